@@ -1,0 +1,42 @@
+// Runs each registered fuzz entry function over every file of its seed corpus.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "FuzzTarget.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace lmfuzz {
+// Names the case by its target in test output.
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
+}  // namespace lmfuzz
+
+namespace {
+
+class CorpusReplay : public testing::TestWithParam<lmfuzz::Target> {};
+
+TEST_P(CorpusReplay, EveryEntryRuns) {
+  const lmfuzz::Target& t = GetParam();
+  fs::path dir = fs::path(LM_FUZZ_CORPUS_DIR) / t.name;
+  ASSERT_TRUE(fs::is_directory(dir)) << "no seed corpus for " << t.name << " at " << dir;
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::string bytes = lmtest::ReadFile(entry.path().string());
+    SCOPED_TRACE(entry.path().string());
+    t.fn(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ++files;
+  }
+  EXPECT_GT(files, 0u) << "empty seed corpus for " << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(lmfuzz::Targets()),
+                         [](const testing::TestParamInfo<lmfuzz::Target>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
