@@ -21,7 +21,7 @@ class CorpusReplay : public testing::TestWithParam<lmfuzz::Target> {};
 
 TEST_P(CorpusReplay, EveryEntryRuns) {
   const lmfuzz::Target& t = GetParam();
-  fs::path dir = fs::path(LM_FUZZ_CORPUS_DIR) / t.name;
+  fs::path dir = fs::path(lmtest::SourceDir()) / "fuzz" / "corpus" / t.name;
   ASSERT_TRUE(fs::is_directory(dir)) << "no seed corpus for " << t.name << " at " << dir;
   size_t files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {

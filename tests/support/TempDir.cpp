@@ -34,6 +34,11 @@ std::string TempDir::write(const std::string& relative, const std::string& bytes
 
 std::string TempDir::read(const std::string& relative) const { return ReadFile(file(relative)); }
 
+std::string SourceDir() {
+  const char* dir = std::getenv("LM_SOURCE_DIR");
+  return dir && *dir ? dir : ".";
+}
+
 std::string ReadFile(const std::string& path, bool* ok) {
   std::ifstream in(path, std::ios::binary);
   if (ok) *ok = static_cast<bool>(in);

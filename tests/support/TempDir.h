@@ -25,6 +25,9 @@ private:
   std::string m_path;
 };
 
+// The source root, from LM_SOURCE_DIR (set by CTest for every test); "." when unset.
+std::string SourceDir();
+
 // Reads a whole file by absolute path; sets *ok when given.
 std::string ReadFile(const std::string& path, bool* ok = nullptr);
 

@@ -31,7 +31,7 @@ TEST(GenEnum, NameLookupsBothWays) {
 
 int RunGenerator(const TempDir& dir, const std::string& desc, std::string* err) {
   std::string path = dir.write("bad.desc", desc);
-  std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_ENUM + " --out " + dir.file("out") +
+  std::string cmd = "python3 " + SourceDir() + "/tools/gen_enum.py --out " + dir.file("out") +
                     " " + path + " 2>" + dir.file("err.txt");
   int rc = std::system(cmd.c_str());
   *err = dir.read("err.txt");
