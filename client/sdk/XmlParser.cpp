@@ -1,0 +1,130 @@
+// Cursor walking of the SDK's XML navigator.
+#include "sdk/XmlParser.h"
+
+#include <cstring>
+#include <tinyxml.h>
+
+namespace NOVA {
+namespace {
+
+// Case-insensitive for ASCII letters; bytes of multibyte characters compare exactly, so a
+// trail byte is never folded.
+bool SameTag(const char* tag, const char* name) {
+  if (!name || !*name) return true;
+  if (!tag) return false;
+  for (;; ++tag, ++name) {
+    unsigned char a = static_cast<unsigned char>(*tag);
+    unsigned char b = static_cast<unsigned char>(*name);
+    if (a < 0x80 && b < 0x80) {
+      if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
+      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
+    }
+    if (a != b) return false;
+    if (a == 0) return true;
+  }
+}
+
+// First element at or after `node` whose tag matches.
+TiXmlElement* MatchFrom(TiXmlNode* node, const char* name) {
+  for (; node; node = node->NextSibling()) {
+    TiXmlElement* e = node->ToElement();
+    if (e && SameTag(e->Value(), name)) return e;
+  }
+  return nullptr;
+}
+
+void CopyCut(char* buffer, size_t size, const char* value) {
+  std::memset(buffer, 0, size);
+  size_t n = std::strlen(value);
+  if (n > size - 1) n = size - 1;
+  std::memcpy(buffer, value, n);
+}
+
+}  // namespace
+
+CXmlParser::CXmlParser() = default;
+CXmlParser::~CXmlParser() = default;
+
+bool CXmlParser::LoadFile(const char* path) {
+  m_pParent = m_pCurrent = m_pChild = nullptr;
+  m_pDocument = std::make_unique<TiXmlDocument>();
+  if (!path || !m_pDocument->LoadFile(path, TIXML_DEFAULT_ENCODING)) {
+    m_pDocument.reset();
+    return false;
+  }
+  return true;
+}
+
+bool CXmlParser::LoadText(const char* text) {
+  m_pParent = m_pCurrent = m_pChild = nullptr;
+  m_pDocument = std::make_unique<TiXmlDocument>();
+  m_pDocument->Parse(text ? text : "", nullptr, TIXML_DEFAULT_ENCODING);
+  if (!text || m_pDocument->Error()) {
+    m_pDocument.reset();
+    return false;
+  }
+  return true;
+}
+
+TiXmlNode* CXmlParser::FirstElementOfLevel() const {
+  if (m_pParent) return m_pParent->FirstChild();
+  return m_pDocument ? m_pDocument->FirstChild() : nullptr;
+}
+
+bool CXmlParser::FindElement(const char* name) {
+  TiXmlNode* start = m_pCurrent ? m_pCurrent->NextSibling() : FirstElementOfLevel();
+  TiXmlElement* found = MatchFrom(start, name);
+  if (!found) return false;
+  m_pCurrent = found;
+  TiXmlNode* parent = found->Parent();
+  m_pParent = parent ? parent->ToElement() : nullptr;
+  m_pChild = nullptr;
+  return true;
+}
+
+bool CXmlParser::FindChildElement(const char* name) {
+  if (!m_pCurrent && !FindElement(nullptr)) return false;
+  TiXmlNode* start = m_pChild ? m_pChild->NextSibling() : m_pCurrent->FirstChild();
+  TiXmlElement* found = MatchFrom(start, name);
+  if (!found) return false;
+  m_pChild = found;
+  return true;
+}
+
+bool CXmlParser::IntoElement() {
+  if (!m_pCurrent) return false;
+  m_pParent = m_pCurrent;
+  m_pCurrent = m_pChild;
+  m_pChild = nullptr;
+  return true;
+}
+
+bool CXmlParser::OutOfElement() {
+  if (!m_pParent) return false;
+  m_pChild = m_pCurrent;
+  m_pCurrent = m_pParent;
+  TiXmlNode* up = m_pParent->Parent();
+  m_pParent = up ? up->ToElement() : nullptr;
+  return true;
+}
+
+bool CXmlParser::GetAttribute(const char* name, char* buffer, size_t size) const {
+  if (!m_pCurrent || !name) return false;
+  const char* value = m_pCurrent->Attribute(name);
+  if (!value) return false;
+  if (!buffer || size == 0) return false;
+  CopyCut(buffer, size, value);
+  return true;
+}
+
+bool CXmlParser::GetText(char* buffer) const {
+  if (!buffer) return false;
+  std::memset(buffer, 0, kTextSize);
+  const TiXmlNode* node = m_pCurrent;
+  if (!node) return true;
+  const TiXmlNode* first = node->FirstChild();
+  if (first && first->Type() == TiXmlNode::TINYXML_TEXT) CopyCut(buffer, kTextSize, first->Value());
+  return true;
+}
+
+}  // namespace NOVA
