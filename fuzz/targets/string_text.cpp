@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "framework/Util/StringUtil.h"
+#include "framework/StringUtil.h"
 
 LM_FUZZ_TARGET(string_text) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,5 @@
 // Text functions: number texts, splitting, URL encoding, GBK <-> UTF-8, display texts, formatting.
-#include "framework/Util/StringUtil.h"
+#include "framework/StringUtil.h"
 
 #include <iconv.h>
 

@@ -1,6 +1,6 @@
 // Tests of StringUtil: number texts, splitting, URL encoding, GBK <-> UTF-8, display texts and
 // both formatters (the checked one against hostile texts).
-#include "framework/Util/StringUtil.h"
+#include "framework/StringUtil.h"
 
 #include <gtest/gtest.h>
 
