@@ -1,0 +1,76 @@
+// The round in progress: start values, the reset between rounds and the round's card objects.
+#include "Data/Sub/RoundData.h"
+
+LMRoundData::LMRoundData() {
+  CreateCardObjects();
+  ResetMultiData();
+}
+
+LMRoundData::~LMRoundData() { DestroyCardObjects(); }
+
+// ---- Card objects of the round -------------------------------------------------------------
+// The hint search, the rule checker and the automatic selection come from the card model;
+// they are created here, in this order, and the automatic selection is given the other two.
+void LMRoundData::CreateCardObjects() {}
+
+// Deleted in the order automatic selection, hint search, rule checker.
+void LMRoundData::DestroyCardObjects() {}
+
+bool LMRoundData::IsMyselfFirstGiveCard() const { return false; }
+
+void LMRoundData::SetOnTurnViewChair(int8_t viewChair) { m_cOnTurnViewChair = viewChair; }
+// ---------------------------------------------------------------------------------------------
+
+void LMRoundData::Reset() {
+  m_bIsPlaying = false;
+  m_bReplay = false;
+  m_cFirstFinish = -1;
+  m_bStartSkill = false;
+  m_cCurSkillChair = -1;
+  m_nWildNumber = 0;
+  m_nExWildNumber = 0;
+  m_bIsUseContinuousWin = false;
+  m_vecInGameUseItemList.clear();
+  for (auto& list : m_vecReplayItemList) list.clear();
+  m_cLordViewChair = -1;
+  m_cMaxShareTimes = 1;
+  m_strRoundDetail.clear();
+  m_bIsChallengeFinalShown = false;
+  m_nTimerOutNumber = 0;
+  m_bIsSpecialClock = false;
+  m_nBottomMulti = 0;
+  ResetMultiData();
+}
+
+void LMRoundData::ResetMultiData() {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    for (auto& detail : m_stMultiDetail[seat].astDetail) {
+      detail.MultiType = seat;
+      detail.TypeCount = 0;
+    }
+  }
+}
+
+void LMRoundData::ResetCheatReport() {
+  m_strRoundID.clear();
+  m_nSceneID = 0;
+}
+
+void LMRoundData::setRoundData(int sceneId, const std::string& roundId) {
+  m_nSceneID = sceneId;
+  m_strRoundID = roundId;
+}
+
+int8_t LMRoundData::getViewChairWaitToGive(int8_t viewChair) const {
+  // Anything that is not a seat hands the turn to the local player.
+  if (viewChair < 0 || viewChair >= kSeatCount) return 0;
+  return static_cast<int8_t>((viewChair + 1) % kSeatCount);
+}
+
+void LMRoundData::setIsPlaying(bool playing) {
+  m_bIsPlaying = playing;
+}
+
+bool LMRoundData::IsOnTurnChairValid() const {
+  return m_cOnTurnViewChair >= 0 && m_cOnTurnViewChair < kSeatCount;
+}

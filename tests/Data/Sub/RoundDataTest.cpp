@@ -1,0 +1,173 @@
+// The round record: start values, turns, the reset between rounds, cheat-report ids and the
+// multiple breakdown.
+#include <gtest/gtest.h>
+
+#include "Data/Sub/RoundData.h"
+
+namespace {
+
+TEST(RoundData, StartValues) {
+  LMRoundData round;
+  EXPECT_FALSE(round.getIsPlaying());
+  EXPECT_FALSE(round.IsOnTurnChairValid());
+  EXPECT_EQ(round.GetOnTurnViewChair(), -1);
+  EXPECT_EQ(round.GetViewChairOfLord(), -1);
+  EXPECT_FALSE(round.IsMySelfLord());
+  EXPECT_EQ(round.m_cMaxShareTimes, 1);
+  EXPECT_TRUE(round.m_bFirstGame);
+  EXPECT_EQ(round.m_nLastRoundEndClicked, static_cast<uint32_t>(enum_None_LClick));
+  EXPECT_EQ(round.m_nCurSOSection, 1);
+  EXPECT_EQ(round.m_cFirstFinish, -1);
+  EXPECT_EQ(round.m_cCurSkillChair, -1);
+  EXPECT_EQ(round.m_cLastGiveViewChair, -1);
+  EXPECT_EQ(round.GetLastTurnChair(), -1);
+  EXPECT_EQ(round.m_nWildNumber, 0);
+  EXPECT_EQ(round.m_nExWildNumber, 0);
+  EXPECT_EQ(round.GetBottomMulti(), 0);
+  EXPECT_EQ(round.GetBottomMultiDesc(), "");
+}
+
+TEST(RoundData, TurnsAndLandlord) {
+  LMRoundData round;
+  struct Case {
+    int8_t chair;
+    bool valid;
+  };
+  const Case kCases[] = {{-1, false}, {0, true}, {1, true}, {2, true}, {3, false}, {-100, false}};
+  for (const auto& c : kCases) {
+    round.SetOnTurnViewChair(c.chair);
+    EXPECT_EQ(round.GetOnTurnViewChair(), c.chair);
+    EXPECT_EQ(round.IsOnTurnChairValid(), c.valid) << int(c.chair);
+  }
+  round.SetViewChairOfLord(0);
+  EXPECT_TRUE(round.IsMySelfLord());
+  round.SetViewChairOfLord(2);
+  EXPECT_FALSE(round.IsMySelfLord());
+  round.m_cLastTurnViewChair = 2;
+  EXPECT_TRUE(round.IsLastPlayerTurnEnd());
+  round.m_cLastTurnViewChair = 1;
+  EXPECT_FALSE(round.IsLastPlayerTurnEnd());
+}
+
+TEST(RoundData, ViewChairWaitingToGive) {
+  LMRoundData round;
+  struct Case {
+    int8_t chair;
+    int8_t next;
+  };
+  // Chairs that are not seats hand the turn to the local player.
+  const Case kCases[] = {{0, 1}, {1, 2}, {2, 0}, {-1, 0}, {3, 0}, {-2, 0}, {127, 0}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(round.getViewChairWaitToGive(c.chair), c.next) << int(c.chair);
+  }
+}
+
+TEST(RoundData, ResetClearsTheRoundAndKeepsTurnsBiddingAndCheatReport) {
+  LMRoundData round;
+  round.setIsPlaying(true);
+  round.m_bReplay = true;
+  round.m_nWildNumber = 5;
+  round.m_nExWildNumber = 9;
+  round.m_cMaxShareTimes = 4;
+  round.m_cFirstFinish = 2;
+  round.m_bStartSkill = true;
+  round.m_cCurSkillChair = 1;
+  round.m_bIsUseContinuousWin = true;
+  round.m_vecInGameUseItemList.resize(2);
+  round.m_vecReplayItemList[1].resize(3);
+  round.m_cLordViewChair = 1;
+  round.m_bIsChallengeFinalShown = true;
+  round.m_nTimerOutNumber = 2;
+  round.m_bIsSpecialClock = true;
+  round.m_nBottomMulti = 3;
+  round.m_strBottomMultiText = "x3";
+  round.m_strRoundDetail = "detail";
+  round.setRoundData(77, "round-1");
+  round.SetOnTurnViewChair(2);
+  round.m_cLastGiveViewChair = 1;
+  round.m_cLastTurnViewChair = 2;
+  round.SetLastTurnChair(0);
+  round.chOrder = 3;
+  round.chCurChair = 1;
+  round.m_unSuggestIndex = 4;
+  round.m_bLastRoundWin = true;
+  round.m_bFirstGame = false;
+  round.m_stMultiDetail[1].astDetail[3].TypeCount = 8;
+  round.m_stMultiDetail[1].nExtra = 6;
+
+  round.Reset();
+
+  EXPECT_FALSE(round.getIsPlaying());
+  EXPECT_FALSE(round.m_bReplay);
+  EXPECT_EQ(round.m_nWildNumber, 0);
+  EXPECT_EQ(round.m_nExWildNumber, 0);
+  EXPECT_EQ(round.m_cMaxShareTimes, 1);
+  EXPECT_EQ(round.m_cFirstFinish, -1);
+  EXPECT_FALSE(round.m_bStartSkill);
+  EXPECT_EQ(round.m_cCurSkillChair, -1);
+  EXPECT_FALSE(round.m_bIsUseContinuousWin);
+  EXPECT_TRUE(round.m_vecInGameUseItemList.empty());
+  EXPECT_TRUE(round.m_vecReplayItemList[1].empty());
+  EXPECT_EQ(round.GetViewChairOfLord(), -1);
+  EXPECT_FALSE(round.m_bIsChallengeFinalShown);
+  EXPECT_EQ(round.m_nTimerOutNumber, 0);
+  EXPECT_FALSE(round.m_bIsSpecialClock);
+  EXPECT_EQ(round.GetBottomMulti(), 0);
+  EXPECT_TRUE(round.m_strRoundDetail.empty());
+  EXPECT_EQ(round.m_stMultiDetail[1].astDetail[3].TypeCount, 0);
+  EXPECT_EQ(round.m_stMultiDetail[1].nExtra, 6);
+  // Kept.
+  EXPECT_EQ(round.m_nSceneID, 77);
+  EXPECT_EQ(round.m_strRoundID, "round-1");
+  EXPECT_EQ(round.GetOnTurnViewChair(), 2);
+  EXPECT_EQ(round.m_cLastGiveViewChair, 1);
+  EXPECT_EQ(round.m_cLastTurnViewChair, 2);
+  EXPECT_EQ(round.GetLastTurnChair(), 0);
+  EXPECT_EQ(round.chOrder, 3);
+  EXPECT_EQ(round.chCurChair, 1);
+  EXPECT_EQ(round.m_unSuggestIndex, 4u);
+  EXPECT_TRUE(round.m_bLastRoundWin);
+  EXPECT_FALSE(round.m_bFirstGame);
+  EXPECT_EQ(round.GetBottomMultiDesc(), "x3");
+
+  round.ResetCheatReport();
+  EXPECT_EQ(round.m_nSceneID, 0);
+  EXPECT_EQ(round.m_strRoundID, "");
+}
+
+TEST(RoundData, MultipleBlocksCarryTheirSeatIndex) {
+  LMRoundData round;
+  for (int seat = 0; seat < 3; ++seat) {
+    for (const auto& d : round.m_stMultiDetail[seat].astDetail) {
+      EXPECT_EQ(d.MultiType, seat);
+      EXPECT_EQ(d.TypeCount, 0);
+    }
+  }
+  for (int seat = 0; seat < 3; ++seat) {
+    for (auto& d : round.m_stMultiDetail[seat].astDetail) {
+      d.MultiType = 40;
+      d.TypeCount = 9;
+    }
+    round.m_stMultiDetail[seat].nExtra = 100 + seat;
+  }
+  round.ResetMultiData();
+  for (int seat = 0; seat < 3; ++seat) {
+    for (const auto& d : round.m_stMultiDetail[seat].astDetail) {
+      EXPECT_EQ(d.MultiType, seat);
+      EXPECT_EQ(d.TypeCount, 0);
+    }
+    EXPECT_EQ(round.m_stMultiDetail[seat].nExtra, 100 + seat);
+  }
+}
+
+TEST(RoundData, BottomMultipleAndSpring) {
+  LMRoundData round;
+  round.SetBottomMulti(6);
+  round.SetBottomMultiDesc("bottom x6");
+  round.setSpring(1);
+  EXPECT_EQ(round.GetBottomMulti(), 6);
+  EXPECT_EQ(round.GetBottomMultiDesc(), "bottom x6");
+  EXPECT_EQ(round.m_cSpring, 1);
+}
+
+}  // namespace
