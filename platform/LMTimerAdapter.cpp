@@ -1,0 +1,32 @@
+// Tick adapter: wrap-around counting over the 32-bit tick.
+#include "platform/LMTimerAdapter.h"
+
+#include <mutex>
+
+#include "platform/Clock.h"
+
+namespace NOVA {
+namespace {
+
+// Shared by every adapter of the process, as the tick itself is; callers may be on any thread.
+std::mutex gMutex;
+uint64_t gLastTick = 0;
+uint64_t gWraps = 0;
+
+}  // namespace
+
+uint64_t LMTimerAdapter::GetTickCountMs() {
+  uint32_t tick = static_cast<uint32_t>(lm::MonotonicMs());
+  std::lock_guard<std::mutex> lock(gMutex);
+  if (tick < gLastTick) ++gWraps;
+  gLastTick = tick;
+  return (gWraps << 32) + tick;
+}
+
+void LMTimerAdapter::ResetWrapState() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gLastTick = 0;
+  gWraps = 0;
+}
+
+}  // namespace NOVA

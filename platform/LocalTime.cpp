@@ -1,0 +1,96 @@
+// Local calendar time over tzset/localtime_r/mktime.
+#include "platform/LocalTime.h"
+
+#include <time.h>
+
+#include <cstdint>
+#include <mutex>
+
+#include "platform/Clock.h"
+
+namespace lm {
+namespace {
+
+std::mutex gTzMutex;
+
+CalendarTime FromTm(const struct tm& tm) {
+  CalendarTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  return t;
+}
+
+// Floor division, so times before the epoch split into the right day.
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+}  // namespace
+
+int TimeZoneBiasMinutes() {
+  std::lock_guard<std::mutex> lock(gTzMutex);
+  tzset();
+  return static_cast<int>(timezone / 60);
+}
+
+CalendarTime UtcFromEpochSeconds(int64_t seconds) {
+  // Days-from-civil inverse (proleptic Gregorian), exact for every 64-bit day count used here.
+  int64_t days = FloorDiv(seconds, 86400);
+  int64_t rem = seconds - days * 86400;
+  days += 719468;
+  int64_t era = FloorDiv(days, 146097);
+  int64_t doe = days - era * 146097;
+  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  int64_t y = yoe + era * 400;
+  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  int64_t mp = (5 * doy + 2) / 153;
+  int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  CalendarTime t;
+  t.year = static_cast<int32_t>(y + (m <= 2 ? 1 : 0));
+  t.month = static_cast<int32_t>(m);
+  t.day = static_cast<int32_t>(d);
+  t.hour = static_cast<int32_t>(rem / 3600);
+  t.minute = static_cast<int32_t>(rem % 3600 / 60);
+  t.second = static_cast<int32_t>(rem % 60);
+  return t;
+}
+
+CalendarTime LocalNow() {
+  int64_t ms = WallMs();
+  int64_t seconds = FloorDiv(ms, 1000);
+  CalendarTime t = UtcFromEpochSeconds(seconds - static_cast<int64_t>(TimeZoneBiasMinutes()) * 60);
+  t.millisecond = static_cast<int32_t>(ms - seconds * 1000);
+  return t;
+}
+
+CalendarTime LocalFromEpochSeconds(int64_t seconds) {
+  time_t tt = static_cast<time_t>(seconds);
+  struct tm tm {};
+  std::lock_guard<std::mutex> lock(gTzMutex);
+  tzset();
+  if (!localtime_r(&tt, &tm)) return CalendarTime();
+  return FromTm(tm);
+}
+
+int64_t EpochSecondsFromLocal(const CalendarTime& t) {
+  // Fields are taken as given; only those the system's record cannot hold are refused.
+  int64_t year = static_cast<int64_t>(t.year) - 1900;
+  int64_t month = static_cast<int64_t>(t.month) - 1;
+  if (year < INT32_MIN || month < INT32_MIN) return -1;
+  struct tm tm {};
+  tm.tm_year = static_cast<int>(year);
+  tm.tm_mon = static_cast<int>(month);
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = 0;
+  std::lock_guard<std::mutex> lock(gTzMutex);
+  tzset();
+  return static_cast<int64_t>(mktime(&tm));
+}
+
+}  // namespace lm

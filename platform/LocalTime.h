@@ -1,0 +1,41 @@
+// Local calendar time from the program clock (platform/Clock.h) and the system's time zone.
+// The game side's DateTime and the SDK's logger both read calendar time here.
+#pragma once
+
+#include <cstdint>
+
+namespace lm {
+
+// A local calendar time: full year, month 1 to 12, day 1 to 31, hour, minute, second,
+// millisecond 0 to 999.
+struct CalendarTime {
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t hour = 0;
+  int32_t minute = 0;
+  int32_t second = 0;
+  int32_t millisecond = 0;
+};
+
+// The time zone's standard bias in minutes west of UTC (daylight saving not applied);
+// -480 for a zone 8 hours east of UTC.
+int TimeZoneBiasMinutes();
+
+// The current local time with milliseconds: the wall clock minus the bias, without daylight
+// saving.
+CalendarTime LocalNow();
+
+// Local calendar time of seconds since the epoch, daylight saving as the system applies it;
+// millisecond 0. All zero when the system cannot convert the value.
+CalendarTime LocalFromEpochSeconds(int64_t seconds);
+
+// Seconds since the epoch of local calendar fields (millisecond ignored), daylight saving
+// taken as not in effect; fields out of range are carried (a 13th month is next January).
+// -1 when the system cannot convert them.
+int64_t EpochSecondsFromLocal(const CalendarTime& t);
+
+// Calendar fields of seconds since the epoch taken as UTC (no time zone at all).
+CalendarTime UtcFromEpochSeconds(int64_t seconds);
+
+}  // namespace lm

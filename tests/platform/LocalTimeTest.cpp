@@ -1,0 +1,71 @@
+// Local calendar time from the program clock and the time zone.
+#include <gtest/gtest.h>
+
+#include "platform/LocalTime.h"
+#include "support/ScopedTimeZone.h"
+#include "support/SettableClock.h"
+
+namespace {
+
+void ExpectFields(const lm::CalendarTime& t, int y, int mo, int d, int h, int mi, int s, int ms) {
+  EXPECT_EQ(t.year, y);
+  EXPECT_EQ(t.month, mo);
+  EXPECT_EQ(t.day, d);
+  EXPECT_EQ(t.hour, h);
+  EXPECT_EQ(t.minute, mi);
+  EXPECT_EQ(t.second, s);
+  EXPECT_EQ(t.millisecond, ms);
+}
+
+TEST(LocalTime, UtcFieldsOfTimeStamps) {
+  struct Case {
+    int64_t seconds;
+    int y, mo, d, h, mi, s;
+  };
+  const Case kCases[] = {
+      {0, 1970, 1, 1, 0, 0, 0},
+      {784887151, 1994, 11, 15, 8, 12, 31},
+      {-1, 1969, 12, 31, 23, 59, 59},
+      {951782400, 2000, 2, 29, 0, 0, 0},
+      {4102444799, 2099, 12, 31, 23, 59, 59},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.seconds);
+    ExpectFields(lm::UtcFromEpochSeconds(c.seconds), c.y, c.mo, c.d, c.h, c.mi, c.s, 0);
+  }
+}
+
+TEST(LocalTime, EightHoursEastOfUtc) {
+  lmtest::ScopedTimeZone tz("CST-8");
+  lmtest::ScopedClock clock;
+  EXPECT_EQ(lm::TimeZoneBiasMinutes(), -480);
+  clock.setWallMs(784887151250LL);  // 1994-11-15 08:12:31.250 UTC
+  ExpectFields(lm::LocalNow(), 1994, 11, 15, 16, 12, 31, 250);
+  ExpectFields(lm::LocalFromEpochSeconds(784887151), 1994, 11, 15, 16, 12, 31, 0);
+  lm::CalendarTime t = lm::LocalFromEpochSeconds(784887151);
+  EXPECT_EQ(lm::EpochSecondsFromLocal(t), 784887151);
+}
+
+TEST(LocalTime, NowIgnoresDaylightSaving) {
+  // Central Europe: standard bias -60, summer time +1 more; "now" takes the standard bias.
+  lmtest::ScopedTimeZone tz("CET-1CEST,M3.5.0,M10.5.0/3");
+  lmtest::ScopedClock clock;
+  clock.setWallMs(1719835200000LL);  // 2024-07-01 12:00:00 UTC, in summer time
+  EXPECT_EQ(lm::TimeZoneBiasMinutes(), -60);
+  ExpectFields(lm::LocalNow(), 2024, 7, 1, 13, 0, 0, 0);
+  // Conversions of time stamps apply summer time as the system does.
+  ExpectFields(lm::LocalFromEpochSeconds(1719835200), 2024, 7, 1, 14, 0, 0, 0);
+}
+
+TEST(LocalTime, FieldsOutOfRangeAreCarried) {
+  lmtest::ScopedTimeZone tz("UTC0");
+  lm::CalendarTime t;
+  t.year = 2016;
+  t.month = 13;  // January 2017
+  t.day = 1;
+  EXPECT_EQ(lm::EpochSecondsFromLocal(t), 1483228800);
+  t.year = INT32_MIN;
+  EXPECT_EQ(lm::EpochSecondsFromLocal(t), -1);
+}
+
+}  // namespace
