@@ -1,0 +1,83 @@
+// The local event bus: joins the game logic and the UI inside the process, on the main thread.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/Event/Param/LMEventParam.h"
+
+class IDelegate;
+
+// Subscribers of an event id are called in ascending handler key. SendEvent delivers at once;
+// PostEvent delivers at once on an idle bus, and during a delivery queues a copy (Clone) that
+// is delivered right after the event being delivered, in posting order, ahead of what was
+// queued before (depth first). Subscriptions changed for an id while that id is being
+// delivered take effect when its delivery ends. Id 0 is no event.
+//
+// Deliveries nest (a subscriber may send): the bus keeps the ids being delivered as a stack,
+// so every deferred change is applied to the id it was asked for, when the outermost delivery
+// of that id ends; only the outermost delivery drains the queue, so each queued copy is
+// delivered and deleted once. No lock: main thread only (cross-thread events go through
+// LMFramework::LMEventManager).
+class CEventManager {
+ public:
+  // The one bus, created on first use and never destroyed.
+  static CEventManager* GetInstancePtr();
+
+  CEventManager();
+  CEventManager(const CEventManager&) = delete;
+  CEventManager& operator=(const CEventManager&) = delete;
+  virtual ~CEventManager();
+
+  // Stores pDelegate under (nEventID, nHandlerID) and returns nHandlerID, deleting a delegate
+  // stored there before. -1 for id 0 or a null delegate (not taken); 0 when nEventID is being
+  // delivered (taken, applied when that delivery ends).
+  virtual int RegisterEvent(int nEventID, int nHandlerID, IDelegate* pDelegate);
+  // Removes and deletes the delegate under (nEventID, nHandlerID), and the id with its last
+  // subscription. Deferred while nEventID is being delivered; nothing for id 0 or what is not
+  // stored.
+  virtual void UnRegisterEvent(int nHandlerID, int nEventID);
+
+  // Delivers at once; the parameter stays the caller's.
+  void SendEvent(int nEventID, LMFramework::LMEventParam* pParam);
+  // The same as SendEvent.
+  void DispatchEvent(int nEventID, LMFramework::LMEventParam* pParam);
+  // Delivers at once when the bus is idle, else queues a Clone of the parameter (null for a
+  // null parameter or a class without a copy). The caller keeps its parameter.
+  void PostEvent(int nEventID, LMFramework::LMEventParam* pParam);
+
+  // Inspection, for owners' checks and tests.
+  bool HasEvent(int nEventID) const;
+  size_t GetSubscriberCount(int nEventID) const;
+  bool IsDelivering() const { return !m_vecDelivering.empty(); }
+  // The id of the innermost delivery under way, 0 when idle.
+  int GetCurrentEventID() const { return m_vecDelivering.empty() ? 0 : m_vecDelivering.back(); }
+  size_t GetPendingCount() const { return m_listPending.size(); }
+
+ private:
+  struct PendingEvent {
+    int nEventID;
+    std::unique_ptr<LMFramework::LMEventParam> pParam;
+  };
+  using DelegateMap = std::map<int, std::unique_ptr<IDelegate>>;
+
+  bool isBeingDelivered(int nEventID) const { return m_mapDeliveryDepth.count(nEventID) != 0; }
+  void deferChange(int nEventID, int nHandlerID, IDelegate* pDelegate);
+  bool hasDeferredRemoval(int nEventID, int nHandlerID) const;
+  void deliver(int nEventID, LMFramework::LMEventParam* pParam);
+  void applyDeferred(int nEventID);
+  void drainPending();
+
+  std::map<int, DelegateMap> m_mapEvents;
+  // Ids being delivered, innermost last, and how deep each is nested.
+  std::vector<int> m_vecDelivering;
+  std::map<int, int> m_mapDeliveryDepth;
+  // Per id being delivered: handler key -> new delegate, or null for an unsubscription.
+  std::map<int, DelegateMap> m_mapDeferred;
+  std::list<PendingEvent> m_listPending;
+  size_t m_nInsertPos;
+  bool m_bDraining;
+};
