@@ -71,7 +71,8 @@ function(lm_add_test_area area)
     _lm_test_program(${area}_tests "${_plain};${A_SOURCES}" "${A_LIBS}" "${area}")
   endif()
   if(_threads)
-    _lm_test_program(${area}_threads_tests "${_threads}" "${A_LIBS}" "${area};threads")
+    # One label only: test discovery flattens a label list. "-L threads" matches it as a regex.
+    _lm_test_program(${area}_threads_tests "${_threads}" "${A_LIBS}" "${area}_threads")
   endif()
 endfunction()
 

@@ -1,0 +1,47 @@
+// The SDK's millisecond timers, fired from the SDK's per-frame pump (main thread, no timer
+// thread): resolution is the frame interval.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "sdk/NOVASingleton.h"
+#include "sdk/RunLoopObserver.h"
+
+namespace NOVA {
+
+struct RunLoopTimer {
+  uint32_t uId = 0;
+  int64_t llLastFire = 0;  // monotonic ms of adding, then of each firing
+  int64_t llInterval = 0;
+  IRunLoopObserver* pObserver = nullptr;  // not owned
+  bool bRepeat = false;
+  bool bActive = true;
+};
+
+class LMRunLoop : public NOVASingleton<LMRunLoop> {
+public:
+  LMRunLoop() = default;
+  // Drops every timer without calling back.
+  ~LMRunLoop() override = default;
+
+  // Returns the new timer's id (1, 2, 3 ... from process start), or 0 when observer is null.
+  uint32_t AddTimer(uint32_t intervalMs, bool repeat, IRunLoopObserver* observer);
+  // Switches the timer off; false when no timer has that id. The record goes at the end of
+  // the next RunTimers, so removal from inside a callback is safe.
+  bool RemoveTimer(uint32_t timerId);
+  // Fires every due timer in ascending id order, then erases the inactive ones.
+  void RunTimers();
+
+  // For components that switch a timer off through the map (same effect as RemoveTimer).
+  std::map<uint32_t, RunLoopTimer>& Timers() { return m_timers; }
+  size_t TimerCount() const { return m_timers.size(); }
+
+private:
+  std::map<uint32_t, RunLoopTimer> m_timers;
+};
+
+// The run loop, for display code.
+LMRunLoop* GetRunLoop();
+
+}  // namespace NOVA

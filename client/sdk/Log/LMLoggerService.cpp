@@ -1,0 +1,524 @@
+// The logger: pass rule, record lines, caches, the pending queue and the writer thread.
+#include "sdk/Log/LMLoggerService.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/Log/LogConfigInfo.h"
+#include "sdk/Log/LogListener.h"
+#include "sdk/Log/LogRecord.h"
+#include "sdk/Transaction/Command/FileOperationCommand.h"
+
+namespace NOVA {
+namespace {
+
+constexpr size_t kTextBuffer = 3072;  // at most 3071 characters of message text
+constexpr size_t kCrashRingLines = 20;
+const char* const kLogSdkTag = "NOVA::\"LMLogSDK\"";
+
+const char* BaseFileName(const char* path) {
+  if (!path) return "";
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+}  // namespace
+
+LMLoggerService::LMLoggerService()
+    : m_pPending(std::make_unique<LogRecordList>()),
+      m_pQueueLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
+      m_pFlushLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
+      m_pTaskLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
+      m_pCacheLock(std::make_unique<LMMutex>(LMMutex::kRecursive)) {}
+
+LMLoggerService::~LMLoggerService() {
+  RemoveFlushTimer();
+  {
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    m_bWakeAllowed = false;
+    if (IsRunning()) {
+      m_bStopWriter = true;
+      Signal();
+    }
+  }
+  Join();
+  // Whatever is still queued is written here, on this thread: the writer is gone.
+  if (m_bStarted.load()) SubmitPending(false);
+  for (;;) {
+    std::unique_ptr<LMLoggerTask> task;
+    {
+      LMAutoLock lock(m_pTaskLock.get());
+      if (m_tasks.empty()) break;
+      task = std::move(m_tasks.front());
+      m_tasks.pop_front();
+    }
+    if (task->GetType() != LMLoggerTask::kFlush) RunTask(*task);
+  }
+  m_fileSystem.CloseLogFile();
+}
+
+ILoggerService* LMLoggerService::GetLoggerService() { return GetInstance(); }
+
+const char* LMLoggerService::LevelName(int level) {
+  static const char* const kNames[] = {"off", "error", "event", "info", "debug"};
+  if (level < 0 || level > 4) return "off";
+  return kNames[level];
+}
+
+int LMLoggerService::LevelFromName(const std::string& name) {
+  static const char* const kNames[] = {"off", "error", "event", "info", "debug", "max"};
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (int i = 0; i < 6; ++i)
+    if (lower == kNames[i]) return i;
+  return 0;
+}
+
+void LMLoggerService::SetLogRootKind(int kind) { m_fileSystem.SetRootKind(kind); }
+
+bool LMLoggerService::Passes(int level, int threshold, const char* tag) const {
+  if (level <= threshold || m_bForceOutput.load(std::memory_order_relaxed)) return true;
+  if (!tag) return false;
+  return CurrentLogConfig()->IsModuleEnabled(tag);
+}
+
+bool LMLoggerService::IsLogEnabled(int level, const char* tag) {
+  return Passes(level, m_nLevel.load(std::memory_order_relaxed), tag);
+}
+
+bool LMLoggerService::IsSdkLogEnabled(int level, const char* tag) {
+  return Passes(level, m_nNovaLevel.load(std::memory_order_relaxed), tag);
+}
+
+void LMLoggerService::Log(int level, const char* file, int line, const char* tag, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  VLog(level, file, line, tag, fmt, args);
+  va_end(args);
+}
+
+void LMLoggerService::LogFormat(int level, const char* file, int line, const char* tag, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  VLogFormat(level, file, line, tag, fmt, args);
+  va_end(args);
+}
+
+void LMLoggerService::VLog(int level, const char* file, int line, const char* tag, const char* fmt,
+                           va_list args) {
+  if (!IsLogEnabled(level, tag) || !fmt) return;
+  char text[kTextBuffer];
+  const int n = std::vsnprintf(text, sizeof(text), fmt, args);
+  const size_t len = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof(text) - 1);
+  AppendRecord(level, file, line, tag, text, len);
+}
+
+void LMLoggerService::VLogFormat(int level, const char* file, int line, const char* tag,
+                                 const char* fmt, va_list args) {
+  if (!IsSdkLogEnabled(level, tag) || !fmt) return;
+  char text[kTextBuffer];
+  const int n = std::vsnprintf(text, sizeof(text), fmt, args);
+  const size_t len = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof(text) - 1);
+  AppendRecord(level, file, line, tag, text, len);
+}
+
+void LMLoggerService::AppendRecord(int level, const char* file, int line, const char* tag,
+                                   const char* text, size_t len) {
+  if (len > 0 && text[len - 1] == '\n') --len;
+  const char* base = BaseFileName(file);
+  const char* tagText = tag ? tag : "";
+  std::unique_ptr<LogRecord> record =
+      LogRecord::Create(base, line, LevelName(level), tagText, text, len, lm::WallMs());
+
+  if (ILogListener* listener = m_pListener.load(std::memory_order_acquire)) {
+    const std::string message(text, len);
+    const LogLineParts parts{level, base, line, tagText, message.c_str()};
+    listener->OnLogLine(record->GetText(), parts);
+  }
+  {
+    LMAutoLock lock(m_pCacheLock.get());
+    AppendLatest(*record);
+  }
+  // Offered before queuing: once queued, the writer may write and free it at any moment.
+  if (m_pUploadStrategies) m_pUploadStrategies->OnLogRecord(*record);
+  if (!m_bStarted.load(std::memory_order_acquire)) return;
+  {
+    LMAutoLock lock(m_pQueueLock.get());
+    m_nPendingBytes += record->m_nLength;
+    m_pPending->push_back(std::move(record));
+  }
+  SubmitPending(true);
+}
+
+void LMLoggerService::AppendLatest(const LogRecord& record) {
+  const uint32_t n = static_cast<uint32_t>(record.m_nLength);
+  if (n > m_uLatestCapacity) return;
+  while (m_uLatestBytes + n > m_uLatestCapacity && !m_latest.empty()) {
+    m_uLatestBytes -= static_cast<uint32_t>(m_latest.front().size() + 1);
+    m_latest.pop_front();
+  }
+  m_latest.push_back(record.GetText());
+  m_uLatestBytes += n;
+}
+
+void LMLoggerService::SubmitPending(bool onlyIfFull) {
+  {
+    LMAutoLock lock(m_pQueueLock.get());
+    if (onlyIfFull && m_nPendingBytes < CurrentLogConfig()->m_nCacheCapacity) return;
+    auto task = std::make_unique<LMLoggerTaskWriteFile>(std::move(m_pPending));
+    m_pPending = std::make_unique<LogRecordList>();
+    m_nPendingBytes = 0;
+    LMAutoLock taskLock(m_pTaskLock.get());
+    m_tasks.push_back(std::move(task));
+  }
+  Wake();
+}
+
+void LMLoggerService::PostTask(std::unique_ptr<LMLoggerTask> task) {
+  {
+    LMAutoLock lock(m_pTaskLock.get());
+    m_tasks.push_back(std::move(task));
+  }
+  Wake();
+}
+
+void LMLoggerService::StartWriterLocked() {
+  if (!IsRunning()) {
+    // Cleared before the start so the new thread never sees the previous flush's stop.
+    m_bStopWriter = false;
+    Start();
+  } else if (IsWaiting()) {
+    Signal();
+  }
+}
+
+void LMLoggerService::Wake(bool anyThread) {
+  // Only the main thread starts or wakes the writer, so a worker that logs never blocks on it;
+  // its records wait for the main thread's next task, flush timer or flush.
+  if (!anyThread && !IsMainThread()) return;
+  std::lock_guard<std::mutex> control(m_controlMutex);
+  if (!m_bWakeAllowed.load()) return;
+  StartWriterLocked();
+}
+
+int LMLoggerService::Run() {
+  for (;;) {
+    std::unique_ptr<LMLoggerTask> task;
+    {
+      LMAutoLock lock(m_pTaskLock.get());
+      if (!m_tasks.empty()) {
+        task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+      }
+    }
+    if (task) RunTask(*task);
+    if (m_bStopWriter.load()) break;
+    {
+      LMAutoLock lock(m_pTaskLock.get());
+      if (!m_tasks.empty()) continue;
+    }
+    WaitForSignal();
+  }
+  // Never 0: the thread stays joinable and is joined by its owner.
+  return -1;
+}
+
+void LMLoggerService::RunTask(LMLoggerTask& task) {
+  switch (task.GetType()) {
+    case LMLoggerTask::kWriteFile: {
+      auto& write = static_cast<LMLoggerTaskWriteFile&>(task);
+      if (!write.m_pRecords) break;
+      for (auto& record : *write.m_pRecords) {
+        if (m_pUploadStrategies) m_pUploadStrategies->OnWriteRecord(*record);
+        m_fileSystem.WriteRecord(*record);
+        record.reset();
+      }
+      m_fileSystem.FlushLogFile();
+      break;
+    }
+    case LMLoggerTask::kCheckFile:
+      m_fileSystem.DeleteOldFiles(CurrentLogConfig()->m_nOutOfDate, LogNowSeconds());
+      break;
+    case LMLoggerTask::kUploadFile:
+      UploadRange(static_cast<LMLoggerTaskUploadFile&>(task));
+      break;
+    case LMLoggerTask::kUploadSpecFile: {
+      auto& spec = static_cast<LMLoggerTaskUploadSpecFile&>(task);
+      SendArchive(spec.m_strPath);
+      if (spec.m_pStrategy && m_pUploadStrategies) m_pUploadStrategies->SaveStrategy(spec.m_pStrategy);
+      break;
+    }
+    case LMLoggerTask::kFlush:
+      m_bStopWriter = true;
+      break;
+    case LMLoggerTask::kOpenFile:
+      m_fileSystem.OpenLogFile(static_cast<LMLoggerTaskOpenFile&>(task).m_llSeconds);
+      break;
+    case LMLoggerTask::kCloseFile:
+      m_fileSystem.CloseLogFile();
+      break;
+    default:
+      break;
+  }
+}
+
+void LMLoggerService::UploadRange(const LMLoggerTaskUploadFile& task) {
+  std::unique_ptr<char[]> bytes(new char[task.m_uBytes ? task.m_uBytes : 1]);
+  const uint32_t got = m_fileSystem.ReadLogFile(task.m_llStart, task.m_llEnd, bytes.get(), task.m_uBytes);
+  const std::string name = m_fileSystem.GetZipName(task.m_llStart, task.m_llEnd);
+  const std::string path = m_fileSystem.GetLogDir() + name;
+  // The entry is the archive name without ".zip"; an empty range still sends an empty archive.
+  if (!CFileOperationCommand::PackageZip(path, name.substr(0, name.size() - 4), bytes.get(), got)) return;
+  SendArchive(path);
+}
+
+void LMLoggerService::SendArchive(const std::string& path) {
+  std::string url;
+  {
+    LMAutoLock lock(m_pTaskLock.get());
+    url = m_strUploadUrl;
+  }
+  ILogArchiveUploader* uploader = m_pUploader.load();
+  // Without an uploader nothing is sent and the archive stays on disk.
+  if (uploader) uploader->UploadArchive(path, url);
+}
+
+void LMLoggerService::OnArchiveUploaded(const std::string& path) {
+  if (!path.empty()) unlink(path.c_str());
+}
+
+void LMLoggerService::FlushInternal(bool closeFile, bool restart) {
+  LMAutoLock flush(m_pFlushLock.get());
+  LogFormat(LOG_DEBUG, __FILE__, __LINE__, kLogSdkTag, "FlushLog");
+  SubmitPending(false);
+  {
+    LMAutoLock lock(m_pTaskLock.get());
+    if (closeFile) m_tasks.push_back(std::make_unique<LMLoggerTaskCloseFile>());
+    m_tasks.push_back(std::make_unique<LMLoggerTaskFlush>());
+  }
+  {
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    // The flush must reach the disk whichever thread asks for it.
+    StartWriterLocked();
+    m_bWakeAllowed = false;
+  }
+  Join();
+  {
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    m_bWakeAllowed = true;
+    if (restart && IsMainThread()) StartWriterLocked();
+  }
+}
+
+void LMLoggerService::FlushLog() { FlushInternal(false, true); }
+
+void LMLoggerService::StartFlushTimer() {
+  RemoveFlushTimer();
+  const int32_t interval = CurrentLogConfig()->m_nFlushInterval;
+  m_uFlushTimerId = LMRunLoop::GetInstance()->AddTimer(
+      static_cast<uint32_t>(interval < 0 ? 0 : interval), true, this);
+}
+
+void LMLoggerService::RemoveFlushTimer() {
+  if (m_uFlushTimerId == 0) return;
+  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uFlushTimerId);
+  m_uFlushTimerId = 0;
+}
+
+void LMLoggerService::OnTimer(uint32_t timerId, int64_t) {
+  if (timerId != 0 && timerId == m_uFlushTimerId) SubmitPending(false);
+}
+
+bool LMLoggerService::Startup(int latestCapacity, uint16_t gameId, bool forceOutput) {
+  {
+    LMAutoLock lock(m_pQueueLock.get());
+    m_pPending = std::make_unique<LogRecordList>();
+    m_nPendingBytes = 0;
+    m_bStarted = true;
+  }
+  m_fileSystem.SetGameId(gameId);
+  if (m_pUploadStrategies) m_pUploadStrategies->SetGameId(gameId);
+  if (m_fnLoadConfig) m_fnLoadConfig();
+  if (CurrentLogConfig()->m_bUpload) ApplyUploadConfig();
+  LogFormat(LOG_INFO, __FILE__, __LINE__, kLogSdkTag,
+            "LMLoggerService::Startup: LatestCacheSize:%d, GameID:%d, ForceOutPut:%d", latestCapacity,
+            static_cast<int>(gameId), forceOutput ? 1 : 0);
+  {
+    LMAutoLock lock(m_pCacheLock.get());
+    m_uLatestCapacity = latestCapacity < 0 ? 0u : static_cast<uint32_t>(latestCapacity);
+  }
+  m_bForceOutput = forceOutput;
+  bool result = true;
+  if (Writing()) {
+    {
+      LMAutoLock lock(m_pTaskLock.get());
+      m_tasks.push_back(std::make_unique<LMLoggerTaskOpenFile>(LogNowSeconds()));
+    }
+    StartFlushTimer();
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    m_bStopWriter = false;
+    result = IsRunning() || Start();
+  }
+  PostTask(std::make_unique<LMLoggerTaskCheckFile>());
+  return result;
+}
+
+bool LMLoggerService::ReloadLevels(int* helloInterval) {
+  RefreshLevels();
+  if (helloInterval) *helloInterval = CurrentLogConfig()->m_nHelloInterval;
+  return true;
+}
+
+void LMLoggerService::RefreshLevels() {
+  auto config = CurrentLogConfig();
+  m_nLevel = LevelFromName(config->GetLevelName());
+  m_nNovaLevel = LevelFromName(config->GetNovaLevelName());
+}
+
+void LMLoggerService::SetLevels(int level, int novaLevel) {
+  m_nLevel = level;
+  m_nNovaLevel = novaLevel;
+}
+
+void LMLoggerService::ApplyUploadConfig() {
+  auto config = CurrentLogConfig();
+  UploadStrategyRecord& record = config->m_upStrategy;
+  if (record.nSource == 1) {
+    const std::string name = config->GetStrategyName();
+    if (name == "FileSize")
+      record.nType = 2;
+    else if (name == "KeyString")
+      record.nType = 3;
+    record.nLogLevel = LevelFromName(config->GetStrategyLevelName());
+  }
+  if (m_pUploadStrategies) m_pUploadStrategies->AddSvrStrategy(record);
+}
+
+void LMLoggerService::PostUploadSpecFileTask(std::unique_ptr<LMLoggerTaskUploadSpecFile> task) {
+  if (task) PostTask(std::move(task));
+}
+
+void LMLoggerService::EnterBackground() {
+  LogFormat(LOG_INFO, __FILE__, __LINE__, kLogSdkTag, "LMLoggerService::EnterBackground");
+  if (!Writing()) return;
+  RemoveFlushTimer();
+  FlushInternal(true, true);
+}
+
+void LMLoggerService::Stop() {
+  LogFormat(LOG_INFO, __FILE__, __LINE__, kLogSdkTag, "LMLoggerService::Stop");
+  if (!Writing()) return;
+  RemoveFlushTimer();
+  FlushInternal(true, true);
+}
+
+void LMLoggerService::EnterForeground() {
+  LogFormat(LOG_INFO, __FILE__, __LINE__, kLogSdkTag, "LMLoggerService::EnterForeground");
+  if (!Writing()) return;
+  PostTask(std::make_unique<LMLoggerTaskOpenFile>(LogNowSeconds()));
+  StartFlushTimer();
+}
+
+std::string& LMLoggerService::GetLogContent(std::string& out, unsigned maxBytes, bool currentHourOnly) {
+  out = m_fileSystem.GetLogContent(maxBytes, currentHourOnly, LogNowSeconds());
+  return out;
+}
+
+std::string& LMLoggerService::GetLatestLogContent(std::string& out, bool submit) {
+  out.clear();
+  {
+    LMAutoLock lock(m_pCacheLock.get());
+    if (!m_latest.empty()) {
+      for (const std::string& text : m_latest) out += text;
+      for (const std::string& line : m_crashRing) out += line;
+    }
+  }
+  // Logged after the read, so that the answer does not hold its own line.
+  LogFormat(LOG_INFO, __FILE__, __LINE__, kLogSdkTag, "LMLoggerService::GetLogContent: GetLatestLogContent");
+  if (submit && m_bStarted.load()) SubmitPending(false);
+  return out;
+}
+
+void LMLoggerService::TraceFormat(int, const char* file, int line, const char*, const char* fmt, ...) {
+  if (!fmt) return;
+  char text[kTextBuffer];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof(text), fmt, args);
+  va_end(args);
+  const LocalTimeParts lt = ToLocalTime(lm::WallMs());
+  char when[32];
+  std::snprintf(when, sizeof(when), "%.2d:%.2d:%.2d.%.3d ", lt.hour, lt.minute, lt.second, lt.millisecond);
+  std::string traced = std::string(when) + " " + BaseFileName(file) + ":" + std::to_string(line) + "|" +
+                       text + "\n";
+  if (traced.size() > kTextBuffer - 1) traced.resize(kTextBuffer - 1);
+  LMAutoLock lock(m_pCacheLock.get());
+  m_crashRing.push_back(std::move(traced));
+  while (m_crashRing.size() > kCrashRingLines) m_crashRing.pop_front();
+}
+
+void LMLoggerService::DumpCrashLog() {
+  if (!m_fileSystem.OpenCrashFile(LogNowSeconds())) return;
+  Log(LOG_EVENT, __FILE__, __LINE__, "Logger", "******************** Crash Occur *******************\n");
+  std::string text;
+  {
+    LMAutoLock taskLock(m_pTaskLock.get());
+    {
+      LMAutoLock cacheLock(m_pCacheLock.get());
+      if (!m_latest.empty()) {
+        for (const std::string& t : m_latest) text += t;
+        for (const std::string& l : m_crashRing) text += l;
+        m_latest.clear();
+        m_crashRing.clear();
+        m_uLatestBytes = 0;
+      }
+    }
+    if (!text.empty()) m_fileSystem.WriteCrash(text);
+    m_fileSystem.CloseCrashFile();
+  }
+}
+
+bool LMLoggerService::UploadHour(int64_t seconds) {
+  const std::string path = m_fileSystem.GetLogFileName(seconds, m_fileSystem.GetLogDir());
+  LMFileDataStream file;
+  if (!file.Open(path.c_str(), LMFileDataStream::kRead)) return false;
+  const uint32_t size = file.GetSize();
+  file.Close();
+  PostTask(std::make_unique<LMLoggerTaskUploadFile>(HourStart(seconds), seconds, size));
+  return true;
+}
+
+bool LMLoggerService::UploadCurrFileAt(int64_t wallMs) {
+  FlushLog();
+  const int64_t t = wallMs != 0 ? wallMs / 1000 : LogNowSeconds();
+  bool result = UploadHour(t);
+  const LocalTimeParts lt = ToLocalTime(t * 1000);
+  if (lt.minute <= 29) result = UploadHour(t - (lt.minute * 60 + lt.second + 1));
+  return result;
+}
+
+int32_t LMLoggerService::PendingBytes() {
+  LMAutoLock lock(m_pQueueLock.get());
+  return m_nPendingBytes;
+}
+
+void LMLoggerService::SetLogListener(ILogListener* listener) {
+  m_pListener.store(listener, std::memory_order_release);
+}
+
+void LMLoggerService::SetUploadStrategies(std::unique_ptr<ILogUploadStrategies> strategies) {
+  m_pUploadStrategies = std::move(strategies);
+}
+
+void LMLoggerService::SetArchiveUploader(ILogArchiveUploader* uploader) { m_pUploader.store(uploader); }
+
+void LMLoggerService::SetConfigLoader(std::function<void()> loader) { m_fnLoadConfig = std::move(loader); }
+
+}  // namespace NOVA

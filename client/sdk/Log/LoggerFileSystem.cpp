@@ -1,0 +1,367 @@
+// Hourly log files, crash files, time-range reading and old-file deletion.
+#include "sdk/Log/LoggerFileSystem.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "sdk/Log/LMLog.h"
+#include "sdk/Log/LogRecord.h"
+
+namespace NOVA {
+namespace {
+
+constexpr char kSep = '/';
+constexpr uint32_t kBlock = 1024;
+constexpr int kExtraProbes = 10;
+
+std::string ProgramDir() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0) return std::string("./");
+  std::string path(buf, static_cast<size_t>(n));
+  const size_t slash = path.rfind(kSep);
+  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeDir(const std::string& path) {
+  if (!path.empty() && !IsDirectory(path)) mkdir(path.c_str(), 0755);
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// Regular files (no folders, no dot entries) of a folder whose names end with the suffix, in
+// the order the system lists them.
+std::vector<std::string> ListFiles(const std::string& dir, const char* suffix) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return names;
+  while (struct dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == ".." || !EndsWith(name, suffix)) continue;
+    if (IsDirectory(dir + name)) continue;
+    names.push_back(name);
+  }
+  closedir(d);
+  return names;
+}
+
+struct tm LocalTm(int64_t seconds) {
+  const time_t t = static_cast<time_t>(seconds);
+  struct tm tmv;
+  std::memset(&tmv, 0, sizeof(tmv));
+  localtime_r(&t, &tmv);
+  return tmv;
+}
+
+// "YYYY-MM-DD hh:" of a time: every line of that hour's file starts with it.
+std::string HourPrefix(int64_t seconds) {
+  const struct tm t = LocalTm(seconds);
+  char buf[32];
+  std::snprintf(buf, sizeof(buf), "%.4d-%.2d-%.2d %.2d:", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour);
+  return buf;
+}
+
+int TwoDigits(const char* p) {
+  if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return -1;
+  return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+const char* FindIn(const char* hay, size_t hayLen, const std::string& needle) {
+  if (needle.size() > hayLen) return nullptr;
+  const char* end = hay + hayLen;
+  const char* it = std::search(hay, end, needle.begin(), needle.end());
+  return it == end ? nullptr : it;
+}
+
+}  // namespace
+
+int64_t HourStart(int64_t seconds) {
+  struct tm t = LocalTm(seconds);
+  t.tm_min = 0;
+  t.tm_sec = 0;
+  t.tm_isdst = -1;
+  return static_cast<int64_t>(mktime(&t));
+}
+
+void LoggerFileSystem::SetBaseDir(const std::string& dir) {
+  m_strBaseDir = dir;
+  if (!m_strBaseDir.empty() && m_strBaseDir.back() != kSep) m_strBaseDir += kSep;
+}
+
+std::string LoggerFileSystem::GetBaseDir() const {
+  if (!m_strBaseDir.empty()) return m_strBaseDir;
+  // The writable and the cache folder are both the program's folder here.
+  return ProgramDir();
+}
+
+void LoggerFileSystem::SetGameId(uint32_t gameId) {
+  m_uGameId = gameId;
+  m_strStrategyDir = GetBaseDir() + "UpStrategy" + std::to_string(gameId);
+  MakeDir(m_strStrategyDir);
+}
+
+std::string LoggerFileSystem::GetLogDir() const {
+  return GetBaseDir() + "Log" + std::to_string(static_cast<int>(m_uGameId)) + kSep;
+}
+
+std::string LoggerFileSystem::GetLogFileName(int64_t seconds, const std::string& folder) const {
+  const struct tm t = LocalTm(seconds);
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d.log", m_uGameId, t.tm_year + 1900,
+                t.tm_mon + 1, t.tm_mday, t.tm_hour);
+  return folder + buf;
+}
+
+std::string LoggerFileSystem::GetCrashFileName(int64_t seconds) const {
+  const struct tm t = LocalTm(seconds);
+  char buf[80];
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d_Lastest.log", m_uGameId,
+                t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour);
+  return GetLogDir() + buf;
+}
+
+std::string LoggerFileSystem::GetZipName(int64_t start, int64_t end) const {
+  const struct tm s = LocalTm(start);
+  const struct tm e = LocalTm(end);
+  char first[64];
+  std::snprintf(first, sizeof(first), "%u_%.4d-%.2d-%.2d_%.2d", m_uGameId, s.tm_year + 1900,
+                s.tm_mon + 1, s.tm_mday, s.tm_hour);
+  char buf[160];
+  std::snprintf(buf, sizeof(buf), "%s-%.4d-%.2d-%.2d_%.2d-%lld.zip", first, e.tm_year + 1900,
+                e.tm_mon + 1, e.tm_mday, e.tm_hour, static_cast<long long>(m_llArchiveNumber));
+  return buf;
+}
+
+std::string LoggerFileSystem::BaseName(const std::string& path) {
+  const size_t slash = path.rfind(kSep);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool LoggerFileSystem::OpenLogFile(int64_t seconds) {
+  if (seconds == 0) seconds = LogNowSeconds();
+  MakeDir(GetLogDir());
+  m_uCurrentHour = static_cast<uint32_t>(seconds / 3600);
+  m_logStream.Close();
+  return m_logStream.Open(GetLogFileName(seconds, GetLogDir()).c_str(),
+                          LMFileDataStream::kAppend | LMFileDataStream::kText);
+}
+
+void LoggerFileSystem::CloseLogFile() { m_logStream.Close(); }
+
+bool LoggerFileSystem::WriteRecord(const LogRecord& record) {
+  if (record.m_uHour != m_uCurrentHour || !m_logStream.IsOpen()) {
+    m_logStream.Close();
+    MakeDir(GetLogDir());
+    m_uCurrentHour = record.m_uHour;
+    m_logStream.Open(GetLogFileName(record.m_llTime, GetLogDir()).c_str(),
+                     LMFileDataStream::kAppend | LMFileDataStream::kText);
+  }
+  if (!record.m_pLine || record.m_nLength <= 1) return true;
+  const uint32_t len = static_cast<uint32_t>(std::strlen(record.m_pLine.get()));
+  return m_logStream.Write(record.m_pLine.get(), len) == len;
+}
+
+void LoggerFileSystem::DeleteOldFiles(int32_t outOfDateDays, int64_t nowSeconds) {
+  const std::string dir = GetLogDir();
+  const int64_t limit = static_cast<int64_t>(outOfDateDays) * 86400;
+  for (const std::string& name : ListFiles(dir, ".log")) {
+    const std::string path = dir + name;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) continue;
+    const int64_t age = nowSeconds - static_cast<int64_t>(st.st_mtime);
+    if (age < limit) continue;
+    NOVA_LOG(LOG_DEBUG, "NOVA::\"LMLoggerService\"", "CheckLogFile Remove file : [%s]", name.c_str());
+    unlink(path.c_str());
+  }
+}
+
+int LoggerFileSystem::ListLogFiles(int64_t start, int64_t end, std::vector<std::string>& names) const {
+  if (start > end) return 0;
+  int count = 0;
+  for (const std::string& name : ListFiles(GetLogDir(), ".log")) {
+    char id[64], year[16], month[16], day[16], hour[16];
+    if (name.size() >= 60) continue;
+    if (std::sscanf(name.c_str(), "%63[^_]_%15[^-]-%15[^-]-%15[^_]_%15[0-9]", id, year, month,
+                    day, hour) != 5)
+      continue;
+    struct tm t;
+    std::memset(&t, 0, sizeof(t));
+    t.tm_year = std::atoi(year) - 1900;
+    t.tm_mon = std::atoi(month) - 1;
+    t.tm_mday = std::atoi(day);
+    t.tm_hour = std::atoi(hour);
+    t.tm_isdst = -1;
+    const int64_t h = static_cast<int64_t>(mktime(&t));
+    if (h <= end && h + 3599 >= start) {
+      names.push_back(name);
+      ++count;
+    }
+  }
+  return count;
+}
+
+int64_t LoggerFileSystem::FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute,
+                                      uint32_t begin, uint32_t end) const {
+  char buf[kBlock + 1];
+  if (!file.Seek(begin)) return end;
+  uint32_t n = file.Read(buf, kBlock);
+  if (n == kBlock) n = kBlock - 1;
+  buf[n] = '\0';
+  int64_t result = end;
+  const char* p = buf;
+  size_t left = n;
+  while (const char* hit = FindIn(p, left, prefix)) {
+    const size_t after = static_cast<size_t>(hit - buf) + prefix.size();
+    if (after + 2 > n) break;
+    const int m = TwoDigits(buf + after);
+    if (m >= minute) {
+      result = static_cast<int64_t>(begin) + (hit - buf);
+      break;
+    }
+    p = hit + 1;
+    left = n - static_cast<size_t>(p - buf);
+  }
+  NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "FuzzySearch pos:%d", static_cast<int>(result - begin));
+  return result;
+}
+
+int64_t LoggerFileSystem::BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute,
+                                       uint32_t begin, uint32_t end) const {
+  NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "BinarySearch uBegin:%u\tuEnd:%u", begin, end);
+  if (static_cast<uint64_t>(begin) + kBlock >= end) return FuzzySearch(file, prefix, minute, begin, end);
+  const uint32_t mid = static_cast<uint32_t>((static_cast<uint64_t>(begin) + end) / 2);
+  char buf[kBlock + 1];
+  uint32_t pos = mid;
+  for (int probe = 0; probe <= kExtraProbes && pos < end; ++probe) {
+    if (!file.Seek(pos)) break;
+    const uint32_t want = std::min<uint32_t>(kBlock, end - pos);
+    const uint32_t n = file.Read(buf, want);
+    if (n == 0) break;
+    buf[n] = '\0';
+    const char* hit = FindIn(buf, n, prefix);
+    const size_t after = hit ? static_cast<size_t>(hit - buf) + prefix.size() : 0;
+    if (hit && after + 2 <= n) {
+      const int m = TwoDigits(buf + after);
+      const uint32_t linePos = pos + static_cast<uint32_t>(hit - buf);
+      if (m < minute) return BinarySearch(file, prefix, minute, linePos, end);
+      // The first line of the sought minute lies at linePos or before mid: look below first,
+      // so that reading starts with the minute's first line.
+      const int64_t below = BinarySearch(file, prefix, minute, begin, mid);
+      if (below < 0 || below >= mid) {
+        if (m == minute)
+          NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "BinarySearch uSeekPos:%u\tpos:%u", mid, linePos);
+        return linePos;
+      }
+      return below;
+    }
+    pos += n;
+  }
+  NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "BinarySearch can't find Time[%ul] between [%u] and [%u]",
+           static_cast<unsigned>(minute), begin, end);
+  return -1;
+}
+
+int64_t LoggerFileSystem::FindMinuteOffset(int64_t seconds) const {
+  LMFileDataStream file;
+  if (!file.Open(GetLogFileName(seconds, GetLogDir()).c_str(), LMFileDataStream::kRead)) return -1;
+  const int minute = LocalTm(seconds).tm_min;
+  return BinarySearch(file, HourPrefix(seconds), minute, 0, file.GetSize());
+}
+
+uint32_t LoggerFileSystem::ReadLogFile(int64_t start, int64_t end, char* buffer, uint32_t capacity) const {
+  if (!buffer) return 0;
+  const int64_t s = start;
+  const int64_t e = end + 60;
+  int64_t startPos = FindMinuteOffset(s);
+  int64_t endPos = FindMinuteOffset(e);
+  NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "ReadLogFile nStartPos:%d\tnEndPos:%d",
+           static_cast<int>(startPos), static_cast<int>(endPos));
+  std::vector<std::string> names;
+  const int count = ListLogFiles(s, e, names);
+  if (count == 1 && e - s <= 180) {
+    startPos = 0;
+    endPos = -1;
+  }
+  const std::string dir = GetLogDir();
+  const std::string sName = GetLogFileName(s, std::string());
+  const std::string eName = GetLogFileName(e, std::string());
+  uint32_t total = 0;
+  for (const std::string& name : names) {
+    int64_t from = (name == sName) ? startPos : 0;
+    int64_t to = (name == eName) ? endPos : -1;
+    LMFileDataStream file;
+    if (!file.Open((dir + name).c_str(), LMFileDataStream::kRead)) continue;
+    if (to < 0) to = file.GetSize();
+    if (from < 0) from = 0;
+    if (to < from || !file.Seek(static_cast<uint32_t>(from))) continue;
+    const uint32_t want = static_cast<uint32_t>(std::min<int64_t>(capacity - total, to - from));
+    total += file.Read(buffer + total, want);
+  }
+  NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "ReadLogFile %d files between %u and %u, read:%d.", count,
+           static_cast<unsigned>(start), static_cast<unsigned>(end), static_cast<int>(total));
+  return total;
+}
+
+std::string LoggerFileSystem::GetLogContent(uint32_t maxBytes, bool currentHourOnly, int64_t now) const {
+  NOVA_LOG(LOG_INFO, "NOVA::\"LMLogSDK\"", "LMLoggerService::GetLogContent: MaxFileSize:%u.", maxBytes);
+  const std::string dir = GetLogDir();
+  if (currentHourOnly) {
+    LMFileDataStream file;
+    if (!file.Open(GetLogFileName(now, dir).c_str(), LMFileDataStream::kRead)) return std::string();
+    std::string out(std::min(maxBytes, file.GetSize()), '\0');
+    out.resize(file.Read(&out[0], static_cast<uint32_t>(out.size())));
+    return out;
+  }
+  // Gathered backwards, hour by hour, each file's tail in front of what was gathered.
+  std::vector<std::string> pieces;
+  uint32_t remaining = maxBytes;
+  for (int i = 0; i < 169 && remaining > 0; ++i) {
+    LMFileDataStream file;
+    if (!file.Open(GetLogFileName(now - static_cast<int64_t>(i) * 3600, dir).c_str(),
+                   LMFileDataStream::kRead))
+      continue;
+    const uint32_t size = file.GetSize();
+    const uint32_t take = std::min(size, remaining);
+    if (take == 0 || !file.Seek(size - take)) continue;
+    std::string piece(take, '\0');
+    piece.resize(file.Read(&piece[0], take));
+    remaining -= static_cast<uint32_t>(piece.size());
+    pieces.push_back(std::move(piece));
+  }
+  std::string out;
+  out.reserve(maxBytes - remaining);
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) out += *it;
+  return out;
+}
+
+bool LoggerFileSystem::OpenCrashFile(int64_t seconds) {
+  MakeDir(GetLogDir());
+  m_crashStream.Close();
+  return m_crashStream.Open(GetCrashFileName(seconds).c_str(),
+                            LMFileDataStream::kAppend | LMFileDataStream::kText);
+}
+
+bool LoggerFileSystem::WriteCrash(const std::string& text) {
+  const uint32_t n = static_cast<uint32_t>(text.size());
+  return m_crashStream.Write(text.data(), n) == n;
+}
+
+void LoggerFileSystem::CloseCrashFile() { m_crashStream.Close(); }
+
+}  // namespace NOVA

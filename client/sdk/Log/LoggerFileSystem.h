@@ -1,0 +1,88 @@
+// The logger's files: one log file per game id and hour, the crash file of the hour, reading
+// log text by time range, deletion of old files and the names of upload archives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sdk/Log/LMFileDataStream.h"
+
+namespace NOVA {
+
+struct LogRecord;
+
+class LoggerFileSystem {
+public:
+  LoggerFileSystem() = default;
+  LoggerFileSystem(const LoggerFileSystem&) = delete;
+  LoggerFileSystem& operator=(const LoggerFileSystem&) = delete;
+
+  // Stores the game id and creates the upload-strategy folder.
+  void SetGameId(uint32_t gameId);
+  uint32_t GetGameId() const { return m_uGameId; }
+  void SetRootKind(int kind) { m_nRootKind = kind; }
+  // Replaces the program folder as the base of the log folder (tests, embedding).
+  void SetBaseDir(const std::string& dir);
+
+  std::string GetBaseDir() const;
+  // Base folder + "Log" + game id + separator.
+  std::string GetLogDir() const;
+  const std::string& GetStrategyDir() const { return m_strStrategyDir; }
+  // The log file name of the hour holding `seconds` (local time), folder text in front.
+  std::string GetLogFileName(int64_t seconds, const std::string& folder) const;
+  std::string GetCrashFileName(int64_t seconds) const;
+  // The upload archive name (without folder) for a time range.
+  std::string GetZipName(int64_t start, int64_t end) const;
+  static std::string BaseName(const std::string& path);
+
+  // Writer thread only: the hourly log file.
+  bool OpenLogFile(int64_t seconds);
+  void CloseLogFile();
+  bool IsLogFileOpen() const { return m_logStream.IsOpen(); }
+  uint32_t GetCurrentHour() const { return m_uCurrentHour; }
+  // Appends the record's line to the file of its hour, switching files on the first record of
+  // a new hour (and reopening after a close). False when the line could not be written.
+  bool WriteRecord(const LogRecord& record);
+  // Pushes written lines to the operating system.
+  void FlushLogFile() { m_logStream.Flush(); }
+
+  // Deletes "*.log" files of the log folder whose age reaches outOfDateDays.
+  void DeleteOldFiles(int32_t outOfDateDays, int64_t nowSeconds);
+
+  // Names of the "*.log" files whose hour overlaps [start, end] (seconds), in folder order.
+  int ListLogFiles(int64_t start, int64_t end, std::vector<std::string>& names) const;
+  // Byte offset of the first line of the minute holding `seconds` in its hour file;
+  // -1 when the file is missing or no line prefix is found.
+  int64_t FindMinuteOffset(int64_t seconds) const;
+  // The log text between two times into buffer; returns the bytes read.
+  uint32_t ReadLogFile(int64_t start, int64_t end, char* buffer, uint32_t capacity) const;
+  // The last maxBytes of the log of the last 169 hours, oldest first; or with currentHourOnly
+  // the first maxBytes of the current hour's file.
+  std::string GetLogContent(uint32_t maxBytes, bool currentHourOnly, int64_t nowSeconds) const;
+
+  // Appends text to the crash file of the hour holding `seconds`; false when it cannot open.
+  bool OpenCrashFile(int64_t seconds);
+  bool WriteCrash(const std::string& text);
+  void CloseCrashFile();
+
+private:
+  int64_t BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute,
+                       uint32_t begin, uint32_t end) const;
+  int64_t FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute,
+                      uint32_t begin, uint32_t end) const;
+
+  uint32_t m_uCurrentHour = 0;
+  LMFileDataStream m_logStream;
+  int64_t m_llArchiveNumber = 0;
+  uint32_t m_uGameId = 0;
+  LMFileDataStream m_crashStream;
+  std::string m_strStrategyDir;
+  int m_nRootKind = 1;
+  std::string m_strBaseDir;
+};
+
+// Local wall-clock seconds of the start (minute 0) of the hour holding `seconds`.
+int64_t HourStart(int64_t seconds);
+
+}  // namespace NOVA

@@ -1,0 +1,32 @@
+// Feeds every record the program's logger accepts to the innermost live LogCapture. Linked into
+// the test programs of the areas that use the SDK; installed at program start.
+#include "sdk/Log/LMLoggerService.h"
+#include "sdk/Log/LogListener.h"
+#include "support/LogCapture.h"
+
+namespace lmtest {
+namespace {
+
+class CaptureListener : public NOVA::ILogListener {
+public:
+  void OnLogLine(const std::string&, const NOVA::LogLineParts& parts) override {
+    LogCapture* capture = LogCapture::current();
+    if (!capture) return;
+    CapturedRecord record;
+    record.level = parts.nLevel;
+    record.file = parts.pszFile;
+    record.line = parts.nLine;
+    record.tag = parts.pszTag;
+    record.text = parts.pszText;
+    capture->add(std::move(record));
+  }
+};
+
+// Never destroyed: the logger lives until exit and may still log during static destruction.
+const bool kInstalled = [] {
+  NOVA::LMLoggerService::GetInstance()->SetLogListener(new CaptureListener);
+  return true;
+}();
+
+}  // namespace
+}  // namespace lmtest
