@@ -113,16 +113,18 @@ void LMLoggerService::LogFormat(int level, const char* file, int line, const cha
 
 void LMLoggerService::VLog(int level, const char* file, int line, const char* tag, const char* fmt,
                            va_list args) {
-  if (!IsLogEnabled(level, tag) || !fmt) return;
-  char text[kTextBuffer];
-  const int n = std::vsnprintf(text, sizeof(text), fmt, args);
-  const size_t len = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof(text) - 1);
-  AppendRecord(level, file, line, tag, text, len);
+  FormatAndAppend(m_nLevel.load(std::memory_order_relaxed), level, file, line, tag, fmt, args);
 }
 
 void LMLoggerService::VLogFormat(int level, const char* file, int line, const char* tag,
                                  const char* fmt, va_list args) {
-  if (!IsSdkLogEnabled(level, tag) || !fmt) return;
+  FormatAndAppend(m_nNovaLevel.load(std::memory_order_relaxed), level, file, line, tag, fmt, args);
+}
+
+void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file, int line,
+                                      const char* tag, const char* fmt, va_list args) {
+  // A record that fails the pass rule costs no formatting.
+  if (!Passes(level, threshold, tag) || !fmt) return;
   char text[kTextBuffer];
   const int n = std::vsnprintf(text, sizeof(text), fmt, args);
   const size_t len = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof(text) - 1);

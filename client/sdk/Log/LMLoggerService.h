@@ -102,6 +102,8 @@ protected:
 
 private:
   bool Passes(int level, int threshold, const char* tag) const;
+  void FormatAndAppend(int threshold, int level, const char* file, int line, const char* tag,
+                       const char* fmt, va_list args);
   void AppendRecord(int level, const char* file, int line, const char* tag, const char* text, size_t len);
   void AppendLatest(const LogRecord& record);
   void SubmitPending(bool onlyIfFull);
