@@ -58,6 +58,21 @@ CalendarTime UtcFromEpochSeconds(int64_t seconds) {
   return t;
 }
 
+int64_t EpochSecondsFromUtc(const CalendarTime& t) {
+  int64_t month0 = static_cast<int64_t>(t.month) - 1;
+  int64_t y = t.year + FloorDiv(month0, 12);
+  int64_t m = month0 - FloorDiv(month0, 12) * 12 + 1;  // 1 to 12
+  // Days from 1970-01-01 to the first of the month (proleptic Gregorian).
+  y -= m <= 2 ? 1 : 0;
+  int64_t era = FloorDiv(y, 400);
+  int64_t yoe = y - era * 400;
+  int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;
+  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  int64_t days = era * 146097 + doe - 719468 + (static_cast<int64_t>(t.day) - 1);
+  return days * 86400 + static_cast<int64_t>(t.hour) * 3600 + static_cast<int64_t>(t.minute) * 60 +
+         t.second;
+}
+
 CalendarTime LocalNow() {
   int64_t ms = WallMs();
   int64_t seconds = FloorDiv(ms, 1000);

@@ -38,4 +38,9 @@ int64_t EpochSecondsFromLocal(const CalendarTime& t);
 // Calendar fields of seconds since the epoch taken as UTC (no time zone at all).
 CalendarTime UtcFromEpochSeconds(int64_t seconds);
 
+// Seconds since the epoch of calendar fields taken as UTC (millisecond ignored). A month
+// outside 1 to 12 is carried into the year; the other fields count on linearly (day 0 is the
+// last day of the month before, hour 24 the next day).
+int64_t EpochSecondsFromUtc(const CalendarTime& t);
+
 }  // namespace lm

@@ -69,3 +69,34 @@ TEST(LocalTime, FieldsOutOfRangeAreCarried) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalTime, UtcSecondsOfFields) {
+  struct Case {
+    int y, mo, d, h, mi, s;
+    int64_t seconds;
+  };
+  const Case kCases[] = {
+      {1970, 1, 1, 0, 0, 0, 0},
+      {1994, 11, 15, 8, 12, 31, 784887151},
+      {2000, 2, 29, 0, 0, 0, 951782400},
+      {1900, 3, 1, 0, 0, 0, -2203891200},  // 1900 is no leap year
+      {1969, 12, 31, 23, 59, 59, -1},
+      {1994, 13, 1, 0, 0, 0, 788918400},   // month 13: January 1995
+      {1995, 0, 1, 0, 0, 0, 786240000},    // month 0: December 1994
+      {1970, 1, 0, 24, 0, 0, 0},           // day 0 and hour 24 count on
+  };
+  for (const auto& c : kCases) {
+    lm::CalendarTime t;
+    t.year = c.y;
+    t.month = c.mo;
+    t.day = c.d;
+    t.hour = c.h;
+    t.minute = c.mi;
+    t.second = c.s;
+    EXPECT_EQ(lm::EpochSecondsFromUtc(t), c.seconds) << c.y << "-" << c.mo << "-" << c.d;
+  }
+}
+
+}  // namespace
