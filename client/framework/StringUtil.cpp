@@ -11,6 +11,9 @@
 #include <locale>
 #include <memory>
 #include <sstream>
+#include <utility>
+
+#include "sdk/TextSplit.h"
 
 namespace {
 
@@ -713,19 +716,8 @@ std::string StringUtil::formatLargeNumber(int64_t value) {
 void StringUtil::split(std::string text, const std::string& delimiter, std::vector<std::string>& out) {
   for (char& c : text)
     if (c == '\t') c = ' ';
-  if (delimiter.empty()) {
-    if (!text.empty()) out.push_back(text);
-    return;
-  }
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    const size_t found = text.find(delimiter, pos);
-    const size_t end = found == std::string::npos ? text.size() : found;
-    std::string piece = text.substr(pos, end - pos);
-    if (!piece.empty() && piece != delimiter) out.push_back(std::move(piece));
-    if (found == std::string::npos) break;
-    pos = found + delimiter.size();
-  }
+  // Cutting at the delimiter leaves no piece equal to it, so the SDK's splitter serves as is.
+  NOVA::SplitString(std::move(text), delimiter, out);
 }
 
 std::string StringUtil::urlEncode(const std::string& text) {
