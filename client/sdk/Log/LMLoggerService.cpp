@@ -1,14 +1,15 @@
 // The logger: pass rule, record lines, caches, the pending queue and the writer thread.
 #include "sdk/Log/LMLoggerService.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DirAdapter.h"
+#include "sdk/LMAdapterFactory.h"
+#include "sdk/LMConsole.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LogConfigInfo.h"
@@ -144,6 +145,7 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
     const LogLineParts parts{level, base, line, tagText, message.c_str()};
     listener->OnLogLine(record->GetText(), parts);
   }
+  LMConsole::GetInstance()->Print("%s", record->m_pLine.get());
   {
     LMAutoLock lock(m_pCacheLock.get());
     AppendLatest(*record);
@@ -293,7 +295,8 @@ void LMLoggerService::SendArchive(const std::string& path) {
 }
 
 void LMLoggerService::OnArchiveUploaded(const std::string& path) {
-  if (!path.empty()) unlink(path.c_str());
+  if (path.empty()) return;
+  if (auto dir = LMAdapterFactory::GetInstance()->CreateDirAdapter()) dir->RemoveFile(path);
 }
 
 void LMLoggerService::FlushInternal(bool closeFile, bool restart) {

@@ -1,42 +1,38 @@
 // Hourly log files, crash files, time-range reading and old-file deletion.
 #include "sdk/Log/LoggerFileSystem.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 
+#include "platform/DirAdapter.h"
+#include "sdk/LMAdapterFactory.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LogRecord.h"
 
 namespace NOVA {
 namespace {
 
-constexpr char kSep = '/';
 constexpr uint32_t kBlock = 1024;
 constexpr int kExtraProbes = 10;
 
-std::string ProgramDir() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n <= 0) return std::string("./");
-  std::string path(buf, static_cast<size_t>(n));
-  const size_t slash = path.rfind(kSep);
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
+// One adapter per call: the file system is used by the writer thread and by readers on other
+// threads, and an adapter holds the state of its search.
+std::unique_ptr<IDirAdapter> NewDirAdapter() { return LMAdapterFactory::GetInstance()->CreateDirAdapter(); }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+char Separator() {
+  static const char sep = [] {
+    auto dir = NewDirAdapter();
+    return dir ? dir->GetPathSeparator() : '/';
+  }();
+  return sep;
 }
 
 void MakeDir(const std::string& path) {
-  if (!path.empty() && !IsDirectory(path)) mkdir(path.c_str(), 0755);
+  auto dir = NewDirAdapter();
+  if (dir && !path.empty() && !dir->IsDirectoryPath(path)) dir->MakeDir(path);
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -44,20 +40,25 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-// Regular files (no folders, no dot entries) of a folder whose names end with the suffix, in
-// the order the system lists them.
-std::vector<std::string> ListFiles(const std::string& dir, const char* suffix) {
-  std::vector<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (!d) return names;
-  while (struct dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == ".." || !EndsWith(name, suffix)) continue;
-    if (IsDirectory(dir + name)) continue;
-    names.push_back(name);
-  }
-  closedir(d);
-  return names;
+// Files (no folders, no dot entries) of a folder matching "*" + suffix, in the order the
+// system lists them, each with its modification time.
+struct DirEntry {
+  std::string name;
+  uint32_t modifyTime;
+};
+
+std::vector<DirEntry> ListFiles(const std::string& dir, const char* suffix) {
+  std::vector<DirEntry> entries;
+  auto adapter = NewDirAdapter();
+  if (!adapter || !adapter->Open(dir + "*" + suffix)) return entries;
+  do {
+    if (adapter->IsDotEntry() || adapter->IsDirectory()) continue;
+    const std::string name = adapter->GetName();
+    if (!EndsWith(name, suffix)) continue;
+    entries.push_back({name, adapter->GetModifyTime()});
+  } while (adapter->Next());
+  adapter->Close();
+  return entries;
 }
 
 struct tm LocalTm(int64_t seconds) {
@@ -99,25 +100,22 @@ int64_t HourStart(int64_t seconds) {
   return static_cast<int64_t>(mktime(&t));
 }
 
-void LoggerFileSystem::SetBaseDir(const std::string& dir) {
-  m_strBaseDir = dir;
-  if (!m_strBaseDir.empty() && m_strBaseDir.back() != kSep) m_strBaseDir += kSep;
-}
-
 std::string LoggerFileSystem::GetBaseDir() const {
-  if (!m_strBaseDir.empty()) return m_strBaseDir;
-  // The writable and the cache folder are both the program's folder here.
-  return ProgramDir();
+  auto dir = NewDirAdapter();
+  if (!dir) return std::string();
+  // Root kind 0 selects the cache folder; both are the program's folder here.
+  return m_nRootKind != 0 ? dir->GetWritableDir() : dir->GetCacheDir();
 }
 
 void LoggerFileSystem::SetGameId(uint32_t gameId) {
   m_uGameId = gameId;
-  m_strStrategyDir = GetBaseDir() + "UpStrategy" + std::to_string(gameId);
-  MakeDir(m_strStrategyDir);
+  auto dir = NewDirAdapter();
+  m_strStrategyDir = (dir ? dir->GetWritableDir() : std::string()) + "UpStrategy" + std::to_string(gameId);
+  if (dir && !dir->IsPathExist(m_strStrategyDir)) dir->MakeDir(m_strStrategyDir);
 }
 
 std::string LoggerFileSystem::GetLogDir() const {
-  return GetBaseDir() + "Log" + std::to_string(static_cast<int>(m_uGameId)) + kSep;
+  return GetBaseDir() + "Log" + std::to_string(static_cast<int>(m_uGameId)) + Separator();
 }
 
 std::string LoggerFileSystem::GetLogFileName(int64_t seconds, const std::string& folder) const {
@@ -149,7 +147,7 @@ std::string LoggerFileSystem::GetZipName(int64_t start, int64_t end) const {
 }
 
 std::string LoggerFileSystem::BaseName(const std::string& path) {
-  const size_t slash = path.rfind(kSep);
+  const size_t slash = path.rfind(Separator());
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -180,21 +178,20 @@ bool LoggerFileSystem::WriteRecord(const LogRecord& record) {
 void LoggerFileSystem::DeleteOldFiles(int32_t outOfDateDays, int64_t nowSeconds) {
   const std::string dir = GetLogDir();
   const int64_t limit = static_cast<int64_t>(outOfDateDays) * 86400;
-  for (const std::string& name : ListFiles(dir, ".log")) {
-    const std::string path = dir + name;
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) continue;
-    const int64_t age = nowSeconds - static_cast<int64_t>(st.st_mtime);
+  auto adapter = NewDirAdapter();
+  for (const DirEntry& entry : ListFiles(dir, ".log")) {
+    const int64_t age = nowSeconds - static_cast<int64_t>(entry.modifyTime);
     if (age < limit) continue;
-    NOVA_LOG(LOG_DEBUG, "NOVA::\"LMLoggerService\"", "CheckLogFile Remove file : [%s]", name.c_str());
-    unlink(path.c_str());
+    NOVA_LOG(LOG_DEBUG, "NOVA::\"LMLoggerService\"", "CheckLogFile Remove file : [%s]", entry.name.c_str());
+    if (adapter) adapter->RemoveFile(dir + entry.name);
   }
 }
 
 int LoggerFileSystem::ListLogFiles(int64_t start, int64_t end, std::vector<std::string>& names) const {
   if (start > end) return 0;
   int count = 0;
-  for (const std::string& name : ListFiles(GetLogDir(), ".log")) {
+  for (const DirEntry& entry : ListFiles(GetLogDir(), ".log")) {
+    const std::string& name = entry.name;
     char id[64], year[16], month[16], day[16], hour[16];
     if (name.size() >= 60) continue;
     if (std::sscanf(name.c_str(), "%63[^_]_%15[^-]-%15[^-]-%15[^_]_%15[0-9]", id, year, month,

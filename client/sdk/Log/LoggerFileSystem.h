@@ -22,9 +22,7 @@ public:
   void SetGameId(uint32_t gameId);
   uint32_t GetGameId() const { return m_uGameId; }
   void SetRootKind(int kind) { m_nRootKind = kind; }
-  // Replaces the program folder as the base of the log folder (tests, embedding).
-  void SetBaseDir(const std::string& dir);
-
+  // The directory adapter's writable folder (root kind non-zero) or cache folder (0).
   std::string GetBaseDir() const;
   // Base folder + "Log" + game id + separator.
   std::string GetLogDir() const;
@@ -79,7 +77,6 @@ private:
   LMFileDataStream m_crashStream;
   std::string m_strStrategyDir;
   int m_nRootKind = 1;
-  std::string m_strBaseDir;
 };
 
 // Local wall-clock seconds of the start (minute 0) of the hour holding `seconds`.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/Log/LogListener.h"
@@ -65,11 +66,12 @@ protected:
     tzset();
     m_config = NOVA::CurrentLogConfig();
     logger = std::make_unique<NOVA::LMLoggerService>();
-    logger->GetFileSystem().SetBaseDir(dir.path());
+    lm::SetProgramDir(dir.path());
     logger->SetLogListener(&listener);
   }
   ~LoggerFixture() override {
     logger.reset();
+    lm::SetProgramDir(std::string());
     // Later tests in the same program see the default configuration again.
     NOVA::PublishLogConfig(std::make_shared<NOVA::CLogConfigInfo>());
   }

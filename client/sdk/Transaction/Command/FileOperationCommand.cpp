@@ -2,12 +2,13 @@
 #include "sdk/Transaction/Command/FileOperationCommand.h"
 
 #include <minizip/zip.h>
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstring>
 #include <memory>
 
+#include "platform/DirAdapter.h"
+#include "sdk/LMAdapterFactory.h"
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
 
@@ -111,9 +112,9 @@ bool CFileOperationCommand::PackageZip(const std::string& archivePath, const std
 }
 
 std::string CFileOperationCommand::PackageFileAsGz(const std::string& directory, const std::string& fileName) {
-  struct stat st;
-  if (directory.empty() || stat(directory.c_str(), &st) != 0) return std::string();
-  const std::string path = directory + "/" + fileName;
+  auto dir = LMAdapterFactory::GetInstance()->CreateDirAdapter();
+  if (!dir || !dir->IsPathExist(directory)) return std::string();
+  const std::string path = directory + dir->GetPathSeparator() + fileName;
   std::string bytes;
   if (!ReadWhole(path, bytes)) return std::string();
   const std::string archive = path + ".gz";

@@ -1,0 +1,74 @@
+// Logger under concurrent logging: every record written exactly once, each thread's records in
+// their order; the main thread keeps waking the writer meanwhile.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/LoggerFixture.h"
+
+namespace {
+
+using lmtest::LoggerFixture;
+
+TEST_F(LoggerFixture, FourThreadsEveryLineOnceInOrder) {
+  constexpr int kThreads = 4;
+  constexpr int kRecords = 10000;
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
+      ++done;
+    });
+  }
+  // The main thread logs too (which wakes the writer) and fires the flush timer.
+  int mainRecords = 0;
+  while (done.load() < kThreads) {
+    logger->Log(1, "m.cpp", 1, "GAME", "main record %d", mainRecords++);
+    clock.setMonotonicMs(clock.MonotonicMs() + 10000);  // the wall clock stays in its hour
+    NOVA::LMRunLoop::GetInstance()->RunTimers();
+    std::this_thread::yield();
+  }
+  for (auto& th : threads) th.join();
+  logger->FlushLog();
+
+  std::istringstream in(lmtest::ReadFile(logDir() + "7_2026-01-01_00.log"));
+  std::vector<int> next(kThreads, 0);
+  int mainNext = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t at = line.find("|GAME|");
+    if (at == std::string::npos) continue;
+    int t = -1, i = -1;
+    if (std::sscanf(line.c_str() + at + 6, "thread %d record %d", &t, &i) == 2) {
+      ASSERT_GE(t, 0);
+      ASSERT_LT(t, kThreads);
+      ASSERT_EQ(i, next[t]) << "thread " << t;
+      ++next[t];
+    } else if (std::sscanf(line.c_str() + at + 6, "main record %d", &i) == 1) {
+      ASSERT_EQ(i, mainNext);
+      ++mainNext;
+    }
+  }
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kRecords) << "thread " << t;
+  EXPECT_EQ(mainNext, mainRecords);
+}
+
+TEST_F(LoggerFixture, FlushFromAWorkerStillReachesTheDisk) {
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  std::thread worker([&] {
+    logger->Log(1, "w.cpp", 1, "GAME", "worker record");
+    logger->FlushLog();
+  });
+  worker.join();
+  EXPECT_NE(lmtest::ReadFile(logDir() + "7_2026-01-01_00.log").find("worker record"), std::string::npos);
+}
+
+}  // namespace
