@@ -1,0 +1,21 @@
+// Bounded text setters of the server address records.
+#include "sdk/Network/SvrConfigParse/SvrAddress.h"
+
+#include <cstring>
+
+namespace NOVA {
+namespace {
+template <size_t N>
+void CopyCut(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  if (!text) return;
+  size_t n = std::strlen(text);
+  if (n > N - 1) n = N - 1;
+  std::memcpy(field, text, n);
+}
+}  // namespace
+
+void SvrAddress::SetIp(const char* text) { CopyCut(ip, text); }
+void SvrAddress::SetPort(const char* text) { CopyCut(port, text); }
+
+}  // namespace NOVA
