@@ -1,4 +1,4 @@
 // Per-view-seat user data of the table.
 #include "Data/Sub/ViewSeatUserData.h"
 
-LMViewSeatUserData::~LMViewSeatUserData() { m_ucState = 0; }
+LMViewSeatUserData::~LMViewSeatUserData() { m_bWatching = 0; }

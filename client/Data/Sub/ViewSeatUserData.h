@@ -1,4 +1,5 @@
-// Per-view-seat user data of the table; it holds one reserved state byte so far.
+// Per-view-seat user data of the table; it holds one state byte so far: whether the local user
+// only watches the table from a view seat.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,5 @@ public:
   LMViewSeatUserData(const LMViewSeatUserData&) = default;
   LMViewSeatUserData& operator=(const LMViewSeatUserData&) = default;
 
-  uint8_t m_ucState = 0;
+  uint8_t m_bWatching = 0;
 };
