@@ -14,6 +14,8 @@
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/SystemData.h"
 #include "Data/Sub/ViewSeatUserData.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMEventParamBuff.h"
 
 namespace {
 
@@ -104,6 +106,9 @@ LMDataManager::~LMDataManager() {
   // Draw awards: destroyed here.
   Destroy(m_pSmallRecord, "SmallRecord");
   // Weekly report and bankrupt care: destroyed here.
+  // Notifications nobody took any more go with the store.
+  m_vecClientCommandParams.clear();
+  m_vecCallPlayerParams.clear();
 }
 
 LMPlayerData* LMDataManager::GetSelfPlayer() const { return GetPlayerDataByViewChair(0); }

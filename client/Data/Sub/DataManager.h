@@ -23,6 +23,7 @@ class LMLastWeekRankData;
 
 namespace LMFramework {
 class LMEventParamBase;
+class LMEventParamBuff;
 }
 
 // Row 22 of the store's records: two numbers and a flag that their behaviour writes.
@@ -137,9 +138,10 @@ public:
   bool m_bClickedQuickStart = false;
 
   // Queued notifications: client commands (then local event 100436) and call-player
-  // notifications (then local event 100054). Their readers take them off the list.
-  std::vector<LMFramework::LMEventParamBase*> m_vecClientCommandParams;
-  std::vector<LMFramework::LMEventParamBase*> m_vecCallPlayerParams;
+  // notifications (then local event 100054). The lists own what is queued; a reader takes a
+  // parameter off its list, and the store deletes whatever is still queued when it ends.
+  std::vector<std::unique_ptr<LMFramework::LMEventParamBase>> m_vecClientCommandParams;
+  std::vector<std::unique_ptr<LMFramework::LMEventParamBuff>> m_vecCallPlayerParams;
 
 private:
   // The scene of that id when it is known, for the classifications.

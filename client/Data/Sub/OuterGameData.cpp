@@ -6,6 +6,7 @@
 #include "Data/Sub/DataMission.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "platform/Clock.h"
+#include "sdk/Log/LMLog.h"
 
 // App ids belong to the deployment: the build passes them in (client/CMakeLists.txt).
 #ifndef LM_LATCHKEY_APPID
@@ -112,6 +113,8 @@ std::string LMOuterGameData::getAppid() const {
 }
 
 void LMOuterGameData::setCurSelectGameType(int32_t type) {
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setCurSelectGameType]: change value %d to %d",
+         m_nCurSelectGameType, type);
   m_nCurSelectGameType = type;
 }
 

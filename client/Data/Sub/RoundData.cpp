@@ -1,6 +1,8 @@
 // The round in progress: start values, the reset between rounds and the round's card objects.
 #include "Data/Sub/RoundData.h"
 
+#include "sdk/Log/LMLog.h"
+
 LMRoundData::LMRoundData() {
   CreateCardObjects();
   ResetMultiData();
@@ -68,6 +70,8 @@ int8_t LMRoundData::getViewChairWaitToGive(int8_t viewChair) const {
 }
 
 void LMRoundData::setIsPlaying(bool playing) {
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setIsPlaying]: [[DataChg]] change value %d to %d",
+         m_bIsPlaying ? 1 : 0, playing ? 1 : 0);
   m_bIsPlaying = playing;
 }
 

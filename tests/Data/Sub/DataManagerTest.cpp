@@ -9,6 +9,8 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMEventParamBuff.h"
 
 namespace {
 
@@ -258,6 +260,23 @@ TEST_F(DataManagerTest, TableStateStartsCleared) {
   EXPECT_NE(store.getLastWeekRankData(), nullptr);
   EXPECT_NE(store.getDateInfoData(), nullptr);
   EXPECT_NE(store.getSmallRecord(), nullptr);
+}
+
+TEST(DataManagerLifecycle, QueuedNotificationsGoWithTheStore) {
+  // Under LeakSanitizer a parameter left in a list when the store ends would be reported.
+  LMDataManager store;
+  auto command = std::make_unique<LMFramework::LMEventParamBase>();
+  command->nParam1 = 7;
+  store.m_vecClientCommandParams.push_back(std::move(command));
+  store.m_vecCallPlayerParams.push_back(std::make_unique<LMFramework::LMEventParamBuff>());
+  store.m_vecCallPlayerParams.push_back(std::make_unique<LMFramework::LMEventParamBuff>());
+  // A reader takes the oldest off its list and owns it from then on.
+  std::unique_ptr<LMFramework::LMEventParamBase> taken =
+      std::move(store.m_vecClientCommandParams.front());
+  store.m_vecClientCommandParams.erase(store.m_vecClientCommandParams.begin());
+  EXPECT_EQ(taken->nParam1, 7);
+  EXPECT_TRUE(store.m_vecClientCommandParams.empty());
+  EXPECT_EQ(store.m_vecCallPlayerParams.size(), 2u);
 }
 
 TEST(DataManagerInstance, OneInstanceForTheProcess) {

@@ -8,6 +8,7 @@
 #include "Data/Sub/DataMission.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/OuterGameData.h"
+#include "support/LogCapture.h"
 #include "support/SettableClock.h"
 
 namespace {
@@ -141,8 +142,10 @@ TEST(OuterGameData, AppIdFollowsTheLoginKind) {
 
 TEST(OuterGameData, SelectionSetters) {
   LMOuterGameData data;
+  lmtest::LogCapture capture;
   data.setCurSelectGameType(3);
   EXPECT_EQ(data.m_nCurSelectGameType, 3);
+  EXPECT_TRUE(capture.contains("[setCurSelectGameType]: change value 1 to 3"));
   data.setMatchViewState(6);
   EXPECT_EQ(data.m_nMatchViewState, 6);
 }

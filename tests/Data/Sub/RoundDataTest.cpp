@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Data/Sub/RoundData.h"
+#include "sdk/Log/LMLog.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -168,6 +170,22 @@ TEST(RoundData, BottomMultipleAndSpring) {
   EXPECT_EQ(round.GetBottomMulti(), 6);
   EXPECT_EQ(round.GetBottomMultiDesc(), "bottom x6");
   EXPECT_EQ(round.m_cSpring, 1);
+}
+
+TEST(RoundData, PlayingChangesAreLoggedWithOldAndNewValue) {
+  LMRoundData round;
+  lmtest::LogCapture capture;
+  round.setIsPlaying(true);
+  round.setIsPlaying(true);
+  round.setIsPlaying(false);
+  EXPECT_FALSE(round.getIsPlaying());
+  EXPECT_EQ(capture.count("[setIsPlaying]: [[DataChg]] change value 0 to 1"), 1u);
+  EXPECT_EQ(capture.count("[setIsPlaying]: [[DataChg]] change value 1 to 1"), 1u);
+  EXPECT_EQ(capture.count("[setIsPlaying]: [[DataChg]] change value 1 to 0"), 1u);
+  for (const auto& record : capture.records()) {
+    EXPECT_EQ(record.level, NOVA::LOG_DEBUG);
+    EXPECT_EQ(record.tag, "GAME");
+  }
 }
 
 }  // namespace
