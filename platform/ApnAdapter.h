@@ -23,16 +23,20 @@ enum : int {
   LM_CARRIER_CHINA_TIETONG = 4,
 };
 
-// Told of network changes by platforms that report them.
-class IApnObserver {
+// The network-access manager's side of an adapter: told of changes, possibly from a
+// platform thread.
+class IApnAdapterObserver {
 public:
-  virtual void OnApnChanged(int apnType) = 0;
-  virtual ~IApnObserver() = default;
+  // The network type changed from `previous` to `current` (or the access point changed).
+  virtual void OnApnChanged(int previous, int current) = 0;
+  // The reachability check after a switch to Wi-Fi has finished.
+  virtual void OnApnProbed(int result) = 0;
+  virtual ~IApnAdapterObserver() = default;
 };
 
 class IApnAdapter {
 public:
-  virtual void SetObserver(IApnObserver* observer) = 0;
+  virtual void SetObserver(IApnAdapterObserver* observer) = 0;
   virtual int GetApnType() = 0;
   virtual int GetCarrier() = 0;
   virtual bool StartReachabilityCheck(const std::string& host) = 0;

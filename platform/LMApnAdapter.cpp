@@ -3,7 +3,7 @@
 
 namespace NOVA {
 
-void LMApnAdapter::SetObserver(IApnObserver*) {}
+void LMApnAdapter::SetObserver(IApnAdapterObserver*) {}
 int LMApnAdapter::GetApnType() { return LM_APN_WIFI; }
 int LMApnAdapter::GetCarrier() { return LM_CARRIER_CHINA_TELECOM; }
 bool LMApnAdapter::StartReachabilityCheck(const std::string&) { return true; }

@@ -8,7 +8,7 @@ namespace NOVA {
 
 class LMApnAdapter : public IApnAdapter {
 public:
-  void SetObserver(IApnObserver* observer) override;
+  void SetObserver(IApnAdapterObserver* observer) override;
   int GetApnType() override;
   int GetCarrier() override;
   bool StartReachabilityCheck(const std::string& host) override;
