@@ -1,0 +1,94 @@
+// Autorelease pools and their manager.
+#include "engine/base/CCAutoreleasePool.h"
+
+#include <algorithm>
+
+#include "engine/base/CCObject.h"
+
+namespace cocos2d {
+
+CCAutoreleasePool::CCAutoreleasePool() = default;
+
+CCAutoreleasePool::~CCAutoreleasePool() { clear(); }
+
+void CCAutoreleasePool::addObject(CCObject* object) {
+  m_objects.push_back(object);
+  ++object->m_uAutoReleaseCount;
+}
+
+bool CCAutoreleasePool::removeObject(CCObject* object) {
+  auto it = std::remove(m_objects.begin(), m_objects.end(), object);
+  if (it == m_objects.end()) return false;
+  size_t removed = static_cast<size_t>(m_objects.end() - it);
+  m_objects.erase(it, m_objects.end());
+  object->m_uAutoReleaseCount -= static_cast<unsigned int>(std::min<size_t>(removed, object->m_uAutoReleaseCount));
+  return true;
+}
+
+void CCAutoreleasePool::clear() {
+  // Releasing may delete objects whose destructors autorelease others into this pool:
+  // take the list out first and repeat until nothing is left.
+  while (!m_objects.empty()) {
+    std::vector<CCObject*> batch;
+    batch.swap(m_objects);
+    for (size_t i = 0; i < batch.size(); ++i) {
+      CCObject* object = batch[i];
+      if (!object) continue;
+      // A later entry of the same object stays valid only while references remain.
+      if (object->m_uAutoReleaseCount > 0) --object->m_uAutoReleaseCount;
+      bool lastReference = object->retainCount() == 1;
+      if (lastReference) {
+        // Null out the object's other pending entries in this batch before it dies.
+        for (size_t j = i + 1; j < batch.size(); ++j)
+          if (batch[j] == object) batch[j] = nullptr;
+        object->m_uAutoReleaseCount = 0;
+      }
+      object->release();
+    }
+  }
+}
+
+namespace {
+CCPoolManager* g_poolManager = nullptr;
+}
+
+CCPoolManager* CCPoolManager::sharedPoolManager() {
+  if (!g_poolManager) g_poolManager = new CCPoolManager();
+  return g_poolManager;
+}
+
+void CCPoolManager::purgePoolManager() {
+  if (!g_poolManager) return;
+  g_poolManager->finalize();
+  delete g_poolManager;
+  g_poolManager = nullptr;
+}
+
+CCPoolManager::CCPoolManager() { m_pools.push_back(std::make_unique<CCAutoreleasePool>()); }
+
+CCPoolManager::~CCPoolManager() { finalize(); }
+
+void CCPoolManager::push() { m_pools.push_back(std::make_unique<CCAutoreleasePool>()); }
+
+void CCPoolManager::pop() {
+  if (m_pools.empty()) return;
+  m_pools.back()->clear();
+  if (m_pools.size() > 1) m_pools.pop_back();
+}
+
+void CCPoolManager::finalize() {
+  for (auto it = m_pools.rbegin(); it != m_pools.rend(); ++it) (*it)->clear();
+}
+
+void CCPoolManager::addObject(CCObject* object) { getCurReleasePool()->addObject(object); }
+
+void CCPoolManager::removeObject(CCObject* object) {
+  for (auto& pool : m_pools) pool->removeObject(object);
+}
+
+CCAutoreleasePool* CCPoolManager::getCurReleasePool() {
+  if (m_pools.empty()) push();
+  return m_pools.back().get();
+}
+
+}  // namespace cocos2d

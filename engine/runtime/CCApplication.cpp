@@ -1,0 +1,78 @@
+// The application object and the real run loop.
+#include "engine/runtime/CCApplication.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/runtime/CCDirector.h"
+#include "engine/runtime/CCEGLView.h"
+#include "platform/Clock.h"
+
+namespace cocos2d {
+
+namespace {
+CCApplication* g_application = nullptr;
+}
+
+CCApplication::CCApplication() { g_application = this; }
+
+CCApplication::~CCApplication() {
+  if (g_application == this) g_application = nullptr;
+}
+
+CCApplication* CCApplication::sharedApplication() { return g_application; }
+
+void CCApplication::setAnimationInterval(double interval) {
+  CCDirector::sharedDirector()->setAnimationInterval(interval);
+}
+
+ccLanguageType CCApplication::getCurrentLanguage() { return kLanguageChinese; }
+
+TargetPlatform CCApplication::getTargetPlatform() { return kTargetLinux; }
+
+void CCApplication::addWebFunction(int id, WebFunction function) {
+  if (!function) return;
+  m_webFunctions[id] = std::move(function);
+}
+
+void CCApplication::removeWebFunction(int id) { m_webFunctions.erase(id); }
+
+bool CCApplication::dispatchWebMessage(void* message) {
+  // Copy: a hook may remove itself or others.
+  std::map<int, WebFunction> hooks = m_webFunctions;
+  for (auto& hook : hooks)
+    if (hook.second(message)) return true;
+  return false;
+}
+
+int CCApplication::run() {
+  if (!applicationDidFinishLaunching()) return 1;
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  CCDirector* director = CCDirector::sharedDirector();
+  m_uFramesRun = 0;
+  uint64_t lastFrameMs = lm::MonotonicMs();
+  bool first = true;
+  for (;;) {
+    if (view->isEndRequested() || director->isEnded()) break;
+    if (m_uFrameLimit != 0 && m_uFramesRun >= m_uFrameLimit) break;
+    double intervalMs = director->getAnimationInterval() * 1000.0;
+    uint64_t now = lm::MonotonicMs();
+    double elapsedMs = static_cast<double>(now - lastFrameMs);
+    if (!first && elapsedMs < intervalMs) {
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>((intervalMs - elapsedMs) * 1000.0)));
+      continue;
+    }
+    // The first frame's time is the interval, not the time the launch took.
+    float dt = first ? static_cast<float>(intervalMs / 1000.0) : static_cast<float>(elapsedMs / 1000.0);
+    first = false;
+    lastFrameMs = now;
+    director->mainLoop(dt);
+    ++m_uFramesRun;
+  }
+  applicationDidAskToQuit();
+  director->end();
+  director->mainLoop(0);
+  return 0;
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,132 @@
+// The GL view: the window that the engine draws into. Headless, it is a window model that
+// keeps the frame size, design resolution, title and the state that the window operations
+// change, so the program's window handling runs and can be observed without a display.
+#pragma once
+
+#include <string>
+
+#include "engine/base/CCGeometry.h"
+
+namespace cocos2d {
+
+enum ResolutionPolicy {
+  kResolutionExactFit,
+  kResolutionNoBorder,
+  kResolutionShowAll,
+  kResolutionFixedHeight,
+  kResolutionFixedWidth,
+  kResolutionUnKnown,
+};
+
+class CCEGLView {
+public:
+  enum WindowState { kWindowNormal, kWindowMaximized, kWindowMinimized };
+  enum CursorKind { kCursorSysArrow, kCursorCustArrow, kCursorSysHand, kCursorCustHand };
+
+  // The one view, created on first use.
+  static CCEGLView* sharedOpenGLView();
+  // Deletes the view; the next `sharedOpenGLView` makes a fresh one. For tests.
+  static void purgeSharedOpenGLView();
+
+  // --- size and resolution
+  // The drawable size in pixels. Setting it also makes it the normal-window size while
+  // the window is in its normal state.
+  void setFrameSize(float width, float height);
+  const CCSize& getFrameSize() const { return m_obScreenSize; }
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  // The design size; the frame size when none was set.
+  CCSize getDesignResolutionSize() const;
+  CCSize getVisibleSize() const;
+  CCPoint getVisibleOrigin() const;
+  float getScaleX() const { return m_fScaleX; }
+  float getScaleY() const { return m_fScaleY; }
+
+  void setViewName(const char* name) { m_strViewName = name ? name : ""; }
+  const std::string& getViewName() const { return m_strViewName; }
+  bool isOpenGLReady() const { return true; }
+
+  // --- window operations of this engine build
+  // The window is set up and may be shown (called once by the director set-up).
+  void wndReady() { m_bWndReady = true; }
+  bool isWndReady() const { return m_bWndReady; }
+  // Maximise to the desktop's client area. False when already maximised.
+  bool wndMax();
+  // Restore the normal window. False when already normal.
+  bool wndNormal();
+  void wndMin();
+  // Toggles between maximised and normal.
+  void wndShift();
+  bool isWndMax() const { return m_eState == kWindowMaximized; }
+  WindowState getWindowState() const { return m_eState; }
+  // The window follows the pointer: it moves by the pointer's last movement.
+  void move();
+  const CCPoint& getWindowPosition() const { return m_obWindowPosition; }
+  void showWindow() { m_bShown = true; }
+  bool isWindowShown() const { return m_bShown; }
+  // Asks the run loop to end after the current frame.
+  void endApp() { m_bEndRequested = true; }
+  bool isEndRequested() const { return m_bEndRequested; }
+  // An opaque handle of the native window; never null while the view exists.
+  void* getHWnd() { return this; }
+  // The outer window size (the frame: the window has no system border).
+  CCSize getWindowSize() const { return m_obScreenSize; }
+  // The work area of the desktop (screen minus task bar); settable for tests.
+  const CCSize& getDesktopClientSize() const { return m_obDesktopClientSize; }
+  void setDesktopClientSize(const CCSize& size) { m_obDesktopClientSize = size; }
+  // Height in pixels of the program's title strip inside the frame.
+  int getTitleHeight() const { return m_nTitleHeight; }
+  void setTitleHeight(int height) { m_nTitleHeight = height; }
+  // The scale that the program's resize management applies to its root.
+  float getResizeScale() const { return m_fResizeScale; }
+  void setResizeScale(float scale) { m_fResizeScale = scale; }
+  // The size of the window in its normal state: the frame size the program set, shrunk to
+  // the desktop's client area with its aspect kept when it does not fit.
+  CCSize calNormalResolution() const;
+  // True when the desktop's client area cannot hold the normal window at its full size.
+  bool isLowResolution() const;
+  // Where the last touch or mouse event happened, in view coordinates.
+  const CCPoint& getLastTouch() const { return m_obLastTouch; }
+  // Records a pointer position (from input); the previous one is kept for `move`.
+  void setLastTouch(const CCPoint& point);
+  void setImePosition(float x, float y) { m_obImePosition = CCPoint(x, y); }
+  const CCPoint& getImePosition() const { return m_obImePosition; }
+  void switchCursorToSysArrow() { m_eCursor = kCursorSysArrow; }
+  void switchCursorToCustArrow() { m_eCursor = kCursorCustArrow; }
+  void switchCursorToSysHand() { m_eCursor = kCursorSysHand; }
+  void switchCursorToCustHand() { m_eCursor = kCursorCustHand; }
+  CursorKind getCursor() const { return m_eCursor; }
+
+  // Whether a window is drawn (false: headless).
+  bool isHeadless() const { return true; }
+
+private:
+  CCEGLView();
+  ~CCEGLView() = default;
+  void updateDesignResolution();
+  // Frame size change by a window operation; tells the application.
+  void resizeFrame(const CCSize& size);
+
+  std::string m_strViewName;
+  CCSize m_obScreenSize;
+  CCSize m_obNormalSize;
+  CCSize m_obDesignResolutionSize;
+  ResolutionPolicy m_eResolutionPolicy = kResolutionUnKnown;
+  CCRect m_obViewPortRect;
+  float m_fScaleX = 1.f;
+  float m_fScaleY = 1.f;
+
+  WindowState m_eState = kWindowNormal;
+  bool m_bWndReady = false;
+  bool m_bShown = false;
+  bool m_bEndRequested = false;
+  CCPoint m_obWindowPosition;
+  CCSize m_obDesktopClientSize;
+  int m_nTitleHeight = 40;
+  float m_fResizeScale = 1.f;
+  CCPoint m_obLastTouch;
+  CCPoint m_obPreviousTouch;
+  CCPoint m_obImePosition;
+  CursorKind m_eCursor = kCursorCustArrow;
+};
+
+}  // namespace cocos2d

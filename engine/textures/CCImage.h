@@ -1,0 +1,39 @@
+// A decoded image: 8-bit RGBA (or RGB) pixels, top row first, that can be saved as PNG.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/CCObject.h"
+
+namespace cocos2d {
+
+class CCImage : public CCObject {
+public:
+  CCImage() = default;
+
+  // Copies `width` x `height` pixels of 8 bits per component: 4 components with alpha,
+  // 3 without. False (and nothing kept) when the sizes are not positive, above 16384, or
+  // the data is shorter than they need.
+  bool initWithRawData(const unsigned char* data, size_t dataLen, int width, int height, bool hasAlpha);
+
+  unsigned char* getData() { return m_data.empty() ? nullptr : m_data.data(); }
+  const unsigned char* getData() const { return m_data.empty() ? nullptr : m_data.data(); }
+  size_t getDataLen() const { return m_data.size(); }
+  unsigned short getWidth() const { return m_nWidth; }
+  unsigned short getHeight() const { return m_nHeight; }
+  bool hasAlpha() const { return m_bHasAlpha; }
+  int getBitsPerComponent() const { return 8; }
+
+  // Writes a PNG file (the path must end in ".png", any letter case). With `isToRGB` the
+  // alpha channel is dropped. False when the image is empty or the file cannot be written.
+  bool saveToFile(const char* filePath, bool isToRGB = true);
+
+private:
+  std::vector<unsigned char> m_data;
+  unsigned short m_nWidth = 0;
+  unsigned short m_nHeight = 0;
+  bool m_bHasAlpha = false;
+};
+
+}  // namespace cocos2d

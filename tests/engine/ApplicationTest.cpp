@@ -1,0 +1,175 @@
+// The application callbacks, the window model and the real run loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/runtime/CCApplication.h"
+#include "engine/runtime/CCEGLView.h"
+#include "engine/runtime/CCScene.h"
+#include "engine/runtime/CCScheduler.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class TestApp : public CCApplication {
+public:
+  bool applicationDidFinishLaunching() override {
+    log.push_back("launch");
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setOpenGLView(CCEGLView::sharedOpenGLView());
+    director->runWithScene(CCScene::create());
+    return launchOk;
+  }
+  void applicationDidEnterBackground() override { log.push_back("background"); }
+  void applicationWillEnterForeground() override { log.push_back("foreground"); }
+  void applicationDidMinimize() override { log.push_back("minimize"); }
+  void applicationWillRestore() override { log.push_back("restore"); }
+  void applicationDidMaximize() override { log.push_back("maximize"); }
+  bool applicationDidResize() override {
+    log.push_back("resize");
+    return true;
+  }
+  void applicationDidAskToQuit() override { log.push_back("quit"); }
+  std::vector<std::string> log;
+  bool launchOk = true;
+};
+
+class FrameCounter : public CCObject {
+public:
+  void update(float dt) override {
+    ++frames;
+    lastDt = dt;
+    if (frames == endAt) CCEGLView::sharedOpenGLView()->endApp();
+  }
+  int frames = 0;
+  int endAt = -1;
+  float lastDt = 0;
+};
+
+class ApplicationTest : public enginetest::EngineFixture {
+protected:
+  CCEGLView* view() { return CCEGLView::sharedOpenGLView(); }
+};
+
+TEST_F(ApplicationTest, WindowOperationsChangeStateAndReportToTheApplication) {
+  TestApp app;
+  EXPECT_EQ(CCApplication::sharedApplication(), &app);
+  view()->setFrameSize(1280, 720);
+  view()->setDesktopClientSize(CCSize(1920, 1040));
+  EXPECT_FALSE(view()->isWndMax());
+  EXPECT_TRUE(view()->wndMax());
+  EXPECT_TRUE(view()->isWndMax());
+  EXPECT_TRUE(view()->getFrameSize().equals(CCSize(1920, 1040)));
+  EXPECT_FALSE(view()->wndMax());  // already maximised
+  EXPECT_TRUE(view()->wndNormal());
+  EXPECT_TRUE(view()->getFrameSize().equals(CCSize(1280, 720)));
+  EXPECT_FALSE(view()->wndNormal());
+  view()->wndShift();
+  EXPECT_TRUE(view()->isWndMax());
+  view()->wndShift();
+  EXPECT_FALSE(view()->isWndMax());
+  view()->wndMin();
+  EXPECT_EQ(view()->getWindowState(), CCEGLView::kWindowMinimized);
+  EXPECT_EQ(app.log, (std::vector<std::string>{"maximize", "resize", "restore", "resize", "maximize", "resize",
+                                               "restore", "resize", "minimize"}));
+}
+
+TEST_F(ApplicationTest, NormalResolutionFitsTheDesktop) {
+  struct Case {
+    CCSize frame;
+    CCSize desktop;
+    CCSize normal;
+    bool low;
+  };
+  const Case kCases[] = {
+      {{1280, 720}, {1920, 1040}, {1280, 720}, false},
+      {{1280, 720}, {1280, 360}, {640, 360}, true},
+      {{1600, 900}, {1200, 1000}, {1200, 675}, true},
+      {{1600, 900}, {1600, 900}, {1600, 900}, false},
+  };
+  for (const auto& c : kCases) {
+    view()->setFrameSize(c.frame.width, c.frame.height);
+    view()->setDesktopClientSize(c.desktop);
+    EXPECT_TRUE(view()->calNormalResolution().equals(c.normal)) << c.desktop.width;
+    EXPECT_EQ(view()->isLowResolution(), c.low) << c.desktop.width;
+  }
+}
+
+TEST_F(ApplicationTest, ViewKeepsTitleCursorTouchAndScale) {
+  view()->setViewName("title");
+  EXPECT_EQ(view()->getViewName(), "title");
+  EXPECT_NE(view()->getHWnd(), nullptr);
+  view()->setResizeScale(0.75f);
+  EXPECT_FLOAT_EQ(view()->getResizeScale(), 0.75f);
+  view()->switchCursorToSysHand();
+  EXPECT_EQ(view()->getCursor(), CCEGLView::kCursorSysHand);
+  view()->setLastTouch(CCPoint(10, 10));
+  view()->setLastTouch(CCPoint(15, 30));
+  EXPECT_TRUE(view()->getLastTouch().equals(CCPoint(15, 30)));
+  view()->move();  // right 5, up 20 on screen
+  EXPECT_TRUE(view()->getWindowPosition().equals(CCPoint(5, -20)));
+  view()->setDesignResolutionSize(640, 360, kResolutionShowAll);
+  view()->setFrameSize(1280, 1000);
+  EXPECT_TRUE(director()->getWinSize().equals(CCSize(640, 360)));
+  EXPECT_FLOAT_EQ(view()->getScaleX(), 2.f);
+}
+
+TEST_F(ApplicationTest, RunLoopStopsAtTheFrameLimitAndRunsTheQuitSequence) {
+  TestApp app;
+  FrameCounter counter;
+  director()->getScheduler()->scheduleUpdateForTarget(&counter, 0, false);
+  app.setFrameLimit(3);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(app.getFramesRun(), 3u);
+  EXPECT_EQ(counter.frames, 3);
+  EXPECT_GT(counter.lastDt, 0.f);
+  EXPECT_EQ(app.log, (std::vector<std::string>{"launch", "quit"}));
+  EXPECT_TRUE(director()->isEnded());
+}
+
+TEST_F(ApplicationTest, RunLoopStopsWhenTheWindowEndsTheApplication) {
+  TestApp app;
+  FrameCounter counter;
+  counter.endAt = 2;
+  director()->getScheduler()->scheduleUpdateForTarget(&counter, 0, false);
+  app.setFrameLimit(100);
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(app.getFramesRun(), 2u);
+  EXPECT_EQ(app.log.back(), "quit");
+}
+
+TEST_F(ApplicationTest, FailedLaunchRunsNoFrames) {
+  TestApp app;
+  app.launchOk = false;
+  EXPECT_EQ(app.run(), 1);
+  EXPECT_EQ(app.getFramesRun(), 0u);
+}
+
+TEST_F(ApplicationTest, WebFunctionsRunInNumberOrderUntilOneConsumes) {
+  TestApp app;
+  std::vector<int> calls;
+  app.addWebFunction(2, [&calls](void*) {
+    calls.push_back(2);
+    return true;
+  });
+  app.addWebFunction(1, [&calls](void*) {
+    calls.push_back(1);
+    return false;
+  });
+  app.addWebFunction(3, [&calls](void*) {
+    calls.push_back(3);
+    return true;
+  });
+  EXPECT_TRUE(app.dispatchWebMessage(nullptr));
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  app.removeWebFunction(2);
+  EXPECT_FALSE(app.hasWebFunction(2));
+  calls.clear();
+  EXPECT_TRUE(app.dispatchWebMessage(nullptr));
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+}  // namespace

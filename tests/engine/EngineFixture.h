@@ -1,0 +1,37 @@
+// A fresh engine for each test: the shared director, view, notification centre, file
+// utilities, script engine and pools are torn down after it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/runtime/CCDirector.h"
+#include "engine/runtime/CCEGLView.h"
+#include "engine/runtime/CCFileUtils.h"
+#include "engine/runtime/CCNotificationCenter.h"
+#include "engine/script/CCScriptSupport.h"
+
+namespace enginetest {
+
+class EngineFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cocos2d::CCDirector::sharedDirector()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
+  }
+  void TearDown() override {
+    cocos2d::CCDirector::purgeSharedDirector();
+    cocos2d::CCEGLView::purgeSharedOpenGLView();
+    cocos2d::CCNotificationCenter::purgeNotificationCenter();
+    cocos2d::CCScriptEngineManager::purgeSharedManager();
+    cocos2d::CCFileUtils::purgeFileUtils();
+    cocos2d::CCPoolManager::purgePoolManager();
+  }
+
+  cocos2d::CCDirector* director() { return cocos2d::CCDirector::sharedDirector(); }
+  // One frame step of 1/60 s.
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) director()->mainLoop(1.f / 60);
+  }
+};
+
+}  // namespace enginetest

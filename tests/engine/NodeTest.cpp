@@ -1,0 +1,252 @@
+// Children order, look-ups, transforms, enter/exit and removal during the walk.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/base/CCArray.h"
+#include "engine/runtime/CCLayer.h"
+#include "engine/runtime/CCNode.h"
+#include "engine/runtime/CCScene.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class TestNode : public CCNode {
+public:
+  static TestNode* make(const std::string& name, std::vector<std::string>* log = nullptr) {
+    TestNode* node = new TestNode();
+    node->setName(name);
+    node->m_log = log;
+    node->autorelease();
+    return node;
+  }
+  void draw() override {
+    if (m_log) m_log->push_back(getName());
+    if (onDraw) onDraw();
+  }
+  void onEnter() override {
+    CCNode::onEnter();
+    if (m_log) m_log->push_back(getName() + ".enter");
+  }
+  void onExit() override {
+    if (m_log) m_log->push_back(getName() + ".exit");
+    CCNode::onExit();
+  }
+  void tick(float) { ++ticks; }
+  std::function<void()> onDraw;
+  int ticks = 0;
+
+private:
+  std::vector<std::string>* m_log = nullptr;
+};
+
+class NodeTest : public enginetest::EngineFixture {};
+
+std::vector<std::string> childNames(CCNode* parent) {
+  std::vector<std::string> names;
+  CCObject* object = nullptr;
+  CCARRAY_FOREACH(parent->getChildren(), object) { names.push_back(static_cast<CCNode*>(object)->getName()); }
+  return names;
+}
+
+TEST_F(NodeTest, ChildrenSortByZOrderThenArrival) {
+  CCNode* parent = CCNode::create();
+  struct Case {
+    const char* name;
+    int z;
+  };
+  const Case kCases[] = {{"a", 1}, {"b", -1}, {"c", 0}, {"d", 0}, {"e", -1}, {"f", 1}};
+  for (const auto& c : kCases) parent->addChild(TestNode::make(c.name), c.z);
+  parent->sortAllChildren();
+  EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "c", "d", "a", "f"}));
+  // A reordered child becomes the newest arrival of its z-order.
+  parent->reorderChild(parent->getChildByName("c"), 0);
+  parent->sortAllChildren();
+  EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "d", "c", "a", "f"}));
+}
+
+TEST_F(NodeTest, TagAndNameLookUpsSeeDirectChildrenOnly) {
+  CCNode* parent = CCNode::create();
+  CCNode* child = TestNode::make("child");
+  CCNode* grandchild = TestNode::make("grandchild");
+  parent->addChild(child, 0, 7);
+  child->addChild(grandchild, 0, 8);
+  EXPECT_EQ(parent->getChildByTag(7), child);
+  EXPECT_EQ(parent->getChildByName("child"), child);
+  EXPECT_EQ(parent->getChildByTag(8), nullptr);
+  EXPECT_EQ(parent->getChildByName("grandchild"), nullptr);
+  EXPECT_TRUE(parent->containsChild(child));
+  EXPECT_FALSE(parent->containsChild(grandchild));
+  parent->removeChildByTag(7);
+  EXPECT_EQ(parent->getChildrenCount(), 0u);
+  EXPECT_EQ(child->getParent(), nullptr);
+}
+
+TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
+  CCNode* a = CCNode::create();
+  CCNode* b = CCNode::create();
+  CCNode* child = CCNode::create();
+  a->addChild(child);
+  b->addChild(child);
+  EXPECT_EQ(child->getParent(), a);
+  EXPECT_EQ(b->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, WorldPositionUnderScaledAndRotatedParent) {
+  struct Case {
+    CCPoint parentPos;
+    CCPoint parentAnchor;
+    CCSize parentSize;
+    float scale;
+    float rotation;  // degrees, clockwise
+    CCPoint childPos;
+    CCPoint world;
+  };
+  const Case kCases[] = {
+      {{100, 50}, {0, 0}, {0, 0}, 2.f, 90.f, {10, 0}, {100, 30}},
+      {{100, 50}, {0, 0}, {0, 0}, 1.f, 0.f, {10, 5}, {110, 55}},
+      {{200, 200}, {0.5f, 0.5f}, {100, 100}, 1.f, 0.f, {0, 0}, {150, 150}},
+      {{200, 200}, {0.5f, 0.5f}, {100, 100}, 2.f, 180.f, {50, 50}, {200, 200}},
+      {{0, 0}, {0, 0}, {0, 0}, 0.5f, -90.f, {0, 10}, {-5, 0}},
+  };
+  for (const auto& c : kCases) {
+    CCNode* parent = CCNode::create();
+    parent->setAnchorPoint(c.parentAnchor);
+    parent->setContentSize(c.parentSize);
+    parent->setPosition(c.parentPos);
+    parent->setScale(c.scale);
+    parent->setRotation(c.rotation);
+    CCNode* child = CCNode::create();
+    child->setPosition(c.childPos);
+    parent->addChild(child);
+    CCPoint world = child->convertToWorldSpace(CCPointZero);
+    EXPECT_NEAR(world.x, c.world.x, 1e-3) << c.rotation;
+    EXPECT_NEAR(world.y, c.world.y, 1e-3) << c.rotation;
+    CCPoint local = parent->convertToNodeSpace(world);
+    EXPECT_NEAR(local.x, c.childPos.x, 1e-3);
+    EXPECT_NEAR(local.y, c.childPos.y, 1e-3);
+  }
+}
+
+TEST_F(NodeTest, TransformFollowsParentChanges) {
+  CCNode* parent = CCNode::create();
+  CCNode* child = CCNode::create();
+  child->setPosition(10, 0);
+  parent->addChild(child);
+  EXPECT_NEAR(child->convertToWorldSpace(CCPointZero).x, 10, 1e-4);
+  parent->setPosition(5, 5);
+  CCPoint moved = child->convertToWorldSpace(CCPointZero);
+  EXPECT_NEAR(moved.x, 15, 1e-4);
+  EXPECT_NEAR(moved.y, 5, 1e-4);
+  CCNode* box = CCNode::create();
+  box->setContentSize(CCSize(10, 20));
+  box->setAnchorPoint(CCPoint(0.5f, 0.5f));
+  box->setPosition(100, 100);
+  EXPECT_TRUE(box->boundingBox().equals(CCRect(95, 90, 10, 20)));
+}
+
+TEST_F(NodeTest, VisitDrawsNegativeChildrenFirstAndSkipsInvisible) {
+  std::vector<std::string> log;
+  TestNode* root = TestNode::make("root", &log);
+  root->addChild(TestNode::make("above", &log), 1);
+  root->addChild(TestNode::make("below", &log), -1);
+  TestNode* hidden = TestNode::make("hidden", &log);
+  hidden->setVisible(false);
+  root->addChild(hidden, 0);
+  root->visit();
+  EXPECT_EQ(log, (std::vector<std::string>{"below", "root", "above"}));
+}
+
+TEST_F(NodeTest, RemovingNodesDuringTheParentsVisitIsSafe) {
+  std::vector<std::string> log;
+  TestNode* root = TestNode::make("root", &log);
+  root->retain();
+  TestNode* first = TestNode::make("first", &log);
+  TestNode* second = TestNode::make("second", &log);
+  TestNode* third = TestNode::make("third", &log);
+  root->addChild(first, 1);
+  root->addChild(second, 2);
+  root->addChild(third, 3);
+  // "first" removes itself and the next sibling while it is drawn.
+  first->onDraw = [first, second]() {
+    second->removeFromParent();
+    first->removeFromParent();
+  };
+  root->visit();
+  EXPECT_EQ(root->getChildrenCount(), 1u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "second"), 0);
+  // A child clearing all of its parent's children during the walk.
+  log.clear();
+  TestNode* a = TestNode::make("a", &log);
+  root->addChild(a, 4);
+  a->onDraw = [root]() { root->removeAllChildren(); };
+  root->visit();
+  EXPECT_EQ(root->getChildrenCount(), 0u);
+  root->release();
+}
+
+TEST_F(NodeTest, EnterAndExitFollowTheRunningSceneAndPauseScheduling) {
+  std::vector<std::string> log;
+  CCScene* scene = CCScene::create();
+  director()->runWithScene(scene);
+  step();
+  TestNode* node = TestNode::make("n", &log);
+  node->retain();  // kept across frames while not in the scene
+  node->schedule(schedule_selector(TestNode::tick));
+  step(2);
+  EXPECT_EQ(node->ticks, 0);  // not running: paused
+  TestNode* child = TestNode::make("c", &log);
+  node->addChild(child);
+  scene->addChild(node);
+  EXPECT_TRUE(node->isRunning());
+  EXPECT_TRUE(child->isRunning());
+  step(2);
+  EXPECT_EQ(node->ticks, 2);
+  node->removeFromParentAndCleanup(false);
+  EXPECT_FALSE(child->isRunning());
+  step(2);
+  EXPECT_EQ(node->ticks, 2);
+  EXPECT_TRUE(node->isScheduled(schedule_selector(TestNode::tick)));
+  scene->addChild(node);
+  step();
+  EXPECT_EQ(node->ticks, 3);
+  node->removeFromParent();  // with clean-up
+  EXPECT_FALSE(node->isScheduled(schedule_selector(TestNode::tick)));
+  node->release();
+  std::vector<std::string> transitions;
+  for (const auto& entry : log)
+    if (entry.find('.') != std::string::npos) transitions.push_back(entry);
+  EXPECT_EQ(transitions, (std::vector<std::string>{"c.enter", "n.enter", "n.exit", "c.exit", "c.enter", "n.enter", "n.exit",
+                                           "c.exit"}));
+}
+
+TEST_F(NodeTest, DestroyedScheduledNodeLeavesTheSchedulerClean) {
+  CCScene* scene = CCScene::create();
+  director()->runWithScene(scene);
+  step();
+  TestNode* node = TestNode::make("n");
+  scene->addChild(node);
+  node->scheduleUpdate();
+  node->schedule(schedule_selector(TestNode::tick), 0.1f);
+  node->removeFromParentAndCleanup(false);  // no clean-up: the destructor must unschedule
+  step(20);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, SceneAndLayerFillTheWindow) {
+  CCEGLView::sharedOpenGLView()->setFrameSize(800, 600);
+  CCScene* scene = CCScene::create();
+  CCLayer* layer = CCLayer::create();
+  EXPECT_TRUE(scene->getContentSize().equals(CCSize(800, 600)));
+  EXPECT_TRUE(layer->getContentSize().equals(CCSize(800, 600)));
+  scene->addChild(layer);
+  CCPoint origin = layer->convertToWorldSpace(CCPointZero);
+  EXPECT_NEAR(origin.x, 0, 1e-4);
+  EXPECT_NEAR(origin.y, 0, 1e-4);
+}
+
+}  // namespace
