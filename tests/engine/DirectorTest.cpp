@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/runtime/CCScene.h"
+#include "engine/runtime/CCTouchDispatcher.h"
 
 using namespace cocos2d;
 
@@ -143,6 +144,10 @@ TEST_F(DirectorTest, AdditionsAreKept) {
   director()->setUinForBugreport(123456789012ull);
   EXPECT_TRUE(director()->isDrawCassia());
   EXPECT_EQ(director()->getUinForBugreport(), 123456789012ull);
+  ASSERT_NE(director()->getTouchDispatcher(), nullptr);
+  EXPECT_FALSE(director()->getTouchDispatcher()->isMouseCassia());
+  director()->getTouchDispatcher()->setMouseCassia(true);
+  EXPECT_TRUE(director()->getTouchDispatcher()->isMouseCassia());
   director()->setAnimationInterval(1.0 / 30);
   EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 30);
   director()->setAnimationInterval(0);  // refused
