@@ -8,6 +8,9 @@
 
 #include "platform/Clock.h"
 #include "platform/DirAdapter.h"
+#include "platform/LocalTime.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Log/SymmetryCrypt.h"
 #include "sdk/LMAdapterFactory.h"
 #include "sdk/LMConsole.h"
 #include "sdk/LMRunLoop.h"
@@ -512,6 +515,64 @@ bool LMLoggerService::UploadCurrFileAt(int64_t wallMs) {
 int32_t LMLoggerService::PendingBytes() {
   LMAutoLock lock(m_pQueueLock.get());
   return m_nPendingBytes;
+}
+
+namespace {
+
+// Wall-clock milliseconds of a local calendar time; 0 (meaning now) for nullptr.
+int64_t CalendarToWallMs(const lm::CalendarTime* time) {
+  if (!time) return 0;
+  const int64_t secs = lm::EpochSecondsFromLocal(*time);
+  return secs < 0 ? 0 : secs * 1000 + time->millisecond;
+}
+
+}  // namespace
+
+bool LMLoggerService::UploadCurrFile(const lm::CalendarTime* time) {
+  return UploadCurrFileAt(CalendarToWallMs(time));
+}
+
+std::string& LMLoggerService::ExportLogFiles(std::string& outPath, const std::string& archiveName, unsigned hours,
+                                             const lm::CalendarTime* end, bool scramble) {
+  outPath = ExportLogFilesAt(archiveName, hours, CalendarToWallMs(end), scramble);
+  return outPath;
+}
+
+std::string LMLoggerService::ExportLogFilesAt(const std::string& archiveName, unsigned hours, int64_t endWallMs,
+                                              bool scramble) {
+  FlushLog();
+  const int64_t end = endWallMs != 0 ? endWallMs / 1000 : LogNowSeconds();
+  // 64-bit: any number of hours is a valid span.
+  const int64_t start = end - static_cast<int64_t>(hours) * 3600;
+  std::vector<std::string> files;
+  m_fileSystem.ListLogFiles(start, end, files);
+  const std::string dir = m_fileSystem.GetLogDir();
+  const std::string archive = dir + archiveName;
+  std::string out = CFileOperationCommand::PackageFiles(dir, archive, files, false);
+  if (!scramble || out.empty()) return out;
+
+  LMFileDataStream plain;
+  if (!plain.Open(out.c_str(), LMFileDataStream::kRead)) return out;
+  const uint32_t size = plain.GetSize();
+  if (size == 0) return out;
+  std::vector<unsigned char> bytes(size);
+  const uint32_t got = plain.Read(bytes.data(), size);
+  plain.Close();
+  if (got != size || size > 0x7FFFFFF0u) return out;
+
+  CSymmetryCrypt crypt;
+  std::vector<unsigned char> sealed(static_cast<size_t>(crypt.GetEncryptedLength(static_cast<int>(size))));
+  int sealedLen = 0;
+  const std::string key = CNovaDataMgr::GetInstance()->m_strLogExportKey;
+  crypt.Encrypt(bytes.data(), static_cast<int>(size), key.c_str(), sealed.data(), &sealedLen);
+  const std::string cry = out + ".cry";
+  // The enciphered file is complete before the plain archive goes: a failed write loses nothing.
+  if (sealedLen <= 0 || !CFileOperationCommand::SaveFile(sealed.data(), sealedLen, cry)) {
+    if (auto adapter = LMAdapterFactory::GetInstance()->CreateDirAdapter()) adapter->RemoveFile(cry);
+    return std::string();
+  }
+  if (auto adapter = LMAdapterFactory::GetInstance()->CreateDirAdapter()) adapter->RemoveFile(out);
+  return cry;
 }
 
 void LMLoggerService::SetLogListener(ILogListener* listener) {

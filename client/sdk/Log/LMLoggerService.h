@@ -57,7 +57,10 @@ public:
   std::string& GetLogContent(std::string& out, unsigned maxBytes, bool currentHourOnly) override;
   std::string& GetLatestLogContent(std::string& out, bool submit) override;
   void DumpCrashLog() override;
+  bool UploadCurrFile(const lm::CalendarTime* time) override;
   void SetLogListener(ILogListener* listener) override;
+  std::string& ExportLogFiles(std::string& outPath, const std::string& archiveName, unsigned hours,
+                              const lm::CalendarTime* end, bool scramble) override;
 
   // The SDK's entry: as Log, compared with the "NOVALevel" threshold.
   void LogFormat(int level, const char* file, int line, const char* tag, const char* fmt, ...)
@@ -75,6 +78,8 @@ public:
   // Upload of the hours up to `wallMs` (0 for now): the current hour, and in its first half
   // also the previous hour. False when no log file exists for the hour.
   bool UploadCurrFileAt(int64_t wallMs);
+  // ExportLogFiles with the end as wall-clock milliseconds (0 for now).
+  std::string ExportLogFilesAt(const std::string& archiveName, unsigned hours, int64_t endWallMs, bool scramble);
 
   // IRunLoopObserver: the flush timer.
   void OnTimer(uint32_t timerId, int64_t elapsed) override;

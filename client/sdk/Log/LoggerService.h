@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace lm {
+struct CalendarTime;
+}
+
 namespace NOVA {
 
 class ILogListener;
@@ -32,8 +36,17 @@ public:
   // The recent-records cache followed by the crash trace ring.
   virtual std::string& GetLatestLogContent(std::string& out, bool submit) = 0;
   virtual void DumpCrashLog() = 0;
+  // Queues the upload of the log of the hour of `time` (local calendar time, nullptr for now)
+  // up to that time, and in the hour's first half also of the previous hour. False when no
+  // log file exists for the hour.
+  virtual bool UploadCurrFile(const lm::CalendarTime* time) = 0;
   // Replaces the listener; nullptr removes it.
   virtual void SetLogListener(ILogListener* listener) = 0;
+  // Packs the log files of the `hours` hours up to `end` (nullptr for now) into archiveName in
+  // the log folder and, with scramble, enciphers it into archiveName + ".cry" (the plain
+  // archive is then deleted). outPath and the result: the exported file, "" on failure.
+  virtual std::string& ExportLogFiles(std::string& outPath, const std::string& archiveName, unsigned hours,
+                                      const lm::CalendarTime* end, bool scramble) = 0;
 
 protected:
   ~ILoggerService() = default;

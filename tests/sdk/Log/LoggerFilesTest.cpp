@@ -1,7 +1,6 @@
 // Logger with its files: start-up, batching and the flush timer, hourly files, old-file
 // deletion, listing and reading by time, the crash file and hour uploads.
 #include <gtest/gtest.h>
-#include <minizip/unzip.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -16,6 +15,7 @@
 
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LoggerFixture.h"
+#include "sdk/ZipEntries.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -42,25 +42,8 @@ void SetModifyTime(const std::string& path, int64_t seconds) {
   ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
 }
 
-// Entries and contents of a zip archive, read back with minizip's reader.
-std::vector<std::pair<std::string, std::string>> ReadZip(const std::string& path) {
-  std::vector<std::pair<std::string, std::string>> entries;
-  unzFile zip = unzOpen64(path.c_str());
-  if (!zip) return entries;
-  for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-    char name[256];
-    unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) break;
-    std::string data(static_cast<size_t>(info.uncompressed_size), '\0');
-    if (unzOpenCurrentFile(zip) != UNZ_OK) break;
-    const int got = data.empty() ? 0 : unzReadCurrentFile(zip, &data[0], static_cast<unsigned>(data.size()));
-    unzCloseCurrentFile(zip);
-    data.resize(got < 0 ? 0 : static_cast<size_t>(got));
-    entries.emplace_back(name, data);
-  }
-  unzClose(zip);
-  return entries;
-}
+using ReadZipFn = decltype(&lmtest::ReadZipEntries);
+const ReadZipFn ReadZip = &lmtest::ReadZipEntries;
 
 class Uploads : public NOVA::ILogArchiveUploader {
 public:
@@ -313,11 +296,11 @@ TEST_F(LoggerFixture, UploadOfCurrentHourPacksHourArchives) {
   ASSERT_EQ(uploads.sent.size(), 2u);
   EXPECT_EQ(uploads.sent[0].first, logDir() + "7_2024-01-05_10-2024-01-05_10-0.zip");
   EXPECT_EQ(uploads.sent[1].first, logDir() + "7_2024-01-05_09-2024-01-05_09-0.zip");
-  const auto ten = ReadZip(uploads.sent[0].first);
+  const auto ten = ReadZip(uploads.sent[0].first, nullptr);
   ASSERT_EQ(ten.size(), 1u);
   EXPECT_EQ(ten[0].first, "7_2024-01-05_10-2024-01-05_10-0");
   EXPECT_NE(ten[0].second.find("ten o'clock record"), std::string::npos);
-  const auto nine = ReadZip(uploads.sent[1].first);
+  const auto nine = ReadZip(uploads.sent[1].first, nullptr);
   ASSERT_EQ(nine.size(), 1u);
   EXPECT_NE(nine[0].second.find("nine o'clock record"), std::string::npos);
   // The finished upload deletes its archive.

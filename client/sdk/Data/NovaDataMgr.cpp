@@ -1,0 +1,89 @@
+// SDK data store: defaults and resets.
+#include "sdk/Data/NovaDataMgr.h"
+
+namespace NOVA {
+namespace {
+
+// Endpoints of the operator's services.
+const char* const kAppWebHost = "http://app.landlord-game.net";
+const char* const kPingoLoginHost = "http://login.pingo.landlord-game.net";
+const char* const kNtLoginHost = "http://login.nt.landlord-game.net";
+const char* const kFeedbackHost = "http://feedback.landlord-game.net:8081";
+const char* const kDirectoryHost = "heron.landlord-game.net";
+const char* const kGatewayHost = "gateway.landlord-game.net";
+const char* const kReportHost = "report.landlord-game.net";
+const char* const kReportWebHost = "http://reportweb.landlord-game.net";
+const char* const kMobileSdkHost = "http://msdk.landlord-game.net";
+
+void SetDomainDefault(SvrAddress& addr) {
+  addr = SvrAddress();
+  addr.Set(kDirectoryHost, "443");
+  addr.level = -1;  // 255 as an unsigned byte: below every listed level
+}
+
+}  // namespace
+
+UserInfo::UserInfo()
+    : strPingoServiceUrl(std::string(kAppWebHost) + "/pingo/service"),
+      strNtServiceUrl(std::string(kAppWebHost) + "/nt/service"),
+      strPingoLoginUrl(std::string(kPingoLoginHost) + "/login"),
+      strNtLoginUrl(std::string(kNtLoginHost) + "/login"),
+      strPingoPurchaseUrl(std::string(kAppWebHost) + "/pingo/purchase"),
+      strNtPurchaseUrl(std::string(kAppWebHost) + "/nt/purchase"),
+      strPingoFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi"),
+      strNtFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi") {}
+
+void UserInfo::Reset() {
+  const UserInfo defaults;
+  dwSceneId = defaults.dwSceneId;
+  dwSecondSceneId = defaults.dwSecondSceneId;
+  nGameSvrId = defaults.nGameSvrId;
+  nRoomId = defaults.nRoomId;
+  nRoomValue1 = defaults.nRoomValue1;
+  nRoomValue2 = defaults.nRoomValue2;
+  nTableId = defaults.nTableId;
+  nSeatId = defaults.nSeatId;
+  dwRoomValue = defaults.dwRoomValue;
+  strChannelId = defaults.strChannelId;
+  nRoomStatus = defaults.nRoomStatus;
+  nLoginStage = defaults.nLoginStage;
+  bHttps = defaults.bHttps;
+  strKey = defaults.strKey;
+}
+
+SvrConfigInfo::SvrConfigInfo()
+    : strGameGatewayHost(kGatewayHost),
+      strReportHost(kReportHost),
+      strReportUploadUrl(std::string(kReportWebHost) + "/lookout/cgi-bin/LookoutEye/LookoutEye_TransFile"),
+      strNtFirstRegUrl(std::string(kMobileSdkHost) + "/profile/ntget_first_reg"),
+      strPingoFirstRegUrl(std::string(kMobileSdkHost) + "/profile/pingoget_first_reg") {
+  SetDomainDefault(pingoHeronDomain);
+  SetDomainDefault(ntHeronDomain);
+}
+
+void SvrConfigInfo::Reset() {
+  const SvrConfigInfo defaults;
+  strGameGatewayHost = defaults.strGameGatewayHost;
+  wGameGatewayPort = defaults.wGameGatewayPort;
+  wCarrierHint = defaults.wCarrierHint;
+  dwHeronRetryCount = defaults.dwHeronRetryCount;
+  dwHeronTimeout = defaults.dwHeronTimeout;
+  dwHeronHelloInterval = defaults.dwHeronHelloInterval;
+  dwHeronHelloTimeout = defaults.dwHeronHelloTimeout;
+  nGameSvrCount = defaults.nGameSvrCount;
+  nGameSvrRetryLimit = defaults.nGameSvrRetryLimit;
+  dwGameTimeout = defaults.dwGameTimeout;
+  dwGameHelloInterval = defaults.dwGameHelloInterval;
+  nReportRetryCount = defaults.nReportRetryCount;
+  dwReportTimeout = defaults.dwReportTimeout;
+}
+
+CNovaDataMgr::CNovaDataMgr()
+    : m_pLogConfig(std::make_shared<CLogConfigInfo>()), m_pRecvBuffer(std::make_unique<RecvBuffer>()) {
+  // The logging threads read the configuration of the newest store.
+  PublishLogConfig(m_pLogConfig);
+}
+
+CNovaDataMgr::~CNovaDataMgr() = default;
+
+}  // namespace NOVA

@@ -1,0 +1,189 @@
+// The SDK's one shared record: account and login state, the room, the addresses and time-outs
+// of the servers and web services, the SDK configuration files and the switches read from them.
+// Main thread only; users read and write the fields directly.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "sdk/Data/EnterRoomData.h"
+#include "sdk/Data/StuffHashData.h"
+#include "sdk/Data/SvrAddress.h"
+#include "sdk/Log/LogConfigInfo.h"
+#include "sdk/NOVASingleton.h"
+
+namespace NOVA {
+
+// Current connection targets of the directory and game servers.
+struct SvrAddrInfo {
+  std::string strHeronIp;
+  uint16_t wHeronPort = 0;
+  uint8_t cHeronConnectSource = 0;
+  std::string strHeronConnectNote;
+  std::string strGameSvrIp;
+  uint16_t wGameSvrPort = 0;
+  uint8_t cGameConnectSource = 0;
+  std::string strGameConnectNote;
+};
+
+struct UserInfo {
+  std::string strAccount;
+  uint16_t wGameId = 0;
+  uint32_t dwSceneId = 0;
+  uint32_t dwSecondSceneId = 0;
+  int16_t nGameSvrId = -1;
+  int16_t nRoomId = -1;
+  int16_t nRoomValue1 = -1;
+  int16_t nRoomValue2 = -1;
+  int32_t nTableId = -1;
+  int16_t nSeatId = -1;
+  uint32_t dwRoomValue = 0;
+  std::string strChannelId = "0";
+  uint32_t dwClientType = 0;
+  int32_t nRoomStatus = 0;   // 3 in a room, 4 or more seated
+  int32_t nLoginStage = 1;   // 1 logged out, 2 logging in, 3 logged in to the directory server
+  int32_t nLatency1 = 0;
+  int32_t nLatency2 = 0;
+  int32_t nNetworkType = 5;  // 0 is unreachable
+  uint8_t bHttps = 0;
+  std::string strPingoServiceUrl;
+  std::string strNtServiceUrl;
+  std::string strPingoLoginUrl;
+  std::string strNtLoginUrl;
+  std::string strPingoPurchaseUrl;
+  std::string strNtPurchaseUrl;
+  std::string strPingoFeedbackUrl;
+  std::string strNtFeedbackUrl;
+  uint8_t bZeroConfig = 1;   // one combined configuration file
+  std::string strConfigPaths[5];
+  std::string strKey;
+  uint8_t bSocketReuseCheck = 0;
+
+  UserInfo();
+  // Back to the defaults of the fields that logging out forgets (scene, room, table, seat,
+  // channel, room status, login stage, HTTPS switch, key text).
+  void Reset();
+};
+
+struct SelfProfile {
+  std::string strNickName;
+  char cSex = 'N';
+  std::string strAvatar;
+  uint8_t reserved[34] = {};
+  int32_t nValue = 0;
+  std::string strText;
+};
+
+struct LoginResult {
+  int32_t nAccountType = -1;
+  int32_t nLoginSource = 0;
+  int32_t nDialogId = -1;       // -1: none
+  int32_t nResultCode = -1;
+  std::string strResultText = "操作失败";
+  uint32_t dwUin = 0;
+  std::string strAccountTexts[9];  // the sixth goes to the directory connection's settings
+  int32_t nConnKeyLen = 0;
+  uint8_t connKey[512] = {};
+  SelfProfile profile;
+  int32_t nStatus1 = 0;
+  int32_t nStatus2 = 0;
+  uint8_t bSafeLoginFinished = 0;
+
+  void Reset() { *this = LoginResult(); }
+};
+
+struct SvrConfigInfo {
+  std::string strGameGatewayHost;
+  uint16_t wGameGatewayPort = 443;
+  std::map<int, std::list<SvrAddress>> pingoHeronAddrs;
+  SvrAddress pingoHeronDomain;
+  std::map<int, std::list<SvrAddress>> ntHeronAddrs;
+  SvrAddress ntHeronDomain;
+  uint16_t wCarrierHint = 0;
+  uint32_t dwHeronRetryCount = 4;
+  uint32_t dwHeronTimeout = 6000;
+  uint32_t dwHeronHelloInterval = 30000;
+  uint32_t dwHeronHelloTimeout = 6000;
+  uint32_t dwHeronProtocolTimeout = 8000;
+  std::map<int16_t, GameSvrRecord> gameSvrs;
+  int32_t nGameSvrCount = 0;
+  int32_t nGameSvrRetryLimit = 4;
+  uint32_t dwGameTimeout = 8000;
+  uint32_t dwGameHelloInterval = 2000;
+  uint32_t dwGameProtocolTimeout = 8000;
+  uint32_t dwSitDownTimeout = 30000;
+  uint32_t dwLeaveRoomTimeout = 3000;
+  std::string strReportHost;
+  uint16_t wReportPort = 443;
+  std::string strReportUploadUrl;
+  int32_t nReportRetryCount = 4;
+  uint32_t dwReportTimeout = 6000;
+  uint32_t dwSdkLoginTimeout = 60000;
+  uint32_t dwEnterRoomTimeout = 15000;
+  uint32_t dwConnectInterval = 1000;
+  std::string strNtFirstRegUrl;
+  std::string strPingoFirstRegUrl;
+  uint32_t dwWebConnectTimeoutSec = 15;
+  uint32_t dwWebRwTimeoutSec = 30;
+  uint8_t bPingoFirstReg = 1;
+  uint8_t bNtFirstReg = 1;
+
+  SvrConfigInfo();
+  // Back to the defaults of the marked fields (gateway, carrier hint, retries, the directory
+  // and game time-outs and intervals, game-server count and retry limit, report retries).
+  void Reset();
+};
+
+struct ReportItem {
+  int32_t nSuccessRate = 10000;  // out of 10000
+  int32_t nFailureRate = 10000;
+  uint8_t bImmediate = 0;
+};
+
+struct DataReportConfig {
+  uint32_t dwReportInterval = 30000;
+  int32_t nMaxReportCount = 50;
+  ReportItem defaultItem;
+  std::map<int, ReportItem> events;
+};
+
+struct BatchSnsReportConfig {
+  int32_t nModulus = 100;
+  int32_t nRemainder = 0;
+  int32_t nMaxBatch = 100;
+  uint8_t bReportWhileInterrupted = 0;
+  uint32_t dwFlushInterval = 0;
+};
+
+struct RecvBuffer {
+  int32_t values[4] = {};
+};
+
+class CNovaDataMgr : public NOVASingleton<CNovaDataMgr> {
+public:
+  CNovaDataMgr();
+  ~CNovaDataMgr() override;
+
+  SvrAddrInfo m_svrAddr;
+  UserInfo m_userInfo;
+  LoginResult m_loginResult;
+  SvrConfigInfo m_svrConfig;
+  CStuffHashData m_stuffHash;
+  // Shared with the logging threads, which keep reading it while a store is rebuilt.
+  std::shared_ptr<CLogConfigInfo> m_pLogConfig;
+  DataReportConfig m_dataReport;
+  BatchSnsReportConfig m_batchSns;
+  CEnterRoomData m_enterRoom;
+  uint8_t m_bHttpDns = 0;
+  std::unique_ptr<RecvBuffer> m_pRecvBuffer;
+  uint32_t m_dwConfigUpdateInterval = 1800000;
+  uint32_t m_dwSvrInfoSyncInterval = 60000;
+  // Key of the scrambled log export (16 bytes: the text and zero padding). A setting rather
+  // than a constant in the code, so a build or a configuration can replace it.
+  std::string m_strLogExportKey = "plumtreeorchard";
+};
+
+}  // namespace NOVA
