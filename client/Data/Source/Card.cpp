@@ -1,0 +1,89 @@
+// Plain card: face, level and code rules.
+#include "Data/Source/Card.h"
+
+#include <cstdio>
+
+#include "sdk/Log/LMLog.h"
+
+uint8_t CardLevelOfNumber(uint8_t number) {
+  if (number == 0 || number >= CCard::kSmallJoker) return number;
+  if (number <= 2) return static_cast<uint8_t>(number + 11);
+  return static_cast<uint8_t>(number - 2);
+}
+
+CCard::CCard(uint8_t number, uint8_t shape)
+    : m_ucNumber(number), m_ucShape(shape), m_ucLevel(CardLevelOfNumber(number)) {}
+
+bool CCard::BiggerByFace(const CCard& a, const CCard& b) {
+  if (a.m_ucLevel != b.m_ucLevel) return a.m_ucLevel > b.m_ucLevel;
+  return a.m_ucShape < b.m_ucShape;
+}
+
+bool CCard::bigger(const CCard& other) const { return BiggerByFace(*this, other); }
+
+bool CCard::isEqual(const CCard& other) const {
+  return m_ucShape == other.m_ucShape && m_ucNumber == other.m_ucNumber;
+}
+
+const char* CCard::FaceText(uint8_t number, char* buffer, size_t size) {
+  if (buffer == nullptr || size == 0) return buffer;
+  switch (number) {
+    case 1: snprintf(buffer, size, "A"); break;
+    case 11: snprintf(buffer, size, "J"); break;
+    case 12: snprintf(buffer, size, "Q"); break;
+    case 13: snprintf(buffer, size, "K"); break;
+    case kSmallJoker: snprintf(buffer, size, "Joker_j"); break;
+    case kBigJoker: snprintf(buffer, size, "Joker_s"); break;
+    default: snprintf(buffer, size, "%d", number); break;
+  }
+  return buffer;
+}
+
+const char* CCard::toString(char* buffer, size_t size) const {
+  return FaceText(m_ucNumber, buffer, size);
+}
+
+void CCard::setCard(uint8_t number, uint8_t shape) {
+  m_ucNumber = number;
+  m_ucShape = shape;
+  m_ucLevel = CardLevelOfNumber(number);
+}
+
+uint8_t CCard::CodeOf(uint8_t number, uint8_t shape) {
+  if (number == kSmallJoker) return 53;
+  if (number == kBigJoker) return 54;
+  if (number == 0 || shape == 0) return 0;
+  return static_cast<uint8_t>(number + (shape - 1) * 13);
+}
+
+uint8_t CCard::getCode() const { return CodeOf(m_ucNumber, m_ucShape); }
+
+bool CCard::DecodeCode(uint8_t code, uint8_t* number, uint8_t* shape) {
+  if (code > kMaxCode) return false;
+  if (code == 0) {
+    *number = 0;
+    *shape = 0;
+  } else if (code >= 53) {
+    *number = static_cast<uint8_t>(code == 53 ? kSmallJoker : kBigJoker);
+    *shape = 0;
+  } else {
+    const uint8_t rest = static_cast<uint8_t>(code % 13);
+    *number = rest == 0 ? 13 : rest;
+    *shape = static_cast<uint8_t>((code - 1) / 13 + 1);
+  }
+  return true;
+}
+
+bool CCard::setCardByCode(uint8_t code) {
+  uint8_t number = 0;
+  uint8_t shape = 0;
+  if (!DecodeCode(code, &number, &shape)) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[setCardByCode]: card code %d refused!", code);
+    return false;
+  }
+  m_ucNumber = number;
+  m_ucShape = shape;
+  m_ucLevel = CardLevelOfNumber(number);
+  updateWild();
+  return true;
+}

@@ -1,0 +1,51 @@
+// Cards of the 54-card deck: the plain card of the classic game and its level and code rules.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Level rule: 3..K are 1..11, A 12, 2 13, jokers keep 14 and 15, the blank card 0.
+uint8_t CardLevelOfNumber(uint8_t number);
+
+class CCard {
+public:
+  static constexpr uint8_t kSmallJoker = 14;
+  static constexpr uint8_t kBigJoker = 15;
+  static constexpr uint8_t kMaxCode = 54;
+
+  CCard(uint8_t number, uint8_t shape);
+  CCard(const CCard&) = default;
+  CCard& operator=(const CCard&) = default;
+  virtual ~CCard() = default;
+
+  // Recomputes the wild state; a plain card has none.
+  virtual void updateWild() {}
+  // Whether this card ranks above another: level first, then the smaller shape number.
+  virtual bool bigger(const CCard& other) const;
+  virtual bool isEqual(const CCard& other) const;
+  virtual const char* toString(char* buffer, size_t size) const;
+  virtual void setCard(uint8_t number, uint8_t shape);
+
+  uint8_t getNumber() const { return m_ucNumber; }
+  uint8_t getShape() const { return m_ucShape; }
+  uint8_t getLevel() const { return m_ucLevel; }
+  // The card's code: number + (shape - 1) * 13, 53/54 for the jokers, 0 for the blank card.
+  uint8_t getCode() const;
+
+  // Decodes a code (0..54) and lets a wild-capable card recompute its state. Codes from the
+  // server above 54 are refused and logged; the card is then left as it was.
+  bool setCardByCode(uint8_t code);
+
+  // The plain ordering rule on the cards' own faces, shared by every card class.
+  static bool BiggerByFace(const CCard& a, const CCard& b);
+  // Splits a code into number and shape; false for a code above 54.
+  static bool DecodeCode(uint8_t code, uint8_t* number, uint8_t* shape);
+  static uint8_t CodeOf(uint8_t number, uint8_t shape);
+  // Writes the face text ("A", "J", "Q", "K", "Joker_j", "Joker_s" or the number).
+  static const char* FaceText(uint8_t number, char* buffer, size_t size);
+
+protected:
+  uint8_t m_ucNumber;
+  uint8_t m_ucShape;
+  uint8_t m_ucLevel;
+};

@@ -1,0 +1,72 @@
+// A group of cards the table works with (hand, selection, play, bottom cards, hint), its type
+// and key level, code conversion, ordering and type recognition.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Data/Source/Card.h"
+
+class CardSet {
+public:
+  CardSet();
+  // A copy owns copies of the cards (substitutes included), never the source's objects.
+  CardSet(const CardSet& other);
+  CardSet(CardSet&& other) noexcept;
+  // Clear, Add, then type and max of the other set.
+  CardSet& operator=(const CardSet& other);
+  CardSet& operator=(CardSet&& other) noexcept;
+  ~CardSet();
+
+  int GetCount() const { return static_cast<int>(m_cards.size()); }
+  // Null for an index outside the set.
+  CCard* GetCard(int16_t index) const;
+  // Deletes every card; type and max become 0.
+  void Clear();
+  // Appends a new two-wild-rank card of that face with its wild state computed. Faces outside
+  // the deck (number above 15, shape above 4) are refused with null.
+  CCard* AddCard(uint8_t shape, uint8_t number);
+  // Appends one card per code. Codes above 54 are refused and logged; the others are kept and
+  // the call then answers false.
+  bool AddCardsByCode(const uint8_t* codes, int count);
+  // Appends a copy of every card of the other set; type and max stay.
+  void Add(const CardSet& other);
+  void Copy(const CardSet& other);
+  // Deletes, per card of the other set, the first card of this set with the same code.
+  void Remove(const CardSet& other);
+  CardSet& operator-=(const CardSet& other);
+  bool HasCard(const CCard& card) const;
+  bool HasNumber(uint8_t number) const;
+  // Writes the codes in set order; false when the capacity cut the list short.
+  bool ToCodes(uint8_t* buffer, int capacity) const;
+  // For each of the first `count` cards of `sub`, the index of the first equal card here.
+  // A card not found gets -1 and makes the answer false; count must be 1..sub's size.
+  bool GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) const;
+  // Same count and the same codes position by position; type and max are not compared.
+  bool operator==(const CardSet& other) const;
+  bool operator!=(const CardSet& other) const { return !(*this == other); }
+  const char* toString(char* buffer, size_t size) const;
+
+  // Level high to low, equal levels by shape low to high (free wild cards first).
+  void Sort();
+  // Regroups for display: most frequent levels first (see CCardsEx::groupByCount).
+  void ArrangeByType();
+
+  // Type of the first reading of the cards (or of the set's own type); whether the cards
+  // form a type.
+  bool GetType(int32_t* outType) const;
+  // Every typed reading of the cards as a new set; only those matching type and max when the
+  // set carries both.
+  bool GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const;
+
+  // Appends a card the set then owns.
+  void AppendCard(std::unique_ptr<CCard> card);
+
+  int32_t type = 0;  // card-type id; 0 when not known
+  int32_t max = 0;   // key level of the type; 0 when not known
+
+private:
+  std::vector<std::unique_ptr<CCard>> m_cards;
+};

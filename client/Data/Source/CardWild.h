@@ -1,0 +1,38 @@
+// Card of the one-wild-rank game: may be a wild card and stand for another card.
+#pragma once
+
+#include <memory>
+
+#include "Data/Source/Card.h"
+
+class CCardWild : public CCard {
+public:
+  CCardWild(uint8_t number, uint8_t shape);
+  // A copy owns its own substitute.
+  CCardWild(const CCardWild& other);
+  CCardWild& operator=(const CCardWild& other);
+  ~CCardWild() override;
+
+  // Drops the substitute and recomputes isWild from the round's wild number.
+  void updateWild() override;
+  bool bigger(const CCard& other) const override;
+  bool isEqual(const CCard& other) const override;
+  const char* toString(char* buffer, size_t size) const override;
+  void setCard(uint8_t number, uint8_t shape) override;
+  // `bigger` on the cards' own faces, ignoring substitutes.
+  virtual bool biggerAsSelf(const CCard& other) const;
+
+  // Makes a wild card stand for the card of a code. Refused (and logged) on a card that is not
+  // wild, and for a code above 54.
+  bool changeTo(uint8_t code);
+  // The card this one plays as: itself when not wild, the substitute when it has one.
+  const CCard* getRealCard() const;
+
+  bool isWild() const { return m_bIsWild; }
+  bool isFree() const { return m_bIsWild && !m_pRealCard; }
+  const CCard* realCard() const { return m_pRealCard.get(); }
+
+protected:
+  bool m_bIsWild = false;
+  std::unique_ptr<CCard> m_pRealCard;
+};

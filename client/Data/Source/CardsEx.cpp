@@ -1,0 +1,314 @@
+// Analysis buffer: loading from card sets, entry bookkeeping, readings and orders.
+#include "Data/Source/CardsEx.h"
+
+#include <vector>
+
+#include "Data/Source/CardSet.h"
+#include "Data/Source/CardWildEx.h"
+#include "Data/Source/CardsRule.h"
+#include "Data/Source/RoundWildNumbers.h"
+
+CCardsEx::CCardsEx() = default;
+
+CCardsEx::CCardsEx(const CCardsEx& other) {
+  appendFrom(other);
+  m_cWildCount = other.m_cWildCount;
+  m_cWildNumber = other.m_cWildNumber;
+  m_cExWildNumber = other.m_cExWildNumber;
+  m_cReadingCount = other.m_cReadingCount;
+  for (int i = 0; i < m_cReadingCount; ++i) {
+    m_nReadingTypes[i] = other.m_nReadingTypes[i];
+    m_cReadingKeys[i] = other.m_cReadingKeys[i];
+    m_cReadingLengths[i] = other.m_cReadingLengths[i];
+  }
+  sortByLevel();
+}
+
+// Only the used part of the arrays is ever read, so only that part is copied.
+CCardsEx& CCardsEx::operator=(const CCardsEx& other) {
+  if (this == &other) return *this;
+  m_cCount = other.m_cCount;
+  for (int i = 0; i < m_cCount; ++i) m_entries[i] = other.m_entries[i];
+  m_cKnownCount = other.m_cKnownCount;
+  m_cWildCount = other.m_cWildCount;
+  m_cWildNumber = other.m_cWildNumber;
+  m_cExWildNumber = other.m_cExWildNumber;
+  m_cReadingCount = other.m_cReadingCount;
+  for (int i = 0; i < m_cReadingCount; ++i) {
+    m_nReadingTypes[i] = other.m_nReadingTypes[i];
+    m_cReadingKeys[i] = other.m_cReadingKeys[i];
+    m_cReadingLengths[i] = other.m_cReadingLengths[i];
+  }
+  return *this;
+}
+
+CCardsEx::~CCardsEx() = default;
+
+void CCardsEx::reset() {
+  m_cCount = 0;
+  m_cKnownCount = 0;
+  m_cWildCount = 0;
+  m_cWildNumber = 0;
+  m_cExWildNumber = 0;
+  m_cReadingCount = 0;
+}
+
+void CCardsEx::setWildNumbers(int wild, int exWild) {
+  m_cWildNumber = static_cast<int8_t>(wild);
+  m_cExWildNumber = static_cast<int8_t>(exWild);
+}
+
+int8_t CCardsEx::levelOfNumber(int number) {
+  // The blank card keeps level 0, as a card object does.
+  if (number <= 0) return 0;
+  if (number > 13) return static_cast<int8_t>(number);
+  int level = number - 2;
+  if (level < 1) level += 13;
+  return static_cast<int8_t>(level);
+}
+
+int8_t CCardsEx::numberOfLevel(int level) {
+  if (level < 12) return static_cast<int8_t>(level + 2);
+  if (level <= 13) return static_cast<int8_t>(level - 11);
+  return static_cast<int8_t>(level);
+}
+
+void CCardsEx::loadCards(const CardSet& set) {
+  reset();
+  if (set.GetCount() == 0) return;
+  const CCard* first = set.GetCard(0);
+  const bool wildClass = dynamic_cast<const CCardWild*>(first) != nullptr;
+  if (wildClass) {
+    const RoundWildNumbers round = ReadRoundWildNumbers();
+    if (dynamic_cast<const CCardWildEx*>(first) != nullptr) {
+      m_cExWildNumber = static_cast<int8_t>(round.exWild);
+    }
+    m_cWildNumber = static_cast<int8_t>(round.wild);
+  }
+  for (int i = 0; i < set.GetCount(); ++i) {
+    const CCard* card = set.GetCard(static_cast<int16_t>(i));
+    const int8_t shape = static_cast<int8_t>(card->getShape());
+    const int8_t number = static_cast<int8_t>(card->getNumber());
+    int8_t own = 0;
+    int8_t eff = 0;
+    const CCardWild* wild = wildClass ? dynamic_cast<const CCardWild*>(card) : nullptr;
+    if (wild != nullptr) {
+      own = wild->isWild() ? kWildLevel : static_cast<int8_t>(card->getLevel());
+      if (!wild->isWild()) {
+        eff = own;
+      } else if (wild->realCard() != nullptr) {
+        eff = static_cast<int8_t>(wild->realCard()->getLevel());
+      } else {
+        eff = kWildLevel;
+      }
+    } else if (wildClass) {
+      own = eff = static_cast<int8_t>(card->getLevel());
+    } else {
+      own = eff = levelOfNumber(number);
+    }
+    // A buffer holds at most a deck; sets beyond that are not analysed past it.
+    if (!addCard(shape, number, own, eff)) break;
+  }
+}
+
+void CCardsEx::initFromSet(const CardSet& set) {
+  loadCards(set);
+  if (set.type != 0) {
+    addReading(set.type, static_cast<int8_t>(set.max & 0xFF), 0);
+  } else {
+    CCardsRule rule;
+    std::vector<CCardsEx> scratch;
+    rule.GetCardTypes(*this, scratch);
+  }
+  sortByLevel();
+}
+
+void CCardsEx::toCardSet(CardSet& out) const {
+  out.Clear();
+  if (m_cReadingCount > 0) {
+    out.type = m_nReadingTypes[0];
+    out.max = m_cReadingKeys[0];
+  }
+  const bool roundHasWild = ReadRoundWildNumbers().wild != 0;
+  for (int i = 0; i < m_cCount; ++i) {
+    const Entry& e = m_entries[i];
+    auto card = std::make_unique<CCardWildEx>(static_cast<uint8_t>(e.number),
+                                              static_cast<uint8_t>(e.shape));
+    card->updateWild();
+    if (roundHasWild && e.ownLevel == kWildLevel && e.effLevel != kWildLevel) {
+      const uint8_t number = static_cast<uint8_t>(numberOfLevel(e.effLevel));
+      card->changeTo(CCard::CodeOf(number, static_cast<uint8_t>(e.shape)));
+    }
+    out.AppendCard(std::move(card));
+  }
+  out.Sort();
+}
+
+bool CCardsEx::addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
+  if (m_cCount >= kMaxEntries) return false;
+  if (ownLevel < 0 || ownLevel > kWildLevel || effLevel < 0 || effLevel > kWildLevel) return false;
+  Entry& e = m_entries[m_cCount];
+  e.shape = shape;
+  e.number = number;
+  e.flag = 0;
+  e.ownLevel = ownLevel;
+  e.effLevel = effLevel;
+  ++m_cCount;
+  if (shape != 0 || number != 0) ++m_cKnownCount;
+  if (ownLevel == kWildLevel) ++m_cWildCount;
+  return true;
+}
+
+void CCardsEx::swapEntries(int a, int b) {
+  const Entry t = m_entries[a];
+  m_entries[a] = m_entries[b];
+  m_entries[b] = t;
+}
+
+bool CCardsEx::removeAt(int index) {
+  if (index < 0 || index >= m_cCount) return false;
+  const Entry& e = m_entries[index];
+  const bool wildNumber = e.number != 0 && (e.number == m_cWildNumber || e.number == m_cExWildNumber);
+  if (e.effLevel == kWildLevel || wildNumber) --m_cWildCount;
+  swapEntries(index, m_cCount - 1);
+  --m_cCount;
+  return true;
+}
+
+void CCardsEx::removeCard(int8_t shape, int8_t number) {
+  for (int i = 0; i < m_cCount; ++i) {
+    if (m_entries[i].shape != shape || m_entries[i].number != number) continue;
+    removeAt(i);
+    if (shape != 0 || number != 0) --m_cKnownCount;
+    return;
+  }
+}
+
+void CCardsEx::removeCards(const CCardsEx& other) {
+  // Copy first: the other buffer may be this one.
+  CCardsEx source;
+  source = other;
+  for (int i = 0; i < source.m_cCount; ++i) {
+    removeCard(source.m_entries[i].shape, source.m_entries[i].number);
+  }
+}
+
+void CCardsEx::appendFrom(const CCardsEx& other) {
+  m_cWildNumber = other.m_cWildNumber;
+  m_cExWildNumber = other.m_cExWildNumber;
+  const int n = other.m_cCount;
+  for (int i = 0; i < n; ++i) {
+    const Entry& e = other.m_entries[i];
+    if (!addCard(e.shape, e.number, e.ownLevel, e.effLevel)) return;
+    if (e.flag != 0) m_entries[m_cCount - 1].flag = 1;
+  }
+}
+
+bool CCardsEx::isSubsetOf(const CCardsEx& other) const {
+  if (m_cCount == 0) return true;
+  if (other.m_cCount < m_cCount) return false;
+  CCardsEx rest;
+  rest.appendFrom(other);
+  int removed = 0;
+  for (int i = 0; i < m_cCount; ++i) {
+    const int before = rest.m_cCount;
+    rest.removeCard(m_entries[i].shape, m_entries[i].number);
+    if (rest.m_cCount < before) ++removed;
+  }
+  return removed == m_cCount;
+}
+
+int CCardsEx::countFreeWilds() const {
+  int n = 0;
+  for (int i = 0; i < m_cCount; ++i) {
+    if (m_entries[i].effLevel == kWildLevel) ++n;
+  }
+  return n;
+}
+
+int CCardsEx::pickOtherNumber(int a, int b) const {
+  for (int n = 1; n <= 13; ++n) {
+    if (n != a && n != b && n != m_cWildNumber && n != m_cExWildNumber) return n;
+  }
+  return 1;
+}
+
+void CCardsEx::countLevels(int out[2], int counts[kLevelSlots]) const {
+  for (int l = 0; l < kLevelSlots; ++l) counts[l] = 0;
+  for (int i = 0; i < m_cCount; ++i) ++counts[m_entries[i].effLevel];
+  int distinct = 0;
+  for (int l = 0; l < kLevelSlots; ++l) {
+    if (counts[l] > 0) ++distinct;
+  }
+  out[0] = distinct;
+  out[1] = counts[kWildLevel] > 0 ? distinct - 1 : distinct;
+}
+
+void CCardsEx::addReading(int32_t type, int8_t keyLevel, int8_t length) {
+  if (m_cReadingCount >= kMaxReadings) return;
+  m_nReadingTypes[m_cReadingCount] = type;
+  m_cReadingKeys[m_cReadingCount] = keyLevel;
+  m_cReadingLengths[m_cReadingCount] = length;
+  ++m_cReadingCount;
+}
+
+void CCardsEx::setReading(int32_t type, int8_t keyLevel, int8_t length) {
+  m_cReadingCount = 0;
+  addReading(type, keyLevel, length);
+}
+
+namespace {
+
+bool ComesFirstByLevel(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
+  if (a.effLevel != b.effLevel) return a.effLevel > b.effLevel;
+  if (a.effLevel == CCardsEx::kWildLevel) {
+    return CCardsEx::levelOfNumber(a.number) > CCardsEx::levelOfNumber(b.number);
+  }
+  return a.shape > b.shape;
+}
+
+bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
+  const bool aSub = a.ownLevel != a.effLevel;
+  const bool bSub = b.ownLevel != b.effLevel;
+  if (aSub != bSub) return aSub;
+  if (a.number != b.number) return a.number > b.number;
+  return a.shape < b.shape;
+}
+
+}  // namespace
+
+void CCardsEx::sortByLevel() {
+  for (int i = 0; i < m_cCount; ++i) {
+    for (int j = i + 1; j < m_cCount; ++j) {
+      if (ComesFirstByLevel(m_entries[j], m_entries[i])) swapEntries(i, j);
+    }
+  }
+}
+
+void CCardsEx::sortForArrange() {
+  for (int i = 0; i < m_cCount; ++i) {
+    for (int j = i + 1; j < m_cCount; ++j) {
+      if (ComesFirstForArrange(m_entries[j], m_entries[i])) swapEntries(i, j);
+    }
+  }
+}
+
+void CCardsEx::groupByCount() {
+  if (m_cCount < 2) return;
+  int counts[kLevelSlots];
+  int out[2];
+  countLevels(out, counts);
+  Entry grouped[kMaxEntries];
+  int n = 0;
+  // Most frequent levels first, higher levels first among equals. Blank cards (level 0) and
+  // groups beyond 12 copies are placed too, so regrouping never drops an entry.
+  for (int m = m_cCount; m >= 1; --m) {
+    for (int l = kWildLevel; l >= 0; --l) {
+      if (counts[l] != m) continue;
+      for (int i = 0; i < m_cCount; ++i) {
+        if (m_entries[i].effLevel == l) grouped[n++] = m_entries[i];
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i) m_entries[i] = grouped[i];
+}

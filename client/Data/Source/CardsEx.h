@@ -1,0 +1,95 @@
+// Allocation-free working form of a group of cards: entries, wild numbers and typed readings.
+// Recognition, comparison and hints all run on it, copying it freely.
+#pragma once
+
+#include <cstdint>
+
+class CardSet;
+
+class CCardsEx {
+public:
+  static constexpr int kMaxEntries = 54;
+  static constexpr int kMaxReadings = 100;
+  static constexpr int8_t kWildLevel = 16;  // own level of a wild card, effective level of a free one
+  static constexpr int kLevelSlots = 17;    // countLevels fills levels 0..16
+
+  struct Entry {
+    int8_t shape;
+    int8_t number;
+    uint8_t flag;
+    int8_t ownLevel;
+    int8_t effLevel;
+  };
+
+  CCardsEx();
+  // Appends the other's entries, takes its counters, wild numbers and readings, then sorts.
+  CCardsEx(const CCardsEx& other);
+  CCardsEx& operator=(const CCardsEx& other);
+  virtual ~CCardsEx();
+
+  void reset();
+
+  // Loads a card set: wild numbers of the round, every card, then one reading for a typed set
+  // or the recognised readings otherwise; sorted at the end.
+  void initFromSet(const CardSet& set);
+  // Loads only the cards (no readings, no sort); the shared first half of initFromSet.
+  void loadCards(const CardSet& set);
+  // Rebuilds a card set from the entries and the first reading.
+  void toCardSet(CardSet& out) const;
+
+  static int8_t levelOfNumber(int number);
+  static int8_t numberOfLevel(int level);
+
+  // Entries. addCard refuses when the buffer is full.
+  bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel);
+  // Refused for an index at or beyond count.
+  bool removeAt(int index);
+  void removeCard(int8_t shape, int8_t number);
+  void removeCards(const CCardsEx& other);
+  void appendFrom(const CCardsEx& other);
+  bool isSubsetOf(const CCardsEx& other) const;
+  int countFreeWilds() const;
+  int pickOtherNumber(int a, int b) const;
+  // counts[0..16]: entries per effective level. out[0]: distinct effective levels present,
+  // out[1]: the same without level 16.
+  void countLevels(int out[2], int counts[kLevelSlots]) const;
+
+  // Readings.
+  void addReading(int32_t type, int8_t keyLevel, int8_t length);
+  void setReading(int32_t type, int8_t keyLevel, int8_t length);
+  void clearReadings() { m_cReadingCount = 0; }
+
+  // Orders.
+  void sortByLevel();
+  void sortForArrange();
+  void groupByCount();
+
+  // Accessors.
+  int count() const { return m_cCount; }
+  int knownCount() const { return m_cKnownCount; }
+  int wildCount() const { return m_cWildCount; }
+  int wildNumber() const { return m_cWildNumber; }
+  int exWildNumber() const { return m_cExWildNumber; }
+  void setWildNumbers(int wild, int exWild);
+  const Entry& entry(int index) const { return m_entries[index]; }
+  // Sets the level an entry counts as (a wild card's substitute level, or 16 to free it).
+  void setEffLevel(int index, int8_t level) { m_entries[index].effLevel = level; }
+  int readingCount() const { return m_cReadingCount; }
+  int32_t readingType(int i) const { return m_nReadingTypes[i]; }
+  int8_t readingKey(int i) const { return m_cReadingKeys[i]; }
+  int8_t readingLength(int i) const { return m_cReadingLengths[i]; }
+
+private:
+  void swapEntries(int a, int b);
+
+  Entry m_entries[kMaxEntries];
+  int8_t m_cCount = 0;
+  int8_t m_cKnownCount = 0;
+  int8_t m_cWildCount = 0;
+  int8_t m_cWildNumber = 0;
+  int8_t m_cExWildNumber = 0;
+  int8_t m_cReadingCount = 0;
+  int32_t m_nReadingTypes[kMaxReadings];
+  int8_t m_cReadingKeys[kMaxReadings];
+  int8_t m_cReadingLengths[kMaxReadings];
+};

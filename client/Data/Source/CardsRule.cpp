@@ -1,0 +1,646 @@
+// Card-type recognisers. A free wild card (effective level 16) may take any level a reading
+// needs; every other entry counts at its effective level, so a copy whose wild cards already
+// stand for levels is recognised as the cards it plays as.
+#include "Data/Source/CardsRule.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWild = CCardsEx::kWildLevel;
+constexpr int kAce = 12;
+constexpr int kTwo = 13;
+
+}  // namespace
+
+struct CCardsRule::Group {
+  int n = 0;
+  int freeCount = 0;  // entries standing for nothing yet
+  int wildCount = 0;  // entries whose own card is wild, free or not
+  int freeIdx[CCardsEx::kMaxEntries] = {};
+  int counts[CCardsEx::kLevelSlots] = {};  // entries per effective level; 16 holds the free ones
+  int distinct = 0;                        // distinct effective levels, 16 included
+  int distinctPlaced = 0;                  // the same without 16
+  int low = 0;                             // lowest and highest placed level; 0 when none
+  int high = 0;
+  bool joker = false;
+  bool blank = false;  // a card whose face is unknown: such a group is no play
+  int wildNumber = 0;
+  int exWildNumber = 0;
+  const CCardsEx* cards = nullptr;
+
+  int placed() const { return n - freeCount; }
+  // Level of the number printed on the i-th free wild card.
+  int8_t faceLevel(int i) const {
+    return CCardsEx::levelOfNumber(cards->entry(freeIdx[i]).number);
+  }
+  int freeNumber(int i) const { return cards->entry(freeIdx[i]).number; }
+};
+
+namespace {
+
+void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
+  g.cards = &cards;
+  g.n = cards.count();
+  g.wildNumber = cards.wildNumber();
+  g.exWildNumber = cards.exWildNumber();
+  int out[2];
+  cards.countLevels(out, g.counts);
+  g.distinct = out[0];
+  g.distinctPlaced = out[1];
+  for (int i = 0; i < g.n; ++i) {
+    const CCardsEx::Entry& e = cards.entry(i);
+    if (e.ownLevel == kWild) ++g.wildCount;
+    if (e.effLevel == kWild) g.freeIdx[g.freeCount++] = i;
+  }
+  for (int l = 1; l < kWild; ++l) {
+    if (g.counts[l] == 0) continue;
+    if (g.low == 0) g.low = l;
+    g.high = l;
+  }
+  g.joker = g.counts[14] > 0 || g.counts[15] > 0;
+  g.blank = g.counts[0] > 0;
+}
+
+// Appends one reading to the analysed buffer and its resolved copy to the list; levels[i] is
+// the level the i-th free wild card stands for.
+void Emit(CCardsEx& cards, std::vector<CCardsEx>& list, const CCardsRule::Group& g, int type,
+          int key, int length, const int8_t* levels) {
+  cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+  CCardsEx copy;
+  copy = cards;
+  copy.setReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+  for (int i = 0; i < g.freeCount; ++i) copy.setEffLevel(g.freeIdx[i], levels[i]);
+  copy.sortByLevel();
+  list.push_back(copy);
+}
+
+// Free wild cards from `from` on play as their own faces.
+void OwnFaces(const CCardsRule::Group& g, int8_t* levels, int from) {
+  for (int i = from; i < g.freeCount; ++i) levels[i] = g.faceLevel(i);
+}
+
+int8_t LevelOfNumber(int number) { return CCardsEx::levelOfNumber(number); }
+int NumberOfLevel(int level) { return CCardsEx::numberOfLevel(level); }
+
+// Whether all free wild cards print one number.
+bool FreeWildsOneNumber(const CCardsRule::Group& g) {
+  for (int i = 1; i < g.freeCount; ++i) {
+    if (g.freeNumber(i) != g.freeNumber(0)) return false;
+  }
+  return true;
+}
+
+// Index of the first placed entry with this effective level, or -1.
+int PlacedAt(const CCardsRule::Group& g, int level) {
+  for (int i = 0; i < g.n; ++i) {
+    if (g.cards->entry(i).effLevel == level) return i;
+  }
+  return -1;
+}
+
+// Gives the free wild cards from *next on the levels needed to make every level of `need`
+// reach its count; need[l] is the number of wild cards level l takes.
+void Fill(const int need[CCardsEx::kLevelSlots], int8_t* levels, int* next) {
+  for (int l = 1; l < kWild; ++l) {
+    for (int c = 0; c < need[l]; ++c) levels[(*next)++] = static_cast<int8_t>(l);
+  }
+}
+
+// Pairs up the kicker cards left after the main group: each odd level takes one free wild card,
+// the free wild cards left over pair among themselves, each pair standing for the face of its
+// first card. `rest` holds the natural cards per level left for pairs.
+bool PairUp(const CCardsRule::Group& g, const int rest[CCardsEx::kLevelSlots], int8_t* levels,
+            int* next) {
+  int need[CCardsEx::kLevelSlots] = {};
+  int odd = 0;
+  for (int l = 1; l < kWild; ++l) {
+    if (rest[l] % 2 != 0) {
+      need[l] = 1;
+      ++odd;
+    }
+  }
+  const int left = g.freeCount - *next - odd;
+  if (left < 0 || left % 2 != 0) return false;
+  Fill(need, levels, next);
+  while (*next < g.freeCount) {
+    const int8_t face = g.faceLevel(*next);
+    levels[(*next)++] = face;
+    levels[(*next)++] = face;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k,
+                               int freeWilds, int* shortfall) {
+  if (k < 1 || top > kAce || top - k + 1 < 1) return false;
+  int missing = 0;
+  for (int l = top - k + 1; l <= top; ++l) missing += counts[l] >= 3 ? 0 : 3 - counts[l];
+  if (missing > freeWilds) return false;
+  if (shortfall != nullptr) *shortfall = missing;
+  return true;
+}
+
+bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  cards.sortByLevel();
+  bool found = false;
+  found |= IsSingle(cards, list);
+  found |= IsStraight(cards, list);
+  found |= IsPair(cards, list);
+  found |= IsPairStraight(cards, list);
+  found |= IsTriple(cards, list);
+  found |= IsPlane(cards, list);
+  found |= IsTripleWithSingle(cards, list);
+  found |= IsTripleWithPair(cards, list);
+  found |= IsPlaneWithSingles(cards, list);
+  found |= IsPlaneWithPairs(cards, list);
+  found |= IsFourWithTwo(cards, list);
+  found |= IsFourWithTwoPairs(cards, list);
+  found |= IsBomb(cards, list);
+  found |= IsSoftBomb(cards, list);
+  found |= IsMixedWildBomb(cards, list);
+  found |= IsLongBomb(cards, list);
+  found |= IsLongWildBomb(cards, list);
+  found |= IsWildBomb(cards, list);
+  found |= IsRocket(cards, list);
+  return found;
+}
+
+bool CCardsRule::IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 1) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank) return false;
+  int8_t levels[1];
+  OwnFaces(g, levels, 0);
+  const int key = g.freeCount == 1 ? levels[0] : g.high;
+  Emit(cards, list, g, E_CARD_TYPE_SINGLE, key, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsPair(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 2) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank) return false;
+  int8_t levels[2];
+  int key = 0;
+  if (g.freeCount == 2) {
+    if (!FreeWildsOneNumber(g)) return false;
+    OwnFaces(g, levels, 0);
+    key = levels[0];
+  } else {
+    // The lower card decides; a joker there makes no pair (a joker and a wild card included).
+    if (g.distinctPlaced != 1 || g.low >= 14) return false;
+    key = g.low;
+    levels[0] = static_cast<int8_t>(key);
+  }
+  Emit(cards, list, g, E_CARD_TYPE_PAIR, key, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsTriple(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 3) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.joker) return false;
+  int8_t levels[3];
+  int key = 0;
+  if (g.freeCount == 3) {
+    if (!FreeWildsOneNumber(g)) return false;
+    OwnFaces(g, levels, 0);
+    key = levels[0];
+  } else {
+    if (g.distinctPlaced != 1) return false;
+    key = g.low;
+    for (int i = 0; i < g.freeCount; ++i) levels[i] = static_cast<int8_t>(key);
+  }
+  Emit(cards, list, g, E_CARD_TYPE_TRIPLE, key, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  const int n = cards.count();
+  if (n < 5) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.placed() == 0 || g.high > kAce) return false;
+  for (int l = g.low; l <= g.high; ++l) {
+    if (g.counts[l] > 1) return false;
+  }
+  const int gaps = (g.high - g.low + 1) - g.distinctPlaced;
+  const int r = g.freeCount - gaps;
+  if (r < 0) return false;
+  const int first = std::max(g.high, g.high + r - (g.low - 1));
+  const int last = std::min(kAce, g.high + r);
+  bool found = false;
+  for (int t = first; t <= last; ++t) {
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    for (int l = t - n + 1; l <= t; ++l) {
+      if (g.counts[l] == 0) levels[next++] = static_cast<int8_t>(l);
+    }
+    Emit(cards, list, g, E_CARD_TYPE_STRAIGHT, t, n, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsPairStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  const int n = cards.count();
+  if (n < 6 || n % 2 != 0) return false;
+  Group g;
+  BuildGroup(cards, g);
+  // A run of wild cards alone has no level to stand on; at least one natural card anchors it.
+  if (g.blank || g.placed() == 0 || g.high > kAce) return false;
+  for (int l = g.low; l <= g.high; ++l) {
+    if (g.counts[l] > 2) return false;
+  }
+  const int k = n / 2;
+  bool found = false;
+  for (int t = k; t <= kAce; ++t) {
+    const int bottom = t - k + 1;
+    if (g.low < bottom || g.high > t) continue;
+    int need[CCardsEx::kLevelSlots] = {};
+    for (int l = bottom; l <= t; ++l) need[l] = 2 - g.counts[l];
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    Fill(need, levels, &next);
+    Emit(cards, list, g, E_CARD_TYPE_PAIR_STRAIGHT, t, k, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsPlane(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  const int n = cards.count();
+  if (n < 6 || n % 3 != 0) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.distinct < 2 || g.high > kAce) return false;
+  const int k = n / 3;
+  bool found = false;
+  for (int t = kAce; t >= k; --t) {
+    const int bottom = t - k + 1;
+    if (g.placed() > 0 && (g.low < bottom || g.high > t)) continue;
+    bool fits = true;
+    for (int l = bottom; l <= t; ++l) fits = fits && g.counts[l] <= 3;
+    int shortfall = 0;
+    if (!fits || !FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
+    int need[CCardsEx::kLevelSlots] = {};
+    for (int l = bottom; l <= t; ++l) need[l] = 3 - g.counts[l];
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    Fill(need, levels, &next);
+    Emit(cards, list, g, E_CARD_TYPE_PLANE, t, k, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 4) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.freeCount >= 4 || g.distinctPlaced > 2) return false;
+  bool found = false;
+  int8_t levels[4];
+  if (g.freeCount == 3) {
+    const int natural = g.high;
+    for (int x = 1; x <= kTwo; ++x) {
+      levels[0] = levels[1] = levels[2] = static_cast<int8_t>(x);
+      if (x == natural) {
+        const int tripleNumber = NumberOfLevel(x);
+        levels[2] = LevelOfNumber(cards.pickOtherNumber(tripleNumber, tripleNumber));
+      }
+      Emit(cards, list, g, E_CARD_TYPE_TRIPLE_WITH_SINGLE, x, 1, levels);
+      found = true;
+    }
+    return found;
+  }
+  for (int x = kTwo; x >= 1; --x) {
+    const int c = g.counts[x];
+    // Four cards of one level are a bomb, never a triple with a single.
+    if (c >= 4) break;
+    if (c < 1 || c + g.freeCount < 3) continue;
+    const int need = 3 - c;
+    for (int i = 0; i < need; ++i) levels[i] = static_cast<int8_t>(x);
+    OwnFaces(g, levels, need);
+    Emit(cards, list, g, E_CARD_TYPE_TRIPLE_WITH_SINGLE, x, 1, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsTripleWithPair(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 5) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.joker || g.freeCount >= 5 || g.distinctPlaced > 2) return false;
+  for (int l = 1; l < kWild; ++l) {
+    if (g.counts[l] >= 4) return false;
+  }
+  bool found = false;
+  int8_t levels[5];
+  if (g.freeCount == 3 && g.distinctPlaced == 1) {
+    const int pairLevel = g.low;
+    for (int x = 1; x <= kTwo; ++x) {
+      levels[0] = levels[1] = levels[2] = static_cast<int8_t>(x);
+      if (x == pairLevel) {
+        const int tripleNumber = NumberOfLevel(x);
+        levels[1] = levels[2] = LevelOfNumber(cards.pickOtherNumber(tripleNumber, tripleNumber));
+      }
+      Emit(cards, list, g, E_CARD_TYPE_TRIPLE_WITH_PAIR, x, 1, levels);
+      found = true;
+    }
+    return found;
+  }
+  if (g.freeCount == 3) {
+    // Two natural cards of different levels: each in turn heads the triple, higher first.
+    const int levelsOf[2] = {g.high, g.low};
+    for (int side = 0; side < 2; ++side) {
+      levels[0] = levels[1] = static_cast<int8_t>(levelsOf[side]);
+      levels[2] = static_cast<int8_t>(levelsOf[1 - side]);
+      Emit(cards, list, g, E_CARD_TYPE_TRIPLE_WITH_PAIR, levelsOf[side], 1, levels);
+    }
+    return true;
+  }
+  for (int x = kTwo; x >= 1; --x) {
+    const int c = g.counts[x];
+    if (c < 1 || c + g.freeCount < 3) continue;
+    const int need = 3 - c;
+    const int othersPlaced = g.placed() - c;
+    const int leftWild = g.freeCount - need;
+    for (int i = 0; i < need; ++i) levels[i] = static_cast<int8_t>(x);
+    if (othersPlaced == 2) {
+      // The two other natural cards share a level (at most two levels in the group).
+    } else if (othersPlaced == 1) {
+      const int other = x == g.high ? g.low : g.high;
+      levels[need] = static_cast<int8_t>(other);
+    } else {
+      // Two free wild cards as their own faces: a pair only when they print one number.
+      if (leftWild != 2 || g.freeNumber(need) != g.freeNumber(need + 1)) continue;
+      OwnFaces(g, levels, need);
+    }
+    Emit(cards, list, g, E_CARD_TYPE_TRIPLE_WITH_PAIR, x, 1, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  const int n = cards.count();
+  if (n < 8 || n % 4 != 0) return false;
+  Group g;
+  BuildGroup(cards, g);
+  // Wild cards alone are a long wild bomb, never a plane: a natural card anchors the run.
+  if (g.blank || g.placed() == 0) return false;
+  const int k = n / 4;
+  if (n == 8 && g.distinct == 2) return false;
+  if (n == 12 && g.wildCount == 0 && g.distinctPlaced == 4 && g.high - g.low == 3 &&
+      g.high <= kAce && g.counts[g.low] == 3 && g.counts[g.low + 1] == 3 &&
+      g.counts[g.low + 2] == 3 && g.counts[g.high] == 3) {
+    return false;  // already a plane of four triples
+  }
+  bool found = false;
+  for (int t = kAce; t >= k; --t) {
+    int shortfall = 0;
+    if (!FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
+    int need[CCardsEx::kLevelSlots] = {};
+    for (int l = t - k + 1; l <= t; ++l) need[l] = g.counts[l] >= 3 ? 0 : 3 - g.counts[l];
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    Fill(need, levels, &next);
+    OwnFaces(g, levels, next);
+    Emit(cards, list, g, E_CARD_TYPE_PLANE_WITH_SINGLES, t, k, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  const int n = cards.count();
+  if (n < 10 || n % 5 != 0) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.joker || g.placed() == 0) return false;
+  const int k = n / 5;
+  bool found = false;
+  for (int t = kAce; t >= k; --t) {
+    int shortfall = 0;
+    if (!FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
+    int need[CCardsEx::kLevelSlots] = {};
+    int rest[CCardsEx::kLevelSlots] = {};
+    for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
+    for (int l = t - k + 1; l <= t; ++l) {
+      const int used = g.counts[l] >= 3 ? 3 : g.counts[l];
+      need[l] = 3 - used;
+      rest[l] -= used;
+    }
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    Fill(need, levels, &next);
+    if (!PairUp(g, rest, levels, &next)) continue;
+    Emit(cards, list, g, E_CARD_TYPE_PLANE_WITH_PAIRS, t, k, levels);
+    found = true;
+  }
+  return found;
+}
+
+void CCardsRule::AddFourAtLevel(CCardsEx& cards, std::vector<CCardsEx>& list, const Group& g,
+                                int level) {
+  const int used = g.counts[level] >= 4 ? 4 : g.counts[level];
+  int8_t levels[CCardsEx::kMaxEntries];
+  const int need = 4 - used;
+  for (int i = 0; i < need; ++i) levels[i] = static_cast<int8_t>(level);
+  OwnFaces(g, levels, need);
+  Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO, level, 1, levels);
+}
+
+bool CCardsRule::IsFourWithTwo(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 6) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.freeCount >= 6 || g.distinct < 2) return false;
+  bool found = false;
+  if (g.freeCount <= 3) {
+    for (int x = kTwo; x >= 1; --x) {
+      const int c = g.counts[x];
+      if (c < 1 || c + g.freeCount < 4) continue;
+      AddFourAtLevel(cards, list, g, x);
+      found = true;
+    }
+    return found;
+  }
+  int8_t levels[6];
+  if (g.freeCount == 4 && g.distinctPlaced == 1) {
+    const int pairLevel = g.low;
+    for (int x = 1; x <= kTwo; ++x) {
+      for (int i = 0; i < 4; ++i) levels[i] = static_cast<int8_t>(x);
+      if (x == pairLevel) {
+        const int fourNumber = NumberOfLevel(x);
+        const int first = cards.pickOtherNumber(fourNumber, fourNumber);
+        levels[2] = LevelOfNumber(first);
+        levels[3] = LevelOfNumber(cards.pickOtherNumber(fourNumber, first));
+      }
+      Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO, x, 1, levels);
+    }
+    return true;
+  }
+  // Four free wild cards with two natural cards of different levels, or five with one: a wild
+  // kicker stands for a number other than the four's, the other kicker's and the wild numbers.
+  const int naturalA = PlacedAt(g, g.high);
+  const int naturalB = g.placed() == 2 ? PlacedAt(g, g.low) : -1;
+  for (int x = 1; x <= kTwo; ++x) {
+    const int fourNumber = NumberOfLevel(x);
+    int next = 0;
+    int kicker = -1;  // the natural card left as a kicker beside the wild one, if any
+    if (x == g.high || (naturalB >= 0 && x == g.low)) {
+      for (int i = 0; i < 3; ++i) levels[next++] = static_cast<int8_t>(x);
+      if (naturalB >= 0) kicker = x == g.high ? naturalB : naturalA;
+    } else {
+      for (int i = 0; i < 4; ++i) levels[next++] = static_cast<int8_t>(x);
+      if (naturalB < 0) kicker = naturalA;
+    }
+    int other = kicker >= 0 ? cards.entry(kicker).number : fourNumber;
+    while (next < g.freeCount) {
+      other = cards.pickOtherNumber(fourNumber, other);
+      levels[next++] = LevelOfNumber(other);
+    }
+    Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO, x, 1, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 8) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.joker || g.freeCount >= 8 || g.distinct < 2) return false;
+  const bool ascending = g.freeCount >= 4;
+  bool found = false;
+  for (int step = 0; step < kTwo; ++step) {
+    const int x = ascending ? step + 1 : kTwo - step;
+    const int c = g.counts[x];
+    if (!ascending && c < 1) continue;
+    const int used = c >= 4 ? 4 : c;
+    const int need = 4 - used;
+    if (need > g.freeCount) continue;
+    int rest[CCardsEx::kLevelSlots] = {};
+    for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
+    rest[x] -= used;
+    int8_t levels[CCardsEx::kMaxEntries];
+    int next = 0;
+    for (int i = 0; i < need; ++i) levels[next++] = static_cast<int8_t>(x);
+    if (!PairUp(g, rest, levels, &next)) continue;
+    Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO_PAIRS, x, 1, levels);
+    found = true;
+  }
+  return found;
+}
+
+bool CCardsRule::IsBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 4) return false;
+  Group g;
+  BuildGroup(cards, g);
+  if (g.blank || g.wildCount != 0 || g.distinctPlaced != 1 || g.joker) return false;
+  Emit(cards, list, g, E_CARD_TYPE_BOMB, g.low, 1, nullptr);
+  return true;
+}
+
+namespace {
+
+// One to `maxNatural` natural cards of one level, the rest wild cards standing for it.
+bool NaturalsWithWilds(const CCardsRule::Group& g, int maxNatural, int8_t* levels) {
+  if (g.blank || g.joker || g.distinct > 2 || g.distinctPlaced != 1) return false;
+  const int naturals = g.n - g.wildCount;
+  if (naturals < 1 || naturals > maxNatural) return false;
+  for (int i = 0; i < g.freeCount; ++i) levels[i] = static_cast<int8_t>(g.low);
+  return true;
+}
+
+}  // namespace
+
+bool CCardsRule::IsSoftBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 4) return false;
+  Group g;
+  BuildGroup(cards, g);
+  int8_t levels[4];
+  if (!NaturalsWithWilds(g, 3, levels)) return false;
+  Emit(cards, list, g, E_CARD_TYPE_SOFT_BOMB, g.low, 1, levels);
+  return true;
+}
+
+namespace {
+
+bool AllWildOneNumber(const CCardsEx& cards) {
+  for (int i = 0; i < cards.count(); ++i) {
+    if (cards.entry(i).ownLevel != kWild) return false;
+    if (cards.entry(i).number != cards.entry(0).number) return false;
+  }
+  return cards.count() > 0;
+}
+
+bool AllWild(const CCardsEx& cards) {
+  for (int i = 0; i < cards.count(); ++i) {
+    if (cards.entry(i).ownLevel != kWild) return false;
+  }
+  return cards.count() > 0;
+}
+
+}  // namespace
+
+bool CCardsRule::IsMixedWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 4 || !AllWild(cards) || AllWildOneNumber(cards)) return false;
+  Group g;
+  BuildGroup(cards, g);
+  int8_t levels[4];
+  OwnFaces(g, levels, 0);
+  Emit(cards, list, g, E_CARD_TYPE_MIXED_WILD_BOMB, 1, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsLongBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() < 5 || cards.exWildNumber() == 0) return false;
+  Group g;
+  BuildGroup(cards, g);
+  int8_t levels[CCardsEx::kMaxEntries];
+  if (!NaturalsWithWilds(g, 4, levels)) return false;
+  Emit(cards, list, g, E_CARD_TYPE_LONG_BOMB, g.low, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsLongWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() < 5 || !AllWild(cards)) return false;
+  Group g;
+  BuildGroup(cards, g);
+  int8_t levels[CCardsEx::kMaxEntries];
+  OwnFaces(g, levels, 0);
+  Emit(cards, list, g, E_CARD_TYPE_LONG_WILD_BOMB, 1, 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 4 || !AllWildOneNumber(cards)) return false;
+  Group g;
+  BuildGroup(cards, g);
+  int8_t levels[4];
+  OwnFaces(g, levels, 0);
+  Emit(cards, list, g, E_CARD_TYPE_WILD_BOMB, LevelOfNumber(cards.entry(0).number), 1, levels);
+  return true;
+}
+
+bool CCardsRule::IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  if (cards.count() != 2) return false;
+  const int a = cards.entry(0).number;
+  const int b = cards.entry(1).number;
+  const bool jokers = (a == 14 && b == 15) || (a == 15 && b == 14);
+  if (!jokers || cards.entry(0).ownLevel == kWild || cards.entry(1).ownLevel == kWild) return false;
+  Group g;
+  BuildGroup(cards, g);
+  Emit(cards, list, g, E_CARD_TYPE_ROCKET, g.high, 1, nullptr);
+  return true;
+}

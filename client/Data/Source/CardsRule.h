@@ -1,0 +1,51 @@
+// Recognition of card types: every typed reading of a group of cards, wild cards included.
+#pragma once
+
+#include <vector>
+
+#include "Data/Source/CardType.h"
+#include "Data/Source/CardsEx.h"
+
+class CCardsRule {
+public:
+  CCardsRule() = default;
+  virtual ~CCardsRule() = default;
+
+  // Sorts the buffer and runs every recogniser in the fixed order. Each reading is appended to
+  // the buffer (at most 100 are kept there) and a resolved copy of the cards, every wild card
+  // standing for the level it plays as, is appended to the list. True when any type was found.
+  bool GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list);
+
+  bool IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsPair(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsPairStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsTriple(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsPlane(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsTripleWithSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsTripleWithPair(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsPlaneWithSingles(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsPlaneWithPairs(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsFourWithTwo(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsFourWithTwoPairs(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsSoftBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsMixedWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsLongBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsLongWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
+  bool IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list);
+
+  // Whether the k levels ending at `top` (within 3..A) can each be made three cards from at
+  // most three natural cards each plus free wild cards; *shortfall gets the wild cards needed.
+  static bool FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k, int freeWilds,
+                            int* shortfall);
+
+  // One group summary, shared by the recognisers (public so the helpers of the .cpp see it).
+  struct Group;
+
+private:
+  // Four-with-two reading at one level: natural cards of the level, free wild cards up to
+  // four, leftover free wild cards as their own faces, every other card a kicker.
+  void AddFourAtLevel(CCardsEx& cards, std::vector<CCardsEx>& list, const Group& g, int level);
+};

@@ -1,0 +1,69 @@
+// Helpers of the card-model tests: round wild numbers for one test, and card sets written as
+// faces ("3 4 5 J Q K A 2 SJ BJ", a shape after a colon: "A:3").
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Data/Source/CardSet.h"
+#include "Data/Source/RoundWildNumbers.h"
+
+namespace cardtest {
+
+// Levels by face, for readable expectations.
+enum Level : int {
+  L3 = 1, L4, L5, L6, L7, L8, L9, L10, LJ, LQ, LK, LA, L2, LSJ, LBJ
+};
+
+// Sets the round's wild numbers for the lifetime of the object.
+class ScopedWild {
+public:
+  ScopedWild(int wild, int exWild) { WriteRoundWildNumbers(wild, exWild); }
+  ~ScopedWild() { WriteRoundWildNumbers(0, 0); }
+  ScopedWild(const ScopedWild&) = delete;
+  ScopedWild& operator=(const ScopedWild&) = delete;
+};
+
+inline uint8_t NumberOfFace(const std::string& face) {
+  if (face == "A") return 1;
+  if (face == "J") return 11;
+  if (face == "Q") return 12;
+  if (face == "K") return 13;
+  if (face == "SJ") return 14;
+  if (face == "BJ") return 15;
+  return static_cast<uint8_t>(std::stoi(face));
+}
+
+// Cards in the order written. Without a shape, equal numbers take shapes 1, 2, 3, 4 in turn.
+inline void FillSet(CardSet& set, const std::string& faces) {
+  std::istringstream in(faces);
+  std::string token;
+  int used[16] = {};
+  while (in >> token) {
+    const size_t colon = token.find(':');
+    const uint8_t number = NumberOfFace(token.substr(0, colon));
+    uint8_t shape = 0;
+    if (colon != std::string::npos) {
+      shape = static_cast<uint8_t>(std::stoi(token.substr(colon + 1)));
+    } else if (number < 14) {
+      shape = static_cast<uint8_t>(used[number] % 4 + 1);
+      ++used[number];
+    }
+    set.AddCard(shape, number);
+  }
+}
+
+inline std::vector<uint8_t> Codes(const CardSet& set) {
+  std::vector<uint8_t> codes(static_cast<size_t>(set.GetCount()));
+  set.ToCodes(codes.data(), set.GetCount());
+  return codes;
+}
+
+inline std::string Text(const CardSet& set) {
+  char buffer[300];
+  return set.toString(buffer, sizeof(buffer));
+}
+
+}  // namespace cardtest
