@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "Data/Source/CardSet.h"
-#include "Data/Source/RoundWildNumbers.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/RoundData.h"
 
 namespace cardtest {
 
@@ -20,10 +21,17 @@ enum Level : int {
 // Sets the round's wild numbers for the lifetime of the object.
 class ScopedWild {
 public:
-  ScopedWild(int wild, int exWild) { WriteRoundWildNumbers(wild, exWild); }
-  ~ScopedWild() { WriteRoundWildNumbers(0, 0); }
+  ScopedWild(int wild, int exWild) { Set(wild, exWild); }
+  ~ScopedWild() { Set(0, 0); }
   ScopedWild(const ScopedWild&) = delete;
   ScopedWild& operator=(const ScopedWild&) = delete;
+
+private:
+  static void Set(int wild, int exWild) {
+    LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundDataPtr();
+    round->m_nWildNumber = wild;
+    round->m_nExWildNumber = exWild;
+  }
 };
 
 inline uint8_t NumberOfFace(const std::string& face) {

@@ -296,3 +296,21 @@ TEST(CardsRulePropertyTest, ResolvedReadingsAreRecognisedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardsRuleRoundTest, TheRoundOwnsARuleChecker) {
+  ScopedWild wild(9, 0);
+  CCardsRule* rule = LMDataManager::GetInstancePtr()->getRoundDataPtr()->GetCardsRule();
+  ASSERT_NE(rule, nullptr);
+  CardSet set;
+  FillSet(set, "5 9");
+  CCardsEx buffer;
+  buffer.loadCards(set);
+  std::vector<CCardsEx> list;
+  ASSERT_TRUE(rule->GetCardTypes(buffer, list));
+  EXPECT_EQ(buffer.readingType(0), E_CARD_TYPE_PAIR);
+  EXPECT_EQ(buffer.readingKey(0), L5);
+}
+
+}  // namespace

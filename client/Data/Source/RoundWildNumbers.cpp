@@ -1,13 +1,14 @@
 // Round wild numbers as the card model sees them.
 #include "Data/Source/RoundWildNumbers.h"
 
-namespace {
-RoundWildNumbers gRoundWild;
-}
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/RoundData.h"
 
-RoundWildNumbers ReadRoundWildNumbers() { return gRoundWild; }
-
-void WriteRoundWildNumbers(int wild, int exWild) {
-  gRoundWild.wild = wild;
-  gRoundWild.exWild = exWild;
+RoundWildNumbers ReadRoundWildNumbers() {
+  RoundWildNumbers numbers;
+  const LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundDataPtr();
+  if (round == nullptr) return numbers;
+  numbers.wild = round->m_nWildNumber;
+  numbers.exWild = round->m_nExWildNumber;
+  return numbers;
 }

@@ -6,7 +6,5 @@ struct RoundWildNumbers {
   int exWild = 0;  // the second wild number of the double-wild modes; 0 when none
 };
 
+// The round data's m_nWildNumber and m_nExWildNumber, through the data store.
 RoundWildNumbers ReadRoundWildNumbers();
-
-// Stores the round's wild numbers until the round record of the data store takes them over.
-void WriteRoundWildNumbers(int wild, int exWild);

@@ -1,6 +1,7 @@
 // The round in progress: start values, the reset between rounds and the round's card objects.
 #include "Data/Sub/RoundData.h"
 
+#include "Data/Source/CardsRule.h"
 #include "sdk/Log/LMLog.h"
 
 LMRoundData::LMRoundData() {
@@ -13,10 +14,13 @@ LMRoundData::~LMRoundData() { DestroyCardObjects(); }
 // ---- Card objects of the round -------------------------------------------------------------
 // The hint search, the rule checker and the automatic selection come from the card model;
 // they are created here, in this order, and the automatic selection is given the other two.
-void LMRoundData::CreateCardObjects() {}
+void LMRoundData::CreateCardObjects() { m_pRule = new CCardsRule(); }
 
 // Deleted in the order automatic selection, hint search, rule checker.
-void LMRoundData::DestroyCardObjects() {}
+void LMRoundData::DestroyCardObjects() {
+  delete m_pRule;
+  m_pRule = nullptr;
+}
 
 bool LMRoundData::IsMyselfFirstGiveCard() const { return false; }
 
