@@ -15,12 +15,7 @@ CCardsEx::CCardsEx(const CCardsEx& other) {
   m_cWildCount = other.m_cWildCount;
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
-  m_cReadingCount = other.m_cReadingCount;
-  for (int i = 0; i < m_cReadingCount; ++i) {
-    m_nReadingTypes[i] = other.m_nReadingTypes[i];
-    m_cReadingKeys[i] = other.m_cReadingKeys[i];
-    m_cReadingLengths[i] = other.m_cReadingLengths[i];
-  }
+  copyReadings(other);
   sortByLevel();
 }
 
@@ -33,16 +28,20 @@ CCardsEx& CCardsEx::operator=(const CCardsEx& other) {
   m_cWildCount = other.m_cWildCount;
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
+  copyReadings(other);
+  return *this;
+}
+
+CCardsEx::~CCardsEx() = default;
+
+void CCardsEx::copyReadings(const CCardsEx& other) {
   m_cReadingCount = other.m_cReadingCount;
   for (int i = 0; i < m_cReadingCount; ++i) {
     m_nReadingTypes[i] = other.m_nReadingTypes[i];
     m_cReadingKeys[i] = other.m_cReadingKeys[i];
     m_cReadingLengths[i] = other.m_cReadingLengths[i];
   }
-  return *this;
 }
-
-CCardsEx::~CCardsEx() = default;
 
 void CCardsEx::reset() {
   m_cCount = 0;

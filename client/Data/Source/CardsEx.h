@@ -81,6 +81,7 @@ public:
 
 private:
   void swapEntries(int a, int b);
+  void copyReadings(const CCardsEx& other);
 
   Entry m_entries[kMaxEntries];
   int8_t m_cCount = 0;
