@@ -73,8 +73,9 @@ int64_t EpochSecondsFromUtc(const CalendarTime& t) {
          t.second;
 }
 
-CalendarTime LocalNow() {
-  int64_t ms = WallMs();
+CalendarTime LocalNow() { return LocalAt(WallMs()); }
+
+CalendarTime LocalAt(int64_t ms) {
   int64_t seconds = FloorDiv(ms, 1000);
   CalendarTime t = UtcFromEpochSeconds(seconds - static_cast<int64_t>(TimeZoneBiasMinutes()) * 60);
   t.millisecond = static_cast<int32_t>(ms - seconds * 1000);

@@ -22,8 +22,11 @@ struct CalendarTime {
 // -480 for a zone 8 hours east of UTC.
 int TimeZoneBiasMinutes();
 
-// The current local time with milliseconds: the wall clock minus the bias, without daylight
-// saving.
+// The local time with milliseconds of a wall-clock time (milliseconds since the epoch): the
+// time minus the bias, without daylight saving.
+CalendarTime LocalAt(int64_t wallMs);
+
+// LocalAt of the current wall clock.
 CalendarTime LocalNow();
 
 // Local calendar time of seconds since the epoch, daylight saving as the system applies it;

@@ -41,6 +41,7 @@ TEST(LocalTime, EightHoursEastOfUtc) {
   EXPECT_EQ(lm::TimeZoneBiasMinutes(), -480);
   clock.setWallMs(784887151250LL);  // 1994-11-15 08:12:31.250 UTC
   ExpectFields(lm::LocalNow(), 1994, 11, 15, 16, 12, 31, 250);
+  ExpectFields(lm::LocalAt(-1), 1970, 1, 1, 7, 59, 59, 999);
   ExpectFields(lm::LocalFromEpochSeconds(784887151), 1994, 11, 15, 16, 12, 31, 0);
   lm::CalendarTime t = lm::LocalFromEpochSeconds(784887151);
   EXPECT_EQ(lm::EpochSecondsFromLocal(t), 784887151);
