@@ -1,0 +1,77 @@
+// What the SDK's HTTP clients take and hand back: the request, progress and completion records,
+// the observer that receives them on the main thread, and the client interface that the HTTP
+// manager drives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace NOVA {
+
+class ICurlHttpEvent;
+class ICurlHttpClient;
+
+enum ECurlTaskType : int32_t {
+  CURL_TASK_GET = 1,
+  CURL_TASK_POST = 2,
+  CURL_TASK_UPLOAD = 3,
+};
+
+struct CurlHttpRequest {
+  int32_t nIndex = 0;     // the caller's own number, handed back with progress and response
+  int32_t nSequence = 0;  // given by the client when queued
+  int32_t nTaskType = 0;
+  int32_t nConnectTimeoutSec = 0;
+  int32_t nTimeoutSec = 0;
+  std::string strUrl;
+  std::string strPostData;
+  std::string strFilePath;
+  std::string strFileName;
+  ICurlHttpEvent* pObserver = nullptr;  // not owned
+  ICurlHttpClient* pOwner = nullptr;
+  char szError[256] = {};
+  int64_t llQueuedTime = 0;
+  int64_t llStartTime = 0;
+  int64_t llFinishTime = 0;
+};
+
+struct CurlHttpResponse {
+  CurlHttpRequest request;
+  bool bSuccess = false;  // HTTP status 200 to 299
+  int32_t nCode = 0;
+  std::string strHeader;
+  std::string strBody;
+  std::string strError;
+  std::string strPrimaryIp;
+  int32_t nResult = 0;
+};
+
+class ICurlHttpEvent {
+public:
+  // Progress of a GET request.
+  virtual void OnCurlHttpProgress(int32_t index, double dlTotal, double dlNow, double ulTotal,
+                                  double ulNow) {
+    (void)index, (void)dlTotal, (void)dlNow, (void)ulTotal, (void)ulNow;
+  }
+  // The request completed, well or not; the record is valid during the call only.
+  virtual void OnCurlHttpResponse(const CurlHttpResponse* response) = 0;
+
+protected:
+  ~ICurlHttpEvent() = default;
+};
+
+// One HTTP client with its own worker thread, as the HTTP manager and the SDK pump use it.
+class ICurlHttpClient {
+public:
+  // False, queuing nothing, while the client is not running.
+  virtual bool SendRequest(int32_t* sequenceOut, CurlHttpRequest request) = 0;
+  // Main thread, once per frame: progress first, then completed requests.
+  virtual void DispatchProgress() = 0;
+  virtual void DispatchResponses() = 0;
+  virtual void CancelPendingRequests() = 0;
+  virtual void RemoveObserver(int32_t sequence) = 0;
+  virtual void SetRunning(bool running) = 0;
+  virtual ~ICurlHttpClient() = default;
+};
+
+}  // namespace NOVA

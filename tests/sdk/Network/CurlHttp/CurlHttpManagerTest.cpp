@@ -1,0 +1,123 @@
+// HTTP manager: referer and session cookie built from the data store, with the session values
+// kept out of the log, and requests queued on the client of their index.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeHttpClient.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMDeviceInfo.h"
+#include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using NOVA::CCurlHttpManager;
+
+class Observer : public NOVA::ICurlHttpEvent {
+public:
+  void OnCurlHttpResponse(const NOVA::CurlHttpResponse*) override {}
+};
+
+class CurlHttpManagerTest : public ::testing::Test {
+protected:
+  CurlHttpManagerTest() {
+    CCurlHttpManager::DestroyInstance();
+    NOVA::CNovaDataMgr::DestroyInstance();
+  }
+  ~CurlHttpManagerTest() override {
+    CCurlHttpManager::DestroyInstance();
+    NOVA::CNovaDataMgr::DestroyInstance();
+  }
+  NOVA::CNovaDataMgr* Data() { return NOVA::CNovaDataMgr::GetInstance(); }
+
+  void FillAccount() {
+    NOVA::LoginResult& login = Data()->m_loginResult;
+    login.strAccountTexts[0] = "OPENID42";
+    login.strAccountTexts[1] = "ACCESSTOKEN-secret-1";
+    login.strAccountTexts[2] = "desktop_m_pg";
+    login.strAccountTexts[4] = "PAYTOKEN-secret-2";
+    login.strAccountTexts[7] = "WEBSKEY-secret-3";
+    login.dwUin = 4000000123u;
+    login.nAccountType = 2;
+    NOVA::UserInfo& user = Data()->m_userInfo;
+    user.wGameId = 1053;
+    user.dwClientType = 32;
+    user.strAccount = "1000001";
+    user.strChannelId = "17";
+  }
+};
+
+TEST_F(CurlHttpManagerTest, CookieAndRefererAfterStartUp) {
+  CCurlHttpManager* http = CCurlHttpManager::GetInstance();
+  EXPECT_EQ("", http->GetCookie());
+  EXPECT_EQ("", http->GetReferer());
+
+  FillAccount();
+  http->StartUp();
+  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
+  const std::string version =
+      std::to_string(static_cast<uint32_t>(NOVA::StrToInt(device->GetClientVersion())));
+  const std::string expected =
+      "openid=OPENID42;accesstoken=ACCESSTOKEN-secret-1;uin=4000000123;webskey=WEBSKEY-secret-3"
+      ";accounttype=2;clienttype=32;clientip=;gameid=1053;appid=1000001;channelid=17"
+      ";osversion=" + device->GetSystemVersion() + ";gameversion=" + version +
+      ";systemversion=" + version +
+      ";pfkey=pfkey;pf=desktop_m_pg;openkey=ACCESSTOKEN-secret-1;paytoken=PAYTOKEN-secret-2";
+  EXPECT_EQ(expected, http->GetCookie());
+  EXPECT_EQ(std::string(" ") + CCurlHttpManager::kDefaultRefererHost + "/client/1053/32/0",
+            http->GetReferer());
+
+  // A later StartUp picks up changed values.
+  Data()->m_loginResult.strAccountTexts[4] = "";
+  http->StartUp();
+  EXPECT_NE(std::string::npos, http->GetCookie().find(";paytoken="));
+  EXPECT_EQ(http->GetCookie().size() - std::string(";paytoken=").size(),
+            http->GetCookie().rfind(";paytoken="));
+}
+
+TEST_F(CurlHttpManagerTest, StartUpLogNamesEveryKeyButNoSessionValue) {
+  FillAccount();
+  lmtest::LogCapture capture;
+  CCurlHttpManager::GetInstance()->StartUp();
+  ASSERT_EQ(1u, capture.count("CCurlHttpClient::StartUp cookie is openid="));
+  const std::string text = capture.allText();
+  for (const char* secret : {"ACCESSTOKEN-secret-1", "PAYTOKEN-secret-2", "WEBSKEY-secret-3",
+                             "OPENID42"}) {
+    EXPECT_EQ(std::string::npos, text.find(secret)) << secret;
+  }
+  for (const char* key : {";accesstoken=", ";paytoken=", ";webskey=", ";openkey=", ";uin=4000000123"}) {
+    EXPECT_NE(std::string::npos, text.find(key)) << key;
+  }
+}
+
+TEST_F(CurlHttpManagerTest, SendCgiReqQueuesOnTheClientOfItsIndex) {
+  CCurlHttpManager* http = CCurlHttpManager::GetInstance();
+  std::vector<sdktest::FakeHttpClient*> clients;
+  for (int i = 0; i < 3; ++i) {
+    auto c = std::make_unique<sdktest::FakeHttpClient>(i, nullptr);
+    clients.push_back(c.get());
+    http->SetClient(i, std::move(c));
+  }
+  Observer observer;
+  NOVA::CurlHttpRequest request;
+  request.nIndex = 12;
+  request.strUrl = "https://example.com/cgi";
+  EXPECT_FALSE(http->SendCgiReq(1, request, &observer));  // not running yet
+  http->SetClientsRunning(true);
+  int32_t seq = -1;
+  EXPECT_TRUE(http->SendCgiReq(1, request, &observer, &seq));
+  EXPECT_EQ(0, seq);
+  ASSERT_EQ(1u, clients[1]->requests.size());
+  EXPECT_EQ(&observer, clients[1]->requests[0].pObserver);
+  EXPECT_EQ("https://example.com/cgi", clients[1]->requests[0].strUrl);
+  EXPECT_TRUE(clients[0]->requests.empty());
+
+  lmtest::LogCapture capture;
+  EXPECT_FALSE(http->SendCgiReq(3, request, &observer));
+  EXPECT_EQ(1u, capture.count("Send Cgi Req type is invalid 3"));
+  for (auto* c : clients) EXPECT_EQ(c == clients[1] ? 1u : 0u, c->requests.size());
+}
+
+}  // namespace
