@@ -7,6 +7,7 @@
 
 #include "Data/Source/CardWildEx.h"
 #include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsRule.h"
 #include "sdk/Log/LMLog.h"
 
@@ -270,4 +271,49 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
     out.push_back(std::move(set));
   }
   return found;
+}
+
+bool CardSet::operator>(const CardSet& other) const {
+  CCardsEx mine;
+  CCardsEx theirs;
+  mine.initFromSet(*this);
+  theirs.initFromSet(other);
+  if (mine.readingCount() == 0) LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: this card no type!");
+  if (theirs.readingCount() == 0) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: that card no type!");
+  }
+  CCardsRule rule;
+  return rule.Bigger(mine, theirs);
+}
+
+bool CardSet::GetBiggerSets(const CardSet& other, std::vector<CardSet>& out) const {
+  CCardsEx last;
+  last.initFromSet(other);
+  if (last.readingCount() == 0) return false;
+  CCardsEx hand;
+  hand.loadCards(*this);
+  hand.sortByLevel();
+  CCardsHinter hinter;
+  std::vector<CCardsEx> hints;
+  hinter.GetHints(last, hand, hints);
+  out.clear();
+  out.reserve(hints.size());
+  for (const CCardsEx& hint : hints) {
+    CardSet set;
+    hint.toCardSet(set);
+    out.push_back(std::move(set));
+  }
+  return !out.empty();
+}
+
+void CardSet::GetLowestGroup(CardSet& out) const {
+  CCardsEx hand;
+  hand.loadCards(*this);
+  CCardsHinter hinter;
+  CCardsEx lead;
+  hinter.GetLeadCards(hand, lead);
+  CCardsRule rule;
+  std::vector<CCardsEx> readings;
+  rule.GetCardTypes(lead, readings);
+  lead.toCardSet(out);
 }

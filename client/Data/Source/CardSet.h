@@ -61,6 +61,14 @@ public:
   // set carries both.
   bool GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const;
 
+  // Whether this play beats the other (both recognised; a set without a type is logged).
+  bool operator>(const CardSet& other) const;
+  // Every group of this hand that beats the other play, in hint order. False, with the list
+  // untouched, when the other play has no type.
+  bool GetBiggerSets(const CardSet& other, std::vector<CardSet>& out) const;
+  // The lead suggestion of this hand, with its type and key level.
+  void GetLowestGroup(CardSet& out) const;
+
   // Appends a card the set then owns.
   void AppendCard(std::unique_ptr<CCard> card);
 

@@ -644,3 +644,88 @@ bool CCardsRule::IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list) {
   Emit(cards, list, g, E_CARD_TYPE_ROCKET, g.high, 1, nullptr);
   return true;
 }
+
+int CCardsRule::GetBombRank(int32_t type) {
+  switch (type) {
+    case E_CARD_TYPE_SOFT_BOMB: return 20;
+    case E_CARD_TYPE_BOMB: return 21;
+    case E_CARD_TYPE_MIXED_WILD_BOMB: return 22;
+    case E_CARD_TYPE_WILD_BOMB: return 23;
+    case E_CARD_TYPE_LONG_BOMB: return 24;
+    case E_CARD_TYPE_LONG_WILD_BOMB: return 25;
+    case E_CARD_TYPE_ROCKET: return 26;
+    default: return type;
+  }
+}
+
+namespace {
+
+constexpr int kFirstBombRank = 20;
+
+// Recognises the cards of a buffer afresh (its own readings are not looked at).
+void RecogniseAfresh(CCardsRule& rule, const CCardsEx& cards, CCardsEx& fresh) {
+  fresh.reset();
+  fresh.appendFrom(cards);
+  std::vector<CCardsEx> list;
+  rule.GetCardTypes(fresh, list);
+}
+
+}  // namespace
+
+bool CCardsRule::HasReading(const CCardsEx& cards) {
+  if (cards.readingCount() == 0) return false;
+  CCardsEx fresh;
+  RecogniseAfresh(*this, cards, fresh);
+  for (int i = 0; i < fresh.readingCount(); ++i) {
+    if (fresh.readingType(i) == cards.readingType(0) && fresh.readingKey(i) == cards.readingKey(0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
+  if (candidate.readingCount() == 0) return false;
+  int32_t type = candidate.readingType(0);
+  int key = candidate.readingKey(0);
+  const int32_t lastType = last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE;
+  const int lastKey = last.readingCount() > 0 ? last.readingKey(0) : 0;
+
+  // A play is taken for what its cards are, never for its label alone: a claimed reading the
+  // cards do not have wins nothing, except that a claimed bomb whose cards do form a bomb
+  // plays as the strongest bomb they form.
+  if (!HasReading(candidate)) {
+    if (GetBombRank(type) < kFirstBombRank) return false;
+    CCardsEx fresh;
+    RecogniseAfresh(*this, candidate, fresh);
+    int best = -1;
+    for (int i = 0; i < fresh.readingCount(); ++i) {
+      const int rank = GetBombRank(fresh.readingType(i));
+      if (rank < kFirstBombRank) continue;
+      if (best < 0 || rank > GetBombRank(fresh.readingType(best)) ||
+          (rank == GetBombRank(fresh.readingType(best)) &&
+           fresh.readingKey(i) > fresh.readingKey(best))) {
+        best = i;
+      }
+    }
+    if (best < 0) return false;
+    type = fresh.readingType(best);
+    key = fresh.readingKey(best);
+  }
+
+  if (type == lastType && candidate.count() == last.count() && key > lastKey) return true;
+  const int rc = GetBombRank(type);
+  const int rl = GetBombRank(lastType);
+  if (rc < kFirstBombRank) return false;
+  if (rl < kFirstBombRank) return true;
+  const bool longInvolved = type == E_CARD_TYPE_LONG_BOMB || type == E_CARD_TYPE_LONG_WILD_BOMB ||
+                            lastType == E_CARD_TYPE_LONG_BOMB ||
+                            lastType == E_CARD_TYPE_LONG_WILD_BOMB;
+  const bool rocket = type == E_CARD_TYPE_ROCKET || lastType == E_CARD_TYPE_ROCKET;
+  if (!longInvolved || rocket) {
+    if (rc != rl) return rc > rl;
+    return key > lastKey;
+  }
+  if (candidate.count() != last.count()) return candidate.count() > last.count();
+  return rc > rl;
+}

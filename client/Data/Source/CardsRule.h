@@ -36,6 +36,15 @@ public:
   bool IsWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list);
   bool IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list);
 
+  // Whether the candidate play beats the last play; only each buffer's first reading and its
+  // card count count. Neither buffer is changed.
+  bool Bigger(const CCardsEx& candidate, const CCardsEx& last);
+  // Whether the cards, recognised afresh, have a reading with the type and key level of the
+  // buffer's first reading.
+  bool HasReading(const CCardsEx& cards);
+  // Order of the bombs (20 and above); any other type ranks as its own id.
+  static int GetBombRank(int32_t type);
+
   // Whether the k levels ending at `top` (within 3..A) can each be made three cards from at
   // most three natural cards each plus free wild cards; *shortfall gets the wild cards needed.
   static bool FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k, int freeWilds,
