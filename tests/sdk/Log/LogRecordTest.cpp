@@ -1,0 +1,105 @@
+// Log records and the double-buffered record store; the secret renderer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sdk/Log/LogBuffer.h"
+#include "sdk/Log/LogRecord.h"
+#include "sdk/Log/LogSecret.h"
+
+namespace {
+
+using NOVA::LogRecord;
+
+std::unique_ptr<LogRecord> RecordOfLength(int32_t length) {
+  // The line "date time level|thread|f:1|T|" plus text: pad the text to reach the length.
+  auto probe = LogRecord::Create("f", 1, "info", "T", "", 0, 0);
+  const int32_t fixed = probe->m_nLength;
+  std::string text(static_cast<size_t>(length - fixed), 'x');
+  return LogRecord::Create("f", 1, "info", "T", text.c_str(), text.size(), 0);
+}
+
+TEST(LogRecord, TimeHourLengthAndCopy) {
+  const int64_t ms = 1704445387045;  // 2024-01-05 09:03:07.045 UTC
+  auto r = LogRecord::Create("a.cpp", 12, "event", "", "text", 4, ms);
+  EXPECT_EQ(r->m_llTime, 1704445387);
+  EXPECT_EQ(r->m_uHour, 1704445387u / 3600);
+  EXPECT_EQ(r->m_nFlags, 0);
+  EXPECT_EQ(static_cast<size_t>(r->m_nLength), r->GetText().size() + 1);
+  EXPECT_NE(r->GetText().find("|a.cpp:12||text\n"), std::string::npos);
+
+  auto fifty = std::make_unique<LogRecord>();
+  fifty->m_pLine = std::make_unique<char[]>(51);
+  std::memcpy(fifty->m_pLine.get(), std::string(50, 'L').c_str(), 51);
+  fifty->m_nLength = 51;
+  fifty->m_nFlags = 3;
+  fifty->m_llTime = 77;
+  LogRecord copy;
+  copy.m_nFlags = 9;
+  copy.CopyFrom(*fifty);
+  EXPECT_EQ(copy.GetText(), fifty->GetText());
+  EXPECT_EQ(copy.m_nLength, 51);
+  EXPECT_EQ(copy.m_nFlags, 3);
+  EXPECT_EQ(copy.m_llTime, fifty->m_llTime);
+  // A record without a line copies as one without a line.
+  LogRecord empty;
+  copy.CopyFrom(empty);
+  EXPECT_EQ(copy.m_pLine, nullptr);
+  EXPECT_EQ(copy.GetText(), "");
+}
+
+TEST(LogBuffer, DropFreesWholeRecordsFromTheFront) {
+  NOVA::LogBuffer buffer;
+  buffer.Push(RecordOfLength(100));
+  buffer.Push(RecordOfLength(80));
+  buffer.Push(nullptr);
+  EXPECT_EQ(buffer.Bytes(), 180);
+  EXPECT_EQ(buffer.Drop(1), 100);
+  EXPECT_EQ(buffer.Bytes(), 80);
+  EXPECT_EQ(buffer.Drop(1000), 80);
+  EXPECT_EQ(buffer.Drop(1), 0);
+}
+
+TEST(LogBuffer, SwapDrainsTheFilledListInOrderWhilePushesGoOn) {
+  NOVA::LogBuffer buffer;
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = "r" + std::to_string(i);
+    buffer.Push(LogRecord::Create("f", i, "info", "T", text.c_str(), text.size(), 0));
+  }
+  std::vector<std::string> drained;
+  buffer.SwapAndDrain(
+      [&](std::unique_ptr<LogRecord> r) {
+        drained.push_back(r->GetText().substr(r->GetText().size() - 3, 2));
+        // Pushing while draining goes to the new filling list.
+        if (drained.size() == 1) buffer.Push(LogRecord::Create("f", 9, "info", "T", "new", 3, 0));
+      },
+      false);
+  EXPECT_EQ(drained, (std::vector<std::string>{"r0", "r1", "r2"}));
+  EXPECT_GT(buffer.Bytes(), 0);
+  drained.clear();
+  buffer.SwapAndDrain([&](std::unique_ptr<LogRecord> r) { drained.push_back(r->GetText()); }, true);
+  ASSERT_EQ(drained.size(), 1u);
+  EXPECT_NE(drained[0].find("|new\n"), std::string::npos);
+  EXPECT_EQ(buffer.Bytes(), 0);
+}
+
+TEST(LogSecret, ShowsLengthAndAtMostAShortPrefix) {
+  struct Case {
+    std::string value;
+    size_t prefix;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"s3cr3t-token-value", 0, "[len=18]"},
+      {"s3cr3t-token-value", 2, "[len=18 prefix=s3]"},
+      {"s3cr3t-token-value", 40, "[len=18 prefix=s3cr]"},  // capped at four
+      {"abc", 3, "[len=3 prefix=a]"},                      // never half of a short value
+      {"", 2, "[len=0]"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(NOVA::LogSecret(c.value, c.prefix), c.expected) << c.value;
+  EXPECT_EQ(NOVA::LogSecret(static_cast<const char*>(nullptr)), "[null]");
+}
+
+}  // namespace
