@@ -1,6 +1,7 @@
 // Hand-over server data: login kinds, list choice by login code, order, counts and reset.
 #include <gtest/gtest.h>
 
+#include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Data/VireoServerData.h"
 
 namespace {
@@ -25,8 +26,21 @@ TEST(VireoServerData, LoginKindByAccountType) {
     int accountType, kind;
   };
   const Case kCases[] = {{1, 2}, {0, 3}, {2, 3}, {4, 3}, {3, 4}, {5, 4}, {6, 4}, {-1, 4}};
-  for (const auto& c : kCases)
+  for (const auto& c : kCases) {
     EXPECT_EQ(NOVA::CVireoServerData::LoginKindOf(c.accountType), c.kind) << c.accountType;
+    NOVA::CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = c.accountType;
+    EXPECT_EQ(NOVA::CVireoServerData::GetVireoLoginKind(), c.kind) << c.accountType;
+  }
+  NOVA::CNovaDataMgr::DestroyInstance();
+}
+
+TEST(VireoServerData, AFreshStoreHoldsEmptyHandOverData) {
+  NOVA::CVireoServerData& d = NOVA::CNovaDataMgr::GetInstance()->m_vireoData;
+  EXPECT_FALSE(d.m_bSwitch);
+  EXPECT_FALSE(d.updateFlag);
+  EXPECT_EQ(d.GetFileHash(0), "");
+  EXPECT_TRUE(d.HeronListFor(3).empty());
+  NOVA::CNovaDataMgr::DestroyInstance();
 }
 
 TEST(VireoServerData, LoginCodesSelectTheListsAndKeepAddOrder) {

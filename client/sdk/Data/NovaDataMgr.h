@@ -11,7 +11,7 @@
 
 #include "sdk/Data/EnterRoomData.h"
 #include "sdk/Data/StuffHashData.h"
-#include "sdk/Data/SvrAddress.h"
+#include "sdk/Data/VireoServerData.h"
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/NOVASingleton.h"
 
@@ -177,6 +177,7 @@ public:
   DataReportConfig m_dataReport;
   BatchSnsReportConfig m_batchSns;
   CEnterRoomData m_enterRoom;
+  CVireoServerData m_vireoData;
   uint8_t m_bHttpDns = 0;
   std::unique_ptr<RecvBuffer> m_pRecvBuffer;
   uint32_t m_dwConfigUpdateInterval = 1800000;

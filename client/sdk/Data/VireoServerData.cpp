@@ -1,6 +1,7 @@
 // Hand-over server lists: adding by login code, clearing, and the count query texts.
 #include "sdk/Data/VireoServerData.h"
 
+#include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NOVA {
@@ -13,6 +14,10 @@ int CVireoServerData::LoginKindOf(int accountType) {
     case 4: return 3;
     default: return 4;
   }
+}
+
+int CVireoServerData::GetVireoLoginKind() {
+  return LoginKindOf(CNovaDataMgr::GetInstance()->m_loginResult.nAccountType);
 }
 
 void CVireoServerData::AddGameSvrAddress(int loginCode, int16_t serverId, int16_t level,

@@ -41,6 +41,8 @@ public:
 
   // Login kind of an account type: 1 -> 2; 0, 2, 4 -> 3; others -> 4.
   static int LoginKindOf(int accountType);
+  // Login kind of the current account (the SDK data store's account type).
+  static int GetVireoLoginKind();
 
   // Adds to the lists the login code selects (1: kind 2 then kind 3; 2: kind 2; 3: kind 3).
   void AddGameSvrAddress(int loginCode, int16_t serverId, int16_t level, int16_t destLevel,

@@ -19,6 +19,10 @@ struct SvrAddress {
   // Bounded setters: the text is cut to the field and terminated.
   void SetIp(const char* text);
   void SetPort(const char* text);
+  void Set(const std::string& host, const std::string& portText) {
+    SetIp(host.c_str());
+    SetPort(portText.c_str());
+  }
 };
 
 // One game-server address with the ports to try.
