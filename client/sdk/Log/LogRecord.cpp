@@ -8,22 +8,14 @@
 #include <ctime>
 
 #include "platform/Clock.h"
+#include "platform/LocalTime.h"
 
 namespace NOVA {
 
 LocalTimeParts ToLocalTime(int64_t wallMs) {
-  int64_t secs = wallMs / 1000;
-  int64_t ms = wallMs % 1000;
-  if (ms < 0) {
-    ms += 1000;
-    secs -= 1;
-  }
-  const time_t t = static_cast<time_t>(secs);
-  struct tm tmv;
-  std::memset(&tmv, 0, sizeof(tmv));
-  localtime_r(&t, &tmv);
-  return LocalTimeParts{tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour,
-                        tmv.tm_min,         tmv.tm_sec,     static_cast<int>(ms)};
+  // The calendar's "now": the zone's standard bias, daylight saving not applied.
+  const lm::CalendarTime t = lm::LocalAt(wallMs);
+  return LocalTimeParts{t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond};
 }
 
 int64_t LogNowSeconds() {
