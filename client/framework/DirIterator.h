@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/DirUtil.h"
+#include "sdk/DirUtil.h"
 
 namespace NOVA {
 class IDirAdapter;

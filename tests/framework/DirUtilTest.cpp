@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/DirIterator.h"
-#include "framework/DirUtil.h"
+#include "sdk/DirUtil.h"
 #include "framework/PathFunctions.h"
 #include "platform/ProgramDir.h"
 #include "support/TempDir.h"

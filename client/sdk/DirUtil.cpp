@@ -1,5 +1,5 @@
 // Standard folders and file operations over the shared directory adapter.
-#include "framework/DirUtil.h"
+#include "sdk/DirUtil.h"
 
 #include <atomic>
 #include <memory>
