@@ -2,6 +2,8 @@
 // model and the play-mode families.
 #include "Data/Sub/DataManager.h"
 
+#include "Data/Source/CardManager.h"
+
 #include <initializer_list>
 
 #include "Data/Sub/DateInfoData.h"
@@ -56,7 +58,7 @@ LMDataManager* LMDataManager::GetInstancePtr() {
 
 LMDataManager::LMDataManager() {
   Create(m_pEmptyPlayer, "EmptyPlayer");
-  // Card manager: created here, after the empty player, once the card model provides it.
+  Create(m_pCardManager, "CardManager");
   Create(m_pGameUpdateData, "GameUpdateData");
   m_vecPlayerData.reserve(kSeatCount);
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -88,7 +90,7 @@ LMDataManager::~LMDataManager() {
   }
   m_vecPlayerData.clear();
   Destroy(m_pEmptyPlayer, "EmptyPlayer");
-  // Card manager: destroyed here.
+  Destroy(m_pCardManager, "CardManager");
   Destroy(m_pOuterGameData, "OuterGameData");
   Destroy(m_pGameUpdateData, "GameUpdateData");
   Destroy(m_pViewSeatUserData, "ViewSeatUserData");

@@ -20,6 +20,7 @@ class LMDateInfoData;
 class LMSystemData;
 class LMPingoShareData;
 class LMLastWeekRankData;
+class CCardManager;
 
 namespace LMFramework {
 class LMEventParamBase;
@@ -69,6 +70,8 @@ public:
   LMPingoShareData* getPingoShareData() const { return m_pPingoShareData.get(); }
   LMLastWeekRankData* getLastWeekRankData() const { return m_pLastWeekRankData.get(); }
   LMDataManagerSmallRecord* getSmallRecord() const { return m_pSmallRecord.get(); }
+  // Hands and cards of the table.
+  CCardManager* getCardManager() const { return m_pCardManager.get(); }
 
   // Seats. Seat i is view chair i; view chair 0 is the local player.
   LMPlayerData* GetSelfPlayer() const;
@@ -163,7 +166,8 @@ private:
   std::unique_ptr<LMSystemData> m_pSystemData;
   std::unique_ptr<LMPingoShareData> m_pPingoShareData;
   std::unique_ptr<LMLastWeekRankData> m_pLastWeekRankData;
-  // Card manager and the welfare-centre records: added with their records.
+  std::unique_ptr<CCardManager> m_pCardManager;
+  // Welfare-centre records: added with their records.
   std::unique_ptr<LMDataManagerSmallRecord> m_pSmallRecord;
   // Weekly report and bankrupt care: added with their records.
 };

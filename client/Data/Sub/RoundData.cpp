@@ -1,7 +1,9 @@
 // The round in progress: start values, the reset between rounds and the round's card objects.
 #include "Data/Sub/RoundData.h"
 
+#include "Data/Source/CardManager.h"
 #include "Data/Source/CardsRule.h"
+#include "Data/Sub/DataManager.h"
 #include "sdk/Log/LMLog.h"
 
 LMRoundData::LMRoundData() {
@@ -22,7 +24,11 @@ void LMRoundData::DestroyCardObjects() {
   m_pRule = nullptr;
 }
 
-bool LMRoundData::IsMyselfFirstGiveCard() const { return false; }
+bool LMRoundData::IsMyselfFirstGiveCard() const {
+  const CCardManager* cards = LMDataManager::GetInstancePtr()->getCardManager();
+  if (cards == nullptr) return false;
+  return cards->GetHandCards(0)->GetCount() == static_cast<int>(kFirstGiveHandSize);
+}
 
 void LMRoundData::SetOnTurnViewChair(int8_t viewChair) { m_cOnTurnViewChair = viewChair; }
 // ---------------------------------------------------------------------------------------------

@@ -298,11 +298,11 @@ TEST(DataManagerLifecycle, RecordsAreCreatedAndDestroyedInTheirOrder) {
   { LMDataManager store; }
   LMDataManager::SetRecordTrace(nullptr);
   const std::vector<std::string> expected = {
-      "+EmptyPlayer",    "+GameUpdateData",  "+Seat",          "+Seat",
+      "+EmptyPlayer",    "+CardManager",     "+GameUpdateData",  "+Seat",          "+Seat",
       "+Seat",           "+OuterGameData",   "+ViewSeatUserData", "+RoundData",
       "+LoginInfoData",  "+DateInfoData",    "+AdvertList",    "+SystemData",
       "+PingoShareData", "+LastWeekRankData", "+SmallRecord",
-      "-Seat",           "-Seat",            "-Seat",          "-EmptyPlayer",
+      "-Seat",           "-Seat",            "-Seat",          "-EmptyPlayer",     "-CardManager",
       "-OuterGameData",  "-GameUpdateData",  "-ViewSeatUserData", "-RoundData",
       "-LoginInfoData",  "-DateInfoData",    "-AdvertList",    "-SystemData",
       "-PingoShareData", "-LastWeekRankData", "-SmallRecord",
