@@ -38,10 +38,14 @@ public:
   void tick(double dt) override {
     if (this->enabled()) this->update(dt);
   }
-  bool init() override { return true; }
+  bool init() override { return initComponent(); }
   void* handleCommand(const std::string&) override { return nullptr; }
 
 protected:
+  // What init does; a component that is also something else with an init of its own (an
+  // event handler) overrides this instead.
+  virtual bool initComponent() { return true; }
+
   int m_nValue = 0;
   std::string m_strId;
 };

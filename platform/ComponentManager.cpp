@@ -38,6 +38,13 @@ IComponent* ComponentManager::FindComponent(const std::string& id) const {
   return nullptr;
 }
 
+bool ComponentManager::HasComponent(const IComponent* component) const {
+  for (const auto& held : m_components) {
+    if (held.get() == component) return true;
+  }
+  return false;
+}
+
 bool ComponentManager::init() {
   bool all = true;
   // By index: an init may generate further components.

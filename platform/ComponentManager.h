@@ -40,6 +40,8 @@ public:
   // Deletes every generated component (each once); the factories stay registered.
   void ReleaseAllComponents();
 
+  // Whether the component is one the registry generated and still holds.
+  bool HasComponent(const IComponent* component) const;
   size_t GetComponentCount() const { return m_components.size(); }
 
 private:

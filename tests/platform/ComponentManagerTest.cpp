@@ -63,6 +63,10 @@ TEST_F(ComponentManagerTest, GeneratesByClassNameAndFindsById) {
   EXPECT_EQ(registry.GenComponent("Unregistered"), nullptr);
   EXPECT_EQ(registry.GenComponent("Nothing"), nullptr);
   EXPECT_EQ(registry.GetComponentCount(), 2u);
+  EXPECT_TRUE(registry.HasComponent(a));
+  RecordingComponent stranger("stranger");
+  EXPECT_FALSE(registry.HasComponent(&stranger));
+  g_deleted = 0;
 
   EXPECT_EQ(registry.FindComponent("lm_a"), nullptr);
   a->setId("lm_a");

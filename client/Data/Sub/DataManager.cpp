@@ -8,6 +8,7 @@
 
 #include "Data/Sub/DateInfoData.h"
 #include "Data/Sub/GameUpdateData.h"
+#include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/LastWeekRankData.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/OuterGameData.h"
@@ -71,7 +72,8 @@ LMDataManager::LMDataManager() {
   // Mail data: created here.
   Create(m_pLoginInfoData, "LoginInfoData");
   Create(m_pDateInfoData, "DateInfoData");
-  // Challenge, competitive and in-game user data: created here, in this order.
+  // Challenge and competitive data: created here, before the in-game user data.
+  Create(m_pInGameUserData, "InGameUserData");
   Create(m_pAdvertList, "AdvertList");
   Create(m_pSystemData, "SystemData");
   Create(m_pPingoShareData, "PingoShareData");
@@ -98,7 +100,8 @@ LMDataManager::~LMDataManager() {
   // Mail data: destroyed here.
   Destroy(m_pLoginInfoData, "LoginInfoData");
   Destroy(m_pDateInfoData, "DateInfoData");
-  // Challenge, competitive and in-game user data: destroyed here, in this order.
+  // Challenge and competitive data: destroyed here, before the in-game user data.
+  Destroy(m_pInGameUserData, "InGameUserData");
   Destroy(m_pAdvertList, "AdvertList");
   Destroy(m_pSystemData, "SystemData");
   Destroy(m_pPingoShareData, "PingoShareData");

@@ -21,6 +21,7 @@ class LMSystemData;
 class LMPingoShareData;
 class LMLastWeekRankData;
 class CCardManager;
+class LMInGameUserData;
 
 namespace LMFramework {
 class LMEventParamBase;
@@ -72,6 +73,8 @@ public:
   LMDataManagerSmallRecord* getSmallRecord() const { return m_pSmallRecord.get(); }
   // Hands and cards of the table.
   CCardManager* getCardManager() const { return m_pCardManager.get(); }
+  LMInGameUserData* getInGameUserData() const { return m_pInGameUserData.get(); }
+  LMInGameUserData* getInGameUserDataPtr() const { return getInGameUserData(); }
 
   // Seats. Seat i is view chair i; view chair 0 is the local player.
   LMPlayerData* GetSelfPlayer() const;
@@ -161,7 +164,8 @@ private:
   // Mail data: added with the mail records.
   std::unique_ptr<LMLoginInfoData> m_pLoginInfoData;
   std::unique_ptr<LMDateInfoData> m_pDateInfoData;
-  // Challenge, competitive and in-game user data: added with their records.
+  // Challenge and competitive data: added with their records.
+  std::unique_ptr<LMInGameUserData> m_pInGameUserData;
   std::unique_ptr<LMAdvertList> m_pAdvertList;
   std::unique_ptr<LMSystemData> m_pSystemData;
   std::unique_ptr<LMPingoShareData> m_pPingoShareData;

@@ -300,11 +300,11 @@ TEST(DataManagerLifecycle, RecordsAreCreatedAndDestroyedInTheirOrder) {
   const std::vector<std::string> expected = {
       "+EmptyPlayer",    "+CardManager",     "+GameUpdateData",  "+Seat",          "+Seat",
       "+Seat",           "+OuterGameData",   "+ViewSeatUserData", "+RoundData",
-      "+LoginInfoData",  "+DateInfoData",    "+AdvertList",    "+SystemData",
+      "+LoginInfoData",  "+DateInfoData",    "+InGameUserData", "+AdvertList",    "+SystemData",
       "+PingoShareData", "+LastWeekRankData", "+SmallRecord",
       "-Seat",           "-Seat",            "-Seat",          "-EmptyPlayer",     "-CardManager",
       "-OuterGameData",  "-GameUpdateData",  "-ViewSeatUserData", "-RoundData",
-      "-LoginInfoData",  "-DateInfoData",    "-AdvertList",    "-SystemData",
+      "-LoginInfoData",  "-DateInfoData",    "-InGameUserData", "-AdvertList",    "-SystemData",
       "-PingoShareData", "-LastWeekRankData", "-SmallRecord",
   };
   EXPECT_EQ(g_trace, expected);
