@@ -54,6 +54,12 @@ TEST_F(LogExport, PacksTheHoursOverlappingThePeriod) {
   EXPECT_EQ(entries[2].first, "7_2024-01-05_10.log");
 }
 
+TEST_F(LogExport, LongSpansDoNotWrap) {
+  // 2000 hours of milliseconds would overflow 32 bits; every file of the span is packed.
+  const std::string out = logger->ExportLogFilesAt("long.zip", 2000, 0, false);
+  EXPECT_EQ(lmtest::ReadZipEntries(out).size(), 4u);
+}
+
 TEST_F(LogExport, ScrambledExportLeavesOnlyTheCipherFile) {
   const std::string out = logger->ExportLogFilesAt("export.zip", 2, 0, true);
   ASSERT_EQ(out, logDir() + "export.zip.cry");
