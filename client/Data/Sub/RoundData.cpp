@@ -2,6 +2,7 @@
 #include "Data/Sub/RoundData.h"
 
 #include "Data/Source/CardManager.h"
+#include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsRule.h"
 #include "Data/Sub/DataManager.h"
 #include "sdk/Log/LMLog.h"
@@ -16,10 +17,15 @@ LMRoundData::~LMRoundData() { DestroyCardObjects(); }
 // ---- Card objects of the round -------------------------------------------------------------
 // The hint search, the rule checker and the automatic selection come from the card model;
 // they are created here, in this order, and the automatic selection is given the other two.
-void LMRoundData::CreateCardObjects() { m_pRule = new CCardsRule(); }
+void LMRoundData::CreateCardObjects() {
+  m_pCCardsHinter = new CCardsHinter();
+  m_pRule = new CCardsRule();
+}
 
 // Deleted in the order automatic selection, hint search, rule checker.
 void LMRoundData::DestroyCardObjects() {
+  delete m_pCCardsHinter;
+  m_pCCardsHinter = nullptr;
   delete m_pRule;
   m_pRule = nullptr;
 }
