@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Data/Source/CardSet.h"
+#include "Data/Source/CardsEx.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/RoundData.h"
 
@@ -61,6 +62,15 @@ inline void FillSet(CardSet& set, const std::string& faces) {
     }
     set.AddCard(shape, number);
   }
+}
+
+// The cards loaded into an analysis buffer as they are (no readings, no sort).
+inline CCardsEx LoadCards(const std::string& faces) {
+  CardSet set;
+  FillSet(set, faces);
+  CCardsEx buffer;
+  buffer.loadCards(set);
+  return buffer;
 }
 
 inline std::vector<uint8_t> Codes(const CardSet& set) {

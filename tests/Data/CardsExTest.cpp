@@ -15,13 +15,7 @@ using namespace cardtest;
 
 namespace {
 
-CCardsEx Load(const std::string& faces) {
-  CardSet set;
-  FillSet(set, faces);
-  CCardsEx buffer;
-  buffer.loadCards(set);
-  return buffer;
-}
+CCardsEx Load(const std::string& faces) { return LoadCards(faces); }
 
 std::vector<int> Numbers(const CCardsEx& b) {
   std::vector<int> numbers;

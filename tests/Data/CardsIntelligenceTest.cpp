@@ -20,13 +20,7 @@ using namespace cardtest;
 
 namespace {
 
-CCardsEx Cards(const std::string& faces) {
-  CardSet set;
-  FillSet(set, faces);
-  CCardsEx buffer;
-  buffer.loadCards(set);
-  return buffer;
-}
+CCardsEx Cards(const std::string& faces) { return LoadCards(faces); }
 
 CCardsEx Typed(const std::string& faces) {
   CardSet set;
