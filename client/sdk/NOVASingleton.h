@@ -26,6 +26,14 @@ public:
   // The instance when one exists, without making one.
   static T* PeekInstance() { return s_pInstance.load(std::memory_order_acquire); }
 
+  // Installs an instance made elsewhere (a test's, over a fake adapter) after deleting the
+  // current one; the installed object is owned like one GetInstance made.
+  static void ReplaceInstance(T* p) {
+    DestroyInstance();
+    std::lock_guard<std::mutex> lock(CreateMutex());
+    s_pInstance.store(p, std::memory_order_release);
+  }
+
   // Deletes the instance; the next GetInstance makes a new one.
   static void DestroyInstance() {
     T* p = nullptr;

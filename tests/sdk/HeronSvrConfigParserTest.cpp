@@ -1,0 +1,232 @@
+// Directory-server list: element order and clamping, families, diagnostics, HTTPS switch,
+// batch report values, fall-back files, network keys and the address pick.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ApnAdapter.h"
+#include "platform/ProgramDir.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Network/Socket/IPChoiceMgr.h"
+#include "sdk/Network/Socket/LMApnManager.h"
+#include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using NOVA::CHeronSvrConfigParser;
+using NOVA::CNovaDataMgr;
+
+class MobileApn : public NOVA::IApnAdapter {
+public:
+  MobileApn(int type, int carrier) : m_type(type), m_carrier(carrier) {}
+  void SetObserver(NOVA::IApnAdapterObserver*) override {}
+  int GetApnType() override { return m_type; }
+  int GetCarrier() override { return m_carrier; }
+  bool StartReachabilityCheck(const std::string&) override { return true; }
+  void OnNetworkTypeChanged() override {}
+  std::string GetSSID() override { return "ap"; }
+  std::string GetBSSID() override { return "id"; }
+  bool IsNetworkAvailable() override { return true; }
+
+private:
+  int m_type, m_carrier;
+};
+
+const char kSample[] = R"(<?xml version="1.0"?>
+<RKY>
+  <Heron timeout="500" retrytimes="0">
+    <HeronURL ip="dir.example" port="8443"/>
+    <SvrGroup svrtype="1">
+      <SvrInfo ip="10.0.0.1" port="8000"/>
+      <SvrInfo ip="10.0.0.2" port="8001" isDomian="true"/>
+      <SvrInfo ip="10.0.0.3" port="8002" isDomian="TRUE"/>
+    </SvrGroup>
+  </Heron>
+  <PinGoConfig>
+    <LoginSvrInfo host="http://login"/><SvrInfo host="http://svc"/>
+    <BuySvrInfo host="http://buy"/><QuilLonSvrInfo host="http://fb"/>
+  </PinGoConfig>
+  <HeronSvrConfig><Hello interval="70000" timeout="5000"/><Protocol timeout="9000"/></HeronSvrConfig>
+  <GameSvrConfig>
+    <ZPXInfo host="gw.example" port="8443"/><Timeout time="7000"/><Hello send="3000"/>
+    <Protocol timeout="6000"/><SitTimeOut time="20000"/><LeaveRoomTimeOut time="2000"/>
+    <NOVALoginTimeOut time="65536"/><EnterRoomTimeOut time="12000"/>
+  </GameSvrConfig>
+  <LookoutEyeSvr><SvrInfo host="rep.example" port="9000" timeout="4000" retrytimes="2"/>
+    <UploadSvr host="http://up"/></LookoutEyeSvr>
+  <HttpsConfig>
+    <android><HttpsOpen value="true"/></android>
+    <windows><HttpsOpen value="true"/><PingoLogin host="https://login"/><NTSvr host="https://ntsvc"/>
+      <LookoutEyeUpload host="https://up"/></windows>
+  </HttpsConfig>
+  <BatchReportSns mold="-3" remainder="7" maxCatch="250" bReportWhileInterrupt="5"/>
+  <HttpDNS enable="2"/>
+  <LanyardSvr><PingoSvr svr="http://reg" enable="65537"/><NTSvr enable="2"/>
+    <TimeConfig connect="20" rw="40"/></LanyardSvr>
+</RKY>
+)";
+
+class HeronListTest : public testing::Test {
+protected:
+  void SetUp() override {
+    lm::SetProgramDir(dir.path());
+    CNovaDataMgr::GetInstance()->m_userInfo.wGameId = 1001;
+    CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 0;  // Pingo family
+  }
+  void TearDown() override {
+    CHeronSvrConfigParser::DestroyInstance();
+    NOVA::CIPChoiceMgr::DestroyInstance();
+    NOVA::LMApnManager::DestroyInstance();
+    CNovaDataMgr::DestroyInstance();
+    lm::SetProgramDir("");
+  }
+  CHeronSvrConfigParser& parser() { return *CHeronSvrConfigParser::GetInstance(); }
+  lmtest::TempDir dir;
+};
+
+TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
+  std::string path = dir.write("1001.xml", kSample);
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + path + "&nPingo=1&T=1&N=3");
+  const NOVA::SvrConfigInfo& c = CNovaDataMgr::GetInstance()->m_svrConfig;
+  const NOVA::UserInfo& u = CNovaDataMgr::GetInstance()->m_userInfo;
+  EXPECT_EQ(c.dwHeronTimeout, 1000u);
+  EXPECT_EQ(c.dwHeronRetryCount, 4u);
+  EXPECT_STREQ(c.pingoHeronDomain.ip, "dir.example");
+  EXPECT_EQ(c.pingoHeronDomain.m_bUsedDomain, 1);
+  ASSERT_EQ(c.pingoHeronAddrs.at(1).size(), 3u);
+  std::string marks;
+  for (const auto& a : c.pingoHeronAddrs.at(1)) marks += std::to_string(a.m_bUsedDomain);
+  EXPECT_EQ(marks, "010") << "only exactly \"true\" marks a domain";
+  EXPECT_EQ(u.strPingoServiceUrl, "http://svc");
+  EXPECT_EQ(u.strPingoPurchaseUrl, "http://buy");
+  EXPECT_EQ(u.strPingoFeedbackUrl, "http://fb");
+  EXPECT_EQ(c.dwHeronHelloInterval, 4464u) << "low 16 bits of 70000";
+  EXPECT_EQ(c.dwHeronProtocolTimeout, 9000u);
+  EXPECT_EQ(c.strGameGatewayHost, "gw.example");
+  EXPECT_EQ(c.wGameGatewayPort, 8443);
+  EXPECT_EQ(c.dwSitDownTimeout, 20000u);
+  EXPECT_EQ(c.dwSdkLoginTimeout, 60000u) << "65536 has low bits 0: ignored";
+  EXPECT_EQ(c.dwEnterRoomTimeout, 12000u);
+  EXPECT_EQ(c.strReportHost, "rep.example");
+  EXPECT_EQ(c.nReportRetryCount, 2);
+  // HTTPS: the Windows element (any letter case) is read, its URLs applied.
+  EXPECT_EQ(u.bHttps, 1);
+  EXPECT_EQ(u.strPingoLoginUrl, "https://login");
+  EXPECT_EQ(u.strNtServiceUrl, "https://ntsvc");
+  EXPECT_EQ(c.strReportUploadUrl, "https://up");
+  const NOVA::BatchSnsReportConfig& b = CNovaDataMgr::GetInstance()->m_batchSns;
+  EXPECT_EQ(b.nModulus, 100);
+  EXPECT_EQ(b.nRemainder, 7);
+  EXPECT_EQ(b.nMaxBatch, 100);
+  EXPECT_EQ(b.bReportWhileInterrupted, 1);
+  EXPECT_EQ(b.dwFlushInterval, 0u);
+  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_bHttpDns, 1);
+  EXPECT_EQ(c.strPingoFirstRegUrl, "http://reg");
+  EXPECT_EQ(c.bPingoFirstReg, 1) << "65537 is 1 on the low 16 bits";
+  EXPECT_EQ(c.bNtFirstReg, 0);
+  EXPECT_EQ(c.dwWebConnectTimeoutSec, 20u);
+  EXPECT_EQ(c.dwWebRwTimeoutSec, 40u);
+}
+
+TEST_F(HeronListTest, LaterHeronElementsAreTheNtFamilyAndEmptyGroupsAreReported) {
+  std::string path = dir.write("1001.xml",
+      "<RKY><Heron timeout=\"3000\"><SvrGroup svrtype=\"1\"><SvrInfo ip=\"p\" port=\"1\"/></SvrGroup></Heron>"
+      "<Other/><heron retrytimes=\"6\"><SvrGroup svrtype=\"2\"><SvrInfo ip=\"x\" port=\"1\"/></SvrGroup></heron>"
+      "<Heron><SvrGroup svrtype=\"3\"/><SvrGroup svrtype=\"0\"><SvrInfo ip=\"y\" port=\"1\"/></SvrGroup></Heron>"
+      "<HttpsConfig><Windows><HttpsOpen value=\"True\"/><PingoLogin host=\"https://no\"/></Windows></HttpsConfig>"
+      "</RKY>");
+  CNovaDataMgr::GetInstance()->m_userInfo.bHttps = 1;
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(),
+            "&File=" + path + "&nPingo=1&T=1&N=1&nNT=1&T=2&N=1&nNT=1&T=3&N=0&T=0&N=1");
+  const NOVA::SvrConfigInfo& c = CNovaDataMgr::GetInstance()->m_svrConfig;
+  EXPECT_EQ(c.ntHeronAddrs.count(2), 0u) << "the last NT element's groups remain";
+  EXPECT_EQ(c.ntHeronAddrs.count(3), 0u) << "an empty group leaves no list";
+  EXPECT_EQ(c.ntHeronAddrs.at(0).size(), 1u);
+  EXPECT_EQ(c.dwHeronTimeout, 3000u);
+  EXPECT_EQ(c.dwHeronRetryCount, 6u);
+  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_userInfo.bHttps, 0) << "\"True\" clears the switch";
+  EXPECT_NE(CNovaDataMgr::GetInstance()->m_userInfo.strPingoLoginUrl, "https://no");
+}
+
+TEST_F(HeronListTest, MissingFilesAndTheFallBackList) {
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(),
+            "File=" + dir.path() + "/NOVAConfig/rookery.xml&bGetPath=0");
+  std::string fallback = dir.write("NOVAConfig/rookery.xml", "<RKY><Heron><SvrGroup svrtype=\"1\"/></Heron></RKY>");
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + fallback + "&nPingo=1&T=1&N=0");
+  // A broken list file falls back to the default list.
+  std::string broken = dir.write("1001.xml", "<RKY><Heron>");
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(),
+            "&File=" + broken + "&bLoad=0&File=" + fallback + "&nPingo=1&T=1&N=0");
+  dir.write("1001.xml", "<NotRKY/>");
+  parser().ParsePrivateConfig();
+  EXPECT_NE(parser().GetDiagnosticString().find("&bFindRkyElem=0&File="), std::string::npos);
+}
+
+TEST_F(HeronListTest, NetworkKeys) {
+  struct Case {
+    int type, carrier, provider, key;
+  };
+  const Case kCases[] = {{1, 3, 0, 1}, {2, 1, 0, 3}, {3, 2, 2, 2}, {4, 3, 0, 4},
+                         {4, 4, 0, 0}, {4, 3, 1, 4}, {4, 4, 2, 5}, {0, 0, 0, 0}};
+  for (const auto& c : kCases) {
+    NOVA::LMApnManager::ReplaceInstance(
+        new NOVA::LMApnManager(std::make_unique<MobileApn>(c.type, c.carrier)));
+    CNovaDataMgr::GetInstance()->m_svrConfig.wCarrierHint = static_cast<uint16_t>(c.provider);
+    EXPECT_EQ(parser().GetNetworkKey(), c.key) << c.type << "/" << c.carrier << "/" << c.provider;
+  }
+  NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(nullptr));
+  EXPECT_EQ(parser().GetNetworkKey(), 0);
+}
+
+TEST_F(HeronListTest, AddressPickFallsBackToKeyZeroThenToTheDomain) {
+  NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(std::make_unique<MobileApn>(2, 1)));
+  dir.write("1001.xml",
+            "<RKY><Heron><SvrGroup svrtype=\"0\"><SvrInfo ip=\"zero\" port=\"81\" isDomian=\"true\"/>"
+            "</SvrGroup><SvrGroup svrtype=\"1\"><SvrInfo ip=\"one\" port=\"82\"/></SvrGroup></Heron></RKY>");
+  parser().ParsePrivateConfig();
+  std::string host;
+  uint16_t port = 0;
+  uint8_t vireo = 9;
+  ASSERT_TRUE(parser().GetHeronSvrAddress(host, port, vireo));  // key 3: no list, key 0 used
+  EXPECT_EQ(host, "zero");
+  EXPECT_EQ(port, 81);
+  EXPECT_EQ(vireo, 0);
+  EXPECT_TRUE(parser().ShouldUseHeronDomain());
+  dir.write("1001.xml", "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"one\" port=\"82\"/></SvrGroup></Heron></RKY>");
+  parser().ParsePrivateConfig();
+  EXPECT_FALSE(parser().GetHeronSvrAddress(host, port, vireo));
+  EXPECT_EQ(port, 443);
+  EXPECT_TRUE(parser().ShouldUseHeronDomain());
+  // The NT family (account type 1) has no lists at all.
+  CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 1;
+  EXPECT_FALSE(parser().GetHeronSvrAddress(host, port, vireo));
+}
+
+TEST_F(HeronListTest, HandOverAddressesMergeIntoTheCurrentListAndCanBeRemoved) {
+  dir.write("1001.xml",
+            "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"a\" port=\"1\"/><SvrInfo ip=\"b\" port=\"1\"/>"
+            "</SvrGroup></Heron></RKY>");
+  NOVA::CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
+  vireo.m_bSwitch = true;
+  NOVA::SvrAddress h;
+  h.Set("a", "2");
+  h.m_bFromVireo = 1;
+  vireo.AddHeronAddress(3, 0, 0, h);  // account type 0 reads the kind-3 lists
+  parser().ParsePrivateConfig();
+  std::string order;
+  for (const auto& a : CNovaDataMgr::GetInstance()->m_svrConfig.pingoHeronAddrs.at(1))
+    order += std::string(a.ip) + (a.m_bFromVireo ? "*" : "") + ",";
+  EXPECT_EQ(order, "a*,a,b,");
+  EXPECT_EQ(vireo.GetHeronCountQuery(), "&FerruleLvl0IPNum=1&OriginalLvl0IPNum=2&Lvl0CommonIPNum=1");
+  parser().RemoveVireoHeronAddresses();
+  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.pingoHeronAddrs.at(1).size(), 2u);
+}
+
+}  // namespace
