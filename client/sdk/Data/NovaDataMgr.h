@@ -11,6 +11,7 @@
 
 #include "sdk/Data/EnterRoomData.h"
 #include "sdk/Data/StuffHashData.h"
+#include "sdk/Data/UpdateInfo.h"
 #include "sdk/Data/VireoServerData.h"
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/NOVASingleton.h"
@@ -174,6 +175,7 @@ public:
   CStuffHashData m_stuffHash;
   // Shared with the logging threads, which keep reading it while a store is rebuilt.
   std::shared_ptr<CLogConfigInfo> m_pLogConfig;
+  UpdateInfo m_updateInfo;
   DataReportConfig m_dataReport;
   BatchSnsReportConfig m_batchSns;
   CEnterRoomData m_enterRoom;
