@@ -1,0 +1,122 @@
+// Helpers shared by the completing strategies of the automatic card selection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CardTestSupport.h"
+#include "Data/Source/CardType.h"
+#include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsIntelligenceAdd.h"
+
+using namespace cardtest;
+
+namespace {
+
+// "number:shape" of each entry, in buffer order.
+std::string Cards(const CCardsEx& cards) {
+  std::string text;
+  for (int i = 0; i < cards.count(); ++i) {
+    text += (text.empty() ? "" : " ") + std::to_string(cards.entry(i).number) + ":" +
+            std::to_string(cards.entry(i).shape);
+  }
+  return text;
+}
+
+TEST(CardsIntelligenceAddTest, TakeCardsPrefersTheSelection) {
+  struct Case {
+    const char* hand;
+    const char* selection;
+    int level;
+    int n;
+    bool whole;
+    const char* out;
+    const char* selectionLeft;
+  };
+  const Case kCases[] = {
+      {"7:1 7:2 7:3 7:4 9:1", "9:1 7:3 7:4", L7, 3, true, "7:3 7:4 7:1", "9:1"},
+      {"7:1 7:2 9:1", "7:2", L7, 3, false, "7:2 7:1", ""},
+      {"7:1 7:2 9:1", "9:1", L7, 2, true, "7:1 7:2", "9:1"},
+      {"7:1 9:1", "", LK, 1, false, "", ""},
+      {"5:1 5:2 5:3 5:4", "5:4 5:2 5:3", L5, 2, true, "5:4 5:2", "5:3"},
+  };
+  for (const Case& c : kCases) {
+    CCardsEx selection = LoadCards(c.selection);
+    CCardsEx out;
+    EXPECT_EQ(CCardsIntelligenceAdd::takeCards(LoadCards(c.hand), c.level, c.n, selection, out),
+              c.whole)
+        << c.hand << " / " << c.selection;
+    EXPECT_EQ(Cards(out), c.out) << c.hand << " / " << c.selection;
+    EXPECT_EQ(Cards(selection), c.selectionLeft) << c.hand << " / " << c.selection;
+  }
+}
+
+TEST(CardsIntelligenceAddTest, TakeFromHandMovesCards) {
+  CCardsEx hand = LoadCards("8:1 8:2 K:1");
+  CCardsEx out;
+  EXPECT_TRUE(CCardsIntelligenceAdd::takeFromHand(hand, out, L8, 2));
+  EXPECT_EQ(out.count(), 2);
+  EXPECT_EQ(Cards(hand), "13:1");
+  EXPECT_FALSE(CCardsIntelligenceAdd::takeFromHand(hand, out, L8, 1));
+}
+
+TEST(CardsIntelligenceAddTest, MergeSelectionUsesTheSelectedCards) {
+  CCardsEx candidate = LoadCards("5:1 6:1 7:1 8:1 9:1");
+  candidate.setReading(E_CARD_TYPE_STRAIGHT, L9, 5);
+  CCardsEx merged;
+  CCardsEx outside;
+  // The 7 of shape 3 stands in for the candidate's 7 of shape 1.
+  EXPECT_TRUE(CCardsIntelligenceAdd::mergeSelection(candidate, LoadCards("7:3 5:1"), merged, outside));
+  EXPECT_EQ(merged.count(), 5);
+  EXPECT_EQ(outside.count(), 0);
+  std::string text = Cards(merged);
+  EXPECT_NE(text.find("7:3"), std::string::npos);
+  EXPECT_EQ(text.find("7:1"), std::string::npos);
+  EXPECT_EQ(merged.readingType(0), E_CARD_TYPE_STRAIGHT);
+  EXPECT_FALSE(CCardsIntelligenceAdd::mergeSelection(candidate, LoadCards("7:3 K:2"), merged, outside));
+  EXPECT_EQ(Cards(outside), "13:2");
+}
+
+TEST(CardsIntelligenceAddTest, CommonCards) {
+  const std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"),
+                                      LoadCards("5:1 6:1 7:1 8:1 9:1"),
+                                      LoadCards("6:1 7:1 8:1 9:1 10:1")};
+  CCardsEx out;
+  EXPECT_TRUE(CCardsIntelligenceAdd::commonCards(runs, out));
+  EXPECT_EQ(Cards(out), "8:1 7:1 6:1");  // in the first candidate's order
+  const std::vector<CCardsEx> apart = {LoadCards("4:1"), LoadCards("5:1")};
+  EXPECT_FALSE(CCardsIntelligenceAdd::commonCards(apart, out));
+  EXPECT_FALSE(CCardsIntelligenceAdd::commonCards({}, out));
+}
+
+TEST(CardsIntelligenceAddTest, PickBelowAndAbove) {
+  std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"),
+                                LoadCards("5:1 6:1 7:1 8:1 9:1"),
+                                LoadCards("6:1 7:1 8:1 9:1 10:1"), LoadCards("3:1 3:2 3:3 3:4")};
+  runs[3].setReading(E_CARD_TYPE_BOMB, L3, 1);  // the walk stops at the bombs
+  CCardsEx out;
+  ASSERT_TRUE(CCardsIntelligenceAdd::pickBelow(runs, L5, out));
+  EXPECT_EQ(Cards(out), Cards(runs[1]));  // lowest card 5: the highest not above 5
+  ASSERT_TRUE(CCardsIntelligenceAdd::pickBelow(runs, L10, out));
+  EXPECT_EQ(Cards(out), Cards(runs[2]));
+  EXPECT_FALSE(CCardsIntelligenceAdd::pickBelow(runs, L3, out));
+  ASSERT_TRUE(CCardsIntelligenceAdd::pickAbove(runs, L9, out));
+  EXPECT_EQ(Cards(out), Cards(runs[1]));  // highest card 9: the lowest not below 9
+  ASSERT_TRUE(CCardsIntelligenceAdd::pickAbove(runs, L3, out));
+  EXPECT_EQ(Cards(out), Cards(runs[0]));
+  EXPECT_FALSE(CCardsIntelligenceAdd::pickAbove(runs, LJ, out));
+}
+
+TEST(CardsIntelligenceAddTest, StripGroupsRemovesTheWings) {
+  std::vector<CCardsEx> plays = {LoadCards("5:1 5:2 5:3 6:1 6:2 6:3 9:1 K:1"),
+                                 LoadCards("7:1 7:2 7:3 7:4 3:1 3:2 8:1 8:2")};
+  CCardsIntelligenceAdd::stripGroups(plays, 1);
+  EXPECT_EQ(plays[0].count(), 6);
+  EXPECT_EQ(plays[1].count(), 8);
+  CCardsIntelligenceAdd::stripGroups(plays, 2);
+  EXPECT_EQ(plays[1].count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(plays[1].entry(i).number, 7);
+}
+
+}  // namespace
