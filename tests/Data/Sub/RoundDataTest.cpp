@@ -172,6 +172,19 @@ TEST(RoundData, BottomMultipleAndSpring) {
   EXPECT_EQ(round.m_cSpring, 1);
 }
 
+TEST(RoundData, EveryRoundOwnsItsOwnCardObjects) {
+  LMRoundData a;
+  LMRoundData b;
+  ASSERT_NE(a.GetCardsHinter(), nullptr);
+  ASSERT_NE(a.GetCardsRule(), nullptr);
+  EXPECT_NE(a.GetCardsHinter(), b.GetCardsHinter());
+  EXPECT_NE(a.GetCardsRule(), b.GetCardsRule());
+  // A reset between rounds keeps them.
+  CCardsHinter* hinter = a.GetCardsHinter();
+  a.Reset();
+  EXPECT_EQ(a.GetCardsHinter(), hinter);
+}
+
 TEST(RoundData, PlayingChangesAreLoggedWithOldAndNewValue) {
   LMRoundData round;
   lmtest::LogCapture capture;
