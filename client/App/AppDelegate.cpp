@@ -1,0 +1,304 @@
+// The application object.
+#include "App/AppDelegate.h"
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include "App/AppNeighbours.h"
+#include "Data/Sub/DataManager.h"
+#include "GameLogic/Base/Config/ConfigManager.h"
+#include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "LMEventId.h"
+#include "LMEventType.h"
+#include "engine/lua/CCLuaEngine.h"
+#include "engine/lua/CCLuaStack.h"
+#include "engine/runtime/CCDirector.h"
+#include "engine/runtime/CCEGLView.h"
+#include "engine/runtime/CCFileUtils.h"
+#include "engine/runtime/CCNotificationCenter.h"
+#include "engine/runtime/CCScheduler.h"
+#include "engine/runtime/CCTouchDispatcher.h"
+#include "engine/script/CCScriptSupport.h"
+#include "framework/DirUtil.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
+#include "framework/Frame/LMFrameDispatcher.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "platform/ComponentManager.h"
+#include "sdk/LMDeviceInfo.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/Log/LMLoggerService.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Commands of the music controller that the application sends.
+constexpr int kMusicEffectPlay = 1;
+constexpr int kMusicBgPlay = 3;
+constexpr int kMusicBgStop = 5;
+
+const char* const kLoginScene = "LMLoginSceneEx";
+const char* const kOuterScene = "LMOuterMainScene";
+const char* const kGameScene = "LMGameScene";
+
+struct ComponentEntry {
+  const char* className;
+  const char* id;
+};
+const ComponentEntry kComponents[] = {
+    {"LMDownloadManager", "lm_download"},
+    {"NLogic::CGameLogicComponent", "lm_GameLogic"},
+    {"LMInGameController", "lm_uiinGame"},
+    {"LMFakeUrlHandler", "lm_FakeUrl"},
+};
+
+// The crash trace keeps the launch milestones; the level and tag are not used there.
+void Trace(const char* text) {
+  if (NOVA::LMLoggerService* logger = NOVA::LMLoggerService::PeekInstance())
+    logger->TraceFormat(NOVA::LOG_DEBUG, __FILE__, __LINE__, "", "%s", text);
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+  // Depth first and physical: a link is removed as the link, its target is never visited.
+  if (std::remove(path) != 0) {
+    // Failures are ignored; the rest of the tree is still removed.
+  }
+  return 0;
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbours* pFrameNeighbours)
+    : m_pNeighbours(pNeighbours) {
+  m_pFrameDispatcher = std::make_unique<LMFrameDispatcher>(pFrameNeighbours);
+  if (m_pNeighbours) {
+    m_pNeighbours->createSceneManager();
+    m_bSceneManager = true;
+  }
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!");
+  LMDataManager::GetInstancePtr();
+  registerSceneCreators();
+  CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+  centre->addObserver(this, callfuncO_selector(AppDelegate::onClickSound), "buttonReleaseUpEvent", nullptr);
+  centre->addObserver(this, callfuncO_selector(AppDelegate::onClickSound), "onTabClickEvent", nullptr);
+  centre->addObserver(this, callfuncO_selector(AppDelegate::onCrash), "onCrashEvent", nullptr);
+  removeOldDownloads();
+  if (m_pNeighbours) {
+    m_pNeighbours->ensureAppResourceClean();
+    m_pNeighbours->initSearchPath();
+    m_pNeighbours->checkConfigUpdate(true);
+  }
+}
+
+AppDelegate::~AppDelegate() {
+  unregisterSceneCreators();
+  CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
+  CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+  scheduler->unscheduleAllForTarget(this);
+  scheduler->unscheduleUpdateForTarget(m_pFrameDispatcher.get());
+  m_pFrameDispatcher.reset();
+  if (m_bSceneManager) m_pNeighbours->deleteSceneManager();
+  lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+}
+
+void AppDelegate::registerSceneCreators() {
+  if (!m_pNeighbours) return;
+  for (const char* name : {kLoginScene, kOuterScene, kGameScene}) m_pNeighbours->registerSceneCreator(name);
+}
+
+void AppDelegate::unregisterSceneCreators() {
+  if (!m_pNeighbours) return;
+  for (const char* name : {kOuterScene, kLoginScene, kGameScene}) m_pNeighbours->unregisterSceneCreator(name);
+}
+
+void AppDelegate::createComponents() {
+  lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
+  for (const auto& entry : kComponents) {
+    if (lm_common::IComponent* component = registry->GenComponent(entry.className)) component->setId(entry.id);
+  }
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  Trace("Application launch beggin");
+  CCDirector* director = CCDirector::sharedDirector();
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  director->setOpenGLView(view);
+  director->setProjection(kCCDirectorProjection2D);
+  view->wndReady();
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 60);
+
+  if (LMConfigDataBase* info =
+          ConfigManager::GetInstance()->GetConfigData(DirUtil::getWritableDir() + "GameAppInfo.ini", CONFIG_FILE_INI,
+                                                      false)) {
+    info->setOption(true);
+    info->setString("GameAppInfo", "GameVersion", kBuildVersion, true, false);
+    info->flush();
+  }
+  CCFileUtils::sharedFileUtils()->addSearchPath((DirUtil::getDocumentDir() + "image/").c_str());
+
+  createComponents();
+  lm_common::ComponentManager::GetInstance()->init();
+  if (m_pNeighbours) {
+    if (std::function<void(float)> hook = m_pNeighbours->getStatisticsHook()) director->setFloatCallback(hook);
+  }
+  if (auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
+          lm_common::ComponentManager::GetInstance()->FindComponent("lm_GameLogic")))
+    logic->createOuterUnitManager();
+  if (m_pNeighbours) m_pNeighbours->checkKeyFiles();
+
+  director->getScheduler()->scheduleUpdateForTarget(m_pFrameDispatcher.get(), 0, false);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
+  Trace("Application launch statr Init finish");
+
+  bool useCassia = false;
+  if (m_pNeighbours) {
+    director->setBackGroundScene(m_pNeighbours->getBackScene());
+    m_pNeighbours->createScene(kLoginScene);
+    m_pNeighbours->runScene(kLoginScene);
+    m_pNeighbours->setLoginAudioCallback([this] { applyAudioSettings(); });
+    useCassia = m_pNeighbours->initCassia();
+  }
+  LM_LOG(NOVA::LOG_EVENT, "GAME", "%s bUseCassia = %d", "AppDelegate::applicationDidFinishLaunching",
+         useCassia ? 1 : 0);
+  director->setDrawCassia(useCassia);
+  director->getTouchDispatcher()->setMouseCassia(useCassia);
+  Trace("Application launch finish");
+
+  CCLuaEngine* engine = CCLuaEngine::defaultEngine();
+  CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+  if (m_pNeighbours) {
+    lua_State* state = engine->getLuaStack()->getLuaState();
+    m_pNeighbours->openFrameworkBindings(state);
+    m_pNeighbours->openWidgetBindings(state);
+    m_pNeighbours->openDataBindings(state);
+  }
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  CCDirector::sharedDirector()->stopAnimation();
+  bool playing = false;
+  if (m_pNeighbours) {
+    m_pNeighbours->pauseBackgroundMusic();
+    m_pNeighbours->setEffectEnabled(false);
+    playing = m_pNeighbours->isBackgroundMusicPlaying();
+  }
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "enter Background pause background music,back ground is playing?%d", playing ? 1 : 0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  CCDirector::sharedDirector()->startAnimation();
+  bool playing = false;
+  if (m_pNeighbours) {
+    m_pNeighbours->resumeBackgroundMusic();
+    // Effects stay off after the background when the player switched them off.
+    if (m_pNeighbours->getLocalRecordBool("SoundEffectEnable", "enable", true)) m_pNeighbours->setEffectEnabled(true);
+    playing = m_pNeighbours->isBackgroundMusicPlaying();
+  }
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "enter Background resume background music,is playing?%d", playing ? 1 : 0);
+}
+
+void AppDelegate::applicationDidMinimize() { LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationDidMinimize"); }
+
+void AppDelegate::applicationDidMaximize() { LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationDidMaximize"); }
+
+void AppDelegate::applicationWillRestore() {
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationWillRestore");
+  // The window's size settles after the restore; the notices follow a tenth of a second later.
+  CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(AppDelegate::onRestoreResize),
+                                                                 this, 0.1f, 0, 0.f, false);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESTORE_WINDOW, nullptr);
+}
+
+void AppDelegate::onRestoreResize(float dt) {
+  (void)dt;
+  applicationDidResize();
+}
+
+bool AppDelegate::applicationDidResize() {
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationDidResize");
+  if (m_pNeighbours) m_pNeighbours->ensureResizeManager();
+  LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
+  if (!manager) return false;
+  LMFramework::LMEventHandle centre;
+  if (LMFramework::LMUIEventCenter* ui = LMFramework::LMUIEventCenter::GetInstancePtr()) centre = ui->getHandle();
+  manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, manager->GetHandlerByName("lm_mainUI"),
+                              centre);
+  LMFramework::LMEventHandle dialogs = m_pNeighbours ? m_pNeighbours->getDialogManagerHandle() : LMFramework::LMEventHandle();
+  return manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                                     manager->GetHandlerByName("lm_DialogManager"), dialogs);
+}
+
+void AppDelegate::applicationDidAskToQuit() {
+  if (m_pNeighbours) m_pNeighbours->finiCassia();
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_APPLICATION_READY_TO_QUIT, nullptr);
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[applicationDidAskToQuit]: enter!");
+}
+
+void AppDelegate::sendMusic(int command, const std::string& path) {
+  LMFramework::LMUIEventCenter* centre = LMFramework::LMUIEventCenter::GetInstancePtr();
+  if (!m_pNeighbours || !centre) return;
+  std::unique_ptr<LMFramework::LMEventParam> param = m_pNeighbours->makeMusicParam(command, path);
+  centre->sendEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, param.get(), m_pNeighbours->getMusicControllerHandle());
+}
+
+void AppDelegate::onClickSound(CCObject* sender) {
+  (void)sender;
+  sendMusic(kMusicEffectPlay, "Special/SpecOk.ogg");
+}
+
+void AppDelegate::onCrash(CCObject* sender) {
+  (void)sender;
+  if (NOVA::LMLoggerService* logger = NOVA::LMLoggerService::PeekInstance()) logger->Stop();
+}
+
+void AppDelegate::applyAudioSettings() {
+  if (!m_pNeighbours) return;
+  const int volume = m_pNeighbours->getLocalRecordInt("MusicVolume", "Volume", 50);
+  m_pNeighbours->setBackgroundMusicVolume(static_cast<float>(volume) / 100.f);
+  const bool music = m_pNeighbours->getLocalRecordBool("MusicEnable", "enable", true);
+  const bool effects = m_pNeighbours->getLocalRecordBool("SoundEffectEnable", "enable", true);
+  const bool vibrate = m_pNeighbours->getLocalRecordBool("VibrateEnable", "enable", true);
+  m_pNeighbours->setMusicEnabled(music);
+  m_pNeighbours->setEffectEnabled(effects);
+  m_pNeighbours->setVibrateEnabled(vibrate);
+  if (music)
+    sendMusic(kMusicBgPlay, "MusicEx/MusicEx_Welcome.m4a");
+  else
+    sendMusic(kMusicBgStop, "");
+}
+
+void AppDelegate::removeFolderTree(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0) return;
+  nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+void AppDelegate::removeOldDownloads() {
+  const std::string marker = DirUtil::getResourceDir() + "LastRemoveDownload.data";
+  uint32_t stored = 0;
+  {
+    std::ifstream in(marker, std::ios::binary);
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    if (in && in.read(reinterpret_cast<char*>(bytes), 4))
+      stored = bytes[0] | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 24);
+  }
+  const uint32_t current = static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber());
+  if (stored >= current) return;
+  const std::string writable = DirUtil::getWritableDir();
+  removeFolderTree(writable + "DyDownload");
+  removeFolderTree(writable + "DyResource");
+  ::unlink((writable + "Config/UpgradeRes.info").c_str());
+  std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+  const unsigned char bytes[4] = {static_cast<unsigned char>(current), static_cast<unsigned char>(current >> 8),
+                                  static_cast<unsigned char>(current >> 16), static_cast<unsigned char>(current >> 24)};
+  out.write(reinterpret_cast<const char*>(bytes), 4);
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the client headless for a number of frames in a fresh program folder and checks that it
+# exits 0 and that its log holds the start-up and shut-down lines.
+#   run_frames.sh LANDLORD_BINARY [FRAMES]
+set -euo pipefail
+binary=$1
+frames=${2:-30}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+"$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
+log=$(cat "$dir"/Log0/*.log)
+for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
+    "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
+    "[applicationDidAskToQuit]: enter!"; do
+  if ! grep -qF -- "$line" <<<"$log"; then
+    echo "missing from the log: $line" >&2
+    echo "$log" >&2
+    exit 1
+  fi
+done
+if grep -q "firstSession\|secondSession" <<<"$log"; then
+  echo "a session string reached the log" >&2
+  exit 1
+fi
+grep -q "GameVersion" "$dir/GameAppInfo.ini"
+echo "ran $frames frames"
