@@ -15,9 +15,11 @@
 #include "sdk/LMConsole.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
+#include "sdk/Log/LogArchiveUploader.h"
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/Log/LogListener.h"
 #include "sdk/Log/LogRecord.h"
+#include "sdk/Log/UploadStrategyMgr.h"
 #include "sdk/Transaction/Command/FileOperationCommand.h"
 
 namespace NOVA {
@@ -40,7 +42,13 @@ LMLoggerService::LMLoggerService()
       m_pQueueLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
       m_pFlushLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
       m_pTaskLock(std::make_unique<LMMutex>(LMMutex::kRecursive)),
-      m_pCacheLock(std::make_unique<LMMutex>(LMMutex::kRecursive)) {}
+      m_pCacheLock(std::make_unique<LMMutex>(LMMutex::kRecursive)) {
+  auto strategies = std::make_unique<UploadStrategyMgr>(this);
+  m_pStrategyMgr = strategies.get();
+  m_pUploadStrategies = std::move(strategies);
+  m_pOwnUploader = std::make_unique<LogArchiveUploader>(this);
+  m_pUploader.store(m_pOwnUploader.get());
+}
 
 LMLoggerService::~LMLoggerService() {
   RemoveFlushTimer();
@@ -352,6 +360,8 @@ bool LMLoggerService::Startup(int latestCapacity, uint16_t gameId, bool forceOut
     m_bStarted = true;
   }
   m_fileSystem.SetGameId(gameId);
+  // Peeked, not made: making the store would publish a new log configuration.
+  if (CNovaDataMgr* store = CNovaDataMgr::PeekInstance()) SetUploadUrl(store->m_svrConfig.strReportUploadUrl);
   if (m_pUploadStrategies) m_pUploadStrategies->SetGameId(gameId);
   if (m_fnLoadConfig) m_fnLoadConfig();
   if (CurrentLogConfig()->m_bUpload) ApplyUploadConfig();
@@ -580,7 +590,18 @@ void LMLoggerService::SetLogListener(ILogListener* listener) {
 }
 
 void LMLoggerService::SetUploadStrategies(std::unique_ptr<ILogUploadStrategies> strategies) {
+  m_pStrategyMgr = nullptr;
   m_pUploadStrategies = std::move(strategies);
+}
+
+void LMLoggerService::SetUploadUrl(const std::string& url) {
+  LMAutoLock lock(m_pTaskLock.get());
+  m_strUploadUrl = url;
+}
+
+std::string LMLoggerService::GetUploadUrl() {
+  LMAutoLock lock(m_pTaskLock.get());
+  return m_strUploadUrl;
 }
 
 void LMLoggerService::SetArchiveUploader(ILogArchiveUploader* uploader) { m_pUploader.store(uploader); }

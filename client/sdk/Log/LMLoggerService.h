@@ -23,6 +23,8 @@
 namespace NOVA {
 
 class ILogListener;
+class LogArchiveUploader;
+class UploadStrategyMgr;
 
 class LMLoggerService : public NOVASingleton<LMLoggerService>,
                         public ILoggerService,
@@ -92,6 +94,11 @@ public:
   void SetArchiveUploader(ILogArchiveUploader* uploader);
   // Loads the report configuration files into the log configuration (run by Startup).
   void SetConfigLoader(std::function<void()> loader);
+  // The strategies made with the logger, or null once others were attached.
+  UploadStrategyMgr* GetUploadStrategyMgr() { return m_pStrategyMgr; }
+  // Where archives are posted; Startup takes the data store's report upload address.
+  void SetUploadUrl(const std::string& url);
+  std::string GetUploadUrl();
 
   int GetLevel() const { return m_nLevel.load(std::memory_order_relaxed); }
   int GetNovaLevel() const { return m_nNovaLevel.load(std::memory_order_relaxed); }
@@ -131,6 +138,8 @@ private:
   std::atomic<bool> m_bWakeAllowed{true};
   uint32_t m_uFlushTimerId = 0;
   std::unique_ptr<ILogUploadStrategies> m_pUploadStrategies;
+  UploadStrategyMgr* m_pStrategyMgr = nullptr;  // m_pUploadStrategies while it is the logger's own
+  std::unique_ptr<LogArchiveUploader> m_pOwnUploader;  // the HTTP upload, unless another is attached
   uint32_t m_uLatestBytes = 0;
   uint32_t m_uLatestCapacity = 10240;
   std::atomic<int> m_nNovaLevel{4};

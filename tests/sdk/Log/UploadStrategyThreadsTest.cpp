@@ -1,0 +1,81 @@
+// Records logged on several threads while strategies are added on the main thread: every
+// selected record reaches the working strategy's backup once, in each thread's order.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/BaseUploadStrategy.h"
+#include "sdk/Log/UploadFixture.h"
+#include "sdk/ZipEntries.h"
+
+namespace {
+
+using lmtest::UploadFixture;
+
+TEST_F(UploadFixture, LoggingThreadsWhileStrategiesAreAdded) {
+  constexpr int kThreads = 4;
+  constexpr int kRecords = 3000;
+  auto order = ServerRecord(2, 0, 0xFFFFFFFFu);
+  order.uMaxFileSize = 64u << 20;  // collects everything, uploads at the end
+  mgr->AddSvrStrategy(order);
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
+      ++done;
+    });
+  }
+  // Meanwhile configured strategies (lower priority) are offered and refused, and key-string
+  // strategies of the server come and go, each taking both locks.
+  int rounds = 0;
+  while (done.load() < kThreads) {
+    auto configured = ServerRecord(3, 0, 0xFFFFFFFFu);
+    configured.nSource = 1;
+    mgr->AddSvrStrategy(configured);
+    clock.setMonotonicMs(clock.MonotonicMs() + 10000);
+    NOVA::LMRunLoop::GetInstance()->RunTimers();
+    ++rounds;
+    std::this_thread::yield();
+  }
+  for (auto& th : threads) th.join();
+  logger->FlushLog();
+  EXPECT_GT(rounds, 0);
+  ASSERT_EQ(mgr->StrategyCount(), 1u);  // every configured one was refused
+
+  // Ask for the upload and hand one more record to the writer to trigger it.
+  NOVA::BaseUploadStrategy* s = mgr->StrategyAt(0);
+  ASSERT_EQ(s->GetState(), NOVA::BaseUploadStrategy::kWorking);
+  clock.advance(300000);
+  NOVA::LMRunLoop::GetInstance()->RunTimers();
+  logger->Log(1, "m.cpp", 1, "GAME", "last");
+  logger->FlushLog();
+  // The upload task queued by that write runs at the next flush.
+  logger->FlushLog();
+  auto sent = uploads.sent();
+  std::string all;
+  for (const auto& upload : sent)
+    for (const auto& entry : lmtest::ReadZipEntries(upload.first)) all += entry.second;
+  std::istringstream in(all);
+  std::vector<int> next(kThreads, 0);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t at = line.find("|GAME|");
+    if (at == std::string::npos) continue;
+    int t = -1, i = -1;
+    if (std::sscanf(line.c_str() + at + 6, "thread %d record %d", &t, &i) != 2) continue;
+    ASSERT_GE(t, 0);
+    ASSERT_LT(t, kThreads);
+    ASSERT_EQ(i, next[t]) << "thread " << t;
+    ++next[t];
+  }
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kRecords) << "thread " << t;
+}
+
+}  // namespace
