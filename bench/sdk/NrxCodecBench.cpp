@@ -1,0 +1,141 @@
+// Throughput of the generated codecs and of CS packet decoding (plain, LZ4 and zlib bodies),
+// each beside a memcpy of the same bytes as the physical bound.
+#include <benchmark/benchmark.h>
+#include <lz4.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NrxFixture.h"
+#include "sdk/NewMsgPara/CSPacket.h"
+#include "sdk/NewMsgPara/NrxRegistry.h"
+
+namespace {
+
+const NrxEntry* FindEntry(const char* name) {
+  for (const NrxEntry* e : NrxEntries())
+    if (std::strcmp(e->name, name) == 0) return e;
+  return nullptr;
+}
+
+// A representative message: every field kind, filled with random values within bounds.
+std::unique_ptr<NrxFixture::CFixtureAll> Sample() {
+  auto msg = std::make_unique<NrxFixture::CFixtureAll>();
+  NrxRng rng(42);
+  FindEntry("CFixtureAll")->fill(msg.get(), rng);
+  return msg;
+}
+
+std::string Packed(NrxFixture::CFixtureAll& msg) {
+  std::vector<char> buf(32767);
+  int16_t len = static_cast<int16_t>(buf.size());
+  msg.Pack(buf.data(), len);
+  return std::string(buf.data(), static_cast<size_t>(len));
+}
+
+void BM_NrxPack(benchmark::State& state) {
+  auto msg = Sample();
+  std::vector<char> buf(32767);
+  int16_t len = 0;
+  for (auto _ : state) {
+    len = static_cast<int16_t>(buf.size());
+    benchmark::DoNotOptimize(msg->Pack(buf.data(), len));
+  }
+  state.SetBytesProcessed(state.iterations() * len);
+}
+BENCHMARK(BM_NrxPack);
+
+void BM_NrxUnpack(benchmark::State& state) {
+  auto msg = Sample();
+  const std::string bytes = Packed(*msg);
+  auto into = std::make_unique<NrxFixture::CFixtureAll>();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(into->Unpack(bytes.data(), static_cast<int16_t>(bytes.size())));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_NrxUnpack);
+
+void BM_MemcpyOfMessage(benchmark::State& state) {
+  auto msg = Sample();
+  const std::string bytes = Packed(*msg);
+  std::vector<char> out(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MemcpyOfMessage);
+
+// The packet body unpacks straight into the message class, as the SDK's message would.
+class FixtureBody : public NOVA::IPacketMsg {
+public:
+  int Pack(char*, int, int* length) override {
+    *length = 0;
+    return 0;
+  }
+  int Unpack(const char* in, int length) override {
+    return m_msg.Unpack(in, static_cast<int16_t>(length));
+  }
+
+private:
+  NrxFixture::CFixtureAll m_msg;
+};
+
+std::unique_ptr<NOVA::IPacketMsg> MakeBody() { return std::make_unique<FixtureBody>(); }
+
+std::string PacketOf(const std::string& body, uint8_t flags) {
+  std::string head(16, '\0');
+  const int total = 16 + static_cast<int>(body.size());
+  head[0] = static_cast<char>(total >> 8);
+  head[1] = static_cast<char>(total);
+  head[14] = static_cast<char>(flags);
+  return head + body;
+}
+
+std::string PacketWithKind(int kind) {
+  auto msg = Sample();
+  const std::string plain = Packed(*msg);
+  if (kind == 0) return PacketOf(plain, 0);
+  if (kind == 1) {
+    std::string out(LZ4_compressBound(static_cast<int>(plain.size())), '\0');
+    out.resize(LZ4_compress_default(plain.data(), &out[0], static_cast<int>(plain.size()),
+                                    static_cast<int>(out.size())));
+    return PacketOf(out, 0x04);
+  }
+  uLongf n = compressBound(plain.size());
+  std::string out(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &n, reinterpret_cast<const Bytef*>(plain.data()),
+            plain.size(), 9);
+  out.resize(n);
+  return PacketOf(out, 0x08);
+}
+
+void BM_PacketDecode(benchmark::State& state) {
+  NOVA::CCSPacket::SetMsgFactory(&MakeBody);
+  const std::string packet = PacketWithKind(static_cast<int>(state.range(0)));
+  NOVA::CCSPacket p;
+  int consumed = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(packet.size()));
+  state.SetLabel(state.range(0) == 0 ? "plain" : state.range(0) == 1 ? "lz4" : "zlib");
+  NOVA::CCSPacket::SetMsgFactory(nullptr);
+}
+BENCHMARK(BM_PacketDecode)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_MemcpyOfPacket(benchmark::State& state) {
+  const std::string packet = PacketWithKind(static_cast<int>(state.range(0)));
+  std::vector<char> out(packet.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), packet.data(), packet.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(packet.size()));
+}
+BENCHMARK(BM_MemcpyOfPacket)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Fuzz target: the generic unpack of any registered generated structure, chosen by the first
+// two input bytes. Whatever it accepts packs again and reads back to the same bytes.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "sdk/NewMsgPara/MsgPara.h"
+#include "sdk/NewMsgPara/NrxRegistry.h"
+
+namespace {
+
+std::string Repack(const NrxEntry* e, void* obj, int* rc) {
+  std::vector<char> out(e->maxPackedSize + 1);
+  uint32_t used = 0;
+  *rc = e->pack(obj, out.data(), static_cast<uint32_t>(out.size()), &used, 0);
+  return std::string(out.data(), used);
+}
+
+}  // namespace
+
+LM_FUZZ_TARGET(nrx_unpack) {
+  const auto& entries = NrxEntries();
+  if (entries.empty() || size < 2) return 0;
+  const NrxEntry* e = entries[((data[0] << 8) | data[1]) % entries.size()];
+  if (!e->unpack) return 0;
+  const uint32_t n = static_cast<uint32_t>(size - 2);
+  std::unique_ptr<char[]> body(new char[n == 0 ? 1 : n]);
+  if (n > 0) std::memcpy(body.get(), data + 2, n);
+
+  void* obj = e->create();
+  uint32_t used = 0;
+  const int rc = e->unpack(obj, body.get(), n, &used, 0);
+  if (used > n) __builtin_trap();
+  if (rc == 0 && e->pack) {
+    int prc = 0;
+    const std::string once = Repack(e, obj, &prc);
+    if (prc != 0) __builtin_trap();
+    void* again = e->create();
+    if (e->unpack(again, once.data(), static_cast<uint32_t>(once.size()), &used, 0) != 0) __builtin_trap();
+    if (Repack(e, again, &prc) != once || prc != 0) __builtin_trap();
+    e->destroy(again);
+  }
+  if (e->visualize) {
+    std::vector<char> text(65536);
+    e->visualize(obj, text.data(), static_cast<uint32_t>(text.size()), &used);
+    if (used >= text.size() || std::strlen(text.data()) != used) __builtin_trap();
+  }
+  if (e->isMessage && n + 2 <= 32767) {
+    // Through the message class: the same body behind a 2-byte prefix.
+    std::unique_ptr<char[]> framed(new char[n + 2]);
+    framed[0] = framed[1] = 0;
+    if (n > 0) std::memcpy(framed.get() + 2, data + 2, n);
+    void* msg = e->create();
+    e->asMsgPara(msg)->Unpack(framed.get(), static_cast<int16_t>(n + 2));
+    e->destroy(msg);
+  }
+  e->destroy(obj);
+  return 0;
+}

@@ -1,0 +1,136 @@
+// The codec cursors: byte order, every failure code, and that a failing call moves nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sdk/NewMsgPara/CodecResult.h"
+#include "sdk/NewMsgPara/NetBufReader.h"
+#include "sdk/NewMsgPara/NetBufWriter.h"
+
+namespace {
+
+std::string Hex(const char* p, size_t n) {
+  std::string s;
+  char b[4];
+  for (size_t i = 0; i < n; ++i) {
+    std::snprintf(b, sizeof b, "%02x", static_cast<unsigned char>(p[i]));
+    s += b;
+  }
+  return s;
+}
+
+TEST(NetBufWriter, WritesBigEndianAndRefusesWithoutMoving) {
+  struct Case {
+    const char* what;
+    uint32_t capacity;
+    uint32_t usedBefore;
+    std::function<int(NetBufWriter&)> op;
+    int result;
+    uint32_t usedAfter;
+    const char* bytes;  // hex of the whole buffer afterwards (buffer starts as 0xEE)
+  };
+  const unsigned char src[3] = {0xA1, 0xA2, 0xA3};
+  const Case kCases[] = {
+      {"u8", 2, 0, [](NetBufWriter& w) { return w.writeU8(0x7F); }, 0, 1, "7fee"},
+      {"u8 full", 2, 2, [](NetBufWriter& w) { return w.writeU8(1); }, -1, 2, "eeee"},
+      {"u16", 2, 0, [](NetBufWriter& w) { return w.writeU16(0x0102); }, 0, 2, "0102"},
+      {"u16 one left", 2, 1, [](NetBufWriter& w) { return w.writeU16(0x0102); }, -1, 1, "eeee"},
+      {"u32", 4, 0, [](NetBufWriter& w) { return w.writeU32(0x01020304); }, 0, 4, "01020304"},
+      {"u32 three left", 4, 1, [](NetBufWriter& w) { return w.writeU32(1); }, -1, 1, "eeeeeeee"},
+      {"u64 order", 8, 0, [](NetBufWriter& w) { return w.writeU64(0x0102030405060708ull); }, 0, 8,
+       "0102030405060708"},
+      {"i64 -2", 8, 0, [](NetBufWriter& w) { return w.writeI64(-2); }, 0, 8, "fffffffffffffffe"},
+      {"u64 seven left", 8, 1, [](NetBufWriter& w) { return w.writeU64(1); }, -1, 1,
+       "eeeeeeeeeeeeeeee"},
+      {"bytes exact", 3, 0, [&](NetBufWriter& w) { return w.writeBytes(src, 3); }, 0, 3, "a1a2a3"},
+      {"bytes over", 3, 1, [&](NetBufWriter& w) { return w.writeBytes(src, 3); }, -1, 1, "eeeeee"},
+      {"bytes null n0", 3, 0, [](NetBufWriter& w) { return w.writeBytes(nullptr, 0); }, -8, 0,
+       "eeeeee"},
+      {"bytes null before room", 3, 3, [](NetBufWriter& w) { return w.writeBytes(nullptr, 5); }, -8,
+       3, "eeeeee"},
+      {"reserve", 4, 0, [](NetBufWriter& w) { return w.reserveU32(); }, 0, 4, "eeeeeeee"},
+      {"reserve short", 4, 1, [](NetBufWriter& w) { return w.reserveU32(); }, -1, 1, "eeeeeeee"},
+      {"u8At last", 3, 0, [](NetBufWriter& w) { return w.writeU8At(9, 2); }, 0, 0, "eeee09"},
+      {"u8At capacity", 3, 0, [](NetBufWriter& w) { return w.writeU8At(9, 3); }, -1, 0, "eeeeee"},
+      {"u16At beyond used", 4, 0, [](NetBufWriter& w) { return w.writeU16At(0x0A0B, 2); }, 0, 0,
+       "eeee0a0b"},
+      {"u16At capacity-1", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 3); }, -1, 0,
+       "eeeeeeee"},
+      {"u16At past capacity", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 9); }, -1, 0,
+       "eeeeeeee"},
+      {"u32At", 6, 6, [](NetBufWriter& w) { return w.writeU32At(0x01020304, 1); }, 0, 6,
+       "ee01020304ee"},
+      {"u32At short", 6, 0, [](NetBufWriter& w) { return w.writeU32At(1, 3); }, -1, 0,
+       "eeeeeeeeeeee"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<char> buf(c.capacity, static_cast<char>(0xEE));
+    NetBufWriter w(buf.data(), c.capacity);
+    w.used = c.usedBefore;
+    EXPECT_EQ(c.op(w), c.result) << c.what;
+    EXPECT_EQ(w.used, c.usedAfter) << c.what;
+    EXPECT_EQ(Hex(buf.data(), buf.size()), c.bytes) << c.what;
+  }
+}
+
+TEST(NetBufReader, ReadsBigEndianAndRefusesWithoutMoving) {
+  const char in[9] = {1, 2, 3, 4, 5, 6, 7, 8, static_cast<char>(0xFF)};
+  struct Case {
+    const char* what;
+    uint32_t length;
+    uint32_t start;  // skipped first
+    std::function<int(NetBufReader&, uint64_t*)> op;
+    int result;
+    uint32_t positionAfter;
+    uint64_t value;
+  };
+  const Case kCases[] = {
+      {"u8", 9, 8, [](NetBufReader& r, uint64_t* v) { uint8_t x = 0; int rc = r.readU8(&x); *v = x; return rc; }, 0, 9, 0xFF},
+      {"u8 empty", 9, 9, [](NetBufReader& r, uint64_t* v) { uint8_t x = 0; int rc = r.readU8(&x); *v = x; return rc; }, -2, 9, 0},
+      {"u16", 9, 0, [](NetBufReader& r, uint64_t* v) { uint16_t x = 0; int rc = r.readU16(&x); *v = x; return rc; }, 0, 2, 0x0102},
+      {"u16 one left", 9, 8, [](NetBufReader& r, uint64_t* v) { uint16_t x = 0; int rc = r.readU16(&x); *v = x; return rc; }, -2, 8, 0},
+      {"u32", 9, 1, [](NetBufReader& r, uint64_t* v) { uint32_t x = 0; int rc = r.readU32(&x); *v = x; return rc; }, 0, 5, 0x02030405},
+      {"u32 three left", 9, 6, [](NetBufReader& r, uint64_t* v) { uint32_t x = 0; int rc = r.readU32(&x); *v = x; return rc; }, -2, 6, 0},
+      {"u64", 9, 0, [](NetBufReader& r, uint64_t* v) { return r.readU64(v); }, 0, 8, 0x0102030405060708ull},
+      {"u64 seven left", 8, 1, [](NetBufReader& r, uint64_t* v) { return r.readU64(v); }, -2, 1, 0},
+      {"bytes", 9, 0, [](NetBufReader& r, uint64_t* v) { char b[3]; int rc = r.readBytes(b, 3); *v = uint64_t(b[2]); return rc; }, 0, 3, 3},
+      {"bytes short", 9, 7, [](NetBufReader& r, uint64_t*) { char b[3]; return r.readBytes(b, 3); }, -2, 7, 0},
+      {"bytes null first", 9, 9, [](NetBufReader& r, uint64_t*) { return r.readBytes(nullptr, 3); }, -8, 9, 0},
+      {"skip", 9, 0, [](NetBufReader& r, uint64_t*) { return r.skip(9); }, 0, 9, 0},
+      {"skip past", 9, 2, [](NetBufReader& r, uint64_t*) { return r.skip(8); }, -2, 2, 0},
+  };
+  for (const auto& c : kCases) {
+    NetBufReader r(in, c.length);
+    ASSERT_EQ(r.skip(c.start), 0) << c.what;
+    uint64_t v = 0;
+    EXPECT_EQ(c.op(r, &v), c.result) << c.what;
+    EXPECT_EQ(r.position(), c.positionAfter) << c.what;
+    if (c.result == 0) {
+      EXPECT_EQ(v, c.value) << c.what;
+    }
+  }
+}
+
+TEST(NetBufReader, NullInputHasNothingToRead) {
+  NetBufReader r(nullptr, 10);
+  uint8_t x;
+  EXPECT_EQ(r.readU8(&x), -2);
+  EXPECT_EQ(r.remaining(), 0u);
+}
+
+TEST(OwnedBlock, ReleaseFreesOnlyOwnedBuffers) {
+  char local[4];
+  NetBufWriter borrowed(local, 4);
+  borrowed.release();
+  EXPECT_EQ(borrowed.buffer, nullptr);
+  NetBufWriter owned(new char[8], 8);
+  owned.owns = true;
+  owned.release();  // freed here; the leak checker would report it otherwise
+  EXPECT_EQ(owned.buffer, nullptr);
+  EXPECT_FALSE(owned.owns);
+}
+
+}  // namespace

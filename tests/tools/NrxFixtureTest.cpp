@@ -1,0 +1,279 @@
+// Exact bytes and dump lines of the generator's fixture family: one case per field kind,
+// the text and tag-length-value rules, short bodies and versions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NrxFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace NrxFixture;
+
+std::string Hex(const std::string& b) {
+  std::string s;
+  char x[4];
+  for (unsigned char c : b) {
+    std::snprintf(x, sizeof x, "%02x", c);
+    s += x;
+  }
+  return s;
+}
+
+std::string Unhex(const std::string& h) {
+  std::string b;
+  for (size_t i = 0; i + 1 < h.size(); i += 2) b += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+  return b;
+}
+
+template <class T>
+std::string PackOf(T& s, int* rc = nullptr) {
+  std::vector<char> buf(T::kMaxPackedSize + 1);
+  uint32_t used = 0;
+  const int r = s.pack(buf.data(), static_cast<uint32_t>(buf.size()), &used, 0);
+  if (rc) *rc = r;
+  return std::string(buf.data(), used);
+}
+
+template <class T>
+std::string DumpOf(T& s) {
+  std::vector<char> buf(65536);
+  uint32_t used = 0;
+  EXPECT_EQ(s.visualize(buf.data(), static_cast<uint32_t>(buf.size()), &used), 0);
+  return std::string(buf.data(), used);
+}
+
+TEST(NrxFixture, ScalarsAreBigEndianInDeclarationOrder) {
+  TLeaf leaf;
+  EXPECT_EQ(leaf.chA, -1);  // declared defaults
+  EXPECT_EQ(leaf.nC, 1000);
+  leaf.chA = -2;
+  leaf.bB = 0xC8;
+  leaf.nC = -3;
+  leaf.wD = 0xFFFE;
+  leaf.iE = -4;
+  leaf.dwF = 0x01020304;
+  leaf.llG = -2;
+  leaf.ullH = 1ull << 32;
+  EXPECT_EQ(Hex(PackOf(leaf)),
+            "fe" "c8" "fffd" "fffe" "fffffffc" "01020304" "fffffffffffffffe" "0000000100000000");
+  EXPECT_EQ(DumpOf(leaf),
+            "[chA]: 0xfffffffe\n[bB]: 0xc8\n[nC]: -3\n[wD]: 65534\n[iE]: -4\n"
+            "[dwF]: 16909060\n[llG]: -2\n[ullH]: 4294967296\n");
+}
+
+TEST(NrxFixture, TextFieldsFollowTheByteCountRules) {
+  TText t;
+  std::strcpy(t.szName, "abc");
+  EXPECT_EQ(Hex(PackOf(t)), "0000000461626300");
+
+  struct Case {
+    const char* what;
+    const char* hex;
+    int result;
+  };
+  const Case kCases[] = {
+      {"exact", "0000000461626300", 0},
+      {"full field", "00000008616263646566670000", 0},
+      {"count 0", "00000000", -4},
+      {"count above the field", "00000009616263646566676800", -3},
+      {"no terminator", "0000000461626364", -5},
+      {"earlier NUL", "0000000461006300", -5},
+      {"count beyond the input", "0000000a616263", -2},
+  };
+  for (const auto& c : kCases) {
+    TText back;
+    const std::string in = Unhex(c.hex);
+    EXPECT_EQ(back.unpack(in.data(), static_cast<uint32_t>(in.size()), nullptr, 0), c.result) << c.what;
+  }
+}
+
+TEST(NrxFixture, A512CharacterTextIsCutTo511) {
+  CFixtureAll all;
+  std::memset(all.szTitle, 'x', sizeof all.szTitle);
+  const std::string bytes = PackOf(all);
+  const std::string expected = Unhex("00000200") + std::string(511, 'x') + std::string(1, '\0');
+  EXPECT_NE(bytes.find(expected), std::string::npos);
+  EXPECT_EQ(all.szTitle[511], '\0');
+}
+
+TEST(NrxFixture, CountsAreCheckedAtTheirData) {
+  CFixtureAll all;
+  all.bScoreNum = 5;  // the maximum, serving both score arrays
+  for (int i = 0; i < 5; ++i) all.aiScore[i] = all.aiScore2[i] = i;
+  int rc = -100;
+  PackOf(all, &rc);
+  EXPECT_EQ(rc, 0);
+  all.bScoreNum = 6;
+  const std::string partial = PackOf(all, &rc);
+  EXPECT_EQ(rc, -7);
+  // Written: result, fixed array, the empty name (count 0), the count, then the field
+  // between the count and its data.
+  EXPECT_EQ(Hex(partial), "ffff" "000000" "0000" "06" "00000000");
+  all.bScoreNum = 0;
+  all.nNameLen = -1;
+  EXPECT_EQ(Hex(PackOf(all, &rc)), "ffff" "000000" "ffff");
+  EXPECT_EQ(rc, -6);
+}
+
+TEST(NrxFixture, TagLengthValueRecords) {
+  TTlv rec;
+  rec.nType = 1;
+  rec.stValue.construct(1);
+  rec.stValue.stOne.dwValue = 7;
+  rec.stValue.stOne.nLen = 2;
+  rec.stValue.stOne.szData[0] = 'h';
+  rec.stValue.stOne.szData[1] = 'i';
+  rec.wLen = 999;  // a placeholder: pack writes the value's real size
+  EXPECT_EQ(Hex(PackOf(rec)), "0001" "0008" "00000007" "0002" "6869");
+
+  rec.nType = 99;  // names no member: an empty value
+  EXPECT_EQ(Hex(PackOf(rec)), "0063" "0000");
+
+  struct Case {
+    const char* what;
+    const char* hex;
+    int result;
+    uint32_t used;
+    uint32_t dwValue;
+  };
+  const Case kCases[] = {
+      {"longer value from a newer peer is skipped", "0001000a000000050000aabbccdd", 0, 14, 5},
+      {"shorter value keeps defaults", "00010004" "00000006", 0, 8, 6},
+      {"unknown tag skips the value", "0063" "0003" "aabbcc", 0, 7, 0},
+      {"length beyond the input", "0001" "0010" "00000001", -2, 4, 0},
+      {"value cut inside a field", "0001" "0005" "0000000100", -2, 4, 0},
+  };
+  for (const auto& c : kCases) {
+    TTlv back;
+    back.stValue.construct(1);
+    const std::string in = Unhex(c.hex);
+    uint32_t used = 0;
+    EXPECT_EQ(back.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), c.result) << c.what;
+    EXPECT_EQ(used, c.used) << c.what;
+    if (c.result == 0 && back.nType == 1) {
+      EXPECT_EQ(back.stValue.stOne.dwValue, c.dwValue) << c.what;
+    }
+  }
+}
+
+TEST(NrxFixture, ShortBodiesByFamilyRule) {
+  // Tolerant class: a body cut where a field ends is accepted, the rest keeps its defaults.
+  CFixtureAll all;
+  all.nResult = 5;
+  std::vector<char> buf(CFixtureAll::kMaxPackedSize + 2);
+  int16_t length = static_cast<int16_t>(buf.size() > 32767 ? 32767 : buf.size());
+  ASSERT_EQ(all.Pack(buf.data(), length), 0);
+
+  struct Case {
+    const char* what;
+    int16_t length;  // of the framed message
+    int result;
+  };
+  const Case kCases[] = {
+      {"prefix only", 2, 0},
+      {"after nResult", 4, 0},
+      {"inside the fixed array", 5, 0},
+      {"one byte of a two-byte count", 8, -2},
+  };
+  for (const auto& c : kCases) {
+    CFixtureAll back;
+    back.nResult = 0;
+    EXPECT_EQ(back.Unpack(buf.data(), c.length), c.result) << c.what;
+  }
+  CFixtureAll back;
+  ASSERT_EQ(back.Unpack(buf.data(), 4), 0);
+  EXPECT_EQ(back.nResult, 5);
+  EXPECT_EQ(back.ullTail, 0u);
+
+  // A count whose elements never came is a torn body, not a short one.
+  CFixtureStrict strictMsg;
+  const std::string counted = std::string(2, '\0') + Unhex("00000001" "0002" "0002" "0007");
+  EXPECT_EQ(strictMsg.Unpack(counted.data(), static_cast<int16_t>(counted.size())), -2);
+  const std::string early = std::string(2, '\0') + Unhex("00000001");
+  EXPECT_EQ(strictMsg.Unpack(early.data(), static_cast<int16_t>(early.size())), -2);
+
+  CFixtureAll tolerant;
+  std::string torn = std::string(2, '\0') + Unhex("0001" "000000" "0004" "6162");
+  EXPECT_EQ(tolerant.Unpack(torn.data(), static_cast<int16_t>(torn.size())), -2);
+}
+
+TEST(NrxFixture, VersionsBelowTheBaseAreRefused) {
+  TNewer n;
+  n.iX = 3;
+  std::vector<char> buf(16);
+  uint32_t used = 0;
+  EXPECT_EQ(n.pack(buf.data(), 16, &used, 1), -9);
+  EXPECT_EQ(used, 0u);
+  EXPECT_EQ(n.pack(buf.data(), 16, &used, 0), 0);
+  EXPECT_EQ(n.unpack(buf.data(), used, nullptr, 1), -9);
+  EXPECT_EQ(n.unpack(buf.data(), used, nullptr, 2), 0);
+}
+
+TEST(NrxFixture, DumpLines) {
+  CFixtureAll all;
+  all.chOptNum = 1;
+  all.nNameLen = 2;
+  all.szName[0] = 1;
+  all.szName[1] = static_cast<char>(0xC8);
+  all.dwHex = 0xAB;
+  const std::string dump = DumpOf(all);
+  const char* kLines[] = {
+      "[nResult]: -1\n",
+      "[aFixed][0 : 2]: 0x00 0x00 0x00\n",
+      "[szName][0 : 1]: 1 200\n",
+      "[szBlob][0 : -1]:\n",
+      "playerMatchRank\n    [chA]: 0xffffffff\n",
+      "[astFixed][1]\n    [chA]",
+      "[astOpt]\n    [chA]",
+      "[szTitle]: \n",
+      "[dwHex]: 0x000000ab\n",
+  };
+  for (const char* line : kLines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+  all.chOptNum = 0;
+  EXPECT_EQ(DumpOf(all).find("[astOpt]"), std::string::npos);
+}
+
+TEST(NrxFixture, FailureDeepInsideLeavesOneTracePerLevel) {
+  CFixtureAll all;
+  all.nTlvNum = 1;
+  all.astTlv[0].nType = 1;
+  all.astTlv[0].stValue.construct(1);
+  all.astTlv[0].stValue.stOne.nLen = 9;  // above its 8 bytes
+  lmtest::LogCapture capture;
+  int rc = 0;
+  PackOf(all, &rc);
+  EXPECT_EQ(rc, -7);
+  // The member's count check, the union, the record's value, the message's array.
+  const auto records = capture.records();
+  ASSERT_EQ(records.size(), 4u);
+  for (const auto& r : records) {
+    EXPECT_EQ(r.tag, "NRX_ERROR");
+    EXPECT_EQ(r.level, 4);
+    EXPECT_EQ(r.text, "Halyard_NRX_TRACE... tools/examples/NrxFixtureMsgPara:" + std::to_string(r.line));
+  }
+  // Innermost first: the lines differ level by level.
+  EXPECT_NE(records[0].line, records[3].line);
+}
+
+TEST(NrxFixture, ExtrasOwnTheirValues) {
+  CFixtureExtras ex;
+  ex.nExtraNum = 2;
+  ex.astExtra[0].setValue(4, "key", 3);
+  ex.astExtra[1].setValue(20001, "", 0);
+  std::vector<char> buf(64);
+  int16_t length = 64;
+  ASSERT_EQ(ex.Pack(buf.data(), length), 0);
+  EXPECT_EQ(Hex(std::string(buf.data(), length)), "000f" "0002" "00040003" "6b6579" "4e210000");
+  auto clone = ex.Clone();
+  ex.astExtra[0].setValue(4, "new", 3);
+  std::vector<char> again(64);
+  int16_t len2 = 64;
+  ASSERT_EQ(clone->Pack(again.data(), len2), 0);
+  EXPECT_EQ(std::string(again.data(), len2), std::string(buf.data(), length));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The message-class generator itself: deterministic output and refusal of malformed
+// descriptions with the line at fault.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+int RunGenerator(const std::string& outDir, const std::string& desc, const std::string& errFile) {
+  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --out " + outDir + " " +
+                          desc + " 2>" + errFile;
+  return std::system(cmd.c_str());
+}
+
+TEST(NrxGenerator, RegeneratedTreeIsByteIdentical) {
+  lmtest::TempDir dir;
+  ASSERT_EQ(RunGenerator(dir.file("a"), LM_NRX_FIXTURE, dir.file("err")), 0) << dir.read("err");
+  ASSERT_EQ(RunGenerator(dir.file("b"), LM_NRX_FIXTURE, dir.file("err")), 0) << dir.read("err");
+  for (const char* name : {"NrxFixture.h", "NrxFixture.cpp", "NrxFixtureRegistry.cpp"}) {
+    const std::string a = dir.read(std::string("a/") + name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_EQ(a, dir.read(std::string("b/") + name)) << name;
+    EXPECT_EQ(a, lmtest::ReadFile(std::string(LM_NRX_GEN_DIR) + "/" + name)) << name;
+  }
+}
+
+TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
+  struct Case {
+    const char* desc;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"struct A\nend\n", "bad.msg:1: expected 'family <Name>' first"},
+      {"family F\nstruct A\n  i16 n\n  i16 n\nend\n", "bad.msg:4: duplicate field 'n'"},
+      {"family F\nstruct A\n  bytes sz[4]\nend\n", "bad.msg:3: byte string 'sz' needs count=<field>"},
+      {"family F\nstruct A\n  i16 a[4] count=nNum\n  i16 nNum\nend\n",
+       "bad.msg:3: count=nNum names no earlier field"},
+      {"family F\nstruct A\n  TB st\nend\n", "bad.msg:3: unknown kind or later structure 'TB'"},
+      {"family F\nstruct A\n  i8 ch = 300\nend\n", "bad.msg:3: default 300 does not fit 'ch'"},
+      {"family F\nstruct A\n  i16 n\nend\nunion U\n  member 1 A stA\n  member 1 A stB\nend\n",
+       "bad.msg:7: selector value 1 used twice"},
+      {"family F\nstruct A\n  i16 n\nend\nunion U\n  member 1 A stA\nend\nstruct B\n  U st\nend\n",
+       "bad.msg:9: union 'st' needs select=<field>"},
+      {"family F\nstruct A\n  u16 w\n  i32 x\n  A st size=w\nend\n", "bad.msg:5: unknown kind"},
+      {"family F\nstruct A\n  i32 i\nend\nstruct B\n  u16 w\n  i32 x\n  A st size=w\nend\n",
+       "bad.msg:8: size=w must name the field just before 'st'"},
+      {"family F\nstruct A ops pack,frob\nend\n", "bad.msg:2: unknown operation 'frob'"},
+      {"family F\nstruct A\n  i16 n\n", "bad.msg:2: 'A' has no 'end'"},
+      {"family F\nmessage M ops pack\n  i16 n\nend\n", "bad.msg:2: message 'M' needs pack and unpack"},
+      {"family F\npack_room maybe\n", "bad.msg:2: expected 'pack_room caller|fixed'"},
+      {"family F\nstruct A\n  i16 n weird\nend\n", "bad.msg:3: unexpected 'weird'"},
+  };
+  for (const auto& c : kCases) {
+    lmtest::TempDir dir;
+    const std::string path = dir.write("bad.msg", c.desc);
+    EXPECT_NE(RunGenerator(dir.file("out"), path, dir.file("err")), 0) << c.desc;
+    const std::string err = dir.read("err");
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The generic codec suite: every registered structure of every family, driven by its
+// registry entry (random fills within bounds, every truncation and capacity, count bounds).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sdk/NewMsgPara/MsgPara.h"
+#include "sdk/NewMsgPara/NrxRegistry.h"
+#include "support/AllocCounter.h"
+#include "support/LogCapture.h"
+
+void PrintTo(const NrxEntry* e, std::ostream* os) { *os << e->family << "::" << e->name; }
+
+namespace {
+
+constexpr int kSeeds = 12;
+
+// A structure object created and destroyed through its registry entry.
+class Obj {
+public:
+  explicit Obj(const NrxEntry* e) : m_e(e), m_p(e->create()) {}
+  ~Obj() { m_e->destroy(m_p); }
+  Obj(const Obj&) = delete;
+  Obj& operator=(const Obj&) = delete;
+  void* get() const { return m_p; }
+
+private:
+  const NrxEntry* m_e;
+  void* m_p;
+};
+
+// Packs into a buffer of the structure's bound; the bytes written, the result in *rc.
+std::string Pack(const NrxEntry* e, void* obj, uint32_t version, int* rc) {
+  std::vector<char> buf(e->maxPackedSize + 1);
+  uint32_t used = 0;
+  *rc = e->pack(obj, buf.data(), static_cast<uint32_t>(buf.size()), &used, version);
+  return std::string(buf.data(), used);
+}
+
+std::string Filled(const NrxEntry* e, Obj& obj, uint64_t seed) {
+  NrxRng rng(seed);
+  e->fill(obj.get(), rng);
+  int rc = -100;
+  std::string bytes = Pack(e, obj.get(), 0, &rc);
+  EXPECT_EQ(rc, 0) << "seed " << seed;
+  return bytes;
+}
+
+// An exact-size heap copy, so reading past it is caught by the address checker.
+std::unique_ptr<char[]> Exact(const std::string& bytes, size_t n) {
+  std::unique_ptr<char[]> p(new char[n == 0 ? 1 : n]);
+  std::memcpy(p.get(), bytes.data(), n);
+  return p;
+}
+
+class NrxGeneric : public testing::TestWithParam<const NrxEntry*> {};
+
+TEST_P(NrxGeneric, RandomFillsRoundTripAtEveryVersion) {
+  const NrxEntry* e = GetParam();
+  if (!e->pack) GTEST_SKIP() << "receive-only";
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Obj a(e);
+    const std::string bytes = Filled(e, a, seed);
+    ASSERT_LE(bytes.size(), e->maxPackedSize);
+    // Version 0 and versions above the current one stand for the current version.
+    for (uint32_t version : {e->baseVersion, e->curVersion, e->curVersion + 4}) {
+      int rc = -100;
+      EXPECT_EQ(Pack(e, a.get(), version, &rc), bytes) << "version " << version;
+      EXPECT_EQ(rc, 0);
+    }
+    if (!e->unpack) continue;
+    Obj b(e);
+    uint32_t used = 0;
+    std::unique_ptr<char[]> in = Exact(bytes, bytes.size());
+    ASSERT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(bytes.size()), &used, 0), 0) << seed;
+    EXPECT_EQ(used, bytes.size());
+    int rc = -100;
+    EXPECT_EQ(Pack(e, b.get(), 0, &rc), bytes) << seed;
+    EXPECT_EQ(rc, 0);
+  }
+}
+
+TEST_P(NrxGeneric, EveryTruncatedPrefixGivesTheFamilysResult) {
+  const NrxEntry* e = GetParam();
+  if (!e->pack || !e->unpack) GTEST_SKIP() << "one direction only";
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    Obj a(e);
+    const std::string bytes = Filled(e, a, seed);
+    for (size_t k = 0; k < bytes.size(); ++k) {
+      std::unique_ptr<char[]> in = Exact(bytes, k);
+      Obj b(e);
+      uint32_t used = 99999;
+      EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(k), &used, 0), -2) << k;
+      EXPECT_LE(used, k);
+      if (!e->isMessage) continue;
+      // Through the message class: the 2-byte prefix, then the cut body.
+      std::string framed = std::string(2, '\0') + bytes.substr(0, k);
+      std::unique_ptr<char[]> msg = Exact(framed, framed.size());
+      Obj c(e);
+      const int rc = e->asMsgPara(c.get())->Unpack(msg.get(), static_cast<int16_t>(framed.size()));
+      if (!e->acceptsShortBody) {
+        EXPECT_EQ(rc, -2) << k;
+        continue;
+      }
+      ASSERT_TRUE(rc == 0 || rc == -2) << rc;
+      if (k == 0) {
+        EXPECT_EQ(rc, 0) << "an empty body is a clean cut";
+      }
+      if (rc == 0) {
+        // Accepted: what was read is exactly the cut, the rest kept its defaults.
+        int prc = -100;
+        const std::string again = Pack(e, c.get(), 0, &prc);
+        ASSERT_EQ(prc, 0) << k;
+        EXPECT_EQ(again.substr(0, k), bytes.substr(0, k)) << k;
+      }
+    }
+  }
+}
+
+TEST_P(NrxGeneric, EveryTooSmallCapacityGivesNoRoomAndAPrefix) {
+  const NrxEntry* e = GetParam();
+  if (!e->pack) GTEST_SKIP();
+  Obj a(e);
+  const std::string bytes = Filled(e, a, 7);
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    std::unique_ptr<char[]> out(new char[k == 0 ? 1 : k]);
+    uint32_t used = 99999;
+    EXPECT_EQ(e->pack(a.get(), out.get(), static_cast<uint32_t>(k), &used, 0), -1) << k;
+    ASSERT_LE(used, k);
+    EXPECT_EQ(std::string(out.get(), used), bytes.substr(0, used)) << k;
+    if (!e->isMessage) continue;
+    std::unique_ptr<char[]> framed(new char[k + 2]);
+    int16_t length = static_cast<int16_t>(k + 2);
+    EXPECT_EQ(e->asMsgPara(a.get())->Pack(framed.get(), length), -1) << k;
+    ASSERT_GE(length, 2);
+    ASSERT_LE(static_cast<size_t>(length), k + 2);
+    EXPECT_EQ((static_cast<uint8_t>(framed[0]) << 8) | static_cast<uint8_t>(framed[1]), length);
+    EXPECT_EQ(std::string(framed.get() + 2, length - 2), bytes.substr(0, length - 2));
+  }
+}
+
+TEST_P(NrxGeneric, MessageFramingCountsItsPrefix) {
+  const NrxEntry* e = GetParam();
+  if (!e->isMessage) GTEST_SKIP();
+  Obj a(e);
+  const std::string bytes = Filled(e, a, 3);
+  std::vector<char> buf(bytes.size() + 2);
+  int16_t length = static_cast<int16_t>(buf.size());
+  ASSERT_EQ(e->asMsgPara(a.get())->Pack(buf.data(), length), 0);
+  ASSERT_EQ(static_cast<size_t>(length), bytes.size() + 2);
+  EXPECT_EQ((static_cast<uint8_t>(buf[0]) << 8) | static_cast<uint8_t>(buf[1]), length);
+  EXPECT_EQ(std::string(buf.data() + 2, bytes.size()), bytes);
+  // The prefix is not read: a prefix that disagrees changes nothing.
+  buf[0] = buf[1] = 0x7F;
+  Obj b(e);
+  ASSERT_EQ(e->asMsgPara(b.get())->Unpack(buf.data(), length), 0);
+  int rc = -100;
+  EXPECT_EQ(Pack(e, b.get(), 0, &rc), bytes);
+  // Too short for even the prefix: refused, nothing outside the buffer touched.
+  char one = 0x55;
+  int16_t tiny = 1;
+  EXPECT_EQ(e->asMsgPara(a.get())->Pack(&one, tiny), -1);
+  EXPECT_EQ(one, 0x55);
+}
+
+TEST_P(NrxGeneric, NullBufferGivesMinus19AndOneTrace) {
+  const NrxEntry* e = GetParam();
+  Obj a(e);
+  struct Step {
+    const char* what;
+    bool present;
+    int (*run)(const NrxEntry*, void*);
+  };
+  const Step kSteps[] = {
+      {"pack", e->pack != nullptr,
+       [](const NrxEntry* x, void* p) { return x->pack(p, nullptr, 100, nullptr, 0); }},
+      {"unpack", e->unpack != nullptr,
+       [](const NrxEntry* x, void* p) { return x->unpack(p, nullptr, 100, nullptr, 0); }},
+      {"visualize", e->visualize != nullptr,
+       [](const NrxEntry* x, void* p) { return x->visualize(p, nullptr, 100, nullptr); }},
+      {"Pack", e->isMessage,
+       [](const NrxEntry* x, void* p) {
+         int16_t n = 100;
+         return x->asMsgPara(p)->Pack(nullptr, n);
+       }},
+      {"Unpack", e->isMessage,
+       [](const NrxEntry* x, void* p) { return x->asMsgPara(p)->Unpack(nullptr, 100); }},
+  };
+  for (const auto& s : kSteps) {
+    if (!s.present) continue;
+    lmtest::LogCapture capture;
+    EXPECT_EQ(s.run(e, a.get()), -19) << s.what;
+    EXPECT_EQ(capture.count("Halyard_NRX_TRACE... "), 1u) << s.what;
+  }
+}
+
+TEST_P(NrxGeneric, CloneIsEqualAndIndependent) {
+  const NrxEntry* e = GetParam();
+  if (!e->isMessage) GTEST_SKIP();
+  auto original = std::make_unique<Obj>(e);
+  const std::string bytes = Filled(e, *original, 11);
+  std::unique_ptr<NOVA::CMsgPara> clone = e->asMsgPara(original->get())->Clone();
+  ASSERT_NE(clone, nullptr);
+  int rc = -100;
+  EXPECT_EQ(Pack(e, clone.get(), 0, &rc), bytes);
+  NrxRng rng(12345);
+  e->fill(original->get(), rng);
+  original.reset();  // the clone owns nothing of the original
+  EXPECT_EQ(Pack(e, clone.get(), 0, &rc), bytes);
+  EXPECT_EQ(rc, 0);
+}
+
+TEST_P(NrxGeneric, CodingAllocatesNothing) {
+  const NrxEntry* e = GetParam();
+  if (e->allocates) GTEST_SKIP() << "holds owned values";
+  Obj a(e), b(e);
+  const std::string bytes = Filled(e, a, 5);
+  std::vector<char> out(e->maxPackedSize + 1);
+  lmtest::AllocCounter count;
+  EXPECT_EQ(e->construct(b.get()), 0);
+  uint32_t used = 0;
+  if (e->pack) {
+    EXPECT_EQ(e->pack(a.get(), out.data(), static_cast<uint32_t>(out.size()), &used, 0), 0);
+  }
+  if (e->unpack) {
+    EXPECT_EQ(e->unpack(b.get(), bytes.data(), static_cast<uint32_t>(bytes.size()), &used, 0), 0);
+  }
+  EXPECT_EQ(count.allocations(), 0u);
+}
+
+TEST_P(NrxGeneric, CountBoundsAreEnforcedBothWays) {
+  const NrxEntry* e = GetParam();
+  if (!e->pack || e->countCount == 0) GTEST_SKIP();
+  for (size_t i = 0; i < e->countCount; ++i) {
+    const NrxCountProbe& c = e->counts[i];
+    SCOPED_TRACE(c.field);
+    struct Case {
+      int64_t value;
+      int result;
+    };
+    std::vector<Case> cases;
+    if (c.packableAtMax) cases.push_back({c.max, 0});
+    if (c.max + 1 <= c.typeMax) cases.push_back({c.max + 1, -7});
+    if (c.typeMin < 0) cases.push_back({-1, -6});
+    for (const auto& tc : cases) {
+      Obj a(e);
+      Filled(e, a, 9);
+      c.set(a.get(), tc.value);
+      int rc = -100;
+      const std::string bytes = Pack(e, a.get(), 0, &rc);
+      EXPECT_EQ(rc, tc.result) << tc.value;
+      if (e->visualize) {
+        std::vector<char> text(1 << 20);
+        EXPECT_EQ(e->visualize(a.get(), text.data(), static_cast<uint32_t>(text.size()), nullptr),
+                  tc.result)
+            << tc.value;
+      }
+      if (!e->unpack) continue;
+      // What pack wrote before refusing ends with the count (and the fields up to its data):
+      // reading it back refuses at the same check.
+      Obj b(e);
+      std::unique_ptr<char[]> in = Exact(bytes, bytes.size());
+      EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(bytes.size()), nullptr, 0),
+                tc.result)
+          << tc.value;
+    }
+  }
+}
+
+TEST_P(NrxGeneric, UnknownSelectorsCodeNothingForTheirUnion) {
+  const NrxEntry* e = GetParam();
+  if (!e->pack || e->selectorCount == 0) GTEST_SKIP();
+  for (size_t i = 0; i < e->selectorCount; ++i) {
+    const NrxSelectorProbe& s = e->selectors[i];
+    Obj a(e);
+    Filled(e, a, 21);
+    s.set(a.get(), s.unknown);
+    int rc = -100;
+    const std::string bytes = Pack(e, a.get(), 0, &rc);
+    ASSERT_EQ(rc, 0) << s.field;
+    if (!e->unpack) continue;
+    Obj b(e);
+    uint32_t used = 0;
+    ASSERT_EQ(e->unpack(b.get(), bytes.data(), static_cast<uint32_t>(bytes.size()), &used, 0), 0);
+    EXPECT_EQ(used, bytes.size());
+    EXPECT_EQ(Pack(e, b.get(), 0, &rc), bytes) << s.field;
+  }
+}
+
+TEST_P(NrxGeneric, DumpFitsOrStopsTerminated) {
+  const NrxEntry* e = GetParam();
+  if (!e->visualize) GTEST_SKIP();
+  Obj a(e);
+  Filled(e, a, 13);
+  std::vector<char> text(1 << 20);
+  uint32_t used = 0;
+  ASSERT_EQ(e->visualize(a.get(), text.data(), static_cast<uint32_t>(text.size()), &used), 0);
+  ASSERT_EQ(std::strlen(text.data()), used);
+  for (uint32_t size = 1; size <= used; size += (used / 16) + 1) {
+    std::vector<char> small(size);
+    uint32_t smallUsed = 99999;
+    EXPECT_EQ(e->visualize(a.get(), small.data(), size, &smallUsed), -1) << size;
+    EXPECT_LT(smallUsed, size);
+    EXPECT_EQ(std::strlen(small.data()), smallUsed);
+    EXPECT_EQ(std::string(small.data(), smallUsed), std::string(text.data(), smallUsed));
+  }
+}
+
+std::string EntryName(const testing::TestParamInfo<const NrxEntry*>& info) {
+  std::string n = std::string(info.param->family) + "_" + info.param->name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFamilies, NrxGeneric, testing::ValuesIn(NrxEntries()), EntryName);
+
+}  // namespace

@@ -1,0 +1,1466 @@
+#!/usr/bin/env python3
+"""Generates the message classes and structures of one protocol family, with their
+big-endian codecs, from a compact description.
+
+Usage: gen_nrx.py --out DIR FAMILY.msg
+Writes DIR/<stem>.h, DIR/<stem>.cpp (the codecs) and DIR/<stem>Registry.cpp (one registry
+entry per structure, with a sample filler, for the generic tests, fuzzing and benchmarks).
+Exits with status 1 and "file:line: message" on a malformed description.
+
+Description ('#' starts a comment; one item a line):
+
+  family <Name>                  first line; also the C++ namespace unless `namespace` says
+  namespace <a::b>               C++ namespace of the family
+  source <path>                  source name written into the failure traces
+  pack_room caller|fixed         capacity of the buffer-form pack: the caller's size, or
+                                 32766 bytes (never more than the caller's size)
+  short_body accept|strict       whether Unpack of a message class turns -2 into 0
+  visualize generated|base       whether message classes override Visualize
+  dump_elements yes|no           whether array dumps list their elements
+  dump_newline yes|no            whether every dump line ends in a line feed whatever
+                                 separator is given
+  i8_dump signed|unsigned        an int8 dumps as its sign-widened value or its byte
+  byte_dump signed|unsigned      bytes of byte strings likewise
+  u64_dump signed|unsigned       conversion of uint64 values in dumps
+  use <file.msg>                 makes the structures of another family usable here
+
+  struct <Name> [outer] [version <current> <base>] [ops <op>,...]
+  message <Name> [record] [accept|strict] [version <current> <base>] [ops <op>,...]
+      <field lines>
+  end
+  union <Name> [version <current> <base>] [ops <op>,...]
+      member <value>[,<value>...] <Type> <name> [label=<text>]
+  end
+
+  A `message` derives from NOVA::CMsgPara; `record` makes it obey the version rule of
+  records instead of ignoring the version as outermost structures do (`outer` does the same
+  for a plain struct). ops: pack, unpack, construct, visualize (all by default).
+
+Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
+  kinds: i8 u8 i16 u16 i32 u32 i64 u64   integers (a dimension makes an array of them)
+         bytes                           byte string (raw bytes, one block copy)
+         text                            NUL-terminated text of capacity N (aszX[M][N]: M texts)
+         novatlv                         NOVAPARA::NOVATLV elements (owning their values)
+         <Struct>                        nested structure, or array of them
+         <Union>                         union member chosen by select=
+  attributes:
+    count=<field>     an earlier integer field holds the number of elements (else the
+                      array is fixed: exactly N elements on the wire)
+    select=<field>    the earlier field whose value chooses the union member
+    size=<field>      the field just before holds the byte size of this value, patched by
+                      pack; unpack reads exactly that many bytes (tag-length-value form)
+    label=<text>      dump label (default: the field name in square brackets)
+    fmt=<printf>      dump format of an integer value
+    efmt=<printf>     dump format of each array element
+"""
+import argparse
+import os
+import re
+import sys
+
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+QUAL = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
+FIELD = re.compile(r"^([A-Za-z_][A-Za-z0-9_:]*)\s+([A-Za-z_][A-Za-z0-9_]*)((?:\[[^\]]*\])*)\s*(.*)$")
+FIXED_ROOM = 32766
+VISUAL_BUF = 65536
+OPS = ("pack", "unpack", "construct", "visualize")
+
+INT_TYPES = {
+    # kind: (C type, bytes, signed, write call, read type)
+    "i8": ("int8_t", 1, True),
+    "u8": ("uint8_t", 1, False),
+    "i16": ("int16_t", 2, True),
+    "u16": ("uint16_t", 2, False),
+    "i32": ("int32_t", 4, True),
+    "u32": ("uint32_t", 4, False),
+    "i64": ("int64_t", 8, True),
+    "u64": ("uint64_t", 8, False),
+}
+UNSIGNED_OF = {1: "uint8_t", 2: "uint16_t", 4: "uint32_t", 8: "uint64_t"}
+WRITE_OF = {1: "writeU8", 2: "writeU16", 4: "writeU32", 8: "writeU64"}
+READ_OF = {1: "readU8", 2: "readU16", 4: "readU32", 8: "readU64"}
+AT_OF = {1: "writeU8At", 2: "writeU16At", 4: "writeU32At"}
+
+
+class DescError(Exception):
+    pass
+
+
+def int_range(kind):
+    _, width, signed = INT_TYPES[kind]
+    bits = width * 8
+    if signed:
+        return -(1 << (bits - 1)), (1 << (bits - 1)) - 1
+    return 0, (1 << bits) - 1
+
+
+def parse_int(text, where):
+    try:
+        return int(text, 0)
+    except ValueError:
+        raise DescError(f"{where}: bad integer '{text}'")
+
+
+class Field:
+    def __init__(self, where, kind, name, dims, default, attrs):
+        self.where = where
+        self.kind = kind
+        self.name = name
+        self.dims = dims
+        self.default = default
+        self.count = attrs.pop("count", None)
+        self.select = attrs.pop("select", None)
+        self.size = attrs.pop("size", None)
+        self.label = attrs.pop("label", None) or f"[{name}]"
+        self.fmt = attrs.pop("fmt", None)
+        self.efmt = attrs.pop("efmt", None)
+        if attrs:
+            raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
+        self.type = None  # Struct or Union for nested kinds
+        self.count_field = None
+        self.select_field = None
+        self.size_field = None
+        self.is_count = False  # some array counts by this field
+        self.count_max = None  # smallest capacity among the arrays it counts
+        self.selects = []  # unions selected by this field
+        self.is_size = False
+
+
+class Struct:
+    def __init__(self, where, name, family):
+        self.where = where
+        self.name = name
+        self.family = family
+        self.is_message = False
+        self.outer = False
+        self.short_body = None
+        self.cur = 1
+        self.base = 1
+        self.ops = set(OPS)
+        self.fields = []
+        self.is_union = False
+
+    @property
+    def qname(self):
+        return f"::{self.family.namespace}::{self.name}"
+
+
+class Union(Struct):
+    def __init__(self, where, name, family):
+        super().__init__(where, name, family)
+        self.is_union = True
+        self.members = []  # (values, type, name, label)
+
+
+class Family:
+    def __init__(self):
+        self.name = None
+        self.namespace = None
+        self.source = None
+        self.stem = None
+        self.pack_room = "fixed"
+        self.short_body = "accept"
+        self.visualize = "generated"
+        self.dump_elements = True
+        self.dump_newline = False
+        self.i8_dump = "signed"
+        self.byte_dump = "unsigned"
+        self.u64_dump = "unsigned"
+        self.types = {}  # name -> Struct/Union, own and used
+        self.own = []  # own structs/unions in order
+        self.uses = []  # used families
+
+
+def parse_header_words(words, where, allowed):
+    """Parses '[outer] [record] [accept|strict] [version C B] [ops a,b]'."""
+    out = {"flags": set(), "version": None, "ops": None}
+    i = 0
+    while i < len(words):
+        w = words[i]
+        if w == "version":
+            if i + 2 >= len(words):
+                raise DescError(f"{where}: expected 'version <current> <base>'")
+            cur, base = parse_int(words[i + 1], where), parse_int(words[i + 2], where)
+            if cur < 1 or base < 1 or base > cur:
+                raise DescError(f"{where}: version needs 1 <= base <= current")
+            out["version"] = (cur, base)
+            i += 3
+            continue
+        if w == "ops":
+            if i + 1 >= len(words):
+                raise DescError(f"{where}: expected 'ops <op>,...'")
+            ops = set(o for o in words[i + 1].split(",") if o)
+            bad = [o for o in sorted(ops) if o not in OPS]
+            if bad:
+                raise DescError(f"{where}: unknown operation '{bad[0]}'")
+            out["ops"] = ops | {"construct"}
+            i += 2
+            continue
+        if w in allowed:
+            out["flags"].add(w)
+            i += 1
+            continue
+        raise DescError(f"{where}: unexpected '{w}'")
+    return out
+
+
+def parse(path, loading=None):
+    loading = loading or []
+    apath = os.path.abspath(path)
+    if apath in loading:
+        raise DescError(f"{path}:1: 'use' loop through {os.path.basename(path)}")
+    fam = Family()
+    fam.stem = os.path.splitext(os.path.basename(path))[0]
+    cur = None
+    family_settings = {
+        "pack_room": ("caller", "fixed"),
+        "short_body": ("accept", "strict"),
+        "visualize": ("generated", "base"),
+        "dump_elements": ("yes", "no"),
+        "dump_newline": ("yes", "no"),
+        "i8_dump": ("signed", "unsigned"),
+        "byte_dump": ("signed", "unsigned"),
+        "u64_dump": ("signed", "unsigned"),
+    }
+    with open(path, encoding="utf-8") as f:
+        lines = f.readlines()
+    for lineno, raw in enumerate(lines, 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        where = f"{path}:{lineno}"
+        words = line.split()
+        head = words[0]
+        if fam.name is None:
+            if head != "family" or len(words) != 2 or not IDENT.match(words[1]):
+                raise DescError(f"{where}: expected 'family <Name>' first")
+            fam.name = words[1]
+            fam.namespace = words[1]
+            fam.source = f"GameLogic/Protocol/{fam.stem}"
+            continue
+        if cur is None:
+            if head == "namespace":
+                if len(words) != 2 or not QUAL.match(words[1]):
+                    raise DescError(f"{where}: expected 'namespace <a::b>'")
+                fam.namespace = words[1]
+            elif head == "source":
+                if len(words) != 2:
+                    raise DescError(f"{where}: expected 'source <path>'")
+                fam.source = words[1]
+            elif head in family_settings:
+                if len(words) != 2 or words[1] not in family_settings[head]:
+                    raise DescError(f"{where}: expected '{head} {'|'.join(family_settings[head])}'")
+                v = words[1]
+                if v in ("yes", "no"):
+                    v = v == "yes"
+                setattr(fam, head, v)
+            elif head == "use":
+                if len(words) != 2:
+                    raise DescError(f"{where}: expected 'use <file.msg>'")
+                upath = os.path.join(os.path.dirname(path), words[1])
+                if not os.path.exists(upath):
+                    raise DescError(f"{where}: no description '{words[1]}'")
+                used = parse(upath, loading + [apath])
+                fam.uses.append(used)
+                for t in used.own:
+                    fam.types.setdefault(t.name, t)
+                    fam.types[t.qname[2:]] = t
+            elif head in ("struct", "message", "union"):
+                if len(words) < 2 or not IDENT.match(words[1]):
+                    raise DescError(f"{where}: expected '{head} <Name>'")
+                name = words[1]
+                if name in [t.name for t in fam.own]:
+                    raise DescError(f"{where}: duplicate structure '{name}'")
+                if head == "union":
+                    h = parse_header_words(words[2:], where, set())
+                    cur = Union(where, name, fam)
+                else:
+                    allowed = {"outer"} if head == "struct" else {"record", "accept", "strict"}
+                    h = parse_header_words(words[2:], where, allowed)
+                    cur = Struct(where, name, fam)
+                    cur.is_message = head == "message"
+                    cur.outer = ("outer" in h["flags"]) or (cur.is_message and "record" not in h["flags"])
+                    if "accept" in h["flags"] and "strict" in h["flags"]:
+                        raise DescError(f"{where}: 'accept' and 'strict' together")
+                    for s in ("accept", "strict"):
+                        if s in h["flags"]:
+                            cur.short_body = s
+                if h["version"]:
+                    cur.cur, cur.base = h["version"]
+                if h["ops"]:
+                    cur.ops = h["ops"]
+            else:
+                raise DescError(f"{where}: unknown line '{head}'")
+            continue
+        # Inside a struct, message or union block.
+        if head == "end":
+            if len(words) != 1:
+                raise DescError(f"{where}: expected 'end'")
+            finish(cur)
+            fam.own.append(cur)
+            fam.types[cur.name] = cur
+            cur = None
+            continue
+        if cur.is_union:
+            parse_member(cur, words, where, fam)
+        else:
+            parse_field(cur, line, where, fam)
+    if fam.name is None:
+        raise DescError(f"{path}:1: no 'family <Name>' line")
+    if cur is not None:
+        raise DescError(f"{cur.where}: '{cur.name}' has no 'end'")
+    return fam
+
+
+def parse_member(u, words, where, fam):
+    if words[0] != "member" or len(words) < 4:
+        raise DescError(f"{where}: expected 'member <value>[,...] <Type> <name>'")
+    values = [parse_int(v, where) for v in words[1].split(",") if v]
+    if not values:
+        raise DescError(f"{where}: member without a selector value")
+    t = fam.types.get(words[2])
+    if t is None:
+        raise DescError(f"{where}: unknown or later structure '{words[2]}'")
+    if t.is_union or t.is_message or has_owned(t):
+        raise DescError(f"{where}: union member '{words[3]}' must be a plain structure without owned values")
+    if not IDENT.match(words[3]):
+        raise DescError(f"{where}: bad member name '{words[3]}'")
+    label = f"[{words[3]}]"
+    for extra in words[4:]:
+        if not extra.startswith("label="):
+            raise DescError(f"{where}: unexpected '{extra}'")
+        label = extra[len("label="):]
+    for m in u.members:
+        if m[2] == words[3]:
+            raise DescError(f"{where}: duplicate member '{words[3]}'")
+        dup = set(m[0]) & set(values)
+        if dup:
+            raise DescError(f"{where}: selector value {sorted(dup)[0]} used twice")
+    u.members.append((values, t, words[3], label))
+
+
+def parse_field(s, line, where, fam):
+    default = None
+    body = line
+    m = FIELD.match(body)
+    if not m:
+        raise DescError(f"{where}: expected '<kind> <name>[N] [attributes]'")
+    kind, name, dimtext, rest = m.groups()
+    dims = [parse_int(d, where) for d in re.findall(r"\[([^\]]*)\]", dimtext)]
+    for d in dims:
+        if d < 1:
+            raise DescError(f"{where}: dimension of '{name}' must be at least 1")
+    attrs = {}
+    words = rest.split()
+    i = 0
+    while i < len(words):
+        w = words[i]
+        if w == "=":
+            if i + 1 >= len(words):
+                raise DescError(f"{where}: '=' without a default")
+            default = parse_int(words[i + 1], where)
+            i += 2
+            continue
+        if "=" not in w:
+            raise DescError(f"{where}: unexpected '{w}'")
+        k, _, v = w.partition("=")
+        if not v:
+            raise DescError(f"{where}: attribute '{k}' without a value")
+        # printf formats may contain blanks when quoted: fmt=" %d"
+        if v.startswith('"'):
+            j = i
+            text = v
+            while not (len(text) >= 2 and text.endswith('"')):
+                j += 1
+                if j >= len(words):
+                    raise DescError(f"{where}: unterminated quote in '{k}'")
+                text += " " + words[j]
+            v = text[1:-1]
+            i = j
+        if k in attrs:
+            raise DescError(f"{where}: attribute '{k}' given twice")
+        attrs[k] = v
+        i += 1
+    if any(f.name == name for f in s.fields):
+        raise DescError(f"{where}: duplicate field '{name}'")
+    f = Field(where, kind, name, dims, default, attrs)
+    byname = {x.name: x for x in s.fields}
+
+    if kind in INT_TYPES:
+        if len(dims) > 1:
+            raise DescError(f"{where}: integer arrays have one dimension")
+        if default is not None:
+            lo, hi = int_range(kind)
+            if dims or not lo <= default <= hi:
+                raise DescError(f"{where}: default {default} does not fit '{name}'")
+    elif kind == "bytes":
+        if len(dims) != 1:
+            raise DescError(f"{where}: byte string '{name}' needs one dimension")
+    elif kind == "text":
+        if len(dims) not in (1, 2):
+            raise DescError(f"{where}: text '{name}' needs [N] or [M][N]")
+    elif kind == "novatlv":
+        if len(dims) > 1:
+            raise DescError(f"{where}: novatlv arrays have one dimension")
+    else:
+        t = fam.types.get(kind)
+        if t is None:
+            raise DescError(f"{where}: unknown kind or later structure '{kind}'")
+        if len(dims) > 1:
+            raise DescError(f"{where}: structure arrays have one dimension")
+        f.type = t
+        if t.is_union:
+            if not f.select:
+                raise DescError(f"{where}: union '{name}' needs select=<field>")
+            if dims:
+                raise DescError(f"{where}: arrays of unions are not supported")
+    if default is not None and kind not in INT_TYPES:
+        raise DescError(f"{where}: only integers take a default")
+    if f.fmt is not None and (kind not in INT_TYPES or dims):
+        raise DescError(f"{where}: fmt= applies to integer fields")
+    if f.efmt is not None and not (kind == "bytes" or (kind in INT_TYPES and dims)):
+        raise DescError(f"{where}: efmt= applies to arrays of integers and byte strings")
+
+    def earlier_int(attr, ref):
+        x = byname.get(ref)
+        if x is None:
+            raise DescError(f"{where}: {attr}={ref} names no earlier field")
+        if x.kind not in INT_TYPES or x.dims:
+            raise DescError(f"{where}: {attr}={ref} must name an integer field")
+        return x
+
+    if f.count:
+        if not dims:
+            raise DescError(f"{where}: count= on '{name}', which is no array")
+        if kind == "text" and len(dims) != 2:
+            raise DescError(f"{where}: count= on text '{name}' needs [M][N]")
+        f.count_field = earlier_int("count", f.count)
+        c = f.count_field
+        cap = dims[0]
+        c.is_count = True
+        c.count_max = cap if c.count_max is None else min(c.count_max, cap)
+    elif kind == "bytes":
+        raise DescError(f"{where}: byte string '{name}' needs count=<field>")
+    if f.select:
+        if not (f.type and f.type.is_union):
+            raise DescError(f"{where}: select= applies to unions")
+        f.select_field = earlier_int("select", f.select)
+        f.select_field.selects.append(f.type)
+    if f.size:
+        if not f.type or dims:
+            raise DescError(f"{where}: size= applies to a single structure or union")
+        if not s.fields or s.fields[-1].name != f.size:
+            raise DescError(f"{where}: size={f.size} must name the field just before '{name}'")
+        sf = earlier_int("size", f.size)
+        if INT_TYPES[sf.kind][1] not in (1, 2, 4):
+            raise DescError(f"{where}: size field '{f.size}' must be 8, 16 or 32 bits")
+        if sf.is_count or sf.selects or sf.is_size:
+            raise DescError(f"{where}: size field '{f.size}' has another role")
+        f.size_field = sf
+        sf.is_size = True
+    s.fields.append(f)
+
+
+def has_owned(t):
+    if t.is_union:
+        return any(has_owned(m[1]) for m in t.members)
+    return any(f.kind == "novatlv" or (f.type is not None and has_owned(f.type)) for f in t.fields)
+
+
+def finish(s):
+    if s.is_union:
+        if not s.members:
+            raise DescError(f"{s.where}: union '{s.name}' has no member")
+        need = s.ops - {"construct"}
+        for _, t, name, _ in s.members:
+            lack = sorted(need - t.ops)
+            if lack:
+                raise DescError(f"{s.where}: member '{name}' lacks {lack[0]}, which '{s.name}' needs")
+        return
+    if s.is_message and not {"pack", "unpack"} <= s.ops:
+        raise DescError(f"{s.where}: message '{s.name}' needs pack and unpack")
+    for f in s.fields:
+        if f.is_count and (f.selects or f.is_size):
+            raise DescError(f"{f.where}: '{f.name}' cannot be both a count and a selector")
+        if f.type is not None:
+            lack = sorted((s.ops - {"construct"}) - f.type.ops)
+            if lack:
+                raise DescError(f"{f.where}: '{f.type.name}' lacks {lack[0]}, which '{s.name}' needs")
+        if f.count_field is not None and f.count_field.default not in (None, 0):
+            raise DescError(f"{f.where}: count '{f.count_field.name}' must default to 0")
+
+
+# ---------------------------------------------------------------- code generation
+
+
+class Out:
+    def __init__(self):
+        self.lines = []
+
+    def __call__(self, text=""):
+        self.lines.append(text)
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
+
+
+def ctype(f):
+    if f.kind in INT_TYPES:
+        return INT_TYPES[f.kind][0]
+    if f.kind in ("bytes", "text"):
+        return "char"
+    if f.kind == "novatlv":
+        return "NOVAPARA::NOVATLV"
+    return f.type.qname
+
+
+def decl(f):
+    dims = "".join(f"[{d}]" for d in f.dims)
+    return f"{ctype(f)} {f.name}{dims};"
+
+
+def cstr(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def elem_count(f):
+    """C++ expression of the number of elements coded, and whether it comes from a count."""
+    if f.count_field is not None:
+        return f"{f.count_field.name}", True
+    return str(f.dims[0]), False
+
+
+def max_size(t):
+    if t.is_union:
+        return max(max_size(m[1]) for m in t.members)
+    return sum(field_max(f) for f in t.fields)
+
+
+def field_max(f):
+    if f.kind in INT_TYPES:
+        n = f.dims[0] if f.dims else 1
+        return INT_TYPES[f.kind][1] * n
+    if f.kind == "bytes":
+        return f.dims[0]
+    if f.kind == "text":
+        if len(f.dims) == 1:
+            return 4 + f.dims[0]
+        return f.dims[0] * (4 + f.dims[1])
+    if f.kind == "novatlv":
+        n = f.dims[0] if f.dims else 1
+        return n * (4 + 65535)
+    n = f.dims[0] if f.dims else 1
+    return n * max_size(f.type)
+
+
+class Gen:
+    def __init__(self, fam, stem):
+        self.fam = fam
+        self.stem = stem
+
+    # -- helpers for emitted code
+    def sep(self):
+        return "'\\n'" if self.fam.dump_newline else "separator"
+
+    def count_checks(self, o, f, ind, pad):
+        c = f.count_field
+        if c is None:
+            return
+        lo, _ = int_range(c.kind)
+        if lo < 0:
+            o(f"{pad}if ({c.name} < 0) return NRX_TRACE_FAIL(kSource, NRX_NEGATIVE_COUNT);")
+        o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX);")
+
+    def scalar_fmt(self, kind, expr):
+        fam = self.fam
+        if kind == "i8":
+            if fam.i8_dump == "signed":
+                return '"0x%02x"', f"static_cast<unsigned>(static_cast<int>({expr}))"
+            return '"0x%02x"', f"static_cast<unsigned>(static_cast<uint8_t>({expr}))"
+        if kind == "u8":
+            return '"0x%02x"', f"static_cast<unsigned>({expr})"
+        if kind in ("i16", "u16", "i32"):
+            return '"%d"', f"static_cast<int>({expr})"
+        if kind == "u32":
+            return '"%u"', f"static_cast<unsigned>({expr})"
+        if kind == "i64" or fam.u64_dump == "signed":
+            return '"%" PRId64', f"static_cast<int64_t>({expr})"
+        return '"%" PRIu64', f"static_cast<uint64_t>({expr})"
+
+    def elem_fmt(self, f, expr):
+        if f.efmt is not None:
+            return cstr(f.efmt), self.elem_arg(f, expr, custom=True)
+        if f.kind == "bytes":
+            if self.fam.byte_dump == "signed":
+                return '" 0x%02x"', f"static_cast<unsigned>(static_cast<int>(static_cast<signed char>({expr})))"
+            return '" 0x%02x"', f"static_cast<unsigned>(static_cast<uint8_t>({expr}))"
+        if f.kind in ("i8", "u8"):
+            if f.kind == "i8" and self.fam.i8_dump == "signed":
+                return '" 0x%02x"', f"static_cast<unsigned>(static_cast<int>({expr}))"
+            return '" 0x%02x"', f"static_cast<unsigned>(static_cast<uint8_t>({expr}))"
+        if f.kind == "u32":
+            return '" %u"', f"static_cast<unsigned>({expr})"
+        if f.kind in ("i64",):
+            return '" %" PRId64', f"static_cast<int64_t>({expr})"
+        if f.kind == "u64":
+            if self.fam.u64_dump == "signed":
+                return '" %" PRId64', f"static_cast<int64_t>({expr})"
+            return '" %" PRIu64', f"static_cast<uint64_t>({expr})"
+        return '" %d"', f"static_cast<int>({expr})"
+
+    def elem_arg(self, f, expr, custom=False):
+        if f.kind == "bytes":
+            return f"static_cast<unsigned>(static_cast<uint8_t>({expr}))"
+        if f.kind in ("i64",):
+            return f"static_cast<long long>({expr})"
+        if f.kind == "u64":
+            return f"static_cast<unsigned long long>({expr})"
+        if f.kind in ("u32",):
+            return f"static_cast<unsigned>({expr})"
+        return f"static_cast<int>({expr})"
+
+    # -- header
+    def header(self):
+        fam = self.fam
+        o = Out()
+        o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
+        o("#pragma once")
+        o()
+        o("#include <cstdint>")
+        o("#include <memory>")
+        o()
+        o('#include "sdk/NewMsgPara/MsgPara.h"')
+        o('#include "sdk/NewMsgPara/NOVATLV.h"')
+        o('#include "sdk/NewMsgPara/NetBufReader.h"')
+        o('#include "sdk/NewMsgPara/NetBufWriter.h"')
+        o('#include "sdk/NewMsgPara/VisualTextBuf.h"')
+        for u in fam.uses:
+            o(f'#include "{u.stem}.h"')
+        o()
+        o(f"namespace {fam.namespace} {{")
+        o()
+        for t in fam.own:
+            if t.is_union:
+                self.union_decl(o, t)
+            else:
+                self.struct_decl(o, t)
+        o(f"}}  // namespace {fam.namespace}")
+        return o.text()
+
+    def struct_decl(self, o, s):
+        base = " : public NOVA::CMsgPara" if s.is_message else ""
+        o(f"struct {s.name}{base} {{")
+        o(f"  static constexpr uint32_t kCurVersion = {s.cur};")
+        o(f"  static constexpr uint32_t kBaseVersion = {s.base};")
+        o(f"  static constexpr uint32_t kMaxPackedSize = {max_size(s)}u;")
+        o()
+        for f in s.fields:
+            o(f"  {decl(f)}")
+        o()
+        o(f"  {s.name}();")
+        o("  int construct();")
+        if "pack" in s.ops:
+            o("  int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version);")
+            o("  int pack(NetBufWriter& w, uint32_t version);")
+        if "unpack" in s.ops:
+            o("  int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
+            o("  int unpack(NetBufReader& r, uint32_t version);")
+        if "visualize" in s.ops:
+            o("  int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\\n');")
+            o("  int visualize(VisualTextBuf& t, int indent, char separator);")
+        if s.is_message:
+            o("  int Pack(char* buffer, int16_t& length) override;")
+            o("  int Unpack(const char* buffer, int16_t length) override;")
+            o("  void VisualizeHook() override {}")
+            if self.fam.visualize == "generated" and "visualize" in s.ops:
+                o("  int Visualize(int unused) override;")
+            o("  std::unique_ptr<NOVA::CMsgPara> Clone() const override;")
+        o("};")
+        o()
+
+    def union_decl(self, o, u):
+        o(f"union {u.name} {{")
+        o(f"  static constexpr uint32_t kCurVersion = {u.cur};")
+        o(f"  static constexpr uint32_t kBaseVersion = {u.base};")
+        o()
+        o(f"  {u.name}();")
+        for _, t, name, _ in u.members:
+            o(f"  {t.qname} {name};")
+        o()
+        o("  // A selector that names no member codes nothing and returns 0.")
+        o("  int construct(int64_t selector);")
+        if "pack" in u.ops:
+            o("  int pack(int64_t selector, NetBufWriter& w, uint32_t version);")
+            o("  int pack(int64_t selector, char* buffer, uint32_t size, uint32_t* used, uint32_t version);")
+        if "unpack" in u.ops:
+            o("  int unpack(int64_t selector, NetBufReader& r, uint32_t version);")
+            o("  int unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
+        if "visualize" in u.ops:
+            o("  int visualize(int64_t selector, VisualTextBuf& t, int indent, char separator);")
+        o("};")
+        o()
+
+    # -- source
+    def source(self):
+        fam = self.fam
+        o = Out()
+        o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
+        o(f'#include "{self.stem}.h"')
+        o()
+        o("#include <cinttypes>")
+        o("#include <cstring>")
+        o("#include <new>")
+        o()
+        o('#include "sdk/NewMsgPara/CodecResult.h"')
+        o('#include "sdk/NewMsgPara/NrxTrace.h"')
+        o()
+        o(f"namespace {fam.namespace} {{")
+        o("namespace {")
+        o(f"const char kSource[] = {cstr(fam.source)};")
+        o(f"constexpr uint32_t kFixedRoom = {FIXED_ROOM}u;")
+        o(f"constexpr uint32_t kVisualBuf = {VISUAL_BUF}u;")
+        o("}  // namespace")
+        o()
+        for t in fam.own:
+            if t.is_union:
+                self.union_defs(o, t)
+            else:
+                self.struct_defs(o, t)
+        o(f"}}  // namespace {fam.namespace}")
+        return o.text()
+
+    def version_prologue(self, o, s):
+        if s.outer:
+            o("  (void)version;  // outermost structures code every nested part at version 1")
+            o("  const uint32_t v = 1;")
+        else:
+            o("  int vrc = NrxCutVersion(&version, kCurVersion, kBaseVersion);")
+            o("  if (vrc != NRX_OK) return NRX_TRACE_FAIL(kSource, vrc);")
+            o("  const uint32_t v = version;")
+        o("  (void)v;")
+
+    def struct_defs(self, o, s):
+        n = s.name
+        fam = self.fam
+        # constructor and construct
+        o(f"{n}::{n}() {{ construct(); }}")
+        o()
+        o(f"int {n}::construct() {{")
+        o("  int rc = NRX_OK;")
+        o("  (void)rc;")
+        for f in s.fields:
+            self.construct_field(o, s, f)
+        o("  return NRX_OK;")
+        o("}")
+        o()
+        room = "size < kFixedRoom ? size : kFixedRoom" if fam.pack_room == "fixed" else "size"
+        if "pack" in s.ops:
+            o(f"int {n}::pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o(f"  NetBufWriter w(buffer, {room});")
+            o("  const int rc = pack(w, version);")
+            o("  if (used) *used = w.used;")
+            o("  w.release();")
+            o("  return rc;")
+            o("}")
+            o()
+            o(f"int {n}::pack(NetBufWriter& w, uint32_t version) {{")
+            o("  int rc = NRX_OK;")
+            self.version_prologue(o, s)
+            for f in s.fields:
+                self.pack_field(o, s, f)
+            o("  return rc;")
+            o("}")
+            o()
+        if "unpack" in s.ops:
+            o(f"int {n}::unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o("  NetBufReader r(buffer, length);")
+            o("  const int rc = unpack(r, version);")
+            o("  if (used) *used = r.position();")
+            o("  return rc;")
+            o("}")
+            o()
+            o(f"int {n}::unpack(NetBufReader& r, uint32_t version) {{")
+            o("  int rc = NRX_OK;")
+            self.version_prologue(o, s)
+            for f in s.fields:
+                self.unpack_field(o, s, f)
+            o("  return rc;")
+            o("}")
+            o()
+        if "visualize" in s.ops:
+            o(f"int {n}::visualize(char* buffer, uint32_t size, uint32_t* used, int indent, char separator) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o("  VisualTextBuf t(buffer, size);")
+            o("  const int rc = visualize(t, indent, separator);")
+            o("  if (used) *used = t.length();")
+            o("  t.release();")
+            o("  return rc;")
+            o("}")
+            o()
+            o(f"int {n}::visualize(VisualTextBuf& t, int indent, char separator) {{")
+            o("  int rc = NRX_OK;")
+            o("  (void)separator;")
+            for f in s.fields:
+                self.dump_field(o, s, f)
+            o("  return rc;")
+            o("}")
+            o()
+        if s.is_message:
+            accept = (s.short_body or fam.short_body) == "accept"
+            o(f"int {n}::Pack(char* buffer, int16_t& length) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o("  if (length < 2) return NRX_NO_ROOM;  // no room even for the length prefix")
+            if "pack" in s.ops:
+                o("  uint32_t used = 0;")
+                o("  const int rc = pack(buffer + 2, static_cast<uint32_t>(length - 2), &used, 0);")
+            else:
+                o("  const uint32_t used = 0;")
+                o("  const int rc = NRX_OK;")
+            o("  const uint16_t total = static_cast<uint16_t>(used + 2);")
+            o("  buffer[0] = static_cast<char>(total >> 8);")
+            o("  buffer[1] = static_cast<char>(total & 0xFF);")
+            o("  length = static_cast<int16_t>(total);")
+            o("  return rc;")
+            o("}")
+            o()
+            o(f"int {n}::Unpack(const char* buffer, int16_t length) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            if "unpack" in s.ops:
+                o("  // A length below 2 leaves no body: read as an empty input.")
+                o("  NetBufReader r(length > 2 ? buffer + 2 : buffer, length > 2 ? static_cast<uint32_t>(length - 2) : 0u);")
+                o("  int rc = unpack(r, 0);")
+                if accept:
+                    o("  // A body that ends early is accepted only where a field ends and no count or")
+                    o("  // length announced bytes that never came.")
+                    o("  if (rc == NRX_SHORT_INPUT && !r.torn() && r.remaining() == 0) rc = NRX_OK;")
+                o("  return rc;")
+            else:
+                o("  (void)length;")
+                o("  return NRX_OK;")
+            o("}")
+            o()
+            if fam.visualize == "generated" and "visualize" in s.ops:
+                o(f"int {n}::Visualize(int) {{")
+                o("  char text[kVisualBuf];")
+                o("  return visualize(text, sizeof text, nullptr, 0, '\\n');")
+                o("}")
+                o()
+            o(f"std::unique_ptr<NOVA::CMsgPara> {n}::Clone() const {{")
+            o(f"  std::unique_ptr<{n}> copy(new {n}());")
+            o("  *copy = *this;")
+            o("  return copy;")
+            o("}")
+            o()
+
+    def construct_field(self, o, s, f):
+        if f.kind in INT_TYPES:
+            if f.dims:
+                o(f"  std::memset({f.name}, 0, sizeof {f.name});")
+            else:
+                o(f"  {f.name} = {f.default or 0};")
+        elif f.kind == "bytes":
+            o(f"  std::memset({f.name}, 0, sizeof {f.name});")
+        elif f.kind == "text":
+            o(f"  std::memset({f.name}, 0, sizeof {f.name});")
+        elif f.kind == "novatlv":
+            if f.dims:
+                o(f"  for (auto& e : {f.name}) e.reset();")
+            else:
+                o(f"  {f.name}.reset();")
+        elif f.type.is_union:
+            sel = f.select_field
+            o(f"  if ((rc = {f.name}.construct(static_cast<int64_t>({sel.name}))) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);")
+        else:
+            if f.dims:
+                o(f"  for (auto& e : {f.name})")
+                o("    if ((rc = e.construct()) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);")
+            else:
+                o(f"  if ((rc = {f.name}.construct()) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);")
+
+    def write_int(self, kind, expr):
+        _, width, _ = INT_TYPES[kind]
+        u = UNSIGNED_OF[width]
+        return f"w.{WRITE_OF[width]}(static_cast<{u}>({expr}))"
+
+    def pack_field(self, o, s, f):
+        P = "  "
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        if f.kind in INT_TYPES and not f.dims:
+            o(f"{P}if ((rc = {self.write_int(f.kind, f.name)}) != NRX_OK) {fail}")
+            return
+        if f.kind in INT_TYPES:
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}  if ((rc = {self.write_int(f.kind, f.name + '[i]')}) != NRX_OK) {fail}")
+            return
+        if f.kind == "bytes":
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}if ((rc = w.writeBytes({f.name}, static_cast<uint32_t>({cnt}))) != NRX_OK) {fail}")
+            return
+        if f.kind == "text":
+            if len(f.dims) == 1:
+                self.pack_text(o, P, f.name, f.dims[0])
+            else:
+                cnt, _ = elem_count(f)
+                self.count_checks(o, f, 1, P)
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+                self.pack_text(o, P + "  ", f"{f.name}[i]", f.dims[1])
+                o(f"{P}}}")
+            return
+        if f.kind == "novatlv":
+            if f.dims:
+                cnt, _ = elem_count(f)
+                self.count_checks(o, f, 1, P)
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+                o(f"{P}  if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
+            else:
+                o(f"{P}if ((rc = {f.name}.pack(w, v)) != NRX_OK) {fail}")
+            return
+        if f.type.is_union:
+            call = f"{f.name}.pack(static_cast<int64_t>({f.select_field.name}), w, v)"
+        else:
+            call = None
+        if f.size_field is not None:
+            width = INT_TYPES[f.size_field.kind][1]
+            lo, hi = int_range(f.size_field.kind)
+            o(f"{P}{{")
+            o(f"{P}  // The size field just written is patched with the value's byte count.")
+            o(f"{P}  const uint32_t sizeAt = w.used - {width};")
+            inner = call or f"{f.name}.pack(w, v)"
+            o(f"{P}  // A value that fails takes its size field back out, so the output stays a")
+            o(f"{P}  // prefix of the full encoding.")
+            o(f"{P}  if ((rc = {inner}) != NRX_OK) {{ w.used = sizeAt; {fail} }}")
+            o(f"{P}  const uint32_t bytes = w.used - sizeAt - {width};")
+            o(f"{P}  if (bytes > {hi}u) {{ w.used = sizeAt; return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM); }}")
+            o(f"{P}  if ((rc = w.{AT_OF[width]}(static_cast<{UNSIGNED_OF[width]}>(bytes), sizeAt)) != NRX_OK) {fail}")
+            o(f"{P}}}")
+            return
+        if call:
+            o(f"{P}if ((rc = {call}) != NRX_OK) {fail}")
+            return
+        if f.dims:
+            cnt, counted = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}  if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
+            return
+        o(f"{P}if ((rc = {f.name}.pack(w, v)) != NRX_OK) {fail}")
+
+    def pack_text(self, o, P, expr, cap):
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        o(f"{P}{{")
+        o(f"{P}  // The byte count (text and its NUL) is known before the text is written, so it")
+        o(f"{P}  // goes out first and no placeholder is ever left in a failed output.")
+        o(f"{P}  {expr}[{cap - 1}] = '\\0';")
+        o(f"{P}  const uint32_t bytes = static_cast<uint32_t>(std::strlen({expr})) + 1;")
+        o(f"{P}  if ((rc = w.writeU32(bytes)) != NRX_OK) {fail}")
+        o(f"{P}  if ((rc = w.writeBytes({expr}, bytes)) != NRX_OK) {fail}")
+        o(f"{P}}}")
+
+    def read_int(self, o, P, kind, expr):
+        ctype_, width, _ = INT_TYPES[kind]
+        u = UNSIGNED_OF[width]
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        o(f"{P}{{")
+        o(f"{P}  {u} raw = 0;")
+        o(f"{P}  if ((rc = r.{READ_OF[width]}(&raw)) != NRX_OK) {fail}")
+        o(f"{P}  {expr} = static_cast<{ctype_}>(raw);")
+        o(f"{P}}}")
+
+    def torn_fail(self):
+        return "{ r.markTorn(); return NRX_TRACE_FAIL(kSource, rc); }"
+
+    def unpack_field(self, o, s, f):
+        P = "  "
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        torn = "{ if (rc == NRX_SHORT_INPUT) r.markTorn(); return NRX_TRACE_FAIL(kSource, rc); }"
+        if f.kind in INT_TYPES and not f.dims:
+            self.read_int(o, P, f.kind, f.name)
+            return
+        if f.kind in INT_TYPES:
+            cnt, counted = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+            ctype_, width, _ = INT_TYPES[f.kind]
+            u = UNSIGNED_OF[width]
+            o(f"{P}  {u} raw = 0;")
+            o(f"{P}  if ((rc = r.{READ_OF[width]}(&raw)) != NRX_OK) {torn if counted else fail}")
+            o(f"{P}  {f.name}[i] = static_cast<{ctype_}>(raw);")
+            o(f"{P}}}")
+            return
+        if f.kind == "bytes":
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}if ((rc = r.readBytes({f.name}, static_cast<uint32_t>({cnt}))) != NRX_OK) {torn}")
+            return
+        if f.kind == "text":
+            if len(f.dims) == 1:
+                self.unpack_text(o, P, f.name, f.dims[0])
+            else:
+                cnt, counted = elem_count(f)
+                self.count_checks(o, f, 1, P)
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+                self.unpack_text(o, P + "  ", f"{f.name}[i]", f.dims[1], torn_always=counted)
+                o(f"{P}}}")
+            return
+        if f.kind == "novatlv":
+            if f.dims:
+                cnt, counted = elem_count(f)
+                self.count_checks(o, f, 1, P)
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+                o(f"{P}  if ((rc = {f.name}[i].unpack(r, v)) != NRX_OK) {torn if counted else fail}")
+            else:
+                o(f"{P}if ((rc = {f.name}.unpack(r, v)) != NRX_OK) {fail}")
+            return
+        if f.type.is_union:
+            sel = f"static_cast<int64_t>({f.select_field.name})"
+            o(f"{P}if ((rc = {f.name}.construct({sel})) != NRX_OK) {fail}")
+        if f.size_field is not None:
+            sf = f.size_field
+            lo, _ = int_range(sf.kind)
+            o(f"{P}{{")
+            o(f"{P}  // Exactly the announced bytes: a shorter value keeps its defaults, a longer")
+            o(f"{P}  // one (from a newer peer) is skipped past.")
+            if lo < 0:
+                o(f"{P}  if ({sf.name} < 0 || r.remaining() < static_cast<uint32_t>({sf.name})) {{")
+            else:
+                o(f"{P}  if (r.remaining() < static_cast<uint32_t>({sf.name})) {{")
+            o(f"{P}    r.markTorn();")
+            o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
+            o(f"{P}  }}")
+            o(f"{P}  const uint32_t bytes = static_cast<uint32_t>({sf.name});")
+            o(f"{P}  NetBufReader sub(r.buffer() + r.position(), bytes);")
+            if f.type.is_union:
+                o(f"{P}  rc = {f.name}.unpack(static_cast<int64_t>({f.select_field.name}), sub, v);")
+            else:
+                o(f"{P}  rc = {f.name}.unpack(sub, v);")
+            o(f"{P}  if (rc == NRX_SHORT_INPUT && !sub.torn() && sub.remaining() == 0) rc = NRX_OK;")
+            o(f"{P}  if (rc != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = r.skip(bytes)) != NRX_OK) {fail}")
+            o(f"{P}}}")
+            return
+        if f.type.is_union:
+            o(f"{P}if ((rc = {f.name}.unpack(static_cast<int64_t>({f.select_field.name}), r, v)) != NRX_OK) {fail}")
+            return
+        if f.dims:
+            cnt, counted = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}  if ((rc = {f.name}[i].unpack(r, v)) != NRX_OK) {torn if counted else fail}")
+            return
+        o(f"{P}if ((rc = {f.name}.unpack(r, v)) != NRX_OK) {fail}")
+
+    def unpack_text(self, o, P, expr, cap, torn_always=False):
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        o(f"{P}{{")
+        o(f"{P}  uint32_t bytes = 0;")
+        if torn_always:
+            o(f"{P}  if ((rc = r.readU32(&bytes)) != NRX_OK) {{ r.markTorn(); {fail} }}")
+        else:
+            o(f"{P}  if ((rc = r.readU32(&bytes)) != NRX_OK) {fail}")
+        o(f"{P}  if (r.remaining() < bytes) {{")
+        o(f"{P}    r.markTorn();")
+        o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
+        o(f"{P}  }}")
+        o(f"{P}  if (bytes > {cap}u) return NRX_TRACE_FAIL(kSource, NRX_TEXT_TOO_LONG);")
+        o(f"{P}  if (bytes == 0) return NRX_TRACE_FAIL(kSource, NRX_TEXT_EMPTY);")
+        o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
+        o(f"{P}  if ({expr}[bytes - 1] != '\\0' || std::strlen({expr}) + 1 != bytes)")
+        o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_TEXT_UNENDED);")
+        o(f"{P}}}")
+
+    def dump_field(self, o, s, f):
+        P = "  "
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        sep = self.sep()
+        lab = cstr(f.label)
+        if f.kind in INT_TYPES and not f.dims:
+            if f.fmt is not None:
+                fmt, arg = cstr(f.fmt), self.elem_arg(f, f.name)
+            else:
+                fmt, arg = self.scalar_fmt(f.kind, f.name)
+            o(f"{P}if ((rc = t.printField(indent, {sep}, {lab}, {fmt}, {arg})) != NRX_OK) {fail}")
+            return
+        if f.kind in INT_TYPES or f.kind == "bytes":
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            o(f"{P}if ((rc = t.printArrayHeader(indent, {lab}, static_cast<int64_t>({cnt}))) != NRX_OK) {fail}")
+            if self.fam.dump_elements:
+                fmt, arg = self.elem_fmt(f, f"{f.name}[i]")
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+                o(f"{P}  if ((rc = t.printf({fmt}, {arg})) != NRX_OK) {fail}")
+            o(f"{P}if ((rc = t.putChar({sep})) != NRX_OK) {fail}")
+            return
+        if f.kind == "text":
+            if len(f.dims) == 1:
+                o(f"{P}if ((rc = t.printField(indent, {sep}, {lab}, \"%.*s\", {f.dims[0]}, {f.name})) != NRX_OK) {fail}")
+            else:
+                cnt, _ = elem_count(f)
+                self.count_checks(o, f, 1, P)
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+                o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+                o(f"{P}  if ((rc = t.printf(\"%s[%u]: %.*s\", {lab}, static_cast<unsigned>(i), {f.dims[1]}, {f.name}[i])) != NRX_OK) {fail}")
+                o(f"{P}  if ((rc = t.putChar({sep})) != NRX_OK) {fail}")
+                o(f"{P}}}")
+            return
+        if f.kind == "novatlv":
+            cnt, _ = elem_count(f) if f.dims else ("1", False)
+            if f.dims:
+                self.count_checks(o, f, 1, P)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+            el = f"{f.name}[i]" if f.dims else f.name
+            o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.printf(\"%s[%u]%c\", {lab}, static_cast<unsigned>(i), {sep})) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.printField(indent + 1, {sep}, \"[wType]\", \"%d\", static_cast<int>({el}.type()))) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.printField(indent + 1, {sep}, \"[wLength]\", \"%d\", static_cast<int>({el}.length()))) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.printArrayHeader(indent + 1, \"[pValue]\", static_cast<int64_t>({el}.value() ? {el}.length() : 0))) != NRX_OK) {fail}")
+            if self.fam.dump_elements:
+                o(f"{P}  for (int k = 0; {el}.value() && k < static_cast<int>({el}.length()); ++k)")
+                o(f"{P}    if ((rc = t.printf(\" 0x%02x\", static_cast<unsigned>(static_cast<uint8_t>({el}.value()[k])))) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.putChar({sep})) != NRX_OK) {fail}")
+            o(f"{P}}}")
+            return
+        if f.type.is_union:
+            o(f"{P}if ((rc = {f.name}.visualize(static_cast<int64_t>({f.select_field.name}), t, indent, separator)) != NRX_OK) {fail}")
+            return
+        if f.dims:
+            cnt, counted = elem_count(f)
+            self.count_checks(o, f, 1, P)
+            if counted and f.dims[0] == 1:
+                o(f"{P}if ({cnt} == 1) {{  // an optional record prints as a single block")
+                o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+                o(f"{P}  if ((rc = t.printf(\"%s%c\", {lab}, {sep})) != NRX_OK) {fail}")
+                o(f"{P}  if ((rc = {f.name}[0].visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+                o(f"{P}}}")
+                return
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+            o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = t.printf(\"%s[%u]%c\", {lab}, static_cast<unsigned>(i), {sep})) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = {f.name}[i].visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+            o(f"{P}}}")
+            return
+        o(f"{P}if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+        o(f"{P}if ((rc = t.printf(\"%s%c\", {lab}, {sep})) != NRX_OK) {fail}")
+        o(f"{P}if ((rc = {f.name}.visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+
+    def union_defs(self, o, u):
+        n = u.name
+        fail = "return NRX_TRACE_FAIL(kSource, rc);"
+        o(f"{n}::{n}() {{ std::memset(static_cast<void*>(this), 0, sizeof *this); }}")
+        o()
+
+        def switch(o, body):
+            o("  switch (selector) {")
+            for values, t, name, label in u.members:
+                for val in values:
+                    o(f"    case {val}LL:")
+                body(t, name, label)
+            o("    default:")
+            o("      return NRX_OK;")
+            o("  }")
+
+        def prologue():
+            o("  int rc = NrxCutVersion(&version, kCurVersion, kBaseVersion);")
+            o("  if (rc != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);")
+
+        o(f"int {n}::construct(int64_t selector) {{")
+        o("  int rc = NRX_OK;")
+
+        def body_construct(t, name, label):
+            o(f"      new (&{name}) {t.qname}();")
+            o(f"      if ((rc = {name}.construct()) != NRX_OK) {fail}")
+            o("      return NRX_OK;")
+        switch(o, body_construct)
+        o("}")
+        o()
+        room = "size < kFixedRoom ? size : kFixedRoom" if self.fam.pack_room == "fixed" else "size"
+        if "pack" in u.ops:
+            o(f"int {n}::pack(int64_t selector, NetBufWriter& w, uint32_t version) {{")
+            prologue()
+
+            def body_pack(t, name, label):
+                o(f"      if ((rc = {name}.pack(w, version)) != NRX_OK) {fail}")
+                o("      return NRX_OK;")
+            switch(o, body_pack)
+            o("}")
+            o()
+            o(f"int {n}::pack(int64_t selector, char* buffer, uint32_t size, uint32_t* used, uint32_t version) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o(f"  NetBufWriter w(buffer, {room});")
+            o("  const int rc = pack(selector, w, version);")
+            o("  if (used) *used = w.used;")
+            o("  w.release();")
+            o("  return rc;")
+            o("}")
+            o()
+        if "unpack" in u.ops:
+            o(f"int {n}::unpack(int64_t selector, NetBufReader& r, uint32_t version) {{")
+            prologue()
+
+            def body_unpack(t, name, label):
+                o(f"      if ((rc = {name}.unpack(r, version)) != NRX_OK) {fail}")
+                o("      return NRX_OK;")
+            switch(o, body_unpack)
+            o("}")
+            o()
+            o(f"int {n}::unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
+            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
+            o("  NetBufReader r(buffer, length);")
+            o("  const int rc = unpack(selector, r, version);")
+            o("  if (used) *used = r.position();")
+            o("  return rc;")
+            o("}")
+            o()
+        if "visualize" in u.ops:
+            sep = self.sep()
+            o(f"int {n}::visualize(int64_t selector, VisualTextBuf& t, int indent, char separator) {{")
+            o("  int rc = NRX_OK;")
+            o("  (void)separator;")
+
+            def body_dump(t, name, label):
+                o(f"      if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+                o(f"      if ((rc = t.printf(\"%s%c\", {cstr(label)}, {sep})) != NRX_OK) {fail}")
+                o(f"      if ((rc = {name}.visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+                o("      return NRX_OK;")
+            switch(o, body_dump)
+            o("}")
+            o()
+
+    # -- registry
+    def registry(self):
+        fam = self.fam
+        o = Out()
+        o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
+        o("// Registry entries of the family's structures for the generic tests, fuzzing and")
+        o("// benchmarks: entry points, size bound and a filler of random values within bounds.")
+        o(f'#include "{self.stem}.h"')
+        o()
+        o("#include <cstring>")
+        o()
+        o('#include "sdk/NewMsgPara/CodecResult.h"')
+        o('#include "sdk/NewMsgPara/NrxRegistry.h"')
+        o()
+        o("namespace nrxfill {")
+        o()
+        for u in fam.uses:
+            for t in u.own:
+                if t.is_union:
+                    o(f"void {self.filler_name(t)}({t.qname}& u, int64_t selector, NrxRng& g);")
+                else:
+                    o(f"void {self.filler_name(t)}({t.qname}& s, NrxRng& g);")
+        # fillers for every own struct and union, in declaration order
+        for t in fam.own:
+            if t.is_union:
+                self.union_filler(o, t)
+            else:
+                self.struct_filler(o, t)
+        o("}  // namespace nrxfill")
+        o()
+        o("namespace {")
+        o("using namespace nrxfill;")
+        o()
+        for t in fam.own:
+            if not t.is_union:
+                self.entry(o, t)
+        o("}  // namespace")
+        return o.text()
+
+    def filler_name(self, t):
+        return "Fill_" + t.qname[2:].replace("::", "_")
+
+    def struct_filler(self, o, s):
+        o(f"void {self.filler_name(s)}({s.qname}& s, NrxRng& g) {{")
+        for f in s.fields:
+            self.fill_field(o, s, f)
+        o("}")
+        o()
+
+    def union_filler(self, o, u):
+        o(f"void {self.filler_name(u)}({u.qname}& u, int64_t selector, NrxRng& g) {{")
+        o("  if (u.construct(selector) != NRX_OK) return;")
+        o("  switch (selector) {")
+        for values, t, name, _ in u.members:
+            for val in values:
+                o(f"    case {val}LL:")
+            o(f"      {self.filler_name(t)}(u.{name}, g);")
+            o("      return;")
+        o("    default:")
+        o("      return;")
+        o("  }")
+        o("}")
+        o()
+
+    def fill_field(self, o, s, f):
+        P = "  "
+        if f.kind in INT_TYPES and not f.dims:
+            ctype_ = INT_TYPES[f.kind][0]
+            if f.is_count:
+                o(f"{P}s.{f.name} = static_cast<{ctype_}>(g.range(0, {f.count_max}));")
+            elif f.selects:
+                vals = []
+                for u in f.selects:
+                    for m in u.members:
+                        vals.extend(m[0])
+                lo, hi = int_range(f.kind)
+                vals = [v for v in vals if lo <= v <= hi]
+                unknown = self.unknown_selector(f)
+                if unknown is not None:
+                    vals.append(unknown)
+                arr = ", ".join(f"{v}LL" for v in vals)
+                o(f"{P}{{")
+                o(f"{P}  static const int64_t kChoices[] = {{{arr}}};")
+                o(f"{P}  s.{f.name} = static_cast<{ctype_}>(kChoices[g.range(0, {len(vals) - 1})]);")
+                o(f"{P}}}")
+            else:
+                o(f"{P}s.{f.name} = static_cast<{ctype_}>(g.next());")
+            return
+        if f.kind in INT_TYPES or f.kind == "bytes":
+            cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
+            ct = ctype(f)
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) s.{f.name}[i] = static_cast<{ct}>(g.next());")
+            return
+        if f.kind == "text":
+            if len(f.dims) == 1:
+                o(f"{P}g.text(s.{f.name}, {f.dims[0]});")
+            else:
+                cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) g.text(s.{f.name}[i], {f.dims[1]});")
+            return
+        if f.kind == "novatlv":
+            if f.dims:
+                cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
+                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) g.tlv(s.{f.name}[i]);")
+            else:
+                o(f"{P}g.tlv(s.{f.name});")
+            return
+        if f.type.is_union:
+            o(f"{P}{self.filler_name(f.type)}(s.{f.name}, static_cast<int64_t>(s.{f.select_field.name}), g);")
+            return
+        if f.dims:
+            cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {self.filler_name(f.type)}(s.{f.name}[i], g);")
+            return
+        o(f"{P}{self.filler_name(f.type)}(s.{f.name}, g);")
+
+    def unknown_selector(self, f):
+        used = set()
+        for u in f.selects:
+            for m in u.members:
+                used.update(m[0])
+        lo, hi = int_range(f.kind)
+        cand = max(used) + 1 if used else 0
+        while cand in used:
+            cand += 1
+        if cand > hi:
+            cand = lo
+            while cand in used and cand <= hi:
+                cand += 1
+        return cand if lo <= cand <= hi else None
+
+    def entry(self, o, s):
+        q = s.qname
+        ident = s.qname[2:].replace("::", "_")
+        fam = self.fam
+        has = lambda op: op in s.ops
+        # count and selector probes
+        probes = []
+        for f in s.fields:
+            if f.is_count:
+                lo, hi = int_range(f.kind)
+                packable = "true"
+                for g in s.fields:
+                    if g.count_field is f and g.kind == "novatlv":
+                        packable = "false"
+                probes.append((f, lo, hi, packable))
+        if probes:
+            o(f"const NrxCountProbe kCounts_{ident}[] = {{")
+            for f, lo, hi, packable in probes:
+                setter = f"[](void* p, int64_t v) {{ static_cast<{q}*>(p)->{f.name} = static_cast<{INT_TYPES[f.kind][0]}>(v); }}"
+                o(f"    {{{cstr(f.name)}, {f.count_max}LL, {lo}LL, {hi}LL, {packable}, {setter}}},")
+            o("};")
+        sels = [(f, self.unknown_selector(f)) for f in s.fields if f.selects]
+        sels = [(f, u) for f, u in sels if u is not None]
+        if sels:
+            o(f"const NrxSelectorProbe kSelectors_{ident}[] = {{")
+            for f, unknown in sels:
+                setter = f"[](void* p, int64_t v) {{ static_cast<{q}*>(p)->{f.name} = static_cast<{INT_TYPES[f.kind][0]}>(v); }}"
+                o(f"    {{{cstr(f.name)}, {unknown}LL, {setter}}},")
+            o("};")
+        accept = (s.short_body or fam.short_body) == "accept"
+        o(f"const NrxEntry kEntry_{ident} = {{")
+        o(f"    {cstr(fam.name)}, {cstr(s.name)}, {cstr(fam.source)},")
+        o(f"    {'true' if s.is_message else 'false'}, {'true' if accept else 'false'}, {'true' if has_owned(s) else 'false'},")
+        o(f"    {q}::kMaxPackedSize, {s.base}u, {s.cur}u,")
+        o(f"    []() -> void* {{ return new {q}(); }},")
+        o(f"    [](void* p) {{ delete static_cast<{q}*>(p); }},")
+        o(f"    [](void* p) {{ return static_cast<{q}*>(p)->construct(); }},")
+        o(f"    [](void* p, NrxRng& g) {{ {self.filler_name(s)}(*static_cast<{q}*>(p), g); }},")
+        if has("pack"):
+            o(f"    [](void* p, char* b, uint32_t n, uint32_t* u, uint32_t v) {{ return static_cast<{q}*>(p)->pack(b, n, u, v); }},")
+        else:
+            o("    nullptr,")
+        if has("unpack"):
+            o(f"    [](void* p, const char* b, uint32_t n, uint32_t* u, uint32_t v) {{ return static_cast<{q}*>(p)->unpack(b, n, u, v); }},")
+        else:
+            o("    nullptr,")
+        if has("visualize"):
+            o(f"    [](void* p, char* b, uint32_t n, uint32_t* u) {{ return static_cast<{q}*>(p)->visualize(b, n, u); }},")
+        else:
+            o("    nullptr,")
+        if s.is_message:
+            o(f"    [](void* p) -> NOVA::CMsgPara* {{ return static_cast<{q}*>(p); }},")
+        else:
+            o("    nullptr,")
+        if probes:
+            o(f"    kCounts_{ident}, {len(probes)},")
+        else:
+            o("    nullptr, 0,")
+        if sels:
+            o(f"    kSelectors_{ident}, {len(sels)},")
+        else:
+            o("    nullptr, 0,")
+        o("};")
+        o(f"const NrxRegistrar kRegistrar_{ident}(&kEntry_{ident});")
+        o()
+
+
+def write_if_changed(path, data):
+    # Rewrite only on change, so an unchanged description triggers no rebuild.
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == data:
+                return
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(data)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True)
+    ap.add_argument("descriptions", nargs="+")
+    args = ap.parse_args()
+    try:
+        for d in args.descriptions:
+            fam = parse(d)
+            stem = fam.stem
+            g = Gen(fam, stem)
+            outputs = {
+                f"{stem}.h": g.header(),
+                f"{stem}.cpp": g.source(),
+                f"{stem}Registry.cpp": g.registry(),
+            }
+            os.makedirs(args.out, exist_ok=True)
+            for name, data in outputs.items():
+                write_if_changed(os.path.join(args.out, name), data)
+    except (DescError, OSError) as e:
+        print(f"gen_nrx: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
