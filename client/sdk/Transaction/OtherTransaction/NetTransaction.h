@@ -1,0 +1,36 @@
+// Network interruptions declared by the game side (for example while the window is in the
+// background): nothing is sent while one lasts, and one that outlasts its close delay makes
+// every server link reconnect when it ends.
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/NOVASingleton.h"
+#include "sdk/Transaction/BaseTransaction.h"
+
+namespace NOVA {
+
+class CNetTransaction : public NOVASingleton<CNetTransaction>, public IBaseTransaction {
+public:
+  static constexpr int kAlreadyInterrupted = 123070028;
+  static constexpr int kNotInterrupted = 123070029;
+
+  CNetTransaction() = default;
+  ~CNetTransaction() override = default;
+
+  // 0, or 123070028 while an interruption is in force. With 0 seconds the report, directory
+  // and game-server links close at once (their pending requests fail with 123060014).
+  int EnterInterrupt(uint64_t secondsUntilClose);
+  // 0, or 123070029 when no interruption is in force. Past the close deadline every
+  // connection is made to reconnect.
+  int LeaveInterrupt();
+
+  bool IsInterrupted() const { return m_u64CloseTime != 0; }
+  // Seconds since the epoch; 0 while not interrupted.
+  uint64_t GetCloseTime() const { return m_u64CloseTime; }
+
+private:
+  uint64_t m_u64CloseTime = 0;
+};
+
+}  // namespace NOVA
