@@ -1,0 +1,122 @@
+// Real-name state answers and the first-login marker.
+#include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
+
+#include <rapidjson/document.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "platform/DirAdapter.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/INIConfig.h"
+#include "sdk/LMAdapterFactory.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/Log/LogSecret.h"
+#include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Transaction/TransactionManager.h"
+
+namespace NOVA {
+
+namespace {
+
+constexpr const char* kTag = "NOVA::PLAT_REAL";
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string StringMember(const rapidjson::Value& object, const char* name) {
+  auto it = object.FindMember(name);
+  if (it == object.MemberEnd() || !it->value.IsString()) return std::string();
+  return std::string(it->value.GetString(), it->value.GetStringLength());
+}
+
+}  // namespace
+
+void CPlatRealNameStateCommand::QueryRealNameState() {
+  NOVA_LOG(LOG_EVENT, kTag, "No need query RealNameState in OtherPlatform excep Mobile Platform");
+}
+
+void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* response) {
+  if (response == nullptr) {
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query is NULL");
+    return;
+  }
+  CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const int stage = data->m_userInfo.nLoginStage;
+  if (response->request.nIndex != kRealNameRequestKind || stage != 3) {
+    NOVA_LOG(LOG_EVENT, kTag,
+             "Lanyard realNameState query index is not correct(%d) or state=%d not corret.",
+             response->request.nIndex, stage);
+    return;
+  }
+  if (!response->bSuccess) {
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s",
+             response->nCode, response->strError.c_str());
+    return;
+  }
+  NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->strBody.c_str());
+
+  rapidjson::Document doc;
+  doc.Parse(response->strBody.c_str(), response->strBody.size());
+  if (doc.HasParseError() || !doc.IsObject()) return;
+  auto ret = doc.FindMember("ret");
+  auto needPop = doc.FindMember("need_pop");
+  if (ret == doc.MemberEnd() || !ret->value.IsInt()) return;
+  if (needPop == doc.MemberEnd() || !needPop->value.IsString()) return;
+
+  if (ret->value.GetInt() != 0) {
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realName query nRet=%d,msg=%s", ret->value.GetInt(),
+             StringMember(doc, "msg").c_str());
+    return;
+  }
+  if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
+    handler->OnPlatRealNameState(std::string(needPop->value.GetString()) == "1",
+                                 StringMember(doc, "realname_flag"),
+                                 StringMember(doc, "mobile_flag"));
+  }
+  MarkFirstLogin(data->m_loginResult.strAccountTexts[0]);
+}
+
+std::string CPlatRealNameStateCommand::FirstLoginFilePath() {
+  std::unique_ptr<IDirAdapter> dir = LMAdapterFactory::GetInstance()->CreateDirAdapter();
+  const std::string root = dir ? dir->QueryResourceDir() : std::string();
+  return root + std::to_string(CNovaDataMgr::GetInstance()->m_userInfo.wGameId) +
+         "_FirtLoginQuery.ini";
+}
+
+void CPlatRealNameStateCommand::MarkFirstLogin(const std::string& openId) {
+  if (openId.empty()) return;
+  const std::string path = FirstLoginFilePath();
+  INIConfig* ini = INIConfig::GetInstance();
+  if (!FileExists(path)) {
+    // Emptied first: the shared reader must not carry another file's entries into this one.
+    ini->Close();
+    ini->Save(path);
+    ini->Close();
+  }
+  if (ini->Open(path)) {
+    ini->SetIntValue("Default", openId, 1);
+    ini->Save(path);
+    NOVA_LOG(LOG_EVENT, kTag, "%s  has Mark FirstLoginFlag", LogSecret(openId, 4).c_str());
+  }
+  ini->Close();
+}
+
+int GetSocialLoginKind(int accountType) {
+  switch (accountType) {
+    case 1:
+      return 1;
+    case 2:
+    case 4:
+      return 2;
+    case 3:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace NOVA
