@@ -13,17 +13,17 @@ void CEnterRoomData::Reset() {
   LockedSvrId = 0;
   LockedRommId = 0;
   nTLVCount = 0;
-  for (auto& slot : tlvs) slot.Reset();
+  for (auto& slot : tlvs) slot.reset();
 }
 
 void CEnterRoomData::SetTLVs(int count, const NOVAPARA::NOVATLV* source) {
-  for (auto& slot : tlvs) slot.Reset();
+  for (auto& slot : tlvs) slot.reset();
   if (!source || count <= 0) {
     nTLVCount = 0;
     return;
   }
   const int n = std::min(count, kMaxTLV);
-  for (int i = 0; i < n; ++i) tlvs[static_cast<size_t>(i)].CopyFrom(source[i]);
+  for (int i = 0; i < n; ++i) tlvs[static_cast<size_t>(i)] = source[i];
   nTLVCount = static_cast<int16_t>(n);
 }
 
@@ -31,7 +31,7 @@ void CEnterRoomData::AppendTLVs(int& room, NOVAPARA::NOVATLV* dest, size_t destS
   room = std::min(room, static_cast<int>(nTLVCount) + kLeadingSlots);
   if (!dest || room <= 0 || destSlots <= static_cast<size_t>(kLeadingSlots)) return;
   const size_t copies = std::min({static_cast<size_t>(room), tlvs.size(), destSlots - kLeadingSlots});
-  for (size_t i = 0; i < copies; ++i) dest[kLeadingSlots + i].CopyFrom(tlvs[i]);
+  for (size_t i = 0; i < copies; ++i) dest[kLeadingSlots + i] = tlvs[i];
 }
 
 }  // namespace NOVA

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sdk/Data/NOVATLV.h"
+#include "sdk/NewMsgPara/NOVATLV.h"
 
 namespace NOVA {
 

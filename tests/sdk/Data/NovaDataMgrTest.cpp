@@ -113,7 +113,7 @@ TEST(NovaDataMgr, NextUseAfterDeletionBuildsAFreshStore) {
 
 NOVAPARA::NOVATLV MakeTlv(uint16_t type, const char* text) {
   NOVAPARA::NOVATLV t;
-  t.Set(type, reinterpret_cast<const uint8_t*>(text), static_cast<uint16_t>(std::strlen(text)));
+  t.setValue(type, text, static_cast<uint16_t>(std::strlen(text)));
   return t;
 }
 
@@ -141,11 +141,11 @@ TEST(EnterRoomData, SetAndAppendStayWithinThirtyTwoSlots) {
     int r = c.room;
     room.AppendTLVs(r, dest, 32);
     EXPECT_EQ(r, c.roomAfter) << c.count;
-    EXPECT_EQ(dest[0].wType, 100);
+    EXPECT_EQ(dest[0].type(), 100);
     for (int i = 0; i < c.copied && i < c.count; ++i) {
-      EXPECT_EQ(dest[3 + i].wType, i + 1);
-      ASSERT_EQ(dest[3 + i].wLen, 4);
-      EXPECT_EQ(std::memcmp(dest[3 + i].pData.get(), "data", 4), 0);
+      EXPECT_EQ(dest[3 + i].type(), i + 1);
+      ASSERT_EQ(dest[3 + i].length(), 4);
+      EXPECT_EQ(std::memcmp(dest[3 + i].value(), "data", 4), 0);
     }
   }
 }
@@ -160,8 +160,8 @@ TEST(EnterRoomData, ResetAndNullSource) {
   EXPECT_EQ(room.nTLVCount, 0);
   EXPECT_EQ(room.bLocked, 0);
   EXPECT_EQ(room.LockedSvrId, 0);
-  EXPECT_EQ(room.tlvs[0].wType, 0);
-  EXPECT_EQ(room.tlvs[0].pData, nullptr);
+  EXPECT_EQ(room.tlvs[0].type(), 0);
+  EXPECT_EQ(room.tlvs[0].value(), nullptr);
   room.SetTLVs(1, one);
   room.SetTLVs(3, nullptr);
   EXPECT_EQ(room.nTLVCount, 0);
