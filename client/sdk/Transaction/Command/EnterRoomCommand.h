@@ -1,0 +1,32 @@
+// The two requests of a room entry once the game-server connection is up: the route booking
+// and the game-server login, both filled from the SDK data store and timed as monitor events.
+#pragma once
+
+namespace NOVAPARA {
+class NOVATLV;
+}
+
+namespace NOVA {
+
+class IBaseTransaction;
+
+class CEnterRoomCommand {
+public:
+  static constexpr int kMaxLoginTlvs = 32;
+  static constexpr int kBookRouteMsgId = 7601;
+  static constexpr int kLoginMsgId = 15801;
+
+  // 0 when the transaction manager took the message, else its code (reported at once to the
+  // monitor). The reply goes to the transaction.
+  static int RequestBookRouter(IBaseTransaction* transaction, int monitorType);
+  static int RequestLogin(IBaseTransaction* transaction, int monitorType);
+  // Fills the login request's extras: 10012, 5 and 7, then the stored ones of the room-entry
+  // data. count: the slots available in (32), the slots to send out.
+  static void AddLoginTlvs(int& count, NOVAPARA::NOVATLV* tlvs);
+
+  // Monitor event ids: type 3000 is the foreground room entry, any other type the background one.
+  static int BookRouteMonitorId(int monitorType) { return monitorType == 3000 ? 30004 : 70005; }
+  static int LoginMonitorId(int monitorType) { return monitorType == 3000 ? 30005 : 70006; }
+};
+
+}  // namespace NOVA
