@@ -3,6 +3,7 @@
 big-endian codecs, from a compact description.
 
 Usage: gen_nrx.py --out DIR FAMILY.msg
+       gen_nrx.py --check FAMILY.msg...   (reads only; reports each description's first fault)
 Writes DIR/<stem>.h, DIR/<stem>.cpp (the codecs) and DIR/<stem>Registry.cpp (one registry
 entry per structure, with a sample filler, for the generic tests, fuzzing and benchmarks).
 Exits with status 1 and "file:line: message" on a malformed description.
@@ -1440,9 +1441,22 @@ def write_if_changed(path, data):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--out")
+    ap.add_argument("--check", action="store_true",
+                    help="only read every description and report each one's first fault")
     ap.add_argument("descriptions", nargs="+")
     args = ap.parse_args()
+    if args.check:
+        failed = 0
+        for d in args.descriptions:
+            try:
+                parse(d)
+            except (DescError, OSError) as e:
+                print(f"gen_nrx: {e}", file=sys.stderr)
+                failed += 1
+        return 1 if failed else 0
+    if not args.out:
+        ap.error("--out is required")
     try:
         for d in args.descriptions:
             fam = parse(d)

@@ -53,13 +53,22 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\npack_room maybe\n", "bad.msg:2: expected 'pack_room caller|fixed'"},
       {"family F\nstruct A\n  i16 n weird\nend\n", "bad.msg:3: unexpected 'weird'"},
   };
-  for (const auto& c : kCases) {
-    lmtest::TempDir dir;
-    const std::string path = dir.write("bad.msg", c.desc);
-    EXPECT_NE(RunGenerator(dir.file("out"), path, dir.file("err")), 0) << c.desc;
-    const std::string err = dir.read("err");
-    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  // Each case alone in a folder of its own, all read by one run of the generator.
+  lmtest::TempDir dir;
+  std::string paths;
+  for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i)
+    paths += " " + dir.write(std::to_string(i) + "/bad.msg", kCases[i].desc);
+  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --check" + paths + " 2>" +
+                          dir.file("err");
+  EXPECT_NE(std::system(cmd.c_str()), 0);
+  const std::string err = dir.read("err");
+  for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i) {
+    const std::string expected = dir.file(std::to_string(i) + "/") + kCases[i].message;
+    EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
   }
+  // The build's own run refuses a malformed description too, so the build stops.
+  EXPECT_NE(RunGenerator(dir.file("out"), dir.file("0/bad.msg"), dir.file("err2")), 0);
+  EXPECT_NE(dir.read("err2").find("bad.msg:1: expected 'family <Name>' first"), std::string::npos);
 }
 
 }  // namespace

@@ -34,8 +34,14 @@ private:
 };
 
 // Packs into a buffer of the structure's bound; the bytes written, the result in *rc.
+// Bounded for families of owned values, whose bound counts 64 KiB per element; the fills
+// stay far below it.
+uint32_t BufferFor(const NrxEntry* e) {
+  return e->maxPackedSize < (1u << 18) ? e->maxPackedSize + 1 : (1u << 18);
+}
+
 std::string Pack(const NrxEntry* e, void* obj, uint32_t version, int* rc) {
-  std::vector<char> buf(e->maxPackedSize + 1);
+  std::vector<char> buf(BufferFor(e));
   uint32_t used = 0;
   *rc = e->pack(obj, buf.data(), static_cast<uint32_t>(buf.size()), &used, version);
   return std::string(buf.data(), used);
@@ -219,7 +225,7 @@ TEST_P(NrxGeneric, CodingAllocatesNothing) {
   if (e->allocates) GTEST_SKIP() << "holds owned values";
   Obj a(e), b(e);
   const std::string bytes = Filled(e, a, 5);
-  std::vector<char> out(e->maxPackedSize + 1);
+  std::vector<char> out(BufferFor(e));
   lmtest::AllocCounter count;
   EXPECT_EQ(e->construct(b.get()), 0);
   uint32_t used = 0;
