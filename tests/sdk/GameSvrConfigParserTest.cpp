@@ -66,7 +66,9 @@ TEST_F(GameSvrListTest, PortListsFollowTheTerminatorRule) {
     EXPECT_EQ(got, c.ports) << c.portLine;
     uint16_t port = 0;
     Pick(5, &port);
-    if (c.ports.empty()) EXPECT_EQ(port, 443) << c.portLine;
+    if (c.ports.empty()) {
+      EXPECT_EQ(port, 443) << c.portLine;
+    }
   }
 }
 

@@ -31,6 +31,24 @@ struct VireoCounts {
   int32_t common = 0;
 };
 
+// Counts of a level-0 hand-over group merged into a list: the group's entries, the list-file
+// entries of level 0 standing before the first list-file entry of a higher level, and the
+// pairs of a group entry and such a list-file entry with equal ip.
+template <class Entry>
+VireoCounts CountLevel0(const std::list<Entry>& list, const std::list<Entry>& group) {
+  VireoCounts counts;
+  counts.ferrule = static_cast<int32_t>(group.size());
+  for (const Entry& e : list) {
+    if (e.m_bFromVireo) continue;
+    if (e.level > 0) break;
+    if (e.level != 0) continue;
+    ++counts.original;
+    for (const Entry& g : group)
+      if (std::string(IpText(g)) == IpText(e)) ++counts.common;
+  }
+  return counts;
+}
+
 using VireoHeronList = std::map<VireoLevelKey, std::list<SvrAddress>>;
 using VireoGameSvrList = std::map<VireoLevelKey, GameSvrRecord>;
 

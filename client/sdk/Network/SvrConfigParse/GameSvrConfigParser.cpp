@@ -30,30 +30,9 @@ void ShuffleLevel(std::vector<GameSvrAddress>& entries) {
   }
 }
 
-std::string UpToWhiteSpace(const std::string& text) {
-  size_t end = text.find_first_of(" \t\r\n\v\f");
-  return end == std::string::npos ? text : text.substr(0, end);
-}
-
 std::string BaseName(const std::string& path) {
   size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Count of list-file (not handed-over) entries of level 0 standing before the first
-// list-file entry of a higher level, and how many of them share an ip with the group.
-void CountLevel0(const std::list<GameSvrAddress>& list, const std::list<GameSvrAddress>& group,
-                 int32_t& own, int32_t& common) {
-  own = 0;
-  common = 0;
-  for (const auto& e : list) {
-    if (e.m_bFromVireo) continue;
-    if (e.level > 0) break;
-    if (e.level != 0) continue;
-    ++own;
-    for (const auto& g : group)
-      if (g.ip == e.ip) ++common;
-  }
 }
 
 }  // namespace
@@ -137,7 +116,7 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
     NOVA_LOG(LOG_DEBUG, kTag, "ReadGameSvrConfig config file open Error!");
   }
   diag += "&svdIDSum=" + std::to_string(idSum);
-  m_strDiagnostic = UpToWhiteSpace(diag);
+  m_strDiagnostic = CutAtWhiteSpace(diag);
   bool merged = MergeVireoGameSvrAddresses();
   return opened || merged;
 }
@@ -216,12 +195,7 @@ bool CGameSvrConfigParser::MergeVireoGameSvrAddresses() {
     for (; at != list.end(); ++at)
       if (!at->m_bFromVireo && at->level == key.destLevel) break;
     list.insert(at, group.addresses.begin(), group.addresses.end());
-    if (key.level == 0) {
-      VireoCounts counts;
-      counts.ferrule = groupCount;
-      CountLevel0(list, group.addresses, counts.original, counts.common);
-      vireo.m_gameSvrCounts[key.serverId] = counts;
-    }
+    if (key.level == 0) vireo.m_gameSvrCounts[key.serverId] = CountLevel0(list, group.addresses);
   }
   return true;
 }

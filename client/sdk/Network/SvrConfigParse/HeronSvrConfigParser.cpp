@@ -30,11 +30,6 @@ int32_t ToI32(const std::string& text) {
   return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-std::string UpToWhiteSpace(const std::string& text) {
-  size_t end = text.find_first_of(" \t\r\n\v\f");
-  return end == std::string::npos ? text : text.substr(0, end);
-}
-
 bool IsNtAccount() {
   int type = CNovaDataMgr::GetInstance()->m_loginResult.nAccountType;
   return type == 1 || type == 3;
@@ -76,7 +71,7 @@ void CHeronSvrConfigParser::ParsePrivateConfig() {
   std::string path;
   bool fallback = false;
   if (!GetHeronConfigPath(path, fallback)) {
-    m_strDiagnostic = UpToWhiteSpace("File=" + path + "&bGetPath=0");
+    m_strDiagnostic = CutAtWhiteSpace("File=" + path + "&bGetPath=0");
   } else if (!ReadHeronSvrList(path) && !fallback) {
     ReadHeronSvrList(DirUtil::getResourceDir() + kFallbackList);
   }
@@ -174,7 +169,7 @@ void CHeronSvrConfigParser::ReadHeron(bool pingo) {
     m_pParser->OutOfElement();
     collector += "&T=" + std::to_string(key) + "&N=" + std::to_string(count);
   }
-  m_strDiagnostic += UpToWhiteSpace(collector);
+  m_strDiagnostic += CutAtWhiteSpace(collector);
 }
 
 void CHeronSvrConfigParser::ReadUrls(const char* section, bool pingo) {
@@ -410,18 +405,7 @@ void CHeronSvrConfigParser::MergeVireoAddresses() {
     for (; at != list.end(); ++at)
       if (!at->m_bFromVireo && at->level == key.destLevel) break;
     list.insert(at, group.second.begin(), group.second.end());
-    if (key.level != 0) continue;
-    VireoCounts counts;
-    counts.ferrule = static_cast<int32_t>(group.second.size());
-    for (const auto& e : list) {
-      if (e.m_bFromVireo) continue;
-      if (e.level > 0) break;
-      if (e.level != 0) continue;
-      ++counts.original;
-      for (const auto& g : group.second)
-        if (std::strcmp(g.ip, e.ip) == 0) ++counts.common;
-    }
-    vireo.m_heronCounts = counts;
+    if (key.level == 0) vireo.m_heronCounts = CountLevel0(list, group.second);
   }
 }
 

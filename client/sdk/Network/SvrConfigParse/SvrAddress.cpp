@@ -15,6 +15,11 @@ void CopyCut(char (&field)[N], const char* text) {
 }
 }  // namespace
 
+std::string CutAtWhiteSpace(const std::string& text) {
+  size_t end = text.find_first_of(" \t\r\n\v\f");
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
 void SvrAddress::SetIp(const char* text) { CopyCut(ip, text); }
 void SvrAddress::SetPort(const char* text) { CopyCut(port, text); }
 

@@ -44,4 +44,11 @@ struct GameSvrRecord {
   std::list<GameSvrAddress> addresses;
 };
 
+// The ip text of either record, for comparisons across the two kinds of list.
+inline const char* IpText(const SvrAddress& a) { return a.ip; }
+inline const char* IpText(const GameSvrAddress& a) { return a.ip.c_str(); }
+
+// A diagnostic text taken up to its first white-space character.
+std::string CutAtWhiteSpace(const std::string& text);
+
 }  // namespace NOVA
