@@ -1,5 +1,8 @@
 // Records logged on several threads while strategies are added on the main thread: every
 // selected record reaches the working strategy's backup once, in each thread's order.
+// The interval timer fires many times while the threads log, so the uploader here acts as a
+// real one: it takes each archive's lines when handed over and reports the upload finished,
+// which deletes the archive (otherwise the pending archives would reach their limit).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,7 +21,26 @@ namespace {
 
 using lmtest::UploadFixture;
 
+class FinishingUploads : public NOVA::ILogArchiveUploader {
+public:
+  explicit FinishingUploads(NOVA::LMLoggerService* logger) : m_logger(logger) {}
+  bool UploadArchive(const std::string& path, const std::string&) override {
+    // Writer thread only: no lock needed while the test reads after the last flush.
+    for (const auto& entry : lmtest::ReadZipEntries(path)) m_lines += entry.second;
+    ++m_archives;
+    m_logger->OnArchiveUploaded(path);
+    return true;
+  }
+  std::string m_lines;
+  int m_archives = 0;
+
+private:
+  NOVA::LMLoggerService* m_logger;
+};
+
 TEST_F(UploadFixture, LoggingThreadsWhileStrategiesAreAdded) {
+  FinishingUploads finishing(logger.get());
+  logger->SetArchiveUploader(&finishing);
   constexpr int kThreads = 4;
   constexpr int kRecords = 3000;
   auto order = ServerRecord(2, 0, 0xFFFFFFFFu);
@@ -58,11 +80,9 @@ TEST_F(UploadFixture, LoggingThreadsWhileStrategiesAreAdded) {
   logger->FlushLog();
   // The upload task queued by that write runs at the next flush.
   logger->FlushLog();
-  auto sent = uploads.sent();
-  std::string all;
-  for (const auto& upload : sent)
-    for (const auto& entry : lmtest::ReadZipEntries(upload.first)) all += entry.second;
-  std::istringstream in(all);
+  logger->SetArchiveUploader(&uploads);  // the fixture's, for the tasks of shut-down
+  ASSERT_GT(finishing.m_archives, 0);
+  std::istringstream in(finishing.m_lines);
   std::vector<int> next(kThreads, 0);
   std::string line;
   while (std::getline(in, line)) {
