@@ -13,5 +13,6 @@ void LMLastWeekRankData::reset() {
     self.vecReward.clear();
     m_stRankList[kind].iRankID = 0;
     m_stRankList[kind].iTotal = 0;
+    m_stRankList[kind].vecRankInfo.clear();
   }
 }

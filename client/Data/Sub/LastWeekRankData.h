@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Data/Sub/PlayerRankInfo.h"
 
 // The player's own result in one list and the reward items due for it.
 struct LMLastWeekRankSelf {
@@ -20,10 +23,11 @@ struct LMLastWeekRankSelf {
   std::vector<std::pair<int32_t, int32_t>> vecReward;
 };
 
-// The head of one rank list.
+// One rank list: its head and the ranked players, which the list owns.
 struct LMLastWeekRankList {
   int32_t iRankID = 0;
   int32_t iTotal = 0;
+  std::vector<std::unique_ptr<CPlayerRankInfo>> vecRankInfo;
 };
 
 class LMLastWeekRankData {
@@ -34,7 +38,7 @@ public:
   // Kind 0 for the competitive list, 1 for any other rank id.
   static int KindOfRankID(int32_t rankID) { return rankID == kCompetitiveRankID ? 0 : 1; }
 
-  // Clears both kinds.
+  // Clears both kinds and destroys their rank entries.
   void reset();
 
   uint8_t m_ucRewardFlag[kKindCount] = {};

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Data/Sub/VersionNumber.h"
 
 // Room types of a scene.
 enum E_ROOM_TYPE {
@@ -83,6 +86,8 @@ struct VerUpdateIllustrationItem {
   std::string strFakeUrl;
   std::string strGuideFinishUrl;
   std::vector<std::string> vecStrImage;
+  // Lower and upper client version of each range, both included.
+  std::vector<std::pair<VersionNumber, VersionNumber>> vecVersionRange;
 };
 
 struct ROOM_BTN_CFG {
