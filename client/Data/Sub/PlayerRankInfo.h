@@ -17,6 +17,10 @@ public:
   CPlayerRankInfo(const CPlayerRankInfo& other);
   // Assignment copies everything, the list and view positions included.
   CPlayerRankInfo& operator=(const CPlayerRankInfo& other) = default;
+  // Moving keeps the whole entry, so that a list that grows or sorts its entries does not lose
+  // their positions.
+  CPlayerRankInfo(CPlayerRankInfo&& other) noexcept = default;
+  CPlayerRankInfo& operator=(CPlayerRankInfo&& other) noexcept = default;
 
   // Copies the player's fields of other and keeps this entry's list and view positions.
   void copyRankInfo(const CPlayerRankInfo& other);

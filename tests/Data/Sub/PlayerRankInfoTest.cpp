@@ -147,10 +147,18 @@ TEST(PlayerRankInfo, RankOrderingByDescendingScore) {
     list[i].dwUin = static_cast<uint32_t>(11 + i);
     list[i].dwCompetitionScore = kScores[i];
   }
+  for (size_t i = 0; i < list.size(); ++i) list[i].nViewIndex = static_cast<int32_t>(100 + i);
   std::sort(list.begin(), list.end(), CPlayerRankInfo::rankBefore);
   EXPECT_EQ(list[0].dwUin, 12u);
   EXPECT_EQ(list[1].dwUin, 13u);
   EXPECT_EQ(list[2].dwUin, 11u);
+  // Sorting and growing move entries whole: each keeps its own view position.
+  EXPECT_EQ(list[0].nViewIndex, 101);
+  EXPECT_EQ(list[1].nViewIndex, 102);
+  EXPECT_EQ(list[2].nViewIndex, 100);
+  for (int i = 0; i < 64; ++i) list.emplace_back();
+  EXPECT_EQ(list[0].nViewIndex, 101);
+  EXPECT_EQ(list[2].nViewIndex, 100);
 }
 
 TEST(PlayerRankInfo, LastWeekRankListsOwnTheirEntries) {
