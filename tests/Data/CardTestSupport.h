@@ -2,6 +2,7 @@
 // faces ("3 4 5 J Q K A 2 SJ BJ", a shape after a colon: "A:3").
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -71,6 +72,28 @@ inline CCardsEx LoadCards(const std::string& faces) {
   CCardsEx buffer;
   buffer.loadCards(set);
   return buffer;
+}
+
+// A play with its readings, as the table hands over the last play; "" is no play.
+inline CCardsEx TypedPlay(const std::string& faces) {
+  if (faces.empty()) return CCardsEx();
+  CardSet set;
+  FillSet(set, faces);
+  CCardsEx buffer;
+  buffer.initFromSet(set);
+  return buffer;
+}
+
+// Faces of the cards by effective level, ascending ("W" a free wild card).
+inline std::string LevelFaces(const CCardsEx& cards) {
+  std::vector<int> levels;
+  for (int i = 0; i < cards.count(); ++i) levels.push_back(cards.entry(i).effLevel);
+  std::sort(levels.begin(), levels.end());
+  static const char* const kFaces[] = {"0", "3", "4", "5", "6",  "7", "8",  "9", "10",
+                                       "J", "Q", "K", "A", "2", "SJ", "BJ", "W"};
+  std::string text;
+  for (int l : levels) text += (text.empty() ? "" : " ") + std::string(kFaces[l]);
+  return text;
 }
 
 inline std::vector<uint8_t> Codes(const CardSet& set) {

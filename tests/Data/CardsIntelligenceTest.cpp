@@ -22,26 +22,6 @@ namespace {
 
 CCardsEx Cards(const std::string& faces) { return LoadCards(faces); }
 
-CCardsEx Typed(const std::string& faces) {
-  CardSet set;
-  FillSet(set, faces);
-  CCardsEx buffer;
-  buffer.initFromSet(set);
-  return buffer;
-}
-
-// Numbers of the cards, sorted, as faces.
-std::string Faces(const CCardsEx& cards) {
-  std::vector<int> levels;
-  for (int i = 0; i < cards.count(); ++i) levels.push_back(cards.entry(i).effLevel);
-  std::sort(levels.begin(), levels.end());
-  static const char* const kFaces[] = {"0", "3", "4", "5", "6",  "7", "8",  "9", "10",
-                                       "J", "Q", "K", "A", "2", "SJ", "BJ", "W"};
-  std::string text;
-  for (int l : levels) text += (text.empty() ? "" : " ") + std::string(kFaces[l]);
-  return text;
-}
-
 TEST(CardsIntelligenceFunTest, ListLevels) {
   const CCardsIntelligenceFun fun;
   int levels[3] = {-1, -1, -1};
@@ -58,9 +38,9 @@ TEST(CardsIntelligenceFunTest, MatchCardsBySameCardThenSameLevel) {
   CCardsEx unmatched;
   // The 7 of shape 4 is not in the source but another 7 is; the K is nowhere.
   EXPECT_FALSE(fun.matchCards(Cards("3:1 7:1 8:2"), Cards("7:4 3:1 K:1"), matched, unmatched));
-  EXPECT_EQ(Faces(matched), "3 7");
+  EXPECT_EQ(LevelFaces(matched), "3 7");
   EXPECT_EQ(matched.entry(0).number, 7);  // sorted by level
-  EXPECT_EQ(Faces(unmatched), "K");
+  EXPECT_EQ(LevelFaces(unmatched), "K");
   EXPECT_TRUE(fun.matchCards(Cards("3:1 3:2"), Cards("3:3 3:4"), matched, unmatched));
   EXPECT_EQ(unmatched.count(), 0);
   // Each source card matches once.
@@ -78,7 +58,7 @@ TEST(CardsIntelligenceFunTest, RemoveCardOrSameLevel) {
   CCardsEx removed;
   EXPECT_TRUE(fun.removeByLevel(cards, L5, removed));
   EXPECT_EQ(cards.count(), 0);
-  EXPECT_EQ(Faces(removed), "5");
+  EXPECT_EQ(LevelFaces(removed), "5");
   EXPECT_FALSE(fun.removeByLevel(cards, L5, removed));
 }
 
@@ -103,7 +83,7 @@ TEST(CardsIntelligenceDelFirstTest, LeadingTrims) {
     CCardsIntelligenceDelFirst del;
     CCardsEx out;
     EXPECT_EQ(del.select(Cards(c.selection), out), c.result) << c.selection;
-    EXPECT_EQ(Faces(out), c.out) << c.selection;
+    EXPECT_EQ(LevelFaces(out), c.out) << c.selection;
     EXPECT_EQ(del.m_nTried, c.result) << c.selection;
   }
 }
@@ -142,9 +122,9 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
     CCardsIntelligenceDel del;
     del.m_pHinter = &hinter;
     CCardsEx out;
-    EXPECT_EQ(del.select(Typed(c.last), Cards(c.hand), Cards(c.selection), out), c.result) << c.name;
+    EXPECT_EQ(del.select(TypedPlay(c.last), Cards(c.hand), Cards(c.selection), out), c.result) << c.name;
     if (c.result != 0) {
-      EXPECT_EQ(Faces(out), c.out) << c.name;
+      EXPECT_EQ(LevelFaces(out), c.out) << c.name;
     }
     EXPECT_EQ(del.m_nTried, c.result) << c.name;
   }
@@ -153,11 +133,11 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
 TEST(CardsIntelligenceDelTest, RefusesWithoutAHinterOrOnceTried) {
   CCardsIntelligenceDel del;
   CCardsEx out;
-  EXPECT_EQ(del.select(Typed("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
+  EXPECT_EQ(del.select(TypedPlay("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
   CCardsHinter hinter;
   del.m_pHinter = &hinter;
   del.m_nTried = 1;
-  EXPECT_EQ(del.select(Typed("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
+  EXPECT_EQ(del.select(TypedPlay("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
 }
 
 TEST(CardsIntelligenceDelTest, TheRoundOwnsAHintSearch) {

@@ -1,9 +1,11 @@
-// Helpers shared by the completing strategies of the automatic card selection.
+// Completing the selection when following, and the helpers shared by the completing strategies
+// of the automatic card selection.
 #include "Data/Source/CardsIntelligenceAdd.h"
 
 #include <cstddef>
 
 #include "Data/Source/CardType.h"
+#include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsIntelligenceFun.h"
 
 namespace {
@@ -37,11 +39,13 @@ bool CCardsIntelligenceAdd::takeCards(const CCardsEx& hand, int numberLevel, int
   }
   // Removed only after the walk: removal reorders the buffer.
   for (int t = 0; t < taken.count(); ++t) selection.removeCard(taken.entry(t).shape, taken.entry(t).number);
+  // A card already in out is never taken twice: rules take several levels into one proposal.
   for (int i = 0; i < hand.count() && taken.count() < n; ++i) {
     const CCardsEx::Entry& e = hand.entry(i);
     if (NumberLevel(e) != numberLevel) continue;
     bool already = false;
     for (int t = 0; t < taken.count(); ++t) already = already || SameCard(taken.entry(t), e);
+    for (int t = 0; t < out.count(); ++t) already = already || SameCard(out.entry(t), e);
     if (!already) Append(taken, e);
   }
   for (int t = 0; t < taken.count(); ++t) Append(out, taken.entry(t));
@@ -147,4 +151,517 @@ void CCardsIntelligenceAdd::stripGroups(std::vector<CCardsEx>& candidates, int k
     }
     cand.sortByLevel();
   }
+}
+
+// ---- Completion when following -------------------------------------------------------------
+
+namespace {
+
+constexpr int kTwoLevel = 13;
+constexpr int kSmallJokerNumber = 14;
+constexpr int kBigJokerNumber = 15;
+
+int TypeOf(const CCardsEx& cards) {
+  return cards.readingCount() > 0 ? cards.readingType(0) : E_CARD_TYPE_NONE;
+}
+
+int KeyOf(const CCardsEx& cards) { return cards.readingCount() > 0 ? cards.readingKey(0) : 0; }
+
+int HighestLevel(const CCardsEx& cards) {
+  int high = -1;
+  for (int i = 0; i < cards.count(); ++i) high = cards.entry(i).effLevel > high ? cards.entry(i).effLevel : high;
+  return high;
+}
+
+// Cards per number level.
+void CountNumberLevels(const CCardsEx& cards, int counts[kLevels]) {
+  for (int l = 0; l < kLevels; ++l) counts[l] = 0;
+  for (int i = 0; i < cards.count(); ++i) ++counts[NumberLevel(cards.entry(i))];
+}
+
+// The distinct number levels present, ascending; answers how many.
+int ListNumberLevels(const int counts[kLevels], int* levels) {
+  int n = 0;
+  for (int l = 0; l < kLevels; ++l) {
+    if (counts[l] > 0) levels[n++] = l;
+  }
+  return n;
+}
+
+int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
+
+// Candidates merged with the selection; those into which every selected card fits.
+void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& selection,
+                 std::vector<CCardsEx>& kept) {
+  CCardsEx merged;
+  CCardsEx outside;
+  for (const CCardsEx& cand : candidates) {
+    if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) kept.push_back(merged);
+  }
+}
+
+// One kept group is the proposal; several give the cards they all share.
+int OneOrCommon(const std::vector<CCardsEx>& kept, CCardsEx& out) {
+  if (kept.empty()) return 0;
+  if (kept.size() == 1) {
+    out = kept.front();
+    return 1;
+  }
+  // Nothing shared is no proposal: an empty selection would only clear the player's choice.
+  return CCardsIntelligenceAdd::commonCards(kept, out) ? 1 : 0;
+}
+
+}  // namespace
+
+struct CCardsIntelligenceAdd::Work {
+  CCardsEx last;
+  CCardsEx hand;       // sorted by level
+  CCardsEx selection;  // sorted by level; takes remove the selected cards they use
+  int type = E_CARD_TYPE_NONE;
+  int key = 0;
+  int held[kLevels] = {};      // the hand's cards per number level
+  int selected[kLevels] = {};  // the selection's cards per number level
+  int levels[kLevels] = {};    // the selected number levels, ascending
+  int levelCount = 0;
+  std::vector<CCardsEx> candidates;
+
+  bool take(int numberLevel, int n, CCardsEx& out) {
+    return CCardsIntelligenceAdd::takeCards(hand, numberLevel, n, selection, out);
+  }
+  // The hand's levels holding at least three cards, ascending.
+  int triples(int* out) const {
+    int n = 0;
+    for (int l = 1; l <= kTwoLevel; ++l) {
+      if (held[l] >= 3) out[n++] = l;
+    }
+    return n;
+  }
+  int levelsWithAtLeast(int k) const {
+    int n = 0;
+    for (int l = 1; l < kLevels; ++l) n += held[l] >= k ? 1 : 0;
+    return n;
+  }
+  bool handHasFour(int level) const { return level >= 0 && level < kLevels && held[level] == 4; }
+  // The remaining selected cards appended as they are.
+  void appendRest(CCardsEx& out) {
+    for (int i = 0; i < selection.count(); ++i) Append(out, selection.entry(i));
+    selection.reset();
+  }
+};
+
+int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
+                                  const CCardsEx& selection, const CCardsEx& memory,
+                                  CCardsEx& out) {
+  out.reset();
+  out.setWildNumbers(hand.wildNumber(), hand.exWildNumber());
+  const int type = TypeOf(last);
+  if (type == E_CARD_TYPE_SINGLE) return lowSingleBomb(last, hand, selection, out);
+  if (m_pHinter == nullptr) return 0;
+
+  Work w;
+  m_pHinter->GetHints(last, hand, w.candidates);
+  if (w.candidates.empty()) return 0;
+
+  // One joker selected and both in the hand: the rocket.
+  bool bothJokers[2] = {false, false};
+  for (int i = 0; i < hand.count(); ++i) {
+    const int number = hand.entry(i).number;
+    if (number == kSmallJokerNumber || number == kBigJokerNumber) bothJokers[number - kSmallJokerNumber] = true;
+  }
+  if (selection.count() == 1 && selection.entry(0).number >= kSmallJokerNumber &&
+      bothJokers[0] && bothJokers[1]) {
+    out.addCard(0, kSmallJokerNumber, kSmallJokerNumber, kSmallJokerNumber);
+    out.addCard(0, kBigJokerNumber, kBigJokerNumber, kBigJokerNumber);
+    out.setReading(E_CARD_TYPE_ROCKET, kBigJokerNumber, 2);
+    return 1;
+  }
+
+  // The only play that beats it: the selected cards where they fit, then the rest of it.
+  const bool uniqueFitType = (type >= E_CARD_TYPE_STRAIGHT && type <= E_CARD_TYPE_PLANE) ||
+                             type == E_CARD_TYPE_FOUR_WITH_TWO ||
+                             type == E_CARD_TYPE_FOUR_WITH_TWO_PAIRS || type == E_CARD_TYPE_BOMB;
+  if (w.candidates.size() == 1 && uniqueFitType) {
+    CCardsEx rest;
+    rest = w.candidates.front();
+    const CCardsIntelligenceFun fun;
+    bool all = true;
+    for (int i = 0; i < selection.count() && all; ++i) {
+      all = fun.removeCardOrSameLevel(rest, selection.entry(i));
+      if (all) Append(out, selection.entry(i));
+    }
+    if (all) {
+      for (int i = 0; i < rest.count(); ++i) Append(out, rest.entry(i));
+      const CCardsEx& cand = w.candidates.front();
+      if (cand.readingCount() > 0) out.setReading(cand.readingType(0), cand.readingKey(0), cand.readingLength(0));
+      return 1;
+    }
+    out.reset();
+  }
+
+  w.last = last;
+  w.hand = hand;
+  w.hand.sortByLevel();
+  w.selection = selection;
+  w.selection.sortByLevel();
+  w.type = type;
+  w.key = KeyOf(last);
+  CountNumberLevels(w.hand, w.held);
+  CountNumberLevels(w.selection, w.selected);
+  w.levelCount = ListNumberLevels(w.selected, w.levels);
+
+  int result = 0;
+  switch (type) {
+    case E_CARD_TYPE_STRAIGHT: result = straightRule(w, memory, out); break;
+    case E_CARD_TYPE_PAIR: result = pairRule(w, out); break;
+    case E_CARD_TYPE_PAIR_STRAIGHT:
+    case E_CARD_TYPE_PLANE: result = runRule(w, out); break;
+    case E_CARD_TYPE_TRIPLE: result = tripleRule(w, out); break;
+    case E_CARD_TYPE_TRIPLE_WITH_SINGLE: result = tripleWithSingleRule(w, out); break;
+    case E_CARD_TYPE_TRIPLE_WITH_PAIR: result = tripleWithPairRule(w, out); break;
+    case E_CARD_TYPE_PLANE_WITH_SINGLES: result = wingsRule(w, 1, out); break;
+    case E_CARD_TYPE_PLANE_WITH_PAIRS: result = wingsRule(w, 2, out); break;
+    case E_CARD_TYPE_FOUR_WITH_TWO: result = fourWithTwoRule(w, out); break;
+    case E_CARD_TYPE_FOUR_WITH_TWO_PAIRS: result = fourWithTwoPairsRule(w, out); break;
+    default: return bombRule(w, out);
+  }
+  if (result != 0 || type == E_CARD_TYPE_BOMB) return result;
+  // A rule that failed may have left cards in out.
+  out.reset();
+  return bombRule(w, out);
+}
+
+int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& hand,
+                                         const CCardsEx& selection, CCardsEx& out) const {
+  if (selection.count() == 0 || last.count() == 0) return 0;
+  const int number = selection.entry(0).number;
+  if (number == 0) return 0;
+  for (int i = 1; i < selection.count(); ++i) {
+    if (selection.entry(i).number != number) return 0;
+  }
+  const int single = last.readingCount() > 0 ? last.readingKey(0) : last.entry(0).effLevel;
+  if (CCardsEx::levelOfNumber(number) >= single) return 0;
+  int held = 0;
+  for (int i = 0; i < hand.count(); ++i) held += hand.entry(i).number == number ? 1 : 0;
+  if (held != 4) return 0;
+  for (int i = 0; i < hand.count(); ++i) {
+    if (hand.entry(i).number == number) Append(out, hand.entry(i));
+  }
+  return 1;
+}
+
+int CCardsIntelligenceAdd::bombRule(const Work& w, CCardsEx& out) {
+  std::vector<CCardsEx> kept;
+  KeepFitting(w.candidates, w.selection, kept);
+  if (kept.size() != 1) return 0;
+  out = kept.front();
+  return 1;
+}
+
+int CCardsIntelligenceAdd::runRule(const Work& w, CCardsEx& out) {
+  std::vector<CCardsEx> kept;
+  KeepFitting(w.candidates, w.selection, kept);
+  return OneOrCommon(kept, out);
+}
+
+int CCardsIntelligenceAdd::pairRule(Work& w, CCardsEx& out) {
+  if (w.levelCount != 1) return 0;
+  const int number = w.selection.entry(0).number;
+  for (int i = 1; i < w.selection.count(); ++i) {
+    if (w.selection.entry(i).number != number) return 0;
+  }
+  const int a = w.levels[0];
+  if (w.key >= a || w.selection.count() > 2) {
+    return w.held[a] == 4 && w.take(a, 4, out) ? 1 : 0;
+  }
+  return w.held[a] >= 2 && w.take(a, 2, out) ? 1 : 0;
+}
+
+int CCardsIntelligenceAdd::tripleRule(Work& w, CCardsEx& out) {
+  const int n = w.selection.count();
+  if (n != 1 && !(n == 2 && w.selection.entry(0).number == w.selection.entry(1).number)) return 0;
+  const int b = w.levels[0];
+  if (w.held[b] <= 2 || w.key >= b) return w.held[b] == 4 && w.take(b, 4, out) ? 1 : 0;
+  return w.take(b, 3, out) ? 1 : 0;
+}
+
+int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, CCardsEx& out) {
+  std::vector<CCardsEx> kept;
+  KeepFitting(w.candidates, w.selection, kept);
+  if (kept.empty()) return 0;
+  if (kept.size() == 1) {
+    out = kept.front();
+    return 1;
+  }
+  if (m_nTried != 0) return OneOrCommon(kept, out);
+  if (memory.count() == 0) return 0;
+  // The cards the player added since the memory was taken tell which way he extends.
+  CCardsEx added;
+  added = w.selection;
+  added.removeCards(memory);
+  added.sortByLevel();
+  m_nTried = 1;
+  if (added.count() == 0) return 0;
+  int memoryHigh = 0;
+  for (int i = 0; i < memory.count(); ++i) {
+    const int l = NumberLevel(memory.entry(i));
+    memoryHigh = l > memoryHigh ? l : memoryHigh;
+  }
+  int addedHigh = 0;
+  int addedLow = kLevels;
+  for (int i = 0; i < added.count(); ++i) {
+    const int l = NumberLevel(added.entry(i));
+    addedHigh = l > addedHigh ? l : addedHigh;
+    addedLow = l < addedLow ? l : addedLow;
+  }
+  const bool upward = addedHigh > memoryHigh;
+  return (upward ? pickBelow(kept, addedLow, out) : pickAbove(kept, addedHigh, out)) ? 1 : 0;
+}
+
+int CCardsIntelligenceAdd::tripleWithSingleRule(Work& w, CCardsEx& out) {
+  if (w.selection.count() > 3 || w.levelCount > 2 || w.selection.count() == 0) return 0;
+  int t[kLevels];
+  const int tCount = w.triples(t);
+  if (tCount == 0) return 0;
+  const int k = w.key;
+  if (tCount == 1) {
+    const int c = t[0];
+    if (k >= c) {
+      const bool allOfC = w.levelCount == 1 && w.levels[0] == c;
+      return w.held[c] == 4 && allOfC && w.take(c, 4, out) ? 1 : 0;
+    }
+    w.take(c, 3, out);
+    if (w.selection.count() > 1) return 0;
+    w.appendRest(out);
+    return 1;
+  }
+  if (w.selection.count() == 1) {
+    int above = 0;
+    int c = 0;
+    for (int i = 0; i < tCount; ++i) {
+      if (t[i] > k) ++above, c = t[i];
+    }
+    if (above != 1) return 0;
+    const int d = w.levels[0];
+    if (d != c && w.held[d] == 4) return 0;
+    w.take(c, 3, out);
+    w.appendRest(out);
+    return 1;
+  }
+  if (w.levelCount == 1) {
+    const int l = w.levels[0];
+    return w.take(l, k < l ? 3 : 4, out) ? 1 : 0;
+  }
+  const int p = w.levels[0];
+  const int q = w.levels[1];
+  const bool pOk = p > k && w.held[p] >= 3;
+  const bool qOk = q > k && w.held[q] >= 3;
+  if (pOk == qOk) return 0;
+  w.take(pOk ? p : q, 3, out);
+  if (w.selection.count() != 1) return 0;
+  w.appendRest(out);
+  return 1;
+}
+
+int CCardsIntelligenceAdd::tripleWithPairRule(Work& w, CCardsEx& out) {
+  if (w.selection.count() > 4 || w.levelCount > 2 || w.selection.count() == 0) return 0;
+  int t[kLevels];
+  const int tCount = w.triples(t);
+  if (tCount == 0) return 0;
+  const int k = w.key;
+  if (tCount == 1) {
+    const int b = t[0];
+    if (k >= b) {
+      const bool allOfB = w.levelCount == 1 && w.levels[0] == b;
+      return w.held[b] == 4 && allOfB && w.take(b, 4, out) ? 1 : 0;
+    }
+    w.take(b, 3, out);
+    if (w.selection.count() > 2) return 0;
+    if (w.selection.count() > 0) {
+      const int r = NumberLevel(w.selection.entry(0));
+      const bool took = w.take(r, 2, out);
+      return took && w.selection.count() == 0 && out.count() == 5 ? 1 : 0;
+    }
+    if (w.held[b] == 3) {
+      int other = -1;
+      int others = 0;
+      for (int l = 1; l < kLevels; ++l) {
+        if (l != b && w.held[l] >= 2) ++others, other = l;
+      }
+      if (others == 1) w.take(other, 2, out);
+    }
+    return 1;
+  }
+  int above = 0;
+  int c = 0;
+  for (int i = 0; i < tCount; ++i) {
+    if (t[i] > k) ++above, c = t[i];  // ascending: the last is the highest
+  }
+  if (w.selection.count() == 1) {
+    const int d = w.levels[0];
+    if (above == 1 && c != d) {
+      if (!w.take(d, 2, out)) return 0;
+      if (w.held[d] < 4) w.take(c, 3, out);
+      return 1;
+    }
+    if (above == 1) return w.take(d, 3, out) ? 1 : 0;
+    if (above == 0) return w.take(d, 4, out) ? 1 : 0;
+    return w.take(d, 2, out) ? 1 : 0;
+  }
+  if (w.levelCount == 1) {
+    const int d = w.levels[0];
+    if (k >= d && w.held[d] == 4 && w.selection.count() > 2) return w.take(d, 4, out) ? 1 : 0;
+    if (w.selection.count() != 2) return 0;
+    if (above != 1 || (w.held[d] == 4 && c != d)) return 0;
+    const bool triple = w.take(c, 3, out);
+    if (w.selection.count() == 2) w.take(d, 2, out);
+    return triple ? 1 : 0;
+  }
+  const int p = w.levels[0];
+  const int q = w.levels[1];
+  const bool pOk = p > k && w.held[p] >= 3;
+  const bool qOk = q > k && w.held[q] >= 3;
+  int triple = -1;
+  int pair = -1;
+  if (pOk && (!qOk || w.selected[p] >= 3)) {
+    triple = p, pair = q;
+  } else if (pOk && qOk && w.selected[q] >= 3) {
+    triple = q, pair = p;
+  } else if (qOk && !pOk) {
+    triple = q, pair = p;
+  }
+  if (triple >= 0) {
+    w.take(triple, 3, out);
+    if (out.count() == 3) w.take(pair, 2, out);
+    return out.count() == 5 ? 1 : 0;
+  }
+  if (pOk && qOk) {
+    // Both could be the triple: both pairs are proposed and the player chooses.
+    w.take(p, 2, out);
+    if (out.count() == 2) w.take(q, 2, out);
+    return out.count() == 4 ? 1 : 0;
+  }
+  return 0;
+}
+
+int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
+  out.reset();
+  std::vector<CCardsEx> stripped = w.candidates;
+  stripGroups(stripped, k);
+  std::vector<CCardsEx> kept;
+  const int lastCount = w.last.count();
+  CCardsEx merged;
+  CCardsEx outside;
+  for (size_t c = 0; c < stripped.size(); ++c) {
+    // A group stripped to nothing (the rocket) holds no plane to build on.
+    if (stripped[c].count() == 0) continue;
+    if (mergeSelection(stripped[c], w.selection, merged, outside)) {
+      kept.push_back(merged);
+      continue;
+    }
+    if (k == 1) {
+      if (outside.count() > lastCount / 4) continue;
+    } else {
+      if (TypeOf(w.candidates[c]) >= E_CARD_TYPE_BOMB) continue;
+      int perLevel[kLevels];
+      CountNumberLevels(outside, perLevel);
+      int pairs = 0;
+      for (int l = 0; l < kLevels; ++l) pairs += (perLevel[l] + 1) / 2;
+      if (pairs > lastCount / 5) continue;
+    }
+    merged.appendFrom(outside);
+    kept.push_back(merged);
+  }
+  return OneOrCommon(kept, out);
+}
+
+int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
+  if (w.hand.count() < 6) return 0;
+  out.reset();
+  std::vector<CCardsEx> fours = w.candidates;
+  stripGroups(fours, 1);
+  stripGroups(fours, 2);
+  std::vector<CCardsEx> kept;
+  CCardsEx merged;
+  CCardsEx outside;
+  for (const CCardsEx& four : fours) {
+    if (four.count() == 0) continue;
+    if (mergeSelection(four, w.selection, merged, outside)) {
+      kept.push_back(merged);
+      continue;
+    }
+    if (outside.count() > 2 || HighestLevel(merged) <= w.key) continue;
+    merged.appendFrom(outside);
+    kept.push_back(merged);
+  }
+  return OneOrCommon(kept, out);
+}
+
+int CCardsIntelligenceAdd::fourWithTwoPairsRule(Work& w, CCardsEx& out) {
+  if (w.selection.count() >= 8 || w.levelCount > 3 || w.selection.count() == 0) return 0;
+  const int k = w.key;
+  int fours[kLevels];
+  int fourCount = 0;
+  int foursAbove = 0;
+  for (int l = 1; l <= kTwoLevel; ++l) {
+    if (w.held[l] != 4) continue;
+    fours[fourCount++] = l;
+    foursAbove += l > k ? 1 : 0;
+  }
+  const auto fourAbove = [&](int l) { return w.handHasFour(l) && l > k; };
+  const auto pairsOf = [&](int l) { return RoundUpEven(w.selected[l]); };
+  const int l0 = w.levels[0];
+  if (w.levelCount == 1) {
+    if (fourCount == 1) {
+      const int e = fours[0];
+      w.take(e, 4, out);
+      if (l0 == e) return 1;
+      if (e > k && w.hand.count() > 7 && w.levelsWithAtLeast(2) > 2) return w.take(l0, pairsOf(l0), out) ? 1 : 0;
+      return 0;
+    }
+    return w.take(l0, foursAbove == 0 ? 4 : pairsOf(l0), out) ? 1 : 0;
+  }
+  const int l1 = w.levels[1];
+  if (w.levelCount == 2) {
+    if (foursAbove == 1) {
+      int e = 0;
+      for (int i = 0; i < fourCount; ++i) e = fours[i] > k ? fours[i] : e;
+      if (!w.take(e, 4, out)) return 0;
+      for (int i = 0; i < 2; ++i) {
+        if (w.levels[i] != e && !w.take(w.levels[i], 2, out)) return 0;
+      }
+      if ((fourCount <= 1 && w.levelsWithAtLeast(2) <= 2) || w.selection.count() > 0) return 0;
+      return 1;
+    }
+    if (foursAbove == 0) return 0;
+    const int before = out.count();
+    if (!w.take(l0, pairsOf(l0), out)) return 0;
+    if (out.count() - before == 4) {
+      if (l0 <= k && !fourAbove(l1)) return 0;
+      if (l0 < k) return w.take(l1, 4, out) ? 1 : 0;
+    }
+    return w.take(l1, pairsOf(l1), out) ? 1 : 0;
+  }
+  int many = 0;
+  int heavy = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (w.selected[w.levels[i]] >= 3) ++many, heavy = w.levels[i];
+  }
+  if (many > 1) return 0;
+  int four = -1;
+  if (many == 1) {
+    if (!w.take(heavy, 4, out) || heavy <= k) return 0;
+    four = heavy;
+  } else {
+    int candidates = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (fourAbove(w.levels[i])) ++candidates, four = w.levels[i];
+    }
+    if (candidates == 0) return 0;
+    if (candidates > 1) four = -1;
+    if (four >= 0 && !w.take(four, 4, out)) return 0;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (w.levels[i] != four && !w.take(w.levels[i], 2, out)) return 0;
+  }
+  return w.selection.count() == 0 ? 1 : 0;
 }

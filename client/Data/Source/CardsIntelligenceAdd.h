@@ -1,16 +1,29 @@
-// Completing the selection into a play: the helpers shared by the completing strategies of the
-// automatic card selection (taking cards by number level, merging a selection into a group,
-// the cards groups share, picking a group by level, stripping wings).
+// Completing the selection into a play that beats the last play, and the helpers shared by the
+// completing strategies of the automatic card selection (taking cards by number level, merging a
+// selection into a group, the cards groups share, picking a group by level, stripping wings).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Data/Source/CardsEx.h"
+
+class CCardsHinter;
+class CCardsIntelligenceFun;
 
 class CCardsIntelligenceAdd {
 public:
   CCardsIntelligenceAdd() = default;
   virtual ~CCardsIntelligenceAdd() = default;
+
+  // Non-zero when out holds a proposal built from the hand that beats the last play and uses
+  // the selected cards. The memory is the selection engine's memory of the previous call.
+  int select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+             const CCardsEx& memory, CCardsEx& out);
+
+  CCardsHinter* m_pHinter = nullptr;         // the round's hint search; not owned
+  CCardsIntelligenceFun* m_pFun = nullptr;  // not owned
+  int32_t m_nTried = 0;                     // the straight rule answered once this cycle
 
   // Number levels are those of the cards' own numbers.
   // n cards of number level L: the selection's first (removed from it), then the hand's.
@@ -27,4 +40,22 @@ public:
   static bool pickAbove(const std::vector<CCardsEx>& candidates, int level, CCardsEx& out);
   // Removes from each candidate every number level holding exactly k cards.
   static void stripGroups(std::vector<CCardsEx>& candidates, int k);
+
+private:
+  // What every rule reads: the sorted hand and selection, their counts per number level, the
+  // last play's type and key level and the hint search's candidates.
+  struct Work;
+
+  int lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                    CCardsEx& out) const;
+  static int bombRule(const Work& w, CCardsEx& out);
+  static int pairRule(Work& w, CCardsEx& out);
+  static int tripleRule(Work& w, CCardsEx& out);
+  static int runRule(const Work& w, CCardsEx& out);
+  int straightRule(const Work& w, const CCardsEx& memory, CCardsEx& out);
+  static int tripleWithSingleRule(Work& w, CCardsEx& out);
+  static int tripleWithPairRule(Work& w, CCardsEx& out);
+  static int wingsRule(const Work& w, int k, CCardsEx& out);
+  static int fourWithTwoRule(const Work& w, CCardsEx& out);
+  static int fourWithTwoPairsRule(Work& w, CCardsEx& out);
 };

@@ -3,6 +3,7 @@
 
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardsHinter.h"
+#include "Data/Source/CardsIntelligenceAuto.h"
 #include "Data/Source/CardsRule.h"
 #include "Data/Sub/DataManager.h"
 #include "sdk/Log/LMLog.h"
@@ -20,10 +21,14 @@ LMRoundData::~LMRoundData() { DestroyCardObjects(); }
 void LMRoundData::CreateCardObjects() {
   m_pCCardsHinter = new CCardsHinter();
   m_pRule = new CCardsRule();
+  m_pCCardsIntelligenceAuto = new CCardsIntelligenceAuto();
+  m_pCCardsIntelligenceAuto->attach(m_pCCardsHinter, m_pRule);
 }
 
 // Deleted in the order automatic selection, hint search, rule checker.
 void LMRoundData::DestroyCardObjects() {
+  delete m_pCCardsIntelligenceAuto;
+  m_pCCardsIntelligenceAuto = nullptr;
   delete m_pCCardsHinter;
   m_pCCardsHinter = nullptr;
   delete m_pRule;
@@ -36,7 +41,11 @@ bool LMRoundData::IsMyselfFirstGiveCard() const {
   return cards->GetHandCards(0)->GetCount() == static_cast<int>(kFirstGiveHandSize);
 }
 
-void LMRoundData::SetOnTurnViewChair(int8_t viewChair) { m_cOnTurnViewChair = viewChair; }
+void LMRoundData::SetOnTurnViewChair(int8_t viewChair) {
+  m_cOnTurnViewChair = viewChair;
+  // Every turn of the local player is a new search cycle, even when it was already his turn.
+  if (viewChair == 0 && m_pCCardsIntelligenceAuto != nullptr) m_pCCardsIntelligenceAuto->resetSearch();
+}
 // ---------------------------------------------------------------------------------------------
 
 void LMRoundData::Reset() {

@@ -2,6 +2,7 @@
 // multiple breakdown.
 #include <gtest/gtest.h>
 
+#include "Data/Source/CardsIntelligenceAuto.h"
 #include "Data/Sub/RoundData.h"
 #include "sdk/Log/LMLog.h"
 #include "support/LogCapture.h"
@@ -183,6 +184,61 @@ TEST(RoundData, EveryRoundOwnsItsOwnCardObjects) {
   CCardsHinter* hinter = a.GetCardsHinter();
   a.Reset();
   EXPECT_EQ(a.GetCardsHinter(), hinter);
+}
+
+TEST(RoundData, TheAutomaticSelectionWorksWithTheRoundsOwnCardObjects) {
+  LMRoundData a;
+  LMRoundData b;
+  CCardsIntelligenceAuto* automatic = a.GetCCardsIntelligenceAuto();
+  ASSERT_NE(automatic, nullptr);
+  EXPECT_NE(automatic, b.GetCCardsIntelligenceAuto());
+  EXPECT_EQ(automatic->m_pHinter, a.GetCardsHinter());
+  EXPECT_EQ(automatic->m_add.m_pHinter, a.GetCardsHinter());
+  EXPECT_EQ(automatic->m_addFirst.m_pHinter, a.GetCardsHinter());
+  EXPECT_EQ(automatic->m_del.m_pHinter, a.GetCardsHinter());
+  EXPECT_EQ(automatic->m_addFirst.m_pRule, a.GetCardsRule());
+  EXPECT_EQ(automatic->m_add.m_pFun, &automatic->m_fun);
+  EXPECT_EQ(automatic->m_addFirst.m_pFun, &automatic->m_fun);
+  EXPECT_EQ(automatic->m_del.m_pFun, &automatic->m_fun);
+  EXPECT_EQ(automatic->m_addFirst.m_bPairsAsAttachments, 1);
+  a.Reset();
+  EXPECT_EQ(a.GetCCardsIntelligenceAuto(), automatic);
+}
+
+TEST(RoundData, TheLocalPlayersTurnStartsANewSearchCycleEveryTime) {
+  LMRoundData round;
+  CCardsIntelligenceAuto* automatic = round.GetCCardsIntelligenceAuto();
+  ASSERT_NE(automatic, nullptr);
+  const auto dirty = [&] {
+    automatic->m_add.m_nTried = 1;
+    automatic->m_addFirst.m_nTried = 1;
+    automatic->m_del.m_nTried = 1;
+    automatic->m_delFirst.m_nTried = 1;
+    automatic->m_memory.reset();
+    automatic->m_memory.addCard(1, 5, 3, 3);
+  };
+  const auto isClean = [&] {
+    return automatic->m_add.m_nTried == 0 && automatic->m_addFirst.m_nTried == 0 &&
+           automatic->m_del.m_nTried == 0 && automatic->m_delFirst.m_nTried == 0 &&
+           automatic->m_memory.count() == 0;
+  };
+  const auto isDirty = [&] {
+    return automatic->m_add.m_nTried == 1 && automatic->m_addFirst.m_nTried == 1 &&
+           automatic->m_del.m_nTried == 1 && automatic->m_delFirst.m_nTried == 1 &&
+           automatic->m_memory.count() == 1;
+  };
+  struct Case {
+    int8_t chair;
+    bool resets;
+  };
+  // The second 0 in a row resets again: a turn that stays with the player is a new cycle.
+  const Case kCases[] = {{1, false}, {2, false}, {-1, false}, {0, true}, {0, true}, {3, false}};
+  for (const auto& c : kCases) {
+    dirty();
+    round.SetOnTurnViewChair(c.chair);
+    EXPECT_EQ(round.GetOnTurnViewChair(), c.chair);
+    EXPECT_TRUE(c.resets ? isClean() : isDirty()) << int(c.chair);
+  }
 }
 
 TEST(RoundData, PlayingChangesAreLoggedWithOldAndNewValue) {
