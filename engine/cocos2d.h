@@ -24,3 +24,4 @@
 #include "engine/script/CCScriptSupport.h"
 #include "engine/textures/CCImage.h"
 #include "engine/textures/CCRenderTexture.h"
+#include "engine/textures/CCTexture2D.h"

@@ -256,6 +256,10 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
     g_steps.clear();
     director->mainLoop(1.f / 60);
     EXPECT_EQ(g_steps, (Steps{"tick lm_download", "tick lm_GameLogic", "tick lm_FakeUrl"}));
+    // The director's once-a-second value reaches the statistics hook installed at launch.
+    EXPECT_TRUE(neighbours.statistics.empty());
+    director->mainLoop(1.f);
+    EXPECT_EQ(neighbours.statistics.size(), 1u);
 
     g_steps.clear();
     app->applicationDidAskToQuit();
@@ -382,6 +386,17 @@ TEST_F(AppDelegateTest, ClicksAndAudioSettingsReachTheMusicController) {
     app.applyAudioSettings();
     EXPECT_EQ(g_steps, c.expected);
   }
+}
+
+TEST_F(AppDelegateTest, TheCrashNoticeStopsTheLogger) {
+  AppDelegate app(&neighbours, nullptr);
+  NOVA::LMLoggerService* logger = NOVA::LMLoggerService::GetInstance();
+  logger->Startup(10240, 0, false);
+  lmtest::LogCapture capture;
+  cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification("buttonReleaseUpEvent");
+  EXPECT_FALSE(capture.contains("LMLoggerService::Stop"));
+  cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification("onCrashEvent");
+  EXPECT_EQ(capture.count("LMLoggerService::Stop"), 1u);
 }
 
 TEST_F(AppDelegateTest, LaunchMilestonesGoToTheCrashTrace) {

@@ -1,0 +1,30 @@
+// Engine textures.
+#include "engine/textures/CCTexture2D.h"
+
+#include "engine/base/CCLog.h"
+#include "engine/textures/CCImage.h"
+
+namespace cocos2d {
+
+bool CCTexture2D::initWithImage(CCImage* image) {
+  if (!image || !image->getData() || image->getWidth() == 0 || image->getHeight() == 0) {
+    CCLog("CCTexture2D::initWithImage: no image data");
+    return false;
+  }
+  const unsigned int wide = image->getWidth();
+  const unsigned int high = image->getHeight();
+  const size_t bytes = static_cast<size_t>(wide) * high * (image->hasAlpha() ? 4 : 3);
+  // The image promises this much; a shorter buffer is never read past its end.
+  if (image->getDataLen() < bytes) {
+    CCLog("CCTexture2D::initWithImage: image data shorter than %u x %u", wide, high);
+    return false;
+  }
+  m_pixels.assign(image->getData(), image->getData() + bytes);
+  m_uPixelsWide = wide;
+  m_uPixelsHigh = high;
+  m_ePixelFormat = image->hasAlpha() ? kCCTexture2DPixelFormat_RGBA8888 : kCCTexture2DPixelFormat_RGB888;
+  m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));
+  return true;
+}
+
+}  // namespace cocos2d

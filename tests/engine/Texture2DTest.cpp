@@ -1,0 +1,88 @@
+// Engine textures: sizes, pixel format and the pixels kept from the image they were made of.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/textures/CCImage.h"
+#include "engine/textures/CCRenderTexture.h"
+#include "engine/textures/CCTexture2D.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class Texture2DTest : public enginetest::EngineFixture {};
+
+TEST_F(Texture2DTest, KeepsTheImageSizeFormatAndPixelsTopRowFirst) {
+  struct Case {
+    int width, height;
+    bool alpha;
+    CCTexture2DPixelFormat format;
+    unsigned int bits;
+  };
+  const Case kCases[] = {
+      {3, 2, true, kCCTexture2DPixelFormat_RGBA8888, 32},
+      {2, 3, false, kCCTexture2DPixelFormat_RGB888, 24},
+      {1, 1, true, kCCTexture2DPixelFormat_RGBA8888, 32},
+  };
+  for (const auto& c : kCases) {
+    const size_t bytes = static_cast<size_t>(c.width * c.height * (c.alpha ? 4 : 3));
+    std::vector<unsigned char> pixels(bytes);
+    for (size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<unsigned char>(i * 7 + 1);
+    CCImage image;
+    ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), c.width, c.height, c.alpha));
+    CCTexture2D texture;
+    ASSERT_TRUE(texture.initWithImage(&image));
+    EXPECT_EQ(texture.getPixelsWide(), static_cast<unsigned int>(c.width));
+    EXPECT_EQ(texture.getPixelsHigh(), static_cast<unsigned int>(c.height));
+    EXPECT_EQ(texture.getContentSize().width, static_cast<float>(c.width));
+    EXPECT_EQ(texture.getContentSize().height, static_cast<float>(c.height));
+    EXPECT_EQ(texture.getContentSizeInPixels().width, static_cast<float>(c.width));
+    EXPECT_EQ(texture.getPixelFormat(), c.format);
+    EXPECT_EQ(texture.getBitsPerPixel(), c.bits);
+    ASSERT_EQ(texture.getPixelDataLen(), bytes);
+    EXPECT_EQ(std::vector<unsigned char>(texture.getPixels(), texture.getPixels() + bytes), pixels);
+  }
+}
+
+TEST_F(Texture2DTest, NoImageLeavesTheTextureAsItWas) {
+  CCTexture2D texture;
+  EXPECT_FALSE(texture.initWithImage(nullptr));
+  CCImage empty;
+  EXPECT_FALSE(texture.initWithImage(&empty));
+  EXPECT_EQ(texture.getPixels(), nullptr);
+  EXPECT_EQ(texture.getPixelsWide(), 0u);
+
+  const unsigned char red[4] = {255, 0, 0, 255};
+  CCImage image;
+  ASSERT_TRUE(image.initWithRawData(red, sizeof(red), 1, 1, true));
+  ASSERT_TRUE(texture.initWithImage(&image));
+  EXPECT_FALSE(texture.initWithImage(&empty));
+  EXPECT_EQ(texture.getPixelsWide(), 1u);
+  ASSERT_EQ(texture.getPixelDataLen(), 4u);
+  EXPECT_EQ(texture.getPixels()[0], 255);
+}
+
+TEST_F(Texture2DTest, ARenderTargetsPictureBecomesATexture) {
+  CCRenderTexture* target = CCRenderTexture::create(5, 4);
+  ASSERT_NE(target, nullptr);
+  target->beginWithClear(0.f, 1.f, 0.f, 1.f);
+  target->end();
+  CCImage* image = target->newCCImage(true);
+  ASSERT_NE(image, nullptr);
+  CCTexture2D* texture = new CCTexture2D();
+  ASSERT_TRUE(texture->initWithImage(image));
+  image->release();
+  EXPECT_EQ(texture->getPixelsWide(), 5u);
+  EXPECT_EQ(texture->getPixelsHigh(), 4u);
+  ASSERT_EQ(texture->getPixelDataLen(), 5u * 4u * 4u);
+  for (size_t i = 0; i < texture->getPixelDataLen(); i += 4) {
+    EXPECT_EQ(texture->getPixels()[i], 0);
+    EXPECT_EQ(texture->getPixels()[i + 1], 255);
+    EXPECT_EQ(texture->getPixels()[i + 3], 255);
+  }
+  texture->release();
+}
+
+}  // namespace
