@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "engine/runtime/CCScene.h"
 #include "engine/runtime/CCTouchDispatcher.h"
 #include "engine/script/CCScriptSupport.h"
+#include "framework/DirUtil.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventHandler.h"
 #include "framework/Event/LMEventManager.h"
@@ -233,6 +235,8 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
     EXPECT_TRUE(capture.contains("[AppDelegate]: [[MainProc]][[OneInstance]] start instance!"));
     g_steps.clear();
     neighbours.cassia = true;
+    cocos2d::CCDirector::sharedDirector()->setDisplayStats(true);
+    cocos2d::CCDirector::sharedDirector()->setAnimationInterval(0.5);
     ASSERT_TRUE(app->applicationDidFinishLaunching());
     EXPECT_EQ(g_steps, (Steps{"init lm_download", "init lm_FakeUrl", "getStatisticsHook",
                               "enter NLogic::COuterUnitManagerNormal", "checkKeyFiles", "local 100240", "getBackScene",
@@ -249,6 +253,11 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
     EXPECT_TRUE(director->isDrawCassia());
     EXPECT_TRUE(director->getTouchDispatcher()->isMouseCassia());
     EXPECT_EQ(director->getProjection(), cocos2d::kCCDirectorProjection2D);
+    EXPECT_EQ(director->getOpenGLView(), cocos2d::CCEGLView::sharedOpenGLView());
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    const std::vector<std::string>& paths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), DirUtil::getDocumentDir() + "image/"), paths.end());
     EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isWndReady());
     EXPECT_NE(cocos2d::CCScriptEngineManager::sharedManager()->getScriptEngine(), nullptr);
 
