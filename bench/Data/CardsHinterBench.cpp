@@ -9,6 +9,7 @@
 
 #include "Data/CardCorpus.h"
 #include "Data/CardTestSupport.h"
+#include "Data/LatencyCounters.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsHinter.h"
@@ -80,11 +81,7 @@ void BM_HintLatency(benchmark::State& state) {
   for (auto _ : state) {
     for (const Request& q : r.all) times.push_back(TimeOne(hinter, q, out));
   }
-  std::sort(times.begin(), times.end());
-  state.counters["median_ns"] = static_cast<double>(times[times.size() / 2]);
-  state.counters["p99_ns"] = static_cast<double>(times[times.size() * 99 / 100]);
-  state.counters["max_ns"] = static_cast<double>(times.back());
-  state.SetItemsProcessed(static_cast<int64_t>(times.size()));
+  cardbench::ReportLatency(state, times);
 }
 BENCHMARK(BM_HintLatency)
     ->Args({0, 0})

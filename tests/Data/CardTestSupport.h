@@ -74,6 +74,15 @@ inline CCardsEx LoadCards(const std::string& faces) {
   return buffer;
 }
 
+// Cards by code loaded into an analysis buffer (no readings, no sort).
+inline CCardsEx LoadCodes(const std::vector<uint8_t>& codes) {
+  CardSet set;
+  set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+  CCardsEx buffer;
+  buffer.loadCards(set);
+  return buffer;
+}
+
 // A play with its readings, as the table hands over the last play; "" is no play.
 inline CCardsEx TypedPlay(const std::string& faces) {
   if (faces.empty()) return CCardsEx();

@@ -161,18 +161,188 @@ TEST(CardsIntelligenceAutoTest, NothingToAnswerWithoutAHintSearchOrASelection) {
   EXPECT_EQ(engine.automatic.search(TypedPlay("6 6"), Cards("9 9 3"), CCardsEx(), out), 0);
 }
 
+// ---- Completion when following, rule by rule -----------------------------------------------
+
+TEST(CardsIntelligenceAddTest, CompletionRulesByTheLastPlaysType) {
+  struct Case {
+    const char* name;
+    const char* last;
+    const char* hand;
+    const char* selection;
+    int result;
+    const char* out;
+  };
+  const Case kCases[] = {
+      {"pair straight: the one run holding the 6", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "6", 1,
+       "6 6 7 7 8 8"},
+      {"pair straight: the pairs both runs share", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "7", 1,
+       "7 7 8 8"},
+      {"triple: three of the selected number", "5 5 5", "8 8 8 J J J 3", "J", 1, "J J J"},
+      {"triple: a lone card gets no triple", "5 5 5", "8 8 8 J J J 3", "3", 0, ""},
+      {"triple: four when the three would not beat", "9 9 9", "8 8 8 8 J J J", "8", 1,
+       "8 8 8 8"},
+      {"plane: the one plane holding the 7", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "7", 1,
+       "7 7 7 8 8 8"},
+      {"plane: the triples both planes share", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "8", 1,
+       "8 8 8"},
+      {"triple with pair: the one triple and the selected pair", "4 4 4 3 3", "7 7 7 9 9 K",
+       "9", 1, "7 7 7 9 9"},
+      {"triple with pair: the one triple and the hand's one pair", "4 4 4 3 3", "7 7 7 9 9 K",
+       "7", 1, "7 7 7 9 9"},
+      {"triple with pair: two triples above, the selected pair alone", "4 4 4 3 3",
+       "7 7 7 J J J 9 9", "9", 1, "9 9"},
+      {"triple with pair: the triple and the pair by the hand", "4 4 4 3 3", "7 7 7 J J J 9 9",
+       "7 9", 1, "7 7 7 9 9"},
+      {"triple with pair: two possible triples, both pairs", "4 4 4 3 3", "7 7 7 J J J 9 9",
+       "7 J", 1, "7 7 J J"},
+      {"triple with single: the one triple above, the selected single", "9 9 9 3",
+       "7 7 7 J J J 5", "5", 1, "5 J J J"},
+      {"triple with single: the one possible triple of two levels", "4 4 4 3", "7 7 7 J J J 5",
+       "7 5", 1, "5 7 7 7"},
+      {"triple with single: two possible triples, no proposal", "4 4 4 3", "7 7 7 J J J 5",
+       "7 J", 0, ""},
+      {"plane with singles: the plane and the selected wing", "3 3 3 4 4 4 5 6",
+       "7 7 7 8 8 8 9 J K", "7 K", 1, "7 7 7 8 8 8 K"},
+      {"plane with pairs: the plane and the selected wing", "3 3 3 4 4 4 5 5 6 6",
+       "7 7 7 8 8 8 9 9 J J K", "7 9", 1, "7 7 7 8 8 8 9"},
+      {"four with two: the four and the selected single", "5 5 5 5 3 4", "9 9 9 9 3 K J",
+       "9 K", 1, "9 9 9 9 K"},
+      {"four with two: a hand of five cards, only the bomb", "5 5 5 5 3 4", "9 9 9 9 K", "9",
+       1, "9 9 9 9"},
+      {"four with two: a hand of five cards, no four with two", "5 5 5 5 3 4", "9 9 9 9 K",
+       "9 K", 0, ""},
+      {"four with two pairs: the four and the selected pair", "5 5 5 5 3 3 4 4",
+       "9 9 9 9 3 3 K K J", "3", 1, "3 3 9 9 9 9"},
+      {"four with two pairs: the four alone", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "9", 1,
+       "9 9 9 9"},
+      {"four with two pairs: the four and both selected pairs", "5 5 5 5 3 3 4 4",
+       "9 9 9 9 3 3 K K J", "3 K", 1, "3 3 9 9 9 9 K K"},
+      {"bomb: the one bomb holding the 9", "6 6 6 6", "9 9 9 9 J J J J 3", "9", 1, "9 9 9 9"},
+      {"rocket: nothing beats it", "SJ BJ", "3 3 3 3 5", "3", 0, ""},
+      {"pair: two numbers selected, and no group holds both", "6 6", "9 9 3 3 3 3", "9 3", 0,
+       ""},
+      {"pair: a low number held four times is a bomb", "6 6", "9 9 3 3 3 3", "3", 1,
+       "3 3 3 3"},
+  };
+  for (const Case& c : kCases) {
+    CCardsHinter hinter;
+    CCardsIntelligenceAdd add;
+    add.m_pHinter = &hinter;
+    CCardsEx out;
+    EXPECT_EQ(add.select(TypedPlay(c.last), Cards(c.hand), Cards(c.selection), CCardsEx(), out),
+              c.result)
+        << c.name;
+    if (c.result != 0) {
+      EXPECT_EQ(LevelFaces(out), c.out) << c.name;
+    }
+  }
+}
+
+TEST(CardsIntelligenceAddTest, WithoutAHintSearchOnlyTheLowSingleBomb) {
+  CCardsIntelligenceAdd add;
+  CCardsEx out;
+  EXPECT_EQ(add.select(TypedPlay("9"), Cards("5 5 5 5 K"), Cards("5"), CCardsEx(), out), 1);
+  EXPECT_EQ(LevelFaces(out), "5 5 5 5");
+  EXPECT_EQ(add.select(TypedPlay("6 6"), Cards("9 9 K"), Cards("9"), CCardsEx(), out), 0);
+}
+
+// The direction of a growing straight comes from the cards added since the previous call.
+TEST(CardsIntelligenceAddTest, StraightDirectionFromTheAddedCards) {
+  struct Case {
+    const char* memory;
+    const char* selection;
+    int result;
+    const char* out;
+  };
+  const Case kCases[] = {
+      {"6", "6 8", 1, "6 7 8 9 10"},   // added 8 above the memory: upward
+      {"6", "6 5", 1, "4 5 6 7 8"},    // added 5 below: downward
+      {"6 7", "6 7", 0, ""},           // nothing added: no direction
+      {"", "6", 0, ""},                // no memory: no proposal
+  };
+  for (const Case& c : kCases) {
+    CCardsHinter hinter;
+    CCardsIntelligenceAdd add;
+    add.m_pHinter = &hinter;
+    CCardsEx out;
+    EXPECT_EQ(add.select(TypedPlay("3 4 5 6 7"), Cards("4 5 6 7 8 9 10"), Cards(c.selection),
+                         Cards(c.memory), out),
+              c.result)
+        << c.memory << " -> " << c.selection;
+    if (c.result != 0) {
+      EXPECT_EQ(LevelFaces(out), c.out) << c.memory << " -> " << c.selection;
+    }
+    // Once the direction was asked for, the cycle answers with the shared cards.
+    EXPECT_EQ(add.m_nTried, c.memory[0] != 0 ? 1 : 0) << c.memory << " -> " << c.selection;
+  }
+}
+
+// ---- Completion when leading, kind by kind ------------------------------------------------
+
+TEST(CardsIntelligenceAddFirstTest, CompletionByTheKindTheSelectionPointsTo) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    const char* selection;
+    const char* memory;
+    int result;
+    const char* out;
+  };
+  const Case kCases[] = {
+      {"straight upward by default", "3 4 5 6 7 8 9 10 J K", "6 7", "", 1, "6 7 8 9 10 J"},
+      {"straight downward below the memory", "3 4 5 6 7 8 9 10 J K", "6 7", "7 8", 1,
+       "3 4 5 6 7"},
+      {"four with two: three levels, one of them a four", "8 8 8 8 3 5 K", "8 3 5", "", 1,
+       "3 5 8 8 8 8"},
+      {"four with two pairs: the four and two selected pairs", "8 8 8 8 3 3 5 5 K", "8 3 3 5",
+       "", 1, "3 3 5 5 8 8 8 8"},
+      {"triple with pair: a triple and a pair of two levels", "5 5 5 9 9 J K", "9 9 5", "", 1,
+       "5 5 5 9 9"},
+      {"plane: the one plane holding the selection", "3 3 3 4 4 4 5 5 5 9 K", "3 3 3 4 5", "",
+       1, "3 3 3 4 4 4 5 5 5"},
+      {"plane with pairs: the plane and a pair for each wing", "3 3 3 4 4 4 7 7 9 9 K",
+       "3 4 7 7 9", "", 1, "3 3 3 4 4 4 7 7 9 9"},
+      {"a triple fits and so does the plane", "3 3 3 4 4 4 7 9 K", "3 4", "", 0, ""},
+      {"one card selected", "3 4 5 6 7 9 J", "5", "", 0, ""},
+      {"one level selected", "3 3 4 5 6 9 J", "3 3", "", 0, ""},
+  };
+  for (const Case& c : kCases) {
+    CCardsRule rule;
+    CCardsIntelligenceAddFirst addFirst;
+    addFirst.m_pRule = &rule;
+    CCardsEx out;
+    EXPECT_EQ(addFirst.select(Cards(c.hand), Cards(c.selection), Cards(c.memory), out), c.result)
+        << c.name;
+    EXPECT_EQ(LevelFaces(out), c.out) << c.name;
+  }
+}
+
+TEST(CardsIntelligenceAddFirstTest, WholeHandFollowsThePairsOption) {
+  CCardsRule rule;
+  CCardsIntelligenceAddFirst addFirst;
+  addFirst.m_pRule = &rule;
+  CCardsEx out;
+  addFirst.m_bPairsAsAttachments = 0;
+  EXPECT_EQ(addFirst.select(Cards("3 3 3 4 4"), Cards("3"), CCardsEx(), out), 0);
+  EXPECT_EQ(addFirst.m_nTried, 0);
+  addFirst.m_bPairsAsAttachments = 1;
+  EXPECT_EQ(addFirst.select(Cards("3 3 3 4 4"), Cards("3"), CCardsEx(), out), 1);
+  EXPECT_EQ(LevelFaces(out), "3 3 3 4 4");
+  EXPECT_EQ(out.readingType(0), E_CARD_TYPE_TRIPLE_WITH_PAIR);
+  EXPECT_EQ(addFirst.m_nTried, 1);
+  // Both jokers alone are the rocket; with another card they are not one play.
+  addFirst.m_nTried = 0;
+  EXPECT_EQ(addFirst.select(Cards("SJ BJ"), Cards("SJ"), CCardsEx(), out), 1);
+  EXPECT_EQ(out.readingType(0), E_CARD_TYPE_ROCKET);
+  // Without a rule checker the whole hand is never looked at.
+  CCardsIntelligenceAddFirst bare;
+  EXPECT_EQ(bare.select(Cards("3 3 3 4"), Cards("3"), CCardsEx(), out), 0);
+}
+
 // ---- Every proposal is drawn from the hand -------------------------------------------------
 
 bool SubMultisetOf(const CCardsEx& cards, const CCardsEx& hand) {
   return cards.count() > 0 && cards.isSubsetOf(hand);
-}
-
-CCardsEx FromCodes(const std::vector<uint8_t>& codes) {
-  CardSet set;
-  set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
-  CCardsEx buffer;
-  buffer.loadCards(set);
-  return buffer;
 }
 
 // Selections a player makes: random cards, or whole numbers of the hand, changed one card at a
@@ -253,11 +423,11 @@ TEST(CardsIntelligenceAutoTest, EveryProposalIsDrawnFromTheHand) {
         if (last.readingCount() == 0) last.reset();
       }
       const std::vector<uint8_t> handCodes = selections.Hand();
-      const CCardsEx hand = FromCodes(handCodes);
+      const CCardsEx hand = LoadCodes(handCodes);
       Engine engine;
       std::vector<uint8_t> chosen = selections.First(handCodes);
       for (int step = 0; step < 4; ++step) {
-        const CCardsEx selection = FromCodes(chosen);
+        const CCardsEx selection = LoadCodes(chosen);
         const std::string where = "mode " + std::to_string(static_cast<int>(mode)) + ", hand " +
                                   LevelFaces(hand) + ", last " + LevelFaces(last) + ", selection " +
                                   LevelFaces(selection) + ", step " + std::to_string(step);
