@@ -18,7 +18,9 @@
 #include "sdk/SnsAdapter.h"
 #include "sdk/Transaction/BaseTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
+#include "sdk/Transaction/TransactionProvider.h"
 
 namespace NOVA {
 
@@ -170,7 +172,6 @@ void CTransactionManager::OnSvrRecvMsg(int svrKind, int result, CMsg* msg) {
 
 bool CTransactionManager::CompletePending(int svrKind, int result, CMsg* msg,
                                           const PendingRequest& request) {
-  (void)svrKind;
   const uint64_t key = Key(msg->m_stHead.shMsgID, msg->m_stHead.unSequence);
   if (m_bGuardSet && m_guardKey == key) return false;  // its callback is running already
 
@@ -181,6 +182,14 @@ bool CTransactionManager::CompletePending(int svrKind, int result, CMsg* msg,
   const bool done = request.pCallback ? request.pCallback->OnRecvMsg(result, msg) : true;
   m_bGuardSet = outerGuardSet;
   m_guardKey = outerGuard;
+
+  const int64_t elapsed = lm::WallMs() - request.llSendTimeMs;
+  const uint16_t msgId = msg->m_stHead.shMsgID;
+  if (svrKind == 1 && (msgId == 15812 || msgId == 15813)) {
+    if (ISvrRSSITransaction* rssi = Transactions().SvrRSSI()) {
+      rssi->RecordLatency(1, elapsed > 0 ? elapsed : 0);
+    }
+  }
 
   if (done) DeactivateTimer(request.unTimerID);
   return done;
@@ -278,25 +287,60 @@ void CTransactionManager::OnHeronSvrConnected(int errorCode) {
     if (m_pComHandler) m_pComHandler->OnSvrReConnectEnd(0, errorCode == 0);
     m_reconnecting[0] = 0;
   }
+  ITransactionProvider& transactions = Transactions();
+  if (errorCode == 0) {
+    if (IDownloadCfgTransaction* download = transactions.DownloadCfg()) {
+      download->OnHeronSvrConnected(0);
+    }
+  }
+  if (ILoginTransaction* login = transactions.Login()) login->OnHeronSvrConnected(errorCode);
+  if (errorCode != 0) return;
+  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3) {
+    if (ISvrInfoSyncTransaction* sync = transactions.SvrInfoSync()) sync->RequestSvrInfoSync();
+  }
+  if (IAppStatusTransaction* status = transactions.AppStatus()) status->NotifyLogin();
+  if (IMissionLoginTransaction* mission = transactions.MissionLogin()) mission->MissionLogin();
 }
 
 void CTransactionManager::OnGameSvrConnected(int errorCode) {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   NOVA_LOG(LOG_INFO, kTag, "OnGameSvrConnected eErrorCode=(%d),roomStatus=(%d),m_unSceneID=(%d).",
            errorCode, data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
+  ITransactionProvider& transactions = Transactions();
+  IGameSvrConnectWaiter* waiter = nullptr;
+  if (data->m_userInfo.nRoomStatus >= 4) {
+    waiter = transactions.ReconnectRoom();
+  } else if (data->m_userInfo.dwSceneId != 0) {
+    waiter = transactions.EnterRoomByQuick();
+  } else {
+    waiter = transactions.EnterRoomDirect();
+  }
+  if (waiter) {
+    waiter->OnGameSvrConnected(errorCode);
+  } else {
+    NOVA_LOG(LOG_ERROR, kTag, "OnGameSvrConnected: no room transaction waits.");
+  }
 }
 
 void CTransactionManager::ProtoclStatusOnGameSvrLink(int errorCode) {
   NOVA_LOG(LOG_INFO, kTag, "ProtoclStatusOnGameSvrLink nErrorCode: %d, bReconneted: %d.",
            errorCode, m_reconnecting[1]);
   if (errorCode == 0) {
+    if (IGameSvrHelloTransaction* hello = Transactions().GameSvrHello()) hello->StartHello();
     if (ISvrConnect* game = Connection(1)) game->ResetRetryCount();
   }
   m_reconnecting[1] = 0;
 }
 
 void CTransactionManager::OnLookoutEyeSvrConnected(int errorCode) {
-  NOVA_LOG(LOG_INFO, kTag, "LookoutEyeSvr connextr=%d", errorCode);
+  NOVA_LOG(LOG_INFO, kTag, "LookoutEyeSvr connextr=%d,updateFlag=%d", errorCode,
+           CNovaDataMgr::GetInstance()->m_vireoData.updateFlag ? 1 : 0);
+  if (errorCode == 0) {
+    if (IReportService* report = Transactions().ReportService()) {
+      report->SendHello(0);
+      report->RequestVireoConfig();
+    }
+  }
   if (m_reconnecting[2]) {
     if (m_pComHandler) m_pComHandler->OnSvrReConnectEnd(2, errorCode == 0);
     m_reconnecting[2] = 0;
@@ -305,7 +349,21 @@ void CTransactionManager::OnLookoutEyeSvrConnected(int errorCode) {
 
 void CTransactionManager::OnSvrReconnecting(int svrKind) {
   if (svrKind >= 0 && svrKind < 3) m_reconnecting[svrKind] = 1;
+  // The room reconnection must exist before the game server comes back.
+  if (svrKind == 1) Transactions().ReconnectRoom();
   if (m_pComHandler) m_pComHandler->OnSvrReConnectStart(svrKind);
+}
+
+void CTransactionManager::OnDiagnosisConnected(int errorCode, const std::string& address) {
+  if (IDiagnosisTransaction* diagnosis = Transactions().Diagnosis()) {
+    diagnosis->OnConnected(errorCode, address);
+  }
+}
+
+void CTransactionManager::PrepareVireoConfig() {
+  CVireoConfigParser::GetInstance();
+  CNovaDataMgr::GetInstance()->m_vireoData.ResetData();
+  if (IReportService* report = Transactions().ReportService()) report->RequestVireoConfig();
 }
 
 void CTransactionManager::SetNetworkType(int reason, int networkType) {
@@ -325,19 +383,39 @@ void CTransactionManager::CorrectNetworkType(int result, int64_t sendTimeMs) {
 
 void CTransactionManager::StartMonitor(int eventType, int eventId, const std::string& extra,
                                        int timeoutMs) {
-  if (m_pMonitor) m_pMonitor->StartMonitor(eventType, eventId, extra, timeoutMs);
+  if (IMonitorTransaction* monitor = Transactions().Monitor()) {
+    monitor->StartMonitor(eventType, eventId, extra, timeoutMs);
+  }
 }
+
+namespace {
+
+void EndMonitorText(int eventType, int eventId, int result, const char* extra, uint32_t* costOut,
+                    const char* fmt, va_list args) {
+  char text[2048] = {};
+  if (fmt) std::vsnprintf(text, sizeof(text), fmt, args);
+  if (IMonitorTransaction* monitor = Transactions().Monitor()) {
+    monitor->EndMonitor(eventType, eventId, result, extra ? extra : "", text, costOut);
+  }
+}
+
+}  // namespace
 
 void CTransactionManager::ReportMonitorFormat(int eventType, int eventId, int result,
                                               const char* extra, const char* fmt, ...) {
-  char text[2048] = {};
-  if (fmt) {
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(text, sizeof(text), fmt, args);
-    va_end(args);
-  }
-  if (m_pMonitor) m_pMonitor->ReportMonitor(eventType, eventId, result, extra ? extra : "", text);
+  va_list args;
+  va_start(args, fmt);
+  EndMonitorText(eventType, eventId, result, extra, nullptr, fmt, args);
+  va_end(args);
+}
+
+void CTransactionManager::EndMonitorFormat(int eventType, int eventId, int result,
+                                           const char* extra, uint32_t* costOut, const char* fmt,
+                                           ...) {
+  va_list args;
+  va_start(args, fmt);
+  EndMonitorText(eventType, eventId, result, extra, costOut, fmt, args);
+  va_end(args);
 }
 
 }  // namespace NOVA

@@ -30,19 +30,6 @@ enum ETransResult : int {
   TRANS_HERON_NOT_LOGGED_IN = 123040010,
 };
 
-// What the manager asks of the monitor transaction, which times and reports the steps of
-// every conversation.
-class IMonitorReporter {
-public:
-  virtual void StartMonitor(int eventType, int eventId, const std::string& extra,
-                            int timeoutMs) = 0;
-  virtual int ReportMonitor(int eventType, int eventId, int result, const std::string& extra,
-                            const std::string& text) = 0;
-
-protected:
-  ~IMonitorReporter() = default;
-};
-
 struct PendingRequest {
   uint16_t shMsgID = 0;
   uint32_t unSequence = 0;
@@ -91,15 +78,24 @@ public:
   void ProtoclStatusOnGameSvrLink(int errorCode);
   void OnLookoutEyeSvrConnected(int errorCode);
   void OnSvrReconnecting(int svrKind);
+  void OnDiagnosisConnected(int errorCode, const std::string& address);
 
   void SetNetworkType(int reason, int networkType);
 
-  // Monitoring through the monitor transaction, when one is registered.
-  void SetMonitorReporter(IMonitorReporter* reporter) { m_pMonitor = reporter; }
+  // Readies a new hand-over configuration at login: its parser, empty hand-over data and a
+  // request to the report server.
+  void PrepareVireoConfig();
+
+  // Monitoring through the monitor transaction; nothing when it is missing.
   void StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs);
-  // Formats the text (at most 2047 characters) and reports (type, id, result, extra, text).
+  // Formats the text (at most 2047 characters) and ends the event with (type, id, result,
+  // extra, text).
   void ReportMonitorFormat(int eventType, int eventId, int result, const char* extra,
                            const char* fmt, ...) __attribute__((format(printf, 6, 7)));
+  // The same, passing costOut (may be null) along for the event's duration.
+  void EndMonitorFormat(int eventType, int eventId, int result, const char* extra,
+                        uint32_t* costOut, const char* fmt, ...)
+      __attribute__((format(printf, 7, 8)));
 
   // The game side's handlers, read by every transaction.
   void SetKeyEventHandler(INovaKeyEventHandler* h) { m_pKeyHandler = h; }
@@ -114,6 +110,11 @@ public:
   uint64_t GetInterruptMark() const { return m_u64InterruptMark; }
   void SetInterruptMark(uint64_t mark) { m_u64InterruptMark = mark; }
 
+  // The handler registered for a notification id, or null.
+  IBaseTransaction* GetNotifyHandler(uint16_t msgId) const {
+    auto it = m_notify.find(msgId);
+    return it == m_notify.end() ? nullptr : it->second;
+  }
   uint32_t GetNextSequence() const { return m_unNextSequence; }
   size_t PendingCount() const { return m_pending.size(); }
   bool IsReconnecting(int svrKind) const;
@@ -144,7 +145,6 @@ private:
   INovaKeyEventHandler* m_pKeyHandler = nullptr;
   INovaComEventHandler* m_pComHandler = nullptr;
   INOVASnsEventHandler* m_pSnsHandler = nullptr;
-  IMonitorReporter* m_pMonitor = nullptr;
 };
 
 }  // namespace NOVA

@@ -142,6 +142,7 @@ TEST_F(NOVAServiceTest, DefaultTimeOutsApplyToDirectoryAndGameOnly) {
 
 TEST_F(NOVAServiceTest, PumpRunsItsStepsInOrderAndStopsWhileInterrupted) {
   for (auto* c : conn) c->order = &order;
+  log.mirror = &order;
   OrderObserver observer(&order);
   NOVA::LMRunLoop::GetInstance()->AddTimer(10, false, &observer);
   clock.advance(10);
@@ -153,11 +154,83 @@ TEST_F(NOVAServiceTest, PumpRunsItsStepsInOrderAndStopsWhileInterrupted) {
 
   ASSERT_EQ(0, Service()->LeaveInterrupt());
   Service()->update();
-  const std::vector<std::string> expected = {"poll",      "poll",       "poll",      "poll",
-                                             "progress0", "responses0", "progress1", "responses1",
-                                             "progress2", "responses2", "timer"};
+  const std::vector<std::string> expected = {
+      "poll",       "poll",       "poll",       "poll",      "Download.DispatchEvents()",
+      "progress0",  "responses0", "progress1",  "responses1", "progress2",
+      "responses2", "Dns.DispatchResults()",    "timer",      "DeviceEventManager.Update()"};
   EXPECT_EQ(expected, order);
   EXPECT_TRUE(NOVAService::IsMainThread());
+
+  // Steps whose component is missing are skipped.
+  order.clear();
+  net.absent = {"Dns", "Download"};
+  transactions.absent = {"DeviceEventManager"};
+  Service()->update();
+  const std::vector<std::string> without = {"poll",       "poll",       "poll",
+                                            "poll",       "progress0",  "responses0",
+                                            "progress1",  "responses1", "progress2",
+                                            "responses2"};
+  EXPECT_EQ(without, order);
+}
+
+TEST_F(NOVAServiceTest, InitRunsItsStepsInOrder) {
+  lmtest::TempDir dir;
+  lm::SetProgramDir(dir.path());
+  lmtest::LogCapture capture;
+  NOVA::CNOVANetManager::DestroyInstance();  // no connection yet: Init makes them
+  ASSERT_EQ(1, Service()->Init(1053, false, nullptr, 1, nullptr));
+  const std::vector<std::string> expected = {
+      "CreateSvrConnect(0)", "CreateSvrConnect(1)",     "CreateSvrConnect(2)",
+      "CreateSvrConnect(3)", "Dns.SetRunning(1)",       "Download.SetRunning(1)",
+      "RegisterNotifyIds()", "DeviceEvent.Register()", "StartLookoutEyeService()"};
+  EXPECT_EQ(expected, log.calls);
+  ASSERT_EQ(4u, net.made.size());
+  for (int kind = 0; kind < 4; ++kind) {
+    EXPECT_EQ(net.made[static_cast<size_t>(kind)],
+              NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(kind));
+  }
+
+  // The standing notification handlers, each under its id.
+  struct Handler {
+    uint16_t id;
+    const NOVA::IBaseTransaction* handler;
+  };
+  const NOVA::IBaseTransaction* active = &transactions.active;
+  const Handler kHandlers[] = {
+      {14710, &transactions.clientCommand}, {15815, &transactions.soMsg},
+      {15809, &transactions.notifyEvent},   {15803, active},
+      {15810, active},                      {15804, active},
+      {15811, active},                      {15822, &transactions.chat},
+      {15802, &transactions.leaveRoom},
+  };
+  for (const auto& h : kHandlers) EXPECT_EQ(h.handler, Manager()->GetNotifyHandler(h.id)) << h.id;
+  // The directory-server list was read, after the version line.
+  EXPECT_EQ(1u, capture.count("NOVA Version : 3.04.300"));
+  EXPECT_EQ(1u, capture.count("PrivateCFG."));
+
+  Service()->UnInit();
+  lm::SetProgramDir(std::string());
+  NOVA::PublishLogConfig(std::make_shared<NOVA::CLogConfigInfo>());
+}
+
+TEST_F(NOVAServiceTest, InitGoesOnWithoutTheMissingParts) {
+  lmtest::TempDir dir;
+  lm::SetProgramDir(dir.path());
+  lmtest::LogCapture capture;
+  NOVA::CNOVANetManager::DestroyInstance();
+  net.absent = {"Connect", "Dns", "Download"};
+  transactions.absent = {"SoMsg", "GamesvrActive", "DeviceEvent", "ReportService"};
+  ASSERT_EQ(1, Service()->Init(1053, false, nullptr, 1, nullptr));
+  EXPECT_EQ(nullptr, NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(0));
+  EXPECT_EQ(nullptr, Manager()->GetNotifyHandler(15815));
+  EXPECT_EQ(nullptr, Manager()->GetNotifyHandler(15803));
+  EXPECT_EQ(&transactions.chat, Manager()->GetNotifyHandler(15822));
+  EXPECT_EQ(4u, capture.count("No connection of server kind"));
+  EXPECT_EQ(4u, capture.count("transaction unavailable."));
+  EXPECT_EQ(1u, capture.count("PrivateCFG."));
+  Service()->UnInit();
+  lm::SetProgramDir(std::string());
+  NOVA::PublishLogConfig(std::make_shared<NOVA::CLogConfigInfo>());
 }
 
 TEST_F(NOVAServiceTest, InitStartsAndUnInitLeavesFreshStores) {
@@ -180,7 +253,9 @@ TEST_F(NOVAServiceTest, InitStartsAndUnInitLeavesFreshStores) {
   Data()->m_userInfo.nLoginStage = 3;
   Data()->m_loginResult.dwUin = 7;
 
+  log.calls.clear();
   Service()->UnInit();
+  EXPECT_EQ(std::vector<std::string>{"Logout(0)"}, log.calls);  // logged out first
   EXPECT_TRUE(cb.received.empty());  // dropped without a callback
   EXPECT_EQ(0u, Manager()->PendingCount());
   EXPECT_EQ(0u, Manager()->GetNextSequence());

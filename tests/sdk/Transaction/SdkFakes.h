@@ -20,6 +20,7 @@
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 #include "support/SettableClock.h"
+#include "FakeTransactions.h"
 
 namespace sdktest {
 
@@ -141,42 +142,42 @@ public:
   std::function<std::unique_ptr<NOVA::CMsgPara>(uint16_t)> makePara;
 };
 
-struct MonitorCall {
-  int type = 0;
-  int id = 0;
-  int result = 0;
-  std::string extra;
-  std::string text;
-  int timeout = 0;
-};
-
-// The monitor transaction's side, recorded.
-class RecordingMonitor : public NOVA::IMonitorReporter {
-public:
-  void StartMonitor(int type, int id, const std::string& extra, int timeoutMs) override {
-    started.push_back({type, id, 0, extra, "", timeoutMs});
+inline int FakeGamesvrActive::RegisterNotifyIds() {
+  m_log->Note("RegisterNotifyIds");
+  for (uint16_t id : {15803, 15810, 15804, 15811}) {
+    const int ret = NOVA::CTransactionManager::GetInstance()->RegisterNotifyMsgID(this, id);
+    if (ret != 0) return ret;
   }
-  int ReportMonitor(int type, int id, int result, const std::string& extra,
-                    const std::string& text) override {
-    reported.push_back({type, id, result, extra, text, 0});
-    return 0;
-  }
-  std::vector<MonitorCall> started;
-  std::vector<MonitorCall> reported;
-};
+  return 0;
+}
 
-// Fresh SDK singletons with fake connections on every kind, under a settable clock.
+inline std::unique_ptr<NOVA::ISvrConnect> FakeNetComponents::CreateSvrConnect(int kind) {
+  m_log->Note("CreateSvrConnect", kind);
+  if (absent.count("Connect")) return nullptr;
+  auto fake = std::make_unique<FakeSvrConnect>();
+  made.push_back(fake.get());
+  return fake;
+}
+
+// Fresh SDK singletons with fake connections on every kind and recording transactions and
+// networking components, under a settable clock.
 class SdkFixture : public ::testing::Test {
 protected:
   SdkFixture() {
     DestroyAll();
+    NOVA::SetTransactionProvider(&transactions);
+    NOVA::SetNetComponentProvider(&net);
     for (int kind = 0; kind < NOVA::SVR_KIND_COUNT; ++kind) {
       auto fake = std::make_unique<FakeSvrConnect>();
       conn[kind] = fake.get();
       NOVA::CNOVANetManager::GetInstance()->SetSvrConnect(kind, std::move(fake));
     }
   }
-  ~SdkFixture() override { DestroyAll(); }
+  ~SdkFixture() override {
+    DestroyAll();
+    NOVA::SetTransactionProvider(nullptr);
+    NOVA::SetNetComponentProvider(nullptr);
+  }
 
   static void DestroyAll() {
     NOVA::CTransactionManager::DestroyInstance();
@@ -196,6 +197,9 @@ protected:
 
   lmtest::ScopedClock clock;
   FakeSvrConnect* conn[NOVA::SVR_KIND_COUNT] = {};
+  CallLog log;
+  FakeTransactions transactions{&log};
+  FakeNetComponents net{&log};
 };
 
 }  // namespace sdktest

@@ -3,7 +3,19 @@
 
 #include <sys/time.h>
 
+#include "sdk/Log/LMLog.h"
+#include "sdk/Network/NetComponentProvider.h"
+
 namespace NOVA {
+
+void CNOVANetManager::Init() {
+  for (int kind = 0; kind < SVR_KIND_COUNT; ++kind) {
+    auto& slot = m_connections[static_cast<size_t>(kind)];
+    if (slot) continue;
+    slot = NetComponents().CreateSvrConnect(kind);
+    if (!slot) NOVA_LOG(LOG_ERROR, "NOVA::NETMGR_LOG", "No connection of server kind %d.", kind);
+  }
+}
 
 ISvrConnect* CNOVANetManager::GetSvrConnect(int kind) const {
   if (kind < 0 || kind >= SVR_KIND_COUNT) return nullptr;

@@ -18,6 +18,9 @@ public:
   CNOVANetManager() = default;
   ~CNOVANetManager() override = default;
 
+  // Start-up: makes the connection of every kind that has none yet, through the networking
+  // provider.
+  void Init();
   // The connection of a kind (0 to 3), or null when none is installed.
   ISvrConnect* GetSvrConnect(int kind) const;
   // Installs the connection of a kind, replacing (and deleting) an earlier one.

@@ -25,7 +25,6 @@ uint16_t U16(const char* p) {
 class EnterRoomCommandTest : public sdktest::SdkFixture {
 protected:
   EnterRoomCommandTest() {
-    Manager()->SetMonitorReporter(&monitor);
     Data()->m_loginResult.dwUin = 4001;
     Data()->m_loginResult.nAccountType = 2;
     Data()->m_loginResult.strAccountTexts[0] = "OPENID-1";
@@ -49,7 +48,7 @@ protected:
     return para;
   }
 
-  sdktest::RecordingMonitor monitor;
+  sdktest::RecordingMonitor& monitor = transactions.monitor;
   RecordingTransaction cb;
 };
 

@@ -1,0 +1,21 @@
+// The installed transaction provider.
+#include "sdk/Transaction/TransactionProvider.h"
+
+namespace NOVA {
+
+namespace {
+
+ITransactionProvider& EmptyProvider() {
+  static ITransactionProvider empty;
+  return empty;
+}
+
+ITransactionProvider* gProvider = nullptr;
+
+}  // namespace
+
+ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
+
+void SetTransactionProvider(ITransactionProvider* provider) { gProvider = provider; }
+
+}  // namespace NOVA
