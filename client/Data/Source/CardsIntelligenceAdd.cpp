@@ -262,16 +262,16 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
   m_pHinter->GetHints(last, hand, w.candidates);
   if (w.candidates.empty()) return 0;
 
-  // One joker selected and both in the hand: the rocket.
-  bool bothJokers[2] = {false, false};
+  // One joker selected and both in the hand: the rocket, made of the hand's own jokers.
+  int jokers[2] = {-1, -1};
   for (int i = 0; i < hand.count(); ++i) {
     const int number = hand.entry(i).number;
-    if (number == kSmallJokerNumber || number == kBigJokerNumber) bothJokers[number - kSmallJokerNumber] = true;
+    if (number == kSmallJokerNumber || number == kBigJokerNumber) jokers[number - kSmallJokerNumber] = i;
   }
-  if (selection.count() == 1 && selection.entry(0).number >= kSmallJokerNumber &&
-      bothJokers[0] && bothJokers[1]) {
-    out.addCard(0, kSmallJokerNumber, kSmallJokerNumber, kSmallJokerNumber);
-    out.addCard(0, kBigJokerNumber, kBigJokerNumber, kBigJokerNumber);
+  if (selection.count() == 1 && selection.entry(0).number >= kSmallJokerNumber && jokers[0] >= 0 &&
+      jokers[1] >= 0) {
+    Append(out, hand.entry(jokers[0]));
+    Append(out, hand.entry(jokers[1]));
     out.setReading(E_CARD_TYPE_ROCKET, kBigJokerNumber, 2);
     return 1;
   }
