@@ -213,6 +213,15 @@ TEST_F(NOVAServiceTest, InitRunsItsStepsInOrder) {
   NOVA::PublishLogConfig(std::make_shared<NOVA::CLogConfigInfo>());
 }
 
+TEST_F(NOVAServiceTest, DestroyingTheServiceStopsTheWorkers) {
+  Service()->SetChannelId(1);  // the service exists
+  NOVA::CCurlHttpManager::GetInstance()->SetClientsRunning(true);
+  log.calls.clear();
+  NOVAService::DestroyInstance();
+  for (auto* h : http) EXPECT_FALSE(h->running);
+  EXPECT_EQ((std::vector<std::string>{"Dns.SetRunning(0)", "Download.SetRunning(0)"}), log.calls);
+}
+
 TEST_F(NOVAServiceTest, InitGoesOnWithoutTheMissingParts) {
   lmtest::TempDir dir;
   lm::SetProgramDir(dir.path());
