@@ -31,8 +31,8 @@ struct PlatformAccountData {
 struct CfgDownloadRequest {
   uint16_t wStuffId = 0;
   std::string strFileName;
-  int nTimeoutMs = -1;                    // -1: the directory-server protocol time-out
-  uint32_t* pSequenceOut = nullptr;       // may be null
+  int nTimeoutMs = -1;               // -1: the directory-server protocol time-out
+  uint32_t* pSequenceOut = nullptr;  // may be null
 };
 
 class ILoginTransaction {
@@ -231,8 +231,7 @@ protected:
 class IMonitorTransaction {
 public:
   // -1 as time-out: the monitor's default.
-  virtual int StartMonitor(int eventType, int eventId, const std::string& extra,
-                           int timeoutMs) = 0;
+  virtual int StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs) = 0;
   // Ends a started event with its result; costOut (may be null) receives its duration.
   virtual int EndMonitor(int eventType, int eventId, int result, const std::string& extra,
                          const std::string& text, uint32_t* costOut) = 0;

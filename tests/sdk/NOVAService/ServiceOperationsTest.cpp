@@ -28,9 +28,9 @@ protected:
 };
 
 struct Case {
-  const char* op;          // the forwarded operation's name in the call log
-  const char* provider;    // the transaction it needs
-  bool hasResult;          // the operation hands back the transaction's result
+  const char* op;        // the forwarded operation's name in the call log
+  const char* provider;  // the transaction it needs
+  bool hasResult;        // the operation hands back the transaction's result
   std::function<int(NOVAService*)> call;
   std::string expected;
 };
@@ -52,7 +52,11 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
 
   const std::vector<Case> kCases = {
       {"BeginDiagnosis", "Diagnosis", false,
-       [](NOVAService* s) { s->BeginDiagnosis(15); return 0; }, "BeginDiagnosis(15,0)"},
+       [](NOVAService* s) {
+         s->BeginDiagnosis(15);
+         return 0;
+       },
+       "BeginDiagnosis(15,0)"},
       {"EndDiagnosis", "Diagnosis", true, [](NOVAService* s) { return s->EndDiagnosis(); },
        "EndDiagnosis()"},
       {"LoginWithGameUin", "Login", true,
@@ -117,26 +121,50 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        },
        CallText("DownloadCfg", 635, "Config/StringInfo_OL.ini", -1, pSeq)},
       {"SendDailyRewardMission", "DailyRewardMission", false,
-       [](NOVAService* s) { s->SendDailyRewardMission(4000); return 0; },
+       [](NOVAService* s) {
+         s->SendDailyRewardMission(4000);
+         return 0;
+       },
        "SendDailyRewardMission(4000)"},
       {"SendFeedBack", "FeedBack", false,
-       [](NOVAService* s) { s->SendFeedBack("slow", "f1", "1.2.3.4", "info", 20); return 0; },
+       [](NOVAService* s) {
+         s->SendFeedBack("slow", "f1", "1.2.3.4", "info", 20);
+         return 0;
+       },
        "SendFeedBack(slow,f1,1.2.3.4,info,20)"},
       {"RequestSyncSvrTime", "AppStatus", true,
        [](NOVAService* s) { return s->RequestSyncSvrTime(); }, "RequestSyncSvrTime()"},
       {"CheckUpdateInfo", "VersionUpdate", true,
        [](NOVAService* s) { return s->CheckUpdateInfo(); }, "CheckUpdateInfo()"},
       {"ConfirmDownLoadApk", "VersionUpdate", false,
-       [](NOVAService* s) { s->ConfirmDownLoadApk(); return 0; }, "ConfirmDownLoadApk()"},
+       [](NOVAService* s) {
+         s->ConfirmDownLoadApk();
+         return 0;
+       },
+       "ConfirmDownLoadApk()"},
       {"ConfirmInstallApk", "VersionUpdate", false,
-       [](NOVAService* s) { s->ConfirmInstallApk("x", "pkg"); return 0; },
+       [](NOVAService* s) {
+         s->ConfirmInstallApk("x", "pkg");
+         return 0;
+       },
        "ConfirmInstallApk(x,pkg)"},
       {"DownloadFullApk", "VersionUpdate", false,
-       [](NOVAService* s) { s->DownloadFullApk(); return 0; }, "DownloadFullApk()"},
+       [](NOVAService* s) {
+         s->DownloadFullApk();
+         return 0;
+       },
+       "DownloadFullApk()"},
       {"InstallFullApk", "VersionUpdate", false,
-       [](NOVAService* s) { s->InstallFullApk("y", "full"); return 0; }, "InstallFullApk(y,full)"},
+       [](NOVAService* s) {
+         s->InstallFullApk("y", "full");
+         return 0;
+       },
+       "InstallFullApk(y,full)"},
       {"DownloadResource", "ResDownload", false,
-       [](NOVAService* s) { s->DownloadResource(3, "http://r", "res/", "a.zip", 9000); return 0; },
+       [](NOVAService* s) {
+         s->DownloadResource(3, "http://r", "res/", "a.zip", 9000);
+         return 0;
+       },
        "DownloadResource(3,http://r,res/,a.zip,9000)"},
       {"BatchReportSns", "BatchReportSns", true,
        [&](NOVAService* s) { return s->BatchReportSns(record); },

@@ -25,10 +25,12 @@ TEST_F(ConnectionResultsTest, DirectoryServerResultReachesDownloadLoginAndTheLog
     Calls expected;
   };
   const Case kCases[] = {
-      {0, 3,
+      {0,
+       3,
        {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)",
         "RequestSvrInfoSync()", "NotifyLogin()", "MissionLogin()"}},
-      {0, 2,
+      {0,
+       2,
        {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)", "NotifyLogin()",
         "MissionLogin()"}},
       {123050010, 3, {"Login.OnHeronSvrConnected(123050010)"}},
@@ -75,10 +77,8 @@ TEST_F(ConnectionResultsTest, GameServerResultGoesToTheEntryThatWaits) {
     const char* expected;
   };
   const Case kCases[] = {
-      {4, 7, "Reconnect.OnGameSvrConnected(5)"},
-      {5, 0, "Reconnect.OnGameSvrConnected(5)"},
-      {3, 7, "Quick.OnGameSvrConnected(5)"},
-      {3, 0, "Direct.OnGameSvrConnected(5)"},
+      {4, 7, "Reconnect.OnGameSvrConnected(5)"}, {5, 0, "Reconnect.OnGameSvrConnected(5)"},
+      {3, 7, "Quick.OnGameSvrConnected(5)"},     {3, 0, "Direct.OnGameSvrConnected(5)"},
       {0, 0, "Direct.OnGameSvrConnected(5)"},
   };
   for (const auto& c : kCases) {
@@ -143,7 +143,10 @@ TEST_F(ConnectionResultsTest, LatencyIsRecordedForPlayRepliesOfTheGameServerOnly
     bool recorded;
   };
   const Case kCases[] = {
-      {1, 15812, true}, {1, 15813, true}, {1, 15806, false}, {0, 15812, false},
+      {1, 15812, true},
+      {1, 15813, true},
+      {1, 15806, false},
+      {0, 15812, false},
   };
   for (const auto& c : kCases) {
     log.calls.clear();

@@ -37,7 +37,7 @@ std::string CallText(const std::string& op, const Args&... args) {
 
 struct CallLog {
   std::vector<std::string> calls;
-  std::map<std::string, int> results;  // by operation name; 0 when not set
+  std::map<std::string, int> results;          // by operation name; 0 when not set
   std::vector<std::string>* mirror = nullptr;  // gets every call too, when set
 
   template <class... Args>
@@ -112,9 +112,7 @@ private:
 class FakeReconnectRoom : public NOVA::IGameSvrConnectWaiter {
 public:
   explicit FakeReconnectRoom(CallLog* log) : m_log(log) {}
-  void OnGameSvrConnected(int code) override {
-    m_log->Note("Reconnect.OnGameSvrConnected", code);
-  }
+  void OnGameSvrConnected(int code) override { m_log->Note("Reconnect.OnGameSvrConnected", code); }
 
 private:
   CallLog* m_log;
@@ -167,8 +165,8 @@ public:
   explicit FakeChat(CallLog* log) : m_log(log) {}
   int SendTableChat(int v1, int v2, const char* data, int length, int v5, int v6, uint32_t* seq,
                     int v8) override {
-    return m_log->Note("SendTableChat", v1, v2, static_cast<const void*>(data), length, v5, v6,
-                       seq, v8);
+    return m_log->Note("SendTableChat", v1, v2, static_cast<const void*>(data), length, v5, v6, seq,
+                       v8);
   }
 
 private:
@@ -235,8 +233,7 @@ class FakeDownloadCfg : public NOVA::IDownloadCfgTransaction {
 public:
   explicit FakeDownloadCfg(CallLog* log) : m_log(log) {}
   int DownloadCfg(const NOVA::CfgDownloadRequest& r) override {
-    return m_log->Note("DownloadCfg", r.wStuffId, r.strFileName, r.nTimeoutMs,
-                       r.pSequenceOut);
+    return m_log->Note("DownloadCfg", r.wStuffId, r.strFileName, r.nTimeoutMs, r.pSequenceOut);
   }
   void OnHeronSvrConnected(int code) override {
     m_log->Note("DownloadCfg.OnHeronSvrConnected", code);
@@ -331,9 +328,8 @@ public:
     if (cost) *cost = 25;
     return 0;
   }
-  int ReportMonitor(int type, int id, uint64_t cost, int value, int result,
-                    const std::string& t1, const std::string& t2,
-                    const std::string& t3) override {
+  int ReportMonitor(int type, int id, uint64_t cost, int value, int result, const std::string& t1,
+                    const std::string& t2, const std::string& t3) override {
     plain.push_back(CallText("ReportMonitor", type, id, cost, value, result, t1, t2, t3));
     return 0;
   }
@@ -440,12 +436,35 @@ private:
 class FakeTransactions : public NOVA::ITransactionProvider {
 public:
   explicit FakeTransactions(CallLog* log)
-      : login(log), logout(log), quick(log), direct(log), reconnect(log), active(log),
-        leaveRoom(log), svrInfo(log), chat(log), soMsg(log), transparent(log),
-        sceneOnline(log), quickSvr(log), cgi(log), downloadCfg(log), dailyReward(log),
-        feedBack(log), appStatus(log), versionUpdate(log), resDownload(log), batch(log),
-        diagnosis(log), deviceEvent(log), deviceEventManager(log), svrInfoSync(log),
-        missionLogin(log), hello(log), rssi(log), report(log) {}
+      : login(log),
+        logout(log),
+        quick(log),
+        direct(log),
+        reconnect(log),
+        active(log),
+        leaveRoom(log),
+        svrInfo(log),
+        chat(log),
+        soMsg(log),
+        transparent(log),
+        sceneOnline(log),
+        quickSvr(log),
+        cgi(log),
+        downloadCfg(log),
+        dailyReward(log),
+        feedBack(log),
+        appStatus(log),
+        versionUpdate(log),
+        resDownload(log),
+        batch(log),
+        diagnosis(log),
+        deviceEvent(log),
+        deviceEventManager(log),
+        svrInfoSync(log),
+        missionLogin(log),
+        hello(log),
+        rssi(log),
+        report(log) {}
 
   NOVA::ILoginTransaction* Login() override { return Give("Login", &login); }
   NOVA::ILogoutTransaction* Logout() override { return Give("Logout", &logout); }
