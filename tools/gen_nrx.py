@@ -53,6 +53,8 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
     label=<text>      dump label (default: the field name in square brackets)
     fmt=<printf>      dump format of an integer value
     efmt=<printf>     dump format of each array element
+    fill_max=<N>      on a count: the largest count the registry's random filler uses (for
+                      records whose full size would not fit the packing room)
 """
 import argparse
 import os
@@ -115,6 +117,7 @@ class Field:
         self.label = attrs.pop("label", None) or f"[{name}]"
         self.fmt = attrs.pop("fmt", None)
         self.efmt = attrs.pop("efmt", None)
+        self.fill_max = attrs.pop("fill_max", None)
         if attrs:
             raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
         self.type = None  # Struct or Union for nested kinds
@@ -421,6 +424,10 @@ def parse_field(s, line, where, fam):
         raise DescError(f"{where}: fmt= applies to integer fields")
     if f.efmt is not None and not (kind == "bytes" or (kind in INT_TYPES and dims)):
         raise DescError(f"{where}: efmt= applies to arrays of integers and byte strings")
+    if f.fill_max is not None:
+        f.fill_max = parse_int(f.fill_max, where)
+        if kind not in INT_TYPES or dims or f.fill_max < 0:
+            raise DescError(f"{where}: fill_max= takes a count of 0 or more on an integer field")
 
     def earlier_int(attr, ref):
         x = byname.get(ref)
@@ -483,6 +490,8 @@ def finish(s):
     for f in s.fields:
         if f.is_count and (f.selects or f.is_size):
             raise DescError(f"{f.where}: '{f.name}' cannot be both a count and a selector")
+        if f.fill_max is not None and not f.is_count:
+            raise DescError(f"{f.where}: fill_max= on '{f.name}', which counts nothing")
         if f.type is not None:
             lack = sorted((s.ops - {"construct"}) - f.type.ops)
             if lack:
@@ -1300,7 +1309,8 @@ class Gen:
         if f.kind in INT_TYPES and not f.dims:
             ctype_ = INT_TYPES[f.kind][0]
             if f.is_count:
-                o(f"{P}s.{f.name} = static_cast<{ctype_}>(g.range(0, {f.count_max}));")
+                hi = f.count_max if f.fill_max is None else min(f.count_max, f.fill_max)
+                o(f"{P}s.{f.name} = static_cast<{ctype_}>(g.range(0, {hi}));")
             elif f.selects:
                 vals = []
                 for u in f.selects:

@@ -52,6 +52,9 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\nmessage M ops pack\n  i16 n\nend\n", "bad.msg:2: message 'M' needs pack and unpack"},
       {"family F\npack_room maybe\n", "bad.msg:2: expected 'pack_room caller|fixed'"},
       {"family F\nstruct A\n  i16 n weird\nend\n", "bad.msg:3: unexpected 'weird'"},
+      {"family F\nstruct A\n  i16 n fill_max=4\nend\n", "bad.msg:3: fill_max= on 'n', which counts nothing"},
+      {"family F\nstruct A\n  i16 n fill_max=-1\n  bytes sz[8] count=n\nend\n",
+       "bad.msg:3: fill_max= takes a count of 0 or more on an integer field"},
   };
   // Each case alone in a folder of its own, all read by one run of the generator.
   lmtest::TempDir dir;
