@@ -21,6 +21,7 @@
 #include "sdk/Log/LogRecord.h"
 #include "sdk/Log/UploadStrategyMgr.h"
 #include "sdk/Transaction/Command/FileOperationCommand.h"
+#include "sdk/Transaction/LookoutEyeTransaction.h"
 
 namespace NOVA {
 namespace {
@@ -76,7 +77,13 @@ LMLoggerService::~LMLoggerService() {
   m_fileSystem.CloseLogFile();
 }
 
-ILoggerService* LMLoggerService::GetLoggerService() { return GetInstance(); }
+ILoggerService* LMLoggerService::GetLoggerService() {
+  LMLoggerService* logger = GetInstance();
+  // The program's logger reads its configuration through the report-server transaction, which
+  // keeps the configuration files.
+  if (!logger->m_fnLoadConfig) CLookoutEyeTransaction::AttachLogger(logger);
+  return logger;
+}
 
 const char* LMLoggerService::LevelName(int level) {
   static const char* const kNames[] = {"off", "error", "event", "info", "debug"};

@@ -36,7 +36,8 @@ public:
   // Stops the writer (joined), writes what is queued and closes the log file.
   ~LMLoggerService() override;
 
-  // The logger's interface, made on first use.
+  // The program's logger, made on first use, reading its configuration through the report-server
+  // transaction.
   static ILoggerService* GetLoggerService();
 
   // "off", "error", "event", "info", "debug" for 0 to 4; "off" for anything else.

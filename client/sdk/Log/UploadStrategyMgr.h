@@ -33,7 +33,8 @@ public:
   void AddSvrStrategy(const UploadStrategyRecord& record) override;
   void SaveStrategy(BaseUploadStrategy* strategy) override;
 
-  // At the completed login of an account; uin 0 only logs.
+  // The login's call once an account's login completed (value only reaches LoadStrategy);
+  // uin 0 only logs. Without a resumed strategy the configuration is reloaded and applied.
   void RefreshStrategy(int value, uint32_t uin);
   // True when the account's stored strategy was resumed.
   bool LoadStrategy(int value, uint32_t uin);

@@ -47,6 +47,9 @@ public:
   }
   virtual void OnSvrReConnectStart(int svrKind) { (void)svrKind; }
   virtual void OnSvrReConnectEnd(int svrKind, bool success) { (void)svrKind, (void)success; }
+  // A configuration file pushed by the report server was saved (type 0 the combined report
+  // configuration, 2 the update configuration).
+  virtual void OnConfigFileUpdated(std::string path, int configType) { (void)path, (void)configType; }
   virtual void OnReportSvrMsg(std::string text) { (void)text; }
   virtual void OnNotifyClientCommand(int result, CMsgPara* para) { (void)result, (void)para; }
   virtual void OnSynSvrTime(int result, uint32_t serverTime) { (void)result, (void)serverTime; }

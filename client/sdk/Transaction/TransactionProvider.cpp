@@ -1,6 +1,8 @@
 // The installed transaction provider.
 #include "sdk/Transaction/TransactionProvider.h"
 
+#include "sdk/Transaction/LookoutEyeTransaction.h"
+
 namespace NOVA {
 
 namespace {
@@ -13,6 +15,8 @@ ITransactionProvider& EmptyProvider() {
 ITransactionProvider* gProvider = nullptr;
 
 }  // namespace
+
+IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransaction::GetReportService(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

@@ -362,7 +362,8 @@ public:
   virtual IMissionLoginTransaction* MissionLogin() { return nullptr; }
   virtual IGameSvrHelloTransaction* GameSvrHello() { return nullptr; }
   virtual ISvrRSSITransaction* SvrRSSI() { return nullptr; }
-  virtual IReportService* ReportService() { return nullptr; }
+  // The SDK's own report-server transaction, unless a provider hands out another.
+  virtual IReportService* ReportService();
 
   virtual ~ITransactionProvider() = default;
 };

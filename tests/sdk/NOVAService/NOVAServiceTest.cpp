@@ -12,6 +12,7 @@
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Transaction/Command/ConfigParser.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -246,8 +247,18 @@ TEST_F(NOVAServiceTest, InitStartsAndUnInitLeavesFreshStores) {
   lmtest::TempDir dir;
   lm::SetProgramDir(dir.path());
   lmtest::LogCapture capture;
-  int configSource = 0;
+  // Init reads the configuration, whose update information goes to the source first. The
+  // service keeps the source after the test: it must outlive it and hand every file on.
+  static struct UpdateSource : NOVA::IConfigParser {
+    bool ParseUpateInfo(const std::string&, bool) override {
+      ++offered;
+      return false;
+    }
+    int offered = 0;
+  } configSource;
+  configSource.offered = 0;
   EXPECT_EQ(1, Service()->Init(1053, false, nullptr, 0, &configSource));
+  EXPECT_EQ(1, configSource.offered);  // the separate files: UpgradeConfig.xml once
   EXPECT_EQ(1053, Data()->m_userInfo.wGameId);
   EXPECT_EQ(0, Data()->m_userInfo.bZeroConfig);
   EXPECT_EQ(32u, Data()->m_userInfo.dwClientType);
