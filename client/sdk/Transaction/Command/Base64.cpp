@@ -22,7 +22,10 @@ void Base64Encode(const unsigned char* data, int dataLen, char* out, int* outLen
   if (outLen == nullptr) return;
   const int capacity = *outLen;
   *outLen = 0;
-  if (data == nullptr || dataLen <= 0 || out == nullptr || capacity <= 0) return;
+  if (out == nullptr || capacity <= 0) return;
+  // Nothing to code still gives a terminated, empty text.
+  out[0] = '\0';
+  if (data == nullptr || dataLen <= 0) return;
 
   const int limit = capacity - 1;
   int written = 0;

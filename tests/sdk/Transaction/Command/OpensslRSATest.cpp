@@ -189,6 +189,7 @@ TEST(Base64, EncodeAndDecodeFollowRfc4648WithTheirBounds) {
   };
   for (const auto& c : kCases) {
     char out[64];
+    std::memset(out, 0x5A, sizeof(out));  // the terminator must be written, also for no data
     int len = sizeof(out);
     NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(c.plain.data()),
                        static_cast<int>(c.plain.size()), out, &len);
