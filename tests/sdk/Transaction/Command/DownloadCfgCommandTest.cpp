@@ -67,6 +67,8 @@ protected:
 
 TEST_F(DownloadCfgTest, DigestComesFromTheFileOnceThenFromTheCache) {
   dir.write("HallHeronList.xml", "<list/>");
+  // The notes are process-wide: the game-server list's one must stay as it was.
+  const std::string gameSvrNote = CDownloadCfgCommand::GetGameSvrListNote();
   ASSERT_EQ(0, CDownloadCfgCommand::DownloadCfg(502, "HallHeronList.xml", &cb, nullptr, -1, false));
   uint16_t client = 0;
   AppDir::TStuffKey key = SentKey(&client);
@@ -78,7 +80,7 @@ TEST_F(DownloadCfgTest, DigestComesFromTheFileOnceThenFromTheCache) {
   EXPECT_EQ(32, client);
   EXPECT_EQ(Md5("<list/>"), HashOf(key));
   EXPECT_EQ("File=HallHeronList.xml&bHash=0", CDownloadCfgCommand::GetHeronListNote());
-  EXPECT_EQ("", CDownloadCfgCommand::GetGameSvrListNote());
+  EXPECT_EQ(gameSvrNote, CDownloadCfgCommand::GetGameSvrListNote());
 
   // A changed file is not read again: the cached digest goes out.
   dir.write("HallHeronList.xml", "<list>changed</list>");
