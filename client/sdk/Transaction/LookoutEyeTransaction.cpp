@@ -118,7 +118,16 @@ void CLookoutEyeTransaction::SetConfigReader(ISdkConfigReader* reader) {
 }
 
 CLookoutEyeTransaction::CLookoutEyeTransaction() : m_pConfigReader(&gSdkXmlConfig) {
-  CTransactionManager::GetInstance()->RegisterNotifyMsgID(this, kConfigNotifyMsgId);
+  RegisterConfigNotify();
+}
+
+void CLookoutEyeTransaction::RegisterConfigNotify() {
+  // The SDK's shut-down replaces the transaction manager; the next start-up must route the
+  // notification to us again, without a refused second registration on the same manager.
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  if (manager->GetNotifyHandler(kConfigNotifyMsgId) != this) {
+    manager->RegisterNotifyMsgID(this, kConfigNotifyMsgId);
+  }
 }
 
 CLookoutEyeTransaction::~CLookoutEyeTransaction() { RemoveHelloTimer(); }
@@ -168,6 +177,7 @@ void CLookoutEyeTransaction::ReloadConfigFiles() {
 }
 
 void CLookoutEyeTransaction::StartLookoutEyeService() {
+  RegisterConfigNotify();
   ReloadConfigFiles();
   m_unStartTime = static_cast<uint32_t>(lm::WallMs());
   m_unClientVersion = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientVersionNumber());

@@ -69,8 +69,9 @@ public:
   // Removes the hello timer.
   ~CLookoutEyeTransaction() override;
 
-  // Run by the SDK service's start-up: loads configuration, account and digests, sends the
-  // first hello and starts the hello timer.
+  // Run by the SDK service's start-up: registers for the configuration notification with the
+  // current transaction manager (once per manager), loads configuration, account and digests,
+  // sends the first hello and starts the hello timer.
   void StartLookoutEyeService();
   void StopLookoutEyeService();
   // Run by the login when authentication succeeded.
@@ -119,6 +120,7 @@ public:
   uint32_t GetHelloTimerId() const { return m_unHelloTimerId; }
 
 private:
+  void RegisterConfigNotify();
   void LoadUserInfo();
   bool SaveUserInfo();
   void LoadMD5();

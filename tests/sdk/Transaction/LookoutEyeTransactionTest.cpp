@@ -287,6 +287,37 @@ TEST_F(LookoutEyeTest, HelloTimerRunsAtTheConfiguredInterval) {
   EXPECT_EQ(Hellos().size(), 5u);
 }
 
+TEST_F(LookoutEyeTest, AStartAfterTheSdksShutDownRoutesTheNotificationAgain) {
+  lmtest::LogCapture capture;
+  Eye()->StartLookoutEyeService();
+  // A second start on the same manager keeps the one registration and asks for no other.
+  Eye()->StartLookoutEyeService();
+  EXPECT_EQ(Manager()->GetNotifyHandler(CLookoutEyeTransaction::kConfigNotifyMsgId), Eye());
+  EXPECT_EQ(capture.count("RegisterNotifyMsgID failed!"), 0u);
+
+  // The shut-down replaces the transaction manager, the data store and the run loop.
+  NOVA::CTransactionManager::DestroyInstance();
+  NOVA::CNovaDataMgr::DestroyInstance();
+  NOVA::LMRunLoop::DestroyInstance();
+  Data()->m_userInfo.wGameId = 7;
+  EXPECT_EQ(Manager()->GetNotifyHandler(CLookoutEyeTransaction::kConfigNotifyMsgId), nullptr);
+
+  reader.onParse = [](int) { NOVA::CurrentLogConfig()->m_nHelloInterval = 1000; };
+  Eye()->StartLookoutEyeService();
+  EXPECT_EQ(Manager()->GetNotifyHandler(CLookoutEyeTransaction::kConfigNotifyMsgId), Eye());
+  const std::string content = "<Report/>";
+  auto cmd = Command();
+  AddFile(*cmd, 3, content);
+  Deliver(*cmd);
+  EXPECT_EQ(dir.read(ConfigFile("ReportConfig.xml")), content + std::string(1, '\0'));
+
+  // The hello timer runs on the new run loop.
+  const size_t sent = Hellos().size();
+  Advance(1000);
+  EXPECT_EQ(Hellos().size(), sent + 1);
+  EXPECT_EQ(capture.count("RegisterNotifyMsgID failed!"), 0u);
+}
+
 TEST_F(LookoutEyeTest, AHelloIntervalOfZeroFallsBackToTheDefault) {
   reader.onParse = [](int) { NOVA::CurrentLogConfig()->m_nHelloInterval = 0; };
   Eye()->StartLookoutEyeService();
