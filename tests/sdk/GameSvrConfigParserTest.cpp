@@ -97,8 +97,19 @@ TEST_F(GameSvrListTest, LevelsInOrderShuffledWithinAndTriedMarksChooseTheNext) {
   parser().SetGameSvrIPTried(7, ips[3]);
   EXPECT_EQ(Pick(7), ips[0]) << "all tried: the first";
   parser().ResetGameSvrIPTried(7);
+  EXPECT_EQ(Pick(7), ips[0]) << "after a reset: the first again";
+  parser().SetGameSvrIPTried(7, ips[0]);
+  EXPECT_EQ(Pick(7), ips[1]) << "the reset cleared every mark";
   parser().SetGameSvrIPTried(7, ips[1]);
-  EXPECT_EQ(Pick(7), ips[0]);
+  parser().ResetGameSvrIPTried(8);  // another server's reset leaves these marks
+  EXPECT_EQ(Pick(7), ips[2]);
+  // Marks match the whole ip exactly.
+  WriteList("[AppInfo]\nServerNum=1\n[Server0]\nServerID=6\nLevelNum=1\nIPLevel0=host;\n");
+  ASSERT_TRUE(parser().ReadGameSvrConfig());
+  for (const char* other : {"HOST", "hos", "host2"}) parser().SetGameSvrIPTried(6, other);
+  EXPECT_FALSE(Addresses(6).front().tried);
+  parser().SetGameSvrIPTried(6, "host");
+  EXPECT_TRUE(Addresses(6).front().tried);
   parser().SetGameSvrIPTried(99, "a");  // no record: only logged
   EXPECT_EQ(Pick(8), "<none>");
 }

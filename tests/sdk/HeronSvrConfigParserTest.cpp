@@ -209,6 +209,75 @@ TEST_F(HeronListTest, AddressPickFallsBackToKeyZeroThenToTheDomain) {
   EXPECT_FALSE(parser().GetHeronSvrAddress(host, port, vireo));
 }
 
+TEST_F(HeronListTest, TheNetworkListWinsOverKeyZeroAndGroupsOfOneKeyJoin) {
+  NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(std::make_unique<MobileApn>(2, 1)));
+  dir.write("1001.xml",
+            "<RKY><Heron>"
+            "<SvrGroup svrtype=\"0\"><SvrInfo ip=\"zero\" port=\"81\" isDomian=\"true\"/></SvrGroup>"
+            "<SvrGroup svrtype=\"3\"><SvrInfo ip=\"mobile\" port=\"83\"/></SvrGroup>"
+            "<SvrGroup svrtype=\"1\"><SvrInfo ip=\"wifi\" port=\"82\"/></SvrGroup>"
+            "<SvrGroup svrtype=\"3\"><SvrInfo ip=\"mobile\" port=\"84\"/></SvrGroup>"
+            "</Heron></RKY>");
+  parser().ParsePrivateConfig();
+  const NOVA::SvrConfigInfo& c = CNovaDataMgr::GetInstance()->m_svrConfig;
+  std::string ports;
+  for (const auto& a : c.pingoHeronAddrs.at(3)) ports += std::string(a.port) + ",";
+  EXPECT_EQ(ports, "83,84,") << "two groups of one key fill one list in file order";
+  std::string host;
+  uint16_t port = 0;
+  uint8_t vireo = 9;
+  ASSERT_TRUE(parser().GetHeronSvrAddress(host, port, vireo));  // key 3 has its own list
+  EXPECT_EQ(host, "mobile");
+  EXPECT_TRUE(port == 83 || port == 84) << port;
+  EXPECT_FALSE(parser().ShouldUseHeronDomain()) << "the drawn entry has no domain mark";
+  // The NT family reads the second element's groups only.
+  dir.write("1001.xml",
+            "<RKY><Heron><SvrGroup svrtype=\"3\"><SvrInfo ip=\"pingo\" port=\"1\"/></SvrGroup></Heron>"
+            "<Heron><HeronURL ip=\"nt.example\" port=\"9443\"/>"
+            "<SvrGroup svrtype=\"3\"><SvrInfo ip=\"nt\" port=\"2\" isDomian=\"true\"/></SvrGroup></Heron></RKY>");
+  parser().ParsePrivateConfig();
+  CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 3;
+  ASSERT_TRUE(parser().GetHeronSvrAddress(host, port, vireo));
+  EXPECT_EQ(host, "nt");
+  EXPECT_EQ(port, 2);
+  EXPECT_TRUE(parser().ShouldUseHeronDomain());
+  EXPECT_STREQ(c.ntHeronDomain.ip, "nt.example");
+  EXPECT_STREQ(c.ntHeronDomain.port, "9443");
+  EXPECT_EQ(c.ntHeronDomain.m_bUsedDomain, 1);
+}
+
+TEST_F(HeronListTest, BatchReportValuesKeepOrClampAsTheFileSays) {
+  struct Case {
+    const char* attrs;
+    int32_t modulus, remainder, maxBatch;
+    uint8_t whileInterrupted;
+    uint32_t flush;
+  };
+  // The store starts each case at modulus 50, remainder 5, batch 60, flag 1, flush 9.
+  const Case kCases[] = {
+      {"", 50, 5, 60, 0, 0},
+      {"mold=\"0\" maxCatch=\"0\"", 100, 5, 100, 0, 0},
+      {"mold=\"7\" remainder=\"3\" maxCatch=\"100\" FlushInterval=\"20\"", 7, 3, 100, 0, 20},
+      {"maxCatch=\"-1\" bReportWhileInterrupt=\"0\"", 50, 5, 100, 0, 0},
+      {"maxCatch=\"101\" bReportWhileInterrupt=\"-2\"", 50, 5, 100, 1, 0},
+  };
+  for (const auto& c : kCases) {
+    NOVA::BatchSnsReportConfig& b = CNovaDataMgr::GetInstance()->m_batchSns;
+    b.nModulus = 50;
+    b.nRemainder = 5;
+    b.nMaxBatch = 60;
+    b.bReportWhileInterrupted = 1;
+    b.dwFlushInterval = 9;
+    dir.write("1001.xml", std::string("<RKY><BatchReportSns ") + c.attrs + "/></RKY>");
+    parser().ParsePrivateConfig();
+    EXPECT_EQ(static_cast<int32_t>(b.nModulus), c.modulus) << c.attrs;
+    EXPECT_EQ(static_cast<int32_t>(b.nRemainder), c.remainder) << c.attrs;
+    EXPECT_EQ(b.nMaxBatch, c.maxBatch) << c.attrs;
+    EXPECT_EQ(b.bReportWhileInterrupted, c.whileInterrupted) << c.attrs;
+    EXPECT_EQ(b.dwFlushInterval, c.flush) << c.attrs;
+  }
+}
+
 TEST_F(HeronListTest, HandOverAddressesMergeIntoTheCurrentListAndCanBeRemoved) {
   dir.write("1001.xml",
             "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"a\" port=\"1\"/><SvrInfo ip=\"b\" port=\"1\"/>"

@@ -85,6 +85,11 @@ TEST_F(UpdateInfoTest, UpdateTypeTable) {
       {"1.2.3", "<ForceUpgradeFul ver=\"9\"/><VersionGroup><Version ver=\"1.0\" full=\"true\"/>"
                 "<Version ver=\"1.2.3\" full=\"true\"/><Version ver=\"1.2.3\" force=\"true\"/></VersionGroup>", 2},
       {"1.2.3", "<PromotUpgradeFul ver=\"1.2.2\"/>", 0},
+      {"1.2.3", "<PromotUpgradeInr ver=\"2\"/><ForceUpgradeInr ver=\"2\"/>", 4},
+      {"1.2.3", "<ForceUpgradeInr ver=\"1.2.4\"/><PromotUpgradeFul ver=\"1.2\"/>", 4},
+      {"1.2.3", "<ForceUpgradeInr ver=\"2\"/><ForceUpgradeFul ver=\"1.2.3.0\"/>", 3},
+      {"1.2.3", "<VersionGroup><Version ver=\"1.2.3\" force=\"1\" full=\"false\"/></VersionGroup>", 1},
+      {"1.2.3", "<VersionGroup><Version ver=\"1.2.3.0\" force=\"true\"/></VersionGroup>", 0},
   };
   for (const auto& c : kCases) EXPECT_EQ(Parse(c.running, c.body).nUpdateType, c.type) << c.body;
 }
@@ -121,6 +126,56 @@ TEST_F(UpdateInfoTest, TextsAndPackages) {
   EXPECT_EQ(Parse("1.0.0", "<PromotUpgradeFul ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>")
                 .strPatchPath,
             "") << "a full update has no patch";
+}
+
+TEST_F(UpdateInfoTest, VersionsAndTextsOfTheChosenDescription) {
+  struct Case {
+    const char* body;
+    int type;
+    const char* windowText;
+  };
+  const char kDescs[] =
+      "<MustUpdateDesc><WindowInfo title=\"T\" desc=\"must\"/></MustUpdateDesc>"
+      "<CanUpdateDesc><WindowInfo title=\"T\" desc=\"can\"/></CanUpdateDesc>";
+  const Case kCases[] = {
+      {"<ForceUpgradeFul ver=\"9\"/>", 3, "must"},
+      {"<ForceUpgradeInr ver=\"9\"/>", 4, "can"},
+      {"<PromotUpgradeFul ver=\"9\"/>", 2, "can"},
+      {"<PromotUpgradeFul ver=\"0.1\"/>", 0, ""},
+  };
+  for (const auto& c : kCases) {
+    const NOVA::UpdateInfo& info = Parse("1.0", std::string(c.body) + kDescs);
+    EXPECT_EQ(info.nUpdateType, c.type) << c.body;
+    EXPECT_EQ(info.strWindowText, c.windowText) << c.body;
+  }
+  const NOVA::UpdateInfo& info = Parse(
+      "1.0", "<PromotUpgradeInr ver=\"1.1\"/><ForceUpgradeInr ver=\"1.2\"/><PromotUpgradeFul ver=\"0.9\"/>"
+             "<ForceUpgradeFul ver=\"0.8\"/>");
+  EXPECT_EQ(info.nUpdateType, 4);
+  EXPECT_EQ(info.strPromotInrVer, "1.1");
+  EXPECT_EQ(info.strForceInrVer, "1.2");
+  EXPECT_EQ(info.strPromotFulVer, "0.9") << "an older version is still recorded";
+  EXPECT_EQ(info.strForceFulVer, "0.8");
+}
+
+TEST_F(UpdateInfoTest, LowerCaseNamesAreFoundAtEveryLevel) {
+  NOVA::LMDeviceInfo::ReplaceInstance(new TestDeviceInfo("1.0.0"));
+  CNovaDataMgr::GetInstance()->m_userInfo.strChannelId = "3";
+  std::string path = dir.write(
+      "lower.xml",
+      "<loggersystem><newupgrade><windows><forceupgradeinr ver=\"2\"/>"
+      "<canupdatedesc><tipinfo title=\"t\" desc=\"tip\"/></canupdatedesc>"
+      "<fullpackage size=\"9\">full.bin</fullpackage>"
+      "<patchinfo><patch1.0.0>dl/p.pat</patch1.0.0></patchinfo></windows></newupgrade></loggersystem>");
+  NOVA::CXmlParser navigator;
+  CConfigParser parser(navigator);
+  EXPECT_TRUE(parser.ParseUpateInfo(path, true));
+  const NOVA::UpdateInfo& info = CNovaDataMgr::GetInstance()->m_updateInfo;
+  EXPECT_EQ(info.nUpdateType, 4);
+  EXPECT_EQ(info.strTipText, "tip");
+  EXPECT_EQ(info.nFullPackageSize, 9);
+  EXPECT_EQ(info.strFullPackagePath, "full.bin");
+  EXPECT_EQ(info.strPatchPath, "dl/3_p.pat");
 }
 
 TEST_F(UpdateInfoTest, MissingFilesAndElementsLeaveNoUpdate) {

@@ -108,6 +108,15 @@ TEST(VireoServerData, ResetEmptiesEverythingAndMakesARequestDueWithTheSwitchUnto
   EXPECT_EQ(d.GetFileHash(1), "");
   EXPECT_EQ(d.GetHeronCountQuery(), "");
   EXPECT_EQ(d.GetGameSvrCountQuery(3), "");
+
+  // A switch that is on stays on too.
+  NOVA::CVireoServerData on;
+  on.m_bSwitch = true;
+  on.AddHeronAddress(3, 0, 0, Heron("h"));
+  on.ResetData();
+  EXPECT_TRUE(on.m_bSwitch);
+  EXPECT_TRUE(on.updateFlag);
+  EXPECT_TRUE(on.HeronListFor(3).empty());
 }
 
 TEST(SvrAddress, TextsAreCutToTheirFields) {
