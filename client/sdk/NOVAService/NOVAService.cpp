@@ -75,6 +75,7 @@ void RegisterStandingNotifications() {
 }  // namespace
 
 NOVAService::~NOVAService() {
+  if (IReportService* report = Transactions().ReportService()) report->StopLookoutEyeService();
   if (CCurlHttpManager* http = CCurlHttpManager::PeekInstance()) http->SetClientsRunning(false);
   if (IDnsCache* dns = NetComponents().DnsCache()) dns->SetRunning(false);
   if (IDownloadMgr* download = NetComponents().DownloadMgr()) download->SetRunning(false);

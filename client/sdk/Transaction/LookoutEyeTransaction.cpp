@@ -103,6 +103,10 @@ SdkXmlConfigReader gSdkXmlConfig;
 class ReportServiceFace final : public IReportService {
 public:
   void StartLookoutEyeService() override { CLookoutEyeTransaction::GetInstance()->StartLookoutEyeService(); }
+  // Nothing to stop when the transaction was never made.
+  void StopLookoutEyeService() override {
+    if (CLookoutEyeTransaction* eye = CLookoutEyeTransaction::PeekInstance()) eye->StopLookoutEyeService();
+  }
   void SendHello(int kind) override { CLookoutEyeTransaction::GetInstance()->SendHello(kind); }
   void RequestVireoConfig() override { CLookoutEyeTransaction::GetInstance()->RequestVireoConfig(); }
 };

@@ -321,6 +321,8 @@ protected:
 class IReportService {
 public:
   virtual void StartLookoutEyeService() = 0;
+  // Run when the SDK service is destroyed: the hello timer stops.
+  virtual void StopLookoutEyeService() = 0;
   virtual void SendHello(int kind) = 0;
   virtual void RequestVireoConfig() = 0;
 

@@ -220,7 +220,9 @@ TEST_F(NOVAServiceTest, DestroyingTheServiceStopsTheWorkers) {
   log.calls.clear();
   NOVAService::DestroyInstance();
   for (auto* h : http) EXPECT_FALSE(h->running);
-  EXPECT_EQ((std::vector<std::string>{"Dns.SetRunning(0)", "Download.SetRunning(0)"}), log.calls);
+  EXPECT_EQ((std::vector<std::string>{"StopLookoutEyeService()", "Dns.SetRunning(0)",
+                                      "Download.SetRunning(0)"}),
+            log.calls);
 }
 
 TEST_F(NOVAServiceTest, InitGoesOnWithoutTheMissingParts) {

@@ -425,6 +425,7 @@ class FakeReportService : public NOVA::IReportService {
 public:
   explicit FakeReportService(CallLog* log) : m_log(log) {}
   void StartLookoutEyeService() override { m_log->Note("StartLookoutEyeService"); }
+  void StopLookoutEyeService() override { m_log->Note("StopLookoutEyeService"); }
   void SendHello(int kind) override { m_log->Note("SendHello", kind); }
   void RequestVireoConfig() override { m_log->Note("RequestVireoConfig"); }
 

@@ -18,6 +18,7 @@
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/Log/UploadStrategyMgr.h"
+#include "sdk/NOVAService/NOVAService.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
@@ -316,6 +317,22 @@ TEST_F(LookoutEyeTest, AStartAfterTheSdksShutDownRoutesTheNotificationAgain) {
   Advance(1000);
   EXPECT_EQ(Hellos().size(), sent + 1);
   EXPECT_EQ(capture.count("RegisterNotifyMsgID failed!"), 0u);
+}
+
+TEST_F(LookoutEyeTest, DestroyingTheSdkServiceStopsTheHellos) {
+  NOVA::ITransactionProvider sdkOnly;  // the SDK's own report service
+  NOVA::SetTransactionProvider(&sdkOnly);
+  NOVA::NOVAService::GetInstance();
+  Eye()->StartLookoutEyeService();
+  ASSERT_NE(Eye()->GetHelloTimerId(), 0u);
+  reader.calls.clear();
+  NOVA::NOVAService::DestroyInstance();
+  EXPECT_EQ(Eye()->GetHelloTimerId(), 0u);
+  EXPECT_EQ(reader.calls, std::vector<std::string>{"close"});
+  const size_t sent = Hellos().size();
+  Advance(60000);
+  EXPECT_EQ(Hellos().size(), sent);
+  NOVA::SetTransactionProvider(&transactions);
 }
 
 TEST_F(LookoutEyeTest, AHelloIntervalOfZeroFallsBackToTheDefault) {
