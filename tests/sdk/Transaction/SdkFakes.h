@@ -69,7 +69,7 @@ public:
   bool IsConnected() override { return connected; }
   int Close() override {
     ++closes;
-    return 0;
+    return closeResult;
   }
   int FillFdSets(fd_set* readSet, fd_set*) override {
     if (order) order->push_back("poll");
@@ -94,6 +94,7 @@ public:
   int sendResult = 0;
   int reconnectResult = 0;
   int refreshResult = 0;
+  int closeResult = 0;
   int refreshes = 0;
   int connects = 0;
   int resets = 0;

@@ -4,6 +4,7 @@
 
 #include "SdkFakes.h"
 #include "sdk/Network/Socket/LMApnManager.h"
+#include "sdk/UnknowMsgPara.h"
 
 namespace {
 
@@ -267,6 +268,72 @@ TEST_F(TransactionManagerTest, IdRangesSelectTheServer) {
   for (const auto& c : kCases) {
     EXPECT_EQ(c.kind, NOVA::CTransactionManager::SvrKindOfMsgId(c.id)) << c.id;
   }
+}
+
+// The para of a reply is made by the transaction that waits for it, before the handler of its id.
+TEST_F(TransactionManagerTest, ReplyParaIsMadeByTheWaitingTransaction) {
+  RecordingTransaction waiting, handler;
+  waiting.makePara = [](uint16_t) { return std::make_unique<NOVA::CUnknowMsgPara>(); };
+  ASSERT_EQ(0, Manager()->RegisterNotifyMsgID(&handler, 15806));
+  EXPECT_EQ(nullptr, Manager()->CreateMsgPara(15806));  // nobody waits: the handler is asked
+  EXPECT_EQ(std::vector<uint16_t>{15806}, handler.paraAsked);
+
+  ASSERT_EQ(0, Send(1, &waiting, 15806, 8000));
+  EXPECT_NE(nullptr, Manager()->CreateMsgPara(15806));
+  EXPECT_EQ(std::vector<uint16_t>{15806}, waiting.paraAsked);
+  EXPECT_EQ(1u, handler.paraAsked.size());
+  EXPECT_EQ(nullptr, Manager()->CreateMsgPara(15807));  // neither exists
+
+  // A received reply carries the waiting transaction's para to it. Head of 15806 carrying sequence 9, then a raw body of three bytes.
+  const std::string bytes(
+      "\x3D\xBE\x00\x00\x00\x00\x00\x09\x00\x00\xFF\xFF\xFF\xFF\x00\x03\x07", 17);
+  CMsg reply;
+  ASSERT_EQ(0, reply.Unpack(bytes.data(), static_cast<int>(bytes.size())));
+  EXPECT_EQ(2u, waiting.paraAsked.size());
+  Manager()->OnSvrRecvMsg(1, 0, &reply);
+  ASSERT_EQ(1u, waiting.received.size());
+  EXPECT_TRUE(waiting.received[0].hasPara);
+  EXPECT_EQ(0u, waiting.received[0].sequence);  // the request's, not the carried 9
+  EXPECT_TRUE(handler.received.empty());
+}
+
+// Connect, refresh, reset, reconnect and close reach the connection they name.
+TEST_F(TransactionManagerTest, ConnectionOperationsReachTheirConnections) {
+  EXPECT_EQ(0, Manager()->ConnectGameSvr());
+  EXPECT_EQ(1, conn[1]->connects);
+  EXPECT_EQ(0, conn[0]->connects);
+
+  conn[0]->refreshResult = 11;
+  conn[1]->refreshResult = 22;
+  EXPECT_EQ(22, Manager()->RefreshSvrConfig());  // the game server's result
+  EXPECT_EQ(1, conn[0]->refreshes);
+  EXPECT_EQ(1, conn[1]->refreshes);
+
+  Manager()->ResetHeronSvrState(1);
+  EXPECT_EQ(0, conn[0]->resets);
+  Manager()->ResetHeronSvrState(0);
+  EXPECT_EQ(1, conn[0]->resets);
+
+  conn[2]->reconnectResult = 7;
+  EXPECT_EQ(7, Manager()->ReconnectSvr(2));
+  EXPECT_EQ(std::vector<bool>{true}, conn[2]->reconnects);
+  conn[1]->reconnectResult = 5;
+  conn[3]->reconnectResult = 0;
+  EXPECT_EQ(7, Manager()->ReconnectSvr(-1));  // the last non-zero result of all four
+  for (auto* c : conn) EXPECT_FALSE(c->reconnects.empty());
+
+  RecordingTransaction game, report;
+  ASSERT_EQ(0, Send(1, &game, 15803, 8000));
+  ASSERT_EQ(0, Send(2, &report, 20402, 8000));
+  conn[1]->closeResult = 33;
+  EXPECT_EQ(33, Manager()->CloseGameSvr());
+  ASSERT_EQ(1u, game.received.size());
+  EXPECT_EQ(NOVA::TRANS_CONNECTION_CLOSED, game.received[0].result);
+  EXPECT_TRUE(report.received.empty());
+  EXPECT_EQ(0, Manager()->CloseLookoutEyeSvr());
+  EXPECT_EQ(1, conn[2]->closes);
+  ASSERT_EQ(1u, report.received.size());
+  EXPECT_EQ(NOVA::TRANS_CONNECTION_CLOSED, report.received[0].result);
 }
 
 }  // namespace
