@@ -120,6 +120,28 @@ TEST_F(NOVAServiceTest, PluginMessagesGoByKindOrByIdRange) {
   EXPECT_EQ(NOVA::TRANS_HERON_NOT_LOGGED_IN, Service()->SendPluginMsg(&msg, &cb, -1, 0, nullptr));
 }
 
+TEST_F(NOVAServiceTest, PluginNotificationsAndTheCookieComeFromTheirOwners) {
+  lmtest::LogCapture capture;
+  RecordingTransaction first, second;
+  EXPECT_EQ(0, Service()->RegisterPluginNotifyMsgId(20450, &first));
+  EXPECT_EQ(NOVA::TRANS_NOTIFY_REGISTERED, Service()->RegisterPluginNotifyMsgId(20450, &second));
+  EXPECT_EQ(&first, Manager()->GetNotifyHandler(20450));
+  EXPECT_EQ(2u, capture.count("Register Plugin Notify MsgId: 20450."));
+  CMsg notice;
+  notice.m_stHead.shMsgID = 20450;
+  notice.m_stHead.shMsgType = NOVA::MSG_TYPE_NOTIFY;
+  Manager()->OnSvrRecvMsg(2, 0, &notice);
+  EXPECT_EQ(1u, first.received.size());
+  EXPECT_TRUE(second.received.empty());
+
+  // The cookie is the HTTP manager's: empty until its start-up.
+  EXPECT_EQ("", Service()->GetHttpCookie());
+  Data()->m_loginResult.dwUin = 4711;
+  NOVA::CCurlHttpManager::GetInstance()->StartUp();
+  EXPECT_EQ(NOVA::CCurlHttpManager::GetInstance()->GetCookie(), Service()->GetHttpCookie());
+  EXPECT_NE(std::string::npos, Service()->GetHttpCookie().find(";uin=4711;"));
+}
+
 TEST_F(NOVAServiceTest, DefaultTimeOutsApplyToDirectoryAndGameOnly) {
   Data()->m_userInfo.nLoginStage = 3;
   RecordingTransaction heron, game, report;
