@@ -244,6 +244,39 @@ TEST_F(HeronListTest, TheNetworkListWinsOverKeyZeroAndGroupsOfOneKeyJoin) {
   EXPECT_STREQ(c.ntHeronDomain.ip, "nt.example");
   EXPECT_STREQ(c.ntHeronDomain.port, "9443");
   EXPECT_EQ(c.ntHeronDomain.m_bUsedDomain, 1);
+  // A file that describes the Pingo family only leaves the NT lists as they were.
+  dir.write("1001.xml", "<RKY><Heron><SvrGroup svrtype=\"3\"><SvrInfo ip=\"p2\" port=\"1\"/></SvrGroup></Heron></RKY>");
+  parser().ParsePrivateConfig();
+  ASSERT_EQ(c.ntHeronAddrs.at(3).size(), 1u);
+  EXPECT_STREQ(c.ntHeronAddrs.at(3).front().ip, "nt");
+  EXPECT_STREQ(c.pingoHeronAddrs.at(3).front().ip, "p2");
+}
+
+TEST_F(HeronListTest, ListNamesFollowTheIdentityOfAMobileNetwork) {
+  struct Case {
+    int carrier;  // -1: no platform adapter
+    const char* ident;
+    const char* name;
+  };
+  dir.write("HallHeronNetIdent.ini",
+            "[China Mobile]\nISP=1\nZoneID=4\n[China Unicom]\nISP=2\n[Unknown]\nISP=0\nZoneID=0\n");
+  const Case kCases[] = {
+      {1, "China Mobile", "HallHeronList1001/Isp1_ZoneID4.xml"},
+      {2, "China Unicom", "1001.xml"},  // no zone on record: the generic name, unchecked
+      {-1, "Unknown", "HallHeronList1001/Isp0_ZoneID0.xml"},
+  };
+  for (const auto& c : kCases) {
+    NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(
+        c.carrier < 0 ? nullptr : std::make_unique<MobileApn>(3, c.carrier)));
+    auto* choice = NOVA::CIPChoiceMgr::GetInstance();
+    EXPECT_EQ(choice->GetNetIdentString(), c.ident) << c.carrier;
+    EXPECT_EQ(choice->GetHallHeronListFileName(NOVA::CIPChoiceMgr::kNameUnchecked), c.name) << c.carrier;
+  }
+  // The directory-server list is read from the identity's file when it is there.
+  NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(std::make_unique<MobileApn>(3, 1)));
+  std::string path = dir.write("HallHeronList1001/Isp1_ZoneID4.xml", "<RKY><Heron/></RKY>");
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + path + "&nPingo=1");
 }
 
 TEST_F(HeronListTest, BatchReportValuesKeepOrClampAsTheFileSays) {
