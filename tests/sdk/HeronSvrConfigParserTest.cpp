@@ -2,6 +2,7 @@
 // batch report values, fall-back files, network keys and the address pick.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -167,6 +168,12 @@ TEST_F(HeronListTest, MissingFilesAndTheFallBackList) {
   dir.write("1001.xml", "<NotRKY/>");
   parser().ParsePrivateConfig();
   EXPECT_NE(parser().GetDiagnosticString().find("&bFindRkyElem=0&File="), std::string::npos);
+  // Without a list of the game id the fall-back list is the file named; when it is broken
+  // it is not read a second time.
+  std::remove(broken.c_str());
+  dir.write("NOVAConfig/rookery.xml", "<RKY><Heron>");
+  parser().ParsePrivateConfig();
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + fallback + "&bLoad=0");
 }
 
 TEST_F(HeronListTest, NetworkKeys) {

@@ -73,7 +73,9 @@ void CHeronSvrConfigParser::ParsePrivateConfig() {
   if (!GetHeronConfigPath(path, fallback)) {
     m_strDiagnostic = CutAtWhiteSpace("File=" + path + "&bGetPath=0");
   } else if (!ReadHeronSvrList(path) && !fallback) {
-    ReadHeronSvrList(DirUtil::getResourceDir() + kFallbackList);
+    // The list-name lookup may already have named the fall-back list: no second read of it.
+    const std::string fallbackPath = DirUtil::getResourceDir() + kFallbackList;
+    if (path != fallbackPath) ReadHeronSvrList(fallbackPath);
   }
   MergeVireoAddresses();
 }
