@@ -7,6 +7,7 @@
 
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Transaction/Command/ServerEnviromentCommand.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -80,6 +81,28 @@ TEST_F(ServerEnviromentCommandTest, MissingSourceKeepsTheListAndReloadRebuilds) 
   EXPECT_EQ(closer.closed, 1);
   EXPECT_EQ(store->m_vireoData.m_strHeronHash, "");
   EXPECT_TRUE(capture.contains("Reload rookery"));
+}
+
+TEST_F(ServerEnviromentCommandTest, ReloadReadsTheDirectoryServerListFromTheNewFile) {
+  const std::string source = dir.write(
+      "new/list.xml",
+      "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"10.1.1.1\" port=\"8000\"/></SvrGroup></Heron>"
+      "<LookoutEyeSvr><SvrInfo host=\"rep.new\" port=\"9001\"/></LookoutEyeSvr></RKY>");
+  store->m_svrConfig.strReportHost = "rep.old";
+  store->m_vireoData.updateFlag = false;
+  NOVA::CServerEnviromentCommand command(&closer);
+  EXPECT_TRUE(command.ChangeServerEnvironment(source, true));
+  // The cached list is gone, so the list comes from the installed fallback file.
+  EXPECT_EQ(store->m_svrConfig.strReportHost, "rep.new");
+  ASSERT_EQ(store->m_svrConfig.pingoHeronAddrs.count(1), 1u);
+  ASSERT_EQ(store->m_svrConfig.pingoHeronAddrs.at(1).size(), 1u);
+  EXPECT_STREQ(store->m_svrConfig.pingoHeronAddrs.at(1).front().ip, "10.1.1.1");
+  EXPECT_NE(NOVA::CHeronSvrConfigParser::GetInstance()->GetDiagnosticString().find(
+                dir.file("NOVAConfig/rookery.xml")),
+            std::string::npos);
+  // A new hand-over request is due.
+  EXPECT_TRUE(store->m_vireoData.updateFlag);
+  NOVA::CHeronSvrConfigParser::DestroyInstance();
 }
 
 }  // namespace
