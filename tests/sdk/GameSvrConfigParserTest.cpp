@@ -127,6 +127,20 @@ TEST_F(GameSvrListTest, DiagnosticsDuplicatesAndMissingSections) {
   EXPECT_TRUE(Addresses(-1).empty());
 }
 
+TEST_F(GameSvrListTest, HugeCountsAreReadUpToTheirBounds) {
+  // A downloaded list claiming two billion servers and levels is read in bounded time: the
+  // real sections are kept, the claimed count is stored as it stands.
+  WriteList(
+      "[AppInfo]\nServerNum=2000000000\n"
+      "[Server0]\nServerID=6\nLevelNum=2000000000\nIPLevel0=a;\nIPLevel127=z;\nIPLevel128=beyond;\n");
+  ASSERT_TRUE(parser().ReadGameSvrConfig());
+  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.nGameSvrCount, 2000000000);
+  std::set<std::string> ips;
+  for (const auto& a : Addresses(6)) ips.insert(a.ip);
+  EXPECT_EQ(ips, (std::set<std::string>{"a", "z"}));
+  EXPECT_EQ(parser().GetDiagnosticString().rfind("File=GameSvrList_account4.ini&svrNum=2000000000&", 0), 0u);
+}
+
 TEST_F(GameSvrListTest, AMissingFileKeepsThePreviousData) {
   WriteList("[AppInfo]\nServerNum=1\nMaxRetryIP=2\n[Server0]\nServerID=3\nLevelNum=1\nIPLevel0=x;\n");
   ASSERT_TRUE(parser().ReadGameSvrConfig());

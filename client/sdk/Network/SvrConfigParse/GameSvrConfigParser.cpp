@@ -2,6 +2,7 @@
 // merge of the hand-over addresses.
 #include "sdk/Network/SvrConfigParse/GameSvrConfigParser.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -16,6 +17,12 @@ namespace NOVA {
 namespace {
 
 const char kTag[] = "NOVA::GAMESVR_CONFIG_LOG";
+
+// The list file is downloaded: its counts bound the sections read, as for the hand-over
+// lists, so a huge count cannot keep the reader (and its diagnostic text) growing for ever.
+// Levels are signed bytes in the address records.
+constexpr int kMaxServers = 32768;
+constexpr int kMaxLevels = 128;
 
 unsigned int NowSeconds() { return static_cast<unsigned int>(lm::WallMs() / 1000); }
 
@@ -79,7 +86,8 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
 
     auto& servers = store->m_svrConfig.gameSvrs;
     servers.clear();
-    for (int s = 0; s < count; ++s) {
+    const int serverSections = std::min(count, kMaxServers);
+    for (int s = 0; s < serverSections; ++s) {
       const std::string section = "Server" + std::to_string(s);
       int id = -1;
       int levels = -1;
@@ -89,7 +97,8 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
       GameSvrRecord record;
       record.serverId = static_cast<int16_t>(id);
       record.levelCount = static_cast<int16_t>(levels);
-      for (int level = 0; level < levels; ++level) {
+      const int levelKeys = std::min(levels, kMaxLevels);
+      for (int level = 0; level < levelKeys; ++level) {
         std::string text;
         ini.GetStringValue(section, "IPLevel" + std::to_string(level), text, "");
         std::vector<GameSvrAddress> entries;
