@@ -223,6 +223,29 @@ TEST(CardsIntelligenceAddTest, CompletionRulesByTheLastPlaysType) {
        ""},
       {"pair: a low number held four times is a bomb", "6 6", "9 9 3 3 3 3", "3", 1,
        "3 3 3 3"},
+      // A rule without an answer falls back to the bombs the selection fits.
+      {"triple: four selected cards, the bomb rule takes over", "5 5 5", "8 8 8 8 J J J 3",
+       "8 8 8 8", 1, "8 8 8 8"},
+      {"triple with single: the one triple ranks below, its bomb", "J J J 3", "7 7 7 7 5 K",
+       "7", 1, "7 7 7 7"},
+      {"triple with single: the one triple ranks below, a kicker selected", "J J J 3",
+       "7 7 7 7 5 K", "7 5", 0, ""},
+      {"triple with single: two of one level, its triple", "4 4 4 3", "7 7 7 J J J 5", "J J", 1,
+       "J J J"},
+      {"triple with pair: the one triple above and the selected pair", "8 8 8 3 3",
+       "7 7 7 J J J 9 9", "9", 1, "9 9 J J J"},
+      {"triple with pair: the one triple above selected", "8 8 8 3 3", "7 7 7 J J J 9 9", "J", 1,
+       "J J J"},
+      {"triple with pair: no triple above, the selected number's bomb", "A A A 3 3",
+       "7 7 7 7 J J J 9", "7", 1, "7 7 7 7"},
+      {"triple with pair: two of one level, the triple above and the pair", "8 8 8 3 3",
+       "7 7 7 J J J 9 9", "9 9", 1, "9 9 J J J"},
+      {"triple with pair: three of a four ranking below, the bomb", "J J J 3 3",
+       "7 7 7 7 Q Q Q 9", "7 7 7", 1, "7 7 7 7"},
+      {"four with two pairs: three levels, the one four and two pairs", "5 5 5 5 3 3 4 4",
+       "9 9 9 9 3 3 K K J", "3 9 K", 1, "3 3 9 9 9 9 K K"},
+      {"four with two pairs: three levels, no four among them", "5 5 5 5 3 3 4 4",
+       "9 9 9 9 3 3 K K J", "3 K J", 0, ""},
   };
   for (const Case& c : kCases) {
     CCardsHinter hinter;
@@ -305,6 +328,11 @@ TEST(CardsIntelligenceAddFirstTest, CompletionByTheKindTheSelectionPointsTo) {
       {"a triple fits and so does the plane", "3 3 3 4 4 4 7 9 K", "3 4", "", 0, ""},
       {"one card selected", "3 4 5 6 7 9 J", "5", "", 0, ""},
       {"one level selected", "3 3 4 5 6 9 J", "3 3", "", 0, ""},
+      // Triple with single is checked before four with two, in one group: one kind, not two.
+      {"a four's level and a single: the triple with a single", "8 8 8 8 3 5 K", "8 3", "", 1,
+       "3 8 8 8"},
+      {"a 2 never ends a straight", "10 J Q K A 2 5", "A 2", "", 0, ""},
+      {"a straight up to the A", "10 J Q K A 2 5", "10 A", "", 1, "10 J Q K A"},
   };
   for (const Case& c : kCases) {
     CCardsRule rule;
@@ -334,6 +362,12 @@ TEST(CardsIntelligenceAddFirstTest, WholeHandFollowsThePairsOption) {
   addFirst.m_nTried = 0;
   EXPECT_EQ(addFirst.select(Cards("SJ BJ"), Cards("SJ"), CCardsEx(), out), 1);
   EXPECT_EQ(out.readingType(0), E_CARD_TYPE_ROCKET);
+  // With the option off no kind with pairs attached is built from a selection either.
+  addFirst.m_bPairsAsAttachments = 0;
+  EXPECT_EQ(addFirst.select(Cards("5 5 5 9 9 J K"), Cards("9 9 5"), CCardsEx(), out), 0);
+  addFirst.m_bPairsAsAttachments = 1;
+  EXPECT_EQ(addFirst.select(Cards("5 5 5 9 9 J K"), Cards("9 9 5"), CCardsEx(), out), 1);
+  EXPECT_EQ(LevelFaces(out), "5 5 5 9 9");
   // Without a rule checker the whole hand is never looked at.
   CCardsIntelligenceAddFirst bare;
   EXPECT_EQ(bare.select(Cards("3 3 3 4"), Cards("3"), CCardsEx(), out), 0);
