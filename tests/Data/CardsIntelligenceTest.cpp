@@ -78,6 +78,12 @@ TEST(CardsIntelligenceDelFirstTest, LeadingTrims) {
       {"3 4 5 6", 0, ""},
       {"10 J Q K A 2", 1, "10 J Q K A"},
       {"3 3 3 4 4 4 5 6 7", 0, ""},  // a triples run is kept: neither run is proposed
+      // A stray level apart from the run counts one extra; two are too many.
+      {"3 4 5 6 7 9", 1, "3 4 5 6 7"},
+      {"3 4 5 6 7 9 J", 0, ""},
+      // A pair straight takes no extra at all.
+      {"3 3 4 4 5 5 6 6 9 9", 0, ""},
+      {"3 3 4 4 5 5 6 6 2 2", 0, ""},
   };
   for (const Case& c : kCases) {
     CCardsIntelligenceDelFirst del;
@@ -112,6 +118,11 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
       {"one group beats the pair", 0, "5 5", "3 8 8 K", "3 8 8", 1, "8 8"},
       {"kept whole as part of a bomb", 0, "5", "8 8 8 8 K", "8 8", 0, ""},
       {"plays with kickers are not trimmed", 0, "5 5 5 3", "8 8 8 9 K", "8 8 8 9 K", 0, ""},
+      {"a triple with a pair is not trimmed", 0, "5 5 5 3 3", "8 8 8 9 9 K", "8 8 8 9 9 K", 0,
+       ""},
+      {"a pair kept whole as part of a bomb", 0, "5 5", "8 8 8 8 K", "8 8 8", 0, ""},
+      {"a pair trimmed out of a triple the hand holds three of", 0, "5 5", "8 8 8 K", "8 8 8", 1,
+       "8 8"},
       {"nothing beats", 0, "2", "8 9", "8 9", 0, ""},
       {"a straight out of a longer selection", 0, "3 4 5 6 7", "5 6 7 8 9 K", "5 6 7 8 9 K", 1,
        "5 6 7 8 9"},
