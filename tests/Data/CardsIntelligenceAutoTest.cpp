@@ -333,6 +333,16 @@ TEST(CardsIntelligenceAddFirstTest, CompletionByTheKindTheSelectionPointsTo) {
        "3 8 8 8"},
       {"a 2 never ends a straight", "10 J Q K A 2 5", "A 2", "", 0, ""},
       {"a straight up to the A", "10 J Q K A 2 5", "10 A", "", 1, "10 J Q K A"},
+      {"straight: the other way when the preferred one runs out", "3 4 5 6 7 9 K", "6 7", "", 1,
+       "3 4 5 6 7"},
+      {"straight: the fifth card breaking a pair ends it", "3 4 5 6 6 7 7 8 9 K", "3 6", "", 1,
+       "3 4 5 6 7"},
+      {"pair straight upward by default", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "", 1,
+       "4 4 5 5 6 6"},
+      {"pair straight downward below the memory", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "5 5 6 6", 1,
+       "3 3 4 4 5 5"},
+      {"pair straight the other way when the preferred one has no pair", "3 3 4 4 5 5 7 7 9 K",
+       "4 4 5 5", "", 1, "3 3 4 4 5 5"},
   };
   for (const Case& c : kCases) {
     CCardsRule rule;

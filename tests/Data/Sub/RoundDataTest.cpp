@@ -28,6 +28,20 @@ TEST(RoundData, StartValues) {
   EXPECT_EQ(round.m_nExWildNumber, 0);
   EXPECT_EQ(round.GetBottomMulti(), 0);
   EXPECT_EQ(round.GetBottomMultiDesc(), "");
+  EXPECT_EQ(round.m_unSuggestIndex, 0u);
+  EXPECT_FALSE(round.m_bReplay);
+  EXPECT_EQ(round.m_cSpring, 0);
+  EXPECT_FALSE(round.m_bStartSkill);
+  EXPECT_FALSE(round.m_bIsUseContinuousWin);
+  EXPECT_TRUE(round.m_vecInGameUseItemList.empty());
+  for (const auto& list : round.m_vecReplayItemList) EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(round.m_bLastRoundWin);
+  EXPECT_TRUE(round.m_strRoundDetail.empty());
+  EXPECT_EQ(round.m_nSceneID, 0);
+  EXPECT_EQ(round.m_strRoundID, "");
+  EXPECT_FALSE(round.m_bIsChallengeFinalShown);
+  EXPECT_EQ(round.m_nTimerOutNumber, 0);
+  EXPECT_FALSE(round.m_bIsSpecialClock);
 }
 
 TEST(RoundData, TurnsAndLandlord) {
@@ -201,6 +215,13 @@ TEST(RoundData, TheAutomaticSelectionWorksWithTheRoundsOwnCardObjects) {
   EXPECT_EQ(automatic->m_addFirst.m_pFun, &automatic->m_fun);
   EXPECT_EQ(automatic->m_del.m_pFun, &automatic->m_fun);
   EXPECT_EQ(automatic->m_addFirst.m_bPairsAsAttachments, 1);
+  // A fresh search cycle: nothing tried, nothing remembered.
+  EXPECT_EQ(automatic->m_add.m_nTried, 0);
+  EXPECT_EQ(automatic->m_addFirst.m_nTried, 0);
+  EXPECT_EQ(automatic->m_del.m_nTried, 0);
+  EXPECT_EQ(automatic->m_delFirst.m_nTried, 0);
+  EXPECT_EQ(automatic->m_delFirst.m_working.count(), 0);
+  EXPECT_EQ(automatic->m_memory.count(), 0);
   a.Reset();
   EXPECT_EQ(a.GetCCardsIntelligenceAuto(), automatic);
 }
