@@ -5,6 +5,7 @@
 
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
+#include "sdk/LittleEndian.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogRecord.h"
@@ -24,19 +25,6 @@ uint32_t CurrentUin() {
 }
 
 }  // namespace
-
-void PutLe(std::string& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool ReadLe(LMDataStream& stream, uint64_t& value, int bytes) {
-  unsigned char buf[8] = {};
-  if (bytes < 1 || bytes > 8) return false;
-  if (stream.Read(buf, static_cast<uint32_t>(bytes)) != static_cast<uint32_t>(bytes)) return false;
-  value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | buf[i];
-  return true;
-}
 
 BaseUploadStrategy::BaseUploadStrategy(LMLoggerService* logger) : m_pLogger(logger) {
   m_uUin = CurrentUin();

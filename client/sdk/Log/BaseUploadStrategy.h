@@ -93,8 +93,4 @@ protected:
   std::atomic<bool> m_bUploadRequested{false};  // set by main-thread timers, read by Write
 };
 
-// Little-endian fields of the state blocks.
-void PutLe(std::string& out, uint64_t value, int bytes);
-bool ReadLe(LMDataStream& stream, uint64_t& value, int bytes);
-
 }  // namespace NOVA

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "sdk/LittleEndian.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogRecord.h"

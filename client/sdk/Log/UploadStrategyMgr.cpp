@@ -3,6 +3,7 @@
 #include "sdk/Log/UploadStrategyMgr.h"
 
 #include "sdk/DirUtil.h"
+#include "sdk/LittleEndian.h"
 #include "sdk/Log/HistoryUpStrategy.h"
 #include "sdk/Log/KeyStringUpStrategy.h"
 #include "sdk/Log/LMFileDataStream.h"

@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "LookoutEyeMsgPara.h"
@@ -14,8 +13,10 @@
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
+#include "sdk/FileReplace.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/LMRunLoop.h"
+#include "sdk/LittleEndian.h"
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -56,32 +57,9 @@ constexpr int kUpdatedUpgradeConfig = 2;
 // The account file is ours, but a damaged one must not make us read without end.
 constexpr size_t kMaxStoredOpenId = 4096;
 
-void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-uint32_t GetU32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-// Writes the whole file beside the target and renames it over the target once complete, so a
-// failure at any step leaves the old file as it was.
+// Replaces the file whole: a failure at any step leaves the old file as it was.
 bool ReplaceFile(const std::string& path, const void* data, size_t length) {
-  const std::string tmp = path + ".tmp";
-  const std::string nativeTmp = lm::NativePath(tmp);
-  std::remove(nativeTmp.c_str());
-  FILE* f = std::fopen(nativeTmp.c_str(), "w+b");
-  if (f == nullptr) return false;
-  const size_t wrote = length > 0 ? std::fwrite(data, 1, length, f) : 0;
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (wrote != length || !flushed || !closed ||
-      std::rename(nativeTmp.c_str(), lm::NativePath(path).c_str()) != 0) {
-    std::remove(nativeTmp.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFileContents(lm::NativePath(path), data, length) == FileReplaceResult::kOk;
 }
 
 void EnsureConfigDir(const std::string& dir) {
@@ -241,7 +219,7 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   unsigned char word[4];
   std::string openId;
   bool whole = file.Read(word, 4) == 4;
-  const uint32_t uin = GetU32(word);
+  const uint32_t uin = static_cast<uint32_t>(GetLe(word, 4));
   if (whole) {
     ReadStreamString(file, openId);
     // Without its zero byte, or longer than any open id, the text is damaged.
@@ -256,7 +234,7 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   }
   m_unUin = uin;
   m_strOpenId = openId;
-  m_iAccountType = static_cast<int32_t>(GetU32(word));
+  m_iAccountType = static_cast<int32_t>(static_cast<uint32_t>(GetLe(word, 4)));
   NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
            path.c_str(), m_unUin, m_strOpenId.c_str(), m_iAccountType);
 }
@@ -265,10 +243,10 @@ bool CLookoutEyeTransaction::SaveUserInfo() {
   const std::string dir = GetConfigDir();
   const std::string path = dir + kAccountFileName;
   std::string bytes;
-  PutU32(bytes, m_unUin);
+  PutLe(bytes, m_unUin, 4);
   bytes.append(m_strOpenId.c_str());  // the text ends at its first zero byte, as it is read back
   bytes.push_back('\0');
-  PutU32(bytes, static_cast<uint32_t>(m_iAccountType));
+  PutLe(bytes, static_cast<uint32_t>(m_iAccountType), 4);
   EnsureConfigDir(dir);
   if (!ReplaceFile(path, bytes.data(), bytes.size())) {
     NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s can not write.", path.c_str());

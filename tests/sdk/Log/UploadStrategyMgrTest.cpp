@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sdk/LittleEndian.h"
 #include "sdk/Log/BaseUploadStrategy.h"
 #include "sdk/Log/UploadFixture.h"
 

@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -18,6 +17,7 @@
 #include "platform/DirAdapter.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/FileReplace.h"
 #include "sdk/LMAdapterFactory.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
@@ -247,27 +247,19 @@ int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, 
   // The new file is written beside the old one and renamed over it when complete, so a
   // failure at any step leaves the old file as it was.
   const std::string tmp = path + ".tmp";
-  std::remove(tmp.c_str());
-  FILE* f = std::fopen(tmp.c_str(), "w+b");
-  if (f == nullptr) {
+  const size_t want = length > 0 && data ? static_cast<size_t>(length) : 0;
+  const FileReplaceResult replaced = ReplaceFileContents(path, data, want);
+  if (replaced == FileReplaceResult::kOpenFailed) {
     NOVA_LOG(LOG_EVENT, kTag, "Open %s fail", tmp.c_str());
     return CFG_OPEN_FAILED;
   }
-  const size_t want = length > 0 && data ? static_cast<size_t>(length) : 0;
-  const size_t wrote = want > 0 ? std::fwrite(data, 1, want, f) : 0;
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (wrote != want || !flushed || !closed) {
-    std::remove(tmp.c_str());
-    NOVA_LOG(LOG_EVENT, kTag, "Write %s fail, wrote %zu of %zu", tmp.c_str(), wrote, want);
+  if (replaced == FileReplaceResult::kWriteFailed) {
+    NOVA_LOG(LOG_EVENT, kTag, "Write %s fail, %zu bytes", tmp.c_str(), want);
     return CFG_WRITE_FAILED;
   }
-  const int renamed = std::rename(tmp.c_str(), path.c_str());
+  const int renamed = replaced == FileReplaceResult::kOk ? 0 : -1;
   NOVA_LOG(LOG_EVENT, kTag, "rename ret:%d, src:%s, dst:%s", renamed, tmp.c_str(), path.c_str());
-  if (renamed != 0) {
-    std::remove(tmp.c_str());
-    return CFG_WRITE_FAILED;
-  }
+  if (renamed != 0) return CFG_WRITE_FAILED;
 
   auto& cache = CNovaDataMgr::GetInstance()->m_stuffHash.Hashes();
   auto entry = cache.find(fileName);
