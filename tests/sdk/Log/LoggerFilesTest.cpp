@@ -2,7 +2,6 @@
 // deletion, listing and reading by time, the crash file and hour uploads.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,8 @@
 
 namespace {
 
+using lmtest::SetModifyTime;
+
 using lmtest::LoggerFixture;
 using lmtest::ReadFile;
 using lmtest::UtcMs;
@@ -32,14 +33,6 @@ bool EventuallyContains(const std::string& path, const std::string& text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
-}
-
-void SetModifyTime(const std::string& path, int64_t seconds) {
-  struct timeval times[2];
-  times[0].tv_sec = static_cast<time_t>(seconds);
-  times[0].tv_usec = 0;
-  times[1] = times[0];
-  ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
 }
 
 using ReadZipFn = decltype(&lmtest::ReadZipEntries);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +20,16 @@
 #include "support/TempDir.h"
 
 namespace lmtest {
+
+// Sets a file's access and modification times (seconds since the epoch), as an old log would have.
+inline void SetModifyTime(const std::string& path, int64_t seconds) {
+  struct timeval times[2];
+  times[0].tv_sec = static_cast<time_t>(seconds);
+  times[0].tv_usec = 0;
+  times[1] = times[0];
+  ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
+}
+
 
 class LineListener : public NOVA::ILogListener {
 public:

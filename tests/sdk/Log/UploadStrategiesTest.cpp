@@ -1,7 +1,6 @@
 // Log-upload strategies: selection by period and key, the backup file and its packing, the
 // history strategy's archives and retry timer, Wi-Fi-only waiting, state blocks.
 #include <gtest/gtest.h>
-#include <sys/time.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +17,8 @@
 
 namespace {
 
+using lmtest::SetModifyTime;
+
 using lmtest::FileExists;
 using lmtest::ReadFile;
 using lmtest::ReadZipEntries;
@@ -25,14 +26,6 @@ using lmtest::UploadFixture;
 using NOVA::BaseUploadStrategy;
 
 constexpr int64_t kBase = lmtest::SettableClock::kDefaultWallMs / 1000;
-
-void SetModifyTime(const std::string& path, int64_t seconds) {
-  struct timeval times[2];
-  times[0].tv_sec = static_cast<time_t>(seconds);
-  times[0].tv_usec = 0;
-  times[1] = times[0];
-  ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
-}
 
 // The store of one test: made for it and deleted after, so later tests see none.
 struct ScopedStore {
