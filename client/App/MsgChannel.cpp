@@ -73,20 +73,38 @@ LaunchKeys CMsgChannel::CutKeys(const std::string& strCommandLine) {
 }
 
 std::string CMsgChannel::MaskForLog(const std::string& strCommandLine) {
-  std::vector<KeySpan> spans = FindKeys(strCommandLine);
-  // Masked from the end backwards so earlier positions stay valid; the session strings and
-  // the account id never reach the log.
-  std::vector<std::pair<size_t, size_t>> masked;  // value begin, value end
-  for (size_t i = 1; i < kKeyCount; ++i) {
-    if (spans[i].keyPos == std::string::npos) continue;
-    size_t begin = spans[i].keyPos + std::char_traits<char>::length(kKeys[i]);
-    if (begin < spans[i].valueEnd) masked.emplace_back(begin, spans[i].valueEnd);
-  }
-  std::sort(masked.begin(), masked.end());
-  std::string out = strCommandLine;
-  for (auto it = masked.rbegin(); it != masked.rend(); ++it) {
-    bool spaceAfter = it->second < strCommandLine.size();
-    out.replace(it->first, it->second - it->first, spaceAfter ? "*** " : "***");
+  // An allow-list: a launcher or a newer release may hand over any token on this line, so
+  // every word but the program, its own options and a numeric channel shows only its key.
+  static const char* const kHarmlessWords[] = {"--frames", "--program-dir", "--version"};
+  std::string out;
+  size_t i = 0;
+  bool program = true;
+  while (i < strCommandLine.size()) {
+    if (std::isspace(static_cast<unsigned char>(strCommandLine[i]))) {
+      out += strCommandLine[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < strCommandLine.size() && !std::isspace(static_cast<unsigned char>(strCommandLine[end]))) ++end;
+    const std::string word = strCommandLine.substr(i, end - i);
+    i = end;
+    const bool harmless = std::find_if(std::begin(kHarmlessWords), std::end(kHarmlessWords),
+                                       [&](const char* w) { return word == w; }) != std::end(kHarmlessWords);
+    if (program || harmless) {
+      out += word;
+      program = false;
+      continue;
+    }
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      out += "***";
+      continue;
+    }
+    const std::string key = word.substr(0, equals + 1);
+    const std::string value = word.substr(equals + 1);
+    const bool numeric = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    out += key;
+    out += (key == kKeys[0] && numeric) ? value : std::string("***");
   }
   return out;
 }

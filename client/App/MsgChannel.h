@@ -66,7 +66,8 @@ public:
   // Each key's value: from just after its first occurrence up to the next key found later
   // in the line, or the end; empty for a key not found. Nothing is trimmed.
   static LaunchKeys CutKeys(const std::string& strCommandLine);
-  // The command line for the log: the values of "ID=" and "LAUNCHPARA=" masked.
+  // The command line for the log: the program, its own options and a numeric "Channel="
+  // shown; every other word shows at most its key, its value masked.
   static std::string MaskForLog(const std::string& strCommandLine);
   // Leading white space skipped, digits up to the first non-digit (saturating); 0 without.
   static unsigned int ParseChannelId(const std::string& strChannel);

@@ -117,6 +117,22 @@ TEST_F(LauncherHandOverTest, SessionStringsNeverReachTheLog) {
   EXPECT_EQ(facade.calls[0], "param1 [SessionOne]");
 }
 
+TEST_F(LauncherHandOverTest, OnlyHarmlessValuesReachTheLog) {
+  struct Case {
+    const char* commandLine;
+    const char* logged;
+  };
+  const Case kCases[] = {
+      {"landlord --token=SECRET Channel=5 sessionkey=ABC ID=777 LAUNCHPARA=a,b",
+       "landlord --token=*** Channel=5 sessionkey=*** ID=*** LAUNCHPARA=***"},
+      // A value runs to the next key, so the words after a session string are masked as well.
+      {"/opt/x/landlord LAUNCHPARA=a, b --frames --token SECRET", "/opt/x/landlord LAUNCHPARA=*** *** --frames *** ***"},
+      // A channel that is not a number may carry a key in it.
+      {"landlord Channel=5ID=777 \"ID=9\"", "landlord Channel=*** \"ID=***"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(CMsgChannel::MaskForLog(c.commandLine), c.logged) << c.commandLine;
+}
+
 // A listening local socket at a path, with the given queue length.
 int Listen(const std::string& path, int backlog) {
   int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
