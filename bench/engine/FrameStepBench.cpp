@@ -2,11 +2,11 @@
 // timers, and of the node-to-world transform that hit tests use.
 #include <benchmark/benchmark.h>
 
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/runtime/CCDirector.h"
-#include "engine/runtime/CCEGLView.h"
-#include "engine/runtime/CCNode.h"
-#include "engine/runtime/CCScene.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCNode.h"
+#include "engine/core/runtime/CCScene.h"
 
 using namespace cocos2d;
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/CCObject.h"
-#include "engine/runtime/CCApplication.h"
+#include "engine/core/base/CCObject.h"
+#include "engine/core/runtime/CCApplication.h"
 
 class IAppNeighbours;
 class LMFrameDispatcher;

@@ -2,7 +2,7 @@
 // and global functions in its Lua stack and forgets handlers and objects for the engine.
 #pragma once
 
-#include "engine/script/CCScriptSupport.h"
+#include "engine/core/script/CCScriptSupport.h"
 
 namespace cocos2d {
 

@@ -11,9 +11,9 @@ extern "C" {
 #include <memory>
 #include <string>
 
-#include "engine/base/CCLog.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/lua/LuaHandlers.h"
-#include "engine/runtime/CCFileUtils.h"
+#include "engine/core/runtime/CCFileUtils.h"
 
 namespace cocos2d {
 

@@ -3,7 +3,7 @@
 // error escape: errors are logged and give 0.
 #pragma once
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 struct lua_State;
 

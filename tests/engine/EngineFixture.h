@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/runtime/CCDirector.h"
-#include "engine/runtime/CCEGLView.h"
-#include "engine/runtime/CCFileUtils.h"
-#include "engine/runtime/CCNotificationCenter.h"
-#include "engine/script/CCScriptSupport.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/runtime/CCNotificationCenter.h"
+#include "engine/core/script/CCScriptSupport.h"
 
 namespace enginetest {
 

@@ -11,9 +11,9 @@
 
 #include "App/AppDelegate.h"
 #include "App/MsgChannelHolder.h"
-#include "engine/runtime/CCDirector.h"
-#include "engine/runtime/CCEGLView.h"
-#include "engine/runtime/CCScheduler.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCScheduler.h"
 #include "lm_version.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 #include "framework/Base/LMSingleton.h"
 
 namespace LMFramework {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/base/CCArray.h"
-#include "engine/runtime/CCScene.h"
-#include "engine/textures/CCImage.h"
-#include "engine/textures/CCRenderTexture.h"
-#include "engine/textures/CCTexture2D.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/runtime/CCScene.h"
+#include "engine/core/textures/CCImage.h"
+#include "engine/core/textures/CCRenderTexture.h"
+#include "engine/core/textures/CCTexture2D.h"
 #include "sdk/Log/LMLog.h"
 
 using namespace cocos2d;

@@ -1,5 +1,5 @@
 // 2D affine transforms.
-#include "engine/base/CCAffineTransform.h"
+#include "engine/core/base/CCAffineTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // 2D affine transforms: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 #pragma once
 
-#include "engine/base/CCGeometry.h"
+#include "engine/core/base/CCGeometry.h"
 
 namespace cocos2d {
 

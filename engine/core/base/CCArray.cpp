@@ -1,5 +1,5 @@
 // An ordered array of retained engine objects.
-#include "engine/base/CCArray.h"
+#include "engine/core/base/CCArray.h"
 
 #include <algorithm>
 

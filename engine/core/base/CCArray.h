@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

@@ -1,9 +1,9 @@
 // Autorelease pools and their manager.
-#include "engine/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCAutoreleasePool.h"
 
 #include <algorithm>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

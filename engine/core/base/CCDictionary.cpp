@@ -1,11 +1,11 @@
 // A map of retained engine objects.
-#include "engine/base/CCDictionary.h"
+#include "engine/core/base/CCDictionary.h"
 
 #include <string>
 
-#include "engine/base/CCArray.h"
-#include "engine/base/CCLog.h"
-#include "engine/base/CCString.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/base/CCString.h"
 
 namespace cocos2d {
 

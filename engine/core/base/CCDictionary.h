@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

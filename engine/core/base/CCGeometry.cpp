@@ -1,5 +1,5 @@
 // Points, sizes and rectangles.
-#include "engine/base/CCGeometry.h"
+#include "engine/core/base/CCGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Engine log lines, written to the installed sink or to standard error.
-#include "engine/base/CCLog.h"
+#include "engine/core/base/CCLog.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Reference counting of engine objects.
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/base/CCLog.h"
-#include "engine/script/CCScriptSupport.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/script/CCScriptSupport.h"
 
 namespace cocos2d {
 

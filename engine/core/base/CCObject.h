@@ -1,7 +1,7 @@
 // The engine's reference-counted base object and the member-function selector types.
 #pragma once
 
-#include "engine/base/ccMacros.h"
+#include "engine/core/base/ccMacros.h"
 
 namespace cocos2d {
 

@@ -1,5 +1,5 @@
 // A byte string as an engine object.
-#include "engine/base/CCString.h"
+#include "engine/core/base/CCString.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/runtime/CCFileUtils.h"
+#include "engine/core/runtime/CCFileUtils.h"
 
 namespace cocos2d {
 

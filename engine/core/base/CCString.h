@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

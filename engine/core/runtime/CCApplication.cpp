@@ -1,11 +1,11 @@
 // The application object and the real run loop.
-#include "engine/runtime/CCApplication.h"
+#include "engine/core/runtime/CCApplication.h"
 
 #include <chrono>
 #include <thread>
 
-#include "engine/runtime/CCDirector.h"
-#include "engine/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
 #include "platform/Clock.h"
 
 namespace cocos2d {

@@ -1,12 +1,12 @@
 // The director and the frame step.
-#include "engine/runtime/CCDirector.h"
+#include "engine/core/runtime/CCDirector.h"
 
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/base/CCLog.h"
-#include "engine/runtime/CCEGLView.h"
-#include "engine/runtime/CCScene.h"
-#include "engine/runtime/CCScheduler.h"
-#include "engine/runtime/CCTouchDispatcher.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCScene.h"
+#include "engine/core/runtime/CCScheduler.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 
 namespace cocos2d {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/CCGeometry.h"
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCGeometry.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

@@ -1,10 +1,10 @@
 // The headless window model.
-#include "engine/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCEGLView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/CCApplication.h"
+#include "engine/core/runtime/CCApplication.h"
 
 namespace cocos2d {
 

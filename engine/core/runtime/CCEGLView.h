@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/base/CCGeometry.h"
+#include "engine/core/base/CCGeometry.h"
 
 namespace cocos2d {
 

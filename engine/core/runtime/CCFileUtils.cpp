@@ -1,5 +1,5 @@
 // Resource files and search paths.
-#include "engine/runtime/CCFileUtils.h"
+#include "engine/core/runtime/CCFileUtils.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/base/CCLog.h"
+#include "engine/core/base/CCLog.h"
 
 namespace cocos2d {
 

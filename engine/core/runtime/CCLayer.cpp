@@ -1,7 +1,7 @@
 // A layer node.
-#include "engine/runtime/CCLayer.h"
+#include "engine/core/runtime/CCLayer.h"
 
-#include "engine/runtime/CCDirector.h"
+#include "engine/core/runtime/CCDirector.h"
 
 namespace cocos2d {
 

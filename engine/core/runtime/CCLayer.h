@@ -2,7 +2,7 @@
 // receives touches and keys).
 #pragma once
 
-#include "engine/runtime/CCNode.h"
+#include "engine/core/runtime/CCNode.h"
 
 namespace cocos2d {
 

@@ -1,12 +1,12 @@
 // The scene-graph node.
-#include "engine/runtime/CCNode.h"
+#include "engine/core/runtime/CCNode.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/CCArray.h"
-#include "engine/base/CCLog.h"
-#include "engine/runtime/CCDirector.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/runtime/CCDirector.h"
 
 namespace cocos2d {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/base/CCAffineTransform.h"
-#include "engine/base/CCGeometry.h"
-#include "engine/base/CCObject.h"
-#include "engine/runtime/CCScheduler.h"
+#include "engine/core/base/CCAffineTransform.h"
+#include "engine/core/base/CCGeometry.h"
+#include "engine/core/base/CCObject.h"
+#include "engine/core/runtime/CCScheduler.h"
 
 namespace cocos2d {
 

@@ -1,5 +1,5 @@
 // Named notifications.
-#include "engine/runtime/CCNotificationCenter.h"
+#include "engine/core/runtime/CCNotificationCenter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A scene node.
-#include "engine/runtime/CCScene.h"
+#include "engine/core/runtime/CCScene.h"
 
-#include "engine/runtime/CCDirector.h"
+#include "engine/core/runtime/CCDirector.h"
 
 namespace cocos2d {
 

@@ -1,5 +1,5 @@
 // The engine scheduler.
-#include "engine/runtime/CCScheduler.h"
+#include "engine/core/runtime/CCScheduler.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

@@ -2,7 +2,7 @@
 // (set at launch); touch delegates and targeted dispatch live with the input module.
 #pragma once
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

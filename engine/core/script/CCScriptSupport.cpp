@@ -1,5 +1,5 @@
 // The script-engine manager.
-#include "engine/script/CCScriptSupport.h"
+#include "engine/core/script/CCScriptSupport.h"
 
 namespace cocos2d {
 

@@ -1,12 +1,12 @@
 // Decoded images and PNG writing.
-#include "engine/textures/CCImage.h"
+#include "engine/core/textures/CCImage.h"
 
 #include <png.h>
 #include <strings.h>
 
 #include <cstdio>
 
-#include "engine/base/CCLog.h"
+#include "engine/core/base/CCLog.h"
 
 namespace cocos2d {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

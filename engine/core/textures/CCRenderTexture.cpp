@@ -1,12 +1,12 @@
 // Render targets.
-#include "engine/textures/CCRenderTexture.h"
+#include "engine/core/textures/CCRenderTexture.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/CCLog.h"
-#include "engine/runtime/CCFileUtils.h"
-#include "engine/textures/CCImage.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/textures/CCImage.h"
 
 namespace cocos2d {
 

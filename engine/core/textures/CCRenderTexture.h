@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/base/ccTypes.h"
-#include "engine/runtime/CCNode.h"
+#include "engine/core/base/ccTypes.h"
+#include "engine/core/runtime/CCNode.h"
 
 namespace cocos2d {
 

@@ -1,8 +1,8 @@
 // Engine textures.
-#include "engine/textures/CCTexture2D.h"
+#include "engine/core/textures/CCTexture2D.h"
 
-#include "engine/base/CCLog.h"
-#include "engine/textures/CCImage.h"
+#include "engine/core/base/CCLog.h"
+#include "engine/core/textures/CCImage.h"
 
 namespace cocos2d {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/base/CCGeometry.h"
-#include "engine/base/CCObject.h"
+#include "engine/core/base/CCGeometry.h"
+#include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/runtime/CCApplication.h"
-#include "engine/runtime/CCEGLView.h"
-#include "engine/runtime/CCScene.h"
-#include "engine/runtime/CCScheduler.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/runtime/CCApplication.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCScene.h"
+#include "engine/core/runtime/CCScheduler.h"
 
 using namespace cocos2d;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/runtime/CCScene.h"
-#include "engine/runtime/CCTouchDispatcher.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/runtime/CCScene.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 
 using namespace cocos2d;
 

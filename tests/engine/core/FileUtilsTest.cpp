@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "EngineFixture.h"
-#include "engine/runtime/CCFileUtils.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/runtime/CCFileUtils.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;
@@ -105,7 +105,7 @@ TEST_F(FileUtilsTest, RootAndWritableFolders) {
   CCFileUtils fresh;
   EXPECT_FALSE(fresh.getDefaultResRootPath().empty());
   EXPECT_EQ(fresh.getDefaultResRootPath().back(), '/');
-  EXPECT_TRUE(fresh.isFileExist(fresh.getDefaultResRootPath() + "engine_tests"));
+  EXPECT_TRUE(fresh.isFileExist(fresh.getDefaultResRootPath() + "engine_core_tests"));
 }
 
 TEST(FileUtilsPaths, NormalizeAndExtractName) {

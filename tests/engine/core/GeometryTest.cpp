@@ -1,8 +1,8 @@
 // Geometry values and affine transforms.
 #include <gtest/gtest.h>
 
-#include "engine/base/CCAffineTransform.h"
-#include "engine/base/CCGeometry.h"
+#include "engine/core/base/CCAffineTransform.h"
+#include "engine/core/base/CCGeometry.h"
 
 using namespace cocos2d;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/base/CCArray.h"
-#include "engine/runtime/CCLayer.h"
-#include "engine/runtime/CCNode.h"
-#include "engine/runtime/CCScene.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/runtime/CCLayer.h"
+#include "engine/core/runtime/CCNode.h"
+#include "engine/core/runtime/CCScene.h"
 
 using namespace cocos2d;
 

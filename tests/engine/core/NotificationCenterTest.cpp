@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/base/CCString.h"
-#include "engine/runtime/CCNotificationCenter.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/base/CCString.h"
+#include "engine/core/runtime/CCNotificationCenter.h"
 
 using namespace cocos2d;
 

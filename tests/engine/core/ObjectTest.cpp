@@ -4,12 +4,12 @@
 #include <map>
 #include <memory>
 
-#include "EngineFixture.h"
-#include "engine/base/CCArray.h"
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/base/CCDictionary.h"
-#include "engine/base/CCString.h"
-#include "engine/runtime/CCScheduler.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCDictionary.h"
+#include "engine/core/base/CCString.h"
+#include "engine/core/runtime/CCScheduler.h"
 
 using namespace cocos2d;
 

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "EngineFixture.h"
-#include "engine/textures/CCImage.h"
-#include "engine/textures/CCRenderTexture.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/textures/CCImage.h"
+#include "engine/core/textures/CCRenderTexture.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/runtime/CCScheduler.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/runtime/CCScheduler.h"
 
 using namespace cocos2d;
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
-#include "engine/textures/CCImage.h"
-#include "engine/textures/CCRenderTexture.h"
-#include "engine/textures/CCTexture2D.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/textures/CCImage.h"
+#include "engine/core/textures/CCRenderTexture.h"
+#include "engine/core/textures/CCTexture2D.h"
 
 using namespace cocos2d;
 

@@ -12,9 +12,9 @@
 #endif
 
 #include "engine/EngineFixture.h"
-#include "engine/base/CCAutoreleasePool.h"
-#include "engine/runtime/CCScene.h"
-#include "engine/textures/CCTexture2D.h"
+#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/runtime/CCScene.h"
+#include "engine/core/textures/CCTexture2D.h"
 #include "framework/Frame/LMSceneSnapshot.h"
 
 using namespace cocos2d;
