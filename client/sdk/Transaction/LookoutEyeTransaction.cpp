@@ -21,14 +21,15 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogConfigInfo.h"
+#include "sdk/Log/LogSecret.h"
 #include "sdk/Log/UploadStrategyMgr.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Transaction/Command/ParseLookoutConfig.h"
 #include "sdk/Transaction/Command/StreamString.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
+#include "sdk/Transaction/Interface/ReportService.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/TransactionManager.h"
-#include "sdk/Transaction/TransactionProvider.h"
 
 namespace NOVA {
 
@@ -198,7 +199,7 @@ void CLookoutEyeTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
 void CLookoutEyeTransaction::SetLookoutEyeAccountInfo(uint32_t uin, const std::string& openId,
                                                       int32_t accountType) {
   NOVA_LOG(LOG_EVENT, kTag, "SetLookoutEyeAccountInfo uin:%ul, openId:%s, accountType:%d.", uin,
-           openId.c_str(), accountType);
+           LogSecret(openId, 4).c_str(), accountType);
   m_unUin = uin;
   m_strOpenId = openId;
   m_iAccountType = accountType;
@@ -236,7 +237,7 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   m_strOpenId = openId;
   m_iAccountType = static_cast<int32_t>(static_cast<uint32_t>(GetLe(word, 4)));
   NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
-           path.c_str(), m_unUin, m_strOpenId.c_str(), m_iAccountType);
+           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
 }
 
 bool CLookoutEyeTransaction::SaveUserInfo() {
@@ -253,7 +254,7 @@ bool CLookoutEyeTransaction::SaveUserInfo() {
     return false;
   }
   NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
-           path.c_str(), m_unUin, m_strOpenId.c_str(), m_iAccountType);
+           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
   return true;
 }
 

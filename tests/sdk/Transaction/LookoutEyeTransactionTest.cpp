@@ -600,6 +600,20 @@ TEST_F(LookoutEyeTest, TheAccountFileHoldsUinOpenIdAndAccountType) {
   }
 }
 
+TEST_F(LookoutEyeTest, TheOpenIdNeverReachesTheLogInClear) {
+  lmtest::LogCapture capture;
+  Eye()->SetLookoutEyeAccountInfo(42, "OPEN-5f3c9a1e77", 1);
+  CLookoutEyeTransaction::DestroyInstance();
+  Eye()->SetConfigReader(&reader);
+  Eye()->SetLogger(logger.get());
+  Eye()->StartLookoutEyeService();
+  ASSERT_EQ(Eye()->GetOpenId(), "OPEN-5f3c9a1e77");
+  EXPECT_TRUE(capture.contains("SetLookoutEyeAccountInfo uin:42"));
+  EXPECT_TRUE(capture.contains("SaveUserInfo filePath:"));
+  EXPECT_TRUE(capture.contains("LoadUserInfo filePath:"));
+  EXPECT_EQ(capture.allText().find("5f3c9a1e77"), std::string::npos) << capture.allText();
+}
+
 TEST_F(LookoutEyeTest, APushForAnotherAccountIsIgnored) {
   Eye()->SetLookoutEyeAccountInfo(42, "abc", 1);
   lmtest::LogCapture capture;
