@@ -3,8 +3,9 @@
 #include "sdk/Log/SymmetryCrypt.h"
 
 #include <cstdint>
+#include <openssl/rand.h>
+
 #include <cstring>
-#include <random>
 
 namespace NOVA {
 namespace {
@@ -61,12 +62,6 @@ void TeaDecipher(const TeaKey& key, const unsigned char in[8], unsigned char out
   StoreBe32(out + 4, z);
 }
 
-// Pad and salt only hide equal plaintexts from each other; they need no cryptographic source.
-unsigned char RandomByte() {
-  thread_local std::minstd_rand gen{std::random_device{}()};
-  return static_cast<unsigned char>(gen() >> 7);
-}
-
 int PadCount(int n) {
   int rest = (n + 1 + kSaltBytes + kTailBytes) % 8;
   return rest == 0 ? 0 : 8 - rest;
@@ -87,13 +82,16 @@ void CSymmetryCrypt::Encrypt(const unsigned char* in, int n, const char* key, un
   const TeaKey teaKey = MakeKey(key);
   const int pad = PadCount(n);
   const int total = GetEncryptedLength(n);
+  // Header bits, pad and salt come from the one random source the SDK trusts for keys and
+  // nonces; without it nothing is enciphered.
+  unsigned char noise[1 + 7 + kSaltBytes];
+  if (RAND_bytes(noise, 1 + pad + kSaltBytes) != 1) return;
 
   // The plain sequence is produced block by block so no buffer of the whole is needed.
   auto plainByte = [&](int pos) -> unsigned char {
-    if (pos == 0) return static_cast<unsigned char>((RandomByte() & 0xF8) | pad);
-    pos -= 1;
-    if (pos < pad + kSaltBytes) return RandomByte();
-    pos -= pad + kSaltBytes;
+    if (pos == 0) return static_cast<unsigned char>((noise[0] & 0xF8) | pad);
+    if (pos < 1 + pad + kSaltBytes) return noise[pos];
+    pos -= 1 + pad + kSaltBytes;
     if (pos < n) return in[pos];
     return 0;
   };

@@ -10,7 +10,8 @@ public:
   virtual int GetEncryptedLength(int n) = 0;
   // Enciphers n bytes with the key into out (which must hold GetEncryptedLength(n) bytes)
   // and sets *outLen to the bytes written. Does nothing but set *outLen to 0 when the
-  // key or output is null, the input is null while n > 0, or n is negative.
+  // key or output is null, the input is null while n > 0, n is negative or the random
+  // source fails.
   virtual void Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out,
                        int* outLen) = 0;
   // Deciphers m bytes; *outLen holds the capacity of out on entry and the plain length on

@@ -1,5 +1,8 @@
 // The SDK cipher: length rule, round trips, refusals and the plain layout peers expect.
+// The random-source test swaps OpenSSL's random method, which OpenSSL 3 keeps but deprecates.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <gtest/gtest.h>
+#include <openssl/rand.h>
 
 #include <cstdint>
 #include <cstring>
@@ -157,6 +160,52 @@ TEST(SymmetryCrypt, ShortKeyTextIsZeroPadded) {
   Bytes seq = ReferencePlainSequence(enc, "abc");
   int pad = seq[0] & 7;
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), seq.begin() + 1 + pad + 2));
+}
+
+// OpenSSL's random source replaced by a counter, to see where the header, pad and salt come from.
+unsigned char g_nextRandom = 0;
+int CountingBytes(unsigned char* buf, int num) {
+  for (int i = 0; i < num; ++i) buf[i] = g_nextRandom++;
+  return 1;
+}
+int FailingBytes(unsigned char*, int) { return 0; }
+int RandStatus() { return 1; }
+
+class RandomSource {
+public:
+  explicit RandomSource(int (*bytes)(unsigned char*, int)) : m_saved(RAND_get_rand_method()) {
+    m_method.bytes = bytes;
+    m_method.pseudorand = bytes;
+    m_method.status = RandStatus;
+    RAND_set_rand_method(&m_method);
+  }
+  ~RandomSource() { RAND_set_rand_method(m_saved); }
+
+private:
+  const RAND_METHOD* m_saved;
+  RAND_METHOD m_method{};
+};
+
+TEST(SymmetryCrypt, HeaderPadAndSaltComeFromOpenSslsRandomSource) {
+  for (size_t n : {0u, 6u, 7u}) {
+    Bytes seq;
+    {
+      RandomSource source(CountingBytes);
+      g_nextRandom = 0xC0;
+      seq = ReferencePlainSequence(Encrypt(Pattern(n)), kKey);
+    }
+    const int pad = seq[0] & 7;
+    EXPECT_EQ(seq[0] & 0xF8, 0xC0) << n;
+    for (int i = 1; i < 1 + pad + 2; ++i) EXPECT_EQ(seq[i], 0xC0 + i) << n << " byte " << i;
+  }
+  // Without a random source nothing is enciphered.
+  RandomSource source(FailingBytes);
+  NOVA::CSymmetryCrypt c;
+  Bytes out(16, 0xAB);
+  int len = 99;
+  c.Encrypt(Pattern(4).data(), 4, kKey, out.data(), &len);
+  EXPECT_EQ(len, 0);
+  EXPECT_EQ(out, Bytes(16, 0xAB));
 }
 
 }  // namespace
