@@ -16,8 +16,10 @@ uint64_t gWraps = 0;
 }  // namespace
 
 uint64_t LMTimerAdapter::GetTickCountMs() {
-  uint32_t tick = static_cast<uint32_t>(lm::MonotonicMs());
+  // Read under the lock: a tick read before another thread's later one would look like a
+  // wrap-around.
   std::lock_guard<std::mutex> lock(gMutex);
+  uint32_t tick = static_cast<uint32_t>(lm::MonotonicMs());
   if (tick < gLastTick) ++gWraps;
   gLastTick = tick;
   return (gWraps << 32) + tick;
