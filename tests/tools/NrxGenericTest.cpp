@@ -1,5 +1,6 @@
 // The generic codec suite: every registered structure of every family, driven by its
-// registry entry (random fills within bounds, every truncation and capacity, count bounds).
+// registry entry (random fills within bounds, truncations and capacities at every field
+// end, count bounds).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -63,6 +64,58 @@ std::unique_ptr<char[]> Exact(const std::string& bytes, size_t n) {
   return p;
 }
 
+// Cut points for a value of n packed bytes. Every cut catches the faults of the field it
+// falls in, so one cut per field end and one byte either side catch what every prefix
+// would, at a cost linear in the value's size. The field ends come from the codecs
+// themselves: a pack refused for room and an unpack refused for input both report how far
+// they got, which is where the last whole field ends; `check` runs one cut and returns that
+// point, and each new one is tested in turn, so the walk reaches every field end from the
+// last. `ends` seeds more of them; a fixed-seed sample adds cuts anywhere.
+constexpr int kSampledCuts = 16;
+
+template <class Check>
+void ForEachCut(size_t n, uint64_t seed, const std::vector<size_t>& ends, Check check) {
+  if (n == 0) return;
+  std::vector<bool> seen(n, false);
+  std::vector<size_t> todo;
+  auto add = [&](size_t k) {
+    if (k < n && !seen[k]) {
+      seen[k] = true;
+      todo.push_back(k);
+    }
+  };
+  auto addAround = [&](size_t end) {
+    if (end > 0) add(end - 1);
+    add(end);
+    add(end + 1);
+  };
+  addAround(0);
+  addAround(n);
+  for (size_t end : ends) addAround(end);
+  NrxRng rng(seed * 7919);
+  for (int i = 0; i < kSampledCuts; ++i) add(static_cast<size_t>(rng.range(0, static_cast<int64_t>(n) - 1)));
+  while (!todo.empty()) {
+    const size_t k = todo.back();
+    todo.pop_back();
+    const size_t stop = check(k);
+    if (stop <= k) addAround(stop);
+  }
+}
+
+// The field ends a refused pack reports, walking back from the whole value's end.
+std::vector<size_t> PackEnds(const NrxEntry* e, void* obj, size_t n) {
+  std::vector<size_t> ends;
+  std::vector<char> out(n + 1);
+  for (size_t k = n; k > 0;) {
+    uint32_t used = 99999;
+    e->pack(obj, out.data(), static_cast<uint32_t>(k - 1), &used, 0);
+    if (used >= k) break;  // the capacity suite reports it
+    ends.push_back(used);
+    k = used;
+  }
+  return ends;
+}
+
 class NrxGeneric : public testing::TestWithParam<const NrxEntry*> {};
 
 TEST_P(NrxGeneric, RandomFillsRoundTripAtEveryVersion) {
@@ -90,19 +143,19 @@ TEST_P(NrxGeneric, RandomFillsRoundTripAtEveryVersion) {
   }
 }
 
-TEST_P(NrxGeneric, EveryTruncatedPrefixGivesTheFamilysResult) {
+TEST_P(NrxGeneric, TruncationAtEveryFieldEndGivesTheFamilysResult) {
   const NrxEntry* e = GetParam();
   if (!e->pack || !e->unpack) GTEST_SKIP() << "one direction only";
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     Obj a(e);
     const std::string bytes = Filled(e, a, seed);
-    for (size_t k = 0; k < bytes.size(); ++k) {
+    ForEachCut(bytes.size(), seed, PackEnds(e, a.get(), bytes.size()), [&](size_t k) -> size_t {
       std::unique_ptr<char[]> in = Exact(bytes, k);
       Obj b(e);
       uint32_t used = 99999;
       EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(k), &used, 0), -2) << k;
       EXPECT_LE(used, k);
-      if (!e->isMessage) continue;
+      if (!e->isMessage) return used;
       // Through the message class: the 2-byte prefix, then the cut body.
       std::string framed = std::string(2, '\0') + bytes.substr(0, k);
       std::unique_ptr<char[]> msg = Exact(framed, framed.size());
@@ -110,9 +163,9 @@ TEST_P(NrxGeneric, EveryTruncatedPrefixGivesTheFamilysResult) {
       const int rc = e->asMsgPara(c.get())->Unpack(msg.get(), static_cast<int16_t>(framed.size()));
       if (!e->acceptsShortBody) {
         EXPECT_EQ(rc, -2) << k;
-        continue;
+        return used;
       }
-      ASSERT_TRUE(rc == 0 || rc == -2) << rc;
+      EXPECT_TRUE(rc == 0 || rc == -2) << rc;
       if (k == 0) {
         EXPECT_EQ(rc, 0) << "an empty body is a clean cut";
       }
@@ -120,33 +173,40 @@ TEST_P(NrxGeneric, EveryTruncatedPrefixGivesTheFamilysResult) {
         // Accepted: what was read is exactly the cut, the rest kept its defaults.
         int prc = -100;
         const std::string again = Pack(e, c.get(), 0, &prc);
-        ASSERT_EQ(prc, 0) << k;
+        EXPECT_EQ(prc, 0) << k;
         EXPECT_EQ(again.substr(0, k), bytes.substr(0, k)) << k;
       }
-    }
+      return used;
+    });
   }
 }
 
-TEST_P(NrxGeneric, EveryTooSmallCapacityGivesNoRoomAndAPrefix) {
+TEST_P(NrxGeneric, TooSmallCapacityAtEveryFieldEndGivesNoRoomAndAPrefix) {
   const NrxEntry* e = GetParam();
   if (!e->pack) GTEST_SKIP();
   Obj a(e);
   const std::string bytes = Filled(e, a, 7);
-  for (size_t k = 0; k < bytes.size(); ++k) {
+  ForEachCut(bytes.size(), 7, {}, [&](size_t k) -> size_t {
     std::unique_ptr<char[]> out(new char[k == 0 ? 1 : k]);
     uint32_t used = 99999;
     EXPECT_EQ(e->pack(a.get(), out.get(), static_cast<uint32_t>(k), &used, 0), -1) << k;
-    ASSERT_LE(used, k);
+    if (used > k) {
+      ADD_FAILURE() << "wrote " << used << " into " << k;
+      return used;
+    }
     EXPECT_EQ(std::string(out.get(), used), bytes.substr(0, used)) << k;
-    if (!e->isMessage) continue;
+    if (!e->isMessage) return used;
     std::unique_ptr<char[]> framed(new char[k + 2]);
     int16_t length = static_cast<int16_t>(k + 2);
     EXPECT_EQ(e->asMsgPara(a.get())->Pack(framed.get(), length), -1) << k;
-    ASSERT_GE(length, 2);
-    ASSERT_LE(static_cast<size_t>(length), k + 2);
+    if (length < 2 || static_cast<size_t>(length) > k + 2) {
+      ADD_FAILURE() << "framed length " << length << " for room " << k + 2;
+      return used;
+    }
     EXPECT_EQ((static_cast<uint8_t>(framed[0]) << 8) | static_cast<uint8_t>(framed[1]), length);
     EXPECT_EQ(std::string(framed.get() + 2, length - 2), bytes.substr(0, length - 2));
-  }
+    return used;
+  });
 }
 
 TEST_P(NrxGeneric, MessageFramingCountsItsPrefix) {
