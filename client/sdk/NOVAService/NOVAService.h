@@ -8,7 +8,12 @@
 
 #include "sdk/NOVASingleton.h"
 #include "sdk/Network/NetComponentProvider.h"
-#include "sdk/Transaction/TransactionProvider.h"
+#include "sdk/Transaction/Interface/DownloadCfgTransaction.h"
+#include "sdk/Transaction/Interface/LoginTransaction.h"
+
+namespace AppStatus {
+class CBatchReportSnsClientInfo;
+}
 
 namespace NOVA {
 
