@@ -9,6 +9,7 @@
 
 #include "engine/core/base/CCObject.h"
 #include "engine/core/runtime/CCApplication.h"
+#include "lm_version.h"
 
 class IAppNeighbours;
 class LMFrameDispatcher;
@@ -19,7 +20,7 @@ class IFrameNeighbours;
 class AppDelegate : public cocos2d::CCObject, public cocos2d::CCApplication {
 public:
   // The build's version text, written to "GameAppInfo.ini" at every launch.
-  static constexpr const char* kBuildVersion = "2.17.2.15";
+  static constexpr const char* kBuildVersion = LM_BUILD_VERSION_TEXT;
 
   // Both neighbour sets may be null (the program then runs without those parts); they are
   // only used and must outlive the object.

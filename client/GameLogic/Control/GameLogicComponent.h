@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/Event/LMEventHandler.h"
+#include "lm_version.h"
 #include "platform/Component.h"
 
 class LMDownloadManager;
@@ -30,8 +31,8 @@ class CGameLogicComponent : public lm_common::Component_impl<IGameLogicComponent
 public:
   static constexpr const char* kHandlerName = "lm_GameLogic";
   // The build's version text and number, which name the package section and files.
-  static constexpr const char* kVersionText = "2.17.2.15";
-  static constexpr const char* kVersionNumber = "217020015";
+  static constexpr const char* kVersionText = LM_BUILD_VERSION_TEXT;
+  static constexpr const char* kVersionNumber = LM_BUILD_VERSION_NUMBER_TEXT;
   // Used when "gameConfig.xml" cannot be read.
   static constexpr const char* kDefaultSrvDir = "https://download.lumora-games.net/landlord/pc/";
 
