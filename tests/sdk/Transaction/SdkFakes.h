@@ -21,6 +21,7 @@
 #include "sdk/Transaction/TransactionManager.h"
 #include "support/SettableClock.h"
 #include "FakeTransactions.h"
+#include "Fakes/FakeNetComponents.h"
 
 namespace sdktest {
 
@@ -142,15 +143,6 @@ public:
   std::function<void(int, NOVA::CMsg*)> onRecv;
   std::function<std::unique_ptr<NOVA::CMsgPara>(uint16_t)> makePara;
 };
-
-inline int FakeGamesvrActive::RegisterNotifyIds() {
-  m_log->Note("RegisterNotifyIds");
-  for (uint16_t id : {15803, 15810, 15804, 15811}) {
-    const int ret = NOVA::CTransactionManager::GetInstance()->RegisterNotifyMsgID(this, id);
-    if (ret != 0) return ret;
-  }
-  return 0;
-}
 
 inline std::unique_ptr<NOVA::ISvrConnect> FakeNetComponents::CreateSvrConnect(int kind) {
   m_log->Note("CreateSvrConnect", kind);
