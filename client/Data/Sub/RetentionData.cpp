@@ -1,0 +1,37 @@
+// Retention figures, the newbie gift bag and the one-word table settings.
+#include "Data/Sub/RetentionData.h"
+
+LMRetentionData* LMRetentionData::GetInstancePtr() {
+  static LMRetentionData instance;
+  return &instance;
+}
+
+NewbieGiftBagData* NewbieGiftBagData::getInstance() {
+  static NewbieGiftBagData* instance = new NewbieGiftBagData();
+  return instance;
+}
+
+void NewbieGiftBagData::clearItems() {
+  vecDayItem.clear();
+  vecLuckyStakes.clear();
+  vecPool.clear();
+}
+
+void NewbieGiftBagData::clear() {
+  clearItems();
+  vecValue.clear();
+  vecText.clear();
+  tGiftState = NewbieGiftState();
+}
+
+NewbieGiftDayItem* NewbieGiftBagData::getFirstUngotDay() const {
+  for (const auto& day : vecDayItem) {
+    if (day->bGot == 0) return day.get();
+  }
+  return nullptr;
+}
+
+LMOneWordSetting* LMOneWordSetting::getInstance() {
+  static LMOneWordSetting* instance = new LMOneWordSetting();
+  return instance;
+}
