@@ -2,6 +2,7 @@
 // the age limit of log files, the report hello interval and the configured upload strategy.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -51,14 +52,14 @@ public:
   void ClearModules();
   void AddModule(const std::string& tag);
 
-  // Written on the main thread while a configuration loads; read anywhere.
-  int32_t m_nCacheCapacity = 10240;   // bytes of pending records handed to the writer at once
-  int32_t m_nFlushInterval = 10000;   // ms between flushes of the pending records
-  int32_t m_nOutOfDate = 7;           // days after which log files are deleted
-  int32_t m_nHelloInterval = 10000;   // ms between report-server hellos
-  int32_t m_nStrategyParam = 0;
-  UploadStrategyRecord m_upStrategy;
-  bool m_bUpload = false;             // an "Upload" element was read
+  // Written on the main thread while a configuration loads; read anywhere, so each is atomic.
+  std::atomic<int32_t> m_nCacheCapacity{10240};  // bytes of pending records handed to the writer at once
+  std::atomic<int32_t> m_nFlushInterval{10000};  // ms between flushes of the pending records
+  std::atomic<int32_t> m_nOutOfDate{7};          // days after which log files are deleted
+  std::atomic<int32_t> m_nHelloInterval{10000};  // ms between report-server hellos
+  std::atomic<int32_t> m_nStrategyParam{0};
+  UploadStrategyRecord m_upStrategy;             // main thread only
+  std::atomic<bool> m_bUpload{false};            // an "Upload" element was read
 
 private:
   std::unique_ptr<LMMutex> m_pLock;

@@ -1,0 +1,58 @@
+// The log configuration reloaded on the main thread while other threads log: the logging
+// threads read its sizes and intervals without a race.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/LoggerFixture.h"
+#include "sdk/Transaction/Command/ParseLookoutConfig.h"
+
+namespace {
+
+using lmtest::LoggerFixture;
+
+TEST_F(LoggerFixture, ReloadingTheConfigurationWhileThreadsLog) {
+  constexpr int kThreads = 3;
+  constexpr int kRecords = 3000;
+  NOVA::CNovaDataMgr* store = NOVA::CNovaDataMgr::GetInstance();  // publishes its configuration
+  const std::string path = dir.file("LogStrategyConfig.xml");
+  store->m_userInfo.strConfigPaths[NOVA::eLogStrategyConfig] = path;
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
+      ++done;
+    });
+  }
+  int reloads = 0;
+  while (done.load() < kThreads) {
+    const std::string n = std::to_string(256 + (reloads % 7) * 512);
+    dir.write("LogStrategyConfig.xml", "<Logger><Settings><CacheCapacity>" + n + "</CacheCapacity><FlushInterval>" +
+                                           n + "</FlushInterval><OutOfDate>3</OutOfDate></Settings></Logger>");
+    NOVA::OpenXmlContext();
+    NOVA::ParseConfigInfos(NOVA::eLogStrategyConfig);
+    NOVA::CloseXmlContext();
+    clock.setMonotonicMs(clock.MonotonicMs() + 5000);
+    NOVA::LMRunLoop::GetInstance()->RunTimers();
+    ++reloads;
+  }
+  for (auto& th : threads) th.join();
+  logger->FlushLog();
+  EXPECT_GT(reloads, 0);
+  EXPECT_EQ(NOVA::CurrentLogConfig()->m_nOutOfDate.load(), 3);
+  const std::string log = lmtest::ReadFile(logDir() + "7_2026-01-01_00.log");
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_NE(log.find("thread " + std::to_string(t) + " record " + std::to_string(kRecords - 1)), std::string::npos);
+  logger.reset();
+  NOVA::CNovaDataMgr::DestroyInstance();
+}
+
+}  // namespace
