@@ -29,6 +29,7 @@ bool LMFileDataStream::Open(const char* path, int mode) {
   char posixMode[4] = {0, 0, 0, 0};
   for (size_t i = 0, j = 0; fmode[i] != '\0' && j < 3; ++i)
     if (fmode[i] != 't') posixMode[j++] = fmode[i];
+  Close();  // a stream reopened on another file lets go of the one it had
   m_pFile = std::fopen(path, posixMode);
   m_uSize = 0;
   return m_pFile != nullptr;

@@ -36,7 +36,7 @@ public:
   LMFileDataStream& operator=(const LMFileDataStream&) = delete;
 
   // Opens the file; a mode number outside the known combinations opens nothing and answers
-  // whether a file was already open.
+  // whether a file was already open. An open file is flushed and closed first.
   bool Open(const char* path, int mode);
   // Flushes and closes an open file.
   void Close();

@@ -1,4 +1,5 @@
 // File stream: open modes, size cache, refused seeks; recursive mutex.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +79,33 @@ TEST(FileDataStream, SizeIsCachedUntilReopenAndNegativeSeekRefused) {
   EXPECT_EQ(s.Read(buf, 8), 3u);
   EXPECT_EQ(std::string(buf, 3), "bbb");
   EXPECT_TRUE(s.IsEnd());
+}
+
+size_t OpenDescriptors() {
+  size_t n = 0;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (::readdir(d)) ++n;
+    ::closedir(d);
+  }
+  return n;
+}
+
+TEST(FileDataStream, OpeningAnOpenStreamClosesTheFirstFile) {
+  lmtest::TempDir dir;
+  const std::string first = dir.file("first.bin");
+  const std::string second = dir.file("second.bin");
+  const size_t before = OpenDescriptors();
+  {
+    LMFileDataStream s;
+    ASSERT_TRUE(s.Open(first.c_str(), 2));  // w
+    EXPECT_EQ(s.Write("abc", 3), 3u);
+    ASSERT_TRUE(s.Open(second.c_str(), 2));
+    ASSERT_TRUE(s.Open(second.c_str(), 1));  // r
+    EXPECT_EQ(OpenDescriptors(), before + 1);
+    // What was written before the reopen is on disk.
+    EXPECT_EQ(lmtest::ReadFile(first), "abc");
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(Mutex, RecursiveLockAndGuard) {
