@@ -43,10 +43,11 @@ int CMsg::Pack(char* buffer, int capacity, int* length) {
 }
 
 int CMsg::Unpack(const char* buffer, int length) {
+  // Whatever fails below, no para of an earlier message stays behind to be read as this one's.
+  DropPara();
   if (buffer == nullptr || length <= 0) return MSG_NULL_BUFFER;
   int used = 0;
   const int headRet = m_stHead.Unpack(buffer, length, &used);
-  DropPara();
   if (headRet != 0) return headRet;
   if (length == used) return MSG_NO_PARA;
   if (length < used) return MSG_HEAD_TOO_LONG;

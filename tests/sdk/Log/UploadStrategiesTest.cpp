@@ -119,6 +119,32 @@ TEST_F(UploadFixture, TimeRangeUploadsWhenFullAndOnItsTimer) {
   strategy.StopWork();
 }
 
+TEST_F(UploadFixture, TimeRangeWithoutASpanUploadsEveryFiveMinutes) {
+  for (int32_t span : {0, -5}) {
+    auto order = ServerRecord(2, 0, 0xFFFFFFFFu);
+    order.nTimeMaxSpan = span;
+    NOVA::TimeRangeUpStrategy strategy(logger.get(), order);
+    EXPECT_EQ(strategy.GetInterval(), 300) << span;
+    strategy.StartWork();
+    auto record = MakeRecord(kBase, "collected");
+    strategy.Filter(*record);
+    strategy.Write(*record);
+    const size_t before = uploads.sent().size();
+    auto unselected = MakeRecord(kBase, "unselected");
+    clock.advance(299000);
+    NOVA::LMRunLoop::GetInstance()->RunTimers();
+    strategy.Write(*unselected);
+    logger->FlushLog();
+    EXPECT_EQ(uploads.sent().size(), before) << span;
+    clock.advance(1000);
+    NOVA::LMRunLoop::GetInstance()->RunTimers();
+    strategy.Write(*unselected);
+    logger->FlushLog();
+    EXPECT_EQ(uploads.sent().size(), before + 1) << span;
+    strategy.StopWork();
+  }
+}
+
 TEST_F(UploadFixture, WifiOnlyPacksNothingOffWifi) {
   ScopedStore scoped;
   scoped.store->m_userInfo.nNetworkType = 2;

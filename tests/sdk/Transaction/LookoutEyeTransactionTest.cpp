@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LookoutEyeMsgPara.h"
+#include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
 #include "SdkFakes.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -286,6 +286,20 @@ TEST_F(LookoutEyeTest, HelloTimerRunsAtTheConfiguredInterval) {
   EXPECT_EQ(Eye()->GetHelloTimerId(), 0u);
   Advance(10000);
   EXPECT_EQ(Hellos().size(), 5u);
+}
+
+TEST_F(LookoutEyeTest, ALoggerConfigurationReceivedWhileStoppedStartsNoHelloTimer) {
+  Eye()->StartLookoutEyeService();
+  Eye()->StopLookoutEyeService();
+  reader.onParse = [](int) { NOVA::CurrentLogConfig()->m_nHelloInterval = 400; };
+  auto cmd = Command();
+  AddFile(*cmd, 1, "<Logger/>");
+  Deliver(*cmd);
+  ASSERT_EQ(reader.parsed(), (std::vector<std::string>{"parse 1", "parse 2", "parse 3", "parse 4", "parse 1"}));
+  EXPECT_EQ(Eye()->GetHelloTimerId(), 0u);
+  const size_t sent = Hellos().size();
+  Advance(10000);
+  EXPECT_EQ(Hellos().size(), sent);
 }
 
 TEST_F(LookoutEyeTest, AStartAfterTheSdksShutDownRoutesTheNotificationAgain) {

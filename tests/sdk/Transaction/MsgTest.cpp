@@ -130,12 +130,17 @@ TEST_F(MsgTest, UnpackRefusals) {
       {"declared length above the data", head + Bytes({0x00, 0x09, 0x01, 0x02}),
        NOVA::MSG_PARA_UNPACK_FAILED},
   };
+  // A message that held the para of an earlier one keeps none of it after a refusal.
+  const std::string earlier = head + Bytes({0x00, 0x03, 0x41});
   for (const auto& c : kCases) {
-    CMsg msg;
-    EXPECT_EQ(c.expected, msg.Unpack(c.bytes.empty() ? nullptr : c.bytes.data(),
-                                     static_cast<int>(c.bytes.size())))
-        << c.name;
-    EXPECT_EQ(nullptr, msg.GetPara()) << c.name;
+    for (bool reused : {false, true}) {
+      CMsg msg;
+      if (reused) ASSERT_EQ(0, msg.Unpack(earlier.data(), static_cast<int>(earlier.size()))) << c.name;
+      EXPECT_EQ(c.expected, msg.Unpack(c.bytes.empty() ? nullptr : c.bytes.data(),
+                                       static_cast<int>(c.bytes.size())))
+          << c.name;
+      EXPECT_EQ(nullptr, msg.GetPara()) << c.name << (reused ? " after an earlier message" : "");
+    }
   }
 }
 
