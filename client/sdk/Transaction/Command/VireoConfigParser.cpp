@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <utility>
 #include <vector>
@@ -31,6 +32,10 @@ void ShuffleEntries(std::vector<std::string>& entries) {
     const size_t r = static_cast<size_t>(gen()) % (n - i);
     if (r != 0) std::swap(entries[i], entries[i + r]);
   }
+}
+
+std::string ServerSection(int index, int code) {
+  return "Server" + std::to_string(index) + "_" + std::to_string(code);
 }
 
 }  // namespace
@@ -136,17 +141,28 @@ bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
     if (ReadGlobal(false, loginType)) {
       std::vector<std::string> items;
       SplitString(loginType, ",", items);
+      // The server sections of a login code are looked for once: a repeated login item reads
+      // the sections found so far instead of every possible name again.
+      struct FoundServers {
+        int scanned = 0;                              // section indexes looked at
+        std::vector<std::pair<int, int>> sections;  // index and server id, ascending
+      };
+      std::map<int, FoundServers> found;
       for (const std::string& item : items) {
         const int code = LoginCode(item);
         int servers = 0;
         if (!ini->GetIntValue("SvrInfo_" + std::to_string(std::atoi(item.c_str())), "ServerNum", servers, 0)) continue;
         if (servers > kMaxServers) servers = kMaxServers;
-        for (int j = 0; j < servers; ++j) {
-          const std::string section = "Server" + std::to_string(j) + "_" + std::to_string(code);
+        FoundServers& known = found[code];
+        for (; known.scanned < servers; ++known.scanned) {
           int serverId = -1;
-          if (!ini->GetIntValue(section, "ServerID", serverId, -1)) continue;
+          if (!ini->GetIntValue(ServerSection(known.scanned, code), "ServerID", serverId, -1)) continue;
           if (serverId < INT16_MIN || serverId > INT16_MAX) continue;
-          ReadLevelBlock(section, code, serverId);
+          known.sections.emplace_back(known.scanned, serverId);
+        }
+        for (const auto& section : known.sections) {
+          if (section.first >= servers) break;
+          ReadLevelBlock(ServerSection(section.first, code), code, section.second);
         }
       }
     }

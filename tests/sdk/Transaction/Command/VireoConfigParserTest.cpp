@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 
@@ -20,7 +22,6 @@ protected:
     store->m_loginResult.nAccountType = 1;  // login kind 2
     store->m_vireoData.m_bSwitch = true;
   }
-  ~VireoConfigParserTest() override { CNovaDataMgr::DestroyInstance(); }
 
   void Heron(const std::string& text) {
     CVireoConfigParser::GetInstance()->ParseHeronConfig(text.data(), static_cast<int>(text.size()));
@@ -31,6 +32,7 @@ protected:
     return n;
   }
 
+  sdktest::FreshSdk sdk;
   CNovaDataMgr* store = nullptr;
 };
 
@@ -130,6 +132,35 @@ TEST_F(VireoConfigParserTest, GameSvrTextFillsAndARefusedOneStillRemoves) {
   EXPECT_TRUE(store->m_vireoData.m_gameKind2.empty());
   for (const auto& s : servers)
     for (const auto& a : s.second.addresses) EXPECT_EQ(a.m_bFromVireo, 0);
+}
+
+TEST_F(VireoConfigParserTest, GameSvrIdsOutsideSixteenBitsAndRepeatedItems) {
+  struct Case {
+    const char* name;
+    const char* loginType;
+    const char* firstId;
+    std::vector<size_t> addressesPerGroup;  // in server-id order
+  };
+  const Case kCases[] = {
+      {"ids in range", "2", "-32768", {1, 1}},
+      {"an id above 16 bits is skipped", "2", "70000", {1}},
+      {"an id below 16 bits is skipped", "2", "-32769", {1}},
+      // A repeated item adds its servers' addresses again, in the same order.
+      {"repeated item", "2,2,2", "5", {3, 3}},
+  };
+  for (const auto& c : kCases) {
+    const std::string text = std::string("[Global]\nAppID=7\nLoginType=") + c.loginType +
+                             "\n[SvrInfo_2]\nServerNum=3\n"
+                             "[Server0_2]\nServerID=" + c.firstId +
+                             "\nLevelNum=1\nIPLevel0=a.test:1\nIPLevel0DstLevel=0\n"
+                             "[Server2_2]\nServerID=40\nLevelNum=1\nIPLevel0=b.test:2\nIPLevel0DstLevel=0\n";
+    CVireoConfigParser::GetInstance()->ParseGameSvrConfig(text.data(), static_cast<int>(text.size()));
+    std::vector<size_t> counts;
+    for (const auto& group : store->m_vireoData.m_gameKind2) counts.push_back(group.second.addresses.size());
+    EXPECT_EQ(counts, c.addressesPerGroup) << c.name;
+    // 70000 cut to 16 bits would be 4464.
+    for (const auto& group : store->m_vireoData.m_gameKind2) EXPECT_NE(group.first.serverId, 4464) << c.name;
+  }
 }
 
 }  // namespace
