@@ -1,6 +1,7 @@
 // The director and the frame step.
 #include "engine/core/runtime/CCDirector.h"
 
+#include "engine/core/actions/CCActionManager.h"
 #include "engine/core/base/CCAutoreleasePool.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/runtime/CCEGLView.h"
@@ -31,9 +32,12 @@ void CCDirector::purgeSharedDirector() {
 CCDirector::CCDirector() {
   m_pScheduler = new CCScheduler();
   m_pTouchDispatcher = new CCTouchDispatcher();
+  m_pActionManager = new CCActionManager();
+  m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
 }
 
 CCDirector::~CCDirector() {
+  CC_SAFE_RELEASE(m_pActionManager);
   CC_SAFE_RELEASE(m_pScheduler);
   CC_SAFE_RELEASE(m_pTouchDispatcher);
 }
@@ -55,6 +59,8 @@ void CCDirector::tearDown() {
     CC_SAFE_RELEASE_NULL(m_pBackGroundScene);
   }
   if (m_pScheduler) m_pScheduler->unscheduleAll();
+  // Nodes left running actions outside the scenes are held by the manager: let them go.
+  if (m_pActionManager) m_pActionManager->removeAllActions();
   m_bEnded = true;
 }
 
@@ -80,8 +86,23 @@ CCPoint CCDirector::getVisibleOrigin() const {
 void CCDirector::setScheduler(CCScheduler* scheduler) {
   if (!scheduler || scheduler == m_pScheduler) return;
   scheduler->retain();
-  CC_SAFE_RELEASE(m_pScheduler);
+  if (m_pScheduler) {
+    m_pScheduler->unscheduleUpdateForTarget(m_pActionManager);
+    m_pScheduler->release();
+  }
   m_pScheduler = scheduler;
+  m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
+}
+
+void CCDirector::setActionManager(CCActionManager* actionManager) {
+  if (!actionManager || actionManager == m_pActionManager) return;
+  actionManager->retain();
+  if (m_pActionManager) {
+    m_pScheduler->unscheduleUpdateForTarget(m_pActionManager);
+    m_pActionManager->release();
+  }
+  m_pActionManager = actionManager;
+  m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
 }
 
 void CCDirector::runWithScene(CCScene* scene) {

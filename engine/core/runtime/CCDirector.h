@@ -12,6 +12,7 @@
 
 namespace cocos2d {
 
+class CCActionManager;
 class CCEGLView;
 class CCScene;
 class CCScheduler;
@@ -101,6 +102,9 @@ public:
   CCScheduler* getScheduler() const { return m_pScheduler; }
   void setScheduler(CCScheduler* scheduler);
   CCTouchDispatcher* getTouchDispatcher() const { return m_pTouchDispatcher; }
+  // Stepped by the scheduler before every other update slot.
+  CCActionManager* getActionManager() const { return m_pActionManager; }
+  void setActionManager(CCActionManager* actionManager);
 
 private:
   CCDirector();
@@ -116,6 +120,7 @@ private:
 
   CCScheduler* m_pScheduler = nullptr;
   CCTouchDispatcher* m_pTouchDispatcher = nullptr;
+  CCActionManager* m_pActionManager = nullptr;
 
   std::vector<CCScene*> m_scenes;  // retained
   CCScene* m_pRunningScene = nullptr;  // retained

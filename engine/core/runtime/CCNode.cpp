@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/actions/CCActionManager.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCLog.h"
+#include "engine/core/runtime/CCCamera.h"
 #include "engine/core/runtime/CCDirector.h"
 
 namespace cocos2d {
@@ -33,8 +35,11 @@ CCNode* CCNode::create() {
 }
 
 CCNode::CCNode() {
-  m_pScheduler = CCDirector::sharedDirector()->getScheduler();
+  CCDirector* director = CCDirector::sharedDirector();
+  m_pScheduler = director->getScheduler();
   m_pScheduler->retain();
+  m_pActionManager = director->getActionManager();
+  m_pActionManager->retain();
 }
 
 CCNode::~CCNode() {
@@ -42,6 +47,11 @@ CCNode::~CCNode() {
     m_pScheduler->unscheduleAllForTarget(this);
     m_pScheduler->release();
   }
+  if (m_pActionManager) {
+    m_pActionManager->removeAllActionsFromTarget(this);
+    m_pActionManager->release();
+  }
+  CC_SAFE_RELEASE(m_pCamera);
   CC_SAFE_RELEASE(m_pUserObject);
   if (m_pChildren) {
     // Children outlive this node only through their own references: cut the links first.
@@ -62,6 +72,14 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag) {
     return;
   }
   if (child == this) return;
+  attachChild(child, zOrder, tag);
+  if (m_bRunning) {
+    child->onEnter();
+    child->onEnterTransitionDidFinish();
+  }
+}
+
+void CCNode::attachChild(CCNode* child, int zOrder, int tag) {
   if (!m_pChildren) {
     m_pChildren = new CCArray();
     m_pChildren->initWithCapacity(4);
@@ -70,10 +88,27 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag) {
   child->m_nTag = tag;
   child->setParent(this);
   child->m_uOrderOfArrival = g_globalOrderOfArrival++;
-  if (m_bRunning) {
-    child->onEnter();
-    child->onEnterTransitionDidFinish();
+}
+
+void CCNode::removeChildForReattach(CCNode* child) {
+  if (!child || !m_pChildren || !m_pChildren->containsObject(child)) return;
+  child->setParent(nullptr);
+  m_pChildren->removeObject(child);
+}
+
+void CCNode::addChildForReattach(CCNode* child, int zOrder, int tag) {
+  if (!child || child == this) return;
+  if (child->m_pParent) {
+    CCLog("CCNode::addChildForReattach: the child already has a parent");
+    return;
   }
+  attachChild(child, zOrder, tag);
+}
+
+void CCNode::setGlobalZOrderRecursively(float globalZOrder) {
+  setGlobalZOrder(globalZOrder);
+  if (!m_pChildren) return;
+  for (CCObject* object : m_pChildren->data()) static_cast<CCNode*>(object)->setGlobalZOrderRecursively(globalZOrder);
 }
 
 void CCNode::insertChild(CCNode* child, int zOrder) {
@@ -322,6 +357,7 @@ void CCNode::onExit() {
 }
 
 void CCNode::cleanup() {
+  stopAllActions();
   unscheduleAllSelectors();
   forEachChild(m_pChildren, &CCNode::cleanup);
 }
@@ -391,10 +427,51 @@ void CCNode::unscheduleAllSelectors() {
 
 void CCNode::resumeSchedulerAndActions() {
   if (m_pScheduler) m_pScheduler->resumeTarget(this);
+  if (m_pActionManager) m_pActionManager->resumeTarget(this);
 }
 
 void CCNode::pauseSchedulerAndActions() {
   if (m_pScheduler) m_pScheduler->pauseTarget(this);
+  if (m_pActionManager) m_pActionManager->pauseTarget(this);
+}
+
+CCCamera* CCNode::getCamera() {
+  if (!m_pCamera) m_pCamera = new CCCamera();
+  return m_pCamera;
+}
+
+void CCNode::setActionManager(CCActionManager* actionManager) {
+  if (actionManager == m_pActionManager) return;
+  stopAllActions();
+  CC_SAFE_RETAIN(actionManager);
+  CC_SAFE_RELEASE(m_pActionManager);
+  m_pActionManager = actionManager;
+}
+
+CCAction* CCNode::runAction(CCAction* action) {
+  if (!action || !m_pActionManager) return action;
+  m_pActionManager->addAction(action, this, !m_bRunning);
+  return action;
+}
+
+void CCNode::stopAllActions() {
+  if (m_pActionManager) m_pActionManager->removeAllActionsFromTarget(this);
+}
+
+void CCNode::stopAction(CCAction* action) {
+  if (m_pActionManager) m_pActionManager->removeAction(action);
+}
+
+void CCNode::stopActionByTag(int tag) {
+  if (m_pActionManager) m_pActionManager->removeActionByTag(tag, this);
+}
+
+CCAction* CCNode::getActionByTag(int tag) {
+  return m_pActionManager ? m_pActionManager->getActionByTag(tag, this) : nullptr;
+}
+
+unsigned int CCNode::numberOfRunningActions() {
+  return m_pActionManager ? m_pActionManager->numberOfRunningActionsInTarget(this) : 0;
 }
 
 }  // namespace cocos2d

@@ -11,7 +11,10 @@
 
 namespace cocos2d {
 
+class CCAction;
+class CCActionManager;
 class CCArray;
+class CCCamera;
 
 // Tag of a node that has none.
 static const int kCCNodeTagInvalid = -1;
@@ -48,6 +51,14 @@ public:
   virtual void removeChildByTag(int tag, bool cleanup = true);
   virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
   virtual void removeAllChildrenWithCleanup(bool cleanup);
+  // Moves a child between parents without exit/enter or clean-up: its actions, schedules
+  // and running state stay. The caller holds a reference across the two calls.
+  virtual void removeChildForReattach(CCNode* child);
+  virtual void addChildForReattach(CCNode* child) { addChildForReattach(child, child ? child->m_nZOrder : 0); }
+  virtual void addChildForReattach(CCNode* child, int zOrder) {
+    addChildForReattach(child, zOrder, child ? child->m_nTag : 0);
+  }
+  virtual void addChildForReattach(CCNode* child, int zOrder, int tag);
   // Changes a child's z-order; it then counts as the newest arrival of that z-order.
   virtual void reorderChild(CCNode* child, int zOrder);
   // Orders the children by z-order, then arrival, when an order changed since the last sort.
@@ -56,6 +67,11 @@ public:
   // --- identity
   virtual void setZOrder(int zOrder);
   int getZOrder() const { return m_nZOrder; }
+  // Drawing order across the whole scene for the batch drawer (an addition of this engine
+  // build); 0 by default. The recursive form sets the node and all its descendants.
+  virtual void setGlobalZOrder(float globalZOrder) { m_fGlobalZOrder = globalZOrder; }
+  void setGlobalZOrderRecursively(float globalZOrder);
+  float getGlobalZOrder() const { return m_fGlobalZOrder; }
   unsigned int getOrderOfArrival() const { return m_uOrderOfArrival; }
   virtual void setTag(int tag) { m_nTag = tag; }
   int getTag() const { return m_nTag; }
@@ -111,12 +127,26 @@ public:
   CCPoint convertToNodeSpaceAR(const CCPoint& worldPoint) const;
   CCPoint convertToWorldSpaceAR(const CCPoint& nodePoint) const;
 
+  // The node's camera, made on first use (the orbit-camera action moves it).
+  CCCamera* getCamera();
+
+  // --- actions, on the director's action manager (paused while the node is not running)
+  virtual void setActionManager(CCActionManager* actionManager);
+  CCActionManager* getActionManager() const { return m_pActionManager; }
+  // Returns the action.
+  CCAction* runAction(CCAction* action);
+  void stopAllActions();
+  void stopAction(CCAction* action);
+  void stopActionByTag(int tag);
+  CCAction* getActionByTag(int tag);
+  unsigned int numberOfRunningActions();
+
   // --- life in a running scene
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();
   virtual void onExitTransitionDidStart();
   virtual void onExit();
-  // Stops everything scheduled for the node and its children.
+  // Stops the actions and everything scheduled for the node, then its children in order.
   virtual void cleanup();
   bool isRunning() const { return m_bRunning; }
 
@@ -145,6 +175,7 @@ protected:
   void insertChild(CCNode* child, int zOrder);
   void detachChild(CCNode* child, bool cleanup);
   void markTransformDirty();
+  void attachChild(CCNode* child, int zOrder, int tag);
 
   CCArray* m_pChildren = nullptr;
   CCNode* m_pParent = nullptr;
@@ -155,6 +186,7 @@ protected:
   void* m_pUserData = nullptr;
   CCObject* m_pUserObject = nullptr;
   unsigned int m_uUserDataInt = 0;
+  float m_fGlobalZOrder = 0.f;
 
   CCPoint m_obPosition;
   CCPoint m_obAnchorPoint;
@@ -172,6 +204,8 @@ protected:
   mutable CCAffineTransform m_sTransform;
 
   CCScheduler* m_pScheduler = nullptr;
+  CCActionManager* m_pActionManager = nullptr;
+  CCCamera* m_pCamera = nullptr;
 };
 
 }  // namespace cocos2d

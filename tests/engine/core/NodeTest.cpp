@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/runtime/CCLayer.h"
 #include "engine/core/runtime/CCNode.h"
@@ -247,6 +248,78 @@ TEST_F(NodeTest, SceneAndLayerFillTheWindow) {
   CCPoint origin = layer->convertToWorldSpace(CCPointZero);
   EXPECT_NEAR(origin.x, 0, 1e-4);
   EXPECT_NEAR(origin.y, 0, 1e-4);
+}
+
+TEST_F(NodeTest, ReattachMovesARunningChildWithoutExitOrEnterAndKeepsItsActions) {
+  std::vector<std::string> log;
+  CCScene* scene = CCScene::create();
+  director()->runWithScene(scene);
+  step();
+  CCNode* from = CCNode::create();
+  CCNode* to = CCNode::create();
+  scene->addChild(from);
+  scene->addChild(to);
+  TestNode* child = TestNode::make("c", &log);
+  TestNode* late = TestNode::make("late");
+  to->addChild(late, 5);
+  from->addChild(child, 5, 9);
+  child->runAction(CCMoveBy::create(0.5f, ccp(30, 0)));
+  child->schedule(schedule_selector(TestNode::tick));
+  step(16);
+  log.clear();
+  child->retain();
+  from->removeChildForReattach(child);
+  EXPECT_EQ(child->getParent(), nullptr);
+  EXPECT_EQ(from->getChildrenCount(), 0u);
+  to->addChildForReattach(child);
+  child->release();
+  EXPECT_EQ(child->getParent(), to);
+  EXPECT_EQ(child->getTag(), 9);
+  EXPECT_TRUE(child->isRunning());
+  EXPECT_TRUE(log.empty()) << "no exit or enter";
+  // The newest arrival of its z-order: drawn last.
+  to->sortAllChildren();
+  EXPECT_EQ(to->getChildren()->lastObject(), child);
+  const int ticks = child->ticks;
+  step(20);
+  EXPECT_EQ(child->getPositionX(), 30.f);
+  EXPECT_EQ(child->ticks, ticks + 20);
+  scene->removeAllChildren();  // the log goes with this test
+}
+
+TEST_F(NodeTest, GlobalZOrderRecursivelyCoversTheSubtree) {
+  CCNode* root = CCNode::create();
+  CCNode* child = CCNode::create();
+  CCNode* grandchild = CCNode::create();
+  CCNode* other = CCNode::create();
+  root->addChild(child);
+  child->addChild(grandchild);
+  root->addChild(other);
+  EXPECT_EQ(root->getGlobalZOrder(), 0.f);
+  other->setGlobalZOrder(1000000);
+  child->setGlobalZOrderRecursively(3);
+  EXPECT_EQ(root->getGlobalZOrder(), 0.f);
+  EXPECT_EQ(child->getGlobalZOrder(), 3.f);
+  EXPECT_EQ(grandchild->getGlobalZOrder(), 3.f);
+  EXPECT_EQ(other->getGlobalZOrder(), 1000000.f);
+}
+
+TEST_F(NodeTest, AnchorRelativeConversions) {
+  CCNode* parent = CCNode::create();
+  parent->setPosition(100, 50);
+  CCNode* box = CCNode::create();
+  box->setContentSize(CCSize(40, 20));
+  box->setAnchorPoint(ccp(0.5f, 0.5f));
+  box->setPosition(10, 10);
+  parent->addChild(box);
+  // The anchor (box centre) sits at parent (10, 10), world (110, 60).
+  CCPoint world = box->convertToWorldSpaceAR(CCPointZero);
+  EXPECT_NEAR(world.x, 110, 1e-4);
+  EXPECT_NEAR(world.y, 60, 1e-4);
+  CCPoint local = box->convertToNodeSpaceAR(ccp(115, 58));
+  EXPECT_NEAR(local.x, 5, 1e-4);
+  EXPECT_NEAR(local.y, -2, 1e-4);
+  EXPECT_TRUE(box->boundingBox().equals(CCRect(-10, 0, 40, 20)));
 }
 
 }  // namespace
