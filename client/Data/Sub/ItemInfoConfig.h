@@ -29,8 +29,14 @@ enum E_ITEM_TYPE {
   E_ITEM_TYPE_LIMITED_PACKAGE = 36,
 };
 
-// The bag tab an item is listed under.
-enum E_BAG_TAB { E_ALL_BAG = 0, E_PROPERTY_BAG = 1, E_TICKET_BAG = 2 };
+// What a bag tab lists; an item names the tab it is listed under.
+enum E_BAG_TYPE {
+  E_INVALID_BAG = -1,
+  E_ALL_BAG = 0,
+  E_PROPERTY_BAG = 1,
+  E_TICKET_BAG = 2,
+  E_BAG_COUNT = 8,
+};
 
 // The view an item's button leads to.
 enum E_GOTO_VIEW {
