@@ -1,5 +1,5 @@
-// Hint-search latency: median, p99 and max of GetHints over random hands against the plays of
-// the fixed-seed corpus in each wild mode, and the slowest hand of each mode on its own.
+// Hint-search latency: median and p99 of GetHints over random hands against the plays of the
+// fixed-seed corpus in each wild mode, with the number of requests and the mean hints each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr size_t kRequests = 2000;
+
 struct Request {
   CCardsEx last;
   CCardsEx hand;
@@ -31,8 +33,8 @@ struct Requests {
 Requests Build(cardtest::WildMode mode, uint32_t seed, int wantedWild) {
   Requests r;
   std::mt19937 rng(seed);
-  for (const cardtest::CorpusGroup& g : cardtest::CardCorpus::Make(mode, 4000, seed)) {
-    if (r.all.size() >= 1000) break;
+  for (const cardtest::CorpusGroup& g : cardtest::CardCorpus::Make(mode, 20000, seed)) {
+    if (r.all.size() >= kRequests) break;
     cardtest::ScopedWild wild(g.wild, g.exWild);
     r.wild = g.wild;
     r.exWild = g.exWild;
@@ -78,9 +80,15 @@ void BM_HintLatency(benchmark::State& state) {
   out.reserve(256);
   std::vector<int64_t> times;
   times.reserve(r.all.size() * 8);
+  size_t hints = 0;
   for (auto _ : state) {
-    for (const Request& q : r.all) times.push_back(TimeOne(hinter, q, out));
+    for (const Request& q : r.all) {
+      times.push_back(TimeOne(hinter, q, out));
+      hints += out.size();
+    }
   }
+  state.counters["requests"] = static_cast<double>(r.all.size());
+  state.counters["hints_per_request"] = static_cast<double>(hints) / static_cast<double>(times.size());
   cardbench::ReportLatency(state, times);
 }
 BENCHMARK(BM_HintLatency)
@@ -91,32 +99,5 @@ BENCHMARK(BM_HintLatency)
     ->Args({2, 1})
     ->ArgNames({"wildMode", "withWild"})
     ->Unit(benchmark::kMillisecond);
-
-// The request of the mode that took longest, alone.
-void BM_HintWorstHand(benchmark::State& state) {
-  const auto mode = static_cast<cardtest::WildMode>(state.range(0));
-  const Requests r = Build(mode, 7 + static_cast<uint32_t>(state.range(0)), -1);
-  cardtest::ScopedWild wild(r.wild, r.exWild);
-  CCardsHinter hinter;
-  std::vector<CCardsEx> out;
-  size_t worst = 0;
-  int64_t longest = 0;
-  for (size_t i = 0; i < r.all.size(); ++i) {
-    int64_t best = INT64_MAX;
-    for (int k = 0; k < 3; ++k) best = std::min(best, TimeOne(hinter, r.all[i], out));
-    if (best > longest) {
-      longest = best;
-      worst = i;
-    }
-  }
-  out.clear();
-  hinter.GetHints(r.all[worst].last, r.all[worst].hand, out);
-  state.counters["hints"] = static_cast<double>(out.size());
-  for (auto _ : state) {
-    out.clear();
-    benchmark::DoNotOptimize(hinter.GetHints(r.all[worst].last, r.all[worst].hand, out));
-  }
-}
-BENCHMARK(BM_HintWorstHand)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"wildMode"});
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Automatic-selection latency: median, p99 and max of one selection change (one search call)
+// Automatic-selection latency: median and p99 of one selection change (one search call)
 // over dealt hands, with the plays of the fixed-seed corpus to beat or nothing to beat, each hand
 // taking a few successive selection changes within one search cycle.
 #include <benchmark/benchmark.h>
@@ -101,6 +101,7 @@ void BM_SelectionChangeLatency(benchmark::State& state) {
       }
     }
   }
+  state.counters["requests"] = static_cast<double>(r.all.size() * kChangesPerCycle);
   state.counters["proposed"] = static_cast<double>(proposals) / static_cast<double>(times.size());
   cardbench::ReportLatency(state, times);
 }

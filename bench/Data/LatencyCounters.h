@@ -1,4 +1,5 @@
-// Latency counters of the card benchmarks: median, p99 and max of the timed calls.
+// Latency counters of the card benchmarks: median and p99 of the timed calls of one run (with
+// --benchmark_repetitions, the aggregates give their median over the runs).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@ inline void ReportLatency(benchmark::State& state, std::vector<int64_t>& times) 
   std::sort(times.begin(), times.end());
   state.counters["median_ns"] = static_cast<double>(times[times.size() / 2]);
   state.counters["p99_ns"] = static_cast<double>(times[times.size() * 99 / 100]);
-  state.counters["max_ns"] = static_cast<double>(times.back());
   state.SetItemsProcessed(static_cast<int64_t>(times.size()));
 }
 

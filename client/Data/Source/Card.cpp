@@ -14,6 +14,16 @@ uint8_t CardLevelOfNumber(uint8_t number) {
 CCard::CCard(uint8_t number, uint8_t shape)
     : m_ucNumber(number), m_ucShape(shape), m_ucLevel(CardLevelOfNumber(number)) {}
 
+CCard::CCard(const CCard& other)
+    : m_ucNumber(other.m_ucNumber), m_ucShape(other.m_ucShape), m_ucLevel(other.m_ucLevel) {}
+
+CCard& CCard::operator=(const CCard& other) {
+  m_ucNumber = other.m_ucNumber;
+  m_ucShape = other.m_ucShape;
+  m_ucLevel = other.m_ucLevel;
+  return *this;
+}
+
 bool CCard::BiggerByFace(const CCard& a, const CCard& b) {
   if (a.m_ucLevel != b.m_ucLevel) return a.m_ucLevel > b.m_ucLevel;
   return a.m_ucShape < b.m_ucShape;

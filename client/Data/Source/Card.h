@@ -14,12 +14,16 @@ public:
   static constexpr uint8_t kMaxCode = 54;
 
   CCard(uint8_t number, uint8_t shape);
-  CCard(const CCard&) = default;
-  CCard& operator=(const CCard&) = default;
+  // Copies face and level; the wild kind stays the one of the class constructed.
+  CCard(const CCard& other);
+  CCard& operator=(const CCard& other);
   virtual ~CCard() = default;
 
   // Recomputes the wild state; a plain card has none.
   virtual void updateWild() {}
+  // 0 for a plain card, 1 for a one-wild-rank card, 2 for a two-wild-rank card: what loading a
+  // group needs to know of each card, cheaper than a dynamic_cast.
+  uint8_t wildKind() const { return m_ucWildKind; }
   // Whether this card ranks above another: level first, then the smaller shape number.
   virtual bool bigger(const CCard& other) const;
   virtual bool isEqual(const CCard& other) const;
@@ -48,4 +52,5 @@ protected:
   uint8_t m_ucNumber;
   uint8_t m_ucShape;
   uint8_t m_ucLevel;
+  uint8_t m_ucWildKind = 0;
 };

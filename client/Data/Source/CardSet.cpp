@@ -32,13 +32,30 @@ CardSet::CardSet() = default;
 CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max) {
   m_cards.reserve(other.m_cards.size());
   for (const auto& card : other.m_cards) m_cards.push_back(CloneCard(*card));
+  CopyVerified(other);
 }
 
 CardSet::CardSet(CardSet&& other) noexcept
     : type(other.type), max(other.max), m_cards(std::move(other.m_cards)) {
+  CopyVerified(other);
   other.m_cards.clear();
   other.type = 0;
   other.max = 0;
+  other.m_bVerified = false;
+}
+
+void CardSet::CopyVerified(const CardSet& other) {
+  m_bVerified = other.m_bVerified;
+  m_nVerifiedType = other.m_nVerifiedType;
+  m_nVerifiedMax = other.m_nVerifiedMax;
+  m_nVerifiedPrint = other.m_nVerifiedPrint;
+}
+
+void CardSet::RememberVerified(uint64_t cardsPrint) const {
+  m_bVerified = true;
+  m_nVerifiedType = type;
+  m_nVerifiedMax = max;
+  m_nVerifiedPrint = cardsPrint;
 }
 
 CardSet& CardSet::operator=(const CardSet& other) {
@@ -51,9 +68,11 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept {
   m_cards = std::move(other.m_cards);
   type = other.type;
   max = other.max;
+  CopyVerified(other);
   other.m_cards.clear();
   other.type = 0;
   other.max = 0;
+  other.m_bVerified = false;
   return *this;
 }
 
@@ -68,6 +87,7 @@ void CardSet::Clear() {
   m_cards.clear();
   type = 0;
   max = 0;
+  m_bVerified = false;
 }
 
 void CardSet::AppendCard(std::unique_ptr<CCard> card) {
@@ -116,6 +136,7 @@ void CardSet::Copy(const CardSet& other) {
   Add(other);
   type = other.type;
   max = other.max;
+  CopyVerified(other);
 }
 
 void CardSet::Remove(const CardSet& other) {
@@ -241,15 +262,14 @@ void CardSet::ArrangeByType() {
 bool CardSet::GetType(int32_t* outType) const {
   CCardsEx buffer;
   CCardsRule rule;
-  std::vector<CCardsEx> readings;
   bool found = false;
   if (type == 0) {
     // The loading recognition is the one the answer rests on; running it twice changes nothing.
     buffer.loadCards(*this);
-    found = rule.GetCardTypes(buffer, readings);
+    found = rule.GetReadings(buffer);
   } else {
     buffer.initFromSet(*this);
-    found = rule.GetCardTypes(buffer, readings);
+    found = rule.GetReadings(buffer);
   }
   if (outType != nullptr) *outType = buffer.readingCount() > 0 ? buffer.readingType(0) : 0;
   return found;
@@ -268,6 +288,10 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
     auto set = std::make_unique<CardSet>();
     reading.toCardSet(*set);
     set->ArrangeByType();
+    // The reading is the card model's own: comparisons need not recognise the set again.
+    CCardsEx loaded;
+    loaded.loadCards(*set);
+    set->RememberVerified(loaded.cardsPrint());
     out.push_back(std::move(set));
   }
   return found;
@@ -283,7 +307,11 @@ bool CardSet::operator>(const CardSet& other) const {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: that card no type!");
   }
   CCardsRule rule;
-  return rule.Bigger(mine, theirs);
+  const bool knownBefore = mine.readingVerified();
+  const bool bigger = rule.Bigger(mine, theirs);
+  // Bigger found this set's own type borne out by its cards: the set keeps that.
+  if (type != 0 && !knownBefore && mine.readingVerified()) RememberVerified(mine.cardsPrint());
+  return bigger;
 }
 
 bool CardSet::GetBiggerSets(const CardSet& other, std::vector<CardSet>& out) const {

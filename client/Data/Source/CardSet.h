@@ -61,7 +61,8 @@ public:
   // set carries both.
   bool GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const;
 
-  // Whether this play beats the other (both recognised; a set without a type is logged).
+  // Whether this play beats the other (both recognised; a set without a type is logged). A type
+  // this set carries is checked against its cards once; the set keeps that it held.
   bool operator>(const CardSet& other) const;
   // Every group of this hand that beats the other play, in hint order. False, with the list
   // untouched, when the other play has no type.
@@ -76,5 +77,17 @@ public:
   int32_t max = 0;   // key level of the type; 0 when not known
 
 private:
+  friend class CCardsEx;
+
+  // Notes that type and max are borne out by the cards whose print is given.
+  void RememberVerified(uint64_t cardsPrint) const;
+  void CopyVerified(const CardSet& other);
+
   std::vector<std::unique_ptr<CCard>> m_cards;
+  // The type and max found borne out by the cards, and the print of those cards: it holds only
+  // while all three still match (a comparison cache, hence mutable).
+  mutable bool m_bVerified = false;
+  mutable int32_t m_nVerifiedType = 0;
+  mutable int32_t m_nVerifiedMax = 0;
+  mutable uint64_t m_nVerifiedPrint = 0;
 };

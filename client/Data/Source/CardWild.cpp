@@ -6,9 +6,10 @@
 #include "Data/Source/RoundWildNumbers.h"
 #include "sdk/Log/LMLog.h"
 
-CCardWild::CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) {}
+CCardWild::CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_ucWildKind = 1; }
 
 CCardWild::CCardWild(const CCardWild& other) : CCard(other), m_bIsWild(other.m_bIsWild) {
+  m_ucWildKind = 1;
   if (other.m_pRealCard) {
     m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(),
                                           other.m_pRealCard->getShape());

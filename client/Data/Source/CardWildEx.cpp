@@ -3,9 +3,11 @@
 
 #include "Data/Source/RoundWildNumbers.h"
 
-CCardWildEx::CCardWildEx(uint8_t number, uint8_t shape) : CCardWild(number, shape) {}
+CCardWildEx::CCardWildEx(uint8_t number, uint8_t shape) : CCardWild(number, shape) {
+  m_ucWildKind = 2;
+}
 
-CCardWildEx::CCardWildEx(const CCardWildEx& other) : CCardWild(other) {}
+CCardWildEx::CCardWildEx(const CCardWildEx& other) : CCardWild(other) { m_ucWildKind = 2; }
 
 CCardWildEx& CCardWildEx::operator=(const CCardWildEx& other) {
   CCardWild::operator=(other);

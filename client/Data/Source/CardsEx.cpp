@@ -17,19 +17,26 @@ CCardsEx::CCardsEx(const CCardsEx& other) {
   m_cExWildNumber = other.m_cExWildNumber;
   copyReadings(other);
   sortByLevel();
+  m_bVerified = other.m_bVerified;
 }
 
 // Only the used part of the arrays is ever read, so only that part is copied.
 CCardsEx& CCardsEx::operator=(const CCardsEx& other) {
   if (this == &other) return *this;
+  copyCards(other);
+  copyReadings(other);
+  m_bVerified = other.m_bVerified;
+  return *this;
+}
+
+void CCardsEx::copyCards(const CCardsEx& other) {
   m_cCount = other.m_cCount;
   for (int i = 0; i < m_cCount; ++i) m_entries[i] = other.m_entries[i];
   m_cKnownCount = other.m_cKnownCount;
   m_cWildCount = other.m_cWildCount;
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
-  copyReadings(other);
-  return *this;
+  m_bVerified = false;
 }
 
 CCardsEx::~CCardsEx() = default;
@@ -50,11 +57,13 @@ void CCardsEx::reset() {
   m_cWildNumber = 0;
   m_cExWildNumber = 0;
   m_cReadingCount = 0;
+  m_bVerified = false;
 }
 
 void CCardsEx::setWildNumbers(int wild, int exWild) {
   m_cWildNumber = static_cast<int8_t>(wild);
   m_cExWildNumber = static_cast<int8_t>(exWild);
+  m_bVerified = false;
 }
 
 int8_t CCardsEx::levelOfNumber(int number) {
@@ -75,22 +84,21 @@ int8_t CCardsEx::numberOfLevel(int level) {
 void CCardsEx::loadCards(const CardSet& set) {
   reset();
   if (set.GetCount() == 0) return;
-  const CCard* first = set.GetCard(0);
-  const bool wildClass = dynamic_cast<const CCardWild*>(first) != nullptr;
+  const CCard* first = set.m_cards.front().get();
+  const bool wildClass = first->wildKind() != 0;
   if (wildClass) {
     const RoundWildNumbers round = ReadRoundWildNumbers();
-    if (dynamic_cast<const CCardWildEx*>(first) != nullptr) {
-      m_cExWildNumber = static_cast<int8_t>(round.exWild);
-    }
+    if (first->wildKind() == 2) m_cExWildNumber = static_cast<int8_t>(round.exWild);
     m_cWildNumber = static_cast<int8_t>(round.wild);
   }
-  for (int i = 0; i < set.GetCount(); ++i) {
-    const CCard* card = set.GetCard(static_cast<int16_t>(i));
+  for (const auto& owned : set.m_cards) {
+    const CCard* card = owned.get();
     const int8_t shape = static_cast<int8_t>(card->getShape());
     const int8_t number = static_cast<int8_t>(card->getNumber());
     int8_t own = 0;
     int8_t eff = 0;
-    const CCardWild* wild = wildClass ? dynamic_cast<const CCardWild*>(card) : nullptr;
+    const CCardWild* wild =
+        wildClass && card->wildKind() != 0 ? static_cast<const CCardWild*>(card) : nullptr;
     if (wild != nullptr) {
       own = wild->isWild() ? kWildLevel : static_cast<int8_t>(card->getLevel());
       if (!wild->isWild()) {
@@ -114,12 +122,34 @@ void CCardsEx::initFromSet(const CardSet& set) {
   loadCards(set);
   if (set.type != 0) {
     addReading(set.type, static_cast<int8_t>(set.max & 0xFF), 0);
+    if (set.m_bVerified && set.m_nVerifiedType == set.type && set.m_nVerifiedMax == set.max &&
+        set.m_nVerifiedPrint == cardsPrint()) {
+      m_bVerified = true;
+    }
   } else {
     CCardsRule rule;
-    std::vector<CCardsEx> scratch;
-    rule.GetCardTypes(*this, scratch);
+    rule.GetReadings(*this);
   }
   sortByLevel();
+}
+
+uint64_t CCardsEx::cardsPrint() const {
+  // A sum of mixed per-card values does not depend on the order of the cards.
+  uint64_t print = static_cast<uint64_t>(static_cast<uint8_t>(m_cWildNumber)) << 8 |
+                   static_cast<uint8_t>(m_cExWildNumber);
+  print *= 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < m_cCount; ++i) {
+    const Entry& e = m_entries[i];
+    uint64_t x = static_cast<uint64_t>(static_cast<uint8_t>(e.shape)) |
+                 static_cast<uint64_t>(static_cast<uint8_t>(e.number)) << 8 |
+                 static_cast<uint64_t>(static_cast<uint8_t>(e.ownLevel)) << 16 |
+                 static_cast<uint64_t>(static_cast<uint8_t>(e.effLevel)) << 24;
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    print += x ^ (x >> 31);
+  }
+  return print + static_cast<uint64_t>(m_cCount);
 }
 
 void CCardsEx::toCardSet(CardSet& out) const {
@@ -153,6 +183,7 @@ bool CCardsEx::addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effL
   e.ownLevel = ownLevel;
   e.effLevel = effLevel;
   ++m_cCount;
+  m_bVerified = false;
   if (shape != 0 || number != 0) ++m_cKnownCount;
   if (ownLevel == kWildLevel) ++m_cWildCount;
   return true;
@@ -171,6 +202,7 @@ bool CCardsEx::removeAt(int index) {
   if (e.effLevel == kWildLevel || wildNumber) --m_cWildCount;
   swapEntries(index, m_cCount - 1);
   --m_cCount;
+  m_bVerified = false;
   return true;
 }
 
@@ -245,6 +277,7 @@ void CCardsEx::countLevels(int out[2], int counts[kLevelSlots]) const {
 
 void CCardsEx::addReading(int32_t type, int8_t keyLevel, int8_t length) {
   if (m_cReadingCount >= kMaxReadings) return;
+  if (m_cReadingCount == 0) m_bVerified = false;
   m_nReadingTypes[m_cReadingCount] = type;
   m_cReadingKeys[m_cReadingCount] = keyLevel;
   m_cReadingLengths[m_cReadingCount] = length;
@@ -253,17 +286,20 @@ void CCardsEx::addReading(int32_t type, int8_t keyLevel, int8_t length) {
 
 void CCardsEx::setReading(int32_t type, int8_t keyLevel, int8_t length) {
   m_cReadingCount = 0;
+  m_bVerified = false;
   addReading(type, keyLevel, length);
 }
 
 namespace {
 
-bool ComesFirstByLevel(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
-  if (a.effLevel != b.effLevel) return a.effLevel > b.effLevel;
-  if (a.effLevel == CCardsEx::kWildLevel) {
-    return CCardsEx::levelOfNumber(a.number) > CCardsEx::levelOfNumber(b.number);
-  }
-  return a.shape > b.shape;
+// The order of sortByLevel as a key: a greater key comes first, equal keys are ties. Effective
+// level high to low; free wild cards by their number's level, the others by shape.
+uint32_t LevelOrderKey(const CCardsEx::Entry& e) {
+  const uint32_t level = static_cast<uint8_t>(e.effLevel + 128);
+  const uint32_t tie = e.effLevel == CCardsEx::kWildLevel
+                           ? static_cast<uint8_t>(CCardsEx::levelOfNumber(e.number))
+                           : static_cast<uint8_t>(e.shape + 128);
+  return level << 8 | tie;
 }
 
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
@@ -277,11 +313,73 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 }  // namespace
 
 void CCardsEx::sortByLevel() {
-  for (int i = 0; i < m_cCount; ++i) {
-    for (int j = i + 1; j < m_cCount; ++j) {
-      if (ComesFirstByLevel(m_entries[j], m_entries[i])) swapEntries(i, j);
+  const int n = m_cCount;
+  if (n < 2) return;
+  // The usual entries (levels 0..16, shapes 0..4, free wild cards of numbers up to the big
+  // joker) have a slot each in a 96-bit set, in the order of the key; walking the set from the
+  // top gives the sorted order when no two entries share a slot.
+  uint64_t slots[2] = {0, 0};
+  uint8_t entryOfSlot[96];
+  bool plain = true;
+  bool sorted = true;
+  int previous = 96;
+  for (int i = 0; i < n && plain; ++i) {
+    const Entry& e = m_entries[i];
+    int slot = -1;
+    if (e.effLevel == kWildLevel) {
+      const int face = levelOfNumber(e.number);
+      if (face <= 15) slot = 80 + face;
+    } else if (e.effLevel >= 0 && e.effLevel < kWildLevel && e.shape >= 0 && e.shape <= 4) {
+      slot = e.effLevel * 5 + e.shape;
     }
+    const uint64_t bit = slot < 0 ? 0 : uint64_t{1} << (slot & 63);
+    if (slot < 0 || (slots[slot >> 6] & bit) != 0) {
+      plain = false;
+      break;
+    }
+    slots[slot >> 6] |= bit;
+    entryOfSlot[slot] = static_cast<uint8_t>(i);
+    if (slot > previous) sorted = false;
+    previous = slot;
   }
+  if (plain) {
+    if (sorted) return;
+    Entry ordered[kMaxEntries];
+    int k = 0;
+    for (int word = 1; word >= 0; --word) {
+      uint64_t bits = slots[word];
+      while (bits != 0) {
+        const int top = 63 - __builtin_clzll(bits);
+        bits &= ~(uint64_t{1} << top);
+        ordered[k++] = m_entries[entryOfSlot[word * 64 + top]];
+      }
+    }
+    for (int i = 0; i < n; ++i) m_entries[i] = ordered[i];
+    return;
+  }
+  // Equal keys (free wild cards of one number) or unusual entries: the same exchange sort as
+  // ever, so equal entries end in the same order, since which of them stands for which level
+  // depends on it. The entry index rides in the low byte of each key.
+  uint32_t keys[kMaxEntries];
+  sorted = true;
+  for (int i = 0; i < n; ++i) {
+    keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
+    if (i > 0 && (keys[i] >> 8) > (keys[i - 1] >> 8)) sorted = false;
+  }
+  if (sorted) return;
+  for (int i = 0; i < n; ++i) {
+    uint32_t current = keys[i];
+    for (int j = i + 1; j < n; ++j) {
+      const uint32_t other = keys[j];
+      const bool first = (other >> 8) > (current >> 8);
+      keys[j] = first ? current : other;
+      current = first ? other : current;
+    }
+    keys[i] = current;
+  }
+  Entry ordered[kMaxEntries];
+  for (int i = 0; i < n; ++i) ordered[i] = m_entries[keys[i] & 0xFF];
+  for (int i = 0; i < n; ++i) m_entries[i] = ordered[i];
 }
 
 void CCardsEx::sortForArrange() {

@@ -30,7 +30,8 @@ public:
   void reset();
 
   // Loads a card set: wild numbers of the round, every card, then one reading for a typed set
-  // or the recognised readings otherwise; sorted at the end.
+  // or the recognised readings otherwise; sorted at the end. A typed set whose reading the card
+  // model gave or already checked against these cards gives a verified buffer.
   void initFromSet(const CardSet& set);
   // Loads only the cards (no readings, no sort); the shared first half of initFromSet.
   void loadCards(const CardSet& set);
@@ -57,7 +58,10 @@ public:
   // Readings.
   void addReading(int32_t type, int8_t keyLevel, int8_t length);
   void setReading(int32_t type, int8_t keyLevel, int8_t length);
-  void clearReadings() { m_cReadingCount = 0; }
+  void clearReadings() {
+    m_cReadingCount = 0;
+    m_bVerified = false;
+  }
 
   // Orders.
   void sortByLevel();
@@ -73,15 +77,30 @@ public:
   void setWildNumbers(int wild, int exWild);
   const Entry& entry(int index) const { return m_entries[index]; }
   // Sets the level an entry counts as (a wild card's substitute level, or 16 to free it).
-  void setEffLevel(int index, int8_t level) { m_entries[index].effLevel = level; }
+  void setEffLevel(int index, int8_t level) {
+    m_entries[index].effLevel = level;
+    m_bVerified = false;
+  }
   int readingCount() const { return m_cReadingCount; }
   int32_t readingType(int i) const { return m_nReadingTypes[i]; }
   int8_t readingKey(int i) const { return m_cReadingKeys[i]; }
   int8_t readingLength(int i) const { return m_cReadingLengths[i]; }
 
+  // Whether the first reading is known to be one the cards bear out: recognised from them, or
+  // checked against them once. Any change of the cards, the wild numbers or the first reading
+  // drops it; only the card model sets it.
+  bool readingVerified() const { return m_bVerified; }
+  // A print of the cards (each card with its levels) and the wild numbers, in any order.
+  uint64_t cardsPrint() const;
+
 private:
+  friend class CCardsRule;
+
   void swapEntries(int a, int b);
   void copyReadings(const CCardsEx& other);
+  // Copies the entries, counters and wild numbers of another buffer; no readings.
+  void copyCards(const CCardsEx& other);
+  void setVerified() const { m_bVerified = true; }
 
   Entry m_entries[kMaxEntries];
   int8_t m_cCount = 0;
@@ -93,4 +112,6 @@ private:
   int32_t m_nReadingTypes[kMaxReadings];
   int8_t m_cReadingKeys[kMaxReadings];
   int8_t m_cReadingLengths[kMaxReadings];
+  // A cache of a fact about the contents, so a const buffer may learn it.
+  mutable bool m_bVerified = false;
 };

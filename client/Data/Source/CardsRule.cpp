@@ -44,35 +44,26 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.n = cards.count();
   g.wildNumber = cards.wildNumber();
   g.exWildNumber = cards.exWildNumber();
-  int out[2];
-  cards.countLevels(out, g.counts);
-  g.distinct = out[0];
-  g.distinctPlaced = out[1];
+  // One pass over the entries; the levels present as bits give what countLevels would.
+  uint32_t present = 0;
+  int wildCount = 0;
+  int freeCount = 0;
   for (int i = 0; i < g.n; ++i) {
     const CCardsEx::Entry& e = cards.entry(i);
-    if (e.ownLevel == kWild) ++g.wildCount;
-    if (e.effLevel == kWild) g.freeIdx[g.freeCount++] = i;
+    ++g.counts[e.effLevel];
+    present |= 1u << e.effLevel;
+    wildCount += e.ownLevel == kWild ? 1 : 0;
+    if (e.effLevel == kWild) g.freeIdx[freeCount++] = i;
   }
-  for (int l = 1; l < kWild; ++l) {
-    if (g.counts[l] == 0) continue;
-    if (g.low == 0) g.low = l;
-    g.high = l;
-  }
+  g.wildCount = wildCount;
+  g.freeCount = freeCount;
+  g.distinct = __builtin_popcount(present);
+  g.distinctPlaced = (present & (1u << kWild)) != 0 ? g.distinct - 1 : g.distinct;
+  const uint32_t placed = present & ~(1u | 1u << kWild);
+  g.low = placed != 0 ? __builtin_ctz(placed) : 0;
+  g.high = placed != 0 ? 31 - __builtin_clz(placed) : 0;
   g.joker = g.counts[14] > 0 || g.counts[15] > 0;
   g.blank = g.counts[0] > 0;
-}
-
-// Appends one reading to the analysed buffer and its resolved copy to the list; levels[i] is
-// the level the i-th free wild card stands for.
-void Emit(CCardsEx& cards, std::vector<CCardsEx>& list, const CCardsRule::Group& g, int type,
-          int key, int length, const int8_t* levels) {
-  cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
-  CCardsEx copy;
-  copy = cards;
-  copy.setReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
-  for (int i = 0; i < g.freeCount; ++i) copy.setEffLevel(g.freeIdx[i], levels[i]);
-  copy.sortByLevel();
-  list.push_back(copy);
 }
 
 // Free wild cards from `from` on play as their own faces.
@@ -144,34 +135,88 @@ bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top,
 }
 
 bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) {
+  return Recognise(cards, &list);
+}
+
+bool CCardsRule::GetReadings(CCardsEx& cards) { return Recognise(cards, nullptr); }
+
+bool CCardsRule::Recognise(CCardsEx& cards, List list) {
   cards.sortByLevel();
+  const bool hadReadings = cards.readingCount() > 0;
+  // The recognisers only add readings, so one summary of the sorted cards serves them all.
+  Group g;
+  BuildGroup(cards, g);
   bool found = false;
-  found |= IsSingle(cards, list);
-  found |= IsStraight(cards, list);
-  found |= IsPair(cards, list);
-  found |= IsPairStraight(cards, list);
-  found |= IsTriple(cards, list);
-  found |= IsPlane(cards, list);
-  found |= IsTripleWithSingle(cards, list);
-  found |= IsTripleWithPair(cards, list);
-  found |= IsPlaneWithSingles(cards, list);
-  found |= IsPlaneWithPairs(cards, list);
-  found |= IsFourWithTwo(cards, list);
-  found |= IsFourWithTwoPairs(cards, list);
-  found |= IsBomb(cards, list);
-  found |= IsSoftBomb(cards, list);
-  found |= IsMixedWildBomb(cards, list);
-  found |= IsLongBomb(cards, list);
-  found |= IsLongWildBomb(cards, list);
-  found |= IsWildBomb(cards, list);
-  found |= IsRocket(cards, list);
+  found |= IsSingle(cards, list, g);
+  found |= IsStraight(cards, list, g);
+  found |= IsPair(cards, list, g);
+  found |= IsPairStraight(cards, list, g);
+  found |= IsTriple(cards, list, g);
+  found |= IsPlane(cards, list, g);
+  found |= IsTripleWithSingle(cards, list, g);
+  found |= IsTripleWithPair(cards, list, g);
+  found |= IsPlaneWithSingles(cards, list, g);
+  found |= IsPlaneWithPairs(cards, list, g);
+  found |= IsFourWithTwo(cards, list, g);
+  found |= IsFourWithTwoPairs(cards, list, g);
+  found |= IsBomb(cards, list, g);
+  found |= IsSoftBomb(cards, list, g);
+  found |= IsMixedWildBomb(cards, list, g);
+  found |= IsLongBomb(cards, list, g);
+  found |= IsLongWildBomb(cards, list, g);
+  found |= IsWildBomb(cards, list, g);
+  found |= IsRocket(cards, list, g);
+  // A first reading that recognition itself gave is one the cards bear out.
+  if (!hadReadings && cards.readingCount() > 0) cards.setVerified();
   return found;
 }
 
-bool CCardsRule::IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list) {
+void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length,
+                      const int8_t* levels) {
+  cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+  if (list == nullptr) return;
+  // Built in place: a copy pushed in would be copied and sorted once more.
+  list->emplace_back();
+  CCardsEx& copy = list->back();
+  copy.reset();
+  copy.appendFrom(cards);
+  copy.m_cWildCount = cards.m_cWildCount;
+  copy.setReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+  for (int i = 0; i < g.freeCount; ++i) copy.setEffLevel(g.freeIdx[i], levels[i]);
+  copy.sortByLevel();
+  // Each wild card now stands for what the reading needs: the cards are that reading.
+  copy.setVerified();
+}
+
+#define LM_PUBLIC_RECOGNISER(Name)                                    \
+  bool CCardsRule::Name(CCardsEx& cards, std::vector<CCardsEx>& list) { \
+    Group g;                                                          \
+    BuildGroup(cards, g);                                             \
+    return Name(cards, &list, g);                                     \
+  }
+LM_PUBLIC_RECOGNISER(IsSingle)
+LM_PUBLIC_RECOGNISER(IsStraight)
+LM_PUBLIC_RECOGNISER(IsPair)
+LM_PUBLIC_RECOGNISER(IsPairStraight)
+LM_PUBLIC_RECOGNISER(IsTriple)
+LM_PUBLIC_RECOGNISER(IsPlane)
+LM_PUBLIC_RECOGNISER(IsTripleWithSingle)
+LM_PUBLIC_RECOGNISER(IsTripleWithPair)
+LM_PUBLIC_RECOGNISER(IsPlaneWithSingles)
+LM_PUBLIC_RECOGNISER(IsPlaneWithPairs)
+LM_PUBLIC_RECOGNISER(IsFourWithTwo)
+LM_PUBLIC_RECOGNISER(IsFourWithTwoPairs)
+LM_PUBLIC_RECOGNISER(IsBomb)
+LM_PUBLIC_RECOGNISER(IsSoftBomb)
+LM_PUBLIC_RECOGNISER(IsMixedWildBomb)
+LM_PUBLIC_RECOGNISER(IsLongBomb)
+LM_PUBLIC_RECOGNISER(IsLongWildBomb)
+LM_PUBLIC_RECOGNISER(IsWildBomb)
+LM_PUBLIC_RECOGNISER(IsRocket)
+#undef LM_PUBLIC_RECOGNISER
+
+bool CCardsRule::IsSingle(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 1) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank) return false;
   int8_t levels[1];
   OwnFaces(g, levels, 0);
@@ -180,10 +225,8 @@ bool CCardsRule::IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return true;
 }
 
-bool CCardsRule::IsPair(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsPair(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 2) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank) return false;
   int8_t levels[2];
   int key = 0;
@@ -201,10 +244,8 @@ bool CCardsRule::IsPair(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return true;
 }
 
-bool CCardsRule::IsTriple(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsTriple(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 3) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.joker) return false;
   int8_t levels[3];
   int key = 0;
@@ -221,11 +262,9 @@ bool CCardsRule::IsTriple(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return true;
 }
 
-bool CCardsRule::IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsStraight(CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 5) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.placed() == 0 || g.high > kAce) return false;
   for (int l = g.low; l <= g.high; ++l) {
     if (g.counts[l] > 1) return false;
@@ -248,11 +287,9 @@ bool CCardsRule::IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return found;
 }
 
-bool CCardsRule::IsPairStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsPairStraight(CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 6 || n % 2 != 0) return false;
-  Group g;
-  BuildGroup(cards, g);
   // A run of wild cards alone has no level to stand on; at least one natural card anchors it.
   if (g.blank || g.placed() == 0 || g.high > kAce) return false;
   for (int l = g.low; l <= g.high; ++l) {
@@ -274,11 +311,9 @@ bool CCardsRule::IsPairStraight(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return found;
 }
 
-bool CCardsRule::IsPlane(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsPlane(CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 6 || n % 3 != 0) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.distinct < 2 || g.high > kAce) return false;
   const int k = n / 3;
   bool found = false;
@@ -300,10 +335,8 @@ bool CCardsRule::IsPlane(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return found;
 }
 
-bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.freeCount >= 4 || g.distinctPlaced > 2) return false;
   bool found = false;
   int8_t levels[4];
@@ -334,10 +367,8 @@ bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, std::vector<CCardsEx>& list
   return found;
 }
 
-bool CCardsRule::IsTripleWithPair(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsTripleWithPair(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 5) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.joker || g.freeCount >= 5 || g.distinctPlaced > 2) return false;
   for (int l = 1; l < kWild; ++l) {
     if (g.counts[l] >= 4) return false;
@@ -390,11 +421,9 @@ bool CCardsRule::IsTripleWithPair(CCardsEx& cards, std::vector<CCardsEx>& list) 
   return found;
 }
 
-bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 8 || n % 4 != 0) return false;
-  Group g;
-  BuildGroup(cards, g);
   // Wild cards alone are a long wild bomb, never a plane: a natural card anchors the run.
   if (g.blank || g.placed() == 0) return false;
   const int k = n / 4;
@@ -420,11 +449,9 @@ bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, std::vector<CCardsEx>& list
   return found;
 }
 
-bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 10 || n % 5 != 0) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.joker || g.placed() == 0) return false;
   const int k = n / 5;
   bool found = false;
@@ -449,8 +476,7 @@ bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, std::vector<CCardsEx>& list) 
   return found;
 }
 
-void CCardsRule::AddFourAtLevel(CCardsEx& cards, std::vector<CCardsEx>& list, const Group& g,
-                                int level) {
+void CCardsRule::AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int level) {
   const int used = g.counts[level] >= 4 ? 4 : g.counts[level];
   int8_t levels[CCardsEx::kMaxEntries];
   const int need = 4 - used;
@@ -459,10 +485,8 @@ void CCardsRule::AddFourAtLevel(CCardsEx& cards, std::vector<CCardsEx>& list, co
   Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO, level, 1, levels);
 }
 
-bool CCardsRule::IsFourWithTwo(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsFourWithTwo(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 6) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.freeCount >= 6 || g.distinct < 2) return false;
   bool found = false;
   if (g.freeCount <= 3) {
@@ -515,10 +539,8 @@ bool CCardsRule::IsFourWithTwo(CCardsEx& cards, std::vector<CCardsEx>& list) {
   return found;
 }
 
-bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 8) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.joker || g.freeCount >= 8 || g.distinct < 2) return false;
   const bool ascending = g.freeCount >= 4;
   bool found = false;
@@ -542,10 +564,8 @@ bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, std::vector<CCardsEx>& list
   return found;
 }
 
-bool CCardsRule::IsBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
-  Group g;
-  BuildGroup(cards, g);
   if (g.blank || g.wildCount != 0 || g.distinctPlaced != 1 || g.joker) return false;
   Emit(cards, list, g, E_CARD_TYPE_BOMB, g.low, 1, nullptr);
   return true;
@@ -564,10 +584,8 @@ bool NaturalsWithWilds(const CCardsRule::Group& g, int maxNatural, int8_t* level
 
 }  // namespace
 
-bool CCardsRule::IsSoftBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsSoftBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
-  Group g;
-  BuildGroup(cards, g);
   int8_t levels[4];
   if (!NaturalsWithWilds(g, 3, levels)) return false;
   Emit(cards, list, g, E_CARD_TYPE_SOFT_BOMB, g.low, 1, levels);
@@ -593,54 +611,44 @@ bool AllWild(const CCardsEx& cards) {
 
 }  // namespace
 
-bool CCardsRule::IsMixedWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsMixedWildBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4 || !AllWild(cards) || AllWildOneNumber(cards)) return false;
-  Group g;
-  BuildGroup(cards, g);
   int8_t levels[4];
   OwnFaces(g, levels, 0);
   Emit(cards, list, g, E_CARD_TYPE_MIXED_WILD_BOMB, 1, 1, levels);
   return true;
 }
 
-bool CCardsRule::IsLongBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsLongBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() < 5 || cards.exWildNumber() == 0) return false;
-  Group g;
-  BuildGroup(cards, g);
   int8_t levels[CCardsEx::kMaxEntries];
   if (!NaturalsWithWilds(g, 4, levels)) return false;
   Emit(cards, list, g, E_CARD_TYPE_LONG_BOMB, g.low, 1, levels);
   return true;
 }
 
-bool CCardsRule::IsLongWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsLongWildBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() < 5 || !AllWild(cards)) return false;
-  Group g;
-  BuildGroup(cards, g);
   int8_t levels[CCardsEx::kMaxEntries];
   OwnFaces(g, levels, 0);
   Emit(cards, list, g, E_CARD_TYPE_LONG_WILD_BOMB, 1, 1, levels);
   return true;
 }
 
-bool CCardsRule::IsWildBomb(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsWildBomb(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4 || !AllWildOneNumber(cards)) return false;
-  Group g;
-  BuildGroup(cards, g);
   int8_t levels[4];
   OwnFaces(g, levels, 0);
   Emit(cards, list, g, E_CARD_TYPE_WILD_BOMB, LevelOfNumber(cards.entry(0).number), 1, levels);
   return true;
 }
 
-bool CCardsRule::IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list) {
+bool CCardsRule::IsRocket(CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 2) return false;
   const int a = cards.entry(0).number;
   const int b = cards.entry(1).number;
   const bool jokers = (a == 14 && b == 15) || (a == 15 && b == 14);
   if (!jokers || cards.entry(0).ownLevel == kWild || cards.entry(1).ownLevel == kWild) return false;
-  Group g;
-  BuildGroup(cards, g);
   Emit(cards, list, g, E_CARD_TYPE_ROCKET, g.high, 1, nullptr);
   return true;
 }
@@ -666,14 +674,14 @@ constexpr int kFirstBombRank = 20;
 void RecogniseAfresh(CCardsRule& rule, const CCardsEx& cards, CCardsEx& fresh) {
   fresh.reset();
   fresh.appendFrom(cards);
-  std::vector<CCardsEx> list;
-  rule.GetCardTypes(fresh, list);
+  rule.GetReadings(fresh);
 }
 
 }  // namespace
 
 bool CCardsRule::HasReading(const CCardsEx& cards) {
   if (cards.readingCount() == 0) return false;
+  if (cards.readingVerified()) return true;
   CCardsEx fresh;
   RecogniseAfresh(*this, cards, fresh);
   for (int i = 0; i < fresh.readingCount(); ++i) {
@@ -694,7 +702,11 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
   // A play is taken for what its cards are, never for its label alone: a claimed reading the
   // cards do not have wins nothing, except that a claimed bomb whose cards do form a bomb
   // plays as the strongest bomb they form.
-  if (!HasReading(candidate)) {
+  if (candidate.readingVerified()) {
+    // Known to hold: the card model gave the reading, or it was checked before.
+  } else if (HasReading(candidate)) {
+    candidate.setVerified();
+  } else {
     if (GetBombRank(type) < kFirstBombRank) return false;
     CCardsEx fresh;
     RecogniseAfresh(*this, candidate, fresh);

@@ -15,6 +15,8 @@ public:
   // the buffer (at most 100 are kept there) and a resolved copy of the cards, every wild card
   // standing for the level it plays as, is appended to the list. True when any type was found.
   bool GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list);
+  // The same recognition into the buffer's readings only, without the resolved copies.
+  bool GetReadings(CCardsEx& cards);
 
   bool IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
   bool IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
@@ -37,10 +39,11 @@ public:
   bool IsRocket(CCardsEx& cards, std::vector<CCardsEx>& list);
 
   // Whether the candidate play beats the last play; only each buffer's first reading and its
-  // card count count. Neither buffer is changed.
+  // card count count. Neither buffer is changed, except that a candidate's reading found borne
+  // out is marked verified, so it is not recognised again.
   bool Bigger(const CCardsEx& candidate, const CCardsEx& last);
   // Whether the cards, recognised afresh, have a reading with the type and key level of the
-  // buffer's first reading.
+  // buffer's first reading (a verified buffer has, without recognition).
   bool HasReading(const CCardsEx& cards);
   // Order of the bombs (20 and above); any other type ranks as its own id.
   static int GetBombRank(int32_t type);
@@ -54,7 +57,35 @@ public:
   struct Group;
 
 private:
+  // The recognisers on one group summary built once per recognition; `list` may be null when
+  // only the buffer's readings are wanted.
+  using List = std::vector<CCardsEx>*;
+  bool Recognise(CCardsEx& cards, List list);
+  bool IsSingle(CCardsEx& cards, List list, const Group& g);
+  bool IsStraight(CCardsEx& cards, List list, const Group& g);
+  bool IsPair(CCardsEx& cards, List list, const Group& g);
+  bool IsPairStraight(CCardsEx& cards, List list, const Group& g);
+  bool IsTriple(CCardsEx& cards, List list, const Group& g);
+  bool IsPlane(CCardsEx& cards, List list, const Group& g);
+  bool IsTripleWithSingle(CCardsEx& cards, List list, const Group& g);
+  bool IsTripleWithPair(CCardsEx& cards, List list, const Group& g);
+  bool IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g);
+  bool IsPlaneWithPairs(CCardsEx& cards, List list, const Group& g);
+  bool IsFourWithTwo(CCardsEx& cards, List list, const Group& g);
+  bool IsFourWithTwoPairs(CCardsEx& cards, List list, const Group& g);
+  bool IsBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsSoftBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsMixedWildBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsLongBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsLongWildBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsWildBomb(CCardsEx& cards, List list, const Group& g);
+  bool IsRocket(CCardsEx& cards, List list, const Group& g);
+
+  // Appends one reading to the analysed buffer and, with a list, its resolved copy: levels[i] is
+  // the level the i-th free wild card stands for.
+  static void Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length,
+                   const int8_t* levels);
   // Four-with-two reading at one level: natural cards of the level, free wild cards up to
   // four, leftover free wild cards as their own faces, every other card a kicker.
-  void AddFourAtLevel(CCardsEx& cards, std::vector<CCardsEx>& list, const Group& g, int level);
+  void AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int level);
 };

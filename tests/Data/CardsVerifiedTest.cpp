@@ -1,0 +1,190 @@
+// Readings the card model vouches for: which buffers and sets carry a verified first reading,
+// what drops that fact, and the recognition paths that must agree with the full one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CardCorpus.h"
+#include "CardTestSupport.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Source/CardType.h"
+#include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsRule.h"
+
+using namespace cardtest;
+
+namespace {
+
+CardSet SetOf(const std::string& faces) {
+  CardSet set;
+  FillSet(set, faces);
+  return set;
+}
+
+CCardsEx Initialised(const CardSet& set) {
+  CCardsEx buffer;
+  buffer.initFromSet(set);
+  return buffer;
+}
+
+CardSet FirstTyped(const CardSet& set) {
+  std::vector<std::unique_ptr<CardSet>> typed;
+  set.GetAllTypedSets(typed);
+  EXPECT_FALSE(typed.empty());
+  return typed.empty() ? set : *typed.front();
+}
+
+TEST(CardsVerifiedTest, RecognitionAndTheModelsOwnReadingsAreVerified) {
+  ScopedWild wild(9, 0);
+  // Recognised on loading: verified when the cards form a type.
+  EXPECT_TRUE(Initialised(SetOf("5 5 5 7")).readingVerified());
+  EXPECT_FALSE(Initialised(SetOf("3 4")).readingVerified());
+  // Every resolved copy of a recognition, and every set GetAllTypedSets gives, with copies.
+  CCardsEx loaded = LoadCards("5 6 7 9 9");
+  std::vector<CCardsEx> list;
+  CCardsRule rule;
+  ASSERT_TRUE(rule.GetCardTypes(loaded, list));
+  EXPECT_TRUE(loaded.readingVerified());
+  for (const CCardsEx& copy : list) EXPECT_TRUE(copy.readingVerified());
+  const CardSet typed = FirstTyped(SetOf("5 5 9 7 7"));
+  const CardSet copied(typed);
+  CardSet assigned;
+  assigned = typed;
+  for (const CardSet* set : {&typed, &copied, static_cast<const CardSet*>(&assigned)}) {
+    EXPECT_TRUE(Initialised(*set).readingVerified()) << Text(*set);
+  }
+}
+
+TEST(CardsVerifiedTest, ACallersLabelIsCheckedOnceAndOnlyHeldWhenTrue) {
+  const CardSet single = SetOf("4");
+  CardSet claimed = SetOf("6 6");
+  claimed.type = E_CARD_TYPE_PAIR;
+  claimed.max = L6;
+  EXPECT_FALSE(Initialised(claimed).readingVerified());
+  EXPECT_TRUE(claimed > SetOf("5 5"));
+  EXPECT_TRUE(Initialised(claimed).readingVerified());
+  CardSet liar = SetOf("3 4 5 6");
+  liar.type = E_CARD_TYPE_BOMB;
+  liar.max = L3;
+  EXPECT_FALSE(liar > single);
+  EXPECT_FALSE(Initialised(liar).readingVerified());
+  EXPECT_FALSE(liar > single);  // and still never trusted
+}
+
+TEST(CardsVerifiedTest, ChangesOfCardsLabelOrWildNumbersDropTheFact) {
+  struct Case {
+    const char* name;
+    void (*change)(CardSet&);
+  };
+  const Case kCases[] = {
+      {"another type", [](CardSet& s) { s.type = E_CARD_TYPE_BOMB; }},
+      {"another key", [](CardSet& s) { s.max = LA; }},
+      {"a card more", [](CardSet& s) { s.AddCard(1, 3); }},
+      {"a card less", [](CardSet& s) { s.Remove(SetOf("7:1")); }},
+      {"a card changed in place",
+       [](CardSet& s) { s.GetCard(0)->setCard(s.GetCard(0)->getNumber() == 4 ? 5 : 4, 1); }},
+  };
+  for (const Case& c : kCases) {
+    CardSet set = FirstTyped(SetOf("7:1 7:2 7:3 4:1"));
+    ASSERT_TRUE(Initialised(set).readingVerified()) << c.name;
+    c.change(set);
+    EXPECT_FALSE(Initialised(set).readingVerified()) << c.name;
+  }
+  // The same cards under other wild numbers are other cards.
+  CardSet set;
+  {
+    ScopedWild wild(9, 0);
+    set = FirstTyped(SetOf("7 7 7 9"));
+    EXPECT_TRUE(Initialised(set).readingVerified());
+  }
+  ScopedWild other(9, 4);
+  EXPECT_FALSE(Initialised(set).readingVerified());
+}
+
+TEST(CardsVerifiedTest, BufferChangesDropTheFact) {
+  struct Case {
+    const char* name;
+    void (*change)(CCardsEx&);
+  };
+  const Case kCases[] = {
+      {"addCard", [](CCardsEx& b) { b.addCard(1, 3, L3, L3); }},
+      {"removeAt", [](CCardsEx& b) { b.removeAt(0); }},
+      {"setEffLevel", [](CCardsEx& b) { b.setEffLevel(0, L2); }},
+      {"setReading", [](CCardsEx& b) { b.setReading(E_CARD_TYPE_PAIR, L5, 1); }},
+      {"clearReadings", [](CCardsEx& b) { b.clearReadings(); }},
+      {"setWildNumbers", [](CCardsEx& b) { b.setWildNumbers(5, 0); }},
+      {"reset", [](CCardsEx& b) { b.reset(); }},
+  };
+  for (const Case& c : kCases) {
+    CCardsEx buffer = Initialised(SetOf("5 5"));
+    ASSERT_TRUE(buffer.readingVerified()) << c.name;
+    c.change(buffer);
+    EXPECT_FALSE(buffer.readingVerified()) << c.name;
+  }
+  // More readings after the first leave it as it is; order changes too.
+  CCardsEx buffer = Initialised(SetOf("5 5"));
+  buffer.addReading(E_CARD_TYPE_BOMB, L5, 1);
+  buffer.sortForArrange();
+  EXPECT_TRUE(buffer.readingVerified());
+}
+
+TEST(CardsVerifiedTest, BiggerRemembersACheckedCandidate) {
+  CardSet candidate = SetOf("8 8");
+  candidate.type = E_CARD_TYPE_PAIR;
+  candidate.max = L8;
+  const CCardsEx mine = Initialised(candidate);
+  const CCardsEx last = Initialised(SetOf("6 6"));
+  CCardsRule rule;
+  ASSERT_FALSE(mine.readingVerified());
+  EXPECT_TRUE(rule.Bigger(mine, last));
+  EXPECT_TRUE(mine.readingVerified());
+  EXPECT_EQ(mine.readingCount(), 1);
+}
+
+// Equal keys (free wild cards of one number) keep the order the exchange sort has always given,
+// which is not the stable one: it decides which card stands for which level.
+TEST(CardsVerifiedTest, SortByLevelKeepsTheOrderOfEqualWildCards) {
+  ScopedWild wild(9, 2);
+  CCardsEx buffer = LoadCards("9:1 9:2 2:1");
+  buffer.sortByLevel();
+  ASSERT_EQ(buffer.count(), 3);
+  EXPECT_EQ(buffer.entry(0).number, 2);
+  EXPECT_EQ(buffer.entry(1).shape, 2);
+  EXPECT_EQ(buffer.entry(2).shape, 1);
+}
+
+// The readings-only recognition, and a copy of a recognised buffer, give what the full
+// recognition gives, reading for reading, on the whole corpus of every mode.
+TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  CCardsRule rule;
+  for (WildMode mode : kModes) {
+    int differences = 0;
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 3000, 77)) {
+      ScopedWild wild(g.wild, g.exWild);
+      CCardsEx full = LoadCodes(g.codes);
+      CCardsEx readings = full;
+      std::vector<CCardsEx> list;
+      const bool found = rule.GetCardTypes(full, list);
+      const bool alone = rule.GetReadings(readings);
+      bool same = found == alone && full.readingCount() == readings.readingCount() &&
+                  list.size() >= static_cast<size_t>(full.readingCount());
+      for (int i = 0; same && i < full.readingCount(); ++i) {
+        same = full.readingType(i) == readings.readingType(i) &&
+               full.readingKey(i) == readings.readingKey(i) &&
+               full.readingLength(i) == readings.readingLength(i);
+      }
+      for (int i = 0; same && i < full.count(); ++i) {
+        same = full.entry(i).shape == readings.entry(i).shape &&
+               full.entry(i).number == readings.entry(i).number;
+      }
+      if (!same && ++differences <= 3) ADD_FAILURE() << "group of " << g.codes.size() << " cards";
+    }
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+}  // namespace
