@@ -1,22 +1,28 @@
-// Base of the SDK's process-wide objects: made by the first caller, kept until exit or until
-// their owner deletes them (the next use then makes a fresh one).
+// Base of the SDK's process-wide objects: made by the first caller, owned by the SDK context
+// (sdk/SdkContext.h), which makes them in a fixed order and deletes them in reverse at shut-down.
 #pragma once
 
 #include <atomic>
 #include <mutex>
+#include <typeinfo>
 
 namespace NOVA {
+
+// False, with the refusal logged once per class, while the SDK context shuts down and after
+// it has: a late callback must not bring an object back.
+bool SdkContextMayCreate(const std::type_info& type);
 
 template <class T>
 class NOVASingleton {
 public:
-  // The instance, made on first use. Safe to call from any thread.
+  // The instance, made on first use; null once the SDK context has shut down. Safe to call
+  // from any thread.
   static T* GetInstance() {
     T* p = s_pInstance.load(std::memory_order_acquire);
     if (p) return p;
     std::lock_guard<std::mutex> lock(CreateMutex());
     p = s_pInstance.load(std::memory_order_acquire);
-    if (!p) {
+    if (!p && SdkContextMayCreate(typeid(T))) {
       p = new T();
       s_pInstance.store(p, std::memory_order_release);
     }
@@ -27,14 +33,19 @@ public:
   static T* PeekInstance() { return s_pInstance.load(std::memory_order_acquire); }
 
   // Installs an instance made elsewhere (a test's, over a fake adapter) after deleting the
-  // current one; the installed object is owned like one GetInstance made.
+  // current one; the installed object is owned like one GetInstance made. After shut-down the
+  // object is deleted instead.
   static void ReplaceInstance(T* p) {
     DestroyInstance();
+    if (!SdkContextMayCreate(typeid(T))) {
+      delete p;
+      return;
+    }
     std::lock_guard<std::mutex> lock(CreateMutex());
     s_pInstance.store(p, std::memory_order_release);
   }
 
-  // Deletes the instance; the next GetInstance makes a new one.
+  // Deletes the instance; while the SDK runs the next GetInstance makes a new one.
   static void DestroyInstance() {
     T* p = nullptr;
     {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "FreshSdk.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
@@ -22,11 +23,7 @@ protected:
     lm::SetProgramDir(dir.path());
     CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 4;
   }
-  void TearDown() override {
-    CNovaDataMgr::DestroyInstance();
-    CGameSvrConfigParser::DestroyInstance();
-    lm::SetProgramDir("");
-  }
+  void TearDown() override { lm::SetProgramDir(""); }
   void WriteList(const std::string& text) { dir.write("GameSvrList_account4.ini", text); }
   const std::list<NOVA::GameSvrAddress>& Addresses(int16_t id) {
     return CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs.at(id).addresses;
@@ -42,6 +39,7 @@ protected:
   }
   CGameSvrConfigParser& parser() { return *CGameSvrConfigParser::GetInstance(); }
   lmtest::TempDir dir;
+  sdktest::FreshSdk sdk;
 };
 
 TEST_F(GameSvrListTest, PortListsFollowTheTerminatorRule) {
@@ -201,7 +199,6 @@ TEST_F(GameSvrListTest, ListFileNamesByNetworkIdentity) {
   EXPECT_EQ(choice->GetGameSvrListFileName(0), "GameSvrList1001/Isp3_ZoneID2_Account4.ini");
   dir.write("GameSvrNetIdent.ini", "[SSID]\nISP=3\n");
   EXPECT_EQ(choice->GetGameSvrListFileName(1), "GameSvrList_account4.ini") << "no zone";
-  NOVA::CIPChoiceMgr::DestroyInstance();
 }
 
 }  // namespace

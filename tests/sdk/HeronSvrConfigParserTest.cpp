@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshSdk.h"
 #include "platform/ApnAdapter.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -76,15 +77,10 @@ protected:
     CNovaDataMgr::GetInstance()->m_userInfo.wGameId = 1001;
     CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 0;  // Pingo family
   }
-  void TearDown() override {
-    CHeronSvrConfigParser::DestroyInstance();
-    NOVA::CIPChoiceMgr::DestroyInstance();
-    NOVA::LMApnManager::DestroyInstance();
-    CNovaDataMgr::DestroyInstance();
-    lm::SetProgramDir("");
-  }
+  void TearDown() override { lm::SetProgramDir(""); }
   CHeronSvrConfigParser& parser() { return *CHeronSvrConfigParser::GetInstance(); }
   lmtest::TempDir dir;
+  sdktest::FreshSdk sdk;
 };
 
 TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {

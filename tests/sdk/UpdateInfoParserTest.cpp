@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshSdk.h"
 #include "platform/LMDeviceInfoAdapter.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -34,10 +35,7 @@ struct TestDeviceInfo : NOVA::LMDeviceInfo {
 
 class UpdateInfoTest : public testing::Test {
 protected:
-  void TearDown() override {
-    NOVA::LMDeviceInfo::DestroyInstance();
-    CNovaDataMgr::DestroyInstance();
-  }
+  sdktest::FreshSdk sdk;
   const NOVA::UpdateInfo& Parse(const std::string& running, const std::string& platformBody,
                                 bool wrapped = false) {
     NOVA::LMDeviceInfo::ReplaceInstance(new TestDeviceInfo(running));

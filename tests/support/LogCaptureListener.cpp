@@ -22,9 +22,12 @@ public:
   }
 };
 
-// Never destroyed: the logger lives until exit and may still log during static destruction.
+// Never destroyed: a logger may still log during static destruction. Every logger a fresh SDK
+// context makes starts with it too.
 const bool kInstalled = [] {
-  NOVA::LMLoggerService::GetInstance()->SetLogListener(new CaptureListener);
+  auto* listener = new CaptureListener;
+  NOVA::LMLoggerService::SetDefaultLogListener(listener);
+  NOVA::LMLoggerService::GetInstance()->SetLogListener(listener);
   return true;
 }();
 

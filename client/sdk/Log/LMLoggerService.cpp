@@ -36,6 +36,8 @@ const char* BaseFileName(const char* path) {
   return slash ? slash + 1 : path;
 }
 
+std::atomic<ILogListener*> gDefaultListener{nullptr};
+
 }  // namespace
 
 LMLoggerService::LMLoggerService()
@@ -49,13 +51,24 @@ LMLoggerService::LMLoggerService()
   m_pUploadStrategies = std::move(strategies);
   m_pOwnUploader = std::make_unique<LogArchiveUploader>(this);
   m_pUploader.store(m_pOwnUploader.get());
+  m_pListener.store(gDefaultListener.load(std::memory_order_acquire), std::memory_order_release);
+}
+
+void LMLoggerService::SetDefaultLogListener(ILogListener* listener) {
+  gDefaultListener.store(listener, std::memory_order_release);
 }
 
 LMLoggerService::~LMLoggerService() {
+  StopWriter();
+  m_fileSystem.CloseLogFile();
+}
+
+void LMLoggerService::StopWriter() {
   RemoveFlushTimer();
   {
     std::lock_guard<std::mutex> control(m_controlMutex);
     m_bWakeAllowed = false;
+    m_bWriterRetired = true;
     if (IsRunning()) {
       m_bStopWriter = true;
       Signal();
@@ -74,7 +87,6 @@ LMLoggerService::~LMLoggerService() {
     }
     if (task->GetType() != LMLoggerTask::kFlush) RunTask(*task);
   }
-  m_fileSystem.CloseLogFile();
 }
 
 ILoggerService* LMLoggerService::GetLoggerService() {
@@ -212,6 +224,7 @@ void LMLoggerService::PostTask(std::unique_ptr<LMLoggerTask> task) {
 }
 
 void LMLoggerService::StartWriterLocked() {
+  if (m_bWriterRetired) return;
   if (!IsRunning()) {
     // Cleared before the start so the new thread never sees the previous flush's stop.
     m_bStopWriter = false;

@@ -40,6 +40,10 @@ public:
   // transaction.
   static ILoggerService* GetLoggerService();
 
+  // The listener each logger made afterwards starts with (not owned; null for none): a
+  // program's record sink outlives the SDK's shut-down and the next start.
+  static void SetDefaultLogListener(ILogListener* listener);
+
   // "off", "error", "event", "info", "debug" for 0 to 4; "off" for anything else.
   static const char* LevelName(int level);
   // Case-insensitive name to level; an unknown name gives 0 (off).
@@ -74,6 +78,9 @@ public:
 
   // Returns when every record and task posted before the call is on disk.
   void FlushLog();
+  // Ends the writer thread for good (joined) and writes what is queued on the calling thread;
+  // later records wait for the destructor. The SDK's shut-down calls it before any object goes.
+  void StopWriter();
   void RefreshLevels();
   void ApplyUploadConfig();
   void PostUploadSpecFileTask(std::unique_ptr<LMLoggerTaskUploadSpecFile> task);
@@ -147,6 +154,7 @@ private:
   std::atomic<int> m_nLevel{4};
   std::atomic<bool> m_bForceOutput{false};
   std::atomic<bool> m_bStopWriter{false};
+  bool m_bWriterRetired = false;  // set by StopWriter, under m_controlMutex
   std::unique_ptr<LMMutex> m_pTaskLock;
   std::unique_ptr<LMMutex> m_pCacheLock;
   std::deque<std::unique_ptr<LMLoggerTask>> m_tasks;

@@ -24,6 +24,7 @@ CurlHttpRequest LogArchiveUploader::MakeRequest(const std::string& archivePath, 
 bool LogArchiveUploader::UploadArchive(const std::string& archivePath, const std::string& url) {
   if (archivePath.empty() || url.empty()) return false;
   CCurlHttpManager* manager = m_pManager ? m_pManager : CCurlHttpManager::GetInstance();
+  if (!manager) return false;  // the SDK has shut down
   return manager->SendCgiReq(kClientIndex, MakeRequest(archivePath, url), this);
 }
 

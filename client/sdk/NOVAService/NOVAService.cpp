@@ -100,7 +100,9 @@ void RegisterStandingNotifications() {
 
 }  // namespace
 
-NOVAService::~NOVAService() {
+NOVAService::~NOVAService() { StopWorkers(); }
+
+void NOVAService::StopWorkers() {
   if (IReportService* report = Transactions().ReportService()) report->StopLookoutEyeService();
   if (CCurlHttpManager* http = CCurlHttpManager::PeekInstance()) http->SetClientsRunning(false);
   if (IDnsCache* dns = NetComponents().DnsCache()) dns->SetRunning(false);

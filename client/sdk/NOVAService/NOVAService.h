@@ -143,8 +143,12 @@ public:
   static constexpr int kLatestLogCache = 10240;
 
   NOVAService() = default;
-  // Stops the worker components' running flags (HTTP clients, name cache, downloads).
+  // Stops the worker components (StopWorkers).
   ~NOVAService() override;
+
+  // Stops the report service, the HTTP clients, the name cache and the download worker; a
+  // component's threads have ended when its SetRunning(false) returns.
+  static void StopWorkers();
 
   int Init(uint16_t gameId, bool forceLogOutput, INOVASnsEventHandler* snsHandler,
            uint8_t combinedConfig, void* configSource) override;

@@ -19,6 +19,7 @@ struct DnsResolveRequest {
 // The name cache with its resolver thread.
 class IDnsCache {
 public:
+  // Stopping returns once the resolver thread has ended.
   virtual void SetRunning(bool running) = 0;
   // Main thread, once per frame: hands resolved names to their requesters.
   virtual void DispatchResults() = 0;
@@ -34,6 +35,7 @@ protected:
 // The download worker with its thread.
 class IDownloadMgr {
 public:
+  // Stopping returns once the download thread has ended.
   virtual void SetRunning(bool running) = 0;
   // Main thread, once per frame: hands finished downloads to their requesters.
   virtual void DispatchEvents() = 0;

@@ -113,7 +113,13 @@ void CLookoutEyeTransaction::RegisterConfigNotify() {
   }
 }
 
-CLookoutEyeTransaction::~CLookoutEyeTransaction() { RemoveHelloTimer(); }
+CLookoutEyeTransaction::~CLookoutEyeTransaction() {
+  RemoveHelloTimer();
+  // The manager outlives the transaction; a route left behind would reach a deleted object.
+  if (CTransactionManager* manager = CTransactionManager::PeekInstance()) {
+    manager->UnregisterNotifyHandler(this);
+  }
+}
 
 std::string CLookoutEyeTransaction::GetConfigDir() {
   const uint16_t gameId = CNovaDataMgr::GetInstance()->m_userInfo.wGameId;

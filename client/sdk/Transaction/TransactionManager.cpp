@@ -114,6 +114,15 @@ int CTransactionManager::RegisterNotifyMsgID(IBaseTransaction* handler, uint16_t
   return TRANS_NOTIFY_REGISTERED;
 }
 
+void CTransactionManager::UnregisterNotifyHandler(const IBaseTransaction* handler) {
+  for (auto it = m_notify.begin(); it != m_notify.end();) {
+    if (it->second == handler)
+      it = m_notify.erase(it);
+    else
+      ++it;
+  }
+}
+
 void CTransactionManager::RemovePendingMessagePacket(uint16_t msgId) {
   auto it = m_pending.lower_bound(Key(msgId, 0));
   if (it == m_pending.end() || it->second.request.shMsgID != msgId) return;

@@ -54,6 +54,8 @@ public:
   int SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut,
                     bool force);
   int RegisterNotifyMsgID(IBaseTransaction* handler, uint16_t msgId);
+  // Removes every notification route to the handler (a handler that goes away).
+  void UnregisterNotifyHandler(const IBaseTransaction* handler);
   // Forgets the oldest pending request of the id, before its sender asks again.
   void RemovePendingMessagePacket(uint16_t msgId);
 

@@ -35,14 +35,14 @@ private:
 class NOVAServiceTest : public sdktest::SdkFixture {
 protected:
   NOVAServiceTest() {
-    NOVA::CCurlHttpManager::DestroyInstance();
     for (int i = 0; i < 3; ++i) {
       auto client = std::make_unique<sdktest::FakeHttpClient>(i, &order);
       http[i] = client.get();
       NOVA::CCurlHttpManager::GetInstance()->SetClient(i, std::move(client));
     }
   }
-  ~NOVAServiceTest() override { NOVA::CCurlHttpManager::DestroyInstance(); }
+  // The fakes note into `order`, which goes before the base's own stop.
+  ~NOVAServiceTest() override { context.Stop(); }
 
   NOVAService* Service() { return NOVAService::GetInstance(); }
 

@@ -13,6 +13,7 @@
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/NewMsgPara/MsgPara.h"
+#include "sdk/SdkContext.h"
 #include "sdk/Network/Svr/NOVANetManager.h"
 #include "sdk/Network/Svr/SvrConnect.h"
 #include "sdk/Transaction/BaseTransaction.h"
@@ -152,12 +153,12 @@ inline std::unique_ptr<NOVA::ISvrConnect> FakeNetComponents::CreateSvrConnect(in
   return fake;
 }
 
-// Fresh SDK singletons with fake connections on every kind and recording transactions and
+// A fresh SDK context with fake connections on every kind and recording transactions and
 // networking components, under a settable clock.
 class SdkFixture : public ::testing::Test {
 protected:
   SdkFixture() {
-    DestroyAll();
+    context.Start();
     NOVA::SetTransactionProvider(&transactions);
     NOVA::SetNetComponentProvider(&net);
     for (int kind = 0; kind < NOVA::SVR_KIND_COUNT; ++kind) {
@@ -167,17 +168,9 @@ protected:
     }
   }
   ~SdkFixture() override {
-    DestroyAll();
+    context.Stop();  // while the fakes it stops are still here
     NOVA::SetTransactionProvider(nullptr);
     NOVA::SetNetComponentProvider(nullptr);
-  }
-
-  static void DestroyAll() {
-    NOVA::CTransactionManager::DestroyInstance();
-    NOVA::CNetTransaction::DestroyInstance();
-    NOVA::CNOVANetManager::DestroyInstance();
-    NOVA::CNovaDataMgr::DestroyInstance();
-    NOVA::LMRunLoop::DestroyInstance();
   }
 
   NOVA::CTransactionManager* Manager() { return NOVA::CTransactionManager::GetInstance(); }
@@ -188,6 +181,7 @@ protected:
     NOVA::LMRunLoop::GetInstance()->RunTimers();
   }
 
+  NOVA::CSdkContext context;
   lmtest::ScopedClock clock;
   FakeSvrConnect* conn[NOVA::SVR_KIND_COUNT] = {};
   CallLog log;

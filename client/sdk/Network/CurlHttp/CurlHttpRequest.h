@@ -70,6 +70,7 @@ public:
   virtual void DispatchResponses() = 0;
   virtual void CancelPendingRequests() = 0;
   virtual void RemoveObserver(int32_t sequence) = 0;
+  // Stopping returns once the worker thread has ended: the SDK's shut-down relies on it.
   virtual void SetRunning(bool running) = 0;
   virtual ~ICurlHttpClient() = default;
 };

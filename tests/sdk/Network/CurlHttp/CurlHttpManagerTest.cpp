@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../FreshSdk.h"
 #include "FakeHttpClient.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMDeviceInfo.h"
@@ -22,14 +23,6 @@ public:
 
 class CurlHttpManagerTest : public ::testing::Test {
 protected:
-  CurlHttpManagerTest() {
-    CCurlHttpManager::DestroyInstance();
-    NOVA::CNovaDataMgr::DestroyInstance();
-  }
-  ~CurlHttpManagerTest() override {
-    CCurlHttpManager::DestroyInstance();
-    NOVA::CNovaDataMgr::DestroyInstance();
-  }
   NOVA::CNovaDataMgr* Data() { return NOVA::CNovaDataMgr::GetInstance(); }
 
   void FillAccount() {
@@ -47,6 +40,8 @@ protected:
     user.strAccount = "1000001";
     user.strChannelId = "17";
   }
+
+  sdktest::FreshSdk sdk;
 };
 
 TEST_F(CurlHttpManagerTest, CookieAndRefererAfterStartUp) {

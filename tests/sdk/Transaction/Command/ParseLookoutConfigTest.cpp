@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Transaction/Command/ConfigParser.h"
@@ -25,10 +26,7 @@ protected:
     for (int i = 0; i < 5; ++i) Store()->m_userInfo.strConfigPaths[i] = dir.file(kFileNames[i]);
     NOVA::OpenXmlContext();
   }
-  void TearDown() override {
-    NOVA::CloseXmlContext();
-    CNovaDataMgr::DestroyInstance();
-  }
+  void TearDown() override { NOVA::CloseXmlContext(); }
 
   static CNovaDataMgr* Store() { return CNovaDataMgr::GetInstance(); }
   static NOVA::CLogConfigInfo& Log() { return *Store()->m_pLogConfig; }
@@ -60,6 +58,7 @@ protected:
   }
 
   lmtest::TempDir dir;
+  sdktest::FreshSdk sdk;
 };
 
 std::string Combined(const std::string& zeroConfig, int mark) {

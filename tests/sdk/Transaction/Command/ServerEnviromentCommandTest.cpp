@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../FreshSdk.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
@@ -42,12 +43,10 @@ protected:
     dir.write("GameSvrList_account4.ini", "[a]");
     dir.write("NOVAConfig/rookery.xml", "<old rookery/>");
   }
-  ~ServerEnviromentCommandTest() override {
-    NOVA::CNovaDataMgr::DestroyInstance();
-    lm::SetProgramDir(std::string());
-  }
+  ~ServerEnviromentCommandTest() override { lm::SetProgramDir(std::string()); }
 
   lmtest::TempDir dir;
+  sdktest::FreshSdk sdk;
   NOVA::CNovaDataMgr* store = nullptr;
   CountingCloser closer;
 };
@@ -102,7 +101,6 @@ TEST_F(ServerEnviromentCommandTest, ReloadReadsTheDirectoryServerListFromTheNewF
             std::string::npos);
   // A new hand-over request is due.
   EXPECT_TRUE(store->m_vireoData.updateFlag);
-  NOVA::CHeronSvrConfigParser::DestroyInstance();
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// SDK context: a fresh start over objects made before it, the refusal after its shut-down, the
+// return to on-demand objects once it ends, one context at a time, the workers stopped before
+// any object goes, and no notification route left to a deleted transaction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/LMLoggerService.h"
+#include "sdk/Network/NetComponentProvider.h"
+#include "sdk/Network/Socket/LMApnManager.h"
+#include "sdk/SdkContext.h"
+#include "sdk/Transaction/LookoutEyeTransaction.h"
+#include "sdk/Transaction/TransactionManager.h"
+
+namespace {
+
+using NOVA::CNovaDataMgr;
+using NOVA::CSdkContext;
+
+TEST(SdkContext, StartReplacesWhatWasMadeBeforeAndStopLeavesNothing) {
+  CNovaDataMgr::GetInstance()->m_userInfo.wGameId = 99;  // made on demand, outside a context
+  {
+    CSdkContext context;
+    ASSERT_TRUE(context.Start());
+    EXPECT_TRUE(context.IsRunning());
+    EXPECT_EQ(&context, CSdkContext::Current());
+    EXPECT_EQ(CSdkContext::ObjectNames(), CSdkContext::AliveObjects());
+    EXPECT_EQ(0, CNovaDataMgr::GetInstance()->m_userInfo.wGameId);
+    CNovaDataMgr::GetInstance()->m_userInfo.wGameId = 7;
+
+    context.Stop();
+    EXPECT_FALSE(context.IsRunning());
+    EXPECT_EQ(std::vector<std::string>{}, CSdkContext::AliveObjects());
+    // Late callers get nothing, each refusal counted; an object handed in is deleted.
+    const size_t refused = CSdkContext::RefusedCount();
+    EXPECT_EQ(nullptr, CNovaDataMgr::GetInstance());
+    EXPECT_EQ(nullptr, NOVA::LMRunLoop::GetInstance());
+    NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(nullptr));
+    EXPECT_EQ(nullptr, NOVA::LMApnManager::PeekInstance());
+    EXPECT_EQ(refused + 3, CSdkContext::RefusedCount());
+
+    // A second start gives fresh objects again.
+    ASSERT_TRUE(context.Start());
+    ASSERT_NE(nullptr, CNovaDataMgr::PeekInstance());
+    EXPECT_EQ(0, CNovaDataMgr::GetInstance()->m_userInfo.wGameId);
+  }
+  // Once the context is gone the program is as one that never had a context.
+  EXPECT_EQ(nullptr, CSdkContext::Current());
+  EXPECT_EQ(std::vector<std::string>{}, CSdkContext::AliveObjects());
+  ASSERT_NE(nullptr, CNovaDataMgr::GetInstance());
+  CNovaDataMgr::DestroyInstance();
+}
+
+TEST(SdkContext, ASecondContextStaysUnused) {
+  CSdkContext first;
+  ASSERT_TRUE(first.Start());
+  {
+    CSdkContext second;
+    EXPECT_FALSE(second.Start());
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_EQ(&first, CSdkContext::Current());
+  }
+  EXPECT_TRUE(first.IsRunning());
+  EXPECT_EQ(CSdkContext::ObjectNames(), CSdkContext::AliveObjects());
+}
+
+// Records, when the name cache is first stopped, which objects are still there (the service's
+// destructor stops it once more).
+class WitnessDnsCache : public NOVA::IDnsCache {
+public:
+  void SetRunning(bool running) override {
+    if (running || stopped) return;
+    stopped = true;
+    aliveAtStop = CSdkContext::AliveObjects();
+  }
+  void DispatchResults() override {}
+  int ResolveDomain(const std::string&, int*, int*, std::string&) override { return -1; }
+  int ResolveDomainAsync(const NOVA::DnsResolveRequest&) override { return -1; }
+
+  std::vector<std::string> aliveAtStop;
+  bool stopped = false;
+};
+
+class WitnessComponents : public NOVA::INetComponentProvider {
+public:
+  NOVA::IDnsCache* DnsCache() override { return &dns; }
+  WitnessDnsCache dns;
+};
+
+TEST(SdkContext, WorkersStopBeforeAnyObjectGoes) {
+  WitnessComponents components;
+  NOVA::SetNetComponentProvider(&components);
+  {
+    CSdkContext context;
+    ASSERT_TRUE(context.Start());
+    context.Stop();
+  }
+  NOVA::SetNetComponentProvider(nullptr);
+  EXPECT_TRUE(components.dns.stopped);
+  EXPECT_EQ(CSdkContext::ObjectNames(), components.dns.aliveAtStop);
+}
+
+TEST(SdkContext, ADeletedReportTransactionLeavesNoNotificationRoute) {
+  CSdkContext context;
+  ASSERT_TRUE(context.Start());
+  NOVA::CTransactionManager* manager = NOVA::CTransactionManager::GetInstance();
+  const uint16_t id = NOVA::CLookoutEyeTransaction::kConfigNotifyMsgId;
+  ASSERT_EQ(NOVA::CLookoutEyeTransaction::PeekInstance(), manager->GetNotifyHandler(id));
+  NOVA::CLookoutEyeTransaction::DestroyInstance();
+  EXPECT_EQ(nullptr, manager->GetNotifyHandler(id));
+  // The next one is routed again.
+  NOVA::CLookoutEyeTransaction* next = NOVA::CLookoutEyeTransaction::GetInstance();
+  EXPECT_EQ(next, manager->GetNotifyHandler(id));
+}
+
+}  // namespace
