@@ -1,9 +1,11 @@
 // Readings the card model vouches for: which buffers and sets carry a verified first reading,
-// what drops that fact, and the recognition paths that must agree with the full one.
+// what drops that fact; and the shortcuts of sorting and recognition, which must agree with
+// the plain ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,59 @@ TEST(CardsVerifiedTest, SortByLevelKeepsTheOrderOfEqualWildCards) {
   EXPECT_EQ(buffer.entry(0).number, 2);
   EXPECT_EQ(buffer.entry(1).shape, 2);
   EXPECT_EQ(buffer.entry(2).shape, 1);
+}
+
+// The sort's shortcuts give exactly the order of the plain exchange sort on random entries:
+// free wild cards of a few numbers, substituted wild cards beside natural cards of their level,
+// blank cards, in any order.
+TEST(CardsVerifiedTest, SortByLevelMatchesTheExchangeSort) {
+  const auto comesFirst = [](const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
+    if (a.effLevel != b.effLevel) return a.effLevel > b.effLevel;
+    if (a.effLevel == CCardsEx::kWildLevel) {
+      return CCardsEx::levelOfNumber(a.number) > CCardsEx::levelOfNumber(b.number);
+    }
+    return a.shape > b.shape;
+  };
+  std::mt19937 rng(2024);
+  int differences = 0;
+  for (int round = 0; round < 20000; ++round) {
+    CCardsEx buffer;
+    std::vector<CCardsEx::Entry> reference;
+    const int n = 1 + static_cast<int>(rng() % 24);
+    for (int i = 0; i < n; ++i) {
+      const int kind = static_cast<int>(rng() % 8);
+      const int8_t shape = static_cast<int8_t>(rng() % 5);
+      int8_t number = static_cast<int8_t>(1 + rng() % 13);
+      int8_t own = CCardsEx::levelOfNumber(number);
+      int8_t eff = own;
+      if (kind <= 2) {
+        number = static_cast<int8_t>(kind == 0 ? 9 : (kind == 1 ? 4 : 2));
+        own = eff = CCardsEx::kWildLevel;
+      } else if (kind == 3) {
+        own = CCardsEx::kWildLevel;
+        eff = static_cast<int8_t>(1 + rng() % 13);
+      } else if (kind == 4 && rng() % 4 == 0) {
+        number = 0;
+        own = eff = 0;
+      }
+      buffer.addCard(shape, number, own, eff);
+      reference.push_back(buffer.entry(buffer.count() - 1));
+    }
+    for (size_t i = 0; i < reference.size(); ++i) {
+      for (size_t j = i + 1; j < reference.size(); ++j) {
+        if (comesFirst(reference[j], reference[i])) std::swap(reference[i], reference[j]);
+      }
+    }
+    buffer.sortByLevel();
+    bool same = true;
+    for (int i = 0; i < n; ++i) {
+      same = same && buffer.entry(i).shape == reference[static_cast<size_t>(i)].shape &&
+             buffer.entry(i).number == reference[static_cast<size_t>(i)].number &&
+             buffer.entry(i).effLevel == reference[static_cast<size_t>(i)].effLevel;
+    }
+    if (!same && ++differences <= 3) ADD_FAILURE() << "round " << round << " of " << n;
+  }
+  EXPECT_EQ(differences, 0);
 }
 
 // The readings-only recognition, and a copy of a recognised buffer, give what the full

@@ -302,6 +302,22 @@ uint32_t LevelOrderKey(const CCardsEx::Entry& e) {
   return level << 8 | tie;
 }
 
+// The exchange sort sortByLevel has always done, on keys with the entry index in the low byte
+// (a greater key first): entries of equal keys end in its order, which decides which of two
+// free wild cards of one number stands for which level.
+void ExchangeSort(uint32_t* keys, int n) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t current = keys[i];
+    for (int j = i + 1; j < n; ++j) {
+      const uint32_t other = keys[j];
+      const bool first = (other >> 8) > (current >> 8);
+      keys[j] = first ? current : other;
+      current = first ? other : current;
+    }
+    keys[i] = current;
+  }
+}
+
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
   const bool aSub = a.ownLevel != a.effLevel;
   const bool bSub = b.ownLevel != b.effLevel;
@@ -315,71 +331,56 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 void CCardsEx::sortByLevel() {
   const int n = m_cCount;
   if (n < 2) return;
-  // The usual entries (levels 0..16, shapes 0..4, free wild cards of numbers up to the big
-  // joker) have a slot each in a 96-bit set, in the order of the key; walking the set from the
-  // top gives the sorted order when no two entries share a slot.
+  uint8_t order[kMaxEntries];
+  if (!orderByLevelFast(order)) {
+    // Unusual entries or equal keys beside the free wild cards: the exchange sort over all.
+    uint32_t keys[kMaxEntries];
+    for (int i = 0; i < n; ++i) keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
+    ExchangeSort(keys, n);
+    for (int i = 0; i < n; ++i) order[i] = static_cast<uint8_t>(keys[i] & 0xFF);
+  }
+  bool moved = false;
+  for (int i = 0; i < n && !moved; ++i) moved = order[i] != i;
+  if (!moved) return;
+  Entry sorted[kMaxEntries];
+  for (int i = 0; i < n; ++i) sorted[i] = m_entries[order[i]];
+  for (int i = 0; i < n; ++i) m_entries[i] = sorted[i];
+}
+
+bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
+  // Free wild cards come before every other entry. An exchange sort moves entries of the keys
+  // before a level only among themselves, so the free wild cards alone give their order (ties
+  // of one number included). The others have a slot each in an 80-bit set in the order of the
+  // key (level 0..15, shape 0..4); walking it from the top sorts them when no two share a slot.
+  uint32_t wild[kMaxEntries];
+  int wilds = 0;
   uint64_t slots[2] = {0, 0};
-  uint8_t entryOfSlot[96];
-  bool plain = true;
-  bool sorted = true;
-  int previous = 96;
-  for (int i = 0; i < n && plain; ++i) {
+  uint8_t entryOfSlot[80];
+  for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    int slot = -1;
     if (e.effLevel == kWildLevel) {
-      const int face = levelOfNumber(e.number);
-      if (face <= 15) slot = 80 + face;
-    } else if (e.effLevel >= 0 && e.effLevel < kWildLevel && e.shape >= 0 && e.shape <= 4) {
-      slot = e.effLevel * 5 + e.shape;
+      wild[wilds++] = LevelOrderKey(e) << 8 | static_cast<uint32_t>(i);
+      continue;
     }
-    const uint64_t bit = slot < 0 ? 0 : uint64_t{1} << (slot & 63);
-    if (slot < 0 || (slots[slot >> 6] & bit) != 0) {
-      plain = false;
-      break;
-    }
+    if (e.effLevel < 0 || e.effLevel >= kWildLevel || e.shape < 0 || e.shape > 4) return false;
+    const int slot = e.effLevel * 5 + e.shape;
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    if ((slots[slot >> 6] & bit) != 0) return false;
     slots[slot >> 6] |= bit;
     entryOfSlot[slot] = static_cast<uint8_t>(i);
-    if (slot > previous) sorted = false;
-    previous = slot;
   }
-  if (plain) {
-    if (sorted) return;
-    Entry ordered[kMaxEntries];
-    int k = 0;
-    for (int word = 1; word >= 0; --word) {
-      uint64_t bits = slots[word];
-      while (bits != 0) {
-        const int top = 63 - __builtin_clzll(bits);
-        bits &= ~(uint64_t{1} << top);
-        ordered[k++] = m_entries[entryOfSlot[word * 64 + top]];
-      }
+  ExchangeSort(wild, wilds);
+  int k = 0;
+  for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
+  for (int word = 1; word >= 0; --word) {
+    uint64_t bits = slots[word];
+    while (bits != 0) {
+      const int top = 63 - __builtin_clzll(bits);
+      bits &= ~(uint64_t{1} << top);
+      order[k++] = entryOfSlot[word * 64 + top];
     }
-    for (int i = 0; i < n; ++i) m_entries[i] = ordered[i];
-    return;
   }
-  // Equal keys (free wild cards of one number) or unusual entries: the same exchange sort as
-  // ever, so equal entries end in the same order, since which of them stands for which level
-  // depends on it. The entry index rides in the low byte of each key.
-  uint32_t keys[kMaxEntries];
-  sorted = true;
-  for (int i = 0; i < n; ++i) {
-    keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
-    if (i > 0 && (keys[i] >> 8) > (keys[i - 1] >> 8)) sorted = false;
-  }
-  if (sorted) return;
-  for (int i = 0; i < n; ++i) {
-    uint32_t current = keys[i];
-    for (int j = i + 1; j < n; ++j) {
-      const uint32_t other = keys[j];
-      const bool first = (other >> 8) > (current >> 8);
-      keys[j] = first ? current : other;
-      current = first ? other : current;
-    }
-    keys[i] = current;
-  }
-  Entry ordered[kMaxEntries];
-  for (int i = 0; i < n; ++i) ordered[i] = m_entries[keys[i] & 0xFF];
-  for (int i = 0; i < n; ++i) m_entries[i] = ordered[i];
+  return true;
 }
 
 void CCardsEx::sortForArrange() {

@@ -101,6 +101,9 @@ private:
   // Copies the entries, counters and wild numbers of another buffer; no readings.
   void copyCards(const CCardsEx& other);
   void setVerified() const { m_bVerified = true; }
+  // The order sortByLevel gives, as entry indices, without the general sort; false when the
+  // entries need it.
+  bool orderByLevelFast(uint8_t order[kMaxEntries]) const;
 
   Entry m_entries[kMaxEntries];
   int8_t m_cCount = 0;
