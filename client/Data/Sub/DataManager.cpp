@@ -6,17 +6,22 @@
 
 #include <initializer_list>
 
+#include "Data/Sub/BankruptCareInfoManager.h"
 #include "Data/Sub/DateInfoData.h"
 #include "Data/Sub/GameUpdateData.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/LastWeekRankData.h"
 #include "Data/Sub/LoginInfoData.h"
+#include "Data/Sub/MailData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PingoShareData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/SystemData.h"
 #include "Data/Sub/ViewSeatUserData.h"
+#include "Data/Sub/WelfareDuobaoData.h"
+#include "Data/Sub/WelfareRecommendData.h"
+#include "Data/Sub/WelfareWeeklyReportData.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
 
@@ -69,7 +74,7 @@ LMDataManager::LMDataManager() {
   Create(m_pOuterGameData, "OuterGameData");
   Create(m_pViewSeatUserData, "ViewSeatUserData");
   Create(m_pRoundData, "RoundData");
-  // Mail data: created here.
+  Create(m_pMailData, "MailData");
   Create(m_pLoginInfoData, "LoginInfoData");
   Create(m_pDateInfoData, "DateInfoData");
   // Challenge and competitive data: created here, before the in-game user data.
@@ -79,10 +84,15 @@ LMDataManager::LMDataManager() {
   Create(m_pPingoShareData, "PingoShareData");
   Create(m_pLastWeekRankData, "LastWeekRankData");
   m_pLastWeekRankData->reset();
-  // Welfare-centre records (draw list, draw records, recommendations, lucky players, lottery
-  // codes, awards): created here, in this order.
+  Create(m_pWelfareDuobaoData, "WelfareDuobaoData");
+  Create(m_pWelfareDuobaoRecordData, "WelfareDuobaoRecordData");
+  Create(m_pWelfareRecommendData, "WelfareRecommendData");
+  Create(m_pWelfareDuobaoLuckyPlayerData, "WelfareDuobaoLuckyPlayerData");
+  Create(m_pWelfareLotteryCodeData, "WelfareLotteryCodeData");
+  Create(m_pWelfareDuobaoAward, "WelfareDuobaoAward");
   Create(m_pSmallRecord, "SmallRecord");
-  // Weekly report and bankrupt care: created here, in this order.
+  Create(m_pWelfareWeeklyReportData, "WelfareWeeklyReportData");
+  Create(m_pBankruptCareInfoManager, "BankruptCareInfoManager");
 }
 
 LMDataManager::~LMDataManager() {
@@ -97,7 +107,7 @@ LMDataManager::~LMDataManager() {
   Destroy(m_pGameUpdateData, "GameUpdateData");
   Destroy(m_pViewSeatUserData, "ViewSeatUserData");
   Destroy(m_pRoundData, "RoundData");
-  // Mail data: destroyed here.
+  Destroy(m_pMailData, "MailData");
   Destroy(m_pLoginInfoData, "LoginInfoData");
   Destroy(m_pDateInfoData, "DateInfoData");
   // Challenge and competitive data: destroyed here, before the in-game user data.
@@ -105,12 +115,16 @@ LMDataManager::~LMDataManager() {
   Destroy(m_pAdvertList, "AdvertList");
   Destroy(m_pSystemData, "SystemData");
   Destroy(m_pPingoShareData, "PingoShareData");
-  // Welfare-centre records of the draw (list, records, recommendations, lucky players,
-  // lottery codes): destroyed here, before the last-week rank data.
+  Destroy(m_pWelfareDuobaoData, "WelfareDuobaoData");
+  Destroy(m_pWelfareDuobaoRecordData, "WelfareDuobaoRecordData");
+  Destroy(m_pWelfareRecommendData, "WelfareRecommendData");
+  Destroy(m_pWelfareDuobaoLuckyPlayerData, "WelfareDuobaoLuckyPlayerData");
+  Destroy(m_pWelfareLotteryCodeData, "WelfareLotteryCodeData");
   Destroy(m_pLastWeekRankData, "LastWeekRankData");
-  // Draw awards: destroyed here.
+  Destroy(m_pWelfareDuobaoAward, "WelfareDuobaoAward");
   Destroy(m_pSmallRecord, "SmallRecord");
-  // Weekly report and bankrupt care: destroyed here.
+  Destroy(m_pWelfareWeeklyReportData, "WelfareWeeklyReportData");
+  Destroy(m_pBankruptCareInfoManager, "BankruptCareInfoManager");
   // Notifications nobody took any more go with the store.
   m_vecClientCommandParams.clear();
   m_vecCallPlayerParams.clear();

@@ -22,6 +22,15 @@ class LMPingoShareData;
 class LMLastWeekRankData;
 class CCardManager;
 class LMInGameUserData;
+class LMMailData;
+class CWelfareDuobaoData;
+class CWelfareDuobaoRecordData;
+class CWelfareRecommendData;
+class CWelfareDuobaoLuckyPlayerData;
+class CWelfareLotteryCodeData;
+class CWelfareDuobaoAward;
+class CWelfareWeeklyReportData;
+class CBankruptCareInfoManager;
 
 namespace LMFramework {
 class LMEventParamBase;
@@ -63,6 +72,8 @@ public:
   LMViewSeatUserData* getViewSeatUserDataPtr() const { return getViewSeatUserData(); }
   LMRoundData* getRoundData() const { return m_pRoundData.get(); }
   LMRoundData* getRoundDataPtr() const { return getRoundData(); }
+  LMMailData* getMailData() const { return m_pMailData.get(); }
+  LMMailData* getMailDataPtr() const { return getMailData(); }
   LMLoginInfoData* getLoginInfoData() const { return m_pLoginInfoData.get(); }
   LMLoginInfoData* getLoginInfoDataPtr() const { return getLoginInfoData(); }
   LMDateInfoData* getDateInfoData() const { return m_pDateInfoData.get(); }
@@ -75,6 +86,17 @@ public:
   CCardManager* getCardManager() const { return m_pCardManager.get(); }
   LMInGameUserData* getInGameUserData() const { return m_pInGameUserData.get(); }
   LMInGameUserData* getInGameUserDataPtr() const { return getInGameUserData(); }
+  // The welfare centre's records, the weekly report and the bankrupt-care notice.
+  CWelfareDuobaoData* getWelfareDuobaoData() const { return m_pWelfareDuobaoData.get(); }
+  CWelfareDuobaoRecordData* getWelfareDuobaoRecordData() const { return m_pWelfareDuobaoRecordData.get(); }
+  CWelfareRecommendData* getWelfareRecommendData() const { return m_pWelfareRecommendData.get(); }
+  CWelfareDuobaoLuckyPlayerData* getWelfareDuobaoLuckyPlayerData() const {
+    return m_pWelfareDuobaoLuckyPlayerData.get();
+  }
+  CWelfareLotteryCodeData* getWelfareLotteryCodeData() const { return m_pWelfareLotteryCodeData.get(); }
+  CWelfareDuobaoAward* getWelfareDuobaoAward() const { return m_pWelfareDuobaoAward.get(); }
+  CWelfareWeeklyReportData* getWelfareWeeklyReportData() const { return m_pWelfareWeeklyReportData.get(); }
+  CBankruptCareInfoManager* getBankruptCareInfoManager() const { return m_pBankruptCareInfoManager.get(); }
 
   // Seats. Seat i is view chair i; view chair 0 is the local player.
   LMPlayerData* GetSelfPlayer() const;
@@ -161,7 +183,7 @@ private:
   std::unique_ptr<LMGameUpdateData> m_pGameUpdateData;
   std::unique_ptr<LMViewSeatUserData> m_pViewSeatUserData;
   std::unique_ptr<LMRoundData> m_pRoundData;
-  // Mail data: added with the mail records.
+  std::unique_ptr<LMMailData> m_pMailData;
   std::unique_ptr<LMLoginInfoData> m_pLoginInfoData;
   std::unique_ptr<LMDateInfoData> m_pDateInfoData;
   // Challenge and competitive data: added with their records.
@@ -171,7 +193,13 @@ private:
   std::unique_ptr<LMPingoShareData> m_pPingoShareData;
   std::unique_ptr<LMLastWeekRankData> m_pLastWeekRankData;
   std::unique_ptr<CCardManager> m_pCardManager;
-  // Welfare-centre records: added with their records.
+  std::unique_ptr<CWelfareDuobaoData> m_pWelfareDuobaoData;
+  std::unique_ptr<CWelfareDuobaoRecordData> m_pWelfareDuobaoRecordData;
+  std::unique_ptr<CWelfareRecommendData> m_pWelfareRecommendData;
+  std::unique_ptr<CWelfareDuobaoLuckyPlayerData> m_pWelfareDuobaoLuckyPlayerData;
+  std::unique_ptr<CWelfareLotteryCodeData> m_pWelfareLotteryCodeData;
+  std::unique_ptr<CWelfareDuobaoAward> m_pWelfareDuobaoAward;
   std::unique_ptr<LMDataManagerSmallRecord> m_pSmallRecord;
-  // Weekly report and bankrupt care: added with their records.
+  std::unique_ptr<CWelfareWeeklyReportData> m_pWelfareWeeklyReportData;
+  std::unique_ptr<CBankruptCareInfoManager> m_pBankruptCareInfoManager;
 };
