@@ -1,15 +1,21 @@
-// A fresh engine for each test: the shared director, view, notification centre, file
-// utilities, script engine and pools are torn down after it.
+// A fresh engine for each test: the shared director, view, notification centre, caches,
+// file utilities, script engine and pools are torn down after it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/label/CCLabelBMFont.h"
+#include "engine/core/label/TextLayout.h"
+#include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/runtime/CCDirector.h"
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCFileUtils.h"
 #include "engine/core/runtime/CCNotificationCenter.h"
 #include "engine/core/script/CCScriptSupport.h"
+#include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/textures/CCSpriteFrameCache.h"
+#include "engine/core/textures/CCTextureCache.h"
 
 namespace enginetest {
 
@@ -23,6 +29,12 @@ protected:
     cocos2d::CCEGLView::purgeSharedOpenGLView();
     cocos2d::CCNotificationCenter::purgeNotificationCenter();
     cocos2d::CCScriptEngineManager::purgeSharedManager();
+    cocos2d::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    cocos2d::CCTextureCache::purgeSharedTextureCache();
+    cocos2d::CCShaderCache::purgeSharedShaderCache();
+    cocos2d::FNTConfigRemoveCache();
+    cocos2d::setFontMetrics(nullptr);
+    cocos2d::ccDrawResetState();
     cocos2d::CCFileUtils::purgeFileUtils();
     cocos2d::CCPoolManager::purgePoolManager();
   }

@@ -40,7 +40,7 @@ public:
 
 private:
   struct Element {
-    CCObject* target;               // retained
+    CCObject* target;                // retained
     std::vector<CCAction*> actions;  // retained; null slots were removed during a step
     bool paused;
   };

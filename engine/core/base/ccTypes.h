@@ -31,6 +31,18 @@ inline ccColor4B ccc4BFromccc4F(ccColor4F c) {
   return ccColor4B{to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
 }
 
+enum CCTextAlignment {
+  kCCTextAlignmentLeft,
+  kCCTextAlignmentCenter,
+  kCCTextAlignmentRight,
+};
+
+enum CCVerticalTextAlignment {
+  kCCVerticalTextAlignmentTop,
+  kCCVerticalTextAlignmentCenter,
+  kCCVerticalTextAlignmentBottom,
+};
+
 static const ccColor3B ccWHITE = {255, 255, 255};
 static const ccColor3B ccYELLOW = {255, 255, 0};
 static const ccColor3B ccBLUE = {0, 0, 255};

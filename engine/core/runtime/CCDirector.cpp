@@ -4,6 +4,7 @@
 #include "engine/core/actions/CCActionManager.h"
 #include "engine/core/base/CCAutoreleasePool.h"
 #include "engine/core/base/CCLog.h"
+#include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScene.h"
 #include "engine/core/runtime/CCScheduler.h"
@@ -26,6 +27,7 @@ void CCDirector::purgeSharedDirector() {
   director->tearDown();
   g_director = nullptr;
   director->release();
+  CCBatchNodeMgr::PurgeInstance();
   CCPoolManager::sharedPoolManager()->finalize();
 }
 
@@ -75,9 +77,7 @@ CCSize CCDirector::getWinSize() const {
   return m_pobOpenGLView->getDesignResolutionSize();
 }
 
-CCSize CCDirector::getVisibleSize() const {
-  return m_pobOpenGLView ? m_pobOpenGLView->getVisibleSize() : CCSizeZero;
-}
+CCSize CCDirector::getVisibleSize() const { return m_pobOpenGLView ? m_pobOpenGLView->getVisibleSize() : CCSizeZero; }
 
 CCPoint CCDirector::getVisibleOrigin() const {
   return m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : CCPointZero;
@@ -225,6 +225,8 @@ void CCDirector::mainLoop(float dt) {
   if (m_pNextScene) setNextScene();
   if (m_pBackGroundScene) m_pBackGroundScene->visit();
   if (m_pRunningScene) m_pRunningScene->visit();
+  // Drawing deferred during the walk runs now, in global z-order.
+  CCBatchNodeMgr::GetInstance()->FlushDraw();
 
   ++m_uStatsFrames;
   m_dStatsTime += dt;

@@ -7,8 +7,10 @@
 #include "engine/core/actions/CCActionManager.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCLog.h"
+#include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/runtime/CCCamera.h"
 #include "engine/core/runtime/CCDirector.h"
+#include "engine/core/shaders/CCGLProgram.h"
 
 namespace cocos2d {
 
@@ -52,6 +54,7 @@ CCNode::~CCNode() {
     m_pActionManager->release();
   }
   CC_SAFE_RELEASE(m_pCamera);
+  CC_SAFE_RELEASE(m_pShaderProgram);
   CC_SAFE_RELEASE(m_pUserObject);
   if (m_pChildren) {
     // Children outlive this node only through their own references: cut the links first.
@@ -137,7 +140,9 @@ CCNode* CCNode::getChildByName(const std::string& name) const {
 
 unsigned int CCNode::getChildrenCount() const { return m_pChildren ? m_pChildren->count() : 0; }
 
-bool CCNode::containsChild(const CCNode* node) const { return node && m_pChildren && m_pChildren->containsObject(node); }
+bool CCNode::containsChild(const CCNode* node) const {
+  return node && m_pChildren && m_pChildren->containsObject(node);
+}
 
 void CCNode::removeFromParentAndCleanup(bool cleanup) {
   if (m_pParent) m_pParent->removeChild(this, cleanup);
@@ -434,6 +439,15 @@ void CCNode::pauseSchedulerAndActions() {
   if (m_pScheduler) m_pScheduler->pauseTarget(this);
   if (m_pActionManager) m_pActionManager->pauseTarget(this);
 }
+
+void CCNode::setShaderProgram(CCGLProgram* program) {
+  if (program == m_pShaderProgram) return;
+  CC_SAFE_RETAIN(program);
+  CC_SAFE_RELEASE(m_pShaderProgram);
+  m_pShaderProgram = program;
+}
+
+void CCNode::FlushDraw() { CCBatchNodeMgr::GetInstance()->FlushDraw(); }
 
 CCCamera* CCNode::getCamera() {
   if (!m_pCamera) m_pCamera = new CCCamera();

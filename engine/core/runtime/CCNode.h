@@ -15,6 +15,7 @@ class CCAction;
 class CCActionManager;
 class CCArray;
 class CCCamera;
+class CCGLProgram;
 
 // Tag of a node that has none.
 static const int kCCNodeTagInvalid = -1;
@@ -154,6 +155,9 @@ public:
   // drawing does nothing; the walk (ordering, visibility, hooks) is the same.
   virtual void visit();
   virtual void draw() {}
+  // The program the node draws with (retained); null until set.
+  void setShaderProgram(CCGLProgram* program);
+  CCGLProgram* getShaderProgram() const { return m_pShaderProgram; }
 
   // --- scheduling on the director's scheduler (paused while the node is not running)
   virtual void setScheduler(CCScheduler* scheduler);
@@ -176,6 +180,8 @@ protected:
   void detachChild(CCNode* child, bool cleanup);
   void markTransformDirty();
   void attachChild(CCNode* child, int zOrder, int tag);
+  // Runs the drawing deferred so far (before reading back what was drawn).
+  void FlushDraw();
 
   CCArray* m_pChildren = nullptr;
   CCNode* m_pParent = nullptr;
@@ -206,6 +212,7 @@ protected:
   CCScheduler* m_pScheduler = nullptr;
   CCActionManager* m_pActionManager = nullptr;
   CCCamera* m_pCamera = nullptr;
+  CCGLProgram* m_pShaderProgram = nullptr;
 };
 
 }  // namespace cocos2d

@@ -7,10 +7,32 @@
 
 namespace cocos2d {
 
-namespace {
-// The parent's displayed value when it cascades, white / opaque otherwise.
-CCRGBAProtocol* cascadingParent(CCNode* node) { return dynamic_cast<CCRGBAProtocol*>(node->getParent()); }
-}  // namespace
+GLubyte CCNodeRGBA::cascadedOpacityOfParent(CCNode* node) {
+  CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(node->getParent());
+  return parent && parent->isCascadeOpacityEnabled() ? parent->getDisplayedOpacity() : 255;
+}
+
+ccColor3B CCNodeRGBA::cascadedColorOfParent(CCNode* node) {
+  CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(node->getParent());
+  return parent && parent->isCascadeColorEnabled() ? parent->getDisplayedColor() : ccWHITE;
+}
+
+void CCNodeRGBA::passOpacityToChildren(CCNode* node, GLubyte opacity) {
+  if (!node->getChildren()) return;
+  for (CCObject* object : node->getChildren()->data())
+    if (CCRGBAProtocol* child = dynamic_cast<CCRGBAProtocol*>(object)) child->updateDisplayedOpacity(opacity);
+}
+
+void CCNodeRGBA::passColorToChildren(CCNode* node, const ccColor3B& color) {
+  if (!node->getChildren()) return;
+  for (CCObject* object : node->getChildren()->data())
+    if (CCRGBAProtocol* child = dynamic_cast<CCRGBAProtocol*>(object)) child->updateDisplayedColor(color);
+}
+
+ccColor3B CCNodeRGBA::multiply(const ccColor3B& a, const ccColor3B& b) {
+  return ccc3(static_cast<GLubyte>(a.r * b.r / 255), static_cast<GLubyte>(a.g * b.g / 255),
+              static_cast<GLubyte>(a.b * b.b / 255));
+}
 
 CCNodeRGBA* CCNodeRGBA::create() {
   CCNodeRGBA* node = new CCNodeRGBA();
@@ -22,40 +44,22 @@ CCNodeRGBA::CCNodeRGBA() = default;
 
 void CCNodeRGBA::setOpacity(GLubyte opacity) {
   m_cDisplayedOpacity = m_cRealOpacity = opacity;
-  if (!m_bCascadeOpacityEnabled) return;
-  GLubyte parentOpacity = 255;
-  CCRGBAProtocol* parent = cascadingParent(this);
-  if (parent && parent->isCascadeOpacityEnabled()) parentOpacity = parent->getDisplayedOpacity();
-  updateDisplayedOpacity(parentOpacity);
+  if (m_bCascadeOpacityEnabled) updateDisplayedOpacity(cascadedOpacityOfParent(this));
 }
 
 void CCNodeRGBA::updateDisplayedOpacity(GLubyte parentOpacity) {
   m_cDisplayedOpacity = static_cast<GLubyte>(m_cRealOpacity * parentOpacity / 255);
-  if (!m_bCascadeOpacityEnabled || !m_pChildren) return;
-  for (CCObject* object : m_pChildren->data()) {
-    CCRGBAProtocol* child = dynamic_cast<CCRGBAProtocol*>(object);
-    if (child) child->updateDisplayedOpacity(m_cDisplayedOpacity);
-  }
+  if (m_bCascadeOpacityEnabled) passOpacityToChildren(this, m_cDisplayedOpacity);
 }
 
 void CCNodeRGBA::setColor(const ccColor3B& color) {
   m_tDisplayedColor = m_tRealColor = color;
-  if (!m_bCascadeColorEnabled) return;
-  ccColor3B parentColor = ccWHITE;
-  CCRGBAProtocol* parent = cascadingParent(this);
-  if (parent && parent->isCascadeColorEnabled()) parentColor = parent->getDisplayedColor();
-  updateDisplayedColor(parentColor);
+  if (m_bCascadeColorEnabled) updateDisplayedColor(cascadedColorOfParent(this));
 }
 
 void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor) {
-  m_tDisplayedColor.r = static_cast<GLubyte>(m_tRealColor.r * parentColor.r / 255);
-  m_tDisplayedColor.g = static_cast<GLubyte>(m_tRealColor.g * parentColor.g / 255);
-  m_tDisplayedColor.b = static_cast<GLubyte>(m_tRealColor.b * parentColor.b / 255);
-  if (!m_bCascadeColorEnabled || !m_pChildren) return;
-  for (CCObject* object : m_pChildren->data()) {
-    CCRGBAProtocol* child = dynamic_cast<CCRGBAProtocol*>(object);
-    if (child) child->updateDisplayedColor(m_tDisplayedColor);
-  }
+  m_tDisplayedColor = multiply(m_tRealColor, parentColor);
+  if (m_bCascadeColorEnabled) passColorToChildren(this, m_tDisplayedColor);
 }
 
 void CCNodeRGBA::setEnableCeilPositionWithTextureName(bool enable, const std::string& textureName) {

@@ -40,6 +40,14 @@ public:
   // Where the node is drawn: its position, rounded up when ceil positioning is on.
   CCPoint getPositionForDraw() const;
 
+  // The cascading rules, shared with the other coloured node kinds: what a node's parent
+  // passes down, handing a displayed value on to the coloured children, and colour product.
+  static GLubyte cascadedOpacityOfParent(CCNode* node);
+  static ccColor3B cascadedColorOfParent(CCNode* node);
+  static void passOpacityToChildren(CCNode* node, GLubyte opacity);
+  static void passColorToChildren(CCNode* node, const ccColor3B& color);
+  static ccColor3B multiply(const ccColor3B& a, const ccColor3B& b);
+
 protected:
   GLubyte m_cDisplayedOpacity = 255;
   GLubyte m_cRealOpacity = 255;

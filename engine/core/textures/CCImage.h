@@ -10,7 +10,26 @@ namespace cocos2d {
 
 class CCImage : public CCObject {
 public:
+  // Encodings of image data; the numbers are part of the API.
+  enum EImageFormat {
+    kFmtJpg = 0,
+    kFmtPng,
+    kFmtTiff,
+    kFmtWebp,
+    kFmtRawData,
+    kFmtUnKnown,
+  };
+
   CCImage() = default;
+
+  // Reads and decodes a file found through the file utilities. The format is a hint: PNG
+  // and JPEG are recognised by their signatures. False (logged, nothing kept) for a missing,
+  // truncated or undecodable file.
+  bool initWithImageFile(const char* path, EImageFormat imageType = kFmtPng);
+  // Decodes PNG or JPEG bytes; with kFmtRawData the bytes are `width` x `height` RGBA pixels
+  // of `bitsPerComponent` 8.
+  bool initWithImageData(void* data, int dataLen, EImageFormat imageType = kFmtUnKnown, int width = 0, int height = 0,
+                         int bitsPerComponent = 8);
 
   // Copies `width` x `height` pixels of 8 bits per component: 4 components with alpha,
   // 3 without. False (and nothing kept) when the sizes are not positive, above 16384, or
@@ -30,6 +49,9 @@ public:
   bool saveToFile(const char* filePath, bool isToRGB = true);
 
 private:
+  bool initWithPngData(const unsigned char* data, size_t len);
+  bool initWithJpgData(const unsigned char* data, size_t len);
+
   std::vector<unsigned char> m_data;
   unsigned short m_nWidth = 0;
   unsigned short m_nHeight = 0;

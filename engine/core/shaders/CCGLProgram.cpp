@@ -1,0 +1,131 @@
+// Shader programs and their cache.
+#include "engine/core/shaders/CCGLProgram.h"
+
+#include "engine/core/runtime/CCFileUtils.h"
+
+namespace cocos2d {
+
+bool CCGLProgram::initWithVertexShaderByteArray(const char* vertexSource, const char* fragmentSource) {
+  if (!vertexSource || !fragmentSource) return false;
+  reset();
+  m_vertexSource = vertexSource;
+  m_fragmentSource = fragmentSource;
+  return true;
+}
+
+bool CCGLProgram::initWithVertexShaderFilename(const char* vertexFile, const char* fragmentFile) {
+  CCFileUtils* files = CCFileUtils::sharedFileUtils();
+  if (!vertexFile || !fragmentFile || !files->isFileExist(vertexFile) || !files->isFileExist(fragmentFile))
+    return false;
+  const std::string vertex = files->getStringFromFile(vertexFile);
+  const std::string fragment = files->getStringFromFile(fragmentFile);
+  return initWithVertexShaderByteArray(vertex.c_str(), fragment.c_str());
+}
+
+void CCGLProgram::addAttribute(const char* name, unsigned int index) {
+  if (name) m_attributes[name] = index;
+}
+
+int CCGLProgram::getAttribLocation(const char* name) const {
+  if (!name) return -1;
+  auto it = m_attributes.find(name);
+  return it == m_attributes.end() ? -1 : static_cast<int>(it->second);
+}
+
+bool CCGLProgram::link() {
+  m_bLinked = !m_vertexSource.empty() && !m_fragmentSource.empty();
+  return m_bLinked;
+}
+
+void CCGLProgram::reset() {
+  m_vertexSource.clear();
+  m_fragmentSource.clear();
+  m_attributes.clear();
+  m_uniformLocations.clear();
+  m_uniformValues.clear();
+  m_bLinked = false;
+}
+
+int CCGLProgram::getUniformLocationForName(const char* name) {
+  if (!name || !*name) return -1;
+  auto it = m_uniformLocations.find(name);
+  if (it != m_uniformLocations.end()) return it->second;
+  const int location = static_cast<int>(m_uniformLocations.size());
+  m_uniformLocations[name] = location;
+  return location;
+}
+
+void CCGLProgram::store(int location, std::vector<float> values) {
+  if (location >= 0) m_uniformValues[location] = std::move(values);
+}
+
+void CCGLProgram::setUniformLocationWith1i(int location, int i1) { store(location, {static_cast<float>(i1)}); }
+void CCGLProgram::setUniformLocationWith1f(int location, float f1) { store(location, {f1}); }
+void CCGLProgram::setUniformLocationWith2f(int location, float f1, float f2) { store(location, {f1, f2}); }
+void CCGLProgram::setUniformLocationWith3f(int location, float f1, float f2, float f3) {
+  store(location, {f1, f2, f3});
+}
+void CCGLProgram::setUniformLocationWith4f(int location, float f1, float f2, float f3, float f4) {
+  store(location, {f1, f2, f3, f4});
+}
+
+const std::vector<float>* CCGLProgram::getUniformValues(int location) const {
+  auto it = m_uniformValues.find(location);
+  return it == m_uniformValues.end() ? nullptr : &it->second;
+}
+
+namespace {
+CCShaderCache* g_shaderCache = nullptr;
+}  // namespace
+
+CCShaderCache* CCShaderCache::sharedShaderCache() {
+  if (!g_shaderCache) {
+    g_shaderCache = new CCShaderCache();
+    g_shaderCache->loadDefaultShaders();
+  }
+  return g_shaderCache;
+}
+
+void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(g_shaderCache); }
+
+CCShaderCache::~CCShaderCache() {
+  for (auto& entry : m_programs) entry.second->release();
+}
+
+void CCShaderCache::loadDefaultShaders() {
+  static const char* const kKeys[] = {kCCShader_PositionTextureColor,   kCCShader_PositionTextureColorAlphaTest,
+                                      kCCShader_PositionColor,          kCCShader_PositionTexture,
+                                      kCCShader_PositionTexture_uColor, kCCShader_PositionTextureA8Color,
+                                      kCCShader_Position_uColor,        kCCShader_PositionLengthTexureColor};
+  for (const char* key : kKeys) {
+    CCGLProgram* program = new CCGLProgram();
+    // Headless: the key stands in for the source.
+    program->initWithVertexShaderByteArray(key, key);
+    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+    program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+    program->link();
+    addProgram(program, key);
+    program->release();
+  }
+}
+
+CCGLProgram* CCShaderCache::programForKey(const char* key) {
+  if (!key) return nullptr;
+  auto it = m_programs.find(key);
+  return it == m_programs.end() ? nullptr : it->second;
+}
+
+void CCShaderCache::addProgram(CCGLProgram* program, const char* key) {
+  if (!program || !key) return;
+  program->retain();
+  auto it = m_programs.find(key);
+  if (it != m_programs.end()) {
+    it->second->release();
+    it->second = program;
+  } else {
+    m_programs[key] = program;
+  }
+}
+
+}  // namespace cocos2d

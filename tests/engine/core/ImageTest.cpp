@@ -1,0 +1,110 @@
+// Decoding pictures: PNG and JPEG sizes and pixels, clean failures for broken files, and a
+// saved PNG read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/EngineFixture.h"
+#include "engine/ImageFiles.h"
+#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/textures/CCImage.h"
+#include "support/TempDir.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class ImageTest : public enginetest::EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_dir.path());
+  }
+  lmtest::TempDir m_dir;
+};
+
+TEST_F(ImageTest, PngKeepsSizeAlphaAndPixels) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "p.png", 5, 3));
+  CCImage image;
+  ASSERT_TRUE(image.initWithImageFile("p.png"));
+  EXPECT_EQ(image.getWidth(), 5);
+  EXPECT_EQ(image.getHeight(), 3);
+  EXPECT_TRUE(image.hasAlpha());
+  ASSERT_EQ(image.getDataLen(), 5u * 3 * 4);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      unsigned char want[4];
+      enginetest::patternPixel(x, y, want);
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(image.getData()[(y * 5 + x) * 4 + c], want[c]) << x << "," << y << "," << c;
+    }
+}
+
+TEST_F(ImageTest, JpegHasItsSizeAndColour) {
+  ASSERT_TRUE(enginetest::writeSolidJpeg(m_dir, "j.jpg", 16, 8, 200, 40, 90));
+  CCImage image;
+  ASSERT_TRUE(image.initWithImageFile("j.jpg", CCImage::kFmtJpg));
+  EXPECT_EQ(image.getWidth(), 16);
+  EXPECT_EQ(image.getHeight(), 8);
+  EXPECT_FALSE(image.hasAlpha());
+  ASSERT_EQ(image.getDataLen(), 16u * 8 * 3);
+  const unsigned char* p = image.getData() + (3 * 16 + 7) * 3;
+  EXPECT_NEAR(p[0], 200, 3);
+  EXPECT_NEAR(p[1], 40, 3);
+  EXPECT_NEAR(p[2], 90, 3);
+}
+
+TEST_F(ImageTest, BrokenOrMissingFilesFailCleanly) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "whole.png", 20, 20));
+  ASSERT_TRUE(enginetest::writeSolidJpeg(m_dir, "whole.jpg", 20, 20, 1, 2, 3));
+  const std::string png = m_dir.read("whole.png");
+  const std::string jpg = m_dir.read("whole.jpg");
+  m_dir.write("truncated.png", png.substr(0, png.size() / 2));
+  m_dir.write("header-only.png", png.substr(0, 8));
+  m_dir.write("text.png", "this is not a picture\n");
+  m_dir.write("empty.png", "");
+  m_dir.write("truncated.jpg", jpg.substr(0, jpg.size() / 3));
+  for (const char* name :
+       {"truncated.png", "header-only.png", "text.png", "empty.png", "truncated.jpg", "missing.png"}) {
+    CCImage image;
+    EXPECT_FALSE(image.initWithImageFile(name)) << name;
+    EXPECT_EQ(image.getData(), nullptr) << name;
+    EXPECT_EQ(image.getWidth(), 0) << name;
+  }
+}
+
+TEST_F(ImageTest, SavedPngReopensWithTheSameSizeAndPixels) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "a.png", 7, 4));
+  CCImage first;
+  ASSERT_TRUE(first.initWithImageFile("a.png"));
+  ASSERT_TRUE(first.saveToFile(m_dir.file("b.png").c_str(), false));
+  CCImage second;
+  ASSERT_TRUE(second.initWithImageFile("b.png"));
+  EXPECT_EQ(second.getWidth(), 7);
+  EXPECT_EQ(second.getHeight(), 4);
+  ASSERT_EQ(second.getDataLen(), first.getDataLen());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(second.getData()), second.getDataLen()),
+            std::string(reinterpret_cast<const char*>(first.getData()), first.getDataLen()));
+  // Saved without alpha, it reopens as RGB.
+  ASSERT_TRUE(first.saveToFile(m_dir.file("c.png").c_str(), true));
+  CCImage rgb;
+  ASSERT_TRUE(rgb.initWithImageFile("c.png"));
+  EXPECT_FALSE(rgb.hasAlpha());
+}
+
+TEST_F(ImageTest, RawDataAndBytesInMemory) {
+  unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  CCImage raw;
+  ASSERT_TRUE(raw.initWithImageData(pixels, sizeof pixels, CCImage::kFmtRawData, 2, 2, 8));
+  EXPECT_EQ(raw.getWidth(), 2);
+  EXPECT_EQ(raw.getData()[15], 16);
+  CCImage tooShort;
+  EXPECT_FALSE(tooShort.initWithImageData(pixels, 8, CCImage::kFmtRawData, 2, 2, 8));
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "m.png", 3, 3));
+  std::string bytes = m_dir.read("m.png");
+  CCImage fromMemory;
+  // The signature decides, whatever format is named.
+  ASSERT_TRUE(fromMemory.initWithImageData(&bytes[0], static_cast<int>(bytes.size()), CCImage::kFmtJpg));
+  EXPECT_EQ(fromMemory.getWidth(), 3);
+}
+
+}  // namespace
