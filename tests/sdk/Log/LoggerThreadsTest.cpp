@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -69,6 +70,30 @@ TEST_F(LoggerFixture, FlushFromAWorkerStillReachesTheDisk) {
   });
   worker.join();
   EXPECT_NE(lmtest::ReadFile(logDir() + "7_2026-01-01_00.log").find("worker record"), std::string::npos);
+}
+
+TEST_F(LoggerFixture, OnlyTheMainThreadStartsOrWakesTheWriter) {
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  const std::string path = logDir() + "7_2026-01-01_00.log";
+  // The writer has done the start-up's tasks and sleeps until it is signalled.
+  for (int i = 0; i < 500 && !logger->IsWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(logger->IsWaiting());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  config().m_nCacheCapacity = 1;  // every record is handed over at once
+  std::thread worker([&] {
+    for (int i = 0; i < 50; ++i) logger->Log(1, "w.cpp", 1, "GAME", "worker record %d", i);
+  });
+  worker.join();
+  // A worker that logs never signals the writer: its records wait for the main thread.
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(lmtest::ReadFile(path).find("worker record"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  logger->Log(1, "m.cpp", 1, "GAME", "main record");
+  logger->FlushLog();
+  const std::string log = lmtest::ReadFile(path);
+  EXPECT_NE(log.find("worker record 49"), std::string::npos);
+  EXPECT_NE(log.find("main record"), std::string::npos);
 }
 
 }  // namespace

@@ -357,6 +357,16 @@ TEST_F(UploadFixture, StateBlocksRoundTrip) {
   ASSERT_TRUE(in.Open(dir.file("short.dat").c_str(), NOVA::LMFileDataStream::kRead));
   NOVA::KeyStringUpStrategy cut(logger.get());
   EXPECT_FALSE(cut.Load(in));
+
+  // A stored key text is read up to 4096 bytes; a longer one marks the block damaged.
+  for (size_t length : {4096u, 4097u}) {
+    dir.write("long.dat", std::string(length, 'k') + bytes.substr(4));
+    NOVA::LMFileDataStream longIn;
+    ASSERT_TRUE(longIn.Open(dir.file("long.dat").c_str(), NOVA::LMFileDataStream::kRead));
+    NOVA::KeyStringUpStrategy longKey(logger.get());
+    EXPECT_EQ(longKey.Load(longIn), length == 4096u) << length;
+    EXPECT_EQ(longKey.GetKey().size(), length == 4096u ? 4096u : 4u) << length;  // else still "None"
+  }
 }
 
 TEST_F(UploadFixture, LevelsFollowTheStrategyAndComeBackFromTheConfiguration) {
