@@ -43,8 +43,14 @@ Requests Build(cardtest::WildMode mode, uint32_t seed, int wantedWild) {
     Request q;
     q.last.initFromSet(last);
     if (q.last.readingCount() == 0) continue;
+    // Hands without wild cards are dealt from the cards that are not wild: the same hands as
+    // dealing all and keeping those, in numbers enough for every mode.
     std::vector<uint8_t> deck;
-    for (uint8_t c = 1; c <= 54; ++c) deck.push_back(c);
+    for (uint8_t c = 1; c <= 54; ++c) {
+      const int number = c >= 53 ? 0 : (c - 1) % 13 + 1;
+      const bool wildCard = number != 0 && (number == g.wild || number == g.exWild);
+      if (wantedWild != 0 || !wildCard) deck.push_back(c);
+    }
     std::shuffle(deck.begin(), deck.end(), rng);
     CardSet hand;
     hand.AddCardsByCode(deck.data(), 20);

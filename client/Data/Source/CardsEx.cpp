@@ -228,10 +228,19 @@ void CCardsEx::appendFrom(const CCardsEx& other) {
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
   const int n = other.m_cCount;
+  m_bVerified = false;
+  // addCard's checks and counts, without a call per entry.
   for (int i = 0; i < n; ++i) {
     const Entry& e = other.m_entries[i];
-    if (!addCard(e.shape, e.number, e.ownLevel, e.effLevel)) return;
-    if (e.flag != 0) m_entries[m_cCount - 1].flag = 1;
+    if (m_cCount >= kMaxEntries || e.ownLevel < 0 || e.ownLevel > kWildLevel || e.effLevel < 0 ||
+        e.effLevel > kWildLevel) {
+      return;
+    }
+    Entry& mine = m_entries[m_cCount++];
+    mine = e;
+    mine.flag = e.flag != 0 ? 1 : 0;
+    if (e.shape != 0 || e.number != 0) ++m_cKnownCount;
+    if (e.ownLevel == kWildLevel) ++m_cWildCount;
   }
 }
 
@@ -331,6 +340,15 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 void CCardsEx::sortByLevel() {
   const int n = m_cCount;
   if (n < 2) return;
+  // Most buffers arrive sorted (copies of sorted hands and plays).
+  uint32_t previous = LevelOrderKey(m_entries[0]);
+  bool sortedAlready = true;
+  for (int i = 1; i < n && sortedAlready; ++i) {
+    const uint32_t key = LevelOrderKey(m_entries[i]);
+    sortedAlready = key <= previous;
+    previous = key;
+  }
+  if (sortedAlready) return;
   uint8_t order[kMaxEntries];
   if (!orderByLevelFast(order)) {
     // Unusual entries or equal keys beside the free wild cards: the exchange sort over all.
