@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "Data/Sub/BankruptCareInfoManager.h"
+#include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DateInfoData.h"
 #include "Data/Sub/GameUpdateData.h"
 #include "Data/Sub/InGameUserData.h"
@@ -77,7 +78,8 @@ LMDataManager::LMDataManager() {
   Create(m_pMailData, "MailData");
   Create(m_pLoginInfoData, "LoginInfoData");
   Create(m_pDateInfoData, "DateInfoData");
-  // Challenge and competitive data: created here, before the in-game user data.
+  // Challenge data: created here, before the competitive data.
+  Create(m_pCompetitiveData, "CompetitiveData");
   Create(m_pInGameUserData, "InGameUserData");
   Create(m_pAdvertList, "AdvertList");
   Create(m_pSystemData, "SystemData");
@@ -110,7 +112,8 @@ LMDataManager::~LMDataManager() {
   Destroy(m_pMailData, "MailData");
   Destroy(m_pLoginInfoData, "LoginInfoData");
   Destroy(m_pDateInfoData, "DateInfoData");
-  // Challenge and competitive data: destroyed here, before the in-game user data.
+  // Challenge data: destroyed here, before the competitive data.
+  Destroy(m_pCompetitiveData, "CompetitiveData");
   Destroy(m_pInGameUserData, "InGameUserData");
   Destroy(m_pAdvertList, "AdvertList");
   Destroy(m_pSystemData, "SystemData");

@@ -23,6 +23,7 @@ class LMLastWeekRankData;
 class CCardManager;
 class LMInGameUserData;
 class LMMailData;
+class LMCompetitiveData;
 class CWelfareDuobaoData;
 class CWelfareDuobaoRecordData;
 class CWelfareRecommendData;
@@ -76,6 +77,8 @@ public:
   LMMailData* getMailDataPtr() const { return getMailData(); }
   LMLoginInfoData* getLoginInfoData() const { return m_pLoginInfoData.get(); }
   LMLoginInfoData* getLoginInfoDataPtr() const { return getLoginInfoData(); }
+  LMCompetitiveData* getCompetitiveData() const { return m_pCompetitiveData.get(); }
+  LMCompetitiveData* getCompetitiveDataPtr() const { return getCompetitiveData(); }
   LMDateInfoData* getDateInfoData() const { return m_pDateInfoData.get(); }
   LMAdvertList* getAdvertList() const { return m_pAdvertList.get(); }
   LMSystemData* getSystemData() const { return m_pSystemData.get(); }
@@ -186,7 +189,8 @@ private:
   std::unique_ptr<LMMailData> m_pMailData;
   std::unique_ptr<LMLoginInfoData> m_pLoginInfoData;
   std::unique_ptr<LMDateInfoData> m_pDateInfoData;
-  // Challenge and competitive data: added with their records.
+  // Challenge data: added with its record, before the competitive data.
+  std::unique_ptr<LMCompetitiveData> m_pCompetitiveData;
   std::unique_ptr<LMInGameUserData> m_pInGameUserData;
   std::unique_ptr<LMAdvertList> m_pAdvertList;
   std::unique_ptr<LMSystemData> m_pSystemData;
