@@ -29,6 +29,8 @@ uint32_t LMRunLoop::AddTimer(uint32_t intervalMs, bool repeat, IRunLoopObserver*
   return id;
 }
 
+void LMRunLoop::SetLastTimerIdForTest(uint32_t lastId) { gTimerIdCounter = lastId; }
+
 bool LMRunLoop::RemoveTimer(uint32_t timerId) {
   auto it = m_timers.find(timerId);
   if (it == m_timers.end()) return false;

@@ -33,6 +33,9 @@ public:
   // Fires every due timer in ascending id order, then erases the inactive ones.
   void RunTimers();
 
+  // Sets the process-wide counter to the last id handed out, so tests reach its wrap-around.
+  static void SetLastTimerIdForTest(uint32_t lastId);
+
   // For components that switch a timer off through the map (same effect as RemoveTimer).
   std::map<uint32_t, RunLoopTimer>& Timers() { return m_timers; }
   size_t TimerCount() const { return m_timers.size(); }

@@ -44,6 +44,25 @@ TEST_F(RunLoopTest, IdsCountUpAndNullObserverGivesZero) {
   EXPECT_EQ(other.AddTimer(1, false, &rec), a + 3);
 }
 
+TEST_F(RunLoopTest, IdsAfterTheCounterWrapsSkipZeroAndIdsInUse) {
+  NOVA::LMRunLoop::SetLastTimerIdForTest(0);
+  ASSERT_EQ(loop.AddTimer(10, true, &rec), 1u);
+  ASSERT_EQ(loop.AddTimer(10, true, &rec), 2u);
+  NOVA::LMRunLoop::SetLastTimerIdForTest(0xFFFFFFFEu);
+  EXPECT_EQ(loop.AddTimer(10, true, &rec), 0xFFFFFFFFu);
+  // 0 means "no timer", and 1 and 2 still run: removing "the new timer" must not stop them.
+  const uint32_t wrapped = loop.AddTimer(10, true, &rec);
+  EXPECT_EQ(wrapped, 3u);
+  EXPECT_EQ(loop.TimerCount(), 4u);
+  // Once 1 is gone, the counter goes on from the id it handed out last.
+  loop.RemoveTimer(1);
+  clock.advance(10);
+  loop.RunTimers();
+  NOVA::LMRunLoop::SetLastTimerIdForTest(0xFFFFFFFFu);
+  EXPECT_EQ(loop.AddTimer(10, true, &rec), 1u);
+  EXPECT_EQ(loop.AddTimer(10, true, &rec), 4u);
+}
+
 TEST_F(RunLoopTest, OneShotFiresOnceAndSecondRemovalFails) {
   const uint32_t id = loop.AddTimer(100, false, &rec);
   clock.advance(99);
