@@ -17,8 +17,8 @@
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
-#include "LMEventId.h"
-#include "LMEventType.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "platform/ComponentManager.h"
@@ -241,6 +241,25 @@ TEST_F(GameLogicComponentTest, LobbyAndTableStates) {
   EXPECT_EQ(logic.getInnerUnitManager(), nullptr);
   EXPECT_EQ(CurrentName(logic), "NLogic::COuterUnitManagerNormal");
   EXPECT_FALSE(store->m_bIsLogicInGame);
+}
+
+TEST_F(GameLogicComponentTest, ASecondTableEnteredLetsTheFirstTableLeaveFirst) {
+  AddScene(10, 1);
+  AddScene(11, 1);
+  auto* store = LMDataManager::GetInstancePtr();
+  CGameLogicComponent logic;
+  logic.createOuterUnitManager();
+  store->getInGameUserData()->setSceneID(10);
+  logic.initInner();
+  g_calls.clear();
+  store->getInGameUserData()->setSceneID(11);
+  logic.initInner();
+  EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal exit", "NLogic::CGameUnitManagerWild exit",
+                            "delete NLogic::CGameUnitManagerWild", "NLogic::CGameUnitManagerWild common",
+                            "NLogic::CGameUnitManagerWild create", "NLogic::CGameUnitManagerWild init",
+                            "NLogic::CGameUnitManagerWild enter"}));
+  EXPECT_NE(logic.getInnerUnitManager(), nullptr);
+  EXPECT_EQ(logic.getCurrentUnitManager(), logic.getInnerUnitManager());
 }
 
 TEST_F(GameLogicComponentTest, FactoriesHandOutOneObjectWhileTheRegistryHoldsIt) {
