@@ -169,6 +169,8 @@ TEST(SdkContextThreadsTest, TwoRunsJoinEveryThreadAndLeaveNoObject) {
   lm::SetProgramDir(dir.path());
   ThreadedComponents components;
   NOVA::SetNetComponentProvider(&components);
+  // A sanitizer's helper thread starts with the first thread the program makes; it does so here.
+  std::thread([] {}).join();
   const int threadsBefore = ProcessThreadCount();
   ASSERT_GT(threadsBefore, 0);
 
