@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../SdkFakes.h"
-#include "AppDirStuffMsgPara.h"
+#include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
 #include "platform/ProgramDir.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Transaction/Command/DownloadCfgCommand.h"
@@ -184,6 +184,10 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
       {"compressed body shorter than stated",
        Answer({{10002, 684, 1, Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
        NOVA::CFG_INFLATE_FAILED, ""},
+      // The stated length sizes the buffer: at most 64 MiB is taken on a server's word.
+      {"stated length of 64 MiB", Answer({{10002, 684, 0, file, 64u << 20}}), 0, file},
+      {"stated length above 64 MiB", Answer({{10002, 684, 0, file, (64u << 20) + 1}}), NOVA::CFG_NO_MEMORY, ""},
+      {"stated length of 4 GiB", Answer({{10002, 684, 0, file, 0xFFFFFFFFu}}), NOVA::CFG_NO_MEMORY, ""},
   };
   for (auto& c : kCases) {
     NOVA::CMsg msg;
