@@ -16,6 +16,7 @@
 #include "engine/core/shaders/CCGLProgram.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTextureCache.h"
+#include "support/TempDir.h"
 
 namespace enginetest {
 
@@ -44,6 +45,16 @@ protected:
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) director()->mainLoop(1.f / 60);
   }
+};
+
+// The same, with the resource root in a fresh temporary folder that the test fills.
+class ResourceFixture : public EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_dir.path());
+  }
+  lmtest::TempDir m_dir;
 };
 
 }  // namespace enginetest

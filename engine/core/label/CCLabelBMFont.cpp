@@ -108,9 +108,12 @@ int CCBMFontConfiguration::kerning(uint32_t first, uint32_t second) const {
 }
 
 void FNTConfigRemoveCache() {
-  std::map<std::string, CCBMFontConfiguration*> cache;
-  cache.swap(fontCache());
-  for (auto& entry : cache) entry.second->release();
+  auto& cache = fontCache();
+  while (!cache.empty()) {
+    CCBMFontConfiguration* config = cache.begin()->second;
+    cache.erase(cache.begin());
+    config->release();
+  }
 }
 
 CCLabelBMFont* CCLabelBMFont::create() {

@@ -76,8 +76,12 @@ std::vector<Line> layout(const std::vector<uint32_t>& chars, const std::vector<f
       ++i;
       continue;
     }
+    // Before this character is a break opportunity when it or its neighbour allows one.
+    const bool breakHere = i > begin && (breakAnywhere || c >= 0x80 || chars[i - 1] >= 0x80 || isSpace(chars[i - 1]));
     if (maxWidth > 0 && i > begin && width + advances[i] > maxWidth && !isSpace(c)) {
-      if (lastBreak > begin) {
+      if (breakHere) {
+        close(i, width, i);
+      } else if (lastBreak > begin) {
         // Wrap at the last opportunity and lay the carried characters out again.
         close(lastBreak, widthAtBreak, lastBreak);
         while (begin < n && isSpace(chars[begin])) ++begin;
@@ -87,8 +91,7 @@ std::vector<Line> layout(const std::vector<uint32_t>& chars, const std::vector<f
       }
       continue;
     }
-    // Before this character is a break opportunity when it or its neighbour allows one.
-    if (i > begin && (breakAnywhere || c >= 0x80 || chars[i - 1] >= 0x80 || isSpace(chars[i - 1]))) {
+    if (breakHere) {
       lastBreak = i;
       widthAtBreak = width;
     }

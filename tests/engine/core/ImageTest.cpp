@@ -14,13 +14,7 @@ using namespace cocos2d;
 
 namespace {
 
-class ImageTest : public enginetest::EngineFixture {
-protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_dir.path());
-  }
-  lmtest::TempDir m_dir;
+class ImageTest : public enginetest::ResourceFixture {
 };
 
 TEST_F(ImageTest, PngKeepsSizeAlphaAndPixels) {

@@ -35,15 +35,13 @@ std::string format2Frame(const std::string& name, const std::string& frame, cons
          sourceSize + "</string></dict>";
 }
 
-class SpriteFrameCacheTest : public enginetest::EngineFixture {
+class SpriteFrameCacheTest : public enginetest::ResourceFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_dir.path());
+    ResourceFixture::SetUp();
     ASSERT_TRUE(enginetest::writePatternPng(m_dir, "sheets/cards.png", 128, 64));
   }
   CCSpriteFrameCache* frames() { return CCSpriteFrameCache::sharedSpriteFrameCache(); }
-  lmtest::TempDir m_dir;
 };
 
 TEST_F(SpriteFrameCacheTest, RotatedAndTrimmedFramesOfEachFormat) {

@@ -16,14 +16,9 @@ using namespace cocos2d;
 
 namespace {
 
-class TextureCacheTest : public enginetest::EngineFixture {
+class TextureCacheTest : public enginetest::ResourceFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_dir.path());
-  }
   CCTextureCache* cache() { return CCTextureCache::sharedTextureCache(); }
-  lmtest::TempDir m_dir;
 };
 
 TEST_F(TextureCacheTest, OneTexturePerFileHoweverItIsNamed) {
