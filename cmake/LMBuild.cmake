@@ -1,7 +1,8 @@
 # Helpers shared by every area: compiler set-up, one static library per folder,
 # one test program per area.
 
-set(LM_GEN_DIR "${CMAKE_BINARY_DIR}/gen" CACHE INTERNAL "Generated sources and headers")
+# Include root of the generated sources and headers, which sit in gen/<layer>/<family> below it.
+set(LM_GEN_DIR "${CMAKE_BINARY_DIR}/generated" CACHE INTERNAL "Generated sources and headers")
 file(MAKE_DIRECTORY "${LM_GEN_DIR}")
 
 macro(lm_setup_compiler)

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lm_version.h"
+#include "gen/lm_version.h"
 
 namespace NOVA {
 

@@ -4,6 +4,8 @@
 #include <time.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/Clock.h"
@@ -26,6 +28,36 @@ CalendarTime FromTm(const struct tm& tm) {
 
 // Floor division, so times before the epoch split into the right day.
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The bias LocalAt uses, per thread: tzset reads the zone's file on every call, which a logger
+// cannot pay per record. It is taken again when the hour of the time asked for turns (the
+// zone's file may have been replaced) or when TZ no longer reads as it did.
+struct ZoneCache {
+  int64_t hour = INT64_MIN;
+  int bias = 0;
+  bool tzSet = false;
+  char tz[128] = {};
+};
+
+thread_local ZoneCache tZone;
+
+int CachedBiasMinutes(int64_t wallMs) {
+  ZoneCache& c = tZone;
+  const int64_t hour = FloorDiv(wallMs, 3600000);
+  const char* tz = std::getenv("TZ");
+  const bool sameZone = tz == nullptr ? !c.tzSet : c.tzSet && std::strcmp(tz, c.tz) == 0;
+  if (hour == c.hour && sameZone) return c.bias;
+  c.bias = TimeZoneBiasMinutes();
+  c.hour = hour;
+  c.tzSet = tz != nullptr;
+  if (tz != nullptr) {
+    const size_t length = std::strlen(tz);
+    // A TZ text too long to keep is never matched: such a zone is read every time.
+    if (length >= sizeof(c.tz)) c.hour = INT64_MIN;
+    std::memcpy(c.tz, tz, length < sizeof(c.tz) ? length + 1 : 0);
+  }
+  return c.bias;
+}
 
 }  // namespace
 
@@ -77,7 +109,7 @@ CalendarTime LocalNow() { return LocalAt(WallMs()); }
 
 CalendarTime LocalAt(int64_t ms) {
   int64_t seconds = FloorDiv(ms, 1000);
-  CalendarTime t = UtcFromEpochSeconds(seconds - static_cast<int64_t>(TimeZoneBiasMinutes()) * 60);
+  CalendarTime t = UtcFromEpochSeconds(seconds - static_cast<int64_t>(CachedBiasMinutes(ms)) * 60);
   t.millisecond = static_cast<int32_t>(ms - seconds * 1000);
   return t;
 }

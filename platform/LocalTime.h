@@ -23,7 +23,8 @@ struct CalendarTime {
 int TimeZoneBiasMinutes();
 
 // The local time with milliseconds of a wall-clock time (milliseconds since the epoch): the
-// time minus the bias, without daylight saving.
+// time minus the bias, without daylight saving. The bias is read once per thread and again
+// when TZ changes or the hour of the time asked for turns (a replaced zone file is seen then).
 CalendarTime LocalAt(int64_t wallMs);
 
 // LocalAt of the current wall clock.

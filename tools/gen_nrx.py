@@ -4,8 +4,13 @@ big-endian codecs, from a compact description.
 
 Usage: gen_nrx.py --out DIR FAMILY.msg
        gen_nrx.py --check FAMILY.msg...   (reads only; reports each description's first fault)
+       gen_nrx.py --folder FAMILY.msg...  (prints each family's folder: gen/<layer>/<family>)
 Writes DIR/<stem>.h, DIR/<stem>.cpp (the codecs) and DIR/<stem>Registry.cpp (one registry
 entry per structure, with a sample filler, for the generic tests, fuzzing and benchmarks).
+DIR is the family's folder under the include root (--folder names it); the generated files
+include each other, and the families they use, by that folder ("gen/sdk/LookoutEye/...").
+The buffer forms of every structure and the message class operations come from the shared
+bases in sdk/NewMsgPara/NrxStruct.h; a structure's generated code is its field codecs.
 Exits with status 1 and "file:line: message" on a malformed description.
 
 Description ('#' starts a comment; one item a line):
@@ -65,7 +70,6 @@ IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 QUAL = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 FIELD = re.compile(r"^([A-Za-z_][A-Za-z0-9_:]*)\s+([A-Za-z_][A-Za-z0-9_]*)((?:\[[^\]]*\])*)\s*(.*)$")
 FIXED_ROOM = 32766
-VISUAL_BUF = 65536
 OPS = ("pack", "unpack", "construct", "visualize")
 
 INT_TYPES = {
@@ -563,6 +567,21 @@ def field_max(f):
     return n * max_size(f.type)
 
 
+def family_folder(fam):
+    """Folder of a family's generated files under the include root: gen/<layer>/<family>, the
+    layer being the first folder of the family's source (sdk, GameLogic, tools ...)."""
+    layer = fam.source.split("/", 1)[0]
+    return f"gen/{layer}/{fam.name}"
+
+
+def family_header(fam):
+    return f"{family_folder(fam)}/{fam.stem}.h"
+
+
+def family_traits(fam):
+    return f"NrxFamily{fam.name}"
+
+
 class Gen:
     def __init__(self, fam, stem):
         self.fam = fam
@@ -637,17 +656,20 @@ class Gen:
         o("#pragma once")
         o()
         o("#include <cstdint>")
-        o("#include <memory>")
         o()
-        o('#include "sdk/NewMsgPara/MsgPara.h"')
         o('#include "sdk/NewMsgPara/NOVATLV.h"')
-        o('#include "sdk/NewMsgPara/NetBufReader.h"')
-        o('#include "sdk/NewMsgPara/NetBufWriter.h"')
-        o('#include "sdk/NewMsgPara/VisualTextBuf.h"')
+        o('#include "sdk/NewMsgPara/NrxStruct.h"')
         for u in fam.uses:
-            o(f'#include "{u.stem}.h"')
+            o(f'#include "{family_header(u)}"')
         o()
         o(f"namespace {fam.namespace} {{")
+        o()
+        o("// The family's settings for the shared entry points (sdk/NewMsgPara/NrxStruct.h).")
+        o(f"struct {family_traits(fam)} {{")
+        o(f"  static constexpr const char* kSource = {cstr(fam.source)};")
+        room = f"{FIXED_ROOM}u" if fam.pack_room == "fixed" else "0u"
+        o(f"  static constexpr uint32_t kPackRoom = {room};")
+        o("};")
         o()
         for t in fam.own:
             if t.is_union:
@@ -658,8 +680,14 @@ class Gen:
         return o.text()
 
     def struct_decl(self, o, s):
-        base = " : public NOVA::CMsgPara" if s.is_message else ""
-        o(f"struct {s.name}{base} {{")
+        traits = family_traits(self.fam)
+        if s.is_message:
+            accept = (s.short_body or self.fam.short_body) == "accept"
+            dumps = self.fam.visualize == "generated" and "visualize" in s.ops
+            base = f"NrxMessage<{s.name}, {traits}, {str(accept).lower()}, {str(dumps).lower()}>"
+        else:
+            base = f"NrxStruct<{s.name}, {traits}>"
+        o(f"struct {s.name} : public {base} {{")
         o(f"  static constexpr uint32_t kCurVersion = {s.cur};")
         o(f"  static constexpr uint32_t kBaseVersion = {s.base};")
         o(f"  static constexpr uint32_t kMaxPackedSize = {max_size(s)}u;")
@@ -669,22 +697,16 @@ class Gen:
         o()
         o(f"  {s.name}();")
         o("  int construct();")
+        # The buffer forms (and a message's Pack, Unpack, Visualize, Clone) come from the base.
         if "pack" in s.ops:
-            o("  int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version);")
+            o("  using NrxStruct::pack;")
             o("  int pack(NetBufWriter& w, uint32_t version);")
         if "unpack" in s.ops:
-            o("  int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
+            o("  using NrxStruct::unpack;")
             o("  int unpack(NetBufReader& r, uint32_t version);")
         if "visualize" in s.ops:
-            o("  int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\\n');")
+            o("  using NrxStruct::visualize;")
             o("  int visualize(VisualTextBuf& t, int indent, char separator);")
-        if s.is_message:
-            o("  int Pack(char* buffer, int16_t& length) override;")
-            o("  int Unpack(const char* buffer, int16_t length) override;")
-            o("  void VisualizeHook() override {}")
-            if self.fam.visualize == "generated" and "visualize" in s.ops:
-                o("  int Visualize(int unused) override;")
-            o("  std::unique_ptr<NOVA::CMsgPara> Clone() const override;")
         o("};")
         o()
 
@@ -715,7 +737,7 @@ class Gen:
         fam = self.fam
         o = Out()
         o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
-        o(f'#include "{self.stem}.h"')
+        o(f'#include "{family_header(fam)}"')
         o()
         o("#include <cinttypes>")
         o("#include <cstring>")
@@ -726,9 +748,8 @@ class Gen:
         o()
         o(f"namespace {fam.namespace} {{")
         o("namespace {")
-        o(f"const char kSource[] = {cstr(fam.source)};")
-        o(f"constexpr uint32_t kFixedRoom = {FIXED_ROOM}u;")
-        o(f"constexpr uint32_t kVisualBuf = {VISUAL_BUF}u;")
+        o(f"constexpr const char* kSource = {family_traits(fam)}::kSource;")
+        o(f"using Buffers = NrxBuffers<{family_traits(fam)}>;")
         o("}  // namespace")
         o()
         for t in fam.own:
@@ -763,17 +784,7 @@ class Gen:
         o("  return NRX_OK;")
         o("}")
         o()
-        room = "size < kFixedRoom ? size : kFixedRoom" if fam.pack_room == "fixed" else "size"
         if "pack" in s.ops:
-            o(f"int {n}::pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o(f"  NetBufWriter w(buffer, {room});")
-            o("  const int rc = pack(w, version);")
-            o("  if (used) *used = w.used;")
-            o("  w.release();")
-            o("  return rc;")
-            o("}")
-            o()
             o(f"int {n}::pack(NetBufWriter& w, uint32_t version) {{")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
@@ -783,14 +794,6 @@ class Gen:
             o("}")
             o()
         if "unpack" in s.ops:
-            o(f"int {n}::unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o("  NetBufReader r(buffer, length);")
-            o("  const int rc = unpack(r, version);")
-            o("  if (used) *used = r.position();")
-            o("  return rc;")
-            o("}")
-            o()
             o(f"int {n}::unpack(NetBufReader& r, uint32_t version) {{")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
@@ -800,67 +803,12 @@ class Gen:
             o("}")
             o()
         if "visualize" in s.ops:
-            o(f"int {n}::visualize(char* buffer, uint32_t size, uint32_t* used, int indent, char separator) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o("  VisualTextBuf t(buffer, size);")
-            o("  const int rc = visualize(t, indent, separator);")
-            o("  if (used) *used = t.length();")
-            o("  t.release();")
-            o("  return rc;")
-            o("}")
-            o()
             o(f"int {n}::visualize(VisualTextBuf& t, int indent, char separator) {{")
             o("  int rc = NRX_OK;")
             o("  (void)separator;")
             for f in s.fields:
                 self.dump_field(o, s, f)
             o("  return rc;")
-            o("}")
-            o()
-        if s.is_message:
-            accept = (s.short_body or fam.short_body) == "accept"
-            o(f"int {n}::Pack(char* buffer, int16_t& length) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o("  if (length < 2) return NRX_NO_ROOM;  // no room even for the length prefix")
-            if "pack" in s.ops:
-                o("  uint32_t used = 0;")
-                o("  const int rc = pack(buffer + 2, static_cast<uint32_t>(length - 2), &used, 0);")
-            else:
-                o("  const uint32_t used = 0;")
-                o("  const int rc = NRX_OK;")
-            o("  const uint16_t total = static_cast<uint16_t>(used + 2);")
-            o("  buffer[0] = static_cast<char>(total >> 8);")
-            o("  buffer[1] = static_cast<char>(total & 0xFF);")
-            o("  length = static_cast<int16_t>(total);")
-            o("  return rc;")
-            o("}")
-            o()
-            o(f"int {n}::Unpack(const char* buffer, int16_t length) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            if "unpack" in s.ops:
-                o("  // A length below 2 leaves no body: read as an empty input.")
-                o("  NetBufReader r(length > 2 ? buffer + 2 : buffer, length > 2 ? static_cast<uint32_t>(length - 2) : 0u);")
-                o("  int rc = unpack(r, 0);")
-                if accept:
-                    o("  // A body that ends early is accepted only where a field ends and no count or")
-                    o("  // length announced bytes that never came.")
-                    o("  if (rc == NRX_SHORT_INPUT && !r.torn() && r.remaining() == 0) rc = NRX_OK;")
-                o("  return rc;")
-            else:
-                o("  (void)length;")
-                o("  return NRX_OK;")
-            o("}")
-            o()
-            if fam.visualize == "generated" and "visualize" in s.ops:
-                o(f"int {n}::Visualize(int) {{")
-                o("  char text[kVisualBuf];")
-                o("  return visualize(text, sizeof text, nullptr, 0, '\\n');")
-                o("}")
-                o()
-            o(f"std::unique_ptr<NOVA::CMsgPara> {n}::Clone() const {{")
-            o(f"  std::unique_ptr<{n}> copy(new {n}());")
-            o("  *copy = *this;")
-            o("  return copy;")
             o("}")
             o()
 
@@ -1187,7 +1135,6 @@ class Gen:
         switch(o, body_construct)
         o("}")
         o()
-        room = "size < kFixedRoom ? size : kFixedRoom" if self.fam.pack_room == "fixed" else "size"
         if "pack" in u.ops:
             o(f"int {n}::pack(int64_t selector, NetBufWriter& w, uint32_t version) {{")
             prologue()
@@ -1199,12 +1146,7 @@ class Gen:
             o("}")
             o()
             o(f"int {n}::pack(int64_t selector, char* buffer, uint32_t size, uint32_t* used, uint32_t version) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o(f"  NetBufWriter w(buffer, {room});")
-            o("  const int rc = pack(selector, w, version);")
-            o("  if (used) *used = w.used;")
-            o("  w.release();")
-            o("  return rc;")
+            o("  return Buffers::pack(buffer, size, used, [&](NetBufWriter& w) { return pack(selector, w, version); });")
             o("}")
             o()
         if "unpack" in u.ops:
@@ -1218,11 +1160,7 @@ class Gen:
             o("}")
             o()
             o(f"int {n}::unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
-            o("  if (buffer == nullptr) return NRX_TRACE_FAIL(kSource, NRX_NULL_BUFFER);")
-            o("  NetBufReader r(buffer, length);")
-            o("  const int rc = unpack(selector, r, version);")
-            o("  if (used) *used = r.position();")
-            o("  return rc;")
+            o("  return Buffers::unpack(buffer, length, used, [&](NetBufReader& r) { return unpack(selector, r, version); });")
             o("}")
             o()
         if "visualize" in u.ops:
@@ -1247,7 +1185,7 @@ class Gen:
         o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
         o("// Registry entries of the family's structures for the generic tests, fuzzing and")
         o("// benchmarks: entry points, size bound and a filler of random values within bounds.")
-        o(f'#include "{self.stem}.h"')
+        o(f'#include "{family_header(fam)}"')
         o()
         o("#include <cstring>")
         o()
@@ -1454,6 +1392,8 @@ def main():
     ap.add_argument("--out")
     ap.add_argument("--check", action="store_true",
                     help="only read every description and report each one's first fault")
+    ap.add_argument("--folder", action="store_true",
+                    help="only print each family's folder of generated files (gen/<layer>/<family>)")
     ap.add_argument("descriptions", nargs="+")
     args = ap.parse_args()
     if args.check:
@@ -1465,6 +1405,14 @@ def main():
                 print(f"gen_nrx: {e}", file=sys.stderr)
                 failed += 1
         return 1 if failed else 0
+    if args.folder:
+        try:
+            for d in args.descriptions:
+                print(family_folder(parse(d)))
+        except (DescError, OSError) as e:
+            print(f"gen_nrx: {e}", file=sys.stderr)
+            return 1
+        return 0
     if not args.out:
         ap.error("--out is required")
     try:

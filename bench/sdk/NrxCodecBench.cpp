@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "NrxFixture.h"
+#include "gen/tools/NrxFixture/NrxFixture.h"
 #include "sdk/NewMsgPara/CSPacket.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/base/CCObject.h"
 #include "engine/core/runtime/CCApplication.h"
-#include "lm_version.h"
+#include "gen/lm_version.h"
 
 class IAppNeighbours;
 class LMFrameDispatcher;

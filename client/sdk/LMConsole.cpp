@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/ConsoleAdapter.h"
 #include "sdk/LMAdapterFactory.h"
@@ -14,6 +15,18 @@ LMConsole::LMConsole() : LMConsole(LMAdapterFactory::GetInstance()->CreateConsol
 LMConsole::LMConsole(std::unique_ptr<IConsoleAdapter> adapter) : m_pAdapter(std::move(adapter)) {}
 
 LMConsole::~LMConsole() = default;
+
+void LMConsole::PrintText(const char* text, size_t length) {
+  if (!m_pAdapter || !text) return;
+  if (length < kBufferSize) {
+    m_pAdapter->Output(text);
+    return;
+  }
+  char buf[kBufferSize];
+  std::memcpy(buf, text, kBufferSize - 1);
+  buf[kBufferSize - 1] = '\0';
+  m_pAdapter->Output(buf);
+}
 
 void LMConsole::Print(const char* format, ...) {
   if (!m_pAdapter || !format) return;

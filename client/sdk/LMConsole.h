@@ -16,6 +16,8 @@ public:
   // Formats into a buffer of kBufferSize bytes (longer texts are cut) and hands the text to
   // the console adapter; prints nothing without one. Safe from any thread.
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Hands a text already made (cut as Print cuts it) to the console adapter, without formatting.
+  void PrintText(const char* text, size_t length);
 
   static constexpr size_t kBufferSize = 4096;
 

@@ -1,8 +1,8 @@
 // Example fuzz target: the generated name look-up of the enum generator takes any bytes.
 #include <string>
 
-#include "ExampleColour.h"
 #include "FuzzTarget.h"
+#include "gen/tools/ExampleColour/ExampleColour.h"
 
 LM_FUZZ_TARGET(example_colour) {
   std::string name(reinterpret_cast<const char*>(data), size);

@@ -1,6 +1,8 @@
 // Local calendar time from the program clock and the time zone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/LocalTime.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
@@ -56,6 +58,28 @@ TEST(LocalTime, NowIgnoresDaylightSaving) {
   ExpectFields(lm::LocalNow(), 2024, 7, 1, 13, 0, 0, 0);
   // Conversions of time stamps apply summer time as the system does.
   ExpectFields(lm::LocalFromEpochSeconds(1719835200), 2024, 7, 1, 14, 0, 0, 0);
+}
+
+// The bias is kept between calls (the logger asks for every record); a change of TZ is seen
+// by the very next call, and a TZ text too long to keep is read on every call.
+TEST(LocalTime, ZoneChangesAreSeenAtOnce) {
+  const int64_t ms = 784887151250LL;  // 1994-11-15 08:12:31.250 UTC
+  lmtest::ScopedTimeZone east("CST-8");
+  ExpectFields(lm::LocalAt(ms), 1994, 11, 15, 16, 12, 31, 250);
+  {
+    lmtest::ScopedTimeZone utc("UTC0");
+    ExpectFields(lm::LocalAt(ms + 1), 1994, 11, 15, 8, 12, 31, 251);
+  }
+  ExpectFields(lm::LocalAt(ms + 2), 1994, 11, 15, 16, 12, 31, 252);
+  std::string longName(200, 'A');
+  lmtest::ScopedTimeZone odd(("<" + longName + ">-3").c_str());
+  const int bias = lm::TimeZoneBiasMinutes();
+  for (int i = 0; i < 2; ++i) {
+    const lm::CalendarTime t = lm::LocalAt(ms);
+    const lm::CalendarTime expected = lm::UtcFromEpochSeconds(ms / 1000 - bias * 60);
+    EXPECT_EQ(t.hour, expected.hour);
+    EXPECT_EQ(t.minute, expected.minute);
+  }
 }
 
 TEST(LocalTime, FieldsOutOfRangeAreCarried) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "lm_version.h"
+#include "gen/lm_version.h"
 #include "platform/DeviceInfoAdapter.h"
 #include "sdk/LMDeviceInfo.h"
 

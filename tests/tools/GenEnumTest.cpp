@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ExampleColour.h"
+#include "gen/tools/ExampleColour/ExampleColour.h"
 #include "support/TempDir.h"
 
 namespace lmtest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NrxFixture.h"
+#include "gen/tools/NrxFixture/NrxFixture.h"
 #include "support/LogCapture.h"
 
 namespace {

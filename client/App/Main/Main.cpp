@@ -14,7 +14,7 @@
 #include "engine/core/runtime/CCDirector.h"
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScheduler.h"
-#include "lm_version.h"
+#include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
 

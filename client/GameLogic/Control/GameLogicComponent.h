@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/Event/LMEventHandler.h"
-#include "lm_version.h"
+#include "gen/lm_version.h"
 #include "platform/Component.h"
 
 class LMDownloadManager;

@@ -1,8 +1,8 @@
 // The UI event centre.
 #include "framework/Frame/LMUIEventCenter.h"
 
-#include "LMEventId.h"
-#include "LMEventType.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Frame/FrameNeighbours.h"

@@ -175,7 +175,8 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
     const LogLineParts parts{level, base, line, tagText, message.c_str()};
     listener->OnLogLine(record->GetText(), parts);
   }
-  LMConsole::GetInstance()->Print("%s", record->m_pLine.get());
+  LMConsole::GetInstance()->PrintText(record->m_pLine.get(),
+                                      static_cast<size_t>(record->m_nLength - 1));
   {
     LMAutoLock lock(m_pCacheLock.get());
     AppendLatest(*record);
@@ -183,22 +184,34 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
   // Offered before queuing: once queued, the writer may write and free it at any moment.
   if (m_pUploadStrategies) m_pUploadStrategies->OnLogRecord(*record);
   if (!m_bStarted.load(std::memory_order_acquire)) return;
+  // The capacity is read before the queue is locked, so the lock is held for the push alone.
+  const int32_t capacity = CurrentLogConfig()->m_nCacheCapacity;
+  bool full = false;
   {
     LMAutoLock lock(m_pQueueLock.get());
     m_nPendingBytes += record->m_nLength;
     m_pPending->push_back(std::move(record));
+    full = m_nPendingBytes >= capacity;
   }
-  SubmitPending(true);
+  if (full) SubmitPending(true);
 }
 
 void LMLoggerService::AppendLatest(const LogRecord& record) {
   const uint32_t n = static_cast<uint32_t>(record.m_nLength);
   if (n > m_uLatestCapacity) return;
+  // A line that leaves lends its storage to the new one: no allocation once the buffer is full.
+  std::string line;
   while (m_uLatestBytes + n > m_uLatestCapacity && !m_latest.empty()) {
     m_uLatestBytes -= static_cast<uint32_t>(m_latest.front().size() + 1);
+    line = std::move(m_latest.front());
     m_latest.pop_front();
   }
-  m_latest.push_back(record.GetText());
+  if (record.m_pLine) {
+    line.assign(record.m_pLine.get());
+  } else {
+    line.clear();
+  }
+  m_latest.push_back(std::move(line));
   m_uLatestBytes += n;
 }
 

@@ -11,6 +11,54 @@
 #include "platform/LocalTime.h"
 
 namespace NOVA {
+namespace {
+
+// Fields printf would print at their minimum widths: the fast way of Create applies.
+bool UsualTime(const LocalTimeParts& t) {
+  return t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 &&
+         t.day <= 99 && t.hour >= 0 && t.hour <= 99 && t.minute >= 0 && t.minute <= 99 &&
+         t.second >= 0 && t.second <= 99 && t.millisecond >= 0 && t.millisecond <= 999;
+}
+
+// `value` (0 or more, at most `width` digits) with leading zeros.
+char* Digits(char* p, int value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    p[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return p + width;
+}
+
+char* Decimal(char* p, int value) {
+  char digits[12];
+  int n = 0;
+  // Negative numbers count down from zero so the smallest int has no positive counterpart.
+  const bool negative = value < 0;
+  do {
+    const int digit = value % 10;
+    digits[n++] = static_cast<char>('0' + (negative ? -digit : digit));
+    value /= 10;
+  } while (value != 0);
+  if (negative) *p++ = '-';
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+char* Append(char* p, const char* text, size_t length) {
+  std::memcpy(p, text, length);
+  return p + length;
+}
+
+// The calling thread's number as the line shows it, made once per thread.
+const char* ThreadText() {
+  thread_local char text[24] = {};
+  if (text[0] == '\0') {
+    std::snprintf(text, sizeof(text), "%lu", static_cast<unsigned long>(pthread_self()));
+  }
+  return text;
+}
+
+}  // namespace
 
 LocalTimeParts ToLocalTime(int64_t wallMs) {
   // The calendar's "now": the zone's standard bias, daylight saving not applied.
@@ -33,6 +81,8 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
     text = "";
     textLen = 0;
   }
+  // The text ends at its first zero byte, as "%.*s" ends it.
+  textLen = strnlen(text, textLen);
   auto record = std::make_unique<LogRecord>();
   const LocalTimeParts lt = ToLocalTime(wallMs);
   int64_t secs = wallMs / 1000;
@@ -43,15 +93,55 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   // Beside the variable texts the line needs date and time (23), blank, four bars and a colon,
   // a thread number of up to 20 digits (a 64-bit handle), a line number of up to 11, line feed
   // and terminating zero: under 72 bytes.
-  const size_t size = textLen + std::strlen(baseFile) + std::strlen(tag) + std::strlen(levelName) + 72;
+  const size_t fileLen = std::strlen(baseFile);
+  const size_t tagLen = std::strlen(tag);
+  const size_t levelLen = std::strlen(levelName);
+  const size_t size = textLen + fileLen + tagLen + levelLen + 72;
   record->m_pLine = std::make_unique<char[]>(size);
-  const int printed = std::snprintf(
-      record->m_pLine.get(), size, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n",
-      lt.year, lt.month, lt.day, lt.hour, lt.minute, lt.second, lt.millisecond, levelName,
-      static_cast<unsigned long>(pthread_self()), baseFile, line, tag, static_cast<int>(textLen),
-      text);
-  const int written = printed < 0 ? 0 : (static_cast<size_t>(printed) >= size ? static_cast<int>(size) - 1 : printed);
-  record->m_nLength = written + 1;
+  char* out = record->m_pLine.get();
+  if (!UsualTime(lt)) {
+    const int printed = std::snprintf(
+        out, size, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", lt.year, lt.month,
+        lt.day, lt.hour, lt.minute, lt.second, lt.millisecond, levelName,
+        static_cast<unsigned long>(pthread_self()), baseFile, line, tag, static_cast<int>(textLen),
+        text);
+    const int written =
+        printed < 0 ? 0 : (static_cast<size_t>(printed) >= size ? static_cast<int>(size) - 1 : printed);
+    record->m_nLength = written + 1;
+    record->m_nFlags = 0;
+    return record;
+  }
+  // The same line as the format above, put together without the printf machinery: the caller
+  // of every log call pays for this.
+  char* p = out;
+  p = Digits(p, lt.year, 4);
+  *p++ = '-';
+  p = Digits(p, lt.month, 2);
+  *p++ = '-';
+  p = Digits(p, lt.day, 2);
+  *p++ = ' ';
+  p = Digits(p, lt.hour, 2);
+  *p++ = ':';
+  p = Digits(p, lt.minute, 2);
+  *p++ = ':';
+  p = Digits(p, lt.second, 2);
+  *p++ = '.';
+  p = Digits(p, lt.millisecond, 3);
+  *p++ = ' ';
+  p = Append(p, levelName, levelLen);
+  *p++ = '|';
+  p = Append(p, ThreadText(), std::strlen(ThreadText()));
+  *p++ = '|';
+  p = Append(p, baseFile, fileLen);
+  *p++ = ':';
+  p = Decimal(p, line);
+  *p++ = '|';
+  p = Append(p, tag, tagLen);
+  *p++ = '|';
+  p = Append(p, text, textLen);
+  *p++ = '\n';
+  *p = '\0';
+  record->m_nLength = static_cast<int32_t>(p - out) + 1;
   record->m_nFlags = 0;
   return record;
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "LookoutEyeMsgPara.h"
+#include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
 #include "platform/Clock.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "LMEventId.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "framework/Event/Delegate.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LocalEventHandler.h"

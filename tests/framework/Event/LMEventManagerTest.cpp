@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LMEventType.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "framework/Event/LMEventHandler.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"

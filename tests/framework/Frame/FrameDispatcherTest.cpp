@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LMEventId.h"
-#include "LMEventType.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "framework/Event/LMEventHandler.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"

@@ -1,6 +1,10 @@
 // Log records and the double-buffered record store; the secret renderer.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,6 +52,39 @@ TEST(LogRecord, TimeHourLengthAndCopy) {
   copy.CopyFrom(empty);
   EXPECT_EQ(copy.m_pLine, nullptr);
   EXPECT_EQ(copy.GetText(), "");
+}
+
+// The line is put together by hand on the usual path; it must read as the printf layout
+// "YYYY-MM-DD hh:mm:ss.mmm level|thread|file:line|tag|text\n" in every case, the time fields
+// of the record's own local time.
+TEST(LogRecord, LineMatchesThePrintfLayout) {
+  struct Case {
+    const char* name;
+    int64_t ms;
+    int line;
+    std::string text;
+  };
+  const Case kCases[] = {
+      {"usual", 1704445387045, 12, "card code 17 refused"},
+      {"before the epoch", -1500, 7, "x"},
+      {"a year beyond four digits", 253402300800000, 1, "far"},
+      {"negative line", 1704445387045, -42, ""},
+      {"smallest line", 1704445387045, INT32_MIN, "t"},
+      {"text with a zero byte", 1704445387045, 3, std::string("ab\0cd", 5)},
+      {"long text", 1704445387045, 99, std::string(5000, 'y')},
+  };
+  for (const Case& c : kCases) {
+    const auto r = LogRecord::Create("b.cpp", c.line, "error", "GAME", c.text.data(), c.text.size(), c.ms);
+    const NOVA::LocalTimeParts t = NOVA::ToLocalTime(c.ms);
+    std::vector<char> expected(c.text.size() + 200);
+    std::snprintf(expected.data(), expected.size(),
+                  "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", t.year, t.month,
+                  t.day, t.hour, t.minute, t.second, t.millisecond, "error",
+                  static_cast<unsigned long>(pthread_self()), "b.cpp", c.line, "GAME",
+                  static_cast<int>(c.text.size()), c.text.data());
+    EXPECT_EQ(r->GetText(), std::string(expected.data())) << c.name;
+    EXPECT_EQ(static_cast<size_t>(r->m_nLength), std::strlen(expected.data()) + 1) << c.name;
+  }
 }
 
 TEST(LogBuffer, DropFreesWholeRecordsFromTheFront) {

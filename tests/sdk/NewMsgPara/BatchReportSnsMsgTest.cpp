@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AppStatusMsgPara.h"
+#include "gen/sdk/AppStatus/AppStatusMsgPara.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "LookoutEyeMsgPara.h"
-#include "ReportMsgPara.h"
+#include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
+#include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
 
 namespace {
 

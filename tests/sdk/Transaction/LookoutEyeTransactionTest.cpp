@@ -3,7 +3,6 @@
 // file, pushes for another account, and the login's refresh of the upload strategies.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -35,11 +34,6 @@ using LookoutEye::CNotifyHelloMultiFile;
 
 constexpr int64_t kWallStartMs = 1767225600000LL;  // 2026-01-01T00:00:00Z
 constexpr uint32_t kWallMs = static_cast<uint32_t>(kWallStartMs);  // its low 32 bits
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
 
 std::string Md5(const std::string& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -405,7 +399,7 @@ TEST_F(LookoutEyeTest, AReceivedFileIsSavedWithATrailingZeroAndItsDigestAnnounce
   ASSERT_EQ(saved.size(), content.size() + 1);
   EXPECT_EQ(saved, content + std::string(1, '\0'));
   EXPECT_EQ(dir.read(ConfigFile("ReportConfig.md5")), Md5(content));
-  EXPECT_FALSE(Exists(dir.file(ConfigFile("ReportConfig.xml.tmp"))));
+  EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile("ReportConfig.xml.tmp"))));
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(Eye()->GetDigest(3)), 16), Md5(content));
   EXPECT_EQ(reader.parsed(), std::vector<std::string>{"parse 3"});
 
@@ -477,8 +471,8 @@ TEST_F(LookoutEyeTest, FilesThatDoNotInflateOrMatchTheirDigestAreRefused) {
     c.spoil(AddFile(*cmd, c.index, "<config>some content</config>"));
     Deliver(*cmd);
     const std::string name = CLookoutEyeTransaction::ConfigFileName(c.index);
-    EXPECT_FALSE(Exists(dir.file(ConfigFile(name)))) << c.name;
-    EXPECT_FALSE(Exists(dir.file(ConfigFile(CLookoutEyeTransaction::DigestFileName(c.index)))))
+    EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile(name)))) << c.name;
+    EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile(CLookoutEyeTransaction::DigestFileName(c.index)))))
         << c.name;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Eye()->GetDigest(c.index)), 16), std::string(16, '\0'))
         << c.name;
@@ -592,7 +586,7 @@ TEST_F(LookoutEyeTest, TheAccountFileHoldsUinOpenIdAndAccountType) {
   EXPECT_EQ(Eye()->GetAccountType(), 1);
 
   Eye()->ClearUserInfo();
-  EXPECT_FALSE(Exists(dir.file(ConfigFile("LookoutEyeUserInfo.dat"))));
+  EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile("LookoutEyeUserInfo.dat"))));
 
   // A damaged file is not taken in part.
   struct Case {
@@ -651,7 +645,7 @@ TEST_F(LookoutEyeTest, APushForAnotherAccountIsIgnored) {
     order->dwM_uiFileMaxSize = 100;
     Deliver(*order);
   }
-  EXPECT_FALSE(Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
+  EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
   EXPECT_EQ(Strategies()->StrategyCount(), 0u);
   EXPECT_EQ(capture.count("ignored, account uin:42"), 6u);
 
@@ -663,9 +657,9 @@ TEST_F(LookoutEyeTest, APushForAnotherAccountIsIgnored) {
   bare.m_stHead.shMsgID = CLookoutEyeTransaction::kConfigNotifyMsgId;
   EXPECT_TRUE(Eye()->OnRecvMsg(0, &bare));
   EXPECT_TRUE(Eye()->OnRecvMsg(0, nullptr));
-  EXPECT_FALSE(Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
+  EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
   Deliver(*cmd);
-  EXPECT_TRUE(Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
+  EXPECT_TRUE(lmtest::Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
 }
 
 TEST_F(LookoutEyeTest, TheLoginsRefreshReloadsTheConfigurationAndAppliesItsUpload) {
@@ -729,7 +723,7 @@ TEST_F(LookoutEyeTest, AReceivedCombinedConfigurationIsReadWithItsIntervalAndUpl
   AddFile(*cmd, 1, "<LoggerSystem><Logger><HelloInterval>300</HelloInterval></Logger></LoggerSystem>");
   Deliver(*cmd);
   EXPECT_EQ(NOVA::CurrentLogConfig()->m_nHelloInterval, 700);
-  EXPECT_TRUE(Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
+  EXPECT_TRUE(lmtest::Exists(dir.file(ConfigFile("LogStrategyConfig.xml"))));
 }
 
 TEST_F(LookoutEyeTest, TheReportConnectionComingUpSendsTheHelloAndTheHandOverRequest) {

@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "AppDirStuffMsgPara.h"
+#include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
 #include "platform/Clock.h"
 #include "platform/DirAdapter.h"
 #include "platform/ProgramDir.h"

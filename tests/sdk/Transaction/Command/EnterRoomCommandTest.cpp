@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../SdkFakes.h"
-#include "BookRouterPara.h"
-#include "NOVA_GameSvrMsgPara.h"
+#include "gen/sdk/BookRouter/BookRouterPara.h"
+#include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
 #include "platform/ApnAdapter.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Network/Socket/LMApnManager.h"

@@ -1,0 +1,124 @@
+// The entry points that every generated structure and message class shares. A generated
+// structure writes only its reader and writer forms (pack to a NetBufWriter, unpack from a
+// NetBufReader, visualize into a VisualTextBuf); the buffer forms and the message class's
+// Pack, Unpack, Visualize and Clone come from these bases, once for all families.
+//
+// Family is the generated family's settings struct:
+//   static constexpr const char* kSource;   source named in the failure traces
+//   static constexpr uint32_t kPackRoom;    most bytes a buffer-form pack writes, 0: the caller's size
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "sdk/NewMsgPara/CodecResult.h"
+#include "sdk/NewMsgPara/MsgPara.h"
+#include "sdk/NewMsgPara/NetBufReader.h"
+#include "sdk/NewMsgPara/NetBufWriter.h"
+#include "sdk/NewMsgPara/NrxTrace.h"
+#include "sdk/NewMsgPara/VisualTextBuf.h"
+
+// Buffer-form wrappers around a reader/writer-form operation; unions use them directly, as a
+// union cannot have a base class.
+template <class Family>
+struct NrxBuffers {
+  template <class Fn>
+  static int pack(char* buffer, uint32_t size, uint32_t* used, Fn&& fn) {
+    if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
+    const uint32_t room = Family::kPackRoom != 0 && size > Family::kPackRoom ? Family::kPackRoom : size;
+    NetBufWriter w(buffer, room);
+    const int rc = fn(w);
+    if (used) *used = w.used;
+    w.release();
+    return rc;
+  }
+
+  template <class Fn>
+  static int unpack(const char* buffer, uint32_t length, uint32_t* used, Fn&& fn) {
+    if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
+    NetBufReader r(buffer, length);
+    const int rc = fn(r);
+    if (used) *used = r.position();
+    return rc;
+  }
+
+  template <class Fn>
+  static int visualize(char* buffer, uint32_t size, uint32_t* used, Fn&& fn) {
+    if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
+    VisualTextBuf t(buffer, size);
+    const int rc = fn(t);
+    if (used) *used = t.length();
+    t.release();
+    return rc;
+  }
+};
+
+// Base of a generated structure (Derived): the buffer forms of its operations. Derived
+// brings them into scope with `using NrxStruct::pack;` and the like, beside its own forms.
+template <class Derived, class Family>
+struct NrxStruct {
+  int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {
+    return NrxBuffers<Family>::pack(buffer, size, used,
+                                    [&](NetBufWriter& w) { return self().pack(w, version); });
+  }
+  int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
+    return NrxBuffers<Family>::unpack(buffer, length, used,
+                                      [&](NetBufReader& r) { return self().unpack(r, version); });
+  }
+  int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\n') {
+    return NrxBuffers<Family>::visualize(
+        buffer, size, used, [&](VisualTextBuf& t) { return self().visualize(t, indent, separator); });
+  }
+
+private:
+  Derived& self() { return static_cast<Derived&>(*this); }
+};
+
+// Base of a generated message class: the NOVA::CMsgPara operations over the structure's own.
+// AcceptShortBody: Unpack takes a body that ends early where a field ends; Dumps: Visualize
+// renders the dump (otherwise only the hook runs, as in the base class).
+template <class Derived, class Family, bool AcceptShortBody, bool Dumps>
+struct NrxMessage : public NOVA::CMsgPara, public NrxStruct<Derived, Family> {
+  static constexpr uint32_t kVisualBuf = 65536u;
+
+  int Pack(char* buffer, int16_t& length) override {
+    if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
+    if (length < 2) return NRX_NO_ROOM;  // no room even for the length prefix
+    uint32_t used = 0;
+    const int rc = NrxStruct<Derived, Family>::pack(buffer + 2, static_cast<uint32_t>(length - 2), &used, 0);
+    const uint16_t total = static_cast<uint16_t>(used + 2);
+    buffer[0] = static_cast<char>(total >> 8);
+    buffer[1] = static_cast<char>(total & 0xFF);
+    length = static_cast<int16_t>(total);
+    return rc;
+  }
+
+  int Unpack(const char* buffer, int16_t length) override {
+    if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
+    // A length below 2 leaves no body: read as an empty input.
+    NetBufReader r(length > 2 ? buffer + 2 : buffer, length > 2 ? static_cast<uint32_t>(length - 2) : 0u);
+    int rc = static_cast<Derived&>(*this).unpack(r, 0);
+    // A body that ends early is accepted only where a field ends and no count or length
+    // announced bytes that never came.
+    if (AcceptShortBody && rc == NRX_SHORT_INPUT && !r.torn() && r.remaining() == 0) rc = NRX_OK;
+    return rc;
+  }
+
+  void VisualizeHook() override {}
+
+  int Visualize(int unused) override {
+    if constexpr (Dumps) {
+      (void)unused;
+      char text[kVisualBuf];
+      return NrxStruct<Derived, Family>::visualize(text, sizeof text, nullptr, 0, '\n');
+    } else {
+      return NOVA::CMsgPara::Visualize(unused);
+    }
+  }
+
+  std::unique_ptr<NOVA::CMsgPara> Clone() const override {
+    std::unique_ptr<Derived> copy(new Derived());
+    *copy = static_cast<const Derived&>(*this);
+    return copy;
+  }
+};
