@@ -64,6 +64,25 @@ TEST(TestSupport, AllocCounterSeesHeapUseOnItsThreadOnly) {
   EXPECT_EQ(count.allocations(), afterThread + 1);
 }
 
+TEST(TestSupport, AllocCounterKeepsTheLargestAllocation) {
+  lmtest::AllocCounter outer;
+  std::vector<char> big(5000);
+  {
+    lmtest::AllocCounter inner;
+    std::vector<char> small(300);
+    EXPECT_EQ(inner.largest(), 300u);
+  }
+  EXPECT_EQ(outer.largest(), 5000u);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The counter leaves operator new and delete to the sanitizer, whose checks stay on.
+void FreeAsSingle(int* p) { delete p; }
+TEST(TestSupportDeathTest, AddressSanitizerStillSeesNewDeleteMismatches) {
+  EXPECT_DEATH(FreeAsSingle(new int[4]), "alloc-dealloc-mismatch");
+}
+#endif
+
 TEST(TestSupport, LogCapturesNestAndCount) {
   EXPECT_EQ(lmtest::LogCapture::current(), nullptr);
   lmtest::LogCapture outer;
