@@ -2,6 +2,7 @@
 #include "sdk/Log/HistoryUpStrategy.h"
 
 #include <memory>
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -121,13 +122,19 @@ void HistoryUpStrategy::PackAllLogFiles() {
 
 void HistoryUpStrategy::PackLogText() {
   if (!m_pLogger) return;
-  std::unique_ptr<char[]> buffer(new (std::nothrow) char[m_uMaxFileSize ? m_uMaxFileSize : 1]);
+  LoggerFileSystem& files = m_pLogger->GetFileSystem();
+  // The order's size is the server's word: the buffer holds no more than the period's log.
+  const uint64_t held = files.LogBytesBetween(m_llStartTime, m_llEndTime);
+  const uint32_t room = static_cast<uint32_t>(std::min<uint64_t>(m_uMaxFileSize, held));
+  if (held < m_uMaxFileSize)
+    NOVA_LOG(LOG_EVENT, kTag, "PackLogText order of %u bytes, the period holds %u: only those are read.",
+             m_uMaxFileSize, room);
+  std::unique_ptr<char[]> buffer(new (std::nothrow) char[room ? room : 1]);
   if (!buffer) {
-    NOVA_LOG(LOG_EVENT, kTag, "%s", "");
+    NOVA_LOG(LOG_EVENT, kTag, "PackLogText no memory for %u bytes.", room);
     return;
   }
-  LoggerFileSystem& files = m_pLogger->GetFileSystem();
-  const uint32_t n = files.ReadLogFile(m_llStartTime, m_llEndTime, buffer.get(), m_uMaxFileSize);
+  const uint32_t n = files.ReadLogFile(m_llStartTime, m_llEndTime, buffer.get(), room);
   if (n == 0) {
     m_bDone = true;
     return;

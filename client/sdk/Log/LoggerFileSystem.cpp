@@ -281,8 +281,8 @@ int64_t LoggerFileSystem::FindMinuteOffset(int64_t seconds) const {
   return BinarySearch(file, HourPrefix(seconds), minute, 0, file.GetSize());
 }
 
-uint32_t LoggerFileSystem::ReadLogFile(int64_t start, int64_t end, char* buffer, uint32_t capacity) const {
-  if (!buffer) return 0;
+template <class Visit>
+int LoggerFileSystem::ForEachLogSpan(int64_t start, int64_t end, Visit visit) const {
   const int64_t s = start;
   const int64_t e = end + 60;
   int64_t startPos = FindMinuteOffset(s);
@@ -298,7 +298,6 @@ uint32_t LoggerFileSystem::ReadLogFile(int64_t start, int64_t end, char* buffer,
   const std::string dir = GetLogDir();
   const std::string sName = GetLogFileName(s, std::string());
   const std::string eName = GetLogFileName(e, std::string());
-  uint32_t total = 0;
   for (const std::string& name : names) {
     int64_t from = (name == sName) ? startPos : 0;
     int64_t to = (name == eName) ? endPos : -1;
@@ -307,11 +306,30 @@ uint32_t LoggerFileSystem::ReadLogFile(int64_t start, int64_t end, char* buffer,
     if (to < 0) to = file.GetSize();
     if (from < 0) from = 0;
     if (to < from || !file.Seek(static_cast<uint32_t>(from))) continue;
-    const uint32_t want = static_cast<uint32_t>(std::min<int64_t>(capacity - total, to - from));
-    total += file.Read(buffer + total, want);
+    if (!visit(file, static_cast<uint64_t>(to - from))) break;
   }
+  return count;
+}
+
+uint32_t LoggerFileSystem::ReadLogFile(int64_t start, int64_t end, char* buffer, uint32_t capacity) const {
+  if (!buffer) return 0;
+  uint32_t total = 0;
+  const int count = ForEachLogSpan(start, end, [&](LMFileDataStream& file, uint64_t length) {
+    const uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(capacity - total, length));
+    total += file.Read(buffer + total, want);
+    return true;
+  });
   NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "ReadLogFile %d files between %u and %u, read:%d.", count,
            static_cast<unsigned>(start), static_cast<unsigned>(end), static_cast<int>(total));
+  return total;
+}
+
+uint64_t LoggerFileSystem::LogBytesBetween(int64_t start, int64_t end) const {
+  uint64_t total = 0;
+  ForEachLogSpan(start, end, [&](LMFileDataStream&, uint64_t length) {
+    total += length;
+    return true;
+  });
   return total;
 }
 

@@ -55,6 +55,8 @@ public:
   int64_t FindMinuteOffset(int64_t seconds) const;
   // The log text between two times into buffer; returns the bytes read.
   uint32_t ReadLogFile(int64_t start, int64_t end, char* buffer, uint32_t capacity) const;
+  // How many bytes ReadLogFile would read between two times given room for all of them.
+  uint64_t LogBytesBetween(int64_t start, int64_t end) const;
   // The last maxBytes of the log of the last 169 hours, oldest first; or with currentHourOnly
   // the first maxBytes of the current hour's file.
   std::string GetLogContent(uint32_t maxBytes, bool currentHourOnly, int64_t nowSeconds) const;
@@ -65,6 +67,10 @@ public:
   void CloseCrashFile();
 
 private:
+  // Calls visit(file, length) for each log file's part of [start, end + 60 s], the file placed
+  // at the part's start, while visit returns true; returns the number of files listed.
+  template <class Visit>
+  int ForEachLogSpan(int64_t start, int64_t end, Visit visit) const;
   int64_t BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute,
                        uint32_t begin, uint32_t end) const;
   int64_t FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute,

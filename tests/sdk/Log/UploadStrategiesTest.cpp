@@ -14,6 +14,8 @@
 #include "sdk/Log/TimeRangeUpStrategy.h"
 #include "sdk/Log/UploadFixture.h"
 #include "sdk/ZipEntries.h"
+#include "support/AllocCounter.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -239,6 +241,24 @@ TEST_F(UploadFixture, HistoryOfTextUploadsItsArchiveAfterOneRetryInterval) {
   auto sent = uploads.sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].first, archive);
+}
+
+TEST_F(UploadFixture, HistoryOfTextAllocatesWhatThePeriodHoldsNotWhatTheOrderSays) {
+  logger->Log(1, "a.cpp", 1, "GAME", "the only line of the period");
+  logger->FlushLog();
+  auto order = ServerRecord(1, static_cast<uint32_t>(kBase - 60), static_cast<uint32_t>(kBase + 60));
+  order.uMaxFileSize = 0xFFFFFFF0u;  // close to 4 GiB
+  NOVA::HistoryUpStrategy strategy(logger.get(), order);
+  lmtest::LogCapture capture;
+  {
+    lmtest::AllocCounter count;
+    strategy.StartWork();
+    EXPECT_LT(count.largest(), 1u << 20);
+  }
+  EXPECT_TRUE(capture.contains("PackLogText order of 4294967280 bytes"));
+  auto entries = ReadZipEntries(strategyDir() + "1");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_NE(entries[0].second.find("the only line of the period"), std::string::npos);
 }
 
 TEST_F(UploadFixture, HistoryOfAnEmptyPeriodIsDoneWithoutArchive) {
