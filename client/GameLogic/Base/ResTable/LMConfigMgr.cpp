@@ -2,6 +2,7 @@
 #include "GameLogic/Base/ResTable/LMConfigMgr.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "GameLogic/Base/Config/ConfigManager.h"
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
@@ -45,6 +46,15 @@ bool LMConfigMgr::fitsRecords(IRecordTable* table, int tableId, size_t recordSiz
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "record type of %zu bytes is longer than the %d-byte records of table %d",
          recordSize, loaded->getUnitSize(), tableId);
   return false;
+}
+
+const void* LMConfigMgr::alignedCopy(const char* record, size_t size) {
+  auto& copy = m_alignedCopies[{record, size}];
+  if (!copy) {
+    copy.reset(new std::max_align_t[(size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
+    std::memcpy(copy.get(), record, size);
+  }
+  return copy.get();
 }
 
 const char* LMConfigMgr::findRecord(int tableId, int key, int keyWidth, size_t recordSize) {
@@ -133,6 +143,8 @@ void LMConfigMgr::OnStuffUpdated(int itemId, bool updated) {
   if (!updated) return;
   const auto it = m_stuffTables.find(static_cast<uint16_t>(itemId));
   if (it != m_stuffTables.end()) {
+    // Copies are keyed by the record's address, which a reloaded table may use again.
+    m_alignedCopies.clear();
     m_loader->UnloadTable(it->second);
     m_loader->GetTable(it->second);
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "Update ResTable, StuffID:%d, ResTalbeID:%d", itemId, it->second);

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/Base/ResTable/RecordLoader.h"
@@ -31,13 +33,13 @@ public:
   template <typename T>
   const T* GetRecord(int tableId, int key, int keyWidth = 4) {
     const char* record = findRecord(tableId, key, keyWidth, sizeof(T));
-    return record ? reinterpret_cast<const T*>(record) : &defaultRecord<T>();
+    return record ? alignedRecord<T>(record) : &defaultRecord<T>();
   }
   // Looks up a pair of 4-byte keys; the default record when missing.
   template <typename T>
   const T* GetRecordByDoubleKey(int tableId, int key1, int key2) {
     const char* record = findRecordByDoubleKey(tableId, key1, key2, sizeof(T));
-    return record ? reinterpret_cast<const T*>(record) : &defaultRecord<T>();
+    return record ? alignedRecord<T>(record) : &defaultRecord<T>();
   }
   bool HasRecord(int tableId, int key, int keyWidth = 4);
   // The table's records for this client's version, in table order; returns their number.
@@ -68,6 +70,17 @@ private:
     return record;
   }
 
+  // The record itself where it sits at T's alignment, else an aligned copy that lives until its
+  // table is reloaded: records of a byte-packed table may start at any address.
+  template <typename T>
+  const T* alignedRecord(const char* record) {
+    static_assert(std::is_trivially_copyable<T>::value, "records are plain bytes");
+    static_assert(alignof(T) <= alignof(std::max_align_t), "records need no over-alignment");
+    if (reinterpret_cast<std::uintptr_t>(record) % alignof(T) == 0) return reinterpret_cast<const T*>(record);
+    return static_cast<const T*>(alignedCopy(record, sizeof(T)));
+  }
+  const void* alignedCopy(const char* record, size_t size);
+
   const char* findRecord(int tableId, int key, int keyWidth, size_t recordSize);
   const char* findRecordByDoubleKey(int tableId, int key1, int key2, size_t recordSize);
   // False (logged) when records of the caller's type would be longer than the table's records.
@@ -76,5 +89,6 @@ private:
   std::unique_ptr<CRecordLoader> m_loader;
   std::map<uint16_t, int> m_stuffTables;
   std::map<int, std::string> m_strings;
+  std::map<std::pair<const char*, size_t>, std::unique_ptr<std::max_align_t[]>> m_alignedCopies;
   int m_clientVersion;
 };

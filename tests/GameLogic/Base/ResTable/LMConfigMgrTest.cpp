@@ -72,6 +72,37 @@ TEST_F(LMConfigMgrTest, RecordsAndTheirDefault) {
   EXPECT_STREQ(mgr.GetRecordByIndex(RES_TABLE_FIGHTER_DUAN, one->iNameOffset), "name1");
 }
 
+// A record type with the natural alignment of its 8-byte field, laid over 17-byte records.
+struct WideRecord {
+  int32_t iMinClientVersion;
+  int32_t iKey;
+  int64_t llValue;
+};
+
+int64_t Value(int key) { return (static_cast<int64_t>(key) << 40) | (key * 7); }
+
+TEST_F(LMConfigMgrTest, RecordsReachTheCallerAligned) {
+  KelpTableWriter w(17, 8);
+  for (int key = 1; key <= 8; ++key) w.addRecord(RecordBytes().i32(0).i32(key).i64(Value(key)));
+  dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_FIGHTER_DUAN].fileName, w.build());
+  LMConfigMgr mgr(100);
+  std::vector<const WideRecord*> records;
+  for (int key = 1; key <= 8; ++key) {
+    const WideRecord* record = mgr.GetRecord<WideRecord>(RES_TABLE_FIGHTER_DUAN, key);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(record) % alignof(WideRecord), 0u) << key;
+    records.push_back(record);
+  }
+  // Each stays valid while the others are fetched.
+  for (int key = 1; key <= 8; ++key) {
+    EXPECT_EQ(records[key - 1]->iKey, key);
+    EXPECT_EQ(records[key - 1]->llValue, Value(key));
+  }
+  // The second key is the low half of the value.
+  const WideRecord* pair = mgr.GetRecordByDoubleKey<WideRecord>(RES_TABLE_FIGHTER_DUAN, 3, 21);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pair) % alignof(WideRecord), 0u);
+  EXPECT_EQ(pair->llValue, Value(3));
+}
+
 TEST_F(LMConfigMgrTest, RecordListsFollowTheClientVersion) {
   writeTable(RES_TABLE_CHAT_EMOJ, {{50000, 1}, {0, 2}, {-7, 3}});
   struct Case {
