@@ -1,6 +1,5 @@
 // Whole-file replacement and the little-endian fields of the SDK's state files.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -21,11 +20,6 @@ std::string Read(const std::string& path) {
   return out.str();
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 TEST(FileReplace, ReplacesWholeOrLeavesTheOldFile) {
   lmtest::TempDir dir;
   const std::string target = dir.write("a.dat", "old contents");
@@ -37,12 +31,12 @@ TEST(FileReplace, ReplacesWholeOrLeavesTheOldFile) {
   // No folder for the temporary file: nothing is written.
   EXPECT_EQ(FileReplaceResult::kOpenFailed,
             NOVA::ReplaceFileContents(dir.file("missing/b.dat"), "x", 1));
-  EXPECT_FALSE(Exists(dir.file("missing")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("missing")));
 
   // A folder in the target's place cannot be renamed over: the temporary file goes again.
   ASSERT_EQ(0, ::mkdir(dir.file("folder").c_str(), 0755));
   EXPECT_EQ(FileReplaceResult::kRenameFailed, NOVA::ReplaceFileContents(dir.file("folder"), "x", 1));
-  EXPECT_FALSE(Exists(dir.file("folder.tmp")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("folder.tmp")));
 }
 
 TEST(LittleEndian, PutAndGetAgree) {

@@ -1,6 +1,8 @@
 // Per-test temporary folders.
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,11 @@ std::string ReadFile(const std::string& path, bool* ok) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace lmtest

@@ -31,4 +31,7 @@ std::string SourceDir();
 // Reads a whole file by absolute path; sets *ok when given.
 std::string ReadFile(const std::string& path, bool* ok = nullptr);
 
+// True when something (a file, a folder, a link's target) is at the absolute path.
+bool Exists(const std::string& path);
+
 }  // namespace lmtest

@@ -7,27 +7,15 @@
 #include <vector>
 
 #include "gen/tools/NrxFixture/NrxFixture.h"
+#include "support/Bytes.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using namespace NrxFixture;
 
-std::string Hex(const std::string& b) {
-  std::string s;
-  char x[4];
-  for (unsigned char c : b) {
-    std::snprintf(x, sizeof x, "%02x", c);
-    s += x;
-  }
-  return s;
-}
-
-std::string Unhex(const std::string& h) {
-  std::string b;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) b += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
-  return b;
-}
+using lmtest::Hex;
+using lmtest::Unhex;
 
 template <class T>
 std::string PackOf(T& s, int* rc = nullptr) {

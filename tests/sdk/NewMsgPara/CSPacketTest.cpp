@@ -12,6 +12,7 @@
 
 #include "sdk/NewMsgPara/CSPacket.h"
 #include "sdk/NewMsgPara/CSResult.h"
+#include "support/Bytes.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -47,16 +48,6 @@ protected:
   void SetUp() override { CCSPacket::SetMsgFactory(&MakeRaw); }
   void TearDown() override { CCSPacket::SetMsgFactory(nullptr); }
 };
-
-std::string Hex(const std::string& b) {
-  std::string s;
-  char x[4];
-  for (unsigned char c : b) {
-    std::snprintf(x, sizeof x, "%02x", c);
-    s += x;
-  }
-  return s;
-}
 
 // Encodes one packet carrying body with the given flags and key.
 std::string Encode(const std::string& body, uint8_t flags, const std::string& key = "0123456789abcdef",
@@ -97,7 +88,7 @@ TEST_F(CSPacketTest, HeadLayoutOnTheWire) {
   char out[200];
   int len = 0;
   ASSERT_EQ(head.Encode(out, sizeof out, &len), 0);
-  EXPECT_EQ(Hex(std::string(out, len)), "0102" "0000" "0a0b0c0d" "1234" "01020304" "11" "00");
+  EXPECT_EQ(lmtest::Hex(std::string(out, len)), "0102" "0000" "0a0b0c0d" "1234" "01020304" "11" "00");
 
   head.chExtLen = 200;  // clamped in the head object too
   std::memset(head.szExt, 'e', sizeof head.szExt);

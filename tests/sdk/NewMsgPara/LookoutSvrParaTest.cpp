@@ -7,6 +7,7 @@
 
 #include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
 #include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
+#include "support/Bytes.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using LookoutEye::CNotifyCmdCfgMultiFile;
 using LookoutEye::CNotifyHelloMultiFile;
 using ReportMsgPara::CReqReportQuernPara;
 using ReportMsgPara::CRspReportQuernPara;
+using lmtest::Bytes;
 
 constexpr int16_t kRoom = 32767;
 
@@ -24,12 +26,6 @@ std::string Packed(NOVA::CMsgPara& para, int* rc = nullptr) {
   if (rc) *rc = result;
   buffer.resize(static_cast<size_t>(static_cast<uint16_t>(length)));
   return buffer;
-}
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
-  return s;
 }
 
 TEST(LookoutSvrParaTest, HelloWireBytes) {

@@ -9,18 +9,9 @@
 #include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/NewMsgPara/NetBufReader.h"
 #include "sdk/NewMsgPara/NetBufWriter.h"
+#include "support/Bytes.h"
 
 namespace {
-
-std::string Hex(const char* p, size_t n) {
-  std::string s;
-  char b[4];
-  for (size_t i = 0; i < n; ++i) {
-    std::snprintf(b, sizeof b, "%02x", static_cast<unsigned char>(p[i]));
-    s += b;
-  }
-  return s;
-}
 
 TEST(NetBufWriter, WritesBigEndianAndRefusesWithoutMoving) {
   struct Case {
@@ -72,7 +63,7 @@ TEST(NetBufWriter, WritesBigEndianAndRefusesWithoutMoving) {
     w.used = c.usedBefore;
     EXPECT_EQ(c.op(w), c.result) << c.what;
     EXPECT_EQ(w.used, c.usedAfter) << c.what;
-    EXPECT_EQ(Hex(buf.data(), buf.size()), c.bytes) << c.what;
+    EXPECT_EQ(lmtest::Hex({buf.data(), buf.size()}), c.bytes) << c.what;
   }
 }
 

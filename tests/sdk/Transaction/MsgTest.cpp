@@ -9,17 +9,13 @@
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/Bytes.h"
 
 namespace {
 
 using NOVA::CMsg;
 using NOVA::CUnknowMsgPara;
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
-  return s;
-}
+using lmtest::Bytes;
 
 // A body of fixed bytes behind its 2-byte length; records what it was asked to unpack.
 class BytesPara : public NOVA::CMsgPara {

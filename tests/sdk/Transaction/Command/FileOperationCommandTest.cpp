@@ -1,6 +1,5 @@
 // File commands: save, copy, zip packing read back with minizip's reader.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -14,11 +13,6 @@ namespace {
 
 using NOVA::CFileOperationCommand;
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
 TEST(FileOperationCommand, SaveFileReportsSuccessOnlyForWrittenBytes) {
   lmtest::TempDir dir;
   lmtest::LogCapture capture;
@@ -26,7 +20,7 @@ TEST(FileOperationCommand, SaveFileReportsSuccessOnlyForWrittenBytes) {
   EXPECT_EQ(dir.read("a.bin"), "abc");
   // An empty write creates the file and answers false.
   EXPECT_FALSE(CFileOperationCommand::SaveFile("abc", 0, dir.file("empty.bin")));
-  EXPECT_TRUE(Exists(dir.file("empty.bin")));
+  EXPECT_TRUE(lmtest::Exists(dir.file("empty.bin")));
   EXPECT_TRUE(capture.contains("is can NOT write!"));
   struct Case {
     const void* data;
@@ -93,7 +87,7 @@ TEST(FileOperationCommand, PackageZipAndGz) {
   EXPECT_EQ(gz[0].second, "report body");
   // A missing file gives no archive.
   EXPECT_EQ(CFileOperationCommand::PackageFileAsGz(dir.path(), "missing.txt"), "");
-  EXPECT_FALSE(Exists(dir.file("missing.txt.gz")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("missing.txt.gz")));
   EXPECT_EQ(CFileOperationCommand::PackageFileAsGz(dir.file("nofolder"), "report.txt"), "");
 }
 

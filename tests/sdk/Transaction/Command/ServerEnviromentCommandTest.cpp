@@ -1,7 +1,6 @@
 // Server environment change: cached lists deleted (folders kept), the new fallback list
 // copied in, connections closed, and the hand-over data rebuilt only when asked.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -14,11 +13,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
 
 class CountingCloser : public NOVA::IServerConnectionCloser {
 public:
@@ -56,12 +50,12 @@ TEST_F(ServerEnviromentCommandTest, CachedListsGoAndTheNewListIsInstalled) {
   lmtest::LogCapture capture;
   NOVA::CServerEnviromentCommand command(&closer);
   EXPECT_TRUE(command.ChangeServerEnvironment(source, false));
-  EXPECT_FALSE(Exists(dir.file("HallHeronList7/cached.xml")));
-  EXPECT_TRUE(Exists(dir.file("HallHeronList7/sub/keep.xml")));
-  EXPECT_FALSE(Exists(dir.file("7.xml")));
-  EXPECT_FALSE(Exists(dir.file("GameSvrList7/list.ini")));
-  EXPECT_FALSE(Exists(dir.file("GameSvrList_account0.ini")));
-  EXPECT_FALSE(Exists(dir.file("GameSvrList_account4.ini")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("HallHeronList7/cached.xml")));
+  EXPECT_TRUE(lmtest::Exists(dir.file("HallHeronList7/sub/keep.xml")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("7.xml")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("GameSvrList7/list.ini")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("GameSvrList_account0.ini")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("GameSvrList_account4.ini")));
   EXPECT_EQ(dir.read("NOVAConfig/rookery.xml"), "<new rookery/>");
   EXPECT_EQ(closer.closed, 1);
   EXPECT_TRUE(store->m_svrConfig.gameSvrs.empty());
@@ -76,7 +70,7 @@ TEST_F(ServerEnviromentCommandTest, MissingSourceKeepsTheListAndReloadRebuilds) 
   NOVA::CServerEnviromentCommand command(&closer);
   EXPECT_TRUE(command.ChangeServerEnvironment(dir.file("missing.xml"), true));
   EXPECT_EQ(dir.read("NOVAConfig/rookery.xml"), "<old rookery/>");
-  EXPECT_FALSE(Exists(dir.file("7.xml")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("7.xml")));
   EXPECT_EQ(closer.closed, 1);
   EXPECT_EQ(store->m_vireoData.m_strHeronHash, "");
   EXPECT_TRUE(capture.contains("Reload rookery"));

@@ -1,0 +1,18 @@
+// Byte strings for tests: written out from numbers and shown as hex, so expectations can be
+// given byte for byte.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace lmtest {
+
+// The bytes of the values, each cut to its low eight bits: Bytes({0x4E, 0x20}) is "\x4E\x20".
+std::string Bytes(std::initializer_list<int> values);
+// Two lower-case hex digits per byte, without separators: "4e20".
+std::string Hex(std::string_view bytes);
+// The reverse of Hex; a trailing odd digit is ignored.
+std::string Unhex(std::string_view hex);
+
+}  // namespace lmtest
