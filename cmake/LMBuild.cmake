@@ -14,6 +14,12 @@ macro(lm_setup_compiler)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
   add_compile_options(-Wall -Wextra)
+  # The CI configuration (tools/test) builds with warnings as errors: the build stays warning-free.
+  option(LM_WERROR "Treat compiler warnings as errors" OFF)
+  if(LM_WERROR)
+    add_compile_options(-Werror)
+  endif()
+  _lm_setup_linker()
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer)
   endif()
@@ -31,6 +37,27 @@ macro(lm_setup_compiler)
     add_compile_options(-fsanitize=fuzzer-no-link,address)
     add_link_options(-fsanitize=address)
   endif()
+endmacro()
+
+# Links with mold or lld when the compiler can use them: the test programs are linked many
+# times a day with the sanitizers' large objects. Falls back to the system linker otherwise.
+macro(_lm_setup_linker)
+  set(LM_LINKER "auto" CACHE STRING "Linker for -fuse-ld: auto (mold, then lld), default, mold, lld, gold")
+  if(LM_LINKER STREQUAL "auto")
+    set(_lm_linkers mold lld)
+  elseif(LM_LINKER STREQUAL "default")
+    set(_lm_linkers "")
+  else()
+    set(_lm_linkers ${LM_LINKER})
+  endif()
+  include(CheckLinkerFlag)
+  foreach(_ld IN LISTS _lm_linkers)
+    check_linker_flag(CXX "-fuse-ld=${_ld}" LM_HAS_LINKER_${_ld})
+    if(LM_HAS_LINKER_${_ld})
+      add_link_options("-fuse-ld=${_ld}")
+      break()
+    endif()
+  endforeach()
 endmacro()
 
 # lm_add_library(<target> DIR <folder> [EXCLUDE <subfolder>...] [DEPS <target or lib>...])
@@ -72,8 +99,7 @@ function(lm_add_test_area area)
     _lm_test_program(${area}_tests "${_plain};${A_SOURCES}" "${A_LIBS}" "${area}")
   endif()
   if(_threads)
-    # One label only: test discovery flattens a label list. "-L threads" matches it as a regex.
-    _lm_test_program(${area}_threads_tests "${_threads}" "${A_LIBS}" "${area}_threads")
+    _lm_test_program(${area}_threads_tests "${_threads}" "${A_LIBS}" "${area};threads")
   endif()
 endfunction()
 
@@ -81,7 +107,67 @@ function(_lm_test_program name srcs libs labels)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "LM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  lm_test_build_speed(${name})
+  lm_add_gtest(${name} LABELS "${labels}")
+endfunction()
+
+# Build speed of the test programs: a precompiled GoogleTest and standard-library header set,
+# and unity batches when LM_UNITY_TESTS is on. Names in anonymous namespaces of test files
+# compiled in one batch must differ; a file that cannot share a batch sets the source
+# property SKIP_UNITY_BUILD_INCLUSION.
+option(LM_UNITY_TESTS "Compile test sources in unity batches" OFF)
+set(LM_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
+option(LM_PCH_TESTS "Precompile GoogleTest's headers for the test programs" ON)
+# Test code is compiled unoptimised in the Debug configuration: with the sanitizers, -O1 code
+# generation is more than half of a test file's compile time, while the heavy work the tests
+# drive runs in the libraries, which stay at -O1.
+option(LM_TESTS_O0 "Compile test sources at -O0 in Debug builds" ON)
+function(lm_test_build_speed target)
+  if(LM_TESTS_O0 AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  if(LM_PCH_TESTS)
+    target_precompile_headers(${target} PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>)
+  endif()
+  if(LM_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LM_UNITY_BATCH})
+  endif()
+endfunction()
+
+# lm_add_gtest(<program> LABELS <label> [SHARDS <n>] [TIMEOUT <seconds>])
+# One CTest test per GoogleTest program (or per shard of it), not one per case: a sanitizer
+# process start costs more than most cases. GoogleTest's own output names each case and
+# its message on failure; GTEST_FILTER, GTEST_SHUFFLE and the other GTEST_* variables of the
+# environment reach the program. Each run writes its case times to
+# <build>/test-reports/<test>.json for tools/ci-time.
+set(LM_TEST_TIMEOUT 120 CACHE STRING "CTest time-out in seconds of one ordinary test program or shard")
+function(lm_add_gtest target)
+  cmake_parse_arguments(A "" "SHARDS;TIMEOUT" "LABELS" ${ARGN})
+  if(NOT A_SHARDS)
+    set(A_SHARDS 1)
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT ${LM_TEST_TIMEOUT})
+  endif()
+  if("threads" IN_LIST A_LABELS)
+    # What the ThreadSanitizer pass builds: these programs and the libraries they link.
+    if(NOT TARGET lm_threads_tests)
+      add_custom_target(lm_threads_tests)
+    endif()
+    add_dependencies(lm_threads_tests ${target})
+  endif()
+  set(_reports "${CMAKE_BINARY_DIR}/test-reports")
+  math(EXPR _last "${A_SHARDS} - 1")
+  foreach(i RANGE ${_last})
+    set(_test ${target})
+    set(_env "LM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(A_SHARDS GREATER 1)
+      set(_test ${target}.${i})
+      list(APPEND _env "GTEST_TOTAL_SHARDS=${A_SHARDS}" "GTEST_SHARD_INDEX=${i}")
+    endif()
+    add_test(NAME ${_test} COMMAND ${target} "--gtest_output=json:${_reports}/${_test}.json")
+    set_tests_properties(${_test} PROPERTIES
+      LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
+  endforeach()
 endfunction()
