@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "Data/Sub/BankruptCareInfoManager.h"
+#include "Data/Sub/ChallengeData.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DateInfoData.h"
 #include "Data/Sub/GameUpdateData.h"
@@ -78,7 +79,7 @@ LMDataManager::LMDataManager() {
   Create(m_pMailData, "MailData");
   Create(m_pLoginInfoData, "LoginInfoData");
   Create(m_pDateInfoData, "DateInfoData");
-  // Challenge data: created here, before the competitive data.
+  Create(m_pChallengeData, "ChallengeData");
   Create(m_pCompetitiveData, "CompetitiveData");
   Create(m_pInGameUserData, "InGameUserData");
   Create(m_pAdvertList, "AdvertList");
@@ -112,7 +113,7 @@ LMDataManager::~LMDataManager() {
   Destroy(m_pMailData, "MailData");
   Destroy(m_pLoginInfoData, "LoginInfoData");
   Destroy(m_pDateInfoData, "DateInfoData");
-  // Challenge data: destroyed here, before the competitive data.
+  Destroy(m_pChallengeData, "ChallengeData");
   Destroy(m_pCompetitiveData, "CompetitiveData");
   Destroy(m_pInGameUserData, "InGameUserData");
   Destroy(m_pAdvertList, "AdvertList");

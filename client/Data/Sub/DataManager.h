@@ -24,6 +24,7 @@ class CCardManager;
 class LMInGameUserData;
 class LMMailData;
 class LMCompetitiveData;
+class LMChallengeData;
 class CWelfareDuobaoData;
 class CWelfareDuobaoRecordData;
 class CWelfareRecommendData;
@@ -77,6 +78,8 @@ public:
   LMMailData* getMailDataPtr() const { return getMailData(); }
   LMLoginInfoData* getLoginInfoData() const { return m_pLoginInfoData.get(); }
   LMLoginInfoData* getLoginInfoDataPtr() const { return getLoginInfoData(); }
+  LMChallengeData* getChallengeData() const { return m_pChallengeData.get(); }
+  LMChallengeData* getChallengeDataPtr() const { return getChallengeData(); }
   LMCompetitiveData* getCompetitiveData() const { return m_pCompetitiveData.get(); }
   LMCompetitiveData* getCompetitiveDataPtr() const { return getCompetitiveData(); }
   LMDateInfoData* getDateInfoData() const { return m_pDateInfoData.get(); }
@@ -189,7 +192,7 @@ private:
   std::unique_ptr<LMMailData> m_pMailData;
   std::unique_ptr<LMLoginInfoData> m_pLoginInfoData;
   std::unique_ptr<LMDateInfoData> m_pDateInfoData;
-  // Challenge data: added with its record, before the competitive data.
+  std::unique_ptr<LMChallengeData> m_pChallengeData;
   std::unique_ptr<LMCompetitiveData> m_pCompetitiveData;
   std::unique_ptr<LMInGameUserData> m_pInGameUserData;
   std::unique_ptr<LMAdvertList> m_pAdvertList;

@@ -299,16 +299,17 @@ TEST(DataManagerLifecycle, RecordsAreCreatedAndDestroyedInTheirOrder) {
   LMDataManager::SetRecordTrace(nullptr);
   const std::vector<std::string> expected = {
       "+EmptyPlayer", "+CardManager", "+GameUpdateData", "+Seat", "+Seat", "+Seat", "+OuterGameData",
-      "+ViewSeatUserData", "+RoundData", "+MailData", "+LoginInfoData", "+DateInfoData", "+CompetitiveData",
-      "+InGameUserData", "+AdvertList", "+SystemData", "+PingoShareData", "+LastWeekRankData",
-      "+WelfareDuobaoData", "+WelfareDuobaoRecordData", "+WelfareRecommendData",
+      "+ViewSeatUserData", "+RoundData", "+MailData", "+LoginInfoData", "+DateInfoData", "+ChallengeData",
+      "+CompetitiveData", "+InGameUserData", "+AdvertList", "+SystemData", "+PingoShareData",
+      "+LastWeekRankData", "+WelfareDuobaoData", "+WelfareDuobaoRecordData", "+WelfareRecommendData",
       "+WelfareDuobaoLuckyPlayerData", "+WelfareLotteryCodeData", "+WelfareDuobaoAward", "+SmallRecord",
       "+WelfareWeeklyReportData", "+BankruptCareInfoManager", "-Seat", "-Seat", "-Seat", "-EmptyPlayer",
       "-CardManager", "-OuterGameData", "-GameUpdateData", "-ViewSeatUserData", "-RoundData", "-MailData",
-      "-LoginInfoData", "-DateInfoData", "-CompetitiveData", "-InGameUserData", "-AdvertList", "-SystemData",
-      "-PingoShareData", "-WelfareDuobaoData", "-WelfareDuobaoRecordData", "-WelfareRecommendData",
-      "-WelfareDuobaoLuckyPlayerData", "-WelfareLotteryCodeData", "-LastWeekRankData", "-WelfareDuobaoAward",
-      "-SmallRecord", "-WelfareWeeklyReportData", "-BankruptCareInfoManager",
+      "-LoginInfoData", "-DateInfoData", "-ChallengeData", "-CompetitiveData", "-InGameUserData",
+      "-AdvertList", "-SystemData", "-PingoShareData", "-WelfareDuobaoData", "-WelfareDuobaoRecordData",
+      "-WelfareRecommendData", "-WelfareDuobaoLuckyPlayerData", "-WelfareLotteryCodeData",
+      "-LastWeekRankData", "-WelfareDuobaoAward", "-SmallRecord", "-WelfareWeeklyReportData",
+      "-BankruptCareInfoManager",
   };
   EXPECT_EQ(g_trace, expected);
 }
