@@ -2,6 +2,7 @@
 #include "framework/Event/EventManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -23,8 +24,51 @@ int CEventManager::RegisterEvent(int nEventID, int nHandlerID, IDelegate* pDeleg
     deferChange(nEventID, nHandlerID, pDelegate);
     return 0;
   }
-  m_mapEvents[nEventID][nHandlerID].reset(pDelegate);
+  auto it = m_mapEvents.find(nEventID);
+  const bool newId = it == m_mapEvents.end();
+  if (newId) it = m_mapEvents.emplace(nEventID, DelegateMap()).first;
+  it->second[nHandlerID].reset(pDelegate);
+  if (newId) rebuildIndex();
   return nHandlerID;
+}
+
+bool CEventManager::isBeingDelivered(int nEventID) const {
+  return std::find(m_vecDelivering.begin(), m_vecDelivering.end(), nEventID) != m_vecDelivering.end();
+}
+
+namespace {
+
+uint32_t IndexHash(int nEventID, int shift) {
+  return static_cast<uint32_t>(static_cast<uint32_t>(nEventID) * 2654435761u) >> shift;
+}
+
+}  // namespace
+
+void CEventManager::rebuildIndex() {
+  // At least twice as many slots as ids, so a probe ends at a free slot soon.
+  size_t size = 8;
+  int bits = 3;
+  while (size < m_mapEvents.size() * 2) {
+    size *= 2;
+    ++bits;
+  }
+  m_vecIndex.assign(size, IndexSlot{0, nullptr});
+  m_nIndexShift = 32 - bits;
+  for (auto& entry : m_mapEvents) {
+    uint32_t slot = IndexHash(entry.first, m_nIndexShift);
+    while (m_vecIndex[slot].nEventID != 0) slot = (slot + 1) & static_cast<uint32_t>(size - 1);
+    m_vecIndex[slot] = IndexSlot{entry.first, &entry.second};
+  }
+}
+
+CEventManager::DelegateMap* CEventManager::findDelegates(int nEventID) const {
+  if (m_vecIndex.empty()) return nullptr;
+  const uint32_t mask = static_cast<uint32_t>(m_vecIndex.size() - 1);
+  for (uint32_t slot = IndexHash(nEventID, m_nIndexShift);; slot = (slot + 1) & mask) {
+    const IndexSlot& s = m_vecIndex[slot];
+    if (s.nEventID == nEventID) return s.pDelegates;
+    if (s.nEventID == 0) return nullptr;
+  }
 }
 
 void CEventManager::UnRegisterEvent(int nHandlerID, int nEventID) {
@@ -36,7 +80,9 @@ void CEventManager::UnRegisterEvent(int nHandlerID, int nEventID) {
   auto it = m_mapEvents.find(nEventID);
   if (it == m_mapEvents.end()) return;
   it->second.erase(nHandlerID);
-  if (it->second.empty()) m_mapEvents.erase(it);
+  if (!it->second.empty()) return;
+  m_mapEvents.erase(it);
+  rebuildIndex();
 }
 
 void CEventManager::deferChange(int nEventID, int nHandlerID, IDelegate* pDelegate) {
@@ -77,28 +123,23 @@ void CEventManager::PostEvent(int nEventID, LMFramework::LMEventParam* pParam) {
 
 void CEventManager::deliver(int nEventID, LMFramework::LMEventParam* pParam) {
   m_vecDelivering.push_back(nEventID);
-  ++m_mapDeliveryDepth[nEventID];
 
   // While the id is being delivered its delegate map does not change (changes are deferred),
-  // so the walk's iterators stay valid through nested deliveries of any id.
-  auto it = m_mapEvents.find(nEventID);
-  if (it != m_mapEvents.end()) {
-    DelegateMap& delegates = it->second;
-    for (auto cur = delegates.begin(); cur != delegates.end();) {
+  // so the walk's iterators stay valid through nested deliveries of any id; the map itself
+  // is a node of m_mapEvents that stays where it is while other ids come and go.
+  if (DelegateMap* delegates = findDelegates(nEventID)) {
+    for (auto cur = delegates->begin(); cur != delegates->end();) {
       auto entry = cur++;
-      if (hasDeferredRemoval(nEventID, entry->first)) continue;
+      if (!m_mapDeferred.empty() && hasDeferredRemoval(nEventID, entry->first)) continue;
       if (entry->second) entry->second->call(nEventID, pParam);
     }
   }
 
   m_vecDelivering.pop_back();
-  auto depth = m_mapDeliveryDepth.find(nEventID);
-  if (--depth->second == 0) {
-    m_mapDeliveryDepth.erase(depth);
-    applyDeferred(nEventID);
-  }
+  // The outermost delivery of the id applies what was deferred for it.
+  if (!m_mapDeferred.empty() && !isBeingDelivered(nEventID)) applyDeferred(nEventID);
   // Events posted during a delivery follow it at once, also when it was a send.
-  if (m_vecDelivering.empty() && !m_bDraining) drainPending();
+  if (m_vecDelivering.empty() && !m_bDraining && !m_listPending.empty()) drainPending();
 }
 
 void CEventManager::applyDeferred(int nEventID) {

@@ -64,7 +64,10 @@ class CEventManager {
   };
   using DelegateMap = std::map<int, std::unique_ptr<IDelegate>>;
 
-  bool isBeingDelivered(int nEventID) const { return m_mapDeliveryDepth.count(nEventID) != 0; }
+  bool isBeingDelivered(int nEventID) const;
+  // The subscriptions of an id through the index, or null.
+  DelegateMap* findDelegates(int nEventID) const;
+  void rebuildIndex();
   void deferChange(int nEventID, int nHandlerID, IDelegate* pDelegate);
   bool hasDeferredRemoval(int nEventID, int nHandlerID) const;
   void deliver(int nEventID, LMFramework::LMEventParam* pParam);
@@ -72,9 +75,16 @@ class CEventManager {
   void drainPending();
 
   std::map<int, DelegateMap> m_mapEvents;
-  // Ids being delivered, innermost last, and how deep each is nested.
+  // Ids being delivered, innermost last (an id nested in itself stands there more than once).
   std::vector<int> m_vecDelivering;
-  std::map<int, int> m_mapDeliveryDepth;
+  // An open-addressing index of m_mapEvents (id 0 marks a free slot), rebuilt when an id comes
+  // or goes: a delivery looks its id up in a step or two instead of walking the tree.
+  struct IndexSlot {
+    int nEventID;
+    DelegateMap* pDelegates;
+  };
+  std::vector<IndexSlot> m_vecIndex;
+  int m_nIndexShift = 32;
   // Per id being delivered: handler key -> new delegate, or null for an unsubscription.
   std::map<int, DelegateMap> m_mapDeferred;
   std::list<PendingEvent> m_listPending;

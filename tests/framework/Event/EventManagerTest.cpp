@@ -158,6 +158,25 @@ TEST(EventBusRegistration, LastUnsubscriptionRemovesTheId) {
   EXPECT_EQ(a.calls + b.calls, 0);
 }
 
+// Ids coming and going in numbers (the bus keeps an index of them, rebuilt as they change):
+// a send reaches the subscriber of its own id only, also for ids that collide in the index,
+// and an id that has gone reaches nobody.
+TEST(EventBusRegistration, ManyIdsEachReachTheirOwnSubscriber) {
+  constexpr int kIds = 300;
+  std::vector<Counts> counts(kIds);  // outlives the bus, which deletes the delegates
+  CEventManager bus;
+  // Steps of 4096 make ids that share their low bits.
+  const auto idOf = [](int i) { return 100000 + (i % 2 == 0 ? i : i * 4096); };
+  for (int i = 0; i < kIds; ++i) bus.RegisterEvent(idOf(i), 1, new CountingDelegate(&counts[i]));
+  for (int i = 0; i < kIds; i += 3) bus.UnRegisterEvent(1, idOf(i));
+  for (int i = 0; i < kIds; ++i) bus.SendEvent(idOf(i), nullptr);
+  bus.SendEvent(99999, nullptr);
+  for (int i = 0; i < kIds; ++i) {
+    EXPECT_EQ(counts[i].calls, i % 3 == 0 ? 0 : 1) << i;
+    EXPECT_EQ(bus.HasEvent(idOf(i)), i % 3 != 0) << i;
+  }
+}
+
 TEST(EventBusRegistration, DelegateWithoutObjectAnswersMinusOne) {
   using D = CDelegate<Subscriber>;
   D noObject(nullptr, &Subscriber::handle);
