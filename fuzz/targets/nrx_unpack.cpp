@@ -1,11 +1,13 @@
 // Fuzz target: the generic unpack of any registered generated structure, chosen by the first
-// two input bytes. Whatever it accepts packs again and reads back to the same bytes.
+// four input bytes: the big-endian hash of its name (see NrxPick.h), so a seed keeps its
+// structure when others are added. Whatever it accepts packs again and reads back the same.
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "NrxPick.h"
 #include "sdk/NewMsgPara/MsgPara.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
 
@@ -21,13 +23,13 @@ std::string Repack(const NrxEntry* e, void* obj, int* rc) {
 }  // namespace
 
 LM_FUZZ_TARGET(nrx_unpack) {
-  const auto& entries = NrxEntries();
-  if (entries.empty() || size < 2) return 0;
-  const NrxEntry* e = entries[((data[0] << 8) | data[1]) % entries.size()];
-  if (!e->unpack) return 0;
-  const uint32_t n = static_cast<uint32_t>(size - 2);
+  if (size < 4) return 0;
+  const uint32_t hash = (uint32_t(data[0]) << 24) | (uint32_t(data[1]) << 16) | (uint32_t(data[2]) << 8) | data[3];
+  const NrxEntry* e = lmfuzz::PickNrx(hash);
+  if (!e || !e->unpack) return 0;
+  const uint32_t n = static_cast<uint32_t>(size - 4);
   std::unique_ptr<char[]> body(new char[n == 0 ? 1 : n]);
-  if (n > 0) std::memcpy(body.get(), data + 2, n);
+  if (n > 0) std::memcpy(body.get(), data + 4, n);
 
   void* obj = e->create();
   uint32_t used = 0;
@@ -51,7 +53,7 @@ LM_FUZZ_TARGET(nrx_unpack) {
     // Through the message class: the same body behind a 2-byte prefix.
     std::unique_ptr<char[]> framed(new char[n + 2]);
     framed[0] = framed[1] = 0;
-    if (n > 0) std::memcpy(framed.get() + 2, data + 2, n);
+    if (n > 0) std::memcpy(framed.get() + 2, data + 4, n);
     void* msg = e->create();
     e->asMsgPara(msg)->Unpack(framed.get(), static_cast<int16_t>(n + 2));
     e->destroy(msg);

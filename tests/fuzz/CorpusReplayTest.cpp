@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "NrxPick.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,19 @@ TEST_P(CorpusReplay, EveryEntryRuns) {
     ++files;
   }
   EXPECT_GT(files, 0u) << "empty seed corpus for " << t.name;
+}
+
+// Seeds of the structure target start with the hash of the structure they were made for.
+TEST(NrxSeeds, EachSeedNamesItsStructureByHash) {
+  for (const NrxEntry* e : NrxEntries()) EXPECT_EQ(lmfuzz::PickNrx(lmfuzz::NrxNameHash(e)), e) << e->name;
+  fs::path dir = fs::path(lmtest::SourceDir()) / "fuzz" / "corpus" / "nrx_unpack";
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string bytes = lmtest::ReadFile(entry.path().string());
+    ASSERT_GE(bytes.size(), 4u) << entry.path();
+    uint32_t hash = 0;
+    for (int i = 0; i < 4; ++i) hash = (hash << 8) | static_cast<uint8_t>(bytes[i]);
+    EXPECT_EQ(lmfuzz::NrxNameHash(lmfuzz::PickNrx(hash)), hash) << entry.path() << " names no structure";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(lmfuzz::Targets()),
