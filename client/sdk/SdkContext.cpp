@@ -1,13 +1,5 @@
-// The SDK context: the order its objects are made in, their shut-down, and the gate that
-// GetInstance asks before making one.
+// The SDK context: the order its objects are made in and the workers its shut-down stops.
 #include "sdk/SdkContext.h"
-
-#include <cxxabi.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <set>
 
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/INIConfig.h"
@@ -15,7 +7,6 @@
 #include "sdk/LMConsole.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/LMRunLoop.h"
-#include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
@@ -35,174 +26,64 @@ namespace NOVA {
 
 namespace {
 
-enum class EState {
-  kOpen,      // no context runs: objects are made on first use, as before any context
-  kRunning,   // a context runs: objects are made on first use and belong to it
-  kStopping,  // Stop is under way: nothing new is made
-  kStopped,   // the context shut down: nothing is made until it starts again or ends
-};
-
-std::mutex gStateMutex;  // guards the four below
-EState gState = EState::kOpen;
-CSdkContext* gCurrent = nullptr;
-std::set<std::string>* gRefusedNames = nullptr;  // kept for the process: a late caller may come at exit
-size_t gRefusedCount = 0;
-
-struct Slot {
-  const char* name;
-  bool (*make)();
-  void (*destroy)();
-  bool (*alive)();
-};
-
 template <class T>
-bool Make() {
-  return NOVASingleton<T>::GetInstance() != nullptr;
-}
-template <class T>
-void Destroy() {
-  NOVASingleton<T>::DestroyInstance();
-}
-template <class T>
-bool Alive() {
-  return NOVASingleton<T>::PeekInstance() != nullptr;
-}
-template <class T>
-constexpr Slot SlotOf(const char* name) {
-  return Slot{name, &Make<T>, &Destroy<T>, &Alive<T>};
+constexpr ContextObject SdkObject(const char* name) {
+  return ContextObject{name, [] { return NOVASingleton<T>::GetInstance() != nullptr; },
+                       &NOVASingleton<T>::DestroyInstance,
+                       [] { return NOVASingleton<T>::PeekInstance() != nullptr; }};
 }
 
 // Each constructor uses only objects above it (the adapter factory, the run loop that keeps
 // timers, the data store that publishes the log configuration, the logger, the transaction
 // manager the report transaction registers with), and each destructor only objects above it,
 // so deleting from the bottom up never reaches a deleted object.
-const Slot kSlots[] = {
-    SlotOf<LMAdapterFactory>("LMAdapterFactory"),
-    SlotOf<LMDeviceInfo>("LMDeviceInfo"),
-    SlotOf<INIConfig>("INIConfig"),
-    SlotOf<LMRunLoop>("LMRunLoop"),
-    SlotOf<CNovaDataMgr>("CNovaDataMgr"),
-    SlotOf<LMLoggerService>("LMLoggerService"),
-    SlotOf<LMConsole>("LMConsole"),
-    SlotOf<LMApnManager>("LMApnManager"),
-    SlotOf<CIPChoiceMgr>("CIPChoiceMgr"),
-    SlotOf<CCurlHttpManager>("CCurlHttpManager"),
-    SlotOf<CNOVANetManager>("CNOVANetManager"),
-    SlotOf<CMsgParaCenter>("CMsgParaCenter"),
-    SlotOf<CGameSvrConfigParser>("CGameSvrConfigParser"),
-    SlotOf<CHeronSvrConfigParser>("CHeronSvrConfigParser"),
-    SlotOf<CVireoConfigParser>("CVireoConfigParser"),
-    SlotOf<CTransactionManager>("CTransactionManager"),
-    SlotOf<CNetTransaction>("CNetTransaction"),
-    SlotOf<CPlatRealNameStateCommand>("CPlatRealNameStateCommand"),
-    SlotOf<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
-    SlotOf<NOVAService>("NOVAService"),
+const ContextObject kObjects[] = {
+    SdkObject<LMAdapterFactory>("LMAdapterFactory"),
+    SdkObject<LMDeviceInfo>("LMDeviceInfo"),
+    SdkObject<INIConfig>("INIConfig"),
+    SdkObject<LMRunLoop>("LMRunLoop"),
+    SdkObject<CNovaDataMgr>("CNovaDataMgr"),
+    SdkObject<LMLoggerService>("LMLoggerService"),
+    SdkObject<LMConsole>("LMConsole"),
+    SdkObject<LMApnManager>("LMApnManager"),
+    SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
+    SdkObject<CCurlHttpManager>("CCurlHttpManager"),
+    SdkObject<CNOVANetManager>("CNOVANetManager"),
+    SdkObject<CMsgParaCenter>("CMsgParaCenter"),
+    SdkObject<CGameSvrConfigParser>("CGameSvrConfigParser"),
+    SdkObject<CHeronSvrConfigParser>("CHeronSvrConfigParser"),
+    SdkObject<CVireoConfigParser>("CVireoConfigParser"),
+    SdkObject<CTransactionManager>("CTransactionManager"),
+    SdkObject<CNetTransaction>("CNetTransaction"),
+    SdkObject<CPlatRealNameStateCommand>("CPlatRealNameStateCommand"),
+    SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
+    SdkObject<NOVAService>("NOVAService"),
 };
+constexpr size_t kObjectCount = sizeof(kObjects) / sizeof(kObjects[0]);
 
-std::string Demangle(const char* mangled) {
-  int status = 0;
-  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = (status == 0 && plain) ? plain : mangled;
-  std::free(plain);
-  return name;
-}
-
-void SetState(EState state) {
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  gState = state;
+// The workers use the objects; the logger's writer goes last so the others' records reach it.
+void StopSdkWorkers() {
+  NOVAService::StopWorkers();
+  if (LMLoggerService* logger = LMLoggerService::PeekInstance()) logger->StopWriter();
 }
 
 }  // namespace
 
-bool SdkContextMayCreate(const std::type_info& type) {
-  std::string name;
-  {
-    std::lock_guard<std::mutex> lock(gStateMutex);
-    if (gState == EState::kOpen || gState == EState::kRunning) return true;
-    ++gRefusedCount;
-    if (!gRefusedNames) gRefusedNames = new std::set<std::string>();
-    name = Demangle(type.name());
-    if (!gRefusedNames->insert(name).second) return false;  // logged once per class
-  }
-  // Through the logger while it is still there (it goes late in the shut-down), else stderr.
-  if (LMLoggerService* logger = LMLoggerService::PeekInstance()) {
-    logger->LogFormat(LOG_ERROR, __FILE__, __LINE__, "NOVA::CONTEXT_LOG",
-                      "%s asked for after the SDK shut down; refused.", name.c_str());
-  } else {
-    std::fprintf(stderr, "NOVA: %s asked for after the SDK shut down; refused.\n", name.c_str());
-  }
-  return false;
+CObjectGate& SdkGate() {
+  static CObjectGate* gate = new CObjectGate("SDK");  // never deleted: late callers come at exit
+  return *gate;
 }
 
-CSdkContext::CSdkContext() {
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  if (gCurrent) {
-    std::fprintf(stderr, "NOVA: a second SDK context was made; it stays unused.\n");
-    return;
-  }
-  gCurrent = this;
-  m_bOwner = true;
-}
+bool SdkContextMayCreate(const std::type_info& type) { return SdkGate().MayCreate(type); }
 
-CSdkContext::~CSdkContext() {
-  if (!m_bOwner) return;
-  Stop();
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  gCurrent = nullptr;
-  gState = EState::kOpen;
-}
+CSdkContext::CSdkContext() : CObjectContext(SdkGate(), kObjects, kObjectCount, &StopSdkWorkers) {}
 
-bool CSdkContext::Start() {
-  if (!m_bOwner || IsRunning()) return false;
-  // Objects made before the start (outside any context) would otherwise outlive the order.
-  SetState(EState::kOpen);
-  DestroyAll();
-  SetState(EState::kRunning);
-  for (const Slot& slot : kSlots) slot.make();
-  return true;
-}
+CSdkContext* CSdkContext::Current() { return static_cast<CSdkContext*>(SdkGate().Current()); }
 
-void CSdkContext::Stop() {
-  if (!IsRunning()) return;
-  SetState(EState::kStopping);
-  // Every worker thread ends before the first object goes: the workers use the objects.
-  NOVAService::StopWorkers();
-  if (LMLoggerService* logger = LMLoggerService::PeekInstance()) logger->StopWriter();
-  DestroyAll();
-  SetState(EState::kStopped);
-}
+std::vector<std::string> CSdkContext::ObjectNames() { return NamesOf(kObjects, kObjectCount); }
 
-bool CSdkContext::IsRunning() const {
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  return m_bOwner && gState == EState::kRunning;
-}
+std::vector<std::string> CSdkContext::AliveObjects() { return AliveOf(kObjects, kObjectCount); }
 
-CSdkContext* CSdkContext::Current() {
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  return gCurrent;
-}
-
-void CSdkContext::DestroyAll() {
-  for (size_t i = sizeof(kSlots) / sizeof(kSlots[0]); i-- > 0;) kSlots[i].destroy();
-}
-
-std::vector<std::string> CSdkContext::ObjectNames() {
-  std::vector<std::string> names;
-  for (const Slot& slot : kSlots) names.emplace_back(slot.name);
-  return names;
-}
-
-std::vector<std::string> CSdkContext::AliveObjects() {
-  std::vector<std::string> names;
-  for (const Slot& slot : kSlots) {
-    if (slot.alive()) names.emplace_back(slot.name);
-  }
-  return names;
-}
-
-size_t CSdkContext::RefusedCount() {
-  std::lock_guard<std::mutex> lock(gStateMutex);
-  return gRefusedCount;
-}
+size_t CSdkContext::RefusedCount() { return SdkGate().RefusedCount(); }
 
 }  // namespace NOVA

@@ -22,12 +22,10 @@ public:
   }
 };
 
-// Never destroyed: a logger may still log during static destruction. Every logger a fresh SDK
-// context makes starts with it too.
+// Never destroyed: a logger may still log during static destruction. It serves whichever
+// logger is the program's, also one a fresh SDK context makes.
 const bool kInstalled = [] {
-  auto* listener = new CaptureListener;
-  NOVA::LMLoggerService::SetDefaultLogListener(listener);
-  NOVA::LMLoggerService::GetInstance()->SetLogListener(listener);
+  NOVA::LMLoggerService::SetProgramLogListener(new CaptureListener);
   return true;
 }();
 

@@ -36,7 +36,7 @@ const char* BaseFileName(const char* path) {
   return slash ? slash + 1 : path;
 }
 
-std::atomic<ILogListener*> gDefaultListener{nullptr};
+std::atomic<ILogListener*> gProgramListener{nullptr};
 
 }  // namespace
 
@@ -51,11 +51,10 @@ LMLoggerService::LMLoggerService()
   m_pUploadStrategies = std::move(strategies);
   m_pOwnUploader = std::make_unique<LogArchiveUploader>(this);
   m_pUploader.store(m_pOwnUploader.get());
-  m_pListener.store(gDefaultListener.load(std::memory_order_acquire), std::memory_order_release);
 }
 
-void LMLoggerService::SetDefaultLogListener(ILogListener* listener) {
-  gDefaultListener.store(listener, std::memory_order_release);
+void LMLoggerService::SetProgramLogListener(ILogListener* listener) {
+  gProgramListener.store(listener, std::memory_order_release);
 }
 
 LMLoggerService::~LMLoggerService() {
@@ -170,7 +169,9 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
   std::unique_ptr<LogRecord> record =
       LogRecord::Create(base, line, LevelName(level), tagText, text, len, lm::WallMs());
 
-  if (ILogListener* listener = m_pListener.load(std::memory_order_acquire)) {
+  ILogListener* listener = m_pListener.load(std::memory_order_acquire);
+  if (!listener && PeekInstance() == this) listener = gProgramListener.load(std::memory_order_acquire);
+  if (listener) {
     const std::string message(text, len);
     const LogLineParts parts{level, base, line, tagText, message.c_str()};
     listener->OnLogLine(record->GetText(), parts);

@@ -40,9 +40,9 @@ public:
   // transaction.
   static ILoggerService* GetLoggerService();
 
-  // The listener each logger made afterwards starts with (not owned; null for none): a
-  // program's record sink outlives the SDK's shut-down and the next start.
-  static void SetDefaultLogListener(ILogListener* listener);
+  // The listener of the program's logger (the one GetInstance makes, now or after a fresh
+  // start) while it has none of its own; not owned, null for none.
+  static void SetProgramLogListener(ILogListener* listener);
 
   // "off", "error", "event", "info", "debug" for 0 to 4; "off" for anything else.
   static const char* LevelName(int level);
