@@ -6,6 +6,14 @@ LMRetentionData* LMRetentionData::GetInstancePtr() {
   return &instance;
 }
 
+void LMRetentionData::setPresentFigures(int32_t perDay, int32_t triggerPoint, int32_t beanAmount,
+                                        int32_t givenCount, bool lastGivenToday) {
+  m_nPresentCountPerDay = perDay;
+  m_nTriggerPresentPoint = triggerPoint;
+  m_nPresentBeanAmount = beanAmount;
+  m_nLeftSubsidyTimes = lastGivenToday ? static_cast<int32_t>(int64_t{perDay} - givenCount) : perDay;
+}
+
 NewbieGiftBagData* NewbieGiftBagData::getInstance() {
   static NewbieGiftBagData* instance = new NewbieGiftBagData();
   return instance;

@@ -15,6 +15,11 @@ public:
   LMRetentionData() = default;
   virtual ~LMRetentionData() = default;
 
+  // Takes the bean-present figures of the player's economic record: presents left today are
+  // those of a day less the ones given, when the last one was given today.
+  void setPresentFigures(int32_t perDay, int32_t triggerPoint, int32_t beanAmount, int32_t givenCount,
+                         bool lastGivenToday);
+
   int32_t m_enumLastShowType = 0;
   bool m_bIsMissionComplete = false;
   bool m_bIsMissionAlmostDone = false;

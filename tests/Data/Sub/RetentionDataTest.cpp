@@ -20,6 +20,14 @@ TEST(LMRetentionData, FreshFigures) {
   EXPECT_FALSE(data.m_bIsSelfReallyBroken);
   EXPECT_FALSE(data.m_bHasTotalDailyNextDay);
   EXPECT_EQ(LMRetentionData::GetInstancePtr(), LMRetentionData::GetInstancePtr());
+
+  data.setPresentFigures(3, 1500, 2500, 1, true);
+  EXPECT_EQ(data.m_nPresentCountPerDay, 3);
+  EXPECT_EQ(data.m_nTriggerPresentPoint, 1500);
+  EXPECT_EQ(data.m_nPresentBeanAmount, 2500);
+  EXPECT_EQ(data.m_nLeftSubsidyTimes, 2);
+  data.setPresentFigures(3, 1500, 2500, 1, false);  // the last present was given another day
+  EXPECT_EQ(data.m_nLeftSubsidyTimes, 3);
 }
 
 std::unique_ptr<NewbieGiftDayItem> Day(int32_t day, int32_t got) {
