@@ -2,6 +2,7 @@
 #include "engine/core/runtime/CCApplication.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/runtime/CCDirector.h"
@@ -51,6 +52,9 @@ int CCApplication::run() {
   CCDirector* director = CCDirector::sharedDirector();
   m_uFramesRun = 0;
   uint64_t lastFrameMs = lm::MonotonicMs();
+  // Frames are due on a timeline of whole intervals: the clock counts whole milliseconds, and
+  // waiting a whole interval after each frame's millisecond ran 1/60 s frames at 17 ms.
+  double dueMs = 0;
   bool first = true;
   for (;;) {
     if (view->isEndRequested() || director->isEnded()) break;
@@ -58,12 +62,17 @@ int CCApplication::run() {
     double intervalMs = director->getAnimationInterval() * 1000.0;
     uint64_t now = lm::MonotonicMs();
     double elapsedMs = static_cast<double>(now - lastFrameMs);
-    if (!first && elapsedMs < intervalMs) {
-      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>((intervalMs - elapsedMs) * 1000.0)));
+    if (!first && static_cast<double>(now) < dueMs) {
+      // To the first millisecond of the clock at or after the due time.
+      std::this_thread::sleep_for(std::chrono::microseconds(
+          static_cast<int64_t>((std::ceil(dueMs) - static_cast<double>(now)) * 1000.0)));
       continue;
     }
     // The first frame's time is the interval, not the time the launch took.
     float dt = first ? static_cast<float>(intervalMs / 1000.0) : static_cast<float>(elapsedMs / 1000.0);
+    // A frame later than a whole interval starts the timeline again rather than catching up.
+    dueMs = first || static_cast<double>(now) - dueMs >= intervalMs ? static_cast<double>(now) + intervalMs
+                                                                    : dueMs + intervalMs;
     first = false;
     lastFrameMs = now;
     director->mainLoop(dt);

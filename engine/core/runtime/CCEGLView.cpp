@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/input/CCIMEDispatcher.h"
+#include "engine/core/input/CCTouch.h"
 #include "engine/core/runtime/CCApplication.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 
 namespace cocos2d {
 
@@ -78,8 +82,7 @@ void CCEGLView::updateDesignResolution() {
   m_fScaleY = sy;
   float viewW = m_obDesignResolutionSize.width * sx;
   float viewH = m_obDesignResolutionSize.height * sy;
-  m_obViewPortRect =
-      CCRect((m_obScreenSize.width - viewW) / 2, (m_obScreenSize.height - viewH) / 2, viewW, viewH);
+  m_obViewPortRect = CCRect((m_obScreenSize.width - viewW) / 2, (m_obScreenSize.height - viewH) / 2, viewW, viewH);
 }
 
 CCSize CCEGLView::getDesignResolutionSize() const {
@@ -163,6 +166,72 @@ CCSize CCEGLView::calNormalResolution() const {
 
 bool CCEGLView::isLowResolution() const {
   return m_obDesktopClientSize.width < m_obNormalSize.width || m_obDesktopClientSize.height < m_obNormalSize.height;
+}
+
+CCEGLView::~CCEGLView() { CC_SAFE_RELEASE(m_pTouch); }
+
+CCPoint CCEGLView::convertToDesign(float x, float y) const {
+  const float resize = m_fResizeScale > 0 ? m_fResizeScale : 1.f;
+  x /= resize;
+  y /= resize;
+  return CCPoint((x - m_obViewPortRect.origin.x) / m_fScaleX,
+                 (m_obScreenSize.height - y - m_obViewPortRect.origin.y) / m_fScaleY);
+}
+
+namespace {
+CCTouchDispatcher* touchDispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }
+}  // namespace
+
+void CCEGLView::handleMouseDown(int button, float x, float y) {
+  const CCPoint p = convertToDesign(x, y);
+  setLastTouch(p);
+  if (m_nPressedButton >= 0) return;  // one press at a time
+  if (!m_pTouch) m_pTouch = new CCTouch();
+  m_pTouch->startAt(p);
+  m_nPressedButton = button;
+  touchDispatcher()->touchBegan(m_pTouch, button);
+}
+
+void CCEGLView::handleMouseUp(int button, float x, float y) {
+  const CCPoint p = convertToDesign(x, y);
+  setLastTouch(p);
+  if (m_nPressedButton != button || !m_pTouch) return;
+  m_pTouch->setTouchInfo(0, p.x, p.y);
+  m_nPressedButton = -1;
+  touchDispatcher()->touchEnded(m_pTouch, button);
+}
+
+void CCEGLView::handleMouseMove(float x, float y) {
+  const CCPoint p = convertToDesign(x, y);
+  setLastTouch(p);
+  if (!m_pTouch) {
+    m_pTouch = new CCTouch();
+    m_pTouch->startAt(p);
+  }
+  m_pTouch->setTouchInfo(0, p.x, p.y);
+  if (m_nPressedButton >= 0)
+    touchDispatcher()->touchMoved(m_pTouch);
+  else
+    touchDispatcher()->touchHover(m_pTouch);
+}
+
+void CCEGLView::handleMouseWheel(float delta, float x, float y) {
+  const CCPoint p = convertToDesign(x, y);
+  CCTouch touch;
+  touch.startAt(p);
+  touchDispatcher()->touchWheel(&touch, delta);
+}
+
+void CCEGLView::handleKeyDown(int virtualKey) {
+  const int kEscape = 27, kApps = 93, kBackspace = 8;
+  if (virtualKey == kEscape) CCKeypadDispatcher::sharedDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+  if (virtualKey == kApps) CCKeypadDispatcher::sharedDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
+  if (virtualKey == kBackspace) CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+  CCIMEDispatcher::sharedDispatcher()->dispatchKeydown(virtualKey);
+}
+
+void CCEGLView::handleCharInput(const std::string& text) {
+  CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(text.size()));
 }
 
 }  // namespace cocos2d

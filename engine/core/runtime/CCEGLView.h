@@ -9,6 +9,8 @@
 
 namespace cocos2d {
 
+class CCTouch;
+
 enum ResolutionPolicy {
   kResolutionExactFit,
   kResolutionNoBorder,
@@ -99,9 +101,26 @@ public:
   // Whether a window is drawn (false: headless).
   bool isHeadless() const { return true; }
 
+  // --- input injection: points in window pixels from the client area's top-left corner
+  // (as the window reports them), turned into design coordinates (y up) after the resize
+  // scale. Presses and releases carry the button (kCCMouseButton...); a move with a button
+  // down drags, without one it hovers; a wheel step's delta is positive away from the user.
+  void handleMouseDown(int button, float x, float y);
+  void handleMouseUp(int button, float x, float y);
+  void handleMouseMove(float x, float y);
+  void handleMouseWheel(float delta, float x, float y);
+  // Windows virtual-key codes: Escape and the context-menu key go to the keypad
+  // dispatcher, backspace deletes in the attached text field, every key is passed on.
+  void handleKeyDown(int virtualKey);
+  // Typed text, UTF-8.
+  void handleCharInput(const std::string& text);
+  // Window pixels to design coordinates.
+  CCPoint convertToDesign(float x, float y) const;
+  bool isMouseDown() const { return m_nPressedButton >= 0; }
+
 private:
   CCEGLView();
-  ~CCEGLView() = default;
+  ~CCEGLView();
   void updateDesignResolution();
   // Frame size change by a window operation; tells the application.
   void resizeFrame(const CCSize& size);
@@ -124,6 +143,8 @@ private:
   int m_nTitleHeight = 40;
   float m_fResizeScale = 1.f;
   CCPoint m_obLastTouch;
+  CCTouch* m_pTouch = nullptr;  // the mouse's one touch
+  int m_nPressedButton = -1;
   CCPoint m_obPreviousTouch;
   CCPoint m_obImePosition;
   CursorKind m_eCursor = kCursorCustArrow;

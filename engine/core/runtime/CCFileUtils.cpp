@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/base/CCLog.h"
+#include "platform/ProgramDir.h"
 
 namespace cocos2d {
 
@@ -22,13 +23,10 @@ std::string withSlash(std::string path) {
   return path;
 }
 
-std::string executableFolder() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  if (n <= 0) return "./";
-  std::string path(buffer, static_cast<size_t>(n));
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+// The program's folder (--program-dir, else the executable's), which the SDK's paths follow too.
+std::string programFolder() {
+  const std::string dir = lm::ProgramDir();
+  return dir.empty() ? "./" : dir;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -87,7 +85,7 @@ void CCFileUtils::purgeFileUtils() {
   g_fileUtils = nullptr;
 }
 
-CCFileUtils::CCFileUtils() : m_strDefaultResRootPath(executableFolder()) {}
+CCFileUtils::CCFileUtils() : m_strDefaultResRootPath(programFolder()) {}
 
 CCFileUtils::~CCFileUtils() = default;
 

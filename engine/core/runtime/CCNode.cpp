@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/actions/CCActionManager.h"
 #include "engine/core/base/CCArray.h"
@@ -374,26 +375,22 @@ void CCNode::visit() {
     return;
   }
   sortAllChildren();
-  // Handlers may remove children (this node's or their own) during the walk: hold the
-  // array and the current child, and re-check the bounds at every step.
-  CCArray* children = m_pChildren;
-  children->retain();
-  unsigned int i = 0;
-  for (; i < children->count(); ++i) {
-    CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
-    if (child->m_nZOrder >= 0) break;
+  // Handlers may add or remove children (this node's or their own) during the walk: the
+  // children present when it began are held and visited, each while it is still attached.
+  std::vector<CCNode*> children;
+  children.reserve(m_pChildren->count());
+  for (unsigned int k = 0; k < m_pChildren->count(); ++k) {
+    CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(k));
     child->retain();
-    child->visit();
-    child->release();
+    children.push_back(child);
   }
+  size_t i = 0;
+  for (; i < children.size() && children[i]->m_nZOrder < 0; ++i)
+    if (children[i]->m_pParent == this) children[i]->visit();
   draw();
-  for (; i < children->count(); ++i) {
-    CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
-    child->retain();
-    child->visit();
-    child->release();
-  }
-  children->release();
+  for (; i < children.size(); ++i)
+    if (children[i]->m_pParent == this) children[i]->visit();
+  for (CCNode* child : children) child->release();
 }
 
 void CCNode::setScheduler(CCScheduler* scheduler) {

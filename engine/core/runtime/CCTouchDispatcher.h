@@ -1,25 +1,93 @@
-// The director's touch dispatcher. Here: whether the operations overlay takes the mouse
-// (set at launch); touch delegates and targeted dispatch live with the input module.
+// Routes pointer input to touch delegates. Targeted delegates are served in priority order
+// (lower value first, then in order of adding); one that claims a press gets its moves and
+// release, and a swallowing one hides them from those after it. Hover and wheel steps go
+// down the same order until a swallowing delegate takes them. Delegates may be added or
+// removed while input is dispatched: removal takes effect at once, addition after.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
 
+class CCEvent;
+class CCTouch;
+
+// The receiving side. The button argument (kCCMouseButton...) and the hover and wheel
+// handlers are additions of this engine build.
+class CCTouchDelegate {
+public:
+  virtual ~CCTouchDelegate() = default;
+  virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event, int button) {
+    (void)touch, (void)event, (void)button;
+    return false;
+  }
+  virtual void ccTouchMoved(CCTouch* touch, CCEvent* event) { (void)touch, (void)event; }
+  virtual void ccTouchEnded(CCTouch* touch, CCEvent* event, int button) { (void)touch, (void)event, (void)button; }
+  virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event) { (void)touch, (void)event; }
+  // The pointer moved without a press; true when the delegate is under it.
+  virtual bool ccTouchHover(CCTouch* touch, CCEvent* event) {
+    (void)touch, (void)event;
+    return false;
+  }
+  // One wheel step at the pointer: `touch` is at the pointer, `delta` positive away from
+  // the user. True when the delegate used it.
+  virtual bool ccTouchWheel(CCTouch* touch, CCEvent* event, float delta) {
+    (void)touch, (void)event, (void)delta;
+    return false;
+  }
+};
+
 class CCTouchDispatcher : public CCObject {
 public:
   CCTouchDispatcher() = default;
+  ~CCTouchDispatcher() override;
 
   bool init() { return true; }
 
-  // While set, mouse input belongs to the operations overlay drawn above the scene.
+  // A delegate already added keeps its first priority and swallowing.
+  void addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches);
+  void removeDelegate(CCTouchDelegate* delegate);
+  void removeAllDelegates();
+  void setPriority(int priority, CCTouchDelegate* delegate);
+  bool hasDelegate(CCTouchDelegate* delegate) const;
+
+  // While set, mouse input belongs to the operations overlay drawn above the scene and
+  // reaches no delegate.
   void setMouseCassia(bool enabled) { m_bMouseCassia = enabled; }
   bool isMouseCassia() const { return m_bMouseCassia; }
-
   void setDispatchEvents(bool dispatch) { m_bDispatchEvents = dispatch; }
   bool isDispatchEvents() const { return m_bDispatchEvents; }
 
+  // Input from the view, in design coordinates.
+  void touchBegan(CCTouch* touch, int button);
+  void touchMoved(CCTouch* touch);
+  void touchEnded(CCTouch* touch, int button);
+  void touchCancelled(CCTouch* touch);
+  void touchHover(CCTouch* touch);
+  void touchWheel(CCTouch* touch, float delta);
+
 private:
+  struct Handler {
+    CCTouchDelegate* delegate;
+    int priority;
+    bool swallows;
+    bool claimed;  // took the current press
+    bool removed;
+  };
+  enum Phase { kMoved, kEnded, kCancelled };
+
+  bool accepting() const { return m_bDispatchEvents && !m_bMouseCassia; }
+  void forClaimed(CCTouch* touch, Phase phase, int button);
+  void flushPending();
+  // Offers hover or wheel input down the order until a swallowing delegate takes it.
+  void offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer);
+
+  std::vector<Handler> m_handlers;  // sorted by priority, stable
+  std::vector<Handler> m_toAdd;
+  int m_nLocked = 0;
   bool m_bMouseCassia = false;
   bool m_bDispatchEvents = true;
 };

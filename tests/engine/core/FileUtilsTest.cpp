@@ -5,6 +5,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/runtime/CCFileUtils.h"
+#include "platform/ProgramDir.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;
@@ -106,6 +107,13 @@ TEST_F(FileUtilsTest, RootAndWritableFolders) {
   EXPECT_FALSE(fresh.getDefaultResRootPath().empty());
   EXPECT_EQ(fresh.getDefaultResRootPath().back(), '/');
   EXPECT_TRUE(fresh.isFileExist(fresh.getDefaultResRootPath() + "engine_core_tests"));
+  // ... or the program folder given in its place, which the SDK's files follow as well.
+  lm::SetProgramDir(m_dir.path() + "/program");
+  m_dir.write("program/res/a.txt", "a");
+  CCFileUtils moved;
+  lm::SetProgramDir("");
+  EXPECT_EQ(moved.getDefaultResRootPath(), m_dir.path() + "/program/");
+  EXPECT_EQ(moved.getStringFromFile("res/a.txt"), "a");
 }
 
 TEST(FileUtilsPaths, NormalizeAndExtractName) {

@@ -190,6 +190,31 @@ TEST_F(NodeTest, RemovingNodesDuringTheParentsVisitIsSafe) {
   root->release();
 }
 
+TEST_F(NodeTest, EveryChildPresentWhenTheVisitBeganAndStillAttachedIsVisited) {
+  std::vector<std::string> log;
+  TestNode* root = TestNode::make("root", &log);
+  root->retain();
+  TestNode* below = TestNode::make("below", &log);
+  TestNode* first = TestNode::make("first", &log);
+  root->addChild(below, -1);
+  root->addChild(first, 1);
+  root->addChild(TestNode::make("second", &log), 2);
+  root->addChild(TestNode::make("third", &log), 3);
+  // A child that removes itself, and one that adds a child: the next siblings are still
+  // drawn this frame, the added child from the next one.
+  below->onDraw = [below]() { below->removeFromParent(); };
+  first->onDraw = [first, root, &log]() {
+    first->removeFromParent();
+    root->addChild(TestNode::make("added", &log), 0);
+  };
+  root->visit();
+  EXPECT_EQ(log, (std::vector<std::string>{"below", "root", "first", "second", "third"}));
+  log.clear();
+  root->visit();
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "added", "second", "third"}));
+  root->release();
+}
+
 TEST_F(NodeTest, EnterAndExitFollowTheRunningSceneAndPauseScheduling) {
   std::vector<std::string> log;
   CCScene* scene = CCScene::create();

@@ -1,0 +1,59 @@
+// Frame pacing of the idle client: the real run loop for 600 frames at the default interval
+// (1/60 s) over an empty scene, reporting the frames per second it kept and the process CPU
+// time per frame. One run takes about ten seconds.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "engine/core/runtime/CCApplication.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/runtime/CCScene.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class IdleApp : public CCApplication {
+public:
+  bool applicationDidFinishLaunching() override {
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setOpenGLView(CCEGLView::sharedOpenGLView());
+    director->runWithScene(CCScene::create());
+    return true;
+  }
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+};
+
+double ProcessCpuSeconds() {
+  rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+void BM_IdleFramePacing(benchmark::State& state) {
+  constexpr unsigned kFrames = 600;
+  double fps = 0;
+  double cpuPerFrame = 0;
+  for (auto _ : state) {
+    IdleApp app;
+    app.setFrameLimit(kFrames);
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    app.run();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    cpuPerFrame = (ProcessCpuSeconds() - cpuBefore) / kFrames;
+    // The first frame runs at once: 600 frames span 599 intervals.
+    fps = (kFrames - 1) / wall.count();
+    CCDirector::purgeSharedDirector();
+    CCEGLView::purgeSharedOpenGLView();
+  }
+  state.counters["fps"] = fps;
+  state.counters["cpu_us_per_frame"] = cpuPerFrame * 1e6;
+}
+BENCHMARK(BM_IdleFramePacing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

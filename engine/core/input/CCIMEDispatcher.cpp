@@ -1,0 +1,92 @@
+// Keyboard dispatch.
+#include "engine/core/input/CCIMEDispatcher.h"
+
+#include <algorithm>
+
+namespace cocos2d {
+
+CCIMEDelegate::CCIMEDelegate() { CCIMEDispatcher::sharedDispatcher()->addDelegate(this); }
+
+CCIMEDelegate::~CCIMEDelegate() { CCIMEDispatcher::sharedDispatcher()->removeDelegate(this); }
+
+bool CCIMEDelegate::attachWithIME() { return CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(this); }
+
+bool CCIMEDelegate::detachWithIME() { return CCIMEDispatcher::sharedDispatcher()->detachDelegateWithIME(this); }
+
+CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher() {
+  static CCIMEDispatcher dispatcher;
+  return &dispatcher;
+}
+
+void CCIMEDispatcher::addDelegate(CCIMEDelegate* delegate) {
+  if (delegate && std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end())
+    m_delegates.push_back(delegate);
+}
+
+void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate) {
+  m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate), m_delegates.end());
+  if (m_pAttached == delegate) m_pAttached = nullptr;
+}
+
+bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate) {
+  if (!delegate || std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end()) return false;
+  if (m_pAttached == delegate) return true;
+  // The one attached now must let go first.
+  if (m_pAttached) {
+    if (!m_pAttached->canDetachWithIME()) return false;
+    CCIMEDelegate* old = m_pAttached;
+    m_pAttached = nullptr;
+    old->didDetachWithIME();
+  }
+  if (!delegate->canAttachWithIME()) return false;
+  m_pAttached = delegate;
+  delegate->didAttachWithIME();
+  return true;
+}
+
+bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* delegate) {
+  if (!delegate || m_pAttached != delegate || !delegate->canDetachWithIME()) return false;
+  m_pAttached = nullptr;
+  delegate->didDetachWithIME();
+  return true;
+}
+
+void CCIMEDispatcher::dispatchInsertText(const char* text, int len) {
+  if (m_pAttached && text && len > 0) m_pAttached->insertText(text, len);
+}
+
+void CCIMEDispatcher::dispatchDeleteBackward() {
+  if (m_pAttached) m_pAttached->deleteBackward();
+}
+
+void CCIMEDispatcher::dispatchKeydown(int virtualKey) {
+  if (m_pAttached) m_pAttached->keydownEvent(virtualKey);
+}
+
+CCKeypadDispatcher* CCKeypadDispatcher::sharedDispatcher() {
+  static CCKeypadDispatcher dispatcher;
+  return &dispatcher;
+}
+
+void CCKeypadDispatcher::addDelegate(CCKeypadDelegate* delegate) {
+  if (delegate && std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end())
+    m_delegates.push_back(delegate);
+}
+
+void CCKeypadDispatcher::removeDelegate(CCKeypadDelegate* delegate) {
+  m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate), m_delegates.end());
+}
+
+bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType msgType) {
+  if (m_delegates.empty()) return false;
+  // A copy: a delegate may remove itself.
+  const std::vector<CCKeypadDelegate*> delegates = m_delegates;
+  for (CCKeypadDelegate* d : delegates) {
+    if (std::find(m_delegates.begin(), m_delegates.end(), d) == m_delegates.end()) continue;
+    if (msgType == kTypeBackClicked) d->keyBackClicked();
+    if (msgType == kTypeMenuClicked) d->keyMenuClicked();
+  }
+  return true;
+}
+
+}  // namespace cocos2d

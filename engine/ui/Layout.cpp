@@ -1,0 +1,345 @@
+// Layouts.
+#include "engine/ui/Layout.h"
+
+#include <vector>
+
+#include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCCreate.h"
+#include "engine/core/sprites/CCScale9Sprite.h"
+#include "engine/core/sprites/CCSprite.h"
+#include "engine/ui/LayoutParameter.h"
+
+namespace cocos2d {
+namespace ui {
+
+namespace {
+// The background picture sits below every child.
+const int kBackGroundImageZ = -2;
+
+std::vector<Widget*> childWidgets(CCNode* node) {
+  std::vector<Widget*> widgets;
+  if (CCArray* children = node->getChildren())
+    for (CCObject* object : children->data())
+      if (Widget* w = dynamic_cast<Widget*>(object)) widgets.push_back(w);
+  return widgets;
+}
+
+// The scaled size of a child.
+CCSize placedSize(Widget* child) {
+  return CCSize(child->getSize().width * child->getScaleX(), child->getSize().height * child->getScaleY());
+}
+
+// What a linear layout needs of a child.
+struct LinearPlacement {
+  LinearGravity gravity;
+  Margin margin;
+  CCPoint anchor;
+  CCSize size;
+};
+
+LinearPlacement linearPlacement(Widget* child) {
+  LinearLayoutParameter* p = dynamic_cast<LinearLayoutParameter*>(child->getLayoutParameter(LAYOUT_PARAMETER_LINEAR));
+  return LinearPlacement{p ? p->getGravity() : LINEAR_GRAVITY_NONE, p ? p->getMargin() : Margin(),
+                         child->getAnchorPoint(), placedSize(child)};
+}
+}  // namespace
+
+Layout* Layout::create() {
+  return ccCreateAutoreleased<Layout>([](Layout* l) { return l->init(); });
+}
+
+Layout::Layout() = default;
+
+Layout::~Layout() = default;
+
+bool Layout::init() {
+  if (!Widget::init()) return false;
+  ignoreContentAdaptWithSize(false);
+  setSize(CCSizeZero);
+  setBright(true);
+  setAnchorPoint(CCPointZero);
+  return true;
+}
+
+void Layout::setLayoutType(LayoutType type) {
+  m_eLayoutType = type;
+  requestDoLayout();
+}
+
+void Layout::addChild(CCNode* child, int zOrder, int tag) {
+  Widget::addChild(child, zOrder, tag);
+  requestDoLayout();
+}
+
+void Layout::removeChild(CCNode* child, bool cleanup) {
+  if (child == m_pBackGroundImage) m_pBackGroundImage = nullptr;
+  Widget::removeChild(child, cleanup);
+  requestDoLayout();
+}
+
+void Layout::removeAllChildrenWithCleanup(bool cleanup) {
+  m_pBackGroundImage = nullptr;
+  Widget::removeAllChildrenWithCleanup(cleanup);
+  requestDoLayout();
+}
+
+void Layout::visit() {
+  if (!m_bVisible) return;
+  if (m_bDoLayoutDirty) doLayout();
+  Widget::visit();
+}
+
+void Layout::onSizeChanged() {
+  Widget::onSizeChanged();
+  fitBackGroundImage();
+  requestDoLayout();
+}
+
+void Layout::doLayout() {
+  m_bDoLayoutDirty = false;
+  switch (m_eLayoutType) {
+    case LAYOUT_LINEAR_VERTICAL:
+      doLinearVertical();
+      break;
+    case LAYOUT_LINEAR_HORIZONTAL:
+      doLinearHorizontal();
+      break;
+    case LAYOUT_RELATIVE:
+      doRelative();
+      break;
+    case LAYOUT_ABSOLUTE:
+      break;
+  }
+}
+
+void Layout::doLinearVertical() {
+  // From the top down: each child below the previous one's bottom margin.
+  float top = m_size.height;
+  for (Widget* child : childWidgets(this)) {
+    const LinearPlacement lp = linearPlacement(child);
+    const LinearGravity gravity = lp.gravity;
+    const Margin& m = lp.margin;
+    const CCPoint& ap = lp.anchor;
+    const CCSize& cs = lp.size;
+    float x = ap.x * cs.width;
+    float y = top - (1.f - ap.y) * cs.height;
+    if (gravity == LINEAR_GRAVITY_RIGHT) x = m_size.width - (1.f - ap.x) * cs.width;
+    if (gravity == LINEAR_GRAVITY_CENTER_HORIZONTAL) x = m_size.width / 2 - cs.width * (0.5f - ap.x);
+    x += gravity == LINEAR_GRAVITY_RIGHT ? -m.right : m.left;
+    y -= m.top;
+    child->setPosition(CCPoint(x, y));
+    top = y - ap.y * cs.height - m.bottom;
+  }
+}
+
+void Layout::doLinearHorizontal() {
+  // From the left: each child after the previous one's right margin.
+  float left = 0.f;
+  for (Widget* child : childWidgets(this)) {
+    const LinearPlacement lp = linearPlacement(child);
+    const LinearGravity gravity = lp.gravity;
+    const Margin& m = lp.margin;
+    const CCPoint& ap = lp.anchor;
+    const CCSize& cs = lp.size;
+    float x = left + ap.x * cs.width;
+    float y = m_size.height - (1.f - ap.y) * cs.height;
+    if (gravity == LINEAR_GRAVITY_BOTTOM) y = ap.y * cs.height;
+    if (gravity == LINEAR_GRAVITY_CENTER_VERTICAL) y = m_size.height / 2 - cs.height * (0.5f - ap.y);
+    x += m.left;
+    y += gravity == LINEAR_GRAVITY_BOTTOM ? m.bottom : -m.top;
+    child->setPosition(CCPoint(x, y));
+    left = x + (1.f - ap.x) * cs.width + m.right;
+  }
+}
+
+void Layout::doRelative() {
+  const std::vector<Widget*> children = childWidgets(this);
+  // A child placed against a sibling waits until the sibling is placed: passes repeat
+  // until nothing changes (at most one per child).
+  std::vector<bool> placed(children.size(), false);
+  auto findSibling = [&children, &placed](const std::string& name, bool* isPlaced) -> Widget* {
+    for (size_t i = 0; i < children.size(); ++i) {
+      RelativeLayoutParameter* p =
+          dynamic_cast<RelativeLayoutParameter*>(children[i]->getLayoutParameter(LAYOUT_PARAMETER_RELATIVE));
+      if (p && !name.empty() && p->getRelativeName() == name) {
+        *isPlaced = placed[i];
+        return children[i];
+      }
+    }
+    return nullptr;
+  };
+  for (size_t pass = 0; pass <= children.size(); ++pass) {
+    bool progress = false;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (placed[i]) continue;
+      Widget* child = children[i];
+      RelativeLayoutParameter* p =
+          dynamic_cast<RelativeLayoutParameter*>(child->getLayoutParameter(LAYOUT_PARAMETER_RELATIVE));
+      const RelativeAlign align = p ? p->getAlign() : RELATIVE_ALIGN_NONE;
+      const Margin m = p ? p->getMargin() : Margin();
+      const CCPoint ap = child->getAnchorPoint();
+      const CCSize cs = placedSize(child);
+      const float W = m_size.width, H = m_size.height;
+      float x = child->getPositionX(), y = child->getPositionY();
+      // Positions of the child's anchor for each edge it may be put against.
+      const float atLeft = ap.x * cs.width, atRight = W - (1.f - ap.x) * cs.width;
+      const float atBottom = ap.y * cs.height, atTop = H - (1.f - ap.y) * cs.height;
+      const float centreX = W / 2 - cs.width * (0.5f - ap.x), centreY = H / 2 - cs.height * (0.5f - ap.y);
+      if (align >= RELATIVE_LOCATION_ABOVE_LEFTALIGN) {
+        bool siblingPlaced = false;
+        Widget* sibling = p ? findSibling(p->getRelativeToWidgetName(), &siblingPlaced) : nullptr;
+        if (sibling && !siblingPlaced) continue;  // after the sibling
+        if (sibling) {
+          const float sl = sibling->getLeftInParent(), sr = sibling->getRightInParent();
+          const float sb = sibling->getBottomInParent(), st = sibling->getTopInParent();
+          const float scx = (sl + sr) / 2, scy = (sb + st) / 2;
+          // Beside the sibling: x against its left or right edge or centred on it,
+          // y against its bottom or top edge or centred on it.
+          const float leftOf = sl - (1.f - ap.x) * cs.width - m.right, rightOf = sr + ap.x * cs.width + m.left;
+          const float alignLeft = sl + ap.x * cs.width + m.left, alignRight = sr - (1.f - ap.x) * cs.width - m.right;
+          const float centredX = scx - cs.width * (0.5f - ap.x), centredY = scy - cs.height * (0.5f - ap.y);
+          const float above = st + ap.y * cs.height + m.bottom, below = sb - (1.f - ap.y) * cs.height - m.top;
+          const float alignTop = st - (1.f - ap.y) * cs.height - m.top, alignBottom = sb + ap.y * cs.height + m.bottom;
+          struct Spot {
+            RelativeAlign align;
+            float x, y;
+          };
+          const Spot kSpots[] = {
+              {RELATIVE_LOCATION_ABOVE_LEFTALIGN, alignLeft, above},
+              {RELATIVE_LOCATION_ABOVE_CENTER, centredX, above},
+              {RELATIVE_LOCATION_ABOVE_RIGHTALIGN, alignRight, above},
+              {RELATIVE_LOCATION_LEFT_OF_TOPALIGN, leftOf, alignTop},
+              {RELATIVE_LOCATION_LEFT_OF_CENTER, leftOf, centredY},
+              {RELATIVE_LOCATION_LEFT_OF_BOTTOMALIGN, leftOf, alignBottom},
+              {RELATIVE_LOCATION_RIGHT_OF_TOPALIGN, rightOf, alignTop},
+              {RELATIVE_LOCATION_RIGHT_OF_CENTER, rightOf, centredY},
+              {RELATIVE_LOCATION_RIGHT_OF_BOTTOMALIGN, rightOf, alignBottom},
+              {RELATIVE_LOCATION_BELOW_LEFTALIGN, alignLeft, below},
+              {RELATIVE_LOCATION_BELOW_CENTER, centredX, below},
+              {RELATIVE_LOCATION_BELOW_RIGHTALIGN, alignRight, below},
+          };
+          for (const Spot& spot : kSpots) {
+            if (spot.align != align) continue;
+            x = spot.x;
+            y = spot.y;
+          }
+        }
+      } else {
+        switch (align) {
+          case RELATIVE_ALIGN_PARENT_TOP_LEFT:
+            x = atLeft + m.left;
+            y = atTop - m.top;
+            break;
+          case RELATIVE_ALIGN_PARENT_TOP_CENTER_HORIZONTAL:
+            x = centreX;
+            y = atTop - m.top;
+            break;
+          case RELATIVE_ALIGN_PARENT_TOP_RIGHT:
+            x = atRight - m.right;
+            y = atTop - m.top;
+            break;
+          case RELATIVE_ALIGN_PARENT_LEFT_CENTER_VERTICAL:
+            x = atLeft + m.left;
+            y = centreY;
+            break;
+          case RELATIVE_CENTER_IN_PARENT:
+            x = centreX;
+            y = centreY;
+            break;
+          case RELATIVE_ALIGN_PARENT_RIGHT_CENTER_VERTICAL:
+            x = atRight - m.right;
+            y = centreY;
+            break;
+          case RELATIVE_ALIGN_PARENT_LEFT_BOTTOM:
+            x = atLeft + m.left;
+            y = atBottom + m.bottom;
+            break;
+          case RELATIVE_ALIGN_PARENT_BOTTOM_CENTER_HORIZONTAL:
+            x = centreX;
+            y = atBottom + m.bottom;
+            break;
+          case RELATIVE_ALIGN_PARENT_RIGHT_BOTTOM:
+            x = atRight - m.right;
+            y = atBottom + m.bottom;
+            break;
+          default:
+            break;
+        }
+      }
+      child->setPosition(CCPoint(x, y));
+      placed[i] = true;
+      progress = true;
+    }
+    if (!progress) break;
+  }
+}
+
+void Layout::setBackGroundColor(const ccColor3B& start, const ccColor3B& end) {
+  m_gStartColor = start;
+  m_gEndColor = end;
+}
+
+void Layout::setBackGroundImage(const char* fileName, TextureResType type) {
+  if (!fileName || !*fileName) return;
+  removeBackGroundImage();
+  m_strBackGroundImageFile = fileName;
+  m_eBackGroundImageTexType = type;
+  CCNode* renderer = nullptr;
+  if (m_bBackGroundScale9Enabled) {
+    renderer = type == UI_TEX_TYPE_PLIST
+                   ? CCScale9Sprite::createWithSpriteFrameName(fileName, m_backGroundImageCapInsets)
+                   : CCScale9Sprite::create(fileName, CCRectZero, m_backGroundImageCapInsets);
+  } else {
+    renderer = type == UI_TEX_TYPE_PLIST ? CCSprite::createWithSpriteFrameName(fileName) : CCSprite::create(fileName);
+  }
+  if (!renderer) return;
+  m_pBackGroundImage = renderer;
+  Widget::addChild(renderer, kBackGroundImageZ, -1);
+  fitBackGroundImage();
+}
+
+void Layout::setBackGroundImageScale9Enabled(bool enabled) {
+  if (enabled == m_bBackGroundScale9Enabled) return;
+  m_bBackGroundScale9Enabled = enabled;
+  if (!m_strBackGroundImageFile.empty())
+    setBackGroundImage(m_strBackGroundImageFile.c_str(), m_eBackGroundImageTexType);
+}
+
+void Layout::setBackGroundImageCapInsets(const CCRect& capInsets) {
+  m_backGroundImageCapInsets = capInsets;
+  if (CCScale9Sprite* s9 = dynamic_cast<CCScale9Sprite*>(m_pBackGroundImage)) s9->setCapInsets(capInsets);
+}
+
+void Layout::removeBackGroundImage() {
+  if (m_pBackGroundImage) Widget::removeChild(m_pBackGroundImage, true);
+  m_pBackGroundImage = nullptr;
+  m_strBackGroundImageFile.clear();
+}
+
+void Layout::fitBackGroundImage() {
+  if (!m_pBackGroundImage) return;
+  m_pBackGroundImage->setPosition(CCPoint(m_size.width / 2, m_size.height / 2));
+  if (CCScale9Sprite* s9 = dynamic_cast<CCScale9Sprite*>(m_pBackGroundImage)) s9->setPreferredSize(m_size);
+}
+
+Widget* Layout::createCloneInstance() { return Layout::create(); }
+
+void Layout::copySpecialProperties(Widget* model) {
+  Layout* layout = dynamic_cast<Layout*>(model);
+  if (!layout) return;
+  setBackGroundImageScale9Enabled(layout->m_bBackGroundScale9Enabled);
+  m_backGroundImageCapInsets = layout->m_backGroundImageCapInsets;
+  if (!layout->m_strBackGroundImageFile.empty())
+    setBackGroundImage(layout->m_strBackGroundImageFile.c_str(), layout->m_eBackGroundImageTexType);
+  m_eColorType = layout->m_eColorType;
+  m_cColor = layout->m_cColor;
+  m_gStartColor = layout->m_gStartColor;
+  m_gEndColor = layout->m_gEndColor;
+  m_cColorOpacity = layout->m_cColorOpacity;
+  m_alongVector = layout->m_alongVector;
+  m_bClippingEnabled = layout->m_bClippingEnabled;
+  setLayoutType(layout->m_eLayoutType);
+}
+
+}  // namespace ui
+}  // namespace cocos2d

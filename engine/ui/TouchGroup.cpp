@@ -1,0 +1,162 @@
+// The widget layer.
+#include "engine/ui/TouchGroup.h"
+
+#include <vector>
+
+#include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCCreate.h"
+#include "engine/core/input/CCTouch.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/ui/Layout.h"
+
+namespace cocos2d {
+namespace ui {
+
+namespace {
+// Child widgets from the top-most (drawn last) to the bottom-most.
+std::vector<Widget*> topFirst(Widget* widget) {
+  std::vector<Widget*> widgets;
+  widget->sortAllChildren();
+  if (CCArray* children = widget->getChildren())
+    for (unsigned int i = children->count(); i > 0; --i)
+      if (Widget* w = dynamic_cast<Widget*>(children->objectAtIndex(i - 1))) widgets.push_back(w);
+  return widgets;
+}
+
+CCTouchDispatcher* dispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }
+}  // namespace
+
+TouchGroup* TouchGroup::create() {
+  return ccCreateAutoreleased<TouchGroup>([](TouchGroup* g) { return g->init(); });
+}
+
+TouchGroup::TouchGroup() = default;
+
+TouchGroup::~TouchGroup() {
+  if (m_bRegistered) dispatcher()->removeDelegate(this);
+  for (Widget* w : m_selected) w->release();
+  CC_SAFE_RELEASE(m_pHoveredWidget);
+}
+
+bool TouchGroup::init() {
+  if (!CCLayer::init()) return false;
+  m_pRootWidget = Layout::create();
+  m_pRootWidget->setSize(getContentSize());
+  addChild(m_pRootWidget);
+  return true;
+}
+
+void TouchGroup::onEnter() {
+  CCLayer::onEnter();
+  if (!m_bRegistered) {
+    dispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    m_bRegistered = true;
+  }
+}
+
+void TouchGroup::onExit() {
+  if (m_bRegistered) {
+    dispatcher()->removeDelegate(this);
+    m_bRegistered = false;
+  }
+  setHovered(nullptr);
+  CCLayer::onExit();
+}
+
+void TouchGroup::setTouchPriority(int priority) {
+  m_nTouchPriority = priority;
+  if (m_bRegistered) dispatcher()->setPriority(priority, this);
+}
+
+void TouchGroup::addWidget(Widget* widget) { m_pRootWidget->addChild(widget); }
+
+void TouchGroup::removeWidget(Widget* widget) { m_pRootWidget->removeChild(widget, true); }
+
+void TouchGroup::clear() { m_pRootWidget->removeAllChildrenWithCleanup(true); }
+
+Widget* TouchGroup::getWidgetByName(const char* name) { return m_pRootWidget->getOffspringByName(name); }
+
+bool TouchGroup::pressWalk(Widget* widget, CCTouch* touch, CCEvent* event) {
+  if (!widget->isVisible() || widget->isIgnoreInput()) return false;
+  for (Widget* child : topFirst(widget))
+    if (pressWalk(child, touch, event)) return true;
+  if (!widget->onTouchBegan(touch, event)) return false;
+  widget->retain();
+  m_selected.push_back(widget);
+  return true;
+}
+
+bool TouchGroup::ccTouchBegan(CCTouch* touch, CCEvent* event, int button) {
+  (void)button;
+  for (Widget* w : m_selected) w->release();
+  m_selected.clear();
+  if (!m_bVisible) return false;
+  pressWalk(m_pRootWidget, touch, event);
+  return !m_selected.empty();
+}
+
+void TouchGroup::ccTouchMoved(CCTouch* touch, CCEvent* event) {
+  const std::vector<Widget*> selected = m_selected;
+  for (Widget* w : selected) w->onTouchMoved(touch, event);
+}
+
+void TouchGroup::ccTouchEnded(CCTouch* touch, CCEvent* event, int button) {
+  std::vector<Widget*> selected;
+  selected.swap(m_selected);
+  for (Widget* w : selected) {
+    w->onTouchEnded(touch, event, button);
+    w->release();
+  }
+}
+
+void TouchGroup::ccTouchCancelled(CCTouch* touch, CCEvent* event) {
+  std::vector<Widget*> selected;
+  selected.swap(m_selected);
+  for (Widget* w : selected) {
+    w->onTouchCancelled(touch, event);
+    w->release();
+  }
+}
+
+Widget* TouchGroup::hoverWalk(Widget* widget, CCTouch* touch, CCEvent* event) {
+  if (!widget->isVisible() || widget->isIgnoreInput()) return nullptr;
+  for (Widget* child : topFirst(widget))
+    if (Widget* hit = hoverWalk(child, touch, event)) return hit;
+  return widget->onTouchHover(touch, event) ? widget : nullptr;
+}
+
+void TouchGroup::setHovered(Widget* widget) {
+  if (widget == m_pHoveredWidget) return;
+  Widget* old = m_pHoveredWidget;
+  m_pHoveredWidget = widget;
+  CC_SAFE_RETAIN(widget);
+  if (old) {
+    old->setHovered(false);
+    old->release();
+  }
+  if (widget) widget->setHovered(true);
+}
+
+bool TouchGroup::ccTouchHover(CCTouch* touch, CCEvent* event) {
+  Widget* hit = m_bVisible ? hoverWalk(m_pRootWidget, touch, event) : nullptr;
+  setHovered(hit);
+  return hit != nullptr;
+}
+
+bool TouchGroup::wheelWalk(Widget* widget, const CCPoint& point, float delta) {
+  if (!widget->isVisible() || widget->isIgnoreInput()) return false;
+  for (Widget* child : topFirst(widget))
+    if (wheelWalk(child, point, delta)) return true;
+  if (widget->isWheelPassThrough() || !widget->hitTest(point) || !widget->clippingParentAreaContainPoint(point))
+    return false;
+  // One wheel step: from the pointer, by the step along y.
+  return widget->onTouchWheel(point, CCPoint(point.x, point.y + delta));
+}
+
+bool TouchGroup::ccTouchWheel(CCTouch* touch, CCEvent* event, float delta) {
+  (void)event;
+  return m_bVisible && wheelWalk(m_pRootWidget, touch->getLocation(), delta);
+}
+
+}  // namespace ui
+}  // namespace cocos2d

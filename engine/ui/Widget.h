@@ -1,0 +1,246 @@
+// The GUI widget base: a coloured node with a size, touch handling that reports event
+// kinds to a listener, press and hover states with hooks for subclasses, sizes and
+// positions relative to the parent, layout parameters, and cloning that keeps the class.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/runtime/CCNodeRGBA.h"
+
+namespace cocos2d {
+
+class CCEvent;
+class CCTouch;
+
+namespace ui {
+
+class LayoutParameter;
+
+// Touch event kinds reported to a widget's listener.
+enum TouchEventType {
+  TOUCH_EVENT_BEGAN = 0,
+  TOUCH_EVENT_MOVED = 1,
+  TOUCH_EVENT_ENDED = 2,           // a click: released on the widget
+  TOUCH_EVENT_CANCELED = 3,        // released off the widget
+  TOUCH_EVENT_RIGHT_RELEASED = 4,  // the right button released on the widget
+  TOUCH_EVENT_CANCEL = 5,          // the press was cancelled by the system
+  TOUCH_EVENT_HOVER_IN = 6,
+  TOUCH_EVENT_HOVER_OUT = 7,
+  TOUCH_EVENT_DOUBLE_CLICK = 8,  // a second click at the same place within 0.3 s
+};
+
+typedef void (CCObject::*SEL_TouchEvent)(CCObject*, TouchEventType);
+#define toucheventselector(_SELECTOR) static_cast<cocos2d::ui::SEL_TouchEvent>(&_SELECTOR)
+
+enum SizeType {
+  SIZE_ABSOLUTE = 0,
+  SIZE_PERCENT = 1,
+  SIZE_WIDTH_PERCENT = 3,   // width follows the parent, height stays
+  SIZE_HEIGHT_PERCENT = 4,  // height follows the parent, width stays
+};
+
+enum PositionType {
+  POSITION_ABSOLUTE = 0,
+  POSITION_PERCENT = 1,
+};
+
+enum BrightStyle {
+  BRIGHT_NONE = -1,
+  BRIGHT_NORMAL,
+  BRIGHT_HIGHLIGHT,
+};
+
+enum LayoutParameterType {
+  LAYOUT_PARAMETER_NONE = 0,
+  LAYOUT_PARAMETER_LINEAR,
+  LAYOUT_PARAMETER_RELATIVE,
+};
+
+class Widget : public CCNodeRGBA {
+public:
+  static Widget* create();
+  Widget();
+  ~Widget() override;
+
+  bool init() override;
+
+  // --- states
+  virtual void setEnabled(bool enabled);
+  bool isEnabled() const { return m_bEnabled; }
+  // A bright widget shows its normal or highlighted look, a dark one the disabled look.
+  void setBright(bool bright);
+  bool isBright() const { return m_bBright; }
+  void setBrightStyle(BrightStyle style);
+  BrightStyle getBrightStyle() const { return m_eBrightStyle; }
+  virtual void setTouchEnabled(bool enabled) { m_bTouchEnabled = enabled; }
+  bool isTouchEnabled() const { return m_bTouchEnabled; }
+  void setFocused(bool focused);
+  bool isFocused() const { return m_bFocused; }
+  // Whether the last press hit this widget.
+  bool isHitted() const { return m_bHitted; }
+  bool isHovered() const { return m_bHovered; }
+
+  // --- flags of this engine build
+  // Drawn after the scene walk, with the deferred drawing.
+  void setDelayDraw(bool delay) { m_bDelayDraw = delay; }
+  bool isDelayDraw() const { return m_bDelayDraw; }
+  // The widget itself takes no touch; its children still do.
+  void setTouchChildrenOnly(bool only) { m_bTouchChildrenOnly = only; }
+  bool isTouchChildrenOnly() const { return m_bTouchChildrenOnly; }
+  // Keeps the widget at its pixel size when the window is scaled.
+  void setResizeCompensation(bool compensate) { m_bResizeCompensation = compensate; }
+  bool isResizeCompensation() const { return m_bResizeCompensation; }
+  // True for every widget: the wheel passes through it to those below. A widget whose flag
+  // is false receives wheel steps from the touch group.
+  void setWheelPassThrough(bool passThrough) { m_bWheelPassThrough = passThrough; }
+  bool isWheelPassThrough() const { return m_bWheelPassThrough; }
+  // Ignored by hit tests, hover and wheel, with its whole subtree.
+  void setIgnoreInput(bool ignore) { m_bIgnoreInput = ignore; }
+  bool isIgnoreInput() const { return m_bIgnoreInput; }
+
+  // --- size and position
+  virtual void setSize(const CCSize& size);
+  const CCSize& getSize() const { return m_size; }
+  const CCSize& getCustomSize() const { return m_customSize; }
+  void setSizePercent(const CCPoint& percent);
+  const CCPoint& getSizePercent() const { return m_sizePercent; }
+  void setSizeType(SizeType type) { m_eSizeType = type; }
+  SizeType getSizeType() const { return m_eSizeType; }
+  // When set, the widget's size is its content's (a picture's or a text's) and not the one
+  // given; off, the given size wins.
+  virtual void ignoreContentAdaptWithSize(bool ignore);
+  bool isIgnoreContentAdaptWithSize() const { return m_bIgnoreSize; }
+  void setPosition(const CCPoint& position) override;
+  using CCNode::setPosition;
+  void setPositionPercent(const CCPoint& percent);
+  const CCPoint& getPositionPercent() const { return m_positionPercent; }
+  void setPositionType(PositionType type) { m_ePositionType = type; }
+  PositionType getPositionType() const { return m_ePositionType; }
+  // Sizes and positions given in percent follow the parent's size.
+  void updateSizeAndPosition();
+  void updateSizeAndPosition(const CCSize& parentSize);
+  float getLeftInParent() const;
+  float getBottomInParent() const;
+  float getRightInParent() const;
+  float getTopInParent() const;
+  CCSize getContentSizeOf() const { return m_size; }
+
+  // --- hit testing
+  // Whether the world point lies in the widget's size (edges included).
+  virtual bool hitTest(const CCPoint& worldPoint);
+  // Containers that clip what lies outside them say so.
+  virtual bool isClippingEnabled() const { return false; }
+  // Whether every clipping ancestor contains the point.
+  bool clippingParentAreaContainPoint(const CCPoint& worldPoint);
+  // The nearest ancestor that is a widget, or null.
+  Widget* getWidgetParent() const;
+
+  // --- touch handling, called by the touch group
+  virtual bool onTouchBegan(CCTouch* touch, CCEvent* event);
+  virtual void onTouchMoved(CCTouch* touch, CCEvent* event);
+  // `button` is kCCMouseButton...; the right button reports 4 instead of 2.
+  virtual void onTouchEnded(CCTouch* touch, CCEvent* event, int button);
+  void onTouchEnded(CCTouch* touch, CCEvent* event) { onTouchEnded(touch, event, 0); }
+  virtual void onTouchCancelled(CCTouch* touch, CCEvent* event);
+  // Whether the pointer is over the widget (enabled and touch-enabled, or already hovered).
+  virtual bool onTouchHover(CCTouch* touch, CCEvent* event);
+  // One wheel step from `first` towards `second`; true when used.
+  virtual bool onTouchWheel(const CCPoint& first, const CCPoint& second);
+  // The touch group's hover bookkeeping: 6 when the pointer enters, 7 when it leaves.
+  void setHovered(bool hovered);
+
+  void addTouchEventListener(CCObject* target, SEL_TouchEvent selector);
+  CCObject* getTouchEventTarget() const { return m_pTouchEventListener; }
+  SEL_TouchEvent getTouchEventSelector() const { return m_pfnTouchEventSelector; }
+
+  const CCPoint& getTouchStartPos() const { return m_touchStartPos; }
+  const CCPoint& getTouchMovePos() const { return m_touchMovePos; }
+  const CCPoint& getTouchEndPos() const { return m_touchEndPos; }
+
+  // --- children
+  // The first direct child widget with the name (virtual: containers look into their
+  // inner parts).
+  virtual Widget* getChildByName(const char* name);
+  // The first widget with the name below this one, depth first, parents before children.
+  Widget* getOffspringByName(const char* name);
+  void setLayoutParameter(LayoutParameter* parameter);
+  LayoutParameter* getLayoutParameter(LayoutParameterType type) const;
+
+  // --- cloning: the clone is made by createCloneInstance (a subclass returns its own
+  // class), takes the common properties, the special ones (copySpecialProperties) and
+  // clones of the child widgets.
+  Widget* clone();
+  virtual std::string getDescription() const { return "Widget"; }
+
+  void setColor(const ccColor3B& color) override;
+  void setOpacity(GLubyte opacity) override;
+  void setFlipX(bool flipX);
+  void setFlipY(bool flipY);
+  bool isFlipX() const { return m_bFlipX; }
+  bool isFlipY() const { return m_bFlipY; }
+
+  void onEnter() override;
+
+protected:
+  // Set-up hooks: renderers are made once, at init.
+  virtual void initRenderer() {}
+  virtual void onSizeChanged();
+  // The size the widget would have from its content; its size when it has none.
+  virtual const CCSize& getContentSizeForAdapt() const { return m_size; }
+  virtual void onPressStateChangedToNormal() {}
+  virtual void onPressStateChangedToPressed() {}
+  virtual void onPressStateChangedToDisabled() {}
+  virtual void onStateChangedToHoverIn() {}
+  virtual void onStateChangedToHoverOut() {}
+  virtual void onStateChangedToPress() {}
+  virtual void updateTextureColor() {}
+  virtual void updateTextureOpacity() {}
+  virtual void updateFlippedX() {}
+  virtual void updateFlippedY() {}
+  virtual Widget* createCloneInstance();
+  virtual void copySpecialProperties(Widget* model) { (void)model; }
+  virtual void copyClonedWidgetChildren(Widget* model);
+  void copyProperties(Widget* model);
+  // Containers hear about a press on a child (0 began, 1 moved, 2 ended).
+  virtual void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint);
+  // Reports an event kind to the listener.
+  void reportTouchEvent(TouchEventType type);
+  virtual void releaseUpEvent();
+  virtual void cancelUpEvent();
+
+  bool m_bEnabled = true;
+  bool m_bBright = true;
+  bool m_bTouchEnabled = false;
+  bool m_bFocused = false;
+  bool m_bHitted = false;
+  bool m_bHovered = false;
+  BrightStyle m_eBrightStyle = BRIGHT_NONE;
+  bool m_bDelayDraw = false;
+  bool m_bTouchChildrenOnly = false;
+  bool m_bResizeCompensation = false;
+  bool m_bWheelPassThrough = true;
+  bool m_bIgnoreInput = false;
+  bool m_bIgnoreSize = false;
+  bool m_bFlipX = false;
+  bool m_bFlipY = false;
+
+  CCSize m_size;
+  CCSize m_customSize;
+  CCPoint m_sizePercent;
+  SizeType m_eSizeType = SIZE_ABSOLUTE;
+  CCPoint m_positionPercent;
+  PositionType m_ePositionType = POSITION_ABSOLUTE;
+
+  CCPoint m_touchStartPos, m_touchMovePos, m_touchEndPos;
+  CCObject* m_pTouchEventListener = nullptr;  // not retained
+  SEL_TouchEvent m_pfnTouchEventSelector = nullptr;
+  // The last click's release: a second press there within 0.3 s is a double click.
+  double m_lastClickTime = -1;
+  CCPoint m_lastClickPos;
+  bool m_bDoubleClickPending = false;
+  std::map<int, LayoutParameter*> m_layoutParameters;  // retained
+};
+
+}  // namespace ui
+}  // namespace cocos2d

@@ -1,0 +1,132 @@
+// Sizes and positions relative to the parent, and the linear and relative layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutParameter.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+class LayoutTest : public enginetest::UIFixture {};
+
+TEST_F(LayoutTest, PercentSizesAndPositionsFollowAParentResize) {
+  Layout* parent = make<Layout>("parent", 0, 0, 400, 200);
+  m_group->addWidget(parent);
+  struct Case {
+    SizeType type;
+    CCPoint percent;
+    CCSize custom;
+    CCSize before, after;  // parent 400 x 200, then 600 x 300
+  };
+  const Case kCases[] = {
+      {SIZE_PERCENT, ccp(0.5f, 0.5f), CCSize(10, 10), CCSize(200, 100), CCSize(300, 150)},
+      {SIZE_WIDTH_PERCENT, ccp(0.5f, 0.9f), CCSize(10, 40), CCSize(200, 40), CCSize(300, 40)},
+      {SIZE_HEIGHT_PERCENT, ccp(0.9f, 0.25f), CCSize(30, 10), CCSize(30, 50), CCSize(30, 75)},
+      {SIZE_ABSOLUTE, ccp(0.9f, 0.9f), CCSize(30, 10), CCSize(30, 10), CCSize(30, 10)},
+  };
+  std::vector<Widget*> children;
+  for (const auto& c : kCases) {
+    Widget* child = make<Widget>("child", 0, 0, c.custom.width, c.custom.height);
+    child->setSizeType(c.type);
+    child->setSizePercent(c.percent);
+    child->setPositionType(POSITION_PERCENT);
+    child->setPositionPercent(ccp(0.5f, 0.25f));
+    parent->addChild(child);
+    children.push_back(child);
+  }
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_TRUE(children[i]->getSize().equals(kCases[i].before)) << i;
+    EXPECT_EQ(children[i]->getPosition(), ccp(200, 50)) << i;
+  }
+  parent->setSize(CCSize(600, 300));
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_TRUE(children[i]->getSize().equals(kCases[i].after))
+        << i << ": " << children[i]->getSize().width << "x" << children[i]->getSize().height;
+    EXPECT_EQ(children[i]->getPosition(), ccp(300, 75)) << i;
+    EXPECT_TRUE(children[i]->getContentSize().equals(kCases[i].after)) << i;
+  }
+}
+
+// Places three 40 x 20 children (anchor 0.5) in a 200 x 100 layout and reads their centres.
+struct Placement {
+  const char* name;
+  LayoutType type;
+  std::vector<LayoutParameter*> (*params)();
+  std::vector<CCPoint> centres;
+};
+
+LinearLayoutParameter* linear(LinearGravity gravity, Margin margin) {
+  LinearLayoutParameter* p = LinearLayoutParameter::create();
+  p->setGravity(gravity);
+  p->setMargin(margin);
+  return p;
+}
+
+RelativeLayoutParameter* relative(RelativeAlign align, const char* name, const char* to, Margin margin) {
+  RelativeLayoutParameter* p = RelativeLayoutParameter::create();
+  p->setAlign(align);
+  p->setRelativeName(name);
+  p->setRelativeToWidgetName(to);
+  p->setMargin(margin);
+  return p;
+}
+
+TEST_F(LayoutTest, LinearAndRelativeLayoutsPlaceChildrenAsTheirParametersSay) {
+  const Placement kCases[] = {
+      {"vertical, gravities and margins",
+       LAYOUT_LINEAR_VERTICAL,
+       [] {
+         return std::vector<LayoutParameter*>{linear(LINEAR_GRAVITY_LEFT, Margin(5, 2, 0, 3)),
+                                              linear(LINEAR_GRAVITY_CENTER_HORIZONTAL, Margin()),
+                                              linear(LINEAR_GRAVITY_RIGHT, Margin(0, 4, 6, 0))};
+       },
+       // top 100: first 2 below, its bottom 78, then 3: second top 75; third 4 below 55.
+       {ccp(25, 88), ccp(100, 65), ccp(174, 41)}},
+      {"horizontal, gravities and margins",
+       LAYOUT_LINEAR_HORIZONTAL,
+       [] {
+         return std::vector<LayoutParameter*>{linear(LINEAR_GRAVITY_TOP, Margin(5, 2, 3, 0)),
+                                              linear(LINEAR_GRAVITY_CENTER_VERTICAL, Margin()),
+                                              linear(LINEAR_GRAVITY_BOTTOM, Margin(4, 0, 0, 6))};
+       },
+       {ccp(25, 88), ccp(68, 50), ccp(112, 16)}},
+      {"relative to the parent and to siblings",
+       LAYOUT_RELATIVE,
+       [] {
+         return std::vector<LayoutParameter*>{
+             relative(RELATIVE_LOCATION_RIGHT_OF_CENTER, "b", "a", Margin(10, 0, 0, 0)),  // waits for "a"
+             relative(RELATIVE_ALIGN_PARENT_TOP_LEFT, "a", "", Margin(5, 5, 0, 0)),
+             relative(RELATIVE_ALIGN_PARENT_RIGHT_BOTTOM, "c", "", Margin(0, 0, 2, 3))};
+       },
+       {ccp(75, 85), ccp(25, 85), ccp(178, 13)}},
+  };
+  for (const auto& c : kCases) {
+    Layout* layout = make<Layout>("layout", 0, 0, 200, 100);
+    layout->setLayoutType(c.type);
+    const std::vector<LayoutParameter*> params = c.params();
+    std::vector<Widget*> children;
+    for (LayoutParameter* p : params) {
+      Widget* child = make<Widget>("c", 0, 0, 40, 20);
+      child->setAnchorPoint(ccp(0.5f, 0.5f));
+      child->setLayoutParameter(p);
+      layout->addChild(child);
+      children.push_back(child);
+    }
+    m_group->addWidget(layout);
+    EXPECT_TRUE(layout->isLayoutDirty());
+    step();  // laid out before the walk
+    EXPECT_FALSE(layout->isLayoutDirty());
+    for (size_t i = 0; i < children.size(); ++i)
+      EXPECT_EQ(children[i]->getPosition(), c.centres[i])
+          << c.name << " #" << i << ": " << children[i]->getPositionX() << "," << children[i]->getPositionY();
+    m_group->removeWidget(layout);
+  }
+}
+
+}  // namespace

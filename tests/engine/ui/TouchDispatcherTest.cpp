@@ -1,0 +1,99 @@
+// The touch dispatcher: priorities, swallowing and claiming, and delegates added or
+// removed while a press is dispatched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+
+namespace {
+
+struct Delegate : CCTouchDelegate {
+  Delegate(std::vector<std::string>* log, std::string name, bool claims)
+      : log(log), name(std::move(name)), claims(claims) {}
+  bool ccTouchBegan(CCTouch*, CCEvent*, int) override {
+    log->push_back(name + " began");
+    if (onBegan) onBegan();
+    return claims;
+  }
+  void ccTouchEnded(CCTouch*, CCEvent*, int) override { log->push_back(name + " ended"); }
+  bool ccTouchHover(CCTouch*, CCEvent*) override {
+    log->push_back(name + " hover");
+    return claims;
+  }
+  std::vector<std::string>* log;
+  std::string name;
+  bool claims;
+  std::function<void()> onBegan;
+};
+
+class TouchDispatcherTest : public enginetest::UIFixture {
+protected:
+  CCTouchDispatcher* dispatcher() { return director()->getTouchDispatcher(); }
+};
+
+TEST_F(TouchDispatcherTest, PrioritiesSwallowingAndClaims) {
+  m_group->removeFromParent();  // only the delegates below
+  struct Case {
+    const char* name;
+    bool dialogClaims;
+    std::vector<std::string> want;
+  };
+  const Case kCases[] = {
+      // The dialog (-2) claims and swallows: the card panel (-1) and widgets (0) see nothing.
+      {"dialog takes it", true, {"notifier began", "dialog began", "notifier ended", "dialog ended"}},
+      // The dialog passes: the card panel claims without swallowing, the widgets take it too.
+      {"dialog passes",
+       false,
+       {"notifier began", "dialog began", "cards began", "widgets began", "notifier ended", "cards ended",
+        "widgets ended"}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> log;
+    Delegate notifier(&log, "notifier", true), dialog(&log, "dialog", c.dialogClaims), cards(&log, "cards", true),
+        widgets(&log, "widgets", true);
+    // Added out of order: the dispatcher sorts by priority.
+    dispatcher()->addTargetedDelegate(&widgets, 0, true);
+    dispatcher()->addTargetedDelegate(&cards, -1, false);
+    dispatcher()->addTargetedDelegate(&notifier, -100, false);
+    dispatcher()->addTargetedDelegate(&dialog, -2, true);
+    click(10, 10);
+    EXPECT_EQ(log, c.want) << c.name;
+    dispatcher()->removeAllDelegates();
+  }
+}
+
+TEST_F(TouchDispatcherTest, DelegatesAddedOrRemovedDuringADispatch) {
+  m_group->removeFromParent();
+  std::vector<std::string> log;
+  Delegate first(&log, "first", false), second(&log, "second", true), late(&log, "late", true);
+  first.onBegan = [&] {
+    dispatcher()->removeDelegate(&second);
+    dispatcher()->addTargetedDelegate(&late, -10, false);
+  };
+  dispatcher()->addTargetedDelegate(&first, -5, false);
+  dispatcher()->addTargetedDelegate(&second, 0, false);
+  press(10, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"first began"}));
+  release(10, 10);
+  log.clear();
+  first.onBegan = nullptr;
+  click(10, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"late began", "first began", "late ended"}));
+  // The operations overlay takes the mouse from everyone.
+  dispatcher()->setMouseCassia(true);
+  log.clear();
+  click(10, 10);
+  moveTo(20, 20);
+  EXPECT_TRUE(log.empty());
+  dispatcher()->setMouseCassia(false);
+  moveTo(30, 30);
+  EXPECT_EQ(log, (std::vector<std::string>{"late hover", "first hover"}));
+  dispatcher()->removeAllDelegates();
+}
+
+}  // namespace

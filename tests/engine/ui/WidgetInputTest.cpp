@@ -1,0 +1,151 @@
+// Widget input: which widget a click reaches, the event kinds of injected sequences, and
+// hover and wheel routing through the widget layer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+class WidgetInputTest : public enginetest::UIFixture {};
+
+TEST_F(WidgetInputTest, AClickReachesOnlyTheTopMostEnabledVisibleWidget) {
+  Layout* panel = make<Layout>("panel", 100, 100, 200, 200);
+  Widget* inner = make<Widget>("inner", 10, 10, 50, 50);
+  panel->addChild(inner);
+  Widget* cover = make<Widget>("cover", 150, 150, 100, 100);
+  m_group->addWidget(panel);
+  m_group->addWidget(cover);  // added later: above the panel
+  Layout* clip = make<Layout>("clip", 400, 0, 100, 100);
+  clip->setClippingEnabled(true);
+  Widget* outside = make<Widget>("outside", 150, 10, 50, 50);  // beyond the clip's right edge
+  clip->addChild(outside);
+  m_group->addWidget(clip);
+  Widget* base = make<Widget>("base", 600, 400, 100, 100);
+  Widget* disabled = make<Widget>("disabled", 600, 400, 50, 50);
+  disabled->setEnabled(false);
+  Widget* hidden = make<Widget>("hidden", 650, 450, 50, 50);
+  hidden->setVisible(false);
+  Widget* untouchable = make<Widget>("untouchable", 600, 450, 50, 50);
+  untouchable->setTouchEnabled(false);
+  m_group->addWidget(base);
+  m_group->addWidget(disabled);
+  m_group->addWidget(hidden);
+  m_group->addWidget(untouchable);
+  step();
+
+  struct Case {
+    CCPoint at;
+    const char* reached;  // "" for none
+  };
+  const Case kCases[] = {
+      {ccp(120, 120), "inner"}, {ccp(200, 120), "panel"}, {ccp(160, 160), "cover"},
+      {ccp(560, 20), ""},       {ccp(420, 20), "clip"},   {ccp(610, 410), "base"},
+      {ccp(660, 460), "base"},  {ccp(610, 460), "base"},  {ccp(750, 50), ""},
+  };
+  for (const auto& c : kCases) {
+    m_log->events.clear();
+    click(c.at.x, c.at.y);
+    const std::vector<std::string> want =
+        *c.reached ? std::vector<std::string>{std::string(c.reached) + ":0", std::string(c.reached) + ":2"}
+                   : std::vector<std::string>{};
+    EXPECT_EQ(m_log->events, want) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(WidgetInputTest, TouchKindsOfInjectedSequences) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;  // "p x y", "r x y", "R x y" (right), "P x y" (right press), "m x y", "t s"
+    std::vector<int> kinds;
+  };
+  const Case kCases[] = {
+      {"click", {"p 50 50", "r 50 50"}, {0, 2}},
+      {"press, drag out, release", {"p 50 50", "m 300 300", "r 300 300"}, {0, 1, 3}},
+      {"drag out and back", {"p 50 50", "m 300 300", "m 60 60", "r 60 60"}, {0, 1, 1, 2}},
+      {"right click", {"P 50 50", "R 50 50"}, {0, 4}},
+      {"hover in and out", {"m 50 50", "m 60 60", "m 300 300"}, {6, 7}},
+      {"double click within 0.3 s", {"p 50 50", "r 50 50", "t 0.2", "p 50 50", "r 50 50"}, {0, 2, 0, 8}},
+      {"two clicks 0.5 s apart", {"p 50 50", "r 50 50", "t 0.5", "p 50 50", "r 50 50"}, {0, 2, 0, 2}},
+      {"second click elsewhere", {"p 50 50", "r 50 50", "t 0.1", "p 80 80", "r 80 80"}, {0, 2, 0, 2}},
+  };
+  for (const auto& c : kCases) {
+    Widget* w = make<Widget>("w", 0, 0, 100, 100);
+    m_group->addWidget(w);
+    step();
+    m_log->events.clear();
+    for (const std::string& s : c.steps) {
+      char op = s[0];
+      float a = 0, b = 0;
+      sscanf(s.c_str() + 2, "%f %f", &a, &b);
+      if (op == 'p') press(a, b);
+      if (op == 'P') press(a, b, kCCMouseButtonRight);
+      if (op == 'r') release(a, b);
+      if (op == 'R') release(a, b, kCCMouseButtonRight);
+      if (op == 'm') moveTo(a, b);
+      if (op == 't') director()->mainLoop(a);
+    }
+    std::vector<std::string> want;
+    for (int k : c.kinds) want.push_back("w:" + std::to_string(k));
+    EXPECT_EQ(m_log->events, want) << c.name;
+    m_group->removeWidget(w);
+    moveTo(700, 500);  // leave nothing hovered
+  }
+}
+
+// Takes wheel steps and records them.
+class WheelWidget : public Widget {
+public:
+  static WheelWidget* create() {
+    WheelWidget* w = new WheelWidget();
+    w->init();
+    w->autorelease();
+    return w;
+  }
+  bool onTouchWheel(const CCPoint& first, const CCPoint& second) override {
+    steps.push_back(second.y - first.y);
+    return true;
+  }
+  std::vector<float> steps;
+};
+
+TEST_F(WidgetInputTest, WheelGoesToTheTopMostWidgetThatDoesNotPassItThrough) {
+  WheelWidget* list = make<WheelWidget>("list", 0, 0, 300, 300);
+  list->setWheelPassThrough(false);
+  Widget* item = make<Widget>("item", 10, 10, 50, 50);  // passes the wheel through
+  list->addChild(item);
+  WheelWidget* passing = make<WheelWidget>("passing", 400, 0, 100, 100);  // flag left on
+  m_group->addWidget(list);
+  m_group->addWidget(passing);
+  step();
+  wheel(120, 20, 20);
+  wheel(-120, 200, 200);
+  wheel(120, 420, 20);
+  EXPECT_EQ(list->steps, (std::vector<float>{120, -120}));
+  EXPECT_TRUE(passing->steps.empty());
+  list->setIgnoreInput(true);
+  wheel(120, 20, 20);
+  EXPECT_EQ(list->steps.size(), 2u);
+}
+
+TEST_F(WidgetInputTest, ListenerMayRemoveTheWidgetItIsTold) {
+  Widget* w = make<Widget>("gone", 0, 0, 100, 100);
+  m_group->addWidget(w);
+  step();
+  struct Remover : CCObject {
+    void onTouch(CCObject* sender, TouchEventType type) {
+      if (type == TOUCH_EVENT_ENDED) static_cast<Widget*>(sender)->removeFromParent();
+    }
+  } remover;
+  w->addTouchEventListener(&remover, toucheventselector(Remover::onTouch));
+  click(50, 50);
+  EXPECT_EQ(m_group->getWidgetByName("gone"), nullptr);
+  click(50, 50);  // nothing there any more
+}
+
+}  // namespace

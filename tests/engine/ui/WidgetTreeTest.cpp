@@ -1,0 +1,92 @@
+// Cloning keeps the class, its properties and its children; name look-ups over direct
+// children and over the whole tree.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/LayoutParameter.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+// A program-style subclass with a property of its own.
+class CardSlot : public Layout {
+public:
+  static CardSlot* create() {
+    CardSlot* slot = new CardSlot();
+    slot->init();
+    slot->autorelease();
+    return slot;
+  }
+  int cardValue = 0;
+
+protected:
+  Widget* createCloneInstance() override { return create(); }
+  void copySpecialProperties(Widget* model) override {
+    Layout::copySpecialProperties(model);
+    if (CardSlot* slot = dynamic_cast<CardSlot*>(model)) cardValue = slot->cardValue;
+  }
+};
+
+class WidgetTreeTest : public enginetest::UIFixture {};
+
+TEST_F(WidgetTreeTest, CloneReturnsTheSubclassWithItsPropertiesAndChildren) {
+  CardSlot* slot = make<CardSlot>("slot", 10, 20, 120, 80);
+  slot->cardValue = 42;
+  slot->setUserDataInt(7);
+  slot->setWheelPassThrough(false);
+  slot->setSizeType(SIZE_PERCENT);
+  slot->setSizePercent(ccp(0.25f, 0.5f));
+  slot->setLayoutType(LAYOUT_LINEAR_VERTICAL);
+  Widget* face = make<Widget>("face", 5, 5, 20, 30);
+  face->setLayoutParameter(LinearLayoutParameter::create());
+  slot->addChild(face, 3, 99);
+  face->addChild(make<Widget>("corner", 0, 0, 4, 4));
+
+  Widget* copy = slot->clone();
+  CardSlot* asSlot = dynamic_cast<CardSlot*>(copy);
+  ASSERT_NE(asSlot, nullptr);
+  EXPECT_NE(asSlot, slot);
+  EXPECT_EQ(asSlot->cardValue, 42);
+  EXPECT_EQ(asSlot->getName(), "slot");
+  EXPECT_EQ(asSlot->getUserDataInt(), 7u);
+  EXPECT_FALSE(asSlot->isWheelPassThrough());
+  EXPECT_TRUE(asSlot->isTouchEnabled());
+  EXPECT_EQ(asSlot->getSizeType(), SIZE_PERCENT);
+  EXPECT_EQ(asSlot->getSizePercent(), ccp(0.25f, 0.5f));
+  EXPECT_EQ(asSlot->getLayoutType(), LAYOUT_LINEAR_VERTICAL);
+  EXPECT_EQ(asSlot->getPosition(), ccp(10, 20));
+  EXPECT_TRUE(asSlot->getSize().equals(CCSize(120, 80)));
+  Widget* faceCopy = asSlot->getChildByName("face");
+  ASSERT_NE(faceCopy, nullptr);
+  EXPECT_NE(faceCopy, face);
+  EXPECT_EQ(faceCopy->getZOrder(), 3);
+  EXPECT_EQ(faceCopy->getTag(), 99);
+  EXPECT_NE(faceCopy->getLayoutParameter(LAYOUT_PARAMETER_LINEAR), nullptr);
+  EXPECT_NE(faceCopy->getLayoutParameter(LAYOUT_PARAMETER_LINEAR), face->getLayoutParameter(LAYOUT_PARAMETER_LINEAR));
+  EXPECT_NE(asSlot->getOffspringByName("corner"), nullptr);
+  EXPECT_EQ(faceCopy->getTouchEventTarget(), nullptr) << "listeners are bound again by the owner of the clone";
+}
+
+TEST_F(WidgetTreeTest, NameLookUpsDirectChildrenAndPreOrder) {
+  Layout* root = make<Layout>("root", 0, 0, 100, 100);
+  Widget* a = make<Widget>("a", 0, 0, 1, 1);
+  Widget* deep = make<Widget>("x", 0, 0, 1, 1);  // under a: found first in pre-order
+  Widget* b = make<Widget>("b", 0, 0, 1, 1);
+  Widget* shallow = make<Widget>("x", 0, 0, 1, 1);  // a direct child, after a
+  root->addChild(a);
+  a->addChild(deep);
+  root->addChild(b);
+  root->addChild(shallow);
+  EXPECT_EQ(root->getChildByName("x"), shallow);
+  EXPECT_EQ(root->getOffspringByName("x"), deep);
+  EXPECT_EQ(root->getChildByName("a"), a);
+  EXPECT_EQ(a->getChildByName("b"), nullptr);
+  EXPECT_EQ(root->getOffspringByName("missing"), nullptr);
+  EXPECT_EQ(root->getChildByName(nullptr), nullptr);
+}
+
+}  // namespace
