@@ -2,7 +2,8 @@
 """Fails when a file of the program includes a header of a layer it may not use.
 
 Usage: check_layers.py [--root DIR] [--ui-areas]
-       --ui-areas   prints the UI area plan (name;folder;target;uses) for the build to read
+       --ui-areas   prints the UI area plan, a line "area|folder|used,areas" each, for the
+                    build (cmake/LMUiArea.cmake) to read
 
 Every file under platform/, engine/ and client/ belongs to the layer of the longest folder in
 LAYERS that holds it; a quoted include names a file by its path under the source root, under
@@ -98,11 +99,13 @@ def all_layers():
 
 def reach(rows):
     """Every layer with the set of layers it may include (itself and all it uses, transitively)."""
-    uses = {name: set(u) for name, _, u in rows}
-    for name, u in uses.items():
+    uses = {}
+    for name, _, u in rows:
+        # A layer uses only layers listed before it, so the order has no cycle.
         for d in u:
             if d not in uses:
-                raise SystemExit(f"check_layers: layer '{name}' uses unknown layer '{d}'")
+                raise SystemExit(f"check_layers: layer '{name}' uses '{d}', which is not listed before it")
+        uses[name] = set(u)
     out = {}
     for name in uses:
         seen, todo = {name}, list(uses[name])
@@ -188,7 +191,7 @@ def main():
     if args.ui_areas:
         reach(all_layers())
         for name, folder, uses in UI_AREAS:
-            print(f"{name};{folder};{','.join(uses)}")
+            print(f"{name}|{folder}|{','.join(uses)}")
         return 0
     faults = check(args.root)
     for f in faults:
