@@ -1,6 +1,8 @@
 // The application callbacks, the window model and the real run loop.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScene.h"
 #include "engine/core/runtime/CCScheduler.h"
+#include "platform/Clock.h"
 
 using namespace cocos2d;
 
@@ -139,6 +142,43 @@ TEST_F(ApplicationTest, RunLoopStopsWhenTheWindowEndsTheApplication) {
   EXPECT_EQ(app.run(), 0);
   EXPECT_EQ(app.getFramesRun(), 2u);
   EXPECT_EQ(app.log.back(), "quit");
+}
+
+// A clock whose monotonic tick moves 4 ms each time it is read, so the loop's waiting is seen
+// in the clock's own time (each real wait is cut short by the next read).
+class TickingClock : public lm::IClock {
+public:
+  TickingClock() { lm::SetClock(this); }
+  ~TickingClock() override { lm::SetClock(nullptr); }
+  uint64_t MonotonicMs() const override { return m_ms.fetch_add(4); }
+  int64_t WallMs() const override { return 1767225600000LL; }
+
+private:
+  mutable std::atomic<uint64_t> m_ms{1000000};
+};
+
+class DtSum : public CCObject {
+public:
+  void update(float dt) override {
+    if (++frames > 1) sumMs += static_cast<double>(dt) * 1000.0;
+  }
+  int frames = 0;
+  double sumMs = 0;
+};
+
+// Frames keep to a timeline of whole intervals of 1/60 s on a clock of coarse steps: 12
+// intervals take 200 ms and a step's lateness, where waiting a whole interval after each
+// frame took 12 frames of 20 ms.
+TEST_F(ApplicationTest, RunLoopKeepsTheIntervalOnACoarseClock) {
+  TickingClock clock;
+  TestApp app;
+  DtSum frames;
+  director()->getScheduler()->scheduleUpdateForTarget(&frames, 0, false);
+  app.setFrameLimit(13);
+  EXPECT_EQ(app.run(), 0);
+  ASSERT_EQ(frames.frames, 13);
+  EXPECT_GE(frames.sumMs, 200.0);
+  EXPECT_LT(frames.sumMs, 216.0);
 }
 
 TEST_F(ApplicationTest, FailedLaunchRunsNoFrames) {
