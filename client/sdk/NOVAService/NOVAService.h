@@ -35,6 +35,7 @@ enum EServiceResult : int {
   // Any other transaction that cannot be had answers as the network transaction does.
   SERVICE_NO_TRANSACTION = 123070030,
   SERVICE_CANCELLED_BY_GAME = 123070040,
+  SERVICE_CANCELLED_BY_LOGOUT = 123070043,  // a room entry under way, cancelled by the logout
   SERVICE_DNS_NOT_RUNNING = 123050038,
 };
 

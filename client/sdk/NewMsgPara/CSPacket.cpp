@@ -170,21 +170,21 @@ int UnCompress(int kind, const char* source, int length, char* out, int* size) {
 const char* getCSPacketErrorString(int code) {
   switch (code) {
     case 0: return "no error";
-    case 123010010: return "the parameter value is null in the encoder system";
-    case 123010011: return "overrun the buffer's maximum limit in the encoder system";
-    case 123020010: return "the parameter value is null in the decoder system";
-    case 123020011: return "overrun the buffer's maximum limit in the decoder system";
-    case 123030010: return "creat msg failed";
-    case 123030011: return "overrun the buffer's maximum limit in the packet system";
-    case 123030012: return "the msg pointer is null";
-    case 123030013: return "overrun the crypt buffer's maximum limit in the packet system";
-    case 123040010: return "You cannot send data to a server to which you are not attached.";
-    case 123040011: return "the connector is null in the svr_connect system";
-    case 123040012: return "the parameter value is null in the svr_connect system";
-    case 123050010: return "the parameter value is null in the tcp_connector system";
-    case 123050011: return "invalid fd";
-    case 123050012: return "creat socket failed";
-    case 123050013: return "connect timeout";
+    case CS_ENCODE_NULL: return "the parameter value is null in the encoder system";
+    case CS_ENCODE_OVERRUN: return "overrun the buffer's maximum limit in the encoder system";
+    case CS_DECODE_NULL: return "the parameter value is null in the decoder system";
+    case CS_DECODE_OVERRUN: return "overrun the buffer's maximum limit in the decoder system";
+    case CS_CREATE_MSG_FAILED: return "creat msg failed";
+    case CS_PACKET_OVERRUN: return "overrun the buffer's maximum limit in the packet system";
+    case CS_NULL_MSG: return "the msg pointer is null";
+    case CS_CRYPT_OVERRUN: return "overrun the crypt buffer's maximum limit in the packet system";
+    case SVR_CONNECT_NOT_ATTACHED: return "You cannot send data to a server to which you are not attached.";
+    case SVR_CONNECT_NO_CONNECTOR: return "the connector is null in the svr_connect system";
+    case SVR_CONNECT_NULL_ARGUMENT: return "the parameter value is null in the svr_connect system";
+    case TCP_CONNECTOR_NULL_ARGUMENT: return "the parameter value is null in the tcp_connector system";
+    case TCP_CONNECTOR_NO_SOCKET: return "invalid fd";
+    case TCP_CONNECTOR_SOCKET_FAILED: return "creat socket failed";
+    case TCP_CONNECTOR_CONNECT_TIMEOUT: return "connect timeout";
     default: return "Unknow Error!";
   }
 }

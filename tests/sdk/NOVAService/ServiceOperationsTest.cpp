@@ -20,7 +20,7 @@ using sdktest::CallText;
 using Calls = std::vector<std::string>;
 
 constexpr int kForwarded = 123456;
-constexpr int kNoTransaction = 123070030;
+constexpr int kNoTransaction = NOVA::SERVICE_NO_TRANSACTION;
 
 class ServiceOperationsTest : public sdktest::SdkFixture {
 protected:
@@ -69,7 +69,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        [](NOVAService* s) { return s->Login("acct", "secret", 2, false, 4); },
        CallText("Login", 2, false, 4)},
       {"CancelLogin", "Login", true, [](NOVAService* s) { return s->CancelLogin(); },
-       "CancelLogin(123070040)"},
+       CallText("CancelLogin", NOVA::SERVICE_CANCELLED_BY_GAME)},
       {"ReqSceneOnline", "SceneOnline", true,
        [&](NOVAService* s) { return s->ReqSceneOnline(60, &seq); },
        CallText("ReqSceneOnline", 60, pSeq)},
@@ -212,7 +212,7 @@ TEST_F(ServiceOperationsTest, LoginsStoreTheAccountAndKeyFirst) {
 }
 
 TEST_F(ServiceOperationsTest, LogoutAnswersZeroWhateverTheProcedureGives) {
-  log.results["Logout"] = 123070043;
+  log.results["Logout"] = NOVA::SERVICE_CANCELLED_BY_LOGOUT;
   EXPECT_EQ(0, Service()->Logout(true));
   EXPECT_EQ(Calls{"Logout(1)"}, log.calls);
   transactions.absent = {"Logout"};
@@ -222,11 +222,11 @@ TEST_F(ServiceOperationsTest, LogoutAnswersZeroWhateverTheProcedureGives) {
 TEST_F(ServiceOperationsTest, CancelEnterRoomChoosesTheEntryByScene) {
   struct Case {
     uint32_t scene;
-    const char* expected;
+    std::string expected;
   };
   const Case kCases[] = {
-      {0, "Direct.CancelEnterRoom(123070040)"},
-      {9, "Quick.CancelEnterRoom(123070040)"},
+      {0, CallText("Direct.CancelEnterRoom", NOVA::SERVICE_CANCELLED_BY_GAME)},
+      {9, CallText("Quick.CancelEnterRoom", NOVA::SERVICE_CANCELLED_BY_GAME)},
   };
   for (const auto& c : kCases) {
     log.calls.clear();
@@ -302,8 +302,8 @@ TEST_F(ServiceOperationsTest, NameResolutionGoesToTheCacheWhenThereIsOne) {
   NOVA::DnsResolveRequest request;
   request.strDomain = "svr.example.com";
   request.nRequestId = 4;
-  log.results["ResolveDomainAsync"] = 123050038;
-  EXPECT_EQ(123050038, Service()->ResolveDomainAsync(request));
+  log.results["ResolveDomainAsync"] = NOVA::SERVICE_DNS_NOT_RUNNING;
+  EXPECT_EQ(NOVA::SERVICE_DNS_NOT_RUNNING, Service()->ResolveDomainAsync(request));
   EXPECT_EQ((Calls{CallText("ResolveDomain", "svr.example.com", static_cast<void*>(&id),
                             static_cast<void*>(&family)),
                    "ResolveDomainAsync(svr.example.com,4)"}),

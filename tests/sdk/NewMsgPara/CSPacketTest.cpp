@@ -12,6 +12,7 @@
 
 #include "sdk/NewMsgPara/CSPacket.h"
 #include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Transaction/MsgHead.h"
 #include "support/Bytes.h"
 #include "support/LogCapture.h"
 
@@ -25,14 +26,14 @@ public:
   explicit RawMsg(std::string bytes = "") : m_bytes(std::move(bytes)) {}
   int Pack(char* out, int capacity, int* length) override {
     lastCapacity = capacity;
-    if (static_cast<int>(m_bytes.size()) > capacity) return 123030011;
+    if (static_cast<int>(m_bytes.size()) > capacity) return NOVA::CS_PACKET_OVERRUN;
     std::memcpy(out, m_bytes.data(), m_bytes.size());
     *length = static_cast<int>(m_bytes.size());
     return 0;
   }
   int Unpack(const char* in, int length) override {
     m_bytes.assign(in, static_cast<size_t>(length));
-    return m_bytes.rfind("BAD", 0) == 0 ? 123030018 : 0;
+    return m_bytes.rfind("BAD", 0) == 0 ? NOVA::MSG_PARA_UNPACK_FAILED : 0;
   }
   const std::string& bytes() const { return m_bytes; }
   int lastCapacity = -1;
@@ -97,8 +98,8 @@ TEST_F(CSPacketTest, HeadLayoutOnTheWire) {
   EXPECT_EQ(head.chExtLen, 127);
   EXPECT_EQ(static_cast<uint8_t>(out[15]), 127);
   // A short output is never overrun.
-  EXPECT_EQ(head.Encode(out, 100, &len), 123010011);
-  EXPECT_EQ(head.Encode(nullptr, 100, &len), 123010010);
+  EXPECT_EQ(head.Encode(out, 100, &len), NOVA::CS_ENCODE_OVERRUN);
+  EXPECT_EQ(head.Encode(nullptr, 100, &len), NOVA::CS_ENCODE_NULL);
 }
 
 TEST_F(CSPacketTest, HeadValuesPerConnectionKind) {
@@ -167,9 +168,9 @@ TEST_F(CSPacketTest, CutsAStreamIntoPackets) {
     int consumed;
   };
   const Case kCases[] = {
-      {"15 bytes", 15, 123020011, 0},
-      {"head with its extension cut", 17, 123020010, 0},
-      {"head but not the body", a.size() - 1, 123030014, 0},
+      {"15 bytes", 15, NOVA::CS_DECODE_OVERRUN, 0},
+      {"head with its extension cut", 17, NOVA::CS_DECODE_NULL, 0},
+      {"head but not the body", a.size() - 1, NOVA::CS_INCOMPLETE, 0},
       {"exactly the first", a.size(), 0, static_cast<int>(a.size())},
       {"both: the first only", stream.size(), 0, static_cast<int>(a.size())},
   };
@@ -206,7 +207,7 @@ TEST_F(CSPacketTest, EncipheredBodiesRoundTripAndAFailureSkipsOnlyItsPacket) {
   p.SetKey("0123456789abcdef");
   int consumed = 0;
   lmtest::LogCapture capture;
-  EXPECT_EQ(p.Decode(stream.data(), static_cast<int>(stream.size()), &consumed), 123030019);
+  EXPECT_EQ(p.Decode(stream.data(), static_cast<int>(stream.size()), &consumed), NOVA::CS_DECRYPT_FAILED);
   EXPECT_EQ(consumed, static_cast<int>(damaged.size()));
   EXPECT_TRUE(capture.contains("[Err]SymDeCrypt failed."));
   int second = 0;
@@ -215,7 +216,7 @@ TEST_F(CSPacketTest, EncipheredBodiesRoundTripAndAFailureSkipsOnlyItsPacket) {
 
   CCSPacket wrongKey;
   wrongKey.SetKey("fedcba9876543210");
-  EXPECT_EQ(wrongKey.Decode(enc.data(), static_cast<int>(enc.size()), &consumed), 123030019);
+  EXPECT_EQ(wrongKey.Decode(enc.data(), static_cast<int>(enc.size()), &consumed), NOVA::CS_DECRYPT_FAILED);
 }
 
 TEST_F(CSPacketTest, EachCompressionKind) {
@@ -241,8 +242,8 @@ TEST_F(CSPacketTest, EachCompressionKind) {
       {"lz4", Packet(lz4, 0x04), 0, body},
       {"zlib", Packet(z, 0x08), 0, body},
       {"kind 3 is plain", Packet("as is", 0x0C), 0, "as is"},
-      {"broken zlib", Packet("not zlib at all", 0x08), 123030020, ""},
-      {"broken lz4", Packet(std::string(8, '\xFF'), 0x04), 123030020, ""},
+      {"broken zlib", Packet("not zlib at all", 0x08), NOVA::CS_UNCOMPRESS_FAILED, ""},
+      {"broken lz4", Packet(std::string(8, '\xFF'), 0x04), NOVA::CS_UNCOMPRESS_FAILED, ""},
   };
   for (const auto& c : kCases) {
     CCSPacket p;
@@ -275,7 +276,7 @@ TEST_F(CSPacketTest, ImpossibleLengthsAreProtocolErrors) {
     packet[15] = static_cast<char>(c.extLen);
     CCSPacket p;
     int consumed = 0;
-    EXPECT_EQ(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed), 123030011) << c.what;
+    EXPECT_EQ(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed), NOVA::CS_PACKET_OVERRUN) << c.what;
     EXPECT_EQ(consumed, static_cast<int>(packet.size())) << c.what;
   }
 }
@@ -284,17 +285,17 @@ TEST_F(CSPacketTest, EncodeRefusalsAndBodyBound) {
   CCSPacket p;
   char out[64];
   int len = 0;
-  EXPECT_EQ(p.Encode(out, sizeof out, &len), 123030012);
+  EXPECT_EQ(p.Encode(out, sizeof out, &len), NOVA::CS_NULL_MSG);
   // The message is told the room left by the head, and its refusal is returned.
   RawMsg big(std::string(100, 'b'));
   p.SetMsg(&big);
-  EXPECT_EQ(p.Encode(out, sizeof out, &len), 123030011);
+  EXPECT_EQ(p.Encode(out, sizeof out, &len), NOVA::CS_PACKET_OVERRUN);
   EXPECT_EQ(big.lastCapacity, 64 - 16);
   EXPECT_EQ(p.GetMsg(), nullptr);
   // Enciphered: the plain room is what still fits once enciphered.
   p.Head().chFlags = 0x11;
   p.SetMsg(&big);
-  EXPECT_EQ(p.Encode(out, sizeof out, &len), 123030011);
+  EXPECT_EQ(p.Encode(out, sizeof out, &len), NOVA::CS_PACKET_OVERRUN);
   EXPECT_EQ(big.lastCapacity, 48 - 10);
   // Never beyond one readable packet, whatever the buffer.
   std::vector<char> huge(70000);
@@ -310,7 +311,7 @@ TEST_F(CSPacketTest, WithoutAMessageMakerTheBodyIsStillConsumed) {
   const std::string packet = Packet("body", 0);
   CCSPacket p;
   int consumed = 0;
-  EXPECT_EQ(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed), 123030010);
+  EXPECT_EQ(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed), NOVA::CS_CREATE_MSG_FAILED);
   EXPECT_EQ(consumed, static_cast<int>(packet.size()));
 }
 
@@ -343,25 +344,54 @@ TEST(CSPacketErrorString, Table) {
   };
   const Case kCases[] = {
       {0, "no error"},
-      {123010010, "the parameter value is null in the encoder system"},
-      {123010011, "overrun the buffer's maximum limit in the encoder system"},
-      {123020010, "the parameter value is null in the decoder system"},
-      {123020011, "overrun the buffer's maximum limit in the decoder system"},
-      {123030010, "creat msg failed"},
-      {123030011, "overrun the buffer's maximum limit in the packet system"},
-      {123030012, "the msg pointer is null"},
-      {123030013, "overrun the crypt buffer's maximum limit in the packet system"},
-      {123030014, "Unknow Error!"},
-      {123040010, "You cannot send data to a server to which you are not attached."},
-      {123040011, "the connector is null in the svr_connect system"},
-      {123040012, "the parameter value is null in the svr_connect system"},
-      {123050010, "the parameter value is null in the tcp_connector system"},
-      {123050011, "invalid fd"},
-      {123050012, "creat socket failed"},
-      {123050013, "connect timeout"},
+      {NOVA::CS_ENCODE_NULL, "the parameter value is null in the encoder system"},
+      {NOVA::CS_ENCODE_OVERRUN, "overrun the buffer's maximum limit in the encoder system"},
+      {NOVA::CS_DECODE_NULL, "the parameter value is null in the decoder system"},
+      {NOVA::CS_DECODE_OVERRUN, "overrun the buffer's maximum limit in the decoder system"},
+      {NOVA::CS_CREATE_MSG_FAILED, "creat msg failed"},
+      {NOVA::CS_PACKET_OVERRUN, "overrun the buffer's maximum limit in the packet system"},
+      {NOVA::CS_NULL_MSG, "the msg pointer is null"},
+      {NOVA::CS_CRYPT_OVERRUN, "overrun the crypt buffer's maximum limit in the packet system"},
+      {NOVA::CS_INCOMPLETE, "Unknow Error!"},
+      {NOVA::SVR_CONNECT_NOT_ATTACHED, "You cannot send data to a server to which you are not attached."},
+      {NOVA::SVR_CONNECT_NO_CONNECTOR, "the connector is null in the svr_connect system"},
+      {NOVA::SVR_CONNECT_NULL_ARGUMENT, "the parameter value is null in the svr_connect system"},
+      {NOVA::TCP_CONNECTOR_NULL_ARGUMENT, "the parameter value is null in the tcp_connector system"},
+      {NOVA::TCP_CONNECTOR_NO_SOCKET, "invalid fd"},
+      {NOVA::TCP_CONNECTOR_SOCKET_FAILED, "creat socket failed"},
+      {NOVA::TCP_CONNECTOR_CONNECT_TIMEOUT, "connect timeout"},
       {-1, "Unknow Error!"},
   };
   for (const auto& c : kCases) EXPECT_STREQ(NOVA::getCSPacketErrorString(c.code), c.text) << c.code;
+}
+
+// The codes travel in logs and reports; the tests above name them, this pins their numbers.
+TEST(CSResult, CodesKeepTheirNumbers) {
+  struct Case {
+    int code;
+    int number;
+  };
+  const Case kCases[] = {
+      {NOVA::CS_ENCODE_NULL, 123010010},
+      {NOVA::CS_ENCODE_OVERRUN, 123010011},
+      {NOVA::CS_DECODE_NULL, 123020010},
+      {NOVA::CS_DECODE_OVERRUN, 123020011},
+      {NOVA::CS_CREATE_MSG_FAILED, 123030010},
+      {NOVA::CS_PACKET_OVERRUN, 123030011},
+      {NOVA::CS_NULL_MSG, 123030012},
+      {NOVA::CS_CRYPT_OVERRUN, 123030013},
+      {NOVA::CS_INCOMPLETE, 123030014},
+      {NOVA::CS_DECRYPT_FAILED, 123030019},
+      {NOVA::CS_UNCOMPRESS_FAILED, 123030020},
+      {NOVA::SVR_CONNECT_NOT_ATTACHED, 123040010},
+      {NOVA::SVR_CONNECT_NO_CONNECTOR, 123040011},
+      {NOVA::SVR_CONNECT_NULL_ARGUMENT, 123040012},
+      {NOVA::TCP_CONNECTOR_NULL_ARGUMENT, 123050010},
+      {NOVA::TCP_CONNECTOR_NO_SOCKET, 123050011},
+      {NOVA::TCP_CONNECTOR_SOCKET_FAILED, 123050012},
+      {NOVA::TCP_CONNECTOR_CONNECT_TIMEOUT, 123050013},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.code, c.number) << c.number;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "SdkFakes.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "support/LogCapture.h"
 
@@ -33,7 +34,9 @@ TEST_F(ConnectionResultsTest, DirectoryServerResultReachesDownloadLoginAndTheLog
        2,
        {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)", "NotifyLogin()",
         "MissionLogin()"}},
-      {123050010, 3, {"Login.OnHeronSvrConnected(123050010)"}},
+      {NOVA::TCP_CONNECTOR_NULL_ARGUMENT,
+       3,
+       {CallText("Login.OnHeronSvrConnected", NOVA::TCP_CONNECTOR_NULL_ARGUMENT)}},
   };
   for (const auto& c : kCases) {
     log.calls.clear();
@@ -62,7 +65,7 @@ TEST_F(ConnectionResultsTest, ReconnectEndIsToldOnceForTheDirectoryAndReportServ
   Manager()->OnSvrReconnecting(0);
   Manager()->OnSvrReconnecting(2);
   Manager()->OnHeronSvrConnected(0);
-  Manager()->OnLookoutEyeSvrConnected(123050010);
+  Manager()->OnLookoutEyeSvrConnected(NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
   Manager()->OnHeronSvrConnected(0);
   Manager()->OnLookoutEyeSvrConnected(0);
   EXPECT_EQ((Calls{"start0", "start2", "end0ok", "end2failed"}), handler.events);
@@ -98,7 +101,7 @@ TEST_F(ConnectionResultsTest, GameServerResultGoesToTheEntryThatWaits) {
 
 TEST_F(ConnectionResultsTest, GameLinkProtocolEndStartsTheHelloOnSuccessOnly) {
   Manager()->OnSvrReconnecting(1);
-  Manager()->ProtoclStatusOnGameSvrLink(123040012);
+  Manager()->ProtoclStatusOnGameSvrLink(NOVA::SVR_CONNECT_NULL_ARGUMENT);
   EXPECT_TRUE(log.calls.empty());
   EXPECT_EQ(0, conn[1]->resets);
   EXPECT_FALSE(Manager()->IsReconnecting(1));
@@ -110,7 +113,7 @@ TEST_F(ConnectionResultsTest, GameLinkProtocolEndStartsTheHelloOnSuccessOnly) {
 TEST_F(ConnectionResultsTest, ReportServerUpSendsHelloThenAsksForTheHandOverConfiguration) {
   lmtest::LogCapture capture;
   Data()->m_vireoData.updateFlag = true;
-  Manager()->OnLookoutEyeSvrConnected(123050010);
+  Manager()->OnLookoutEyeSvrConnected(NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
   EXPECT_TRUE(log.calls.empty());
   EXPECT_EQ(1u, capture.count("LookoutEyeSvr connextr=123050010,updateFlag=1"));
   Manager()->OnLookoutEyeSvrConnected(0);

@@ -19,6 +19,7 @@
 #include "sdk/Log/UploadStrategyMgr.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/MsgHead.h"
@@ -211,8 +212,8 @@ TEST_F(LookoutEyeTest, HelloListsTheFilesOfItsKind) {
   // The hello expects no answer: nothing waits under a time-out.
   EXPECT_EQ(Manager()->PendingCount(), 0u);
   // A send error is the caller's.
-  conn[NOVA::SVR_KIND_LOOKOUTEYE]->sendResult = 123050010;
-  EXPECT_EQ(123050010, Eye()->SendHello(0));
+  conn[NOVA::SVR_KIND_LOOKOUTEYE]->sendResult = NOVA::TCP_CONNECTOR_NULL_ARGUMENT;
+  EXPECT_EQ(NOVA::TCP_CONNECTOR_NULL_ARGUMENT, Eye()->SendHello(0));
 }
 
 TEST_F(LookoutEyeTest, HelloCarriesTheAccountAndClientItemsInOrder) {
@@ -735,7 +736,7 @@ TEST_F(LookoutEyeTest, TheReportConnectionComingUpSendsTheHelloAndTheHandOverReq
   auto hellos = Hellos();
   ASSERT_EQ(hellos.size(), 2u);
   EXPECT_EQ(FileIndexes(*hellos[1]), (std::vector<int>{5, 6}));
-  Manager()->OnLookoutEyeSvrConnected(123050010);  // a failed connection sends nothing
+  Manager()->OnLookoutEyeSvrConnected(NOVA::TCP_CONNECTOR_NULL_ARGUMENT);  // a failed connection sends nothing
   EXPECT_EQ(Hellos().size(), 2u);
   NOVA::SetTransactionProvider(&transactions);
 }

@@ -210,12 +210,12 @@ TEST(UnknowMsgPara, PackCopiesTheKeptBytesWithRoomForTwoMore) {
   CUnknowMsgPara para;
   char out[8] = {};
   int16_t size = 8;
-  EXPECT_EQ(123010010, para.Pack(out, size));  // nothing kept
+  EXPECT_EQ(NOVA::MSG_HEAD_PACK_NULL, para.Pack(out, size));  // nothing kept
 
   const std::string input = Bytes({0x00, 0x03, 0x07});
   ASSERT_EQ(0, para.Unpack(input.data(), 3));
   size = 4;
-  EXPECT_EQ(123010011, para.Pack(out, size));
+  EXPECT_EQ(NOVA::MSG_HEAD_PACK_NO_ROOM, para.Pack(out, size));
   size = 5;
   ASSERT_EQ(0, para.Pack(out, size));
   EXPECT_EQ(3, size);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFakes.h"
+#include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Network/Socket/LMApnManager.h"
 #include "sdk/UnknowMsgPara.h"
 
@@ -180,9 +181,9 @@ TEST_F(TransactionManagerTest, RefusalsAndTheirCodes) {
   EXPECT_EQ(2u, conn[0]->sent.size());
 
   // A connection's send error comes back unchanged and leaves nothing pending.
-  conn[1]->sendResult = 123040010;
+  conn[1]->sendResult = NOVA::SVR_CONNECT_NOT_ATTACHED;
   const size_t before = Manager()->PendingCount();
-  EXPECT_EQ(123040010, Send(1, &first, 15803, 8000));
+  EXPECT_EQ(NOVA::SVR_CONNECT_NOT_ATTACHED, Send(1, &first, 15803, 8000));
   EXPECT_EQ(before, Manager()->PendingCount());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ApnAdapter.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Network/Socket/LMApnManager.h"
+#include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Transaction/Command/EnterRoomCommand.h"
 
 namespace {
@@ -197,12 +198,12 @@ TEST_F(EnterRoomCommandTest, SecondLoginReplacesThePendingOne) {
 }
 
 TEST_F(EnterRoomCommandTest, FailedSendsAreReportedAtOnce) {
-  conn[1]->sendResult = 123040010;
-  EXPECT_EQ(123040010, CEnterRoomCommand::RequestBookRouter(&cb, 3000));
-  EXPECT_EQ(123040010, CEnterRoomCommand::RequestLogin(&cb, 7000));
+  conn[1]->sendResult = NOVA::SVR_CONNECT_NOT_ATTACHED;
+  EXPECT_EQ(NOVA::SVR_CONNECT_NOT_ATTACHED, CEnterRoomCommand::RequestBookRouter(&cb, 3000));
+  EXPECT_EQ(NOVA::SVR_CONNECT_NOT_ATTACHED, CEnterRoomCommand::RequestLogin(&cb, 7000));
   ASSERT_EQ(2u, monitor.reported.size());
   EXPECT_EQ(30004, monitor.reported[0].id);
-  EXPECT_EQ(123040010, monitor.reported[0].result);
+  EXPECT_EQ(NOVA::SVR_CONNECT_NOT_ATTACHED, monitor.reported[0].result);
   EXPECT_EQ("Request Send Failed", monitor.reported[0].extra);
   EXPECT_EQ("A0=12", monitor.reported[0].text);
   EXPECT_EQ(70006, monitor.reported[1].id);
