@@ -6,7 +6,7 @@ Usage: check_layers.py [--root DIR] [--ui-areas]
                     build (cmake/LMUiArea.cmake) to read
 
 Every file under platform/, engine/ and client/ belongs to the layer of the longest folder in
-LAYERS that holds it; a quoted include names a file by its path under the source root, under
+LAYERS that holds it; an include names a file by its path under the source root, under
 client/ or under the generated folder ("gen/<layer path>/..."). A layer may include its own
 headers and those of the layers it uses, directly or through them; an include of any other
 layer (a higher one or a sibling) is reported as "file:line: layer A includes B (header)".
@@ -86,7 +86,8 @@ TOP = [("App", ["client/App"], ["bindings"])]
 # Generated files outside any layer's folder, readable by every layer.
 SHARED_GENERATED = {"gen/lm_version.h"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Quoted and bracketed: a project header named with brackets is still an include of its layer.
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 SOURCE_EXT = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
 
 
