@@ -26,10 +26,12 @@ enum LayoutBackGroundColorType {
   LAYOUT_COLOR_GRADIENT,
 };
 
-// Where a picture comes from: a file, or a frame of the sprite-frame cache.
+// Where a picture comes from: a file, a frame of the sprite-frame cache, or (image views
+// only) the file when there is one, else the frame.
 enum TextureResType {
   UI_TEX_TYPE_LOCAL = 0,
   UI_TEX_TYPE_PLIST = 1,
+  UI_TEX_TYPE_FRAME_OR_FILE = 2,
 };
 
 class Layout : public Widget {

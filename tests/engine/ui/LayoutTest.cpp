@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ImageFiles.h"
+#include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
 #include "engine/ui/UIFixture.h"
@@ -127,6 +129,36 @@ TEST_F(LayoutTest, LinearAndRelativeLayoutsPlaceChildrenAsTheirParametersSay) {
           << c.name << " #" << i << ": " << children[i]->getPositionX() << "," << children[i]->getPositionY();
     m_group->removeWidget(layout);
   }
+}
+
+TEST_F(LayoutTest, BackgroundPictureFillsTheLayoutAndColoursAreKept) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "bg.png", 30, 30));
+  Layout* layout = make<Layout>("bg", 0, 0, 200, 100);
+  layout->setBackGroundImageScale9Enabled(true);
+  layout->setBackGroundImageCapInsets(CCRect(10, 10, 10, 10));
+  layout->setBackGroundImage("bg.png");
+  CCScale9Sprite* picture = dynamic_cast<CCScale9Sprite*>(layout->getBackGroundImage());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->getPreferredSize().equals(CCSize(200, 100)));
+  EXPECT_TRUE(picture->getCapInsets().equals(CCRect(10, 10, 10, 10)));
+  EXPECT_EQ(picture->getZOrder(), -2);
+  layout->setSize(CCSize(300, 50));
+  EXPECT_TRUE(picture->getPreferredSize().equals(CCSize(300, 50)));
+  layout->setBackGroundColorType(LAYOUT_COLOR_GRADIENT);
+  layout->setBackGroundColor(ccc3(1, 2, 3), ccc3(4, 5, 6));
+  layout->setBackGroundColorOpacity(90);
+  Layout* copy = dynamic_cast<Layout*>(layout->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getBackGroundColorType(), LAYOUT_COLOR_GRADIENT);
+  EXPECT_EQ(copy->getBackGroundEndColor(), ccc3(4, 5, 6));
+  EXPECT_EQ(copy->getBackGroundColorOpacity(), 90);
+  EXPECT_EQ(copy->getBackGroundImageFile(), "bg.png");
+  EXPECT_NE(copy->getBackGroundImage(), nullptr);
+  layout->removeBackGroundImage();
+  EXPECT_EQ(layout->getBackGroundImage(), nullptr);
+  // The pointer's last place in design coordinates.
+  moveTo(12, 34);
+  EXPECT_EQ(view()->getLastTouch(), ccp(12, 34));
 }
 
 }  // namespace

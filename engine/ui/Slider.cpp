@@ -1,0 +1,128 @@
+// Sliders.
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/base/CCCreate.h"
+#include "engine/core/input/CCTouch.h"
+#include "engine/ui/TextureLoading.h"
+
+namespace cocos2d {
+namespace ui {
+
+namespace {
+// Replaces a renderer child; the old one goes.
+CCNode* replaceRenderer(Widget* owner, CCNode* old, const std::string& name, TextureResType type, int z) {
+  CCNode* renderer = createTextureRenderer(name, type, false, CCRectZero);
+  if (!renderer) return old;
+  if (old) owner->removeChild(old, true);
+  owner->addChild(renderer, z, -1);
+  return renderer;
+}
+}  // namespace
+
+Slider* Slider::create() {
+  return ccCreateAutoreleased<Slider>([](Slider* s) { return s->init(); });
+}
+
+bool Slider::init() {
+  if (!Widget::init()) return false;
+  setTouchEnabled(true);
+  return true;
+}
+
+void Slider::loadBarTexture(const char* fileName, TextureResType texType) {
+  if (!fileName || !*fileName) return;
+  m_barFile = fileName;
+  m_eTexType = texType;
+  m_pBarRenderer = replaceRenderer(this, m_pBarRenderer, fileName, texType, -3);
+  m_barTextureSize = textureRendererSize(m_pBarRenderer);
+  if (m_bIgnoreSize) setSize(m_barTextureSize);
+  place();
+}
+
+void Slider::loadProgressBarTexture(const char* fileName, TextureResType texType) {
+  if (!fileName || !*fileName) return;
+  m_progressFile = fileName;
+  m_pProgressRenderer = replaceRenderer(this, m_pProgressRenderer, fileName, texType, -2);
+  place();
+}
+
+void Slider::loadSlidBallTextures(const char* normal, const char* pressed, const char* disabled,
+                                  TextureResType texType) {
+  const char* names[3] = {normal, pressed, disabled};
+  for (int i = 0; i < 3; ++i) m_ballFiles[i] = names[i] ? names[i] : "";
+  if (normal && *normal) m_pBallRenderer = replaceRenderer(this, m_pBallRenderer, normal, texType, -1);
+  place();
+}
+
+void Slider::setPercent(int percent) {
+  m_nPercent = std::max(0, std::min(100, percent));
+  place();
+}
+
+void Slider::addEventListenerSlider(CCObject* target, SEL_SlidPercentChangedEvent selector) {
+  m_pListener = target;
+  m_pfnSelector = selector;
+}
+
+float Slider::getBallPositionX() const { return m_size.width * static_cast<float>(m_nPercent) / 100.f; }
+
+void Slider::place() {
+  const float y = m_size.height / 2;
+  if (m_pBarRenderer) {
+    m_pBarRenderer->setPosition(CCPoint(m_size.width / 2, y));
+    fitTextureRenderer(m_pBarRenderer, m_size);
+  }
+  if (m_pProgressRenderer) {
+    m_pProgressRenderer->setAnchorPoint(CCPoint(0.f, 0.5f));
+    m_pProgressRenderer->setPosition(CCPoint(0.f, y));
+    fitTextureRenderer(m_pProgressRenderer, CCSize(getBallPositionX(), m_size.height));
+  }
+  if (m_pBallRenderer) m_pBallRenderer->setPosition(CCPoint(getBallPositionX(), y));
+}
+
+void Slider::onSizeChanged() {
+  Widget::onSizeChanged();
+  place();
+}
+
+bool Slider::onTouchBegan(CCTouch* touch, CCEvent* event) {
+  if (!Widget::onTouchBegan(touch, event)) return false;
+  slideTo(m_touchStartPos);
+  return true;
+}
+
+void Slider::onTouchMoved(CCTouch* touch, CCEvent* event) {
+  Widget::onTouchMoved(touch, event);
+  slideTo(m_touchMovePos);
+}
+
+void Slider::slideTo(const CCPoint& worldPoint) {
+  if (m_size.width <= 0) return;
+  const CCPoint p = convertToNodeSpace(worldPoint);
+  const int percent = static_cast<int>(std::lround(std::max(0.f, std::min(1.f, p.x / m_size.width)) * 100.f));
+  if (percent == m_nPercent) return;
+  setPercent(percent);
+  if (m_pListener && m_pfnSelector) {
+    retain();
+    (m_pListener->*m_pfnSelector)(this, SLIDER_PERCENTCHANGED);
+    release();
+  }
+}
+
+Widget* Slider::createCloneInstance() { return Slider::create(); }
+
+void Slider::copySpecialProperties(Widget* model) {
+  Slider* slider = dynamic_cast<Slider*>(model);
+  if (!slider) return;
+  loadBarTexture(slider->m_barFile.c_str(), slider->m_eTexType);
+  loadProgressBarTexture(slider->m_progressFile.c_str(), slider->m_eTexType);
+  loadSlidBallTextures(slider->m_ballFiles[0].c_str(), slider->m_ballFiles[1].c_str(), slider->m_ballFiles[2].c_str(),
+                       slider->m_eTexType);
+  setPercent(slider->m_nPercent);
+}
+
+}  // namespace ui
+}  // namespace cocos2d
