@@ -131,7 +131,9 @@ TEST_F(MsgTest, UnpackRefusals) {
   for (const auto& c : kCases) {
     for (bool reused : {false, true}) {
       CMsg msg;
-      if (reused) ASSERT_EQ(0, msg.Unpack(earlier.data(), static_cast<int>(earlier.size()))) << c.name;
+      if (reused) {
+        ASSERT_EQ(0, msg.Unpack(earlier.data(), static_cast<int>(earlier.size()))) << c.name;
+      }
       EXPECT_EQ(c.expected, msg.Unpack(c.bytes.empty() ? nullptr : c.bytes.data(),
                                        static_cast<int>(c.bytes.size())))
           << c.name;
