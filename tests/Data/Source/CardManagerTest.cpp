@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "CardTestSupport.h"
+#include "Data/CardTestSupport.h"
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardPool.h"
 #include "Data/Source/CardWildEx.h"

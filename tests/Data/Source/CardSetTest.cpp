@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "CardTestSupport.h"
+#include "Data/CardTestSupport.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardWildEx.h"

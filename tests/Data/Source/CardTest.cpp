@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CardTestSupport.h"
+#include "Data/CardTestSupport.h"
 #include "Data/Source/Card.h"
 #include "Data/Source/CardWild.h"
 #include "Data/Source/CardWildEx.h"

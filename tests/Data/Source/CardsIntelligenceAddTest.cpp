@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CardTestSupport.h"
+#include "Data/CardTestSupport.h"
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsIntelligenceAdd.h"

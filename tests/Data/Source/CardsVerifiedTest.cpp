@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CardCorpus.h"
-#include "CardTestSupport.h"
+#include "Data/CardCorpus.h"
+#include "Data/CardTestSupport.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsEx.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "FreshSdk.h"
 #include "platform/LMDeviceInfoAdapter.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/FreshSdk.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Transaction/Command/ConfigParser.h"
 #include "sdk/XmlParser.h"

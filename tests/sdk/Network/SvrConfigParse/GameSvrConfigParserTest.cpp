@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "FreshSdk.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/FreshSdk.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/SvrConfigParse/GameSvrConfigParser.h"
 #include "support/TempDir.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "FreshSdk.h"
 #include "platform/ApnAdapter.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/FreshSdk.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
