@@ -127,8 +127,19 @@ function(lm_test_build_speed target)
     target_compile_options(${target} PRIVATE -O0)
   endif()
   if(LM_PCH_TESTS)
-    target_precompile_headers(${target} PRIVATE
-      <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>)
+    # One precompiled header for every test program: a header per program costs more
+    # than it saves in the programs of a few files.
+    if(NOT TARGET lm_test_pch)
+      file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp" CONTENT "" @ONLY)
+      add_library(lm_test_pch OBJECT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp")
+      target_link_libraries(lm_test_pch PRIVATE GTest::gmock GTest::gtest)
+      if(LM_TESTS_O0 AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(lm_test_pch PRIVATE -O0)
+      endif()
+      target_precompile_headers(lm_test_pch PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM lm_test_pch)
   endif()
   if(LM_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LM_UNITY_BATCH})
