@@ -19,9 +19,9 @@ void runFourActions(CCNode* node) {
   node->runAction(CCRepeatForever::create(
       CCSequence::create(CCMoveBy::create(0.5f, ccp(10, 0)), CCMoveBy::create(0.5f, ccp(-10, 0)), nullptr)));
   node->runAction(CCRepeatForever::create(CCRotateBy::create(1.f, 90)));
-  node->runAction(CCRepeatForever::create(CCSequence::create(CCEaseSineOut::create(CCScaleTo::create(0.3f, 1.2f)),
-                                                             CCEaseSineIn::create(CCScaleTo::create(0.3f, 1.f)),
-                                                             nullptr)));
+  node->runAction(
+      CCRepeatForever::create(CCSequence::create(CCEaseSineOut::create(CCScaleTo::create(0.3f, 1.2f)),
+                                                 CCEaseSineIn::create(CCScaleTo::create(0.3f, 1.f)), nullptr)));
   node->runAction(CCRepeatForever::create(
       CCSequence::create(CCFadeTo::create(0.4f, 50), CCDelayTime::create(0.1f), CCFadeIn::create(0.4f), nullptr)));
 }

@@ -1,0 +1,136 @@
+// List views: item placement by margin and gravity, insertion and removal, and selection
+// by a tap but never by a drag.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+class ListLog : public CCObject {
+public:
+  void onList(CCObject*, ListViewEventType type) { events.push_back(type); }
+  std::vector<int> events;
+};
+
+class ListViewTest : public enginetest::UIFixture {
+protected:
+  ListView* list(SCROLLVIEW_DIR direction, float w, float h) {
+    ListView* l = ListView::create();
+    l->ignoreContentAdaptWithSize(false);
+    l->setSize(CCSize(w, h));
+    l->setDirection(direction);
+    return l;
+  }
+  Widget* item(const char* name, float w, float h) {
+    Widget* i = make<Widget>(name, 0, 0, w, h);
+    i->setAnchorPoint(ccp(0.5f, 0.5f));
+    return i;
+  }
+};
+
+TEST_F(ListViewTest, ItemsArePlacedByMarginAndGravity) {
+  struct Case {
+    const char* name;
+    SCROLLVIEW_DIR direction;
+    ListViewGravity gravity;
+    std::vector<CCPoint> centres;
+  };
+  // Three 40 x 20 items, margin 5; vertical lists 100 x 200, horizontal ones 200 x 100.
+  const Case kCases[] = {
+      {"vertical left", SCROLLVIEW_DIR_VERTICAL, LISTVIEW_GRAVITY_LEFT, {ccp(20, 190), ccp(20, 165), ccp(20, 140)}},
+      {"vertical right", SCROLLVIEW_DIR_VERTICAL, LISTVIEW_GRAVITY_RIGHT, {ccp(80, 190), ccp(80, 165), ccp(80, 140)}},
+      {"vertical centre",
+       SCROLLVIEW_DIR_VERTICAL,
+       LISTVIEW_GRAVITY_CENTER_HORIZONTAL,
+       {ccp(50, 190), ccp(50, 165), ccp(50, 140)}},
+      {"horizontal top", SCROLLVIEW_DIR_HORIZONTAL, LISTVIEW_GRAVITY_TOP, {ccp(20, 90), ccp(65, 90), ccp(110, 90)}},
+      {"horizontal bottom",
+       SCROLLVIEW_DIR_HORIZONTAL,
+       LISTVIEW_GRAVITY_BOTTOM,
+       {ccp(20, 10), ccp(65, 10), ccp(110, 10)}},
+      {"horizontal centre (5)",
+       SCROLLVIEW_DIR_HORIZONTAL,
+       LISTVIEW_GRAVITY_CENTER_VERTICAL,
+       {ccp(20, 50), ccp(65, 50), ccp(110, 50)}},
+  };
+  for (const auto& c : kCases) {
+    const bool vertical = c.direction == SCROLLVIEW_DIR_VERTICAL;
+    ListView* l = list(c.direction, vertical ? 100 : 200, vertical ? 200 : 100);
+    l->setGravity(c.gravity);
+    l->setItemsMargin(5);
+    for (int i = 0; i < 3; ++i) l->pushBackCustomItem(item("i", 40, 20));
+    m_group->addWidget(l);
+    step();
+    for (unsigned int i = 0; i < 3; ++i)
+      EXPECT_EQ(l->getItem(i)->getPosition(), c.centres[i])
+          << c.name << " #" << i << ": " << l->getItem(i)->getPositionX() << "," << l->getItem(i)->getPositionY();
+    m_group->removeWidget(l);
+  }
+}
+
+TEST_F(ListViewTest, InsertingAndRemovingRelayOut) {
+  ListView* l = list(SCROLLVIEW_DIR_VERTICAL, 100, 50);
+  l->setItemsMargin(10);
+  Widget* model = item("model", 40, 20);
+  l->setItemModel(model);
+  l->pushBackDefaultItem();
+  l->pushBackDefaultItem();
+  Widget* first = item("first", 40, 30);
+  l->insertCustomItem(first, 0);
+  m_group->addWidget(l);
+  step();
+  ASSERT_EQ(l->getItems()->count(), 3u);
+  EXPECT_EQ(l->getIndex(first), 0);
+  EXPECT_EQ(l->getItem(1)->getName(), "model");
+  // Content 30 + 10 + 20 + 10 + 20 = 90 high.
+  EXPECT_TRUE(l->getInnerContainerSize().equals(CCSize(100, 90)));
+  EXPECT_EQ(first->getPosition(), ccp(50, 75));
+  EXPECT_EQ(l->getItem(2)->getPosition(), ccp(50, 10));
+  l->removeItem(0);
+  step();
+  EXPECT_EQ(l->getItems()->count(), 2u);
+  EXPECT_EQ(l->getIndex(first), -1);
+  EXPECT_TRUE(l->getInnerContainerSize().equals(CCSize(100, 50)));
+  EXPECT_EQ(l->getItem(0)->getPosition(), ccp(50, 40));
+  l->removeLastItem();
+  l->insertDefaultItem(5);  // past the end: appended
+  EXPECT_EQ(l->getItems()->count(), 2u);
+  l->removeAllItems();
+  EXPECT_EQ(l->getItems()->count(), 0u);
+  EXPECT_EQ(l->getItem(0), nullptr);
+}
+
+TEST_F(ListViewTest, ATapSelectsAndADragDoesNot) {
+  ListView* l = list(SCROLLVIEW_DIR_VERTICAL, 100, 100);
+  l->setAnchorPoint(CCPointZero);
+  l->setPosition(ccp(0, 0));
+  for (int i = 0; i < 10; ++i) l->pushBackCustomItem(item("row", 100, 30));
+  ListLog* log = new ListLog();
+  l->addEventListenerListView(log, listvieweventselector(ListLog::onList));
+  m_group->addWidget(l);
+  step();
+  // Rows from the top: row 0 at y 85, row 1 at y 55 (window coordinates of the shown top).
+  click(50, 55);
+  EXPECT_EQ(l->getCurSelectedIndex(), 1);
+  EXPECT_EQ(log->events, (std::vector<int>{LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_END}));
+  log->events.clear();
+  director()->mainLoop(1.f);
+  press(50, 85);
+  step();
+  moveTo(50, 60);
+  step();
+  release(50, 60);
+  EXPECT_EQ(l->getCurSelectedIndex(), 1) << "a drag does not select";
+  EXPECT_EQ(log->events, (std::vector<int>{LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_MOVED,
+                                           LISTVIEW_ONSELECTEDITEM_CANCEL}));
+  log->release();
+}
+
+}  // namespace

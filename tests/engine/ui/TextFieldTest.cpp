@@ -1,0 +1,97 @@
+// Text fields: typing mixed text through the window, deleting, the length limit counted in
+// characters, digits-only input and the event kinds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/TextField.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+class TextLog : public CCObject {
+public:
+  void onText(CCObject*, TextFiledEventType type) { events.push_back(type); }
+  std::vector<int> events;
+};
+
+class TextFieldTest : public enginetest::UIFixture {
+protected:
+  TextField* field() {
+    TextField* f = TextField::create();
+    f->setPlaceHolder("name");
+    f->ignoreContentAdaptWithSize(false);
+    f->setSize(CCSize(200, 30));
+    f->setAnchorPoint(CCPointZero);
+    f->setPosition(ccp(100, 100));
+    m_textLog = new TextLog();
+    f->addEventListenerTextField(m_textLog, textfieldeventselector(TextLog::onText));
+    m_group->addWidget(f);
+    step();
+    return f;
+  }
+  void TearDown() override {
+    CC_SAFE_RELEASE(m_textLog);
+    UIFixture::TearDown();
+  }
+  TextLog* m_textLog = nullptr;
+};
+
+TEST_F(TextFieldTest, TypingMixedTextAndDeletingThroughTheWindow) {
+  TextField* f = field();
+  EXPECT_EQ(f->getShownText(), "name");
+  view()->handleCharInput("ignored");  // not attached yet
+  click(150, 110);
+  EXPECT_TRUE(f->isAttached());
+  view()->handleCharInput("ab");
+  view()->handleCharInput("你好");
+  view()->handleKeyDown(8);
+  EXPECT_EQ(f->getStringValue(), "ab你");
+  view()->handleKeyDown(13);
+  EXPECT_FALSE(f->isAttached());
+  EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_ATTACH_WITH_IME, TEXTFIELD_EVENT_INSERT_TEXT,
+                                                 TEXTFIELD_EVENT_INSERT_TEXT, TEXTFIELD_EVENT_DELETE_BACKWARD,
+                                                 TEXTFIELD_EVENT_INPUT_ENDED, TEXTFIELD_EVENT_DETACH_WITH_IME}));
+}
+
+TEST_F(TextFieldTest, MaxLengthCountsCharactersAndNeverCutsOne) {
+  TextField* f = field();
+  f->setMaxLengthEnabled(true);
+  f->setMaxLength(4);
+  click(150, 110);
+  struct Case {
+    const char* typed;
+    const char* after;
+  };
+  const Case kCases[] = {{"ab", "ab"}, {"你好世界", "ab你好"}, {"x", "ab你好"}};
+  for (const auto& c : kCases) {
+    view()->handleCharInput(c.typed);
+    EXPECT_EQ(f->getStringValue(), c.after) << c.typed;
+  }
+  f->setText("一二三四五六");
+  EXPECT_EQ(f->getStringValue(), "一二三四");
+  f->setMaxLengthEnabled(false);
+  view()->handleCharInput("z");
+  EXPECT_EQ(f->getStringValue(), "一二三四z");
+  while (!f->getStringValue().empty()) view()->handleKeyDown(8);
+  EXPECT_EQ(f->getShownText(), "name");
+}
+
+TEST_F(TextFieldTest, RestrictedInputTakesDigitsAndPasswordsShowStars) {
+  TextField* f = field();
+  f->setInputRestricted(true);
+  click(150, 110);
+  view()->handleCharInput("1a2");
+  view()->handleCharInput("x");
+  EXPECT_EQ(f->getStringValue(), "12");
+  f->setInputRestricted(false);
+  f->setPasswordEnabled(true);
+  view()->handleCharInput("你");
+  EXPECT_EQ(f->getShownText(), "***");
+  EXPECT_EQ(f->getStringValue(), "12你");
+}
+
+}  // namespace
