@@ -52,9 +52,26 @@ void Slider::loadProgressBarTexture(const char* fileName, TextureResType texType
 void Slider::loadSlidBallTextures(const char* normal, const char* pressed, const char* disabled,
                                   TextureResType texType) {
   const char* names[3] = {normal, pressed, disabled};
-  for (int i = 0; i < 3; ++i) m_ballFiles[i] = names[i] ? names[i] : "";
-  if (normal && *normal) m_pBallRenderer = replaceRenderer(this, m_pBallRenderer, normal, texType, -1);
+  for (int i = 0; i < 3; ++i) {
+    m_ballFiles[i] = names[i] ? names[i] : "";
+    if (!m_ballFiles[i].empty())
+      m_ballRenderers[i] = replaceRenderer(this, m_ballRenderers[i], m_ballFiles[i], texType, -1);
+  }
   place();
+  showBall(!m_bBright ? 2 : m_eBrightStyle == BRIGHT_HIGHLIGHT ? 1 : 0);
+}
+
+void Slider::showBall(int state) {
+  // A state without its own picture shows the normal ball.
+  CCNode* shown = m_ballRenderers[state] ? m_ballRenderers[state] : m_ballRenderers[0];
+  for (CCNode* r : m_ballRenderers)
+    if (r) r->setVisible(r == shown);
+}
+
+CCNode* Slider::getBallRenderer() const {
+  for (CCNode* r : m_ballRenderers)
+    if (r && r->isVisible()) return r;
+  return m_ballRenderers[0];
 }
 
 void Slider::setPercent(int percent) {
@@ -80,7 +97,8 @@ void Slider::place() {
     m_pProgressRenderer->setPosition(CCPoint(0.f, y));
     fitTextureRenderer(m_pProgressRenderer, CCSize(getBallPositionX(), m_size.height));
   }
-  if (m_pBallRenderer) m_pBallRenderer->setPosition(CCPoint(getBallPositionX(), y));
+  for (CCNode* r : m_ballRenderers)
+    if (r) r->setPosition(CCPoint(getBallPositionX(), y));
 }
 
 void Slider::onSizeChanged() {

@@ -33,7 +33,8 @@ public:
   // The ball's x in the widget.
   float getBallPositionX() const;
   CCNode* getBarRenderer() const { return m_pBarRenderer; }
-  CCNode* getBallRenderer() const { return m_pBallRenderer; }
+  // The ball picture shown now (normal, pressed while held, or disabled).
+  CCNode* getBallRenderer() const;
 
   bool onTouchBegan(CCTouch* touch, CCEvent* event) override;
   void onTouchMoved(CCTouch* touch, CCEvent* event) override;
@@ -41,6 +42,9 @@ public:
 
 protected:
   void onSizeChanged() override;
+  void onPressStateChangedToNormal() override { showBall(0); }
+  void onPressStateChangedToPressed() override { showBall(1); }
+  void onPressStateChangedToDisabled() override { showBall(2); }
   const CCSize& getContentSizeForAdapt() const override { return m_barTextureSize; }
   Widget* createCloneInstance() override;
   void copySpecialProperties(Widget* model) override;
@@ -49,10 +53,11 @@ private:
   // Moves the ball to the pointer's x and tells the listener when the percentage changed.
   void slideTo(const CCPoint& worldPoint);
   void place();
+  void showBall(int state);
 
   CCNode* m_pBarRenderer = nullptr;
   CCNode* m_pProgressRenderer = nullptr;
-  CCNode* m_pBallRenderer = nullptr;
+  CCNode* m_ballRenderers[3] = {};  // normal, pressed, disabled
   std::string m_barFile, m_progressFile, m_ballFiles[3];
   TextureResType m_eTexType = UI_TEX_TYPE_LOCAL;
   CCSize m_barTextureSize;

@@ -155,19 +155,23 @@ TEST_F(SimpleWidgetsTest, LoadingBarShowsItsPercentFromEitherSide) {
 TEST_F(SimpleWidgetsTest, SliderFollowsThePointerAndReportsChanges) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "slider/bar.png", 200, 20));
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "slider/ball.png", 10, 10));
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "slider/ball_down.png", 12, 12));
   Slider* slider = Slider::create();
   slider->loadBarTexture("slider/bar.png");
-  slider->loadSlidBallTextures("slider/ball.png", "", "");
+  slider->loadSlidBallTextures("slider/ball.png", "slider/ball_down.png", "");
   slider->setAnchorPoint(CCPointZero);
   slider->setPosition(ccp(100, 100));
   StateLog* log = new StateLog();
   slider->addEventListenerSlider(log, sliderpercentchangedselector(StateLog::onSlide));
   m_group->addWidget(slider);
   step();
-  press(150, 110);   // a quarter along
+  CCNode* ball = slider->getBallRenderer();
+  press(150, 110);  // a quarter along
+  EXPECT_NE(slider->getBallRenderer(), ball) << "the pressed ball shows while held";
   moveTo(200, 110);  // half
   moveTo(500, 110);  // beyond the end: 100
   release(500, 110);
+  EXPECT_EQ(slider->getBallRenderer(), ball);
   EXPECT_EQ(log->percents, (std::vector<int>{25, 50, 100}));
   EXPECT_FLOAT_EQ(slider->getBallPositionX(), 200.f);
   slider->setPercent(10);
