@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+#include "sdk/NewMsgPara/CodecResult.h"
 
 class NetBufReader {
 public:
@@ -15,20 +18,42 @@ public:
   uint32_t length() const { return m_length; }
   uint32_t remaining() const { return m_length - m_position; }
 
-  int readU8(uint8_t* out);
-  int readU16(uint16_t* out);
-  int readU32(uint32_t* out);
-  int readU64(uint64_t* out);
+  // Defined here so that the generated codecs, which call them field by field, inline them.
+  int readU8(uint8_t* out) { return load(out, 1); }
+  int readU16(uint16_t* out) { return load(out, 2); }
+  int readU32(uint32_t* out) { return load(out, 4); }
+  int readU64(uint64_t* out) { return load(out, 8); }
   // -8 for a null destination (tested first), -2 when fewer than n bytes remain.
-  int readBytes(void* destination, uint32_t n);
-  int skip(uint32_t n);
-
+  int readBytes(void* destination, uint32_t n) {
+    if (destination == nullptr) return NRX_NULL_COPY;
+    if (remaining() < n) return NRX_SHORT_INPUT;
+    if (n > 0) std::memcpy(destination, m_buffer + m_position, n);
+    m_position += n;
+    return NRX_OK;
+  }
+  int skip(uint32_t n) {
+    if (remaining() < n) return NRX_SHORT_INPUT;
+    m_position += n;
+    return NRX_OK;
+  }
   // Set by a codec when the input ended inside a field whose count or length was already
   // taken: such a cut is never accepted as a short message.
   void markTorn() { m_torn = true; }
   bool torn() const { return m_torn; }
 
 private:
+  // Big-endian read of sizeof(T) bytes.
+  template <typename T>
+  int load(T* out, int width) {
+    if (out == nullptr) return NRX_NULL_COPY;
+    if (remaining() < static_cast<uint32_t>(width)) return NRX_SHORT_INPUT;
+    uint64_t v = 0;
+    for (int i = 0; i < width; ++i) v = (v << 8) | static_cast<uint8_t>(m_buffer[m_position + i]);
+    *out = static_cast<T>(v);
+    m_position += static_cast<uint32_t>(width);
+    return NRX_OK;
+  }
+
   const char* m_buffer = nullptr;
   uint32_t m_position = 0;
   uint32_t m_length = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "sdk/NewMsgPara/CodecResult.h"
+
 // Logs "Halyard_NRX_TRACE... <source>:<line>" at debug level under the tag "NRX_ERROR",
 // naming the codec's source and the failing step's line.
 void NrxTrace(const char* source, int line);
@@ -11,5 +13,8 @@ void NrxTrace(const char* source, int line);
 #define NRX_TRACE_FAIL(source, code) (NrxTrace((source), __LINE__), (code))
 
 // Version 0 and versions above the current one stand for the current version; a version
-// then below the base version gives -9.
-int NrxCutVersion(uint32_t* version, uint32_t current, uint32_t base);
+// then below the base version gives -9. Inline: every structure's pack and unpack asks it.
+inline int NrxCutVersion(uint32_t* version, uint32_t current, uint32_t base) {
+  if (*version == 0 || *version > current) *version = current;
+  return *version < base ? NRX_OLD_VERSION : NRX_OK;
+}
