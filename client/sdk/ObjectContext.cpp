@@ -54,9 +54,22 @@ CObjectContext* CObjectGate::Current() const {
   return m_pCurrent;
 }
 
-CObjectContext::CObjectContext(CObjectGate& gate, const ContextObject* objects, size_t count,
-                               void (*stopWorkers)())
-    : m_gate(gate), m_pObjects(objects), m_count(count), m_fnStopWorkers(stopWorkers) {
+std::vector<std::string> CObjectGate::Names() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < m_count; ++i) names.emplace_back(m_pObjects[i].name);
+  return names;
+}
+
+std::vector<std::string> CObjectGate::Alive() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < m_count; ++i) {
+    if (m_pObjects[i].alive()) names.emplace_back(m_pObjects[i].name);
+  }
+  return names;
+}
+
+CObjectContext::CObjectContext(CObjectGate& gate, void (*stopWorkers)())
+    : m_gate(gate), m_fnStopWorkers(stopWorkers) {
   std::lock_guard<std::mutex> lock(m_gate.m_mutex);
   if (m_gate.m_pCurrent) {
     std::fprintf(stderr, "A second %s context was made; it stays unused.\n", m_gate.m_layer);
@@ -80,7 +93,7 @@ bool CObjectContext::Start() {
   SetState(CObjectGate::EState::kOpen);
   DestroyAll();
   SetState(CObjectGate::EState::kRunning);
-  for (size_t i = 0; i < m_count; ++i) m_pObjects[i].make();
+  for (size_t i = 0; i < m_gate.m_count; ++i) m_gate.m_pObjects[i].make();
   return true;
 }
 
@@ -98,22 +111,8 @@ bool CObjectContext::IsRunning() const {
   return m_bOwner && m_gate.m_state == CObjectGate::EState::kRunning;
 }
 
-std::vector<std::string> CObjectContext::NamesOf(const ContextObject* objects, size_t count) {
-  std::vector<std::string> names;
-  for (size_t i = 0; i < count; ++i) names.emplace_back(objects[i].name);
-  return names;
-}
-
-std::vector<std::string> CObjectContext::AliveOf(const ContextObject* objects, size_t count) {
-  std::vector<std::string> names;
-  for (size_t i = 0; i < count; ++i) {
-    if (objects[i].alive()) names.emplace_back(objects[i].name);
-  }
-  return names;
-}
-
 void CObjectContext::DestroyAll() {
-  for (size_t i = m_count; i-- > 0;) m_pObjects[i].destroy();
+  for (size_t i = m_gate.m_count; i-- > 0;) m_gate.m_pObjects[i].destroy();
 }
 
 void CObjectContext::SetState(CObjectGate::EState state) {

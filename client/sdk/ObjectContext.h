@@ -17,10 +17,13 @@ namespace NOVA {
 
 class CObjectContext;
 
-// A layer's gate, kept for the whole process (a late caller may come at exit).
+// A layer's gate and the layer's objects, kept for the whole process (a late caller may come
+// at exit). `objects` in their order of making: each one's constructor and destructor use only
+// objects before it.
 class CObjectGate {
 public:
-  explicit CObjectGate(const char* layer) : m_layer(layer) {}
+  CObjectGate(const char* layer, const ContextObject* objects, size_t count)
+      : m_layer(layer), m_pObjects(objects), m_count(count) {}
 
   // False, the refusal logged once per class, while the layer's context shuts down and after
   // it has. Without a context, or while one runs, objects are made on first use.
@@ -28,12 +31,17 @@ public:
   size_t RefusedCount() const;
   // The context in force, or null.
   CObjectContext* Current() const;
+  // The objects' names in their order of making, and those of them alive now.
+  std::vector<std::string> Names() const;
+  std::vector<std::string> Alive() const;
 
 private:
   friend class CObjectContext;
   enum class EState { kOpen, kRunning, kStopping, kStopped };
 
   const char* m_layer;
+  const ContextObject* m_pObjects;
+  size_t m_count;
   mutable std::mutex m_mutex;  // guards the members below
   EState m_state = EState::kOpen;
   CObjectContext* m_pCurrent = nullptr;
@@ -43,11 +51,10 @@ private:
 
 class CObjectContext {
 public:
-  // `objects` in their order of making: each one's constructor and destructor use only objects
-  // before it. `stopWorkers` (may be null) runs first at Stop, while every object is there.
-  // At most one context per gate exists at a time; a second one is inert and its Start fails.
-  CObjectContext(CObjectGate& gate, const ContextObject* objects, size_t count,
-                 void (*stopWorkers)() = nullptr);
+  // Owns the gate's objects. `stopWorkers` (may be null) runs first at Stop, while every object
+  // is there. At most one context per gate exists at a time; a second one is inert and its
+  // Start fails.
+  explicit CObjectContext(CObjectGate& gate, void (*stopWorkers)() = nullptr);
   // Stops the context when it runs; afterwards objects are made on first use again.
   virtual ~CObjectContext();
   CObjectContext(const CObjectContext&) = delete;
@@ -62,19 +69,11 @@ public:
   void Stop();
   bool IsRunning() const;
 
-  // The objects' names in their order of making, and those of them alive now.
-  std::vector<std::string> Names() const { return NamesOf(m_pObjects, m_count); }
-  std::vector<std::string> Alive() const { return AliveOf(m_pObjects, m_count); }
-  static std::vector<std::string> NamesOf(const ContextObject* objects, size_t count);
-  static std::vector<std::string> AliveOf(const ContextObject* objects, size_t count);
-
 private:
   void DestroyAll();
   void SetState(CObjectGate::EState state);
 
   CObjectGate& m_gate;
-  const ContextObject* m_pObjects;
-  size_t m_count;
   void (*m_fnStopWorkers)();
   bool m_bOwner = false;  // false for an inert second context
 };

@@ -59,7 +59,6 @@ const ContextObject kObjects[] = {
     SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
-constexpr size_t kObjectCount = sizeof(kObjects) / sizeof(kObjects[0]);
 
 // The workers use the objects; the logger's writer goes last so the others' records reach it.
 void StopSdkWorkers() {
@@ -70,20 +69,13 @@ void StopSdkWorkers() {
 }  // namespace
 
 CObjectGate& SdkGate() {
-  static CObjectGate* gate = new CObjectGate("SDK");  // never deleted: late callers come at exit
+  // Never deleted: late callers come at exit.
+  static CObjectGate* gate = new CObjectGate("SDK", kObjects, sizeof(kObjects) / sizeof(kObjects[0]));
   return *gate;
 }
 
 bool SdkContextMayCreate(const std::type_info& type) { return SdkGate().MayCreate(type); }
 
-CSdkContext::CSdkContext() : CObjectContext(SdkGate(), kObjects, kObjectCount, &StopSdkWorkers) {}
-
-CSdkContext* CSdkContext::Current() { return static_cast<CSdkContext*>(SdkGate().Current()); }
-
-std::vector<std::string> CSdkContext::ObjectNames() { return NamesOf(kObjects, kObjectCount); }
-
-std::vector<std::string> CSdkContext::AliveObjects() { return AliveOf(kObjects, kObjectCount); }
-
-size_t CSdkContext::RefusedCount() { return SdkGate().RefusedCount(); }
+CSdkContext::CSdkContext() : CObjectContext(SdkGate(), &StopSdkWorkers) {}
 
 }  // namespace NOVA

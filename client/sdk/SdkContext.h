@@ -21,12 +21,12 @@ public:
   CSdkContext();
 
   // The context in force, or null.
-  static CSdkContext* Current();
+  static CSdkContext* Current() { return static_cast<CSdkContext*>(SdkGate().Current()); }
   // The classes in their order of making, and those of them alive now.
-  static std::vector<std::string> ObjectNames();
-  static std::vector<std::string> AliveObjects();
+  static std::vector<std::string> ObjectNames() { return SdkGate().Names(); }
+  static std::vector<std::string> AliveObjects() { return SdkGate().Alive(); }
   // Objects refused since the process started (late callers after a shut-down).
-  static size_t RefusedCount();
+  static size_t RefusedCount() { return SdkGate().RefusedCount(); }
 };
 
 }  // namespace NOVA

@@ -11,12 +11,15 @@
 
 #include "App/AppDelegate.h"
 #include "App/MsgChannelHolder.h"
+#include "Data/DataContext.h"
+#include "GameLogic/Base/GameLogicBaseContext.h"
 #include "engine/core/runtime/CCDirector.h"
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScheduler.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
+#include "sdk/SdkContext.h"
 
 namespace {
 
@@ -70,6 +73,16 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
 
+  // The layers' process-wide objects, made in order before anything uses them and stopped in
+  // reverse at the end. The contexts are kept to the exit, so a late caller is refused rather
+  // than making an object again.
+  static NOVA::CSdkContext* sdkContext = new NOVA::CSdkContext();
+  sdkContext->Start();
+  static CGameLogicBaseContext* configContext = new CGameLogicBaseContext();
+  configContext->Start();
+  static CDataContext* dataContext = new CDataContext();
+  dataContext->Start();
+
   // The SDK starts the logger when the game-service facade sets it up; without the facade the
   // entry point starts it so that the start-up is still recorded.
   NOVA::LMLoggerService::GetLoggerService()->Startup(10240, 0, false);
@@ -93,5 +106,8 @@ int main(int argc, char** argv) {
   }
   // Everything queued reaches the log file before the process ends.
   NOVA::LMLoggerService::GetLoggerService()->Stop();
+  dataContext->Stop();
+  configContext->Stop();
+  sdkContext->Stop();
   return result;
 }

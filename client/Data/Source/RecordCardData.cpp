@@ -1,12 +1,10 @@
 // Card counter of the round.
 #include "Data/Source/RecordCardData.h"
+#include "Data/DataContext.h"
 
 #include "Data/Source/CardWildEx.h"
 
-LMRecordCardData* LMRecordCardData::getInstance() {
-  static LMRecordCardData* instance = new LMRecordCardData();
-  return instance;
-}
+LMRecordCardData* LMRecordCardData::getInstance() { return DataSlot<LMRecordCardData>::Get(); }
 
 LMRecordCardData::LMRecordCardData() : m_pRemainSet(std::make_unique<CardSet>()) { reset(); }
 

@@ -1,12 +1,10 @@
 // Avatar configuration and the level table's look-ups.
 #include "Data/Sub/AvatarBaseData.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
-LMAvatarBaseData* LMAvatarBaseData::GetInstancePtr() {
-  static LMAvatarBaseData instance;
-  return &instance;
-}
+LMAvatarBaseData* LMAvatarBaseData::GetInstancePtr() { return DataSlot<LMAvatarBaseData>::Get(); }
 
 const stAvatarConfigItem* LMAvatarBaseData::findAvatarConfig(int32_t id) const {
   auto it = m_mapAvatarConfig.find(id);

@@ -1,6 +1,7 @@
 // The common-information store: defaults, the complaint scene lists, the normalised values
 // and the competitive level gate.
 #include "Data/Sub/CommonInfoManager.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
@@ -25,10 +26,7 @@ void parseComplainSceneList(const std::string& text, std::vector<int>& out) {
   for (const std::string& piece : pieces) out.push_back(static_cast<int>(StringUtil::toUInt(piece)));
 }
 
-LMCommonInfoManager* LMCommonInfoManager::getInstance() {
-  static LMCommonInfoManager* instance = new LMCommonInfoManager();
-  return instance;
-}
+LMCommonInfoManager* LMCommonInfoManager::getInstance() { return DataSlot<LMCommonInfoManager>::Get(); }
 
 LMCommonInfoManager::LMCommonInfoManager() : m_vecTreasureHuntPresentImg(3) {}
 
@@ -88,10 +86,7 @@ void LMCommonInfoManager::setResultComplain(const std::string& text) {
   m_vecResultComplain.clear();
 }
 
-LMLevelGateData* LMLevelGateData::getInstance() {
-  static LMLevelGateData* instance = new LMLevelGateData();
-  return instance;
-}
+LMLevelGateData* LMLevelGateData::getInstance() { return DataSlot<LMLevelGateData>::Get(); }
 
 bool LMLevelGateData::isSelfLevelReached() const {
   const LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();

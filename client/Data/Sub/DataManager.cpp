@@ -1,6 +1,7 @@
 // The data store: creation and destruction of its records in their fixed order, the seat
 // model and the play-mode families.
 #include "Data/Sub/DataManager.h"
+#include "Data/DataContext.h"
 
 #include "Data/Source/CardManager.h"
 
@@ -59,10 +60,7 @@ constexpr int16_t kSeverePunishType = 7;
 
 void LMDataManager::SetRecordTrace(RecordTrace trace) { g_recordTrace = trace; }
 
-LMDataManager* LMDataManager::GetInstancePtr() {
-  static LMDataManager instance;
-  return &instance;
-}
+LMDataManager* LMDataManager::GetInstancePtr() { return DataSlot<LMDataManager>::Get(); }
 
 LMDataManager::LMDataManager() {
   Create(m_pEmptyPlayer, "EmptyPlayer");

@@ -1,5 +1,6 @@
 // The mission store: look-ups, the marks of progress notices and the continuous chain step.
 #include "Data/Sub/DataMission.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
@@ -23,10 +24,7 @@ void MissionSysItem::copyConfig(const MissionSysItem& other) {
   strPCGoto = other.strPCGoto;
 }
 
-DataMission* DataMission::GetInstancePtr() {
-  static DataMission instance;
-  return &instance;
-}
+DataMission* DataMission::GetInstancePtr() { return DataSlot<DataMission>::Get(); }
 
 DataMission::~DataMission() = default;
 

@@ -1,10 +1,8 @@
 // The weekly recharge mission store.
 #include "Data/Sub/DataWeekRechargeMission.h"
+#include "Data/DataContext.h"
 
-DataWeekRechargeMission* DataWeekRechargeMission::getInstance() {
-  static DataWeekRechargeMission instance;
-  return &instance;
-}
+DataWeekRechargeMission* DataWeekRechargeMission::getInstance() { return DataSlot<DataWeekRechargeMission>::Get(); }
 
 DataWeekRechargeMission::~DataWeekRechargeMission() = default;
 

@@ -1,5 +1,6 @@
 // Exchange offers and their windows, limits, records and contact details.
 #include "Data/Sub/ExchangeDataManager.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,10 +62,7 @@ void PersonInformation::reset() {
   address.clear();
 }
 
-LMExchangeDataManager* LMExchangeDataManager::getInstancePtr() {
-  static LMExchangeDataManager* instance = new LMExchangeDataManager();
-  return instance;
-}
+LMExchangeDataManager* LMExchangeDataManager::getInstancePtr() { return DataSlot<LMExchangeDataManager>::Get(); }
 
 LMExchangeDataManager::LMExchangeDataManager() = default;
 LMExchangeDataManager::~LMExchangeDataManager() = default;

@@ -1,13 +1,11 @@
 // Head frames and whether one may be shown.
 #include "Data/Sub/HeadFrameData.h"
+#include "Data/DataContext.h"
 
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Data/Sub/ServersTime.h"
 
-LMHeadFrameData* LMHeadFrameData::getInstance() {
-  static LMHeadFrameData instance;
-  return &instance;
-}
+LMHeadFrameData* LMHeadFrameData::getInstance() { return DataSlot<LMHeadFrameData>::Get(); }
 
 LMHeadFrameInfo& LMHeadFrameData::findHeadFrame(int32_t id) {
   for (LMHeadFrameInfo& frame : m_vecHeadFrames) {

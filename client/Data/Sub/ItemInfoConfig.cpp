@@ -1,10 +1,8 @@
 // The items table: look-ups by id and by type.
 #include "Data/Sub/ItemInfoConfig.h"
+#include "Data/DataContext.h"
 
-LMItemInfoConfig* LMItemInfoConfig::getInstance() {
-  static LMItemInfoConfig* instance = new LMItemInfoConfig();
-  return instance;
-}
+LMItemInfoConfig* LMItemInfoConfig::getInstance() { return DataSlot<LMItemInfoConfig>::Get(); }
 
 ItemInfo* LMItemInfoConfig::find(uint32_t id) const {
   for (const auto& item : m_vecItemInfo) {

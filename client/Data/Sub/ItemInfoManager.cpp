@@ -1,6 +1,7 @@
 // The player's item package. Every entry it ever made stays owned in m_owned, so an entry taken
 // off the list is freed only with the package and no pointer a panel holds can dangle.
 #include "Data/Sub/ItemInfoManager.h"
+#include "Data/DataContext.h"
 
 #include "Data/Sub/ItemInfoConfig.h"
 
@@ -12,11 +13,7 @@ bool Matches(const ItemInfo* item, uint32_t id, int32_t seq) {
 
 }  // namespace
 
-ItemInfoManager* ItemInfoManager::getInstance() {
-  // Destroyed at exit, which frees the entries taken off the list as well.
-  static ItemInfoManager instance;
-  return &instance;
-}
+ItemInfoManager* ItemInfoManager::getInstance() { return DataSlot<ItemInfoManager>::Get(); }
 
 ItemInfoManager::ItemInfoManager() = default;
 ItemInfoManager::~ItemInfoManager() = default;

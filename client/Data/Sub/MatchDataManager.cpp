@@ -1,5 +1,6 @@
 // The match store: resets, first-match look-ups and the global-match clock.
 #include "Data/Sub/MatchDataManager.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
@@ -11,11 +12,7 @@ int64_t NowSeconds() { return lm::WallMs() / 1000; }
 
 }  // namespace
 
-LMMatchDataManager* LMMatchDataManager::getInstance() {
-  // Lives to the end of the process: readers may run during exit.
-  static LMMatchDataManager* instance = new LMMatchDataManager();
-  return instance;
-}
+LMMatchDataManager* LMMatchDataManager::getInstance() { return DataSlot<LMMatchDataManager>::Get(); }
 
 void LMMatchDataManager::reset(bool bResetAll) {
   m_vecNoRVQMatchInfo.clear();

@@ -1,5 +1,6 @@
 // The per-player sections kept on the server.
 #include "Data/Sub/PlayerConfigManager.h"
+#include "Data/DataContext.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -44,10 +45,7 @@ void LMPlayerConfig::print() const {
   }
 }
 
-LMPlayerConfigManager* LMPlayerConfigManager::getInstance() {
-  static LMPlayerConfigManager* instance = new LMPlayerConfigManager();
-  return instance;
-}
+LMPlayerConfigManager* LMPlayerConfigManager::getInstance() { return DataSlot<LMPlayerConfigManager>::Get(); }
 
 void LMPlayerConfigManager::addSection(int type, const char* name, std::initializer_list<int> zeroKeys,
                                        bool withPulledKey) {

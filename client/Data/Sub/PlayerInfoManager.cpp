@@ -1,14 +1,12 @@
 // The rank list's entries and the overtaking update.
 #include "Data/Sub/PlayerInfoManager.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
 #include "sdk/Log/LMLog.h"
 
-PlayerInfoManager* PlayerInfoManager::GetInstancePtr() {
-  static PlayerInfoManager instance;
-  return &instance;
-}
+PlayerInfoManager* PlayerInfoManager::GetInstancePtr() { return DataSlot<PlayerInfoManager>::Get(); }
 
 CPlayerRankInfo& PlayerInfoManager::Empty() {
   // Callers must not change it, but a careless one must not spoil the next answer either.

@@ -1,5 +1,6 @@
 // The reminder tree and its registry.
 #include "Data/Sub/RemindWareData.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
@@ -33,10 +34,7 @@ bool TRemindWareItem::hasRemindInChildren() const {
   return false;
 }
 
-CRemindWareData* CRemindWareData::getInstance() {
-  static CRemindWareData instance;
-  return &instance;
-}
+CRemindWareData* CRemindWareData::getInstance() { return DataSlot<CRemindWareData>::Get(); }
 
 void CRemindWareData::indexOf(TRemindWareItem* item) {
   if (!item) return;

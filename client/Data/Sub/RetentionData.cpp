@@ -1,10 +1,8 @@
 // Retention figures, the newbie gift bag and the one-word table settings.
 #include "Data/Sub/RetentionData.h"
+#include "Data/DataContext.h"
 
-LMRetentionData* LMRetentionData::GetInstancePtr() {
-  static LMRetentionData instance;
-  return &instance;
-}
+LMRetentionData* LMRetentionData::GetInstancePtr() { return DataSlot<LMRetentionData>::Get(); }
 
 void LMRetentionData::setPresentFigures(int32_t perDay, int32_t triggerPoint, int32_t beanAmount,
                                         int32_t givenCount, bool lastGivenToday) {
@@ -14,10 +12,7 @@ void LMRetentionData::setPresentFigures(int32_t perDay, int32_t triggerPoint, in
   m_nLeftSubsidyTimes = lastGivenToday ? static_cast<int32_t>(int64_t{perDay} - givenCount) : perDay;
 }
 
-NewbieGiftBagData* NewbieGiftBagData::getInstance() {
-  static NewbieGiftBagData* instance = new NewbieGiftBagData();
-  return instance;
-}
+NewbieGiftBagData* NewbieGiftBagData::getInstance() { return DataSlot<NewbieGiftBagData>::Get(); }
 
 void NewbieGiftBagData::clearItems() {
   vecDayItem.clear();
@@ -39,7 +34,4 @@ NewbieGiftDayItem* NewbieGiftBagData::getFirstUngotDay() const {
   return nullptr;
 }
 
-LMOneWordSetting* LMOneWordSetting::getInstance() {
-  static LMOneWordSetting* instance = new LMOneWordSetting();
-  return instance;
-}
+LMOneWordSetting* LMOneWordSetting::getInstance() { return DataSlot<LMOneWordSetting>::Get(); }

@@ -1,5 +1,6 @@
 // Scene backgrounds and the choice of the current one.
 #include "Data/Sub/SceneUIData.h"
+#include "Data/DataContext.h"
 
 #include <map>
 
@@ -7,10 +8,7 @@
 #include "Data/Sub/PlayerConfigManager.h"
 #include "Data/Sub/ServersTime.h"
 
-SceneUIDataManager* SceneUIDataManager::getInstancePtr() {
-  static SceneUIDataManager instance;
-  return &instance;
-}
+SceneUIDataManager* SceneUIDataManager::getInstancePtr() { return DataSlot<SceneUIDataManager>::Get(); }
 
 void SceneUIDataManager::setSceneUIData(const std::vector<SceneUIData>& list) {
   std::vector<SceneUIData> fresh = list;

@@ -1,6 +1,7 @@
 // Server clock, time windows and duration texts. The three clock fields stay 32-bit as the
 // server sends them; sums and differences are taken in 64 bits so no value can overflow.
 #include "Data/Sub/ServersTime.h"
+#include "Data/DataContext.h"
 
 #include <cstdio>
 
@@ -50,10 +51,7 @@ int WeekdayOf(int32_t year, int32_t month, int32_t day) {
 
 }  // namespace
 
-LMServersTime* LMServersTime::getInstance() {
-  static LMServersTime* instance = new LMServersTime();
-  return instance;
-}
+LMServersTime* LMServersTime::getInstance() { return DataSlot<LMServersTime>::Get(); }
 
 int32_t LMServersTime::LocalNow() {
   // Breaking the time down to local calendar time and back gives the same instant, so the

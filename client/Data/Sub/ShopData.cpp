@@ -1,5 +1,6 @@
 // Shop goods, the player's roles and the role file.
 #include "Data/Sub/ShopData.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,10 +85,7 @@ float GoodData::getCurrentPrice() const {
 
 // ---- ShopDataManager ------------------------------------------------------------------------
 
-ShopDataManager* ShopDataManager::getInstancePtr() {
-  static ShopDataManager instance;
-  return &instance;
-}
+ShopDataManager* ShopDataManager::getInstancePtr() { return DataSlot<ShopDataManager>::Get(); }
 
 ShopDataManager::ShopDataManager() {
   for (int type : {E_ROLE_SHOP, E_BEAN_SHOP, E_DIAMOND_SHOP, E_PROPERTY_SHOP, E_ROUND_SHOP}) m_mapGoodData[type];
@@ -299,7 +297,4 @@ std::string ShopDataManager::formatRoleLeftTime(int32_t roleId, int32_t avatarTy
          OuterString(kStrRoleLeft);
 }
 
-ShopUIDataManager* ShopUIDataManager::getInstancePtr() {
-  static ShopUIDataManager instance;
-  return &instance;
-}
+ShopUIDataManager* ShopUIDataManager::getInstancePtr() { return DataSlot<ShopUIDataManager>::Get(); }

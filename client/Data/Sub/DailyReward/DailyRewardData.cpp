@@ -1,5 +1,6 @@
 // The sign-in reward groups.
 #include "Data/Sub/DailyReward/DailyRewardData.h"
+#include "Data/DataContext.h"
 
 #include "sdk/Log/LMLog.h"
 
@@ -11,10 +12,7 @@ void ClearGroups(std::vector<std::unique_ptr<CDailyRewardGroup>>& groups) {
 
 }  // namespace
 
-CDailyRewardData* CDailyRewardData::getInstance() {
-  static CDailyRewardData instance;
-  return &instance;
-}
+CDailyRewardData* CDailyRewardData::getInstance() { return DataSlot<CDailyRewardData>::Get(); }
 
 const CDailyRewardGroup& CDailyRewardData::getCurDayReward() const {
   const size_t index = size_t{m_ucDayCount1} + m_ucDayCount2;

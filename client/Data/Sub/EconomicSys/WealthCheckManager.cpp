@@ -1,12 +1,10 @@
 // The holder of the wealth check.
 #include "Data/Sub/EconomicSys/WealthCheckManager.h"
+#include "Data/DataContext.h"
 
 #include "Data/Sub/EconomicSys/WealthCheckBase.h"
 
-LMWealthCheckManager* LMWealthCheckManager::getInstance() {
-  static LMWealthCheckManager instance;
-  return &instance;
-}
+LMWealthCheckManager* LMWealthCheckManager::getInstance() { return DataSlot<LMWealthCheckManager>::Get(); }
 
 LMWealthCheckManager::LMWealthCheckManager() : m_pCheck(std::make_unique<LMWealthCheckBase>()) {}
 

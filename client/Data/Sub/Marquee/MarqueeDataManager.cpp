@@ -1,5 +1,6 @@
 // Marquee notices and their rotation.
 #include "Data/Sub/Marquee/MarqueeDataManager.h"
+#include "Data/DataContext.h"
 
 #include <algorithm>
 
@@ -15,10 +16,7 @@ uint64_t EdgeSeconds(const DateTime& edge) { return static_cast<uint64_t>(edge.t
 
 }  // namespace
 
-LMMarqueeDataManager* LMMarqueeDataManager::getInstance() {
-  static LMMarqueeDataManager* instance = new LMMarqueeDataManager();
-  return instance;
-}
+LMMarqueeDataManager* LMMarqueeDataManager::getInstance() { return DataSlot<LMMarqueeDataManager>::Get(); }
 
 void LMMarqueeDataManager::reset() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "LMMarqueeDataManager::reset");

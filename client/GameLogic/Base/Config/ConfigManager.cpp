@@ -2,6 +2,7 @@
 #include "GameLogic/Base/Config/ConfigManager.h"
 
 #include "GameLogic/Base/Config/LMIniConfigData.h"
+#include "GameLogic/Base/GameLogicBaseContext.h"
 #include "framework/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 
@@ -12,10 +13,7 @@ const char kExtensions[3][10] = {"", ".ini", ".xml"};
 
 }  // namespace
 
-ConfigManager* ConfigManager::GetInstance() {
-  static ConfigManager instance;
-  return &instance;
-}
+ConfigManager* ConfigManager::GetInstance() { return GameLogicBaseSlot<ConfigManager>::Get(); }
 
 ConfigManager::~ConfigManager() {
   // Nothing is written at exit: objects are freed without their final flush.

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "sdk/ContextSlot.h"
+
 class LMConfigDataBase;
 
 // File kinds; only INI files have an implementation.
@@ -38,6 +40,7 @@ public:
   ~ConfigManager();
 
 private:
+  friend ConfigManager* NOVA::MakeContextObject<ConfigManager>();  // the layer's context makes it
   ConfigManager() = default;
 
   std::map<std::string, std::unique_ptr<LMConfigDataBase>> m_pathMap;

@@ -1,0 +1,43 @@
+// Configuration layer context: its objects made at its start, gone after its stop, a late
+// caller refused, a second start with a fresh configuration manager.
+#include "GameLogic/Base/GameLogicBaseContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameLogic/Base/Config/ConfigManager.h"
+#include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "platform/ProgramDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(GameLogicBaseContext, StartsAndStopsTwiceWithAFreshManagerAndNothingMadeLate) {
+  lmtest::TempDir dir;
+  lm::SetProgramDir(dir.path());
+  const std::string path = dir.write("Config/Shop.ini", "[Item]\nPrice=10\n");
+  {
+    CGameLogicBaseContext context;
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      ASSERT_TRUE(context.Start());
+      EXPECT_EQ(GameLogicBaseGate().Names(), GameLogicBaseGate().Alive());
+      LMConfigDataBase* first = ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, false);
+      ASSERT_NE(nullptr, first);
+      // The manager of this run keeps its object for the path.
+      EXPECT_EQ(first, ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, false));
+
+      context.Stop();
+      EXPECT_EQ(std::vector<std::string>{}, GameLogicBaseGate().Alive());
+      const size_t refused = GameLogicBaseGate().RefusedCount();
+      EXPECT_EQ(nullptr, ConfigManager::GetInstance());
+      EXPECT_EQ(refused + 1, GameLogicBaseGate().RefusedCount());
+    }
+  }
+  EXPECT_NE(nullptr, ConfigManager::GetInstance());  // made on demand once the context is gone
+  lm::SetProgramDir("");
+}
+
+}  // namespace
