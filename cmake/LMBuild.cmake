@@ -14,8 +14,13 @@ macro(lm_setup_compiler)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
   add_compile_options(-Wall -Wextra)
-  # The CI configuration (tools/test) builds with warnings as errors: the build stays warning-free.
-  option(LM_WERROR "Treat compiler warnings as errors" OFF)
+  # The test configuration, the one tools/test and CI build, has warnings as errors, so a
+  # warning stops the developer who wrote it rather than CI.
+  set(_werror OFF)
+  if(LM_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(_werror ON)
+  endif()
+  option(LM_WERROR "Treat compiler warnings as errors" ${_werror})
   if(LM_WERROR)
     add_compile_options(-Werror)
   endif()

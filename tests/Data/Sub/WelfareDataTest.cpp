@@ -79,7 +79,9 @@ TEST(CWelfareDuobaoData, DrawByIdPrefersTheOpenPeriod) {
     WelfareDuobaoInfo out = Draw(99, 99, 3);
     EXPECT_EQ(draws.getWelfareDuobaoInfoById(12, out), c.found) << c.what;
     EXPECT_EQ(out.dwCurPeriod, c.period) << c.what;
-    if (!c.found) EXPECT_EQ(out.iDuobaoID, -1) << c.what;
+    if (!c.found) {
+      EXPECT_EQ(out.iDuobaoID, -1) << c.what;
+    }
   }
 }
 
