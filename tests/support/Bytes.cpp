@@ -1,6 +1,8 @@
 // Byte strings for tests.
 #include "support/Bytes.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 
 namespace lmtest {
@@ -26,6 +28,15 @@ std::string Unhex(std::string_view hex) {
   for (size_t i = 0; i + 1 < hex.size(); i += 2)
     b += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
   return b;
+}
+
+std::string Deflate(std::string_view bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string out(size, '\0');
+  compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+           static_cast<uLong>(bytes.size()));
+  out.resize(size);
+  return out;
 }
 
 }  // namespace lmtest

@@ -1,5 +1,5 @@
-// Byte strings for tests: written out from numbers and shown as hex, so expectations can be
-// given byte for byte.
+// Byte strings for tests: written out from numbers, shown as hex and compressed, so
+// expectations can be given byte for byte.
 #pragma once
 
 #include <initializer_list>
@@ -14,5 +14,7 @@ std::string Bytes(std::initializer_list<int> values);
 std::string Hex(std::string_view bytes);
 // The reverse of Hex; a trailing odd digit is ignored.
 std::string Unhex(std::string_view hex);
+// The bytes compressed as one zlib stream at the default level.
+std::string Deflate(std::string_view bytes);
 
 }  // namespace lmtest

@@ -2,14 +2,12 @@
 // threads read its sizes and intervals without a race.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LoggerFixture.h"
+#include "sdk/Log/LoggingThreads.h"
 #include "sdk/Transaction/Command/ParseLookoutConfig.h"
 
 namespace {
@@ -24,16 +22,9 @@ TEST_F(LoggerFixture, ReloadingTheConfigurationWhileThreadsLog) {
   store->m_userInfo.strConfigPaths[NOVA::eLogStrategyConfig] = path;
   ASSERT_TRUE(logger->Startup(10240, 7, false));
 
-  std::atomic<int> done{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
-      ++done;
-    });
-  }
+  lmtest::LoggingThreads writers(logger.get(), kThreads, kRecords);
   int reloads = 0;
-  while (done.load() < kThreads) {
+  while (writers.running()) {
     const std::string n = std::to_string(256 + (reloads % 7) * 512);
     dir.write("LogStrategyConfig.xml", "<Logger><Settings><CacheCapacity>" + n + "</CacheCapacity><FlushInterval>" +
                                            n + "</FlushInterval><OutOfDate>3</OutOfDate></Settings></Logger>");
@@ -44,7 +35,7 @@ TEST_F(LoggerFixture, ReloadingTheConfigurationWhileThreadsLog) {
     NOVA::LMRunLoop::GetInstance()->RunTimers();
     ++reloads;
   }
-  for (auto& th : threads) th.join();
+  writers.join();
   logger->FlushLog();
   EXPECT_GT(reloads, 0);
   EXPECT_EQ(NOVA::CurrentLogConfig()->m_nOutOfDate.load(), 3);

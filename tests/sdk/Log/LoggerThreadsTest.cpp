@@ -2,7 +2,6 @@
 // their order; the main thread keeps waking the writer meanwhile.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LoggerFixture.h"
+#include "sdk/Log/LoggingThreads.h"
 
 namespace {
 
@@ -21,23 +21,16 @@ TEST_F(LoggerFixture, FourThreadsEveryLineOnceInOrder) {
   constexpr int kThreads = 4;
   constexpr int kRecords = 10000;
   ASSERT_TRUE(logger->Startup(10240, 7, false));
-  std::atomic<int> done{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
-      ++done;
-    });
-  }
+  lmtest::LoggingThreads writers(logger.get(), kThreads, kRecords);
   // The main thread logs too (which wakes the writer) and fires the flush timer.
   int mainRecords = 0;
-  while (done.load() < kThreads) {
+  while (writers.running()) {
     logger->Log(1, "m.cpp", 1, "GAME", "main record %d", mainRecords++);
     clock.setMonotonicMs(clock.MonotonicMs() + 10000);  // the wall clock stays in its hour
     NOVA::LMRunLoop::GetInstance()->RunTimers();
     std::this_thread::yield();
   }
-  for (auto& th : threads) th.join();
+  writers.join();
   logger->FlushLog();
 
   std::istringstream in(lmtest::ReadFile(logDir() + "7_2026-01-01_00.log"));

@@ -5,15 +5,14 @@
 // which deletes the archive (otherwise the pending archives would reach their limit).
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/BaseUploadStrategy.h"
+#include "sdk/Log/LoggingThreads.h"
 #include "sdk/Log/UploadFixture.h"
 #include "sdk/ZipEntries.h"
 
@@ -46,18 +45,11 @@ TEST_F(UploadFixture, LoggingThreadsWhileStrategiesAreAdded) {
   auto order = ServerRecord(2, 0, 0xFFFFFFFFu);
   order.uMaxFileSize = 64u << 20;  // collects everything, uploads at the end
   mgr->AddSvrStrategy(order);
-  std::atomic<int> done{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < kRecords; ++i) logger->Log(1, "w.cpp", t, "GAME", "thread %d record %d", t, i);
-      ++done;
-    });
-  }
+  lmtest::LoggingThreads writers(logger.get(), kThreads, kRecords);
   // Meanwhile configured strategies (lower priority) are offered and refused, and key-string
   // strategies of the server come and go, each taking both locks.
   int rounds = 0;
-  while (done.load() < kThreads) {
+  while (writers.running()) {
     auto configured = ServerRecord(3, 0, 0xFFFFFFFFu);
     configured.nSource = 1;
     mgr->AddSvrStrategy(configured);
@@ -66,7 +58,7 @@ TEST_F(UploadFixture, LoggingThreadsWhileStrategiesAreAdded) {
     ++rounds;
     std::this_thread::yield();
   }
-  for (auto& th : threads) th.join();
+  writers.join();
   logger->FlushLog();
   EXPECT_GT(rounds, 0);
   ASSERT_EQ(mgr->StrategyCount(), 1u);  // every configured one was refused

@@ -3,7 +3,6 @@
 // file, pushes for another account, and the login's refresh of the upload strategies.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/Transaction/TransactionProvider.h"
+#include "support/Bytes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -41,15 +41,6 @@ std::string Md5(const std::string& bytes) {
   unsigned int n = 0;
   EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_md5(), nullptr);
   return std::string(reinterpret_cast<char*>(digest), n);
-}
-
-std::string Deflate(const std::string& bytes) {
-  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-  std::string out(size, '\0');
-  compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-           static_cast<uLong>(bytes.size()));
-  out.resize(size);
-  return out;
 }
 
 // The configuration reader as the transaction drives it, recorded; the switch it reads and what
@@ -157,7 +148,7 @@ protected:
     e.iM_iIndex = index;
     std::memcpy(e.szM_szConfigMD5, Md5(content).data(), 16);
     e.nM_shOriginalLen = static_cast<int16_t>(content.size());
-    const std::string packed = Deflate(content);
+    const std::string packed = lmtest::Deflate(content);
     e.nM_shBufferLen = static_cast<int16_t>(packed.size());
     std::memcpy(e.szM_ucCfgBuffer, packed.data(), packed.size());
     return e;

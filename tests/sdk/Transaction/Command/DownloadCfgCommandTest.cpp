@@ -2,7 +2,6 @@
 // the two server lists, decoding of answers and saving through a temporary file.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/ProgramDir.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Transaction/Command/DownloadCfgCommand.h"
+#include "support/Bytes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -155,15 +155,6 @@ std::unique_ptr<AppDir::CRspAppDirStuffPara> Answer(std::initializer_list<Elemen
   return rsp;
 }
 
-std::string Deflate(const std::string& text) {
-  uLongf n = compressBound(text.size());
-  std::string out(n, '\0');
-  compress(reinterpret_cast<Bytef*>(&out[0]), &n, reinterpret_cast<const Bytef*>(text.data()),
-           text.size());
-  out.resize(n);
-  return out;
-}
-
 TEST_F(DownloadCfgTest, DecodingAnswers) {
   const std::string file = "[Shop]\nitem=1\n";
   struct Case {
@@ -176,13 +167,13 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
       {"stored", Answer({{10002, 684, 0, file, static_cast<uint32_t>(file.size())}}), 0, file},
       {"stored, shorter original", Answer({{10002, 684, 0, file, 6}}), 0, file.substr(0, 6)},
       {"compressed, after another element",
-       Answer({{10001, 1, 0, "", 0}, {10002, 684, 1, Deflate(file), static_cast<uint32_t>(file.size())}}),
+       Answer({{10001, 1, 0, "", 0}, {10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size())}}),
        0, file},
       {"no answer element", Answer({{10001, 684, 0, file, 3}}), NOVA::CFG_NO_STUFF, ""},
       {"corrupt compressed body", Answer({{10002, 684, 1, "not zlib", 100}}),
        NOVA::CFG_INFLATE_FAILED, ""},
       {"compressed body shorter than stated",
-       Answer({{10002, 684, 1, Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
+       Answer({{10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
        NOVA::CFG_INFLATE_FAILED, ""},
       // The stated length sizes the buffer: at most 64 MiB is taken on a server's word.
       {"stated length of 64 MiB", Answer({{10002, 684, 0, file, 64u << 20}}), 0, file},
