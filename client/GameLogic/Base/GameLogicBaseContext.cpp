@@ -3,11 +3,13 @@
 
 #include "GameLogic/Base/Config/ConfigManager.h"
 #include "GameLogic/Base/Config/LMConfigDataBase.h"  // the manager is made here
+#include "GameLogic/Base/ResTable/LMConfigMgr.h"
 
 namespace {
 
 const NOVA::ContextObject kObjects[] = {
     GameLogicBaseSlot<ConfigManager>::Entry("ConfigManager"),
+    GameLogicBaseSlot<LMConfigMgr>::Entry("LMConfigMgr"),
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The one owner of the configuration layer's process-wide objects (the configuration-file
-// manager). Start makes them, Stop deletes them in reverse; their accessors keep their names
+// manager, the record-table manager). Start makes them, Stop deletes them in reverse; their accessors keep their names
 // and, after Stop, refuse to make an object again.
 #pragma once
 

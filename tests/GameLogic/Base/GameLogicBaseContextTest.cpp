@@ -1,5 +1,6 @@
 // Configuration layer context: its objects made at its start, gone after its stop, a late
-// caller refused, a second start with a fresh configuration manager.
+// caller refused, a second start with a fresh configuration manager, and a record manager its
+// owner deleted left alone.
 #include "GameLogic/Base/GameLogicBaseContext.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "GameLogic/Base/Config/ConfigManager.h"
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "GameLogic/Base/ResTable/LMConfigMgr.h"
 #include "platform/ProgramDir.h"
 #include "support/TempDir.h"
 
@@ -28,16 +30,30 @@ TEST(GameLogicBaseContext, StartsAndStopsTwiceWithAFreshManagerAndNothingMadeLat
       ASSERT_NE(nullptr, first);
       // The manager of this run keeps its object for the path.
       EXPECT_EQ(first, ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, false));
+      EXPECT_EQ(LMConfigMgr::GetInstancePtr(), LMConfigMgr::GetInstance());
 
       context.Stop();
       EXPECT_EQ(std::vector<std::string>{}, GameLogicBaseGate().Alive());
       const size_t refused = GameLogicBaseGate().RefusedCount();
       EXPECT_EQ(nullptr, ConfigManager::GetInstance());
-      EXPECT_EQ(refused + 1, GameLogicBaseGate().RefusedCount());
+      EXPECT_EQ(nullptr, LMConfigMgr::GetInstance());
+      EXPECT_EQ(nullptr, LMConfigMgr::GetInstancePtr());
+      EXPECT_EQ(refused + 2, GameLogicBaseGate().RefusedCount());
     }
   }
   EXPECT_NE(nullptr, ConfigManager::GetInstance());  // made on demand once the context is gone
   lm::SetProgramDir("");
+}
+
+TEST(GameLogicBaseContext, ARecordManagerItsOwnerDeletedIsNotDeletedAgain) {
+  CGameLogicBaseContext context;
+  ASSERT_TRUE(context.Start());
+  delete LMConfigMgr::GetInstance();
+  EXPECT_EQ(std::vector<std::string>{"ConfigManager"}, GameLogicBaseGate().Alive());
+  LMConfigMgr* next = LMConfigMgr::GetInstance();  // made again while the context runs
+  EXPECT_EQ(next, LMConfigMgr::GetInstancePtr());
+  context.Stop();
+  EXPECT_EQ(nullptr, LMConfigMgr::GetInstancePtr());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "GameLogic/Base/Config/ConfigManager.h"
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "GameLogic/Base/GameLogicBaseContext.h"
 #include "GameLogic/Base/ResTable/LMDataUtil.h"
 #include "GameLogic/Base/ResTable/ResTableList.h"
 #include "framework/DirUtil.h"
@@ -31,11 +32,15 @@ LMConfigMgr::LMConfigMgr() : LMConfigMgr(computeClientVersion()) {}
 LMConfigMgr::LMConfigMgr(int clientVersion)
     : m_loader(std::make_unique<CRecordLoader>(clientVersion)), m_clientVersion(clientVersion) {}
 
-LMConfigMgr::~LMConfigMgr() = default;
+LMConfigMgr::~LMConfigMgr() {
+  // Deleted by its owner rather than by the layer's context: the context must not keep it.
+  GameLogicBaseSlot<LMConfigMgr>::Release(this);
+}
 
 LMConfigMgr* LMConfigMgr::GetInstance() {
-  if (!GetInstancePtr()) new LMConfigMgr();  // kept in the global pointer until exit
-  return GetInstancePtr();
+  // A manager made elsewhere (for another client version) serves while it lives.
+  if (LMConfigMgr* made = GetInstancePtr()) return made;
+  return GameLogicBaseSlot<LMConfigMgr>::Get();
 }
 
 IRecordTable* LMConfigMgr::GetTable(int tableId) { return m_loader->GetTable(tableId); }

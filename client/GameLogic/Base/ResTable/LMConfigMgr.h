@@ -25,7 +25,8 @@ public:
   explicit LMConfigMgr(int clientVersion);
   ~LMConfigMgr();
 
-  // The manager, created on first call.
+  // The manager, created on first call (kept by the configuration layer's context); null after
+  // that context has shut down.
   static LMConfigMgr* GetInstance();
 
   IRecordTable* GetTable(int tableId);
