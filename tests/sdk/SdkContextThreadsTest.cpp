@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ProgramDir.h"
@@ -129,8 +130,9 @@ public:
   ThreadedDownloadMgr download;
 };
 
-// Every SDK object, looked up by its own class rather than through the context's table.
-std::vector<std::string> AliveSdkObjects() {
+// The SDK objects looked up by their own classes rather than through the context's table (the
+// table may hold more), with whether each is alive.
+std::vector<std::pair<std::string, bool>> ListedSdkObjects() {
   struct Entry {
     const char* name;
     bool alive;
@@ -157,11 +159,18 @@ std::vector<std::string> AliveSdkObjects() {
       {"CLookoutEyeTransaction", NOVA::CLookoutEyeTransaction::PeekInstance() != nullptr},
       {"NOVAService", NOVA::NOVAService::PeekInstance() != nullptr},
   };
-  std::vector<std::string> alive;
-  for (const Entry& e : entries) {
-    if (e.alive) alive.emplace_back(e.name);
+  std::vector<std::pair<std::string, bool>> listed;
+  for (const Entry& e : entries) listed.emplace_back(e.name, e.alive);
+  return listed;
+}
+
+// Those of the listed objects that are alive, or not alive.
+std::vector<std::string> ListedWhere(bool alive) {
+  std::vector<std::string> names;
+  for (const auto& entry : ListedSdkObjects()) {
+    if (entry.second == alive) names.push_back(entry.first);
   }
-  return alive;
+  return names;
 }
 
 TEST(SdkContextThreadsTest, TwoRunsJoinEveryThreadAndLeaveNoObject) {
@@ -178,7 +187,8 @@ TEST(SdkContextThreadsTest, TwoRunsJoinEveryThreadAndLeaveNoObject) {
     SCOPED_TRACE(run);
     NOVA::CSdkContext context;
     ASSERT_TRUE(context.Start());
-    EXPECT_EQ(NOVA::CSdkContext::ObjectNames(), AliveSdkObjects());
+    EXPECT_EQ(NOVA::CSdkContext::ObjectNames(), NOVA::CSdkContext::AliveObjects());
+    EXPECT_EQ(std::vector<std::string>{}, ListedWhere(false));
     for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
       NOVA::CCurlHttpManager::GetInstance()->SetClient(i, std::make_unique<ThreadedHttpClient>());
     }
@@ -192,7 +202,8 @@ TEST(SdkContextThreadsTest, TwoRunsJoinEveryThreadAndLeaveNoObject) {
     context.Stop();
     EXPECT_EQ(0, gLiveWorkerThreads.load());
     EXPECT_EQ(threadsBefore, ProcessThreadCount());
-    EXPECT_EQ(std::vector<std::string>{}, AliveSdkObjects());
+    EXPECT_EQ(std::vector<std::string>{}, NOVA::CSdkContext::AliveObjects());
+    EXPECT_EQ(std::vector<std::string>{}, ListedWhere(true));
 
     // A late caller, such as a callback after the shut-down, brings nothing back.
     const size_t refused = NOVA::CSdkContext::RefusedCount();
@@ -200,7 +211,8 @@ TEST(SdkContextThreadsTest, TwoRunsJoinEveryThreadAndLeaveNoObject) {
     EXPECT_EQ(nullptr, NOVA::LMLoggerService::GetInstance());
     NOVA_LOG(NOVA::LOG_ERROR, "NOVA::CONTEXT_TEST", "after the shut-down");
     EXPECT_EQ(refused + 3, NOVA::CSdkContext::RefusedCount());
-    EXPECT_EQ(std::vector<std::string>{}, AliveSdkObjects());
+    EXPECT_EQ(std::vector<std::string>{}, NOVA::CSdkContext::AliveObjects());
+    EXPECT_EQ(std::vector<std::string>{}, ListedWhere(true));
     EXPECT_EQ(threadsBefore, ProcessThreadCount());
   }
 
