@@ -16,7 +16,11 @@ CCardsEx::CCardsEx(const CCardsEx& other) {
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
   copyReadings(other);
-  sortByLevel();
+  if (other.m_bSorted) {
+    m_bSorted = true;  // the entries came over in their sorted order
+  } else {
+    sortByLevel();
+  }
   m_bVerified = other.m_bVerified;
 }
 
@@ -37,6 +41,7 @@ void CCardsEx::copyCards(const CCardsEx& other) {
   m_cWildNumber = other.m_cWildNumber;
   m_cExWildNumber = other.m_cExWildNumber;
   m_bVerified = false;
+  m_bSorted = other.m_bSorted;
 }
 
 CCardsEx::~CCardsEx() = default;
@@ -58,6 +63,7 @@ void CCardsEx::reset() {
   m_cExWildNumber = 0;
   m_cReadingCount = 0;
   m_bVerified = false;
+  m_bSorted = false;
 }
 
 void CCardsEx::setWildNumbers(int wild, int exWild) {
@@ -184,6 +190,7 @@ bool CCardsEx::addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effL
   e.effLevel = effLevel;
   ++m_cCount;
   m_bVerified = false;
+  m_bSorted = false;
   if (shape != 0 || number != 0) ++m_cKnownCount;
   if (ownLevel == kWildLevel) ++m_cWildCount;
   return true;
@@ -203,6 +210,7 @@ bool CCardsEx::removeAt(int index) {
   swapEntries(index, m_cCount - 1);
   --m_cCount;
   m_bVerified = false;
+  m_bSorted = false;
   return true;
 }
 
@@ -229,6 +237,7 @@ void CCardsEx::appendFrom(const CCardsEx& other) {
   m_cExWildNumber = other.m_cExWildNumber;
   const int n = other.m_cCount;
   m_bVerified = false;
+  m_bSorted = false;
   // addCard's checks and counts, without a call per entry.
   for (int i = 0; i < n; ++i) {
     const Entry& e = other.m_entries[i];
@@ -339,6 +348,7 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 
 void CCardsEx::sortByLevel() {
   const int n = m_cCount;
+  m_bSorted = true;
   if (n < 2) return;
   // Most buffers arrive sorted (copies of sorted hands and plays).
   uint32_t previous = LevelOrderKey(m_entries[0]);
@@ -402,6 +412,7 @@ bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
 }
 
 void CCardsEx::sortForArrange() {
+  m_bSorted = false;
   for (int i = 0; i < m_cCount; ++i) {
     for (int j = i + 1; j < m_cCount; ++j) {
       if (ComesFirstForArrange(m_entries[j], m_entries[i])) swapEntries(i, j);
@@ -410,6 +421,7 @@ void CCardsEx::sortForArrange() {
 }
 
 void CCardsEx::groupByCount() {
+  m_bSorted = false;
   if (m_cCount < 2) return;
   int counts[kLevelSlots];
   int out[2];

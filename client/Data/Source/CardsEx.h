@@ -80,6 +80,7 @@ public:
   void setEffLevel(int index, int8_t level) {
     m_entries[index].effLevel = level;
     m_bVerified = false;
+    m_bSorted = false;
   }
   int readingCount() const { return m_cReadingCount; }
   int32_t readingType(int i) const { return m_nReadingTypes[i]; }
@@ -117,4 +118,7 @@ private:
   int8_t m_cReadingLengths[kMaxReadings];
   // A cache of a fact about the contents, so a const buffer may learn it.
   mutable bool m_bVerified = false;
+  // Whether sortByLevel would leave the entries as they are: a copy of a sorted buffer then
+  // skips the sort its copy constructor makes. Any change of the entries drops it.
+  bool m_bSorted = false;
 };
