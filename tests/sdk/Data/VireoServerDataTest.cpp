@@ -1,6 +1,7 @@
 // Hand-over server data: login kinds, list choice by login code, order, counts and reset.
 #include <gtest/gtest.h>
 
+#include "../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Data/VireoServerData.h"
 
@@ -22,6 +23,7 @@ NOVA::GameSvrAddress Game(const char* ip) {
 }
 
 TEST(VireoServerData, LoginKindByAccountType) {
+  sdktest::FreshSdk sdk;
   struct Case {
     int accountType, kind;
   };
@@ -31,16 +33,15 @@ TEST(VireoServerData, LoginKindByAccountType) {
     NOVA::CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = c.accountType;
     EXPECT_EQ(NOVA::CVireoServerData::GetVireoLoginKind(), c.kind) << c.accountType;
   }
-  NOVA::CNovaDataMgr::DestroyInstance();
 }
 
 TEST(VireoServerData, AFreshStoreHoldsEmptyHandOverData) {
+  sdktest::FreshSdk sdk;
   NOVA::CVireoServerData& d = NOVA::CNovaDataMgr::GetInstance()->m_vireoData;
   EXPECT_FALSE(d.m_bSwitch);
   EXPECT_FALSE(d.updateFlag);
   EXPECT_EQ(d.GetFileHash(0), "");
   EXPECT_TRUE(d.HeronListFor(3).empty());
-  NOVA::CNovaDataMgr::DestroyInstance();
 }
 
 TEST(VireoServerData, LoginCodesSelectTheListsAndKeepAddOrder) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LogArchiveUploader.h"
 #include "sdk/Log/UploadFixture.h"
@@ -72,13 +73,13 @@ TEST_F(UploadFixture, ArchiveUploadRequestAndDeletionWhenDone) {
 }
 
 TEST_F(UploadFixture, LoggerTakesTheUploadAddressAtStartup) {
+  sdktest::FreshSdk sdk;
   auto store = NOVA::CNovaDataMgr::GetInstance();
   store->m_svrConfig.strReportUploadUrl = "https://cgi.test/up";
   auto other = std::make_unique<NOVA::LMLoggerService>();
   ASSERT_TRUE(other->Startup(10240, 7, false));
   EXPECT_EQ(other->GetUploadUrl(), "https://cgi.test/up");
   other.reset();
-  NOVA::CNovaDataMgr::DestroyInstance();
 }
 
 }  // namespace

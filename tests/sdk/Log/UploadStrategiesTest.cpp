@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/HistoryUpStrategy.h"
@@ -29,11 +30,10 @@ using NOVA::BaseUploadStrategy;
 
 constexpr int64_t kBase = lmtest::SettableClock::kDefaultWallMs / 1000;
 
-// The store of one test: made for it and deleted after, so later tests see none.
+// A fresh SDK for one test, its data store at hand; all of it goes with the test.
 struct ScopedStore {
-  ScopedStore() : store(NOVA::CNovaDataMgr::GetInstance()) {}
-  ~ScopedStore() { NOVA::CNovaDataMgr::DestroyInstance(); }
-  NOVA::CNovaDataMgr* store;
+  sdktest::FreshSdk sdk;
+  NOVA::CNovaDataMgr* store = NOVA::CNovaDataMgr::GetInstance();
 };
 
 TEST_F(UploadFixture, TimeRangeSelectsRecordsStrictlyInsideItsPeriod) {
