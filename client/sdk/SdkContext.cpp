@@ -10,6 +10,7 @@
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
 #include "sdk/Network/Svr/NOVANetManager.h"
@@ -19,6 +20,7 @@
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -48,6 +50,7 @@ const ContextObject kObjects[] = {
     SdkObject<LMApnManager>("LMApnManager"),
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     SdkObject<CCurlHttpManager>("CCurlHttpManager"),
+    SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
     SdkObject<CMsgParaCenter>("CMsgParaCenter"),
     SdkObject<CGameSvrConfigParser>("CGameSvrConfigParser"),
@@ -55,6 +58,7 @@ const ContextObject kObjects[] = {
     SdkObject<CVireoConfigParser>("CVireoConfigParser"),
     SdkObject<CTransactionManager>("CTransactionManager"),
     SdkObject<CNetTransaction>("CNetTransaction"),
+    SdkObject<CMonitorTransaction>("CMonitorTransaction"),
     SdkObject<CPlatRealNameStateCommand>("CPlatRealNameStateCommand"),
     SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
     SdkObject<NOVAService>("NOVAService"),

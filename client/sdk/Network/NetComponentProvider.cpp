@@ -1,20 +1,36 @@
-// The installed networking-component provider.
+// The installed networking-component provider, and the SDK's own one in force by default.
 #include "sdk/Network/NetComponentProvider.h"
+
+#include "sdk/Network/Socket/DNSCache.h"
+#include "sdk/Network/Svr/DiagnosisSvrConnect.h"
+#include "sdk/Network/Svr/HeronSvrConnect.h"
+#include "sdk/Network/Svr/LookoutEyeSvrConnect.h"
 
 namespace NOVA {
 
+std::unique_ptr<ISvrConnect> CSdkNetComponents::CreateSvrConnect(int kind) {
+  switch (kind) {
+    case SVR_KIND_HERON: return std::make_unique<CHeronSvrConnect>();
+    case SVR_KIND_LOOKOUTEYE: return std::make_unique<CLookoutEyeSvrConnect>();
+    case SVR_KIND_DIAGNOSIS: return std::make_unique<CDiagnosisSvrConnect>();
+    default: return nullptr;  // the game connection comes with the game-server road
+  }
+}
+
+IDnsCache* CSdkNetComponents::DnsCache() { return CDNSCache::GetInstance(); }
+
 namespace {
 
-INetComponentProvider& EmptyProvider() {
-  static INetComponentProvider empty;
-  return empty;
+INetComponentProvider& SdkProvider() {
+  static CSdkNetComponents sdk;
+  return sdk;
 }
 
 INetComponentProvider* gProvider = nullptr;
 
 }  // namespace
 
-INetComponentProvider& NetComponents() { return gProvider ? *gProvider : EmptyProvider(); }
+INetComponentProvider& NetComponents() { return gProvider ? *gProvider : SdkProvider(); }
 
 void SetNetComponentProvider(INetComponentProvider* provider) { gProvider = provider; }
 

@@ -1,6 +1,6 @@
 // What the SDK service asks of the networking layer besides the HTTP clients: the four server
 // connections it creates at start-up, the name cache and the download worker, and the provider
-// that hands them out. Until a provider is installed none of them exists.
+// that hands them out. Until another provider is installed the SDK's own is in force.
 #pragma once
 
 #include <memory>
@@ -57,9 +57,17 @@ public:
   virtual ~INetComponentProvider() = default;
 };
 
-// The installed provider (not owned), or one that has no component at all.
+// The SDK's own components: the directory, report and diagnosis connections and the name
+// cache.
+class CSdkNetComponents : public INetComponentProvider {
+public:
+  std::unique_ptr<ISvrConnect> CreateSvrConnect(int kind) override;
+  IDnsCache* DnsCache() override;
+};
+
+// The installed provider (not owned), or the SDK's own.
 INetComponentProvider& NetComponents();
-// Null goes back to the empty provider. Main thread, before the SDK starts.
+// Null goes back to the SDK's own provider. Main thread, before the SDK starts.
 void SetNetComponentProvider(INetComponentProvider* provider);
 
 }  // namespace NOVA

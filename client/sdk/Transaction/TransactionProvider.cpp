@@ -2,6 +2,7 @@
 #include "sdk/Transaction/TransactionProvider.h"
 
 #include "sdk/Transaction/LookoutEyeTransaction.h"
+#include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 
 namespace NOVA {
 
@@ -17,6 +18,8 @@ ITransactionProvider* gProvider = nullptr;
 }  // namespace
 
 IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransaction::GetReportService(); }
+
+IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

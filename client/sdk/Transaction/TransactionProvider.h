@@ -64,7 +64,8 @@ public:
   virtual IAppStatusTransaction* AppStatus() { return nullptr; }
   virtual IVersionUpdateTransaction* VersionUpdate() { return nullptr; }
   virtual IResDownloadTransaction* ResDownload() { return nullptr; }
-  virtual IMonitorTransaction* Monitor() { return nullptr; }
+  // The SDK's own monitor, unless a provider hands out another.
+  virtual IMonitorTransaction* Monitor();
   virtual IBatchReportSnsTransaction* BatchReportSns() { return nullptr; }
   virtual IDiagnosisTransaction* Diagnosis() { return nullptr; }
   virtual IDeviceEventTransaction* DeviceEvent() { return nullptr; }

@@ -46,12 +46,13 @@ TEST_F(TransactionManagerTest, SequencesStartAtZeroAndReachTheCaller) {
 TEST_F(TransactionManagerTest, NoTimeOutOrNoCallbackKeepsNothingPending) {
   RecordingTransaction cb;
   uint32_t seq = 99;
+  const size_t timersBefore = NOVA::LMRunLoop::GetInstance()->TimerCount();  // the monitor's
   ASSERT_EQ(0, Send(1, &cb, 15810, 0, &seq));
   EXPECT_EQ(0u, seq);
   ASSERT_EQ(0, Send(1, nullptr, 15810, 5000, &seq));
   EXPECT_EQ(1u, seq);
   EXPECT_EQ(0u, Manager()->PendingCount());
-  EXPECT_EQ(0u, NOVA::LMRunLoop::GetInstance()->TimerCount());
+  EXPECT_EQ(timersBefore, NOVA::LMRunLoop::GetInstance()->TimerCount());
   EXPECT_EQ(2u, conn[1]->sent.size());
 }
 

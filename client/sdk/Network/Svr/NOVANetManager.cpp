@@ -8,13 +8,19 @@
 
 namespace NOVA {
 
-void CNOVANetManager::Init() {
+void CNOVANetManager::Init() { CreateConnections(); }
+
+bool CNOVANetManager::CreateConnections() {
+  bool any = false;
+  for (const auto& slot : m_connections) any = any || slot != nullptr;
+  if (any) return false;
   for (int kind = 0; kind < SVR_KIND_COUNT; ++kind) {
     auto& slot = m_connections[static_cast<size_t>(kind)];
     if (slot) continue;
     slot = NetComponents().CreateSvrConnect(kind);
     if (!slot) NOVA_LOG(LOG_ERROR, "NOVA::NETMGR_LOG", "No connection of server kind %d.", kind);
   }
+  return true;
 }
 
 ISvrConnect* CNOVANetManager::GetSvrConnect(int kind) const {
@@ -28,6 +34,10 @@ void CNOVANetManager::SetSvrConnect(int kind, std::unique_ptr<ISvrConnect> conne
 }
 
 int CNOVANetManager::pollSockets() {
+  // Attempts whose connect failed outside select end here, not at their time-out.
+  for (auto& connect : m_connections) {
+    if (connect) connect->CheckConnectFailed();
+  }
   fd_set readSet;
   fd_set writeSet;
   FD_ZERO(&readSet);

@@ -21,12 +21,16 @@ public:
   // Start-up: makes the connection of every kind that has none yet, through the networking
   // provider.
   void Init();
+  // Makes the directory, game, report and diagnosis connections in this order (a kind the
+  // provider has none of stays empty); false when connections exist already.
+  bool CreateConnections();
   // The connection of a kind (0 to 3), or null when none is installed.
   ISvrConnect* GetSvrConnect(int kind) const;
   // Installs the connection of a kind, replacing (and deleting) an earlier one.
   void SetSvrConnect(int kind, std::unique_ptr<ISvrConnect> connect);
 
-  // One select over the sockets of all connections (100 microseconds), then each connection's
+  // Ends connect attempts that failed before select could see them, then one select over the
+  // sockets of all connections (100 microseconds), then each connection's
   // events in index order; the last non-zero result, 0, or 123050026 when select fails.
   int pollSockets();
   // Reconnects one connection with force, or all four for kind -1 (last non-zero result).

@@ -1,0 +1,190 @@
+// The directory-server connection.
+#include "sdk/Network/Svr/HeronSvrConnect.h"
+
+#include <cstdlib>
+
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
+#include "sdk/Network/SvrConfigParse/SvrAddress.h"
+#include "sdk/Transaction/Interface/MonitorTransaction.h"
+#include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/TransactionManager.h"
+#include "sdk/Transaction/TransactionProvider.h"
+
+namespace NOVA {
+
+namespace {
+
+constexpr const char* kTag = "NOVA::HERON_CONNECT";
+constexpr int kHallLoggingIn = 2;
+constexpr int kHallLoggedIn = 3;
+constexpr size_t kMaxDiagnostic = 500;
+
+// The configuration-download part of a failure diagnostic.
+std::string DownloadSummary() {
+  return Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none";
+}
+
+}  // namespace
+
+void CHeronSvrConnect::ReportIds(int* type, int* id) {
+  const bool loggingIn = CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == kHallLoggingIn;
+  *type = loggingIn ? 2000 : 7000;
+  *id = loggingIn ? 20003 : 70001;
+}
+
+int CHeronSvrConnect::RefreshCipherKey() {
+  RecvPacket().SetKey(CNovaDataMgr::GetInstance()->m_userInfo.strKey);
+  return 0;
+}
+
+int CHeronSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
+  (void)withTicket;  // the directory head carries the ticket whenever it fits
+  CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  CCSPacket packet;
+  packet.SetKey(data->m_userInfo.strKey);
+  CSHeadInputs in;
+  in.accountType = data->m_loginResult.nAccountType;
+  in.uin = data->m_loginResult.dwUin;
+  in.ticket = reinterpret_cast<const char*>(data->m_loginResult.connKey);
+  in.ticketLen = data->m_loginResult.nConnKeyLen;
+  FillCSHead(packet.Head(), CS_CONN_HERON, in);
+  packet.SetMsg(msg);
+  const int rc = SendPacket(&packet, true);
+  NOVA_LOG(LOG_EVENT, kTag, "SendMsg eRet:%d.", rc);
+  return rc;
+}
+
+int CHeronSvrConnect::ConnectSvr() {
+  NOVA_LOG(LOG_EVENT, kTag, "ConnectHeronSvr.");
+  return DoConnect(true);
+}
+
+int CHeronSvrConnect::DoConnect(bool firstAttempt) {
+  Close();
+  CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  bool useDomain;
+  if (firstAttempt) {
+    useDomain = CHeronSvrConfigParser::GetInstance()->ShouldUseHeronDomain();
+    NOVA_LOG(LOG_EVENT, kTag, useDomain ? "ConnectHeronSvr using Domain."
+                                         : "ConnectHeronSvr using IP and Port.");
+  } else {
+    useDomain = !m_bUsedDomain;
+  }
+  m_bUsedDomain = useDomain;
+
+  uint8_t fromVireo = 0;
+  if (useDomain) {
+    const int type = data->m_loginResult.nAccountType;
+    const SvrAddress& entry = (type == 1 || type == 3) ? data->m_svrConfig.ntHeronDomain
+                                                       : data->m_svrConfig.pingoHeronDomain;
+    m_strHost = entry.ip;
+    const long port = std::atol(entry.port);
+    m_ushPort = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
+    fromVireo = entry.m_bFromVireo;
+  } else {
+    uint16_t port = 443;
+    if (!CHeronSvrConfigParser::GetInstance()->GetHeronSvrAddress(m_strHost, port, fromVireo)) {
+      m_strHost.clear();
+    }
+    m_ushPort = port;
+  }
+  m_bFromVireo = fromVireo != 0;
+
+  SvrAddrInfo& current = data->m_svrAddr;
+  current.strHeronIp = m_strHost;
+  current.wHeronPort = m_ushPort;
+  current.cHeronConnectSource = fromVireo;
+  current.strHeronConnectNote = data->m_vireoData.GetHeronCountQuery();
+  NOVA_LOG(LOG_EVENT, kTag, "ConnectHeronSvr IP is : %s, PORT is : %d,m_bUsedDomain=%d,m_bFromVireo=%d.",
+           m_strHost.c_str(), m_ushPort, m_bUsedDomain ? 1 : 0, m_bFromVireo ? 1 : 0);
+
+  int type = 0;
+  int id = 0;
+  ReportIds(&type, &id);
+  const int timeoutMs = static_cast<int>(data->m_svrConfig.dwHeronTimeout);
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  manager->StartMonitor(type, id, m_strHost, timeoutMs);
+  const int rc = Connect(m_strHost.c_str(), m_ushPort, timeoutMs,
+                         static_cast<int>(data->m_svrConfig.dwConnectInterval));
+  if (rc == 0) return 0;
+  manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
+  if (rc == TCP_CONNECTOR_NULL_ARGUMENT) {
+    std::string diagnostic = CHeronSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" +
+                             "" + "&&" + DownloadSummary();
+    if (diagnostic.size() > kMaxDiagnostic) diagnostic.resize(kMaxDiagnostic);
+    if (IMonitorTransaction* monitor = Transactions().Monitor()) {
+      monitor->ReportMonitor(8000, 80006, 0, 0, rc, "", diagnostic, "");
+    }
+  }
+  return rc;
+}
+
+int CHeronSvrConnect::CheckAndReconnect(bool firstAttempt) {
+  const int maximum = static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwHeronRetryCount);
+  NOVA_LOG(LOG_DEBUG, kTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  int rc = SVR_RETRIES_USED_UP;
+  if (m_nRetryCount < maximum) {
+    if (m_nRetryCount == 0) CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_HERON);
+    rc = DoConnect(firstAttempt);
+    ++m_nRetryCount;
+    if (rc == 0) return 0;
+  }
+  NOVA_LOG(LOG_DEBUG, kTag, "HeronSvrConnect Failed eRet = %d.", rc);
+  CTransactionManager::GetInstance()->OnHeronSvrConnected(rc);
+  m_nRetryCount = 0;
+  return rc;
+}
+
+int CHeronSvrConnect::ReconnectSvr(bool force) {
+  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr Called .");
+  if (IsConnected() && !force) return 0;
+  const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const int hall = data->m_userInfo.nLoginStage;
+  const int safeLogin = data->m_loginResult.bSafeLoginFinished;
+  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d",
+           force ? 1 : 0, safeLogin, hall);
+  if (hall == kHallLoggedIn) {
+    m_nRetryCount = 0;
+    return CheckAndReconnect(true);
+  }
+  if (safeLogin && hall == kHallLoggingIn) {
+    if (IMonitorTransaction* monitor = Transactions().Monitor()) {
+      monitor->ReportMonitor(8000, 80005, 0, 0, 0, "", "", "");
+    }
+  }
+  return 0;
+}
+
+void CHeronSvrConnect::OnConnected(int errorCode) {
+  NOVA_LOG(LOG_EVENT, kTag, "HeronSvr OnConnected errorCode : %d.", errorCode);
+  const SvrAddrInfo& current = CNovaDataMgr::GetInstance()->m_svrAddr;
+  int type = 0;
+  int id = 0;
+  ReportIds(&type, &id);
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  manager->ReportMonitorFormat(type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s",
+                               current.cHeronConnectSource, m_nRetryCount,
+                               current.strHeronConnectNote.c_str());
+  if (errorCode != 0) {
+    CheckAndReconnect(false);
+    return;
+  }
+  m_nRetryCount = 0;
+  manager->OnHeronSvrConnected(0);
+}
+
+void CHeronSvrConnect::OnDisconnected(int errorCode) {
+  CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_HERON, errorCode);
+  CheckAndReconnect(false);
+}
+
+void CHeronSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
+  if (packet == nullptr || packet->GetMsg() == nullptr) return;
+  CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_HERON, result,
+                                                   static_cast<CMsg*>(packet->GetMsg()));
+}
+
+}  // namespace NOVA

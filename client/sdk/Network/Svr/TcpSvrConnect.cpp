@@ -1,0 +1,220 @@
+// The connection base: connect attempts, queued requests, the receive stream cut into packets.
+#include "sdk/Network/Svr/TcpSvrConnect.h"
+
+#include <algorithm>
+
+#include "sdk/LMRunLoop.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/NewMsgPara/MsgPara.h"
+#include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Network/Socket/TCPConnector.h"
+#include "sdk/Transaction/Msg.h"
+
+namespace NOVA {
+
+CTcpSvrConnect::CTcpSvrConnect()
+    : m_pConnector(std::make_unique<CTCPConnector>()),
+      m_pRecvPacket(std::make_unique<CCSPacket>()),
+      m_pSendBuf(new char[kSendBufSize]) {
+  // Received bodies become SDK messages whose para the waiting transaction makes.
+  CCSPacket::SetMsgFactory(&CMsg::MakeForPacket);
+}
+
+CTcpSvrConnect::~CTcpSvrConnect() { DeactivateTimer(); }
+
+void CTcpSvrConnect::DeactivateTimer() {
+  if (m_unTimerId == 0) return;
+  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerId);
+  m_unTimerId = 0;
+}
+
+bool CTcpSvrConnect::IsConnected() {
+  return m_pConnector && m_pConnector->GetState() == TCP_STATE_CONNECTED &&
+         m_pConnector->GetSocket() > 0;
+}
+
+bool CTcpSvrConnect::IsConnecting() {
+  if (!m_pConnector) return false;
+  const int state = m_pConnector->GetState();
+  return state == TCP_STATE_CONNECTING || state == TCP_STATE_RESOLVING;
+}
+
+int CTcpSvrConnect::Close() {
+  DeactivateTimer();
+  if (m_pConnector) m_pConnector->Close();
+  return 0;
+}
+
+int CTcpSvrConnect::FillFdSets(fd_set* readSet, fd_set* writeSet) {
+  if (!m_pConnector) return -1;
+  const int fd = m_pConnector->GetSocket();
+  if (fd < 0 || fd >= FD_SETSIZE) return -1;
+  switch (m_pConnector->GetState()) {
+    case TCP_STATE_CONNECTING:
+      if (writeSet) FD_SET(fd, writeSet);
+      return fd;
+    case TCP_STATE_CONNECTED:
+      if (readSet) FD_SET(fd, readSet);
+      if (writeSet) FD_SET(fd, writeSet);
+      return fd;
+    default:
+      return -1;
+  }
+}
+
+int CTcpSvrConnect::ProcessEvents(fd_set* readSet, fd_set* writeSet, fd_set* exceptSet) {
+  if (!m_pConnector) return SVR_CONNECT_NO_CONNECTOR;
+  const int state = m_pConnector->GetState();
+  if (state == TCP_STATE_CONNECTING) {
+    int error = 0;
+    if (m_pConnector->IsConnectingEnd(&error, writeSet, exceptSet)) {
+      OnConnectDone(0);
+    } else if (error != 0) {
+      OnConnectDone(error);
+    }
+    return error;
+  }
+  if (state != TCP_STATE_CONNECTED) return 0;
+  const int fd = m_pConnector->GetSocket();
+
+  if (readSet && FD_ISSET(fd, readSet)) {
+    const int rc = m_pConnector->RecvData();
+    if (rc != 0 && rc != TCP_RECV_BUFFER_FULL && rc != TCP_PEER_CLOSED) {
+      OnDisconnected(rc);
+      return rc;
+    }
+    // Packets that arrived before a close are handed on first; then the loss is reported,
+    // so waiting requests fail at once and the reconnect starts.
+    CutPackets();
+    if (rc == TCP_PEER_CLOSED) {
+      OnDisconnected(rc);
+      return rc;
+    }
+  }
+
+  // A callback above may have closed or reopened the connection.
+  if (m_pConnector->GetState() != TCP_STATE_CONNECTED || m_pConnector->GetSocket() != fd) return 0;
+  if (writeSet && FD_ISSET(fd, writeSet) && m_pConnector->PendingSendBytes() > 0) {
+    const int rc = m_pConnector->SendData(nullptr, 0);
+    if (rc == TCP_SEND_FAILED) {
+      m_pConnector->Close();
+      OnDisconnected(rc);
+    }
+    return rc;
+  }
+  return 0;
+}
+
+void CTcpSvrConnect::CutPackets() {
+  for (;;) {
+    const char* data = nullptr;
+    int length = 0;
+    if (m_pConnector->GetRecvBuffer(&data, &length) != 0 || length <= 0) return;
+    int consumed = 0;
+    const int result = m_pRecvPacket->Decode(data, length, &consumed);
+    if (consumed <= 0) return;  // head or body incomplete: wait for more bytes
+    m_pConnector->ConsumeRecv(consumed);
+    OnRecvPacket(result, m_pRecvPacket.get());
+  }
+}
+
+int CTcpSvrConnect::CheckConnectFailed() {
+  if (!m_pConnector || m_pConnector->GetState() != TCP_STATE_FAILED) return 0;
+  const int error = m_pConnector->GetLastError();
+  if (m_unTimerId != 0) {
+    OnConnectDone(error);
+  } else {
+    m_pConnector->Close();  // no attempt runs: a late answer of one that ended
+  }
+  return error;
+}
+
+void CTcpSvrConnect::RemovePendingMsg(uint16_t msgId, uint32_t sequence) {
+  auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const PendingPacket& p) {
+    return p.msgId == msgId && p.sequence == sequence;
+  });
+  if (it != m_pending.end()) m_pending.erase(it);
+}
+
+void CTcpSvrConnect::ClearPendingMsgs() { m_pending.clear(); }
+
+int CTcpSvrConnect::SendData(const char* bytes, int length) {
+  if (bytes == nullptr) return SVR_CONNECT_NULL_ARGUMENT;
+  if (!m_pConnector) return SVR_CONNECT_NO_CONNECTOR;
+  if (!IsConnected()) return SVR_CONNECT_NOT_ATTACHED;
+  const int rc = m_pConnector->SendData(bytes, length);
+  if (rc == TCP_SEND_FAILED) {
+    m_pConnector->Close();
+    OnDisconnected(rc);
+  }
+  return rc;
+}
+
+int CTcpSvrConnect::Connect(const char* host, uint16_t port, int timeoutMs, int marginMs) {
+  if (!m_pConnector) return SVR_CONNECT_NO_CONNECTOR;
+  const int state = m_pConnector->GetState();
+  if (state == TCP_STATE_CONNECTED) return 0;
+  if (state == TCP_STATE_CONNECTING) return SVR_CONNECT_IN_PROGRESS;
+  const int rc = m_pConnector->Connect(host, port);
+  if (rc == 0) {
+    DeactivateTimer();
+    const int64_t total = static_cast<int64_t>(timeoutMs) + marginMs;
+    const uint32_t interval = total <= 0 ? 1u : total > 0x7FFFFFFF ? 0x7FFFFFFFu
+                                                                   : static_cast<uint32_t>(total);
+    if (LMRunLoop* loop = LMRunLoop::GetInstance()) m_unTimerId = loop->AddTimer(interval, false, this);
+  }
+  return rc;
+}
+
+int CTcpSvrConnect::SendPacket(CCSPacket* packet, bool queue) {
+  if (packet == nullptr || packet->GetMsg() == nullptr) return SVR_CONNECT_NULL_ARGUMENT;
+  const CMsg* msg = static_cast<const CMsg*>(packet->GetMsg());
+  const uint16_t msgId = msg->m_stHead.shMsgID;
+  const uint32_t sequence = msg->m_stHead.unSequence;
+  int length = 0;
+  const int rc = packet->Encode(m_pSendBuf.get(), kSendBufSize, &length);
+  if (rc != 0) return rc;
+  if (IsConnected()) return SendData(m_pSendBuf.get(), length);
+  if (!queue) return SVR_CONNECT_NOT_ATTACHED;
+  PendingPacket pending;
+  pending.msgId = msgId;
+  pending.sequence = sequence;
+  pending.bytes.assign(m_pSendBuf.get(), m_pSendBuf.get() + length);
+  m_pending.push_back(std::move(pending));
+  if (IsConnecting()) return 0;
+  const int connectRc = ConnectSvr();
+  // The caller hears of the failure now; a copy left queued would go out with nobody waiting.
+  if (connectRc != 0) RemovePendingMsg(msgId, sequence);
+  return connectRc;
+}
+
+void CTcpSvrConnect::OnTimer(uint32_t timerId, int64_t elapsed) {
+  (void)elapsed;
+  if (timerId != 0 && timerId == m_unTimerId) OnConnectDone(SVR_CONNECT_TIMEOUT);
+}
+
+void CTcpSvrConnect::OnConnectDone(int errorCode) {
+  // The timer goes first: a callback below may start the next attempt with a timer of its own.
+  DeactivateTimer();
+  if (errorCode != 0) m_pConnector->CloseAndForgetHost();
+  std::deque<PendingPacket> pending;
+  pending.swap(m_pending);
+  for (PendingPacket& request : pending) {
+    int result = errorCode;
+    if (errorCode == 0) {
+      result = SendData(request.bytes.data(), static_cast<int>(request.bytes.size()));
+    }
+    if (result == 0) continue;
+    // The waiting transaction hears of the failure as a reply without body.
+    CMsg reply;
+    reply.m_stHead.shMsgID = request.msgId;
+    reply.m_stHead.shMsgType = MSG_TYPE_TIMEOUT_REPLY;
+    reply.m_stHead.unSequence = request.sequence;
+    CCSPacket packet;
+    packet.SetMsg(&reply);
+    OnRecvPacket(result, &packet);
+  }
+  OnConnected(errorCode);
+}
+
+}  // namespace NOVA

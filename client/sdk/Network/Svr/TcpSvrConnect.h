@@ -1,0 +1,87 @@
+// NOVA::CTcpSvrConnect: what the four server connections share. Owns the TCP connector and the
+// packet that decodes every incoming packet, encodes outgoing messages into a 32 KiB buffer,
+// queues requests while the connection is being opened, arms the connect time-out on the SDK
+// run loop and turns socket events into the subclass's connected, disconnected and received
+// callbacks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "sdk/NewMsgPara/CSPacket.h"
+#include "sdk/Network/Svr/SvrConnect.h"
+#include "sdk/RunLoopObserver.h"
+
+namespace NOVA {
+
+class CTCPConnector;
+
+enum ESvrConnectResult : int {
+  SVR_CONNECT_TIMEOUT = 123040017,
+  SVR_RETRIES_USED_UP = 123040018,
+  SVR_CONNECT_IN_PROGRESS = 123050021,
+};
+
+class CTcpSvrConnect : public ISvrConnect, public IRunLoopObserver {
+public:
+  static constexpr int kSendBufSize = 32768;
+
+  CTcpSvrConnect();
+  ~CTcpSvrConnect() override;
+
+  void ResetRetryCount() override {}
+  bool IsConnected() override;
+  int Close() override;
+  int FillFdSets(fd_set* readSet, fd_set* writeSet) override;
+  int ProcessEvents(fd_set* readSet, fd_set* writeSet, fd_set* exceptSet) override;
+  // A connect attempt whose connector failed outside select (a refused or impossible connect
+  // found while resolving) ends here, without waiting for the time-out.
+  int CheckConnectFailed() override;
+  void RemovePendingMsg(uint16_t msgId, uint32_t sequence) override;
+  void ClearPendingMsgs() override;
+
+  // Raw bytes on an open connection; a failed send closes it and reports the loss first.
+  virtual int SendData(const char* bytes, int length);
+  // True while resolving or connecting.
+  virtual bool IsConnecting();
+  // Opens the connection; the attempt ends in OnConnected within timeoutMs + marginMs.
+  virtual int Connect(const char* host, uint16_t port, int timeoutMs, int marginMs);
+  // Encodes and sends; when not connected and queue is set, keeps the bytes until the connect
+  // ends and starts one unless it runs.
+  virtual int SendPacket(CCSPacket* packet, bool queue);
+
+  void OnTimer(uint32_t timerId, int64_t elapsed) override;
+
+  CTCPConnector* GetConnector() const { return m_pConnector.get(); }
+  size_t PendingCount() const { return m_pending.size(); }
+  uint32_t GetConnectTimerId() const { return m_unTimerId; }
+
+protected:
+  virtual void OnConnected(int errorCode) = 0;
+  virtual void OnDisconnected(int errorCode) = 0;
+  virtual void OnRecvPacket(int result, CCSPacket* packet) = 0;
+
+  // Ends the running connect attempt: queued requests go out (or fail), then OnConnected.
+  void OnConnectDone(int errorCode);
+  CCSPacket& RecvPacket() { return *m_pRecvPacket; }
+
+private:
+  struct PendingPacket {
+    uint16_t msgId = 0;
+    uint32_t sequence = 0;
+    std::vector<char> bytes;
+  };
+
+  void DeactivateTimer();
+  void CutPackets();
+
+  std::unique_ptr<CTCPConnector> m_pConnector;
+  std::unique_ptr<CCSPacket> m_pRecvPacket;
+  std::unique_ptr<char[]> m_pSendBuf;
+  uint32_t m_unTimerId = 0;
+  std::deque<PendingPacket> m_pending;
+};
+
+}  // namespace NOVA

@@ -1,0 +1,244 @@
+// Loopback peers: listening, framing and answering.
+#include "peers/PeerServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "sdk/Log/SymmetryCrypt.h"
+
+namespace peers {
+
+namespace {
+
+constexpr size_t kHeadBytes = 16;
+constexpr size_t kMsgHeadBytes = 14;
+constexpr size_t kMaxInbox = 1 << 20;  // a client that floods is cut off
+
+void Put16(std::string& s, uint16_t v) {
+  s.push_back(static_cast<char>(v >> 8));
+  s.push_back(static_cast<char>(v & 0xFF));
+}
+void Put32(std::string& s, uint32_t v) {
+  Put16(s, static_cast<uint16_t>(v >> 16));
+  Put16(s, static_cast<uint16_t>(v & 0xFFFF));
+}
+uint16_t Get16(const std::string& s, size_t at) {
+  return static_cast<uint16_t>((static_cast<uint8_t>(s[at]) << 8) | static_cast<uint8_t>(s[at + 1]));
+}
+uint32_t Get32(const std::string& s, size_t at) {
+  return (static_cast<uint32_t>(Get16(s, at)) << 16) | Get16(s, at + 2);
+}
+
+// A listening (or only bound) non-blocking socket on 127.0.0.1 with a system-chosen port.
+int OpenLoopback(bool listening, uint16_t* port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      (listening && listen(fd, 8) != 0) ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    close(fd);
+    return -1;
+  }
+  *port = ntohs(addr.sin_port);
+  return fd;
+}
+
+
+}  // namespace
+
+std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin,
+                      uint8_t flags, const std::string& ext) {
+  std::string head;
+  Put16(head, pkgLen);
+  Put16(head, 0);
+  Put32(head, sessionId);
+  Put16(head, dialogId);
+  Put32(head, uin);
+  head.push_back(static_cast<char>(flags));
+  head.push_back(static_cast<char>(ext.size()));
+  return head + ext;
+}
+
+std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence,
+                        const std::string& para, const std::string& key, const std::string& ext) {
+  std::string body;
+  Put16(body, msgId);
+  Put16(body, msgType);
+  Put32(body, sequence);
+  body.push_back(0);
+  body.push_back(0);
+  Put16(body, 0);
+  Put16(body, 0xFFFF);
+  body += para;
+  uint8_t flags = 0;
+  if (!key.empty()) {
+    NOVA::CSymmetryCrypt crypt;
+    std::string out(static_cast<size_t>(crypt.GetEncryptedLength(static_cast<int>(body.size()))), '\0');
+    int outLen = 0;
+    crypt.Encrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()),
+                  key.c_str(), reinterpret_cast<unsigned char*>(&out[0]), &outLen);
+    out.resize(static_cast<size_t>(outLen));
+    body = out;
+    flags = 0x01;
+  }
+  const size_t total = kHeadBytes + ext.size() + body.size();
+  return FrameHead(static_cast<uint16_t>(total), 0xFFFFFFFFu, 0, 0, flags, ext) + body;
+}
+
+size_t CutPacket(const std::string& bytes, const std::string& key, PeerPacket* out) {
+  if (bytes.size() < kHeadBytes) return 0;
+  PeerPacket p;
+  p.pkgLen = Get16(bytes, 0);
+  p.spare = Get16(bytes, 2);
+  p.sessionId = Get32(bytes, 4);
+  p.dialogId = Get16(bytes, 8);
+  p.uin = Get32(bytes, 10);
+  p.flags = static_cast<uint8_t>(bytes[14]);
+  const size_t extLen = static_cast<uint8_t>(bytes[15]) & 0x7F;
+  const size_t headLen = kHeadBytes + extLen;
+  if (p.pkgLen < headLen) return bytes.size();  // out of step: drop everything
+  if (bytes.size() < p.pkgLen) return 0;
+  p.ext = bytes.substr(kHeadBytes, extLen);
+  std::string body = bytes.substr(headLen, p.pkgLen - headLen);
+  if (p.flags & 0x01) {
+    NOVA::CSymmetryCrypt crypt;
+    std::string plain(body.size() + 16, '\0');
+    int plainLen = static_cast<int>(plain.size());
+    if (!crypt.Decrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()),
+                       key.c_str(), reinterpret_cast<unsigned char*>(&plain[0]), &plainLen)) {
+      if (out) *out = p;
+      return p.pkgLen;
+    }
+    plain.resize(static_cast<size_t>(plainLen));
+    body = plain;
+  }
+  if (body.size() >= kMsgHeadBytes) {
+    p.msgId = Get16(body, 0);
+    p.msgType = Get16(body, 2);
+    p.sequence = Get32(body, 4);
+    p.flag1 = static_cast<uint8_t>(body[8]);
+    p.flag2 = static_cast<uint8_t>(body[9]);
+    p.para = body.substr(kMsgHeadBytes);
+    p.bodyOk = true;
+  }
+  if (out) *out = p;
+  return p.pkgLen;
+}
+
+CPeerServer::CPeerServer() { m_listenFd = OpenLoopback(true, &m_port); }
+
+CPeerServer::~CPeerServer() {
+  CloseClients();
+  if (m_listenFd >= 0) close(m_listenFd);
+}
+
+void CPeerServer::Flush(Client& client) {
+  while (!client.outbox.empty()) {
+    const ssize_t n = send(client.fd, client.outbox.data(), client.outbox.size(), MSG_NOSIGNAL);
+    if (n > 0) {
+      client.outbox.erase(0, static_cast<size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // the rest goes in a later step, as the client reads
+    }
+  }
+}
+
+void CPeerServer::Queue(Client& client, const std::string& bytes) {
+  client.outbox += bytes;
+  Flush(client);
+}
+
+void CPeerServer::Step() {
+  for (Client& client : m_clients) Flush(client);
+  for (;;) {
+    const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) break;
+    ++m_accepted;
+    Client client;
+    client.fd = fd;
+    m_clients.push_back(client);
+  }
+  for (size_t i = 0; i < m_clients.size();) {
+    bool closed = false;
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = recv(m_clients[i].fd, buf, sizeof buf, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+      }
+      m_clients[i].inbox.append(buf, static_cast<size_t>(n));
+      TakePackets(m_clients[i]);
+      if (m_clients[i].inbox.size() > kMaxInbox) {
+        closed = true;
+        break;
+      }
+    }
+    if (closed) {
+      close(m_clients[i].fd);
+      m_clients.erase(m_clients.begin() + static_cast<long>(i));
+      continue;
+    }
+    ++i;
+  }
+}
+
+void CPeerServer::TakePackets(Client& client) {
+  for (;;) {
+    PeerPacket head;
+    // The key may come with the packet itself (the report ticket): read the head first.
+    if (CutPacket(client.inbox, std::string(), &head) == 0) return;
+    const std::string key = KeyFor(head);
+    PeerPacket request;
+    const size_t used = CutPacket(client.inbox, key, &request);
+    client.inbox.erase(0, used);
+    client.key = key;
+    m_requests.push_back(request);
+    Answer(client, request);
+  }
+}
+
+void CPeerServer::Answer(Client& client, const PeerPacket& request) {
+  auto it = m_replies.find(request.msgId);
+  if (it == m_replies.end() || !request.bodyOk) return;
+  Queue(client, FramePacket(request.msgId, 1, request.sequence, it->second, client.key));
+}
+
+void CPeerServer::Push(uint16_t msgId, const std::string& para) {
+  for (Client& client : m_clients) Queue(client, FramePacket(msgId, 2, 0, para, client.key));
+}
+
+void CPeerServer::SendRaw(const std::string& bytes) {
+  for (Client& client : m_clients) Queue(client, bytes);
+}
+
+void CPeerServer::CloseClients() {
+  for (Client& client : m_clients) close(client.fd);
+  m_clients.clear();
+}
+
+CRefusedPort::CRefusedPort() { m_fd = OpenLoopback(false, &m_port); }
+CRefusedPort::~CRefusedPort() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+CSilentPeer::CSilentPeer() { m_fd = OpenLoopback(true, &m_port); }
+CSilentPeer::~CSilentPeer() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+}  // namespace peers

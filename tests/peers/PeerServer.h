@@ -1,0 +1,137 @@
+// A loopback server for the SDK's connection tests: listens on 127.0.0.1 with a port the
+// system picks, and is stepped by the test between SDK pump calls in the test's own thread,
+// so what happens in which order is fixed. It frames packets with its own head code, written
+// apart from the client's, so a fault shared with the client's packet code cannot hide.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace peers {
+
+// One packet as the peer read it off the wire.
+struct PeerPacket {
+  uint16_t pkgLen = 0;
+  uint16_t spare = 0;
+  uint32_t sessionId = 0;
+  uint16_t dialogId = 0;
+  uint32_t uin = 0;
+  uint8_t flags = 0;
+  std::string ext;
+  // The SDK message inside the (deciphered) body.
+  uint16_t msgId = 0;
+  uint16_t msgType = 0;
+  uint32_t sequence = 0;
+  uint8_t flag1 = 0;
+  uint8_t flag2 = 0;
+  std::string para;  // the message class's bytes, its 2-byte length included
+  bool bodyOk = false;
+};
+
+// The 16-byte head, big-endian: length, spare, session, dialog, uin, flags, extension length.
+std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin,
+                      uint8_t flags, const std::string& ext);
+// A whole packet: head, extension and an SDK message (14-byte head and para bytes),
+// enciphered with key when key is not empty.
+std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence,
+                        const std::string& para, const std::string& key,
+                        const std::string& ext = std::string());
+// Cuts one packet from the front of bytes; 0 while incomplete, else the bytes it took.
+size_t CutPacket(const std::string& bytes, const std::string& key, PeerPacket* out);
+
+class CPeerServer {
+public:
+  // Listens at once; Port() is valid after construction.
+  CPeerServer();
+  virtual ~CPeerServer();
+  CPeerServer(const CPeerServer&) = delete;
+  CPeerServer& operator=(const CPeerServer&) = delete;
+
+  uint16_t Port() const { return m_port; }
+  // Accepts waiting clients, reads what they sent and answers it. Never blocks.
+  void Step();
+
+  const std::vector<PeerPacket>& Requests() const { return m_requests; }
+  size_t AcceptedCount() const { return m_accepted; }
+  size_t OpenClients() const { return m_clients.size(); }
+  // Para bytes the reply to a message id carries (type 1, same sequence).
+  void SetReply(uint16_t msgId, const std::string& para) { m_replies[msgId] = para; }
+  // A notification (type 2) to every open client.
+  void Push(uint16_t msgId, const std::string& para);
+  // Bytes to every open client as they are (what the socket does not take goes out in later
+  // steps).
+  void SendRaw(const std::string& bytes);
+  void CloseClients();
+
+protected:
+  // The cipher key of a client's packets; empty: plain.
+  virtual std::string KeyFor(const PeerPacket& request) const = 0;
+
+private:
+  struct Client {
+    int fd = -1;
+    std::string inbox;
+    std::string key;     // learnt from its packets
+    std::string outbox;  // what the socket has not taken yet
+  };
+  void TakePackets(Client& client);
+  void Answer(Client& client, const PeerPacket& request);
+  void Queue(Client& client, const std::string& bytes);
+  static void Flush(Client& client);
+
+  int m_listenFd = -1;
+  uint16_t m_port = 0;
+  size_t m_accepted = 0;
+  std::vector<Client> m_clients;
+  std::vector<PeerPacket> m_requests;
+  std::map<uint16_t, std::string> m_replies;
+};
+
+// The directory server: enciphers with the session key it is given.
+class CDirectoryPeer : public CPeerServer {
+public:
+  explicit CDirectoryPeer(std::string sessionKey) : m_key(std::move(sessionKey)) {}
+
+protected:
+  std::string KeyFor(const PeerPacket&) const override { return m_key; }
+
+private:
+  std::string m_key;
+};
+
+// The report server: reads each client's key from the first 16 bytes of its ticket.
+class CReportPeer : public CPeerServer {
+protected:
+  std::string KeyFor(const PeerPacket& request) const override {
+    return request.ext.size() >= 16 ? request.ext.substr(0, 16) : std::string();
+  }
+};
+
+// A port bound on 127.0.0.1 that refuses every connect (bound, never listening).
+class CRefusedPort {
+public:
+  CRefusedPort();
+  ~CRefusedPort();
+  uint16_t Port() const { return m_port; }
+
+private:
+  int m_fd = -1;
+  uint16_t m_port = 0;
+};
+
+// A listener whose connections complete in the kernel but are never read.
+class CSilentPeer {
+public:
+  CSilentPeer();
+  ~CSilentPeer();
+  uint16_t Port() const { return m_port; }
+
+private:
+  int m_fd = -1;
+  uint16_t m_port = 0;
+};
+
+}  // namespace peers
