@@ -361,6 +361,7 @@ void Widget::copyProperties(Widget* model) {
   setZOrder(model->getZOrder());
   setTag(model->getTag());
   setName(model->getName());
+  m_nActionTag = model->m_nActionTag;
   m_bIgnoreSize = model->m_bIgnoreSize;
   m_size = model->m_size;
   m_customSize = model->m_customSize;

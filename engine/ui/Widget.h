@@ -158,6 +158,10 @@ public:
   const CCPoint& getTouchMovePos() const { return m_touchMovePos; }
   const CCPoint& getTouchEndPos() const { return m_touchEndPos; }
 
+  // The number UI actions of a layout know this widget by.
+  void setActionTag(int tag) { m_nActionTag = tag; }
+  int getActionTag() const { return m_nActionTag; }
+
   // --- children
   // The first direct child widget with the name (virtual: containers look into their
   // inner parts).
@@ -209,6 +213,7 @@ protected:
   virtual void releaseUpEvent();
   virtual void cancelUpEvent();
 
+  int m_nActionTag = 0;
   bool m_bEnabled = true;
   bool m_bBright = true;
   bool m_bTouchEnabled = false;

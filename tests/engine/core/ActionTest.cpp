@@ -76,7 +76,8 @@ struct TimedCase {
 
 std::vector<TimedCase> timedCases() {
   std::vector<TimedCase> cases;
-  cases.push_back({"move to", start(), [] { return CCMoveTo::create(0.5f, ccp(100, 50)); }, 0.5f, [](float T) {
+  cases.push_back({"move to", start(), [] { return CCMoveTo::create(0.5f, ccp(100, 50)); }, 0.5f,
+                   [](float T) {
                      Look l = start();
                      float p = clamp01(T / 0.5f);
                      l.x = 100 * p;
@@ -85,7 +86,8 @@ std::vector<TimedCase> timedCases() {
                    }});
   Look at10 = start();
   at10.x = at10.y = 10;
-  cases.push_back({"move by", at10, [] { return CCMoveBy::create(0.4f, ccp(-40, 80)); }, 0.4f, [at10](float T) {
+  cases.push_back({"move by", at10, [] { return CCMoveBy::create(0.4f, ccp(-40, 80)); }, 0.4f,
+                   [at10](float T) {
                      Look l = at10;
                      float p = clamp01(T / 0.4f);
                      l.x = 10 - 40 * p;
@@ -100,21 +102,24 @@ std::vector<TimedCase> timedCases() {
                      l.x = 30 - 30 * clamp01(T / 0.4f);
                      return l;
                    }});
-  cases.push_back({"scale to", start(), [] { return CCScaleTo::create(0.3f, 2.f); }, 0.3f, [](float T) {
+  cases.push_back({"scale to", start(), [] { return CCScaleTo::create(0.3f, 2.f); }, 0.3f,
+                   [](float T) {
                      Look l = start();
                      l.scaleX = l.scaleY = 1 + clamp01(T / 0.3f);
                      return l;
                    }});
   Look scaled = start();
   scaled.scaleX = scaled.scaleY = 2;
-  cases.push_back({"scale by", scaled, [] { return CCScaleBy::create(0.3f, 0.5f, 3.f); }, 0.3f, [scaled](float T) {
+  cases.push_back({"scale by", scaled, [] { return CCScaleBy::create(0.3f, 0.5f, 3.f); }, 0.3f,
+                   [scaled](float T) {
                      Look l = scaled;
                      float p = clamp01(T / 0.3f);
                      l.scaleX = 2 * (1 - 0.5f * p);
                      l.scaleY = 2 * (1 + 2 * p);
                      return l;
                    }});
-  cases.push_back({"rotate by", start(), [] { return CCRotateBy::create(0.5f, 360.f); }, 0.5f, [](float T) {
+  cases.push_back({"rotate by", start(), [] { return CCRotateBy::create(0.5f, 360.f); }, 0.5f,
+                   [](float T) {
                      Look l = start();
                      l.rotation = 360 * clamp01(T / 0.5f);
                      return l;
@@ -122,59 +127,71 @@ std::vector<TimedCase> timedCases() {
   Look turned = start();
   turned.rotation = 350;
   // 350 to 10 the short way: +20 degrees.
-  cases.push_back({"rotate to", turned, [] { return CCRotateTo::create(0.2f, 10.f); }, 0.2f, [turned](float T) {
+  cases.push_back({"rotate to", turned, [] { return CCRotateTo::create(0.2f, 10.f); }, 0.2f,
+                   [turned](float T) {
                      Look l = turned;
                      l.rotation = 350 + 20 * clamp01(T / 0.2f);
                      return l;
                    }});
-  cases.push_back({"fade to", start(), [] { return CCFadeTo::create(0.2f, 55); }, 0.2f, [](float T) {
+  cases.push_back({"fade to", start(), [] { return CCFadeTo::create(0.2f, 55); }, 0.2f,
+                   [](float T) {
                      Look l = start();
                      l.opacity = static_cast<int>(std::lround(255 - 200 * clamp01(T / 0.2f)));
                      return l;
                    }});
   Look hidden = start();
   hidden.opacity = 100;
-  cases.push_back({"fade in", hidden, [] { return CCFadeIn::create(0.15f); }, 0.15f, [](float T) {
+  cases.push_back({"fade in", hidden, [] { return CCFadeIn::create(0.15f); }, 0.15f,
+                   [](float T) {
                      Look l = start();
                      l.opacity = static_cast<int>(std::lround(255 * clamp01(T / 0.15f)));
                      return l;
                    }});
-  cases.push_back({"fade out", start(), [] { return CCFadeOut::create(0.15f); }, 0.15f, [](float T) {
+  cases.push_back({"fade out", start(), [] { return CCFadeOut::create(0.15f); }, 0.15f,
+                   [](float T) {
                      Look l = start();
                      l.opacity = static_cast<int>(std::lround(255 * (1 - clamp01(T / 0.15f))));
                      return l;
                    }});
   cases.push_back({"sequence of moves", start(),
-                   [] { return CCSequence::create(CCMoveBy::create(0.2f, ccp(10, 0)), CCMoveBy::create(0.3f, ccp(0, 10)), nullptr); },
-                   0.5f, [](float T) {
+                   [] {
+                     return CCSequence::create(CCMoveBy::create(0.2f, ccp(10, 0)), CCMoveBy::create(0.3f, ccp(0, 10)),
+                                               nullptr);
+                   },
+                   0.5f,
+                   [](float T) {
                      Look l = start();
                      l.x = 10 * clamp01(T / 0.2f);
                      l.y = 10 * clamp01((T - 0.2f) / 0.3f);
                      return l;
                    }});
-  cases.push_back({"spawn", start(),
-                   [] { return CCSpawn::create(CCMoveTo::create(0.2f, ccp(20, 0)), CCFadeTo::create(0.4f, 0), nullptr); },
-                   0.4f, [](float T) {
-                     Look l = start();
-                     l.x = 20 * clamp01(T / 0.2f);
-                     l.opacity = static_cast<int>(std::lround(255 * (1 - clamp01(T / 0.4f))));
-                     return l;
-                   }});
+  cases.push_back(
+      {"spawn", start(),
+       [] { return CCSpawn::create(CCMoveTo::create(0.2f, ccp(20, 0)), CCFadeTo::create(0.4f, 0), nullptr); }, 0.4f,
+       [](float T) {
+         Look l = start();
+         l.x = 20 * clamp01(T / 0.2f);
+         l.opacity = static_cast<int>(std::lround(255 * (1 - clamp01(T / 0.4f))));
+         return l;
+       }});
   cases.push_back({"repeat", start(), [] { return CCRepeat::create(CCMoveBy::create(0.1f, ccp(10, 0)), 3); }, 0.3f,
                    [](float T) {
                      Look l = start();
                      l.x = 30 * clamp01(T / 0.3f);
                      return l;
                    }});
-  cases.push_back({"delay then show", start(),
-                   [] { return CCSequence::create(CCHide::create(), CCDelayTime::create(0.105f), CCShow::create(), nullptr); },
-                   0.105f, [](float T) {
-                     Look l = start();
-                     l.visible = T >= 0.105f;
-                     return l;
-                   }});
-  cases.push_back({"sine ease-out move", start(), [] { return CCEaseSineOut::create(CCMoveTo::create(0.3f, ccp(100, 0))); },
-                   0.3f, [](float T) {
+  cases.push_back(
+      {"delay then show", start(),
+       [] { return CCSequence::create(CCHide::create(), CCDelayTime::create(0.105f), CCShow::create(), nullptr); },
+       0.105f,
+       [](float T) {
+         Look l = start();
+         l.visible = T >= 0.105f;
+         return l;
+       }});
+  cases.push_back({"sine ease-out move", start(),
+                   [] { return CCEaseSineOut::create(CCMoveTo::create(0.3f, ccp(100, 0))); }, 0.3f,
+                   [](float T) {
                      Look l = start();
                      l.x = 100 * std::sin(clamp01(T / 0.3f) * kPi / 2);
                      return l;
@@ -187,7 +204,8 @@ std::vector<TimedCase> timedCases() {
                      c.endPosition = ccp(100, 0);
                      return CCBezierBy::create(0.4f, c);
                    },
-                   0.4f, [](float T) {
+                   0.4f,
+                   [](float T) {
                      Look l = start();
                      float t = clamp01(T / 0.4f), u = 1 - t;
                      l.x = 3 * t * t * u * 100 + t * t * t * 100;
@@ -234,7 +252,8 @@ TEST_F(ActionTest, ValuesFollowEngineTimeAndEndExactlyAtTheDuration) {
         director()->mainLoop(dt);
         T += dt;
         // Around a step function the float sum may fall either side: skip exact boundaries.
-        if (std::fabs(T - c.duration) > 1e-4) expectLook(n, c.expected(static_cast<float>(T)), name + " at " + std::to_string(T));
+        if (std::fabs(T - c.duration) > 1e-4)
+          expectLook(n, c.expected(static_cast<float>(T)), name + " at " + std::to_string(T));
       }
       EXPECT_GE(T, c.duration - 1e-4) << name;
       expectExactLook(n, c.expected(c.duration), name + " at the end");
@@ -269,7 +288,9 @@ public:
   void c() { log("c"); }
   void withNode(CCNode* node) { log(node ? "node:" + node->getName() : "node:null"); }
   void withNodeAndInt(CCNode* node, int value) { log((node ? node->getName() : "null") + ":" + std::to_string(value)); }
-  void withData(CCNode* node, void* data) { log((node ? node->getName() : "null") + ":" + static_cast<const char*>(data)); }
+  void withData(CCNode* node, void* data) {
+    log((node ? node->getName() : "null") + ":" + static_cast<const char*>(data));
+  }
   void withObject(CCObject* object) { log(object == m_expected ? "object" : "other"); }
   void log(const std::string& what) {
     calls.push_back(what);
@@ -302,7 +323,8 @@ TEST_F(ActionTest, SequenceCallsFireInOrderInTheFrameTheyAreReached) {
     const unsigned int first = director()->getTotalFrames() + 1;
     for (float dt : c.steps) director()->mainLoop(dt);
     ASSERT_EQ(log->calls, (std::vector<std::string>{"a", "b", "c"})) << c.name;
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(static_cast<int>(log->frames[i] - first), c.frames[i]) << c.name << " " << i;
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(static_cast<int>(log->frames[i] - first), c.frames[i]) << c.name << " " << i;
     EXPECT_EQ(n->getPositionX(), 10.f) << c.name;
     n->removeFromParent();
     log->release();
@@ -329,10 +351,10 @@ TEST_F(ActionTest, CallActionsPassNodeDataObjectAndInteger) {
 }
 
 // Records what the engine hands an interval action.
-class Recorder : public CCActionInterval {
+class IntervalRecorder : public CCActionInterval {
 public:
-  static Recorder* create(float duration) {
-    Recorder* r = new Recorder();
+  static IntervalRecorder* create(float duration) {
+    IntervalRecorder* r = new IntervalRecorder();
     r->initWithDuration(duration);
     r->autorelease();
     return r;
@@ -354,7 +376,7 @@ public:
 TEST_F(ActionTest, ASubclassedIntervalActionSeesOneStartAndProgressFromZeroToOne) {
   for (float duration : {0.3f, 0.f}) {
     CCNodeRGBA* n = node(start());
-    Recorder* r = Recorder::create(duration);
+    IntervalRecorder* r = IntervalRecorder::create(duration);
     r->retain();
     n->runAction(r);
     step(40);
@@ -373,7 +395,7 @@ TEST_F(ActionTest, ASubclassedIntervalActionSeesOneStartAndProgressFromZeroToOne
 TEST_F(ActionTest, RepeatCountsExactPasses) {
   for (unsigned int times : {0u, 1u, 3u}) {
     CCNodeRGBA* n = node(start());
-    Recorder* r = Recorder::create(0.05f);
+    IntervalRecorder* r = IntervalRecorder::create(0.05f);
     r->retain();
     n->runAction(CCRepeat::create(r, times));
     step(30);
@@ -398,7 +420,7 @@ TEST_F(ActionTest, EasingCurvesAtStartMiddleAndEnd) {
       {"quadratic out (rate 2)", [](CCActionInterval* a) { return CCEaseOut::create(a, 2.f); }, std::sqrt(0.5f)},
   };
   for (const auto& c : kCases) {
-    Recorder* inner = Recorder::create(1.f);
+    IntervalRecorder* inner = IntervalRecorder::create(1.f);
     CCActionInterval* ease = c.wrap(inner);
     CCNodeRGBA* n = node(start());
     ease->startWithTarget(n);
@@ -415,9 +437,12 @@ TEST_F(ActionTest, EasingCurvesAtStartMiddleAndEnd) {
     float (*fn)(float);
     float mid;
   };
-  const Tween kTweens[] = {{"linear", tweenfunc::linear, 0.5f},         {"sine in", tweenfunc::sineEaseIn, 1 - std::cos(kPi / 4)},
-                           {"sine out", tweenfunc::sineEaseOut, std::sin(kPi / 4)}, {"sine in-out", tweenfunc::sineEaseInOut, 0.5f},
-                           {"quad in", tweenfunc::quadEaseIn, 0.25f},   {"quad out", tweenfunc::quadEaseOut, 0.75f},
+  const Tween kTweens[] = {{"linear", tweenfunc::linear, 0.5f},
+                           {"sine in", tweenfunc::sineEaseIn, 1 - std::cos(kPi / 4)},
+                           {"sine out", tweenfunc::sineEaseOut, std::sin(kPi / 4)},
+                           {"sine in-out", tweenfunc::sineEaseInOut, 0.5f},
+                           {"quad in", tweenfunc::quadEaseIn, 0.25f},
+                           {"quad out", tweenfunc::quadEaseOut, 0.75f},
                            {"quad in-out", tweenfunc::quadEaseInOut, 0.5f}};
   for (const auto& t : kTweens) {
     EXPECT_EQ(t.fn(0.f), 0.f) << t.name;

@@ -12,6 +12,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "engine/ui/reader/GUIReader.h"
 
 namespace enginetest {
 
@@ -41,6 +43,8 @@ protected:
   }
   void TearDown() override {
     m_log->release();
+    cocos2d::extension::ActionManager::purge();
+    cocos2d::extension::GUIReader::purge();
     ResourceFixture::TearDown();
   }
   cocos2d::CCEGLView* view() { return cocos2d::CCEGLView::sharedOpenGLView(); }

@@ -1,0 +1,231 @@
+// The layout reader: engine widget classes with their properties, program classes made by
+// their creators with their custom properties, sheets loaded first, and bad files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ImageFiles.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/textures/CCSpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutParameter.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UIFixture.h"
+#include "support/LayoutBuilder.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+using namespace cocos2d::extension;
+
+namespace {
+
+// A program class in the style the program registers before main.
+class CustomPanel : public Layout {
+public:
+  static CCObject* createInstance() {
+    CustomPanel* p = new CustomPanel();
+    p->init();
+    p->autorelease();
+    return p;
+  }
+  std::string flavour;
+};
+
+// Registered by a static object, as program classes register themselves before main.
+class StaticPanel : public Layout {
+public:
+  static CCObject* createInstance() {
+    StaticPanel* p = new StaticPanel();
+    p->init();
+    p->autorelease();
+    return p;
+  }
+};
+const ObjectFactory::TInfo kStaticPanelType("StaticPanel", &StaticPanel::createInstance);
+
+class CustomReader : public CCObject {
+public:
+  void onCustom(const std::string& className, CCObject* object, const rapidjson::Value& custom) {
+    calls.push_back(className);
+    CustomPanel* panel = dynamic_cast<CustomPanel*>(object);
+    if (panel && custom.IsObject() && custom.HasMember("flavour") && custom["flavour"].IsString())
+      panel->flavour = custom["flavour"].GetString();
+  }
+  std::vector<std::string> calls;
+};
+
+class LayoutReaderTest : public enginetest::UIFixture {
+protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    for (const char* p : {"ui/btn.png", "ui/img.png", "ui/bar.png", "ui/ball.png", "ui/box.png", "ui/cross.png"})
+      ASSERT_TRUE(enginetest::writePatternPng(m_dir, p, 40, 20));
+  }
+};
+
+TEST_F(LayoutReaderTest, EveryEngineClassReadsBackWithItsProperties) {
+  lmtest::LayoutBuilder layout(960, 640);
+  auto& root = layout.root("Layout", "root").size(960, 640).anchor(0, 0).option("layoutType", 1);
+  root.child("Button", "Btn_OK")
+      .size(40, 20)
+      .pos(100, 50)
+      .touch()
+      .tag(7)
+      .picture("normalData", "btn.png")
+      .option("text", "OK")
+      .linear(3, 1, 2, 3, 4);
+  root.child("ImageView", "Img").picture("fileNameData", "img.png").pos(5, 6).option("visible", false);
+  root.child("Label", "Lab").option("text", "Hello").option("fontSize", 20.0).sizePercent(1, 0.5, 0.25);
+  root.child("LoadingBar", "Bar").picture("textureData", "bar.png").option("percent", 30);
+  root.child("Slider", "Sld")
+      .picture("barFileNameData", "bar.png")
+      .picture("ballNormalData", "ball.png")
+      .option("percent", 60);
+  root.child("CheckBox", "Chk")
+      .picture("backGroundBoxData", "box.png")
+      .picture("frontCrossData", "cross.png")
+      .option("selectedState", true);
+  root.child("TextField", "Txt").option("placeHolder", "name").option("maxLengthEnable", true).option("maxLength", 6);
+  auto& scroll =
+      root.child("ScrollView", "Scr").size(100, 100).option("innerWidth", 100.0).option("innerHeight", 400.0);
+  scroll.child("Widget", "inside").size(10, 10).relative(RELATIVE_ALIGN_PARENT_TOP_LEFT, "a", "");
+  auto& list = root.child("ListView", "Lst").size(100, 100).option("itemMargin", 4.0);
+  list.child("Widget", "item0").size(100, 30);
+  list.child("Widget", "item1").size(100, 30);
+  m_dir.write("ui/all.json", layout.json());
+
+  Widget* w = GUIReader::shareReader()->widgetFromJsonFile("ui/all.json");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(GUIReader::shareReader()->getFileDesignSize("ui/all.json").equals(CCSize(960, 640)));
+  Layout* rootLayout = dynamic_cast<Layout*>(w);
+  ASSERT_NE(rootLayout, nullptr);
+  EXPECT_EQ(rootLayout->getLayoutType(), LAYOUT_LINEAR_VERTICAL);
+  Button* button = dynamic_cast<Button*>(w->getChildByName("Btn_OK"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->getTag(), 7);
+  EXPECT_TRUE(button->isTouchEnabled());
+  EXPECT_EQ(button->getTitleText(), "OK");
+  EXPECT_NE(button->getNormalRenderer(), nullptr);
+  EXPECT_EQ(button->getPosition(), ccp(100, 50));
+  LinearLayoutParameter* lp = dynamic_cast<LinearLayoutParameter*>(button->getLayoutParameter(LAYOUT_PARAMETER_LINEAR));
+  ASSERT_NE(lp, nullptr);
+  EXPECT_EQ(lp->getGravity(), LINEAR_GRAVITY_RIGHT);
+  EXPECT_TRUE(lp->getMargin() == Margin(1, 2, 3, 4));
+  ImageView* image = dynamic_cast<ImageView*>(w->getChildByName("Img"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_FALSE(image->isVisible());
+  EXPECT_NE(image->getVirtualRenderer(), nullptr);
+  Label* label = dynamic_cast<Label*>(w->getChildByName("Lab"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getStringValue(), "Hello");
+  EXPECT_EQ(label->getSizeType(), SIZE_PERCENT);
+  EXPECT_EQ(label->getSizePercent(), ccp(0.5f, 0.25f));
+  EXPECT_EQ(dynamic_cast<LoadingBar*>(w->getChildByName("Bar"))->getPercent(), 30);
+  EXPECT_EQ(dynamic_cast<Slider*>(w->getChildByName("Sld"))->getPercent(), 60);
+  EXPECT_TRUE(dynamic_cast<CheckBox*>(w->getChildByName("Chk"))->getSelectedState());
+  TextField* field = dynamic_cast<TextField*>(w->getChildByName("Txt"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getPlaceHolder(), "name");
+  EXPECT_EQ(field->getMaxLength(), 6);
+  ScrollView* scrollView = dynamic_cast<ScrollView*>(w->getChildByName("Scr"));
+  ASSERT_NE(scrollView, nullptr);
+  EXPECT_TRUE(scrollView->getInnerContainerSize().equals(CCSize(100, 400)));
+  ASSERT_NE(scrollView->getChildByName("inside"), nullptr) << "children go to the inner container";
+  EXPECT_NE(scrollView->getChildByName("inside")->getLayoutParameter(LAYOUT_PARAMETER_RELATIVE), nullptr);
+  ListView* listView = dynamic_cast<ListView*>(w->getChildByName("Lst"));
+  ASSERT_NE(listView, nullptr);
+  EXPECT_EQ(listView->getItems()->count(), 2u);
+  EXPECT_FLOAT_EQ(listView->getItemsMargin(), 4);
+  EXPECT_NE(w->getOffspringByName("inside"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ARegisteredProgramClassIsMadeByItsCreatorWithItsCustomProperties) {
+  CustomReader* reader = new CustomReader();
+  GUIReader::shareReader()->registerTypeAndCallBack("CustomPanel", &CustomPanel::createInstance, reader,
+                                                    parseselector(CustomReader::onCustom));
+  reader->release();  // the reader keeps it
+  lmtest::LayoutBuilder layout(100, 100);
+  auto& root = layout.root("Layout", "root").size(100, 100);
+  root.child("CustomPanel", "Pnl").size(30, 40).pos(1, 2).option("clipAble", true).custom("{\"flavour\":\"lemon\"}");
+  root.child("CustomPanel", "Plain").size(5, 5).custom("not json");
+  m_dir.write("ui/custom.json", layout.json());
+  Widget* w = GUIReader::shareReader()->widgetFromJsonFile("ui/custom.json");
+  ASSERT_NE(w, nullptr);
+  CustomPanel* panel = dynamic_cast<CustomPanel*>(w->getChildByName("Pnl"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->flavour, "lemon");
+  EXPECT_TRUE(panel->isClippingEnabled()) << "read as the layout it derives from";
+  EXPECT_TRUE(panel->getSize().equals(CCSize(30, 40)));
+  CustomPanel* plain = dynamic_cast<CustomPanel*>(w->getChildByName("Plain"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->flavour.empty());
+  EXPECT_EQ(reader->calls, (std::vector<std::string>{"CustomPanel", "CustomPanel"}));
+}
+
+TEST_F(LayoutReaderTest, AClassRegisteredByAStaticObjectComesOutOfLayouts) {
+  lmtest::LayoutBuilder layout(100, 100);
+  layout.root("StaticPanel", "root").size(50, 60);
+  Widget* w = GUIReader::shareReader()->widgetFromJsonString(layout.json(), "ui/static.json");
+  ASSERT_NE(dynamic_cast<StaticPanel*>(w), nullptr);
+  EXPECT_TRUE(w->getSize().equals(CCSize(50, 60)));
+}
+
+TEST_F(LayoutReaderTest, SheetsNamedByTheLayoutAreLoadedBeforeItsWidgets) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "ui/sheet.png", 64, 64));
+  m_dir.write("ui/sheet.plist",
+              "<plist><dict><key>frames</key><dict><key>star.png</key><dict><key>frame</key><string>{{0,0},{16,16}}"
+              "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key>"
+              "<string>{16,16}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+              "</dict></dict></plist>");
+  lmtest::LayoutBuilder layout(100, 100);
+  layout.texture("sheet.plist");
+  layout.root("ImageView", "star").picture("fileNameData", "star.png", 1).option("ignoreSize", true);
+  m_dir.write("ui/star.json", layout.json());
+  ImageView* star = dynamic_cast<ImageView*>(GUIReader::shareReader()->widgetFromJsonFile("ui/star.json"));
+  ASSERT_NE(star, nullptr);
+  ASSERT_NE(star->getVirtualRenderer(), nullptr);
+  EXPECT_TRUE(star->getSize().equals(CCSize(16, 16)));
+  EXPECT_NE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("star.png"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, BadFilesAndWidgetsAreLoggedAndSkipped) {
+  struct Case {
+    const char* name;
+    std::string json;
+    bool rootMade;
+    int children;
+  };
+  std::string deep = "{\"classname\":\"Widget\",\"options\":{}}";
+  for (int i = 0; i < 80; ++i) deep = "{\"classname\":\"Widget\",\"options\":{},\"children\":[" + deep + "]}";
+  const Case kCases[] = {
+      {"not JSON", "{\"widgetTree\": [", false, 0},
+      {"no tree", "{\"designWidth\":1}", false, 0},
+      {"unknown class", "{\"widgetTree\":{\"classname\":\"Gizmo\",\"options\":{}}}", false, 0},
+      {"wrong kinds",
+       "{\"widgetTree\":{\"classname\":\"Layout\",\"options\":{\"width\":\"wide\",\"name\":5,\"visible\":\"yes\"},"
+       "\"children\":[{\"classname\":\"Button\",\"options\":[]},{\"classname\":\"Widget\",\"options\":{}}]}}",
+       true, 1},
+      {"absurd size",
+       "{\"widgetTree\":{\"classname\":\"Layout\",\"options\":{},\"children\":[{\"classname\":\"Widget\","
+       "\"options\":{\"width\":1e30}},{\"classname\":\"Widget\",\"options\":{\"height\":-5}}]}}",
+       true, 0},
+      {"too deep", "{\"widgetTree\":" + deep + "}", true, 1},
+  };
+  for (const auto& c : kCases) {
+    Widget* w = GUIReader::shareReader()->widgetFromJsonString(c.json, c.name);
+    EXPECT_EQ(w != nullptr, c.rootMade) << c.name;
+    if (w) {
+      EXPECT_EQ(static_cast<int>(w->getChildrenCount()), c.children) << c.name;
+    }
+  }
+  EXPECT_EQ(GUIReader::shareReader()->widgetFromJsonFile("ui/missing.json"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// UI actions of layouts: frame values at chosen engine times, the per-node and end callbacks,
+// stop, jump to end, and dropping a file's timelines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/UIFixture.h"
+#include "support/LayoutBuilder.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+using namespace cocos2d::extension;
+
+namespace {
+
+class ActionLog : public CCObject {
+public:
+  void onAction(ActionObject* action, CCNode* node, bool nodeDone) {
+    entries.push_back(std::string(action->getName()) + (nodeDone ? ":node:" + (node ? node->getName() : "?") : ":end"));
+  }
+  std::vector<std::string> entries;
+};
+
+class UIActionTest : public enginetest::UIFixture {
+protected:
+  Widget* load() {
+    lmtest::LayoutBuilder layout(400, 300);
+    auto& root = layout.root("Layout", "root").size(400, 300);
+    root.child("Widget", "a").actionTag(1).size(10, 10);
+    root.child("Widget", "b").actionTag(2).size(10, 10);
+    // Unit time 0.125 s: frames 0, 2, 4 at 0, 0.25, 0.5 s.
+    layout.action("Panel_show", 0.125)
+        .node(1)
+        .move(0, 0, 0)
+        .move(4, 100, 40)
+        .fade(0, 0)
+        .fade(2, 255, 2)
+        .node(2)
+        .scale(0, 1, 1)
+        .scale(2, 2, 3);
+    layout.action("other", 0.125).node(2).move(0, 5, 5);
+    m_dir.write("ui/Panel.json", layout.json());
+    Widget* root_ = GUIReader::shareReader()->widgetFromJsonFile("ui/Panel.json");
+    m_group->addWidget(root_);
+    step();
+    return root_;
+  }
+};
+
+TEST_F(UIActionTest, FramesPlaceTheNodesAtEngineTimesAndCallbacksComeInOrder) {
+  Widget* root = load();
+  Widget* a = root->getChildByName("a");
+  Widget* b = root->getChildByName("b");
+  ActionLog* log = new ActionLog();
+  // The key is the file name after its last "/".
+  ActionObject* action = ActionManager::shareManager()->playActionByName(
+      "Panel.json", "Panel_show", log, actionobjecteventselector(ActionLog::onAction));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(a->getPosition(), ccp(0, 0)) << "first frames apply at once";
+  EXPECT_EQ(a->getOpacity(), 0);
+  director()->mainLoop(0.125f);
+  EXPECT_FLOAT_EQ(a->getPositionX(), 25);
+  EXPECT_EQ(a->getOpacity(), std::lround(255 * std::sin(0.5 * 3.14159265 / 2)));  // sine out, halfway
+  EXPECT_FLOAT_EQ(b->getScaleX(), 1.5f);
+  director()->mainLoop(0.125f);
+  EXPECT_FLOAT_EQ(b->getScaleY(), 3);
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"Panel_show:node:b"}));
+  director()->mainLoop(0.25f);
+  EXPECT_EQ(a->getPosition(), ccp(100, 40));
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"Panel_show:node:b", "Panel_show:node:a", "Panel_show:end"}));
+  director()->mainLoop(1.f);
+  EXPECT_EQ(log->entries.size(), 3u) << "each once";
+  EXPECT_FALSE(action->isPlaying());
+  log->release();
+}
+
+TEST_F(UIActionTest, StopJumpToEndAndDroppingAFilesTimelines) {
+  Widget* root = load();
+  Widget* a = root->getChildByName("a");
+  ActionLog* log = new ActionLog();
+  ActionManager* manager = ActionManager::shareManager();
+  ActionObject* action =
+      manager->playActionByName("ui/Panel.json", "Panel_show", log, actionobjecteventselector(ActionLog::onAction));
+  director()->mainLoop(0.125f);
+  action->stop();
+  director()->mainLoop(1.f);
+  EXPECT_TRUE(log->entries.empty()) << "stop forgets the listener";
+  EXPECT_FLOAT_EQ(a->getPositionX(), 25);
+  action->play();
+  action->pause();
+  director()->mainLoop(1.f);
+  EXPECT_FLOAT_EQ(a->getPositionX(), 0);
+  action->resume();
+  action->jumpToEnd();
+  EXPECT_EQ(a->getPosition(), ccp(100, 40));
+  EXPECT_EQ(a->getOpacity(), 255);
+  EXPECT_EQ(manager->getActionByName("Panel.json", "nope"), nullptr);
+  manager->playActionByName("Panel.json", "Panel_show");
+  manager->releaseActionsByFile("Panel.json");
+  EXPECT_EQ(manager->getActionByName("Panel.json", "Panel_show"), nullptr);
+  director()->mainLoop(1.f);  // nothing left running
+  EXPECT_EQ(a->getPosition(), ccp(0, 0));
+  log->release();
+}
+
+TEST_F(UIActionTest, ATimelineBuiltInCode) {
+  Widget* w = make<Widget>("w", 0, 0, 10, 10);
+  m_group->addWidget(w);
+  ActionNode* node = ActionNode::create();
+  node->setObject(w);
+  ActionScaleFrame* start = ActionScaleFrame::create();
+  start->setFrameIndex(0);
+  ActionScaleFrame* end = ActionScaleFrame::create();
+  end->setFrameIndex(2);
+  end->setScaleX(0.f);
+  end->setScaleY(0.f);
+  end->setEasingType(4);                               // quadratic in
+  node->getFrameList(kKeyframeScale)->addObject(end);  // appended out of order
+  node->getFrameList(kKeyframeScale)->addObject(start);
+  ActionObject* action = ActionObject::create();
+  action->setName("shrink");
+  action->setUnitTime(0.25f);
+  action->addActionNode(node);
+  ActionManager::shareManager()->addActionObject("code", action);
+  EXPECT_FLOAT_EQ(action->getTotalTime(), 0.5f);
+  ActionManager::shareManager()->playActionByName("code", "shrink");
+  director()->mainLoop(0.25f);
+  EXPECT_FLOAT_EQ(w->getScaleX(), 0.75f);  // 1 - 0.5^2
+  director()->mainLoop(0.25f);
+  EXPECT_FLOAT_EQ(w->getScaleX(), 0.f);
+}
+
+}  // namespace

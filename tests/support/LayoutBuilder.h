@@ -1,0 +1,175 @@
+// Writes small widget layouts for UI tests: only the widgets a test needs, stated in a few
+// lines, in the layout form the engine's reader reads (engine/ui/reader/GUIReader.h).
+//   lmtest::LayoutBuilder layout(960, 640);
+//   auto& root = layout.root("Layout", "root").size(960, 640);
+//   root.child("Button", "Btn_OK").size(100, 40).pos(480, 100).touch().picture("normalData", "ok.png");
+//   layout.action("Panel_show", 0.1f).node(7).move(0, 0, 0).move(2, 100, 0, 2);
+//   dir.write("ui/panel.json", layout.json());
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lmtest {
+
+class LayoutBuilder {
+public:
+  class Widget {
+  public:
+    explicit Widget(std::string className) : m_class(std::move(className)) {}
+    // Any option, its value written as JSON as given.
+    Widget& raw(const std::string& key, const std::string& json) {
+      for (auto& o : m_options)
+        if (o.first == key) {
+          o.second = json;
+          return *this;
+        }
+      m_options.emplace_back(key, json);
+      return *this;
+    }
+    Widget& option(const std::string& key, const std::string& text) { return raw(key, quote(text)); }
+    Widget& option(const std::string& key, double value) { return raw(key, number(value)); }
+    Widget& option(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
+    Widget& option(const std::string& key, const char* text) { return option(key, std::string(text)); }
+    Widget& option(const std::string& key, int value) { return raw(key, std::to_string(value)); }
+    Widget& size(double w, double h) { return option("width", w).option("height", h); }
+    Widget& pos(double x, double y) { return option("x", x).option("y", y); }
+    Widget& anchor(double x, double y) { return option("anchorPointX", x).option("anchorPointY", y); }
+    Widget& touch(bool on = true) { return option("touchAble", on); }
+    Widget& tag(int tag) { return option("tag", tag); }
+    Widget& actionTag(int tag) { return option("actiontag", tag); }
+    Widget& sizePercent(int type, double x, double y) {
+      return option("sizeType", type).option("sizePercentX", x).option("sizePercentY", y);
+    }
+    // A picture option: a file (kind 0, beside the layout) or a frame (kind 1).
+    Widget& picture(const std::string& key, const std::string& path, int kind = 0) {
+      return raw(key, "{\"path\":" + quote(path) + ",\"resourceType\":" + std::to_string(kind) + "}");
+    }
+    Widget& linear(int gravity, double left = 0, double top = 0, double right = 0, double down = 0) {
+      return raw("layoutParameter",
+                 "{\"type\":1,\"gravity\":" + std::to_string(gravity) + margins(left, top, right, down) + "}");
+    }
+    Widget& relative(int align, const std::string& name, const std::string& to, double left = 0, double top = 0,
+                     double right = 0, double down = 0) {
+      return raw("layoutParameter", "{\"type\":2,\"align\":" + std::to_string(align) +
+                                        ",\"relativeName\":" + quote(name) + ",\"relativeToName\":" + quote(to) +
+                                        margins(left, top, right, down) + "}");
+    }
+    // The program class's own properties, a JSON text kept as a string.
+    Widget& custom(const std::string& json) { return option("customProperty", json); }
+    Widget& child(const std::string& className, const std::string& name) {
+      m_children.emplace_back(new Widget(className));
+      return m_children.back()->option("name", name);
+    }
+    std::string json() const {
+      std::string out = "{\"classname\":" + quote(m_class) + ",\"options\":{";
+      for (size_t i = 0; i < m_options.size(); ++i)
+        out += (i ? "," : "") + quote(m_options[i].first) + ":" + m_options[i].second;
+      out += "},\"children\":[";
+      for (size_t i = 0; i < m_children.size(); ++i) out += (i ? "," : "") + m_children[i]->json();
+      return out + "]}";
+    }
+
+  private:
+    static std::string margins(double l, double t, double r, double d) {
+      return ",\"marginLeft\":" + number(l) + ",\"marginTop\":" + number(t) + ",\"marginRight\":" + number(r) +
+             ",\"marginDown\":" + number(d);
+    }
+    std::string m_class;
+    std::vector<std::pair<std::string, std::string>> m_options;
+    std::vector<std::unique_ptr<Widget>> m_children;
+  };
+
+  class Action {
+  public:
+    Action(std::string name, double unitTime, bool loop) : m_name(std::move(name)), m_unit(unitTime), m_loop(loop) {}
+    // Frames that follow go to the widget with this action tag.
+    Action& node(int actionTag) {
+      m_nodes.emplace_back(actionTag, std::vector<std::string>());
+      return *this;
+    }
+    Action& move(int frame, double x, double y, int easing = 0) {
+      return frame_(frame, easing, "\"positionx\":" + number(x) + ",\"positiony\":" + number(y));
+    }
+    Action& scale(int frame, double sx, double sy, int easing = 0) {
+      return frame_(frame, easing, "\"scalex\":" + number(sx) + ",\"scaley\":" + number(sy));
+    }
+    Action& fade(int frame, int opacity, int easing = 0) {
+      return frame_(frame, easing, "\"opacity\":" + std::to_string(opacity));
+    }
+    std::string json() const {
+      std::string out = "{\"name\":" + quote(m_name) + ",\"loop\":" + (m_loop ? "true" : "false") +
+                        ",\"unittime\":" + number(m_unit) + ",\"actionnodelist\":[";
+      for (size_t i = 0; i < m_nodes.size(); ++i) {
+        out +=
+            std::string(i ? "," : "") + "{\"ActionTag\":" + std::to_string(m_nodes[i].first) + ",\"actionframelist\":[";
+        for (size_t f = 0; f < m_nodes[i].second.size(); ++f) out += (f ? "," : "") + m_nodes[i].second[f];
+        out += "]}";
+      }
+      return out + "]}";
+    }
+
+  private:
+    Action& frame_(int frame, int easing, const std::string& values) {
+      if (m_nodes.empty()) node(0);
+      m_nodes.back().second.push_back("{\"frameid\":" + std::to_string(frame) +
+                                      ",\"tweenType\":" + std::to_string(easing) + "," + values + "}");
+      return *this;
+    }
+    std::string m_name;
+    double m_unit;
+    bool m_loop;
+    std::vector<std::pair<int, std::vector<std::string>>> m_nodes;
+  };
+
+  LayoutBuilder(double designWidth, double designHeight) : m_width(designWidth), m_height(designHeight) {}
+
+  Widget& root(const std::string& className, const std::string& name) {
+    m_root.reset(new Widget(className));
+    return m_root->option("name", name);
+  }
+  // A sprite sheet loaded with the layout, beside it.
+  LayoutBuilder& texture(const std::string& plist) {
+    m_textures.push_back(plist);
+    return *this;
+  }
+  Action& action(const std::string& name, double unitTime, bool loop = false) {
+    m_actions.emplace_back(new Action(name, unitTime, loop));
+    return *m_actions.back();
+  }
+  std::string json() const {
+    std::string out =
+        "{\"designWidth\":" + number(m_width) + ",\"designHeight\":" + number(m_height) + ",\"textures\":[";
+    for (size_t i = 0; i < m_textures.size(); ++i) out += (i ? "," : "") + quote(m_textures[i]);
+    out += "]";
+    if (m_root) out += ",\"widgetTree\":" + m_root->json();
+    out += ",\"animation\":{\"actionlist\":[";
+    for (size_t i = 0; i < m_actions.size(); ++i) out += (i ? "," : "") + m_actions[i]->json();
+    return out + "]}}";
+  }
+
+  static std::string quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+      if (c == '"' || c == '\\') out.push_back('\\');
+      out.push_back(c);
+    }
+    return out + "\"";
+  }
+  static std::string number(double v) {
+    char buffer[32];
+    snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+  }
+
+private:
+  double m_width, m_height;
+  std::vector<std::string> m_textures;
+  std::unique_ptr<Widget> m_root;
+  std::vector<std::unique_ptr<Action>> m_actions;
+};
+
+}  // namespace lmtest
