@@ -266,10 +266,10 @@ bool CardSet::GetType(int32_t* outType) const {
   if (type == 0) {
     // The loading recognition is the one the answer rests on; running it twice changes nothing.
     buffer.loadCards(*this);
-    found = rule.GetReadings(buffer);
+    found = rule.GetFirstReading(buffer);
   } else {
     buffer.initFromSet(*this);
-    found = rule.GetReadings(buffer);
+    found = rule.GetFirstReading(buffer);
   }
   if (outType != nullptr) *outType = buffer.readingCount() > 0 ? buffer.readingType(0) : 0;
   return found;
@@ -297,11 +297,28 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
   return found;
 }
 
+namespace {
+
+// initFromSet, except that an untyped set is recognised up to its first reading only.
+void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
+  if (set.type != 0) {
+    buffer.initFromSet(set);
+    return;
+  }
+  buffer.loadCards(set);
+  CCardsRule rule;
+  rule.GetFirstReading(buffer);
+  buffer.sortByLevel();
+}
+
+}  // namespace
+
 bool CardSet::operator>(const CardSet& other) const {
+  // Only each side's first reading counts in the comparison: recognition may stop there.
   CCardsEx mine;
   CCardsEx theirs;
-  mine.initFromSet(*this);
-  theirs.initFromSet(other);
+  LoadForComparison(*this, mine);
+  LoadForComparison(other, theirs);
   if (mine.readingCount() == 0) LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: this card no type!");
   if (theirs.readingCount() == 0) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: that card no type!");

@@ -140,32 +140,30 @@ bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) {
 
 bool CCardsRule::GetReadings(CCardsEx& cards) { return Recognise(cards, nullptr); }
 
-bool CCardsRule::Recognise(CCardsEx& cards, List list) {
+bool CCardsRule::GetFirstReading(CCardsEx& cards) { return Recognise(cards, nullptr, true); }
+
+bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly) {
+  using Recogniser = bool (CCardsRule::*)(CCardsEx&, List, const Group&);
+  // The fixed order of the recognisers: the first reading comes from the first that matches.
+  static constexpr Recogniser kOrder[] = {
+      &CCardsRule::IsSingle,           &CCardsRule::IsStraight,         &CCardsRule::IsPair,
+      &CCardsRule::IsPairStraight,     &CCardsRule::IsTriple,           &CCardsRule::IsPlane,
+      &CCardsRule::IsTripleWithSingle, &CCardsRule::IsTripleWithPair,   &CCardsRule::IsPlaneWithSingles,
+      &CCardsRule::IsPlaneWithPairs,   &CCardsRule::IsFourWithTwo,      &CCardsRule::IsFourWithTwoPairs,
+      &CCardsRule::IsBomb,             &CCardsRule::IsSoftBomb,         &CCardsRule::IsMixedWildBomb,
+      &CCardsRule::IsLongBomb,         &CCardsRule::IsLongWildBomb,     &CCardsRule::IsWildBomb,
+      &CCardsRule::IsRocket,
+  };
   cards.sortByLevel();
   const bool hadReadings = cards.readingCount() > 0;
   // The recognisers only add readings, so one summary of the sorted cards serves them all.
   Group g;
   BuildGroup(cards, g);
   bool found = false;
-  found |= IsSingle(cards, list, g);
-  found |= IsStraight(cards, list, g);
-  found |= IsPair(cards, list, g);
-  found |= IsPairStraight(cards, list, g);
-  found |= IsTriple(cards, list, g);
-  found |= IsPlane(cards, list, g);
-  found |= IsTripleWithSingle(cards, list, g);
-  found |= IsTripleWithPair(cards, list, g);
-  found |= IsPlaneWithSingles(cards, list, g);
-  found |= IsPlaneWithPairs(cards, list, g);
-  found |= IsFourWithTwo(cards, list, g);
-  found |= IsFourWithTwoPairs(cards, list, g);
-  found |= IsBomb(cards, list, g);
-  found |= IsSoftBomb(cards, list, g);
-  found |= IsMixedWildBomb(cards, list, g);
-  found |= IsLongBomb(cards, list, g);
-  found |= IsLongWildBomb(cards, list, g);
-  found |= IsWildBomb(cards, list, g);
-  found |= IsRocket(cards, list, g);
+  for (Recogniser recognise : kOrder) {
+    found |= (this->*recognise)(cards, list, g);
+    if (found && firstOnly) break;
+  }
   // A first reading that recognition itself gave is one the cards bear out.
   if (!hadReadings && cards.readingCount() > 0) cards.setVerified();
   return found;

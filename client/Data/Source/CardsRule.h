@@ -17,6 +17,9 @@ public:
   bool GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list);
   // The same recognition into the buffer's readings only, without the resolved copies.
   bool GetReadings(CCardsEx& cards);
+  // The same, stopping at the first recogniser that finds a type: whether any type is found
+  // and the first reading are those of GetReadings, later readings are not looked for.
+  bool GetFirstReading(CCardsEx& cards);
 
   bool IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
   bool IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
@@ -60,7 +63,7 @@ private:
   // The recognisers on one group summary built once per recognition; `list` may be null when
   // only the buffer's readings are wanted.
   using List = std::vector<CCardsEx>*;
-  bool Recognise(CCardsEx& cards, List list);
+  bool Recognise(CCardsEx& cards, List list, bool firstOnly = false);
   bool IsSingle(CCardsEx& cards, List list, const Group& g);
   bool IsStraight(CCardsEx& cards, List list, const Group& g);
   bool IsPair(CCardsEx& cards, List list, const Group& g);

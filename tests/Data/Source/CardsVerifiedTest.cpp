@@ -211,8 +211,9 @@ TEST(CardsVerifiedTest, SortByLevelMatchesTheExchangeSort) {
   EXPECT_EQ(differences, 0);
 }
 
-// The readings-only recognition, and a copy of a recognised buffer, give what the full
-// recognition gives, reading for reading, on the whole corpus of every mode.
+// The readings-only recognition gives what the full recognition gives, reading for reading,
+// and the recognition that stops at the first reading gives its first reading, on the whole
+// corpus of every mode.
 TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
   const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
   CCardsRule rule;
@@ -222,10 +223,18 @@ TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
       ScopedWild wild(g.wild, g.exWild);
       CCardsEx full = LoadCodes(g.codes);
       CCardsEx readings = full;
+      CCardsEx first = full;
       std::vector<CCardsEx> list;
       const bool found = rule.GetCardTypes(full, list);
       const bool alone = rule.GetReadings(readings);
-      bool same = found == alone && full.readingCount() == readings.readingCount() &&
+      const bool firstFound = rule.GetFirstReading(first);
+      bool same = found == firstFound && (first.readingCount() > 0) == found;
+      if (same && found) {
+        same = first.readingType(0) == full.readingType(0) &&
+               first.readingKey(0) == full.readingKey(0) &&
+               first.readingLength(0) == full.readingLength(0) && first.readingVerified();
+      }
+      same = same && found == alone && full.readingCount() == readings.readingCount() &&
                   list.size() >= static_cast<size_t>(full.readingCount());
       for (int i = 0; same && i < full.readingCount(); ++i) {
         same = full.readingType(i) == readings.readingType(i) &&
