@@ -128,10 +128,14 @@ void CEventManager::deliver(int nEventID, LMFramework::LMEventParam* pParam) {
   // so the walk's iterators stay valid through nested deliveries of any id; the map itself
   // is a node of m_mapEvents that stays where it is while other ids come and go.
   if (DelegateMap* delegates = findDelegates(nEventID)) {
+    // The usual lone subscriber is called without stepping a tree iterator.
+    const bool lone = delegates->size() == 1;
     for (auto cur = delegates->begin(); cur != delegates->end();) {
-      auto entry = cur++;
-      if (!m_mapDeferred.empty() && hasDeferredRemoval(nEventID, entry->first)) continue;
-      if (entry->second) entry->second->call(nEventID, pParam);
+      auto entry = lone ? cur : cur++;
+      if (!(!m_mapDeferred.empty() && hasDeferredRemoval(nEventID, entry->first)) && entry->second) {
+        entry->second->call(nEventID, pParam);
+      }
+      if (lone) break;
     }
   }
 
