@@ -29,9 +29,10 @@ Description ('#' starts a comment; one item a line):
   byte_dump signed|unsigned      bytes of byte strings likewise
   u64_dump signed|unsigned       conversion of uint64 values in dumps
   use <file.msg>                 makes the structures of another family usable here
+  alias <Name> <Type>            another name for a structure of one layout and one codec
 
-  struct <Name> [outer] [version <current> <base>] [ops <op>,...]
-  message <Name> [record] [accept|strict] [version <current> <base>] [ops <op>,...]
+  struct <Name> [outer] [room <N>] [version <current> <base>] [ops <op>,...]
+  message <Name> [record] [accept|strict] [room <N>] [version <current> <base>] [ops <op>,...]
       <field lines>
   end
   union <Name> [version <current> <base>] [ops <op>,...]
@@ -41,6 +42,12 @@ Description ('#' starts a comment; one item a line):
   A `message` derives from NOVA::CMsgPara; `record` makes it obey the version rule of
   records instead of ignoring the version as outermost structures do (`outer` does the same
   for a plain struct). ops: pack, unpack, construct, visualize (all by default).
+  room <N> caps the buffer-form pack at N bytes whatever room the caller gives (a frame
+  that always travels in a buffer of N bytes).
+  A union gets a table of its selector values (kSelectors) and hasMember(selector); with
+  pack and unpack it also gets a registry entry <Name>BySelector whose wire form is the
+  selector (int64) followed by the member's bytes, so generic suites and fuzzing reach every
+  member through the union.
 
 Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
   kinds: i8 u8 i16 u16 i32 u32 i64 u64   integers (a dimension makes an array of them)
@@ -55,6 +62,8 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
     select=<field>    the earlier field whose value chooses the union member
     size=<field>      the field just before holds the byte size of this value, patched by
                       pack; unpack reads exactly that many bytes (tag-length-value form)
+    short=empty       with size=: a value that ends early is accepted only when its size is
+                      0 (by default, like a record, when it ends at a field boundary)
     label=<text>      dump label (default: the field name in square brackets)
     fmt=<printf>      dump format of an integer value
     efmt=<printf>     dump format of each array element
@@ -122,6 +131,7 @@ class Field:
         self.fmt = attrs.pop("fmt", None)
         self.efmt = attrs.pop("efmt", None)
         self.fill_max = attrs.pop("fill_max", None)
+        self.short = attrs.pop("short", None)
         if attrs:
             raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
         self.type = None  # Struct or Union for nested kinds
@@ -147,6 +157,7 @@ class Struct:
         self.ops = set(OPS)
         self.fields = []
         self.is_union = False
+        self.room = None
 
     @property
     def qname(self):
@@ -177,11 +188,12 @@ class Family:
         self.types = {}  # name -> Struct/Union, own and used
         self.own = []  # own structs/unions in order
         self.uses = []  # used families
+        self.aliases = []  # (name, type) in order
 
 
 def parse_header_words(words, where, allowed):
     """Parses '[outer] [record] [accept|strict] [version C B] [ops a,b]'."""
-    out = {"flags": set(), "version": None, "ops": None}
+    out = {"flags": set(), "version": None, "ops": None, "room": None}
     i = 0
     while i < len(words):
         w = words[i]
@@ -193,6 +205,15 @@ def parse_header_words(words, where, allowed):
                 raise DescError(f"{where}: version needs 1 <= base <= current")
             out["version"] = (cur, base)
             i += 3
+            continue
+        if w == "room" and "room" in allowed:
+            if i + 1 >= len(words):
+                raise DescError(f"{where}: expected 'room <N>'")
+            room = parse_int(words[i + 1], where)
+            if room < 1 or room > FIXED_ROOM:
+                raise DescError(f"{where}: room must be 1 to {FIXED_ROOM}")
+            out["room"] = room
+            i += 2
             continue
         if w == "ops":
             if i + 1 >= len(words):
@@ -273,19 +294,34 @@ def parse(path, loading=None):
                 for t in used.own:
                     fam.types.setdefault(t.name, t)
                     fam.types[t.qname[2:]] = t
+                for alias, t in used.aliases:
+                    fam.types.setdefault(alias, t)
+            elif head == "alias":
+                if len(words) != 3 or not IDENT.match(words[1]):
+                    raise DescError(f"{where}: expected 'alias <Name> <Type>'")
+                t = fam.types.get(words[2])
+                if t is None or t.family is not fam or t.is_union:
+                    raise DescError(f"{where}: alias of unknown or later structure '{words[2]}'")
+                if words[1] in fam.types:
+                    raise DescError(f"{where}: duplicate structure '{words[1]}'")
+                fam.aliases.append((words[1], t))
+                fam.types[words[1]] = t
             elif head in ("struct", "message", "union"):
                 if len(words) < 2 or not IDENT.match(words[1]):
                     raise DescError(f"{where}: expected '{head} <Name>'")
                 name = words[1]
-                if name in [t.name for t in fam.own]:
+                if name in [t.name for t in fam.own] or name in [a[0] for a in fam.aliases]:
                     raise DescError(f"{where}: duplicate structure '{name}'")
                 if head == "union":
                     h = parse_header_words(words[2:], where, set())
                     cur = Union(where, name, fam)
                 else:
                     allowed = {"outer"} if head == "struct" else {"record", "accept", "strict"}
-                    h = parse_header_words(words[2:], where, allowed)
+                    h = parse_header_words(words[2:], where, allowed | {"room"})
                     cur = Struct(where, name, fam)
+                    cur.room = h["room"]
+                    if cur.room is not None and "pack" not in (h["ops"] or OPS):
+                        raise DescError(f"{where}: room on '{name}', which does not pack")
                     cur.is_message = head == "message"
                     cur.outer = ("outer" in h["flags"]) or (cur.is_message and "record" not in h["flags"])
                     if "accept" in h["flags"] and "strict" in h["flags"]:
@@ -470,6 +506,11 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: size field '{f.size}' has another role")
         f.size_field = sf
         sf.is_size = True
+    if f.short is not None:
+        if f.short != "empty":
+            raise DescError(f"{where}: expected 'short=empty'")
+        if not f.size:
+            raise DescError(f"{where}: short= applies to a value with size=")
     s.fields.append(f)
 
 
@@ -676,6 +717,10 @@ class Gen:
                 self.union_decl(o, t)
             else:
                 self.struct_decl(o, t)
+        for name, t in fam.aliases:
+            o(f"using {name} = {t.name};  // one layout, one codec")
+        if fam.aliases:
+            o()
         o(f"}}  // namespace {fam.namespace}")
         return o.text()
 
@@ -699,7 +744,14 @@ class Gen:
         o("  int construct();")
         # The buffer forms (and a message's Pack, Unpack, Visualize, Clone) come from the base.
         if "pack" in s.ops:
-            o("  using NrxStruct::pack;")
+            if s.room is not None:
+                o(f"  static constexpr uint32_t kPackRoom = {s.room}u;")
+                o("  // The buffer form never writes more than kPackRoom bytes, whatever room it is given.")
+                o("  int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {")
+                o("    return NrxStruct::pack(buffer, size < kPackRoom ? size : kPackRoom, used, version);")
+                o("  }")
+            else:
+                o("  using NrxStruct::pack;")
             o("  int pack(NetBufWriter& w, uint32_t version);")
         if "unpack" in s.ops:
             o("  using NrxStruct::unpack;")
@@ -714,6 +766,12 @@ class Gen:
         o(f"union {u.name} {{")
         o(f"  static constexpr uint32_t kCurVersion = {u.cur};")
         o(f"  static constexpr uint32_t kBaseVersion = {u.base};")
+        o()
+        sels = sorted(v for m in u.members for v in m[0])
+        o(f"  static constexpr uint32_t kSelectorCount = {len(sels)}u;")
+        o("  // Every selector value that names a member, ascending.")
+        o(f"  static constexpr int64_t kSelectors[kSelectorCount] = {{{', '.join(f'{v}LL' for v in sels)}}};")
+        o("  static bool hasMember(int64_t selector);")
         o()
         o(f"  {u.name}();")
         for _, t, name, _ in u.members:
@@ -996,7 +1054,12 @@ class Gen:
                 o(f"{P}  rc = {f.name}.unpack(static_cast<int64_t>({f.select_field.name}), sub, v);")
             else:
                 o(f"{P}  rc = {f.name}.unpack(sub, v);")
-            o(f"{P}  if (rc == NRX_SHORT_INPUT && !sub.torn() && sub.remaining() == 0) rc = NRX_OK;")
+            if f.short == "empty":
+                o(f"{P}  // Only an empty value stands for the defaults; one that stops inside is cut.")
+                o(f"{P}  if (rc == NRX_SHORT_INPUT && bytes == 0) rc = NRX_OK;")
+                o(f"{P}  if (rc == NRX_SHORT_INPUT) r.markTorn();")
+            else:
+                o(f"{P}  if (rc == NRX_SHORT_INPUT && !sub.torn() && sub.remaining() == 0) rc = NRX_OK;")
             o(f"{P}  if (rc != NRX_OK) {fail}")
             o(f"{P}  if ((rc = r.skip(bytes)) != NRX_OK) {fail}")
             o(f"{P}}}")
@@ -1083,7 +1146,7 @@ class Gen:
             o(f"{P}}}")
             return
         if f.type.is_union:
-            o(f"{P}if ((rc = {f.name}.visualize(static_cast<int64_t>({f.select_field.name}), t, indent, separator)) != NRX_OK) {fail}")
+            o(f"{P}if ((rc = {f.name}.visualize(static_cast<int64_t>({f.select_field.name}), t, indent, {sep})) != NRX_OK) {fail}")
             return
         if f.dims:
             cnt, counted = elem_count(f)
@@ -1092,23 +1155,34 @@ class Gen:
                 o(f"{P}if ({cnt} == 1) {{  // an optional record prints as a single block")
                 o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
                 o(f"{P}  if ((rc = t.printf(\"%s%c\", {lab}, {sep})) != NRX_OK) {fail}")
-                o(f"{P}  if ((rc = {f.name}[0].visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+                o(f"{P}  if ((rc = {f.name}[0].visualize(t, indent + 1, {sep})) != NRX_OK) {fail}")
                 o(f"{P}}}")
                 return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
             o(f"{P}  if ((rc = t.indent(indent)) != NRX_OK) {fail}")
             o(f"{P}  if ((rc = t.printf(\"%s[%u]%c\", {lab}, static_cast<unsigned>(i), {sep})) != NRX_OK) {fail}")
-            o(f"{P}  if ((rc = {f.name}[i].visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+            o(f"{P}  if ((rc = {f.name}[i].visualize(t, indent + 1, {sep})) != NRX_OK) {fail}")
             o(f"{P}}}")
             return
         o(f"{P}if ((rc = t.indent(indent)) != NRX_OK) {fail}")
         o(f"{P}if ((rc = t.printf(\"%s%c\", {lab}, {sep})) != NRX_OK) {fail}")
-        o(f"{P}if ((rc = {f.name}.visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+        o(f"{P}if ((rc = {f.name}.visualize(t, indent + 1, {sep})) != NRX_OK) {fail}")
 
     def union_defs(self, o, u):
         n = u.name
         fail = "return NRX_TRACE_FAIL(kSource, rc);"
         o(f"{n}::{n}() {{ std::memset(static_cast<void*>(this), 0, sizeof *this); }}")
+        o()
+        o(f"bool {n}::hasMember(int64_t selector) {{")
+        o("  switch (selector) {")
+        for values, _, _, _ in u.members:
+            for val in values:
+                o(f"    case {val}LL:")
+        o("      return true;")
+        o("    default:")
+        o("      return false;")
+        o("  }")
+        o("}")
         o()
 
         def switch(o, body):
@@ -1172,7 +1246,7 @@ class Gen:
             def body_dump(t, name, label):
                 o(f"      if ((rc = t.indent(indent)) != NRX_OK) {fail}")
                 o(f"      if ((rc = t.printf(\"%s%c\", {cstr(label)}, {sep})) != NRX_OK) {fail}")
-                o(f"      if ((rc = {name}.visualize(t, indent + 1, separator)) != NRX_OK) {fail}")
+                o(f"      if ((rc = {name}.visualize(t, indent + 1, {sep})) != NRX_OK) {fail}")
                 o("      return NRX_OK;")
             switch(o, body_dump)
             o("}")
@@ -1214,8 +1288,68 @@ class Gen:
         for t in fam.own:
             if not t.is_union:
                 self.entry(o, t)
+            elif {"pack", "unpack"} <= t.ops:
+                self.union_entry(o, t)
         o("}  // namespace")
         return o.text()
+
+    def union_entry(self, o, u):
+        """A registry entry that codes a union by selector: the selector as int64, then the
+        member's bytes, so the generic suites and fuzzing reach every member through it."""
+        q = u.qname
+        ident = u.qname[2:].replace("::", "_")
+        w = f"BySelector_{ident}"
+        fam = self.fam
+        traits = f"::{fam.namespace}::{family_traits(fam)}"
+        used = set(v for m in u.members for v in m[0])
+        unknown = max(used) + 1
+        choices = ", ".join(f"{v}LL" for v in sorted(used)) + f", {unknown}LL"
+        o(f"struct {w} {{")
+        o("  int64_t selector = 0;")
+        o(f"  {q} value;")
+        o()
+        o("  int pack(char* b, uint32_t n, uint32_t* used, uint32_t v) {")
+        o(f"    return NrxBuffers<{traits}>::pack(b, n, used, [&](NetBufWriter& w) {{")
+        o("      const int rc = w.writeU64(static_cast<uint64_t>(selector));")
+        o("      return rc != NRX_OK ? rc : value.pack(selector, w, v);")
+        o("    });")
+        o("  }")
+        o("  int unpack(const char* b, uint32_t n, uint32_t* used, uint32_t v) {")
+        o(f"    return NrxBuffers<{traits}>::unpack(b, n, used, [&](NetBufReader& r) {{")
+        o("      uint64_t raw = 0;")
+        o("      int rc = r.readU64(&raw);")
+        o("      if (rc != NRX_OK) return rc;")
+        o("      selector = static_cast<int64_t>(raw);")
+        o("      if ((rc = value.construct(selector)) != NRX_OK) return rc;")
+        o("      return value.unpack(selector, r, v);")
+        o("    });")
+        o("  }")
+        o("};")
+        o(f"const NrxSelectorProbe kSelectors_{w}[] = {{")
+        o(f"    {{\"selector\", {unknown}LL, [](void* p, int64_t v) {{ static_cast<{w}*>(p)->selector = v; }}}},")
+        o("};")
+        o(f"const NrxEntry kEntry_{w} = {{")
+        o(f"    {cstr(fam.name)}, {cstr(u.name + 'BySelector')}, {cstr(fam.source)},")
+        o(f"    false, false, {'true' if has_owned(u) else 'false'},")
+        o(f"    8u + {max_size(u)}u, {u.base}u, {u.cur}u,")
+        o(f"    []() -> void* {{ auto* p = new {w}(); p->value.construct(0); return p; }},")
+        o(f"    [](void* p) {{ delete static_cast<{w}*>(p); }},")
+        o(f"    [](void* p) {{ auto* x = static_cast<{w}*>(p); return x->value.construct(x->selector); }},")
+        o(f"    [](void* p, NrxRng& g) {{")
+        o(f"      static const int64_t kChoices[] = {{{choices}}};")
+        o(f"      auto* x = static_cast<{w}*>(p);")
+        o(f"      x->selector = kChoices[g.range(0, {len(used)})];")
+        o(f"      {self.filler_name(u)}(x->value, x->selector, g);")
+        o("    },")
+        o(f"    [](void* p, char* b, uint32_t n, uint32_t* u, uint32_t v) {{ return static_cast<{w}*>(p)->pack(b, n, u, v); }},")
+        o(f"    [](void* p, const char* b, uint32_t n, uint32_t* u, uint32_t v) {{ return static_cast<{w}*>(p)->unpack(b, n, u, v); }},")
+        o("    nullptr,")
+        o("    nullptr,")
+        o("    nullptr, 0,")
+        o(f"    kSelectors_{w}, 1,")
+        o("};")
+        o(f"const NrxRegistrar kRegistrar_{w}(&kEntry_{w});")
+        o()
 
     def filler_name(self, t):
         return "Fill_" + t.qname[2:].replace("::", "_")
@@ -1320,7 +1454,8 @@ class Gen:
         for f in s.fields:
             if f.is_count:
                 lo, hi = int_range(f.kind)
-                packable = "true"
+                # A structure whose full size passes its pack room cannot pack every count's maximum.
+                packable = "true" if s.room is None or max_size(s) <= s.room else "false"
                 for g in s.fields:
                     if g.count_field is f and g.kind == "novatlv":
                         packable = "false"

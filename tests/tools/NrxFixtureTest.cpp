@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gen/tools/NrxFixture/NrxFixture.h"
+#include "gen/tools/NrxFixtureUse/NrxFixtureUse.h"
+#include "sdk/NewMsgPara/NrxRegistry.h"
 #include "support/Bytes.h"
 #include "support/LogCapture.h"
 
@@ -262,6 +264,124 @@ TEST(NrxFixture, ExtrasOwnTheirValues) {
   int16_t len2 = 64;
   ASSERT_EQ(clone->Pack(again.data(), len2), 0);
   EXPECT_EQ(std::string(again.data(), len2), std::string(buf.data(), length));
+}
+
+TEST(NrxFixture, UnionsListTheirSelectorsOnce) {
+  // A member shared by two selectors appears under both, in ascending order.
+  ASSERT_EQ(UValue::kSelectorCount, 3u);
+  EXPECT_EQ(UValue::kSelectors[0], 1);
+  EXPECT_EQ(UValue::kSelectors[1], 2);
+  EXPECT_EQ(UValue::kSelectors[2], 3);
+  struct Case {
+    int64_t selector;
+    bool member;
+  };
+  const Case kCases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {-1, false},
+                         {int64_t{1} << 32 | 1, false}};
+  for (const auto& c : kCases) EXPECT_EQ(UValue::hasMember(c.selector), c.member) << c.selector;
+}
+
+TEST(NrxFixture, UnionBySelectorEntryCodesSelectorThenMember) {
+  const NrxEntry* entry = nullptr;
+  for (const NrxEntry* e : NrxEntries())
+    if (std::string(e->family) == "NrxFixture" && std::string(e->name) == "UValueBySelector") entry = e;
+  ASSERT_NE(entry, nullptr);
+  // Selector 3 reaches the member that selector 2 names too.
+  const std::string in = Unhex("0000000000000003" "00000003616200" "ffffffffffffffff");
+  void* obj = entry->create();
+  uint32_t used = 0;
+  EXPECT_EQ(entry->unpack(obj, in.data(), static_cast<uint32_t>(in.size()), &used, 0), 0);
+  EXPECT_EQ(used, in.size());
+  std::vector<char> out(64);
+  EXPECT_EQ(entry->pack(obj, out.data(), 64, &used, 0), 0);
+  EXPECT_EQ(std::string(out.data(), used), in);
+  // A selector without a member is the 8 selector bytes alone.
+  const std::string none = Unhex("0000000000000009" "aabb");
+  EXPECT_EQ(entry->unpack(obj, none.data(), static_cast<uint32_t>(none.size()), &used, 0), 0);
+  EXPECT_EQ(used, 8u);
+  entry->destroy(obj);
+}
+
+TEST(NrxFixture, PackRoomIsCappedPerStructure) {
+  TCapped c;
+  c.iType = 4;
+  c.nNum = 10;
+  for (int i = 0; i < 10; ++i) c.abData[i] = static_cast<uint8_t>(i);
+  struct Case {
+    uint32_t room;
+    int result;
+    uint32_t used;
+  };
+  // 16 bytes fit the cap exactly; the caller's larger buffer does not lift it.
+  const Case kCases[] = {{15, -1, 15}, {16, 0, 16}, {1000, 0, 16}};
+  for (const auto& k : kCases) {
+    std::vector<char> buf(k.room);
+    uint32_t used = 0;
+    EXPECT_EQ(c.pack(buf.data(), k.room, &used, 0), k.result) << k.room;
+    EXPECT_EQ(used, k.used) << k.room;
+  }
+  c.nNum = 11;  // 17 bytes: above the cap with any caller's buffer
+  std::vector<char> big(1000, 0x55);
+  uint32_t used = 0;
+  EXPECT_EQ(c.pack(big.data(), 1000, &used, 0), -1);
+  EXPECT_EQ(used, 16u);
+  EXPECT_EQ(big[16], 0x55);
+}
+
+TEST(NrxFixture, EmptyOnlySizedValues) {
+  struct Case {
+    const char* what;
+    const char* hex;
+    int result;
+    uint32_t used;
+  };
+  const Case kCases[] = {
+      {"size 0 keeps the defaults", "0000" "ffff", 0, 2},
+      {"size 1 stops inside the first field", "0001" "00", -2, 2},
+      {"size 4 ends at a field boundary, still short", "0004" "00000007", -2, 2},
+      {"whole value", "0006" "00000007" "0000", 0, 8},
+      {"longer value skipped past", "0008" "00000007" "0000" "aabb", 0, 10},
+      {"size beyond the input", "0009" "00000007", -2, 2},
+  };
+  for (const auto& c : kCases) {
+    TSizedEmpty s;
+    const std::string in = Unhex(c.hex);
+    uint32_t used = 0;
+    EXPECT_EQ(s.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), c.result) << c.what;
+    EXPECT_EQ(used, c.used) << c.what;
+  }
+  // The record rule of TTlv accepts the same cut at a field boundary.
+  TTlv rec;
+  const std::string cut = Unhex("0001" "0004" "00000007");
+  EXPECT_EQ(rec.unpack(cut.data(), static_cast<uint32_t>(cut.size()), nullptr, 0), 0);
+}
+
+TEST(NrxFixture, StructuresNestAcrossFamiliesWithTheirDumpSettings) {
+  NrxFixtureUse::CUseAcross m;
+  m.chSmall = -2;
+  m.ullBig = ~0ull;
+  m.nNum = 2;
+  m.abList[0] = 0xAA;
+  m.abList[1] = 0xBB;
+  m.stMember.dwValue = 9;
+  m.bKind = 1;
+  m.stValue.construct(1);
+  m.stValue.stOne.dwValue = 3;
+  std::vector<char> buf(256);
+  uint32_t used = 0;
+  ASSERT_EQ(m.pack(buf.data(), 256, &used, 0), 0);
+  EXPECT_EQ(Hex(std::string(buf.data(), used)),
+            "fe" "ffffffffffffffff" "0002" "aabb"
+            "ff" "00" "03e8" "0000" "00000000" "00000000" "0000000000000000" "0000000000000000"
+            "00000009" "0000" "01" "00000003" "0000");
+  std::vector<char> text(4096);
+  // The separator is ' ', yet every line ends in a line feed.
+  ASSERT_EQ(m.visualize(text.data(), 4096, &used, 0, ' '), 0);
+  const std::string dump(text.data(), used);
+  const std::string head = "[chSmall]: 0xfffffffe\n[ullBig]: -1\n[nNum]: 2\n[abList][0 : 1]:\n";
+  EXPECT_EQ(dump.substr(0, head.size()), head);
+  EXPECT_NE(dump.find("[stLeaf]\n    [chA]: 0xffffffff\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("[stOne]\n    [dwValue]: 3\n"), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\nstruct A\n  i16 n fill_max=4\nend\n", "bad.msg:3: fill_max= on 'n', which counts nothing"},
       {"family F\nstruct A\n  i16 n fill_max=-1\n  bytes sz[8] count=n\nend\n",
        "bad.msg:3: fill_max= takes a count of 0 or more on an integer field"},
+      {"family F\nstruct A room 0\nend\n", "bad.msg:2: room must be 1 to 32766"},
+      {"family F\nstruct A ops unpack room 8\nend\n", "bad.msg:2: room on 'A', which does not pack"},
+      {"family F\nstruct A\n  i16 n\nend\nstruct B\n  i16 w\n  A st short=empty\nend\n",
+       "bad.msg:7: short= applies to a value with size="},
+      {"family F\nstruct A\n  i16 n\nend\nstruct B\n  u16 w\n  A st size=w short=all\nend\n",
+       "bad.msg:7: expected 'short=empty'"},
+      {"family F\nalias B A\n", "bad.msg:2: alias of unknown or later structure 'A'"},
+      {"family F\nstruct A\nend\nalias A A\n", "bad.msg:4: duplicate structure 'A'"},
+      {"family F\nuse Missing.msg\n", "bad.msg:2: no description 'Missing.msg'"},
+      {"family F\ndump_newline maybe\n", "bad.msg:2: expected 'dump_newline yes|no'"},
   };
   // Each case alone in a folder of its own, all read by one run of the generator.
   lmtest::TempDir dir;
