@@ -5,6 +5,7 @@
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCEGLView.h"
 #include "engine/ui/LayoutParameter.h"
 
 namespace cocos2d {
@@ -47,6 +48,26 @@ bool Widget::init() {
 void Widget::onEnter() {
   updateSizeAndPosition();
   CCNodeRGBA::onEnter();
+}
+
+void Widget::visit() {
+  if (!m_bVisible) return;
+  if (m_bResizeCompensation) {
+    const float resize = CCEGLView::sharedOpenGLView()->getResizeScale();
+    if (resize > 0.f) setScale(1.f / resize);
+  }
+  if (m_bDelayDraw) {
+    m_delayParentTransform = m_pParent ? m_pParent->nodeToWorldTransform() : CCAffineTransformIdentity;
+    m_bDelayPending = true;
+    return;
+  }
+  CCNodeRGBA::visit();
+}
+
+void Widget::visitDelayed() {
+  if (!m_bVisible || !m_bDelayPending) return;
+  m_bDelayPending = false;
+  CCNodeRGBA::visit();
 }
 
 // --- states

@@ -82,13 +82,19 @@ public:
   bool isHovered() const { return m_bHovered; }
 
   // --- flags of this engine build
-  // Drawn after the scene walk, with the deferred drawing.
+  // A flagged widget is not drawn by its parent's walk: the walk only records the parent's
+  // transform and marks it pending; visitDelayed draws it later (visible and pending) with
+  // that transform and clears the mark.
   void setDelayDraw(bool delay) { m_bDelayDraw = delay; }
   bool isDelayDraw() const { return m_bDelayDraw; }
+  bool isDelayDrawPending() const { return m_bDelayPending; }
+  const CCAffineTransform& getDelayedParentTransform() const { return m_delayParentTransform; }
+  void visitDelayed();
   // The widget itself takes no touch; its children still do.
   void setTouchChildrenOnly(bool only) { m_bTouchChildrenOnly = only; }
   bool isTouchChildrenOnly() const { return m_bTouchChildrenOnly; }
-  // Keeps the widget at its pixel size when the window is scaled.
+  // Keeps the widget at its pixel size when the window is scaled: drawn at the scale
+  // 1 / the window's resize scale.
   void setResizeCompensation(bool compensate) { m_bResizeCompensation = compensate; }
   bool isResizeCompensation() const { return m_bResizeCompensation; }
   // True for every widget: the wheel passes through it to those below. A widget whose flag
@@ -185,6 +191,7 @@ public:
   bool isFlipY() const { return m_bFlipY; }
 
   void onEnter() override;
+  void visit() override;
 
 protected:
   // Set-up hooks: renderers are made once, at init.
@@ -222,6 +229,8 @@ protected:
   bool m_bHovered = false;
   BrightStyle m_eBrightStyle = BRIGHT_NONE;
   bool m_bDelayDraw = false;
+  bool m_bDelayPending = false;
+  CCAffineTransform m_delayParentTransform = CCAffineTransformIdentity;
   bool m_bTouchChildrenOnly = false;
   bool m_bResizeCompensation = false;
   bool m_bWheelPassThrough = true;

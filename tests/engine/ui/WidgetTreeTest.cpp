@@ -89,4 +89,48 @@ TEST_F(WidgetTreeTest, NameLookUpsDirectChildrenAndPreOrder) {
   EXPECT_EQ(root->getChildByName(nullptr), nullptr);
 }
 
+// Counts its draws.
+class DrawCounter : public Widget {
+public:
+  static DrawCounter* create() {
+    DrawCounter* w = new DrawCounter();
+    w->init();
+    w->autorelease();
+    return w;
+  }
+  void draw() override { ++draws; }
+  int draws = 0;
+};
+
+TEST_F(WidgetTreeTest, DelayedDrawingAndResizeCompensation) {
+  Layout* panel = make<Layout>("panel", 30, 40, 100, 100);
+  DrawCounter* delayed = DrawCounter::create();
+  delayed->setDelayDraw(true);
+  panel->addChild(delayed);
+  m_group->addWidget(panel);
+  step();
+  EXPECT_EQ(delayed->draws, 0) << "the parent's walk only records it";
+  EXPECT_TRUE(delayed->isDelayDrawPending());
+  EXPECT_FLOAT_EQ(delayed->getDelayedParentTransform().tx, 30);
+  EXPECT_FLOAT_EQ(delayed->getDelayedParentTransform().ty, 40);
+  delayed->visitDelayed();
+  delayed->visitDelayed();
+  EXPECT_EQ(delayed->draws, 1);
+  EXPECT_FALSE(delayed->isDelayDrawPending());
+  delayed->setDelayDraw(false);
+  step();
+  EXPECT_EQ(delayed->draws, 2);
+
+  Widget* frame = make<Widget>("frame", 0, 0, 10, 10);
+  frame->setResizeCompensation(true);
+  m_group->addWidget(frame);
+  view()->setResizeScale(2.f);
+  step();
+  EXPECT_FLOAT_EQ(frame->getScaleX(), 0.5f);
+  EXPECT_FLOAT_EQ(frame->getScaleY(), 0.5f);
+  view()->setResizeScale(1.f);
+  step();
+  EXPECT_FLOAT_EQ(frame->getScale(), 1.f);
+}
+
 }  // namespace
