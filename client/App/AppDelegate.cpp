@@ -75,11 +75,20 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
 
 }  // namespace
 
-AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbours* pFrameNeighbours)
-    : m_pNeighbours(pNeighbours) {
+AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbours* pFrameNeighbours) {
+  if (pNeighbours) {
+    m_pScenes = pNeighbours;
+    m_pResources = pNeighbours;
+    m_pSound = pNeighbours;
+    m_pSettings = pNeighbours;
+    m_pWindowManagers = pNeighbours;
+    m_pStatistics = pNeighbours;
+    m_pOperations = pNeighbours;
+    m_pBindings = pNeighbours;
+  }
   m_pFrameDispatcher = std::make_unique<LMFrameDispatcher>(pFrameNeighbours);
-  if (m_pNeighbours) {
-    m_pNeighbours->createSceneManager();
+  if (m_pScenes) {
+    m_pScenes->createSceneManager();
     m_bSceneManager = true;
   }
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!");
@@ -90,10 +99,10 @@ AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbo
   centre->addObserver(this, callfuncO_selector(AppDelegate::onClickSound), "onTabClickEvent", nullptr);
   centre->addObserver(this, callfuncO_selector(AppDelegate::onCrash), "onCrashEvent", nullptr);
   removeOldDownloads();
-  if (m_pNeighbours) {
-    m_pNeighbours->ensureAppResourceClean();
-    m_pNeighbours->initSearchPath();
-    m_pNeighbours->checkConfigUpdate(true);
+  if (m_pResources) {
+    m_pResources->ensureAppResourceClean();
+    m_pResources->initSearchPath();
+    m_pResources->checkConfigUpdate(true);
   }
 }
 
@@ -104,18 +113,18 @@ AppDelegate::~AppDelegate() {
   scheduler->unscheduleAllForTarget(this);
   scheduler->unscheduleUpdateForTarget(m_pFrameDispatcher.get());
   m_pFrameDispatcher.reset();
-  if (m_bSceneManager) m_pNeighbours->deleteSceneManager();
+  if (m_bSceneManager) m_pScenes->deleteSceneManager();
   lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
 }
 
 void AppDelegate::registerSceneCreators() {
-  if (!m_pNeighbours) return;
-  for (const char* name : {kLoginScene, kOuterScene, kGameScene}) m_pNeighbours->registerSceneCreator(name);
+  if (!m_pScenes) return;
+  for (const char* name : {kLoginScene, kOuterScene, kGameScene}) m_pScenes->registerSceneCreator(name);
 }
 
 void AppDelegate::unregisterSceneCreators() {
-  if (!m_pNeighbours) return;
-  for (const char* name : {kOuterScene, kLoginScene, kGameScene}) m_pNeighbours->unregisterSceneCreator(name);
+  if (!m_pScenes) return;
+  for (const char* name : {kOuterScene, kLoginScene, kGameScene}) m_pScenes->unregisterSceneCreator(name);
 }
 
 void AppDelegate::createComponents() {
@@ -146,26 +155,26 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   createComponents();
   lm_common::ComponentManager::GetInstance()->init();
-  if (m_pNeighbours) {
-    if (std::function<void(float)> hook = m_pNeighbours->getStatisticsHook()) director->setFloatCallback(hook);
+  if (m_pStatistics) {
+    if (std::function<void(float)> hook = m_pStatistics->getStatisticsHook()) director->setFloatCallback(hook);
   }
   if (auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
           lm_common::ComponentManager::GetInstance()->FindComponent("lm_GameLogic")))
     logic->createOuterUnitManager();
-  if (m_pNeighbours) m_pNeighbours->checkKeyFiles();
+  if (m_pResources) m_pResources->checkKeyFiles();
 
   director->getScheduler()->scheduleUpdateForTarget(m_pFrameDispatcher.get(), 0, false);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
   Trace("Application launch statr Init finish");
 
   bool useCassia = false;
-  if (m_pNeighbours) {
-    director->setBackGroundScene(m_pNeighbours->getBackScene());
-    m_pNeighbours->createScene(kLoginScene);
-    m_pNeighbours->runScene(kLoginScene);
-    m_pNeighbours->setLoginAudioCallback([this] { applyAudioSettings(); });
-    useCassia = m_pNeighbours->initCassia();
+  if (m_pScenes) {
+    director->setBackGroundScene(m_pScenes->getBackScene());
+    m_pScenes->createScene(kLoginScene);
+    m_pScenes->runScene(kLoginScene);
+    m_pScenes->setLoginAudioCallback([this] { applyAudioSettings(); });
   }
+  if (m_pOperations) useCassia = m_pOperations->initCassia();
   LM_LOG(NOVA::LOG_EVENT, "GAME", "%s bUseCassia = %d", "AppDelegate::applicationDidFinishLaunching",
          useCassia ? 1 : 0);
   director->setDrawCassia(useCassia);
@@ -174,11 +183,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   CCLuaEngine* engine = CCLuaEngine::defaultEngine();
   CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
-  if (m_pNeighbours) {
+  if (m_pBindings) {
     lua_State* state = engine->getLuaStack()->getLuaState();
-    m_pNeighbours->openFrameworkBindings(state);
-    m_pNeighbours->openWidgetBindings(state);
-    m_pNeighbours->openDataBindings(state);
+    m_pBindings->openFrameworkBindings(state);
+    m_pBindings->openWidgetBindings(state);
+    m_pBindings->openDataBindings(state);
   }
   return true;
 }
@@ -186,10 +195,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
   CCDirector::sharedDirector()->stopAnimation();
   bool playing = false;
-  if (m_pNeighbours) {
-    m_pNeighbours->pauseBackgroundMusic();
-    m_pNeighbours->setEffectEnabled(false);
-    playing = m_pNeighbours->isBackgroundMusicPlaying();
+  if (m_pSound) {
+    m_pSound->pauseBackgroundMusic();
+    m_pSound->setEffectEnabled(false);
+    playing = m_pSound->isBackgroundMusicPlaying();
   }
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "enter Background pause background music,back ground is playing?%d", playing ? 1 : 0);
 }
@@ -197,11 +206,12 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
   CCDirector::sharedDirector()->startAnimation();
   bool playing = false;
-  if (m_pNeighbours) {
-    m_pNeighbours->resumeBackgroundMusic();
+  if (m_pSound) {
+    m_pSound->resumeBackgroundMusic();
     // Effects stay off after the background when the player switched them off.
-    if (m_pNeighbours->getLocalRecordBool("SoundEffectEnable", "enable", true)) m_pNeighbours->setEffectEnabled(true);
-    playing = m_pNeighbours->isBackgroundMusicPlaying();
+    if (m_pSettings && m_pSettings->getLocalRecordBool("SoundEffectEnable", "enable", true))
+      m_pSound->setEffectEnabled(true);
+    playing = m_pSound->isBackgroundMusicPlaying();
   }
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "enter Background resume background music,is playing?%d", playing ? 1 : 0);
 }
@@ -225,29 +235,30 @@ void AppDelegate::onRestoreResize(float dt) {
 
 bool AppDelegate::applicationDidResize() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationDidResize");
-  if (m_pNeighbours) m_pNeighbours->ensureResizeManager();
+  if (m_pWindowManagers) m_pWindowManagers->ensureResizeManager();
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (!manager) return false;
   LMFramework::LMEventHandle centre;
   if (LMFramework::LMUIEventCenter* ui = LMFramework::LMUIEventCenter::GetInstancePtr()) centre = ui->getHandle();
   manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, manager->GetHandlerByName("lm_mainUI"),
                               centre);
-  LMFramework::LMEventHandle dialogs = m_pNeighbours ? m_pNeighbours->getDialogManagerHandle() : LMFramework::LMEventHandle();
+  LMFramework::LMEventHandle dialogs =
+      m_pWindowManagers ? m_pWindowManagers->getDialogManagerHandle() : LMFramework::LMEventHandle();
   return manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
                                      manager->GetHandlerByName("lm_DialogManager"), dialogs);
 }
 
 void AppDelegate::applicationDidAskToQuit() {
-  if (m_pNeighbours) m_pNeighbours->finiCassia();
+  if (m_pOperations) m_pOperations->finiCassia();
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_APPLICATION_READY_TO_QUIT, nullptr);
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[applicationDidAskToQuit]: enter!");
 }
 
 void AppDelegate::sendMusic(int command, const std::string& path) {
   LMFramework::LMUIEventCenter* centre = LMFramework::LMUIEventCenter::GetInstancePtr();
-  if (!m_pNeighbours || !centre) return;
-  std::unique_ptr<LMFramework::LMEventParam> param = m_pNeighbours->makeMusicParam(command, path);
-  centre->sendEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, param.get(), m_pNeighbours->getMusicControllerHandle());
+  if (!m_pSound || !centre) return;
+  std::unique_ptr<LMFramework::LMEventParam> param = m_pSound->makeMusicParam(command, path);
+  centre->sendEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, param.get(), m_pSound->getMusicControllerHandle());
 }
 
 void AppDelegate::onClickSound(CCObject* sender) {
@@ -261,15 +272,15 @@ void AppDelegate::onCrash(CCObject* sender) {
 }
 
 void AppDelegate::applyAudioSettings() {
-  if (!m_pNeighbours) return;
-  const int volume = m_pNeighbours->getLocalRecordInt("MusicVolume", "Volume", 50);
-  m_pNeighbours->setBackgroundMusicVolume(static_cast<float>(volume) / 100.f);
-  const bool music = m_pNeighbours->getLocalRecordBool("MusicEnable", "enable", true);
-  const bool effects = m_pNeighbours->getLocalRecordBool("SoundEffectEnable", "enable", true);
-  const bool vibrate = m_pNeighbours->getLocalRecordBool("VibrateEnable", "enable", true);
-  m_pNeighbours->setMusicEnabled(music);
-  m_pNeighbours->setEffectEnabled(effects);
-  m_pNeighbours->setVibrateEnabled(vibrate);
+  if (!m_pSound || !m_pSettings) return;
+  const int volume = m_pSettings->getLocalRecordInt("MusicVolume", "Volume", 50);
+  m_pSound->setBackgroundMusicVolume(static_cast<float>(volume) / 100.f);
+  const bool music = m_pSettings->getLocalRecordBool("MusicEnable", "enable", true);
+  const bool effects = m_pSettings->getLocalRecordBool("SoundEffectEnable", "enable", true);
+  const bool vibrate = m_pSettings->getLocalRecordBool("VibrateEnable", "enable", true);
+  m_pSound->setMusicEnabled(music);
+  m_pSound->setEffectEnabled(effects);
+  m_pSound->setVibrateEnabled(vibrate);
   if (music)
     sendMusic(kMusicBgPlay, "MusicEx/MusicEx_Welcome.m4a");
   else

@@ -11,7 +11,15 @@
 #include "engine/core/runtime/CCApplication.h"
 #include "gen/lm_version.h"
 
+class IAppBindings;
 class IAppNeighbours;
+class IAppOperationsBridge;
+class IAppResources;
+class IAppScenes;
+class IAppSettings;
+class IAppSound;
+class IAppStatistics;
+class IAppWindowManagers;
 class LMFrameDispatcher;
 namespace LMFramework {
 class IFrameNeighbours;
@@ -58,7 +66,16 @@ private:
   void onRestoreResize(float dt);
   void sendMusic(int command, const std::string& path);
 
-  IAppNeighbours* m_pNeighbours;
+  // The neighbours by concern, all null without neighbours: each part of the object reaches
+  // only the one it uses.
+  IAppScenes* m_pScenes = nullptr;
+  IAppResources* m_pResources = nullptr;
+  IAppSound* m_pSound = nullptr;
+  IAppSettings* m_pSettings = nullptr;
+  IAppWindowManagers* m_pWindowManagers = nullptr;
+  IAppStatistics* m_pStatistics = nullptr;
+  IAppOperationsBridge* m_pOperations = nullptr;
+  IAppBindings* m_pBindings = nullptr;
   std::unique_ptr<LMFrameDispatcher> m_pFrameDispatcher;
   bool m_bSceneManager = false;
 };
