@@ -64,6 +64,11 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
                       pack; unpack reads exactly that many bytes (tag-length-value form)
     short=empty       with size=: a value that ends early is accepted only when its size is
                       0 (by default, like a record, when it ends at a field boundary)
+    declared=<field>  like size= for pack; unpack only checks that that many bytes remain
+                      (a negative size never does) and reads the value from the stream
+                      itself, skipping nothing: a declared length that is a check only
+    heading=yes       on a union: the dump prints the field's label first and the member
+                      one level deeper
     label=<text>      dump label (default: the field name in square brackets)
     fmt=<printf>      dump format of an integer value
     efmt=<printf>     dump format of each array element
@@ -132,6 +137,8 @@ class Field:
         self.efmt = attrs.pop("efmt", None)
         self.fill_max = attrs.pop("fill_max", None)
         self.short = attrs.pop("short", None)
+        self.declared = attrs.pop("declared", None)
+        self.heading = attrs.pop("heading", None)
         if attrs:
             raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
         self.type = None  # Struct or Union for nested kinds
@@ -494,6 +501,12 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: select= applies to unions")
         f.select_field = earlier_int("select", f.select)
         f.select_field.selects.append(f.type)
+    if f.heading is not None and (f.heading != "yes" or not (f.type and f.type.is_union)):
+        raise DescError(f"{where}: heading=yes applies to unions")
+    if f.declared is not None:
+        if f.size or f.short:
+            raise DescError(f"{where}: declared= goes without size= and short=")
+        f.size = f.declared
     if f.size:
         if not f.type or dims:
             raise DescError(f"{where}: size= applies to a single structure or union")
@@ -1048,6 +1061,13 @@ class Gen:
             o(f"{P}    r.markTorn();")
             o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
             o(f"{P}  }}")
+            if f.declared is not None:
+                call = (f"{f.name}.unpack(static_cast<int64_t>({f.select_field.name}), r, v)"
+                        if f.type.is_union else f"{f.name}.unpack(r, v)")
+                o(f"{P}}}")
+                o(f"{P}// The declared size is a check only: the value is read as it comes.")
+                o(f"{P}if ((rc = {call}) != NRX_OK) {fail}")
+                return
             o(f"{P}  const uint32_t bytes = static_cast<uint32_t>({sf.name});")
             o(f"{P}  NetBufReader sub(r.buffer() + r.position(), bytes);")
             if f.type.is_union:
@@ -1146,7 +1166,12 @@ class Gen:
             o(f"{P}}}")
             return
         if f.type.is_union:
-            o(f"{P}if ((rc = {f.name}.visualize(static_cast<int64_t>({f.select_field.name}), t, indent, {sep})) != NRX_OK) {fail}")
+            deeper = "indent"
+            if f.heading:
+                o(f"{P}if ((rc = t.indent(indent)) != NRX_OK) {fail}")
+                o(f"{P}if ((rc = t.printf(\"%s%c\", {lab}, {sep})) != NRX_OK) {fail}")
+                deeper = "indent + 1"
+            o(f"{P}if ((rc = {f.name}.visualize(static_cast<int64_t>({f.select_field.name}), t, {deeper}, {sep})) != NRX_OK) {fail}")
             return
         if f.dims:
             cnt, counted = elem_count(f)
