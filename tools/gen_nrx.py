@@ -649,10 +649,12 @@ class Gen:
         c = f.count_field
         if c is None:
             return
-        lo, _ = int_range(c.kind)
+        lo, hi = int_range(c.kind)
         if lo < 0:
             o(f"{pad}if ({c.name} < 0) return NRX_TRACE_FAIL(kSource, NRX_NEGATIVE_COUNT);")
-        o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX);")
+        # A capacity the count's type cannot pass needs no test (and the compiler would say so).
+        if f.dims[0] < hi:
+            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX);")
 
     def scalar_fmt(self, kind, expr):
         fam = self.fam
