@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sdk/NewMsgPara/MsgPara.h"
@@ -73,5 +74,30 @@ public:
     for (uint32_t id = 0; id < kFirstRawId; ++id) manager->RegisterNotifyMsgID(&maker, static_cast<uint16_t>(id));
   }
 };
+
+// Packs a structure through its entry into a buffer of its bound; the bytes, the result in *rc.
+inline std::string NrxRepack(const NrxEntry* e, void* obj, int* rc) {
+  std::vector<char> out(e->maxPackedSize + 1);
+  uint32_t used = 0;
+  *rc = e->pack(obj, out.data(), static_cast<uint32_t>(out.size()), &used, 0);
+  return std::string(out.data(), used);
+}
+
+// The big-endian hash at the front of a seed that names its structure.
+inline uint32_t NrxSeedHash(const uint8_t* data) {
+  return (uint32_t(data[0]) << 24) | (uint32_t(data[1]) << 16) | (uint32_t(data[2]) << 8) | data[3];
+}
+
+// What an unpack accepted packs without fault and reads back to the same bytes.
+inline void NrxCheckRoundTrip(const NrxEntry* e, void* obj) {
+  int prc = 0;
+  const std::string once = NrxRepack(e, obj, &prc);
+  if (prc != 0) __builtin_trap();
+  void* again = e->create();
+  uint32_t used = 0;
+  if (e->unpack(again, once.data(), static_cast<uint32_t>(once.size()), &used, 0) != 0) __builtin_trap();
+  if (NrxRepack(e, again, &prc) != once || prc != 0) __builtin_trap();
+  e->destroy(again);
+}
 
 }  // namespace lmfuzz

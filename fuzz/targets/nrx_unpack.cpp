@@ -11,20 +11,9 @@
 #include "sdk/NewMsgPara/MsgPara.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
 
-namespace {
-
-std::string Repack(const NrxEntry* e, void* obj, int* rc) {
-  std::vector<char> out(e->maxPackedSize + 1);
-  uint32_t used = 0;
-  *rc = e->pack(obj, out.data(), static_cast<uint32_t>(out.size()), &used, 0);
-  return std::string(out.data(), used);
-}
-
-}  // namespace
-
 LM_FUZZ_TARGET(nrx_unpack) {
   if (size < 4) return 0;
-  const uint32_t hash = (uint32_t(data[0]) << 24) | (uint32_t(data[1]) << 16) | (uint32_t(data[2]) << 8) | data[3];
+  const uint32_t hash = lmfuzz::NrxSeedHash(data);
   const NrxEntry* e = lmfuzz::PickNrx(hash);
   if (!e || !e->unpack) return 0;
   const uint32_t n = static_cast<uint32_t>(size - 4);
@@ -36,13 +25,7 @@ LM_FUZZ_TARGET(nrx_unpack) {
   const int rc = e->unpack(obj, body.get(), n, &used, 0);
   if (used > n) __builtin_trap();
   if (rc == 0 && e->pack) {
-    int prc = 0;
-    const std::string once = Repack(e, obj, &prc);
-    if (prc != 0) __builtin_trap();
-    void* again = e->create();
-    if (e->unpack(again, once.data(), static_cast<uint32_t>(once.size()), &used, 0) != 0) __builtin_trap();
-    if (Repack(e, again, &prc) != once || prc != 0) __builtin_trap();
-    e->destroy(again);
+    lmfuzz::NrxCheckRoundTrip(e, obj);
   }
   if (e->visualize) {
     std::vector<char> text(65536);
