@@ -50,6 +50,7 @@ Description ('#' starts a comment; one item a line):
   member through the union.
 
 Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
+  (a default on a fixed integer array fills every element; a count may default to 0 to N)
   kinds: i8 u8 i16 u16 i32 u32 i64 u64   integers (a dimension makes an array of them)
          bytes                           byte string (raw bytes, one block copy)
          text                            NUL-terminated text of capacity N (aszX[M][N]: M texts)
@@ -442,7 +443,8 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: integer arrays have one dimension")
         if default is not None:
             lo, hi = int_range(kind)
-            if dims or not lo <= default <= hi:
+            # A fixed array's default fills every element; counted arrays start empty.
+            if (dims and f.count) or not lo <= default <= hi:
                 raise DescError(f"{where}: default {default} does not fit '{name}'")
     elif kind == "bytes":
         if len(dims) != 1:
@@ -554,8 +556,8 @@ def finish(s):
             lack = sorted((s.ops - {"construct"}) - f.type.ops)
             if lack:
                 raise DescError(f"{f.where}: '{f.type.name}' lacks {lack[0]}, which '{s.name}' needs")
-        if f.count_field is not None and f.count_field.default not in (None, 0):
-            raise DescError(f"{f.where}: count '{f.count_field.name}' must default to 0")
+        if f.count_field is not None and not 0 <= (f.count_field.default or 0) <= f.dims[0]:
+            raise DescError(f"{f.where}: count '{f.count_field.name}' must default to 0 to {f.dims[0]}")
 
 
 # ---------------------------------------------------------------- code generation
@@ -887,7 +889,9 @@ class Gen:
 
     def construct_field(self, o, s, f):
         if f.kind in INT_TYPES:
-            if f.dims:
+            if f.dims and f.default:
+                o(f"  for (auto& e : {f.name}) e = static_cast<{INT_TYPES[f.kind][0]}>({f.default});")
+            elif f.dims:
                 o(f"  std::memset({f.name}, 0, sizeof {f.name});")
             else:
                 o(f"  {f.name} = {f.default or 0};")
