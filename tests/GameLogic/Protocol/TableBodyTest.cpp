@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
+#include "GameLogic/Protocol/ProtocolBytes.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -13,27 +14,9 @@ namespace {
 using namespace GameSvr;
 using lmtest::Hex;
 using lmtest::Unhex;
-
-template <class T>
-std::string PackOf(T& s, int* rc) {
-  std::vector<char> buf(T::kMaxPackedSize + 1);
-  uint32_t used = 0;
-  *rc = s.pack(buf.data(), static_cast<uint32_t>(buf.size()), &used, 0);
-  return std::string(buf.data(), used);
-}
-
-template <class T>
-int UnpackOf(T& s, const std::string& hex, uint32_t* used = nullptr) {
-  const std::string bytes = Unhex(hex);
-  std::vector<char> in(bytes.begin(), bytes.end());  // exact size: overreads are caught
-  return s.unpack(in.empty() ? "" : in.data(), static_cast<uint32_t>(in.size()), used, 0);
-}
-
-std::string Codes(int n, int first = 1) {
-  std::string hex;
-  for (int i = 0; i < n; ++i) hex += Hex(std::string(1, static_cast<char>(first + i)));
-  return hex;
-}
+using prototest::Codes;
+using prototest::PackOf;
+using prototest::UnpackOf;
 
 TEST(TableBody, PlayCommandsByCardCount) {
   struct Case {

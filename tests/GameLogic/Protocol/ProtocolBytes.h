@@ -1,0 +1,41 @@
+// Helpers of the protocol tests: pack into a buffer of the structure's bound, unpack from an
+// exact-size copy of hex bytes (so overreads are caught), and runs of card codes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/Bytes.h"
+
+namespace prototest {
+
+template <class T>
+std::string PackOf(T& s, int* rc) {
+  std::vector<char> buf(T::kMaxPackedSize + 1);
+  uint32_t used = 0;
+  *rc = s.pack(buf.data(), static_cast<uint32_t>(buf.size()), &used, 0);
+  return std::string(buf.data(), used);
+}
+
+template <class T>
+int UnpackOf(T& s, const std::string& hex, uint32_t* used = nullptr) {
+  const std::string bytes = lmtest::Unhex(hex);
+  std::vector<char> in(bytes.begin(), bytes.end());
+  return s.unpack(in.empty() ? "" : in.data(), static_cast<uint32_t>(in.size()), used, 0);
+}
+
+// n one-byte codes in hex, counting up from `first`.
+inline std::string Codes(int n, int first = 1) {
+  std::string hex;
+  for (int i = 0; i < n; ++i) hex += lmtest::Hex(std::string(1, static_cast<char>(first + i)));
+  return hex;
+}
+
+// n copies of a hex run.
+inline std::string Repeat(const std::string& hex, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += hex;
+  return out;
+}
+
+}  // namespace prototest
