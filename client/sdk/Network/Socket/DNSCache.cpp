@@ -298,6 +298,11 @@ size_t CDNSCache::CancelMarkCount() {
   return m_marks.size();
 }
 
+size_t CDNSCache::PendingAnswerCount() {
+  LMAutoLock lock(m_pResultMutex.get());
+  return m_results.size();
+}
+
 size_t CDNSCache::CachedHostCount(const std::string& netIdent) const {
   auto it = m_cache.find(netIdent);
   return it == m_cache.end() || !it->second ? 0 : it->second->size();

@@ -100,6 +100,9 @@ public:
   void SetResolver(Resolver resolver) { m_fnResolver.store(resolver); }
   void SetLastRequestIdForTest(uint32_t id) { m_unLastRequestId = id; }
   size_t CancelMarkCount();
+  // Answers waiting for the pump, and requests issued but not yet handed back by it.
+  size_t PendingAnswerCount();
+  size_t OutstandingCount() const { return m_outstanding.size(); }
   size_t CachedHostCount(const std::string& netIdent) const;
   bool IsWorkerStarted() const { return m_bThreadStarted; }
 

@@ -1,0 +1,215 @@
+// The directory, report and diagnosis connections against loopback peers: the directory
+// connection's alternation and its queued, enciphered requests, the report connection's
+// ticket and key, and the probe's report of a refused port.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Network/NetFixture.h"
+#include "sdk/Network/Socket/SocketUtil.h"
+#include "sdk/Network/Svr/DiagnosisSvrConnect.h"
+#include "sdk/Network/Svr/HeronSvrConnect.h"
+#include "sdk/Network/Svr/LookoutEyeSvrConnect.h"
+#include "sdk/Transaction/BaseTransaction.h"
+#include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/TransactionManager.h"
+#include "sdk/UnknowMsgPara.h"
+
+namespace {
+
+using NOVA::CMsg;
+
+constexpr char kSessionKey[] = "sessionkey012345";
+
+std::string Para(const std::string& text) {
+  std::string bytes;
+  bytes.push_back(static_cast<char>((text.size() + 2) >> 8));
+  bytes.push_back(static_cast<char>((text.size() + 2) & 0xFF));
+  return bytes + text;
+}
+
+// A transaction that keeps what it is told and unpacks replies as raw bytes.
+class Waiter : public NOVA::IBaseTransaction {
+public:
+  bool OnRecvMsg(int result, CMsg* msg) override {
+    std::string body;
+    if (msg) {
+      if (const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(msg->GetPara())) {
+        body.assign(raw->GetData(), static_cast<size_t>(raw->GetLength()));
+      }
+    }
+    got.push_back(std::to_string(result) + (body.empty() ? "" : " " + body));
+    return true;
+  }
+  std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override {
+    return std::make_unique<NOVA::CUnknowMsgPara>();
+  }
+  std::vector<std::string> got;
+};
+
+class ServerConnectionsTest : public nettest::NetFixture {
+protected:
+  ServerConnectionsTest() {
+    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_loginResult.nAccountType = 0;
+    Net()->Init();
+    Heron()->RefreshCipherKey();
+    pumped = {&directory, &report};
+  }
+  NOVA::CHeronSvrConnect* Heron() {
+    return static_cast<NOVA::CHeronSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_HERON));
+  }
+  NOVA::CLookoutEyeSvrConnect* Report() {
+    return static_cast<NOVA::CLookoutEyeSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_LOOKOUTEYE));
+  }
+  NOVA::CDiagnosisSvrConnect* Probe() {
+    return static_cast<NOVA::CDiagnosisSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_DIAGNOSIS));
+  }
+  bool Logged(const std::string& call) {
+    for (const std::string& c : log.calls) {
+      if (c == call) return true;
+    }
+    return false;
+  }
+  int SendTo(int kind, uint16_t id, const std::string& text, Waiter* waiter) {
+    NOVA::CUnknowMsgPara para;
+    const std::string bytes = Para(text);
+    para.Unpack(bytes.data(), static_cast<int16_t>(bytes.size()));
+    CMsg msg;
+    msg.m_stHead.shMsgID = id;
+    msg.m_stHead.shMsgType = 0;
+    msg.SetPara(&para);
+    return NOVA::CTransactionManager::GetInstance()->SendMsg2Svr(kind, waiter, &msg, 8000, nullptr);
+  }
+
+  peers::CDirectoryPeer directory{kSessionKey};
+  peers::CReportPeer report;
+};
+
+TEST_F(ServerConnectionsTest, DirectoryAlternatesDomainAndListUpToTheRetryMaximum) {
+  peers::CRefusedPort domainPort, listPort;
+  WriteServerList("localhost", domainPort.Port(), "127.0.0.1", listPort.Port(), report.Port());
+  ASSERT_EQ(Heron()->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Logged("Login.OnHeronSvrConnected(123040018)"); }));
+  std::vector<std::string> hosts;
+  for (const auto& started : transactions.monitor.started) hosts.push_back(started.extra);
+  const std::vector<std::string> expected = {"localhost", "127.0.0.1", "localhost", "127.0.0.1",
+                                             "localhost"};
+  EXPECT_EQ(hosts, expected) << "first try and four retries, the kinds taking turns";
+  EXPECT_EQ(Heron()->GetRetryCount(), 0) << "cleared for the next run";
+  EXPECT_EQ(transactions.monitor.reported.size(), 5u);
+  EXPECT_EQ(transactions.monitor.reported[0].result, NOVA::SOCK_CONNECT_FAILED);
+  EXPECT_EQ(transactions.monitor.reported[0].text.rfind("ConnectSourceType=0&ConnectRetryNum=0", 0), 0u);
+}
+
+TEST_F(ServerConnectionsTest, DirectoryRequestsQueueUntilConnectedAndTravelEnciphered) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  const char ticket[] = "ticket-bytes";
+  std::memcpy(Data()->m_loginResult.connKey, ticket, sizeof ticket - 1);
+  Data()->m_loginResult.nConnKeyLen = sizeof ticket - 1;
+  Data()->m_loginResult.dwUin = 777;
+  directory.SetReply(10100, Para("first answer"));
+  directory.SetReply(10101, Para("second answer"));
+  Waiter waiter;
+  ASSERT_EQ(SendTo(NOVA::SVR_KIND_HERON, 10100, "one", &waiter), 0);
+  ASSERT_EQ(SendTo(NOVA::SVR_KIND_HERON, 10101, "two", &waiter), 0);
+  ASSERT_TRUE(PumpUntil([&] { return waiter.got.size() == 2; }));
+  ASSERT_EQ(directory.Requests().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const peers::PeerPacket& r = directory.Requests()[i];
+    EXPECT_EQ(r.msgId, 10100 + i);
+    EXPECT_TRUE(r.bodyOk);
+    EXPECT_EQ(r.ext, "ticket-bytes");
+    EXPECT_EQ(r.uin, 777u);
+    EXPECT_EQ(r.dialogId, 0xFFFF) << "account type 0";
+    EXPECT_EQ(r.sessionId, 0xFFFFFFFFu);
+  }
+  EXPECT_EQ(directory.Requests()[0].para, Para("one"));
+  EXPECT_EQ(waiter.got[0], "0 " + Para("first answer"));
+  EXPECT_EQ(waiter.got[1], "0 " + Para("second answer"));
+  EXPECT_TRUE(Logged("Login.OnHeronSvrConnected(0)"));
+}
+
+TEST_F(ServerConnectionsTest, DirectoryPeerCloseFailsTheWaitingRequestsAndReconnects) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  Waiter waiter;
+  ASSERT_EQ(SendTo(NOVA::SVR_KIND_HERON, 10102, "unanswered", &waiter), 0);
+  ASSERT_TRUE(PumpUntil([&] { return directory.Requests().size() == 1; }));
+  directory.CloseClients();
+  ASSERT_TRUE(PumpUntil([&] { return !waiter.got.empty() && directory.AcceptedCount() == 2; }));
+  EXPECT_EQ(waiter.got, std::vector<std::string>{"123050031"});
+  ASSERT_TRUE(PumpUntil([&] { return Heron()->IsConnected(); }));
+  const size_t reconnecting = log.calls.size();
+  EXPECT_EQ(Heron()->ReconnectSvr(false), 0);
+  EXPECT_EQ(log.calls.size(), reconnecting) << "a connected directory connection stays";
+}
+
+TEST_F(ServerConnectionsTest, ReportMessageWhileClosedIsDroppedAndStartsAConnect) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  Waiter waiter;
+  EXPECT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20410, "early", &waiter),
+            NOVA::SVR_CONNECT_NOT_ATTACHED);
+  ASSERT_TRUE(PumpUntil([&] { return Report()->IsConnected() && report.AcceptedCount() == 1; }));
+  for (int i = 0; i < 3; ++i) Pump();
+  EXPECT_TRUE(report.Requests().empty()) << "the early message was not kept";
+  EXPECT_TRUE(Logged("SendHello(0)")) << "the report service hears of the connect";
+}
+
+TEST_F(ServerConnectionsTest, ReportTicketCarriesTheKeyUserAndTimeAndTheReplyDecodes) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  Data()->m_loginResult.dwUin = 5;
+  Data()->m_loginResult.nAccountType = 4;
+  ASSERT_EQ(Report()->ReconnectSvr(true), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Report()->IsConnected(); }));
+  report.SetReply(20411, Para("report answer"));
+  Waiter waiter;
+  ASSERT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20411, "report", &waiter), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !waiter.got.empty(); }));
+  ASSERT_EQ(report.Requests().size(), 1u);
+  const peers::PeerPacket& r = report.Requests()[0];
+  ASSERT_EQ(r.ext.size(), 36u);
+  EXPECT_EQ(r.ext.substr(0, 16), std::string(Report()->GetKey()));
+  EXPECT_EQ(r.ext.substr(16, 12), std::string(12, '\0'));
+  EXPECT_EQ(r.ext.substr(28, 4), std::string("\x00\x00\x00\x05", 4));
+  const uint32_t seconds = static_cast<uint32_t>(clock.WallMs() / 1000);
+  const std::string when{static_cast<char>(seconds >> 24), static_cast<char>(seconds >> 16),
+                         static_cast<char>(seconds >> 8), static_cast<char>(seconds)};
+  EXPECT_EQ(r.ext.substr(32, 4), when);
+  EXPECT_EQ(r.flags, 0) << "report bodies go plain";
+  EXPECT_EQ(r.dialogId, 0xFFFC) << "account type 4";
+  EXPECT_EQ(r.uin, 5u);
+  EXPECT_EQ(waiter.got, std::vector<std::string>{"0 " + Para("report answer")})
+      << "the peer enciphered its answer with the ticket's key";
+}
+
+TEST(ReportKeyTest, TwoKeysMadeInOneSecondDiffer) {
+  std::set<std::string> keys;
+  for (int i = 0; i < 8; ++i) {
+    char key[NOVA::CLookoutEyeSvrConnect::kKeyLen + 1];
+    NOVA::CLookoutEyeSvrConnect::MakeKey(key);
+    ASSERT_EQ(std::string(key).size(), 16u);
+    for (char c : std::string(key)) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(c)));
+    keys.insert(key);
+  }
+  EXPECT_EQ(keys.size(), 8u);
+}
+
+TEST_F(ServerConnectionsTest, ProbeToARefusedPortIsReportedAtOnce) {
+  peers::CRefusedPort refused;
+  ASSERT_EQ(Probe()->StartConnect("127.0.0.1", refused.Port(), 60000), 0);
+  const std::string expected = "Diagnosis.OnConnected(123050023,127.0.0.1)";
+  ASSERT_TRUE(PumpUntil([&] { return Logged(expected); })) << "the clock never moved";
+  EXPECT_EQ(Probe()->StartConnect("", 80, 1000), NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
+  EXPECT_TRUE(Logged("Diagnosis.OnConnected(123050010,127.0.0.1)") ||
+              Logged("Diagnosis.OnConnected(123050010,)"));
+  EXPECT_EQ(Probe()->SendMsg(nullptr, true), 0);
+  EXPECT_EQ(Probe()->ReconnectSvr(true), 0);
+}
+
+}  // namespace

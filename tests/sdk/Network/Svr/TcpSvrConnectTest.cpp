@@ -1,0 +1,211 @@
+// The connection base on real loopback sockets: requests queued while connecting go out in
+// order, a connect time-out fails each of them, the stream is cut into packets, a resolving
+// connection is not polled, a refused port and a peer close end at once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Network/NetFixture.h"
+#include "sdk/Network/Socket/TCPConnector.h"
+#include "sdk/Network/Svr/TcpSvrConnect.h"
+#include "sdk/Transaction/Msg.h"
+#include "sdk/UnknowMsgPara.h"
+
+namespace {
+
+using NOVA::CCSPacket;
+using NOVA::CMsg;
+
+constexpr char kKey[] = "0123456789abcdef";
+
+std::atomic<bool> gHoldResolve{false};
+
+// Holds every look-up while set (and the cache runs): the connection stays resolving.
+int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
+  while (gHoldResolve.load() && NOVA::CDNSCache::PeekInstance() &&
+         NOVA::CDNSCache::PeekInstance()->IsRunningFlag()) {
+    usleep(200);
+  }
+  return NOVA::CDNSCache::ResolveDomain(host, result);
+}
+
+// Raw para bytes: the 2-byte length and the text.
+std::string Para(const std::string& text) {
+  std::string bytes;
+  bytes.push_back(static_cast<char>((text.size() + 2) >> 8));
+  bytes.push_back(static_cast<char>((text.size() + 2) & 0xFF));
+  return bytes + text;
+}
+
+class RecordingConnect : public NOVA::CTcpSvrConnect {
+public:
+  int RefreshCipherKey() override {
+    RecvPacket().SetKey(kKey);
+    return 0;
+  }
+  int SendMsg(CMsg* msg, bool) override {
+    CCSPacket packet;
+    packet.SetKey(kKey);
+    NOVA::CSHeadInputs in;
+    in.uin = 42;
+    NOVA::FillCSHead(packet.Head(), NOVA::CS_CONN_HERON, in);
+    packet.SetMsg(msg);
+    return SendPacket(&packet, true);
+  }
+  int ConnectSvr() override {
+    ++connects;
+    return Connect(host.c_str(), port, 3000, 1000);
+  }
+  int ReconnectSvr(bool) override { return 0; }
+
+  std::string host = "127.0.0.1";
+  uint16_t port = 0;
+  int connects = 0;
+  std::vector<std::string> events;
+
+protected:
+  void OnConnected(int code) override { events.push_back("connected " + std::to_string(code)); }
+  void OnDisconnected(int code) override {
+    events.push_back("disconnected " + std::to_string(code));
+  }
+  void OnRecvPacket(int result, CCSPacket* packet) override {
+    const CMsg* msg = static_cast<const CMsg*>(packet->GetMsg());
+    events.push_back("recv " + std::to_string(result) + " id " +
+                     std::to_string(msg ? msg->m_stHead.shMsgID : -1) + " type " +
+                     std::to_string(msg ? msg->m_stHead.shMsgType : -1) + " seq " +
+                     std::to_string(msg ? msg->m_stHead.unSequence : 0));
+  }
+};
+
+class TcpSvrConnectTest : public nettest::NetFixture {
+protected:
+  TcpSvrConnectTest() {
+    auto made = std::make_unique<RecordingConnect>();
+    conn = made.get();
+    conn->port = peer.Port();
+    conn->RefreshCipherKey();
+    Net()->SetSvrConnect(NOVA::SVR_KIND_DIAGNOSIS, std::move(made));
+    pumped = {&peer};
+  }
+  ~TcpSvrConnectTest() override { gHoldResolve = false; }
+
+  int Send(uint16_t id, uint32_t seq) {
+    NOVA::CUnknowMsgPara para;
+    const std::string bytes = Para("req" + std::to_string(id));
+    para.Unpack(bytes.data(), static_cast<int16_t>(bytes.size()));
+    CMsg msg;
+    msg.m_stHead.shMsgID = id;
+    msg.m_stHead.shMsgType = 0;
+    msg.m_stHead.unSequence = seq;
+    msg.SetPara(&para);
+    return conn->SendMsg(&msg, true);
+  }
+  size_t Count(const std::string& prefix) {
+    size_t n = 0;
+    for (const std::string& e : conn->events) n += e.compare(0, prefix.size(), prefix) == 0;
+    return n;
+  }
+
+  peers::CDirectoryPeer peer{kKey};
+  RecordingConnect* conn = nullptr;
+};
+
+TEST_F(TcpSvrConnectTest, QueuedRequestsGoOutInOrderAfterTheConnect) {
+  ASSERT_EQ(Send(100, 1), 0);
+  ASSERT_EQ(Send(101, 2), 0);
+  ASSERT_EQ(Send(102, 3), 0);
+  EXPECT_EQ(conn->connects, 1) << "one connect for all three";
+  EXPECT_EQ(conn->PendingCount(), 3u);
+  ASSERT_TRUE(PumpUntil([&] { return peer.Requests().size() == 3; }));
+  EXPECT_EQ(conn->events, std::vector<std::string>{"connected 0"});
+  for (size_t i = 0; i < 3; ++i) {
+    const peers::PeerPacket& r = peer.Requests()[i];
+    EXPECT_TRUE(r.bodyOk) << "deciphered with the session key";
+    EXPECT_EQ(r.msgId, 100 + i);
+    EXPECT_EQ(r.sequence, i + 1);
+    EXPECT_EQ(r.para, Para("req" + std::to_string(100 + i)));
+    EXPECT_EQ(r.uin, 42u);
+    EXPECT_EQ(r.flags, 0x11);
+  }
+  EXPECT_EQ(conn->PendingCount(), 0u);
+  EXPECT_EQ(conn->GetConnectTimerId(), 0u);
+}
+
+TEST_F(TcpSvrConnectTest, ConnectTimeOutAnswersEveryQueuedRequestThenTheConnect) {
+  NOVA::CDNSCache::GetInstance()->SetResolver(&HoldingResolver);
+  gHoldResolve = true;
+  ASSERT_EQ(Send(200, 7), 0);
+  ASSERT_EQ(Send(201, 8), 0);
+  ASSERT_TRUE(conn->IsConnecting());
+  fd_set r, w;
+  FD_ZERO(&r);
+  FD_ZERO(&w);
+  EXPECT_EQ(conn->FillFdSets(&r, &w), -1) << "a resolving connection is not polled";
+  Pump();
+  clock.advance(3000 + 1000 - 1);
+  Pump();
+  EXPECT_TRUE(conn->events.empty());
+  clock.advance(1);
+  Pump();
+  const std::vector<std::string> expected = {"recv 123040017 id 200 type 1 seq 7",
+                                             "recv 123040017 id 201 type 1 seq 8",
+                                             "connected 123040017"};
+  EXPECT_EQ(conn->events, expected);
+  EXPECT_EQ(conn->PendingCount(), 0u);
+  EXPECT_FALSE(conn->IsConnecting()) << "closed, its name request cancelled";
+}
+
+TEST_F(TcpSvrConnectTest, TwoAndAHalfPacketsGiveTwoDeliveriesThenTheThird) {
+  ASSERT_EQ(conn->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1 && peer.OpenClients() == 1; }));
+  const std::string one = peers::FramePacket(301, 2, 0, Para("a"), kKey);
+  const std::string two = peers::FramePacket(302, 2, 0, Para("bb"), kKey);
+  const std::string three = peers::FramePacket(303, 2, 0, Para("ccc"), kKey);
+  peer.SendRaw(one + two + three.substr(0, three.size() / 2));
+  ASSERT_TRUE(PumpUntil([&] { return Count("recv") == 2; }));
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_EQ(Count("recv"), 2u) << "the half waits";
+  peer.SendRaw(three.substr(three.size() / 2));
+  ASSERT_TRUE(PumpUntil([&] { return Count("recv") == 3; }));
+  EXPECT_EQ(conn->events.back(), "recv 0 id 303 type 2 seq 0");
+}
+
+TEST_F(TcpSvrConnectTest, PeerCloseHandsOnTheLastPacketsThenReportsTheLoss) {
+  ASSERT_EQ(conn->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1 && peer.OpenClients() == 1; }));
+  peer.Push(401, Para("last"));
+  peer.CloseClients();
+  ASSERT_TRUE(PumpUntil([&] { return Count("disconnected") == 1; }));
+  const std::vector<std::string> expected = {"connected 0", "recv 0 id 401 type 2 seq 0",
+                                             "disconnected 123050031"};
+  EXPECT_EQ(conn->events, expected);
+  EXPECT_FALSE(conn->IsConnected());
+}
+
+TEST_F(TcpSvrConnectTest, RefusedPortFailsWhileTheClockStandsStill) {
+  peers::CRefusedPort refused;
+  conn->port = refused.Port();
+  ASSERT_EQ(Send(500, 1), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1; }));
+  const std::vector<std::string> expected = {"recv 123050023 id 500 type 1 seq 1",
+                                             "connected 123050023"};
+  EXPECT_EQ(conn->events, expected);
+  EXPECT_EQ(NOVA::CDNSCache::GetInstance()->Lookup("127.0.0.1", nullptr), NOVA::DNS_PENDING)
+      << "the failed host is forgotten";
+}
+
+TEST_F(TcpSvrConnectTest, SendingWhileClosedWithoutQueueingAndNullArguments) {
+  EXPECT_EQ(conn->SendData(nullptr, 4), NOVA::SVR_CONNECT_NULL_ARGUMENT);
+  EXPECT_EQ(conn->SendData("abcd", 4), NOVA::SVR_CONNECT_NOT_ATTACHED);
+  EXPECT_EQ(conn->SendPacket(nullptr, true), NOVA::SVR_CONNECT_NULL_ARGUMENT);
+  CCSPacket empty;
+  EXPECT_EQ(conn->SendPacket(&empty, true), NOVA::SVR_CONNECT_NULL_ARGUMENT);
+  EXPECT_EQ(conn->Connect("", 80, 1000, 1000), NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
+  EXPECT_EQ(conn->GetConnectTimerId(), 0u) << "no attempt, no timer";
+}
+
+}  // namespace
