@@ -95,8 +95,10 @@ struct NrxMessage : public NOVA::CMsgPara, public NrxStruct<Derived, Family> {
 
   int Unpack(const char* buffer, int16_t length) override {
     if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
-    // A length below 2 leaves no body: read as an empty input.
-    NetBufReader r(length > 2 ? buffer + 2 : buffer, length > 2 ? static_cast<uint32_t>(length - 2) : 0u);
+    // The total is the message's true 16-bit length, read unsigned: a body near 32 KiB is
+    // no negative length. A total below 2 leaves no body: read as an empty input.
+    const uint32_t total = static_cast<uint16_t>(length);
+    NetBufReader r(total > 2 ? buffer + 2 : buffer, total > 2 ? total - 2 : 0u);
     int rc = static_cast<Derived&>(*this).unpack(r, 0);
     // A body that ends early is accepted only where a field ends and no count or length
     // announced bytes that never came.
