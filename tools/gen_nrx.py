@@ -1054,6 +1054,9 @@ class Gen:
         if f.type.is_union:
             sel = f"static_cast<int64_t>({f.select_field.name})"
             o(f"{P}if ((rc = {f.name}.construct({sel})) != NRX_OK) {fail}")
+        elif f.short == "empty":
+            # An empty area leaves the value as constructed, not as it was.
+            o(f"{P}if ((rc = {f.name}.construct()) != NRX_OK) {fail}")
         if f.size_field is not None:
             sf = f.size_field
             lo, _ = int_range(sf.kind)

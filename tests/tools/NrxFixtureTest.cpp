@@ -336,7 +336,7 @@ TEST(NrxFixture, EmptyOnlySizedValues) {
     uint32_t used;
   };
   const Case kCases[] = {
-      {"size 0 keeps the defaults", "0000" "ffff", 0, 2},
+      {"size 0 leaves the value as constructed", "0000" "ffff", 0, 2},
       {"size 1 stops inside the first field", "0001" "00", -2, 2},
       {"size 4 ends at a field boundary, still short", "0004" "00000007", -2, 2},
       {"whole value", "0006" "00000007" "0000", 0, 8},
@@ -345,10 +345,14 @@ TEST(NrxFixture, EmptyOnlySizedValues) {
   };
   for (const auto& c : kCases) {
     TSizedEmpty s;
+    s.stValue.dwValue = 99;  // an empty area constructs the value afresh
     const std::string in = Unhex(c.hex);
     uint32_t used = 0;
     EXPECT_EQ(s.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), c.result) << c.what;
     EXPECT_EQ(used, c.used) << c.what;
+    if (c.result == 0 && c.used == 2) {
+      EXPECT_EQ(s.stValue.dwValue, 0u) << c.what;
+    }
   }
   // The record rule of TTlv accepts the same cut at a field boundary.
   TTlv rec;
