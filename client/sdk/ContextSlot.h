@@ -30,9 +30,11 @@ public:
   static T* Get() {
     T* p = s_pObject.load(std::memory_order_acquire);
     if (p) return p;
+    // Asked before the lock: a refusal is logged, and logging may ask for this very class.
+    if (!MayCreate(typeid(T))) return nullptr;
     std::lock_guard<std::mutex> lock(Mutex());
     p = s_pObject.load(std::memory_order_acquire);
-    if (!p && MayCreate(typeid(T))) {
+    if (!p) {
       p = Make();
       s_pObject.store(p, std::memory_order_release);
     }

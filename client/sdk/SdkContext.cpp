@@ -45,8 +45,8 @@ const ContextObject kObjects[] = {
     SdkObject<INIConfig>("INIConfig"),
     SdkObject<LMRunLoop>("LMRunLoop"),
     SdkObject<CNovaDataMgr>("CNovaDataMgr"),
+    SdkObject<LMConsole>("LMConsole"),  // the logger mirrors every record to it
     SdkObject<LMLoggerService>("LMLoggerService"),
-    SdkObject<LMConsole>("LMConsole"),
     SdkObject<LMApnManager>("LMApnManager"),
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     SdkObject<CCurlHttpManager>("CCurlHttpManager"),

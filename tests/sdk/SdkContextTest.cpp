@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMConsole.h"
 #include "sdk/LMRunLoop.h"
+#include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Network/NetComponentProvider.h"
 #include "sdk/Network/Socket/LMApnManager.h"
@@ -101,6 +103,39 @@ TEST(SdkContext, WorkersStopBeforeAnyObjectGoes) {
   NOVA::SetNetComponentProvider(nullptr);
   EXPECT_TRUE(components.dns.stopped);
   EXPECT_EQ(CSdkContext::ObjectNames(), components.dns.aliveAtStop);
+}
+
+// While the SDK stops, deletes the console and logs: the logger then asks for the console, is
+// refused, and logs that refusal through itself.
+class LateLoggingDnsCache : public WitnessDnsCache {
+public:
+  void SetRunning(bool running) override {
+    if (running) return;
+    NOVA::LMConsole::DestroyInstance();
+    NOVA_LOG(NOVA::LOG_ERROR, "NOVA::CONTEXT_TEST", "logged while the SDK stops");
+    consoleAfterLog = NOVA::LMConsole::GetInstance();
+    loggerAfterLog = NOVA::LMLoggerService::PeekInstance();
+  }
+  NOVA::LMConsole* consoleAfterLog = nullptr;
+  NOVA::LMLoggerService* loggerAfterLog = nullptr;
+};
+
+TEST(SdkContext, ARefusalMetWhileLoggingEndsWithoutAConsole) {
+  struct Components : NOVA::INetComponentProvider {
+    NOVA::IDnsCache* DnsCache() override { return &dns; }
+    LateLoggingDnsCache dns;
+  } components;
+  NOVA::SetNetComponentProvider(&components);
+  const size_t refused = CSdkContext::RefusedCount();
+  {
+    CSdkContext context;
+    ASSERT_TRUE(context.Start());
+    context.Stop();
+  }
+  NOVA::SetNetComponentProvider(nullptr);
+  EXPECT_NE(nullptr, components.dns.loggerAfterLog);
+  EXPECT_EQ(nullptr, components.dns.consoleAfterLog);
+  EXPECT_LE(refused + 2, CSdkContext::RefusedCount());
 }
 
 TEST(SdkContext, ADeletedReportTransactionLeavesNoNotificationRoute) {

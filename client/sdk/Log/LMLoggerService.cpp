@@ -176,8 +176,10 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
     const LogLineParts parts{level, base, line, tagText, message.c_str()};
     listener->OnLogLine(record->GetText(), parts);
   }
-  LMConsole::GetInstance()->PrintText(record->m_pLine.get(),
-                                      static_cast<size_t>(record->m_nLength - 1));
+  // The console is gone once the SDK has shut down.
+  if (LMConsole* console = LMConsole::GetInstance()) {
+    console->PrintText(record->m_pLine.get(), static_cast<size_t>(record->m_nLength - 1));
+  }
   {
     LMAutoLock lock(m_pCacheLock.get());
     AppendLatest(*record);
