@@ -26,7 +26,10 @@ macro(lm_setup_compiler)
   endif()
   _lm_setup_linker()
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    add_compile_options(-O1 -g1 -fno-omit-frame-pointer)
+    # Unoptimised: under the sanitizers, -O1 code generation is most of the build. The code
+    # that the heavy property and codec tests drive is optimised instead (see below).
+    add_compile_options(-O0 -g1 -fno-omit-frame-pointer)
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _lm_optimise_hot_code)
   endif()
   if(LM_SANITIZE)
     string(REPLACE "," ";" _san "${LM_SANITIZE}")
@@ -43,6 +46,39 @@ macro(lm_setup_compiler)
     add_link_options(-fsanitize=address)
   endif()
 endmacro()
+
+# Compiled at -O1 in Debug builds: the libraries whose search and recognition the property
+# tests drive, and every generated source (the codecs the generic suites run thousands of
+# times). Runs once every target exists.
+set(LM_OPTIMISED_TARGETS lm_data lm_nrx_registry)
+function(_lm_optimise_hot_code)
+  foreach(t IN LISTS LM_OPTIMISED_TARGETS)
+    if(TARGET ${t})
+      set_property(TARGET ${t} APPEND PROPERTY COMPILE_OPTIONS -O1)
+    endif()
+  endforeach()
+  _lm_all_targets(_targets "${CMAKE_SOURCE_DIR}")
+  foreach(t IN LISTS _targets)
+    get_target_property(_type ${t} TYPE)
+    if(_type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      get_target_property(_srcs ${t} SOURCES)
+      list(FILTER _srcs INCLUDE REGEX "^${LM_GEN_DIR}/.*\\.cpp$")
+      if(_srcs)
+        set_source_files_properties(${_srcs} TARGET_DIRECTORY ${t} PROPERTIES COMPILE_OPTIONS -O1)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(_lm_all_targets out dir)
+  get_property(_list DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS _subdirs)
+    _lm_all_targets(_sub "${d}")
+    list(APPEND _list ${_sub})
+  endforeach()
+  set(${out} ${_list} PARENT_SCOPE)
+endfunction()
 
 # Links with mold or lld when the compiler can use them: the test programs are linked many
 # times a day with the sanitizers' large objects. Falls back to the system linker otherwise.
@@ -123,14 +159,7 @@ endfunction()
 option(LM_UNITY_TESTS "Compile test sources in unity batches" OFF)
 set(LM_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
 option(LM_PCH_TESTS "Precompile GoogleTest's headers for the test programs" ON)
-# Test code is compiled unoptimised in the Debug configuration: with the sanitizers, -O1 code
-# generation is more than half of a test file's compile time, while the heavy work the tests
-# drive runs in the libraries, which stay at -O1.
-option(LM_TESTS_O0 "Compile test sources at -O0 in Debug builds" ON)
 function(lm_test_build_speed target)
-  if(LM_TESTS_O0 AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
   if(LM_PCH_TESTS)
     # One precompiled header for every test program: a header per program costs more
     # than it saves in the programs of a few files.
@@ -138,9 +167,6 @@ function(lm_test_build_speed target)
       file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp" CONTENT "" @ONLY)
       add_library(lm_test_pch OBJECT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp")
       target_link_libraries(lm_test_pch PRIVATE GTest::gmock GTest::gtest)
-      if(LM_TESTS_O0 AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-        target_compile_options(lm_test_pch PRIVATE -O0)
-      endif()
       target_precompile_headers(lm_test_pch PRIVATE
         <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>)
     endif()
