@@ -153,9 +153,10 @@ function(_lm_test_program name srcs libs labels)
 endfunction()
 
 # Build speed of the test programs: a precompiled GoogleTest and standard-library header set,
-# and unity batches when LM_UNITY_TESTS is on. Names in anonymous namespaces of test files
-# compiled in one batch must differ; a file that cannot share a batch sets the source
-# property SKIP_UNITY_BUILD_INCLUSION.
+# and unity batches when LM_UNITY_TESTS is on. Off by default: it saved a fifth of the test
+# compile time, but batches change as files are added and test files reuse helper names in
+# anonymous namespaces, so a new file could break a neighbour's build. Before turning it on,
+# rename the clashes or give the file the source property SKIP_UNITY_BUILD_INCLUSION.
 option(LM_UNITY_TESTS "Compile test sources in unity batches" OFF)
 set(LM_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
 option(LM_PCH_TESTS "Precompile GoogleTest's headers for the test programs" ON)
