@@ -89,14 +89,15 @@ void CDNSCache::WakeWorker() {
 }
 
 int CDNSCache::Cancel(uint32_t requestId, IDNSCacheEvent* requester) {
-  if (!IsRunningFlag()) return DNS_NOT_RUNNING;
   // An id that will not be answered again would keep its mark for ever.
-  if (m_outstanding.count(requestId) == 0) return 0;
-  {
+  if (m_outstanding.count(requestId) != 0) {
     LMAutoLock lock(m_pMarkMutex.get());
     m_marks.emplace(requestId, requester);
   }
-  WakeWorker();
+  // Refused once stopped, but marked all the same: a requester that cancels on its way out
+  // must not hear the made-up answer the pump gives queued requests after the stop.
+  if (!IsRunningFlag()) return DNS_NOT_RUNNING;
+  if (m_outstanding.count(requestId) != 0) WakeWorker();
   return 0;
 }
 
