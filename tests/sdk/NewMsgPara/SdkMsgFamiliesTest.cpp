@@ -11,6 +11,7 @@
 #include "gen/sdk/AppLoginSvr/AppLoginMsgPara.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
+#include "gen/sdk/BookRouter/BookRouterPara.h"
 #include "gen/sdk/MissionSvr/MissionMsgPara.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
 #include "gen/sdk/NotifyClientExeCmd/NotifyClientExeCmdMsgPara.h"
@@ -540,6 +541,12 @@ TEST(SdkMsgFamilies, DumpsFollowEachFamilysRules) {
   EXPECT_NE(std::string::npos, text.find("[szTransparent][0 : 15]: 0x00 0x00 0x00 0x00 0x00 0x00 0x00 0x00 "
                                          "0x00 0x00 0x00 0x00 0x00 0x00 0x00 0xffffffff\n"))
       << text;
+
+  // So does the route-booking family with its byte strings.
+  BookRouter::CRspBookPara book;
+  book.wRouteInfoLen = 1;
+  book.szRouteInfoBuf[0] = static_cast<char>(0x80);
+  EXPECT_NE(std::string::npos, Dumped(book, &rc).find("[szRouteInfoBuf][0 : 0]: 0xffffff80\n"));
 }
 
 TEST(SdkMsgFamilies, GameServerClassesDumpNothing) {
