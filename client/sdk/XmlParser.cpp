@@ -2,10 +2,16 @@
 #include "sdk/XmlParser.h"
 
 #include <cstring>
+#include <string>
 #include <tinyxml.h>
+
+#include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
 
 namespace NOVA {
 namespace {
+
+const char kTag[] = "NOVA::XMLPARSER_LOG";
 
 // Case-insensitive for ASCII letters; bytes of multibyte characters compare exactly, so a
 // trail byte is never folded.
@@ -46,20 +52,48 @@ CXmlParser::CXmlParser() = default;
 CXmlParser::~CXmlParser() = default;
 
 bool CXmlParser::LoadFile(const char* path) {
-  m_pParent = m_pCurrent = m_pChild = nullptr;
-  m_pDocument = std::make_unique<TiXmlDocument>();
-  if (!path || !m_pDocument->LoadFile(path, TIXML_DEFAULT_ENCODING)) {
-    m_pDocument.reset();
+  std::string text;
+  if (!ReadCappedFile(path, kMaxConfigFileBytes, text, kTag)) {
+    Reset();
     return false;
   }
-  return true;
+  // As TinyXML's own file loading does: every CR LF and lone CR becomes LF.
+  size_t out = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      text[out++] = '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      text[out++] = text[i];
+    }
+  }
+  text.resize(out);
+  return ParseChecked(text.c_str(), text.size(), path);
 }
 
 bool CXmlParser::LoadText(const char* text) {
+  if (!text) {
+    Reset();
+    return false;
+  }
+  return ParseChecked(text, std::strlen(text), "text");
+}
+
+void CXmlParser::Reset() {
   m_pParent = m_pCurrent = m_pChild = nullptr;
+  m_pDocument.reset();
+}
+
+bool CXmlParser::ParseChecked(const char* text, size_t size, const char* what) {
+  Reset();
+  if (!XmlShapeWithin(text, size, kMaxXmlDepth, kMaxXmlAttributes)) {
+    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.",
+             what, kMaxXmlDepth, kMaxXmlAttributes);
+    return false;
+  }
   m_pDocument = std::make_unique<TiXmlDocument>();
-  m_pDocument->Parse(text ? text : "", nullptr, TIXML_DEFAULT_ENCODING);
-  if (!text || m_pDocument->Error()) {
+  m_pDocument->Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
+  if (m_pDocument->Error()) {
     m_pDocument.reset();
     return false;
   }

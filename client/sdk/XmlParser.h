@@ -23,7 +23,9 @@ public:
   CXmlParser(const CXmlParser&) = delete;
   CXmlParser& operator=(const CXmlParser&) = delete;
 
-  // Loads and parses a file; resets the cursor. On failure no document is kept.
+  // Loads and parses a file; resets the cursor. On failure no document is kept. Files over
+  // kMaxConfigFileBytes, nested over kMaxXmlDepth or with an element over kMaxXmlAttributes
+  // attributes are refused with a log line (see InputLimits.h).
   bool LoadFile(const char* path);
   // Same, from bytes in memory (configuration that arrives over the network).
   bool LoadText(const char* text);
@@ -46,6 +48,9 @@ public:
 
 private:
   TiXmlNode* FirstElementOfLevel() const;
+  void Reset();
+  // Refuses (and logs) a document too deep or too wide for TinyXML before it parses.
+  bool ParseChecked(const char* text, size_t size, const char* what);
 
   TiXmlElement* m_pParent = nullptr;
   TiXmlElement* m_pCurrent = nullptr;

@@ -3,7 +3,6 @@
 #include "sdk/Transaction/Command/ParseLookoutConfig.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
+#include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
@@ -318,19 +318,13 @@ void ParseConfigInfos(int index) {
 void LoadLogConfig(const std::string& path) {
   CLogConfigInfo& cfg = *CNovaDataMgr::GetInstance()->m_pLogConfig;
   cfg.m_bUpload = false;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return;
   std::string text;
-  bool whole = false;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-      text.resize(static_cast<size_t>(size));
-      whole = std::fread(&text[0], 1, text.size(), file) == text.size();
-    }
+  if (!ReadCappedFile(path.c_str(), kMaxConfigFileBytes, text, kTag)) return;
+  if (!XmlShapeWithin(text.data(), text.size(), kMaxXmlDepth, kMaxXmlAttributes)) {
+    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.",
+             path.c_str(), kMaxXmlDepth, kMaxXmlAttributes);
+    return;
   }
-  std::fclose(file);
-  if (!whole) return;
   TiXmlDocument doc;
   doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
   // A broken file applies nothing rather than the settings before the fault.

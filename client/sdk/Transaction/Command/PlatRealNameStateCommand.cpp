@@ -10,6 +10,7 @@
 #include "platform/DirAdapter.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/INIConfig.h"
+#include "sdk/InputLimits.h"
 #include "sdk/LMAdapterFactory.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LogSecret.h"
@@ -59,8 +60,14 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   }
   NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->strBody.c_str());
 
+  // Parsed without recursion and only when shallow: freeing a deep document recurses too.
+  if (!JsonDepthWithin(response->strBody.data(), response->strBody.size(), kMaxJsonDepth)) {
+    NOVA_LOG(LOG_ERROR, kTag, "Lanyard realNameState answer refused: nested deeper than %d.",
+             kMaxJsonDepth);
+    return;
+  }
   rapidjson::Document doc;
-  doc.Parse(response->strBody.c_str(), response->strBody.size());
+  doc.Parse<rapidjson::kParseIterativeFlag>(response->strBody.c_str(), response->strBody.size());
   if (doc.HasParseError() || !doc.IsObject()) return;
   auto ret = doc.FindMember("ret");
   auto needPop = doc.FindMember("need_pop");

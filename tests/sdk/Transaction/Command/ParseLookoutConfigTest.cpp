@@ -7,6 +7,7 @@
 
 #include "../../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/InputLimits.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Transaction/Command/ConfigParser.h"
 #include "sdk/Transaction/Command/ParseLookoutConfig.h"
@@ -293,6 +294,15 @@ TEST_F(ParseLookoutConfigTest, UploadSwitchesAndTheFileSizeParameter) {
   }
 }
 
+std::string Deep(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += "<d>";
+    close += "</d>";
+  }
+  return open + close;
+}
+
 TEST_F(ParseLookoutConfigTest, MissingOrBrokenLoggerFilesKeepTheSettings) {
   Log().m_bUpload = true;
   NOVA::LoadLogConfig(dir.file("absent.xml"));
@@ -307,6 +317,8 @@ TEST_F(ParseLookoutConfigTest, MissingOrBrokenLoggerFilesKeepTheSettings) {
       {"not XML", std::string("\x00\x01<R><C><OutOfDate>1</OutOfDate></C></R>", 40)},
       {"root only text", "text"},
       {"settings before a fault", "<R><C><OutOfDate>1</OutOfDate><FlushInterval>2</Flush></C></R>"},
+      {"nested 100,000 deep", "<R><C><OutOfDate>1</OutOfDate>" + Deep(100000) + "</C></R>"},
+      {"over the size cap", "<R><C><OutOfDate>1</OutOfDate>" + std::string(NOVA::kMaxConfigFileBytes, ' ') + "</C></R>"},
   };
   for (const auto& c : kCases) {
     NOVA::LoadLogConfig(Write(1, c.bytes));
