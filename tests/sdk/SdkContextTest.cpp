@@ -1,8 +1,12 @@
 // SDK context: a fresh start over objects made before it, the refusal after its shut-down, the
 // return to on-demand objects once it ends, one context at a time, the workers stopped before
-// any object goes, and no notification route left to a deleted transaction.
+// any object goes, no notification route left to a deleted transaction, and every singleton
+// class of the SDK in the context's table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "sdk/SdkContext.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -149,6 +154,22 @@ TEST(SdkContext, ADeletedReportTransactionLeavesNoNotificationRoute) {
   // The next one is routed again.
   NOVA::CLookoutEyeTransaction* next = NOVA::CLookoutEyeTransaction::GetInstance();
   EXPECT_EQ(next, manager->GetNotifyHandler(id));
+}
+
+TEST(SdkContext, OwnsEveryClassOfTheSdkThatDerivesFromTheSingletonBase) {
+  const std::string sdk = lmtest::SourceDir() + "/client/sdk";
+  if (!lmtest::Exists(sdk)) GTEST_SKIP() << "no source tree at " << sdk;
+  const std::regex base("public\\s+NOVASingleton<\\s*(\\w+)\\s*>");
+  std::set<std::string> declared;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sdk)) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string text = lmtest::ReadFile(entry.path().string());
+    for (std::sregex_iterator it(text.begin(), text.end(), base), end; it != end; ++it) {
+      declared.insert((*it)[1].str());
+    }
+  }
+  const std::vector<std::string> names = CSdkContext::ObjectNames();
+  EXPECT_EQ(declared, std::set<std::string>(names.begin(), names.end()));
 }
 
 }  // namespace
