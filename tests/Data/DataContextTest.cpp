@@ -1,7 +1,11 @@
 // Data context: every store made at its start and gone after its stop, a late caller refused,
-// a second start with fresh stores, and stores made on demand again once the context ends.
+// a second start with fresh stores, stores made on demand again once the context ends, and
+// every store kept in the layer's slot in the context's table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "Data/Sub/SceneUIData.h"
 #include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -96,6 +101,22 @@ TEST(DataContext, StartsAndStopsTwiceWithFreshStoresAndNothingMadeLate) {
   // Once the context is gone the stores are made on demand again.
   EXPECT_EQ(DataGate().Names(), AnsweringStores());
   EXPECT_EQ(0, LMServersTime::getInstance()->getLocalTime());
+}
+
+TEST(DataContext, OwnsEveryStoreWhoseAccessorKeepsItInTheLayersSlot) {
+  const std::string data = lmtest::SourceDir() + "/client/Data";
+  if (!lmtest::Exists(data)) GTEST_SKIP() << "no source tree at " << data;
+  const std::regex slot("DataSlot<\\s*(\\w+)\\s*>::Get\\(\\)");
+  std::set<std::string> kept;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = lmtest::ReadFile(entry.path().string());
+    for (std::sregex_iterator it(text.begin(), text.end(), slot), end; it != end; ++it) {
+      kept.insert((*it)[1].str());
+    }
+  }
+  const std::vector<std::string> names = DataGate().Names();
+  EXPECT_EQ(kept, std::set<std::string>(names.begin(), names.end()));
 }
 
 }  // namespace
