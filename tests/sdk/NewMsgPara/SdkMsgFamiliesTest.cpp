@@ -17,6 +17,7 @@
 #include "gen/sdk/NotifyClientExeCmd/NotifyClientExeCmdMsgPara.h"
 #include "gen/sdk/UnlockSvr/UnlockMsgPara.h"
 #include "sdk/NewMsgPara/CodecResult.h"
+#include "sdk/NewMsgPara/NRX/HeronSvrPara/InitQuickGamePara.h"
 #include "support/TempDir.h"
 
 #include "MsgBytes.h"
@@ -454,6 +455,23 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
     EXPECT_EQ(NRX_OK, c.run(&kept));
     EXPECT_EQ(c.kept, kept);
   }
+}
+
+TEST(SdkMsgFamilies, RecommendedRoomReplyStartsFromItsTableValues) {
+  AppQuickGameSvr::CRspRecommandRoom m;
+  ASSERT_EQ(NRX_OK, UnpackBody(m, H(std::string("00") + kSearchHead +
+                                    "00000005 0e 0000004d 0000041d 041d ffffffff "
+                                    "00000000 0000 00000010 0000041d 0007 0008 0009 0000 01 0001 0002 0003")));
+  ASSERT_EQ(1, m.bIsLocked);
+  ASSERT_EQ(NRX_OK, AppQuickGameSvr::InitQuickGamePara(m));
+  AppQuickGameSvr::CRspRecommandRoom fresh;
+  int rc = -100;
+  const std::string initial = Packed(fresh, &rc);
+  EXPECT_EQ(Hex(initial), Hex(Packed(m, &rc)));
+  // Client type -1, maximum percentage 100, search type 1 (a zero scene condition), room -1.
+  EXPECT_EQ(Hex(H("0041 00 00000000 ffffffff 00000000 0000 00 64 00000001 0c 00000000 00000000 0000 0000 "
+                  "00000000 0000 00000000 00000000 0000 ffff 0000 0000 00 0000 0000 0000")),
+            Hex(initial));
 }
 
 TEST(SdkMsgFamilies, SelectedCommandStartsFromItsDefaults) {
