@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
+
 namespace NOVA {
 
 INIConfig::INIConfig() = default;
@@ -19,7 +22,15 @@ bool INIConfig::Open(const std::string& path) {
   std::string bytes;
   char buf[4096];
   size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) bytes.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) {
+    if (bytes.size() + n > kMaxConfigFileBytes) {
+      std::fclose(f);
+      NOVA_LOG(LOG_ERROR, "NOVA::INICONFIG_LOG", "%s refused: larger than %zu bytes.", path.c_str(),
+               kMaxConfigFileBytes);
+      return false;
+    }
+    bytes.append(buf, n);
+  }
   // A read error (a folder, a failing disk) is no file to parse.
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
@@ -35,6 +46,7 @@ bool INIConfig::OpenBuffer(const char* data, int length) {
 
 void INIConfig::Close() {
   m_sections.clear();
+  m_sectionIndex.clear();
   m_bOpened = false;
 }
 
@@ -104,14 +116,11 @@ bool INIConfig::Parse(const char* data, size_t size) {
 }
 
 const INIConfigEntry* INIConfig::Find(const std::string& section, const std::string& key) const {
-  for (const Section& s : m_sections) {
-    if (s.name != section) continue;
-    for (const INIConfigEntry& e : s.entries) {
-      if (e.key == key) return &e;
-    }
-    return nullptr;
-  }
-  return nullptr;
+  const auto s = m_sectionIndex.find(section);
+  if (s == m_sectionIndex.end()) return nullptr;
+  const Section& found = m_sections[s->second];
+  const auto e = found.index.find(key);
+  return e == found.index.end() ? nullptr : &found.entries[e->second];
 }
 
 int INIConfig::GetString(const std::string& section, const std::string& key,
@@ -156,25 +165,20 @@ bool INIConfig::GetShortValue(const std::string& section, const std::string& key
 void INIConfig::SetString(const std::string& section, const std::string& key,
                           const std::string& value) {
   if (section.empty() || key.empty() || value.empty()) return;
-  Section* target = nullptr;
-  for (Section& s : m_sections) {
-    if (s.name == section) {
-      target = &s;
-      break;
-    }
-  }
-  if (!target) {
-    m_sections.push_back(Section{section, {}, {}, {}});
+  auto s = m_sectionIndex.find(section);
+  if (s == m_sectionIndex.end()) {
+    s = m_sectionIndex.emplace(section, m_sections.size()).first;
+    m_sections.push_back(Section{section, {}, {}, {}, {}});
     ++m_nSectionCount;
-    target = &m_sections.back();
   }
-  for (INIConfigEntry& e : target->entries) {
-    if (e.key == key) {
-      e.value = value;
-      return;
-    }
+  Section& target = m_sections[s->second];
+  const auto e = target.index.find(key);
+  if (e != target.index.end()) {
+    target.entries[e->second].value = value;
+    return;
   }
-  target->entries.push_back(INIConfigEntry{value, key});
+  target.index.emplace(key, target.entries.size());
+  target.entries.push_back(INIConfigEntry{value, key});
 }
 
 void INIConfig::SetStringValue(const std::string& section, const std::string& key,

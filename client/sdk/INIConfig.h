@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     std::string extra1;  // kept empty
     std::string extra2;  // kept empty
     std::vector<INIConfigEntry> entries;
+    // Position in `entries` by key: lookups stay logarithmic in files of many keys.
+    std::map<std::string, size_t> index;
   };
 
   bool Parse(const char* data, size_t size);
@@ -81,6 +84,7 @@ private:
 
   std::string m_strPath;
   std::vector<Section> m_sections;  // in the order their first entry was stored
+  std::map<std::string, size_t> m_sectionIndex;  // position in m_sections by name
   int m_nSectionCount = 0;          // headers parsed and sections made; never read
   bool m_bOpened = false;
 };
