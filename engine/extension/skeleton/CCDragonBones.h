@@ -1,0 +1,66 @@
+// The engine node of the second skeletal kind: an armature built from "skeleton.xml" and
+// "texture.xml", whose time moves only by advanceTime (its owner drives it once a frame).
+// Engine nodes can be shown on bones (wrapped in CocosNode) and follow them. Nothing is drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime/CCNode.h"
+#include "platform/DragonBones/Armature.h"
+#include "platform/DragonBones/BaseFactory.h"
+
+namespace dragonBones {
+
+// An engine node as a bone's display; retains the node while it is shown.
+class CocosNode : public IBoneDisplay {
+public:
+  explicit CocosNode(cocos2d::CCNode* node);
+  ~CocosNode() override;
+  cocos2d::CCNode* getNode() const { return m_node; }
+
+private:
+  cocos2d::CCNode* m_node;
+};
+
+// The process-wide factory: skeleton data and atlases by name, its loader thread started by
+// the first background load.
+class CCDBFactory : public BaseFactory {
+public:
+  static CCDBFactory& factory();
+};
+
+class CCDragonBones : public cocos2d::CCNode {
+public:
+  // Loads both files into the shared factory under `dragonBonesName` unless it holds them,
+  // builds `armatureName` and plays `animationName` when one is given. Null (logged) on failure.
+  static CCDragonBones* create(const char* skeletonXMLFile, const char* textureXMLFile, const char* dragonBonesName,
+                               const char* armatureName, const char* animationName);
+  // From skeleton data the shared factory already holds.
+  static CCDragonBones* createByName(const char* armatureName, const char* animationName, const char* skeletonName);
+  ~CCDragonBones() override;
+
+  Armature* getArmature() const { return m_armature.get(); }
+  Animation* getAnimation() const { return &m_armature->getAnimation(); }
+  void advanceTime(float seconds);
+
+  // selector(this node, EventObject*) for every event of `type`; one per (type, key).
+  void addEventListener(const std::string& type, const std::string& key, cocos2d::CCObject* target,
+                        cocos2d::SEL_CallFuncND selector);
+  void removeEventListener(const std::string& type, const std::string& key);
+
+  // Shows the node on the bone (null clears it); false for a missing bone.
+  bool setBoneDisplay(const char* boneName, cocos2d::CCNode* node);
+  // Clears the display of every bone showing `node`.
+  void removeDisplayNode(cocos2d::CCNode* node);
+  cocos2d::CCNode* getBoneDisplayNode(const char* boneName) const;
+
+private:
+  CCDragonBones() = default;
+  static CCDragonBones* createWith(std::unique_ptr<Armature> armature, const char* animationName);
+  void syncDisplays();
+
+  std::unique_ptr<Armature> m_armature;
+};
+
+}  // namespace dragonBones

@@ -1,0 +1,131 @@
+#include "engine/extension/skeleton/CCSkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "platform/Spine/Skeleton.h"
+#include "platform/Spine/SkeletonJson.h"
+
+namespace cocos2d {
+namespace extension {
+
+CCSkeletonAnimation* CCSkeletonAnimation::createWithFile(const char* skeletonDataFile, const char* atlasFile,
+                                                         float scale) {
+  if (!skeletonDataFile || !atlasFile) return nullptr;
+  std::shared_ptr<spine::SkeletonData> data = spine::ReadSkeletonFiles(skeletonDataFile, atlasFile, scale);
+  if (!data) return nullptr;
+  CCSkeletonAnimation* node = new CCSkeletonAnimation();
+  node->initWithData(std::move(data));
+  node->autorelease();
+  return node;
+}
+
+CCSkeletonAnimation::~CCSkeletonAnimation() {
+  for (Attachment& a : m_attachments) a.node->release();
+}
+
+bool CCSkeletonAnimation::initWithData(std::shared_ptr<spine::SkeletonData> data) {
+  m_data = std::move(data);
+  m_stateData = std::make_shared<spine::AnimationStateData>(m_data);
+  const std::shared_ptr<const spine::SkeletonData> constData = m_data;
+  const std::shared_ptr<const spine::AnimationStateData> constStateData = m_stateData;
+  m_skeleton = std::make_unique<spine::Skeleton>(constData);
+  m_state = std::make_unique<spine::AnimationState>(constStateData);
+  m_state->setListener([this](int track, spine::EventType type, const spine::Event* event, int loopCount) {
+    CCObject* target = m_listenerTarget;
+    const SEL_AnimationStateEvent selector = m_listenerSelector;
+    if (target && selector) (target->*selector)(this, track, type, const_cast<spine::Event*>(event), loopCount);
+  });
+  return true;
+}
+
+void CCSkeletonAnimation::onEnter() {
+  CCNode::onEnter();
+  scheduleUpdate();
+}
+
+void CCSkeletonAnimation::onExit() {
+  unscheduleUpdate();
+  CCNode::onExit();
+}
+
+spine::TrackEntry* CCSkeletonAnimation::setAnimation(int trackIndex, const char* name, bool loop) {
+  if (!name) return nullptr;
+  spine::TrackEntry* entry = m_state->setAnimationByName(trackIndex, name, loop);
+  pose();
+  return entry;
+}
+
+void CCSkeletonAnimation::clearTrack(int trackIndex) { m_state->clearTrack(trackIndex); }
+
+bool CCSkeletonAnimation::setMix(const char* fromAnimation, const char* toAnimation, float duration) {
+  return fromAnimation && toAnimation && m_stateData->setMix(fromAnimation, toAnimation, duration);
+}
+
+float CCSkeletonAnimation::getAnimationDuration(const char* name) const {
+  const spine::Animation* a = name ? m_data->findAnimation(name) : nullptr;
+  return a ? a->duration : 0.0f;
+}
+
+spine::Bone* CCSkeletonAnimation::findBone(const char* boneName) const {
+  return boneName ? m_skeleton->findBone(boneName) : nullptr;
+}
+
+spine::Slot* CCSkeletonAnimation::findSlot(const char* slotName) const {
+  return slotName ? m_skeleton->findSlot(slotName) : nullptr;
+}
+
+void CCSkeletonAnimation::setAnimationListener(CCObject* target, SEL_AnimationStateEvent selector) {
+  m_listenerTarget = target;
+  m_listenerSelector = selector;
+}
+
+bool CCSkeletonAnimation::attachNodeToBone(CCNode* node, const char* boneName, float scale) {
+  const int bone = node && boneName ? m_data->findBone(boneName) : -1;
+  if (bone < 0) return false;
+  detachNode(node);
+  node->retain();
+  m_attachments.push_back(Attachment{node, bone, -1});
+  node->setScale(scale);
+  addChild(node);
+  pose();
+  return true;
+}
+
+bool CCSkeletonAnimation::attachNodeToSlot(CCNode* node, const char* slotName, float scale) {
+  const int slot = node && slotName ? m_data->findSlot(slotName) : -1;
+  if (slot < 0) return false;
+  detachNode(node);
+  node->retain();
+  m_attachments.push_back(Attachment{node, m_data->slots[slot].bone, slot});
+  node->setScale(scale);
+  addChild(node);
+  pose();
+  return true;
+}
+
+void CCSkeletonAnimation::detachNode(CCNode* node) {
+  auto it = std::find_if(m_attachments.begin(), m_attachments.end(), [&](const Attachment& a) { return a.node == node; });
+  if (it == m_attachments.end()) return;
+  CCNode* attached = it->node;
+  m_attachments.erase(it);
+  if (attached->getParent() == this) removeChild(attached, true);
+  attached->release();
+}
+
+void CCSkeletonAnimation::update(float dt) {
+  m_state->update(dt * timeScale);
+  pose();
+}
+
+void CCSkeletonAnimation::pose() {
+  m_state->apply(*m_skeleton);
+  m_skeleton->updateWorldTransform();
+  for (const Attachment& a : m_attachments) {
+    const spine::Bone& bone = m_skeleton->bones()[a.bone];
+    a.node->setPosition(bone.worldX, bone.worldY);
+    if (a.slot >= 0) a.node->setVisible(m_skeleton->slots()[a.slot].alpha > 0);
+  }
+}
+
+}  // namespace extension
+}  // namespace cocos2d
