@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
 
 LMConfigFileBase::LMConfigFileBase(const std::string& path, LMConfigFileEventCallback* callback)
@@ -24,7 +25,16 @@ bool LMConfigFileBase::readWhole(std::string& out) const {
   out.clear();
   char chunk[8192];
   size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) out.append(chunk, got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    // Settings files are a few KiB; a downloaded one far larger is refused, not held.
+    if (out.size() + got > NOVA::kMaxConfigFileBytes) {
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s refused: larger than %zu bytes", m_path.c_str(),
+             NOVA::kMaxConfigFileBytes);
+      out.clear();
+      return false;
+    }
+    out.append(chunk, got);
+  }
   if (std::ferror(file.get())) {
     out.clear();
     return false;

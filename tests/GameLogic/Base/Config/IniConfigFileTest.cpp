@@ -11,6 +11,8 @@
 #include "GameLogic/Base/Config/LMConfigFileEventCallback.h"
 #include "GameLogic/Base/Config/LMIniConfigFile.h"
 #include "GameLogic/Base/Config/LMIniConfigMemory.h"
+#include "sdk/InputLimits.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -112,6 +114,33 @@ TEST_F(IniCacheTest, ScrambledFileLoadsAsPlainTextUnderItsOwnNameOnly) {
     ++stored;
   }
   EXPECT_EQ(stored, raw.entries.size());
+}
+
+// About 1 MiB each of many entries, of bracket nesting and of one value read as before; a file
+// over the cap is refused with a log line and never written over.
+TEST_F(IniCacheTest, LargeInputsAndTheSizeCap) {
+  std::string many = "[s]\n";
+  int count = 0;
+  while (many.size() < (1u << 20)) many += "k" + std::to_string(count++) + "=v\n";
+  LMIniConfigMemory manyCache(dir.write("many.ini", many));
+  EXPECT_EQ(manyCache.getSection("s").size(), static_cast<size_t>(count));
+  EXPECT_EQ(manyCache.getValue("s", "k" + std::to_string(count - 1)), "v");
+
+  LMIniConfigMemory deep(dir.write("deep.ini", std::string(1u << 20, '[') + "]\nk=v\n"));
+  EXPECT_EQ(deep.getValue(std::string((1u << 20) - 1, '['), "k"), "v") << "brackets inside a name are text";
+
+  const std::string huge(1u << 20, 'h');
+  LMIniConfigMemory hugeCache(dir.write("huge.ini", "[s]\nk=" + huge + "\n"));
+  EXPECT_EQ(hugeCache.getValue("s", "k"), huge);
+
+  const std::string bigText = "[s]\nk=v\n" + std::string(NOVA::kMaxConfigFileBytes, '#');
+  const std::string big = dir.write("big.ini", bigText);
+  lmtest::LogCapture capture;
+  LMIniConfigMemory bigCache(big);
+  EXPECT_EQ(bigCache.getValue("s", "k"), "");
+  EXPECT_TRUE(capture.contains("refused: larger than 4194304 bytes"));
+  bigCache.setValue("s", "k", "w", true);
+  EXPECT_EQ(dir.read("big.ini").size(), bigText.size()) << "what was not read is not written over";
 }
 
 TEST_F(IniCacheTest, LaterEntryWinsAndLookupsOfMissingThings) {
