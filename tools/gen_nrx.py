@@ -73,6 +73,8 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
     label=<text>      dump label (default: the field name in square brackets)
     fmt=<printf>      dump format of an integer value
     efmt=<printf>     dump format of each array element
+    secret=yes        on a byte string: the dump shows its header (with the length), never
+                      its bytes, so keys and tokens stay out of logs
     fill_max=<N>      on a count: the largest count the registry's random filler uses (for
                       records whose full size would not fit the packing room)
 """
@@ -140,6 +142,7 @@ class Field:
         self.short = attrs.pop("short", None)
         self.declared = attrs.pop("declared", None)
         self.heading = attrs.pop("heading", None)
+        self.secret = attrs.pop("secret", None)
         if attrs:
             raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
         self.type = None  # Struct or Union for nested kinds
@@ -521,6 +524,8 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: size field '{f.size}' has another role")
         f.size_field = sf
         sf.is_size = True
+    if f.secret is not None and (f.secret != "yes" or f.kind != "bytes"):
+        raise DescError(f"{where}: secret=yes applies to byte strings")
     if f.short is not None:
         if f.short != "empty":
             raise DescError(f"{where}: expected 'short=empty'")
@@ -1139,7 +1144,7 @@ class Gen:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P)
             o(f"{P}if ((rc = t.printArrayHeader(indent, {lab}, static_cast<int64_t>({cnt}))) != NRX_OK) {fail}")
-            if self.fam.dump_elements:
+            if self.fam.dump_elements and not f.secret:
                 fmt, arg = self.elem_fmt(f, f"{f.name}[i]")
                 o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
                 o(f"{P}  if ((rc = t.printf({fmt}, {arg})) != NRX_OK) {fail}")

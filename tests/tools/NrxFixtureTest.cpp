@@ -227,6 +227,17 @@ TEST(NrxFixture, DumpLines) {
   EXPECT_EQ(DumpOf(all).find("[astOpt]"), std::string::npos);
 }
 
+TEST(NrxFixture, SecretBytesDumpOnlyTheirLength) {
+  TSecretKey k;
+  k.nKeyLen = 3;
+  std::memcpy(k.szKey, "\x5a\x5b\x5c", 3);
+  k.iAfter = 7;
+  const std::string dump = DumpOf(k);
+  EXPECT_NE(dump.find("[nKeyLen]: 3\n[szKey][0 : 2]:\n[iAfter]: 7\n"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("0x5"), std::string::npos) << dump;
+  EXPECT_EQ(Hex(PackOf(k)), "00035a5b5c00000007");  // the wire form keeps every byte
+}
+
 TEST(NrxFixture, FailureDeepInsideLeavesOneTracePerLevel) {
   CFixtureAll all;
   all.nTlvNum = 1;

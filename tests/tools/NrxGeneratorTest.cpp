@@ -67,6 +67,8 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\ndump_newline maybe\n", "bad.msg:2: expected 'dump_newline yes|no'"},
       {"family F\nstruct A\n  i16 n = 5\n  i16 a[4] count=n\nend\n", "bad.msg:4: count 'n' must default to 0 to 4"},
       {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n = 1\nend\n", "bad.msg:4: default 1 does not fit 'a'"},
+      {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n secret=yes\nend\n",
+       "bad.msg:4: secret=yes applies to byte strings"},
   };
   // Each case alone in a folder of its own, all read by one run of the generator.
   lmtest::TempDir dir;
