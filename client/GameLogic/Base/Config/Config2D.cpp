@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "framework/StringUtil.h"
+#include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
 
 namespace {
 
@@ -47,7 +49,15 @@ bool Config2D::load(const std::string& path) {
 
   char chunk[4096];
   size_t got;
+  size_t total = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    total += got;
+    if (total > NOVA::kMaxConfigFileBytes) {
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "table %s refused: larger than %zu bytes", path.c_str(),
+             NOVA::kMaxConfigFileBytes);
+      m_rows.clear();
+      return false;
+    }
     for (size_t i = 0; i < got; ++i) {
       if (chunk[i] == '\n') {
         handle();

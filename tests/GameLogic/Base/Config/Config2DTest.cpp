@@ -6,6 +6,8 @@
 
 #include "GameLogic/Base/Config/Config2D.h"
 #include "GameLogic/Base/Config/Md5.h"
+#include "sdk/InputLimits.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,6 +68,29 @@ TEST_F(Config2DTest, LoadResults) {
   ASSERT_TRUE(table.load(dir.write("one.txt", "R 1\n")));
   EXPECT_FALSE(table.load(dir.file("missing.txt")));
   EXPECT_EQ(table.rowCount(), 0u);  // a failed load leaves the table empty
+}
+
+// About 1 MiB of many rows, of one row with one huge cell and of one long bracket run load as
+// before; a table over the cap is refused with a log line.
+TEST_F(Config2DTest, LargeTablesAndTheSizeCap) {
+  std::string many;
+  int count = 0;
+  while (many.size() < (1u << 20)) many += "R" + std::to_string(count++) + " 1 2\n";
+  const std::string huge(1u << 20, 'h');
+  Config2D table;
+  testing::internal::CaptureStdout();  // the loader echoes every line
+  ASSERT_TRUE(table.load(dir.write("many.txt", many)));
+  EXPECT_EQ(table.getRow("R" + std::to_string(count - 1)), (Cells{"R" + std::to_string(count - 1), "1", "2"}));
+  EXPECT_EQ(table.getRowByIndex(static_cast<unsigned>(count)), Cells{});
+  ASSERT_TRUE(table.load(dir.write("huge.txt", "R " + huge + "\n")));
+  EXPECT_EQ(table.getRow("R"), (Cells{"R", huge}));
+  ASSERT_TRUE(table.load(dir.write("deep.txt", std::string(1u << 20, '[') + " x\n")));
+  EXPECT_EQ(table.getRowByIndex(0).size(), 2u);
+  lmtest::LogCapture capture;
+  EXPECT_FALSE(table.load(dir.write("big.txt", many + std::string(NOVA::kMaxConfigFileBytes, 'x'))));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(table.getRowByIndex(0), Cells{});
+  EXPECT_TRUE(capture.contains("refused: larger than 4194304 bytes"));
 }
 
 TEST_F(Config2DTest, FileDigests) {
