@@ -2,6 +2,7 @@
 // stop, jump to end, and dropping a file's timelines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
