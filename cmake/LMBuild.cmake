@@ -42,16 +42,20 @@ macro(lm_setup_compiler)
     endif()
   endif()
   if(LM_BUILD_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address)
-    add_link_options(-fsanitize=address)
+    # UBSan beside ASan, and fatal, so an overflow or a bad shift is a finding, not a line.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
   endif()
 endmacro()
 
 # Compiled at -O1 in Debug builds: the libraries whose search and recognition the property
 # tests drive, and every generated source (the codecs the generic suites run thousands of
-# times). Runs once every target exists.
+# times). Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
 set(LM_OPTIMISED_TARGETS lm_data lm_nrx_registry)
 function(_lm_optimise_hot_code)
+  if(LM_THREADS_TESTS_ONLY)
+    return()
+  endif()
   foreach(t IN LISTS LM_OPTIMISED_TARGETS)
     if(TARGET ${t})
       set_property(TARGET ${t} APPEND PROPERTY COMPILE_OPTIONS -O1)
