@@ -133,6 +133,21 @@ std::vector<TimedCase> timedCases() {
                      l.rotation = 350 + 20 * clamp01(T / 0.2f);
                      return l;
                    }});
+  Look at10deg = start();
+  at10deg.rotation = 10;
+  // 10 to 350 the short way: -20 degrees.
+  cases.push_back({"rotate to, backwards", at10deg, [] { return CCRotateTo::create(0.2f, 350.f); }, 0.2f,
+                   [at10deg](float T) {
+                     Look l = at10deg;
+                     l.rotation = 10 - 20 * clamp01(T / 0.2f);
+                     return l;
+                   }});
+  cases.push_back({"reversed rotate by", start(), [] { return CCRotateBy::create(0.25f, 90.f)->reverse(); }, 0.25f,
+                   [](float T) {
+                     Look l = start();
+                     l.rotation = -90 * clamp01(T / 0.25f);
+                     return l;
+                   }});
   cases.push_back({"fade to", start(), [] { return CCFadeTo::create(0.2f, 55); }, 0.2f,
                    [](float T) {
                      Look l = start();
@@ -210,6 +225,25 @@ std::vector<TimedCase> timedCases() {
                      float t = clamp01(T / 0.4f), u = 1 - t;
                      l.x = 3 * t * t * u * 100 + t * t * t * 100;
                      l.y = 3 * t * u * u * 100 + 3 * t * t * u * 100;
+                     return l;
+                   }});
+  Look atEnd = start();
+  atEnd.x = 100;
+  // Walked back along the same (lopsided) curve: from (100, 0) through (50, 200) and (0, 100) to the origin.
+  cases.push_back({"reversed bezier by", atEnd,
+                   [] {
+                     ccBezierConfig c;
+                     c.controlPoint_1 = ccp(0, 100);
+                     c.controlPoint_2 = ccp(50, 200);
+                     c.endPosition = ccp(100, 0);
+                     return CCBezierBy::create(0.4f, c)->reverse();
+                   },
+                   0.4f,
+                   [atEnd](float T) {
+                     Look l = atEnd;
+                     float t = clamp01(T / 0.4f), u = 1 - t;
+                     l.x = u * u * u * 100 + 3 * t * u * u * 50;
+                     l.y = 3 * t * u * u * 200 + 3 * t * t * u * 100;
                      return l;
                    }});
   return cases;
