@@ -123,7 +123,10 @@ CalendarTime LocalFromEpochSeconds(int64_t seconds) {
   return FromTm(tm);
 }
 
-int64_t EpochSecondsFromLocal(const CalendarTime& t) {
+namespace {
+
+// isdst 0 takes daylight saving as not in effect, -1 lets the system decide.
+int64_t EpochSecondsOfLocal(const CalendarTime& t, int isdst) {
   // Fields are taken as given; only those the system's record cannot hold are refused.
   int64_t year = static_cast<int64_t>(t.year) - 1900;
   int64_t month = static_cast<int64_t>(t.month) - 1;
@@ -135,10 +138,16 @@ int64_t EpochSecondsFromLocal(const CalendarTime& t) {
   tm.tm_hour = t.hour;
   tm.tm_min = t.minute;
   tm.tm_sec = t.second;
-  tm.tm_isdst = 0;
+  tm.tm_isdst = isdst;
   std::lock_guard<std::mutex> lock(gTzMutex);
   tzset();
   return static_cast<int64_t>(mktime(&tm));
 }
+
+}  // namespace
+
+int64_t EpochSecondsFromLocal(const CalendarTime& t) { return EpochSecondsOfLocal(t, 0); }
+
+int64_t EpochSecondsFromLocalSystemDst(const CalendarTime& t) { return EpochSecondsOfLocal(t, -1); }
 
 }  // namespace lm

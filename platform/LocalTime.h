@@ -39,6 +39,9 @@ CalendarTime LocalFromEpochSeconds(int64_t seconds);
 // -1 when the system cannot convert them.
 int64_t EpochSecondsFromLocal(const CalendarTime& t);
 
+// As EpochSecondsFromLocal, but daylight saving taken as the system finds it for that date.
+int64_t EpochSecondsFromLocalSystemDst(const CalendarTime& t);
+
 // Calendar fields of seconds since the epoch taken as UTC (no time zone at all).
 CalendarTime UtcFromEpochSeconds(int64_t seconds);
 

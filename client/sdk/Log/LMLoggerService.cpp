@@ -1,6 +1,7 @@
 // The logger: pass rule, record lines, caches, the pending queue and the writer thread.
 #include "sdk/Log/LMLoggerService.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,34 @@ const char* BaseFileName(const char* path) {
 
 std::atomic<ILogListener*> gProgramListener{nullptr};
 
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A record's text with its control characters written as escapes ("\n", "\r", "\t",
+// "\xHH"): a line break taken from a server answer would otherwise start a line that the time
+// search and the uploads take for a record of its own.
+std::string EscapeControls(const char* text, size_t len) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(len + 16);
+  for (size_t i = 0; i < len; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!IsControl(c)) {
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 LMLoggerService::LMLoggerService()
@@ -64,6 +93,8 @@ LMLoggerService::~LMLoggerService() {
 
 void LMLoggerService::StopWriter() {
   RemoveFlushTimer();
+  // A flush in progress joins the writer itself: the stop waits for it rather than racing it.
+  LMAutoLock flush(m_pFlushLock.get());
   {
     std::lock_guard<std::mutex> control(m_controlMutex);
     m_bWakeAllowed = false;
@@ -164,6 +195,14 @@ void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file
 void LMLoggerService::AppendRecord(int level, const char* file, int line, const char* tag,
                                    const char* text, size_t len) {
   if (len > 0 && text[len - 1] == '\n') --len;
+  // The text ends at its first zero byte; only a text holding a control character is copied.
+  len = strnlen(text, len);
+  std::string escaped;
+  if (std::any_of(text, text + len, [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+    escaped = EscapeControls(text, len);
+    text = escaped.c_str();
+    len = escaped.size();
+  }
   const char* base = BaseFileName(file);
   const char* tagText = tag ? tag : "";
   std::unique_ptr<LogRecord> record =
@@ -239,15 +278,16 @@ void LMLoggerService::PostTask(std::unique_ptr<LMLoggerTask> task) {
   Wake();
 }
 
-void LMLoggerService::StartWriterLocked() {
-  if (m_bWriterRetired) return;
+bool LMLoggerService::StartWriterLocked() {
+  if (m_bWriterRetired) return false;
   if (!IsRunning()) {
-    // Cleared before the start so the new thread never sees the previous flush's stop.
+    // A writer that is not running has been joined: clearing its stop here cannot cancel a
+    // flush that another thread waits for.
     m_bStopWriter = false;
-    Start();
-  } else if (IsWaiting()) {
-    Signal();
+    return Start();
   }
+  if (IsWaiting()) Signal();
+  return true;
 }
 
 void LMLoggerService::Wake(bool anyThread) {
@@ -351,21 +391,32 @@ void LMLoggerService::FlushInternal(bool closeFile, bool restart) {
   LogFormat(LOG_DEBUG, __FILE__, __LINE__, kLogSdkTag, "FlushLog");
   SubmitPending(false);
   {
-    LMAutoLock lock(m_pTaskLock.get());
-    if (closeFile) m_tasks.push_back(std::make_unique<LMLoggerTaskCloseFile>());
-    m_tasks.push_back(std::make_unique<LMLoggerTaskFlush>());
-  }
-  {
+    // Queueing the flush, starting or waking the writer and barring other starts are one step:
+    // a writer seen running here has taken no flush yet, so it takes this one and ends, and
+    // the thread joined below is the one that wrote it. The flush must reach the disk
+    // whichever thread asks for it.
     std::lock_guard<std::mutex> control(m_controlMutex);
-    // The flush must reach the disk whichever thread asks for it.
-    StartWriterLocked();
+    // Asked before the push: once the flush is queued, a running writer may take it and end.
+    const bool running = IsRunning();
+    {
+      LMAutoLock lock(m_pTaskLock.get());
+      if (closeFile) m_tasks.push_back(std::make_unique<LMLoggerTaskCloseFile>());
+      m_tasks.push_back(std::make_unique<LMLoggerTaskFlush>());
+    }
+    if (!running) {
+      StartWriterLocked();
+    } else if (IsWaiting()) {
+      Signal();
+    }
     m_bWakeAllowed = false;
   }
   Join();
   {
     std::lock_guard<std::mutex> control(m_controlMutex);
     m_bWakeAllowed = true;
-    if (restart && IsMainThread()) StartWriterLocked();
+    // A start asked for during the flush is carried out now, whichever thread flushed.
+    if (restart && (IsMainThread() || m_bStartDeferred)) StartWriterLocked();
+    m_bStartDeferred = false;
   }
 }
 
@@ -417,8 +468,15 @@ bool LMLoggerService::Startup(int latestCapacity, uint16_t gameId, bool forceOut
     }
     StartFlushTimer();
     std::lock_guard<std::mutex> control(m_controlMutex);
-    m_bStopWriter = false;
-    result = IsRunning() || Start();
+    if (m_bWriterRetired) {
+      result = false;
+    } else if (!m_bWakeAllowed.load()) {
+      // A flush is waiting for the writer to end: a writer started now would be the one it
+      // joins, and it would wait for a flush task already taken.
+      m_bStartDeferred = true;
+    } else {
+      result = StartWriterLocked();
+    }
   }
   PostTask(std::make_unique<LMLoggerTaskCheckFile>());
   return result;

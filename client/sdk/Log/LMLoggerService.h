@@ -129,7 +129,8 @@ private:
   void SubmitPending(bool onlyIfFull);
   void PostTask(std::unique_ptr<LMLoggerTask> task);
   void Wake(bool anyThread = false);
-  void StartWriterLocked();
+  // Starts the writer, or wakes it when it runs; false when it is retired or cannot start.
+  bool StartWriterLocked();
   void RunTask(LMLoggerTask& task);
   void UploadRange(const LMLoggerTaskUploadFile& task);
   void SendArchive(const std::string& path);
@@ -155,6 +156,7 @@ private:
   std::atomic<bool> m_bForceOutput{false};
   std::atomic<bool> m_bStopWriter{false};
   bool m_bWriterRetired = false;  // set by StopWriter, under m_controlMutex
+  bool m_bStartDeferred = false;  // Startup met a flush in progress; under m_controlMutex
   std::unique_ptr<LMMutex> m_pTaskLock;
   std::unique_ptr<LMMutex> m_pCacheLock;
   std::deque<std::unique_ptr<LMLoggerTask>> m_tasks;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/DirAdapter.h"
+#include "platform/LocalTime.h"
 #include "sdk/LMAdapterFactory.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LogRecord.h"
@@ -61,11 +62,17 @@ std::vector<DirEntry> ListFiles(const std::string& dir, const char* suffix) {
   return entries;
 }
 
+// The system's conversion is asked through the zone lock that every tzset caller holds.
 struct tm LocalTm(int64_t seconds) {
-  const time_t t = static_cast<time_t>(seconds);
+  const lm::CalendarTime c = lm::LocalFromEpochSeconds(seconds);
   struct tm tmv;
   std::memset(&tmv, 0, sizeof(tmv));
-  localtime_r(&t, &tmv);
+  tmv.tm_year = c.year - 1900;
+  tmv.tm_mon = c.month - 1;
+  tmv.tm_mday = c.day;
+  tmv.tm_hour = c.hour;
+  tmv.tm_min = c.minute;
+  tmv.tm_sec = c.second;
   return tmv;
 }
 
@@ -93,11 +100,10 @@ const char* FindIn(const char* hay, size_t hayLen, const std::string& needle) {
 }  // namespace
 
 int64_t HourStart(int64_t seconds) {
-  struct tm t = LocalTm(seconds);
-  t.tm_min = 0;
-  t.tm_sec = 0;
-  t.tm_isdst = -1;
-  return static_cast<int64_t>(mktime(&t));
+  lm::CalendarTime t = lm::LocalFromEpochSeconds(seconds);
+  t.minute = 0;
+  t.second = 0;
+  return lm::EpochSecondsFromLocalSystemDst(t);
 }
 
 std::string LoggerFileSystem::GetBaseDir() const {
@@ -108,20 +114,28 @@ std::string LoggerFileSystem::GetBaseDir() const {
 }
 
 void LoggerFileSystem::SetGameId(uint32_t gameId) {
-  m_uGameId = gameId;
   auto dir = NewDirAdapter();
-  m_strStrategyDir = (dir ? dir->GetWritableDir() : std::string()) + "UpStrategy" + std::to_string(gameId);
-  if (dir && !dir->IsPathExist(m_strStrategyDir)) dir->MakeDir(m_strStrategyDir);
+  const std::string strategyDir =
+      (dir ? dir->GetWritableDir() : std::string()) + "UpStrategy" + std::to_string(gameId);
+  if (dir && !dir->IsPathExist(strategyDir)) dir->MakeDir(strategyDir);
+  std::lock_guard<std::mutex> lock(m_strategyDirMutex);
+  m_strStrategyDir = strategyDir;
+  m_uGameId = gameId;
+}
+
+std::string LoggerFileSystem::GetStrategyDir() const {
+  std::lock_guard<std::mutex> lock(m_strategyDirMutex);
+  return m_strStrategyDir;
 }
 
 std::string LoggerFileSystem::GetLogDir() const {
-  return GetBaseDir() + "Log" + std::to_string(static_cast<int>(m_uGameId)) + Separator();
+  return GetBaseDir() + "Log" + std::to_string(static_cast<int>(m_uGameId.load())) + Separator();
 }
 
 std::string LoggerFileSystem::GetLogFileName(int64_t seconds, const std::string& folder) const {
   const struct tm t = LocalTm(seconds);
   char buf[64];
-  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d.log", m_uGameId, t.tm_year + 1900,
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d.log", m_uGameId.load(), t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour);
   return folder + buf;
 }
@@ -129,7 +143,7 @@ std::string LoggerFileSystem::GetLogFileName(int64_t seconds, const std::string&
 std::string LoggerFileSystem::GetCrashFileName(int64_t seconds) const {
   const struct tm t = LocalTm(seconds);
   char buf[80];
-  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d_Lastest.log", m_uGameId,
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d_Lastest.log", m_uGameId.load(),
                 t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour);
   return GetLogDir() + buf;
 }
@@ -138,7 +152,7 @@ std::string LoggerFileSystem::GetZipName(int64_t start, int64_t end) const {
   const struct tm s = LocalTm(start);
   const struct tm e = LocalTm(end);
   char first[64];
-  std::snprintf(first, sizeof(first), "%u_%.4d-%.2d-%.2d_%.2d", m_uGameId, s.tm_year + 1900,
+  std::snprintf(first, sizeof(first), "%u_%.4d-%.2d-%.2d_%.2d", m_uGameId.load(), s.tm_year + 1900,
                 s.tm_mon + 1, s.tm_mday, s.tm_hour);
   char buf[160];
   std::snprintf(buf, sizeof(buf), "%s-%.4d-%.2d-%.2d_%.2d-%lld.zip", first, e.tm_year + 1900,
@@ -197,14 +211,12 @@ int LoggerFileSystem::ListLogFiles(int64_t start, int64_t end, std::vector<std::
     if (std::sscanf(name.c_str(), "%63[^_]_%15[^-]-%15[^-]-%15[^_]_%15[0-9]", id, year, month,
                     day, hour) != 5)
       continue;
-    struct tm t;
-    std::memset(&t, 0, sizeof(t));
-    t.tm_year = std::atoi(year) - 1900;
-    t.tm_mon = std::atoi(month) - 1;
-    t.tm_mday = std::atoi(day);
-    t.tm_hour = std::atoi(hour);
-    t.tm_isdst = -1;
-    const int64_t h = static_cast<int64_t>(mktime(&t));
+    lm::CalendarTime t;
+    t.year = std::atoi(year);
+    t.month = std::atoi(month);
+    t.day = std::atoi(day);
+    t.hour = std::atoi(hour);
+    const int64_t h = lm::EpochSecondsFromLocalSystemDst(t);
     if (h <= end && h + 3599 >= start) {
       names.push_back(name);
       ++count;

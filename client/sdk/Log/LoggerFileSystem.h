@@ -2,7 +2,9 @@
 // log text by time range, deletion of old files and the names of upload archives.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,15 +20,15 @@ public:
   LoggerFileSystem(const LoggerFileSystem&) = delete;
   LoggerFileSystem& operator=(const LoggerFileSystem&) = delete;
 
-  // Stores the game id and creates the upload-strategy folder.
+  // Stores the game id and creates the upload-strategy folder. Safe beside the writer thread.
   void SetGameId(uint32_t gameId);
-  uint32_t GetGameId() const { return m_uGameId; }
+  uint32_t GetGameId() const { return m_uGameId.load(); }
   void SetRootKind(int kind) { m_nRootKind = kind; }
   // The directory adapter's writable folder (root kind non-zero) or cache folder (0).
   std::string GetBaseDir() const;
   // Base folder + "Log" + game id + separator.
   std::string GetLogDir() const;
-  const std::string& GetStrategyDir() const { return m_strStrategyDir; }
+  std::string GetStrategyDir() const;
   // The log file name of the hour holding `seconds` (local time), folder text in front.
   std::string GetLogFileName(int64_t seconds, const std::string& folder) const;
   std::string GetCrashFileName(int64_t seconds) const;
@@ -79,10 +81,12 @@ private:
   uint32_t m_uCurrentHour = 0;
   LMFileDataStream m_logStream;
   int64_t m_llArchiveNumber = 0;
-  uint32_t m_uGameId = 0;
+  // Set by Startup while the writer and readers name files with them.
+  std::atomic<uint32_t> m_uGameId{0};
   LMFileDataStream m_crashStream;
+  mutable std::mutex m_strategyDirMutex;
   std::string m_strStrategyDir;
-  int m_nRootKind = 1;
+  std::atomic<int> m_nRootKind{1};
 };
 
 // Local wall-clock seconds of the start (minute 0) of the hour holding `seconds`.

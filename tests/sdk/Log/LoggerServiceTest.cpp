@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "sdk/Log/LoggerFixture.h"
@@ -103,7 +104,37 @@ TEST_F(LoggerFixture, TextIsCutAndOneTrailingLineFeedDropped) {
   EXPECT_EQ(texts[0], std::string(3071, 'x'));
   EXPECT_EQ(texts[1], "ends with feed");
   EXPECT_EQ(lines[1].substr(lines[1].size() - 16), "|ends with feed\n");
-  EXPECT_EQ(texts[2], "two feeds\n");
+  EXPECT_EQ(texts[2], "two feeds\\n");
+}
+
+// Text from outside (a server answer) with line breaks and other control characters cannot
+// forge a record: it stays on its own line, the characters written as escapes.
+TEST_F(LoggerFixture, ControlCharactersInTheTextAreEscaped) {
+  struct Case {
+    std::string text;
+    const char* written;
+  };
+  const Case kCases[] = {
+      {"answer\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged", "answer\\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged"},
+      {"a\rb\tc", "a\\rb\\tc"},
+      {std::string("bell\x07 esc\x1b del\x7f", 15), "bell\\x07 esc\\x1b del\\x7f"},
+      {"plain \\n and UTF-8 \xc3\xa9", "plain \\n and UTF-8 \xc3\xa9"},  // unchanged
+  };
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  for (const auto& c : kCases) {
+    listener.clear();
+    logger->Log(1, "f.cpp", 1, "T", "%s", c.text.c_str());
+    const auto lines = listener.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(listener.texts()[0], c.written);
+    const std::string& line = lines[0];
+    EXPECT_EQ(line.substr(line.size() - std::strlen(c.written) - 1), std::string(c.written) + "\n");
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  }
+  logger->FlushLog();
+  const std::string file = lmtest::ReadFile(logDir() + "7_2026-01-01_00.log");
+  EXPECT_EQ(file.find("\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged"), std::string::npos);
+  EXPECT_NE(file.find("|T|answer\\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged\n"), std::string::npos);
 }
 
 TEST_F(LoggerFixture, LevelFiveShowsOff) {

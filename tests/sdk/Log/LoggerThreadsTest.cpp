@@ -2,8 +2,12 @@
 // their order; the main thread keeps waking the writer meanwhile.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -87,6 +91,89 @@ TEST_F(LoggerFixture, OnlyTheMainThreadStartsOrWakesTheWriter) {
   const std::string log = lmtest::ReadFile(path);
   EXPECT_NE(log.find("worker record 49"), std::string::npos);
   EXPECT_NE(log.find("main record"), std::string::npos);
+}
+
+// Aborts the program when the guarded section outlives its time: a hung flush never returns,
+// and the test must fail rather than wait for the run's time-out.
+class HangGuard {
+public:
+  explicit HangGuard(int seconds)
+      : m_thread([this, seconds] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
+            std::fprintf(stderr, "logger hung: a flush, stop or start never returned\n");
+            std::abort();
+          }
+        }) {}
+  ~HangGuard() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_finished = true;
+    }
+    m_done.notify_all();
+    m_thread.join();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  bool m_finished = false;
+  std::thread m_thread;
+};
+
+// Flushes from two workers, and stop, start, background and foreground on the main thread,
+// while four workers log: nothing hangs, and no record is written twice or out of order.
+TEST_F(LoggerFixture, FlushStopStartAndBackgroundWhileWorkersLog) {
+  constexpr int kThreads = 4;
+  constexpr int kRecords = 1500;
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  HangGuard guard(30);
+  std::atomic<bool> logging{true};
+  std::vector<std::thread> flushers;
+  for (int f = 0; f < 2; ++f) {
+    flushers.emplace_back([&] {
+      while (logging.load()) {
+        logger->FlushLog();
+        std::this_thread::yield();
+      }
+    });
+  }
+  {
+    lmtest::LoggingThreads writers(logger.get(), kThreads, kRecords);
+    for (int round = 0; round < 400 || writers.running(); ++round) {
+      switch (round % 5) {
+        case 0: logger->Stop(); break;
+        case 1: EXPECT_TRUE(logger->Startup(10240, 7, false)); break;
+        case 2: logger->EnterBackground(); break;
+        case 3: logger->EnterForeground(); break;
+        default: logger->FlushLog(); break;
+      }
+      NOVA::LMRunLoop::GetInstance()->RunTimers();
+    }
+    writers.join();
+  }
+  logging = false;
+  for (auto& th : flushers) th.join();
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  logger->Log(1, "m.cpp", 1, "GAME", "last record");
+  logger->FlushLog();
+
+  std::istringstream in(lmtest::ReadFile(logDir() + "7_2026-01-01_00.log"));
+  std::vector<int> last(kThreads, -1);
+  bool sawLast = false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("last record") != std::string::npos) sawLast = true;
+    const size_t at = line.find("|GAME|thread ");
+    int t = -1, i = -1;
+    if (at == std::string::npos || std::sscanf(line.c_str() + at + 6, "thread %d record %d", &t, &i) != 2)
+      continue;
+    ASSERT_GE(t, 0);
+    ASSERT_LT(t, kThreads);
+    ASSERT_GT(i, last[t]) << "thread " << t << " record written twice or out of order";
+    last[t] = i;
+  }
+  EXPECT_TRUE(sawLast);
 }
 
 }  // namespace
