@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 #include "engine/ui/UIFixture.h"
 
 using namespace cocos2d;
@@ -95,6 +97,56 @@ TEST_F(WidgetInputTest, TouchKindsOfInjectedSequences) {
     EXPECT_EQ(m_log->events, want) << c.name;
     m_group->removeWidget(w);
     moveTo(700, 500);  // leave nothing hovered
+  }
+}
+
+TEST_F(WidgetInputTest, ACancelledTouchReportsTheCancelKind) {
+  Widget* w = make<Widget>("w", 0, 0, 100, 100);
+  m_group->addWidget(w);
+  step();
+  press(50, 50);
+  CCTouch touch;
+  touch.setTouchInfo(0, 50, 50);
+  director()->getTouchDispatcher()->touchCancelled(&touch);
+  release(50, 50);  // the press was given up: no end
+  EXPECT_EQ(m_log->events, (std::vector<std::string>{"w:0", "w:5"}));
+}
+
+TEST_F(WidgetInputTest, ChildrenOnlyAndIgnoredWidgetsLetTheTouchThrough) {
+  Widget* below = make<Widget>("below", 0, 0, 400, 400);
+  Layout* frame = make<Layout>("frame", 0, 0, 300, 300);
+  frame->setTouchChildrenOnly(true);
+  Widget* child = make<Widget>("child", 10, 10, 50, 50);
+  frame->addChild(child);
+  Widget* ignored = make<Widget>("ignored", 310, 310, 80, 80);
+  ignored->setIgnoreInput(true);
+  Widget* underIgnored = make<Widget>("underIgnored", 5, 5, 50, 50);  // at (315, 315)
+  ignored->addChild(underIgnored);
+  m_group->addWidget(below);
+  m_group->addWidget(frame);
+  m_group->addWidget(ignored);
+  step();
+  struct Case {
+    CCPoint at;
+    const char* reached;
+    bool hovers;  // the flag for children only concerns presses; ignored input covers hovering too
+  };
+  const Case kCases[] = {
+      {ccp(20, 20), "child", true},     // the frame's child still takes it
+      {ccp(150, 150), "below", false},  // the frame itself does not
+      {ccp(320, 320), "below", true},   // an ignored widget and all it holds are passed over
+      {ccp(380, 380), "below", true},
+  };
+  for (const auto& c : kCases) {
+    m_log->events.clear();
+    click(c.at.x, c.at.y);
+    EXPECT_EQ(m_log->events, (std::vector<std::string>{std::string(c.reached) + ":0", std::string(c.reached) + ":2"}))
+        << c.at.x << "," << c.at.y;
+    if (!c.hovers) continue;
+    m_log->events.clear();
+    moveTo(c.at.x, c.at.y);
+    EXPECT_EQ(m_log->events, (std::vector<std::string>{std::string(c.reached) + ":6"})) << c.at.x << "," << c.at.y;
+    moveTo(700, 500);
   }
 }
 
