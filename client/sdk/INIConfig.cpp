@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "sdk/FileReplace.h"
 #include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
 
@@ -209,15 +210,12 @@ std::string INIConfig::ToText() const {
   return text;
 }
 
-void INIConfig::Save(const std::string& path) const {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "Can't Open %%s file!%s\n", path.c_str());
-    return;
-  }
-  std::string text = ToText();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+bool INIConfig::Save(const std::string& path) const {
+  const std::string text = ToText();
+  if (ReplaceFileContents(path, text.data(), text.size(), FileAccess::kOwnerOnly) == FileReplaceResult::kOk)
+    return true;
+  std::fprintf(stderr, "Can't Open %%s file!%s\n", path.c_str());
+  return false;
 }
 
 }  // namespace NOVA

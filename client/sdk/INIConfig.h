@@ -54,9 +54,10 @@ public:
   void SetUIntValue(const std::string& section, const std::string& key, unsigned int value);
   void SetShortValue(const std::string& section, const std::string& key, int16_t value);
 
-  // Writes the content to the path, replacing the file: "[name]\n" per section, then
-  // "key\t= value\n" per entry.
-  void Save(const std::string& path) const;
+  // Writes the content to the path, replacing the file whole (the old file stays on any
+  // failure): "[name]\n" per section, then "key\t= value\n" per entry. The file is the
+  // user's alone: the SDK's INI files hold account state. False when it was not replaced.
+  bool Save(const std::string& path) const;
   // The text Save writes.
   std::string ToText() const;
 

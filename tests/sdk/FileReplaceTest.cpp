@@ -1,5 +1,7 @@
 // Whole-file replacement and the little-endian fields of the SDK's state files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -37,6 +39,34 @@ TEST(FileReplace, ReplacesWholeOrLeavesTheOldFile) {
   ASSERT_EQ(0, ::mkdir(dir.file("folder").c_str(), 0755));
   EXPECT_EQ(FileReplaceResult::kRenameFailed, NOVA::ReplaceFileContents(dir.file("folder"), "x", 1));
   EXPECT_FALSE(lmtest::Exists(dir.file("folder.tmp")));
+}
+
+// kOwnerOnly files are the user's alone whatever the umask; others follow the umask. A link
+// planted at the temporary name is replaced, never written through.
+TEST(FileReplace, AccessOfTheNewFile) {
+  lmtest::TempDir dir;
+  const mode_t oldMask = ::umask(022);
+  struct Case {
+    NOVA::FileAccess access;
+    mode_t mode;
+  };
+  const Case kCases[] = {{NOVA::FileAccess::kOwnerOnly, 0600}, {NOVA::FileAccess::kDefault, 0644}};
+  for (const auto& c : kCases) {
+    const std::string target = dir.write("a.dat", "old");
+    ASSERT_EQ(0, ::chmod(target.c_str(), 0666));
+    EXPECT_EQ(FileReplaceResult::kOk, NOVA::ReplaceFileContents(target, "new", 3, c.access));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(target.c_str(), &st));
+    EXPECT_EQ(c.mode, st.st_mode & 0777);
+  }
+  ::umask(oldMask);
+
+  const std::string victim = dir.write("victim", "keep");
+  const std::string target = dir.file("b.dat");
+  ASSERT_EQ(0, ::symlink(victim.c_str(), (target + ".tmp").c_str()));
+  EXPECT_EQ(FileReplaceResult::kOk, NOVA::ReplaceFileContents(target, "mine", 4));
+  EXPECT_EQ("keep", Read(victim));
+  EXPECT_EQ("mine", Read(target));
 }
 
 TEST(LittleEndian, PutAndGetAgree) {

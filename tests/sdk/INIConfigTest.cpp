@@ -1,5 +1,6 @@
 // The SDK INI reader: the dialect's edge cases, the setters and the written form.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -202,8 +203,33 @@ TEST(INIConfig, SaveToAnUnwritablePathReportsIt) {
   ini.SetString("S", "k", "v");
   const std::string path = dir.file("no/such/folder/x.ini");
   ::testing::internal::CaptureStderr();
-  ini.Save(path);
+  EXPECT_FALSE(ini.Save(path));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Can't Open %s file!" + path + "\n");
+}
+
+// The saved file replaces the old one whole, only when complete, and only its owner may read
+// it (it holds account state).
+TEST(INIConfig, SaveReplacesWholeAndIsTheOwnersAlone) {
+  lmtest::TempDir dir;
+  const std::string path = dir.write("a.ini", std::string(4096, '#'));
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  const mode_t oldMask = ::umask(022);
+  NOVA::INIConfig ini;
+  ini.SetString("S", "k", "v");
+  EXPECT_TRUE(ini.Save(path));
+  ::umask(oldMask);
+  EXPECT_EQ(dir.read("a.ini"), "[S]\nk\t= v\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(lmtest::Exists(path + ".tmp"));
+
+  // A folder in the file's place cannot be replaced: reported, and nothing is left behind.
+  ASSERT_EQ(::mkdir(dir.file("d.ini").c_str(), 0755), 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(ini.Save(dir.file("d.ini")));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(lmtest::Exists(dir.file("d.ini.tmp")));
 }
 
 TEST(INIConfig, SharedInstance) {

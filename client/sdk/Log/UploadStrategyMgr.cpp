@@ -3,6 +3,7 @@
 #include "sdk/Log/UploadStrategyMgr.h"
 
 #include "sdk/DirUtil.h"
+#include "sdk/FileReplace.h"
 #include "sdk/LittleEndian.h"
 #include "sdk/Log/HistoryUpStrategy.h"
 #include "sdk/Log/KeyStringUpStrategy.h"
@@ -33,6 +34,24 @@ struct BothLocks {
   InsideGuard inside;
   LMAutoLock m_match;
   LMAutoLock m_write;
+};
+
+// A strategy's saved state gathered in memory, so the file can be replaced whole.
+class StringStream : public LMDataStream {
+public:
+  uint32_t Read(void*, uint32_t) override { return 0; }
+  uint32_t Write(const void* data, uint32_t count) override {
+    if (data) m_bytes.append(static_cast<const char*>(data), count);
+    return data ? count : 0;
+  }
+  bool Seek(uint32_t) override { return false; }
+  uint32_t Tell() override { return static_cast<uint32_t>(m_bytes.size()); }
+  uint32_t GetSize() override { return static_cast<uint32_t>(m_bytes.size()); }
+  bool IsEnd() override { return true; }
+  const std::string& bytes() const { return m_bytes; }
+
+private:
+  std::string m_bytes;
 };
 
 }  // namespace
@@ -122,15 +141,17 @@ void UploadStrategyMgr::SaveStrategy(BaseUploadStrategy* strategy) {
   if (!strategy || strategy->GetSource() != kSourceServer) return;
   InsideGuard inside;
   LMAutoLock lock(m_pWriteLock.get());
-  LMFileDataStream file;
-  const std::string path = GetStrategyFilePath(strategy->GetUin());
-  if (!file.Open(path.c_str(), LMFileDataStream::kWrite | LMFileDataStream::kCreate | LMFileDataStream::kRead))
-    return;
+  StringStream state;
   std::string type;
   PutLe(type, static_cast<uint32_t>(strategy->GetType()), 4);
-  file.Write(type.data(), 4);
-  strategy->Save(file);
-  file.Close();
+  state.Write(type.data(), 4);
+  strategy->Save(state);
+  // Replaced whole, so a crash mid-write leaves the previous state; the file is named by the
+  // account and holds its number, so it is the user's alone.
+  const std::string path = GetStrategyFilePath(strategy->GetUin());
+  if (ReplaceFileContents(path, state.bytes().data(), state.bytes().size(), FileAccess::kOwnerOnly) !=
+      FileReplaceResult::kOk)
+    NOVA_LOG(LOG_ERROR, kTag, "SaveStrategy cannot write %s", path.c_str());
 }
 
 bool UploadStrategyMgr::LoadStrategy(int, uint32_t uin) {

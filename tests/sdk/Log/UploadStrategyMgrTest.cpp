@@ -1,9 +1,10 @@
 // Upload strategy manager: replacing and draining by type, source priority, the state file of
 // a server strategy and its resumption at login, configured strategies.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "sdk/LittleEndian.h"
@@ -92,8 +93,20 @@ TEST_F(UploadFixture, StateFileNameAndContents) {
   EXPECT_EQ(mgr->GetStrategyFilePath(12345), strategyDir() + "UpStrategy_12345.dat");
   auto order = ServerRecord(2, 1000, kFuture);
   order.uMaxFileSize = 777;
+  // A longer older state is replaced whole, by a file only the user may read.
+  const std::string path = mgr->GetStrategyFilePath(0);
+  {
+    std::FILE* old = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(old, nullptr);
+    std::fputs(std::string(100, 'x').c_str(), old);
+    std::fclose(old);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  }
   mgr->AddSvrStrategy(order);
-  const std::string bytes = ReadFile(mgr->GetStrategyFilePath(0));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const std::string bytes = ReadFile(path);
   ASSERT_EQ(bytes.size(), 4u + 37u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\0\0\0", 4));
   EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0'));              // uin
