@@ -2,6 +2,8 @@
 // and presses on child buttons that turn into scrolling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,55 @@ TEST_F(ScrollViewTest, TimedScrollingLandsExactlyAndTheWheelStepsAFixedDistance)
   EXPECT_FLOAT_EQ(innerY(v), 0);
   v->scroll(-300);  // towards the top
   EXPECT_FLOAT_EQ(innerY(v), -300);
+}
+
+TEST_F(ScrollViewTest, HorizontalScrollsGoByTheLeftAndRightEdges) {
+  ScrollView* v = view(false);
+  v->setDirection(SCROLLVIEW_DIR_HORIZONTAL);
+  v->setInnerContainerSize(CCSize(1000, 200));
+  auto innerX = [v] { return v->getInnerContainer()->getPositionX(); };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    float x;  // the content's left edge afterwards; the left shows first
+  };
+  const Case kCases[] = {
+      {"shown first", [] {}, 0},
+      {"jump to the right", [v] { v->jumpToRight(); }, -800},
+      {"jump to the left", [v] { v->jumpToLeft(); }, 0},
+      {"jump to 25 percent", [v] { v->jumpToPercentHorizontal(25); }, -200},
+      {"scroll on by 100", [v] { v->scroll(100); }, -300},
+      {"scroll back past the edge", [v] { v->scroll(-1000); }, 0},
+      {"timed scroll to the right", [&] { v->scrollToRight(0.3f, false); director()->mainLoop(0.3f); }, -800},
+      {"timed scroll to the left", [&] { v->scrollToLeft(0.3f, true); director()->mainLoop(0.3f); }, 0},
+      {"timed scroll to 75 percent", [&] { v->scrollToPercentHorizontal(75, 0.2f, false); director()->mainLoop(0.2f); },
+       -600},
+  };
+  for (const auto& c : kCases) {
+    c.act();
+    EXPECT_FLOAT_EQ(innerX(), c.x) << c.what;
+    EXPECT_FLOAT_EQ(innerY(v), 0) << c.what;
+  }
+}
+
+TEST_F(ScrollViewTest, AnAttenuatedScrollEasesOutAndInertiaCanBeTurnedOff) {
+  ScrollView* v = view(false);
+  v->scrollToPercentVertical(50, 0.5f, true);
+  director()->mainLoop(0.25f);
+  // Sine ease-out: past the straight line's halfway mark at half the time.
+  EXPECT_NEAR(innerY(v), -800 + 400 * std::sin(0.25 * 3.14159265), 0.01);
+  director()->mainLoop(0.25f);
+  EXPECT_FLOAT_EQ(innerY(v), -400);
+  v->setInertiaScrollEnabled(false);
+  press(150, 150);
+  for (int i = 1; i <= 3; ++i) {
+    step();
+    moveTo(150, 150 + 10 * i);
+  }
+  release(150, 180);
+  EXPECT_FLOAT_EQ(innerY(v), -370);
+  step(30);
+  EXPECT_FLOAT_EQ(innerY(v), -370) << "no fling without inertia";
 }
 
 TEST_F(ScrollViewTest, ADragStartedOnAChildButtonCancelsItsPressAndScrolls) {
