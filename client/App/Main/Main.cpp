@@ -3,6 +3,11 @@
 //   landlord [--frames N] [--program-dir DIR] [launcher keys: Channel=... ID=... LAUNCHPARA=...]
 // --frames N ends the run after N frames (headless runs); without it the client runs until it
 // is asked to quit (window closed, SIGINT or SIGTERM).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,30 +52,74 @@ bool ParseFrames(const char* text, unsigned int* frames) {
   return true;
 }
 
+const char kUsage[] =
+    "usage: landlord [options] [launcher keys: Channel=... ID=... LAUNCHPARA=...]\n"
+    "  --frames N          end the run after N frames (N from 1)\n"
+    "  --program-dir DIR   keep the program's files (settings, logs) in DIR\n"
+    "  --version           print the version and exit\n"
+    "  --help              print this help and exit\n";
+
+// Why the program folder cannot take the program's files (empty when it can): the settings and
+// logs are written nowhere else, so a client that cannot write there must not run silently.
+std::string ProgramDirProblem(const std::string& dir) {
+  if (dir.empty()) return "the program folder cannot be found";
+  // Without its trailing '/', so that a file in the folder's place reads as one.
+  const std::string path = dir.size() > 1 && dir.back() == '/' ? dir.substr(0, dir.size() - 1) : dir;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "the program folder " + dir + " cannot be used: " + std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return "the program folder " + dir + " is not a folder";
+  // A real write, not access(): it also sees read-only mounts and a full disk's refusals.
+  std::string probe = dir + ".landlord-write-XXXXXX";
+  const int fd = ::mkstemp(&probe[0]);
+  if (fd < 0) return "cannot write in the program folder " + dir + ": " + std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   unsigned int frames = 0;
-  // The launcher's keys travel in the remaining arguments, as one command line.
+  // The launcher's keys travel in the remaining arguments, as one command line; anything
+  // starting with '-' is an option of the client's own.
   std::string commandLine = argc > 0 ? argv[0] : "landlord";
   for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT);
       return 0;
     }
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      if (!ParseFrames(argv[++i], &frames)) {
-        std::fprintf(stderr, "landlord: --frames needs a count of frames from 1\n");
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--frames") == 0) {
+      if (!hasValue || !ParseFrames(argv[++i], &frames)) {
+        std::fprintf(stderr, "landlord: --frames needs a count of frames from 1\n%s", kUsage);
         return 2;
       }
       continue;
     }
-    if (std::strcmp(argv[i], "--program-dir") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--program-dir") == 0) {
+      if (!hasValue || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "landlord: --program-dir needs a folder\n%s", kUsage);
+        return 2;
+      }
       lm::SetProgramDir(argv[++i]);
       continue;
     }
+    if (argv[i][0] == '-') {
+      std::fprintf(stderr, "landlord: unknown option %s\n%s", argv[i], kUsage);
+      return 2;
+    }
     commandLine += " ";
     commandLine += argv[i];
+  }
+  const std::string problem = ProgramDirProblem(lm::ProgramDir());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "landlord: %s\n", problem.c_str());
+    return 1;
   }
 
   // The layers' process-wide objects, made in order before anything uses them and stopped in

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The client's start-up refusals: bad options exit 2 with the usage on standard error, --help
+# prints the options, and a program folder that cannot take the program's files is named on
+# standard error with exit 1 before anything runs.
+#   startup_errors.sh LANDLORD_BINARY
+set -uo pipefail
+binary=$1
+dir=$(mktemp -d)
+trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+failed=0
+
+# expect CODE STDERR_TEXT ARGS...: the exit code, and a text standard error must hold ("" for
+# an empty standard error).
+expect() {
+  local code=$1 text=$2
+  shift 2
+  local out err rc
+  out=$(timeout 60 "$binary" "$@" 2>"$dir/err")
+  rc=$?
+  err=$(cat "$dir/err")
+  if [ "$rc" != "$code" ]; then
+    echo "landlord $*: exit $rc, expected $code; stderr: $err" >&2
+    failed=1
+  elif [ -z "$text" ] && [ -n "$err" ]; then
+    echo "landlord $*: unexpected stderr: $err" >&2
+    failed=1
+  elif [ -n "$text" ] && ! grep -qF -- "$text" <<<"$err"; then
+    echo "landlord $*: stderr lacks '$text': $err" >&2
+    failed=1
+  fi
+  printf '%s' "$out" >"$dir/out"
+}
+
+expect 0 "" --help
+grep -qF -- "--frames N" "$dir/out" && grep -qF -- "--program-dir DIR" "$dir/out" ||
+  { echo "--help does not list the options" >&2; failed=1; }
+expect 2 "--frames needs a count" --frames
+expect 2 "--frames needs a count" --frames Channel=7
+expect 2 "--frames needs a count" --frames 0
+expect 2 "--program-dir needs a folder" --frames 1 --program-dir
+expect 2 "unknown option --bogus" --bogus Channel=7
+expect 2 "unknown option -x" -x
+
+expect 1 "$dir/missing/" --frames 1 --program-dir "$dir/missing"
+touch "$dir/file"
+expect 1 "is not a folder" --frames 1 --program-dir "$dir/file"
+# A folder without write permission stops everyone but root.
+if [ "$(id -u)" != 0 ]; then
+  mkdir "$dir/readonly" && chmod 555 "$dir/readonly"
+  expect 1 "cannot write in the program folder" --frames 1 --program-dir "$dir/readonly"
+  [ -z "$(ls -A "$dir/readonly")" ] || { echo "files were left in the read-only folder" >&2; failed=1; }
+fi
+[ ! -e "$dir/missing" ] || { echo "the missing folder was made" >&2; failed=1; }
+
+exit $failed
