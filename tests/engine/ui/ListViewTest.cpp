@@ -40,7 +40,9 @@ TEST_F(ListViewTest, ItemsArePlacedByMarginAndGravity) {
     const char* name;
     SCROLLVIEW_DIR direction;
     ListViewGravity gravity;
-    std::vector<CCPoint> centres;
+    std::vector<CCPoint> centres;  // the items' positions: their centres unless anchored otherwise
+    CCPoint anchor = ccp(0.5f, 0.5f);
+    float scale = 1;
   };
   // Three 40 x 20 items, margin 5; vertical lists 100 x 200, horizontal ones 200 x 100.
   const Case kCases[] = {
@@ -59,13 +61,35 @@ TEST_F(ListViewTest, ItemsArePlacedByMarginAndGravity) {
        SCROLLVIEW_DIR_HORIZONTAL,
        LISTVIEW_GRAVITY_CENTER_VERTICAL,
        {ccp(20, 50), ccp(65, 50), ccp(110, 50)}},
+      {"vertical left, anchored at the corner",
+       SCROLLVIEW_DIR_VERTICAL,
+       LISTVIEW_GRAVITY_LEFT,
+       {ccp(0, 180), ccp(0, 155), ccp(0, 130)},
+       ccp(0, 0)},
+      {"horizontal top, anchored at the corner",
+       SCROLLVIEW_DIR_HORIZONTAL,
+       LISTVIEW_GRAVITY_TOP,
+       {ccp(0, 80), ccp(45, 80), ccp(90, 80)},
+       ccp(0, 0)},
+      // Scaled four times: 160 x 80 each, 250 points of content in a 200 point view.
+      {"vertical centre, scaled items",
+       SCROLLVIEW_DIR_VERTICAL,
+       LISTVIEW_GRAVITY_CENTER_HORIZONTAL,
+       {ccp(50, 210), ccp(50, 125), ccp(50, 40)},
+       ccp(0.5f, 0.5f),
+       4},
   };
   for (const auto& c : kCases) {
     const bool vertical = c.direction == SCROLLVIEW_DIR_VERTICAL;
     ListView* l = list(c.direction, vertical ? 100 : 200, vertical ? 200 : 100);
     l->setGravity(c.gravity);
     l->setItemsMargin(5);
-    for (int i = 0; i < 3; ++i) l->pushBackCustomItem(item("i", 40, 20));
+    for (int i = 0; i < 3; ++i) {
+      Widget* w = item("i", 40, 20);
+      w->setAnchorPoint(c.anchor);
+      w->setScale(c.scale);
+      l->pushBackCustomItem(w);
+    }
     m_group->addWidget(l);
     step();
     for (unsigned int i = 0; i < 3; ++i)
