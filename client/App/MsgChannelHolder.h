@@ -24,10 +24,12 @@ public:
   void parseCommandLine(const std::string& strCommandLine);
   // Connects to the launcher's socket. An absent socket (or nobody listening) returns at
   // once; a launcher that keeps its queue full is waited for at most the bound. The
-  // connection is kept open and never read or written.
+  // connection is kept open and never read or written. A socket that is not the user's own,
+  // or lies in a folder where others could put one in its place, is not connected to.
   bool openLauncherPipe();
 
-  // $XDG_RUNTIME_DIR (else /tmp) + "/" + kPipeName, unless set.
+  // $XDG_RUNTIME_DIR + "/" + kPipeName, else the per-user "/tmp/" + kPipeName + "-" + user id;
+  // or the path set.
   std::string getPipePath() const;
   void setPipePath(const std::string& path) { m_strPipePath = path; }
   void setWaitMs(uint64_t waitMs) { m_uWaitMs = waitMs; }

@@ -2,11 +2,13 @@
 // what reaches the facade and the data store, the masked log line and the launcher socket.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -198,6 +200,60 @@ TEST_F(LauncherHandOverTest, LauncherSocketAbsentPresentAndBusy) {
   waiting.setWaitMs(5000);
   EXPECT_TRUE(waiting.openLauncherPipe());
   launcher.join();
+  ::close(listener);
+}
+
+// Without a runtime folder the socket's name is the user's own, and a socket is connected to
+// only when no other user can have put it there.
+TEST_F(LauncherHandOverTest, LauncherSocketIsTheUsersOwn) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedRuntime = saved ? saved : "";
+  ::unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(CMsgChannelHolder().getPipePath(), "/tmp/vexelpipe-" + std::to_string(::geteuid()));
+  ::setenv("XDG_RUNTIME_DIR", "relative", 1);
+  EXPECT_EQ(CMsgChannelHolder().getPipePath(), "/tmp/vexelpipe-" + std::to_string(::geteuid()));
+  ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  EXPECT_EQ(CMsgChannelHolder().getPipePath(), dir.path() + "/vexelpipe");
+  if (saved) {
+    ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
+
+  struct Case {
+    mode_t folderMode;
+    bool connects;
+  };
+  const Case kCases[] = {
+      {0700, true},
+      {01777, true},  // sticky, as /tmp: others cannot replace the user's socket
+      {0777, false},  // anyone could have put the socket there
+      {0770, false},
+  };
+  const std::string folder = dir.file("run");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const std::string path = folder + "/vexelpipe";
+  const int listener = Listen(path, 4);
+  ASSERT_GE(listener, 0);
+  for (const auto& c : kCases) {
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    CMsgChannelHolder holder;
+    holder.setPipePath(path);
+    EXPECT_EQ(holder.openLauncherPipe(), c.connects) << std::oct << c.folderMode;
+  }
+  ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+  // A socket of another user (only root can make one to try).
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+    CMsgChannelHolder holder;
+    holder.setPipePath(path);
+    EXPECT_FALSE(holder.openLauncherPipe());
+  }
+  // Not a socket at all.
+  const std::string plain = dir.write("plain", "x");
+  CMsgChannelHolder holder;
+  holder.setPipePath(plain);
+  EXPECT_FALSE(holder.openLauncherPipe());
   ::close(listener);
 }
 
