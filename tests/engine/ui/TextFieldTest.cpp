@@ -55,6 +55,14 @@ TEST_F(TextFieldTest, TypingMixedTextAndDeletingThroughTheWindow) {
   EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_ATTACH_WITH_IME, TEXTFIELD_EVENT_INSERT_TEXT,
                                                  TEXTFIELD_EVENT_INSERT_TEXT, TEXTFIELD_EVENT_DELETE_BACKWARD,
                                                  TEXTFIELD_EVENT_INPUT_ENDED, TEXTFIELD_EVENT_DETACH_WITH_IME}));
+  // A typed line break ends the input as the enter key does, and is not kept.
+  m_textLog->events.clear();
+  click(150, 110);
+  view()->handleCharInput("\r");
+  EXPECT_FALSE(f->isAttached());
+  EXPECT_EQ(f->getStringValue(), "ab你");
+  EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_ATTACH_WITH_IME, TEXTFIELD_EVENT_INPUT_ENDED,
+                                                 TEXTFIELD_EVENT_DETACH_WITH_IME}));
 }
 
 TEST_F(TextFieldTest, MaxLengthCountsCharactersAndNeverCutsOne) {
@@ -71,6 +79,15 @@ TEST_F(TextFieldTest, MaxLengthCountsCharactersAndNeverCutsOne) {
     view()->handleCharInput(c.typed);
     EXPECT_EQ(f->getStringValue(), c.after) << c.typed;
   }
+  // Nothing fitted in the last case: no insert reported for it.
+  EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_ATTACH_WITH_IME, TEXTFIELD_EVENT_INSERT_TEXT,
+                                                 TEXTFIELD_EVENT_INSERT_TEXT}));
+  // Four-byte characters count as one each.
+  f->setText("");
+  f->setMaxLength(3);
+  view()->handleCharInput("a\xF0\x9F\x98\x80" "b\xF0\x9F\x98\x80");
+  EXPECT_EQ(f->getStringValue(), "a\xF0\x9F\x98\x80" "b");
+  f->setMaxLength(4);
   f->setText("一二三四五六");
   EXPECT_EQ(f->getStringValue(), "一二三四");
   f->setMaxLengthEnabled(false);
