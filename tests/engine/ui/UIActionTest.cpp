@@ -133,4 +133,42 @@ TEST_F(UIActionTest, ATimelineBuiltInCode) {
   EXPECT_FLOAT_EQ(w->getScaleX(), 0.f);
 }
 
+TEST_F(UIActionTest, EasingCodesShapeTheWayToAKeyFrame) {
+  struct Case {
+    int code;
+    float progress;  // at a quarter of the way in time
+  };
+  const Case kCases[] = {
+      {0, 0.25f},    {1, 1 - std::cos(0.125f * 3.14159265f)}, {2, std::sin(0.125f * 3.14159265f)},
+      {3, 0.14645f}, {4, 0.0625f},                            {5, 0.4375f},
+      {6, 0.125f},   {99, 0.25f},  // unknown codes move evenly
+  };
+  for (const auto& c : kCases) {
+    const std::string name = "ease" + std::to_string(c.code);
+    Widget* w = make<Widget>(name.c_str(), 0, 0, 10, 10);
+    m_group->addWidget(w);
+    ActionNode* node = ActionNode::create();
+    node->setObject(w);
+    ActionMoveFrame* from = ActionMoveFrame::create();
+    from->setFrameIndex(0);
+    from->setPosition(ccp(0, 0));
+    ActionMoveFrame* to = ActionMoveFrame::create();
+    to->setFrameIndex(4);
+    to->setPosition(ccp(100, 0));
+    to->setEasingType(c.code);  // the later frame's easing shapes the way to it
+    node->getFrameList(kKeyframeMove)->addObject(from);
+    node->getFrameList(kKeyframeMove)->addObject(to);
+    ActionObject* action = ActionObject::create();
+    action->setName(name.c_str());
+    action->setUnitTime(0.25f);
+    action->addActionNode(node);
+    ActionManager::shareManager()->addActionObject("code", action);
+    ActionManager::shareManager()->playActionByName("code", name.c_str());
+    director()->mainLoop(0.25f);
+    EXPECT_NEAR(w->getPositionX(), 100 * c.progress, 0.01f) << "easing " << c.code;
+    director()->mainLoop(0.75f);
+    EXPECT_EQ(w->getPositionX(), 100) << "easing " << c.code;
+  }
+}
+
 }  // namespace
