@@ -47,7 +47,7 @@ TEST(GameSvrTlv, TypesWithoutAMemberCodeNothing) {
   uint32_t used = 0;
   EXPECT_EQ(UnpackOf(rec, "0006" "0003" "aabbcc" "ff", &used), 0);
   EXPECT_EQ(used, 7u);
-  EXPECT_EQ(GameSvrTlvValue::kSelectorCount, 41u);  // this build's members, 10008 and 10049 sharing one
+  EXPECT_EQ(GameSvrTlvValue::kSelectorCount, 63u);  // this build's members, 10008 and 10049 sharing one
 }
 
 TEST(GameSvrTlv, UnionPacksByBuffer) {
@@ -402,6 +402,111 @@ TEST(GameSvrTlv, TableValues) {
     ASSERT_EQ(direct.pack(buf.data(), static_cast<uint32_t>(buf.size()), &used, version), 0);
     EXPECT_EQ(std::string(buf.data(), used), one) << version;
   }
+}
+
+TEST(GameSvrTlv, FixedScalarValues) {
+  int rc = -100;
+  GameSvrTlv10025 v25;
+  v25.bValue6 = 6;
+  v25.bValue8 = 8;
+  const std::string b25 = PackOf(v25, &rc);
+  ASSERT_EQ(b25.size(), 43u);
+  GameSvrTlv10025 cut;
+  uint32_t used = 0;
+  EXPECT_EQ(UnpackOf(cut, Hex(b25.substr(0, 42)), &used), -2);
+  EXPECT_EQ(used, 39u);  // the three single bytes are read, iValue9 is not
+  EXPECT_EQ(cut.bValue8, 8);
+
+  GameSvrTlv10039 v39;
+  v39.nValue6 = 0x0102;
+  v39.nValue7 = -2;
+  const std::string b39 = PackOf(v39, &rc);
+  ASSERT_EQ(b39.size(), 64u);
+  EXPECT_EQ(Hex(b39.substr(20, 4)), "0102" "fffe");
+
+  GameSvrTlvValue v;
+  for (int64_t type : {8, 10018, 10020, 10030, 20003}) {
+    std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+    ASSERT_EQ(v.construct(type), 0);
+    const int32_t value = type == 8 ? v.stTlv8.iValue : type == 10018 ? v.stTlv10018.iValue
+                        : type == 10020 ? v.stTlv10020.iValue : type == 10030 ? v.stTlv10030.iValue
+                        : v.stTlv20003.iValue;
+    EXPECT_EQ(value, type == 20003 ? -1 : 0) << type;
+  }
+
+  GameSvrTlv9 one;
+  EXPECT_EQ(UnpackOf(one, ""), -2);
+  char full = 0;
+  EXPECT_EQ(one.pack(&full, 0, &used, 1), -1);
+}
+
+TEST(GameSvrTlv, CountedArrayAndTextValues) {
+  int rc = -100;
+  GameSvrTlv10040 texts;
+  EXPECT_EQ(Hex(PackOf(texts, &rc)), "00000001" "00" "00000001" "00");
+  std::memset(texts.szText1, 'a', 127);
+  texts.szText1[127] = 'b';  // a text that fills its capacity is cut to 127 characters
+  const std::string cut = PackOf(texts, &rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(Hex(cut.substr(0, 4)), "00000080");
+  EXPECT_EQ(cut[4 + 127], '\0');
+  EXPECT_EQ(texts.szText1[127], '\0');
+
+  struct Case {
+    const char* what;
+    std::string hex;
+    int result;
+  };
+  const Case kTexts[] = {
+      {"length 129 with the bytes", "00000081" + Repeat("61", 129), -3},
+      {"length 129 without them", "00000081" "6161", -2},
+      {"length 0", "00000000", -4},
+      {"terminated", "00000003" "616200" "00000001" "00", 0},
+      {"NUL too early", "00000003" "610062", -5},
+      {"no NUL at the end", "00000003" "616263", -5},
+  };
+  for (const auto& c : kTexts) {
+    GameSvrTlv10040 t;
+    EXPECT_EQ(UnpackOf(t, c.hex), c.result) << c.what;
+  }
+
+  const Case kCounts[] = {
+      {"20002 length 0xffff", "00000000" "ffff", -7},
+      {"10037 of 11", "0000000b", -7},
+      {"10037 of 10", "0000000a" + Repeat("00000001", 10), 0},
+      {"10017 of 9", "0009", -7},
+      {"10041 of 32", "0020" + Repeat("00000001", 32), 0},
+  };
+  int (*const kRun[])(const std::string&) = {
+      [](const std::string& h) { GameSvrTlv20002 s; return UnpackOf(s, h); },
+      [](const std::string& h) { GameSvrTlv10037 s; return UnpackOf(s, h); },
+      [](const std::string& h) { GameSvrTlv10037 s; return UnpackOf(s, h); },
+      [](const std::string& h) { GameSvrTlv10017 s; return UnpackOf(s, h); },
+      [](const std::string& h) { GameSvrTlv10041 s; return UnpackOf(s, h); },
+  };
+  for (size_t i = 0; i < sizeof kCounts / sizeof kCounts[0]; ++i)
+    EXPECT_EQ(kRun[i](kCounts[i].hex), kCounts[i].result) << kCounts[i].what;
+
+  GameSvrTlv20006 both;
+  both.nText1Len = 65;
+  both.nText2Len = 1;
+  EXPECT_EQ(PackOf(both, &rc).size(), 16u);  // both lengths written, then refused
+  EXPECT_EQ(rc, -7);
+
+  GameSvrTlvValue v;
+  std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+  ASSERT_EQ(v.construct(20000), 0);
+  EXPECT_EQ(v.stTlv20000.nValue6, 256);
+  EXPECT_EQ(v.stTlv20000.nValue7, -1);
+  EXPECT_EQ(v.stTlv20000.nValueNum, 0);
+
+  GameSvrTlv10019 nested;
+  nested.nValue = 1;
+  nested.stTableMsg.nMsgLen = 2;
+  EXPECT_EQ(Hex(PackOf(nested, &rc)), "0001" "0002" "0000");
+  nested.stTableMsg.nMsgLen = 1025;
+  PackOf(nested, &rc);
+  EXPECT_EQ(rc, -7);
 }
 
 }  // namespace
