@@ -146,6 +146,81 @@ TEST_F(LayoutReaderTest, EveryEngineClassReadsBackWithItsProperties) {
   EXPECT_NE(w->getOffspringByName("inside"), nullptr);
 }
 
+TEST_F(LayoutReaderTest, CommonOptionsAndTheTextClassesReadBack) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "ui/num.png", 100, 20));
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "ui/digits.png", 64, 32));
+  m_dir.write("ui/digits.fnt",
+              "common lineHeight=36 base=29 scaleW=64 scaleH=32 pages=1\n"
+              "page id=0 file=\"digits.png\"\n"
+              "char id=48 x=0 y=0 width=20 height=30 xoffset=1 yoffset=3 xadvance=22 page=0 chnl=0\n"
+              "char id=49 x=22 y=0 width=12 height=30 xoffset=2 yoffset=3 xadvance=15 page=0 chnl=0\n");
+  lmtest::LayoutBuilder layout(400, 300);
+  auto& root = layout.root("Layout", "root").size(400, 300).anchor(0, 0);
+  root.child("Widget", "common")
+      .size(50, 60)
+      .anchor(0, 1)
+      .pos(10, 20)
+      .tag(5)
+      .actionTag(9)
+      .option("ZOrder", 3)
+      .option("scaleX", 2.0)
+      .option("scaleY", 0.5)
+      .option("rotation", 30.0)
+      .option("opacity", 128)
+      .option("colorR", 10)
+      .option("colorG", 20)
+      .option("colorB", 30);
+  root.child("Widget", "placed")
+      .size(10, 10)
+      .option("positionType", 1)
+      .option("positionPercentX", 0.5)
+      .option("positionPercentY", 0.25);
+  root.child("Widget", "wide").sizePercent(3, 0.5, 0).size(10, 40);
+  root.child("Widget", "tall").sizePercent(4, 0, 0.5).size(30, 10);
+  // Text widgets take their text's size when the layout says so.
+  root.child("LabelAtlas", "Atl")
+      .option("ignoreSize", true)
+      .picture("charMapFileData", "num.png")
+      .option("stringValue", "123")
+      .option("itemWidth", 10)
+      .option("itemHeight", 20)
+      .option("startCharMap", "0");
+  root.child("LabelBMFont", "Fnt").option("ignoreSize", true).picture("fileNameData", "digits.fnt").option("text", "10");
+  m_dir.write("ui/common.json", layout.json());
+
+  Widget* w = GUIReader::shareReader()->widgetFromJsonFile("ui/common.json");
+  ASSERT_NE(w, nullptr);
+  m_group->addWidget(w);
+  step();
+  Widget* common = w->getChildByName("common");
+  ASSERT_NE(common, nullptr);
+  EXPECT_TRUE(common->getSize().equals(CCSize(50, 60)));
+  EXPECT_EQ(common->getAnchorPoint(), ccp(0, 1));
+  EXPECT_EQ(common->getPosition(), ccp(10, 20));
+  EXPECT_EQ(common->getTag(), 5);
+  EXPECT_EQ(common->getActionTag(), 9);
+  EXPECT_EQ(common->getZOrder(), 3);
+  EXPECT_FLOAT_EQ(common->getScaleX(), 2);
+  EXPECT_FLOAT_EQ(common->getScaleY(), 0.5f);
+  EXPECT_FLOAT_EQ(common->getRotation(), 30);
+  EXPECT_EQ(common->getOpacity(), 128);
+  EXPECT_EQ(common->getColor().r, 10);
+  EXPECT_EQ(common->getColor().g, 20);
+  EXPECT_EQ(common->getColor().b, 30);
+  EXPECT_EQ(w->getChildByName("placed")->getPosition(), ccp(200, 75)) << "position percent of the parent";
+  EXPECT_TRUE(w->getChildByName("wide")->getSize().equals(CCSize(200, 40))) << "width percent";
+  EXPECT_TRUE(w->getChildByName("tall")->getSize().equals(CCSize(30, 150))) << "height percent";
+  LabelAtlas* atlas = dynamic_cast<LabelAtlas*>(w->getChildByName("Atl"));
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->getStringValue(), "123");
+  EXPECT_TRUE(atlas->getSize().equals(CCSize(30, 20)));
+  LabelBMFont* font = dynamic_cast<LabelBMFont*>(w->getChildByName("Fnt"));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->getStringValue(), "10");
+  EXPECT_EQ(font->getFntFile(), "ui/digits.fnt");
+  EXPECT_TRUE(font->getSize().equals(CCSize(37, 36))) << font->getSize().width << "x" << font->getSize().height;
+}
+
 TEST_F(LayoutReaderTest, ARegisteredProgramClassIsMadeByItsCreatorWithItsCustomProperties) {
   CustomReader* reader = new CustomReader();
   GUIReader::shareReader()->registerTypeAndCallBack("CustomPanel", &CustomPanel::createInstance, reader,
