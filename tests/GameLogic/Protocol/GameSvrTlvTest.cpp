@@ -47,7 +47,7 @@ TEST(GameSvrTlv, TypesWithoutAMemberCodeNothing) {
   uint32_t used = 0;
   EXPECT_EQ(UnpackOf(rec, "0006" "0003" "aabbcc" "ff", &used), 0);
   EXPECT_EQ(used, 7u);
-  EXPECT_EQ(GameSvrTlvValue::kSelectorCount, 63u);  // this build's members, 10008 and 10049 sharing one
+  EXPECT_EQ(GameSvrTlvValue::kSelectorCount, 64u);  // this build's members, 10008 and 10049 sharing one
 }
 
 TEST(GameSvrTlv, UnionPacksByBuffer) {
@@ -507,6 +507,43 @@ TEST(GameSvrTlv, CountedArrayAndTextValues) {
   nested.stTableMsg.nMsgLen = 1025;
   PackOf(nested, &rc);
   EXPECT_EQ(rc, -7);
+}
+
+TEST(GameSvrTlv, CompositeValue10026) {
+  GameSvrTlvValue v;
+  std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+  ASSERT_EQ(v.construct(10026), 0);
+  GameSvrTlv10026& c = v.stTlv10026;
+  for (const auto& e : c.astEntry) EXPECT_EQ(e.nValue1, -1);
+  EXPECT_EQ(c.stHead.astItem[31].llValue4, 0);
+  int rc = -100;
+  EXPECT_EQ(PackOf(c, &rc).size(), 31u);
+
+  c.stHead.nItemNum = 32;
+  c.stHead.nPairNum = 8;
+  c.nEntryNum = 8;
+  EXPECT_EQ(PackOf(c, &rc).size(), 1135u);
+  EXPECT_EQ(rc, 0);
+  for (uint32_t version : {0u, 2u}) {
+    std::vector<char> buf(1135);
+    uint32_t used = 0;
+    EXPECT_EQ(c.pack(buf.data(), 1135, &used, version), 0);
+    EXPECT_EQ(used, 1135u);
+  }
+  c.stHead.nPairNum = 9;
+  EXPECT_EQ(PackOf(c, &rc).size(), 18u + 32u * 28u + 1u + 2u);
+  EXPECT_EQ(rc, -7);
+  c.stHead.nPairNum = 8;
+  c.nEntryNum = 9;
+  EXPECT_EQ(PackOf(c, &rc).size(), 29u + 32u * 28u + 8u * 8u + 2u);
+  EXPECT_EQ(rc, -7);
+
+  // Three entries read overwrite only the first three slots.
+  GameSvrTlv10026 back;
+  const std::string hex = Repeat("00", 29) + "0003" + Repeat("0001" + Repeat("00", 16), 3);
+  ASSERT_EQ(UnpackOf(back, hex), 0);
+  EXPECT_EQ(back.astEntry[2].nValue1, 1);
+  EXPECT_EQ(back.astEntry[3].nValue1, -1);
 }
 
 }  // namespace
