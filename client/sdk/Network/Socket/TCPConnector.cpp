@@ -266,6 +266,14 @@ void CTCPConnector::Close() {
   m_nSendStart = m_nSendEnd = 0;
 }
 
+void CTCPConnector::AttachConnectedSocket(int fd) {
+  Close();
+  ResetOffsets();
+  m_nSocket = fd;
+  m_nState = fd >= 0 ? TCP_STATE_CONNECTED : TCP_STATE_IDLE;
+  if (fd >= 0) SocketUtil::SetNonBlocking(fd);
+}
+
 int CTCPConnector::CloseAndForgetHost() {
   Close();
   CDNSCache* cache = CDNSCache::PeekInstance();

@@ -62,6 +62,10 @@ public:
   // Close, then the host is forgotten by the name cache so the next connect resolves afresh.
   int CloseAndForgetHost();
 
+  // Takes a socket that is connected already (one end of a socket pair, for the stream tests
+  // and the fuzzer); the connector owns it from here.
+  void AttachConnectedSocket(int fd);
+
   std::string GetServerURL() const { return m_strServerURL; }
   uint16_t GetServerPort() const { return m_ushServerPort; }
   int GetSocket() const { return m_nSocket; }
