@@ -23,8 +23,10 @@ constexpr uint32_t kCommandBuffer = 1040;  // the facade's buffer
 // The types whose bodies are built so far, by direction.
 const std::set<int64_t> kReceived = {0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11,  12,  13,   14,  15,  16,
                                     17, 18, 19, 20, 23, 24, 25, 27, 28, 29, 30,  32,  33,   34,  35,  36,
-                                    37, 38, 42, 43, 44, 45, 46, 47, 48, 64, 101, 102, 103, 1001, 1002};
-const std::set<int64_t> kSent = {0, 2, 4, 6, 8, 9, 11, 14, 20, 21, 22, 26, 39, 40, 41, 42, 45, 46, 47, 48, 58, 64, 404, 1002};
+                                    37, 38, 42, 43, 44, 45, 46, 47, 48, 49, 50,  51,  52,   53,  54,  55,
+                                    56, 57, 59, 64, 66, 67, 70, 101, 102, 103, 1001, 1002};
+const std::set<int64_t> kSent = {0,  2,  4,  6,  8,  9,  11, 14, 20, 21, 22, 26, 39, 40, 41, 42, 45,
+                                 46, 47, 48, 51, 53, 56, 57, 58, 59, 64, 66, 70, 404, 1002};
 
 std::string PackCmd(TableCmd& cmd, uint32_t room, int* rc) {
   std::vector<char> buf(room == 0 ? 1 : room);
