@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzScratch.h"
 #include "FuzzTarget.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LoggerFileSystem.h"
@@ -28,9 +29,9 @@ int64_t NineOClock() {
 
 const std::string& ScratchDir() {
   static const std::string dir = [] {
-    char pattern[] = "/tmp/lm_fuzz_log_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made ? made : "/tmp");
+    const std::string d = lmfuzz::ScratchDir() + "/log";
+    ::mkdir(d.c_str(), 0700);
+    return d;
   }();
   return dir;
 }

@@ -1,12 +1,11 @@
 // Fuzz target: a binary record table file of any bytes loads or is refused, and every look-up
 // on a loaded table stays inside its data.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Base/ResTable/RecordTable.h"
 
@@ -15,10 +14,7 @@ namespace {
 // One file per process, rewritten for every input.
 const std::string& tablePath() {
   static const std::string path = [] {
-    char name[] = "/tmp/lm-fuzz-record-table-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
+    return lmfuzz::ScratchDir() + "/record-table.bin";
   }();
   return path;
 }

@@ -1,9 +1,12 @@
 // Fuzz target: the readers of the SDK's XML configuration take any file bytes. The first
 // byte picks the file index (the combined file reads every section); the rest is the file.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "FuzzTarget.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -16,9 +19,8 @@ const char* const kFileNames[5] = {"LookoutEyeConfig.xml", "LogStrategyConfig.xm
 
 const std::string& Folder() {
   static const std::string dir = [] {
-    char tmpl[] = "/tmp/lmfuzz-sdkxml-XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    std::string d = made ? std::string(made) + "/" : std::string("/tmp/");
+    const std::string d = lmfuzz::ScratchDir() + "/sdkxml/";
+    ::mkdir(d.c_str(), 0700);
     lm::SetProgramDir(d);
     return d;
   }();

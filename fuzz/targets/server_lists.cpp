@@ -1,9 +1,12 @@
 // Fuzz target: the SDK's server-list and update-information readers take any file bytes.
 // The first byte picks the reader; the rest is the file.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "FuzzTarget.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -16,9 +19,8 @@ namespace {
 
 const std::string& Folder() {
   static const std::string dir = [] {
-    char tmpl[] = "/tmp/lmfuzz-lists-XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    std::string d = made ? std::string(made) + "/" : std::string("/tmp/");
+    const std::string d = lmfuzz::ScratchDir() + "/lists/";
+    ::mkdir(d.c_str(), 0700);
     lm::SetProgramDir(d);
     return d;
   }();

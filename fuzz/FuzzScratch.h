@@ -1,0 +1,30 @@
+// One scratch folder per fuzz process for targets whose input must be a file: made under
+// $TMPDIR (else /tmp) on first use and removed with everything in it when the process exits,
+// so fuzz runs and corpus replays leave nothing behind.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace lmfuzz {
+
+inline const std::string& ScratchDir() {
+  // Held on the heap and never freed: the clean-up at exit runs after static destructors.
+  static const std::string* const dir = [] {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/lm-fuzz-XXXXXX";
+    const char* made = mkdtemp(pattern.data());
+    if (!made) abort();  // a target without its folder would write somewhere unknown
+    atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(ScratchDir(), ignored);
+    });
+    return new std::string(made);
+  }();
+  return *dir;
+}
+
+}  // namespace lmfuzz
