@@ -111,4 +111,57 @@ TEST(TableValueBody, DefaultsAndCommands) {
   EXPECT_EQ(rc, 0);
 }
 
+TEST(TableValueBody, ValueRecordsAndTexts) {
+  struct Case {
+    const char* what;
+    int (*run)(const std::string&, uint32_t*);
+    std::string hex;
+    int result;
+    uint32_t used;
+  };
+  const std::string head63 = Repeat("00000001", 3) + Repeat("0000000000000002", 3) + Repeat("00000003", 2) + "00000004";
+  const std::string head60 = "00000001" + Repeat("00000002", 3) + Repeat("0000000000000003", 3);
+  const Case kCases[] = {
+      {"type 63 with 4 entries", Read<TableMsgType63>, head63 + "00000004" + Repeat("00000009", 12), 0, 48 + 4 + 48},
+      {"type 63 with 5 entries", Read<TableMsgType63>, head63 + "00000005", -7, 52},
+      {"type 63 with -1 entries", Read<TableMsgType63>, head63 + "ffffffff", -6, 52},
+      {"type 65 without entries", Read<TableMsgType65>, Repeat("00000001", 3) + "00000000", 0, 16},
+      {"type 60 text of 257", Read<TableMsgType60>, head60 + "00000101" + Repeat("61", 257), -3, 44},
+      {"type 60 text of 0", Read<TableMsgType60>, head60 + "00000000", -4, 44},
+      {"type 60 NUL inside", Read<TableMsgType60>, head60 + "00000005" "6162006300", -5, 0},
+      {"type 60 empty text", Read<TableMsgType60>, head60 + "00000001" "00", 0, 45},
+      {"type 62", Read<TableMsgType62>, Repeat("00", 32), 0, 32},
+  };
+  for (const auto& c : kCases) {
+    uint32_t used = 0;
+    EXPECT_EQ(c.run(c.hex, &used), c.result) << c.what;
+    if (c.used != 0) {
+      EXPECT_EQ(used, c.used) << c.what;
+    }
+  }
+  TableMsgType63 refused;
+  ASSERT_EQ(UnpackOf(refused, head63 + "00000005"), -7);
+  EXPECT_EQ(refused.iValue, 4);  // the fields before the list were read
+  EXPECT_EQ(refused.stEntryList.iEntryNum, 5);
+
+  TableMsgType69 textFirst;
+  EXPECT_EQ(UnpackOf(textFirst, "00000000" "00000007" "00000008"), -4);
+  EXPECT_EQ(textFirst.iValue1, 0);
+  EXPECT_EQ(textFirst.iValue2, 0);
+
+  TableMsgCmd68 cmd;
+  cmd.iValue1 = 1;
+  cmd.iValue2 = -1;
+  int rc = -100;
+  const std::string bytes = PackOf(cmd, &rc);
+  EXPECT_EQ(Hex(bytes), "00000001" "ffffffff");
+  TableMsgType68 back;
+  ASSERT_EQ(UnpackOf(back, Hex(bytes)), 0);
+  EXPECT_EQ(back.iValue2, -1);
+  TableMsgCmd60 c60;
+  TableMsgCmd61 c61;
+  TableMsgCmd69 c69;
+  EXPECT_EQ(PackOf(c60, &rc).size() + PackOf(c61, &rc).size() + PackOf(c69, &rc).size(), 12u);
+}
+
 }  // namespace
