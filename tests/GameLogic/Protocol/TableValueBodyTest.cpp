@@ -24,16 +24,29 @@ int Read(const std::string& hex, uint32_t* used = nullptr) {
   return UnpackOf(s, hex, used);
 }
 
+// One unpack and its expected result and read position (0: position not checked).
+struct ReadCase {
+  const char* what;
+  int (*run)(const std::string&, uint32_t*);
+  std::string hex;
+  int result;
+  uint32_t used;
+};
+
+template <size_t N>
+void CheckReads(const ReadCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    uint32_t used = 0;
+    EXPECT_EQ(c.run(c.hex, &used), c.result) << c.what;
+    if (c.used != 0) {
+      EXPECT_EQ(used, c.used) << c.what;
+    }
+  }
+}
+
 TEST(TableValueBody, CountsAndTexts) {
-  struct Case {
-    const char* what;
-    int (*run)(const std::string&, uint32_t*);
-    std::string hex;
-    int result;
-    uint32_t used;
-  };
   const std::string eightTexts = "08" + Repeat("01" "61", 8);
-  const Case kCases[] = {
+  const ReadCase kCases[] = {
       {"short text of 54", Read<ShortText>, "36" + Repeat("61", 54), 0, 55},
       {"short text of 55", Read<ShortText>, "37" + Repeat("61", 55), -7, 1},
       {"short text length 0xff", Read<ShortText>, "ff", -7, 1},
@@ -52,13 +65,7 @@ TEST(TableValueBody, CountsAndTexts) {
       {"type 70 data of 1025", Read<TableMsgType70>, "00000000" "0401", -7, 6},
       {"entry text count 0", Read<ValueListEntry>, Repeat("00", 32) + "00000000", -4, 36},
   };
-  for (const auto& c : kCases) {
-    uint32_t used = 0;
-    EXPECT_EQ(c.run(c.hex, &used), c.result) << c.what;
-    if (c.used != 0) {
-      EXPECT_EQ(used, c.used) << c.what;
-    }
-  }
+  CheckReads(kCases);
   TableMsgType56 late;
   ASSERT_EQ(UnpackOf(late, "ffff" "00000007" "09"), -6);
   EXPECT_EQ(late.iValue, 7);  // the fields between count and bytes were read first
@@ -112,16 +119,9 @@ TEST(TableValueBody, DefaultsAndCommands) {
 }
 
 TEST(TableValueBody, ValueRecordsAndTexts) {
-  struct Case {
-    const char* what;
-    int (*run)(const std::string&, uint32_t*);
-    std::string hex;
-    int result;
-    uint32_t used;
-  };
   const std::string head63 = Repeat("00000001", 3) + Repeat("0000000000000002", 3) + Repeat("00000003", 2) + "00000004";
   const std::string head60 = "00000001" + Repeat("00000002", 3) + Repeat("0000000000000003", 3);
-  const Case kCases[] = {
+  const ReadCase kCases[] = {
       {"type 63 with 4 entries", Read<TableMsgType63>, head63 + "00000004" + Repeat("00000009", 12), 0, 48 + 4 + 48},
       {"type 63 with 5 entries", Read<TableMsgType63>, head63 + "00000005", -7, 52},
       {"type 63 with -1 entries", Read<TableMsgType63>, head63 + "ffffffff", -6, 52},
@@ -132,13 +132,7 @@ TEST(TableValueBody, ValueRecordsAndTexts) {
       {"type 60 empty text", Read<TableMsgType60>, head60 + "00000001" "00", 0, 45},
       {"type 62", Read<TableMsgType62>, Repeat("00", 32), 0, 32},
   };
-  for (const auto& c : kCases) {
-    uint32_t used = 0;
-    EXPECT_EQ(c.run(c.hex, &used), c.result) << c.what;
-    if (c.used != 0) {
-      EXPECT_EQ(used, c.used) << c.what;
-    }
-  }
+  CheckReads(kCases);
   TableMsgType63 refused;
   ASSERT_EQ(UnpackOf(refused, head63 + "00000005"), -7);
   EXPECT_EQ(refused.iValue, 4);  // the fields before the list were read
