@@ -46,6 +46,11 @@ TEST_F(LabelTest, FreeTypeLabelLinesSizesAndFittingLength) {
       {"break anywhere", "aa bb cc", CCSize(45, 0), true, {"aa b", "b cc"}, CCSize(45, 40), 80, -1},
       {"explicit line break", "ab\ncd", CCSizeZero, false, {"ab", "cd"}, CCSize(20, 40), 20, 4},
       {"fixed height", "abc", CCSize(100, 30), false, {"abc"}, CCSize(100, 30), 29.9f, 3},
+      {"a word after CJK moves down whole", "你abc", CCSize(40, 0), false, {"你", "abc"}, CCSize(40, 40), 25, 2},
+      {"a space at the edge starts no line", "abcd efgh", CCSize(40, 0), false, {"abcd", "efgh"}, CCSize(40, 40),
+       40, 5},
+      {"only ASCII is half width", "a\xC3\xA9", CCSizeZero, false, {"a\xC3\xA9"}, CCSize(30, 20), 100, -1},
+      {"a final line break adds an empty line", "ab\n", CCSizeZero, false, {"ab", ""}, CCSize(20, 40), 100, -1},
   };
   for (const auto& c : kCases) {
     CCLabelFreeType* label = CCLabelFreeType::createWithTTF(c.text, "fonts/simhei.ttf", 20, c.dimensions);
