@@ -146,8 +146,9 @@ void AnimationState::update(float delta) {
   }
 }
 
+// Only what the animations key is set: a slot alpha or bone the caller changed and no
+// animation keys stays as the caller left it.
 void AnimationState::apply(Skeleton& skeleton) const {
-  skeleton.setToSetupPose();
   if (!m_current) return;
   const TrackEntry& e = *m_current;
   float alpha = 1.0f;

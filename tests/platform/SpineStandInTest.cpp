@@ -144,6 +144,18 @@ TEST_F(SpineStandInTest, PosesBonesAndSlotsAndMixes) {
   EXPECT_NEAR(0.625f, skeleton.findSlot("Num_1")->alpha, 1e-5);
 }
 
+TEST_F(SpineStandInTest, AlphaSetByTheCallerSurvivesAnimationsThatDoNotKeyIt) {
+  spine::Skeleton skeleton(m_data);
+  skeleton.findSlot("zhuo_PC")->alpha = 0.0f;  // a hidden part
+  m_state->setAnimationByName(0, "chupai", true);
+  for (int i = 0; i < 10; ++i) {
+    m_state->update(0.25f);
+    m_state->apply(skeleton);
+  }
+  EXPECT_FLOAT_EQ(0.0f, skeleton.findSlot("zhuo_PC")->alpha);
+  EXPECT_NEAR(0.5f, skeleton.findSlot("Num_1")->alpha, 1e-5) << "the keyed slot follows chupai";
+}
+
 TEST_F(SpineStandInTest, MissingAnimationIsLoggedAndKeepsTheCurrentOne) {
   m_state->setAnimationByName(0, "daiji", true);
   EXPECT_EQ(nullptr, m_state->setAnimationByName(0, "jineng", false));
