@@ -195,18 +195,21 @@ void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file
 void LMLoggerService::AppendRecord(int level, const char* file, int line, const char* tag,
                                    const char* text, size_t len) {
   if (len > 0 && text[len - 1] == '\n') --len;
-  // The text ends at its first zero byte; only a text holding a control character is copied.
+  // The text ends at its first zero byte; only a line from a text holding a control character
+  // needs a copy. The listener keeps the caller's text: it gets the parts apart, not a line.
   len = strnlen(text, len);
+  const char* lineText = text;
+  size_t lineLen = len;
   std::string escaped;
   if (std::any_of(text, text + len, [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
     escaped = EscapeControls(text, len);
-    text = escaped.c_str();
-    len = escaped.size();
+    lineText = escaped.c_str();
+    lineLen = escaped.size();
   }
   const char* base = BaseFileName(file);
   const char* tagText = tag ? tag : "";
   std::unique_ptr<LogRecord> record =
-      LogRecord::Create(base, line, LevelName(level), tagText, text, len, lm::WallMs());
+      LogRecord::Create(base, line, LevelName(level), tagText, lineText, lineLen, lm::WallMs());
 
   ILogListener* listener = m_pListener.load(std::memory_order_acquire);
   if (!listener && PeekInstance() == this) listener = gProgramListener.load(std::memory_order_acquire);

@@ -104,11 +104,11 @@ TEST_F(LoggerFixture, TextIsCutAndOneTrailingLineFeedDropped) {
   EXPECT_EQ(texts[0], std::string(3071, 'x'));
   EXPECT_EQ(texts[1], "ends with feed");
   EXPECT_EQ(lines[1].substr(lines[1].size() - 16), "|ends with feed\n");
-  EXPECT_EQ(texts[2], "two feeds\\n");
+  EXPECT_EQ(texts[2], "two feeds\n");
 }
 
 // Text from outside (a server answer) with line breaks and other control characters cannot
-// forge a record: it stays on its own line, the characters written as escapes.
+// forge a record: its line stays one line, the characters written as escapes.
 TEST_F(LoggerFixture, ControlCharactersInTheTextAreEscaped) {
   struct Case {
     std::string text;
@@ -126,7 +126,7 @@ TEST_F(LoggerFixture, ControlCharactersInTheTextAreEscaped) {
     logger->Log(1, "f.cpp", 1, "T", "%s", c.text.c_str());
     const auto lines = listener.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(listener.texts()[0], c.written);
+    EXPECT_EQ(listener.texts()[0], c.text);  // the parts keep the caller's text
     const std::string& line = lines[0];
     EXPECT_EQ(line.substr(line.size() - std::strlen(c.written) - 1), std::string(c.written) + "\n");
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
