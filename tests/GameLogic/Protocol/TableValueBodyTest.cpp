@@ -158,4 +158,40 @@ TEST(TableValueBody, ValueRecordsAndTexts) {
   EXPECT_EQ(PackOf(c60, &rc).size() + PackOf(c61, &rc).size() + PackOf(c69, &rc).size(), 12u);
 }
 
+TEST(TableValueBody, CardListBodies) {
+  const ReadCase kCases[] = {
+      {"type 71 with 8 lists", Read<TableMsgType71>, "01" "02" "08" + Repeat("00000001" "05", 8), 0, 3 + 8 * 5},
+      {"type 71 with 9 lists", Read<TableMsgType71>, "01" "02" "09", -7, 3},
+      {"type 71 count 0xff", Read<TableMsgType71>, "01" "02" "ff", -6, 3},
+      {"type 71 without lists", Read<TableMsgType71>, "01" "02" "00", 0, 3},
+      {"type 71 list of 21 cards", Read<TableMsgType71>, "01" "02" "01" "00000015", -7, 7},
+      {"type 75 of empty lists", Read<TableMsgType75>, Repeat("00000000", 3), 0, 12},
+      {"type 76 empty", Read<TableMsgType76>, "010203" "0004" "00" "0a0b0c" + Repeat("00000000", 9), 0, 45},
+  };
+  CheckReads(kCases);
+
+  // Ending inside abValues: -2, the three groups keep their zero counts.
+  TableMsgType76 cut;
+  EXPECT_EQ(UnpackOf(cut, "010203" "0004" "00" "0a0b"), -2);
+  EXPECT_EQ(cut.astCardLists3[2].iCardNum, 0);
+
+  const std::string same = "07" "00000002" "0304";
+  TableMsgType72 t72;
+  TableMsgType73 t73;
+  TableMsgType74 t74;
+  ASSERT_EQ(UnpackOf(t72, same), 0);
+  ASSERT_EQ(UnpackOf(t73, same), 0);
+  ASSERT_EQ(UnpackOf(t74, same), 0);
+  EXPECT_EQ(t72.stCardList.acCards[1], 4);
+  EXPECT_EQ(t73.bValue, 7);
+  EXPECT_EQ(t74.stCardList.iCardNum, 2);
+  TableMsgCmd72 cmd;
+  cmd.bValue = 7;
+  cmd.stCardList.iCardNum = 2;
+  cmd.stCardList.acCards[0] = 3;
+  cmd.stCardList.acCards[1] = 4;
+  int rc = -100;
+  EXPECT_EQ(Hex(PackOf(cmd, &rc)), same);
+}
+
 }  // namespace
