@@ -107,12 +107,18 @@ TEST_F(SpriteTest, NineSlicePiecesForLargerAndSmallerSizes) {
 TEST_F(SpriteTest, NineSliceFromAFrameWithoutInsetsStretchesTheMiddleThird) {
   CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage("pic.png");
   CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-      CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 30, 24)), "btn.png");
+      CCSpriteFrame::createWithTexture(texture, CCRect(6, 3, 24, 18)), "btn.png");
   CCScale9Sprite* s9 = CCScale9Sprite::createWithSpriteFrameName("btn.png");
   ASSERT_NE(s9, nullptr);
-  s9->setContentSize(CCSize(60, 24));
-  EXPECT_TRUE(s9->getPatch(4).source.equals(CCRect(10, 8, 10, 8)));
-  EXPECT_TRUE(s9->getPatch(4).destination.equals(CCRect(10, 8, 40, 8)));
+  s9->setContentSize(CCSize(60, 18));
+  // Thirds of the 24 x 18 frame, which sits at (6, 3) in its texture.
+  EXPECT_TRUE(s9->getPatch(4).source.equals(CCRect(14, 9, 8, 6)));
+  EXPECT_TRUE(s9->getPatch(4).destination.equals(CCRect(8, 6, 44, 6)));
+  // Insets reaching past the picture are kept inside it.
+  s9->setCapInsets(CCRect(20, 0, 100, 100));
+  EXPECT_TRUE(s9->getPatch(4).source.equals(CCRect(26, 3, 4, 18)));
+  EXPECT_TRUE(s9->getPatch(4).destination.equals(CCRect(20, 0, 40, 18)));
+  EXPECT_EQ(s9->getPatch(5).source.size.width, 0);
   EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName("none.png"), nullptr);
   EXPECT_EQ(CCScale9Sprite::create("none.png"), nullptr);
 }
