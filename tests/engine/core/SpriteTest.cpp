@@ -118,6 +118,7 @@ TEST_F(SpriteTest, NineSliceFromAFrameWithoutInsetsStretchesTheMiddleThird) {
   s9->setCapInsets(CCRect(20, 0, 100, 100));
   EXPECT_TRUE(s9->getPatch(4).source.equals(CCRect(26, 3, 4, 18)));
   EXPECT_TRUE(s9->getPatch(4).destination.equals(CCRect(20, 0, 40, 18)));
+  EXPECT_TRUE(s9->getPatch(3).source.equals(CCRect(6, 3, 20, 18)));
   EXPECT_EQ(s9->getPatch(5).source.size.width, 0);
   EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName("none.png"), nullptr);
   EXPECT_EQ(CCScale9Sprite::create("none.png"), nullptr);
