@@ -7,6 +7,8 @@
 
 #include "engine/ImageFiles.h"
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 #include "engine/core/runtime/CCNotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextureLoading.h"
@@ -77,6 +79,21 @@ TEST_F(ButtonTest, ZoomWhilePressed) {
   release(100, 100);
   step(5);
   EXPECT_FLOAT_EQ(b->getNormalRenderer()->getScale(), 1.f);
+  // With one picture it is that picture that grows and shrinks back.
+  Button* single = Button::create();
+  single->setName("single");
+  single->loadTextureNormal("btn/normal.png");
+  single->setPosition(ccp(400, 400));
+  single->setTouchEnabled(true);
+  single->setPressedActionEnabled(true);
+  m_group->addWidget(single);
+  step();
+  press(400, 400);
+  step(5);
+  EXPECT_FLOAT_EQ(single->getNormalRenderer()->getScale(), 1.1f);
+  release(400, 400);
+  step(5);
+  EXPECT_FLOAT_EQ(single->getNormalRenderer()->getScale(), 1.f);
 }
 
 TEST_F(ButtonTest, AClickPostsTheReleaseNotificationAndArmsTheFlag) {
@@ -98,6 +115,22 @@ TEST_F(ButtonTest, AClickPostsTheReleaseNotificationAndArmsTheFlag) {
   click(100, 100);
   EXPECT_TRUE(b->isClickArmed());
   EXPECT_EQ(observer->senders.size(), 2u);
+  // A touch taken away by the system disarms it too.
+  press(100, 100);
+  CCTouch touch;
+  touch.setTouchInfo(0, 100, 100);
+  director()->getTouchDispatcher()->touchCancelled(&touch);
+  EXPECT_FALSE(b->isClickArmed());
+  release(100, 100);  // the end of a touch given up reaches nobody
+  EXPECT_FALSE(b->isClickArmed());
+  // The second click of a double click is no release: nothing posted for it.
+  director()->mainLoop(1.f);
+  m_log->events.clear();
+  click(100, 100);
+  director()->mainLoop(0.1f);
+  click(100, 100);
+  EXPECT_EQ(m_log->events, (std::vector<std::string>{"b:0", "b:2", "b:0", "b:8"}));
+  EXPECT_EQ(observer->senders.size(), 3u);
   CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(observer);
   observer->release();
 }
@@ -121,6 +154,10 @@ TEST_F(ButtonTest, AMissingPictureIsRequestedAndTakenWhenItArrives) {
   EXPECT_EQ(requests[0].savePath, m_dir.file("shop/Goods_7.png"));
   EXPECT_EQ(b->getNormalRenderer(), nullptr);
   EXPECT_NE(b->getPressedRenderer(), nullptr);
+  // A download that brought nothing asks no second time.
+  b->onTextureDownloaded(requests[0].savePath);
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(b->getNormalRenderer(), nullptr);
   // The file arrives.
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shop/Goods_7.png", 44, 22));
   b->onTextureDownloaded(requests[0].savePath);
