@@ -9,7 +9,13 @@ macro(lm_setup_compiler)
   find_program(LM_CCACHE ccache)
   if(LM_CCACHE)
     # Base dir and no hashed dir: a fresh clone in another folder hits the same cache.
-    set(_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${LM_CCACHE}")
+    # One cache serves every build type, so it must only ever hold whole objects from the
+    # compiler that made them: objects are published by rename (AtomicObject.sh), entries are
+    # keyed by the compiler's content, and no user setting may link cache files into a build
+    # folder (where an in-place write would cut the cached copy) or relax the hashing.
+    set(_launcher "${CMAKE_SOURCE_DIR}/cmake/AtomicObject.sh" "${CMAKE_COMMAND}" -E env
+        --unset=CCACHE_HARDLINK --unset=CCACHE_FILECLONE "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1 CCACHE_COMPILERCHECK=content CCACHE_NOHARDLINK=1 CCACHE_NOFILECLONE=1 CCACHE_SLOPPINESS= "${LM_CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
