@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <functional>
 
+#include "platform/BoundedFile.h"
 #include "platform/StandInLog.h"
 
 namespace dragonBones {
@@ -201,15 +201,7 @@ std::shared_ptr<TextureAtlasData> ParseTextureAtlasXml(const std::string& xml, c
 }
 
 bool ReadXmlFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<uint64_t>(size) > kMaxXmlBytes) return false;
-  in.seekg(0);
-  out.resize(static_cast<size_t>(size));
-  in.read(&out[0], size);
-  return static_cast<bool>(in);
+  return lm::ReadBoundedFile(path, kMaxXmlBytes, out);
 }
 
 int ArmatureData::findBone(const std::string& boneName) const {

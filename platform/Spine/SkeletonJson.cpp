@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/BoundedFile.h"
 #include "platform/Spine/Atlas.h"
 #include "platform/StandInLog.h"
 
@@ -252,18 +251,6 @@ std::shared_ptr<SkeletonData> Parse(const std::string& json, const std::string& 
   return data;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<uint64_t>(size) > kMaxDocumentBytes) return false;
-  in.seekg(0);
-  out.resize(static_cast<size_t>(size));
-  in.read(&out[0], size);
-  return static_cast<bool>(in);
-}
-
 }  // namespace
 
 std::shared_ptr<SkeletonData> ReadSkeletonJson(const std::string& json, const std::string& sourceName) {
@@ -273,11 +260,11 @@ std::shared_ptr<SkeletonData> ReadSkeletonJson(const std::string& json, const st
 std::shared_ptr<SkeletonData> ReadSkeletonFiles(const std::string& jsonPath, const std::string& atlasPath,
                                                 float scale) {
   std::string json, atlas;
-  if (!ReadWholeFile(jsonPath, json)) {
+  if (!lm::ReadBoundedFile(jsonPath, kMaxDocumentBytes, json)) {
     lm::StandInLog("Spine: cannot read skeleton %s", jsonPath.c_str());
     return nullptr;
   }
-  if (!ReadWholeFile(atlasPath, atlas)) {
+  if (!lm::ReadBoundedFile(atlasPath, kMaxDocumentBytes, atlas)) {
     lm::StandInLog("Spine: cannot read atlas %s", atlasPath.c_str());
     return nullptr;
   }
