@@ -194,4 +194,44 @@ TEST(TableValueBody, CardListBodies) {
   EXPECT_EQ(Hex(PackOf(cmd, &rc)), same);
 }
 
+TEST(TableValueBody, ShortBodiesAndCodeBlocks) {
+  const ReadCase kCases[] = {
+      {"block of 128", Read<ByteBlock128>, "80" + Repeat("61", 128), 0, 129},
+      {"block of 129", Read<ByteBlock128>, "81" + Repeat("61", 129), -7, 1},
+      {"block count 0xff", Read<ByteBlock128>, "ff", -7, 1},
+      {"type 401 of two empty blocks", Read<TableMsgType401>, "00" "00", 0, 2},
+      {"type 403 count -1", Read<TableMsgType403>, "010203" "ffff", -6, 5},
+      {"type 403 of 54", Read<TableMsgType403>, "010203" "0036" + Repeat("01", 54) + "00000001" "04" "05", 0, 65},
+      {"type 406", Read<TableMsgType406>, "01" "00000002", 0, 5},
+      {"type 408", Read<TableMsgType408>, Repeat("00000001", 4), 0, 16},
+  };
+  CheckReads(kCases);
+
+  TableMsgType408 fresh;
+  EXPECT_EQ(fresh.iValue2, 25);
+  EXPECT_EQ(fresh.iValue4, 20);
+  TableMsgType408 shortOne;
+  EXPECT_EQ(UnpackOf(shortOne, "00000009"), -2);
+  EXPECT_EQ(shortOne.iValue1, 9);
+  EXPECT_EQ(shortOne.iValue3, 25);
+
+  TableMsgType416 blocks;
+  EXPECT_EQ(UnpackOf(blocks, "01" "aa" "02" "bbcc" "03" "dd"), -2);
+  EXPECT_EQ(blocks.astBlocks[1].bByteNum, 2);
+  EXPECT_EQ(blocks.astBlocks[1].abBytes[1], static_cast<char>(0xcc));
+
+  int rc = -100;
+  TableMsgCmd402 cmd;
+  cmd.nCardNum = 55;
+  EXPECT_EQ(PackOf(cmd, &rc).size(), 7u);
+  EXPECT_EQ(rc, -7);
+  cmd.nCardNum = 54;
+  EXPECT_EQ(PackOf(cmd, &rc).size(), 65u);
+  EXPECT_EQ(rc, 0);
+  TableMsgCmd401 c401;
+  c401.nCardNum = 2;
+  c401.acCards[1] = 0x36;
+  EXPECT_EQ(Hex(PackOf(c401, &rc)), "0002" "0036");
+}
+
 }  // namespace
