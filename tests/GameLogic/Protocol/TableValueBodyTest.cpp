@@ -234,4 +234,32 @@ TEST(TableValueBody, ShortBodiesAndCodeBlocks) {
   EXPECT_EQ(Hex(PackOf(c401, &rc)), "0002" "0036");
 }
 
+TEST(TableValueBody, LargeBodiesOfTheFourHundreds) {
+  const std::string empty404 = "00" "00000000" + Repeat("00", 96) + Repeat("00000000", 4) + Repeat("00", 96) + Repeat("0000", 4);
+  const std::string head409 = "00000000" "0000" "00000000" + Repeat("00", 4);
+  const ReadCase kCases[] = {
+      {"type 404 empty", Read<TableMsgType404>, empty404, 0, 221},
+      {"type 405 of 16", Read<TableMsgType405>, Repeat("00", 32) + "10" + Repeat("00000001", 16) + "00000002", 0, 101},
+      {"type 405 of 17", Read<TableMsgType405>, Repeat("00", 32) + "11", -7, 33},
+      {"type 409 empty", Read<TableMsgType409>, head409 + "0000" + Repeat("00", 24), 0, 40},
+      {"type 409 of 4 blocks", Read<TableMsgType409>, head409 + "0004" + Repeat("01" "aa", 4) + Repeat("00", 24), 0, 48},
+      {"type 409 of 5 blocks", Read<TableMsgType409>, head409 + "0005", -7, 16},
+      {"type 409 of -1 blocks", Read<TableMsgType409>, head409 + "ffff", -6, 16},
+      {"type 412 of 5", Read<TableMsgType412>, "05", -7, 1},
+      {"type 412 count 0x80", Read<TableMsgType412>, "80", -7, 1},
+      {"type 414 of one entry", Read<TableMsgType414>, "09" "01" "0102" "02" "aabb" "03", 0, 8},
+      {"type 415 list of 9", Read<TableMsgType415>, "00000000" "00000009", -7, 8},
+  };
+  CheckReads(kCases);
+
+  TableMsgType404 fresh;
+  for (int32_t v : fresh.aiValues6) EXPECT_EQ(v, -1);
+  TableMsgType404 early;
+  EXPECT_EQ(UnpackOf(early, empty404.substr(0, 2 * 150)), -2);
+  for (int32_t v : early.aiValues6) EXPECT_EQ(v, -1);
+  TableMsgType405 sync;
+  EXPECT_EQ(sync.chValueNum, 9);
+  EXPECT_EQ(sync.aiValues[8], 0);
+}
+
 }  // namespace
