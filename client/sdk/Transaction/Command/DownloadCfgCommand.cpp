@@ -198,7 +198,11 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
 
   item.pData.reset();
   item.dwSize = 0;
-  if (info->dwOrigLen > kMaxStuffSize) return CFG_NO_MEMORY;
+  if (info->dwOrigLen > kMaxStuffSize) {
+    NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer refused stuffID %d: %u bytes, over %u.",
+             info->stKey.wStuffID, info->dwOrigLen, kMaxStuffSize);
+    return CFG_NO_MEMORY;
+  }
   item.pData.reset(new (std::nothrow) char[info->dwOrigLen + 1]);
   if (!item.pData) return CFG_NO_MEMORY;
   uint32_t size = 0;

@@ -40,8 +40,9 @@ public:
   static constexpr uint16_t kStuffMsgId = 10401;
   static constexpr int kQueryTag = 10001;
   static constexpr int kAnswerTag = 10002;
-  // An answer may not claim more than this once inflated.
-  static constexpr uint32_t kMaxStuffSize = 64u << 20;
+  // An answer may not claim more than this once inflated: the items are configuration files
+  // of a few KiB, so a larger claim is refused like any oversized configuration file.
+  static constexpr uint32_t kMaxStuffSize = 4u << 20;
 
   // Asks for a file by stuff id with the cached digest, or the digest of the file in the
   // resource folder (or its "GameConfig/" folder), which is then cached.

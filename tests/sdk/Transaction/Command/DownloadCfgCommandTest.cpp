@@ -175,9 +175,9 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
       {"compressed body shorter than stated",
        Answer({{10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
        NOVA::CFG_INFLATE_FAILED, ""},
-      // The stated length sizes the buffer: at most 64 MiB is taken on a server's word.
-      {"stated length of 64 MiB", Answer({{10002, 684, 0, file, 64u << 20}}), 0, file},
-      {"stated length above 64 MiB", Answer({{10002, 684, 0, file, (64u << 20) + 1}}), NOVA::CFG_NO_MEMORY, ""},
+      // The stated length sizes the buffer: at most 4 MiB is taken on a server's word.
+      {"stated length of 4 MiB", Answer({{10002, 684, 0, file, 4u << 20}}), 0, file},
+      {"stated length above 4 MiB", Answer({{10002, 684, 0, file, (4u << 20) + 1}}), NOVA::CFG_NO_MEMORY, ""},
       {"stated length of 4 GiB", Answer({{10002, 684, 0, file, 0xFFFFFFFFu}}), NOVA::CFG_NO_MEMORY, ""},
   };
   for (auto& c : kCases) {
