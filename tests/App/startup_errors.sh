@@ -8,6 +8,7 @@ binary=$1
 dir=$(mktemp -d)
 trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 failed=0
+runner=()  # what the client runs under (another user for the read-only folder)
 
 # expect CODE STDERR_TEXT ARGS...: the exit code, and a text standard error must hold ("" for
 # an empty standard error).
@@ -15,7 +16,7 @@ expect() {
   local code=$1 text=$2
   shift 2
   local out err rc
-  out=$(timeout 60 "$binary" "$@" 2>"$dir/err")
+  out=$(timeout 60 "${runner[@]}" "$binary" "$@" 2>"$dir/err")
   rc=$?
   err=$(cat "$dir/err")
   if [ "$rc" != "$code" ]; then
@@ -44,12 +45,21 @@ expect 2 "unknown option -x" -x
 expect 1 "$dir/missing/" --frames 1 --program-dir "$dir/missing"
 touch "$dir/file"
 expect 1 "is not a folder" --frames 1 --program-dir "$dir/file"
-# A folder without write permission stops everyone but root.
-if [ "$(id -u)" != 0 ]; then
-  mkdir "$dir/readonly" && chmod 555 "$dir/readonly"
+# A folder without write permission stops everyone but root: root tries it as nobody.
+mkdir "$dir/readonly" && chmod 555 "$dir/readonly" && chmod 755 "$dir"
+try=1
+if [ "$(id -u)" = 0 ]; then
+  runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  if ! command -v setpriv >/dev/null || ! "${runner[@]}" "$binary" --version >/dev/null 2>&1; then
+    echo "read-only folder not tried: root without a way to run as another user"
+    try=0
+  fi
+fi
+if [ "$try" = 1 ]; then
   expect 1 "cannot write in the program folder" --frames 1 --program-dir "$dir/readonly"
   [ -z "$(ls -A "$dir/readonly")" ] || { echo "files were left in the read-only folder" >&2; failed=1; }
 fi
+runner=()
 [ ! -e "$dir/missing" ] || { echo "the missing folder was made" >&2; failed=1; }
 
 exit $failed
