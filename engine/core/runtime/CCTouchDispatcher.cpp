@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/base/CCSet.h"
 #include "engine/core/input/CCTouch.h"
 
 namespace cocos2d {
@@ -11,13 +12,20 @@ namespace cocos2d {
 CCTouchDispatcher::~CCTouchDispatcher() = default;
 
 void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches) {
-  if (!delegate || hasDelegate(delegate)) return;
-  Handler handler{delegate, priority, swallowsTouches, false, false};
+  insert(Handler{delegate, priority, swallowsTouches, false, false, false});
+}
+
+void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* delegate, int priority) {
+  insert(Handler{delegate, priority, false, false, false, true});
+}
+
+void CCTouchDispatcher::insert(const Handler& handler) {
+  if (!handler.delegate || hasDelegate(handler.delegate)) return;
   if (m_nLocked) {
     m_toAdd.push_back(handler);
     return;
   }
-  auto pos = std::upper_bound(m_handlers.begin(), m_handlers.end(), priority,
+  auto pos = std::upper_bound(m_handlers.begin(), m_handlers.end(), handler.priority,
                               [](int p, const Handler& h) { return p < h.priority; });
   m_handlers.insert(pos, handler);
 }
@@ -49,12 +57,12 @@ void CCTouchDispatcher::removeAllDelegates() {
 void CCTouchDispatcher::setPriority(int priority, CCTouchDelegate* delegate) {
   for (const Handler& h : m_handlers) {
     if (h.delegate != delegate || h.removed) continue;
-    const bool swallows = h.swallows;
+    Handler moved{delegate, priority, h.swallows, false, false, h.standard};
     removeDelegate(delegate);
     if (m_nLocked) {
-      m_toAdd.push_back(Handler{delegate, priority, swallows, false, false});
+      m_toAdd.push_back(moved);
     } else {
-      addTargetedDelegate(delegate, priority, swallows);
+      insert(moved);
     }
     return;
   }
@@ -74,7 +82,7 @@ void CCTouchDispatcher::flushPending() {
                    m_handlers.end());
   std::vector<Handler> toAdd;
   toAdd.swap(m_toAdd);
-  for (const Handler& h : toAdd) addTargetedDelegate(h.delegate, h.priority, h.swallows);
+  for (const Handler& h : toAdd) insert(h);
 }
 
 void CCTouchDispatcher::touchBegan(CCTouch* touch, int button) {
@@ -84,15 +92,38 @@ void CCTouchDispatcher::touchBegan(CCTouch* touch, int button) {
   for (size_t i = 0; i < m_handlers.size(); ++i) {
     m_handlers[i].claimed = false;
   }
+  m_bSwallowed = false;
   for (size_t i = 0; i < m_handlers.size(); ++i) {
-    if (m_handlers[i].removed) continue;
+    if (m_handlers[i].removed || m_handlers[i].standard) continue;
     if (m_handlers[i].delegate->ccTouchBegan(touch, &event, button)) {
       m_handlers[i].claimed = !m_handlers[i].removed;
-      if (m_handlers[i].swallows) break;
+      if (m_handlers[i].swallows) {
+        m_bSwallowed = true;
+        break;
+      }
     }
   }
   --m_nLocked;
+  toStandard(touch, kBegan);
   flushPending();
+}
+
+void CCTouchDispatcher::toStandard(CCTouch* touch, Phase phase) {
+  if (m_bSwallowed) return;
+  ++m_nLocked;
+  CCEvent event;
+  CCSet* touches = new CCSet();
+  touches->addObject(touch);
+  for (size_t i = 0; i < m_handlers.size(); ++i) {
+    const Handler& h = m_handlers[i];
+    if (h.removed || !h.standard) continue;
+    if (phase == kBegan) h.delegate->ccTouchesBegan(touches, &event);
+    if (phase == kMoved) h.delegate->ccTouchesMoved(touches, &event);
+    if (phase == kEnded) h.delegate->ccTouchesEnded(touches, &event);
+    if (phase == kCancelled) h.delegate->ccTouchesCancelled(touches, &event);
+  }
+  touches->release();
+  --m_nLocked;
 }
 
 void CCTouchDispatcher::forClaimed(CCTouch* touch, Phase phase, int button) {
@@ -100,7 +131,7 @@ void CCTouchDispatcher::forClaimed(CCTouch* touch, Phase phase, int button) {
   CCEvent event;
   for (size_t i = 0; i < m_handlers.size(); ++i) {
     Handler& h = m_handlers[i];
-    if (h.removed || !h.claimed) continue;
+    if (h.removed || h.standard || !h.claimed) continue;
     const bool swallows = h.swallows;
     CCTouchDelegate* delegate = h.delegate;
     if (phase != kMoved) h.claimed = false;
@@ -110,6 +141,8 @@ void CCTouchDispatcher::forClaimed(CCTouch* touch, Phase phase, int button) {
     if (swallows) break;
   }
   --m_nLocked;
+  toStandard(touch, phase);
+  if (phase != kMoved) m_bSwallowed = false;
   flushPending();
 }
 
@@ -129,7 +162,7 @@ void CCTouchDispatcher::offerInOrder(const std::function<bool(CCTouchDelegate*, 
   ++m_nLocked;
   CCEvent event;
   for (size_t i = 0; i < m_handlers.size(); ++i) {
-    if (m_handlers[i].removed) continue;
+    if (m_handlers[i].removed || m_handlers[i].standard) continue;
     const bool swallows = m_handlers[i].swallows;
     if (offer(m_handlers[i].delegate, &event) && swallows) break;
   }

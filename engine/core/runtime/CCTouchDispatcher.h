@@ -3,6 +3,8 @@
 // release, and a swallowing one hides them from those after it. Hover and wheel steps go
 // down the same order until a swallowing delegate takes them. Delegates may be added or
 // removed while input is dispatched: removal takes effect at once, addition after.
+// Standard delegates come after every targeted one, in their own priority order; each gets
+// every touch no targeted delegate swallowed, as a set, and claims nothing.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 namespace cocos2d {
 
 class CCEvent;
+class CCSet;
 class CCTouch;
 
 // The receiving side. The button argument (kCCMouseButton...) and the hover and wheel
@@ -27,6 +30,11 @@ public:
   virtual void ccTouchMoved(CCTouch* touch, CCEvent* event) { (void)touch, (void)event; }
   virtual void ccTouchEnded(CCTouch* touch, CCEvent* event, int button) { (void)touch, (void)event, (void)button; }
   virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event) { (void)touch, (void)event; }
+  // The standard delegate's side: all touches of a phase at once.
+  virtual void ccTouchesBegan(CCSet* touches, CCEvent* event) { (void)touches, (void)event; }
+  virtual void ccTouchesMoved(CCSet* touches, CCEvent* event) { (void)touches, (void)event; }
+  virtual void ccTouchesEnded(CCSet* touches, CCEvent* event) { (void)touches, (void)event; }
+  virtual void ccTouchesCancelled(CCSet* touches, CCEvent* event) { (void)touches, (void)event; }
   // The pointer moved without a press; true when the delegate is under it.
   virtual bool ccTouchHover(CCTouch* touch, CCEvent* event) {
     (void)touch, (void)event;
@@ -49,6 +57,7 @@ public:
 
   // A delegate already added keeps its first priority and swallowing.
   void addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches);
+  void addStandardDelegate(CCTouchDelegate* delegate, int priority);
   void removeDelegate(CCTouchDelegate* delegate);
   void removeAllDelegates();
   void setPriority(int priority, CCTouchDelegate* delegate);
@@ -76,11 +85,15 @@ private:
     bool swallows;
     bool claimed;  // took the current press
     bool removed;
+    bool standard;
   };
-  enum Phase { kMoved, kEnded, kCancelled };
+  enum Phase { kBegan, kMoved, kEnded, kCancelled };
 
   bool accepting() const { return m_bDispatchEvents && !m_bMouseCassia; }
+  void insert(const Handler& handler);
   void forClaimed(CCTouch* touch, Phase phase, int button);
+  // Hands a touch no targeted delegate swallowed to the standard delegates.
+  void toStandard(CCTouch* touch, Phase phase);
   void flushPending();
   // Offers hover or wheel input down the order until a swallowing delegate takes it.
   void offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer);
@@ -88,6 +101,7 @@ private:
   std::vector<Handler> m_handlers;  // sorted by priority, stable
   std::vector<Handler> m_toAdd;
   int m_nLocked = 0;
+  bool m_bSwallowed = false;  // the current press was swallowed by a targeted delegate
   bool m_bMouseCassia = false;
   bool m_bDispatchEvents = true;
 };

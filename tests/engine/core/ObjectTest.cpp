@@ -8,6 +8,7 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCAutoreleasePool.h"
 #include "engine/core/base/CCDictionary.h"
+#include "engine/core/base/CCSet.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/runtime/CCScheduler.h"
 
@@ -114,6 +115,27 @@ TEST_F(ObjectTest, DeletingAnAutoreleasedObjectEarlyLeavesThePoolSafe) {
   delete object;  // owner destroys it directly before the frame ends
   CCPoolManager::sharedPoolManager()->pop();
   EXPECT_EQ(timesFreed(id), 1);
+}
+
+TEST_F(ObjectTest, SetHoldsEachObjectOnceAndReleasesIt) {
+  CCSet* set = new CCSet();
+  Counted* a = Counted::make();
+  Counted* b = Counted::make();
+  const unsigned int aId = a->m_uID, bId = b->m_uID;
+  set->addObject(a);
+  set->addObject(a);  // held once
+  set->addObject(b);
+  set->addObject(nullptr);
+  a->release();
+  b->release();
+  EXPECT_EQ(set->count(), 2);
+  EXPECT_TRUE(set->containsObject(a));
+  set->removeObject(a);
+  EXPECT_EQ(timesFreed(aId), 1);
+  EXPECT_EQ(set->anyObject(), b);
+  set->release();
+  EXPECT_EQ(timesFreed(bId), 1);
+  EXPECT_EQ(CCSet().anyObject(), nullptr);
 }
 
 TEST_F(ObjectTest, ArrayRetainsAndReleasesItsObjects) {

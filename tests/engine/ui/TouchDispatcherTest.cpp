@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/base/CCSet.h"
+#include "engine/core/input/CCTouch.h"
 #include "engine/core/runtime/CCTouchDispatcher.h"
 #include "engine/ui/UIFixture.h"
 
@@ -21,6 +23,17 @@ struct Delegate : CCTouchDelegate {
     return claims;
   }
   void ccTouchEnded(CCTouch*, CCEvent*, int) override { log->push_back(name + " ended"); }
+  void ccTouchMoved(CCTouch*, CCEvent*) override { log->push_back(name + " moved"); }
+  void ccTouchesBegan(CCSet* touches, CCEvent*) override { logSet("began", touches); }
+  void ccTouchesMoved(CCSet* touches, CCEvent*) override { logSet("moved", touches); }
+  void ccTouchesEnded(CCSet* touches, CCEvent*) override { logSet("ended", touches); }
+  void ccTouchesCancelled(CCSet* touches, CCEvent*) override { logSet("cancelled", touches); }
+  // "name phase(x)": the phase of a set of one touch at x.
+  void logSet(const char* phase, CCSet* touches) {
+    CCTouch* touch = touches->count() == 1 ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
+    log->push_back(name + " " + phase + "(" +
+                   (touch ? std::to_string(static_cast<int>(touch->getLocation().x)) : std::string("?")) + ")");
+  }
   bool ccTouchHover(CCTouch*, CCEvent*) override {
     log->push_back(name + " hover");
     return claims;
@@ -65,6 +78,56 @@ TEST_F(TouchDispatcherTest, PrioritiesSwallowingAndClaims) {
     EXPECT_EQ(log, c.want) << c.name;
     dispatcher()->removeAllDelegates();
   }
+}
+
+TEST_F(TouchDispatcherTest, StandardDelegatesGetWhatNoTargetedOneSwallowed) {
+  m_group->removeFromParent();
+  struct Case {
+    const char* name;
+    bool dialogClaims;
+    std::vector<std::string> want;
+  };
+  const Case kCases[] = {
+      // A swallowed press never reaches the scene's standard delegate.
+      {"dialog takes it", true, {"dialog began", "dialog moved", "dialog ended"}},
+      // Otherwise every phase does, after the targeted delegates, in priority order.
+      {"dialog passes",
+       false,
+       {"dialog began", "cards began", "scene began(10)", "late scene began(10)", "cards moved", "scene moved(20)",
+        "late scene moved(20)", "cards ended", "scene ended(20)", "late scene ended(20)"}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> log;
+    Delegate dialog(&log, "dialog", c.dialogClaims), cards(&log, "cards", true), scene(&log, "scene", true),
+        lateScene(&log, "late scene", true);
+    dispatcher()->addStandardDelegate(&lateScene, 5);
+    dispatcher()->addStandardDelegate(&scene, 0);
+    dispatcher()->addTargetedDelegate(&cards, 10, false);  // targeted first, whatever the numbers
+    dispatcher()->addTargetedDelegate(&dialog, -2, true);
+    EXPECT_TRUE(dispatcher()->hasDelegate(&scene));
+    press(10, 10);
+    moveTo(20, 20);
+    release(20, 20);
+    EXPECT_EQ(log, c.want) << c.name;
+    // Standard delegates take no part in hovering.
+    log.clear();
+    moveTo(30, 30);
+    const std::vector<std::string> hovers =
+        c.dialogClaims ? std::vector<std::string>{"dialog hover"} : std::vector<std::string>{"dialog hover", "cards hover"};
+    EXPECT_EQ(log, hovers) << c.name;
+    dispatcher()->removeAllDelegates();
+  }
+  // A cancelled press is told to them too.
+  std::vector<std::string> log;
+  Delegate scene(&log, "scene", true);
+  dispatcher()->addStandardDelegate(&scene, 0);
+  press(10, 10);
+  CCTouch touch;
+  touch.setTouchInfo(0, 10, 10);
+  dispatcher()->touchCancelled(&touch);
+  dispatcher()->removeDelegate(&scene);
+  release(10, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"scene began(10)", "scene cancelled(10)"}));
 }
 
 TEST_F(TouchDispatcherTest, DelegatesAddedOrRemovedDuringADispatch) {
