@@ -75,6 +75,8 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
     efmt=<printf>     dump format of each array element
     secret=yes        on a byte string: the dump shows its header (with the length), never
                       its bytes, so keys and tokens stay out of logs
+    block=yes         on a fixed integer array: coded as one block, so a short input or
+                      output codes none of it (else element by element)
     fill_max=<N>      on a count: the largest count the registry's random filler uses (for
                       records whose full size would not fit the packing room)
 """
@@ -140,6 +142,7 @@ class Field:
         self.efmt = attrs.pop("efmt", None)
         self.fill_max = attrs.pop("fill_max", None)
         self.short = attrs.pop("short", None)
+        self.block = attrs.pop("block", None)
         self.declared = attrs.pop("declared", None)
         self.heading = attrs.pop("heading", None)
         self.secret = attrs.pop("secret", None)
@@ -526,6 +529,8 @@ def parse_field(s, line, where, fam):
         sf.is_size = True
     if f.secret is not None and (f.secret != "yes" or f.kind != "bytes"):
         raise DescError(f"{where}: secret=yes applies to byte strings")
+    if f.block is not None and (f.block != "yes" or kind not in INT_TYPES or not dims or f.count):
+        raise DescError(f"{where}: block=yes applies to fixed integer arrays")
     if f.short is not None:
         if f.short != "empty":
             raise DescError(f"{where}: expected 'short=empty'")
@@ -933,6 +938,9 @@ class Gen:
         if f.kind in INT_TYPES:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P)
+            if f.block:
+                o(f"{P}// One block: all of it fits, or nothing of it is written.")
+                o(f"{P}if (w.room() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM);")
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
             o(f"{P}  if ((rc = {self.write_int(f.kind, f.name + '[i]')}) != NRX_OK) {fail}")
             return
@@ -1024,6 +1032,9 @@ class Gen:
         if f.kind in INT_TYPES:
             cnt, counted = elem_count(f)
             self.count_checks(o, f, 1, P)
+            if f.block:
+                o(f"{P}// One block: all of it is there, or nothing of it is read.")
+                o(f"{P}if (r.remaining() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
             ctype_, width, _ = INT_TYPES[f.kind]
             u = UNSIGNED_OF[width]

@@ -399,4 +399,21 @@ TEST(NrxFixture, StructuresNestAcrossFamiliesWithTheirDumpSettings) {
   EXPECT_NE(dump.find("[stOne]\n    [dwValue]: 3\n"), std::string::npos) << dump;
 }
 
+TEST(NrxFixture, BlockArraysAreWholeOrNothing) {
+  TBlock b;
+  b.abBlock[0] = 7;
+  const std::string in = Unhex("01" "aabb");
+  uint32_t used = 0;
+  EXPECT_EQ(b.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), -2);
+  EXPECT_EQ(used, 1u);
+  EXPECT_EQ(b.abBlock[0], 7);  // nothing of the block was read
+  std::vector<char> out(3, 0x55);
+  EXPECT_EQ(b.pack(out.data(), 3, &used, 0), -1);
+  EXPECT_EQ(used, 1u);
+  EXPECT_EQ(out[1], 0x55);
+  std::vector<char> room(4);
+  EXPECT_EQ(b.pack(room.data(), 4, &used, 0), 0);
+  EXPECT_EQ(used, 4u);
+}
+
 }  // namespace

@@ -65,6 +65,8 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\nstruct A\nend\nalias A A\n", "bad.msg:4: duplicate structure 'A'"},
       {"family F\nuse Missing.msg\n", "bad.msg:2: no description 'Missing.msg'"},
       {"family F\ndump_newline maybe\n", "bad.msg:2: expected 'dump_newline yes|no'"},
+      {"family F\nstruct A\n  i16 n\n  u8 a[4] count=n block=yes\nend\n",
+       "bad.msg:4: block=yes applies to fixed integer arrays"},
       {"family F\nstruct A\n  i16 n = 5\n  i16 a[4] count=n\nend\n", "bad.msg:4: count 'n' must default to 0 to 4"},
       {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n = 1\nend\n", "bad.msg:4: default 1 does not fit 'a'"},
       {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n secret=yes\nend\n",
