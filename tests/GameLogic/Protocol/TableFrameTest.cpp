@@ -26,9 +26,9 @@ const std::set<int64_t> kReceived = {0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
                                     37, 38, 42, 43, 44, 45, 46, 47, 48, 49, 50,  51,  52,   53,  54,  55,
                                     56, 57, 59, 60, 61, 62, 63, 64, 65, 66, 67,  68,  69,   70,  71,  72,
                                     73, 74, 75, 76, 101, 102, 103, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 416,
-                                    1001, 1002};
+                                    501, 502, 503, 504, 505, 506, 1001, 1002};
 const std::set<int64_t> kSent = {0,  2,  4,  6,  8,  9,  11, 14, 20, 21, 22, 26, 39, 40, 41, 42, 45, 46, 47, 48,
-                                 51, 53, 56, 57, 58, 59, 60, 61, 64, 66, 68, 69, 70, 71, 72, 401, 402, 403, 404, 1002};
+                                 51, 53, 56, 57, 58, 59, 60, 61, 64, 66, 68, 69, 70, 71, 72, 401, 402, 403, 404, 501, 502, 1002};
 
 std::string PackCmd(TableCmd& cmd, uint32_t room, int* rc) {
   std::vector<char> buf(room == 0 ? 1 : room);
@@ -50,6 +50,8 @@ TEST(TableFrame, TypeTableMatchesTheBodiesBuilt) {
     if (TableCmdBody::hasMember(type)) sent.insert(type);
   }
   EXPECT_EQ(received, kReceived);
+  EXPECT_EQ(kReceived.size(), 95u);  // every received and sent type of the table protocol
+  EXPECT_EQ(kSent.size(), 42u);
   EXPECT_EQ(sent, kSent);
   EXPECT_EQ(std::set<int64_t>(std::begin(TableMsgBody::kSelectors), std::end(TableMsgBody::kSelectors)),
             kReceived);

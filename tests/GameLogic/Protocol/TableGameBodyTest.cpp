@@ -118,7 +118,7 @@ TEST(TableGameBody, BiddingAndDoubling) {
       {"two options", "02" "010200000000" "020400000064" "010203", 0, 16},
       {"three options", "03", -7, 1},
       {"count 0x80", "80", -6, 1},
-      {"trailing bytes cut", "00" "0102", -2, 3},
+      {"trailing bytes cut: the block is read whole or not at all", "00" "0102", -2, 1},
   };
   for (const auto& c : kCases) {
     TableMsgCanMulti can;

@@ -262,4 +262,38 @@ TEST(TableValueBody, LargeBodiesOfTheFourHundreds) {
   EXPECT_EQ(sync.aiValues[8], 0);
 }
 
+TEST(TableValueBody, FiveHundreds) {
+  const ReadCase kCases[] = {
+      {"type 504 of 20", Read<TableMsgType504>, "01" "14" + Repeat("01", 20) + Repeat("02", 20) + "0304", 0, 44},
+      {"type 504 of 21", Read<TableMsgType504>, "01" "15" + Repeat("01", 21), -7, 2},
+      {"type 504 of 0", Read<TableMsgType504>, "01" "00" "0304", 0, 4},
+      {"type 506", Read<TableMsgType506>, "01" "00000001" "05" "0203", 0, 8},
+      {"type 502 of 2 bytes", Read<TableMsgType502>, "0102", -2, 0},
+  };
+  CheckReads(kCases);
+  TableMsgType502 cut;
+  EXPECT_EQ(UnpackOf(cut, "0102"), -2);
+  EXPECT_EQ(cut.abValues[0], 0);  // nothing of the block was read
+
+  // 504 and 505 decode the same bytes alike, through the frame.
+  for (int type : {504, 505}) {
+    TableMsgBody body;
+    const std::string bytes = lmtest::Unhex("01" "01" "aa" "bb" "03" "04");
+    NetBufReader r(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    ASSERT_EQ(body.construct(type), 0);
+    ASSERT_EQ(body.unpack(type, r, 1), 0) << type;
+    EXPECT_EQ(body.stType504.stCardList.acCards2[0], 0xbb) << type;
+    EXPECT_EQ(r.position(), 6u);
+  }
+  int rc = -100;
+  TableMsgCmd501 c501;
+  EXPECT_EQ(PackOf(c501, &rc).size(), 1u);
+  TableMsgType501 t501;
+  EXPECT_EQ(PackOf(t501, &rc).size(), 2u);
+  TableMsgCmd502 c502;
+  c502.stCardList.iCardNum = 21;
+  PackOf(c502, &rc);
+  EXPECT_EQ(rc, -7);
+}
+
 }  // namespace
