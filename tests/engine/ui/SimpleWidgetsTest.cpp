@@ -170,7 +170,8 @@ TEST_F(SimpleWidgetsTest, SliderFollowsThePointerAndReportsChanges) {
   EXPECT_NE(slider->getBallRenderer(), ball) << "the pressed ball shows while held";
   moveTo(200, 110);  // half
   moveTo(500, 110);  // beyond the end: 100
-  release(500, 110);
+  moveTo(520, 110);  // still 100: no change to report
+  release(520, 110);
   EXPECT_EQ(slider->getBallRenderer(), ball);
   EXPECT_EQ(log->percents, (std::vector<int>{25, 50, 100}));
   EXPECT_FLOAT_EQ(slider->getBallPositionX(), 200.f);
