@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,15 @@ TEST(GameSvrTlv, TypesWithoutAMemberCodeNothing) {
   uint32_t used = 0;
   EXPECT_EQ(UnpackOf(rec, "0006" "0003" "aabbcc" "ff", &used), 0);
   EXPECT_EQ(used, 7u);
-  EXPECT_EQ(GameSvrTlvValue::kSelectorCount, 64u);  // this build's members, 10008 and 10049 sharing one
+  // Every row of the value table but the match rank and round-rule values (10027 to 10029),
+  // which join with the match structures that they nest.
+  const std::set<int64_t> kTypes = {1,     2,     3,     4,     5,     7,     8,     9,     10,    11,    12,
+                                    13,    14,    15,    10001, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
+                                    10010, 10012, 10013, 10014, 10015, 10016, 10017, 10018, 10019, 10020, 10021,
+                                    10022, 10023, 10024, 10025, 10026, 10030, 10031, 10033, 10034, 10035, 10036,
+                                    10037, 10039, 10040, 10041, 10042, 10043, 10044, 10045, 10046, 10047, 10048,
+                                    10049, 20000, 20001, 20002, 20003, 20005, 20006, 20007, 20008};
+  EXPECT_EQ(std::set<int64_t>(std::begin(GameSvrTlvValue::kSelectors), std::end(GameSvrTlvValue::kSelectors)), kTypes);
 }
 
 TEST(GameSvrTlv, UnionPacksByBuffer) {
@@ -464,6 +474,7 @@ TEST(GameSvrTlv, CountedArrayAndTextValues) {
       {"terminated", "00000003" "616200" "00000001" "00", 0},
       {"NUL too early", "00000003" "610062", -5},
       {"no NUL at the end", "00000003" "616263", -5},
+      {"a and two NULs", "00000003" "610000", -5},
   };
   for (const auto& c : kTexts) {
     GameSvrTlv10040 t;

@@ -5,9 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "GameLogic/Protocol/ProtocolBytes.h"
-#include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
+#include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -116,6 +117,15 @@ TEST(TableValueBody, DefaultsAndCommands) {
   c70.nDataLen = 1024;
   EXPECT_EQ(PackOf(c70, &rc).size(), 1030u);
   EXPECT_EQ(rc, 0);
+  // ...and fits the facade's 1040-byte command with its 8 frame bytes.
+  TableCmd cmd;
+  cmd.iMsgType = 70;
+  cmd.stBody.construct(70);
+  cmd.stBody.stCmd70.nDataLen = 1024;
+  std::vector<char> buf(1040);
+  uint32_t used = 0;
+  EXPECT_EQ(cmd.pack(buf.data(), 1040, &used, 0), 0);
+  EXPECT_EQ(used, 1038u);
 }
 
 TEST(TableValueBody, ValueRecordsAndTexts) {
@@ -248,6 +258,7 @@ TEST(TableValueBody, LargeBodiesOfTheFourHundreds) {
       {"type 412 of 5", Read<TableMsgType412>, "05", -7, 1},
       {"type 412 count 0x80", Read<TableMsgType412>, "80", -7, 1},
       {"type 414 of one entry", Read<TableMsgType414>, "09" "01" "0102" "02" "aabb" "03", 0, 8},
+      {"type 414 empty", Read<TableMsgType414>, "09" "00", 0, 2},
       {"type 415 list of 9", Read<TableMsgType415>, "00000000" "00000009", -7, 8},
   };
   CheckReads(kCases);
