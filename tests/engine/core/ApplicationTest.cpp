@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/core/input/CCTouch.h"
 #include "engine/core/runtime/CCApplication.h"
+#include "engine/core/runtime/CCDirector.h"
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScene.h"
 #include "engine/core/runtime/CCScheduler.h"
+#include "engine/core/runtime/CCTouchDispatcher.h"
 #include "platform/Clock.h"
 
 using namespace cocos2d;
@@ -118,6 +121,47 @@ TEST_F(ApplicationTest, ViewKeepsTitleCursorTouchAndScale) {
   view()->setFrameSize(1280, 1000);
   EXPECT_TRUE(director()->getWinSize().equals(CCSize(640, 360)));
   EXPECT_FLOAT_EQ(view()->getScaleX(), 2.f);
+}
+
+// Records where presses and releases arrive.
+struct PressRecorder : CCTouchDelegate {
+  bool ccTouchBegan(CCTouch* touch, CCEvent*, int) override {
+    points.push_back(touch->getLocation());
+    return true;
+  }
+  void ccTouchEnded(CCTouch* touch, CCEvent*, int) override { points.push_back(touch->getLocation()); }
+  std::vector<CCPoint> points;
+};
+
+TEST_F(ApplicationTest, InjectedMouseInputArrivesInDesignCoordinates) {
+  // 640 x 360 shown whole in 1280 x 1000: scale 2, the picture 140 pixels from the top.
+  view()->setDesignResolutionSize(640, 360, kResolutionShowAll);
+  view()->setFrameSize(1280, 1000);
+  struct Case {
+    float resize;        // the window shown at this fraction of its frame
+    CCPoint window;      // where the pointer is, window pixels from the top left
+    CCPoint design;      // where the engine sees it, y up
+  };
+  const Case kCases[] = {
+      {1.f, CCPoint(200, 500), CCPoint(100, 180)},
+      {1.f, CCPoint(0, 860), CCPoint(0, 0)},
+      {0.5f, CCPoint(100, 250), CCPoint(100, 180)},
+      {0.5f, CCPoint(640, 70), CCPoint(640, 360)},
+  };
+  for (const auto& c : kCases) {
+    view()->setResizeScale(c.resize);
+    PressRecorder recorder;
+    director()->getTouchDispatcher()->addTargetedDelegate(&recorder, -1000, true);
+    view()->handleMouseDown(kCCMouseButtonLeft, c.window.x, c.window.y);
+    EXPECT_TRUE(view()->getLastTouch().equals(c.design)) << c.window.x << "," << c.window.y << " at " << c.resize;
+    view()->handleMouseUp(kCCMouseButtonLeft, c.window.x, c.window.y);
+    director()->getTouchDispatcher()->removeDelegate(&recorder);
+    ASSERT_EQ(recorder.points.size(), 2u);
+    for (const CCPoint& p : recorder.points)
+      EXPECT_TRUE(p.equals(c.design)) << c.window.x << "," << c.window.y << " at " << c.resize << ": " << p.x << ","
+                                      << p.y;
+  }
+  view()->setResizeScale(1.f);
 }
 
 TEST_F(ApplicationTest, RunLoopStopsAtTheFrameLimitAndRunsTheQuitSequence) {
