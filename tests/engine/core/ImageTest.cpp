@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/ImageFiles.h"
@@ -31,6 +32,45 @@ TEST_F(ImageTest, PngKeepsSizeAlphaAndPixels) {
       enginetest::patternPixel(x, y, want);
       for (int c = 0; c < 4; ++c) EXPECT_EQ(image.getData()[(y * 5 + x) * 4 + c], want[c]) << x << "," << y << "," << c;
     }
+}
+
+TEST_F(ImageTest, GreyAndPalettePngsComeOutAsRgbOrRgba) {
+  // Two-pixel PNGs: signature, IHDR (2 x 1, depth, colour type), PLTE and tRNS for the
+  // palette one, one zlib-compressed IDAT row, IEND; CRCs as the format wants them.
+  static const unsigned char kGrey8[] =  // 8-bit grey: 0, 200
+      "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x00\x00\x00\x00\xd1\x49\x20"
+      "\x56\x00\x00\x00\x0bIDAT\x78\x9c\x63\x60\x38\x01\x00\x00\xcb\x00\xc9\x69\xc8\xc3\x6c\x00\x00\x00\x00"
+      "IEND\xae\x42\x60\x82";
+  static const unsigned char kGrey4[] =  // 4-bit grey: 0, 15
+      "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x04\x00\x00\x00\x00\x14\xb9\xcd"
+      "\x57\x00\x00\x00\x0aIDAT\x78\x9c\x63\xe0\x07\x00\x00\x11\x00\x10\xa9\x6c\x43\xe0\x00\x00\x00\x00IEND"
+      "\xae\x42\x60\x82";
+  static const unsigned char kPalette[] =  // colours (10,20,30) alpha 128 and (40,50,60) opaque; pixels 1, 0
+      "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x03\x00\x00\x00\xc3\xfc\x8f"
+      "\xb8\x00\x00\x00\x06PLTE\x0a\x14\x1e\x28\x32\x3c\xd5\x1b\xb4\xe9\x00\x00\x00\x02tRNS\x80\xff\x60\x12"
+      "\xba\xfe\x00\x00\x00\x0bIDAT\x78\x9c\x63\x60\x64\x00\x00\x00\x05\x00\x02\xd1\x66\x33\x78\x00\x00\x00"
+      "\x00IEND\xae\x42\x60\x82";
+  struct Case {
+    const char* what;
+    const unsigned char* bytes;
+    int size;
+    bool alpha;
+    std::vector<int> pixels;
+  };
+  const Case kCases[] = {
+      {"8-bit grey", kGrey8, sizeof kGrey8 - 1, false, {0, 0, 0, 200, 200, 200}},
+      {"4-bit grey", kGrey4, sizeof kGrey4 - 1, false, {0, 0, 0, 255, 255, 255}},
+      {"palette with transparency", kPalette, sizeof kPalette - 1, true, {40, 50, 60, 255, 10, 20, 30, 128}},
+  };
+  for (const auto& c : kCases) {
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(const_cast<unsigned char*>(c.bytes), c.size, CCImage::kFmtPng)) << c.what;
+    EXPECT_EQ(image.getWidth(), 2) << c.what;
+    EXPECT_EQ(image.getHeight(), 1) << c.what;
+    EXPECT_EQ(image.hasAlpha(), c.alpha) << c.what;
+    ASSERT_EQ(image.getDataLen(), c.pixels.size()) << c.what;
+    for (size_t i = 0; i < c.pixels.size(); ++i) EXPECT_EQ(image.getData()[i], c.pixels[i]) << c.what << " byte " << i;
+  }
 }
 
 TEST_F(ImageTest, JpegHasItsSizeAndColour) {
