@@ -131,6 +131,55 @@ TEST_F(LayoutTest, LinearAndRelativeLayoutsPlaceChildrenAsTheirParametersSay) {
   }
 }
 
+TEST_F(LayoutTest, EveryRelativeAlignmentWithMargins) {
+  // A 40 x 20 child (anchor 0.5) with margins left 3, top 4, right 5, bottom 6 in a 200 x 100
+  // layout; its sibling "s" sits centred (80..120 x 40..60). Expected: the child's centre.
+  struct Case {
+    RelativeAlign align;
+    CCPoint centre;
+  };
+  const Case kCases[] = {
+      {RELATIVE_ALIGN_PARENT_TOP_LEFT, ccp(23, 86)},
+      {RELATIVE_ALIGN_PARENT_TOP_CENTER_HORIZONTAL, ccp(100, 86)},
+      {RELATIVE_ALIGN_PARENT_TOP_RIGHT, ccp(175, 86)},
+      {RELATIVE_ALIGN_PARENT_LEFT_CENTER_VERTICAL, ccp(23, 50)},
+      {RELATIVE_CENTER_IN_PARENT, ccp(100, 50)},
+      {RELATIVE_ALIGN_PARENT_RIGHT_CENTER_VERTICAL, ccp(175, 50)},
+      {RELATIVE_ALIGN_PARENT_LEFT_BOTTOM, ccp(23, 16)},
+      {RELATIVE_ALIGN_PARENT_BOTTOM_CENTER_HORIZONTAL, ccp(100, 16)},
+      {RELATIVE_ALIGN_PARENT_RIGHT_BOTTOM, ccp(175, 16)},
+      {RELATIVE_LOCATION_ABOVE_LEFTALIGN, ccp(103, 76)},
+      {RELATIVE_LOCATION_ABOVE_CENTER, ccp(100, 76)},
+      {RELATIVE_LOCATION_ABOVE_RIGHTALIGN, ccp(95, 76)},
+      {RELATIVE_LOCATION_LEFT_OF_TOPALIGN, ccp(55, 46)},
+      {RELATIVE_LOCATION_LEFT_OF_CENTER, ccp(55, 50)},
+      {RELATIVE_LOCATION_LEFT_OF_BOTTOMALIGN, ccp(55, 56)},
+      {RELATIVE_LOCATION_RIGHT_OF_TOPALIGN, ccp(143, 46)},
+      {RELATIVE_LOCATION_RIGHT_OF_CENTER, ccp(143, 50)},
+      {RELATIVE_LOCATION_RIGHT_OF_BOTTOMALIGN, ccp(143, 56)},
+      {RELATIVE_LOCATION_BELOW_LEFTALIGN, ccp(103, 26)},
+      {RELATIVE_LOCATION_BELOW_CENTER, ccp(100, 26)},
+      {RELATIVE_LOCATION_BELOW_RIGHTALIGN, ccp(95, 26)},
+  };
+  for (const auto& c : kCases) {
+    Layout* layout = make<Layout>("layout", 0, 0, 200, 100);
+    layout->setLayoutType(LAYOUT_RELATIVE);
+    Widget* sibling = make<Widget>("s", 0, 0, 40, 20);
+    sibling->setAnchorPoint(ccp(0.5f, 0.5f));
+    sibling->setLayoutParameter(relative(RELATIVE_CENTER_IN_PARENT, "s", "", Margin()));
+    Widget* child = make<Widget>("c", 0, 0, 40, 20);
+    child->setAnchorPoint(ccp(0.5f, 0.5f));
+    child->setLayoutParameter(relative(c.align, "c", "s", Margin(3, 4, 5, 6)));
+    layout->addChild(sibling);
+    layout->addChild(child);
+    m_group->addWidget(layout);
+    step();
+    EXPECT_EQ(child->getPosition(), c.centre)
+        << "align " << c.align << ": " << child->getPositionX() << "," << child->getPositionY();
+    m_group->removeWidget(layout);
+  }
+}
+
 TEST_F(LayoutTest, BackgroundPictureFillsTheLayoutAndColoursAreKept) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "bg.png", 30, 30));
   Layout* layout = make<Layout>("bg", 0, 0, 200, 100);
