@@ -158,11 +158,17 @@ TEST_F(ScrollViewTest, HorizontalScrollsGoByTheLeftAndRightEdges) {
       {"timed scroll to 75 percent", [&] { v->scrollToPercentHorizontal(75, 0.2f, false); director()->mainLoop(0.2f); },
        -600},
   };
+  m_scrollLog->events.clear();
   for (const auto& c : kCases) {
     c.act();
     EXPECT_FLOAT_EQ(innerX(), c.x) << c.what;
     EXPECT_FLOAT_EQ(innerY(v), 0) << c.what;
   }
+  // Each arrival at an edge is reported once.
+  EXPECT_EQ(m_scrollLog->events,
+            (std::vector<int>{SCROLLVIEW_EVENT_SCROLL_TO_RIGHT, SCROLLVIEW_EVENT_SCROLL_TO_LEFT,
+                              SCROLLVIEW_EVENT_SCROLL_TO_LEFT, SCROLLVIEW_EVENT_SCROLL_TO_RIGHT,
+                              SCROLLVIEW_EVENT_SCROLL_TO_LEFT}));
 }
 
 TEST_F(ScrollViewTest, AnAttenuatedScrollEasesOutAndInertiaCanBeTurnedOff) {
