@@ -198,6 +198,12 @@ void CPeerServer::Step() {
 }
 
 void CPeerServer::TakePackets(Client& client) {
+  if (!client.preambleDone) {
+    const int used = TakePreamble(client.inbox);
+    if (used < 0) return;
+    client.inbox.erase(0, static_cast<size_t>(used));
+    client.preambleDone = true;
+  }
   for (;;) {
     PeerPacket head;
     // The key may come with the packet itself (the report ticket): read the head first.
@@ -229,6 +235,19 @@ void CPeerServer::SendRaw(const std::string& bytes) {
 void CPeerServer::CloseClients() {
   for (Client& client : m_clients) close(client.fd);
   m_clients.clear();
+}
+
+int CGamePeer::TakePreamble(const std::string& inbox) {
+  constexpr size_t kMaxPreamble = 1024;
+  const size_t end = inbox.find("\r\n\r\n");
+  if (end == std::string::npos) {
+    // Without the empty line within bounds the client sent none: its bytes are packets.
+    if (inbox.size() < kMaxPreamble) return -1;
+    m_preambles.emplace_back();
+    return 0;
+  }
+  m_preambles.push_back(inbox.substr(0, end + 4));
+  return static_cast<int>(end + 4);
 }
 
 CRefusedPort::CRefusedPort() { m_fd = OpenLoopback(false, &m_port); }

@@ -69,6 +69,12 @@ public:
 protected:
   // The cipher key of a client's packets; empty: plain.
   virtual std::string KeyFor(const PeerPacket& request) const = 0;
+  // Plain bytes a client sends before its first packet: the count to drop from the front of
+  // its inbox, or -1 to wait for more. None by default.
+  virtual int TakePreamble(const std::string& inbox) {
+    (void)inbox;
+    return 0;
+  }
 
 private:
   struct Client {
@@ -76,6 +82,7 @@ private:
     std::string inbox;
     std::string key;     // learnt from its packets
     std::string outbox;  // what the socket has not taken yet
+    bool preambleDone = false;
   };
   void TakePackets(Client& client);
   void Answer(Client& client, const PeerPacket& request);
@@ -108,6 +115,22 @@ protected:
   std::string KeyFor(const PeerPacket& request) const override {
     return request.ext.size() >= 16 ? request.ext.substr(0, 16) : std::string();
   }
+};
+
+// The game server behind its gateway: every client first sends the forwarding text, ended by
+// an empty line, which the peer records apart; then packets enciphered with the session key.
+class CGamePeer : public CPeerServer {
+public:
+  explicit CGamePeer(std::string sessionKey) : m_key(std::move(sessionKey)) {}
+  const std::vector<std::string>& Preambles() const { return m_preambles; }
+
+protected:
+  std::string KeyFor(const PeerPacket&) const override { return m_key; }
+  int TakePreamble(const std::string& inbox) override;
+
+private:
+  std::string m_key;
+  std::vector<std::string> m_preambles;
 };
 
 // A port bound on 127.0.0.1 that refuses every connect (bound, never listening).

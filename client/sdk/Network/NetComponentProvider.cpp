@@ -3,6 +3,7 @@
 
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Svr/DiagnosisSvrConnect.h"
+#include "sdk/Network/Svr/GameSvrConnect.h"
 #include "sdk/Network/Svr/HeronSvrConnect.h"
 #include "sdk/Network/Svr/LookoutEyeSvrConnect.h"
 
@@ -11,9 +12,10 @@ namespace NOVA {
 std::unique_ptr<ISvrConnect> CSdkNetComponents::CreateSvrConnect(int kind) {
   switch (kind) {
     case SVR_KIND_HERON: return std::make_unique<CHeronSvrConnect>();
+    case SVR_KIND_GAMESVR: return std::make_unique<CGameSvrConnect>();
     case SVR_KIND_LOOKOUTEYE: return std::make_unique<CLookoutEyeSvrConnect>();
     case SVR_KIND_DIAGNOSIS: return std::make_unique<CDiagnosisSvrConnect>();
-    default: return nullptr;  // the game connection comes with the game-server road
+    default: return nullptr;
   }
 }
 

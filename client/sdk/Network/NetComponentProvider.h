@@ -57,8 +57,7 @@ public:
   virtual ~INetComponentProvider() = default;
 };
 
-// The SDK's own components: the directory, report and diagnosis connections and the name
-// cache.
+// The SDK's own components: the four server connections and the name cache.
 class CSdkNetComponents : public INetComponentProvider {
 public:
   std::unique_ptr<ISvrConnect> CreateSvrConnect(int kind) override;

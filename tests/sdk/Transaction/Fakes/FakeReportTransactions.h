@@ -11,6 +11,7 @@
 #include "sdk/Transaction/Interface/BatchReportSnsTransaction.h"
 #include "sdk/Transaction/Interface/DiagnosisTransaction.h"
 #include "sdk/Transaction/Interface/GameSvrHelloTransaction.h"
+#include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/Interface/MissionLoginTransaction.h"
 #include "sdk/Transaction/Interface/MonitorTransaction.h"
 #include "sdk/Transaction/Interface/ReportService.h"
@@ -111,6 +112,9 @@ class FakeGameSvrHello : public NOVA::IGameSvrHelloTransaction {
 public:
   explicit FakeGameSvrHello(CallLog* log) : m_log(log) {}
   void StartHello() override { m_log->Note("StartHello"); }
+  void OnGameSvrReply(int result, NOVA::CMsg* msg) override {
+    m_log->Note("GameSvrHello.OnGameSvrReply", result, msg ? msg->m_stHead.shMsgID : -1);
+  }
 
 private:
   CallLog* m_log;
