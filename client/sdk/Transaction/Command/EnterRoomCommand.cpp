@@ -8,14 +8,18 @@
 
 #include "gen/sdk/BookRouter/BookRouterPara.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
+#include "gen/sdk/UnlockSvr/UnlockMsgPara.h"
 #include "platform/ApnAdapter.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/Socket/LMApnManager.h"
-#include "sdk/Network/Svr/SvrConnect.h"
+#include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Network/Svr/NOVANetManager.h"
+#include "sdk/Network/Svr/TcpSvrConnect.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/TransactionManager.h"
+#include "sdk/UnknowMsgPara.h"
 
 namespace NOVA {
 
@@ -31,6 +35,25 @@ constexpr uint16_t kTlvEntryValue = 10012;
 constexpr uint16_t kTlvMac = 5;
 constexpr uint16_t kTlvAddress = 7;
 constexpr int kApnUnknown = 5;
+constexpr const char* kLoginTag = "NOVA::ENTERROOM_LGO";
+constexpr int kLoginFailed = 123070024;
+constexpr int kBadArgument = 123070025;
+constexpr int kPlayerLocked = 123070033;
+constexpr uint16_t kTlvPlayerState = 10001;
+constexpr uint16_t kTlvLockInfo = 10009;
+// Bytes of the login answer up to and including its dialog id, without the result text: the
+// length field, the result id, the text's length and the six values before the dialog id.
+constexpr int kLoginFixedToDialog = 2 + 4 + 2 + 4 + 2 + 4 + 4 + 4 + 4;
+
+// True when the raw answer holds the dialog id; the family's short-body rule would read a
+// cut answer as result 0 with no dialog.
+bool ReachesDialogId(const char* data, int length) {
+  if (data == nullptr || length < 8) return false;
+  const int textLen = static_cast<int16_t>((static_cast<uint8_t>(data[6]) << 8) |
+                                           static_cast<uint8_t>(data[7]));
+  if (textLen < 0 || textLen > 512) return false;
+  return length >= kLoginFixedToDialog + textLen;
+}
 
 // Copies at most max bytes of text into a byte field and returns the count.
 template <size_t N>
@@ -172,6 +195,109 @@ void CEnterRoomCommand::AddLoginTlvs(int& count, NOVAPARA::NOVATLV* tlvs) {
   if (count >= 3) {
     count -= 3;
     entry.AppendTLVs(count, tlvs, kMaxLoginTlvs);
+  }
+}
+
+int CEnterRoomCommand::SendGatewayPreamble(int monitorType) {
+  const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const int serverId = data->m_userInfo.nGameSvrId;
+  const std::string& host = data->m_svrConfig.strGameGatewayHost;
+  const unsigned port = data->m_svrConfig.wGameGatewayPort;
+  char text[kPreambleBufSize];
+  const int length = std::snprintf(text, sizeof text, "zpx_l7_forward\r\nHost: gamesvrid%d.%s:%d\r\n\r\n",
+                                   serverId, host.c_str(), port);
+  const int monitorId = monitorType == 3000 ? 30003 : 70004;
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  manager->StartMonitor(monitorType, monitorId, "", -1);
+  int ret = kBadArgument;
+  // A cut text would name another host: nothing goes out then.
+  if (length > 0 && length < static_cast<int>(sizeof text)) {
+    auto* game = static_cast<CTcpSvrConnect*>(
+        CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_GAMESVR));
+    ret = game ? game->SendData(text, length) : SVR_CONNECT_NO_CONNECTOR;
+  } else {
+    NOVA_LOG(LOG_ERROR, kLoginTag, "Gateway host too long: %zu bytes.", host.size());
+  }
+  manager->ReportMonitorFormat(monitorType, monitorId, ret, "",
+                               "A0=zpx_l7_forward Host: gamesvrid%d.%.200s:%d", serverId,
+                               host.c_str(), port);
+  return ret;
+}
+
+int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMsg* msg,
+                                             CMsgPara* answer) {
+  CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  UserInfo& user = data->m_userInfo;
+  const int monitorId = LoginMonitorId(monitorType);
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  if (errorCode != 0) {
+    manager->ReportMonitorFormat(monitorType, monitorId, errorCode, "Protocol Rsp Err", "A1=%d&A2=%d",
+                                 user.nGameSvrId, user.nRoomId);
+    return errorCode;
+  }
+  std::unique_ptr<NOVAPARA::CResponseLoginRZPara> owned;
+  auto* reply = dynamic_cast<NOVAPARA::CResponseLoginRZPara*>(answer);
+  bool complete = reply != nullptr;
+  if (reply == nullptr) {
+    owned = std::make_unique<NOVAPARA::CResponseLoginRZPara>();
+    reply = owned.get();
+    const auto* raw = msg ? dynamic_cast<const CUnknowMsgPara*>(msg->GetPara()) : nullptr;
+    complete = raw != nullptr && ReachesDialogId(raw->GetData(), raw->GetLength()) &&
+               reply->Unpack(raw->GetData(), raw->GetLength()) == 0;
+  }
+  NOVA_LOG(LOG_EVENT, kLoginTag, "DecodeAndSaveRspLogin resultID: %ld.",
+           static_cast<long>(reply->iResultID));
+
+  CEnterRoomData& entry = data->m_enterRoom;
+  const int tlvCount = std::max(0, std::min<int>(reply->nTLVNum, CEnterRoomData::kMaxTLV));
+  const auto findTlv = [&](uint16_t type) -> const NOVAPARA::NOVATLV* {
+    for (int i = 0; i < tlvCount; ++i) {
+      if (reply->astTLVs[i].type() == type) return &reply->astTLVs[i];
+    }
+    return nullptr;
+  };
+  int result = kLoginFailed;
+  const char* text = "Protocol Rsp Err";
+  int lockRoom = -1;
+  if (!complete) {
+    NOVA_LOG(LOG_ERROR, kLoginTag, "Login answer ends before its dialog id.");
+  } else if (reply->iResultID == 0) {
+    result = 0;
+    text = "Protocol Rsp Success";
+    data->m_loginResult.nDialogId = static_cast<int32_t>(reply->dwDialogID);
+    if (const NOVAPARA::NOVATLV* tlv = findTlv(kTlvPlayerState)) {
+      NOVAPARA::TGameSvrPlayerState state;
+      uint32_t used = 0;
+      if (state.unpack(tlv->value(), tlv->length(), &used, 1) == 0) user.nTableId = state.nTableID;
+    }
+    entry.bLocked = 0;
+    user.nRoomValue1 = user.nGameSvrId;  // the current server and room
+    user.nRoomValue2 = user.nRoomId;
+  } else if (reply->iResultID == 10509 || reply->iResultID == 10516) {
+    const NOVAPARA::NOVATLV* tlv = findTlv(kTlvLockInfo);
+    NOVAPARA::TGameSvrLockInfo lock;
+    uint32_t used = 0;
+    if (tlv != nullptr && lock.unpack(tlv->value(), tlv->length(), &used, 1) == 0) {
+      entry.bLocked = 1;
+      entry.LockedType = lock.nLockType;
+      entry.LockedSvrId = lock.nLockSvrID;
+      entry.LockedRommId = lock.nLockRoomID;
+      lockRoom = lock.nLockSvrID;  // the second lock value
+      result = kPlayerLocked;
+    }
+  }
+  manager->ReportMonitorFormat(monitorType, monitorId, result, text, "A0=%d&A1=%d&A2=%d&A3=%d",
+                               static_cast<int>(reply->iResultID), user.nGameSvrId, user.nRoomId,
+                               lockRoom);
+  return result;
+}
+
+std::unique_ptr<CMsgPara> CEnterRoomCommand::CreateMsgPara(uint16_t msgId) {
+  switch (msgId) {
+    case 2053: return std::make_unique<UnlockSvr::CRspUnlock>();
+    case kBookRouteMsgId: return std::make_unique<BookRouter::CRspBookPara>();
+    case kLoginMsgId: return std::make_unique<CUnknowMsgPara>();
+    default: return nullptr;
   }
 }
 

@@ -6,8 +6,13 @@ namespace NOVAPARA {
 class NOVATLV;
 }
 
+#include <cstdint>
+#include <memory>
+
 namespace NOVA {
 
+class CMsg;
+class CMsgPara;
 class IBaseTransaction;
 
 class CEnterRoomCommand {
@@ -23,6 +28,19 @@ public:
   // Fills the login request's extras: 10012, 5 and 7, then the stored ones of the room-entry
   // data. count: the slots available in (32), the slots to send out.
   static void AddLoginTlvs(int& count, NOVAPARA::NOVATLV* tlvs);
+
+  static constexpr int kPreambleBufSize = 260;
+
+  // The gateway's plain-text forwarding request naming the target server, sent raw on the
+  // fresh game connection. 0 or the send's code; 123070025 (nothing sent) when the gateway
+  // host does not fit the text's 260 bytes.
+  static int SendGatewayPreamble(int monitorType);
+  // Reads the game server's login answer (raw bytes in msg's para unless answer is given) and
+  // keeps the dialog id and table, or the lock that refused the login. 0, 123070024, 123070033
+  // or errorCode when it is not 0.
+  static int DecodeAndSaveRspLogin(int monitorType, int errorCode, CMsg* msg, CMsgPara* answer);
+  // The para of a reply a room entry waits for; none for other ids.
+  static std::unique_ptr<CMsgPara> CreateMsgPara(uint16_t msgId);
 
   // Monitor event ids: type 3000 is the foreground room entry, any other type the background one.
   static int BookRouteMonitorId(int monitorType) { return monitorType == 3000 ? 30004 : 70005; }
