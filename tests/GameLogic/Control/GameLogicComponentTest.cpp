@@ -31,6 +31,12 @@ namespace {
 using NLogic::CGameLogicComponent;
 using Calls = std::vector<std::string>;
 
+// The download state file's section and the package names follow the build's version.
+std::string VersionSection() { return std::string("Ver_") + CGameLogicComponent::kVersionText; }
+std::string Package(int number) {
+  return std::string("vexel_0") + CGameLogicComponent::kVersionNumber + "_Pack_0" + std::to_string(number) + ".7z";
+}
+
 Calls g_calls;
 
 class RecordingManager : public LMFramework::CLogicUnitManagerBase {
@@ -124,7 +130,7 @@ protected:
   std::string StateOf(const std::string& package) {
     LMConfigDataBase* state = ConfigManager::GetInstance()->GetConfigData(
         dir.path() + "/Download/IncreDown.ini", CONFIG_FILE_INI, true);
-    return state ? state->getString("Ver_2.17.2.15", package, false) : "<none>";
+    return state ? state->getString(VersionSection(), package, false) : "<none>";
   }
 
   LMFramework::LMEventManager events;
@@ -291,45 +297,45 @@ TEST_F(GameLogicComponentTest, PackagesAreRequestedUntilDoneAndAnnouncedFromThei
   MainUIRecorder mainUI;
 
   // Package 3 is done already; the download manager refuses package 4.
-  dir.write("Download/IncreDown.ini", "[Ver_2.17.2.15]\nvexel_0217020015_Pack_03.7z=done\n");
+  dir.write("Download/IncreDown.ini", "[" + VersionSection() + "]\n" + Package(3) + "=done\n");
   downloads->accept = true;
   ASSERT_TRUE(registry->init());
   ASSERT_EQ(downloads->requests.size(), 2u);
   EXPECT_EQ(downloads->requests[0].strBaseUrl, "https://cdn.example/pk/");
-  EXPECT_EQ(downloads->requests[0].strFileName, "vexel_0217020015_Pack_02.7z");
+  EXPECT_EQ(downloads->requests[0].strFileName, Package(2));
   EXPECT_EQ(downloads->requests[0].nChannel, 5);
   EXPECT_TRUE(downloads->requests[0].bUnpack);
   EXPECT_TRUE(downloads->requests[0].strLocalFolder.empty());
   EXPECT_TRUE(downloads->requests[0].strTargetName.empty());
-  EXPECT_EQ(downloads->requests[1].strFileName, "vexel_0217020015_Pack_04.7z");
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_02.7z"), "doing");
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_03.7z"), "done");
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_04.7z"), "doing");
+  EXPECT_EQ(downloads->requests[1].strFileName, Package(4));
+  EXPECT_EQ(StateOf(Package(2)), "doing");
+  EXPECT_EQ(StateOf(Package(3)), "done");
+  EXPECT_EQ(StateOf(Package(4)), "doing");
 
   // A refused request leaves the state as it was; "doing" is asked again.
   downloads->requests.clear();
   downloads->accept = false;
-  dir.write("Download/IncreDown.ini", "[Ver_2.17.2.15]\nvexel_0217020015_Pack_02.7z=doing\n");
+  dir.write("Download/IncreDown.ini", "[" + VersionSection() + "]\n" + Package(2) + "=doing\n");
   logic->checkDownloads();
   EXPECT_EQ(downloads->requests.size(), 3u);
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_02.7z"), "doing");
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_03.7z"), "");
+  EXPECT_EQ(StateOf(Package(2)), "doing");
+  EXPECT_EQ(StateOf(Package(3)), "");
 
   // The unpacked package is announced file by file, then marked done.
   dir.write("unpacked/KeyFiles.ctt", "image\\ui\\a.png\r\n\r\n  b.png  \n\xE7\x89\x8C.png\n");
-  downloads->unpacked(dir.path() + "/unpacked", "vexel_0217020015_Pack_02.7z");
+  downloads->unpacked(dir.path() + "/unpacked", Package(2));
   EXPECT_EQ(mainUI.events, (std::vector<std::string>{
                                "10/100360 [image/ui/a.png] [vexel_0217020015_Pack_02.7z] 0",
                                "10/100360 [b.png] [vexel_0217020015_Pack_02.7z] 0",
                                "10/100360 [\xE7\x89\x8C.png] [vexel_0217020015_Pack_02.7z] 0",
                            }));
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_02.7z"), "done");
+  EXPECT_EQ(StateOf(Package(2)), "done");
 
   // Without a key-file list the package is still marked done.
   mainUI.events.clear();
-  downloads->unpacked(dir.path() + "/missing", "vexel_0217020015_Pack_04.7z");
+  downloads->unpacked(dir.path() + "/missing", Package(4));
   EXPECT_TRUE(mainUI.events.empty());
-  EXPECT_EQ(StateOf("vexel_0217020015_Pack_04.7z"), "done");
+  EXPECT_EQ(StateOf(Package(4)), "done");
 
   downloads->progress("pack", 42);
   downloads->finished("pack");
@@ -373,7 +379,7 @@ TEST_F(GameLogicComponentTest, PackageBaseAddressFromGameConfig) {
     if (c.content) dir.write("gameConfig.xml", c.content);
     EXPECT_EQ(CGameLogicComponent::ReadSrvDir(dir.file("gameConfig.xml")), c.expected) << (c.content ? c.content : "none");
   }
-  EXPECT_EQ(CGameLogicComponent::PackageName(2), "vexel_0217020015_Pack_02.7z");
+  EXPECT_EQ(CGameLogicComponent::PackageName(2), Package(2));
 }
 
 }  // namespace
