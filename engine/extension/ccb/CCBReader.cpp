@@ -12,6 +12,7 @@
 #include "engine/core/runtime/CCLayer.h"
 #include "engine/core/runtime/CCNode.h"
 #include "engine/core/sprites/CCSprite.h"
+#include "platform/InputLimits.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
 
@@ -20,6 +21,9 @@ namespace extension {
 
 namespace {
 const int kMaxDepth = 64;
+// A node level takes two JSON levels (the node and its children array); deeper documents are
+// refused before RapidJSON parses (and frees) them recursively.
+const int kMaxDocumentDepth = 4 * kMaxDepth;
 const size_t kMaxItems = 10000;
 
 CCNodeLoaderLibrary* g_library = nullptr;
@@ -252,6 +256,10 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner) 
 
 CCNode* CCBReader::readNodeGraphFromString(const std::string& json, const char* name) {
   const std::string file = name ? name : "";
+  if (!lm::JsonDepthWithin(json.data(), json.size(), kMaxDocumentDepth)) {
+    CCLog("CCBReader: %s is refused: it nests deeper than %d levels", file.c_str(), kMaxDocumentDepth);
+    return nullptr;
+  }
   rapidjson::Document doc;
   doc.Parse(json.c_str(), json.size());
   if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("root")) {

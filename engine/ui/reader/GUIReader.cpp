@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/reader/ActionManager.h"
+#include "platform/InputLimits.h"
 
 namespace cocos2d {
 namespace extension {
@@ -26,6 +27,10 @@ using namespace ui;
 
 namespace {
 const int kMaxDepth = 64;
+// Each widget level takes two JSON levels (the widget and its children array), so a tree as
+// deep as kMaxDepth still parses and has its excess skipped; anything deeper is refused before
+// RapidJSON parses (and frees) it recursively.
+const int kMaxDocumentDepth = 4 * kMaxDepth;
 const double kMaxExtent = 1e6;
 
 GUIReader* g_reader = nullptr;
@@ -304,6 +309,10 @@ ui::Widget* GUIReader::widgetFromJsonFile(const char* fileName) {
 
 ui::Widget* GUIReader::widgetFromJsonString(const std::string& json, const char* fileName) {
   const std::string file = fileName ? fileName : "";
+  if (!lm::JsonDepthWithin(json.data(), json.size(), kMaxDocumentDepth)) {
+    CCLog("GUIReader: %s is refused: it nests deeper than %d levels", file.c_str(), kMaxDocumentDepth);
+    return nullptr;
+  }
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
   if (doc.HasParseError() || !doc.IsObject()) {
@@ -365,7 +374,12 @@ ui::Widget* GUIReader::readWidget(const rapidjson::Value& json, const std::strin
   if (callback != m_callbacks.end() && callback->second.object && callback->second.selector) {
     rapidjson::Document custom;
     const std::string customText = text(*options, "customProperty");
-    custom.Parse(customText.c_str(), customText.size());
+    if (lm::JsonDepthWithin(customText.data(), customText.size(), lm::kMaxJsonDepth)) {
+      custom.Parse(customText.c_str(), customText.size());
+    } else {
+      CCLog("GUIReader: the custom property of %s nests too deep and is ignored", className.c_str());
+      custom.SetObject();
+    }
     if (custom.HasParseError()) custom.SetObject();
     (callback->second.object->*callback->second.selector)(className, widget, custom);
   }

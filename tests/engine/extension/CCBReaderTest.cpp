@@ -7,6 +7,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/actions/CCActionInstant.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/runtime/CCDirector.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
@@ -133,6 +134,34 @@ TEST_F(CCBReaderTest, MalformedDocumentsAreRefused) {
   reader->setCCBRootPath("image/CCB/");
   EXPECT_EQ(reader->readNodeGraphFromFile("missing.ccbi"), nullptr);
   reader->release();
+}
+
+std::vector<std::string>* g_logLines = nullptr;
+void KeepLogLine(const char* line) {
+  if (g_logLines) g_logLines->push_back(line);
+}
+
+// Documents nested past the reader's bound are refused, by name, before RapidJSON's recursive
+// parse (and free) can overflow the stack.
+TEST_F(CCBReaderTest, DeeplyNestedDocumentsAreRefusedByName) {
+  std::string deepObject;
+  for (int i = 0; i < 300000; ++i) deepObject += R"({"class":"CCNode","children":[)";
+  deepObject += R"({"class":"CCNode"})";
+  for (int i = 0; i < 300000; ++i) deepObject += "]}";
+  const std::string kDocs[] = {std::string(300000, '['), R"({"root":)" + deepObject + "}"};
+  std::vector<std::string> lines;
+  g_logLines = &lines;
+  const CCLogSink previous = CCSetLogSink(KeepLogLine);
+  CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+  for (const std::string& doc : kDocs) {
+    lines.clear();
+    EXPECT_EQ(reader->readNodeGraphFromString(doc, "deep.ccbi"), nullptr) << doc.substr(0, 40);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("deep.ccbi is refused"), std::string::npos) << lines[0];
+  }
+  reader->release();
+  CCSetLogSink(previous);
+  g_logLines = nullptr;
 }
 
 }  // namespace

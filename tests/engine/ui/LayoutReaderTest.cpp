@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ImageFiles.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -301,6 +304,36 @@ TEST_F(LayoutReaderTest, BadFilesAndWidgetsAreLoggedAndSkipped) {
     }
   }
   EXPECT_EQ(GUIReader::shareReader()->widgetFromJsonFile("ui/missing.json"), nullptr);
+}
+
+// Documents nested past the reader's bound are refused, by name, before RapidJSON's recursive
+// parse (and free) can overflow the stack.
+std::vector<std::string>* g_logLines = nullptr;
+void KeepLogLine(const char* line) {
+  if (g_logLines) g_logLines->push_back(line);
+}
+
+TEST_F(LayoutReaderTest, DeeplyNestedLayoutsAreRefusedByName) {
+  std::string deepObject;
+  for (int i = 0; i < 300000; ++i) deepObject += "{\"a\":";
+  deepObject += "1" + std::string(300000, '}');
+  const std::pair<const char*, std::string> kCases[] = {
+      {"ui/arrays.json", std::string(300000, '[')},
+      {"ui/objects.json", deepObject},
+      {"ui/tree.json", "{\"widgetTree\":" + deepObject + "}"},
+  };
+  std::vector<std::string> lines;
+  g_logLines = &lines;
+  const CCLogSink previous = CCSetLogSink(KeepLogLine);
+  for (const auto& c : kCases) {
+    lines.clear();
+    EXPECT_EQ(GUIReader::shareReader()->widgetFromJsonString(c.second, c.first), nullptr) << c.first;
+    ASSERT_EQ(lines.size(), 1u) << c.first;
+    EXPECT_NE(lines[0].find(c.first), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
+  }
+  CCSetLogSink(previous);
+  g_logLines = nullptr;
 }
 
 }  // namespace
