@@ -49,12 +49,11 @@ TEST(GameSvrTlv, TypesWithoutAMemberCodeNothing) {
   uint32_t used = 0;
   EXPECT_EQ(UnpackOf(rec, "0006" "0003" "aabbcc" "ff", &used), 0);
   EXPECT_EQ(used, 7u);
-  // Every row of the value table but the match rank and round-rule values (10027 to 10029),
-  // which join with the match structures that they nest.
+  // Every row of the value table.
   const std::set<int64_t> kTypes = {1,     2,     3,     4,     5,     7,     8,     9,     10,    11,    12,
                                     13,    14,    15,    10001, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
                                     10010, 10012, 10013, 10014, 10015, 10016, 10017, 10018, 10019, 10020, 10021,
-                                    10022, 10023, 10024, 10025, 10026, 10030, 10031, 10033, 10034, 10035, 10036,
+                                    10022, 10023, 10024, 10025, 10026, 10027, 10028, 10029, 10030, 10031, 10033, 10034, 10035, 10036,
                                     10037, 10039, 10040, 10041, 10042, 10043, 10044, 10045, 10046, 10047, 10048,
                                     10049, 20000, 20001, 20002, 20003, 20005, 20006, 20007, 20008};
   EXPECT_EQ(std::set<int64_t>(std::begin(GameSvrTlvValue::kSelectors), std::end(GameSvrTlvValue::kSelectors)), kTypes);
@@ -163,6 +162,82 @@ TEST(GameSvrTlv, RecordsReadExactlyTheirLength) {
   out.wLen = 999;
   int rc = -100;
   EXPECT_EQ(Hex(PackOf(out, &rc)), "271d" "0002" "0005");
+}
+
+// The challenge-match values: the fight-top round rule (10027), the triples (10028) and the
+// rank list (10029), through the record as the server sends them.
+TEST(GameSvrTlv, MatchValues) {
+  struct Case {
+    const char* what;
+    const char* hex;  // the whole record
+  };
+  const Case kCases[] = {
+      {"round rule", "272b" "0010" "00000002" "00000040" "00000010" "00000003"},
+      {"triples", "272c" "000e" "0001" "00000001" "00000002" "00000003"},
+      {"rank list", "272d" "0026" "00000007" "0001" "0002" "0003" "0004" "0005" "0001"
+                    "80000001" "0002" "0003" "00000064" "0004" "0000000000000005"},
+  };
+  for (const auto& c : kCases) {
+    GameSvrTLV rec;
+    uint32_t used = 0;
+    ASSERT_EQ(UnpackOf(rec, c.hex, &used), 0) << c.what;
+    EXPECT_EQ(used * 2, std::strlen(c.hex)) << c.what;
+    rec.wLen = 0;  // pack patches it
+    int rc = -100;
+    EXPECT_EQ(Hex(PackOf(rec, &rc)), c.hex) << c.what;
+    EXPECT_EQ(rc, 0) << c.what;
+  }
+  GameSvrTLV rule;
+  ASSERT_EQ(UnpackOf(rule, kCases[0].hex), 0);
+  EXPECT_EQ(rule.stValue.stFightTopMatchRule.iRoundCnt, 2);
+  EXPECT_EQ(rule.stValue.stFightTopMatchRule.playerCnt[1], 16);
+  EXPECT_EQ(rule.stValue.stFightTopMatchRule.iGamePerRound, 3);
+  GameSvrTLV triples;
+  ASSERT_EQ(UnpackOf(triples, kCases[1].hex), 0);
+  EXPECT_EQ(triples.stValue.stTlv10028.nTripleNum, 1);
+  EXPECT_EQ(triples.stValue.stTlv10028.astTriple[0].iValue3, 3);
+  GameSvrTLV ranks;
+  ASSERT_EQ(UnpackOf(ranks, kCases[2].hex), 0);
+  EXPECT_EQ(ranks.stValue.stRankList.iValue0, 7);
+  EXPECT_EQ(ranks.stValue.stRankList.nValue5, 5);
+  EXPECT_EQ(ranks.stValue.stRankList.nPlayerNum, 1);
+  EXPECT_EQ(ranks.stValue.stRankList.astPlayerRankInfo[0].dwUin, 0x80000001u);
+  EXPECT_EQ(ranks.stValue.stRankList.astPlayerRankInfo[0].iMatchScore, 100);
+  EXPECT_EQ(ranks.stValue.stRankList.astPlayerRankInfo[0].llCurrencyValue, 5);
+
+  // Counts beyond capacity or negative are refused inside the record.
+  const Case kBad[] = {
+      {"11 rounds", "272b" "0004" "0000000b"},
+      {"5 triples", "272c" "0002" "0005"},
+      {"33 players", "272d" "0010" "ffffffff" "0000" "0000" "0000" "0000" "0000" "0021"},
+  };
+  for (const auto& c : kBad) {
+    GameSvrTLV rec;
+    EXPECT_EQ(UnpackOf(rec, c.hex), -7) << c.what;
+  }
+  GameSvrTLV negative;
+  EXPECT_EQ(UnpackOf(negative, "272c" "0002" "ffff"), -6);
+
+  // The union's construct: the rule plays one game a round, the rank list's first value is -1
+  // and every slot of its list is cleared.
+  GameSvrTlvValue v;
+  std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+  ASSERT_EQ(v.construct(10027), 0);
+  EXPECT_EQ(v.stFightTopMatchRule.iRoundCnt, 0);
+  EXPECT_EQ(v.stFightTopMatchRule.iGamePerRound, 1);
+  std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+  ASSERT_EQ(v.construct(10028), 0);
+  EXPECT_EQ(v.stTlv10028.nTripleNum, 0);
+  std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
+  ASSERT_EQ(v.construct(10029), 0);
+  EXPECT_EQ(v.stRankList.iValue0, -1);
+  EXPECT_EQ(v.stRankList.nValue1, 0);
+  EXPECT_EQ(v.stRankList.nPlayerNum, 0);
+  EXPECT_EQ(v.stRankList.astPlayerRankInfo[31].dwUin, 0u);
+  EXPECT_EQ(v.stRankList.astPlayerRankInfo[31].llCurrencyValue, 0);
+  int rc = -100;
+  EXPECT_EQ(Hex(PackValue(v, 10029, 1, &rc)), "ffffffff" "0000" "0000" "0000" "0000" "0000" "0000");
+  EXPECT_EQ(rc, 0);
 }
 
 TEST(GameSvrTlv, ByteStringValues) {
