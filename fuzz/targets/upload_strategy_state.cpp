@@ -29,9 +29,11 @@ NOVA::LMLoggerService* Logger() {
     const std::string dir = lmfuzz::ScratchDir() + "/";
     auto* made = new NOVA::LMLoggerService();
     made->SetArchiveUploader(new RefusingUploads());
+    // Another target of the same program may have set the folder: it gets it back.
+    const std::string previous = lm::ProgramDir();
     lm::SetProgramDir(dir);
     const bool started = made->Startup(10240, 7, false);
-    lm::SetProgramDir(std::string());
+    lm::SetProgramDir(previous);
     if (!started) abort();
     atexit([] { Logger()->Stop(); });
     return made;

@@ -16,6 +16,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/MsgChannelHolder.h"
+#include "App/StartOptions.h"
 #include "Data/DataContext.h"
 #include "GameLogic/Base/GameLogicBaseContext.h"
 #include "engine/core/runtime/CCDirector.h"
@@ -43,22 +44,6 @@ public:
   }
 };
 
-// The count of a --frames option: digits only, at least 1.
-bool ParseFrames(const char* text, unsigned int* frames) {
-  char* end = nullptr;
-  unsigned long value = std::strtoul(text, &end, 10);
-  if (!text[0] || *end != '\0' || text[0] == '-' || value == 0 || value > 100000000ul) return false;
-  *frames = static_cast<unsigned int>(value);
-  return true;
-}
-
-const char kUsage[] =
-    "usage: landlord [options] [launcher keys: Channel=... ID=... LAUNCHPARA=...]\n"
-    "  --frames N          end the run after N frames (N from 1)\n"
-    "  --program-dir DIR   keep the program's files (settings, logs) in DIR\n"
-    "  --version           print the version and exit\n"
-    "  --help              print this help and exit\n";
-
 // Why the program folder cannot take the program's files (empty when it can): the settings and
 // logs are written nowhere else, so a client that cannot write there must not run silently.
 std::string ProgramDirProblem(const std::string& dir) {
@@ -80,42 +65,23 @@ std::string ProgramDirProblem(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned int frames = 0;
-  // The launcher's keys travel in the remaining arguments, as one command line; anything
-  // starting with '-' is an option of the client's own.
-  std::string commandLine = argc > 0 ? argv[0] : "landlord";
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--version") == 0) {
+  const StartOptions options = ParseStartOptions(argc, argv);
+  switch (options.outcome) {
+    case StartOptions::kVersion:
       std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT);
       return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
+    case StartOptions::kHelp:
+      std::fputs(kStartUsage, stdout);
       return 0;
-    }
-    if (std::strcmp(argv[i], "--frames") == 0) {
-      if (!hasValue || !ParseFrames(argv[++i], &frames)) {
-        std::fprintf(stderr, "landlord: --frames needs a count of frames from 1\n%s", kUsage);
-        return 2;
-      }
-      continue;
-    }
-    if (std::strcmp(argv[i], "--program-dir") == 0) {
-      if (!hasValue || argv[i + 1][0] == '\0') {
-        std::fprintf(stderr, "landlord: --program-dir needs a folder\n%s", kUsage);
-        return 2;
-      }
-      lm::SetProgramDir(argv[++i]);
-      continue;
-    }
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "landlord: unknown option %s\n%s", argv[i], kUsage);
+    case StartOptions::kError:
+      std::fprintf(stderr, "landlord: %s\n%s", options.error.c_str(), kStartUsage);
       return 2;
-    }
-    commandLine += " ";
-    commandLine += argv[i];
+    case StartOptions::kRun:
+      break;
   }
+  if (options.programDirSet) lm::SetProgramDir(options.programDir);
+  const unsigned int frames = options.frames;
+  const std::string& commandLine = options.commandLine;
   const std::string problem = ProgramDirProblem(lm::ProgramDir());
   if (!problem.empty()) {
     std::fprintf(stderr, "landlord: %s\n", problem.c_str());

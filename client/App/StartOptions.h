@@ -1,0 +1,21 @@
+// The client's own options on its command line; the remaining words are the launcher's keys.
+#pragma once
+
+#include <string>
+
+struct StartOptions {
+  enum Outcome { kRun, kVersion, kHelp, kError };
+  Outcome outcome = kRun;
+  unsigned int frames = 0;  // 0: run until asked to quit
+  bool programDirSet = false;
+  std::string programDir;
+  // The program's name and the launcher's words, one blank apart.
+  std::string commandLine;
+  std::string error;  // what is wrong, for kError
+};
+
+// The usage text printed by --help and after an option error.
+extern const char kStartUsage[];
+
+// Reads the arguments up to the first --version, --help or option error.
+StartOptions ParseStartOptions(int argc, const char* const* argv);
