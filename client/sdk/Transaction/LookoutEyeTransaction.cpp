@@ -219,21 +219,31 @@ void CLookoutEyeTransaction::ClearUserInfo() {
   if (DirUtil::isPathExist(path)) DirUtil::removeFile(path);
 }
 
+bool CLookoutEyeTransaction::ReadUserInfo(LMDataStream& stream, uint32_t& uin, std::string& openId,
+                                         int32_t& accountType) {
+  unsigned char word[4];
+  if (stream.Read(word, 4) != 4) return false;
+  const uint32_t storedUin = static_cast<uint32_t>(GetLe(word, 4));
+  std::string text;
+  ReadStreamString(stream, text);
+  // Without its zero byte, or longer than any open id, the text is damaged.
+  if (text.empty() || text.back() != '\0' || text.size() > kMaxStoredOpenId) return false;
+  text.pop_back();
+  if (stream.Read(word, 4) != 4) return false;
+  uin = storedUin;
+  openId = text;
+  accountType = static_cast<int32_t>(static_cast<uint32_t>(GetLe(word, 4)));
+  return true;
+}
+
 void CLookoutEyeTransaction::LoadUserInfo() {
   const std::string path = GetConfigDir() + kAccountFileName;
   LMFileDataStream file;
   if (!file.Open(path.c_str(), LMFileDataStream::kRead)) return;
-  unsigned char word[4];
+  uint32_t uin = 0;
   std::string openId;
-  bool whole = file.Read(word, 4) == 4;
-  const uint32_t uin = static_cast<uint32_t>(GetLe(word, 4));
-  if (whole) {
-    ReadStreamString(file, openId);
-    // Without its zero byte, or longer than any open id, the text is damaged.
-    whole = !openId.empty() && openId.back() == '\0' && openId.size() <= kMaxStoredOpenId;
-    if (whole) openId.pop_back();
-  }
-  whole = whole && file.Read(word, 4) == 4;
+  int32_t accountType = 0;
+  const bool whole = ReadUserInfo(file, uin, openId, accountType);
   file.Close();
   if (!whole) {
     NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s damaged, ignored.", path.c_str());
@@ -241,7 +251,7 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   }
   m_unUin = uin;
   m_strOpenId = openId;
-  m_iAccountType = static_cast<int32_t>(static_cast<uint32_t>(GetLe(word, 4)));
+  m_iAccountType = accountType;
   NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
            path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
 }

@@ -21,6 +21,7 @@ struct CNotifyCmdCfgMultiFile;
 namespace NOVA {
 
 class IReportService;
+class LMDataStream;
 class LMLoggerService;
 
 // The SDK XML configuration as this transaction drives it: one navigator opened around each
@@ -103,6 +104,9 @@ public:
   // feeds; null restores the defaults (the SDK XML configuration, the program's logger).
   void SetConfigReader(ISdkConfigReader* reader);
   void SetLogger(LMLoggerService* logger) { m_pLogger = logger; }
+
+  // The account file's uin, open id and account type; false (nothing set) when it is damaged.
+  static bool ReadUserInfo(LMDataStream& stream, uint32_t& uin, std::string& openId, int32_t& accountType);
 
   // The writable folder, "Log", the game id and the path separator.
   static std::string GetConfigDir();
