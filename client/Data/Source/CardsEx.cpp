@@ -347,6 +347,8 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 }  // namespace
 
 void CCardsEx::sortByLevel() {
+  // Every change of the entries drops the flag, so a set flag means the order below holds.
+  if (m_bSorted) return;
   const int n = m_cCount;
   m_bSorted = true;
   if (n < 2) return;

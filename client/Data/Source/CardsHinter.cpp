@@ -596,6 +596,7 @@ bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& foun
 
 bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSource,
                             std::vector<CCardsEx>& out) {
+  out.reserve(out.size() + 32);
   CCardsEx last;
   last = lastSource;
   if (last.readingCount() > 0) last.setReading(last.readingType(0), last.readingKey(0), last.readingLength(0));
@@ -631,7 +632,9 @@ bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSour
                                      type == E_CARD_TYPE_LONG_WILD_BOMB ||
                                      type == E_CARD_TYPE_ROCKET);
   const bool longWild = longBombs && type != E_CARD_TYPE_ROCKET;
+  // Growing a vector of these buffers copies each one again; a search rarely finds more.
   std::vector<CCardsEx> bombHints;
+  bombHints.reserve(16);
   if (soft) HintSoftBombs(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
   if (bombs) HintBombs(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
   if (fourWilds) HintFourWilds(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);

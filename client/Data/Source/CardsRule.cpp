@@ -675,6 +675,14 @@ void RecogniseAfresh(CCardsRule& rule, const CCardsEx& cards, CCardsEx& fresh) {
   rule.GetReadings(fresh);
 }
 
+// Whether a fresh recognition has the given reading among its readings.
+bool AmongReadings(const CCardsEx& fresh, int32_t type, int key) {
+  for (int i = 0; i < fresh.readingCount(); ++i) {
+    if (fresh.readingType(i) == type && fresh.readingKey(i) == key) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CCardsRule::HasReading(const CCardsEx& cards) {
@@ -682,12 +690,7 @@ bool CCardsRule::HasReading(const CCardsEx& cards) {
   if (cards.readingVerified()) return true;
   CCardsEx fresh;
   RecogniseAfresh(*this, cards, fresh);
-  for (int i = 0; i < fresh.readingCount(); ++i) {
-    if (fresh.readingType(i) == cards.readingType(0) && fresh.readingKey(i) == cards.readingKey(0)) {
-      return true;
-    }
-  }
-  return false;
+  return AmongReadings(fresh, cards.readingType(0), cards.readingKey(0));
 }
 
 bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
@@ -702,25 +705,28 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
   // plays as the strongest bomb they form.
   if (candidate.readingVerified()) {
     // Known to hold: the card model gave the reading, or it was checked before.
-  } else if (HasReading(candidate)) {
-    candidate.setVerified();
   } else {
-    if (GetBombRank(type) < kFirstBombRank) return false;
+    // One recognition serves both the check of the label and the bomb the cards form.
     CCardsEx fresh;
     RecogniseAfresh(*this, candidate, fresh);
-    int best = -1;
-    for (int i = 0; i < fresh.readingCount(); ++i) {
-      const int rank = GetBombRank(fresh.readingType(i));
-      if (rank < kFirstBombRank) continue;
-      if (best < 0 || rank > GetBombRank(fresh.readingType(best)) ||
-          (rank == GetBombRank(fresh.readingType(best)) &&
-           fresh.readingKey(i) > fresh.readingKey(best))) {
-        best = i;
+    if (AmongReadings(fresh, type, key)) {
+      candidate.setVerified();
+    } else {
+      if (GetBombRank(type) < kFirstBombRank) return false;
+      int best = -1;
+      for (int i = 0; i < fresh.readingCount(); ++i) {
+        const int rank = GetBombRank(fresh.readingType(i));
+        if (rank < kFirstBombRank) continue;
+        if (best < 0 || rank > GetBombRank(fresh.readingType(best)) ||
+            (rank == GetBombRank(fresh.readingType(best)) &&
+             fresh.readingKey(i) > fresh.readingKey(best))) {
+          best = i;
+        }
       }
+      if (best < 0) return false;
+      type = fresh.readingType(best);
+      key = fresh.readingKey(best);
     }
-    if (best < 0) return false;
-    type = fresh.readingType(best);
-    key = fresh.readingKey(best);
   }
 
   if (type == lastType && candidate.count() == last.count() && key > lastKey) return true;
