@@ -18,6 +18,7 @@
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
+#include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
@@ -61,6 +62,7 @@ const ContextObject kObjects[] = {
     SdkObject<CMonitorTransaction>("CMonitorTransaction"),
     SdkObject<CPlatRealNameStateCommand>("CPlatRealNameStateCommand"),
     SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
+    SdkObject<CSoMsgTransaction>("CSoMsgTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

@@ -97,6 +97,10 @@ protected:
 class INovaKeyEventHandler {
 public:
   virtual void OnGameLoginEnd(int result) { (void)result; }
+  // A table message from the game server, its seat prefix already removed.
+  virtual void OnGameSoMsg(int length, const char* data, int seat) {
+    (void)length, (void)data, (void)seat;
+  }
 
 protected:
   ~INovaKeyEventHandler() = default;

@@ -1,6 +1,7 @@
 // The installed transaction provider.
 #include "sdk/Transaction/TransactionProvider.h"
 
+#include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 
@@ -20,6 +21,8 @@ ITransactionProvider* gProvider = nullptr;
 IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransaction::GetReportService(); }
 
 IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
+
+ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

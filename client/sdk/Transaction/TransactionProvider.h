@@ -51,7 +51,7 @@ public:
   virtual ILeaveRoomTransaction* LeaveRoom() { return nullptr; }
   virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
   virtual IChatTransaction* Chat() { return nullptr; }
-  virtual ISoMsgTransaction* SoMsg() { return nullptr; }
+  virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
   virtual IBaseTransaction* GameSvrNotifyEvent() { return nullptr; }

@@ -88,6 +88,18 @@ protected:
     NOVA::CHeronSvrConfigParser::GetInstance()->ParsePrivateConfig();
   }
 
+  // The game-server list of account type 4: one server, one address per IP level (tried in
+  // level order), every address on the same port.
+  void WriteGameSvrList(int serverId, const std::vector<std::string>& hosts, uint16_t port) {
+    std::string text = "[AppInfo]\nServerNum=1\nport=" + std::to_string(port) +
+                       ";\n[Server0]\nServerID=" + std::to_string(serverId) +
+                       "\nLevelNum=" + std::to_string(hosts.size()) + "\n";
+    for (size_t i = 0; i < hosts.size(); ++i) {
+      text += "IPLevel" + std::to_string(i) + "=" + hosts[i] + ";\n";
+    }
+    dir.write("GameSvrList_account4.ini", text);
+  }
+
   lmtest::TempDir dir;
   lmtest::ScopedClock clock;
   NOVA::CSdkContext context;

@@ -75,14 +75,8 @@ protected:
   NOVA::CGameSvrConnect* Game() {
     return static_cast<NOVA::CGameSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
   }
-  // The game-server list: server 12 with one address per level, tried in level order.
   void WriteGameList(const std::vector<std::string>& hosts, uint16_t port) {
-    std::string text = "[AppInfo]\nServerNum=1\nport=" + std::to_string(port) +
-                       ";\n[Server0]\nServerID=12\nLevelNum=" + std::to_string(hosts.size()) + "\n";
-    for (size_t i = 0; i < hosts.size(); ++i) {
-      text += "IPLevel" + std::to_string(i) + "=" + hosts[i] + ";\n";
-    }
-    dir.write("GameSvrList_account4.ini", text);
+    WriteGameSvrList(kServerId, hosts, port);
   }
   bool Logged(const std::string& call) {
     for (const std::string& c : log.calls) {

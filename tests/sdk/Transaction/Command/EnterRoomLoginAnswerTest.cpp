@@ -69,9 +69,7 @@ TEST_F(EnterRoomLoginAnswerTest, PreambleNamesTheServerBehindTheGateway) {
   Data()->m_svrConfig.wGameGatewayPort = 8000;
   peers::CGamePeer peer{kSessionKey};
   pumped = {&peer};
-  dir.write("GameSvrList_account4.ini", "[AppInfo]\nServerNum=1\nport=" +
-                                            std::to_string(peer.Port()) +
-                                            ";\n[Server0]\nServerID=12\nLevelNum=1\nIPLevel0=127.0.0.1;\n");
+  WriteGameSvrList(12, {"127.0.0.1"}, peer.Port());
   Net()->Init();
   ASSERT_EQ(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->ConnectSvr(), 0);
   ASSERT_TRUE(PumpUntil([&] {
