@@ -1,0 +1,67 @@
+// A loopback HTTP or HTTPS server for the SDK's web-request tests: its own thread, 127.0.0.1
+// with a port the system picks, one thread per connection so a hanging transfer does not hold
+// up the next. The path picks the answer; every request is recorded for the test to read.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace peers {
+
+struct HttpPeerRequest {
+  std::string line;  // the request line, e.g. "POST /echo HTTP/1.1"
+  std::string cookie;
+  std::string referer;
+  std::string expect;  // empty when the header was not sent
+  std::string body;
+};
+
+// A certificate authority and a server certificate for 127.0.0.1 signed by it, made now.
+struct TestCertificates {
+  std::string caPem;
+  std::string certPem;
+  std::string keyPem;
+};
+TestCertificates MakeTestCertificates();
+
+// Paths: "/redirect" 302 to "/ok"; "/status/N" status N (204, 206, 404, 500, ...) with a
+// short body unless 204; "/hang" answers nothing until the peer stops; "/cut" sends a 200
+// head promising 100 bytes, then 10 bytes, then nothing; anything else 200 with body
+// "ok:" followed by the request body.
+class CHttpPeer {
+public:
+  // Plain HTTP without certificates, else HTTPS with them.
+  explicit CHttpPeer(const TestCertificates* tls = nullptr);
+  ~CHttpPeer();
+  CHttpPeer(const CHttpPeer&) = delete;
+  CHttpPeer& operator=(const CHttpPeer&) = delete;
+
+  uint16_t Port() const { return m_port; }
+  // "http://127.0.0.1:port" or "https://...".
+  std::string Base() const;
+  std::vector<HttpPeerRequest> Requests() const;
+  // Ends hanging answers, closes the listener and joins every thread.
+  void Stop();
+
+private:
+  void AcceptLoop();
+  void Serve(int fd);
+
+  struct Tls;
+  std::unique_ptr<Tls> m_tls;
+  int m_listenFd = -1;
+  int m_wakeFds[2] = {-1, -1};  // written on stop; hanging answers poll it
+  uint16_t m_port = 0;
+  std::atomic<bool> m_stopping{false};
+  mutable std::mutex m_mutex;
+  std::vector<HttpPeerRequest> m_requests;
+  std::vector<std::thread> m_connections;
+  std::thread m_acceptor;
+};
+
+}  // namespace peers

@@ -1,0 +1,231 @@
+// HTTP client against the loopback HTTP/HTTPS peer: statuses, redirects, time-outs, TLS
+// verification, uploads, numbering, cancelling, and a request queued while another hangs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "peers/HttpPeer.h"
+#include "peers/PeerServer.h"
+#include "sdk/Network/CurlHttp/CurlHttpClient.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using NOVA::CCurlHttpClient;
+using NOVA::CurlHttpRequest;
+using NOVA::CurlHttpResponse;
+
+class Recorder : public NOVA::ICurlHttpEvent {
+public:
+  void OnCurlHttpProgress(int32_t index, double, double dlNow, double, double) override {
+    progress[index] = dlNow;
+    ++progressCalls;
+  }
+  void OnCurlHttpResponse(const CurlHttpResponse* response) override {
+    responses.push_back(*response);
+  }
+  std::vector<CurlHttpResponse> responses;
+  std::map<int32_t, double> progress;
+  int progressCalls = 0;
+};
+
+// Shared by the whole program: making keys is the slow part.
+const peers::TestCertificates& Certs() {
+  static const peers::TestCertificates certs = peers::MakeTestCertificates();
+  return certs;
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+  CurlHttpClientTest() : client(nullptr) {
+    client.SetCaFile(dir.write("ca.pem", Certs().caPem));
+    client.SetRunning(true);
+  }
+
+  CurlHttpRequest Request(int type, const std::string& url, int timeoutSec = 10) {
+    CurlHttpRequest r;
+    r.nIndex = 7;
+    r.nTaskType = type;
+    r.nConnectTimeoutSec = 5;
+    r.nTimeoutSec = timeoutSec;
+    r.strUrl = url;
+    r.pObserver = &recorder;
+    return r;
+  }
+
+  // Frames until `count` responses arrived, with a generous bound against a hang.
+  bool Pump(size_t count, int boundSec = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(boundSec);
+    while (recorder.responses.size() < count && std::chrono::steady_clock::now() < end) {
+      client.DispatchProgress();
+      client.DispatchResponses();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return recorder.responses.size() == count;
+  }
+
+  lmtest::TempDir dir;
+  Recorder recorder;
+  CCurlHttpClient client;
+};
+
+TEST_F(CurlHttpClientTest, OutcomesOfEachKindOfAnswer) {
+  peers::CHttpPeer http;
+  peers::CHttpPeer https(&Certs());
+  peers::CRefusedPort refused;
+  const std::string wrongCa = dir.write("wrong.pem", peers::MakeTestCertificates().caPem);
+  const std::string upload = dir.write("log_1.txt", "log lines");
+  struct Case {
+    const char* name;
+    int type;
+    std::string url;
+    std::string caFile;  // empty: the right one
+    std::string post;
+    std::string file;
+    bool success;
+    int code;
+    int result;
+    std::string body;  // checked when not empty
+  };
+  const std::string ok = dir.file("ca.pem");
+  constexpr int kTlsRefused = -1;
+  const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(refused.Port()) + "/x";
+  const Case cases[] = {
+      {"post", 2, http.Base() + "/echo", ok, "a=1&b=2", "", true, 200, 0, "ok:a=1&b=2"},
+      {"get follows redirect", 1, http.Base() + "/redirect", ok, "", "", true, 200, 0, "ok:"},
+      {"204", 1, http.Base() + "/status/204", ok, "", "", true, 204, 0, ""},
+      {"404", 1, http.Base() + "/status/404", ok, "", "", false, 404, 0, "status 404"},
+      {"500", 2, http.Base() + "/status/500", ok, "x", "", false, 500, 0, "status 500"},
+      {"post does not follow", 2, http.Base() + "/redirect", ok, "", "", false, 302, 0, ""},
+      {"refused", 1, refusedUrl, ok, "", "", false, 7, 7, ""},
+      {"https", 2, https.Base() + "/echo", ok, "s", "", true, 200, 0, "ok:s"},
+      {"HTTPS verified too", 2, "HTTPS" + https.Base().substr(5) + "/echo", wrongCa, "", "",
+       false, kTlsRefused, kTlsRefused, ""},
+      {"HTTPS right CA", 2, "HTTPS" + https.Base().substr(5) + "/echo", ok, "", "", true, 200, 0,
+       "ok:"},
+      {"wrong CA", 1, https.Base() + "/echo", wrongCa, "", "", false, kTlsRefused, kTlsRefused, ""},
+      {"missing CA", 1, https.Base() + "/echo", dir.file("none.pem"), "", "", false, 77, 77, ""},
+      {"upload", 3, http.Base() + "/up", ok, "", upload, true, 200, 0, ""},
+      {"upload missing file", 3, http.Base() + "/up", ok, "", dir.file("none.txt"), false, 2, 2,
+       ""},
+      {"unknown type", 9, http.Base() + "/echo", ok, "", "", false, 43, 43, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.responses.clear();
+    client.SetCaFile(c.caFile);
+    CurlHttpRequest r = Request(c.type, c.url);
+    r.strPostData = c.post;
+    r.strFilePath = c.file;
+    ASSERT_TRUE(client.SendRequest(nullptr, r));
+    ASSERT_TRUE(Pump(1));
+    const CurlHttpResponse& got = recorder.responses[0];
+    EXPECT_EQ(got.bSuccess, c.success);
+    if (c.code == kTlsRefused) {
+      // libcurl reports an untrusted peer as a failed handshake or a failed verification.
+      EXPECT_TRUE(got.nResult == 35 || got.nResult == 60) << got.nResult;
+      EXPECT_EQ(got.nCode, got.nResult);
+    } else {
+      EXPECT_EQ(got.nCode, c.code);
+      EXPECT_EQ(got.nResult, c.result);
+    }
+    EXPECT_EQ(got.request.nIndex, 7);
+    if (!c.body.empty()) {
+      EXPECT_EQ(got.strBody, c.body);
+    }
+    if (!c.success && got.nResult != 0) {
+      EXPECT_FALSE(got.strError.empty());
+    }
+  }
+  // The post went as given, with the 100-continue handshake suppressed; the upload carried the
+  // file under its own name.
+  const auto seen = http.Requests();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0].line, "POST /echo HTTP/1.1");
+  EXPECT_EQ(seen[0].body, "a=1&b=2");
+  EXPECT_TRUE(seen[0].expect.empty());
+  bool uploaded = false;
+  for (const auto& req : seen) {
+    if (req.line == "POST /up HTTP/1.1") {
+      uploaded = req.body.find("filename=\"log_1.txt\"") != std::string::npos &&
+                 req.body.find("log lines") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(uploaded);
+}
+
+TEST_F(CurlHttpClientTest, BodyCutByTimeOutAfter200HeadIsAFailure) {
+  peers::CHttpPeer http;
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/cut", 1)));
+  ASSERT_TRUE(Pump(1));
+  const CurlHttpResponse& got = recorder.responses[0];
+  EXPECT_FALSE(got.bSuccess);
+  EXPECT_EQ(got.nCode, 200);
+  EXPECT_EQ(got.nResult, 28);  // libcurl's time-out
+  EXPECT_EQ(got.strBody, "0123456789");
+}
+
+TEST_F(CurlHttpClientTest, GetSavesBodyUnderFileNameAndReportsProgress) {
+  peers::CHttpPeer http;
+  CurlHttpRequest r = Request(1, http.Base() + "/data");
+  r.strFilePath = dir.path();
+  r.strFileName = "saved.txt";
+  ASSERT_TRUE(client.SendRequest(nullptr, r));
+  ASSERT_TRUE(Pump(1));
+  EXPECT_TRUE(recorder.responses[0].bSuccess);
+  EXPECT_EQ(dir.read("saved.txt"), "ok:");
+  EXPECT_GT(recorder.progressCalls, 0);
+  EXPECT_EQ(recorder.progress.count(7), 1u);
+}
+
+TEST_F(CurlHttpClientTest, NumberingStoppingAndCancelling) {
+  peers::CHttpPeer http;
+  int32_t first = -1, second = -1;
+  ASSERT_TRUE(client.SendRequest(&first, Request(2, http.Base() + "/a")));
+  ASSERT_TRUE(client.SendRequest(&second, Request(2, http.Base() + "/b")));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  ASSERT_TRUE(Pump(2));
+
+  // A type-0 request is passed over without an answer; the next one is still served.
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(0, http.Base() + "/zero")));
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/after")));
+  ASSERT_TRUE(Pump(3));
+  EXPECT_EQ(recorder.responses[2].request.strUrl, http.Base() + "/after");
+
+  // A removed observer hears nothing; cancelling drops the running transfer's answer.
+  int32_t seq = -1;
+  ASSERT_TRUE(client.SendRequest(&seq, Request(2, http.Base() + "/gone")));
+  client.RemoveObserver(seq);
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/hang", 1)));
+  client.CancelPendingRequests();
+  EXPECT_FALSE(Pump(4, 3)) << "no answer may arrive after removal or cancel";
+
+  CCurlHttpClient stopped(nullptr);
+  EXPECT_FALSE(stopped.SendRequest(&seq, Request(2, http.Base() + "/x")));
+  client.SetRunning(false);
+  EXPECT_FALSE(client.SendRequest(nullptr, Request(2, http.Base() + "/x")));
+}
+
+TEST_F(CurlHttpClientTest, RequestQueuedWhileAnotherHangsCompletesFirst) {
+  peers::CHttpPeer http;
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/hang", 20)));
+  // Let the hanging transfer reach the peer before the second is queued.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (http.Requests().empty() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/quick")));
+  ASSERT_TRUE(Pump(1));
+  EXPECT_EQ(recorder.responses[0].strBody, "ok:");
+  EXPECT_EQ(recorder.responses[0].request.strUrl, http.Base() + "/quick");
+  // Stopping joins the worker with the hanging transfer still open.
+  client.SetRunning(false);
+}
+
+}  // namespace
