@@ -55,12 +55,19 @@ std::string BaseUploadStrategy::StrategyDir() const {
 }
 
 std::string BaseUploadStrategy::GetBackupFilePath() const {
-  return StrategyDir() + DirUtil::getPathSeparator() + m_strBackupName;
+  const std::string dir = StrategyDir();
+  // Without a logger there is no strategy folder: never fall back to the file system's root.
+  if (dir.empty()) return std::string();
+  return dir + DirUtil::getPathSeparator() + m_strBackupName;
 }
 
 void BaseUploadStrategy::ResetBackupLogFileStream() {
   m_backup.Close();
   const std::string path = GetBackupFilePath();
+  if (path.empty()) {
+    m_nCollectedBytes = 0;
+    return;
+  }
   if (!m_backup.Open(path.c_str(), LMFileDataStream::kAppend)) {
     NOVA_LOG(LOG_EVENT, kTag, "ResetBackupLogFileStream can't open %s.", path.c_str());
     m_nCollectedBytes = 0;

@@ -36,6 +36,22 @@ struct ScopedStore {
   NOVA::CNovaDataMgr* store = NOVA::CNovaDataMgr::GetInstance();
 };
 
+// A strategy without a logger has no folder of its own and keeps no backup file anywhere.
+TEST(UploadStrategyWithoutLogger, KeepsNoBackupFile) {
+  const bool before = FileExists("/HistoryLog.dat");
+  NOVA::HistoryUpStrategy history(nullptr);
+  NOVA::TimeRangeUpStrategy range(nullptr);
+  NOVA::KeyStringUpStrategy key(nullptr);
+  for (const BaseUploadStrategy* s : {static_cast<const BaseUploadStrategy*>(&history),
+                                      static_cast<const BaseUploadStrategy*>(&range),
+                                      static_cast<const BaseUploadStrategy*>(&key)}) {
+    EXPECT_EQ(s->GetBackupFilePath(), "");
+  }
+  if (!before) {
+    EXPECT_FALSE(FileExists("/HistoryLog.dat"));
+  }
+}
+
 TEST_F(UploadFixture, TimeRangeSelectsRecordsStrictlyInsideItsPeriod) {
   NOVA::TimeRangeUpStrategy strategy(logger.get(), ServerRecord(2, 100, 200));
   struct Case {
