@@ -1,0 +1,136 @@
+// Game data through the SDK and the loopback game peer: one table message's round trip (the
+// play request out, the peer's reply and game-data notification back to the key handler),
+// and game-data notifications taken in per second, 100 to a frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "peers/PeerServer.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMRunLoop.h"
+#include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Network/Socket/DNSCache.h"
+#include "sdk/Network/Svr/NOVANetManager.h"
+#include "sdk/Network/Svr/TcpSvrConnect.h"
+#include "sdk/SdkContext.h"
+#include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
+#include "sdk/Transaction/TransactionManager.h"
+
+namespace {
+
+constexpr char kKey[] = "gamesessionkey01";
+
+std::string Be16(size_t v) {
+  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
+}
+
+// A table message of 60 bytes from seat 1, as a game-data notification's para.
+std::string GameData() {
+  const std::string data = std::string("\0\0\0\x01", 4) + std::string(60, 't');
+  return Be16(data.size() + 4) + Be16(data.size()) + data;
+}
+
+class CountingHandler : public NOVA::INovaKeyEventHandler {
+public:
+  void OnGameSoMsg(int length, const char*, int) override {
+    ++count;
+    bytes += length;
+  }
+  int64_t count = 0;
+  int64_t bytes = 0;
+};
+
+struct Setup {
+  Setup() : peer(kKey) {
+    context.Start();
+    NOVA::CDNSCache::GetInstance()->SetRunning(true);  // even a numeric host goes through it
+    NOVA::CNovaDataMgr* data = NOVA::CNovaDataMgr::GetInstance();
+    data->m_userInfo.strKey = kKey;
+    data->m_loginResult.nAccountType = 4;
+    data->m_loginResult.dwUin = 4242;
+    data->m_userInfo.nRoomStatus = 4;
+    NOVA::CNOVANetManager::GetInstance()->Init();
+    manager = NOVA::CTransactionManager::GetInstance();
+    manager->SetKeyEventHandler(&handler);
+    manager->RegisterNotifyMsgID(NOVA::CSoMsgTransaction::GetInstance(), 15815);
+    game = static_cast<NOVA::CTcpSvrConnect*>(
+        NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
+    game->RefreshCipherKey();
+    game->Connect("127.0.0.1", peer.Port(), 5000, 0);
+    ok = Pump([&] { return game->IsConnected(); }) && game->SendData("p\r\n\r\n", 5) == 0;
+  }
+  ~Setup() {
+    manager->SetKeyEventHandler(nullptr);
+    context.Stop();
+  }
+  // Frames until done() holds, for at most 5 s.
+  template <class Done>
+  bool Pump(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      peer.Step();
+      NOVA::CNOVANetManager::GetInstance()->pollSockets();
+      NOVA::CDNSCache::GetInstance()->DispatchResults();
+      NOVA::LMRunLoop::GetInstance()->RunTimers();
+      peer.Step();
+    }
+    return true;
+  }
+
+  NOVA::CSdkContext context;
+  peers::CGamePeer peer;
+  CountingHandler handler;
+  NOVA::CTransactionManager* manager = nullptr;
+  NOVA::CTcpSvrConnect* game = nullptr;
+  bool ok = false;
+};
+
+void BM_TableMessageRoundTrip(benchmark::State& state) {
+  Setup setup;
+  if (!setup.ok) {
+    state.SkipWithError("no connection to the game peer");
+    return;
+  }
+  setup.peer.SetReply(15813, Be16(2));
+  const std::string move(40, 'm');
+  const std::string notification = GameData();
+  NOVA::CSoMsgTransaction* transaction = NOVA::CSoMsgTransaction::GetInstance();
+  for (auto _ : state) {
+    const size_t sent = setup.peer.Requests().size();
+    const int64_t got = setup.handler.count;
+    if (transaction->SendGameMsg(static_cast<int>(move.size()), move.data()) != 0 ||
+        !setup.Pump([&] { return setup.peer.Requests().size() > sent; })) {
+      state.SkipWithError("the play request did not arrive");
+      break;
+    }
+    setup.peer.Push(15815, notification);
+    if (!setup.Pump([&] { return setup.handler.count > got; })) {
+      state.SkipWithError("the notification did not arrive");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_TableMessageRoundTrip);
+
+void BM_GameDataNotifications(benchmark::State& state) {
+  Setup setup;
+  if (!setup.ok) {
+    state.SkipWithError("no connection to the game peer");
+    return;
+  }
+  const std::string notification = GameData();
+  for (auto _ : state) {
+    const int64_t target = setup.handler.count + 100;
+    for (int i = 0; i < 100; ++i) setup.peer.Push(15815, notification);
+    if (!setup.Pump([&] { return setup.handler.count >= target; })) {
+      state.SkipWithError("notifications were lost");
+      break;
+    }
+  }
+  state.SetItemsProcessed(setup.handler.count);
+}
+BENCHMARK(BM_GameDataNotifications);
+
+}  // namespace
