@@ -195,6 +195,8 @@ void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& select
                  std::vector<CCardsEx>& kept) {
   CCardsEx merged;
   CCardsEx outside;
+  // Growing the vector would copy every kept buffer again.
+  kept.reserve(kept.size() + candidates.size());
   for (const CCardsEx& cand : candidates) {
     if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) kept.push_back(merged);
   }
