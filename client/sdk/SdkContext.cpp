@@ -1,6 +1,8 @@
 // The SDK context: the order its objects are made in and the workers its shut-down stops.
 #include "sdk/SdkContext.h"
 
+#include <memory>
+
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/INIConfig.h"
 #include "sdk/LMAdapterFactory.h"
@@ -9,6 +11,7 @@
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/NOVAService/NOVAService.h"
+#include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
@@ -18,6 +21,7 @@
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
+#include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
@@ -36,6 +40,16 @@ constexpr ContextObject SdkObject(const char* name) {
                        [] { return NOVASingleton<T>::PeekInstance() != nullptr; }};
 }
 
+// The HTTP manager with its three libcurl clients; the service's stop joins their workers.
+bool MakeHttpManager() {
+  CCurlHttpManager* http = CCurlHttpManager::GetInstance();
+  if (http == nullptr) return false;
+  for (int i = 0; i < CCurlHttpManager::kClientCount; ++i) {
+    if (http->GetClient(i) == nullptr) http->SetClient(i, std::make_unique<CCurlHttpClient>(http));
+  }
+  return true;
+}
+
 // Each constructor uses only objects above it (the adapter factory, the run loop that keeps
 // timers, the data store that publishes the log configuration, the logger, the transaction
 // manager the report transaction registers with), and each destructor only objects above it,
@@ -50,7 +64,9 @@ const ContextObject kObjects[] = {
     SdkObject<LMLoggerService>("LMLoggerService"),
     SdkObject<LMApnManager>("LMApnManager"),
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
-    SdkObject<CCurlHttpManager>("CCurlHttpManager"),
+    ContextObject{"CCurlHttpManager", &MakeHttpManager,
+                  &NOVASingleton<CCurlHttpManager>::DestroyInstance,
+                  [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
     SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
     SdkObject<CMsgParaCenter>("CMsgParaCenter"),
@@ -63,6 +79,7 @@ const ContextObject kObjects[] = {
     SdkObject<CPlatRealNameStateCommand>("CPlatRealNameStateCommand"),
     SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
     SdkObject<CSoMsgTransaction>("CSoMsgTransaction"),
+    SdkObject<CChatTransaction>("CChatTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

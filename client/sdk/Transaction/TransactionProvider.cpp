@@ -1,6 +1,7 @@
 // The installed transaction provider.
 #include "sdk/Transaction/TransactionProvider.h"
 
+#include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
@@ -21,6 +22,8 @@ ITransactionProvider* gProvider = nullptr;
 IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransaction::GetReportService(); }
 
 IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
+
+IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetInstance(); }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 

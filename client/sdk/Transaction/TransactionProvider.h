@@ -50,7 +50,7 @@ public:
   virtual IGamesvrActiveTransaction* GamesvrActive() { return nullptr; }
   virtual ILeaveRoomTransaction* LeaveRoom() { return nullptr; }
   virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
-  virtual IChatTransaction* Chat() { return nullptr; }
+  virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }

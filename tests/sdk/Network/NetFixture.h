@@ -19,6 +19,7 @@
 #include "sdk/LMRunLoop.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Svr/NOVANetManager.h"
+#include "sdk/Network/Svr/TcpSvrConnect.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/SdkContext.h"
 #include "sdk/Transaction/FakeTransactions.h"
@@ -98,6 +99,19 @@ protected:
       text += "IPLevel" + std::to_string(i) + "=" + hosts[i] + ";\n";
     }
     dir.write("GameSvrList_account4.ini", text);
+  }
+
+  // Opens the game connection to the peer as server 12 and sends it a forwarding text; the
+  // data store's key and account type must be set before.
+  bool ConnectGamePeer(uint16_t port) {
+    WriteGameSvrList(12, {"127.0.0.1"}, port);
+    Data()->m_userInfo.nGameSvrId = 12;
+    Net()->Init();
+    NOVA::ISvrConnect* connect = Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR);
+    connect->RefreshCipherKey();
+    if (connect->ConnectSvr() != 0) return false;
+    if (!PumpUntil([&] { return connect->IsConnected(); })) return false;
+    return static_cast<NOVA::CTcpSvrConnect*>(connect)->SendData("p\r\n\r\n", 5) == 0;
   }
 
   lmtest::TempDir dir;

@@ -9,7 +9,6 @@
 
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/NetFixture.h"
-#include "sdk/Network/Svr/TcpSvrConnect.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -55,14 +54,7 @@ protected:
   NOVA::CTransactionManager* Manager() { return NOVA::CTransactionManager::GetInstance(); }
   CSoMsgTransaction* Game() { return CSoMsgTransaction::GetInstance(); }
   void EnterRoom() {
-    WriteGameSvrList(12, {"127.0.0.1"}, peer.Port());
-    Net()->Init();
-    NOVA::ISvrConnect* connect = Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR);
-    connect->RefreshCipherKey();
-    ASSERT_EQ(connect->ConnectSvr(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return connect->IsConnected(); }));
-    auto* game = static_cast<NOVA::CTcpSvrConnect*>(connect);
-    ASSERT_EQ(game->SendData("p\r\n\r\n", 5), 0);
+    ASSERT_TRUE(ConnectGamePeer(peer.Port()));
     Data()->m_userInfo.nRoomStatus = 4;
   }
   // A game-data notification: the prefix with the seat in its fourth byte, then the bytes.
