@@ -22,6 +22,7 @@
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
@@ -80,6 +81,7 @@ const ContextObject kObjects[] = {
     SdkObject<CLookoutEyeTransaction>("CLookoutEyeTransaction"),
     SdkObject<CSoMsgTransaction>("CSoMsgTransaction"),
     SdkObject<CChatTransaction>("CChatTransaction"),
+    SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

@@ -2,6 +2,7 @@
 #include "sdk/Transaction/TransactionProvider.h"
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
@@ -24,6 +25,10 @@ IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransa
 IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
 
 IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetInstance(); }
+
+IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() {
+  return CGameSvrNotifyEventTransaction::GetInstance();
+}
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 

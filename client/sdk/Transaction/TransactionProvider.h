@@ -54,7 +54,7 @@ public:
   virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
-  virtual IBaseTransaction* GameSvrNotifyEvent() { return nullptr; }
+  virtual IBaseTransaction* GameSvrNotifyEvent();
   virtual ISceneOnlineTransaction* SceneOnline() { return nullptr; }
   virtual IQuickSvrTransaction* QuickSvr() { return nullptr; }
   virtual ICgiTransaction* Cgi() { return nullptr; }

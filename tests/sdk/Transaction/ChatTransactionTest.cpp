@@ -7,20 +7,20 @@
 
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 #include "sdk/UnknowMsgPara.h"
 
 namespace {
 
+using gamebytes::Be16;
+using gamebytes::Be32;
+
 using NOVA::CChatTransaction;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 
-std::string Be16(size_t v) {
-  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
-std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
 
 std::string RawText(NOVA::CMsgPara* para) {
   const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(para);

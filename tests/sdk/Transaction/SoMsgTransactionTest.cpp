@@ -9,19 +9,19 @@
 
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
 namespace {
 
+using gamebytes::Be16;
+using gamebytes::Be32;
+
 using NOVA::CSoMsgTransaction;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 
-std::string Be16(size_t v) {
-  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
-std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
 
 struct Delivery {
   std::string data;

@@ -11,6 +11,7 @@
 
 #include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Network/Svr/GameSvrConnect.h"
 #include "sdk/Transaction/BaseTransaction.h"
 #include "sdk/Transaction/Msg.h"
@@ -19,15 +20,14 @@
 
 namespace {
 
+using gamebytes::Be16;
+using gamebytes::Para;
+
 using NOVA::CMsg;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 constexpr int16_t kServerId = 12;
 
-std::string Be16(size_t v) {
-  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
-std::string Para(const std::string& text) { return Be16(text.size() + 2) + text; }
 // A whole SDK message as the wrapper carries it: the 14-byte head and the para bytes.
 std::string Carried(uint16_t msgId, const std::string& para) {
   std::string m = Be16(msgId) + Be16(2) + std::string(4, '\0') + std::string(2, '\0') +
