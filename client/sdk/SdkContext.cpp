@@ -23,6 +23,7 @@
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
@@ -82,6 +83,7 @@ const ContextObject kObjects[] = {
     SdkObject<CSoMsgTransaction>("CSoMsgTransaction"),
     SdkObject<CChatTransaction>("CChatTransaction"),
     SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
+    SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

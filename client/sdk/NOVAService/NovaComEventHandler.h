@@ -101,6 +101,8 @@ public:
   virtual void OnGameSoMsg(int length, const char* data, int seat) {
     (void)length, (void)data, (void)seat;
   }
+  // Leaving the room ended: the logout reply as raw bytes (an empty one when none came).
+  virtual void OnLeaveRoomEnd(int result, CMsgPara* para) { (void)result, (void)para; }
   // A room-event notification as raw bytes, whatever its result.
   virtual void OnNotifyRoomEvent(int result, CMsgPara* para) { (void)result, (void)para; }
 

@@ -3,6 +3,7 @@
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
@@ -28,6 +29,10 @@ IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetIns
 
 IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() {
   return CGameSvrNotifyEventTransaction::GetInstance();
+}
+
+ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() {
+  return CLeaveRoomTransaction::GetInstance();
 }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }

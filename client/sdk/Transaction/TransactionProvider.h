@@ -48,7 +48,7 @@ public:
   virtual IEnterRoomDirectTransaction* EnterRoomDirect() { return nullptr; }
   virtual IGameSvrConnectWaiter* ReconnectRoom() { return nullptr; }
   virtual IGamesvrActiveTransaction* GamesvrActive() { return nullptr; }
-  virtual ILeaveRoomTransaction* LeaveRoom() { return nullptr; }
+  virtual ILeaveRoomTransaction* LeaveRoom();
   virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
   virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
