@@ -38,8 +38,7 @@ namespace {
 template <class T>
 constexpr ContextObject SdkObject(const char* name) {
   return ContextObject{name, [] { return NOVASingleton<T>::GetInstance() != nullptr; },
-                       &NOVASingleton<T>::DestroyInstance,
-                       [] { return NOVASingleton<T>::PeekInstance() != nullptr; }};
+                       &NOVASingleton<T>::DestroyInstance, [] { return NOVASingleton<T>::PeekInstance() != nullptr; }};
 }
 
 // The HTTP manager with its three libcurl clients; the service's stop joins their workers.
@@ -66,8 +65,7 @@ const ContextObject kObjects[] = {
     SdkObject<LMLoggerService>("LMLoggerService"),
     SdkObject<LMApnManager>("LMApnManager"),
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
-    ContextObject{"CCurlHttpManager", &MakeHttpManager,
-                  &NOVASingleton<CCurlHttpManager>::DestroyInstance,
+    ContextObject{"CCurlHttpManager", &MakeHttpManager, &NOVASingleton<CCurlHttpManager>::DestroyInstance,
                   [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
     SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
