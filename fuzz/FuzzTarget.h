@@ -28,11 +28,9 @@ const std::vector<Target>& Targets();
 }  // namespace lmfuzz
 
 #ifdef LM_LIBFUZZER
-#define LM_FUZZ_TARGET(name)                                                      \
-  static int lmFuzz_##name(const uint8_t* data, size_t size);                     \
-  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {       \
-    return lmFuzz_##name(data, size);                                             \
-  }                                                                               \
+#define LM_FUZZ_TARGET(name)                                                                                    \
+  static int lmFuzz_##name(const uint8_t* data, size_t size);                                                   \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return lmFuzz_##name(data, size); } \
   static int lmFuzz_##name(const uint8_t* data, size_t size)
 #else
 #define LM_FUZZ_TARGET(name)                                                      \

@@ -11,8 +11,7 @@ class SystemClock final : public IClock {
 public:
   uint64_t MonotonicMs() const override {
     using namespace std::chrono;
-    return static_cast<uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
   }
   int64_t WallMs() const override {
     using namespace std::chrono;
@@ -28,8 +27,6 @@ std::atomic<const IClock*> gClock{&kSystemClock};
 
 const IClock& GetClock() { return *gClock.load(std::memory_order_acquire); }
 
-void SetClock(const IClock* clock) {
-  gClock.store(clock ? clock : &kSystemClock, std::memory_order_release);
-}
+void SetClock(const IClock* clock) { gClock.store(clock ? clock : &kSystemClock, std::memory_order_release); }
 
 }  // namespace lm

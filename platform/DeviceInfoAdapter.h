@@ -28,8 +28,7 @@ public:
   // The client type the SDK reports to its servers.
   virtual int GetClientType() = 0;
   // Hands a downloaded package to the platform's installer.
-  virtual void InstallPackage(const std::string& path, const std::string& extra,
-                              const std::string& kind) = 0;
+  virtual void InstallPackage(const std::string& path, const std::string& extra, const std::string& kind) = 0;
   virtual ~IDeviceInfoAdapter() = default;
 };
 

@@ -16,9 +16,7 @@ void LMConsoleAdapter::Output(const char* text) {
   std::fputs(text, stderr);
 }
 
-void LMConsoleAdapter::SetEnabled(bool enabled) {
-  gEnabled.store(enabled, std::memory_order_relaxed);
-}
+void LMConsoleAdapter::SetEnabled(bool enabled) { gEnabled.store(enabled, std::memory_order_relaxed); }
 
 bool LMConsoleAdapter::IsEnabled() { return gEnabled.load(std::memory_order_relaxed); }
 

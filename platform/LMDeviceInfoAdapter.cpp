@@ -16,9 +16,7 @@ namespace NOVA {
 
 int LMDeviceInfoAdapter::GetPlatform() { return LM_PLATFORM_WINDOWS; }
 
-std::string LMDeviceInfoAdapter::GetAppVersion() {
-  return FormatAppVersion(LM_CLIENT_VERSION_TEXT);
-}
+std::string LMDeviceInfoAdapter::GetAppVersion() { return FormatAppVersion(LM_CLIENT_VERSION_TEXT); }
 
 std::string LMDeviceInfoAdapter::GetSystemVersion() { return "Windows 7"; }
 std::string LMDeviceInfoAdapter::GetDeviceModel() { return "PC"; }
@@ -33,8 +31,7 @@ std::string LMDeviceInfoAdapter::GetCpuName() { return "Intel Core i5"; }
 int LMDeviceInfoAdapter::GetIntProperty3() { return INT32_MIN; }
 std::string LMDeviceInfoAdapter::GetDeviceId() { return GetMacAddress(); }
 int LMDeviceInfoAdapter::GetClientType() { return 32; }
-void LMDeviceInfoAdapter::InstallPackage(const std::string&, const std::string&,
-                                         const std::string&) {}
+void LMDeviceInfoAdapter::InstallPackage(const std::string&, const std::string&, const std::string&) {}
 
 std::string LMDeviceInfoAdapter::FormatAppVersion(const std::string& version) {
   int part[3] = {0, 0, 0};
@@ -59,8 +56,8 @@ std::string LMDeviceInfoAdapter::ChooseMacAddress(const std::vector<NetAdapterRe
   for (const NetAdapterRecord& a : adapters) {
     if (!a.ethernet || a.wireless || a.address.size() != 6) continue;
     char buf[18];
-    std::snprintf(buf, sizeof(buf), "%02X-%02X-%02X-%02X-%02X-%02X", a.address[0], a.address[1],
-                  a.address[2], a.address[3], a.address[4], a.address[5]);
+    std::snprintf(buf, sizeof(buf), "%02X-%02X-%02X-%02X-%02X-%02X", a.address[0], a.address[1], a.address[2],
+                  a.address[3], a.address[4], a.address[5]);
     return buf;
   }
   return std::string();
@@ -81,8 +78,7 @@ std::vector<NetAdapterRecord> LMDeviceInfoAdapter::ListNetAdapters() {
     // Names come from the kernel; a '/' would be refused by it, so the path stays inside /sys.
     std::string sys = "/sys/class/net/" + rec.name;
     struct stat st;
-    rec.wireless = stat((sys + "/wireless").c_str(), &st) == 0 ||
-                   stat((sys + "/phy80211").c_str(), &st) == 0;
+    rec.wireless = stat((sys + "/wireless").c_str(), &st) == 0 || stat((sys + "/phy80211").c_str(), &st) == 0;
     out.push_back(std::move(rec));
   }
   freeifaddrs(list);

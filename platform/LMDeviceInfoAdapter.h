@@ -33,8 +33,7 @@ public:
   int GetIntProperty3() override;
   std::string GetDeviceId() override;
   int GetClientType() override;
-  void InstallPackage(const std::string& path, const std::string& extra,
-                      const std::string& kind) override;
+  void InstallPackage(const std::string& path, const std::string& extra, const std::string& kind) override;
 
   // "%d.%d.%d" of the first three numbers of a dotted version text; empty when it does not
   // start with a number.

@@ -35,8 +35,7 @@ LMDirAdapter::~LMDirAdapter() { Close(); }
 bool LMDirAdapter::MatchPattern(const std::string& pattern, const std::string& name) {
   // FNM_NOESCAPE: a '\' has already become a separator, never an escape.
   if (fnmatch(pattern.c_str(), name.c_str(), FNM_NOESCAPE) == 0) return true;
-  if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
-      name.find('.') == std::string::npos) {
+  if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 && name.find('.') == std::string::npos) {
     std::string stem = pattern.substr(0, pattern.size() - 2);
     return fnmatch(stem.c_str(), name.c_str(), FNM_NOESCAPE) == 0;
   }

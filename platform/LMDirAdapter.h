@@ -61,7 +61,7 @@ private:
   bool m_open = false;
   std::vector<std::string> m_names;
   size_t m_index = 0;
-  struct stat m_stat {};  // status of the current entry
+  struct stat m_stat {};    // status of the current entry
   std::string m_directory;  // pattern's folder part
   std::string m_searchDir;  // the folder searched (the folder part, or "." without one)
   bool m_split = false;

@@ -101,8 +101,7 @@ int64_t EpochSecondsFromUtc(const CalendarTime& t) {
   int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;
   int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   int64_t days = era * 146097 + doe - 719468 + (static_cast<int64_t>(t.day) - 1);
-  return days * 86400 + static_cast<int64_t>(t.hour) * 3600 + static_cast<int64_t>(t.minute) * 60 +
-         t.second;
+  return days * 86400 + static_cast<int64_t>(t.hour) * 3600 + static_cast<int64_t>(t.minute) * 60 + t.second;
 }
 
 CalendarTime LocalNow() { return LocalAt(WallMs()); }

@@ -29,8 +29,19 @@ uint32_t SeedOf(WildMode mode) { return 101 + 101 * static_cast<uint32_t>(mode);
 
 // Kinds of play a row times; a group falls into the kind of its first reading.
 enum Kind {
-  kNone, kSingle, kPair, kTriple, kStraight, kPairStraight, kPlane, kTripleKicker, kPlaneKicker,
-  kFourWithTwo, kBomb, kRocket, kKindCount
+  kNone,
+  kSingle,
+  kPair,
+  kTriple,
+  kStraight,
+  kPairStraight,
+  kPlane,
+  kTripleKicker,
+  kPlaneKicker,
+  kFourWithTwo,
+  kBomb,
+  kRocket,
+  kKindCount
 };
 
 int KindOf(int32_t type) {
@@ -55,16 +66,14 @@ int KindOf(int32_t type) {
 
 // The last row of each mode times the whole corpus, in deal order.
 const char* const kKindNames[kKindCount + 1] = {
-    "none", "single", "pair", "triple", "straight", "pair_straight", "plane", "triple_kicker",
+    "none",         "single",        "pair", "triple", "straight", "pair_straight", "plane", "triple_kicker",
     "plane_kicker", "four_with_two", "bomb", "rocket", "all"};
 
 struct Mode {
   int wild = 0;
   int exWild = 0;
   bool operator!=(const Mode& o) const { return wild != o.wild || exWild != o.exWild; }
-  bool operator<(const Mode& o) const {
-    return wild != o.wild ? wild < o.wild : exWild < o.exWild;
-  }
+  bool operator<(const Mode& o) const { return wild != o.wild ? wild < o.wild : exWild < o.exWild; }
 };
 
 // The round's wild numbers while a row runs; switched only when the next group is of other
@@ -106,17 +115,15 @@ std::vector<Item> SetsOf(WildMode mode) {
     item.set.GetType(&item.type);
     items.push_back(std::move(item));
   }
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.mode < b.mode; });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mode < b.mode; });
   return items;
 }
 
 void PerCall(benchmark::State& state, size_t callsPerIteration) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * callsPerIteration));
   // CPU seconds per call, shown with its unit prefix (n for nanoseconds).
-  state.counters["per_call"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * callsPerIteration),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations() * callsPerIteration),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // range(0): wild mode; range(1): kind of play.
@@ -255,9 +262,7 @@ void BM_OperatorGreater(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs.size());
   PerCall(state, 1);
 }
-BENCHMARK(BM_OperatorGreater)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
-    ->ArgNames({"wildMode", "typing"});
+BENCHMARK(BM_OperatorGreater)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->ArgNames({"wildMode", "typing"});
 
 // CCardsRule::Bigger on buffers loaded from typed sets; the loading is outside the loop.
 void BM_BiggerTyped(benchmark::State& state) {
@@ -286,8 +291,12 @@ void BM_BiggerTyped(benchmark::State& state) {
   PerCall(state, 1);
 }
 BENCHMARK(BM_BiggerTyped)
-    ->Args({0, 0})->Args({1, 0})->Args({2, 0})
-    ->Args({0, 1})->Args({1, 1})->Args({2, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
     ->ArgNames({"wildMode", "callerTyped"});
 
 // GetBiggerSets of a dealt 20-card hand against the corpus's plays.
@@ -315,8 +324,7 @@ void BM_GetBiggerSets(benchmark::State& state) {
     found += out.size();
     if (++i == pairs.size()) i = 0;
   }
-  state.counters["sets_per_call"] =
-      static_cast<double>(found) / static_cast<double>(state.iterations());
+  state.counters["sets_per_call"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   PerCall(state, 1);
 }
 BENCHMARK(BM_GetBiggerSets)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"wildMode"});

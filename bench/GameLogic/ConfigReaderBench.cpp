@@ -13,9 +13,7 @@ namespace {
 // Stores entries as the memory cache does.
 class Store : public LMConfigFileEventCallback {
 public:
-  void onConfigItem(const std::string& s, const std::string& k, const std::string& v) override {
-    sections[s][k] = v;
-  }
+  void onConfigItem(const std::string& s, const std::string& k, const std::string& v) override { sections[s][k] = v; }
   std::map<std::string, std::map<std::string, std::string>> sections;
 };
 
@@ -31,14 +29,18 @@ void BM_GameIniParse(benchmark::State& state, bool manySections) {
     benchmark::DoNotOptimize(store.sections.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["s_per_MiB"] = benchmark::Counter(
-      static_cast<double>(text.size()) / (1 << 20),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s_per_MiB"] =
+      benchmark::Counter(static_cast<double>(text.size()) / (1 << 20),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetComplexityN(static_cast<int64_t>(text.size()));
 }
 BENCHMARK_CAPTURE(BM_GameIniParse, ManyKeys, false)
-    ->RangeMultiplier(2)->Range(64 << 10, 1 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(2)
+    ->Range(64 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_GameIniParse, ManySections, true)
-    ->RangeMultiplier(2)->Range(64 << 10, 1 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(2)
+    ->Range(64 << 10, 1 << 20)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -37,15 +37,13 @@ private:
 
 void PerCall(benchmark::State& state, int64_t calls) {
   state.SetItemsProcessed(calls);
-  state.counters["per_call"] = benchmark::Counter(
-      static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_call"] =
+      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_DirectFunctionCall(benchmark::State& state) {
   Subscriber subscriber;
-  std::function<void(int, LMEventParam*)> call = [&subscriber](int id, LMEventParam* p) {
-    subscriber.OnEvent(id, p);
-  };
+  std::function<void(int, LMEventParam*)> call = [&subscriber](int id, LMEventParam* p) { subscriber.OnEvent(id, p); };
   benchmark::DoNotOptimize(call);
   LMEventParam param;
   for (auto _ : state) call(kEvent, &param);
@@ -102,8 +100,7 @@ BENCHMARK(BM_LocalPost)->Arg(0)->Arg(1)->ArgNames({"fromDelivery"});
 
 class Handler : public LMFramework::LMEventHandler {
 public:
-  bool EventProc(int nType, int nEventID, LMEventParam* pParam,
-                 LMFramework::LMEventHandle) override {
+  bool EventProc(int nType, int nEventID, LMEventParam* pParam, LMFramework::LMEventHandle) override {
     m_subscriber.OnEvent(nEventID + nType, pParam);
     m_nDelivered.fetch_add(1, std::memory_order_relaxed);
     return true;

@@ -41,8 +41,7 @@ public:
         void* object = e->create();
         e->fill(object, rng);
         uint32_t used = 0;
-        if (e->pack(object, buffer.data(), static_cast<uint32_t>(buffer.size()), &used,
-                    e->curVersion) != 0 ||
+        if (e->pack(object, buffer.data(), static_cast<uint32_t>(buffer.size()), &used, e->curVersion) != 0 ||
             (sizeClass < 3 && ClassOf(used) != sizeClass)) {
           e->destroy(object);
           continue;
@@ -69,9 +68,7 @@ private:
   size_t m_bytes = 0;
 };
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // range(0): size class (0 small, 1 medium, 2 large, 3 the whole mix). Each iteration packs,
 // copies and unpacks every sample once, timing the three passes apart.
@@ -90,8 +87,8 @@ void BM_CodecMix(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     for (Sample& s : mix.samples()) {
       uint32_t used = 0;
-      failures += s.entry->pack(s.object, out.data(), static_cast<uint32_t>(out.size()), &used,
-                                s.entry->curVersion) != 0;
+      failures +=
+          s.entry->pack(s.object, out.data(), static_cast<uint32_t>(out.size()), &used, s.entry->curVersion) != 0;
       benchmark::DoNotOptimize(used);
     }
     auto t1 = std::chrono::steady_clock::now();
@@ -102,8 +99,8 @@ void BM_CodecMix(benchmark::State& state) {
     auto t2 = std::chrono::steady_clock::now();
     for (Sample& s : mix.samples()) {
       uint32_t used = 0;
-      failures += s.entry->unpack(s.into, s.bytes.data(), static_cast<uint32_t>(s.bytes.size()),
-                                  &used, s.entry->curVersion) != 0;
+      failures += s.entry->unpack(s.into, s.bytes.data(), static_cast<uint32_t>(s.bytes.size()), &used,
+                                  s.entry->curVersion) != 0;
     }
     auto t3 = std::chrono::steady_clock::now();
     pack += Seconds(t1 - t0);
@@ -112,12 +109,10 @@ void BM_CodecMix(benchmark::State& state) {
   }
   if (failures != 0) state.SkipWithError("a sample failed to pack or unpack");
   state.counters["messages"] = static_cast<double>(mix.samples().size());
-  state.counters["bytes_per_message"] =
-      static_cast<double>(mix.bytes()) / static_cast<double>(mix.samples().size());
+  state.counters["bytes_per_message"] = static_cast<double>(mix.bytes()) / static_cast<double>(mix.samples().size());
   state.counters["pack_ratio"] = pack / copy;
   state.counters["unpack_ratio"] = unpack / copy;
-  state.counters["pack_ns_per_message"] =
-      pack * 1e9 / static_cast<double>(state.iterations() * mix.samples().size());
+  state.counters["pack_ns_per_message"] = pack * 1e9 / static_cast<double>(state.iterations() * mix.samples().size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mix.bytes()));
 }
 BENCHMARK(BM_CodecMix)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgNames({"size"});
@@ -176,23 +171,20 @@ void BM_BodyDecompress(benchmark::State& state) {
   std::string packed;
   if (kind == 1) {
     packed.resize(static_cast<size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
-    packed.resize(static_cast<size_t>(LZ4_compress_default(
-        body.data(), &packed[0], static_cast<int>(body.size()), static_cast<int>(packed.size()))));
+    packed.resize(static_cast<size_t>(
+        LZ4_compress_default(body.data(), &packed[0], static_cast<int>(body.size()), static_cast<int>(packed.size()))));
   } else {
     uLongf n = compressBound(body.size());
     packed.resize(n);
-    compress2(reinterpret_cast<Bytef*>(&packed[0]), &n,
-              reinterpret_cast<const Bytef*>(body.data()), body.size(), 6);
+    compress2(reinterpret_cast<Bytef*>(&packed[0]), &n, reinterpret_cast<const Bytef*>(body.data()), body.size(), 6);
     packed.resize(n);
   }
   std::vector<char> out(NOVA::CCSPacket::kBufferSize);
   for (auto _ : state) {
     int size = static_cast<int>(out.size());
-    benchmark::DoNotOptimize(
-        NOVA::UnCompress(kind, packed.data(), static_cast<int>(packed.size()), out.data(), &size));
+    benchmark::DoNotOptimize(NOVA::UnCompress(kind, packed.data(), static_cast<int>(packed.size()), out.data(), &size));
   }
-  state.counters["compressed_share"] =
-      static_cast<double>(packed.size()) / static_cast<double>(body.size());
+  state.counters["compressed_share"] = static_cast<double>(packed.size()) / static_cast<double>(body.size());
   state.SetLabel(kind == 1 ? "lz4" : "zlib");
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
 }

@@ -21,9 +21,7 @@ namespace {
 
 constexpr char kKey[] = "gamesessionkey01";
 
-std::string Be16(size_t v) {
-  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
+std::string Be16(size_t v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
 
 // A table message of 60 bytes from seat 1, as a game-data notification's para.
 std::string GameData() {
@@ -54,8 +52,8 @@ struct Setup {
     manager = NOVA::CTransactionManager::GetInstance();
     manager->SetKeyEventHandler(&handler);
     manager->RegisterNotifyMsgID(NOVA::CSoMsgTransaction::GetInstance(), 15815);
-    game = static_cast<NOVA::CTcpSvrConnect*>(
-        NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
+    game =
+        static_cast<NOVA::CTcpSvrConnect*>(NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
     game->RefreshCipherKey();
     game->Connect("127.0.0.1", peer.Port(), 5000, 0);
     ok = Pump([&] { return game->IsConnected(); }) && game->SendData("p\r\n\r\n", 5) == 0;

@@ -64,8 +64,8 @@ void CheckRecords(benchmark::State& state, const std::string& dir, int run, size
 
 void PerRecord(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
-  state.counters["per_record"] = benchmark::Counter(
-      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_record"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The program's logger, started with its log folder in a temporary folder.
@@ -114,14 +114,12 @@ void BM_SpdlogAsyncWritten(benchmark::State& state) {
   const std::string file = dir + "/run" + std::to_string(run) + ".log";
   auto pool = std::make_shared<spdlog::details::thread_pool>(8192, 1);
   auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file, true);
-  auto log = std::make_shared<spdlog::async_logger>("GAME", sink, pool,
-                                                    spdlog::async_overflow_policy::block);
+  auto log = std::make_shared<spdlog::async_logger>("GAME", sink, pool, spdlog::async_overflow_policy::block);
   log->set_pattern("%Y-%m-%d %H:%M:%S.%e %l|%t|%s:%#|%n|%v");
   const spdlog::source_loc where{"LoggerBench.cpp", __LINE__, ""};
   size_t k = 0;
   for (auto _ : state) {
-    log->log(where, spdlog::level::err, "run {} rec {} card code {} refused in round {}", run, k,
-             17, 7);
+    log->log(where, spdlog::level::err, "run {} rec {} card code {} refused in round {}", run, k, 17, 7);
     ++k;
   }
   // The writer finishes the queue before the pool is gone; the file closes with the sink.

@@ -34,13 +34,27 @@ protected:
 std::string Packet(uint16_t id) {
   const std::string para = std::string("\x00\x20", 2) + std::string(30, 'p');
   std::string body;
-  const unsigned char head[14] = {static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id),
-                                  0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+  const unsigned char head[14] = {
+      static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id), 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
   body.append(reinterpret_cast<const char*>(head), sizeof head);
   body += para;
   const size_t total = 16 + body.size();
-  const unsigned char cs[16] = {static_cast<unsigned char>(total >> 8), static_cast<unsigned char>(total),
-                                0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 7, 0x10, 0};
+  const unsigned char cs[16] = {static_cast<unsigned char>(total >> 8),
+                                static_cast<unsigned char>(total),
+                                0,
+                                0,
+                                0xFF,
+                                0xFF,
+                                0xFF,
+                                0xFF,
+                                0xFF,
+                                0xFF,
+                                0,
+                                0,
+                                0,
+                                7,
+                                0x10,
+                                0};
   return std::string(reinterpret_cast<const char*>(cs), sizeof cs) + body;
 }
 

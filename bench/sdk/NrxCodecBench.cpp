@@ -52,8 +52,7 @@ void BM_NrxUnpack(benchmark::State& state) {
   auto msg = Sample();
   const std::string bytes = Packed(*msg);
   auto into = std::make_unique<NrxFixture::CFixtureAll>();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(into->Unpack(bytes.data(), static_cast<int16_t>(bytes.size())));
+  for (auto _ : state) benchmark::DoNotOptimize(into->Unpack(bytes.data(), static_cast<int16_t>(bytes.size())));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_NrxUnpack);
@@ -77,9 +76,7 @@ public:
     *length = 0;
     return 0;
   }
-  int Unpack(const char* in, int length) override {
-    return m_msg.Unpack(in, static_cast<int16_t>(length));
-  }
+  int Unpack(const char* in, int length) override { return m_msg.Unpack(in, static_cast<int16_t>(length)); }
 
 private:
   NrxFixture::CFixtureAll m_msg;
@@ -102,14 +99,13 @@ std::string PacketWithKind(int kind) {
   if (kind == 0) return PacketOf(plain, 0);
   if (kind == 1) {
     std::string out(LZ4_compressBound(static_cast<int>(plain.size())), '\0');
-    out.resize(LZ4_compress_default(plain.data(), &out[0], static_cast<int>(plain.size()),
-                                    static_cast<int>(out.size())));
+    out.resize(
+        LZ4_compress_default(plain.data(), &out[0], static_cast<int>(plain.size()), static_cast<int>(out.size())));
     return PacketOf(out, 0x04);
   }
   uLongf n = compressBound(plain.size());
   std::string out(n, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &n, reinterpret_cast<const Bytef*>(plain.data()),
-            plain.size(), 9);
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &n, reinterpret_cast<const Bytef*>(plain.data()), plain.size(), 9);
   out.resize(n);
   return PacketOf(out, 0x08);
 }
@@ -119,8 +115,7 @@ void BM_PacketDecode(benchmark::State& state) {
   const std::string packet = PacketWithKind(static_cast<int>(state.range(0)));
   NOVA::CCSPacket p;
   int consumed = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed));
+  for (auto _ : state) benchmark::DoNotOptimize(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(packet.size()));
   state.SetLabel(state.range(0) == 0 ? "plain" : state.range(0) == 1 ? "lz4" : "zlib");
   NOVA::CCSPacket::SetMsgFactory(nullptr);

@@ -23,9 +23,9 @@ std::string Fill(size_t bytes, const std::string& head, Entry entry, const std::
 
 void PerMiB(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.counters["s_per_MiB"] = benchmark::Counter(static_cast<double>(bytes) / (1 << 20),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["s_per_MiB"] =
+      benchmark::Counter(static_cast<double>(bytes) / (1 << 20),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetComplexityN(static_cast<int64_t>(bytes));
 }
 
@@ -47,8 +47,8 @@ void BM_SdkIniManySections(benchmark::State& state) {
 }
 
 void BM_XmlNavigatorManyElements(benchmark::State& state) {
-  const std::string text =
-      Fill(state.range(0), "<R>", [](int i) { return "<e v=\"" + std::to_string(i) + "\"/>"; }, "</R>");
+  const std::string text = Fill(
+      state.range(0), "<R>", [](int i) { return "<e v=\"" + std::to_string(i) + "\"/>"; }, "</R>");
   for (auto _ : state) {
     NOVA::CXmlParser p;
     p.LoadText(text.c_str());

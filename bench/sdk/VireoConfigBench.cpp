@@ -12,8 +12,9 @@ namespace {
 std::string RepeatedItemsText(int items) {
   std::string text = "[Global]\nAppID=7\nLoginType=2";
   for (int i = 1; i < items; ++i) text += ",2";
-  text += "\n[SvrInfo_2]\nServerNum=32768\n"
-          "[Server0_2]\nServerID=31\nLevelNum=1\nIPLevel0=g.test:9000\nIPLevel0DstLevel=0\n";
+  text +=
+      "\n[SvrInfo_2]\nServerNum=32768\n"
+      "[Server0_2]\nServerID=31\nLevelNum=1\nIPLevel0=g.test:9000\nIPLevel0DstLevel=0\n";
   return text;
 }
 

@@ -144,9 +144,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
 
-  if (LMConfigDataBase* info =
-          ConfigManager::GetInstance()->GetConfigData(DirUtil::getWritableDir() + "GameAppInfo.ini", CONFIG_FILE_INI,
-                                                      false)) {
+  if (LMConfigDataBase* info = ConfigManager::GetInstance()->GetConfigData(
+          DirUtil::getWritableDir() + "GameAppInfo.ini", CONFIG_FILE_INI, false)) {
     info->setOption(true);
     info->setString("GameAppInfo", "GameVersion", kBuildVersion, true, false);
     info->flush();
@@ -223,8 +222,8 @@ void AppDelegate::applicationDidMaximize() { LM_LOG(NOVA::LOG_DEBUG, "GAME", "Ap
 void AppDelegate::applicationWillRestore() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "AppDelegate::applicationWillRestore");
   // The window's size settles after the restore; the notices follow a tenth of a second later.
-  CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(AppDelegate::onRestoreResize),
-                                                                 this, 0.1f, 0, 0.f, false);
+  CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(AppDelegate::onRestoreResize), this,
+                                                                 0.1f, 0, 0.f, false);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESTORE_WINDOW, nullptr);
 }
 
@@ -240,8 +239,8 @@ bool AppDelegate::applicationDidResize() {
   if (!manager) return false;
   LMFramework::LMEventHandle centre;
   if (LMFramework::LMUIEventCenter* ui = LMFramework::LMUIEventCenter::GetInstancePtr()) centre = ui->getHandle();
-  manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, manager->GetHandlerByName("lm_mainUI"),
-                              centre);
+  manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                              manager->GetHandlerByName("lm_mainUI"), centre);
   LMFramework::LMEventHandle dialogs =
       m_pWindowManagers ? m_pWindowManagers->getDialogManagerHandle() : LMFramework::LMEventHandle();
   return manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,

@@ -17,8 +17,7 @@ DateTime FromCalendar(const lm::CalendarTime& t) {
 }
 
 auto Fields(const DateTime& d) {
-  return std::tie(d.m_nYear, d.m_nMonth, d.m_nDay, d.m_nHour, d.m_nMinute, d.m_nSecond,
-                  d.m_nMillisecond);
+  return std::tie(d.m_nYear, d.m_nMonth, d.m_nDay, d.m_nHour, d.m_nMinute, d.m_nSecond, d.m_nMillisecond);
 }
 
 // Every formatted text fits a 128-byte buffer.
@@ -26,8 +25,8 @@ constexpr size_t kTextBuffer = 128;
 
 }  // namespace
 
-DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                   int32_t second, int32_t millisecond)
+DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
+                   int32_t millisecond)
     : m_nYear(year),
       m_nMonth(month),
       m_nDay(day),
@@ -60,8 +59,7 @@ std::string DateTime::formatTime(int kind) const {
     case 2: std::snprintf(buf, sizeof(buf), "%02d:%02d", m_nHour, m_nMinute); break;
     case 3: std::snprintf(buf, sizeof(buf), "%02d%02d%02d", m_nHour, m_nMinute, m_nSecond); break;
     default:
-      std::snprintf(buf, sizeof(buf), "%02d:%02d:%02d.%03d", m_nHour, m_nMinute, m_nSecond,
-                    m_nMillisecond);
+      std::snprintf(buf, sizeof(buf), "%02d:%02d:%02d.%03d", m_nHour, m_nMinute, m_nSecond, m_nMillisecond);
       break;
   }
   return buf;
@@ -119,13 +117,10 @@ DateTime DateTime::fromMilliseconds(int64_t milliseconds) {
   return d;
 }
 
-DateTime DateTime::fromSeconds(int64_t seconds) {
-  return FromCalendar(lm::LocalFromEpochSeconds(seconds));
-}
+DateTime DateTime::fromSeconds(int64_t seconds) { return FromCalendar(lm::LocalFromEpochSeconds(seconds)); }
 
 uint64_t DateTime::tickCountMs() {
   // Obtained once and kept for the life of the process.
-  static const std::unique_ptr<NOVA::ITimeAdapter> adapter =
-      NOVA::LMAdapterFactory::GetInstance()->CreateTimeAdapter();
+  static const std::unique_ptr<NOVA::ITimeAdapter> adapter = NOVA::LMAdapterFactory::GetInstance()->CreateTimeAdapter();
   return adapter ? adapter->GetTickCountMs() : 0;
 }

@@ -10,8 +10,7 @@ public:
   // All seven fields 0.
   DateTime() = default;
   // Stores the fields unchanged (no normalisation, no check).
-  DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-           int32_t second, int32_t millisecond);
+  DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second, int32_t millisecond);
 
   // Milliseconds since the epoch of the local fields (out-of-range fields are carried,
   // daylight saving taken as not in effect).

@@ -4,16 +4,13 @@
 #include "platform/DirAdapter.h"
 #include "sdk/LMAdapterFactory.h"
 
-DirIterator::DirIterator()
-    : m_pAdapter(NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter()) {
+DirIterator::DirIterator() : m_pAdapter(NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter()) {
   DirUtil::getPathSeparator();
 }
 
 DirIterator::~DirIterator() = default;
 
-bool DirIterator::open(const std::string& pattern) {
-  return m_pAdapter && m_pAdapter->Open(pattern);
-}
+bool DirIterator::open(const std::string& pattern) { return m_pAdapter && m_pAdapter->Open(pattern); }
 
 bool DirIterator::next() { return m_pAdapter && m_pAdapter->Next(); }
 
@@ -21,21 +18,15 @@ void DirIterator::close() {
   if (m_pAdapter) m_pAdapter->Close();
 }
 
-std::string DirIterator::getName() const {
-  return m_pAdapter ? m_pAdapter->GetName() : std::string();
-}
+std::string DirIterator::getName() const { return m_pAdapter ? m_pAdapter->GetName() : std::string(); }
 
-std::string DirIterator::getFullPath() const {
-  return m_pAdapter ? m_pAdapter->GetFullPath() : std::string();
-}
+std::string DirIterator::getFullPath() const { return m_pAdapter ? m_pAdapter->GetFullPath() : std::string(); }
 
 bool DirIterator::isDotEntry() const { return m_pAdapter && m_pAdapter->IsDotEntry(); }
 
 bool DirIterator::isDirectory() const { return m_pAdapter && m_pAdapter->IsDirectory(); }
 
-uint32_t DirIterator::getCreationTime() const {
-  return m_pAdapter ? m_pAdapter->GetCreationTime() : 0;
-}
+uint32_t DirIterator::getCreationTime() const { return m_pAdapter ? m_pAdapter->GetCreationTime() : 0; }
 
 bool DirIterator::listFilesRecursive(const std::string& folder, std::vector<DirFileInfo>& out) {
   if (!m_pAdapter || !m_pAdapter->IsDirectoryPath(folder)) return false;
@@ -48,8 +39,7 @@ bool DirIterator::listFilesRecursive(const std::string& folder, std::vector<DirF
       if (m_pAdapter->IsDirectory()) {
         subFolders.push_back(base + m_pAdapter->GetName());
       } else {
-        out.push_back({base + m_pAdapter->GetName(), m_pAdapter->GetCreationTime(),
-                       m_pAdapter->GetSize()});
+        out.push_back({base + m_pAdapter->GetName(), m_pAdapter->GetCreationTime(), m_pAdapter->GetSize()});
       }
     } while (m_pAdapter->Next());
     m_pAdapter->Close();

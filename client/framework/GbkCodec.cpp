@@ -167,9 +167,12 @@ std::string GbkCodec::fromUtf8(const unsigned char* p, size_t n) {
   while (i < n) {
     const unsigned char c = p[i];
     size_t len = 0;
-    if (c >= 0xC0 && c <= 0xDF) len = 2;
-    else if (c >= 0xE0 && c <= 0xEF) len = 3;
-    else if (c >= 0xF0 && c <= 0xF7) len = 4;
+    if (c >= 0xC0 && c <= 0xDF)
+      len = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+      len = 3;
+    else if (c >= 0xF0 && c <= 0xF7)
+      len = 4;
     // A lead byte whose followers are not continuation bytes would swallow the ASCII after it;
     // such a byte is copied like any other stray byte.
     if (len == 0 || i + len > n || !Utf8::allContinuations(p + i, len)) {

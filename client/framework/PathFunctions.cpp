@@ -27,8 +27,7 @@ std::string ToUtf8(const std::u16string& in) {
   std::string out;
   for (size_t i = 0; i < in.size(); ++i) {
     uint32_t c = in[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
-        in[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (in[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -117,13 +116,9 @@ std::string GetExeDirectory() { return lm::ProgramDir(); }
 
 std::u16string GetExeDirectoryW() { return ToUtf16(GetExeDirectory()); }
 
-bool CreateDirectoryRecursive(const std::string& path) {
-  return CreateNative(lm::NativePath(path));
-}
+bool CreateDirectoryRecursive(const std::string& path) { return CreateNative(lm::NativePath(path)); }
 
-bool CreateDirectoryRecursiveW(const std::u16string& path) {
-  return CreateDirectoryRecursive(ToUtf8(path));
-}
+bool CreateDirectoryRecursiveW(const std::u16string& path) { return CreateDirectoryRecursive(ToUtf8(path)); }
 
 bool CreateParentDirectory(const std::string& filePath) {
   if (filePath.find_first_of("<>\"|*?") != std::string::npos) return false;
@@ -134,6 +129,4 @@ bool CreateParentDirectory(const std::string& filePath) {
   return CreateNative(parent);
 }
 
-bool CreateParentDirectoryW(const std::u16string& filePath) {
-  return CreateParentDirectory(ToUtf8(filePath));
-}
+bool CreateParentDirectoryW(const std::u16string& filePath) { return CreateParentDirectory(ToUtf8(filePath)); }

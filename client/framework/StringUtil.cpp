@@ -58,9 +58,9 @@ uint32_t StringUtil::toUInt(const std::string& text) {
 }
 
 std::string StringUtil::formatLargeNumber(int64_t value) {
-  static const char kYi[] = "\xD2\xDA";     // 亿
-  static const char kWan[] = "\xCD\xF2";    // 万
-  static const char kQian[] = "\xC7\xA7";   // 千
+  static const char kYi[] = "\xD2\xDA";    // 亿
+  static const char kWan[] = "\xCD\xF2";   // 万
+  static const char kQian[] = "\xC7\xA7";  // 千
   std::ostringstream s;
   s.imbue(std::locale::classic());
   if (value >= 100000000) {
@@ -70,8 +70,10 @@ std::string StringUtil::formatLargeNumber(int64_t value) {
   } else {
     const int64_t q = value / 1000;
     const int64_t r = value - q * 1000;
-    if (r <= 0) s << q << kQian;
-    else s << value;
+    if (r <= 0)
+      s << q << kQian;
+    else
+      s << value;
   }
   return s.str();
 }

@@ -99,10 +99,8 @@ public:
   //    letters, a lone "%" and placeholders cut by the end of the text. "%%" gives "%". Values
   //    left over are ignored. Nothing in the text can read memory or make the output grow
   //    beyond its own length plus the values and fields it names.
-  static int format(char* buffer, size_t size, const char* fmt, ...)
-      __attribute__((format(printf, 3, 4)));
-  static int vformat(char* buffer, size_t size, const char* fmt, va_list args)
-      __attribute__((format(printf, 3, 0)));
+  static int format(char* buffer, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  static int vformat(char* buffer, size_t size, const char* fmt, va_list args) __attribute__((format(printf, 3, 0)));
   static std::string formatText(std::string_view text, std::initializer_list<FormatArg> args);
 
   static constexpr int kMaxTextField = TextFormat::kMaxTextField;

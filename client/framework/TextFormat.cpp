@@ -101,9 +101,12 @@ void writeInteger(Sink& out, const Spec& spec, bool negative, uint64_t magnitude
 
   std::string_view sign;
   const bool isSigned = conv == 'd' || conv == 'i';
-  if (negative) sign = "-";
-  else if (isSigned && spec.plus) sign = "+";
-  else if (isSigned && spec.space) sign = " ";
+  if (negative)
+    sign = "-";
+  else if (isSigned && spec.plus)
+    sign = "+";
+  else if (isSigned && spec.space)
+    sign = " ";
   pad(out, spec, sign, body, true);
 }
 
@@ -162,10 +165,14 @@ void writeChar(Sink& out, const Spec& spec, char c) { pad(out, spec, "", std::st
 bool isFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 
 void applyFlag(Spec& spec, char c) {
-  if (c == '-') spec.left = true;
-  else if (c == '+') spec.plus = true;
-  else if (c == ' ') spec.space = true;
-  else if (c == '0') spec.zero = true;
+  if (c == '-')
+    spec.left = true;
+  else if (c == '+')
+    spec.plus = true;
+  else if (c == ' ')
+    spec.space = true;
+  else if (c == '0')
+    spec.zero = true;
 }
 
 // Length modifiers of the printf subset; the argument is fetched as the compiler expects it.
@@ -232,7 +239,8 @@ void formatInto(Sink& out, const char* fmt, va_list& args, size_t fieldCap) {
       if (*p == '*') {
         ++p;
         const int pr = va_arg(args, int);
-        spec.precision = pr < 0 ? -1 : static_cast<int>(static_cast<size_t>(pr) > fieldCap ? fieldCap : static_cast<size_t>(pr));
+        spec.precision =
+            pr < 0 ? -1 : static_cast<int>(static_cast<size_t>(pr) > fieldCap ? fieldCap : static_cast<size_t>(pr));
       } else {
         spec.precision = static_cast<int>(readDigits(p, fieldCap));
       }
@@ -270,21 +278,13 @@ void formatInto(Sink& out, const char* fmt, va_list& args, size_t fieldCap) {
     ++p;
     switch (conv) {
       case 'd':
-      case 'i':
-        writeSignedInteger(out, spec, fetchSigned(args, len), conv);
-        break;
+      case 'i': writeSignedInteger(out, spec, fetchSigned(args, len), conv); break;
       case 'u':
       case 'o':
       case 'x':
-      case 'X':
-        writeInteger(out, spec, false, fetchUnsigned(args, len), conv);
-        break;
-      case 'p':
-        writeInteger(out, spec, false, reinterpret_cast<uintptr_t>(va_arg(args, void*)), 'p');
-        break;
-      case 'c':
-        writeChar(out, spec, static_cast<char>(va_arg(args, int)));
-        break;
+      case 'X': writeInteger(out, spec, false, fetchUnsigned(args, len), conv); break;
+      case 'p': writeInteger(out, spec, false, reinterpret_cast<uintptr_t>(va_arg(args, void*)), 'p'); break;
+      case 'c': writeChar(out, spec, static_cast<char>(va_arg(args, int))); break;
       case 's': {
         const char* s = va_arg(args, const char*);
         writeText(out, spec, s ? std::string_view(s) : FormatArg::kNullText);
@@ -292,8 +292,8 @@ void formatInto(Sink& out, const char* fmt, va_list& args, size_t fieldCap) {
       }
       case 'f':
       case 'F':
-        writeFixed(out, spec, len == Length::kLongDouble ? static_cast<double>(va_arg(args, long double))
-                                                          : va_arg(args, double));
+        writeFixed(out, spec,
+                   len == Length::kLongDouble ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double));
         break;
       case 'e':
       case 'E':
@@ -301,18 +301,17 @@ void formatInto(Sink& out, const char* fmt, va_list& args, size_t fieldCap) {
       case 'G':
       case 'a':
       case 'A':
-        if (len == Length::kLongDouble) (void)va_arg(args, long double);
-        else (void)va_arg(args, double);
+        if (len == Length::kLongDouble)
+          (void)va_arg(args, long double);
+        else
+          (void)va_arg(args, double);
         break;
       case 'n':
         // Storing through an argument pointer is never done; the pointer is only skipped.
         (void)va_arg(args, void*);
         break;
-      case '%':
-        out.put('%');
-        break;
-      default:
-        break;  // unknown letter: ends the conversion, writes nothing
+      case '%': out.put('%'); break;
+      default: break;  // unknown letter: ends the conversion, writes nothing
     }
   }
 }
@@ -335,7 +334,8 @@ Placeholder parsePlaceholder(std::string_view text, size_t start) {
     size_t count = 0;
     value = 0;
     while (at(i) >= '0' && at(i) <= '9') {
-      if (value <= static_cast<size_t>(TextFormat::kMaxTextField)) value = value * 10 + static_cast<size_t>(at(i) - '0');
+      if (value <= static_cast<size_t>(TextFormat::kMaxTextField))
+        value = value * 10 + static_cast<size_t>(at(i) - '0');
       ++i;
       ++count;
     }
@@ -375,14 +375,10 @@ bool fits(char conv, FormatArg::Kind kind) {
     case 'o':
     case 'x':
     case 'X':
-    case 'c':
-      return kind == FormatArg::kInteger;
-    case 'f':
-      return kind == FormatArg::kReal;
-    case 's':
-      return kind == FormatArg::kText;
-    default:
-      return false;
+    case 'c': return kind == FormatArg::kInteger;
+    case 'f': return kind == FormatArg::kReal;
+    case 's': return kind == FormatArg::kText;
+    default: return false;
   }
 }
 
@@ -407,17 +403,10 @@ void writeArg(Sink& out, const Spec& spec, char conv, const FormatArg& arg) {
       writeInteger(out, spec, false, v, conv);
       return;
     }
-    case 'c':
-      writeChar(out, spec, static_cast<char>(arg.intValue()));
-      return;
-    case 'f':
-      writeFixed(out, spec, arg.realValue());
-      return;
-    case 's':
-      writeText(out, spec, arg.text());
-      return;
-    default:
-      return;
+    case 'c': writeChar(out, spec, static_cast<char>(arg.intValue())); return;
+    case 'f': writeFixed(out, spec, arg.realValue()); return;
+    case 's': writeText(out, spec, arg.text()); return;
+    default: return;
   }
 }
 

@@ -22,8 +22,7 @@ public:
   FormatArg(unsigned long v)
       : m_kind(kInteger), m_int(static_cast<int64_t>(v)), m_signed(false), m_bits(8 * sizeof(long)) {}
   FormatArg(long long v) : m_kind(kInteger), m_int(v), m_signed(true), m_bits(64) {}
-  FormatArg(unsigned long long v)
-      : m_kind(kInteger), m_int(static_cast<int64_t>(v)), m_signed(false), m_bits(64) {}
+  FormatArg(unsigned long long v) : m_kind(kInteger), m_int(static_cast<int64_t>(v)), m_signed(false), m_bits(64) {}
   FormatArg(double v) : m_kind(kReal), m_real(v) {}
   // A null pointer is written as "<NULL>", as the printf subset does.
   FormatArg(const char* s) : m_kind(kText), m_text(s ? std::string_view(s) : kNullText) {}

@@ -66,8 +66,7 @@ public:
 
   // The context's entry for the class.
   static constexpr ContextObject Entry(const char* name) {
-    return ContextObject{name, [] { return Get() != nullptr; }, &Destroy,
-                         [] { return Peek() != nullptr; }};
+    return ContextObject{name, [] { return Get() != nullptr; }, &Destroy, [] { return Peek() != nullptr; }};
   }
 
 private:

@@ -12,8 +12,7 @@ namespace {
 // Made on first use, never released. Only the adapter's stateless operations are used
 // through it (no search), so threads may share it.
 NOVA::IDirAdapter* SharedAdapter() {
-  static const std::unique_ptr<NOVA::IDirAdapter> adapter =
-      NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter();
+  static const std::unique_ptr<NOVA::IDirAdapter> adapter = NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter();
   return adapter.get();
 }
 

@@ -103,8 +103,7 @@ bool INIConfig::Parse(const char* data, size_t size) {
       ++pos;  // the '='
       while (pos < size && (data[pos] == ' ' || data[pos] == '\t')) ++pos;
       size_t start = pos;
-      while (pos < size && data[pos] != ' ' && data[pos] != '\t' && data[pos] != '\r' &&
-             data[pos] != '\n') {
+      while (pos < size && data[pos] != ' ' && data[pos] != '\t' && data[pos] != '\r' && data[pos] != '\n') {
         ++pos;
       }
       value.assign(data + start, std::min(pos - start, kMaxValue));
@@ -124,8 +123,7 @@ const INIConfigEntry* INIConfig::Find(const std::string& section, const std::str
   return e == found.index.end() ? nullptr : &found.entries[e->second];
 }
 
-int INIConfig::GetString(const std::string& section, const std::string& key,
-                         std::string& out) const {
+int INIConfig::GetString(const std::string& section, const std::string& key, std::string& out) const {
   if (section.empty() || key.empty() || !m_bOpened) return 0;
   const INIConfigEntry* e = Find(section, key);
   if (!e) return 0;
@@ -133,15 +131,14 @@ int INIConfig::GetString(const std::string& section, const std::string& key,
   return 1;
 }
 
-bool INIConfig::GetStringValue(const std::string& section, const std::string& key,
-                               std::string& out, const std::string& def) const {
+bool INIConfig::GetStringValue(const std::string& section, const std::string& key, std::string& out,
+                               const std::string& def) const {
   if (GetString(section, key, out)) return true;
   out = def;
   return false;
 }
 
-bool INIConfig::GetIntValue(const std::string& section, const std::string& key, int& out,
-                            int def) const {
+bool INIConfig::GetIntValue(const std::string& section, const std::string& key, int& out, int def) const {
   std::string text;
   if (!GetString(section, key, text)) {
     out = def;
@@ -152,8 +149,7 @@ bool INIConfig::GetIntValue(const std::string& section, const std::string& key, 
   return true;
 }
 
-bool INIConfig::GetShortValue(const std::string& section, const std::string& key,
-                              int16_t& out) const {
+bool INIConfig::GetShortValue(const std::string& section, const std::string& key, int16_t& out) const {
   int value = 0;
   if (!GetIntValue(section, key, value, -1)) {
     out = -1;
@@ -163,8 +159,7 @@ bool INIConfig::GetShortValue(const std::string& section, const std::string& key
   return true;
 }
 
-void INIConfig::SetString(const std::string& section, const std::string& key,
-                          const std::string& value) {
+void INIConfig::SetString(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty() || value.empty()) return;
   auto s = m_sectionIndex.find(section);
   if (s == m_sectionIndex.end()) {
@@ -182,8 +177,7 @@ void INIConfig::SetString(const std::string& section, const std::string& key,
   target.entries.push_back(INIConfigEntry{value, key});
 }
 
-void INIConfig::SetStringValue(const std::string& section, const std::string& key,
-                               const std::string& value) {
+void INIConfig::SetStringValue(const std::string& section, const std::string& key, const std::string& value) {
   SetString(section, key, value);
 }
 
@@ -191,13 +185,11 @@ void INIConfig::SetIntValue(const std::string& section, const std::string& key, 
   SetString(section, key, std::to_string(value));
 }
 
-void INIConfig::SetUIntValue(const std::string& section, const std::string& key,
-                             unsigned int value) {
+void INIConfig::SetUIntValue(const std::string& section, const std::string& key, unsigned int value) {
   SetString(section, key, std::to_string(value));
 }
 
-void INIConfig::SetShortValue(const std::string& section, const std::string& key,
-                              int16_t value) {
+void INIConfig::SetShortValue(const std::string& section, const std::string& key, int16_t value) {
   SetString(section, key, std::to_string(value));
 }
 

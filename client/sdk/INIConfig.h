@@ -48,8 +48,7 @@ public:
   // Stores a value, appending the section or the key when missing; nothing when any of the
   // three is empty. Works also when nothing is open.
   void SetString(const std::string& section, const std::string& key, const std::string& value);
-  void SetStringValue(const std::string& section, const std::string& key,
-                      const std::string& value);
+  void SetStringValue(const std::string& section, const std::string& key, const std::string& value);
   void SetIntValue(const std::string& section, const std::string& key, int value);
   void SetUIntValue(const std::string& section, const std::string& key, unsigned int value);
   void SetShortValue(const std::string& section, const std::string& key, int16_t value);
@@ -84,9 +83,9 @@ private:
   const INIConfigEntry* Find(const std::string& section, const std::string& key) const;
 
   std::string m_strPath;
-  std::vector<Section> m_sections;  // in the order their first entry was stored
+  std::vector<Section> m_sections;               // in the order their first entry was stored
   std::map<std::string, size_t> m_sectionIndex;  // position in m_sections by name
-  int m_nSectionCount = 0;          // headers parsed and sections made; never read
+  int m_nSectionCount = 0;                       // headers parsed and sections made; never read
   bool m_bOpened = false;
 };
 

@@ -11,12 +11,12 @@
 
 namespace NOVA {
 
-IAdapterFactory* LMAdapterFactory::GetInstance() {
-  return NOVASingleton<LMAdapterFactory>::GetInstance();
-}
+IAdapterFactory* LMAdapterFactory::GetInstance() { return NOVASingleton<LMAdapterFactory>::GetInstance(); }
 
 std::unique_ptr<IApnAdapter> LMAdapterFactory::CreateApnAdapter() { return std::make_unique<LMApnAdapter>(); }
-std::unique_ptr<IConsoleAdapter> LMAdapterFactory::CreateConsoleAdapter() { return std::make_unique<LMConsoleAdapter>(); }
+std::unique_ptr<IConsoleAdapter> LMAdapterFactory::CreateConsoleAdapter() {
+  return std::make_unique<LMConsoleAdapter>();
+}
 std::unique_ptr<IDeviceInfoAdapter> LMAdapterFactory::CreateDeviceInfoAdapter() {
   return std::make_unique<LMDeviceInfoAdapter>();
 }

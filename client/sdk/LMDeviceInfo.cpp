@@ -19,21 +19,19 @@ int StrToInt(std::string version) {
   size_t start = 0;
   for (int i = 0; i < 3 && start <= version.size(); ++i) {
     size_t dot = version.find('.', start);
-    part[i] = LeadingInt(version.substr(start, dot == std::string::npos ? std::string::npos
-                                                                          : dot - start));
+    part[i] = LeadingInt(version.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
   // Shifted and joined in 32 bits without masking, as the servers compute it.
-  uint32_t packed = (static_cast<uint32_t>(part[0]) << 24) |
-                    (static_cast<uint32_t>(part[1]) << 16) | static_cast<uint32_t>(part[2]);
+  uint32_t packed =
+      (static_cast<uint32_t>(part[0]) << 24) | (static_cast<uint32_t>(part[1]) << 16) | static_cast<uint32_t>(part[2]);
   return static_cast<int>(packed);
 }
 
 LMDeviceInfo::LMDeviceInfo() : LMDeviceInfo(LMAdapterFactory::GetInstance()->CreateDeviceInfoAdapter()) {}
 
-LMDeviceInfo::LMDeviceInfo(std::unique_ptr<IDeviceInfoAdapter> adapter)
-    : m_pAdapter(std::move(adapter)) {}
+LMDeviceInfo::LMDeviceInfo(std::unique_ptr<IDeviceInfoAdapter> adapter) : m_pAdapter(std::move(adapter)) {}
 
 LMDeviceInfo::~LMDeviceInfo() = default;
 
@@ -72,9 +70,7 @@ std::string LMDeviceInfo::GetMacAddress() {
   return m_strMacAddress;
 }
 
-std::string LMDeviceInfo::GetCpuName() {
-  return m_pAdapter ? m_pAdapter->GetCpuName() : std::string();
-}
+std::string LMDeviceInfo::GetCpuName() { return m_pAdapter ? m_pAdapter->GetCpuName() : std::string(); }
 
 std::string LMDeviceInfo::GetDeviceId() {
   if (m_pAdapter && m_strDeviceId.empty()) m_strDeviceId = m_pAdapter->GetDeviceId();
@@ -102,8 +98,7 @@ int LMDeviceInfo::GetDeviceProperty4() { return m_pAdapter ? m_pAdapter->GetIntP
 
 int LMDeviceInfo::GetClientType() { return m_pAdapter ? m_pAdapter->GetClientType() : 32; }
 
-void LMDeviceInfo::InstallPackage(const std::string& path, const std::string& extra,
-                                  const std::string& kind) {
+void LMDeviceInfo::InstallPackage(const std::string& path, const std::string& extra, const std::string& kind) {
   if (m_pAdapter) m_pAdapter->InstallPackage(path, extra, kind);
 }
 

@@ -41,8 +41,7 @@ public:
   // The client type of the platform (32 here, also without an adapter).
   virtual int GetClientType();
   // Hands a package to the platform's installer; nothing without an adapter.
-  virtual void InstallPackage(const std::string& path, const std::string& extra,
-                              const std::string& kind);
+  virtual void InstallPackage(const std::string& path, const std::string& extra, const std::string& kind);
   // The SDK's own version text.
   std::string QuerySdkVersion() const;
 

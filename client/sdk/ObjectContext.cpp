@@ -68,8 +68,7 @@ std::vector<std::string> CObjectGate::Alive() const {
   return names;
 }
 
-CObjectContext::CObjectContext(CObjectGate& gate, void (*stopWorkers)())
-    : m_gate(gate), m_fnStopWorkers(stopWorkers) {
+CObjectContext::CObjectContext(CObjectGate& gate, void (*stopWorkers)()) : m_gate(gate), m_fnStopWorkers(stopWorkers) {
   std::lock_guard<std::mutex> lock(m_gate.m_mutex);
   if (m_gate.m_pCurrent) {
     std::fprintf(stderr, "A second %s context was made; it stays unused.\n", m_gate.m_layer);

@@ -87,8 +87,8 @@ void CXmlParser::Reset() {
 bool CXmlParser::ParseChecked(const char* text, size_t size, const char* what) {
   Reset();
   if (!XmlShapeWithin(text, size, kMaxXmlDepth, kMaxXmlAttributes)) {
-    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.",
-             what, kMaxXmlDepth, kMaxXmlAttributes);
+    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.", what,
+             kMaxXmlDepth, kMaxXmlAttributes);
     return false;
   }
   m_pDocument = std::make_unique<TiXmlDocument>();

@@ -98,17 +98,10 @@ void Layout::onSizeChanged() {
 void Layout::doLayout() {
   m_bDoLayoutDirty = false;
   switch (m_eLayoutType) {
-    case LAYOUT_LINEAR_VERTICAL:
-      doLinearVertical();
-      break;
-    case LAYOUT_LINEAR_HORIZONTAL:
-      doLinearHorizontal();
-      break;
-    case LAYOUT_RELATIVE:
-      doRelative();
-      break;
-    case LAYOUT_ABSOLUTE:
-      break;
+    case LAYOUT_LINEAR_VERTICAL: doLinearVertical(); break;
+    case LAYOUT_LINEAR_HORIZONTAL: doLinearHorizontal(); break;
+    case LAYOUT_RELATIVE: doRelative(); break;
+    case LAYOUT_ABSOLUTE: break;
   }
 }
 
@@ -262,8 +255,7 @@ void Layout::doRelative() {
             x = atRight - m.right;
             y = atBottom + m.bottom;
             break;
-          default:
-            break;
+          default: break;
         }
       }
       child->setPosition(CCPoint(x, y));

@@ -135,30 +135,18 @@ void ListView::refreshView() {
       y = cursor - (1.f - ap.y) * s.height;
       cursor -= s.height;
       switch (m_eGravity) {
-        case LISTVIEW_GRAVITY_LEFT:
-          x = ap.x * s.width;
-          break;
-        case LISTVIEW_GRAVITY_RIGHT:
-          x = inner.width - (1.f - ap.x) * s.width;
-          break;
-        default:
-          x = inner.width / 2 - s.width * (0.5f - ap.x);
-          break;
+        case LISTVIEW_GRAVITY_LEFT: x = ap.x * s.width; break;
+        case LISTVIEW_GRAVITY_RIGHT: x = inner.width - (1.f - ap.x) * s.width; break;
+        default: x = inner.width / 2 - s.width * (0.5f - ap.x); break;
       }
     } else {
       cursor += (i ? m_fItemsMargin : 0.f);
       x = cursor + ap.x * s.width;
       cursor += s.width;
       switch (m_eGravity) {
-        case LISTVIEW_GRAVITY_TOP:
-          y = inner.height - (1.f - ap.y) * s.height;
-          break;
-        case LISTVIEW_GRAVITY_BOTTOM:
-          y = ap.y * s.height;
-          break;
-        default:
-          y = inner.height / 2 - s.height * (0.5f - ap.y);
-          break;
+        case LISTVIEW_GRAVITY_TOP: y = inner.height - (1.f - ap.y) * s.height; break;
+        case LISTVIEW_GRAVITY_BOTTOM: y = ap.y * s.height; break;
+        default: y = inner.height / 2 - s.height * (0.5f - ap.y); break;
       }
     }
     item->setPosition(CCPoint(x, y));

@@ -231,9 +231,7 @@ void ScrollView::handleReleaseLogic(const CCPoint& touchPoint) {
 
 void ScrollView::interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) {
   switch (handleState) {
-    case 0:
-      handlePressLogic(touchPoint);
-      break;
+    case 0: handlePressLogic(touchPoint); break;
     case 1:
       // Past a few points a press on a child becomes scrolling.
       if (sender->getTouchStartPos().getDistance(touchPoint) > kChildFocusCancelOffset) {
@@ -241,9 +239,7 @@ void ScrollView::interceptTouchEvent(int handleState, Widget* sender, const CCPo
         handleMoveLogic(touchPoint);
       }
       break;
-    default:
-      handleReleaseLogic(touchPoint);
-      break;
+    default: handleReleaseLogic(touchPoint); break;
   }
 }
 

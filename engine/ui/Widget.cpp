@@ -164,15 +164,9 @@ void Widget::updateSizeAndPosition(const CCSize& parentSize) {
       m_sizePercent = CCPoint(parentSize.width > 0 ? m_customSize.width / parentSize.width : 0.f,
                               parentSize.height > 0 ? m_customSize.height / parentSize.height : 0.f);
       break;
-    case SIZE_PERCENT:
-      size = CCSize(parentSize.width * m_sizePercent.x, parentSize.height * m_sizePercent.y);
-      break;
-    case SIZE_WIDTH_PERCENT:
-      size = CCSize(parentSize.width * m_sizePercent.x, m_customSize.height);
-      break;
-    case SIZE_HEIGHT_PERCENT:
-      size = CCSize(m_customSize.width, parentSize.height * m_sizePercent.y);
-      break;
+    case SIZE_PERCENT: size = CCSize(parentSize.width * m_sizePercent.x, parentSize.height * m_sizePercent.y); break;
+    case SIZE_WIDTH_PERCENT: size = CCSize(parentSize.width * m_sizePercent.x, m_customSize.height); break;
+    case SIZE_HEIGHT_PERCENT: size = CCSize(m_customSize.width, parentSize.height * m_sizePercent.y); break;
   }
   m_customSize = size;
   const CCSize content = getContentSizeForAdapt();

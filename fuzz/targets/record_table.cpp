@@ -13,9 +13,7 @@ namespace {
 
 // One file per process, rewritten for every input.
 const std::string& tablePath() {
-  static const std::string path = [] {
-    return lmfuzz::ScratchDir() + "/record-table.bin";
-  }();
+  static const std::string path = [] { return lmfuzz::ScratchDir() + "/record-table.bin"; }();
   return path;
 }
 

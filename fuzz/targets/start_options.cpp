@@ -29,8 +29,7 @@ LM_FUZZ_TARGET(start_options) {
     case StartOptions::kError:
       if (options.error.empty()) __builtin_trap();
       break;
-    default:
-      break;
+    default: break;
   }
   return 0;
 }

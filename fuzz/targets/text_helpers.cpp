@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kFormats[] = {"%Y-%m-%d %H:%M:%S", "%a, %e %b %Y %H:%M:%S", "%Y%m%d%H%M",
-                                "%j %U %W %V %w %p %I", "%D %T %R %y %C %%"};
+const char* const kFormats[] = {"%Y-%m-%d %H:%M:%S", "%a, %e %b %Y %H:%M:%S", "%Y%m%d%H%M", "%j %U %W %V %w %p %I",
+                                "%D %T %R %y %C %%"};
 
 }  // namespace
 
@@ -20,9 +20,7 @@ LM_FUZZ_TARGET(text_helpers) {
   const unsigned pick = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (pick % 4) {
-    case 0:
-      NOVA::ParseHttpDate(text);
-      break;
+    case 0: NOVA::ParseHttpDate(text); break;
     case 1: {
       struct tm fields = {};
       const char* end = ParseTimeString(text.c_str(), kFormats[(pick / 4) % 5], &fields);

@@ -108,8 +108,8 @@ AnimationState* Animation::gotoAndPlay(const std::string& name, float, float dur
   }
   auto state = std::make_unique<AnimationState>();
   state->name = data->name;
-  state->playTimes = std::isnan(playTimes) || playTimes < 0 ? data->playTimes
-                                                             : static_cast<int>(std::min(playTimes, 1e6f));
+  state->playTimes =
+      std::isnan(playTimes) || playTimes < 0 ? data->playTimes : static_cast<int>(std::min(playTimes, 1e6f));
   const float ownSeconds = static_cast<float>(data->frames) / m_armature.frameRate();
   state->totalTime = duration > 0 && std::isfinite(duration) ? duration : ownSeconds;
   state->layer = layer;

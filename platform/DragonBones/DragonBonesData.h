@@ -16,7 +16,7 @@ struct BoneData {
 
 struct SlotData {
   std::string name;
-  int parent = 0;  // bone index
+  int parent = 0;             // bone index
   std::string childArmature;  // armature shown in the slot, empty for none
 };
 
@@ -27,8 +27,8 @@ struct FrameEventData {
 
 struct AnimationData {
   std::string name;
-  int frames = 0;       // length in frames
-  int playTimes = 1;    // 0: forever
+  int frames = 0;                      // length in frames
+  int playTimes = 1;                   // 0: forever
   std::vector<FrameEventData> events;  // by frame
 };
 

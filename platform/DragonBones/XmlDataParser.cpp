@@ -126,7 +126,8 @@ struct Parser {
         if (c < 0) return -1;
         deepest = std::max(deepest, c + 1);
       }
-      if (deepest > kMaxChildArmatureDepth) return fail("child armatures nested too deep at \"" + d.armatures[i].name + "\""), -1;
+      if (deepest > kMaxChildArmatureDepth)
+        return fail("child armatures nested too deep at \"" + d.armatures[i].name + "\""), -1;
       return depth[i] = deepest;
     };
     for (size_t i = 0; i < d.armatures.size(); ++i)
@@ -200,9 +201,7 @@ std::shared_ptr<TextureAtlasData> ParseTextureAtlasXml(const std::string& xml, c
   return atlas;
 }
 
-bool ReadXmlFile(const std::string& path, std::string& out) {
-  return lm::ReadBoundedFile(path, kMaxXmlBytes, out);
-}
+bool ReadXmlFile(const std::string& path, std::string& out) { return lm::ReadBoundedFile(path, kMaxXmlBytes, out); }
 
 int ArmatureData::findBone(const std::string& boneName) const {
   for (size_t i = 0; i < bones.size(); ++i)

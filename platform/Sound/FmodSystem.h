@@ -43,8 +43,8 @@ class System;
 
 FMOD_RESULT FMOD_System_Create(FMOD::System** system);
 
-typedef FMOD_RESULT (*FMOD_CHANNEL_CALLBACK)(FMOD::Channel* channel, FMOD_CHANNEL_CALLBACKTYPE type,
-                                             void* commanddata1, void* commanddata2);
+typedef FMOD_RESULT (*FMOD_CHANNEL_CALLBACK)(FMOD::Channel* channel, FMOD_CHANNEL_CALLBACKTYPE type, void* commanddata1,
+                                             void* commanddata2);
 
 namespace lm {
 class IAudioOutput;

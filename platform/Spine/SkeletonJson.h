@@ -30,7 +30,6 @@ std::shared_ptr<SkeletonData> ReadSkeletonJson(const std::string& json, const st
 
 // Reads both files (at `scale`, applied to bone positions and translations); null when either
 // is missing or refused.
-std::shared_ptr<SkeletonData> ReadSkeletonFiles(const std::string& jsonPath, const std::string& atlasPath,
-                                                float scale);
+std::shared_ptr<SkeletonData> ReadSkeletonFiles(const std::string& jsonPath, const std::string& atlasPath, float scale);
 
 }  // namespace spine

@@ -165,7 +165,9 @@ public:
     param->strParam1 = path;
     return param;
   }
-  LMFramework::LMEventHandle getMusicControllerHandle() override { return music ? music->getHandle() : LMFramework::LMEventHandle(); }
+  LMFramework::LMEventHandle getMusicControllerHandle() override {
+    return music ? music->getHandle() : LMFramework::LMEventHandle();
+  }
   int getLocalRecordInt(const std::string& key, const std::string&, int def) override {
     return ints.count(key) ? ints[key] : def;
   }
@@ -173,7 +175,9 @@ public:
     return bools.count(key) ? bools[key] : def;
   }
   void ensureResizeManager() override { rec("ensureResizeManager"); }
-  LMFramework::LMEventHandle getDialogManagerHandle() override { return dialogs ? dialogs->getHandle() : LMFramework::LMEventHandle(); }
+  LMFramework::LMEventHandle getDialogManagerHandle() override {
+    return dialogs ? dialogs->getHandle() : LMFramework::LMEventHandle();
+  }
   std::function<void(float)> getStatisticsHook() override {
     rec("getStatisticsHook");
     return [this](float value) { statistics.push_back(value); };
@@ -209,8 +213,8 @@ protected:
     return static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber());
   }
   std::string Marker(uint32_t v) {
-    return std::string({static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                        static_cast<char>(v >> 24)});
+    return std::string(
+        {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)});
   }
   bool Exists(const std::string& relative) {
     struct stat info;
@@ -229,9 +233,9 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
   {
     LocalRecorder local({LM_EV_UIE_PROGRAM_INIT, LM_EV_UI_APPLICATION_READY_TO_QUIT});
     auto app = std::make_unique<AppDelegate>(&neighbours, nullptr);
-    EXPECT_EQ(g_steps, (Steps{"createSceneManager", "register LMLoginSceneEx", "register LMOuterMainScene",
-                              "register LMGameScene", "ensureAppResourceClean", "initSearchPath",
-                              "checkConfigUpdate 1"}));
+    EXPECT_EQ(g_steps,
+              (Steps{"createSceneManager", "register LMLoginSceneEx", "register LMOuterMainScene",
+                     "register LMGameScene", "ensureAppResourceClean", "initSearchPath", "checkConfigUpdate 1"}));
     EXPECT_TRUE(capture.contains("[AppDelegate]: [[MainProc]][[OneInstance]] start instance!"));
     g_steps.clear();
     neighbours.cassia = true;
@@ -383,7 +387,9 @@ TEST_F(AppDelegateTest, ClicksAndAudioSettingsReachTheMusicController) {
     Steps expected;
   };
   const Case kCases[] = {
-      {{}, {}, {"volume 0.500000", "music on", "effects on", "vibrate on", "music 7/100236 3 [MusicEx/MusicEx_Welcome.m4a]"}},
+      {{},
+       {},
+       {"volume 0.500000", "music on", "effects on", "vibrate on", "music 7/100236 3 [MusicEx/MusicEx_Welcome.m4a]"}},
       {{{"MusicVolume", 20}},
        {{"MusicEnable", false}, {"SoundEffectEnable", true}, {"VibrateEnable", false}},
        {"volume 0.200000", "music off", "effects on", "vibrate off", "music 7/100236 5 []"}},

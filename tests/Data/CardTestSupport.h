@@ -16,9 +16,7 @@
 namespace cardtest {
 
 // Levels by face, for readable expectations.
-enum Level : int {
-  L3 = 1, L4, L5, L6, L7, L8, L9, L10, LJ, LQ, LK, LA, L2, LSJ, LBJ
-};
+enum Level : int { L3 = 1, L4, L5, L6, L7, L8, L9, L10, LJ, LQ, LK, LA, L2, LSJ, LBJ };
 
 // Sets the round's wild numbers for the lifetime of the object.
 class ScopedWild {
@@ -98,7 +96,7 @@ inline std::string LevelFaces(const CCardsEx& cards) {
   std::vector<int> levels;
   for (int i = 0; i < cards.count(); ++i) levels.push_back(cards.entry(i).effLevel);
   std::sort(levels.begin(), levels.end());
-  static const char* const kFaces[] = {"0", "3", "4", "5", "6",  "7", "8",  "9", "10",
+  static const char* const kFaces[] = {"0", "3", "4", "5", "6", "7",  "8",  "9", "10",
                                        "J", "Q", "K", "A", "2", "SJ", "BJ", "W"};
   std::string text;
   for (int l : levels) text += (text.empty() ? "" : " ") + std::string(kFaces[l]);

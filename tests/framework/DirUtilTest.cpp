@@ -85,7 +85,9 @@ TEST(DirIterator, RecursiveListingOrderWithoutFollowingLinks) {
   dir.write("z.txt", "");
   dir.write("other/d.txt", "d");
   ASSERT_EQ(symlink(outside.path().c_str(), dir.file("link").c_str()), 0);
-  struct utimbuf times {1600000000, 1600000000};
+  struct utimbuf times {
+    1600000000, 1600000000
+  };
   ASSERT_EQ(utime(dir.file("a.txt").c_str(), &times), 0);
 
   std::vector<DirFileInfo> out;
@@ -95,9 +97,8 @@ TEST(DirIterator, RecursiveListingOrderWithoutFollowingLinks) {
   std::vector<std::string> paths;
   for (const DirFileInfo& f : out) paths.push_back(f.strFullPath);
   const std::string d = dir.path() + "/";
-  EXPECT_EQ(paths, (std::vector<std::string>{"kept", d + "a.txt", d + "link", d + "z.txt",
-                                             d + "other/d.txt", d + "sub/b.txt",
-                                             d + "sub/deeper/c.txt"}));
+  EXPECT_EQ(paths, (std::vector<std::string>{"kept", d + "a.txt", d + "link", d + "z.txt", d + "other/d.txt",
+                                             d + "sub/b.txt", d + "sub/deeper/c.txt"}));
   ASSERT_EQ(out.size(), 7u);
   EXPECT_EQ(out[1].dwSize, 3u);
   EXPECT_EQ(out[1].dwCreationTime, 1600000000u);
@@ -115,8 +116,8 @@ TEST(PathFunctions, RecursiveCreation) {
   EXPECT_TRUE(CreateDirectoryRecursive(dir.path() + "\\x\\y\\z\\"));
   EXPECT_TRUE(IsDir(dir.file("x/y/z")));
   EXPECT_TRUE(CreateDirectoryRecursive(dir.file("x/y/z")));
-  EXPECT_TRUE(CreateDirectoryRecursiveW(u"" + std::u16string(dir.path().begin(), dir.path().end()) +
-                                        u"/w\u00e9/\u4e2d"));
+  EXPECT_TRUE(
+      CreateDirectoryRecursiveW(u"" + std::u16string(dir.path().begin(), dir.path().end()) + u"/w\u00e9/\u4e2d"));
   EXPECT_TRUE(IsDir(dir.file("w\xc3\xa9/\xe4\xb8\xad")));
   // A file in the way stops the creation; folders made before stay.
   dir.write("file", "");

@@ -40,10 +40,19 @@ TEST(StringUtilNumbers, ToUInt) {
     uint32_t value;
   };
   const Case kCases[] = {
-      {"42", 42},           {"  \t\n42", 42},     {"+7", 7},          {"-1", 4294967295u},
-      {"-2", 4294967294u},  {"12abc", 12},        {"abc", 0},         {"", 0},
-      {"4294967295", 4294967295u}, {"4294967296", 4294967295u}, {"99999999999999999999999", 4294967295u},
-      {"-99999999999", 4294967295u}, {"- 5", 0},
+      {"42", 42},
+      {"  \t\n42", 42},
+      {"+7", 7},
+      {"-1", 4294967295u},
+      {"-2", 4294967294u},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"4294967295", 4294967295u},
+      {"4294967296", 4294967295u},
+      {"99999999999999999999999", 4294967295u},
+      {"-99999999999", 4294967295u},
+      {"- 5", 0},
   };
   for (const auto& c : kCases) EXPECT_EQ(StringUtil::toUInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -81,12 +90,9 @@ TEST(StringUtilText, Split) {
     std::vector<std::string> pieces;
   };
   const Case kCases[] = {
-      {"a,b,,c,", ",", {"a", "b", "c"}},
-      {",,,", ",", {}},
-      {"a\tb c", " ", {"a", "b", "c"}},
-      {"x::y::::z", "::", {"x", "y", "z"}},
-      {"single", ";", {"single"}},
-      {"", ",", {}},
+      {"a,b,,c,", ",", {"a", "b", "c"}}, {",,,", ",", {}},
+      {"a\tb c", " ", {"a", "b", "c"}},  {"x::y::::z", "::", {"x", "y", "z"}},
+      {"single", ";", {"single"}},       {"", ",", {}},
       {"whole", "", {"whole"}},
   };
   for (const auto& c : kCases) {
@@ -120,16 +126,15 @@ TEST(StringUtilGbk, KnownPairs) {
     std::string utf8;
   };
   const Case kCases[] = {
-      {"\xA1\xA4", "\xC2\xB7"},                  // U+00B7
-      {"\xB0\xA1", "\xE5\x95\x8A"},              // U+554A
-      {"A\xB0\xA1z", "A\xE5\x95\x8Az"},
-      {"ab\x81", "ab\x81"},                      // a lone lead byte at the end is copied
-      {"\x80\xFF", "\x80\xFF"},                  // bytes that start no pair are copied
-      {"\x81\x7F", "\x81\x7F"},                  // 0x7F is no trail byte
-      {"\xAA\xA1", "\xEE\x80\x80"},              // first user-defined code: U+E000
-      {"\xA1\x40", "\xEE\x93\x86"},              // U+E4C6
-      {"\xA2\xAB", "\xEE\x9D\xA6"},              // first unassigned code: U+E766
-      {"\xFE\xA0", "\xEE\xA1\xA4"},              // last unassigned code: U+E864
+      {"\xA1\xA4", "\xC2\xB7"},                                // U+00B7
+      {"\xB0\xA1", "\xE5\x95\x8A"},                            // U+554A
+      {"A\xB0\xA1z", "A\xE5\x95\x8Az"}, {"ab\x81", "ab\x81"},  // a lone lead byte at the end is copied
+      {"\x80\xFF", "\x80\xFF"},                                // bytes that start no pair are copied
+      {"\x81\x7F", "\x81\x7F"},                                // 0x7F is no trail byte
+      {"\xAA\xA1", "\xEE\x80\x80"},                            // first user-defined code: U+E000
+      {"\xA1\x40", "\xEE\x93\x86"},                            // U+E4C6
+      {"\xA2\xAB", "\xEE\x9D\xA6"},                            // first unassigned code: U+E766
+      {"\xFE\xA0", "\xEE\xA1\xA4"},                            // last unassigned code: U+E864
   };
   for (const auto& c : kCases) EXPECT_EQ(hex(StringUtil::gbkToUtf8(c.gbk)), hex(c.utf8)) << hex(c.gbk);
 }
@@ -142,14 +147,14 @@ TEST(StringUtilGbk, Utf8ToGbk) {
   const Case kCases[] = {
       {"\x41\xE5\x95\x8A", "\x41\xB0\xA1"},
       {"\xC2\xB7", "\xA1\xA4"},
-      {"\xE0\xB8\x81", "?"},                     // U+0E01 has no GBK code
-      {"\xF0\x9F\x98\x80", "?"},                 // an emoji above U+FFFF
-      {"x\xE5\x95", "x\xE5\x95"},                // a sequence cut by the end is copied
-      {"\x95\x8A", "\x95\x8A"},                  // continuation bytes without lead
-      {"\xE5\x41\x42", "\xE5\x41\x42"},          // a lead whose followers are ASCII keeps them
-      {"\xC1\x81", "?"},                         // an over-long "A" is not an "A"
-      {"\xE2\x82\xAC", "\x80"},                  // the euro sign has a one-byte code
-      {"\xEE\x80\x80", "\xAA\xA1"},              // private use back to the user-defined area
+      {"\xE0\xB8\x81", "?"},             // U+0E01 has no GBK code
+      {"\xF0\x9F\x98\x80", "?"},         // an emoji above U+FFFF
+      {"x\xE5\x95", "x\xE5\x95"},        // a sequence cut by the end is copied
+      {"\x95\x8A", "\x95\x8A"},          // continuation bytes without lead
+      {"\xE5\x41\x42", "\xE5\x41\x42"},  // a lead whose followers are ASCII keeps them
+      {"\xC1\x81", "?"},                 // an over-long "A" is not an "A"
+      {"\xE2\x82\xAC", "\x80"},          // the euro sign has a one-byte code
+      {"\xEE\x80\x80", "\xAA\xA1"},      // private use back to the user-defined area
   };
   for (const auto& c : kCases) EXPECT_EQ(hex(StringUtil::utf8ToGbk(c.utf8)), hex(c.gbk)) << hex(c.utf8);
 }
@@ -177,8 +182,14 @@ TEST(StringUtilGbk, CharsAndBufferForms) {
   EXPECT_EQ(StringUtil::gbkToUtf8Chars(out, "\xB0\xA1", 0), 0);
   EXPECT_EQ(StringUtil::gbkToUtf8Chars(out, nullptr, -1), 0);
   EXPECT_EQ(out, "untouched");
-  EXPECT_EQ(StringUtil::gbkToUtf8Chars(out, "\xB0\xA1" "a\0b", -1), 4);
-  EXPECT_EQ(out, "\xE5\x95\x8A" "a");
+  EXPECT_EQ(StringUtil::gbkToUtf8Chars(out,
+                                       "\xB0\xA1"
+                                       "a\0b",
+                                       -1),
+            4);
+  EXPECT_EQ(out,
+            "\xE5\x95\x8A"
+            "a");
   EXPECT_EQ(StringUtil::gbkToUtf8Chars(out, "a\0b", 3), 3);
   EXPECT_EQ(out, std::string("a\0b", 3));
 
@@ -260,12 +271,14 @@ TEST(StringUtilDisplay, EmojiAndDash) {
     std::string shown;
   };
   const Case kCases[] = {
-      {"\xF0\x9F\x98\x80", " ", "--"},                              // U+1F600
+      {"\xF0\x9F\x98\x80", " ", "--"},  // U+1F600
       {"", "", "--"},
       {"\t", "\t", "--"},
-      {"a\xE2\x98\xBA" "b", "a b", "a b"},                           // U+263A
+      {"a\xE2\x98\xBA"
+       "b",
+       "a b", "a b"},                                                // U+263A
       {"\xE4\xB8\xAD", "\xE4\xB8\xAD", "\xE4\xB8\xAD"},              // U+4E2D stays
-      {"\xEE\x80\x81", " ", "--"},                                  // U+E001
+      {"\xEE\x80\x81", " ", "--"},                                   // U+E001
       {"\xF0\x9F\x98", "\xF0\x9F\x98", "\xF0\x9F\x98"},              // cut sequence copied
       {"\xF0\x41\x42\x43", "\xF0\x41\x42\x43", "\xF0\x41\x42\x43"},  // ASCII after a lead kept
   };
@@ -283,7 +296,9 @@ TEST(StringUtilDisplay, SplitAndTruncateUtf8) {
   };
   const SplitCase kSplits[] = {
       {"a\xE4", {"a"}},
-      {"a\xE4\xB8\xAD" "b", {"a", "\xE4\xB8\xAD", "b"}},
+      {"a\xE4\xB8\xAD"
+       "b",
+       {"a", "\xE4\xB8\xAD", "b"}},
       {"\x80x", {"\x80", "x"}},
       {"\xF0\x9F\x98\x80", {"\xF0\x9F\x98\x80"}},
       {"", {}},
@@ -407,8 +422,8 @@ TEST(StringUtilFormat, CheckedFormatterPrintsHostileTextLiterally) {
       {"%", "%"},
       {"tail %", "tail %"},
       {"%5", "%5"},
-      {"%s %d", "Lee 7"},             // a translation may reorder values of different kinds
-      {"%d %d %d", "7 %d %d"},         // only one integer was supplied
+      {"%s %d", "Lee 7"},       // a translation may reorder values of different kinds
+      {"%d %d %d", "7 %d %d"},  // only one integer was supplied
       {"%*d %d", "%*d 7"},
       {"%p %x", "%p 7"},
       {"%e %g %f", "%e %g %f"},

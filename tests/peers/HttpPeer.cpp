@@ -29,8 +29,7 @@ std::string ToPem(BIO* bio) {
   return std::string(data, static_cast<size_t>(len));
 }
 
-X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca,
-              long serial) {
+X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca, long serial) {
   X509* cert = X509_new();
   X509_set_version(cert, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
@@ -38,8 +37,7 @@ X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, 
   X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
   X509_set_pubkey(cert, key);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn),
-                             -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1, -1, 0);
   X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
@@ -105,8 +103,8 @@ CHttpPeer::CHttpPeer(const TestCertificates* tls) {
     X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
     BIO* keyBio = BIO_new_mem_buf(tls->keyPem.data(), static_cast<int>(tls->keyPem.size()));
     EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
-    const bool ok = cert && key && SSL_CTX_use_certificate(m_tls->ctx, cert) == 1 &&
-                    SSL_CTX_use_PrivateKey(m_tls->ctx, key) == 1;
+    const bool ok =
+        cert && key && SSL_CTX_use_certificate(m_tls->ctx, cert) == 1 && SSL_CTX_use_PrivateKey(m_tls->ctx, key) == 1;
     X509_free(cert);
     EVP_PKEY_free(key);
     BIO_free(certBio);
@@ -119,8 +117,7 @@ CHttpPeer::CHttpPeer(const TestCertificates* tls) {
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof(addr);
-  if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-      listen(m_listenFd, 32) != 0 ||
+  if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(m_listenFd, 32) != 0 ||
       getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     throw std::runtime_error("loopback listen failed");
   }
@@ -193,8 +190,7 @@ public:
       if (poll(fds, 2, 5000) <= 0 || fds[1].revents) return false;
     }
     char buf[4096];
-    const int n = m_ssl ? SSL_read(m_ssl, buf, sizeof(buf))
-                        : static_cast<int>(recv(m_fd, buf, sizeof(buf), 0));
+    const int n = m_ssl ? SSL_read(m_ssl, buf, sizeof(buf)) : static_cast<int>(recv(m_fd, buf, sizeof(buf), 0));
     if (n <= 0) return false;
     into->append(buf, static_cast<size_t>(n));
     return true;
@@ -288,9 +284,8 @@ void CHttpPeer::Serve(int fd) {
       body = status == 204 ? "" : "status " + std::to_string(status);
     }
     stream.Write("HTTP/1.1 " + std::to_string(status) + " X\r\n" + extra +
-                 (status == 204 ? std::string()
-                                : "Content-Length: " + std::to_string(body.size()) + "\r\n") +
-                 "\r\n" + body);
+                 (status == 204 ? std::string() : "Content-Length: " + std::to_string(body.size()) + "\r\n") + "\r\n" +
+                 body);
   }
 }
 

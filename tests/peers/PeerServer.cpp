@@ -45,8 +45,7 @@ int OpenLoopback(bool listening, uint16_t* port) {
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
   socklen_t len = sizeof addr;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      (listening && listen(fd, 8) != 0) ||
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (listening && listen(fd, 8) != 0) ||
       getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     close(fd);
     return -1;
@@ -55,11 +54,10 @@ int OpenLoopback(bool listening, uint16_t* port) {
   return fd;
 }
 
-
 }  // namespace
 
-std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin,
-                      uint8_t flags, const std::string& ext) {
+std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin, uint8_t flags,
+                      const std::string& ext) {
   std::string head;
   Put16(head, pkgLen);
   Put16(head, 0);
@@ -71,8 +69,8 @@ std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, ui
   return head + ext;
 }
 
-std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence,
-                        const std::string& para, const std::string& key, const std::string& ext) {
+std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence, const std::string& para,
+                        const std::string& key, const std::string& ext) {
   std::string body;
   Put16(body, msgId);
   Put16(body, msgType);
@@ -87,8 +85,8 @@ std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence,
     NOVA::CSymmetryCrypt crypt;
     std::string out(static_cast<size_t>(crypt.GetEncryptedLength(static_cast<int>(body.size()))), '\0');
     int outLen = 0;
-    crypt.Encrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()),
-                  key.c_str(), reinterpret_cast<unsigned char*>(&out[0]), &outLen);
+    crypt.Encrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()), key.c_str(),
+                  reinterpret_cast<unsigned char*>(&out[0]), &outLen);
     out.resize(static_cast<size_t>(outLen));
     body = out;
     flags = 0x01;
@@ -116,8 +114,8 @@ size_t CutPacket(const std::string& bytes, const std::string& key, PeerPacket* o
     NOVA::CSymmetryCrypt crypt;
     std::string plain(body.size() + 16, '\0');
     int plainLen = static_cast<int>(plain.size());
-    if (!crypt.Decrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()),
-                       key.c_str(), reinterpret_cast<unsigned char*>(&plain[0]), &plainLen)) {
+    if (!crypt.Decrypt(reinterpret_cast<const unsigned char*>(body.data()), static_cast<int>(body.size()), key.c_str(),
+                       reinterpret_cast<unsigned char*>(&plain[0]), &plainLen)) {
       if (out) *out = p;
       return p.pkgLen;
     }

@@ -32,13 +32,12 @@ struct PeerPacket {
 };
 
 // The 16-byte head, big-endian: length, spare, session, dialog, uin, flags, extension length.
-std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin,
-                      uint8_t flags, const std::string& ext);
+std::string FrameHead(uint16_t pkgLen, uint32_t sessionId, uint16_t dialogId, uint32_t uin, uint8_t flags,
+                      const std::string& ext);
 // A whole packet: head, extension and an SDK message (14-byte head and para bytes),
 // enciphered with key when key is not empty.
-std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence,
-                        const std::string& para, const std::string& key,
-                        const std::string& ext = std::string());
+std::string FramePacket(uint16_t msgId, uint16_t msgType, uint32_t sequence, const std::string& para,
+                        const std::string& key, const std::string& ext = std::string());
 // Cuts one packet from the front of bytes; 0 while incomplete, else the bytes it took.
 size_t CutPacket(const std::string& bytes, const std::string& key, PeerPacket* out);
 

@@ -92,7 +92,7 @@ TEST_F(ComponentManagerTest, InitAndTickReachEachInOrderAndReleaseDeletesOnce) {
   EXPECT_FALSE(registry.init());  // one refused; the others still ran
   registry.tick(0.5);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"init a", "init refuser", "init b", "update a 0.500000",
-                                                "update refuser 0.500000", "update b 0.500000"}));
+                                               "update refuser 0.500000", "update b 0.500000"}));
   registry.ReleaseAllComponents();
   EXPECT_EQ(g_deleted, 3);
   EXPECT_EQ(registry.GetComponentCount(), 0u);

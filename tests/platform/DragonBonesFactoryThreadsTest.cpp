@@ -18,7 +18,9 @@ std::string Skeleton(const std::string& name, int bones) {
   xml += "<bone name=\"b0\"/>";
   for (int i = 1; i < bones; ++i)
     xml += "<bone name=\"b" + std::to_string(i) + "\" parent=\"b" + std::to_string(i - 1) + "\" x=\"1\"/>";
-  xml += "<animation name=\"daiji\" duration=\"24\" playTimes=\"0\"><frame duration=\"24\" event=\"PlayCardEvent\"/></animation>";
+  xml +=
+      "<animation name=\"daiji\" duration=\"24\" playTimes=\"0\"><frame duration=\"24\" "
+      "event=\"PlayCardEvent\"/></animation>";
   return xml + "</armature></dragonBones>";
 }
 

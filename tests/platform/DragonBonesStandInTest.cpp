@@ -179,17 +179,22 @@ TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {
   };
   std::string deepChildren = R"(<dragonBones name="d" frameRate="24">)";
   for (int i = 0; i < 12; ++i)
-    deepChildren += "<armature name=\"a" + std::to_string(i) + "\"><bone name=\"b\"/><slot name=\"s\" parent=\"b\" childArmature=\"a" +
-                    std::to_string(i + 1) + "\"/></armature>";
+    deepChildren += "<armature name=\"a" + std::to_string(i) +
+                    "\"><bone name=\"b\"/><slot name=\"s\" parent=\"b\" childArmature=\"a" + std::to_string(i + 1) +
+                    "\"/></armature>";
   deepChildren += R"(<armature name="a12"/></dragonBones>)";
   const Case cases[] = {
       {"<dragonBones", "not XML"},
       {"<other/>", "root is not"},
       {R"(<dragonBones name="d" frameRate="0"/>)", "bad frameRate"},
-      {R"(<dragonBones name="d"><armature name="a"><bone name="x" parent="y"/></armature></dragonBones>)", "not before"},
-      {R"(<dragonBones name="d"><armature name="a"><slot name="s" parent="nobone"/></armature></dragonBones>)", "no known bone"},
-      {R"(<dragonBones name="d"><armature name="a"><animation name="x"/></armature></dragonBones>)", "without duration"},
-      {R"(<dragonBones name="d"><armature name="a"><animation name="x" duration="-3"/></armature></dragonBones>)", "bad duration"},
+      {R"(<dragonBones name="d"><armature name="a"><bone name="x" parent="y"/></armature></dragonBones>)",
+       "not before"},
+      {R"(<dragonBones name="d"><armature name="a"><slot name="s" parent="nobone"/></armature></dragonBones>)",
+       "no known bone"},
+      {R"(<dragonBones name="d"><armature name="a"><animation name="x"/></armature></dragonBones>)",
+       "without duration"},
+      {R"(<dragonBones name="d"><armature name="a"><animation name="x" duration="-3"/></armature></dragonBones>)",
+       "bad duration"},
       {R"(<dragonBones name="d"><armature name="a"><bone name="b" x="nan"/></armature></dragonBones>)", "bad x"},
       {R"(<dragonBones name="d"><armature name="a"><bone name="b"/><slot name="s" parent="b" childArmature="a"/></armature></dragonBones>)",
        "cycle"},
@@ -206,8 +211,8 @@ TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {
     EXPECT_NE(std::string::npos, log[0].find(c.why)) << log[0];
   }
   log.clear();
-  EXPECT_EQ(nullptr, dragonBones::ParseTextureAtlasXml(R"(<TextureAtlas name="t"><SubTexture name="a" x="1"/></TextureAtlas>)",
-                                                       "bad/texture.xml"));
+  EXPECT_EQ(nullptr, dragonBones::ParseTextureAtlasXml(
+                         R"(<TextureAtlas name="t"><SubTexture name="a" x="1"/></TextureAtlas>)", "bad/texture.xml"));
   ASSERT_EQ(1u, log.size());
   EXPECT_NE(std::string::npos, log[0].find("bad/texture.xml"));
   lm::SetStandInLogSink(nullptr);
@@ -219,7 +224,8 @@ TEST(DragonBonesXml, WideChildArmatureTreesStayWithinTheBuildBudget) {
   for (int level = 0; level < 6; ++level) {
     xml += "<armature name=\"l" + std::to_string(level) + "\"><bone name=\"b\"/>";
     for (int s = 0; s < 10; ++s)
-      xml += "<slot name=\"s" + std::to_string(s) + "\" parent=\"b\" childArmature=\"l" + std::to_string(level + 1) + "\"/>";
+      xml += "<slot name=\"s" + std::to_string(s) + "\" parent=\"b\" childArmature=\"l" + std::to_string(level + 1) +
+             "\"/>";
     xml += "</armature>";
   }
   xml += R"(<armature name="l6"/></dragonBones>)";

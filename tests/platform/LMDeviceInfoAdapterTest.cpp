@@ -36,8 +36,8 @@ TEST(LMDeviceInfoAdapter, VersionTextKeepsThreeNumbers) {
     const char* in;
     const char* out;
   };
-  const Case kCases[] = {{"2.17.2.15", "2.17.2"}, {"2.17.2", "2.17.2"}, {"3", "3.0.0"},
-                         {"3.4", "3.4.0"},         {"", ""},             {"x.1", ""}};
+  const Case kCases[] = {
+      {"2.17.2.15", "2.17.2"}, {"2.17.2", "2.17.2"}, {"3", "3.0.0"}, {"3.4", "3.4.0"}, {"", ""}, {"x.1", ""}};
   for (const auto& c : kCases) {
     EXPECT_EQ(NOVA::LMDeviceInfoAdapter::FormatAppVersion(c.in), c.out) << c.in;
   }

@@ -43,7 +43,7 @@ protected:
 TEST_F(LMDirAdapterTest, StarDotStarVisitsEveryNameWithDotEntriesFirst) {
   std::vector<Entry> got = Visit(adapter, dir.path() + "/*.*");
   ASSERT_EQ(got.size(), 6u);
-  const Entry want[] = {{".", true, true},       {"..", true, true},   {"a.txt", false, false},
+  const Entry want[] = {{".", true, true},       {"..", true, true},      {"a.txt", false, false},
                         {"b.log", false, false}, {"noext", false, false}, {"sub", false, true}};
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].name, want[i].name) << i;
@@ -58,13 +58,8 @@ TEST_F(LMDirAdapterTest, PatternsWrittenWithBackslashesAndNarrowWildcards) {
     std::vector<std::string> names;
   };
   const Case kCases[] = {
-      {"\\*.txt", {"a.txt"}},
-      {"/*.log", {"b.log"}},
-      {"/?.txt", {"a.txt"}},
-      {"/no*.*", {"noext"}},
-      {"/a.txt", {"a.txt"}},
-      {"/missing.txt", {}},
-      {"/*.zip", {}},
+      {"\\*.txt", {"a.txt"}}, {"/*.log", {"b.log"}}, {"/?.txt", {"a.txt"}}, {"/no*.*", {"noext"}},
+      {"/a.txt", {"a.txt"}},  {"/missing.txt", {}},  {"/*.zip", {}},
   };
   for (const auto& c : kCases) {
     std::vector<std::string> names;
@@ -121,7 +116,9 @@ TEST_F(LMDirAdapterTest, NoSearchGivesEmptyAnswers) {
 }
 
 TEST_F(LMDirAdapterTest, EntryTimesAreTheModificationTime) {
-  struct utimbuf times {1500000000, 1600000000};  // access, modification
+  struct utimbuf times {
+    1500000000, 1600000000
+  };  // access, modification
   ASSERT_EQ(utime(dir.file("a.txt").c_str(), &times), 0);
   ASSERT_TRUE(adapter.Open(dir.path() + "/a.txt"));
   EXPECT_EQ(adapter.GetModifyTime(), 1600000000u);
@@ -162,9 +159,15 @@ TEST_F(LMDirAdapterTest, FileAndFolderOperations) {
     bool exists;
   };
   const Case kCases[] = {
-      {dir.path() + "/a.txt", true},   {dir.path() + "/sub", true},  {dir.path() + "/sub/", true},
-      {dir.path() + "\\sub\\inner.txt", true}, {dir.path() + "/*.txt", true},
-      {dir.path() + "/*.log", false},  {dir.path() + "/b.log", false}, {"", false}, {"/", true},
+      {dir.path() + "/a.txt", true},
+      {dir.path() + "/sub", true},
+      {dir.path() + "/sub/", true},
+      {dir.path() + "\\sub\\inner.txt", true},
+      {dir.path() + "/*.txt", true},
+      {dir.path() + "/*.log", false},
+      {dir.path() + "/b.log", false},
+      {"", false},
+      {"/", true},
   };
   for (const auto& c : kCases) EXPECT_EQ(adapter.IsPathExist(c.path), c.exists) << c.path;
 }
@@ -191,14 +194,12 @@ TEST(LMDirAdapterMatch, WindowsWildcardRules) {
     bool match;
   };
   const Case kCases[] = {
-      {"*.*", "a.txt", true}, {"*.*", "noext", true},   {"*.*", ".", true},
-      {"*.*", "..", true},    {"*.log", "x.log", true}, {"*.log", "x.log.1", false},
-      {"a*.*", "abc", true},  {"a*.*", "bcd", false},   {"?", "ab", false},
-      {"*", ".hidden", true}, {"a\\b", "a\\b", true},
+      {"*.*", "a.txt", true},   {"*.*", "noext", true},      {"*.*", ".", true},     {"*.*", "..", true},
+      {"*.log", "x.log", true}, {"*.log", "x.log.1", false}, {"a*.*", "abc", true},  {"a*.*", "bcd", false},
+      {"?", "ab", false},       {"*", ".hidden", true},      {"a\\b", "a\\b", true},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(NOVA::LMDirAdapter::MatchPattern(c.pattern, c.name), c.match)
-        << c.pattern << " " << c.name;
+    EXPECT_EQ(NOVA::LMDirAdapter::MatchPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
   }
 }
 

@@ -37,9 +37,10 @@ const char kSkeleton[] = R"({
   }
 })";
 
-const char kAtlas[] = "\nfigure.png\nsize: 512,256\nformat: RGBA8888\nfilter: Linear,Linear\n"
-                      "repeat: none\nbody\n  rotate: false\n  xy: 2, 4\n  size: 100, 50\n"
-                      "hand\n  xy: 110, 4\n  size: 20, 20\n";
+const char kAtlas[] =
+    "\nfigure.png\nsize: 512,256\nformat: RGBA8888\nfilter: Linear,Linear\n"
+    "repeat: none\nbody\n  rotate: false\n  xy: 2, 4\n  size: 100, 50\n"
+    "hand\n  xy: 110, 4\n  size: 20, 20\n";
 
 struct Recorded {
   std::vector<std::string> calls;

@@ -31,8 +31,7 @@ TEST(FileReplace, ReplacesWholeOrLeavesTheOldFile) {
   EXPECT_EQ("", Read(target));
 
   // No folder for the temporary file: nothing is written.
-  EXPECT_EQ(FileReplaceResult::kOpenFailed,
-            NOVA::ReplaceFileContents(dir.file("missing/b.dat"), "x", 1));
+  EXPECT_EQ(FileReplaceResult::kOpenFailed, NOVA::ReplaceFileContents(dir.file("missing/b.dat"), "x", 1));
   EXPECT_FALSE(lmtest::Exists(dir.file("missing")));
 
   // A folder in the target's place cannot be renamed over: the temporary file goes again.

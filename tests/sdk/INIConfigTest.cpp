@@ -29,31 +29,45 @@ TEST(INIConfig, DialectEdgeCases) {
   const std::string longValue(1100, 'v');
   const Case kCases[] = {
       {"value ends at a space", "[S]\nk = a b\n", true, {{"S", "k", "a"}}},
-      {"tabs and spaces around =", "[S]\nk\t=\t  v1\r\nj=v2\n", true,
-       {{"S", "k", "v1"}, {"S", "j", "v2"}}},
+      {"tabs and spaces around =", "[S]\nk\t=\t  v1\r\nj=v2\n", true, {{"S", "k", "v1"}, {"S", "j", "v2"}}},
       {"byte-order mark loses the first section",
-       "\xEF\xBB\xBF[S]\nk=1\nj=2\n[T]\nm=3\n", true,
+       "\xEF\xBB\xBF[S]\nk=1\nj=2\n[T]\nm=3\n",
+       true,
        {{"S", "k", nullptr}, {"S", "j", nullptr}, {"T", "m", "3"}}},
-      {"line without = joins the next", "[S]\nabc\nk=1\nj=2\n", true,
+      {"line without = joins the next",
+       "[S]\nabc\nk=1\nj=2\n",
+       true,
        {{"S", "k", nullptr}, {"S", "abc\nk", "1"}, {"S", "j", "2"}}},
       {"key ended by a blank skips to the next =", "[S]\nk x\ny=1\n", true, {{"S", "k", "1"}}},
-      {"repeated sections merge, last value wins", "[S]\nk=1\na=x\n[T]\nt=1\n[S]\nk=2\nb=y\n", true,
+      {"repeated sections merge, last value wins",
+       "[S]\nk=1\na=x\n[T]\nt=1\n[S]\nk=2\nb=y\n",
+       true,
        {{"S", "k", "2"}, {"S", "a", "x"}, {"S", "b", "y"}, {"T", "t", "1"}}},
-      {"entries before a header and empty values are dropped", "k=1\n[S]\nj=\n=5\nm=2\n", true,
+      {"entries before a header and empty values are dropped",
+       "k=1\n[S]\nj=\n=5\nm=2\n",
+       true,
        {{"S", "j", nullptr}, {"S", "m", "2"}, {"", "k", nullptr}}},
-      {"comments, blank lines, leading spaces, NUL and 0xFF", "# c\n\n   [S] tail\n\xFF" + std::string(1, '\0') + "  k=1 # x\n",
-       true, {{"S", "k", "1"}}},
+      {"comments, blank lines, leading spaces, NUL and 0xFF",
+       "# c\n\n   [S] tail\n\xFF" + std::string(1, '\0') + "  k=1 # x\n",
+       true,
+       {{"S", "k", "1"}}},
       {"tab before a key makes no entry", "[S]\n\tk=1\n", true, {{"S", "k", nullptr}}},
-      {"names are case-sensitive", "[S]\nKey=1\n", true, {{"S", "key", nullptr}, {"s", "Key", nullptr}, {"S", "Key", "1"}}},
-      {"section name of 33 characters", "[" + std::string(33, 's') + "]\nk=1\n", true,
+      {"names are case-sensitive",
+       "[S]\nKey=1\n",
+       true,
+       {{"S", "key", nullptr}, {"s", "Key", nullptr}, {"S", "Key", "1"}}},
+      {"section name of 33 characters",
+       "[" + std::string(33, 's') + "]\nk=1\n",
+       true,
        {{"sssssssssssssssssssssssssssssssss", "k", "1"}}},
-      {"over-long section name is refused", "[S]\nk=1\n[" + std::string(34, 's') + "]\nj=2\n", false,
+      {"over-long section name is refused",
+       "[S]\nk=1\n[" + std::string(34, 's') + "]\nj=2\n",
+       false,
        {{"S", "k", nullptr}}},
       {"over-long key is refused", "[S]\n" + longKey + "=1\n", false, {}},
       {"key of 255 characters", "[S]\n" + longKey.substr(1) + "=1\n", true, {}},
       {"over-long value is cut", "[S]\nk=" + longValue + "\nj=2\n", true, {{"S", "j", "2"}}},
-      {"spaces inside a header belong to the name", "[ S ]\nk=1\n", true,
-       {{" S ", "k", "1"}, {"S", "k", nullptr}}},
+      {"spaces inside a header belong to the name", "[ S ]\nk=1\n", true, {{" S ", "k", "1"}, {"S", "k", nullptr}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -90,8 +104,8 @@ TEST(INIConfig, NumbersAndDefaults) {
     bool found;
     int value;
   };
-  const IntCase kInts[] = {{"a", true, 12}, {"b", true, -7}, {"c", true, 0},
-                           {"d", true, 70000}, {"e", true, 5}, {"missing", false, 99}};
+  const IntCase kInts[] = {{"a", true, 12},    {"b", true, -7}, {"c", true, 0},
+                           {"d", true, 70000}, {"e", true, 5},  {"missing", false, 99}};
   for (const auto& c : kInts) {
     int out = 0;
     EXPECT_EQ(ini.GetIntValue("N", c.key, out, 99), c.found) << c.key;
@@ -124,8 +138,7 @@ TEST(INIConfig, SettersAndSavedForm) {
   ini.SetString("Net", "", "v");
   const std::string path = dir.file("out.ini");
   ini.Save(path);
-  EXPECT_EQ(dir.read("out.ini"),
-            "[Net]\nHost\t= changed\nPort\t= -80\nBig\t= 4294967295\n[Other]\nS\t= -32768\n");
+  EXPECT_EQ(dir.read("out.ini"), "[Net]\nHost\t= changed\nPort\t= -80\nBig\t= 4294967295\n[Other]\nS\t= -32768\n");
 
   // What is written reads back; nothing open means nothing readable until opened.
   std::string out;

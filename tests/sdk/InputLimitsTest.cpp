@@ -39,11 +39,7 @@ TEST(InputLimits, JsonDepthSkipsStrings) {
     const char* text;
     int depth;
   } kCases[] = {
-      {"[1,{\"a\":[]}]", 2},
-      {"{\"a\":\"[[[[\"}", 0},
-      {"{\"a\":\"\\\"[[[[\"}", 0},
-      {"[[],[],[]]", 1},
-      {"]]]]][", 0},
+      {"[1,{\"a\":[]}]", 2}, {"{\"a\":\"[[[[\"}", 0}, {"{\"a\":\"\\\"[[[[\"}", 0}, {"[[],[],[]]", 1}, {"]]]]][", 0},
   };
   for (const auto& c : kCases) {
     const std::string t = c.text;

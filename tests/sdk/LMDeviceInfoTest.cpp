@@ -16,9 +16,9 @@ TEST(StrToInt, PacksDottedVersions) {
     uint32_t packed;
   };
   const Case kCases[] = {
-      {"3", 0x03000000u},       {"3.4", 0x03040000u},      {"1.2.3.4", 0x01020003u},
-      {"1.2.3", 0x01020003u},   {"2.17.2", 0x02110002u},   {"", 0u},
-      {"2.x.7", 0x02000007u},   {"1.0.65535", 0x0100FFFFu}, {"1.2.70000", 0x01031170u},
+      {"3", 0x03000000u},     {"3.4", 0x03040000u},       {"1.2.3.4", 0x01020003u},
+      {"1.2.3", 0x01020003u}, {"2.17.2", 0x02110002u},    {"", 0u},
+      {"2.x.7", 0x02000007u}, {"1.0.65535", 0x0100FFFFu}, {"1.2.70000", 0x01031170u},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(static_cast<uint32_t>(NOVA::StrToInt(c.text)), c.packed) << c.text;
@@ -74,8 +74,7 @@ public:
 
 class TestDeviceInfo : public NOVA::LMDeviceInfo {
 public:
-  explicit TestDeviceInfo(std::unique_ptr<NOVA::IDeviceInfoAdapter> a)
-      : NOVA::LMDeviceInfo(std::move(a)) {}
+  explicit TestDeviceInfo(std::unique_ptr<NOVA::IDeviceInfoAdapter> a) : NOVA::LMDeviceInfo(std::move(a)) {}
 };
 
 TEST(LMDeviceInfo, EmptyAnswersAreAskedAgainAndOthersKept) {

@@ -47,8 +47,8 @@ TEST(ParseTimeString, MismatchGivesNullAndKeepsFieldsRead) {
     const char* in;
     const char* format;
   };
-  const Case kCases[] = {{"x", "%d"}, {"1-2", "%m/%d"}, {"2019-11-1", "%Y-%m-%d %H"},
-                         {"Mon", "%B"}, {"12", "%Q"},    {"5", "%n"}, {"ab", "%%"}};
+  const Case kCases[] = {{"x", "%d"}, {"1-2", "%m/%d"}, {"2019-11-1", "%Y-%m-%d %H"}, {"Mon", "%B"}, {"12", "%Q"},
+                         {"5", "%n"}, {"ab", "%%"}};
   for (const auto& c : kCases) {
     struct tm t = Cleared();
     EXPECT_EQ(ParseTimeString(c.in, c.format, &t), nullptr) << c.in << " " << c.format;
@@ -123,8 +123,8 @@ TEST(ParseTimeString, WeekNumbersSetTheDayOfTheYear) {
   // The weekday is read first, as the week directives use it. 2019 began on a Tuesday: its first Sunday is 6 January (day 5), its first Monday
   // 7 January (day 6), and ISO week 1 began on Monday 31 December 2018.
   const Case kCases[] = {
-      {"2019 0 1", "%Y %w %U", 5},  {"2019 1 1", "%Y %w %W", 6},  {"2019 2 1", "%Y %w %V", 0},
-      {"2019 3 2", "%Y %w %V", 8},  {"2019 0 0", "%Y %w %U", 0},  {"2019 5 10", "%Y %w %U", 73},
+      {"2019 0 1", "%Y %w %U", 5}, {"2019 1 1", "%Y %w %W", 6}, {"2019 2 1", "%Y %w %V", 0},
+      {"2019 3 2", "%Y %w %V", 8}, {"2019 0 0", "%Y %w %U", 0}, {"2019 5 10", "%Y %w %U", 73},
   };
   for (const auto& c : kCases) {
     struct tm t = Cleared();

@@ -14,7 +14,7 @@ TEST(SplitByColon, HostAndPort) {
     const char* first;
     const char* second;
   };
-  const Case kCases[] = {{"host:80", "host", "80"}, {"host:", "", ""},   {"host", "", ""},
+  const Case kCases[] = {{"host:80", "host", "80"}, {"host:", "", ""},     {"host", "", ""},
                          {":80", "", "80"},         {"a:b:c", "a", "b:c"}, {"", "", ""}};
   for (const auto& c : kCases) {
     std::string first = "old", second = "old";
@@ -56,10 +56,9 @@ TEST(ParseHttpDate, GmtDatesOnly) {
   const Case kCases[] = {
       {"HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nServer: x\r\n\r\n", 784887151},
       {"HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 CET\r\n\r\n", 0},
-      {"HTTP/1.1 200 OK\r\ndate: tue, 29 feb 2000 23:59:59 GMT\r\nDate: Tue, 29 Feb 2000 23:59:59 GMT\r\n",
-       951868799},
+      {"HTTP/1.1 200 OK\r\ndate: tue, 29 feb 2000 23:59:59 GMT\r\nDate: Tue, 29 Feb 2000 23:59:59 GMT\r\n", 951868799},
       {"HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT", 0},  // no line end
-      {"Date: Tue, 15 Nov 1994 08:12:31 GMT\r\n", 0},                  // at the very start
+      {"Date: Tue, 15 Nov 1994 08:12:31 GMT\r\n", 0},                 // at the very start
       {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n", 0},
       {"HTTP/1.1 200 OK\r\nDate: garbage GMT\r\n", 0},
       {"HTTP/1.1 200 OK\r\nDate: Thu, 01 Jan 1970 00:00:00 GMT\r\n", 0},

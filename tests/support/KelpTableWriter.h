@@ -68,17 +68,37 @@ public:
     return targetOffset - (recordIndex * m_unit + fieldOffset);
   }
 
-  KelpTableWriter& version(int formatVersion) { m_version = formatVersion; return *this; }
-  KelpTableWriter& flags(int flagBits) { m_flags = flagBits; return *this; }
-  KelpTableWriter& magic(int32_t value) { m_magic = value; return *this; }
-  KelpTableWriter& headerUnit(int value) { m_headerUnit = value; m_headerUnitSet = true; return *this; }
-  KelpTableWriter& headerCount(int value) { m_count = value; return *this; }
+  KelpTableWriter& version(int formatVersion) {
+    m_version = formatVersion;
+    return *this;
+  }
+  KelpTableWriter& flags(int flagBits) {
+    m_flags = flagBits;
+    return *this;
+  }
+  KelpTableWriter& magic(int32_t value) {
+    m_magic = value;
+    return *this;
+  }
+  KelpTableWriter& headerUnit(int value) {
+    m_headerUnit = value;
+    m_headerUnitSet = true;
+    return *this;
+  }
+  KelpTableWriter& headerCount(int value) {
+    m_count = value;
+    return *this;
+  }
   KelpTableWriter& headLen(int value) {
     m_headLen = value;
     m_headLenSet = true;
     return *this;
   }
-  KelpTableWriter& extraLen(int value) { m_extraLen = value; m_extraLenSet = true; return *this; }
+  KelpTableWriter& extraLen(int value) {
+    m_extraLen = value;
+    m_extraLenSet = true;
+    return *this;
+  }
   // A relocation count other than the number of listed offsets.
   // Also sets the flag bit, so the list is read.
   KelpTableWriter& relocationCount(int value) {
@@ -88,7 +108,10 @@ public:
     return *this;
   }
   // Bytes appended after everything else.
-  KelpTableWriter& trailing(const std::string& bytes) { m_trailing = bytes; return *this; }
+  KelpTableWriter& trailing(const std::string& bytes) {
+    m_trailing = bytes;
+    return *this;
+  }
 
   // Header length of the format version (versions 6 and above: the stored length).
   int headerLength() const {
@@ -111,7 +134,9 @@ public:
     const int written = headLength < 140 ? 140 : headLength;
     std::string head(static_cast<size_t>(written), '\0');
     putLe32(head, 0, m_magic);
-    putLe32(head, 4, static_cast<int32_t>((static_cast<uint32_t>(m_flags) << 24) | (static_cast<uint32_t>(m_version) & 0xFFFFFF)));
+    putLe32(
+        head, 4,
+        static_cast<int32_t>((static_cast<uint32_t>(m_flags) << 24) | (static_cast<uint32_t>(m_version) & 0xFFFFFF)));
     putLe32(head, 8, m_headerUnitSet ? m_headerUnit : m_unit);
     putLe32(head, 12, m_count);
     if (m_version >= 6) {

@@ -31,8 +31,8 @@ TEST(GenEnum, NameLookupsBothWays) {
 
 int RunGenerator(const TempDir& dir, const std::string& desc, std::string* err) {
   std::string path = dir.write("bad.desc", desc);
-  std::string cmd = "python3 " + SourceDir() + "/tools/gen_enum.py --out " + dir.file("out") +
-                    " " + path + " 2>" + dir.file("err.txt");
+  std::string cmd = "python3 " + SourceDir() + "/tools/gen_enum.py --out " + dir.file("out") + " " + path + " 2>" +
+                    dir.file("err.txt");
   int rc = std::system(cmd.c_str());
   *err = dir.read("err.txt");
   return rc;

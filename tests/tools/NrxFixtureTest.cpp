@@ -49,7 +49,14 @@ TEST(NrxFixture, ScalarsAreBigEndianInDeclarationOrder) {
   leaf.llG = -2;
   leaf.ullH = 1ull << 32;
   EXPECT_EQ(Hex(PackOf(leaf)),
-            "fe" "c8" "fffd" "fffe" "fffffffc" "01020304" "fffffffffffffffe" "0000000100000000");
+            "fe"
+            "c8"
+            "fffd"
+            "fffe"
+            "fffffffc"
+            "01020304"
+            "fffffffffffffffe"
+            "0000000100000000");
   EXPECT_EQ(DumpOf(leaf),
             "[chA]: 0xfffffffe\n[bB]: 0xc8\n[nC]: -3\n[wD]: 65534\n[iE]: -4\n"
             "[dwF]: 16909060\n[llG]: -2\n[ullH]: 4294967296\n");
@@ -102,10 +109,18 @@ TEST(NrxFixture, CountsAreCheckedAtTheirData) {
   EXPECT_EQ(rc, -7);
   // Written: result, fixed array, the empty name (count 0), the count, then the field
   // between the count and its data.
-  EXPECT_EQ(Hex(partial), "ffff" "000000" "0000" "06" "00000000");
+  EXPECT_EQ(Hex(partial),
+            "ffff"
+            "000000"
+            "0000"
+            "06"
+            "00000000");
   all.bScoreNum = 0;
   all.nNameLen = -1;
-  EXPECT_EQ(Hex(PackOf(all, &rc)), "ffff" "000000" "ffff");
+  EXPECT_EQ(Hex(PackOf(all, &rc)),
+            "ffff"
+            "000000"
+            "ffff");
   EXPECT_EQ(rc, -6);
 }
 
@@ -118,10 +133,17 @@ TEST(NrxFixture, TagLengthValueRecords) {
   rec.stValue.stOne.szData[0] = 'h';
   rec.stValue.stOne.szData[1] = 'i';
   rec.wLen = 999;  // a placeholder: pack writes the value's real size
-  EXPECT_EQ(Hex(PackOf(rec)), "0001" "0008" "00000007" "0002" "6869");
+  EXPECT_EQ(Hex(PackOf(rec)),
+            "0001"
+            "0008"
+            "00000007"
+            "0002"
+            "6869");
 
   rec.nType = 99;  // names no member: an empty value
-  EXPECT_EQ(Hex(PackOf(rec)), "0063" "0000");
+  EXPECT_EQ(Hex(PackOf(rec)),
+            "0063"
+            "0000");
 
   struct Case {
     const char* what;
@@ -132,10 +154,25 @@ TEST(NrxFixture, TagLengthValueRecords) {
   };
   const Case kCases[] = {
       {"longer value from a newer peer is skipped", "0001000a000000050000aabbccdd", 0, 14, 5},
-      {"shorter value keeps defaults", "00010004" "00000006", 0, 8, 6},
-      {"unknown tag skips the value", "0063" "0003" "aabbcc", 0, 7, 0},
-      {"length beyond the input", "0001" "0010" "00000001", -2, 4, 0},
-      {"value cut inside a field", "0001" "0005" "0000000100", -2, 4, 0},
+      {"shorter value keeps defaults",
+       "00010004"
+       "00000006",
+       0, 8, 6},
+      {"unknown tag skips the value",
+       "0063"
+       "0003"
+       "aabbcc",
+       0, 7, 0},
+      {"length beyond the input",
+       "0001"
+       "0010"
+       "00000001",
+       -2, 4, 0},
+      {"value cut inside a field",
+       "0001"
+       "0005"
+       "0000000100",
+       -2, 4, 0},
   };
   for (const auto& c : kCases) {
     TTlv back;
@@ -181,13 +218,21 @@ TEST(NrxFixture, ShortBodiesByFamilyRule) {
 
   // A count whose elements never came is a torn body, not a short one.
   CFixtureStrict strictMsg;
-  const std::string counted = std::string(2, '\0') + Unhex("00000001" "0002" "0002" "0007");
+  const std::string counted = std::string(2, '\0') + Unhex(
+                                                         "00000001"
+                                                         "0002"
+                                                         "0002"
+                                                         "0007");
   EXPECT_EQ(strictMsg.Unpack(counted.data(), static_cast<int16_t>(counted.size())), -2);
   const std::string early = std::string(2, '\0') + Unhex("00000001");
   EXPECT_EQ(strictMsg.Unpack(early.data(), static_cast<int16_t>(early.size())), -2);
 
   CFixtureAll tolerant;
-  std::string torn = std::string(2, '\0') + Unhex("0001" "000000" "0004" "6162");
+  std::string torn = std::string(2, '\0') + Unhex(
+                                                "0001"
+                                                "000000"
+                                                "0004"
+                                                "6162");
   EXPECT_EQ(tolerant.Unpack(torn.data(), static_cast<int16_t>(torn.size())), -2);
 }
 
@@ -268,7 +313,12 @@ TEST(NrxFixture, ExtrasOwnTheirValues) {
   std::vector<char> buf(64);
   int16_t length = 64;
   ASSERT_EQ(ex.Pack(buf.data(), length), 0);
-  EXPECT_EQ(Hex(std::string(buf.data(), length)), "000f" "0002" "00040003" "6b6579" "4e210000");
+  EXPECT_EQ(Hex(std::string(buf.data(), length)),
+            "000f"
+            "0002"
+            "00040003"
+            "6b6579"
+            "4e210000");
   auto clone = ex.Clone();
   ex.astExtra[0].setValue(4, "new", 3);
   std::vector<char> again(64);
@@ -287,8 +337,8 @@ TEST(NrxFixture, UnionsListTheirSelectorsOnce) {
     int64_t selector;
     bool member;
   };
-  const Case kCases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {-1, false},
-                         {int64_t{1} << 32 | 1, false}};
+  const Case kCases[] = {
+      {0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {-1, false}, {int64_t{1} << 32 | 1, false}};
   for (const auto& c : kCases) EXPECT_EQ(UValue::hasMember(c.selector), c.member) << c.selector;
 }
 
@@ -298,7 +348,10 @@ TEST(NrxFixture, UnionBySelectorEntryCodesSelectorThenMember) {
     if (std::string(e->family) == "NrxFixture" && std::string(e->name) == "UValueBySelector") entry = e;
   ASSERT_NE(entry, nullptr);
   // Selector 3 reaches the member that selector 2 names too.
-  const std::string in = Unhex("0000000000000003" "00000003616200" "ffffffffffffffff");
+  const std::string in = Unhex(
+      "0000000000000003"
+      "00000003616200"
+      "ffffffffffffffff");
   void* obj = entry->create();
   uint32_t used = 0;
   EXPECT_EQ(entry->unpack(obj, in.data(), static_cast<uint32_t>(in.size()), &used, 0), 0);
@@ -307,7 +360,9 @@ TEST(NrxFixture, UnionBySelectorEntryCodesSelectorThenMember) {
   EXPECT_EQ(entry->pack(obj, out.data(), 64, &used, 0), 0);
   EXPECT_EQ(std::string(out.data(), used), in);
   // A selector without a member is the 8 selector bytes alone.
-  const std::string none = Unhex("0000000000000009" "aabb");
+  const std::string none = Unhex(
+      "0000000000000009"
+      "aabb");
   EXPECT_EQ(entry->unpack(obj, none.data(), static_cast<uint32_t>(none.size()), &used, 0), 0);
   EXPECT_EQ(used, 8u);
   entry->destroy(obj);
@@ -347,12 +402,33 @@ TEST(NrxFixture, EmptyOnlySizedValues) {
     uint32_t used;
   };
   const Case kCases[] = {
-      {"size 0 leaves the value as constructed", "0000" "ffff", 0, 2},
-      {"size 1 stops inside the first field", "0001" "00", -2, 2},
-      {"size 4 ends at a field boundary, still short", "0004" "00000007", -2, 2},
-      {"whole value", "0006" "00000007" "0000", 0, 8},
-      {"longer value skipped past", "0008" "00000007" "0000" "aabb", 0, 10},
-      {"size beyond the input", "0009" "00000007", -2, 2},
+      {"size 0 leaves the value as constructed",
+       "0000"
+       "ffff",
+       0, 2},
+      {"size 1 stops inside the first field",
+       "0001"
+       "00",
+       -2, 2},
+      {"size 4 ends at a field boundary, still short",
+       "0004"
+       "00000007",
+       -2, 2},
+      {"whole value",
+       "0006"
+       "00000007"
+       "0000",
+       0, 8},
+      {"longer value skipped past",
+       "0008"
+       "00000007"
+       "0000"
+       "aabb",
+       0, 10},
+      {"size beyond the input",
+       "0009"
+       "00000007",
+       -2, 2},
   };
   for (const auto& c : kCases) {
     TSizedEmpty s;
@@ -367,7 +443,10 @@ TEST(NrxFixture, EmptyOnlySizedValues) {
   }
   // The record rule of TTlv accepts the same cut at a field boundary.
   TTlv rec;
-  const std::string cut = Unhex("0001" "0004" "00000007");
+  const std::string cut = Unhex(
+      "0001"
+      "0004"
+      "00000007");
   EXPECT_EQ(rec.unpack(cut.data(), static_cast<uint32_t>(cut.size()), nullptr, 0), 0);
 }
 
@@ -386,9 +465,23 @@ TEST(NrxFixture, StructuresNestAcrossFamiliesWithTheirDumpSettings) {
   uint32_t used = 0;
   ASSERT_EQ(m.pack(buf.data(), 256, &used, 0), 0);
   EXPECT_EQ(Hex(std::string(buf.data(), used)),
-            "fe" "ffffffffffffffff" "0002" "aabb"
-            "ff" "00" "03e8" "0000" "00000000" "00000000" "0000000000000000" "0000000000000000"
-            "00000009" "0000" "01" "00000003" "0000");
+            "fe"
+            "ffffffffffffffff"
+            "0002"
+            "aabb"
+            "ff"
+            "00"
+            "03e8"
+            "0000"
+            "00000000"
+            "00000000"
+            "0000000000000000"
+            "0000000000000000"
+            "00000009"
+            "0000"
+            "01"
+            "00000003"
+            "0000");
   std::vector<char> text(4096);
   // The separator is ' ', yet every line ends in a line feed.
   ASSERT_EQ(m.visualize(text.data(), 4096, &used, 0, ' '), 0);
@@ -402,7 +495,9 @@ TEST(NrxFixture, StructuresNestAcrossFamiliesWithTheirDumpSettings) {
 TEST(NrxFixture, BlockArraysAreWholeOrNothing) {
   TBlock b;
   b.abBlock[0] = 7;
-  const std::string in = Unhex("01" "aabb");
+  const std::string in = Unhex(
+      "01"
+      "aabb");
   uint32_t used = 0;
   EXPECT_EQ(b.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), -2);
   EXPECT_EQ(used, 1u);

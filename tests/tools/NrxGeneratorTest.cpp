@@ -10,8 +10,7 @@
 namespace {
 
 int RunGenerator(const std::string& outDir, const std::string& desc, const std::string& errFile) {
-  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --out " + outDir + " " +
-                          desc + " 2>" + errFile;
+  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --out " + outDir + " " + desc + " 2>" + errFile;
   return std::system(cmd.c_str());
 }
 
@@ -36,8 +35,7 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"struct A\nend\n", "bad.msg:1: expected 'family <Name>' first"},
       {"family F\nstruct A\n  i16 n\n  i16 n\nend\n", "bad.msg:4: duplicate field 'n'"},
       {"family F\nstruct A\n  bytes sz[4]\nend\n", "bad.msg:3: byte string 'sz' needs count=<field>"},
-      {"family F\nstruct A\n  i16 a[4] count=nNum\n  i16 nNum\nend\n",
-       "bad.msg:3: count=nNum names no earlier field"},
+      {"family F\nstruct A\n  i16 a[4] count=nNum\n  i16 nNum\nend\n", "bad.msg:3: count=nNum names no earlier field"},
       {"family F\nstruct A\n  TB st\nend\n", "bad.msg:3: unknown kind or later structure 'TB'"},
       {"family F\nstruct A\n  i8 ch = 300\nend\n", "bad.msg:3: default 300 does not fit 'ch'"},
       {"family F\nstruct A\n  i16 n\nend\nunion U\n  member 1 A stA\n  member 1 A stB\nend\n",
@@ -77,8 +75,7 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
   std::string paths;
   for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i)
     paths += " " + dir.write(std::to_string(i) + "/bad.msg", kCases[i].desc);
-  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --check" + paths + " 2>" +
-                          dir.file("err");
+  const std::string cmd = std::string(LM_PYTHON) + " " + LM_GEN_NRX + " --check" + paths + " 2>" + dir.file("err");
   EXPECT_NE(std::system(cmd.c_str()), 0);
   const std::string err = dir.read("err");
   for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i) {

@@ -37,9 +37,7 @@ private:
 // Packs into a buffer of the structure's bound; the bytes written, the result in *rc.
 // Bounded for families of owned values, whose bound counts 64 KiB per element; the fills
 // stay far below it.
-uint32_t BufferFor(const NrxEntry* e) {
-  return e->maxPackedSize < (1u << 18) ? e->maxPackedSize + 1 : (1u << 18);
-}
+uint32_t BufferFor(const NrxEntry* e) { return e->maxPackedSize < (1u << 18) ? e->maxPackedSize + 1 : (1u << 18); }
 
 std::string Pack(const NrxEntry* e, void* obj, uint32_t version, int* rc) {
   std::vector<char> buf(BufferFor(e));
@@ -242,8 +240,7 @@ TEST_P(NrxGeneric, NullBufferGivesMinus19AndOneTrace) {
     int (*run)(const NrxEntry*, void*);
   };
   const Step kSteps[] = {
-      {"pack", e->pack != nullptr,
-       [](const NrxEntry* x, void* p) { return x->pack(p, nullptr, 100, nullptr, 0); }},
+      {"pack", e->pack != nullptr, [](const NrxEntry* x, void* p) { return x->pack(p, nullptr, 100, nullptr, 0); }},
       {"unpack", e->unpack != nullptr,
        [](const NrxEntry* x, void* p) { return x->unpack(p, nullptr, 100, nullptr, 0); }},
       {"visualize", e->visualize != nullptr,
@@ -253,8 +250,7 @@ TEST_P(NrxGeneric, NullBufferGivesMinus19AndOneTrace) {
          int16_t n = 100;
          return x->asMsgPara(p)->Pack(nullptr, n);
        }},
-      {"Unpack", e->isMessage,
-       [](const NrxEntry* x, void* p) { return x->asMsgPara(p)->Unpack(nullptr, 100); }},
+      {"Unpack", e->isMessage, [](const NrxEntry* x, void* p) { return x->asMsgPara(p)->Unpack(nullptr, 100); }},
   };
   for (const auto& s : kSteps) {
     if (!s.present) continue;
@@ -321,8 +317,7 @@ TEST_P(NrxGeneric, CountBoundsAreEnforcedBothWays) {
       EXPECT_EQ(rc, tc.result) << tc.value;
       if (e->visualize) {
         std::vector<char> text(1 << 20);
-        EXPECT_EQ(e->visualize(a.get(), text.data(), static_cast<uint32_t>(text.size()), nullptr),
-                  tc.result)
+        EXPECT_EQ(e->visualize(a.get(), text.data(), static_cast<uint32_t>(text.size()), nullptr), tc.result)
             << tc.value;
       }
       if (!e->unpack) continue;
@@ -330,9 +325,7 @@ TEST_P(NrxGeneric, CountBoundsAreEnforcedBothWays) {
       // reading it back refuses at the same check.
       Obj b(e);
       std::unique_ptr<char[]> in = Exact(bytes, bytes.size());
-      EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(bytes.size()), nullptr, 0),
-                tc.result)
-          << tc.value;
+      EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(bytes.size()), nullptr, 0), tc.result) << tc.value;
     }
   }
 }

@@ -67,17 +67,10 @@ std::string ProgramDirProblem(const std::string& dir) {
 int main(int argc, char** argv) {
   const StartOptions options = ParseStartOptions(argc, argv);
   switch (options.outcome) {
-    case StartOptions::kVersion:
-      std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT);
-      return 0;
-    case StartOptions::kHelp:
-      std::fputs(kStartUsage, stdout);
-      return 0;
-    case StartOptions::kError:
-      std::fprintf(stderr, "landlord: %s\n%s", options.error.c_str(), kStartUsage);
-      return 2;
-    case StartOptions::kRun:
-      break;
+    case StartOptions::kVersion: std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT); return 0;
+    case StartOptions::kHelp: std::fputs(kStartUsage, stdout); return 0;
+    case StartOptions::kError: std::fprintf(stderr, "landlord: %s\n%s", options.error.c_str(), kStartUsage); return 2;
+    case StartOptions::kRun: break;
   }
   if (options.programDirSet) lm::SetProgramDir(options.programDir);
   const unsigned int frames = options.frames;

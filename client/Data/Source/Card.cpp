@@ -31,9 +31,7 @@ bool CCard::BiggerByFace(const CCard& a, const CCard& b) {
 
 bool CCard::bigger(const CCard& other) const { return BiggerByFace(*this, other); }
 
-bool CCard::isEqual(const CCard& other) const {
-  return m_ucShape == other.m_ucShape && m_ucNumber == other.m_ucNumber;
-}
+bool CCard::isEqual(const CCard& other) const { return m_ucShape == other.m_ucShape && m_ucNumber == other.m_ucNumber; }
 
 const char* CCard::FaceText(uint8_t number, char* buffer, size_t size) {
   if (buffer == nullptr || size == 0) return buffer;
@@ -49,9 +47,7 @@ const char* CCard::FaceText(uint8_t number, char* buffer, size_t size) {
   return buffer;
 }
 
-const char* CCard::toString(char* buffer, size_t size) const {
-  return FaceText(m_ucNumber, buffer, size);
-}
+const char* CCard::toString(char* buffer, size_t size) const { return FaceText(m_ucNumber, buffer, size); }
 
 void CCard::setCard(uint8_t number, uint8_t shape) {
   m_ucNumber = number;

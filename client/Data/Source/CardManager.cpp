@@ -40,9 +40,7 @@ std::vector<std::unique_ptr<CardSet>>* CCardManager::GetHistory(int viewChair) {
 
 bool CCardManager::HasBottomCard(const CCard& card) const { return m_bottomCards.HasCard(card); }
 
-bool CCardManager::HasBottomNumber(uint8_t number) const {
-  return m_bottomCards.HasNumber(number);
-}
+bool CCardManager::HasBottomNumber(uint8_t number) const { return m_bottomCards.HasNumber(number); }
 
 void CCardManager::Reset() {
   for (int chair = 0; chair < kChairCount; ++chair) {

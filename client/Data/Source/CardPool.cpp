@@ -26,8 +26,7 @@ std::unique_ptr<CCard> CCardPool::createCard(int gameMode, uint8_t number, uint8
     case kWildMode: return std::make_unique<CCardWild>(number, shape);
     case kDoubleWildMode: return std::make_unique<CCardWildEx>(number, shape);
     default:
-      LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s, not found ucGameMode: %d", "CCardPool::createCard",
-             gameMode);
+      LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s, not found ucGameMode: %d", "CCardPool::createCard", gameMode);
       return nullptr;
   }
 }

@@ -35,8 +35,7 @@ CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max) {
   CopyVerified(other);
 }
 
-CardSet::CardSet(CardSet&& other) noexcept
-    : type(other.type), max(other.max), m_cards(std::move(other.m_cards)) {
+CardSet::CardSet(CardSet&& other) noexcept : type(other.type), max(other.max), m_cards(std::move(other.m_cards)) {
   CopyVerified(other);
   other.m_cards.clear();
   other.type = 0;
@@ -184,8 +183,7 @@ bool CardSet::ToCodes(uint8_t* buffer, int capacity) const {
 bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) const {
   if (count < 1 || indices == nullptr) return false;
   if (count > sub.GetCount()) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetCardsSubSetIndex]: count %d beyond sub set of %d!", count,
-           sub.GetCount());
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetCardsSubSetIndex]: count %d beyond sub set of %d!", count, sub.GetCount());
     return false;
   }
   bool all = true;
@@ -199,8 +197,8 @@ bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) c
       }
     }
     if (indices[i] < 0) {
-      LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetCardsSubSetIndex]: cant find card! num=%d, shape=%d",
-             wanted.getNumber(), wanted.getShape());
+      LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetCardsSubSetIndex]: cant find card! num=%d, shape=%d", wanted.getNumber(),
+             wanted.getShape());
       all = false;
     }
   }
@@ -230,9 +228,7 @@ const char* CardSet::toString(char* buffer, size_t size) const {
 
 void CardSet::Sort() {
   std::stable_sort(m_cards.begin(), m_cards.end(),
-                   [](const std::unique_ptr<CCard>& a, const std::unique_ptr<CCard>& b) {
-                     return a->bigger(*b);
-                   });
+                   [](const std::unique_ptr<CCard>& a, const std::unique_ptr<CCard>& b) { return a->bigger(*b); });
 }
 
 void CardSet::ArrangeByType() {

@@ -11,8 +11,7 @@ CCardWild::CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_u
 CCardWild::CCardWild(const CCardWild& other) : CCard(other), m_bIsWild(other.m_bIsWild) {
   m_ucWildKind = 1;
   if (other.m_pRealCard) {
-    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(),
-                                          other.m_pRealCard->getShape());
+    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(), other.m_pRealCard->getShape());
   }
 }
 
@@ -22,8 +21,7 @@ CCardWild& CCardWild::operator=(const CCardWild& other) {
   m_bIsWild = other.m_bIsWild;
   m_pRealCard.reset();
   if (other.m_pRealCard) {
-    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(),
-                                          other.m_pRealCard->getShape());
+    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(), other.m_pRealCard->getShape());
   }
   return *this;
 }
@@ -84,8 +82,7 @@ bool CCardWild::biggerAsSelf(const CCard& other) const { return BiggerByFace(*th
 bool CCardWild::changeTo(uint8_t code) {
   if (!m_bIsWild) {
     m_pRealCard.reset();
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[changeTo]: not wild card! number=%d, shape=%d", m_ucNumber,
-           m_ucShape);
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[changeTo]: not wild card! number=%d, shape=%d", m_ucNumber, m_ucShape);
     return false;
   }
   auto real = std::make_unique<CCard>(0, 0);

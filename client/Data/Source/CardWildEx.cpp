@@ -3,9 +3,7 @@
 
 #include "Data/Source/RoundWildNumbers.h"
 
-CCardWildEx::CCardWildEx(uint8_t number, uint8_t shape) : CCardWild(number, shape) {
-  m_ucWildKind = 2;
-}
+CCardWildEx::CCardWildEx(uint8_t number, uint8_t shape) : CCardWild(number, shape) { m_ucWildKind = 2; }
 
 CCardWildEx::CCardWildEx(const CCardWildEx& other) : CCardWild(other) { m_ucWildKind = 2; }
 

@@ -103,8 +103,7 @@ void CCardsEx::loadCards(const CardSet& set) {
     const int8_t number = static_cast<int8_t>(card->getNumber());
     int8_t own = 0;
     int8_t eff = 0;
-    const CCardWild* wild =
-        wildClass && card->wildKind() != 0 ? static_cast<const CCardWild*>(card) : nullptr;
+    const CCardWild* wild = wildClass && card->wildKind() != 0 ? static_cast<const CCardWild*>(card) : nullptr;
     if (wild != nullptr) {
       own = wild->isWild() ? kWildLevel : static_cast<int8_t>(card->getLevel());
       if (!wild->isWild()) {
@@ -141,8 +140,8 @@ void CCardsEx::initFromSet(const CardSet& set) {
 
 uint64_t CCardsEx::cardsPrint() const {
   // A sum of mixed per-card values does not depend on the order of the cards.
-  uint64_t print = static_cast<uint64_t>(static_cast<uint8_t>(m_cWildNumber)) << 8 |
-                   static_cast<uint8_t>(m_cExWildNumber);
+  uint64_t print =
+      static_cast<uint64_t>(static_cast<uint8_t>(m_cWildNumber)) << 8 | static_cast<uint8_t>(m_cExWildNumber);
   print *= 0x9E3779B97F4A7C15ull;
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
@@ -167,8 +166,7 @@ void CCardsEx::toCardSet(CardSet& out) const {
   const bool roundHasWild = ReadRoundWildNumbers().wild != 0;
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    auto card = std::make_unique<CCardWildEx>(static_cast<uint8_t>(e.number),
-                                              static_cast<uint8_t>(e.shape));
+    auto card = std::make_unique<CCardWildEx>(static_cast<uint8_t>(e.number), static_cast<uint8_t>(e.shape));
     card->updateWild();
     if (roundHasWild && e.ownLevel == kWildLevel && e.effLevel != kWildLevel) {
       const uint8_t number = static_cast<uint8_t>(numberOfLevel(e.effLevel));
@@ -314,9 +312,8 @@ namespace {
 // level high to low; free wild cards by their number's level, the others by shape.
 uint32_t LevelOrderKey(const CCardsEx::Entry& e) {
   const uint32_t level = static_cast<uint8_t>(e.effLevel + 128);
-  const uint32_t tie = e.effLevel == CCardsEx::kWildLevel
-                           ? static_cast<uint8_t>(CCardsEx::levelOfNumber(e.number))
-                           : static_cast<uint8_t>(e.shape + 128);
+  const uint32_t tie = e.effLevel == CCardsEx::kWildLevel ? static_cast<uint8_t>(CCardsEx::levelOfNumber(e.number))
+                                                          : static_cast<uint8_t>(e.shape + 128);
   return level << 8 | tie;
 }
 

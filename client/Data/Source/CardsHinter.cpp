@@ -63,9 +63,7 @@ private:
   CCardsEx m_cards;
 };
 
-int LastType(const CCardsEx& last) {
-  return last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE;
-}
+int LastType(const CCardsEx& last) { return last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE; }
 int LastKey(const CCardsEx& last) { return last.readingCount() > 0 ? last.readingKey(0) : 0; }
 
 // Natural entries of a level, up to `n`, from the back of the level's block.
@@ -93,8 +91,7 @@ int TopLevel(const CCardsEx& cards) {
 
 }  // namespace
 
-bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out,
-                               int wanted) {
+bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out, int wanted) {
   const Hand hand(source);
   std::vector<CCardsEx> got;
   const auto full = [&] { return wanted > 0 && static_cast<int>(got.size()) >= wanted; };
@@ -112,9 +109,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
   }
   for (int l = minLevel + 1; l < kWild && !full(); ++l) {
     if (hand.count[l] < 2) continue;
-    Hint(source).take(hand.entry(hand.start[l] + hand.count[l] - 1))
-        .reading(E_CARD_TYPE_SINGLE, l, 0)
-        .emit(got);
+    Hint(source).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit(got);
   }
   if (wanted > 0 && static_cast<int>(got.size()) < wanted) {
     // Not enough distinct singles: the lowest cards of the hand, one by one.
@@ -131,8 +126,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
   return !got.empty();
 }
 
-bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out,
-                             bool firstOnly) {
+bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out, bool firstOnly) {
   const Hand hand(source);
   const size_t before = out.size();
   const auto done = [&] { return firstOnly && out.size() > before; };
@@ -159,9 +153,7 @@ bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<C
     }
     const int face = hand.faceLevel(i);
     if (i >= 1 && hand.entry(i - 1).number == e.number && face > minLevel) {
-      Hint(source).take(e, face).take(hand.entry(i - 1), face)
-          .reading(E_CARD_TYPE_PAIR, face, 0)
-          .emit(out);
+      Hint(source).take(e, face).take(hand.entry(i - 1), face).reading(E_CARD_TYPE_PAIR, face, 0).emit(out);
     }
   }
   return out.size() > before;
@@ -182,7 +174,9 @@ bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector
         hand.entry(i - 2).number != hand.entry(i).number) {
       continue;
     }
-    Hint(source).take(hand.entry(i), face).take(hand.entry(i - 1), face)
+    Hint(source)
+        .take(hand.entry(i), face)
+        .take(hand.entry(i - 1), face)
         .take(hand.entry(i - 2), face)
         .reading(E_CARD_TYPE_TRIPLE, face, 0)
         .emit(out);
@@ -222,8 +216,7 @@ bool CCardsHinter::FindFours(int minLevel, const CCardsEx& source, std::vector<C
   return out.size() > before;
 }
 
-bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source,
-                                   std::vector<CCardsEx>& out, int wanted) {
+bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out, int wanted) {
   if (wanted == 0) return HintPairs(minLevel, source, out, false);
   CCardsEx rest;
   rest = source;
@@ -253,8 +246,7 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source,
   return true;
 }
 
-bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source,
-                                std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int n = last.count();
   const int lastLow = LastKey(last) - n + 1;
@@ -290,8 +282,7 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source,
   return out.size() > before;
 }
 
-bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source,
-                                    std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int k = last.count() / 2;
   const int lastLow = LastKey(last) - k + 1;
@@ -332,8 +323,7 @@ bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source
   return out.size() > before;
 }
 
-bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source,
-                              std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int lastLow = lastKey - triples + 1;
   const size_t before = out.size();
@@ -375,8 +365,8 @@ namespace {
 // Each main group with kickers from the rest of the hand; `search` fills the kickers and
 // answers whether it found all of them.
 template <typename Search>
-bool WithKickers(const CCardsEx& hand, const std::vector<CCardsEx>& groups, int type,
-                 bool keyIsTop, std::vector<CCardsEx>& out, Search search) {
+bool WithKickers(const CCardsEx& hand, const std::vector<CCardsEx>& groups, int type, bool keyIsTop,
+                 std::vector<CCardsEx>& out, Search search) {
   const size_t before = out.size();
   for (const CCardsEx& group : groups) {
     const CCardsEx rest = Without(hand, group);
@@ -393,70 +383,53 @@ bool WithKickers(const CCardsEx& hand, const std::vector<CCardsEx>& groups, int 
 
 }  // namespace
 
-bool CCardsHinter::HintTripleWithSingle(const CCardsEx& last, const CCardsEx& hand,
-                                        std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintTripleWithSingle(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   std::vector<CCardsEx> triples;
   FindTriples(LastKey(last), hand, triples);
   return WithKickers(hand, triples, E_CARD_TYPE_TRIPLE_WITH_SINGLE, false, out,
-                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) {
-                       return HintSingles(0, rest, k, 1);
-                     });
+                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) { return HintSingles(0, rest, k, 1); });
 }
 
-bool CCardsHinter::HintTripleWithPair(const CCardsEx& last, const CCardsEx& hand,
-                                      std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintTripleWithPair(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   std::vector<CCardsEx> triples;
   FindTriples(LastKey(last), hand, triples);
   return WithKickers(hand, triples, E_CARD_TYPE_TRIPLE_WITH_PAIR, false, out,
-                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) {
-                       return FindKickerPairs(0, rest, k, 1);
-                     });
+                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) { return FindKickerPairs(0, rest, k, 1); });
 }
 
-bool CCardsHinter::HintPlaneWithSingles(const CCardsEx& last, const CCardsEx& hand,
-                                        std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintPlaneWithSingles(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   const int k = last.count() / 4;
   std::vector<CCardsEx> planes;
   HintPlanes(LastKey(last), k, hand, planes);
-  return WithKickers(hand, planes, E_CARD_TYPE_PLANE_WITH_SINGLES, true, out,
-                     [this, k](const CCardsEx& rest, std::vector<CCardsEx>& kick) {
-                       return HintSingles(0, rest, kick, k);
-                     });
+  return WithKickers(
+      hand, planes, E_CARD_TYPE_PLANE_WITH_SINGLES, true, out,
+      [this, k](const CCardsEx& rest, std::vector<CCardsEx>& kick) { return HintSingles(0, rest, kick, k); });
 }
 
-bool CCardsHinter::HintPlaneWithPairs(const CCardsEx& last, const CCardsEx& hand,
-                                      std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintPlaneWithPairs(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   const int k = last.count() / 5;
   std::vector<CCardsEx> planes;
   HintPlanes(LastKey(last), k, hand, planes);
-  return WithKickers(hand, planes, E_CARD_TYPE_PLANE_WITH_PAIRS, true, out,
-                     [this, k](const CCardsEx& rest, std::vector<CCardsEx>& kick) {
-                       return FindKickerPairs(0, rest, kick, k);
-                     });
+  return WithKickers(
+      hand, planes, E_CARD_TYPE_PLANE_WITH_PAIRS, true, out,
+      [this, k](const CCardsEx& rest, std::vector<CCardsEx>& kick) { return FindKickerPairs(0, rest, kick, k); });
 }
 
-bool CCardsHinter::HintFourWithTwo(const CCardsEx& last, const CCardsEx& hand,
-                                   std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintFourWithTwo(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   std::vector<CCardsEx> fours;
   FindFours(LastKey(last), hand, fours);
   return WithKickers(hand, fours, E_CARD_TYPE_FOUR_WITH_TWO, false, out,
-                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) {
-                       return HintSingles(0, rest, k, 2);
-                     });
+                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) { return HintSingles(0, rest, k, 2); });
 }
 
-bool CCardsHinter::HintFourWithTwoPairs(const CCardsEx& last, const CCardsEx& hand,
-                                        std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintFourWithTwoPairs(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
   std::vector<CCardsEx> fours;
   FindFours(LastKey(last), hand, fours);
   return WithKickers(hand, fours, E_CARD_TYPE_FOUR_WITH_TWO_PAIRS, false, out,
-                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) {
-                       return FindKickerPairs(0, rest, k, 2);
-                     });
+                     [this](const CCardsEx& rest, std::vector<CCardsEx>& k) { return FindKickerPairs(0, rest, k, 2); });
 }
 
-bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source,
-                                 std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int minLevel = LastType(last) == E_CARD_TYPE_SOFT_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
@@ -471,8 +444,7 @@ bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source,
   return out.size() > before;
 }
 
-bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source,
-                             std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int minLevel = LastType(last) == E_CARD_TYPE_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
@@ -485,8 +457,7 @@ bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source,
   return out.size() > before;
 }
 
-bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source,
-                                 std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   if (hand.wildCount != 4 || hand.freeCount < 4) return false;
   Hint h(source);
@@ -495,8 +466,7 @@ bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source,
   return true;
 }
 
-bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source,
-                                std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   if (hand.wildCount <= 3) return false;
   for (int number : {source.wildNumber(), source.exWildNumber()}) {
@@ -512,8 +482,7 @@ bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source,
   return false;
 }
 
-bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source,
-                                 std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const int lastType = LastType(last);
   const int rank = CCardsRule::GetBombRank(lastType);
@@ -528,8 +497,7 @@ bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source,
       const int c = hand.count[l];
       if (c < 1 || size > c + hand.freeCount || size <= c) continue;
       if (size == minSize && l <= minLevel) continue;
-      if (lastType == E_CARD_TYPE_LONG_BOMB &&
-          !(size > last.count() || (size == last.count() && l > LastKey(last)))) {
+      if (lastType == E_CARD_TYPE_LONG_BOMB && !(size > last.count() || (size == last.count() && l > LastKey(last)))) {
         continue;
       }
       if (lastType == E_CARD_TYPE_LONG_WILD_BOMB && size <= last.count()) continue;
@@ -543,8 +511,7 @@ bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source,
   return out.size() > before;
 }
 
-bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source,
-                                    std::vector<CCardsEx>& out) {
+bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   if (hand.freeCount < 6) return false;
   const int lastType = LastType(last);
@@ -574,14 +541,11 @@ bool CCardsHinter::HintRocket(const CCardsEx& source, std::vector<CCardsEx>& out
     if (hand.entry(i).number == 15) big = i;
   }
   if (small < 0 || big < 0) return false;
-  Hint(source).take(hand.entry(big)).take(hand.entry(small))
-      .reading(E_CARD_TYPE_ROCKET, 15, 1)
-      .emit(out);
+  Hint(source).take(hand.entry(big)).take(hand.entry(small)).reading(E_CARD_TYPE_ROCKET, 15, 1).emit(out);
   return true;
 }
 
-bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& found,
-                               std::vector<CCardsEx>& out) {
+bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& found, std::vector<CCardsEx>& out) {
   // A bomb hint's label (key 16 for the wild bombs) is not what it beats with: the cards are.
   CCardsRule rule;
   bool any = false;
@@ -594,8 +558,7 @@ bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& foun
   return any;
 }
 
-bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSource,
-                            std::vector<CCardsEx>& out) {
+bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSource, std::vector<CCardsEx>& out) {
   out.reserve(out.size() + 32);
   CCardsEx last;
   last = lastSource;
@@ -628,8 +591,7 @@ bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSour
   const bool bombs = soft || type == E_CARD_TYPE_BOMB;
   const bool fourWilds = bombs || type == E_CARD_TYPE_MIXED_WILD_BOMB;
   const bool wildBomb = twoWild && (fourWilds || type == E_CARD_TYPE_WILD_BOMB);
-  const bool longBombs = twoWild && (wildBomb || type == E_CARD_TYPE_LONG_BOMB ||
-                                     type == E_CARD_TYPE_LONG_WILD_BOMB ||
+  const bool longBombs = twoWild && (wildBomb || type == E_CARD_TYPE_LONG_BOMB || type == E_CARD_TYPE_LONG_WILD_BOMB ||
                                      type == E_CARD_TYPE_ROCKET);
   const bool longWild = longBombs && type != E_CARD_TYPE_ROCKET;
   // Growing a vector of these buffers copies each one again; a search rarely finds more.

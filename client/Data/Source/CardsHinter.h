@@ -26,8 +26,7 @@ public:
   bool FindFours(int minLevel, const CCardsEx& hand, std::vector<CCardsEx>& out);
   // Pairs for kickers, each of another number than the pair found before it; only exactly
   // `wanted` pairs are a result (0: every pair of HintPairs).
-  bool FindKickerPairs(int minLevel, const CCardsEx& hand, std::vector<CCardsEx>& out,
-                       int wanted);
+  bool FindKickerPairs(int minLevel, const CCardsEx& hand, std::vector<CCardsEx>& out, int wanted);
 
   // Runs, sized by the last play.
   bool HintStraight(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out);

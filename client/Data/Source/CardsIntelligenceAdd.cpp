@@ -14,13 +14,9 @@ constexpr int kLevels = CCardsEx::kLevelSlots;
 
 int NumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
 
-void Append(CCardsEx& out, const CCardsEx::Entry& e) {
-  out.addCard(e.shape, e.number, e.ownLevel, e.effLevel);
-}
+void Append(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
 
-bool SameCard(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
-  return a.shape == b.shape && a.number == b.number;
-}
+bool SameCard(const CCardsEx::Entry& a, const CCardsEx::Entry& b) { return a.shape == b.shape && a.number == b.number; }
 
 // The same card removed, else the first card of its number level.
 bool Consume(CCardsEx& cards, const CCardsEx::Entry& card) {
@@ -28,11 +24,10 @@ bool Consume(CCardsEx& cards, const CCardsEx::Entry& card) {
   return fun.removeCardOrSameLevel(cards, card);
 }
 
-
 }  // namespace
 
-bool CCardsIntelligenceAdd::takeCards(const CCardsEx& hand, int numberLevel, int n,
-                                      CCardsEx& selection, CCardsEx& out) {
+bool CCardsIntelligenceAdd::takeCards(const CCardsEx& hand, int numberLevel, int n, CCardsEx& selection,
+                                      CCardsEx& out) {
   CCardsEx taken;
   for (int i = 0; i < selection.count() && taken.count() < n; ++i) {
     if (NumberLevel(selection.entry(i)) == numberLevel) Append(taken, selection.entry(i));
@@ -60,8 +55,8 @@ bool CCardsIntelligenceAdd::takeFromHand(CCardsEx& hand, CCardsEx& out, int numb
   return true;
 }
 
-bool CCardsIntelligenceAdd::mergeSelection(const CCardsEx& candidate, const CCardsEx& selection,
-                                           CCardsEx& merged, CCardsEx& outside) {
+bool CCardsIntelligenceAdd::mergeSelection(const CCardsEx& candidate, const CCardsEx& selection, CCardsEx& merged,
+                                           CCardsEx& outside) {
   merged.reset();
   outside.reset();
   merged.setWildNumbers(candidate.wildNumber(), candidate.exWildNumber());
@@ -106,8 +101,7 @@ bool CCardsIntelligenceAdd::commonCards(const std::vector<CCardsEx>& candidates,
 namespace {
 
 template <typename Better>
-bool Pick(const std::vector<CCardsEx>& candidates, int level, bool lowestCard, CCardsEx& out,
-          Better better) {
+bool Pick(const std::vector<CCardsEx>& candidates, int level, bool lowestCard, CCardsEx& out, Better better) {
   int chosen = -1;
   int chosenLevel = 0;
   for (size_t c = 0; c < candidates.size(); ++c) {
@@ -132,13 +126,11 @@ bool Pick(const std::vector<CCardsEx>& candidates, int level, bool lowestCard, C
 
 }  // namespace
 
-bool CCardsIntelligenceAdd::pickBelow(const std::vector<CCardsEx>& candidates, int level,
-                                      CCardsEx& out) {
+bool CCardsIntelligenceAdd::pickBelow(const std::vector<CCardsEx>& candidates, int level, CCardsEx& out) {
   return Pick(candidates, level, true, out, [](int edge, int l) { return edge <= l; });
 }
 
-bool CCardsIntelligenceAdd::pickAbove(const std::vector<CCardsEx>& candidates, int level,
-                                      CCardsEx& out) {
+bool CCardsIntelligenceAdd::pickAbove(const std::vector<CCardsEx>& candidates, int level, CCardsEx& out) {
   return Pick(candidates, level, false, out, [](int edge, int l) { return edge >= l; });
 }
 
@@ -161,9 +153,7 @@ constexpr int kTwoLevel = 13;
 constexpr int kSmallJokerNumber = 14;
 constexpr int kBigJokerNumber = 15;
 
-int TypeOf(const CCardsEx& cards) {
-  return cards.readingCount() > 0 ? cards.readingType(0) : E_CARD_TYPE_NONE;
-}
+int TypeOf(const CCardsEx& cards) { return cards.readingCount() > 0 ? cards.readingType(0) : E_CARD_TYPE_NONE; }
 
 int KeyOf(const CCardsEx& cards) { return cards.readingCount() > 0 ? cards.readingKey(0) : 0; }
 
@@ -191,8 +181,7 @@ int ListNumberLevels(const int counts[kLevels], int* levels) {
 int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
 
 // Candidates merged with the selection; those into which every selected card fits.
-void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& selection,
-                 std::vector<CCardsEx>& kept) {
+void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& selection, std::vector<CCardsEx>& kept) {
   CCardsEx merged;
   CCardsEx outside;
   // Growing the vector would copy every kept buffer again.
@@ -251,9 +240,8 @@ struct CCardsIntelligenceAdd::Work {
   }
 };
 
-int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
-                                  const CCardsEx& selection, const CCardsEx& memory,
-                                  CCardsEx& out) {
+int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                                  const CCardsEx& memory, CCardsEx& out) {
   out.reset();
   out.setWildNumbers(hand.wildNumber(), hand.exWildNumber());
   const int type = TypeOf(last);
@@ -270,8 +258,7 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
     const int number = hand.entry(i).number;
     if (number == kSmallJokerNumber || number == kBigJokerNumber) jokers[number - kSmallJokerNumber] = i;
   }
-  if (selection.count() == 1 && selection.entry(0).number >= kSmallJokerNumber && jokers[0] >= 0 &&
-      jokers[1] >= 0) {
+  if (selection.count() == 1 && selection.entry(0).number >= kSmallJokerNumber && jokers[0] >= 0 && jokers[1] >= 0) {
     Append(out, hand.entry(jokers[0]));
     Append(out, hand.entry(jokers[1]));
     out.setReading(E_CARD_TYPE_ROCKET, kBigJokerNumber, 2);
@@ -280,8 +267,8 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
 
   // The only play that beats it: the selected cards where they fit, then the rest of it.
   const bool uniqueFitType = (type >= E_CARD_TYPE_STRAIGHT && type <= E_CARD_TYPE_PLANE) ||
-                             type == E_CARD_TYPE_FOUR_WITH_TWO ||
-                             type == E_CARD_TYPE_FOUR_WITH_TWO_PAIRS || type == E_CARD_TYPE_BOMB;
+                             type == E_CARD_TYPE_FOUR_WITH_TWO || type == E_CARD_TYPE_FOUR_WITH_TWO_PAIRS ||
+                             type == E_CARD_TYPE_BOMB;
   if (w.candidates.size() == 1 && uniqueFitType) {
     CCardsEx rest;
     rest = w.candidates.front();
@@ -332,8 +319,8 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand,
   return bombRule(w, out);
 }
 
-int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& hand,
-                                         const CCardsEx& selection, CCardsEx& out) const {
+int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                                         CCardsEx& out) const {
   if (selection.count() == 0 || last.count() == 0) return 0;
   const int number = selection.entry(0).number;
   if (number == 0) return 0;

@@ -18,22 +18,20 @@ public:
 
   // Non-zero when out holds a proposal built from the hand that beats the last play and uses
   // the selected cards. The memory is the selection engine's memory of the previous call.
-  int select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
-             const CCardsEx& memory, CCardsEx& out);
+  int select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
+             CCardsEx& out);
 
-  CCardsHinter* m_pHinter = nullptr;         // the round's hint search; not owned
+  CCardsHinter* m_pHinter = nullptr;        // the round's hint search; not owned
   CCardsIntelligenceFun* m_pFun = nullptr;  // not owned
   int32_t m_nTried = 0;                     // the straight rule answered once this cycle
 
   // Number levels are those of the cards' own numbers.
   // n cards of number level L: the selection's first (removed from it), then the hand's.
-  static bool takeCards(const CCardsEx& hand, int numberLevel, int n, CCardsEx& selection,
-                        CCardsEx& out);
+  static bool takeCards(const CCardsEx& hand, int numberLevel, int n, CCardsEx& selection, CCardsEx& out);
   // k cards of number level L moved from the hand to out.
   static bool takeFromHand(CCardsEx& hand, CCardsEx& out, int numberLevel, int k);
   // The candidate made of the selected cards where they fit; outside gets those that do not.
-  static bool mergeSelection(const CCardsEx& candidate, const CCardsEx& selection,
-                             CCardsEx& merged, CCardsEx& outside);
+  static bool mergeSelection(const CCardsEx& candidate, const CCardsEx& selection, CCardsEx& merged, CCardsEx& outside);
   // The cards every candidate shares; false as soon as nothing is shared.
   static bool commonCards(const std::vector<CCardsEx>& candidates, CCardsEx& out);
   static bool pickBelow(const std::vector<CCardsEx>& candidates, int level, CCardsEx& out);
@@ -46,8 +44,7 @@ private:
   // last play's type and key level and the hint search's candidates.
   struct Work;
 
-  int lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
-                    CCardsEx& out) const;
+  int lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection, CCardsEx& out) const;
   static int bombRule(const Work& w, CCardsEx& out);
   static int pairRule(Work& w, CCardsEx& out);
   static int tripleRule(Work& w, CCardsEx& out);

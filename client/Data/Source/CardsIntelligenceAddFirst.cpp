@@ -32,9 +32,7 @@ enum Kind {
 
 int NumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
 
-void Append(CCardsEx& out, const CCardsEx::Entry& e) {
-  out.addCard(e.shape, e.number, e.ownLevel, e.effLevel);
-}
+void Append(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
 
 int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
 
@@ -140,16 +138,14 @@ int CCardsIntelligenceAddFirst::wholeHand(const CCardsEx& hand, CCardsEx& out) {
   } else if (m_nHandCount[kSmallJoker] + m_nHandCount[kBigJoker] < 2 && m_nHandAtLeast4 == 0) {
     for (const CCardsEx& r : readings) {
       const int type = r.readingCount() > 0 ? r.readingType(0) : E_CARD_TYPE_NONE;
-      const bool pairWings = type == E_CARD_TYPE_TRIPLE_WITH_PAIR ||
-                             type == E_CARD_TYPE_PLANE_WITH_PAIRS ||
+      const bool pairWings = type == E_CARD_TYPE_TRIPLE_WITH_PAIR || type == E_CARD_TYPE_PLANE_WITH_PAIRS ||
                              type == E_CARD_TYPE_FOUR_WITH_TWO_PAIRS;
       if (m_bPairsAsAttachments == 0 && pairWings) continue;
       chosen = &r;
       break;
     }
   }
-  if (chosen == nullptr && hand.count() == 2 && m_nHandCount[kSmallJoker] == 1 &&
-      m_nHandCount[kBigJoker] == 1) {
+  if (chosen == nullptr && hand.count() == 2 && m_nHandCount[kSmallJoker] == 1 && m_nHandCount[kBigJoker] == 1) {
     chosen = &readings.front();
   }
   if (chosen == nullptr) return 0;
@@ -352,8 +348,7 @@ int CCardsIntelligenceAddFirst::oneSelectedFour() const {
   return fours == 1 ? four : -1;
 }
 
-bool CCardsIntelligenceAddFirst::fill(CCardsEx& hand, const CCardsEx& selection, int perLevel,
-                                      CCardsEx& out) const {
+bool CCardsIntelligenceAddFirst::fill(CCardsEx& hand, const CCardsEx& selection, int perLevel, CCardsEx& out) const {
   if (selection.count() == 0) return false;
   const CCardsIntelligenceFun fun;
   int level = -1;
@@ -381,8 +376,7 @@ bool CCardsIntelligenceAddFirst::fill(CCardsEx& hand, const CCardsEx& selection,
   return count >= perLevel || CCardsIntelligenceAdd::takeFromHand(hand, out, level, perLevel - count);
 }
 
-void CCardsIntelligenceAddFirst::extend(CCardsEx& hand, int a, bool upward, int target,
-                                        CCardsEx& out) const {
+void CCardsIntelligenceAddFirst::extend(CCardsEx& hand, int a, bool upward, int target, CCardsEx& out) const {
   const int step = upward ? 1 : -1;
   for (; out.count() < target && a >= 1 && a < kTwoLevel; a += step) {
     const int n = out.count();
@@ -410,8 +404,8 @@ bool CCardsIntelligenceAddFirst::prefersDownward(const CCardsEx& memory) const {
   return m_nSelLowest < lowest;
 }
 
-int CCardsIntelligenceAddFirst::buildStraight(CCardsEx& hand, const CCardsEx& selection,
-                                              const CCardsEx& memory, CCardsEx& out) {
+int CCardsIntelligenceAddFirst::buildStraight(CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
+                                              CCardsEx& out) {
   if (!fill(hand, selection, 1, out)) return 0;
   if (out.count() >= kStraightLength) return 1;
   const bool down = prefersDownward(memory);
@@ -425,8 +419,8 @@ int CCardsIntelligenceAddFirst::buildStraight(CCardsEx& hand, const CCardsEx& se
   return 1;
 }
 
-int CCardsIntelligenceAddFirst::buildPairStraight(CCardsEx& hand, const CCardsEx& selection,
-                                                  const CCardsEx& memory, CCardsEx& out) {
+int CCardsIntelligenceAddFirst::buildPairStraight(CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
+                                                  CCardsEx& out) {
   if (!fill(hand, selection, 2, out)) return 0;
   const bool down = prefersDownward(memory);
   int top = m_nSelHighest;
@@ -444,8 +438,7 @@ int CCardsIntelligenceAddFirst::buildPairStraight(CCardsEx& hand, const CCardsEx
   return out.count() > 5 ? 1 : 0;
 }
 
-int CCardsIntelligenceAddFirst::buildTripleWithSingle(const CCardsEx& hand, CCardsEx& selection,
-                                                      CCardsEx& out) const {
+int CCardsIntelligenceAddFirst::buildTripleWithSingle(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const {
   const int l0 = m_nSelLevels[0];
   const int l1 = m_nSelLevels[1];
   const bool three0 = m_nHandCount[l0] >= 3;
@@ -463,8 +456,7 @@ int CCardsIntelligenceAddFirst::buildTripleWithSingle(const CCardsEx& hand, CCar
   return 1;
 }
 
-int CCardsIntelligenceAddFirst::buildTripleWithPair(const CCardsEx& hand, CCardsEx& selection,
-                                                    CCardsEx& out) const {
+int CCardsIntelligenceAddFirst::buildTripleWithPair(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const {
   const int l0 = m_nSelLevels[0];
   const int l1 = m_nSelLevels[1];
   const int h0 = m_nHandCount[l0];
@@ -477,8 +469,7 @@ int CCardsIntelligenceAddFirst::buildTripleWithPair(const CCardsEx& hand, CCards
   return 1;
 }
 
-int CCardsIntelligenceAddFirst::buildFourWithTwo(const CCardsEx& hand, CCardsEx& selection,
-                                                 CCardsEx& out) const {
+int CCardsIntelligenceAddFirst::buildFourWithTwo(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const {
   int four = -1;
   if (m_nSelLevelCount == 3 && m_nSelAtLeast3 == 0) {
     four = oneSelectedFour();
@@ -495,8 +486,7 @@ int CCardsIntelligenceAddFirst::buildFourWithTwo(const CCardsEx& hand, CCardsEx&
   return 1;
 }
 
-int CCardsIntelligenceAddFirst::buildFourWithTwoPairs(const CCardsEx& hand, CCardsEx& selection,
-                                                      CCardsEx& out) const {
+int CCardsIntelligenceAddFirst::buildFourWithTwoPairs(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const {
   if (m_nSelLevelCount < 3) {
     // The hand's one four, when it is a selected level, is taken whole there rather than
     // twice over.
@@ -526,9 +516,8 @@ int CCardsIntelligenceAddFirst::buildFourWithTwoPairs(const CCardsEx& hand, CCar
   return 1;
 }
 
-bool CCardsIntelligenceAddFirst::buildPlaneCore(const CCardsEx& hand, const CCardsEx& plane,
-                                                const CCardsEx& matched, int k, CCardsEx& selection,
-                                                CCardsEx& out, bool pairWings) const {
+bool CCardsIntelligenceAddFirst::buildPlaneCore(const CCardsEx& hand, const CCardsEx& plane, const CCardsEx& matched,
+                                                int k, CCardsEx& selection, CCardsEx& out, bool pairWings) const {
   if (plane.count() < 6) return false;
   const int top = plane.entry(0).effLevel;
   const int bottom = plane.entry(plane.count() - 1).effLevel;
@@ -583,8 +572,7 @@ int CCardsIntelligenceAddFirst::buildPlane(const CCardsEx& selection, CCardsEx& 
   return CCardsIntelligenceAdd::mergeSelection(*found, selection, out, outside) ? 1 : 0;
 }
 
-int CCardsIntelligenceAddFirst::buildPlaneWithSingles(const CCardsEx& hand,
-                                                      const CCardsEx& selection,
+int CCardsIntelligenceAddFirst::buildPlaneWithSingles(const CCardsEx& hand, const CCardsEx& selection,
                                                       CCardsEx& out) const {
   const CCardsIntelligenceFun fun;
   CCardsEx matched;
@@ -608,8 +596,7 @@ int CCardsIntelligenceAddFirst::buildPlaneWithSingles(const CCardsEx& hand,
   return accepted ? 1 : 0;
 }
 
-int CCardsIntelligenceAddFirst::buildPlaneWithPairs(const CCardsEx& hand,
-                                                    const CCardsEx& selection,
+int CCardsIntelligenceAddFirst::buildPlaneWithPairs(const CCardsEx& hand, const CCardsEx& selection,
                                                     CCardsEx& out) const {
   const CCardsIntelligenceFun fun;
   CCardsEx matched;
@@ -636,8 +623,8 @@ int CCardsIntelligenceAddFirst::buildPlaneWithPairs(const CCardsEx& hand,
   return found ? 1 : 0;
 }
 
-int CCardsIntelligenceAddFirst::select(const CCardsEx& hand, const CCardsEx& selection,
-                                       const CCardsEx& memory, CCardsEx& out) {
+int CCardsIntelligenceAddFirst::select(const CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
+                                       CCardsEx& out) {
   out.reset();
   out.setWildNumbers(hand.wildNumber(), hand.exWildNumber());
   CCardsEx sortedHand;

@@ -19,10 +19,9 @@ public:
 
   // Non-zero when out holds a proposal. The memory is the selection engine's memory of the
   // previous call.
-  int select(const CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
-             CCardsEx& out);
+  int select(const CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory, CCardsEx& out);
 
-  CCardsHinter* m_pHinter = nullptr;         // not owned
+  CCardsHinter* m_pHinter = nullptr;        // not owned
   CCardsRule* m_pRule = nullptr;            // the round's rule checker; not owned
   CCardsIntelligenceFun* m_pFun = nullptr;  // not owned
   int32_t m_nTried = 0;                     // the whole hand or a long straight was proposed
@@ -74,8 +73,7 @@ private:
   int oneSelectedFour() const;
 
   int buildStraight(CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory, CCardsEx& out);
-  int buildPairStraight(CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory,
-                        CCardsEx& out);
+  int buildPairStraight(CCardsEx& hand, const CCardsEx& selection, const CCardsEx& memory, CCardsEx& out);
   int buildTripleWithSingle(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const;
   int buildTripleWithPair(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const;
   int buildFourWithTwo(const CCardsEx& hand, CCardsEx& selection, CCardsEx& out) const;
@@ -85,8 +83,8 @@ private:
   int buildPlaneWithPairs(const CCardsEx& hand, const CCardsEx& selection, CCardsEx& out) const;
   // k triples out of the plane candidate around the selected cards matched to it; takes use
   // the selected cards first (removed from `selection`).
-  bool buildPlaneCore(const CCardsEx& hand, const CCardsEx& plane, const CCardsEx& matched, int k,
-                      CCardsEx& selection, CCardsEx& out, bool pairWings) const;
+  bool buildPlaneCore(const CCardsEx& hand, const CCardsEx& plane, const CCardsEx& matched, int k, CCardsEx& selection,
+                      CCardsEx& out, bool pairWings) const;
 
   // The selection taken level by level into a run of perLevel cards each, gaps filled from
   // the hand (cards used are removed from the hand).

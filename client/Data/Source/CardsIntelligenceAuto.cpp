@@ -32,8 +32,8 @@ void CCardsIntelligenceAuto::resetSearch() {
   m_memory.reset();
 }
 
-int CCardsIntelligenceAuto::follow(const CCardsEx& last, const CCardsEx& hand,
-                                   const CCardsEx& selection, CCardsEx& out) {
+int CCardsIntelligenceAuto::follow(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                                   CCardsEx& out) {
   if (m_pHinter == nullptr) return 0;
   std::vector<CCardsEx> groups;
   m_pHinter->GetHints(last, selection, groups);
@@ -53,8 +53,8 @@ int CCardsIntelligenceAuto::lead(const CCardsEx& hand, const CCardsEx& selection
   return m_addFirst.select(hand, selection, m_memory, out);
 }
 
-int CCardsIntelligenceAuto::search(const CCardsEx& last, const CCardsEx& hand,
-                                   const CCardsEx& selection, CCardsEx& out) {
+int CCardsIntelligenceAuto::search(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                                   CCardsEx& out) {
   out.reset();
   out.setWildNumbers(hand.wildNumber(), hand.exWildNumber());
   int result = 0;
@@ -63,8 +63,7 @@ int CCardsIntelligenceAuto::search(const CCardsEx& last, const CCardsEx& hand,
     result = last.count() > 0 ? follow(last, hand, selection, out) : lead(hand, selection, out);
   }
   if (result != 0 && (out.count() == 0 || !out.isSubsetOf(hand))) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "auto selection: proposal of %d cards is not from the hand",
-           out.count());
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "auto selection: proposal of %d cards is not from the hand", out.count());
     result = 0;
   }
   if (result == 0) out.reset();

@@ -7,8 +7,8 @@
 #include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsIntelligenceFun.h"
 
-int CCardsIntelligenceDel::select(const CCardsEx& last, const CCardsEx& hand,
-                                  const CCardsEx& selection, CCardsEx& out) {
+int CCardsIntelligenceDel::select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
+                                  CCardsEx& out) {
   if (m_pHinter == nullptr || m_nTried != 0) return 0;
   std::vector<CCardsEx> groups;
   m_pHinter->GetHints(last, selection, groups);
@@ -20,8 +20,7 @@ int CCardsIntelligenceDel::select(const CCardsEx& last, const CCardsEx& hand,
     case E_CARD_TYPE_PLANE_WITH_SINGLES:
     case E_CARD_TYPE_PLANE_WITH_PAIRS:
     case E_CARD_TYPE_FOUR_WITH_TWO:
-    case E_CARD_TYPE_FOUR_WITH_TWO_PAIRS:
-      return 0;
+    case E_CARD_TYPE_FOUR_WITH_TWO_PAIRS: return 0;
     case E_CARD_TYPE_SINGLE:
     case E_CARD_TYPE_PAIR: {
       // One level selected that the hand holds four times: kept whole, as part of a bomb.
@@ -34,8 +33,7 @@ int CCardsIntelligenceDel::select(const CCardsEx& last, const CCardsEx& hand,
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   out = groups.front();
   m_nTried = 1;

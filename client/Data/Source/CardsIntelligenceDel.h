@@ -15,10 +15,9 @@ public:
   virtual ~CCardsIntelligenceDel() = default;
 
   // Non-zero when out holds the trimmed selection.
-  int select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
-             CCardsEx& out);
+  int select(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection, CCardsEx& out);
 
-  CCardsHinter* m_pHinter = nullptr;          // the round's hint search; not owned
-  CCardsIntelligenceFun* m_pFun = nullptr;   // not owned
+  CCardsHinter* m_pHinter = nullptr;        // the round's hint search; not owned
+  CCardsIntelligenceFun* m_pFun = nullptr;  // not owned
   int32_t m_nTried = 0;
 };

@@ -11,9 +11,7 @@ bool RemoveSameCard(CCardsEx& cards, const CCardsEx::Entry& card) {
   return cards.count() < before;
 }
 
-void Append(CCardsEx& out, const CCardsEx::Entry& e) {
-  out.addCard(e.shape, e.number, e.ownLevel, e.effLevel);
-}
+void Append(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
 
 }  // namespace
 
@@ -29,8 +27,7 @@ int CCardsIntelligenceFun::listLevels(const CCardsEx& cards, int* levels, int ca
   return n;
 }
 
-bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel,
-                                          CCardsEx& removed) const {
+bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel, CCardsEx& removed) const {
   for (int i = 0; i < cards.count(); ++i) {
     const CCardsEx::Entry e = cards.entry(i);
     if (NumberLevel(e) != numberLevel) continue;
@@ -41,15 +38,14 @@ bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel,
   return false;
 }
 
-bool CCardsIntelligenceFun::removeCardOrSameLevel(CCardsEx& cards,
-                                                  const CCardsEx::Entry& card) const {
+bool CCardsIntelligenceFun::removeCardOrSameLevel(CCardsEx& cards, const CCardsEx::Entry& card) const {
   if (RemoveSameCard(cards, card)) return true;
   CCardsEx removed;
   return removeByLevel(cards, NumberLevel(card), removed);
 }
 
-bool CCardsIntelligenceFun::matchCards(const CCardsEx& source, const CCardsEx& target,
-                                       CCardsEx& matched, CCardsEx& unmatched) const {
+bool CCardsIntelligenceFun::matchCards(const CCardsEx& source, const CCardsEx& target, CCardsEx& matched,
+                                       CCardsEx& unmatched) const {
   matched.reset();
   unmatched.reset();
   CCardsEx rest;

@@ -15,8 +15,7 @@ public:
   // Matches each target card against a copy of the source: the same card, else the first card
   // of the same number level. Matched target cards (sorted by level) and the others go to the
   // two outputs; true when every target card matched.
-  bool matchCards(const CCardsEx& source, const CCardsEx& target, CCardsEx& matched,
-                  CCardsEx& unmatched) const;
+  bool matchCards(const CCardsEx& source, const CCardsEx& target, CCardsEx& matched, CCardsEx& unmatched) const;
   // Removes the same card, else the first card of its number level.
   bool removeCardOrSameLevel(CCardsEx& cards, const CCardsEx::Entry& card) const;
   // Moves the first card of a number level to `removed`.

@@ -31,9 +31,7 @@ struct CCardsRule::Group {
 
   int placed() const { return n - freeCount; }
   // Level of the number printed on the i-th free wild card.
-  int8_t faceLevel(int i) const {
-    return CCardsEx::levelOfNumber(cards->entry(freeIdx[i]).number);
-  }
+  int8_t faceLevel(int i) const { return CCardsEx::levelOfNumber(cards->entry(freeIdx[i]).number); }
   int freeNumber(int i) const { return cards->entry(freeIdx[i]).number; }
 };
 
@@ -101,8 +99,7 @@ void Fill(const int need[CCardsEx::kLevelSlots], int8_t* levels, int* next) {
 // Pairs up the kicker cards left after the main group: each odd level takes one free wild card,
 // the free wild cards left over pair among themselves, each pair standing for the face of its
 // first card. `rest` holds the natural cards per level left for pairs.
-bool PairUp(const CCardsRule::Group& g, const int rest[CCardsEx::kLevelSlots], int8_t* levels,
-            int* next) {
+bool PairUp(const CCardsRule::Group& g, const int rest[CCardsEx::kLevelSlots], int8_t* levels, int* next) {
   int need[CCardsEx::kLevelSlots] = {};
   int odd = 0;
   for (int l = 1; l < kWild; ++l) {
@@ -124,8 +121,7 @@ bool PairUp(const CCardsRule::Group& g, const int rest[CCardsEx::kLevelSlots], i
 
 }  // namespace
 
-bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k,
-                               int freeWilds, int* shortfall) {
+bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k, int freeWilds, int* shortfall) {
   if (k < 1 || top > kAce || top - k + 1 < 1) return false;
   int missing = 0;
   for (int l = top - k + 1; l <= top; ++l) missing += counts[l] >= 3 ? 0 : 3 - counts[l];
@@ -134,9 +130,7 @@ bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top,
   return true;
 }
 
-bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) {
-  return Recognise(cards, &list);
-}
+bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) { return Recognise(cards, &list); }
 
 bool CCardsRule::GetReadings(CCardsEx& cards) { return Recognise(cards, nullptr); }
 
@@ -146,12 +140,24 @@ bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly) {
   using Recogniser = bool (CCardsRule::*)(CCardsEx&, List, const Group&);
   // The fixed order of the recognisers: the first reading comes from the first that matches.
   static constexpr Recogniser kOrder[] = {
-      &CCardsRule::IsSingle,           &CCardsRule::IsStraight,         &CCardsRule::IsPair,
-      &CCardsRule::IsPairStraight,     &CCardsRule::IsTriple,           &CCardsRule::IsPlane,
-      &CCardsRule::IsTripleWithSingle, &CCardsRule::IsTripleWithPair,   &CCardsRule::IsPlaneWithSingles,
-      &CCardsRule::IsPlaneWithPairs,   &CCardsRule::IsFourWithTwo,      &CCardsRule::IsFourWithTwoPairs,
-      &CCardsRule::IsBomb,             &CCardsRule::IsSoftBomb,         &CCardsRule::IsMixedWildBomb,
-      &CCardsRule::IsLongBomb,         &CCardsRule::IsLongWildBomb,     &CCardsRule::IsWildBomb,
+      &CCardsRule::IsSingle,
+      &CCardsRule::IsStraight,
+      &CCardsRule::IsPair,
+      &CCardsRule::IsPairStraight,
+      &CCardsRule::IsTriple,
+      &CCardsRule::IsPlane,
+      &CCardsRule::IsTripleWithSingle,
+      &CCardsRule::IsTripleWithPair,
+      &CCardsRule::IsPlaneWithSingles,
+      &CCardsRule::IsPlaneWithPairs,
+      &CCardsRule::IsFourWithTwo,
+      &CCardsRule::IsFourWithTwoPairs,
+      &CCardsRule::IsBomb,
+      &CCardsRule::IsSoftBomb,
+      &CCardsRule::IsMixedWildBomb,
+      &CCardsRule::IsLongBomb,
+      &CCardsRule::IsLongWildBomb,
+      &CCardsRule::IsWildBomb,
       &CCardsRule::IsRocket,
   };
   cards.sortByLevel();
@@ -169,8 +175,7 @@ bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly) {
   return found;
 }
 
-void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length,
-                      const int8_t* levels) {
+void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length, const int8_t* levels) {
   cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
   if (list == nullptr) return;
   // Built in place: a copy pushed in would be copied and sorted once more.
@@ -186,11 +191,11 @@ void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int 
   copy.setVerified();
 }
 
-#define LM_PUBLIC_RECOGNISER(Name)                                    \
+#define LM_PUBLIC_RECOGNISER(Name)                                      \
   bool CCardsRule::Name(CCardsEx& cards, std::vector<CCardsEx>& list) { \
-    Group g;                                                          \
-    BuildGroup(cards, g);                                             \
-    return Name(cards, &list, g);                                     \
+    Group g;                                                            \
+    BuildGroup(cards, g);                                               \
+    return Name(cards, &list, g);                                       \
   }
 LM_PUBLIC_RECOGNISER(IsSingle)
 LM_PUBLIC_RECOGNISER(IsStraight)
@@ -426,9 +431,8 @@ bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g) 
   if (g.blank || g.placed() == 0) return false;
   const int k = n / 4;
   if (n == 8 && g.distinct == 2) return false;
-  if (n == 12 && g.wildCount == 0 && g.distinctPlaced == 4 && g.high - g.low == 3 &&
-      g.high <= kAce && g.counts[g.low] == 3 && g.counts[g.low + 1] == 3 &&
-      g.counts[g.low + 2] == 3 && g.counts[g.high] == 3) {
+  if (n == 12 && g.wildCount == 0 && g.distinctPlaced == 4 && g.high - g.low == 3 && g.high <= kAce &&
+      g.counts[g.low] == 3 && g.counts[g.low + 1] == 3 && g.counts[g.low + 2] == 3 && g.counts[g.high] == 3) {
     return false;  // already a plane of four triples
   }
   bool found = false;
@@ -718,8 +722,7 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
         const int rank = GetBombRank(fresh.readingType(i));
         if (rank < kFirstBombRank) continue;
         if (best < 0 || rank > GetBombRank(fresh.readingType(best)) ||
-            (rank == GetBombRank(fresh.readingType(best)) &&
-             fresh.readingKey(i) > fresh.readingKey(best))) {
+            (rank == GetBombRank(fresh.readingType(best)) && fresh.readingKey(i) > fresh.readingKey(best))) {
           best = i;
         }
       }
@@ -735,8 +738,7 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
   if (rc < kFirstBombRank) return false;
   if (rl < kFirstBombRank) return true;
   const bool longInvolved = type == E_CARD_TYPE_LONG_BOMB || type == E_CARD_TYPE_LONG_WILD_BOMB ||
-                            lastType == E_CARD_TYPE_LONG_BOMB ||
-                            lastType == E_CARD_TYPE_LONG_WILD_BOMB;
+                            lastType == E_CARD_TYPE_LONG_BOMB || lastType == E_CARD_TYPE_LONG_WILD_BOMB;
   const bool rocket = type == E_CARD_TYPE_ROCKET || lastType == E_CARD_TYPE_ROCKET;
   if (!longInvolved || rocket) {
     if (rc != rl) return rc > rl;

@@ -53,8 +53,7 @@ public:
 
   // Whether the k levels ending at `top` (within 3..A) can each be made three cards from at
   // most three natural cards each plus free wild cards; *shortfall gets the wild cards needed.
-  static bool FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k, int freeWilds,
-                            int* shortfall);
+  static bool FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top, int k, int freeWilds, int* shortfall);
 
   // One group summary, shared by the recognisers (public so the helpers of the .cpp see it).
   struct Group;
@@ -86,8 +85,7 @@ private:
 
   // Appends one reading to the analysed buffer and, with a list, its resolved copy: levels[i] is
   // the level the i-th free wild card stands for.
-  static void Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length,
-                   const int8_t* levels);
+  static void Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length, const int8_t* levels);
   // Four-with-two reading at one level: natural cards of the level, free wild cards up to
   // four, leftover free wild cards as their own faces, every other card a kicker.
   void AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int level);

@@ -33,9 +33,7 @@ public:
   // Counts the cards of a set down without keeping it; null is ignored.
   void countDown(const CardSet* set);
   CardSet* getRemainSet() const { return m_pRemainSet.get(); }
-  const std::vector<std::unique_ptr<LMRemainCardCount>>& getRemainCounts() const {
-    return m_vecRemainCounts;
-  }
+  const std::vector<std::unique_ptr<LMRemainCardCount>>& getRemainCounts() const { return m_vecRemainCounts; }
   const std::vector<int32_t>& getFullCounts() const { return m_vecFullCounts; }
   // The plays of a view chair 0..2; null for another chair.
   const std::vector<std::unique_ptr<CardSet>>* getPlayed(int viewChair) const;

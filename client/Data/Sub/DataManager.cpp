@@ -187,9 +187,7 @@ bool LMDataManager::IsPlayerOnTable(int8_t viewChair) const {
   return IsSeatOnTable(*GetPlayerDataByViewChair(viewChair));
 }
 
-bool LMDataManager::IsPlayerOnTableBySeatID(int8_t seat) const {
-  return IsSeatOnTable(*GetPlayerDataByChair(seat));
-}
+bool LMDataManager::IsPlayerOnTableBySeatID(int8_t seat) const { return IsSeatOnTable(*GetPlayerDataByChair(seat)); }
 
 int LMDataManager::GetPlayerOnTableCount() const {
   int count = 0;
@@ -287,6 +285,4 @@ int LMDataManager::getModeCategory(int playMode) {
   return 0;
 }
 
-bool LMDataManager::isSelfSeverelyPunished() const {
-  return GetSelfPlayer()->m_shPunishType == kSeverePunishType;
-}
+bool LMDataManager::isSelfSeverelyPunished() const { return GetSelfPlayer()->m_shPunishType == kSeverePunishType; }

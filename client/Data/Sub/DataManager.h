@@ -37,7 +37,7 @@ class CBankruptCareInfoManager;
 namespace LMFramework {
 class LMEventParamBase;
 class LMEventParamBuff;
-}
+}  // namespace LMFramework
 
 // Row 22 of the store's records: two numbers and a flag that their behaviour writes.
 struct LMDataManagerSmallRecord {

@@ -81,17 +81,15 @@ TSeriesDetail& LMMatchDataManager::getSeriesDetailById(int32_t seriesId) {
 }
 
 void LMMatchDataManager::setPlayerRankInfo(const TSeriesPlayerRankInfo& info) {
-  auto it = std::find_if(m_vecPlayerRankInfo.begin(), m_vecPlayerRankInfo.end(),
-                         [&](const TSeriesPlayerRankInfo& known) {
-                           return known.nSeriesId == info.nSeriesId &&
-                                  known.nGameId == info.nGameId;
-                         });
+  auto it =
+      std::find_if(m_vecPlayerRankInfo.begin(), m_vecPlayerRankInfo.end(), [&](const TSeriesPlayerRankInfo& known) {
+        return known.nSeriesId == info.nSeriesId && known.nGameId == info.nGameId;
+      });
   if (it != m_vecPlayerRankInfo.end()) m_vecPlayerRankInfo.erase(it);
   m_vecPlayerRankInfo.push_back(info);
 }
 
-TSeriesPlayerRankInfo& LMMatchDataManager::getPlayerRankInfoById(int32_t seriesId,
-                                                                 int32_t gameId) {
+TSeriesPlayerRankInfo& LMMatchDataManager::getPlayerRankInfoById(int32_t seriesId, int32_t gameId) {
   for (auto& info : m_vecPlayerRankInfo) {
     if (info.nSeriesId == seriesId && info.nGameId == gameId) return info;
   }

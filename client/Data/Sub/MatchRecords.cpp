@@ -49,16 +49,8 @@ void TOfflineTicketInfo::reset() {
 }
 
 void TReqActiveTicket::setName(const std::string& text) { CopyCounted(text, szName, &nNameLen); }
-void TReqActiveTicket::setIdent(const std::string& text) {
-  CopyCounted(text, szIdent, &nIdentLen);
-}
-void TReqActiveTicket::setPhone(const std::string& text) {
-  CopyCounted(text, szPhone, &nPhoneLen);
-}
+void TReqActiveTicket::setIdent(const std::string& text) { CopyCounted(text, szIdent, &nIdentLen); }
+void TReqActiveTicket::setPhone(const std::string& text) { CopyCounted(text, szPhone, &nPhoneLen); }
 void TReqActiveTicket::setMail(const std::string& text) { CopyCounted(text, szMail, &nMailLen); }
-void TReqActiveTicket::setAddress(const std::string& text) {
-  CopyCounted(text, szAddress, &nAddressLen);
-}
-void TReqActiveTicket::setReserved(const std::string& text) {
-  CopyCounted(text, szReserved, &nReservedLen);
-}
+void TReqActiveTicket::setAddress(const std::string& text) { CopyCounted(text, szAddress, &nAddressLen); }
+void TReqActiveTicket::setReserved(const std::string& text) { CopyCounted(text, szReserved, &nReservedLen); }

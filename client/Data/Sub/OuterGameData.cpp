@@ -33,13 +33,9 @@ LMOuterGameData::LMOuterGameData() : m_strLatchkeyAppid(LM_LATCHKEY_APPID) {}
 
 LMOuterGameData::~LMOuterGameData() = default;
 
-std::string LMOuterGameData::getStringByID(uint32_t id) const {
-  return TextOrEmpty(m_mapStringInfo, id);
-}
+std::string LMOuterGameData::getStringByID(uint32_t id) const { return TextOrEmpty(m_mapStringInfo, id); }
 
-std::string LMOuterGameData::getSoundByID(uint32_t id) const {
-  return TextOrEmpty(m_mapSoundInfo, id);
-}
+std::string LMOuterGameData::getSoundByID(uint32_t id) const { return TextOrEmpty(m_mapSoundInfo, id); }
 
 LMOneGlobalLevelExpData* LMOuterGameData::getGlobalLevelExpDataByLevel(int32_t level) {
   auto it = m_mapLevelExpData.find(level);
@@ -65,8 +61,7 @@ LMOneSceneData* LMOuterGameData::getSceneDataByModeType(int32_t playMode, int32_
   return nullptr;
 }
 
-void LMOuterGameData::getSceneDatasByPlayMode(int32_t playMode,
-                                              std::vector<LMOneSceneData>& out) const {
+void LMOuterGameData::getSceneDatasByPlayMode(int32_t playMode, std::vector<LMOneSceneData>& out) const {
   out.clear();
   for (const auto& scene : m_vecSceneData) {
     if (scene.nPlayMode == playMode) out.push_back(scene);
@@ -113,8 +108,7 @@ std::string LMOuterGameData::getAppid() const {
 }
 
 void LMOuterGameData::setCurSelectGameType(int32_t type) {
-  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setCurSelectGameType]: change value %d to %d",
-         m_nCurSelectGameType, type);
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setCurSelectGameType]: change value %d to %d", m_nCurSelectGameType, type);
   m_nCurSelectGameType = type;
 }
 

@@ -32,7 +32,8 @@ bool LMPlayerConfig::setValue(int key, const std::string& value) {
 int LMPlayerConfig::getValue(int key, int defaultValue) const {
   auto it = m_mapValues.find(key);
   // atoi's reading without its undefined result for numbers out of range.
-  const int result = it == m_mapValues.end() ? defaultValue : static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+  const int result =
+      it == m_mapValues.end() ? defaultValue : static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
   LM_LOG(NOVA::LOG_EVENT, "GAME", "ServerAccess-%s, %d+++++++++, m_sectionName:%s, key:%d, defaultValue:%d retValue:%d",
          __func__, __LINE__, m_sectionName.c_str(), key, defaultValue, result);
   return result;
@@ -81,8 +82,8 @@ const LMPlayerConfig* LMPlayerConfigManager::find(int type) const {
 bool LMPlayerConfigManager::setValue(int type, int key, int value) {
   auto it = m_mapSections.find(type);
   if (it == m_mapSections.end()) {
-    LM_LOG(NOVA::LOG_EVENT, "GAME", "ServerAccess-%s, %d+++++++++error, type:%d, key:%d, value:%d", __func__,
-           __LINE__, type, key, value);
+    LM_LOG(NOVA::LOG_EVENT, "GAME", "ServerAccess-%s, %d+++++++++error, type:%d, key:%d, value:%d", __func__, __LINE__,
+           type, key, value);
     return false;
   }
   return it->second.setValue(key, value);

@@ -81,8 +81,7 @@ void LMPlayerData::Reset(bool keepSeat) {
 
 std::string LMPlayerData::GetNickname() const {
   if (IsOpponentViewChair(m_cViewChair) && IsAnonymousAtTable()) {
-    return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(
-        kAnonymousNicknameStringID);
+    return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kAnonymousNicknameStringID);
   }
   return m_szNickname;
 }
@@ -92,9 +91,7 @@ std::string LMPlayerData::GetPlayerHeadUrl() const {
   return m_strHeadUrl;
 }
 
-int32_t LMPlayerData::GetAvatarID() const {
-  return IsAnonymousAtTable() ? kDefaultAvatarID : m_iAvatarID;
-}
+int32_t LMPlayerData::GetAvatarID() const { return IsAnonymousAtTable() ? kDefaultAvatarID : m_iAvatarID; }
 
 int32_t LMPlayerData::GetHeadFrameItemID() const {
   return IsAnonymousAtTable() ? kDefaultHeadFrameItemID : m_iHeadFrameItemID;
@@ -102,17 +99,13 @@ int32_t LMPlayerData::GetHeadFrameItemID() const {
 
 int32_t LMPlayerData::GetFightDuanID() const { return IsAnonymousAtTable() ? 0 : m_iFightDuanID; }
 
-int32_t LMPlayerData::GetFightDuanExtra() const {
-  return IsAnonymousAtTable() ? 0 : m_iFightDuanExtra;
-}
+int32_t LMPlayerData::GetFightDuanExtra() const { return IsAnonymousAtTable() ? 0 : m_iFightDuanExtra; }
 
 bool LMPlayerData::IsCanSeeHandCard() const { return m_cViewChair == 0 || m_bShare; }
 
 bool LMPlayerData::isTrust() const { return (m_cTrust & kTrustBits) != 0; }
 
-int LMPlayerData::ValidSkillCount() const {
-  return std::clamp<int32_t>(m_iAvatarSkillNum, 0, kMaxSkillNum);
-}
+int LMPlayerData::ValidSkillCount() const { return std::clamp<int32_t>(m_iAvatarSkillNum, 0, kMaxSkillNum); }
 
 int32_t LMPlayerData::GetSkillID(int kind) const {
   const int count = ValidSkillCount();

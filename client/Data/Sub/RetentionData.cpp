@@ -4,8 +4,8 @@
 
 LMRetentionData* LMRetentionData::GetInstancePtr() { return DataSlot<LMRetentionData>::Get(); }
 
-void LMRetentionData::setPresentFigures(int32_t perDay, int32_t triggerPoint, int32_t beanAmount,
-                                        int32_t givenCount, bool lastGivenToday) {
+void LMRetentionData::setPresentFigures(int32_t perDay, int32_t triggerPoint, int32_t beanAmount, int32_t givenCount,
+                                        bool lastGivenToday) {
   m_nPresentCountPerDay = perDay;
   m_nTriggerPresentPoint = triggerPoint;
   m_nPresentBeanAmount = beanAmount;

@@ -95,11 +95,9 @@ int8_t LMRoundData::getViewChairWaitToGive(int8_t viewChair) const {
 }
 
 void LMRoundData::setIsPlaying(bool playing) {
-  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setIsPlaying]: [[DataChg]] change value %d to %d",
-         m_bIsPlaying ? 1 : 0, playing ? 1 : 0);
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[setIsPlaying]: [[DataChg]] change value %d to %d", m_bIsPlaying ? 1 : 0,
+         playing ? 1 : 0);
   m_bIsPlaying = playing;
 }
 
-bool LMRoundData::IsOnTurnChairValid() const {
-  return m_cOnTurnViewChair >= 0 && m_cOnTurnViewChair < kSeatCount;
-}
+bool LMRoundData::IsOnTurnChairValid() const { return m_cOnTurnViewChair >= 0 && m_cOnTurnViewChair < kSeatCount; }

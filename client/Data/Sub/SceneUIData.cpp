@@ -62,8 +62,8 @@ int SceneUIDataManager::checkExpired() {
 }
 
 SceneUIData SceneUIDataManager::getCurSceneUIData() {
-  const int id = LMPlayerConfigManager::getInstance()->getValue(
-      E_PLAYER_CONFIG_BACKGROUND, LMPlayerConfigManager::kBackgroundKey, kDefaultSceneID);
+  const int id = LMPlayerConfigManager::getInstance()->getValue(E_PLAYER_CONFIG_BACKGROUND,
+                                                                LMPlayerConfigManager::kBackgroundKey, kDefaultSceneID);
   SceneUIData chosen = getSceneUIDataByID(id);
   if (chosen.nID != kDefaultSceneID && !chosen.bOwned && !chosen.bValid) return getDefaultSceneUIData();
   return chosen;

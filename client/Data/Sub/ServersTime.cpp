@@ -29,9 +29,7 @@ constexpr int64_t kMinute = 60;
 // Formatted texts are built in a buffer of this size, so they hold at most one byte less.
 constexpr size_t kFormatBuffer = 260;
 
-std::string OuterString(uint32_t id) {
-  return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id);
-}
+std::string OuterString(uint32_t id) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id); }
 
 // The low 32 bits as a signed value, as a 32-bit register would hold them.
 int32_t Wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }

@@ -24,9 +24,7 @@ constexpr uint32_t kStrRoleGames = 440;
 const char kRoleSection[] = "Role";
 const char kRoleKey[] = "RoleID";
 
-std::string OuterString(uint32_t id) {
-  return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id);
-}
+std::string OuterString(uint32_t id) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id); }
 
 int64_t NowMs() {
   const int now = LMServersTime::getInstance()->calcCurServersTime();

@@ -145,7 +145,7 @@ int CWelfareDuobaoLuckyPlayerData::getLuckyPlayerPage(int32_t duobaoID, int from
 }
 
 bool CWelfareDuobaoLuckyPlayerData::getLuckyPlayerByPeriod(int32_t duobaoID, int32_t period,
-                                                          WelfareDuobaoLuckyPlayer& out) const {
+                                                           WelfareDuobaoLuckyPlayer& out) const {
   if (duobaoID != iDuobaoID) return false;
   for (const auto& [index, player] : m_mapPlayers) {
     if (player.dwCurPeriod != period) continue;
@@ -191,8 +191,8 @@ int32_t CWelfareLotteryCodeData::getLuckyCode(int32_t duobaoID, int32_t period) 
 
 void CWelfareDuobaoAward::updateWelfareAward(int32_t msgId, const LMRewardItemInfo& award) {
   if (m_mapAwards.emplace(msgId, award).second) return;
-  LM_LOG(NOVA::LOG_INFO, "GAME", "%s, nMsgID = %d, iDuobao = %d, iPeriod = %d", "CWelfareDuobaoAward::updateWelfareAward",
-         msgId, award.iDuobao, award.iPeriod);
+  LM_LOG(NOVA::LOG_INFO, "GAME", "%s, nMsgID = %d, iDuobao = %d, iPeriod = %d",
+         "CWelfareDuobaoAward::updateWelfareAward", msgId, award.iDuobao, award.iPeriod);
 }
 
 const LMRewardItemInfo& CWelfareDuobaoAward::getUnshownAward() const {

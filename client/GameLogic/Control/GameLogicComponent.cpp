@@ -192,8 +192,8 @@ LMFramework::CLogicUnit* CGameLogicComponent::findLogicUnit(const std::string& t
 }
 
 bool CGameLogicComponent::initComponent() {
-  auto* downloads = dynamic_cast<LMDownloadManager*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent("lm_download"));
+  auto* downloads =
+      dynamic_cast<LMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download"));
   if (!downloads) return true;
   downloads->Initialize();
   downloads->setCallbacks(

@@ -4,20 +4,20 @@
 
 template <class T>
 class LMSingleton {
- public:
+public:
   // The live instance, or null before it is made and after it is deleted.
   static T* GetInstancePtr() { return s_pInstance ? static_cast<T*>(s_pInstance) : nullptr; }
 
   LMSingleton(const LMSingleton&) = delete;
   LMSingleton& operator=(const LMSingleton&) = delete;
 
- protected:
+protected:
   // The base is stored, not T*: while the base is being built the object is no T yet.
   LMSingleton() { s_pInstance = this; }
   ~LMSingleton() {
     if (s_pInstance == this) s_pInstance = nullptr;
   }
 
- private:
+private:
   static inline LMSingleton* s_pInstance = nullptr;
 };

@@ -5,7 +5,7 @@
 
 // The callable of one subscription; the event bus owns it.
 class IDelegate {
- public:
+public:
   IDelegate() = default;
   IDelegate(const IDelegate&) = delete;
   IDelegate& operator=(const IDelegate&) = delete;
@@ -22,7 +22,7 @@ class IDelegate {
 // handlers may return void, int or bool.
 template <class T, class R = void>
 class CDelegate : public IDelegate {
- public:
+public:
   using Handler = R (T::*)(int, LMFramework::LMEventParam*);
 
   CDelegate(T* pObject, Handler pfnHandler) : m_pObject(pObject), m_pfnHandler(pfnHandler) {}
@@ -34,7 +34,7 @@ class CDelegate : public IDelegate {
     return 0;
   }
 
- private:
+private:
   T* m_pObject;
   Handler m_pfnHandler;
 };

@@ -16,8 +16,7 @@ int TakeHandlerKey() {
 
 }  // namespace
 
-IEventHandler::IEventHandler()
-    : m_pEventManager(CEventManager::GetInstancePtr()), m_nHandlerID(TakeHandlerKey()) {}
+IEventHandler::IEventHandler() : m_pEventManager(CEventManager::GetInstancePtr()), m_nHandlerID(TakeHandlerKey()) {}
 
 IEventHandler::~IEventHandler() { unRegisterAllEvents(); }
 

@@ -8,7 +8,7 @@
 #include "framework/Event/EventManager.h"
 
 class IEventHandler {
- public:
+public:
   // Takes the bus and the next handler key. Keys grow with construction order, and the
   // subscribers of one event are called in ascending key order.
   IEventHandler();
@@ -29,8 +29,8 @@ class IEventHandler {
   // nEventID is being delivered). A second subscription of the same id replaces the first.
   // nFlag is accepted for callers that pass one; no value changes the subscription.
   template <class TObject, class TClass, class R>
-  int subscribeEvent(int nEventID, TObject* pObject,
-                     R (TClass::*pfnHandler)(int, LMFramework::LMEventParam*), int nFlag = 0) {
+  int subscribeEvent(int nEventID, TObject* pObject, R (TClass::*pfnHandler)(int, LMFramework::LMEventParam*),
+                     int nFlag = 0) {
     (void)nFlag;
     if (pObject == nullptr || pfnHandler == nullptr) return -1;
     auto* pDelegate = new CDelegate<TClass, R>(static_cast<TClass*>(pObject), pfnHandler);
@@ -45,10 +45,10 @@ class IEventHandler {
   // A negative key restarts the counter at 0.
   static void setNextHandlerKey(int nKey);
 
- protected:
+protected:
   CEventManager* m_pEventManager;
 
- private:
+private:
   int m_nHandlerID;
   std::map<int, CEventManager*> m_mapRegistered;
 };

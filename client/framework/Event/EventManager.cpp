@@ -102,15 +102,12 @@ void CEventManager::SendEvent(int nEventID, LMFramework::LMEventParam* pParam) {
   deliver(nEventID, pParam);
 }
 
-void CEventManager::DispatchEvent(int nEventID, LMFramework::LMEventParam* pParam) {
-  SendEvent(nEventID, pParam);
-}
+void CEventManager::DispatchEvent(int nEventID, LMFramework::LMEventParam* pParam) { SendEvent(nEventID, pParam); }
 
 void CEventManager::PostEvent(int nEventID, LMFramework::LMEventParam* pParam) {
   if (nEventID == 0) return;
   if (IsDelivering()) {
-    PendingEvent entry{nEventID, std::unique_ptr<LMFramework::LMEventParam>(
-                                     pParam ? pParam->Clone() : nullptr)};
+    PendingEvent entry{nEventID, std::unique_ptr<LMFramework::LMEventParam>(pParam ? pParam->Clone() : nullptr)};
     auto pos = m_listPending.begin();
     std::advance(pos, std::min(m_nInsertPos, m_listPending.size()));
     m_listPending.insert(pos, std::move(entry));

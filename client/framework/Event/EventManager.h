@@ -23,7 +23,7 @@ class IDelegate;
 // delivered and deleted once. No lock: main thread only (cross-thread events go through
 // LMFramework::LMEventManager).
 class CEventManager {
- public:
+public:
   // The one bus, created on first use and never destroyed.
   static CEventManager* GetInstancePtr();
 
@@ -57,7 +57,7 @@ class CEventManager {
   int GetCurrentEventID() const { return m_vecDelivering.empty() ? 0 : m_vecDelivering.back(); }
   size_t GetPendingCount() const { return m_listPending.size(); }
 
- private:
+private:
   struct PendingEvent {
     int nEventID;
     std::unique_ptr<LMFramework::LMEventParam> pParam;

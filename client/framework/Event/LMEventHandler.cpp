@@ -7,7 +7,8 @@ namespace LMFramework {
 
 LMEventHandler::LMEventHandler(bool bRegisterNow) {
   if (!bRegisterNow) return;
-  if (LMEventManager* pManager = LMEventManager::GetInstancePtr()) m_handle = pManager->RegisterHandler(this, m_strName);
+  if (LMEventManager* pManager = LMEventManager::GetInstancePtr())
+    m_handle = pManager->RegisterHandler(this, m_strName);
 }
 
 LMEventHandler::~LMEventHandler() {

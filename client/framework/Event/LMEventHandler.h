@@ -9,7 +9,7 @@
 namespace LMFramework {
 
 class LMEventHandler {
- public:
+public:
   // With bRegisterNow the handler registers at once under the empty name; an owner that wants
   // a name sets it and calls reRegister.
   explicit LMEventHandler(bool bRegisterNow = false);
@@ -38,7 +38,7 @@ class LMEventHandler {
   // For owners that register the handler themselves with RegisterHandler.
   void setHandle(const LMEventHandle& handle) { m_handle = handle; }
 
- protected:
+protected:
   std::string m_strName;
   LMEventHandle m_handle;
 };

@@ -113,8 +113,8 @@ void LMEventManager::deliver(int nType, int nEventID, LMEventParam* pParam, cons
   if (LMEventHandler* pHandler = findTarget(target)) pHandler->EventProc(nType, nEventID, pParam, sender);
 }
 
-bool LMEventManager::SendEventToHandler(int nType, int nEventID, LMEventParam* pParam,
-                                        const LMEventHandle& target, const LMEventHandle& sender) {
+bool LMEventManager::SendEventToHandler(int nType, int nEventID, LMEventParam* pParam, const LMEventHandle& target,
+                                        const LMEventHandle& sender) {
   if (target.isNone()) return false;
   NOVA::LMAutoLock lock(m_mutex);
   if (target.isAll()) {
@@ -126,11 +126,10 @@ bool LMEventManager::SendEventToHandler(int nType, int nEventID, LMEventParam* p
   return pHandler->EventProc(nType, nEventID, pParam, sender);
 }
 
-bool LMEventManager::PostEventToHandler(int nType, int nEventID, LMEventParam* pParam,
-                                        const LMEventHandle& target, const LMEventHandle& sender) {
+bool LMEventManager::PostEventToHandler(int nType, int nEventID, LMEventParam* pParam, const LMEventHandle& target,
+                                        const LMEventHandle& sender) {
   if (target.isNone()) return false;
-  QueuedEvent entry{nType, nEventID, std::unique_ptr<LMEventParam>(pParam ? pParam->Clone() : nullptr),
-                    target, sender};
+  QueuedEvent entry{nType, nEventID, std::unique_ptr<LMEventParam>(pParam ? pParam->Clone() : nullptr), target, sender};
   NOVA::LMAutoLock lock(m_mutex);
   m_listQueue.push_back(std::move(entry));
   return true;

@@ -23,7 +23,7 @@ class LMEventHandler;
 // delivery run on the main thread; any thread may post (PostEventToHandler), which is how
 // worker threads hand events to the main thread.
 class LMEventManager : public LMSingleton<LMEventManager> {
- public:
+public:
   static constexpr size_t kReservedSlots = 128;
 
   LMEventManager();
@@ -59,7 +59,7 @@ class LMEventManager : public LMSingleton<LMEventManager> {
   size_t GetSlotCount() const { return m_vecHandlers.size(); }
   size_t GetQueuedCount();
 
- private:
+private:
   struct QueuedEvent {
     int nType;
     int nEventID;
@@ -70,8 +70,7 @@ class LMEventManager : public LMSingleton<LMEventManager> {
 
   // The handler that still holds the registration the handle names, or null.
   LMEventHandler* findTarget(const LMEventHandle& handle) const;
-  void deliver(int nType, int nEventID, LMEventParam* pParam, const LMEventHandle& target,
-               const LMEventHandle& sender);
+  void deliver(int nType, int nEventID, LMEventParam* pParam, const LMEventHandle& target, const LMEventHandle& sender);
 
   std::vector<LMEventHandler*> m_vecHandlers;
   std::vector<uint32_t> m_vecSerials;  // the registration held by each slot

@@ -15,8 +15,7 @@ bool CLocalEventHandler::sendLocalEvent(int nEventID, LMEventParam* pParam) {
   return true;
 }
 
-bool CLocalEventHandler::sendGlobalEvent(int nType, int nEventID, LMEventParam* pParam,
-                                         const std::string& strTarget) {
+bool CLocalEventHandler::sendGlobalEvent(int nType, int nEventID, LMEventParam* pParam, const std::string& strTarget) {
   if (m_pLocalEventSender) m_pLocalEventSender->sendGlobalEvent(nType, nEventID, pParam, strTarget);
   return true;
 }

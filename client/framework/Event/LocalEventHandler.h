@@ -10,7 +10,7 @@
 namespace LMFramework {
 
 class CLocalEventHandler : public IEventHandler {
- public:
+public:
   CLocalEventHandler() = default;
   ~CLocalEventHandler() override = default;
 
@@ -29,7 +29,7 @@ class CLocalEventHandler : public IEventHandler {
 
   ILocalEventSender* getLocalEventSender() const { return m_pLocalEventSender; }
 
- protected:
+protected:
   ILocalEventSender* m_pLocalEventSender = nullptr;
 };
 

@@ -9,13 +9,12 @@
 namespace LMFramework {
 
 class ILocalEventSender {
- public:
+public:
   virtual ~ILocalEventSender() = default;
   // Raise a local event on behalf of a handler.
   virtual void sendLocalEvent(int nEventID, LMEventParam* pParam) = 0;
   // Send a window/server event to the handler of that name.
-  virtual void sendGlobalEvent(int nType, int nEventID, LMEventParam* pParam,
-                               const std::string& strTarget) = 0;
+  virtual void sendGlobalEvent(int nType, int nEventID, LMEventParam* pParam, const std::string& strTarget) = 0;
 };
 
 }  // namespace LMFramework

@@ -45,7 +45,8 @@ CCTexture2D* LMSceneSnapshot::captureSceneTexture(float width, float height, CCS
   }
   const int pixelsWide = TargetSide(width, scale);
   const int pixelsHigh = TargetSide(height, scale);
-  CCRenderTexture* target = pixelsWide > 0 && pixelsHigh > 0 ? CCRenderTexture::create(pixelsWide, pixelsHigh) : nullptr;
+  CCRenderTexture* target =
+      pixelsWide > 0 && pixelsHigh > 0 ? CCRenderTexture::create(pixelsWide, pixelsHigh) : nullptr;
   if (!target) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "LMSceneSnapshot::captureSceneTexture: no target for %f x %f at scale %f",
            static_cast<double>(width), static_cast<double>(height), static_cast<double>(scale));

@@ -27,7 +27,7 @@ public:
   // dest[3...], never past dest's destSlots nor past the 32 held here.
   void AppendTLVs(int& room, NOVAPARA::NOVATLV* dest, size_t destSlots = kMaxTLV) const;
 
-  int32_t nReqKind = 0;    // stored with bit 0x1000 set
+  int32_t nReqKind = 0;  // stored with bit 0x1000 set
   int32_t nReqValue = 0;
   uint8_t bLocked = 0;
   int16_t LockedType = 0;

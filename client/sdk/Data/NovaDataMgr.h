@@ -44,8 +44,8 @@ struct UserInfo {
   uint32_t dwRoomValue = 0;
   std::string strChannelId = "0";
   uint32_t dwClientType = 0;
-  int32_t nRoomStatus = 0;   // 3 in a room, 4 or more seated
-  int32_t nLoginStage = 1;   // 1 logged out, 2 logging in, 3 logged in to the directory server
+  int32_t nRoomStatus = 0;  // 3 in a room, 4 or more seated
+  int32_t nLoginStage = 1;  // 1 logged out, 2 logging in, 3 logged in to the directory server
   int32_t nLatency1 = 0;
   int32_t nLatency2 = 0;
   int32_t nNetworkType = 5;  // 0 is unreachable
@@ -58,7 +58,7 @@ struct UserInfo {
   std::string strNtPurchaseUrl;
   std::string strPingoFeedbackUrl;
   std::string strNtFeedbackUrl;
-  uint8_t bZeroConfig = 1;   // one combined configuration file
+  uint8_t bZeroConfig = 1;  // one combined configuration file
   std::string strConfigPaths[5];
   std::string strKey;
   uint8_t bSocketReuseCheck = 0;
@@ -81,7 +81,7 @@ struct SelfProfile {
 struct LoginResult {
   int32_t nAccountType = -1;
   int32_t nLoginSource = 0;
-  int32_t nDialogId = -1;       // -1: none
+  int32_t nDialogId = -1;  // -1: none
   int32_t nResultCode = -1;
   std::string strResultText = "操作失败";
   uint32_t dwUin = 0;

@@ -20,8 +20,8 @@ int CVireoServerData::GetVireoLoginKind() {
   return LoginKindOf(CNovaDataMgr::GetInstance()->m_loginResult.nAccountType);
 }
 
-void CVireoServerData::AddGameSvrAddress(int loginCode, int16_t serverId, int16_t level,
-                                         int16_t destLevel, const GameSvrAddress& address) {
+void CVireoServerData::AddGameSvrAddress(int loginCode, int16_t serverId, int16_t level, int16_t destLevel,
+                                         const GameSvrAddress& address) {
   auto add = [&](VireoGameSvrList& list) {
     GameSvrRecord& group = list[VireoLevelKey{serverId, level, destLevel}];
     group.serverId = serverId;
@@ -32,8 +32,7 @@ void CVireoServerData::AddGameSvrAddress(int loginCode, int16_t serverId, int16_
   if (loginCode == 1 || loginCode == 3) add(m_gameKind3);
 }
 
-void CVireoServerData::AddHeronAddress(int loginCode, int16_t level, int16_t destLevel,
-                                       const SvrAddress& address) {
+void CVireoServerData::AddHeronAddress(int loginCode, int16_t level, int16_t destLevel, const SvrAddress& address) {
   VireoLevelKey key{0, level, destLevel};
   if (loginCode == 1 || loginCode == 2) m_heronKind2[key].push_back(address);
   if (loginCode == 1 || loginCode == 3) m_heronKind3[key].push_back(address);
@@ -80,8 +79,7 @@ std::string CVireoServerData::GetFileHash(int index) const {
 
 std::string CVireoServerData::CountQuery(const VireoCounts& c) {
   if (c.ferrule == 0 || c.original == 0) return std::string();
-  return "&FerruleLvl0IPNum=" + std::to_string(c.ferrule) +
-         "&OriginalLvl0IPNum=" + std::to_string(c.original) +
+  return "&FerruleLvl0IPNum=" + std::to_string(c.ferrule) + "&OriginalLvl0IPNum=" + std::to_string(c.original) +
          "&Lvl0CommonIPNum=" + std::to_string(c.common);
 }
 

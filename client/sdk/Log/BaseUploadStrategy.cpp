@@ -26,9 +26,7 @@ uint32_t CurrentUin() {
 
 }  // namespace
 
-BaseUploadStrategy::BaseUploadStrategy(LMLoggerService* logger) : m_pLogger(logger) {
-  m_uUin = CurrentUin();
-}
+BaseUploadStrategy::BaseUploadStrategy(LMLoggerService* logger) : m_pLogger(logger) { m_uUin = CurrentUin(); }
 
 BaseUploadStrategy::BaseUploadStrategy(LMLoggerService* logger, const UploadStrategyRecord& record)
     : m_pLogger(logger),
@@ -124,7 +122,8 @@ std::string BaseUploadStrategy::PackBackup() {
   for (int n = 1; n <= kMaxPendingArchives; ++n) {
     const std::string candidate = GetBackupFilePath() + "." + std::to_string(n) + ".gz";
     if (DirUtil::isPathExist(candidate)) continue;
-    if (!CFileOperationCommand::PackageZip(candidate, m_strBackupName, bytes.data(), static_cast<uint32_t>(bytes.size())))
+    if (!CFileOperationCommand::PackageZip(candidate, m_strBackupName, bytes.data(),
+                                           static_cast<uint32_t>(bytes.size())))
       return std::string();
     return candidate;
   }
@@ -155,9 +154,8 @@ void BaseUploadStrategy::Save(LMDataStream& stream) {
 
 bool BaseUploadStrategy::Load(LMDataStream& stream) {
   uint64_t uin, type, source, level, maxSize, wifi, start, end;
-  if (!ReadLe(stream, uin, 4) || !ReadLe(stream, type, 4) || !ReadLe(stream, source, 4) ||
-      !ReadLe(stream, level, 4) || !ReadLe(stream, maxSize, 4) || !ReadLe(stream, wifi, 1) ||
-      !ReadLe(stream, start, 8) || !ReadLe(stream, end, 8))
+  if (!ReadLe(stream, uin, 4) || !ReadLe(stream, type, 4) || !ReadLe(stream, source, 4) || !ReadLe(stream, level, 4) ||
+      !ReadLe(stream, maxSize, 4) || !ReadLe(stream, wifi, 1) || !ReadLe(stream, start, 8) || !ReadLe(stream, end, 8))
     return false;
   // The subclass was chosen by the type word in front; a block of another kind is not ours.
   if (static_cast<int32_t>(static_cast<uint32_t>(type)) != m_nType) return false;

@@ -76,7 +76,11 @@ void KeyStringUpStrategy::TrimBuffered() {
 void KeyStringUpStrategy::FlushBuffered(int64_t hitTime, bool discard) {
   LMAutoLock lock(m_pMutex.get());
   std::vector<std::unique_ptr<LogRecord>> taken;
-  m_buffer.SwapAndDrain([&](std::unique_ptr<LogRecord> r) { if (r) taken.push_back(std::move(r)); }, true);
+  m_buffer.SwapAndDrain(
+      [&](std::unique_ptr<LogRecord> r) {
+        if (r) taken.push_back(std::move(r));
+      },
+      true);
   // Records from several logging threads may interleave; the context goes out in time order.
   std::stable_sort(taken.begin(), taken.end(),
                    [](const std::unique_ptr<LogRecord>& a, const std::unique_ptr<LogRecord>& b) {

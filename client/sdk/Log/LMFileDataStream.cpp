@@ -8,14 +8,20 @@ namespace NOVA {
 const char* LMFileDataStream::FopenMode(int mode) {
   switch (mode) {
     case 1: return "rb";
-    case 2: case 10: return "wb";
+    case 2:
+    case 10: return "wb";
     case 3: return "r+b";
-    case 4: case 6: return "ab";
+    case 4:
+    case 6: return "ab";
     case 7: return "a+b";
     case 11: return "w+b";
-    case 17: case 19: return "r+t";
-    case 18: case 27: return "w+t";
-    case 20: case 22: case 23: return "a+t";
+    case 17:
+    case 19: return "r+t";
+    case 18:
+    case 27: return "w+t";
+    case 20:
+    case 22:
+    case 23: return "a+t";
     default: return nullptr;
   }
 }

@@ -172,18 +172,17 @@ void LMLoggerService::LogFormat(int level, const char* file, int line, const cha
   va_end(args);
 }
 
-void LMLoggerService::VLog(int level, const char* file, int line, const char* tag, const char* fmt,
-                           va_list args) {
+void LMLoggerService::VLog(int level, const char* file, int line, const char* tag, const char* fmt, va_list args) {
   FormatAndAppend(m_nLevel.load(std::memory_order_relaxed), level, file, line, tag, fmt, args);
 }
 
-void LMLoggerService::VLogFormat(int level, const char* file, int line, const char* tag,
-                                 const char* fmt, va_list args) {
+void LMLoggerService::VLogFormat(int level, const char* file, int line, const char* tag, const char* fmt,
+                                 va_list args) {
   FormatAndAppend(m_nNovaLevel.load(std::memory_order_relaxed), level, file, line, tag, fmt, args);
 }
 
-void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file, int line,
-                                      const char* tag, const char* fmt, va_list args) {
+void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file, int line, const char* tag,
+                                      const char* fmt, va_list args) {
   // A record that fails the pass rule costs no formatting.
   if (!Passes(level, threshold, tag) || !fmt) return;
   char text[kTextBuffer];
@@ -192,8 +191,8 @@ void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file
   AppendRecord(level, file, line, tag, text, len);
 }
 
-void LMLoggerService::AppendRecord(int level, const char* file, int line, const char* tag,
-                                   const char* text, size_t len) {
+void LMLoggerService::AppendRecord(int level, const char* file, int line, const char* tag, const char* text,
+                                   size_t len) {
   if (len > 0 && text[len - 1] == '\n') --len;
   // The text ends at its first zero byte; only a line from a text holding a control character
   // needs a copy. The listener keeps the caller's text: it gets the parts apart, not a line.
@@ -340,26 +339,17 @@ void LMLoggerService::RunTask(LMLoggerTask& task) {
     case LMLoggerTask::kCheckFile:
       m_fileSystem.DeleteOldFiles(CurrentLogConfig()->m_nOutOfDate, LogNowSeconds());
       break;
-    case LMLoggerTask::kUploadFile:
-      UploadRange(static_cast<LMLoggerTaskUploadFile&>(task));
-      break;
+    case LMLoggerTask::kUploadFile: UploadRange(static_cast<LMLoggerTaskUploadFile&>(task)); break;
     case LMLoggerTask::kUploadSpecFile: {
       auto& spec = static_cast<LMLoggerTaskUploadSpecFile&>(task);
       SendArchive(spec.m_strPath);
       if (spec.m_pStrategy && m_pUploadStrategies) m_pUploadStrategies->SaveStrategy(spec.m_pStrategy);
       break;
     }
-    case LMLoggerTask::kFlush:
-      m_bStopWriter = true;
-      break;
-    case LMLoggerTask::kOpenFile:
-      m_fileSystem.OpenLogFile(static_cast<LMLoggerTaskOpenFile&>(task).m_llSeconds);
-      break;
-    case LMLoggerTask::kCloseFile:
-      m_fileSystem.CloseLogFile();
-      break;
-    default:
-      break;
+    case LMLoggerTask::kFlush: m_bStopWriter = true; break;
+    case LMLoggerTask::kOpenFile: m_fileSystem.OpenLogFile(static_cast<LMLoggerTaskOpenFile&>(task).m_llSeconds); break;
+    case LMLoggerTask::kCloseFile: m_fileSystem.CloseLogFile(); break;
+    default: break;
   }
 }
 
@@ -428,8 +418,7 @@ void LMLoggerService::FlushLog() { FlushInternal(false, true); }
 void LMLoggerService::StartFlushTimer() {
   RemoveFlushTimer();
   const int32_t interval = CurrentLogConfig()->m_nFlushInterval;
-  m_uFlushTimerId = LMRunLoop::GetInstance()->AddTimer(
-      static_cast<uint32_t>(interval < 0 ? 0 : interval), true, this);
+  m_uFlushTimerId = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(interval < 0 ? 0 : interval), true, this);
 }
 
 void LMLoggerService::RemoveFlushTimer() {
@@ -571,8 +560,7 @@ void LMLoggerService::TraceFormat(int, const char* file, int line, const char*, 
   const LocalTimeParts lt = ToLocalTime(lm::WallMs());
   char when[32];
   std::snprintf(when, sizeof(when), "%.2d:%.2d:%.2d.%.3d ", lt.hour, lt.minute, lt.second, lt.millisecond);
-  std::string traced = std::string(when) + " " + BaseFileName(file) + ":" + std::to_string(line) + "|" +
-                       text + "\n";
+  std::string traced = std::string(when) + " " + BaseFileName(file) + ":" + std::to_string(line) + "|" + text + "\n";
   if (traced.size() > kTextBuffer - 1) traced.resize(kTextBuffer - 1);
   LMAutoLock lock(m_pCacheLock.get());
   m_crashRing.push_back(std::move(traced));
@@ -635,9 +623,7 @@ int64_t CalendarToWallMs(const lm::CalendarTime* time) {
 
 }  // namespace
 
-bool LMLoggerService::UploadCurrFile(const lm::CalendarTime* time) {
-  return UploadCurrFileAt(CalendarToWallMs(time));
-}
+bool LMLoggerService::UploadCurrFile(const lm::CalendarTime* time) { return UploadCurrFileAt(CalendarToWallMs(time)); }
 
 std::string& LMLoggerService::ExportLogFiles(std::string& outPath, const std::string& archiveName, unsigned hours,
                                              const lm::CalendarTime* end, bool scramble) {
@@ -682,9 +668,7 @@ std::string LMLoggerService::ExportLogFilesAt(const std::string& archiveName, un
   return cry;
 }
 
-void LMLoggerService::SetLogListener(ILogListener* listener) {
-  m_pListener.store(listener, std::memory_order_release);
-}
+void LMLoggerService::SetLogListener(ILogListener* listener) { m_pListener.store(listener, std::memory_order_release); }
 
 void LMLoggerService::SetUploadStrategies(std::unique_ptr<ILogUploadStrategies> strategies) {
   m_pStrategyMgr = nullptr;

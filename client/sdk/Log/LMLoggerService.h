@@ -122,8 +122,8 @@ protected:
 
 private:
   bool Passes(int level, int threshold, const char* tag) const;
-  void FormatAndAppend(int threshold, int level, const char* file, int line, const char* tag,
-                       const char* fmt, va_list args);
+  void FormatAndAppend(int threshold, int level, const char* file, int line, const char* tag, const char* fmt,
+                       va_list args);
   void AppendRecord(int level, const char* file, int line, const char* tag, const char* text, size_t len);
   void AppendLatest(const LogRecord& record);
   void SubmitPending(bool onlyIfFull);
@@ -147,7 +147,7 @@ private:
   std::atomic<bool> m_bWakeAllowed{true};
   uint32_t m_uFlushTimerId = 0;
   std::unique_ptr<ILogUploadStrategies> m_pUploadStrategies;
-  UploadStrategyMgr* m_pStrategyMgr = nullptr;  // m_pUploadStrategies while it is the logger's own
+  UploadStrategyMgr* m_pStrategyMgr = nullptr;         // m_pUploadStrategies while it is the logger's own
   std::unique_ptr<LogArchiveUploader> m_pOwnUploader;  // the HTTP upload, unless another is attached
   uint32_t m_uLatestBytes = 0;
   uint32_t m_uLatestCapacity = 10240;

@@ -58,8 +58,8 @@ public:
   std::atomic<int32_t> m_nOutOfDate{7};          // days after which log files are deleted
   std::atomic<int32_t> m_nHelloInterval{10000};  // ms between report-server hellos
   std::atomic<int32_t> m_nStrategyParam{0};
-  UploadStrategyRecord m_upStrategy;             // main thread only
-  std::atomic<bool> m_bUpload{false};            // an "Upload" element was read
+  UploadStrategyRecord m_upStrategy;   // main thread only
+  std::atomic<bool> m_bUpload{false};  // an "Upload" element was read
 
 private:
   std::unique_ptr<LMMutex> m_pLock;

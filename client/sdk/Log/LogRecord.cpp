@@ -15,9 +15,9 @@ namespace {
 
 // Fields printf would print at their minimum widths: the fast way of Create applies.
 bool UsualTime(const LocalTimeParts& t) {
-  return t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 &&
-         t.day <= 99 && t.hour >= 0 && t.hour <= 99 && t.minute >= 0 && t.minute <= 99 &&
-         t.second >= 0 && t.second <= 99 && t.millisecond >= 0 && t.millisecond <= 999;
+  return t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 && t.day <= 99 && t.hour >= 0 &&
+         t.hour <= 99 && t.minute >= 0 && t.minute <= 99 && t.second >= 0 && t.second <= 99 && t.millisecond >= 0 &&
+         t.millisecond <= 999;
 }
 
 // `value` (0 or more, at most `width` digits) with leading zeros.
@@ -71,9 +71,8 @@ int64_t LogNowSeconds() {
   return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, const char* levelName,
-                                             const char* tag, const char* text, size_t textLen,
-                                             int64_t wallMs) {
+std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, const char* levelName, const char* tag,
+                                             const char* text, size_t textLen, int64_t wallMs) {
   if (!baseFile) baseFile = "";
   if (!levelName) levelName = "";
   if (!tag) tag = "";
@@ -100,13 +99,11 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   record->m_pLine = std::make_unique<char[]>(size);
   char* out = record->m_pLine.get();
   if (!UsualTime(lt)) {
-    const int printed = std::snprintf(
-        out, size, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", lt.year, lt.month,
-        lt.day, lt.hour, lt.minute, lt.second, lt.millisecond, levelName,
-        static_cast<unsigned long>(pthread_self()), baseFile, line, tag, static_cast<int>(textLen),
-        text);
-    const int written =
-        printed < 0 ? 0 : (static_cast<size_t>(printed) >= size ? static_cast<int>(size) - 1 : printed);
+    const int printed =
+        std::snprintf(out, size, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", lt.year, lt.month, lt.day,
+                      lt.hour, lt.minute, lt.second, lt.millisecond, levelName,
+                      static_cast<unsigned long>(pthread_self()), baseFile, line, tag, static_cast<int>(textLen), text);
+    const int written = printed < 0 ? 0 : (static_cast<size_t>(printed) >= size ? static_cast<int>(size) - 1 : printed);
     record->m_nLength = written + 1;
     record->m_nFlags = 0;
     return record;

@@ -9,19 +9,18 @@
 namespace NOVA {
 
 struct LogRecord {
-  uint32_t m_uHour = 0;              // m_llTime / 3600: selects the hourly log file
-  std::unique_ptr<char[]> m_pLine;   // zero-terminated record line; null in a record without text
-  int32_t m_nLength = 0;             // bytes of the line including the terminating zero
-  int32_t m_nFlags = 0;              // marks set by the upload strategies
-  int64_t m_llTime = 0;              // seconds since 1970-01-01 UTC
+  uint32_t m_uHour = 0;             // m_llTime / 3600: selects the hourly log file
+  std::unique_ptr<char[]> m_pLine;  // zero-terminated record line; null in a record without text
+  int32_t m_nLength = 0;            // bytes of the line including the terminating zero
+  int32_t m_nFlags = 0;             // marks set by the upload strategies
+  int64_t m_llTime = 0;             // seconds since 1970-01-01 UTC
 
   // Builds the record line
   //   "YYYY-MM-DD hh:mm:ss.mmm level|thread|file:line|tag|text\n"
   // from the local time of wallMs (one clock reading serves the line and the hour, so a
   // record's text and its file always agree).
-  static std::unique_ptr<LogRecord> Create(const char* baseFile, int line, const char* levelName,
-                                           const char* tag, const char* text, size_t textLen,
-                                           int64_t wallMs);
+  static std::unique_ptr<LogRecord> Create(const char* baseFile, int line, const char* levelName, const char* tag,
+                                           const char* text, size_t textLen, int64_t wallMs);
 
   // A copy of another record (line duplicated).
   void CopyFrom(const LogRecord& other);

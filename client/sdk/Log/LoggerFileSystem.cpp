@@ -80,8 +80,7 @@ struct tm LocalTm(int64_t seconds) {
 std::string HourPrefix(int64_t seconds) {
   const struct tm t = LocalTm(seconds);
   char buf[32];
-  std::snprintf(buf, sizeof(buf), "%.4d-%.2d-%.2d %.2d:", t.tm_year + 1900, t.tm_mon + 1,
-                t.tm_mday, t.tm_hour);
+  std::snprintf(buf, sizeof(buf), "%.4d-%.2d-%.2d %.2d:", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour);
   return buf;
 }
 
@@ -115,8 +114,7 @@ std::string LoggerFileSystem::GetBaseDir() const {
 
 void LoggerFileSystem::SetGameId(uint32_t gameId) {
   auto dir = NewDirAdapter();
-  const std::string strategyDir =
-      (dir ? dir->GetWritableDir() : std::string()) + "UpStrategy" + std::to_string(gameId);
+  const std::string strategyDir = (dir ? dir->GetWritableDir() : std::string()) + "UpStrategy" + std::to_string(gameId);
   if (dir && !dir->IsPathExist(strategyDir)) dir->MakeDir(strategyDir);
   std::lock_guard<std::mutex> lock(m_strategyDirMutex);
   m_strStrategyDir = strategyDir;
@@ -135,16 +133,16 @@ std::string LoggerFileSystem::GetLogDir() const {
 std::string LoggerFileSystem::GetLogFileName(int64_t seconds, const std::string& folder) const {
   const struct tm t = LocalTm(seconds);
   char buf[64];
-  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d.log", m_uGameId.load(), t.tm_year + 1900,
-                t.tm_mon + 1, t.tm_mday, t.tm_hour);
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d.log", m_uGameId.load(), t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour);
   return folder + buf;
 }
 
 std::string LoggerFileSystem::GetCrashFileName(int64_t seconds) const {
   const struct tm t = LocalTm(seconds);
   char buf[80];
-  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d_Lastest.log", m_uGameId.load(),
-                t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour);
+  std::snprintf(buf, sizeof(buf), "%u_%.4d-%.2d-%.2d_%.2d_Lastest.log", m_uGameId.load(), t.tm_year + 1900,
+                t.tm_mon + 1, t.tm_mday, t.tm_hour);
   return GetLogDir() + buf;
 }
 
@@ -152,11 +150,11 @@ std::string LoggerFileSystem::GetZipName(int64_t start, int64_t end) const {
   const struct tm s = LocalTm(start);
   const struct tm e = LocalTm(end);
   char first[64];
-  std::snprintf(first, sizeof(first), "%u_%.4d-%.2d-%.2d_%.2d", m_uGameId.load(), s.tm_year + 1900,
-                s.tm_mon + 1, s.tm_mday, s.tm_hour);
+  std::snprintf(first, sizeof(first), "%u_%.4d-%.2d-%.2d_%.2d", m_uGameId.load(), s.tm_year + 1900, s.tm_mon + 1,
+                s.tm_mday, s.tm_hour);
   char buf[160];
-  std::snprintf(buf, sizeof(buf), "%s-%.4d-%.2d-%.2d_%.2d-%lld.zip", first, e.tm_year + 1900,
-                e.tm_mon + 1, e.tm_mday, e.tm_hour, static_cast<long long>(m_llArchiveNumber));
+  std::snprintf(buf, sizeof(buf), "%s-%.4d-%.2d-%.2d_%.2d-%lld.zip", first, e.tm_year + 1900, e.tm_mon + 1, e.tm_mday,
+                e.tm_hour, static_cast<long long>(m_llArchiveNumber));
   return buf;
 }
 
@@ -208,8 +206,7 @@ int LoggerFileSystem::ListLogFiles(int64_t start, int64_t end, std::vector<std::
     const std::string& name = entry.name;
     char id[64], year[16], month[16], day[16], hour[16];
     if (name.size() >= 60) continue;
-    if (std::sscanf(name.c_str(), "%63[^_]_%15[^-]-%15[^-]-%15[^_]_%15[0-9]", id, year, month,
-                    day, hour) != 5)
+    if (std::sscanf(name.c_str(), "%63[^_]_%15[^-]-%15[^-]-%15[^_]_%15[0-9]", id, year, month, day, hour) != 5)
       continue;
     lm::CalendarTime t;
     t.year = std::atoi(year);
@@ -225,8 +222,8 @@ int LoggerFileSystem::ListLogFiles(int64_t start, int64_t end, std::vector<std::
   return count;
 }
 
-int64_t LoggerFileSystem::FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute,
-                                      uint32_t begin, uint32_t end) const {
+int64_t LoggerFileSystem::FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute, uint32_t begin,
+                                      uint32_t end) const {
   char buf[kBlock + 1];
   if (!file.Seek(begin)) return end;
   uint32_t n = file.Read(buf, kBlock);
@@ -250,8 +247,8 @@ int64_t LoggerFileSystem::FuzzySearch(LMFileDataStream& file, const std::string&
   return result;
 }
 
-int64_t LoggerFileSystem::BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute,
-                                       uint32_t begin, uint32_t end) const {
+int64_t LoggerFileSystem::BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute, uint32_t begin,
+                                       uint32_t end) const {
   NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "BinarySearch uBegin:%u\tuEnd:%u", begin, end);
   if (static_cast<uint64_t>(begin) + kBlock >= end) return FuzzySearch(file, prefix, minute, begin, end);
   const uint32_t mid = static_cast<uint32_t>((static_cast<uint64_t>(begin) + end) / 2);
@@ -273,8 +270,7 @@ int64_t LoggerFileSystem::BinarySearch(LMFileDataStream& file, const std::string
       // so that reading starts with the minute's first line.
       const int64_t below = BinarySearch(file, prefix, minute, begin, mid);
       if (below < 0 || below >= mid) {
-        if (m == minute)
-          NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "BinarySearch uSeekPos:%u\tpos:%u", mid, linePos);
+        if (m == minute) NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "BinarySearch uSeekPos:%u\tpos:%u", mid, linePos);
         return linePos;
       }
       return below;
@@ -299,8 +295,8 @@ int LoggerFileSystem::ForEachLogSpan(int64_t start, int64_t end, Visit visit) co
   const int64_t e = end + 60;
   int64_t startPos = FindMinuteOffset(s);
   int64_t endPos = FindMinuteOffset(e);
-  NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "ReadLogFile nStartPos:%d\tnEndPos:%d",
-           static_cast<int>(startPos), static_cast<int>(endPos));
+  NOVA_LOG(LOG_DEBUG, "NOVA::\"UPLOAD_DEBUG\"", "ReadLogFile nStartPos:%d\tnEndPos:%d", static_cast<int>(startPos),
+           static_cast<int>(endPos));
   std::vector<std::string> names;
   const int count = ListLogFiles(s, e, names);
   if (count == 1 && e - s <= 180) {
@@ -360,8 +356,7 @@ std::string LoggerFileSystem::GetLogContent(uint32_t maxBytes, bool currentHourO
   uint32_t remaining = maxBytes;
   for (int i = 0; i < 169 && remaining > 0; ++i) {
     LMFileDataStream file;
-    if (!file.Open(GetLogFileName(now - static_cast<int64_t>(i) * 3600, dir).c_str(),
-                   LMFileDataStream::kRead))
+    if (!file.Open(GetLogFileName(now - static_cast<int64_t>(i) * 3600, dir).c_str(), LMFileDataStream::kRead))
       continue;
     const uint32_t size = file.GetSize();
     const uint32_t take = std::min(size, remaining);
@@ -380,8 +375,7 @@ std::string LoggerFileSystem::GetLogContent(uint32_t maxBytes, bool currentHourO
 bool LoggerFileSystem::OpenCrashFile(int64_t seconds) {
   MakeDir(GetLogDir());
   m_crashStream.Close();
-  return m_crashStream.Open(GetCrashFileName(seconds).c_str(),
-                            LMFileDataStream::kAppend | LMFileDataStream::kText);
+  return m_crashStream.Open(GetCrashFileName(seconds).c_str(), LMFileDataStream::kAppend | LMFileDataStream::kText);
 }
 
 bool LoggerFileSystem::WriteCrash(const std::string& text) {

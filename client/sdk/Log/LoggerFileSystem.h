@@ -73,10 +73,10 @@ private:
   // at the part's start, while visit returns true; returns the number of files listed.
   template <class Visit>
   int ForEachLogSpan(int64_t start, int64_t end, Visit visit) const;
-  int64_t BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute,
-                       uint32_t begin, uint32_t end) const;
-  int64_t FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute,
-                      uint32_t begin, uint32_t end) const;
+  int64_t BinarySearch(LMFileDataStream& file, const std::string& prefix, int minute, uint32_t begin,
+                       uint32_t end) const;
+  int64_t FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute, uint32_t begin,
+                      uint32_t end) const;
 
   uint32_t m_uCurrentHour = 0;
   LMFileDataStream m_logStream;

@@ -33,8 +33,7 @@ using LogRecordList = std::vector<std::unique_ptr<LogRecord>>;
 
 class LMLoggerTaskWriteFile : public LMLoggerTask {
 public:
-  explicit LMLoggerTaskWriteFile(std::unique_ptr<LogRecordList> records)
-      : m_pRecords(std::move(records)) {}
+  explicit LMLoggerTaskWriteFile(std::unique_ptr<LogRecordList> records) : m_pRecords(std::move(records)) {}
   int GetType() const override { return kWriteFile; }
   std::unique_ptr<LogRecordList> m_pRecords;
 };

@@ -33,8 +33,7 @@ void StoreBe32(unsigned char* p, uint32_t v) {
 // Never reads past the key text's terminator.
 TeaKey MakeKey(const char* text) {
   unsigned char raw[CSymmetryCrypt::kKeyBytes] = {};
-  for (int i = 0; i < CSymmetryCrypt::kKeyBytes && text[i] != '\0'; ++i)
-    raw[i] = static_cast<unsigned char>(text[i]);
+  for (int i = 0; i < CSymmetryCrypt::kKeyBytes && text[i] != '\0'; ++i) raw[i] = static_cast<unsigned char>(text[i]);
   TeaKey key;
   for (int i = 0; i < 4; ++i) key.k[i] = LoadBe32(raw + 4 * i);
   return key;
@@ -74,8 +73,7 @@ int CSymmetryCrypt::GetEncryptedLength(int n) {
   return n + 1 + kSaltBytes + kTailBytes + PadCount(n);
 }
 
-void CSymmetryCrypt::Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out,
-                             int* outLen) {
+void CSymmetryCrypt::Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out, int* outLen) {
   if (outLen) *outLen = 0;
   // No plain bytes need no source.
   if ((!in && n != 0) || !key || !out || !outLen || n < 0) return;
@@ -110,8 +108,7 @@ void CSymmetryCrypt::Encrypt(const unsigned char* in, int n, const char* key, un
   *outLen = total;
 }
 
-bool CSymmetryCrypt::Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out,
-                             int* outLen) {
+bool CSymmetryCrypt::Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out, int* outLen) {
   if (!in || !key || !out || !outLen) return false;
   if (m < 16 || m % 8 != 0) return false;
   const TeaKey teaKey = MakeKey(key);

@@ -12,12 +12,10 @@ public:
   // and sets *outLen to the bytes written. Does nothing but set *outLen to 0 when the
   // key or output is null, the input is null while n > 0, n is negative or the random
   // source fails.
-  virtual void Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out,
-                       int* outLen) = 0;
+  virtual void Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out, int* outLen) = 0;
   // Deciphers m bytes; *outLen holds the capacity of out on entry and the plain length on
   // success. False for a null argument, a wrong length, a too small output or damaged data.
-  virtual bool Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out,
-                       int* outLen) = 0;
+  virtual bool Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out, int* outLen) = 0;
   virtual ~ISymmetryCrypt() = default;
 };
 
@@ -28,10 +26,8 @@ public:
   static constexpr int kKeyBytes = 16;
 
   int GetEncryptedLength(int n) override;
-  void Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out,
-               int* outLen) override;
-  bool Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out,
-               int* outLen) override;
+  void Encrypt(const unsigned char* in, int n, const char* key, unsigned char* out, int* outLen) override;
+  bool Decrypt(const unsigned char* in, int m, const char* key, unsigned char* out, int* outLen) override;
 };
 
 }  // namespace NOVA

@@ -58,9 +58,7 @@ std::atomic<bool> gPumpRecordedMainThread{false};
 
 // Logs that a transaction the game asked for cannot be had; its operation then reports
 // SERVICE_NO_TRANSACTION (or does nothing when it has no result).
-void Missing(const char* transaction) {
-  NOVA_LOG(LOG_ERROR, kTag, "%s transaction unavailable.", transaction);
-}
+void Missing(const char* transaction) { NOVA_LOG(LOG_ERROR, kTag, "%s transaction unavailable.", transaction); }
 
 // The transaction, or null after logging that it is missing.
 template <class T>
@@ -90,8 +88,7 @@ void RegisterStandingNotifications() {
   registerOne(transactions.NotifyClientCommand(), 14710, "Client-command notification");
   registerOne(transactions.SoMsg(), 15815, "Game-data");
   registerOne(transactions.GameSvrNotifyEvent(), 15809, "Game-server notification");
-  if (IGamesvrActiveTransaction* active =
-          Need(transactions.GamesvrActive(), "Game-server activity")) {
+  if (IGamesvrActiveTransaction* active = Need(transactions.GamesvrActive(), "Game-server activity")) {
     active->RegisterNotifyIds();
   }
   registerOne(transactions.Chat(), 15822, "Chat");
@@ -113,16 +110,15 @@ void* NOVAService::GetConfigSource() { return gConfigSource.load(); }
 
 bool NOVAService::IsMainThread() { return NOVA::IsMainThread(); }
 
-int NOVAService::Init(uint16_t gameId, bool forceLogOutput, INOVASnsEventHandler* snsHandler,
-                      uint8_t combinedConfig, void* configSource) {
+int NOVAService::Init(uint16_t gameId, bool forceLogOutput, INOVASnsEventHandler* snsHandler, uint8_t combinedConfig,
+                      void* configSource) {
   gConfigSource.store(configSource);
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   data->m_userInfo.wGameId = gameId;
   data->m_userInfo.bZeroConfig = combinedConfig;
   LMLoggerService::GetLoggerService()->Startup(kLatestLogCache, gameId, forceLogOutput);
   CNOVANetManager::GetInstance()->Init();
-  data->m_userInfo.dwClientType =
-      static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
+  data->m_userInfo.dwClientType = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
   CCurlHttpManager::GetInstance()->SetClientsRunning(true);
   if (IDnsCache* dns = NetComponents().DnsCache()) dns->SetRunning(true);
   if (IDownloadMgr* download = NetComponents().DownloadMgr()) download->SetRunning(true);
@@ -148,8 +144,7 @@ void NOVAService::UnInit() {
     data->m_svrConfig.Reset();
   }
   CNovaDataMgr::DestroyInstance();
-  CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_LOOKOUTEYE,
-                                                          TRANS_CONNECTION_CLOSED);
+  CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_LOOKOUTEYE, TRANS_CONNECTION_CLOSED);
   if (ISvrConnect* report = CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_LOOKOUTEYE)) {
     report->Close();
   }
@@ -157,15 +152,13 @@ void NOVAService::UnInit() {
   LMRunLoop::DestroyInstance();
 }
 
-void NOVAService::SetEventHandler(INovaKeyEventHandler* keyHandler,
-                                  INovaComEventHandler* comHandler) {
+void NOVAService::SetEventHandler(INovaKeyEventHandler* keyHandler, INovaComEventHandler* comHandler) {
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->SetKeyEventHandler(keyHandler);
   manager->SetComEventHandler(comHandler);
 }
 
-void NOVAService::SetEventHandlers(INovaKeyEventHandler* keyHandler,
-                                   INovaComEventHandler* comHandler,
+void NOVAService::SetEventHandlers(INovaKeyEventHandler* keyHandler, INovaComEventHandler* comHandler,
                                    INOVASnsEventHandler* snsHandler) {
   SetEventHandler(keyHandler, comHandler);
   SetSnsEventHandler(snsHandler);
@@ -245,9 +238,8 @@ int NOVAService::EndDiagnosis() {
   return diagnosis ? diagnosis->EndDiagnosis() : SERVICE_NO_TRANSACTION;
 }
 
-int NOVAService::LoginWithGameUin(const std::string& account, int accountType, bool simulator,
-                                  uint32_t gameUin, const PlatformAccountData& platformAccount,
-                                  const std::string& text, int interval) {
+int NOVAService::LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
+                                  const PlatformAccountData& platformAccount, const std::string& text, int interval) {
   CNovaDataMgr::GetInstance()->m_userInfo.strAccount = account;
   ILoginTransaction* login = Need(Transactions().Login(), "Login");
   if (!login) return SERVICE_NO_TRANSACTION;
@@ -262,8 +254,8 @@ int NOVAService::LoginWithToken(const std::string& account, int accountType, boo
   return login->LoginWithToken(accountType, simulator, platformAccount, interval);
 }
 
-int NOVAService::Login(const std::string& account, const std::string& key, int accountType,
-                       bool simulator, int interval) {
+int NOVAService::Login(const std::string& account, const std::string& key, int accountType, bool simulator,
+                       int interval) {
   UserInfo& user = CNovaDataMgr::GetInstance()->m_userInfo;
   user.strAccount = account;
   user.strKey = key;
@@ -297,17 +289,14 @@ int NOVAService::QueryLockStatus(uint32_t* sequenceOut) {
   return quick ? quick->QueryLockStatus(sequenceOut) : SERVICE_NO_TRANSACTION;
 }
 
-int NOVAService::EnterRoomByQuick(uint32_t sceneId, int recommendMode, int value1, int value2,
-                                  int value3, void* extra, const char* data, int length,
-                                  int interval) {
+int NOVAService::EnterRoomByQuick(uint32_t sceneId, int recommendMode, int value1, int value2, int value3, void* extra,
+                                  const char* data, int length, int interval) {
   IEnterRoomByQuickTransaction* quick = Need(Transactions().EnterRoomByQuick(), "Quick room-entry");
   if (!quick) return SERVICE_NO_TRANSACTION;
-  return quick->EnterRoomByQuick(sceneId, recommendMode, value1, value2, value3, extra, data,
-                                 length, interval);
+  return quick->EnterRoomByQuick(sceneId, recommendMode, value1, value2, value3, extra, data, length, interval);
 }
 
-int NOVAService::EnterRoomDirect(int svrId, int roomId, int value1, int value2, int value3,
-                                 void* extra, int interval) {
+int NOVAService::EnterRoomDirect(int svrId, int roomId, int value1, int value2, int value3, void* extra, int interval) {
   IEnterRoomDirectTransaction* direct = Need(Transactions().EnterRoomDirect(), "Direct room-entry");
   if (!direct) return SERVICE_NO_TRANSACTION;
   return direct->EnterRoomDirect(svrId, roomId, value1, value2, value3, extra, interval);
@@ -316,8 +305,7 @@ int NOVAService::EnterRoomDirect(int svrId, int roomId, int value1, int value2, 
 int NOVAService::CancelEnterRoom() {
   // Scene 0 means a direct entry, whether one is under way or not.
   if (CNovaDataMgr::GetInstance()->m_userInfo.dwSceneId == 0) {
-    IEnterRoomDirectTransaction* direct =
-        Need(Transactions().EnterRoomDirect(), "Direct room-entry");
+    IEnterRoomDirectTransaction* direct = Need(Transactions().EnterRoomDirect(), "Direct room-entry");
     return direct ? direct->CancelEnterRoom(SERVICE_CANCELLED_BY_GAME) : SERVICE_NO_TRANSACTION;
   }
   IEnterRoomByQuickTransaction* quick = Need(Transactions().EnterRoomByQuick(), "Quick room-entry");
@@ -326,9 +314,7 @@ int NOVAService::CancelEnterRoom() {
 
 namespace {
 
-IGamesvrActiveTransaction* GamesvrActive() {
-  return Need(Transactions().GamesvrActive(), "Game-server activity");
-}
+IGamesvrActiveTransaction* GamesvrActive() { return Need(Transactions().GamesvrActive(), "Game-server activity"); }
 
 }  // namespace
 
@@ -362,23 +348,21 @@ int NOVAService::RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) {
   return info ? info->RequestGameSvrInfo(timeoutMs, sequenceOut) : SERVICE_NO_TRANSACTION;
 }
 
-void NOVAService::SendCgiRequest(int index, const std::string& url, const std::string& requestData,
-                                 void* data, const std::string& text, int value) {
+void NOVAService::SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
+                                 const std::string& text, int value) {
   if (ICgiTransaction* cgi = Need(Transactions().Cgi(), "CGI")) {
     cgi->SendCgiRequest(index, url, requestData, data, text, value);
   }
 }
 
 int NOVAService::SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) {
-  ITransparentMsgTransaction* transparent =
-      Need(Transactions().TransparentMsg(), "Transparent-message");
+  ITransparentMsgTransaction* transparent = Need(Transactions().TransparentMsg(), "Transparent-message");
   if (!transparent) return SERVICE_NO_TRANSACTION;
   return transparent->SendTransparentMsg(msg, target, sequenceOut);
 }
 
 int NOVAService::RegisterTransparentNotifyMsgId(uint16_t msgId) {
-  ITransparentMsgTransaction* transparent =
-      Need(Transactions().TransparentMsg(), "Transparent-message");
+  ITransparentMsgTransaction* transparent = Need(Transactions().TransparentMsg(), "Transparent-message");
   if (!transparent) return SERVICE_NO_TRANSACTION;
   return CTransactionManager::GetInstance()->RegisterNotifyMsgID(transparent, msgId);
 }
@@ -393,8 +377,8 @@ int NOVAService::SendGameDataEx(const char* data, int flag) {
   return flag == 0 ? SERVICE_PARAM_ERROR : SERVICE_GAME_DATA_EX;
 }
 
-int NOVAService::SendTableChat(int value1, int value2, const char* data, int length, int value5,
-                               int value6, uint32_t* sequenceOut, int value8) {
+int NOVAService::SendTableChat(int value1, int value2, const char* data, int length, int value5, int value6,
+                               uint32_t* sequenceOut, int value8) {
   IChatTransaction* chat = Need(Transactions().Chat(), "Chat");
   if (!chat) return SERVICE_NO_TRANSACTION;
   return chat->SendTableChat(value1, value2, data, length, value5, value6, sequenceOut, value8);
@@ -406,14 +390,13 @@ int NOVAService::DownloadCfg(CfgDownloadRequest request) {
 }
 
 void NOVAService::SendDailyRewardMission(uint32_t value) {
-  if (IDailyRewardMissionTransaction* daily =
-          Need(Transactions().DailyRewardMission(), "Daily reward mission")) {
+  if (IDailyRewardMissionTransaction* daily = Need(Transactions().DailyRewardMission(), "Daily reward mission")) {
     daily->SendDailyRewardMission(value);
   }
 }
 
-void NOVAService::SendFeedBack(const std::string& content, const std::string& feedbackId,
-                               const std::string& ip, const std::string& info, int value) {
+void NOVAService::SendFeedBack(const std::string& content, const std::string& feedbackId, const std::string& ip,
+                               const std::string& info, int value) {
   if (IFeedBackTransaction* feedback = Need(Transactions().FeedBack(), "Feedback")) {
     feedback->SendFeedBack(content, feedbackId, ip, info, value);
   }
@@ -426,9 +409,7 @@ int NOVAService::RequestSyncSvrTime() {
 
 namespace {
 
-IVersionUpdateTransaction* VersionUpdate() {
-  return Need(Transactions().VersionUpdate(), "Version update");
-}
+IVersionUpdateTransaction* VersionUpdate() { return Need(Transactions().VersionUpdate(), "Version update"); }
 
 }  // namespace
 
@@ -468,18 +449,15 @@ void NOVAService::StartMonitor(int eventType, int eventId, const std::string& ex
 }
 
 void NOVAService::ReportMonitor(int eventType, int eventId, uint64_t costMs, int value, int result,
-                                const std::string& text1, const std::string& text2,
-                                const std::string& text3) {
+                                const std::string& text1, const std::string& text2, const std::string& text3) {
   if (IMonitorTransaction* monitor = Need(Transactions().Monitor(), "Monitor")) {
     monitor->ReportMonitor(eventType, eventId, costMs, value, result, text1, text2, text3);
   }
 }
 
-void NOVAService::ReportMonitorFormat(int eventType, int eventId, int result, const char* extra,
-                                      const char* text) {
+void NOVAService::ReportMonitorFormat(int eventType, int eventId, int result, const char* extra, const char* text) {
   // The caller's text is a format of the monitor's; it is never used as ours.
-  CTransactionManager::GetInstance()->ReportMonitorFormat(eventType, eventId, result, extra, "%s",
-                                                          text ? text : "");
+  CTransactionManager::GetInstance()->ReportMonitorFormat(eventType, eventId, result, extra, "%s", text ? text : "");
 }
 
 int NOVAService::SendPluginMsg(CMsg* msg, IBaseTransaction* callback, int svrKind, int timeoutMs,
@@ -534,8 +512,7 @@ bool NOVAService::SetServerEnvironment(const std::string& listFilePath, bool rel
   return CServerEnviromentCommand(&closer).ChangeServerEnvironment(listFilePath, reload);
 }
 
-int NOVAService::ResolveDomain(const std::string& domain, int* requestId, int* family,
-                               std::string& address) {
+int NOVAService::ResolveDomain(const std::string& domain, int* requestId, int* family, std::string& address) {
   IDnsCache* dns = NetComponents().DnsCache();
   if (!dns) return SERVICE_DNS_NOT_RUNNING;
   return dns->ResolveDomain(domain, requestId, family, address);
@@ -547,9 +524,7 @@ int NOVAService::ResolveDomainAsync(const DnsResolveRequest& request) {
   return dns->ResolveDomainAsync(request);
 }
 
-void NOVAService::SetHttpDnsEnabled(uint8_t enabled) {
-  CNovaDataMgr::GetInstance()->m_bHttpDns = enabled;
-}
+void NOVAService::SetHttpDnsEnabled(uint8_t enabled) { CNovaDataMgr::GetInstance()->m_bHttpDns = enabled; }
 
 void NOVAService::SetSocketReuseCheck(uint8_t enabled) {
   CNovaDataMgr::GetInstance()->m_userInfo.bSocketReuseCheck = enabled;

@@ -13,8 +13,7 @@ class CMsgPara;
 
 class INovaComEventHandler {
 public:
-  virtual void OnResponseDownloadCfgEnd(int result, uint16_t stuffId, std::string fileName,
-                                        bool saved) {
+  virtual void OnResponseDownloadCfgEnd(int result, uint16_t stuffId, std::string fileName, bool saved) {
     (void)result, (void)stuffId, (void)fileName, (void)saved;
   }
   // The quick-game lock-status answer; para is null for a time-out or a failure.
@@ -25,9 +24,7 @@ public:
     (void)result, (void)uin, (void)status, (void)text;
   }
   virtual void OnFeedBackRsp(bool success) { (void)success; }
-  virtual void OnUpdateDownloadProgress(int64_t expected, int64_t received) {
-    (void)expected, (void)received;
-  }
+  virtual void OnUpdateDownloadProgress(int64_t expected, int64_t received) { (void)expected, (void)received; }
   virtual void OnUpdateDownloadFinish(bool success, std::string path, std::string name) {
     (void)success, (void)path, (void)name;
   }
@@ -42,9 +39,7 @@ public:
     (void)result, (void)head, (void)para;
     return false;
   }
-  virtual void OnNetworkChanged(int previousType, int currentType) {
-    (void)previousType, (void)currentType;
-  }
+  virtual void OnNetworkChanged(int previousType, int currentType) { (void)previousType, (void)currentType; }
   virtual void OnSvrReConnectStart(int svrKind) { (void)svrKind; }
   virtual void OnSvrReConnectEnd(int svrKind, bool success) { (void)svrKind, (void)success; }
   // A configuration file pushed by the report server was saved (type 0 the combined report
@@ -61,23 +56,19 @@ public:
     (void)svrKind, (void)value1, (void)value2, (void)value3;
   }
   virtual void OnBatteryChange(int level) { (void)level; }
-  virtual void OnDnsResolved(std::string domain, std::string address) {
-    (void)domain, (void)address;
-  }
-  virtual void OnPlatRealNameState(bool needPop, std::string realNameFlag,
-                                   std::string mobileFlag) {
+  virtual void OnDnsResolved(std::string domain, std::string address) { (void)domain, (void)address; }
+  virtual void OnPlatRealNameState(bool needPop, std::string realNameFlag, std::string mobileFlag) {
     (void)needPop, (void)realNameFlag, (void)mobileFlag;
   }
   // Offers a downloaded configuration file for saving; the default leaves it to the SDK.
-  virtual void OnSaveCfgFile(uint16_t stuffId, const char* data, int length,
-                             std::string fileName, bool* handled, bool* result) {
+  virtual void OnSaveCfgFile(uint16_t stuffId, const char* data, int length, std::string fileName, bool* handled,
+                             bool* result) {
     (void)stuffId, (void)data, (void)length, (void)fileName;
     if (handled) *handled = false;
     if (result) *result = false;
   }
   // Offers the digest of a configuration file; the default leaves it to the SDK.
-  virtual void OnLoadCfgFile(uint16_t stuffId, std::string fileName, uint8_t* digest16,
-                             bool* handled, bool* result) {
+  virtual void OnLoadCfgFile(uint16_t stuffId, std::string fileName, uint8_t* digest16, bool* handled, bool* result) {
     (void)stuffId, (void)fileName, (void)digest16;
     if (handled) *handled = false;
     if (result) *result = false;
@@ -98,9 +89,7 @@ class INovaKeyEventHandler {
 public:
   virtual void OnGameLoginEnd(int result) { (void)result; }
   // A table message from the game server, its seat prefix already removed.
-  virtual void OnGameSoMsg(int length, const char* data, int seat) {
-    (void)length, (void)data, (void)seat;
-  }
+  virtual void OnGameSoMsg(int length, const char* data, int seat) { (void)length, (void)data, (void)seat; }
   // Leaving the room ended: the logout reply as raw bytes (an empty one when none came).
   virtual void OnLeaveRoomEnd(int result, CMsgPara* para) { (void)result, (void)para; }
   // A room-event notification as raw bytes, whatever its result.

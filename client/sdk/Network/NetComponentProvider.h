@@ -23,8 +23,7 @@ public:
   virtual void SetRunning(bool running) = 0;
   // Main thread, once per frame: hands resolved names to their requesters.
   virtual void DispatchResults() = 0;
-  virtual int ResolveDomain(const std::string& domain, int* requestId, int* family,
-                            std::string& address) = 0;
+  virtual int ResolveDomain(const std::string& domain, int* requestId, int* family, std::string& address) = 0;
   // 0, or 123050038 when the cache is not running.
   virtual int ResolveDomainAsync(const DnsResolveRequest& request) = 0;
 

@@ -79,8 +79,7 @@ void FillCSHead(CCSHead& head, ECSConnKind kind, const CSHeadInputs& in) {
     case CS_CONN_GAMESVR:
       head.unSessionID = static_cast<uint32_t>(in.dialogId);
       head.DialogID = DialogByAccount(in.accountType);
-      if (in.roomStatus >= 4 && in.dialogId != -1)
-        head.DialogID = static_cast<uint16_t>(in.dialogId & 0x7FFF);
+      if (in.roomStatus >= 4 && in.dialogId != -1) head.DialogID = static_cast<uint16_t>(in.dialogId & 0x7FFF);
       head.unUin = in.uin;
       head.chFlags = 0x11;
       if (in.withTicket && ticketFits) {

@@ -41,12 +41,12 @@ enum ECSConnKind : int {
 struct CSHeadInputs {
   int accountType = 0;
   int roomStatus = 0;
-  int32_t dialogId = -1;      // the game server's dialog id, -1 before the room login answered
+  int32_t dialogId = -1;  // the game server's dialog id, -1 before the room login answered
   uint32_t uin = 0;
-  uint32_t reportUin = 0;     // the report transaction's user number, used when uin is 0
+  uint32_t reportUin = 0;        // the report transaction's user number, used when uin is 0
   const char* ticket = nullptr;  // session ticket (report ticket on the report connection)
   int ticketLen = 0;
-  bool withTicket = true;     // the game connection adds the ticket only when asked
+  bool withTicket = true;  // the game connection adds the ticket only when asked
 };
 
 // Fills the head fields the senders set for a connection kind.

@@ -112,13 +112,11 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
   if (m_stHead.chFlags & 0x01) {
     CSymmetryCrypt crypt;
     int outLen = kBufferSize;
-    const bool ok = bodyLen > 0 &&
-                    crypt.Decrypt(reinterpret_cast<const unsigned char*>(body), bodyLen,
-                                  m_strKey.c_str(), reinterpret_cast<unsigned char*>(gDecryptBuf),
-                                  &outLen);
+    const bool ok =
+        bodyLen > 0 && crypt.Decrypt(reinterpret_cast<const unsigned char*>(body), bodyLen, m_strKey.c_str(),
+                                     reinterpret_cast<unsigned char*>(gDecryptBuf), &outLen);
     if (!ok) {
-      NOVA_LOG(LOG_DEBUG, kTag, "[Err]SymDeCrypt failed. nMsgLength = %d, sizeUsed = %d", outLen,
-               headLen);
+      NOVA_LOG(LOG_DEBUG, kTag, "[Err]SymDeCrypt failed. nMsgLength = %d, sizeUsed = %d", outLen, headLen);
       return CS_DECRYPT_FAILED;
     }
     body = gDecryptBuf;
@@ -129,8 +127,7 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
   if (kind == 1 || kind == 2) {
     int outSize = kBufferSize;
     if (UnCompress(kind, body, bodyLen, gUncompressBuf, &outSize) != 0) {
-      NOVA_LOG(LOG_DEBUG, kTag, "[Err]UnCompress failed. nMsgLength = %d, sizeUsed = %d", outSize,
-               bodyLen);
+      NOVA_LOG(LOG_DEBUG, kTag, "[Err]UnCompress failed. nMsgLength = %d, sizeUsed = %d", outSize, bodyLen);
       return CS_UNCOMPRESS_FAILED;
     }
     body = gUncompressBuf;
@@ -140,8 +137,7 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
 }
 
 int UnCompress(int kind, const char* source, int length, char* out, int* size) {
-  if (source == nullptr || out == nullptr || size == nullptr || length <= 0 || *size <= 0)
-    return -1;
+  if (source == nullptr || out == nullptr || size == nullptr || length <= 0 || *size <= 0) return -1;
   switch (kind) {
     case 0:
       if (*size < length) return -2;
@@ -156,14 +152,13 @@ int UnCompress(int kind, const char* source, int length, char* out, int* size) {
     }
     case 2: {
       uLongf destLen = static_cast<uLongf>(*size);
-      if (uncompress(reinterpret_cast<Bytef*>(out), &destLen,
-                     reinterpret_cast<const Bytef*>(source), static_cast<uLong>(length)) != Z_OK)
+      if (uncompress(reinterpret_cast<Bytef*>(out), &destLen, reinterpret_cast<const Bytef*>(source),
+                     static_cast<uLong>(length)) != Z_OK)
         return -3;
       *size = static_cast<int>(destLen);
       return 0;
     }
-    default:
-      return -4;
+    default: return -4;
   }
 }
 

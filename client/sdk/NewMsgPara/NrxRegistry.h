@@ -32,10 +32,10 @@ private:
 // A count field and the bound the codecs enforce on it.
 struct NrxCountProbe {
   const char* field;
-  int64_t max;            // declared maximum of the arrays it counts
-  int64_t typeMin;        // range of the field's own type
+  int64_t max;      // declared maximum of the arrays it counts
+  int64_t typeMin;  // range of the field's own type
   int64_t typeMax;
-  bool packableAtMax;     // elements beyond the filled ones pack as constructed
+  bool packableAtMax;  // elements beyond the filled ones pack as constructed
   void (*set)(void* object, int64_t value);
 };
 
@@ -50,13 +50,13 @@ struct NrxEntry {
   const char* family;
   const char* name;
   const char* source;
-  bool isMessage;          // a NOVA::CMsgPara subclass
-  bool acceptsShortBody;   // its Unpack turns a clean early end into success
-  bool allocates;          // holds owned values (unpack allocates them)
+  bool isMessage;         // a NOVA::CMsgPara subclass
+  bool acceptsShortBody;  // its Unpack turns a clean early end into success
+  bool allocates;         // holds owned values (unpack allocates them)
   uint32_t maxPackedSize;
   uint32_t baseVersion;
   uint32_t curVersion;
-  void* (*create)();       // a constructed object on the heap
+  void* (*create)();  // a constructed object on the heap
   void (*destroy)(void* object);
   int (*construct)(void* object);
   void (*fill)(void* object, NrxRng& rng);

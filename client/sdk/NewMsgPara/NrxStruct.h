@@ -58,16 +58,14 @@ struct NrxBuffers {
 template <class Derived, class Family>
 struct NrxStruct {
   int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {
-    return NrxBuffers<Family>::pack(buffer, size, used,
-                                    [&](NetBufWriter& w) { return self().pack(w, version); });
+    return NrxBuffers<Family>::pack(buffer, size, used, [&](NetBufWriter& w) { return self().pack(w, version); });
   }
   int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
-    return NrxBuffers<Family>::unpack(buffer, length, used,
-                                      [&](NetBufReader& r) { return self().unpack(r, version); });
+    return NrxBuffers<Family>::unpack(buffer, length, used, [&](NetBufReader& r) { return self().unpack(r, version); });
   }
   int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\n') {
-    return NrxBuffers<Family>::visualize(
-        buffer, size, used, [&](VisualTextBuf& t) { return self().visualize(t, indent, separator); });
+    return NrxBuffers<Family>::visualize(buffer, size, used,
+                                         [&](VisualTextBuf& t) { return self().visualize(t, indent, separator); });
   }
 
 private:

@@ -52,8 +52,7 @@ int VisualTextBuf::indent(int levels) {
   return NRX_OK;
 }
 
-int VisualTextBuf::printField(int levels, char separator, const char* name, const char* format,
-                              ...) {
+int VisualTextBuf::printField(int levels, char separator, const char* name, const char* format, ...) {
   int rc = indent(levels);
   if (rc != NRX_OK) return rc;
   rc = printf("%s: ", name ? name : "");

@@ -38,11 +38,9 @@ namespace {
 constexpr const char* kTag = "NOVA::LOOKOUTEYE_SERVICE";
 
 constexpr const char* kConfigFiles[CLookoutEyeTransaction::kConfigFileCount] = {
-    "LookoutEyeConfig.xml", "LogStrategyConfig.xml", "UpgradeConfig.xml", "ReportConfig.xml",
-    "NOVAConfig.xml"};
+    "LookoutEyeConfig.xml", "LogStrategyConfig.xml", "UpgradeConfig.xml", "ReportConfig.xml", "NOVAConfig.xml"};
 constexpr const char* kDigestFiles[CLookoutEyeTransaction::kConfigFileCount] = {
-    "LookoutEyeConfig.md5", "LogStrategyConfig.md5", "UpgradeConfig.md5", "ReportConfig.md5",
-    "NOVAConfig.md5"};
+    "LookoutEyeConfig.md5", "LogStrategyConfig.md5", "UpgradeConfig.md5", "ReportConfig.md5", "NOVAConfig.md5"};
 
 // Client-information items of the hello.
 constexpr int16_t kInfoOpenId = 2;
@@ -100,9 +98,7 @@ void CLookoutEyeTransaction::SetConfigReader(ISdkConfigReader* reader) {
   m_pConfigReader = reader ? reader : &gSdkXmlConfig;
 }
 
-CLookoutEyeTransaction::CLookoutEyeTransaction() : m_pConfigReader(&gSdkXmlConfig) {
-  RegisterConfigNotify();
-}
+CLookoutEyeTransaction::CLookoutEyeTransaction() : m_pConfigReader(&gSdkXmlConfig) { RegisterConfigNotify(); }
 
 void CLookoutEyeTransaction::RegisterConfigNotify() {
   // The SDK's shut-down replaces the transaction manager; the next start-up must route the
@@ -146,9 +142,7 @@ void CLookoutEyeTransaction::AttachLogger(LMLoggerService* logger) {
   if (UploadStrategyMgr* strategies = logger->GetUploadStrategyMgr()) strategies->SetConfigReloader(reload);
 }
 
-LMLoggerService* CLookoutEyeTransaction::Logger() {
-  return m_pLogger ? m_pLogger : LMLoggerService::GetInstance();
-}
+LMLoggerService* CLookoutEyeTransaction::Logger() { return m_pLogger ? m_pLogger : LMLoggerService::GetInstance(); }
 
 void CLookoutEyeTransaction::ReloadConfigFiles() {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
@@ -202,8 +196,7 @@ void CLookoutEyeTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   RequestVireoConfig();
 }
 
-void CLookoutEyeTransaction::SetLookoutEyeAccountInfo(uint32_t uin, const std::string& openId,
-                                                      int32_t accountType) {
+void CLookoutEyeTransaction::SetLookoutEyeAccountInfo(uint32_t uin, const std::string& openId, int32_t accountType) {
   NOVA_LOG(LOG_EVENT, kTag, "SetLookoutEyeAccountInfo uin:%ul, openId:%s, accountType:%d.", uin,
            LogSecret(openId, 4).c_str(), accountType);
   m_unUin = uin;
@@ -220,7 +213,7 @@ void CLookoutEyeTransaction::ClearUserInfo() {
 }
 
 bool CLookoutEyeTransaction::ReadUserInfo(LMDataStream& stream, uint32_t& uin, std::string& openId,
-                                         int32_t& accountType) {
+                                          int32_t& accountType) {
   unsigned char word[4];
   if (stream.Read(word, 4) != 4) return false;
   const uint32_t storedUin = static_cast<uint32_t>(GetLe(word, 4));
@@ -252,8 +245,8 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   m_unUin = uin;
   m_strOpenId = openId;
   m_iAccountType = accountType;
-  NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
-           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
+  NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.", path.c_str(), m_unUin,
+           LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
 }
 
 bool CLookoutEyeTransaction::SaveUserInfo() {
@@ -269,8 +262,8 @@ bool CLookoutEyeTransaction::SaveUserInfo() {
     NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s can not write.", path.c_str());
     return false;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
-           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
+  NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.", path.c_str(), m_unUin,
+           LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
   return true;
 }
 
@@ -347,8 +340,7 @@ int CLookoutEyeTransaction::SendHello(int kind) {
   msg.m_stHead.shDialogID = 0xFFFF;
   msg.SetPara(hello.get());
   // No reply transaction: the time-out is passed along but never armed.
-  return CTransactionManager::GetInstance()->SendMsg2Svr(kReportSvrKind, nullptr, &msg,
-                                                        kHelloTimeoutMs, nullptr);
+  return CTransactionManager::GetInstance()->SendMsg2Svr(kReportSvrKind, nullptr, &msg, kHelloTimeoutMs, nullptr);
 }
 
 void CLookoutEyeTransaction::RequestVireoConfig() {
@@ -401,8 +393,7 @@ void CLookoutEyeTransaction::HandleConfigNotify(const LookoutEye::CNotifyCmdCfgM
     return;
   }
   if (cmd.iM_iNum != 0 || cmd.dwM_uiFileMaxSize == 0 || cmd.dwM_uiEndTime <= cmd.dwM_uiStartTime) return;
-  NOVA_LOG(LOG_INFO, kTag,
-           "OnRecvMsg upload cmd dwM_uiStartTime:%d, dwM_uiEndTime:%d, dwM_uiFileMaxSize:%d. ",
+  NOVA_LOG(LOG_INFO, kTag, "OnRecvMsg upload cmd dwM_uiStartTime:%d, dwM_uiEndTime:%d, dwM_uiFileMaxSize:%d. ",
            static_cast<int>(cmd.dwM_uiStartTime), static_cast<int>(cmd.dwM_uiEndTime),
            static_cast<int>(cmd.dwM_uiFileMaxSize));
   CNovaDataMgr::GetInstance();  // the record lives in the data store's log configuration
@@ -416,15 +407,14 @@ void CLookoutEyeTransaction::HandleConfigNotify(const LookoutEye::CNotifyCmdCfgM
   Logger()->ApplyUploadConfig();
 }
 
-bool CLookoutEyeTransaction::InflateChecked(const LookoutEye::TCfgFileInfo& entry,
-                                            std::vector<char>& out) {
+bool CLookoutEyeTransaction::InflateChecked(const LookoutEye::TCfgFileInfo& entry, std::vector<char>& out) {
   if (entry.nM_shOriginalLen < 0 || entry.nM_shBufferLen < 0) return false;
   const size_t original = static_cast<size_t>(entry.nM_shOriginalLen);
   out.assign(original + 1, '\0');
   uLongf produced = static_cast<uLongf>(original);
-  const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &produced,
-                            reinterpret_cast<const Bytef*>(entry.szM_ucCfgBuffer),
-                            static_cast<uLong>(entry.nM_shBufferLen));
+  const int rc =
+      uncompress(reinterpret_cast<Bytef*>(out.data()), &produced, reinterpret_cast<const Bytef*>(entry.szM_ucCfgBuffer),
+                 static_cast<uLong>(entry.nM_shBufferLen));
   if (rc != Z_OK || produced != original) return false;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestLen = 0;
@@ -439,8 +429,7 @@ void CLookoutEyeTransaction::OnVireoConfig(const LookoutEye::TCfgFileInfo& entry
   std::vector<char> text;
   if (!InflateChecked(entry, text)) {
     // The request stays due, so the next tick asks again.
-    NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg Vireo config index:%d does not inflate or match its digest.",
-             entry.iM_iIndex);
+    NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg Vireo config index:%d does not inflate or match its digest.", entry.iM_iIndex);
     return;
   }
   CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
@@ -460,8 +449,7 @@ void CLookoutEyeTransaction::OnConfigFile(const LookoutEye::TCfgFileInfo& entry)
   const int index = entry.iM_iIndex;
   std::vector<char> content;
   if (!InflateChecked(entry, content)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnConfigFile index:%d does not inflate or match its digest, not saved.",
-             index);
+    NOVA_LOG(LOG_EVENT, kTag, "OnConfigFile index:%d does not inflate or match its digest, not saved.", index);
     return;
   }
   const std::string dir = GetConfigDir();

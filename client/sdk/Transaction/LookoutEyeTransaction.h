@@ -145,8 +145,8 @@ private:
   uint32_t m_unStartTime = 0;
   uint8_t m_digests[kConfigFileCount][kDigestLen] = {};
   uint32_t m_unHelloTimerId = 0;
-  ISdkConfigReader* m_pConfigReader;            // not owned; never null
-  LMLoggerService* m_pLogger = nullptr;         // not owned
+  ISdkConfigReader* m_pConfigReader;     // not owned; never null
+  LMLoggerService* m_pLogger = nullptr;  // not owned
 };
 
 }  // namespace NOVA

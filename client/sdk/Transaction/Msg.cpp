@@ -63,8 +63,7 @@ int CMsg::Unpack(const char* buffer, int length) {
 bool CMsg::CreatePara() {
   DropPara();
   CMsgParaCenter::GetInstance();
-  std::unique_ptr<CMsgPara> para =
-      CTransactionManager::GetInstance()->CreateMsgPara(m_stHead.shMsgID);
+  std::unique_ptr<CMsgPara> para = CTransactionManager::GetInstance()->CreateMsgPara(m_stHead.shMsgID);
   if (!para) para = std::make_unique<CUnknowMsgPara>();
   m_pOwned = std::move(para);
   m_pPara = m_pOwned.get();

@@ -43,14 +43,11 @@ constexpr const char* kTag = "NOVA::TRANSMGR_LOG";
 constexpr int kApnUnreachable = 0;
 constexpr int kApnUnknown = 5;
 
-ISvrConnect* Connection(int svrKind) {
-  return CNOVANetManager::GetInstance()->GetSvrConnect(svrKind);
-}
+ISvrConnect* Connection(int svrKind) { return CNOVANetManager::GetInstance()->GetSvrConnect(svrKind); }
 
 }  // namespace
 
-CTransactionManager::CTransactionManager()
-    : m_pSnsAdapter(LMAdapterFactory::GetInstance()->CreateSnsAdapter()) {}
+CTransactionManager::CTransactionManager() : m_pSnsAdapter(LMAdapterFactory::GetInstance()->CreateSnsAdapter()) {}
 
 CTransactionManager::~CTransactionManager() = default;
 
@@ -64,15 +61,14 @@ bool CTransactionManager::IsReconnecting(int svrKind) const {
   return svrKind >= 0 && svrKind < 3 && m_reconnecting[svrKind] != 0;
 }
 
-int CTransactionManager::SendMsg2Svr(int svrKind, IBaseTransaction* callback, CMsg* msg,
-                                     int timeoutMs, uint32_t* sequenceOut) {
+int CTransactionManager::SendMsg2Svr(int svrKind, IBaseTransaction* callback, CMsg* msg, int timeoutMs,
+                                     uint32_t* sequenceOut) {
   if (msg == nullptr) return TRANS_NULL_MSG;
   if (CNetTransaction::GetInstance()->IsInterrupted()) return TRANS_INTERRUPTED;
 
   msg->m_stHead.unSequence = m_unNextSequence++;
   const uint16_t msgId = msg->m_stHead.shMsgID;
-  static const char* const kSendTexts[] = {"SendMsg2HeronSvr MsgId is:%u.",
-                                           "SendMsg2GameSvr MsgId is:%u.",
+  static const char* const kSendTexts[] = {"SendMsg2HeronSvr MsgId is:%u.", "SendMsg2GameSvr MsgId is:%u.",
                                            "SendMsg2LookoutEyeSvr MsgId is:%u."};
   if (svrKind >= 0 && svrKind < 3) NOVA_LOG(LOG_INFO, kTag, kSendTexts[svrKind], msgId);
 
@@ -91,15 +87,14 @@ int CTransactionManager::SendMsg2Svr(int svrKind, IBaseTransaction* callback, CM
   entry.svrKind = svrKind;
   const uint64_t key = Key(msgId, entry.request.unSequence);
   if (m_pending.count(key) != 0) return 0;  // the earlier entry stays as it was
-  entry.request.unTimerID =
-      LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(timeoutMs), false, this);
+  entry.request.unTimerID = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(timeoutMs), false, this);
   m_pending.emplace(key, entry);
   m_timerIndex[entry.request.unTimerID] = key;
   return 0;
 }
 
-int CTransactionManager::SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs,
-                                       uint32_t* sequenceOut, bool force) {
+int CTransactionManager::SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut,
+                                       bool force) {
   if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3 || force) {
     return SendMsg2Svr(0, callback, msg, timeoutMs, sequenceOut);
   }
@@ -171,8 +166,8 @@ void CTransactionManager::OnSvrRecvMsg(int svrKind, int result, CMsg* msg) {
   // sequence is not used.
   uint32_t sequence = 0;
   const Pending* found = nullptr;
-  for (auto it = m_pending.lower_bound(Key(msgId, 0));
-       it != m_pending.end() && it->second.request.shMsgID == msgId; ++it) {
+  for (auto it = m_pending.lower_bound(Key(msgId, 0)); it != m_pending.end() && it->second.request.shMsgID == msgId;
+       ++it) {
     if (it->second.svrKind == svrKind) {
       found = &it->second;
       sequence = it->second.request.unSequence;
@@ -192,8 +187,7 @@ void CTransactionManager::OnSvrRecvMsg(int svrKind, int result, CMsg* msg) {
   if (found) ErasePending(key);
 }
 
-bool CTransactionManager::CompletePending(int svrKind, int result, CMsg* msg,
-                                          const PendingRequest& request) {
+bool CTransactionManager::CompletePending(int svrKind, int result, CMsg* msg, const PendingRequest& request) {
   const uint64_t key = Key(msg->m_stHead.shMsgID, msg->m_stHead.unSequence);
   if (m_bGuardSet && m_guardKey == key) return false;  // its callback is running already
 
@@ -288,9 +282,7 @@ int CTransactionManager::ConnectGameSvr() {
   return connect ? connect->ConnectSvr() : 0;
 }
 
-int CTransactionManager::ReconnectSvr(int svrKind) {
-  return CNOVANetManager::GetInstance()->ReconnectSvr(svrKind);
-}
+int CTransactionManager::ReconnectSvr(int svrKind) { return CNOVANetManager::GetInstance()->ReconnectSvr(svrKind); }
 
 int CTransactionManager::RefreshSvrConfig() {
   if (ISvrConnect* heron = Connection(0)) heron->RefreshCipherKey();
@@ -326,8 +318,8 @@ void CTransactionManager::OnHeronSvrConnected(int errorCode) {
 
 void CTransactionManager::OnGameSvrConnected(int errorCode) {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  NOVA_LOG(LOG_INFO, kTag, "OnGameSvrConnected eErrorCode=(%d),roomStatus=(%d),m_unSceneID=(%d).",
-           errorCode, data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
+  NOVA_LOG(LOG_INFO, kTag, "OnGameSvrConnected eErrorCode=(%d),roomStatus=(%d),m_unSceneID=(%d).", errorCode,
+           data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
   ITransactionProvider& transactions = Transactions();
   IGameSvrConnectWaiter* waiter = nullptr;
   if (data->m_userInfo.nRoomStatus >= 4) {
@@ -345,8 +337,7 @@ void CTransactionManager::OnGameSvrConnected(int errorCode) {
 }
 
 void CTransactionManager::ProtoclStatusOnGameSvrLink(int errorCode) {
-  NOVA_LOG(LOG_INFO, kTag, "ProtoclStatusOnGameSvrLink nErrorCode: %d, bReconneted: %d.",
-           errorCode, m_reconnecting[1]);
+  NOVA_LOG(LOG_INFO, kTag, "ProtoclStatusOnGameSvrLink nErrorCode: %d, bReconneted: %d.", errorCode, m_reconnecting[1]);
   if (errorCode == 0) {
     if (IGameSvrHelloTransaction* hello = Transactions().GameSvrHello()) hello->StartHello();
     if (ISvrConnect* game = Connection(1)) game->ResetRetryCount();
@@ -403,8 +394,7 @@ void CTransactionManager::CorrectNetworkType(int result, int64_t sendTimeMs) {
   NOVA_LOG(LOG_EVENT, kTag, "Error correction network type from E_APN_UNREACHABLE to %d", type);
 }
 
-void CTransactionManager::StartMonitor(int eventType, int eventId, const std::string& extra,
-                                       int timeoutMs) {
+void CTransactionManager::StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs) {
   if (IMonitorTransaction* monitor = Transactions().Monitor()) {
     monitor->StartMonitor(eventType, eventId, extra, timeoutMs);
   }
@@ -412,8 +402,8 @@ void CTransactionManager::StartMonitor(int eventType, int eventId, const std::st
 
 namespace {
 
-void EndMonitorText(int eventType, int eventId, int result, const char* extra, uint32_t* costOut,
-                    const char* fmt, va_list args) {
+void EndMonitorText(int eventType, int eventId, int result, const char* extra, uint32_t* costOut, const char* fmt,
+                    va_list args) {
   char text[2048] = {};
   if (fmt) std::vsnprintf(text, sizeof(text), fmt, args);
   if (IMonitorTransaction* monitor = Transactions().Monitor()) {
@@ -423,17 +413,16 @@ void EndMonitorText(int eventType, int eventId, int result, const char* extra, u
 
 }  // namespace
 
-void CTransactionManager::ReportMonitorFormat(int eventType, int eventId, int result,
-                                              const char* extra, const char* fmt, ...) {
+void CTransactionManager::ReportMonitorFormat(int eventType, int eventId, int result, const char* extra,
+                                              const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
   EndMonitorText(eventType, eventId, result, extra, nullptr, fmt, args);
   va_end(args);
 }
 
-void CTransactionManager::EndMonitorFormat(int eventType, int eventId, int result,
-                                           const char* extra, uint32_t* costOut, const char* fmt,
-                                           ...) {
+void CTransactionManager::EndMonitorFormat(int eventType, int eventId, int result, const char* extra, uint32_t* costOut,
+                                           const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
   EndMonitorText(eventType, eventId, result, extra, costOut, fmt, args);

@@ -49,10 +49,8 @@ public:
   static int SvrKindOfMsgId(uint16_t msgId);
 
   // Sending.
-  int SendMsg2Svr(int svrKind, IBaseTransaction* callback, CMsg* msg, int timeoutMs,
-                  uint32_t* sequenceOut);
-  int SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut,
-                    bool force);
+  int SendMsg2Svr(int svrKind, IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut);
+  int SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut, bool force);
   int RegisterNotifyMsgID(IBaseTransaction* handler, uint16_t msgId);
   // Removes every notification route to the handler (a handler that goes away).
   void UnregisterNotifyHandler(const IBaseTransaction* handler);
@@ -92,12 +90,11 @@ public:
   void StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs);
   // Formats the text (at most 2047 characters) and ends the event with (type, id, result,
   // extra, text).
-  void ReportMonitorFormat(int eventType, int eventId, int result, const char* extra,
-                           const char* fmt, ...) __attribute__((format(printf, 6, 7)));
+  void ReportMonitorFormat(int eventType, int eventId, int result, const char* extra, const char* fmt, ...)
+      __attribute__((format(printf, 6, 7)));
   // The same, passing costOut (may be null) along for the event's duration.
-  void EndMonitorFormat(int eventType, int eventId, int result, const char* extra,
-                        uint32_t* costOut, const char* fmt, ...)
-      __attribute__((format(printf, 7, 8)));
+  void EndMonitorFormat(int eventType, int eventId, int result, const char* extra, uint32_t* costOut, const char* fmt,
+                        ...) __attribute__((format(printf, 7, 8)));
 
   // The game side's handlers, read by every transaction.
   void SetKeyEventHandler(INovaKeyEventHandler* h) { m_pKeyHandler = h; }
@@ -122,9 +119,7 @@ public:
   bool IsReconnecting(int svrKind) const;
 
 private:
-  static uint64_t Key(uint16_t msgId, uint32_t sequence) {
-    return (static_cast<uint64_t>(msgId) << 32) | sequence;
-  }
+  static uint64_t Key(uint16_t msgId, uint32_t sequence) { return (static_cast<uint64_t>(msgId) << 32) | sequence; }
   bool CompletePending(int svrKind, int result, CMsg* msg, const PendingRequest& request);
   void ErasePending(uint64_t key);
   void CorrectNetworkType(int result, int64_t sendTimeMs);

@@ -27,13 +27,9 @@ IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransactio
 
 IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetInstance(); }
 
-IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() {
-  return CGameSvrNotifyEventTransaction::GetInstance();
-}
+IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() { return CGameSvrNotifyEventTransaction::GetInstance(); }
 
-ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() {
-  return CLeaveRoomTransaction::GetInstance();
-}
+ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() { return CLeaveRoomTransaction::GetInstance(); }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 

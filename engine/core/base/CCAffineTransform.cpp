@@ -54,12 +54,9 @@ CCAffineTransform CCAffineTransformScale(const CCAffineTransform& t, float sx, f
 }
 
 CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1, const CCAffineTransform& t2) {
-  return CCAffineTransform{t1.a * t2.a + t1.b * t2.c,
-                           t1.a * t2.b + t1.b * t2.d,
-                           t1.c * t2.a + t1.d * t2.c,
-                           t1.c * t2.b + t1.d * t2.d,
-                           t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-                           t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+  return CCAffineTransform{t1.a * t2.a + t1.b * t2.c,           t1.a * t2.b + t1.b * t2.d,
+                           t1.c * t2.a + t1.d * t2.c,           t1.c * t2.b + t1.d * t2.d,
+                           t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 
 bool CCAffineTransformEqualToTransform(const CCAffineTransform& t1, const CCAffineTransform& t2) {
@@ -70,8 +67,8 @@ CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t) {
   float det = t.a * t.d - t.b * t.c;
   if (det == 0.f) return CCAffineTransformIdentity;
   float inv = 1.f / det;
-  return CCAffineTransform{inv * t.d,  -inv * t.b, -inv * t.c, inv * t.a, inv * (t.c * t.ty - t.d * t.tx),
-                           inv * (t.b * t.tx - t.a * t.ty)};
+  return CCAffineTransform{
+      inv * t.d, -inv * t.b, -inv * t.c, inv * t.a, inv * (t.c * t.ty - t.d * t.tx), inv * (t.b * t.tx - t.a * t.ty)};
 }
 
 }  // namespace cocos2d

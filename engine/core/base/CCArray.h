@@ -61,16 +61,15 @@ private:
 }  // namespace cocos2d
 
 // Iterates an array by index; stops early when the array shrinks during the loop.
-#define CCARRAY_FOREACH(__array__, __object__)                                                         \
-  if ((__array__) != nullptr)                                                                          \
-    for (unsigned int __idx_##__object__ = 0;                                                          \
-         __idx_##__object__ < (__array__)->count() &&                                                  \
-         (((__object__) = (__array__)->objectAtIndex(__idx_##__object__)), true);                      \
+#define CCARRAY_FOREACH(__array__, __object__)                                                                         \
+  if ((__array__) != nullptr)                                                                                          \
+    for (unsigned int __idx_##__object__ = 0; __idx_##__object__ < (__array__)->count() &&                             \
+                                              (((__object__) = (__array__)->objectAtIndex(__idx_##__object__)), true); \
          ++__idx_##__object__)
 
-#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                                 \
-  if ((__array__) != nullptr)                                                                          \
-    for (unsigned int __idx_##__object__ = (__array__)->count();                                       \
-         __idx_##__object__ > 0 && __idx_##__object__ <= (__array__)->count() &&                       \
-         (((__object__) = (__array__)->objectAtIndex(__idx_##__object__ - 1)), true);                  \
+#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                \
+  if ((__array__) != nullptr)                                                         \
+    for (unsigned int __idx_##__object__ = (__array__)->count();                      \
+         __idx_##__object__ > 0 && __idx_##__object__ <= (__array__)->count() &&      \
+         (((__object__) = (__array__)->objectAtIndex(__idx_##__object__ - 1)), true); \
          --__idx_##__object__)

@@ -16,7 +16,7 @@
   } while (0)
 #define CC_SAFE_DELETE_ARRAY(p) \
   do {                          \
-    delete[] (p);               \
+    delete[](p);                \
     (p) = nullptr;              \
   } while (0)
 #define CC_SAFE_RELEASE(p) \
@@ -51,7 +51,7 @@
     return nullptr;                  \
   }
 
-#define CC_DEGREES_TO_RADIANS(__ANGLE__) ((__ANGLE__) * 0.01745329252f)
-#define CC_RADIANS_TO_DEGREES(__ANGLE__) ((__ANGLE__) * 57.29577951f)
+#define CC_DEGREES_TO_RADIANS(__ANGLE__) ((__ANGLE__)*0.01745329252f)
+#define CC_RADIANS_TO_DEGREES(__ANGLE__) ((__ANGLE__)*57.29577951f)
 
 #define CC_CONTENT_SCALE_FACTOR() 1.0f

@@ -64,8 +64,8 @@ int CCApplication::run() {
     double elapsedMs = static_cast<double>(now - lastFrameMs);
     if (!first && static_cast<double>(now) < dueMs) {
       // To the first millisecond of the clock at or after the due time.
-      std::this_thread::sleep_for(std::chrono::microseconds(
-          static_cast<int64_t>((std::ceil(dueMs) - static_cast<double>(now)) * 1000.0)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(static_cast<int64_t>((std::ceil(dueMs) - static_cast<double>(now)) * 1000.0)));
       continue;
     }
     // The first frame's time is the interval, not the time the launch took.

@@ -122,7 +122,7 @@ private:
   CCTouchDispatcher* m_pTouchDispatcher = nullptr;
   CCActionManager* m_pActionManager = nullptr;
 
-  std::vector<CCScene*> m_scenes;  // retained
+  std::vector<CCScene*> m_scenes;      // retained
   CCScene* m_pRunningScene = nullptr;  // retained
   CCScene* m_pNextScene = nullptr;     // retained
   bool m_bSendCleanupToScene = false;

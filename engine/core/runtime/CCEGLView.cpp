@@ -61,12 +61,8 @@ void CCEGLView::updateDesignResolution() {
   float sx = m_obScreenSize.width / m_obDesignResolutionSize.width;
   float sy = m_obScreenSize.height / m_obDesignResolutionSize.height;
   switch (m_eResolutionPolicy) {
-    case kResolutionNoBorder:
-      sx = sy = std::max(sx, sy);
-      break;
-    case kResolutionShowAll:
-      sx = sy = std::min(sx, sy);
-      break;
+    case kResolutionNoBorder: sx = sy = std::max(sx, sy); break;
+    case kResolutionShowAll: sx = sy = std::min(sx, sy); break;
     case kResolutionFixedHeight:
       sx = sy;
       m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / sx);
@@ -75,8 +71,7 @@ void CCEGLView::updateDesignResolution() {
       sy = sx;
       m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / sy);
       break;
-    default:
-      break;
+    default: break;
   }
   m_fScaleX = sx;
   m_fScaleY = sy;

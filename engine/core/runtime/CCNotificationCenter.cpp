@@ -27,8 +27,7 @@ bool CCNotificationCenter::hasObserver(CCObject* target, const char* name) const
   return false;
 }
 
-void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector, const char* name,
-                                       CCObject* sender) {
+void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector, const char* name, CCObject* sender) {
   if (!target || !selector || !name || hasObserver(target, name)) return;
   m_observers.push_back(Observer{target, selector, name, sender, false, m_uNextSerial++});
 }
@@ -38,8 +37,9 @@ void CCNotificationCenter::removeObserver(CCObject* target, const char* name) {
   for (Observer& o : m_observers)
     if (!o.removed && o.target == target && o.name == name) o.removed = true;
   if (m_nPosting == 0)
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
+        m_observers.end());
 }
 
 int CCNotificationCenter::removeAllObservers(CCObject* target) {
@@ -50,8 +50,9 @@ int CCNotificationCenter::removeAllObservers(CCObject* target) {
       ++count;
     }
   if (m_nPosting == 0)
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
+        m_observers.end());
   return count;
 }
 
@@ -69,8 +70,9 @@ void CCNotificationCenter::postNotification(const char* name, CCObject* object) 
     (o.target->*o.selector)(object);
   }
   if (--m_nPosting == 0)
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
+        m_observers.end());
 }
 
 }  // namespace cocos2d

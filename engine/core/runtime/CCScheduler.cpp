@@ -217,14 +217,15 @@ void CCScheduler::purge() {
 
   for (Record* record : m_timerTargets) {
     auto& timers = record->timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; }),
-                 timers.end());
+    timers.erase(
+        std::remove_if(timers.begin(), timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; }),
+        timers.end());
     for (auto& timer : timers) timer->fresh = false;
     record->listedForTimers = !timers.empty();
   }
-  m_timerTargets.erase(std::remove_if(m_timerTargets.begin(), m_timerTargets.end(),
-                                      [](Record* r) { return !r->listedForTimers; }),
-                       m_timerTargets.end());
+  m_timerTargets.erase(
+      std::remove_if(m_timerTargets.begin(), m_timerTargets.end(), [](Record* r) { return !r->listedForTimers; }),
+      m_timerTargets.end());
 
   for (auto it = m_records.begin(); it != m_records.end();) {
     Record* record = it->second.get();

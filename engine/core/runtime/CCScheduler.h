@@ -37,8 +37,8 @@ public:
   // until unscheduled). Time counts from the step after scheduling. Scheduling a selector
   // that is already scheduled for the target replaces it. `paused` applies when the target
   // has nothing scheduled yet; otherwise the target keeps its paused state.
-  void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat,
-                        float delay, bool paused);
+  void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat, float delay,
+                        bool paused);
   void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, bool paused);
   // Calls `target->update(dt)` every step. A target has at most one update slot; scheduling
   // it again while scheduled changes nothing.
@@ -79,9 +79,9 @@ private:
   bool m_bLocked = false;
   bool m_bDirty = false;  // something to sweep after the step
   std::unordered_map<const CCObject*, std::unique_ptr<Record>> m_records;
-  std::vector<UpdateEntry> m_updates;          // sorted by priority, stable
-  std::vector<UpdateEntry> m_pendingUpdates;   // scheduled during a step
-  std::vector<Record*> m_timerTargets;         // targets with timers, in order of scheduling
+  std::vector<UpdateEntry> m_updates;         // sorted by priority, stable
+  std::vector<UpdateEntry> m_pendingUpdates;  // scheduled during a step
+  std::vector<Record*> m_timerTargets;        // targets with timers, in order of scheduling
 };
 
 }  // namespace cocos2d

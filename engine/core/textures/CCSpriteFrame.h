@@ -14,8 +14,8 @@ class CCTexture2D;
 class CCSpriteFrame : public CCObject {
 public:
   static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rect);
-  static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated,
-                                          const CCPoint& offset, const CCSize& originalSize);
+  static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated, const CCPoint& offset,
+                                          const CCSize& originalSize);
   ~CCSpriteFrame() override;
 
   bool initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated, const CCPoint& offset,

@@ -53,8 +53,7 @@ CCSpriteFrame* frameFromEntry(const plist::Value& entry, int format, CCTexture2D
           if (alias.kind == plist::Value::kString) aliases->push_back(alias.text);
       break;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
   if (rect.size.width < 0 || rect.size.height < 0) return nullptr;
   // Sheets may leave the untrimmed size out: it is then the frame's own.

@@ -22,16 +22,11 @@ CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); 
 
 float eased(int easing, float t) {
   switch (easing) {
-    case 0:
-      return 0.f;  // hold until the next frame
-    case 2:
-      return tweenfunc::quadEaseIn(t);
-    case 3:
-      return tweenfunc::quadEaseOut(t);
-    case 4:
-      return tweenfunc::quadEaseInOut(t);
-    default:
-      return t;
+    case 0: return 0.f;  // hold until the next frame
+    case 2: return tweenfunc::quadEaseIn(t);
+    case 3: return tweenfunc::quadEaseOut(t);
+    case 4: return tweenfunc::quadEaseInOut(t);
+    default: return t;
   }
 }
 
@@ -42,16 +37,12 @@ void apply(CCNode* node, CCBProperty property, const CCBKeyframe& from, const CC
     return t >= 1.f ? to.values[i] : from.values[i] + (to.values[i] - from.values[i]) * t;
   };
   switch (property) {
-    case kCCBPropertyPosition:
-      node->setPosition(CCPoint(mix(0), mix(1)));
-      break;
+    case kCCBPropertyPosition: node->setPosition(CCPoint(mix(0), mix(1))); break;
     case kCCBPropertyScale:
       node->setScaleX(mix(0));
       node->setScaleY(mix(1));
       break;
-    case kCCBPropertyRotation:
-      node->setRotation(mix(0));
-      break;
+    case kCCBPropertyRotation: node->setRotation(mix(0)); break;
     case kCCBPropertyOpacity:
       if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(node)) rgba->setOpacity(byte(mix(0)));
       break;
@@ -59,9 +50,7 @@ void apply(CCNode* node, CCBProperty property, const CCBKeyframe& from, const CC
       if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(node))
         rgba->setColor(ccc3(byte(mix(0)), byte(mix(1)), byte(mix(2))));
       break;
-    case kCCBPropertyVisible:
-      node->setVisible((t >= 1.f ? to : from).values[0] != 0.f);
-      break;
+    case kCCBPropertyVisible: node->setVisible((t >= 1.f ? to : from).values[0] != 0.f); break;
     case kCCBPropertyDisplayFrame:
       if (CCSprite* sprite = dynamic_cast<CCSprite*>(node)) {
         const std::string& name = (t >= 1.f ? to : from).frameName;

@@ -17,8 +17,7 @@ CCDBFactory& CCDBFactory::factory() {
 }
 
 CCDragonBones* CCDragonBones::create(const char* skeletonXMLFile, const char* textureXMLFile,
-                                     const char* dragonBonesName, const char* armatureName,
-                                     const char* animationName) {
+                                     const char* dragonBonesName, const char* armatureName, const char* animationName) {
   if (!skeletonXMLFile || !textureXMLFile || !dragonBonesName || !armatureName) return nullptr;
   CCDBFactory& f = CCDBFactory::factory();
   if (!f.existsSkeletonData(dragonBonesName) && !f.loadSkeletonData(skeletonXMLFile, dragonBonesName)) return nullptr;

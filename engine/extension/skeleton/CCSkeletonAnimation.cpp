@@ -104,7 +104,8 @@ bool CCSkeletonAnimation::attachNodeToSlot(CCNode* node, const char* slotName, f
 }
 
 void CCSkeletonAnimation::detachNode(CCNode* node) {
-  auto it = std::find_if(m_attachments.begin(), m_attachments.end(), [&](const Attachment& a) { return a.node == node; });
+  auto it =
+      std::find_if(m_attachments.begin(), m_attachments.end(), [&](const Attachment& a) { return a.node == node; });
   if (it == m_attachments.end()) return;
   CCNode* attached = it->node;
   m_attachments.erase(it);

@@ -43,20 +43,13 @@ T* made() {
 
 float ActionFrame::ease(float t) const {
   switch (m_easingType) {
-    case 1:
-      return tweenfunc::sineEaseIn(t);
-    case 2:
-      return tweenfunc::sineEaseOut(t);
-    case 3:
-      return tweenfunc::sineEaseInOut(t);
-    case 4:
-      return tweenfunc::quadEaseIn(t);
-    case 5:
-      return tweenfunc::quadEaseOut(t);
-    case 6:
-      return tweenfunc::quadEaseInOut(t);
-    default:
-      return t;
+    case 1: return tweenfunc::sineEaseIn(t);
+    case 2: return tweenfunc::sineEaseOut(t);
+    case 3: return tweenfunc::sineEaseInOut(t);
+    case 4: return tweenfunc::quadEaseIn(t);
+    case 5: return tweenfunc::quadEaseOut(t);
+    case 6: return tweenfunc::quadEaseInOut(t);
+    default: return t;
   }
 }
 

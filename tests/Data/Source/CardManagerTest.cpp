@@ -32,8 +32,11 @@ TEST(CardPoolTest, PoolsPerModeAndTheNetIdMapping) {
     int mode;
     const std::type_info* type;
   };
-  const Case kCases[] = {{1, &typeid(CCard)}, {2, &typeid(CCardWild)}, {3, &typeid(CCardWildEx)},
-                         {4, &typeid(CCard)}, {0, &typeid(CCard)}};
+  const Case kCases[] = {{1, &typeid(CCard)},
+                         {2, &typeid(CCardWild)},
+                         {3, &typeid(CCardWildEx)},
+                         {4, &typeid(CCard)},
+                         {0, &typeid(CCard)}};
   for (const Case& c : kCases) {
     CCardPool pool;
     pool.init(c.mode);

@@ -67,9 +67,9 @@ TEST(CardSetTest, RemoveTakesOneCardPerCardOfTheOtherSet) {
     std::vector<uint8_t> left;
   };
   const Case kCases[] = {
-      {"7:1 7:1 8:2", "7:1 7:1", {8 + 13}},      // two equal cards: both go
-      {"7:1 8:2", "7:1 7:1", {8 + 13}},          // one held: one goes
-      {"7:1 8:2", "9:1", {7, 8 + 13}},           // absent cards are ignored
+      {"7:1 7:1 8:2", "7:1 7:1", {8 + 13}},  // two equal cards: both go
+      {"7:1 8:2", "7:1 7:1", {8 + 13}},      // one held: one goes
+      {"7:1 8:2", "9:1", {7, 8 + 13}},       // absent cards are ignored
       {"SJ BJ 3:1", "BJ", {53, 3}},
   };
   for (const Case& c : kCases) {
@@ -189,8 +189,18 @@ TEST(CardSetTest, CopiesOwnTheirCards) {
   };
   const Way kWays[] = {
       {"copy construction", [](const CardSet& s) { return CardSet(s); }},
-      {"assignment", [](const CardSet& s) { CardSet c = Make("3 3"); c = s; return c; }},
-      {"Copy", [](const CardSet& s) { CardSet c; c.Copy(s); return c; }},
+      {"assignment",
+       [](const CardSet& s) {
+         CardSet c = Make("3 3");
+         c = s;
+         return c;
+       }},
+      {"Copy",
+       [](const CardSet& s) {
+         CardSet c;
+         c.Copy(s);
+         return c;
+       }},
   };
   for (const Way& way : kWays) {
     CardSet copy = way.make(source);

@@ -26,8 +26,8 @@ TEST(CardTest, CodesDecodeAndEncodeBothWays) {
     uint8_t shape;
   };
   const Case kCases[] = {
-      {0, 0, 0},   {1, 1, 1},   {13, 13, 1}, {14, 1, 2},  {26, 13, 2}, {27, 1, 3},
-      {39, 13, 3}, {40, 1, 4},  {52, 13, 4}, {53, 14, 0}, {54, 15, 0}, {20, 7, 2},
+      {0, 0, 0},   {1, 1, 1},  {13, 13, 1}, {14, 1, 2},  {26, 13, 2}, {27, 1, 3},
+      {39, 13, 3}, {40, 1, 4}, {52, 13, 4}, {53, 14, 0}, {54, 15, 0}, {20, 7, 2},
   };
   for (const Case& c : kCases) {
     CCard card(9, 9);
@@ -66,13 +66,11 @@ TEST(CardTest, BiggerByLevelThenSmallerShape) {
     bool aBigger;
   };
   const Case kCases[] = {
-      {CCard(1, 1), CCard(1, 3), true},   // equal levels: the smaller shape ranks higher
-      {CCard(1, 3), CCard(1, 1), false},
-      {CCard(2, 4), CCard(1, 1), true},   // 2 over A
-      {CCard(3, 1), CCard(13, 4), false}, // 3 lowest
-      {CCard(15, 0), CCard(14, 0), true}, // big joker over small
-      {CCard(14, 0), CCard(2, 1), true},
-      {CCard(5, 2), CCard(5, 2), false},  // never bigger than itself
+      {CCard(1, 1), CCard(1, 3), true},  // equal levels: the smaller shape ranks higher
+      {CCard(1, 3), CCard(1, 1), false},  {CCard(2, 4), CCard(1, 1), true},   // 2 over A
+      {CCard(3, 1), CCard(13, 4), false},                                     // 3 lowest
+      {CCard(15, 0), CCard(14, 0), true},                                     // big joker over small
+      {CCard(14, 0), CCard(2, 1), true},  {CCard(5, 2), CCard(5, 2), false},  // never bigger than itself
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(c.a.bigger(c.b), c.aBigger) << TextOf(c.a) << " vs " << TextOf(c.b);
@@ -84,9 +82,8 @@ TEST(CardTest, FaceTexts) {
     uint8_t number;
     const char* text;
   };
-  const Case kCases[] = {{1, "A"},  {11, "J"},       {12, "Q"},       {13, "K"},
-                         {2, "2"},  {10, "10"},      {14, "Joker_j"}, {15, "Joker_s"},
-                         {0, "0"}};
+  const Case kCases[] = {{1, "A"},   {11, "J"},       {12, "Q"},       {13, "K"}, {2, "2"},
+                         {10, "10"}, {14, "Joker_j"}, {15, "Joker_s"}, {0, "0"}};
   for (const Case& c : kCases) EXPECT_EQ(TextOf(CCard(c.number, 1)), c.text);
   char tiny[3];
   EXPECT_STREQ(CCard(14, 0).toString(tiny, sizeof(tiny)), "Jo");
@@ -126,7 +123,7 @@ TEST(CardWildTest, ChangeToMakesTheCardPlayAsItsSubstitute) {
 
   CCardWild kingOf2(13, 2);
   CCardWild queen(12, 1);
-  EXPECT_TRUE(five.bigger(kingOf2));   // plays as the K of shape 1
+  EXPECT_TRUE(five.bigger(kingOf2));  // plays as the K of shape 1
   EXPECT_FALSE(kingOf2.bigger(five));
   EXPECT_TRUE(five.bigger(queen));
   CCardWild kingOf1(13, 1);
@@ -202,14 +199,13 @@ TEST(CardWildTest, WhichClassesCountAsWildUnderOneAndTwoWildNumbers) {
     int wild;
     int exWild;
     uint8_t number;
-    bool wildCard;    // CCardWild
-    bool wildEx;      // CCardWildEx
-    bool exFlag;      // CCardWildEx::isExWild
+    bool wildCard;  // CCardWild
+    bool wildEx;    // CCardWildEx
+    bool exFlag;    // CCardWildEx::isExWild
   };
   const Case kCases[] = {
-      {5, 9, 9, false, true, true},  {5, 9, 5, true, true, false},
-      {5, 9, 7, false, false, false}, {5, 0, 5, true, true, false},
-      {0, 0, 5, false, false, false}, {0, 9, 9, false, true, true},
+      {5, 9, 9, false, true, true}, {5, 9, 5, true, true, false},   {5, 9, 7, false, false, false},
+      {5, 0, 5, true, true, false}, {0, 0, 5, false, false, false}, {0, 9, 9, false, true, true},
   };
   for (const Case& c : kCases) {
     ScopedWild wild(c.wild, c.exWild);

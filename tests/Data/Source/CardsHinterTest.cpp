@@ -20,7 +20,7 @@ using namespace cardtest;
 namespace {
 
 const char* FaceOfLevel(int level) {
-  static const char* const kFaces[] = {"0", "3", "4", "5", "6",  "7", "8",  "9", "10",
+  static const char* const kFaces[] = {"0", "3", "4", "5", "6", "7",  "8",  "9", "10",
                                        "J", "Q", "K", "A", "2", "SJ", "BJ", "16"};
   return level >= 0 && level <= 16 ? kFaces[level] : "?";
 }
@@ -36,14 +36,12 @@ std::string Describe(const CCardsEx& hint) {
   std::sort(cards.begin(), cards.end());
   std::string text = hint.readingCount() == 0
                          ? std::string("-")
-                         : std::to_string(hint.readingType(0)) + ":" +
-                               FaceOfLevel(hint.readingKey(0));
+                         : std::to_string(hint.readingType(0)) + ":" + FaceOfLevel(hint.readingKey(0));
   for (const auto& c : cards) text += " " + c;
   return text;
 }
 
-std::vector<std::string> Hints(const std::string& lastFaces, int lastType,
-                               const std::string& handFaces) {
+std::vector<std::string> Hints(const std::string& lastFaces, int lastType, const std::string& handFaces) {
   CardSet lastSet;
   FillSet(lastSet, lastFaces);
   std::vector<std::unique_ptr<CardSet>> readings;
@@ -82,62 +80,151 @@ TEST(CardsHinterTest, HintListsInOrder) {
     Texts hints;
   };
   const Case kCases[] = {
-      {"singles, then the bomb, then the rocket", 0, 0, "5", E_CARD_TYPE_SINGLE,
+      {"singles, then the bomb, then the rocket",
+       0,
+       0,
+       "5",
+       E_CARD_TYPE_SINGLE,
        "3 4 6 6 8 9 9 9 9 2 SJ BJ",
-       {"1:8 8", "1:2 2", "1:SJ SJ", "1:BJ BJ", "1:6 6", "1:9 9", "15:9 9 9 9 9",
-        "25:BJ BJ SJ"}},
-      {"one wild card as its own face, soft bomb, bomb", 9, 0, "5", E_CARD_TYPE_SINGLE,
+       {"1:8 8", "1:2 2", "1:SJ SJ", "1:BJ BJ", "1:6 6", "1:9 9", "15:9 9 9 9 9", "25:BJ BJ SJ"}},
+      {"one wild card as its own face, soft bomb, bomb",
+       9,
+       0,
+       "5",
+       E_CARD_TYPE_SINGLE,
        "6 6 7 7 7 8 8 8 8 2 SJ 9",
-       {"1:2 2", "1:SJ SJ", "1:9 w9", "1:6 6", "1:7 7", "1:8 8", "20:7 7 7 7 w7",
-        "15:8 8 8 8 8"}},
-      {"pairs completed by wild cards, then the wild pair", 9, 0, "4 4", E_CARD_TYPE_PAIR,
-       "3 6 7 9 9", {"3:6 6 w6", "3:7 7 w7", "3:9 w9 w9"}},
-      {"pairs held twice, then from triples and fours", 0, 0, "4 4", E_CARD_TYPE_PAIR,
-       "3 3 6 6 6 8 8 K K 2 2 2 2", {"3:8 8 8", "3:K K K", "3:6 6 6", "3:2 2 2",
-                                     "15:2 2 2 2 2"}},
-      {"triples: natural, wild, completed, from a four", 9, 0, "3 3 3", E_CARD_TYPE_TRIPLE,
+       {"1:2 2", "1:SJ SJ", "1:9 w9", "1:6 6", "1:7 7", "1:8 8", "20:7 7 7 7 w7", "15:8 8 8 8 8"}},
+      {"pairs completed by wild cards, then the wild pair",
+       9,
+       0,
+       "4 4",
+       E_CARD_TYPE_PAIR,
+       "3 6 7 9 9",
+       {"3:6 6 w6", "3:7 7 w7", "3:9 w9 w9"}},
+      {"pairs held twice, then from triples and fours",
+       0,
+       0,
+       "4 4",
+       E_CARD_TYPE_PAIR,
+       "3 3 6 6 6 8 8 K K 2 2 2 2",
+       {"3:8 8 8", "3:K K K", "3:6 6 6", "3:2 2 2", "15:2 2 2 2 2"}},
+      {"triples: natural, wild, completed, from a four",
+       9,
+       0,
+       "3 3 3",
+       E_CARD_TYPE_TRIPLE,
        "5 5 5 9 9 9 6 7 7 8 8 8 8",
-       {"5:5 5 5 5", "5:9 w9 w9 w9", "5:6 6 w6 w6", "5:7 7 7 w7", "5:8 8 8 8",
-        "20:5 5 5 5 w5", "20:6 6 w6 w6 w6", "20:7 7 7 w7 w7", "15:8 8 8 8 8"}},
-      {"the fourth card of a four as the single", 0, 0, "5 5 5 3",
-       E_CARD_TYPE_TRIPLE_WITH_SINGLE, "8 8 8 8 10 Q", {"7:8 8 8 8 8", "15:8 8 8 8 8"}},
-      {"no straight repeating 10 to A", 9, 0, "10 J Q K A", E_CARD_TYPE_STRAIGHT,
-       "J Q K A 9", {}},
-      {"a wild card fills the gap of a straight", 9, 0, "3 4 5 6 7", E_CARD_TYPE_STRAIGHT,
-       "4 5 6 8 9", {"2:4 4 5 6 8 w7"}},
-      {"pair straights", 9, 0, "3 3 4 4 5 5", E_CARD_TYPE_PAIR_STRAIGHT, "5 5 6 7 7 9 K",
-       {"4:5 5 5 6 7 7 w6"}},
-      {"planes without a reading, in order", 0, 0, "3 3 3 4 4 4", E_CARD_TYPE_PLANE,
-       "Q Q Q K K K A A A", {"- K K K Q Q Q", "- A A A K K K"}},
-      {"a four is never split into a plane", 9, 0, "3 3 3 4 4 4", E_CARD_TYPE_PLANE,
+       {"5:5 5 5 5", "5:9 w9 w9 w9", "5:6 6 w6 w6", "5:7 7 7 w7", "5:8 8 8 8", "20:5 5 5 5 w5", "20:6 6 w6 w6 w6",
+        "20:7 7 7 w7 w7", "15:8 8 8 8 8"}},
+      {"the fourth card of a four as the single",
+       0,
+       0,
+       "5 5 5 3",
+       E_CARD_TYPE_TRIPLE_WITH_SINGLE,
+       "8 8 8 8 10 Q",
+       {"7:8 8 8 8 8", "15:8 8 8 8 8"}},
+      {"no straight repeating 10 to A", 9, 0, "10 J Q K A", E_CARD_TYPE_STRAIGHT, "J Q K A 9", {}},
+      {"a wild card fills the gap of a straight",
+       9,
+       0,
+       "3 4 5 6 7",
+       E_CARD_TYPE_STRAIGHT,
+       "4 5 6 8 9",
+       {"2:4 4 5 6 8 w7"}},
+      {"pair straights", 9, 0, "3 3 4 4 5 5", E_CARD_TYPE_PAIR_STRAIGHT, "5 5 6 7 7 9 K", {"4:5 5 5 6 7 7 w6"}},
+      {"planes without a reading, in order",
+       0,
+       0,
+       "3 3 3 4 4 4",
+       E_CARD_TYPE_PLANE,
+       "Q Q Q K K K A A A",
+       {"- K K K Q Q Q", "- A A A K K K"}},
+      {"a four is never split into a plane",
+       9,
+       0,
+       "3 3 3 4 4 4",
+       E_CARD_TYPE_PLANE,
        "7 7 7 8 8 8 8 9 9 9",
        {"- 7 7 7 w6 w6 w6", "20:7 7 7 7 w7", "15:8 8 8 8 8"}},
-      {"a plane with one kicker short gives nothing", 0, 0, "3 3 3 4 4 4 5 6",
-       E_CARD_TYPE_PLANE_WITH_SINGLES, "7 7 7 8 8 8 9", {}},
-      {"a plane with two kickers", 0, 0, "3 3 3 4 4 4 5 6", E_CARD_TYPE_PLANE_WITH_SINGLES,
-       "7 7 7 8 8 8 9 9", {"9:8 7 7 7 8 8 8 9 9"}},
-      {"triple with a pair", 0, 0, "3 3 3 4 4", E_CARD_TYPE_TRIPLE_WITH_PAIR,
-       "5 5 5 6 6 7 7 7", {"8:5 5 5 5 6 6", "8:7 6 6 7 7 7"}},
-      {"four with two and four with two pairs", 0, 0, "3 3 3 3 4 5",
-       E_CARD_TYPE_FOUR_WITH_TWO, "6 6 6 6 7 8 9 9", {"13:6 6 6 6 6 7 8", "15:6 6 6 6 6"}},
-      {"four with two pairs", 0, 0, "3 3 3 3 4 4 5 5", E_CARD_TYPE_FOUR_WITH_TWO_PAIRS,
-       "6 6 6 6 7 7 9 9 K", {"14:6 6 6 6 6 7 7 9 9", "15:6 6 6 6 6"}},
-      {"only bombs above a bomb, then four wild cards", 9, 0, "5 5 5 5", E_CARD_TYPE_BOMB,
-       "3 3 3 3 7 7 7 7 6 6 6 9 9 9 9", {"15:7 7 7 7 7", "21:16 w9 w9 w9 w9"}},
-      {"above a soft bomb: higher soft bombs and bombs", 9, 0, "7 7 7 9", E_CARD_TYPE_SOFT_BOMB,
-       "9 8 8 8 5 5 5 5", {"20:8 8 8 8 w8", "15:5 5 5 5 5"}},
-      {"one-wild mode, above a wild bomb only the rocket", 9, 0, "9 9 9 9",
-       E_CARD_TYPE_WILD_BOMB, "5 5 5 5 SJ BJ 9", {"25:BJ BJ SJ"}},
-      {"two-wild mode: soft bombs, four wild cards, long bombs by size", 9, 4, "5",
-       E_CARD_TYPE_SINGLE, "3 5 5 8 8 8 9 9 4 4",
-       {"1:9 w9", "1:8 8", "20:3 3 w3 w3 w3", "20:5 5 5 w5 w5", "20:8 8 8 8 w8",
-        "21:16 w4 w4 w9 w9", "23:3 3 w3 w3 w3 w3", "23:5 5 5 w5 w5 w5", "23:8 8 8 8 w8 w8",
-        "23:5 5 5 w5 w5 w5 w5", "23:8 8 8 8 w8 w8 w8", "23:8 8 8 8 w8 w8 w8 w8"}},
-      {"two-wild mode: above a long bomb of five 6s", 9, 4, "6 6 6 6 9", E_CARD_TYPE_LONG_BOMB,
+      {"a plane with one kicker short gives nothing",
+       0,
+       0,
+       "3 3 3 4 4 4 5 6",
+       E_CARD_TYPE_PLANE_WITH_SINGLES,
+       "7 7 7 8 8 8 9",
+       {}},
+      {"a plane with two kickers",
+       0,
+       0,
+       "3 3 3 4 4 4 5 6",
+       E_CARD_TYPE_PLANE_WITH_SINGLES,
+       "7 7 7 8 8 8 9 9",
+       {"9:8 7 7 7 8 8 8 9 9"}},
+      {"triple with a pair",
+       0,
+       0,
+       "3 3 3 4 4",
+       E_CARD_TYPE_TRIPLE_WITH_PAIR,
+       "5 5 5 6 6 7 7 7",
+       {"8:5 5 5 5 6 6", "8:7 6 6 7 7 7"}},
+      {"four with two and four with two pairs",
+       0,
+       0,
+       "3 3 3 3 4 5",
+       E_CARD_TYPE_FOUR_WITH_TWO,
+       "6 6 6 6 7 8 9 9",
+       {"13:6 6 6 6 6 7 8", "15:6 6 6 6 6"}},
+      {"four with two pairs",
+       0,
+       0,
+       "3 3 3 3 4 4 5 5",
+       E_CARD_TYPE_FOUR_WITH_TWO_PAIRS,
+       "6 6 6 6 7 7 9 9 K",
+       {"14:6 6 6 6 6 7 7 9 9", "15:6 6 6 6 6"}},
+      {"only bombs above a bomb, then four wild cards",
+       9,
+       0,
+       "5 5 5 5",
+       E_CARD_TYPE_BOMB,
+       "3 3 3 3 7 7 7 7 6 6 6 9 9 9 9",
+       {"15:7 7 7 7 7", "21:16 w9 w9 w9 w9"}},
+      {"above a soft bomb: higher soft bombs and bombs",
+       9,
+       0,
+       "7 7 7 9",
+       E_CARD_TYPE_SOFT_BOMB,
+       "9 8 8 8 5 5 5 5",
+       {"20:8 8 8 8 w8", "15:5 5 5 5 5"}},
+      {"one-wild mode, above a wild bomb only the rocket",
+       9,
+       0,
+       "9 9 9 9",
+       E_CARD_TYPE_WILD_BOMB,
+       "5 5 5 5 SJ BJ 9",
+       {"25:BJ BJ SJ"}},
+      {"two-wild mode: soft bombs, four wild cards, long bombs by size",
+       9,
+       4,
+       "5",
+       E_CARD_TYPE_SINGLE,
+       "3 5 5 8 8 8 9 9 4 4",
+       {"1:9 w9", "1:8 8", "20:3 3 w3 w3 w3", "20:5 5 5 w5 w5", "20:8 8 8 8 w8", "21:16 w4 w4 w9 w9",
+        "23:3 3 w3 w3 w3 w3", "23:5 5 5 w5 w5 w5", "23:8 8 8 8 w8 w8", "23:5 5 5 w5 w5 w5 w5", "23:8 8 8 8 w8 w8 w8",
+        "23:8 8 8 8 w8 w8 w8 w8"}},
+      {"two-wild mode: above a long bomb of five 6s",
+       9,
+       4,
+       "6 6 6 6 9",
+       E_CARD_TYPE_LONG_BOMB,
        "5 5 7 7 9 9 4 4",
        {"23:7 7 7 w7 w7 w7", "23:5 5 5 w5 w5 w5 w5", "23:7 7 7 w7 w7 w7 w7"}},
-      {"two-wild mode: no long wild bomb below its minimum", 9, 4, "9 9 4 4 4",
-       E_CARD_TYPE_LONG_WILD_BOMB, "9 9 4 SJ BJ", {"25:BJ BJ SJ"}},
+      {"two-wild mode: no long wild bomb below its minimum",
+       9,
+       4,
+       "9 9 4 4 4",
+       E_CARD_TYPE_LONG_WILD_BOMB,
+       "9 9 4 SJ BJ",
+       {"25:BJ BJ SJ"}},
   };
   for (const Case& c : kCases) {
     ScopedWild wild(c.wild, c.exWild);
@@ -211,9 +298,8 @@ TEST(CardsHinterPropertyTest, HintsArePartOfTheHandAndBeatTheLastPlay) {
     const char* name;
     uint32_t seed;
   };
-  const Mode kModes[] = {{WildMode::kClassic, "classic", 11},
-                         {WildMode::kOneWild, "one wild", 22},
-                         {WildMode::kTwoWild, "two wild", 33}};
+  const Mode kModes[] = {
+      {WildMode::kClassic, "classic", 11}, {WildMode::kOneWild, "one wild", 22}, {WildMode::kTwoWild, "two wild", 33}};
   for (const Mode& m : kModes) {
     SCOPED_TRACE(m.name);
     const auto plays = CardCorpus::Make(m.mode, 3000, m.seed);
@@ -247,9 +333,8 @@ TEST(CardsHinterPropertyTest, HintsArePartOfTheHandAndBeatTheLastPlay) {
         bool beats = false;
         for (const auto& r : readings) beats = beats || (*r > last);
         if ((!part || !beats) && ++failures <= 5) {
-          ADD_FAILURE() << "hand " << Text(hand) << " last " << Text(last) << " hint "
-                        << Text(hint) << (part ? "" : " not in the hand")
-                        << (beats ? "" : " does not beat");
+          ADD_FAILURE() << "hand " << Text(hand) << " last " << Text(last) << " hint " << Text(hint)
+                        << (part ? "" : " not in the hand") << (beats ? "" : " does not beat");
         }
       }
     }

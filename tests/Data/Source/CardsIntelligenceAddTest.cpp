@@ -18,8 +18,8 @@ namespace {
 std::string Cards(const CCardsEx& cards) {
   std::string text;
   for (int i = 0; i < cards.count(); ++i) {
-    text += (text.empty() ? "" : " ") + std::to_string(cards.entry(i).number) + ":" +
-            std::to_string(cards.entry(i).shape);
+    text +=
+        (text.empty() ? "" : " ") + std::to_string(cards.entry(i).number) + ":" + std::to_string(cards.entry(i).shape);
   }
   return text;
 }
@@ -44,8 +44,7 @@ TEST(CardsIntelligenceAddTest, TakeCardsPrefersTheSelection) {
   for (const Case& c : kCases) {
     CCardsEx selection = LoadCards(c.selection);
     CCardsEx out;
-    EXPECT_EQ(CCardsIntelligenceAdd::takeCards(LoadCards(c.hand), c.level, c.n, selection, out),
-              c.whole)
+    EXPECT_EQ(CCardsIntelligenceAdd::takeCards(LoadCards(c.hand), c.level, c.n, selection, out), c.whole)
         << c.hand << " / " << c.selection;
     EXPECT_EQ(Cards(out), c.out) << c.hand << " / " << c.selection;
     EXPECT_EQ(Cards(selection), c.selectionLeft) << c.hand << " / " << c.selection;
@@ -79,8 +78,7 @@ TEST(CardsIntelligenceAddTest, MergeSelectionUsesTheSelectedCards) {
 }
 
 TEST(CardsIntelligenceAddTest, CommonCards) {
-  const std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"),
-                                      LoadCards("5:1 6:1 7:1 8:1 9:1"),
+  const std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"), LoadCards("5:1 6:1 7:1 8:1 9:1"),
                                       LoadCards("6:1 7:1 8:1 9:1 10:1")};
   CCardsEx out;
   EXPECT_TRUE(CCardsIntelligenceAdd::commonCards(runs, out));
@@ -91,8 +89,7 @@ TEST(CardsIntelligenceAddTest, CommonCards) {
 }
 
 TEST(CardsIntelligenceAddTest, PickBelowAndAbove) {
-  std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"),
-                                LoadCards("5:1 6:1 7:1 8:1 9:1"),
+  std::vector<CCardsEx> runs = {LoadCards("4:1 5:1 6:1 7:1 8:1"), LoadCards("5:1 6:1 7:1 8:1 9:1"),
                                 LoadCards("6:1 7:1 8:1 9:1 10:1"), LoadCards("3:1 3:2 3:3 3:4")};
   runs[3].setReading(E_CARD_TYPE_BOMB, L3, 1);  // the walk stops at the bombs
   CCardsEx out;

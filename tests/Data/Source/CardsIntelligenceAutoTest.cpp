@@ -52,59 +52,62 @@ struct Sequence {
 const std::vector<Sequence>& Sequences() {
   static const std::vector<Sequence> kSequences = {
       {"a card not in the hand", "", "3 4 5 6 7", {{"3 4 5 6 8", 0, ""}}},
-      {"trim leading: the singles run 3 to 7 out of 3 4 5 6 7 7", "", "3 4 5 6 7 7 9 J",
+      {"trim leading: the singles run 3 to 7 out of 3 4 5 6 7 7",
+       "",
+       "3 4 5 6 7 7 9 J",
        {{"3 4 5 6 7 7", 1, "3 4 5 6 7"},
         // The memory holds the trim: the second call skips the trimming strategies.
         {"3 4 5 6 7 7", 0, ""}}},
-      {"trim leading: a stray 2 is tolerated", "", "3 4 5 6 7 2 9",
-       {{"3 4 5 6 7 2", 1, "3 4 5 6 7"}}},
-      {"trim leading: a 2 and a K are not", "", "3 4 5 6 7 2 K 9",
-       {{"3 4 5 6 7 2 K", 0, ""}}},
+      {"trim leading: a stray 2 is tolerated", "", "3 4 5 6 7 2 9", {{"3 4 5 6 7 2", 1, "3 4 5 6 7"}}},
+      {"trim leading: a 2 and a K are not", "", "3 4 5 6 7 2 K 9", {{"3 4 5 6 7 2 K", 0, ""}}},
       // Too short a run for the trim; the completion takes it as the pair straight it is.
-      {"trim leading: three pairs are too short a run", "", "3 3 4 4 5 5 9 J",
-       {{"3 3 4 4 5 5", 1, "3 3 4 4 5 5"}}},
-      {"trim leading: four pairs and a third 6", "", "3 3 4 4 5 5 6 6 6 9",
+      {"trim leading: three pairs are too short a run", "", "3 3 4 4 5 5 9 J", {{"3 3 4 4 5 5", 1, "3 3 4 4 5 5"}}},
+      {"trim leading: four pairs and a third 6",
+       "",
+       "3 3 4 4 5 5 6 6 6 9",
        {{"3 3 4 4 5 5 6 6 6", 1, "3 3 4 4 5 5 6 6"}}},
-      {"complete leading: 3 and 7 fill the straight", "", "3 4 5 6 7 J J K",
-       {{"3 7", 1, "3 4 5 6 7"}}},
+      {"complete leading: 3 and 7 fill the straight", "", "3 4 5 6 7 J J K", {{"3 7", 1, "3 4 5 6 7"}}},
       {"complete leading: the first straight of a cycle is long, later ones are five",
-       "", "3 4 5 6 7 8 9 10 10 K",
+       "",
+       "3 4 5 6 7 8 9 10 10 K",
        {{"3 5", 1, "3 4 5 6 7 8 9"}, {"3 5", 1, "3 4 5 6 7"}}},
-      {"complete leading: two pairs grow into a pair straight", "", "3 3 4 4 5 5 7 7 7 9 K",
+      {"complete leading: two pairs grow into a pair straight",
+       "",
+       "3 3 4 4 5 5 7 7 7 9 K",
        {{"3 3 4 4", 1, "3 3 4 4 5 5"}}},
-      {"complete leading: 5 and 9 with 555 and 99 are a triple with a single", "",
+      {"complete leading: 5 and 9 with 555 and 99 are a triple with a single",
+       "",
        "5 5 5 9 9 J K",
        {{"5 9", 1, "5 5 5 9"}}},
-      {"complete leading: a 3 and the 7 fit two kinds, a 3, a 4 and the 7 a plane", "",
+      {"complete leading: a 3 and the 7 fit two kinds, a 3, a 4 and the 7 a plane",
+       "",
        "3 3 3 4 4 4 7 9 K",
        {{"3 7", 0, ""}, {"3 4 7", 1, "3 3 3 4 4 4 7"}}},
-      {"complete leading: two jokers are played as they are", "", "3 5 9 SJ BJ",
-       {{"SJ BJ", 0, ""}}},
-      {"whole hand: proposed on the first call of a cycle only", "", "3 3 3 4",
-       {{"3", 1, "3 3 3 4"}, {"3", 0, ""}}},
+      {"complete leading: two jokers are played as they are", "", "3 5 9 SJ BJ", {{"SJ BJ", 0, ""}}},
+      {"whole hand: proposed on the first call of a cycle only", "", "3 3 3 4", {{"3", 1, "3 3 3 4"}, {"3", 0, ""}}},
       {"whole hand: exactly four 8s", "", "8 8 8 8", {{"8", 1, "8 8 8 8"}}},
       {"whole hand: not a four with two singles", "", "8 8 8 8 3 5", {{"8", 0, ""}}},
       {"trim following: two groups beat the single", "5", "8 9 K", {{"8 9", 0, ""}}},
-      {"trim following: once, then the memory holds the trim", "3 4 5 6 7", "5 6 7 8 9 K",
+      {"trim following: once, then the memory holds the trim",
+       "3 4 5 6 7",
+       "5 6 7 8 9 K",
        {{"5 6 7 8 9 K", 1, "5 6 7 8 9"}, {"5 6 7 8 9 K", 0, ""}}},
-      {"complete following: the bomb for a low single", "9", "5 5 5 5 K",
-       {{"5", 1, "5 5 5 5"}}},
+      {"complete following: the bomb for a low single", "9", "5 5 5 5 K", {{"5", 1, "5 5 5 5"}}},
       {"complete following: no bomb for a higher single", "9", "J J J J 3", {{"J", 0, ""}}},
       {"complete following: one 9 against a pair of 6s", "6 6", "9 9 3 K", {{"9", 1, "9 9"}}},
-      {"complete following: three 9s of four against a pair", "6 6", "9 9 9 9 3 K",
-       {{"9 9 9", 1, "9 9 9 9"}}},
-      {"complete following: 777K against a triple with a single", "4 4 4 3", "7 7 7 K 5",
-       {{"7 K", 1, "7 7 7 K"}}},
-      {"complete following: several straights and an empty memory", "3 4 5 6 7",
-       "4 5 6 7 8 9 10",
-       {{"6", 0, ""}}},
-      {"complete following: the player extends the straight upward", "3 4 5 6 7",
+      {"complete following: three 9s of four against a pair", "6 6", "9 9 9 9 3 K", {{"9 9 9", 1, "9 9 9 9"}}},
+      {"complete following: 777K against a triple with a single", "4 4 4 3", "7 7 7 K 5", {{"7 K", 1, "7 7 7 K"}}},
+      {"complete following: several straights and an empty memory", "3 4 5 6 7", "4 5 6 7 8 9 10", {{"6", 0, ""}}},
+      {"complete following: the player extends the straight upward",
+       "3 4 5 6 7",
        "4 5 6 7 8 9 10",
        {{"6", 0, ""}, {"6 8", 1, "6 7 8 9 10"}}},
-      {"complete following: the player extends the straight downward", "3 4 5 6 7",
+      {"complete following: the player extends the straight downward",
+       "3 4 5 6 7",
        "4 5 6 7 8 9 10",
        {{"6", 0, ""}, {"6 5", 1, "4 5 6 7 8"}}},
-      {"complete following: after the direction, the cards every straight shares", "3 4 5 6 7",
+      {"complete following: after the direction, the cards every straight shares",
+       "3 4 5 6 7",
        "4 5 6 7 8 9 10",
        {{"6", 0, ""}, {"6 8", 1, "6 7 8 9 10"}, {"7", 1, "6 7 8"}}},
       {"complete following: the rocket from one joker", "2 2", "SJ BJ 3", {{"SJ", 1, "SJ BJ"}}},
@@ -173,88 +176,61 @@ TEST(CardsIntelligenceAddTest, CompletionRulesByTheLastPlaysType) {
     const char* out;
   };
   const Case kCases[] = {
-      {"pair straight: the one run holding the 6", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "6", 1,
-       "6 6 7 7 8 8"},
-      {"pair straight: the pairs both runs share", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "7", 1,
-       "7 7 8 8"},
+      {"pair straight: the one run holding the 6", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "6", 1, "6 6 7 7 8 8"},
+      {"pair straight: the pairs both runs share", "3 3 4 4 5 5", "6 6 7 7 8 8 9 9 K", "7", 1, "7 7 8 8"},
       {"triple: three of the selected number", "5 5 5", "8 8 8 J J J 3", "J", 1, "J J J"},
       {"triple: a lone card gets no triple", "5 5 5", "8 8 8 J J J 3", "3", 0, ""},
-      {"triple: four when the three would not beat", "9 9 9", "8 8 8 8 J J J", "8", 1,
-       "8 8 8 8"},
-      {"plane: the one plane holding the 7", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "7", 1,
-       "7 7 7 8 8 8"},
-      {"plane: the triples both planes share", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "8", 1,
-       "8 8 8"},
-      {"triple with pair: the one triple and the selected pair", "4 4 4 3 3", "7 7 7 9 9 K",
-       "9", 1, "7 7 7 9 9"},
-      {"triple with pair: the one triple and the hand's one pair", "4 4 4 3 3", "7 7 7 9 9 K",
-       "7", 1, "7 7 7 9 9"},
-      {"triple with pair: two triples above, the selected pair alone", "4 4 4 3 3",
-       "7 7 7 J J J 9 9", "9", 1, "9 9"},
-      {"triple with pair: the triple and the pair by the hand", "4 4 4 3 3", "7 7 7 J J J 9 9",
-       "7 9", 1, "7 7 7 9 9"},
-      {"triple with pair: two possible triples, both pairs", "4 4 4 3 3", "7 7 7 J J J 9 9",
-       "7 J", 1, "7 7 J J"},
-      {"triple with single: the one triple above, the selected single", "9 9 9 3",
-       "7 7 7 J J J 5", "5", 1, "5 J J J"},
-      {"triple with single: the one possible triple of two levels", "4 4 4 3", "7 7 7 J J J 5",
-       "7 5", 1, "5 7 7 7"},
-      {"triple with single: two possible triples, no proposal", "4 4 4 3", "7 7 7 J J J 5",
-       "7 J", 0, ""},
-      {"plane with singles: the plane and the selected wing", "3 3 3 4 4 4 5 6",
-       "7 7 7 8 8 8 9 J K", "7 K", 1, "7 7 7 8 8 8 K"},
-      {"plane with pairs: the plane and the selected wing", "3 3 3 4 4 4 5 5 6 6",
-       "7 7 7 8 8 8 9 9 J J K", "7 9", 1, "7 7 7 8 8 8 9"},
-      {"four with two: the four and the selected single", "5 5 5 5 3 4", "9 9 9 9 3 K J",
-       "9 K", 1, "9 9 9 9 K"},
-      {"four with two: a hand of five cards, only the bomb", "5 5 5 5 3 4", "9 9 9 9 K", "9",
-       1, "9 9 9 9"},
-      {"four with two: a hand of five cards, no four with two", "5 5 5 5 3 4", "9 9 9 9 K",
-       "9 K", 0, ""},
-      {"four with two pairs: the four and the selected pair", "5 5 5 5 3 3 4 4",
-       "9 9 9 9 3 3 K K J", "3", 1, "3 3 9 9 9 9"},
-      {"four with two pairs: the four alone", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "9", 1,
-       "9 9 9 9"},
-      {"four with two pairs: the four and both selected pairs", "5 5 5 5 3 3 4 4",
-       "9 9 9 9 3 3 K K J", "3 K", 1, "3 3 9 9 9 9 K K"},
+      {"triple: four when the three would not beat", "9 9 9", "8 8 8 8 J J J", "8", 1, "8 8 8 8"},
+      {"plane: the one plane holding the 7", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "7", 1, "7 7 7 8 8 8"},
+      {"plane: the triples both planes share", "3 3 3 4 4 4", "7 7 7 8 8 8 9 9 9 K", "8", 1, "8 8 8"},
+      {"triple with pair: the one triple and the selected pair", "4 4 4 3 3", "7 7 7 9 9 K", "9", 1, "7 7 7 9 9"},
+      {"triple with pair: the one triple and the hand's one pair", "4 4 4 3 3", "7 7 7 9 9 K", "7", 1, "7 7 7 9 9"},
+      {"triple with pair: two triples above, the selected pair alone", "4 4 4 3 3", "7 7 7 J J J 9 9", "9", 1, "9 9"},
+      {"triple with pair: the triple and the pair by the hand", "4 4 4 3 3", "7 7 7 J J J 9 9", "7 9", 1, "7 7 7 9 9"},
+      {"triple with pair: two possible triples, both pairs", "4 4 4 3 3", "7 7 7 J J J 9 9", "7 J", 1, "7 7 J J"},
+      {"triple with single: the one triple above, the selected single", "9 9 9 3", "7 7 7 J J J 5", "5", 1, "5 J J J"},
+      {"triple with single: the one possible triple of two levels", "4 4 4 3", "7 7 7 J J J 5", "7 5", 1, "5 7 7 7"},
+      {"triple with single: two possible triples, no proposal", "4 4 4 3", "7 7 7 J J J 5", "7 J", 0, ""},
+      {"plane with singles: the plane and the selected wing", "3 3 3 4 4 4 5 6", "7 7 7 8 8 8 9 J K", "7 K", 1,
+       "7 7 7 8 8 8 K"},
+      {"plane with pairs: the plane and the selected wing", "3 3 3 4 4 4 5 5 6 6", "7 7 7 8 8 8 9 9 J J K", "7 9", 1,
+       "7 7 7 8 8 8 9"},
+      {"four with two: the four and the selected single", "5 5 5 5 3 4", "9 9 9 9 3 K J", "9 K", 1, "9 9 9 9 K"},
+      {"four with two: a hand of five cards, only the bomb", "5 5 5 5 3 4", "9 9 9 9 K", "9", 1, "9 9 9 9"},
+      {"four with two: a hand of five cards, no four with two", "5 5 5 5 3 4", "9 9 9 9 K", "9 K", 0, ""},
+      {"four with two pairs: the four and the selected pair", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "3", 1,
+       "3 3 9 9 9 9"},
+      {"four with two pairs: the four alone", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "9", 1, "9 9 9 9"},
+      {"four with two pairs: the four and both selected pairs", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "3 K", 1,
+       "3 3 9 9 9 9 K K"},
       {"bomb: the one bomb holding the 9", "6 6 6 6", "9 9 9 9 J J J J 3", "9", 1, "9 9 9 9"},
       {"rocket: nothing beats it", "SJ BJ", "3 3 3 3 5", "3", 0, ""},
-      {"pair: two numbers selected, and no group holds both", "6 6", "9 9 3 3 3 3", "9 3", 0,
-       ""},
-      {"pair: a low number held four times is a bomb", "6 6", "9 9 3 3 3 3", "3", 1,
-       "3 3 3 3"},
+      {"pair: two numbers selected, and no group holds both", "6 6", "9 9 3 3 3 3", "9 3", 0, ""},
+      {"pair: a low number held four times is a bomb", "6 6", "9 9 3 3 3 3", "3", 1, "3 3 3 3"},
       // A rule without an answer falls back to the bombs the selection fits.
-      {"triple: four selected cards, the bomb rule takes over", "5 5 5", "8 8 8 8 J J J 3",
-       "8 8 8 8", 1, "8 8 8 8"},
-      {"triple with single: the one triple ranks below, its bomb", "J J J 3", "7 7 7 7 5 K",
-       "7", 1, "7 7 7 7"},
-      {"triple with single: the one triple ranks below, a kicker selected", "J J J 3",
-       "7 7 7 7 5 K", "7 5", 0, ""},
-      {"triple with single: two of one level, its triple", "4 4 4 3", "7 7 7 J J J 5", "J J", 1,
-       "J J J"},
-      {"triple with pair: the one triple above and the selected pair", "8 8 8 3 3",
-       "7 7 7 J J J 9 9", "9", 1, "9 9 J J J"},
-      {"triple with pair: the one triple above selected", "8 8 8 3 3", "7 7 7 J J J 9 9", "J", 1,
-       "J J J"},
-      {"triple with pair: no triple above, the selected number's bomb", "A A A 3 3",
-       "7 7 7 7 J J J 9", "7", 1, "7 7 7 7"},
-      {"triple with pair: two of one level, the triple above and the pair", "8 8 8 3 3",
-       "7 7 7 J J J 9 9", "9 9", 1, "9 9 J J J"},
-      {"triple with pair: three of a four ranking below, the bomb", "J J J 3 3",
-       "7 7 7 7 Q Q Q 9", "7 7 7", 1, "7 7 7 7"},
-      {"four with two pairs: three levels, the one four and two pairs", "5 5 5 5 3 3 4 4",
-       "9 9 9 9 3 3 K K J", "3 9 K", 1, "3 3 9 9 9 9 K K"},
-      {"four with two pairs: three levels, no four among them", "5 5 5 5 3 3 4 4",
-       "9 9 9 9 3 3 K K J", "3 K J", 0, ""},
+      {"triple: four selected cards, the bomb rule takes over", "5 5 5", "8 8 8 8 J J J 3", "8 8 8 8", 1, "8 8 8 8"},
+      {"triple with single: the one triple ranks below, its bomb", "J J J 3", "7 7 7 7 5 K", "7", 1, "7 7 7 7"},
+      {"triple with single: the one triple ranks below, a kicker selected", "J J J 3", "7 7 7 7 5 K", "7 5", 0, ""},
+      {"triple with single: two of one level, its triple", "4 4 4 3", "7 7 7 J J J 5", "J J", 1, "J J J"},
+      {"triple with pair: the one triple above and the selected pair", "8 8 8 3 3", "7 7 7 J J J 9 9", "9", 1,
+       "9 9 J J J"},
+      {"triple with pair: the one triple above selected", "8 8 8 3 3", "7 7 7 J J J 9 9", "J", 1, "J J J"},
+      {"triple with pair: no triple above, the selected number's bomb", "A A A 3 3", "7 7 7 7 J J J 9", "7", 1,
+       "7 7 7 7"},
+      {"triple with pair: two of one level, the triple above and the pair", "8 8 8 3 3", "7 7 7 J J J 9 9", "9 9", 1,
+       "9 9 J J J"},
+      {"triple with pair: three of a four ranking below, the bomb", "J J J 3 3", "7 7 7 7 Q Q Q 9", "7 7 7", 1,
+       "7 7 7 7"},
+      {"four with two pairs: three levels, the one four and two pairs", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "3 9 K",
+       1, "3 3 9 9 9 9 K K"},
+      {"four with two pairs: three levels, no four among them", "5 5 5 5 3 3 4 4", "9 9 9 9 3 3 K K J", "3 K J", 0, ""},
   };
   for (const Case& c : kCases) {
     CCardsHinter hinter;
     CCardsIntelligenceAdd add;
     add.m_pHinter = &hinter;
     CCardsEx out;
-    EXPECT_EQ(add.select(TypedPlay(c.last), Cards(c.hand), Cards(c.selection), CCardsEx(), out),
-              c.result)
-        << c.name;
+    EXPECT_EQ(add.select(TypedPlay(c.last), Cards(c.hand), Cards(c.selection), CCardsEx(), out), c.result) << c.name;
     if (c.result != 0) {
       EXPECT_EQ(LevelFaces(out), c.out) << c.name;
     }
@@ -278,18 +254,17 @@ TEST(CardsIntelligenceAddTest, StraightDirectionFromTheAddedCards) {
     const char* out;
   };
   const Case kCases[] = {
-      {"6", "6 8", 1, "6 7 8 9 10"},   // added 8 above the memory: upward
-      {"6", "6 5", 1, "4 5 6 7 8"},    // added 5 below: downward
-      {"6 7", "6 7", 0, ""},           // nothing added: no direction
-      {"", "6", 0, ""},                // no memory: no proposal
+      {"6", "6 8", 1, "6 7 8 9 10"},  // added 8 above the memory: upward
+      {"6", "6 5", 1, "4 5 6 7 8"},   // added 5 below: downward
+      {"6 7", "6 7", 0, ""},          // nothing added: no direction
+      {"", "6", 0, ""},               // no memory: no proposal
   };
   for (const Case& c : kCases) {
     CCardsHinter hinter;
     CCardsIntelligenceAdd add;
     add.m_pHinter = &hinter;
     CCardsEx out;
-    EXPECT_EQ(add.select(TypedPlay("3 4 5 6 7"), Cards("4 5 6 7 8 9 10"), Cards(c.selection),
-                         Cards(c.memory), out),
+    EXPECT_EQ(add.select(TypedPlay("3 4 5 6 7"), Cards("4 5 6 7 8 9 10"), Cards(c.selection), Cards(c.memory), out),
               c.result)
         << c.memory << " -> " << c.selection;
     if (c.result != 0) {
@@ -313,44 +288,34 @@ TEST(CardsIntelligenceAddFirstTest, CompletionByTheKindTheSelectionPointsTo) {
   };
   const Case kCases[] = {
       {"straight upward by default", "3 4 5 6 7 8 9 10 J K", "6 7", "", 1, "6 7 8 9 10 J"},
-      {"straight downward below the memory", "3 4 5 6 7 8 9 10 J K", "6 7", "7 8", 1,
-       "3 4 5 6 7"},
-      {"four with two: three levels, one of them a four", "8 8 8 8 3 5 K", "8 3 5", "", 1,
-       "3 5 8 8 8 8"},
-      {"four with two pairs: the four and two selected pairs", "8 8 8 8 3 3 5 5 K", "8 3 3 5",
-       "", 1, "3 3 5 5 8 8 8 8"},
-      {"triple with pair: a triple and a pair of two levels", "5 5 5 9 9 J K", "9 9 5", "", 1,
-       "5 5 5 9 9"},
-      {"plane: the one plane holding the selection", "3 3 3 4 4 4 5 5 5 9 K", "3 3 3 4 5", "",
-       1, "3 3 3 4 4 4 5 5 5"},
-      {"plane with pairs: the plane and a pair for each wing", "3 3 3 4 4 4 7 7 9 9 K",
-       "3 4 7 7 9", "", 1, "3 3 3 4 4 4 7 7 9 9"},
+      {"straight downward below the memory", "3 4 5 6 7 8 9 10 J K", "6 7", "7 8", 1, "3 4 5 6 7"},
+      {"four with two: three levels, one of them a four", "8 8 8 8 3 5 K", "8 3 5", "", 1, "3 5 8 8 8 8"},
+      {"four with two pairs: the four and two selected pairs", "8 8 8 8 3 3 5 5 K", "8 3 3 5", "", 1,
+       "3 3 5 5 8 8 8 8"},
+      {"triple with pair: a triple and a pair of two levels", "5 5 5 9 9 J K", "9 9 5", "", 1, "5 5 5 9 9"},
+      {"plane: the one plane holding the selection", "3 3 3 4 4 4 5 5 5 9 K", "3 3 3 4 5", "", 1, "3 3 3 4 4 4 5 5 5"},
+      {"plane with pairs: the plane and a pair for each wing", "3 3 3 4 4 4 7 7 9 9 K", "3 4 7 7 9", "", 1,
+       "3 3 3 4 4 4 7 7 9 9"},
       {"a triple fits and so does the plane", "3 3 3 4 4 4 7 9 K", "3 4", "", 0, ""},
       {"one card selected", "3 4 5 6 7 9 J", "5", "", 0, ""},
       {"one level selected", "3 3 4 5 6 9 J", "3 3", "", 0, ""},
       // Triple with single is checked before four with two, in one group: one kind, not two.
-      {"a four's level and a single: the triple with a single", "8 8 8 8 3 5 K", "8 3", "", 1,
-       "3 8 8 8"},
+      {"a four's level and a single: the triple with a single", "8 8 8 8 3 5 K", "8 3", "", 1, "3 8 8 8"},
       {"a 2 never ends a straight", "10 J Q K A 2 5", "A 2", "", 0, ""},
       {"a straight up to the A", "10 J Q K A 2 5", "10 A", "", 1, "10 J Q K A"},
-      {"straight: the other way when the preferred one runs out", "3 4 5 6 7 9 K", "6 7", "", 1,
-       "3 4 5 6 7"},
-      {"straight: the fifth card breaking a pair ends it", "3 4 5 6 6 7 7 8 9 K", "3 6", "", 1,
-       "3 4 5 6 7"},
-      {"pair straight upward by default", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "", 1,
-       "4 4 5 5 6 6"},
-      {"pair straight downward below the memory", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "5 5 6 6", 1,
+      {"straight: the other way when the preferred one runs out", "3 4 5 6 7 9 K", "6 7", "", 1, "3 4 5 6 7"},
+      {"straight: the fifth card breaking a pair ends it", "3 4 5 6 6 7 7 8 9 K", "3 6", "", 1, "3 4 5 6 7"},
+      {"pair straight upward by default", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "", 1, "4 4 5 5 6 6"},
+      {"pair straight downward below the memory", "3 3 4 4 5 5 6 6 9 K", "4 4 5 5", "5 5 6 6", 1, "3 3 4 4 5 5"},
+      {"pair straight the other way when the preferred one has no pair", "3 3 4 4 5 5 7 7 9 K", "4 4 5 5", "", 1,
        "3 3 4 4 5 5"},
-      {"pair straight the other way when the preferred one has no pair", "3 3 4 4 5 5 7 7 9 K",
-       "4 4 5 5", "", 1, "3 3 4 4 5 5"},
   };
   for (const Case& c : kCases) {
     CCardsRule rule;
     CCardsIntelligenceAddFirst addFirst;
     addFirst.m_pRule = &rule;
     CCardsEx out;
-    EXPECT_EQ(addFirst.select(Cards(c.hand), Cards(c.selection), Cards(c.memory), out), c.result)
-        << c.name;
+    EXPECT_EQ(addFirst.select(Cards(c.hand), Cards(c.selection), Cards(c.memory), out), c.result) << c.name;
     EXPECT_EQ(LevelFaces(out), c.out) << c.name;
   }
 }
@@ -385,9 +350,7 @@ TEST(CardsIntelligenceAddFirstTest, WholeHandFollowsThePairsOption) {
 
 // ---- Every proposal is drawn from the hand -------------------------------------------------
 
-bool SubMultisetOf(const CCardsEx& cards, const CCardsEx& hand) {
-  return cards.count() > 0 && cards.isSubsetOf(hand);
-}
+bool SubMultisetOf(const CCardsEx& cards, const CCardsEx& hand) { return cards.count() > 0 && cards.isSubsetOf(hand); }
 
 // Selections a player makes: random cards, or whole numbers of the hand, changed one card at a
 // time.
@@ -472,9 +435,9 @@ TEST(CardsIntelligenceAutoTest, EveryProposalIsDrawnFromTheHand) {
       std::vector<uint8_t> chosen = selections.First(handCodes);
       for (int step = 0; step < 4; ++step) {
         const CCardsEx selection = LoadCodes(chosen);
-        const std::string where = "mode " + std::to_string(static_cast<int>(mode)) + ", hand " +
-                                  LevelFaces(hand) + ", last " + LevelFaces(last) + ", selection " +
-                                  LevelFaces(selection) + ", step " + std::to_string(step);
+        const std::string where = "mode " + std::to_string(static_cast<int>(mode)) + ", hand " + LevelFaces(hand) +
+                                  ", last " + LevelFaces(last) + ", selection " + LevelFaces(selection) + ", step " +
+                                  std::to_string(step);
         // The completing strategies on their own, before the engine's last check.
         CCardsEx out;
         CCardsIntelligenceAuto& a = engine.automatic;

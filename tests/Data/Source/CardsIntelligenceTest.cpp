@@ -118,14 +118,11 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
       {"one group beats the pair", 0, "5 5", "3 8 8 K", "3 8 8", 1, "8 8"},
       {"kept whole as part of a bomb", 0, "5", "8 8 8 8 K", "8 8", 0, ""},
       {"plays with kickers are not trimmed", 0, "5 5 5 3", "8 8 8 9 K", "8 8 8 9 K", 0, ""},
-      {"a triple with a pair is not trimmed", 0, "5 5 5 3 3", "8 8 8 9 9 K", "8 8 8 9 9 K", 0,
-       ""},
+      {"a triple with a pair is not trimmed", 0, "5 5 5 3 3", "8 8 8 9 9 K", "8 8 8 9 9 K", 0, ""},
       {"a pair kept whole as part of a bomb", 0, "5 5", "8 8 8 8 K", "8 8 8", 0, ""},
-      {"a pair trimmed out of a triple the hand holds three of", 0, "5 5", "8 8 8 K", "8 8 8", 1,
-       "8 8"},
+      {"a pair trimmed out of a triple the hand holds three of", 0, "5 5", "8 8 8 K", "8 8 8", 1, "8 8"},
       {"nothing beats", 0, "2", "8 9", "8 9", 0, ""},
-      {"a straight out of a longer selection", 0, "3 4 5 6 7", "5 6 7 8 9 K", "5 6 7 8 9 K", 1,
-       "5 6 7 8 9"},
+      {"a straight out of a longer selection", 0, "3 4 5 6 7", "5 6 7 8 9 K", "5 6 7 8 9 K", 1, "5 6 7 8 9"},
   };
   for (const Case& c : kCases) {
     ScopedWild wild(c.wild, 0);

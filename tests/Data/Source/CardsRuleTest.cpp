@@ -22,9 +22,7 @@ struct Reading {
   bool operator==(const Reading& o) const { return type == o.type && key == o.key; }
 };
 
-std::ostream& operator<<(std::ostream& os, const Reading& r) {
-  return os << "(" << r.type << "," << r.key << ")";
-}
+std::ostream& operator<<(std::ostream& os, const Reading& r) { return os << "(" << r.type << "," << r.key << ")"; }
 
 struct Recognised {
   std::vector<Reading> readings;  // as stored in the analysed buffer
@@ -65,23 +63,21 @@ std::vector<int> EffLevels(const CCardsEx& copy) {
   return levels;
 }
 
-constexpr int T1 = E_CARD_TYPE_SINGLE, T2 = E_CARD_TYPE_STRAIGHT, T3 = E_CARD_TYPE_PAIR,
-              T4 = E_CARD_TYPE_PAIR_STRAIGHT, T5 = E_CARD_TYPE_TRIPLE, T6 = E_CARD_TYPE_PLANE,
-              T7 = E_CARD_TYPE_TRIPLE_WITH_SINGLE, T8 = E_CARD_TYPE_TRIPLE_WITH_PAIR,
-              T9 = E_CARD_TYPE_PLANE_WITH_SINGLES, T10 = E_CARD_TYPE_PLANE_WITH_PAIRS,
-              T13 = E_CARD_TYPE_FOUR_WITH_TWO, T14 = E_CARD_TYPE_FOUR_WITH_TWO_PAIRS,
-              T15 = E_CARD_TYPE_BOMB, T20 = E_CARD_TYPE_SOFT_BOMB,
-              T21 = E_CARD_TYPE_MIXED_WILD_BOMB, T22 = E_CARD_TYPE_WILD_BOMB,
-              T23 = E_CARD_TYPE_LONG_BOMB, T24 = E_CARD_TYPE_LONG_WILD_BOMB,
-              T25 = E_CARD_TYPE_ROCKET;
+constexpr int T1 = E_CARD_TYPE_SINGLE, T2 = E_CARD_TYPE_STRAIGHT, T3 = E_CARD_TYPE_PAIR, T4 = E_CARD_TYPE_PAIR_STRAIGHT,
+              T5 = E_CARD_TYPE_TRIPLE, T6 = E_CARD_TYPE_PLANE, T7 = E_CARD_TYPE_TRIPLE_WITH_SINGLE,
+              T8 = E_CARD_TYPE_TRIPLE_WITH_PAIR, T9 = E_CARD_TYPE_PLANE_WITH_SINGLES,
+              T10 = E_CARD_TYPE_PLANE_WITH_PAIRS, T13 = E_CARD_TYPE_FOUR_WITH_TWO,
+              T14 = E_CARD_TYPE_FOUR_WITH_TWO_PAIRS, T15 = E_CARD_TYPE_BOMB, T20 = E_CARD_TYPE_SOFT_BOMB,
+              T21 = E_CARD_TYPE_MIXED_WILD_BOMB, T22 = E_CARD_TYPE_WILD_BOMB, T23 = E_CARD_TYPE_LONG_BOMB,
+              T24 = E_CARD_TYPE_LONG_WILD_BOMB, T25 = E_CARD_TYPE_ROCKET;
 
 struct Case {
   int wild;
   int exWild;
   const char* faces;
   std::vector<Reading> readings;
-  int checkIndex;              // a reading whose resolved cards are checked, or -1
-  std::vector<int> resolved;   // that copy's effective levels, highest first
+  int checkIndex;             // a reading whose resolved cards are checked, or -1
+  std::vector<int> resolved;  // that copy's effective levels, highest first
 };
 
 const std::vector<Case>& Cases() {
@@ -139,22 +135,17 @@ const std::vector<Case>& Cases() {
       {9, 0, "5 5 9 9 9", Repeat(T8, L3, L2), L5 - 1, {LA, LA, L5, L5, L5}},
       {9, 0, "A A 9 9 9", Repeat(T8, L3, L2), LA - 1, {L2, L2, LA, LA, LA}},
       {9, 0, "5 8 9 9 9", {{T2, L8}, {T2, L9}, {T8, L8}, {T8, L5}}, 3, {L8, L8, L5, L5, L5}},
-      {9, 0, "3 3 9 9 9 9", Join({{{T4, L5}, {T6, L4}}, Repeat(T13, L3, L2)}), 2,
-       {L2, LA, L3, L3, L3, L3}},
-      {9, 0, "3 3 4 4 5 5 9 9",
-       {{T4, L6}, {T9, L5}, {T9, L4}, {T14, L5}, {T14, L4}, {T14, L3}}, -1, {}},
-      {9, 0, "3 3 4 4 9 9 9 9", Join({{{T4, L6}, {T9, L5}, {T9, L4}}, Repeat(T14, L3, L2)}),
-       -1, {}},
+      {9, 0, "3 3 9 9 9 9", Join({{{T4, L5}, {T6, L4}}, Repeat(T13, L3, L2)}), 2, {L2, LA, L3, L3, L3, L3}},
+      {9, 0, "3 3 4 4 5 5 9 9", {{T4, L6}, {T9, L5}, {T9, L4}, {T14, L5}, {T14, L4}, {T14, L3}}, -1, {}},
+      {9, 0, "3 3 4 4 9 9 9 9", Join({{{T4, L6}, {T9, L5}, {T9, L4}}, Repeat(T14, L3, L2)}), -1, {}},
       // Many readings from one natural card and five wild cards.
-      {9, 0, "3 9 9 9 9 9", Join({{{T2, L8}, {T4, L5}, {T6, L4}}, Repeat(T13, L3, L2)}), 3,
-       {L2, LA, L3, L3, L3, L3}},
+      {9, 0, "3 9 9 9 9 9", Join({{{T2, L8}, {T4, L5}, {T6, L4}}, Repeat(T13, L3, L2)}), 3, {L2, LA, L3, L3, L3, L3}},
       // Two wild numbers (9 and 4).
       {9, 4, "9 4", {}, -1, {}},
       {9, 4, "9 4 9 4", {{T21, 1}}, 0, {L9, L9, L4, L4}},
       {9, 4, "9 9 4 4 9", {{T24, 1}}, -1, {}},
       {9, 4, "5 5 5 5 9", {{T23, L5}}, 0, {L5, L5, L5, L5, L5}},
-      {9, 4, "5 9 4 4 9", {{T2, L7}, {T2, L8}, {T2, L9}, {T8, L5}, {T23, L5}}, 3,
-       {L5, L5, L5, L4, L4}},
+      {9, 4, "5 9 4 4 9", {{T2, L7}, {T2, L8}, {T2, L9}, {T8, L5}, {T23, L5}}, 3, {L5, L5, L5, L4, L4}},
       {9, 4, "9 9 9 9", {{T22, L9}}, -1, {}},
       {9, 4, "SJ 4", {}, -1, {}},
   };
@@ -165,8 +156,7 @@ TEST(CardsRuleTest, RecognitionTable) {
   for (const Case& c : Cases()) {
     ScopedWild wild(c.wild, c.exWild);
     const Recognised r = Recognise(c.faces);
-    SCOPED_TRACE(std::string(c.faces) + " wild " + std::to_string(c.wild) + "/" +
-                 std::to_string(c.exWild));
+    SCOPED_TRACE(std::string(c.faces) + " wild " + std::to_string(c.wild) + "/" + std::to_string(c.exWild));
     EXPECT_EQ(r.readings, c.readings);
     EXPECT_EQ(r.found, !c.readings.empty());
     ASSERT_EQ(r.copies.size(), r.readings.size());
@@ -189,7 +179,7 @@ TEST(CardsRuleTest, ReadingsCarryTheirLengths) {
     int length;
   };
   const Case kCases[] = {
-      {"3 4 5 6 7 8 9 10 J Q K A", 12}, {"Q Q K K A A", 3},   {"3 3 3 4 4 4 5 5 5 6 6 6", 4},
+      {"3 4 5 6 7 8 9 10 J Q K A", 12}, {"Q Q K K A A", 3},         {"3 3 3 4 4 4 5 5 5 6 6 6", 4},
       {"5 5 5 6 6 6 3 9", 2},           {"3 3 3 4 4 4 5 5 5 5", 2}, {"5 5 5 7", 1},
   };
   for (const Case& c : kCases) {
@@ -269,12 +259,11 @@ TEST(CardsRulePropertyTest, ResolvedReadingsAreRecognisedAgain) {
         for (int i = 0; i < second.readingCount(); ++i) {
           again = again || (second.readingType(i) == type && second.readingKey(i) == key);
         }
-        const bool ok = copy.count() == static_cast<int>(g.codes.size()) && back == codes &&
-                        copy.countFreeWilds() == 0 && again;
+        const bool ok =
+            copy.count() == static_cast<int>(g.codes.size()) && back == codes && copy.countFreeWilds() == 0 && again;
         if (!ok && ++failures <= 5) {
-          ADD_FAILURE() << Text(set) << " wild " << g.wild << "/" << g.exWild << " reading ("
-                        << type << "," << key << ") resolved " << Text(resolved)
-                        << (again ? "" : " not recognised again");
+          ADD_FAILURE() << Text(set) << " wild " << g.wild << "/" << g.exWild << " reading (" << type << "," << key
+                        << ") resolved " << Text(resolved) << (again ? "" : " not recognised again");
         }
       }
     }

@@ -86,8 +86,7 @@ TEST(CardsVerifiedTest, ChangesOfCardsLabelOrWildNumbersDropTheFact) {
       {"another key", [](CardSet& s) { s.max = LA; }},
       {"a card more", [](CardSet& s) { s.AddCard(1, 3); }},
       {"a card less", [](CardSet& s) { s.Remove(SetOf("7:1")); }},
-      {"a card changed in place",
-       [](CardSet& s) { s.GetCard(0)->setCard(s.GetCard(0)->getNumber() == 4 ? 5 : 4, 1); }},
+      {"a card changed in place", [](CardSet& s) { s.GetCard(0)->setCard(s.GetCard(0)->getNumber() == 4 ? 5 : 4, 1); }},
   };
   for (const Case& c : kCases) {
     CardSet set = FirstTyped(SetOf("7:1 7:2 7:3 4:1"));
@@ -230,20 +229,17 @@ TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
       const bool firstFound = rule.GetFirstReading(first);
       bool same = found == firstFound && (first.readingCount() > 0) == found;
       if (same && found) {
-        same = first.readingType(0) == full.readingType(0) &&
-               first.readingKey(0) == full.readingKey(0) &&
+        same = first.readingType(0) == full.readingType(0) && first.readingKey(0) == full.readingKey(0) &&
                first.readingLength(0) == full.readingLength(0) && first.readingVerified();
       }
       same = same && found == alone && full.readingCount() == readings.readingCount() &&
-                  list.size() >= static_cast<size_t>(full.readingCount());
+             list.size() >= static_cast<size_t>(full.readingCount());
       for (int i = 0; same && i < full.readingCount(); ++i) {
-        same = full.readingType(i) == readings.readingType(i) &&
-               full.readingKey(i) == readings.readingKey(i) &&
+        same = full.readingType(i) == readings.readingType(i) && full.readingKey(i) == readings.readingKey(i) &&
                full.readingLength(i) == readings.readingLength(i);
       }
       for (int i = 0; same && i < full.count(); ++i) {
-        same = full.entry(i).shape == readings.entry(i).shape &&
-               full.entry(i).number == readings.entry(i).number;
+        same = full.entry(i).shape == readings.entry(i).shape && full.entry(i).number == readings.entry(i).number;
       }
       if (!same && ++differences <= 3) ADD_FAILURE() << "group of " << g.codes.size() << " cards";
     }

@@ -76,10 +76,11 @@ TEST_F(AvatarLevelsTest, LevelByExperience) {
     int32_t level;
   };
   const Case kCases[] = {
-      {kAvatar, 50, 0, 1},        {kAvatar, 50, 3, 3},       {kAvatar, 100, 0, 2},
-      {kAvatar, 250, 1, 3},       {kAvatar, 9999, 0, 4},     // one past the last row, capped at 4
+      {kAvatar, 50, 0, 1},         {kAvatar, 50, 3, 3},
+      {kAvatar, 100, 0, 2},        {kAvatar, 250, 1, 3},
+      {kAvatar, 9999, 0, 4},                                            // one past the last row, capped at 4
       {kUnconfigured, 9999, 0, 5}, {kUnconfigured, 0xFFFFFFFFu, 2, 5},  // no cap without configuration
-      {kAvatar, 9999, 7, 4},      {12345, 10, 0, 1},
+      {kAvatar, 9999, 7, 4},       {12345, 10, 0, 1},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(calcLevelByExp(c.avatar, c.exp, c.startLevel), c.level)

@@ -12,8 +12,8 @@ TEST(LMChallengeData, QueryInterval) {
     int given;
     int stored;
   };
-  const Case kCases[] = {{5000, 5000}, {20000, 6000}, {30000, 6000}, {40000, 10000}, {60000, 10000},
-                         {70000, 20000}, {15000, 15000}, {10000, 10000}, {0, 4321}, {-1, 4321}};
+  const Case kCases[] = {{5000, 5000},   {20000, 6000},  {30000, 6000},  {40000, 10000}, {60000, 10000},
+                         {70000, 20000}, {15000, 15000}, {10000, 10000}, {0, 4321},      {-1, 4321}};
   for (const auto& c : kCases) {
     LMChallengeData data;
     data.m_iQueryMatchSessionInterval = 4321;
@@ -79,7 +79,8 @@ TEST(LMChallengeData, Resets) {
   EXPECT_EQ(data.m_iQueryMatchSessionInterval, 1000);
   EXPECT_EQ(data.m_nItemCount, 2);
   EXPECT_TRUE(data.m_bInWinList);
-  EXPECT_EQ(LMDataManager::GetInstancePtr()->getChallengeDataPtr(), LMDataManager::GetInstancePtr()->getChallengeData());
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getChallengeDataPtr(),
+            LMDataManager::GetInstancePtr()->getChallengeData());
 }
 
 }  // namespace challenge_data_test

@@ -109,8 +109,11 @@ TEST_F(PackageUnpackTest, FolderAndNameJoinedByOneSeparator) {
     const char* name;
     const char* path;
   };
-  const Case kCases[] = {{"a/", "b.zip", "a/b.zip"}, {"a", "b.zip", "a/b.zip"}, {"a\\", "b.zip", "a\\b.zip"},
-                         {"a/", "/b.zip", "a/b.zip"}, {"", "b.zip", "b.zip"}};
+  const Case kCases[] = {{"a/", "b.zip", "a/b.zip"},
+                         {"a", "b.zip", "a/b.zip"},
+                         {"a\\", "b.zip", "a\\b.zip"},
+                         {"a/", "/b.zip", "a/b.zip"},
+                         {"", "b.zip", "b.zip"}};
   for (const auto& c : kCases) {
     DownLoadInfo joined;
     joined.strSavePath = c.folder;

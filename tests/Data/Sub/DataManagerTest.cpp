@@ -19,9 +19,7 @@ class DataManagerTest : public ::testing::Test {
 protected:
   LMDataManager store;
 
-  LMPlayerData* seat(int viewChair) {
-    return store.GetPlayerDataByViewChair(static_cast<int8_t>(viewChair));
-  }
+  LMPlayerData* seat(int viewChair) { return store.GetPlayerDataByViewChair(static_cast<int8_t>(viewChair)); }
   void addScene(uint32_t id, int32_t mode) {
     LMOneSceneData scene;
     scene.unSceneID = id;
@@ -64,9 +62,8 @@ TEST_F(DataManagerTest, PlayerStatesThatCountAsOnTheTable) {
     bool onTable;
   };
   const Case kCases[] = {
-      {0, 0, -1, false}, {1, 0, -1, false}, {2, 0, -1, true},  {3, 0, -1, true},
-      {4, 0, -1, true},  {5, 0, -1, false}, {0, 9, -1, false}, {0, 9, 0, true},
-      {0, 9, 2, true},   {0, 0, 1, false},  {1, 9, 1, true},
+      {0, 0, -1, false}, {1, 0, -1, false}, {2, 0, -1, true}, {3, 0, -1, true}, {4, 0, -1, true}, {5, 0, -1, false},
+      {0, 9, -1, false}, {0, 9, 0, true},   {0, 9, 2, true},  {0, 0, 1, false}, {1, 9, 1, true},
   };
   for (const auto& c : kCases) {
     LMPlayerData* p = seat(1);
@@ -159,11 +156,10 @@ TEST_F(DataManagerTest, ModeCategories) {
     bool competitive;
   };
   const Case kCases[] = {
-      {0, 1, false},  {2, 1, false},  {4, 1, true},   {6, 1, false},  {8, 1, false},
-      {28, 1, false}, {1, 2, false},  {3, 2, false},  {5, 2, true},   {7, 2, false},
-      {9, 2, false},  {21, 3, false}, {22, 3, false}, {23, 3, false}, {24, 3, true},
-      {25, 3, false}, {26, 4, false}, {27, 4, true},  {29, 4, false}, {30, 4, false},
-      {31, 4, false}, {10, 0, false}, {20, 0, false}, {32, 0, false}, {-1, 0, false},
+      {0, 1, false},  {2, 1, false},  {4, 1, true},   {6, 1, false},  {8, 1, false},  {28, 1, false}, {1, 2, false},
+      {3, 2, false},  {5, 2, true},   {7, 2, false},  {9, 2, false},  {21, 3, false}, {22, 3, false}, {23, 3, false},
+      {24, 3, true},  {25, 3, false}, {26, 4, false}, {27, 4, true},  {29, 4, false}, {30, 4, false}, {31, 4, false},
+      {10, 0, false}, {20, 0, false}, {32, 0, false}, {-1, 0, false},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(LMDataManager::getModeCategory(c.mode), c.category) << c.mode;
@@ -271,8 +267,7 @@ TEST(DataManagerLifecycle, QueuedNotificationsGoWithTheStore) {
   store.m_vecCallPlayerParams.push_back(std::make_unique<LMFramework::LMEventParamBuff>());
   store.m_vecCallPlayerParams.push_back(std::make_unique<LMFramework::LMEventParamBuff>());
   // A reader takes the oldest off its list and owns it from then on.
-  std::unique_ptr<LMFramework::LMEventParamBase> taken =
-      std::move(store.m_vecClientCommandParams.front());
+  std::unique_ptr<LMFramework::LMEventParamBase> taken = std::move(store.m_vecClientCommandParams.front());
   store.m_vecClientCommandParams.erase(store.m_vecClientCommandParams.begin());
   EXPECT_EQ(taken->nParam1, 7);
   EXPECT_TRUE(store.m_vecClientCommandParams.empty());
@@ -288,9 +283,7 @@ TEST(DataManagerInstance, OneInstanceForTheProcess) {
 
 std::vector<std::string> g_trace;
 
-void Record(const char* record, bool created) {
-  g_trace.push_back(std::string(created ? "+" : "-") + record);
-}
+void Record(const char* record, bool created) { g_trace.push_back(std::string(created ? "+" : "-") + record); }
 
 TEST(DataManagerLifecycle, RecordsAreCreatedAndDestroyedInTheirOrder) {
   g_trace.clear();
@@ -298,17 +291,61 @@ TEST(DataManagerLifecycle, RecordsAreCreatedAndDestroyedInTheirOrder) {
   { LMDataManager store; }
   LMDataManager::SetRecordTrace(nullptr);
   const std::vector<std::string> expected = {
-      "+EmptyPlayer", "+CardManager", "+GameUpdateData", "+Seat", "+Seat", "+Seat", "+OuterGameData",
-      "+ViewSeatUserData", "+RoundData", "+MailData", "+LoginInfoData", "+DateInfoData", "+ChallengeData",
-      "+CompetitiveData", "+InGameUserData", "+AdvertList", "+SystemData", "+PingoShareData",
-      "+LastWeekRankData", "+WelfareDuobaoData", "+WelfareDuobaoRecordData", "+WelfareRecommendData",
-      "+WelfareDuobaoLuckyPlayerData", "+WelfareLotteryCodeData", "+WelfareDuobaoAward", "+SmallRecord",
-      "+WelfareWeeklyReportData", "+BankruptCareInfoManager", "-Seat", "-Seat", "-Seat", "-EmptyPlayer",
-      "-CardManager", "-OuterGameData", "-GameUpdateData", "-ViewSeatUserData", "-RoundData", "-MailData",
-      "-LoginInfoData", "-DateInfoData", "-ChallengeData", "-CompetitiveData", "-InGameUserData",
-      "-AdvertList", "-SystemData", "-PingoShareData", "-WelfareDuobaoData", "-WelfareDuobaoRecordData",
-      "-WelfareRecommendData", "-WelfareDuobaoLuckyPlayerData", "-WelfareLotteryCodeData",
-      "-LastWeekRankData", "-WelfareDuobaoAward", "-SmallRecord", "-WelfareWeeklyReportData",
+      "+EmptyPlayer",
+      "+CardManager",
+      "+GameUpdateData",
+      "+Seat",
+      "+Seat",
+      "+Seat",
+      "+OuterGameData",
+      "+ViewSeatUserData",
+      "+RoundData",
+      "+MailData",
+      "+LoginInfoData",
+      "+DateInfoData",
+      "+ChallengeData",
+      "+CompetitiveData",
+      "+InGameUserData",
+      "+AdvertList",
+      "+SystemData",
+      "+PingoShareData",
+      "+LastWeekRankData",
+      "+WelfareDuobaoData",
+      "+WelfareDuobaoRecordData",
+      "+WelfareRecommendData",
+      "+WelfareDuobaoLuckyPlayerData",
+      "+WelfareLotteryCodeData",
+      "+WelfareDuobaoAward",
+      "+SmallRecord",
+      "+WelfareWeeklyReportData",
+      "+BankruptCareInfoManager",
+      "-Seat",
+      "-Seat",
+      "-Seat",
+      "-EmptyPlayer",
+      "-CardManager",
+      "-OuterGameData",
+      "-GameUpdateData",
+      "-ViewSeatUserData",
+      "-RoundData",
+      "-MailData",
+      "-LoginInfoData",
+      "-DateInfoData",
+      "-ChallengeData",
+      "-CompetitiveData",
+      "-InGameUserData",
+      "-AdvertList",
+      "-SystemData",
+      "-PingoShareData",
+      "-WelfareDuobaoData",
+      "-WelfareDuobaoRecordData",
+      "-WelfareRecommendData",
+      "-WelfareDuobaoLuckyPlayerData",
+      "-WelfareLotteryCodeData",
+      "-LastWeekRankData",
+      "-WelfareDuobaoAward",
+      "-SmallRecord",
+      "-WelfareWeeklyReportData",
       "-BankruptCareInfoManager",
   };
   EXPECT_EQ(g_trace, expected);

@@ -76,8 +76,8 @@ TEST(DataMission, ProgressMarksByCount) {
     int half;
     int eighty;  // 0: equal marks, no notice ever
   };
-  const Case kCases[] = {{1, 0, 0}, {2, 1, 2}, {3, 2, 3}, {4, 2, 4}, {5, 3, 4}, {10, 5, 8},
-                         {11, 6, 9}, {20, 10, 16}, {0, 0, 0}};
+  const Case kCases[] = {{1, 0, 0},  {2, 1, 2},  {3, 2, 3},    {4, 2, 4}, {5, 3, 4},
+                         {10, 5, 8}, {11, 6, 9}, {20, 10, 16}, {0, 0, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.count);
     DataMission d;
@@ -137,8 +137,7 @@ TEST(DataMission, NoticeMarksAppendOneRecordPerMission) {
 TEST(DataMission, LookupsStatesAndRemovalByType) {
   DataMission d;
   auto& list = d.m_rspMissionAllInfo.m_stMissionUIInfo;
-  list = {Mission(1, 11), Mission(2, 12), Mission(3, 12), Mission(4, 13), Mission(5, 12),
-          Mission(6, 36)};
+  list = {Mission(1, 11), Mission(2, 12), Mission(3, 12), Mission(4, 13), Mission(5, 12), Mission(6, 36)};
   ASSERT_NE(d.getMissionByID(4), nullptr);
   EXPECT_EQ(d.getMissionByID(4)->nMissionType, 13);
   EXPECT_EQ(d.getMissionByID(40), nullptr);
@@ -201,11 +200,12 @@ TEST(DataMission, CurrentFriendMissionOnlyWithinTheFilledEntries) {
     int16_t assistCount;
     int expectedMission;  // 0: none
   };
-  const Case kCases[] = {
-      {1, 0, 2, 0, 100}, {1, 1, 2, 0, 101}, {1, 2, 2, 5, 0},  {1, -1, 2, 0, 0},
-      {2, 3, 0, 4, 203}, {2, 4, 0, 4, 0},   {0, 0, 2, 2, 0},  {3, 0, 2, 2, 0},
-      {1, 19, 50, 0, 119}, {1, 20, 50, 0, 0},  // counts above 20 are bounded by the array
-  };
+  const Case kCases[] =
+      {
+          {1, 0, 2, 0, 100},   {1, 1, 2, 0, 101}, {1, 2, 2, 5, 0}, {1, -1, 2, 0, 0},
+          {2, 3, 0, 4, 203},   {2, 4, 0, 4, 0},   {0, 0, 2, 2, 0}, {3, 0, 2, 2, 0},
+          {1, 19, 50, 0, 119}, {1, 20, 50, 0, 0},  // counts above 20 are bounded by the array
+      };
   for (const auto& c : kCases) {
     DataMission d;
     auto& info = d.m_rspMissionAllInfo;
@@ -269,9 +269,7 @@ TEST(DataMission, ResetKeepsTheConfiguration) {
   EXPECT_EQ(d.vecWeeklyMissionSort, (std::vector<int32_t>{8}));
 }
 
-TEST(DataMission, OneInstanceForTheProcess) {
-  EXPECT_EQ(DataMission::GetInstancePtr(), DataMission::GetInstancePtr());
-}
+TEST(DataMission, OneInstanceForTheProcess) { EXPECT_EQ(DataMission::GetInstancePtr(), DataMission::GetInstancePtr()); }
 
 TEST(DataWeekRechargeMission, RecordsAppearWhenFirstWritten) {
   DataWeekRechargeMission store;

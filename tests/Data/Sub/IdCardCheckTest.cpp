@@ -22,27 +22,24 @@ TEST_F(IdCardCheckTest, FormsDatesAndCheckCharacters) {
     bool valid;
   };
   const Case kCases[] = {
-      {"11010519491231002X", true},   // check character X
-      {"11010519491231002x", true},   // given as x
-      {"110105194912310021", false},  // check character changed
-      {"110105194912310023", false},
-      {"11010519491231012X", false},  // one digit changed
-      {"11010519491231002", false},   // 17 characters
-      {"1101051949123100", false},    // 16 characters
-      {"11010519491231002Y", false},  // a letter other than x last
-      {"1101051949A231002X", false},  // a non-digit among the first 17
-      {"110105202601010019", false},  // born this year
-      {"110105202501010011", true},   // born last year
-      {"110105189901010033", true},   // before 1900
-      {"110105200200310015", false},  // month 00
-      {"110105200213310015", false},  // month 13
-      {"110105200202000015", false},  // day 00
-      {"110105200202320015", false},  // day 32
-      {"110105200202310015", true},   // 31 February passes the date test
-      {"110105491231002", true},      // 15 characters: no check character
-      {"110105491331002", false},
-      {"11010549123100A", false},
-      {"", false},
+      {"11010519491231002X", true},                                  // check character X
+      {"11010519491231002x", true},                                  // given as x
+      {"110105194912310021", false},                                 // check character changed
+      {"110105194912310023", false}, {"11010519491231012X", false},  // one digit changed
+      {"11010519491231002", false},                                  // 17 characters
+      {"1101051949123100", false},                                   // 16 characters
+      {"11010519491231002Y", false},                                 // a letter other than x last
+      {"1101051949A231002X", false},                                 // a non-digit among the first 17
+      {"110105202601010019", false},                                 // born this year
+      {"110105202501010011", true},                                  // born last year
+      {"110105189901010033", true},                                  // before 1900
+      {"110105200200310015", false},                                 // month 00
+      {"110105200213310015", false},                                 // month 13
+      {"110105200202000015", false},                                 // day 00
+      {"110105200202320015", false},                                 // day 32
+      {"110105200202310015", true},                                  // 31 February passes the date test
+      {"110105491231002", true},                                     // 15 characters: no check character
+      {"110105491331002", false},    {"11010549123100A", false},    {"", false},
   };
   for (const auto& c : kCases) EXPECT_EQ(checkIdCard(c.number), c.valid) << c.number;
   EXPECT_FALSE(checkIdCard18("110105491231002"));

@@ -96,8 +96,8 @@ TEST(LMCommonInfoManager, ComplaintSceneLists) {
     bool visible;
   };
   const Case kCases[] = {
-      {"1,3,5", 3, true}, {"1,3,5", 4, false}, {"", 3, false},      {"1,,\t3", 3, true},
-      {" 7 ,8", 7, true}, {"9x,10", 9, true},  {"-1", -1, true},    {"abc", 0, true},
+      {"1,3,5", 3, true}, {"1,3,5", 4, false}, {"", 3, false},   {"1,,\t3", 3, true},
+      {" 7 ,8", 7, true}, {"9x,10", 9, true},  {"-1", -1, true}, {"abc", 0, true},
   };
   for (const auto& c : kCases) {
     LMCommonInfoManager info;

@@ -72,8 +72,7 @@ TEST(MatchData, SeriesLookupByCurrentGame) {
     int32_t game;
     uint32_t stamp;  // 0: the empty record
   };
-  const Case kCases[] = {{7, 0, 1}, {7, 100, 1}, {7, 200, 2}, {7, 300, 0}, {8, 100, 0},
-                         {8, 0, 3}, {9, 0, 0}};
+  const Case kCases[] = {{7, 0, 1}, {7, 100, 1}, {7, 200, 2}, {7, 300, 0}, {8, 100, 0}, {8, 0, 3}, {9, 0, 0}};
   for (const auto& c : kCases) {
     TSeriesInfo& s = store.getSeriesInfoById(c.series, c.game);
     EXPECT_EQ(s.nServerTimeStamp, c.stamp) << c.series << "/" << c.game;

@@ -149,11 +149,11 @@ TEST(PlayerData, SkillLookupByKind) {
       {2, {20003, 20007}, 2, 20003},
       {2, {30001, 20007}, 2, 20007},
       {2, {10001, 30001}, 2, 0},
-      {1, {10001, 20007}, 2, 0},   // the second id is beyond the count
+      {1, {10001, 20007}, 2, 0},  // the second id is beyond the count
       {0, {20003}, 2, 0},
-      {-4, {20003}, 2, 0},         // a negative count reads nothing
-      {99, {20003}, 2, 20003},     // a count beyond the array reads the whole array only
-      {3, {5, 9999, 10000}, 0, 5}, // kind 0 is ids below 10000
+      {-4, {20003}, 2, 0},          // a negative count reads nothing
+      {99, {20003}, 2, 20003},      // a count beyond the array reads the whole array only
+      {3, {5, 9999, 10000}, 0, 5},  // kind 0 is ids below 10000
   };
   for (const auto& c : kCases) {
     LMPlayerData p;
@@ -186,9 +186,8 @@ TEST(PlayerData, TrustBitsAndVisibleHands) {
     int8_t trust;
     bool trusted;
   };
-  const Case kCases[] = {{0x00, false}, {0x01, true},  {0x02, false}, {0x04, true},
-                         {0x08, false}, {0x10, true},  {0x20, false}, {0x40, false},
-                         {0x15, true},  {0x2A, false}, {-1, true}};
+  const Case kCases[] = {{0x00, false}, {0x01, true},  {0x02, false}, {0x04, true},  {0x08, false}, {0x10, true},
+                         {0x20, false}, {0x40, false}, {0x15, true},  {0x2A, false}, {-1, true}};
   for (const auto& c : kCases) {
     LMPlayerData p;
     p.m_cTrust = c.trust;
@@ -238,16 +237,15 @@ TEST_F(AnonymousMaskTest, OpponentsAreMaskedOnlyInAnAnonymousGame) {
     bool restMasked;
   };
   const Case kCases[] = {
-      {true, true, 0, false, true},   {true, true, 1, true, true},
-      {true, true, 2, true, true},    {true, true, -1, false, true},
-      {true, true, 3, false, true},   {false, true, 1, false, false},
+      {true, true, 0, false, true},   {true, true, 1, true, true},     {true, true, 2, true, true},
+      {true, true, -1, false, true},  {true, true, 3, false, true},    {false, true, 1, false, false},
       {true, false, 1, false, false}, {false, false, 2, false, false},
   };
   for (const auto& c : kCases) {
     set(c.inGame, c.anonymous);
     LMPlayerData p = SeatedPlayer(c.viewChair);
-    SCOPED_TRACE(testing::Message() << "in game " << c.inGame << " anonymous " << c.anonymous
-                                    << " view chair " << int(c.viewChair));
+    SCOPED_TRACE(testing::Message() << "in game " << c.inGame << " anonymous " << c.anonymous << " view chair "
+                                    << int(c.viewChair));
     EXPECT_EQ(p.GetNickname(), c.nameMasked ? "Mystery player" : "Anna");
     EXPECT_EQ(p.GetPlayerHeadUrl(), c.nameMasked ? "" : "http://head/anna");
     EXPECT_EQ(p.GetAvatarID(), c.restMasked ? 10000000 : 10000123);

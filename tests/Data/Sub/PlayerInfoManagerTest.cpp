@@ -72,8 +72,8 @@ TEST_F(PlayerInfoManagerTest, UpdatesThatMoveNothing) {
     const char* what;
     uint32_t uin, score;
   };
-  const Case kCases[] = {{"same score", 12, 200}, {"lower score", 12, 150}, {"unknown account", 99, 500},
-                         {"zero score", 13, 0}};
+  const Case kCases[] = {
+      {"same score", 12, 200}, {"lower score", 12, 150}, {"unknown account", 99, 500}, {"zero score", 13, 0}};
   for (const auto& c : kCases) {
     EXPECT_EQ(players.UpdateCompetitionScore(c.uin, c.score), 0) << c.what;
     EXPECT_EQ(players.GetPlayerRankInfoByUin(12).dwCompetitionScore, 200u) << c.what;

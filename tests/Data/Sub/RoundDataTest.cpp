@@ -239,14 +239,12 @@ TEST(RoundData, TheLocalPlayersTurnStartsANewSearchCycleEveryTime) {
     automatic->m_memory.addCard(1, 5, 3, 3);
   };
   const auto isClean = [&] {
-    return automatic->m_add.m_nTried == 0 && automatic->m_addFirst.m_nTried == 0 &&
-           automatic->m_del.m_nTried == 0 && automatic->m_delFirst.m_nTried == 0 &&
-           automatic->m_memory.count() == 0;
+    return automatic->m_add.m_nTried == 0 && automatic->m_addFirst.m_nTried == 0 && automatic->m_del.m_nTried == 0 &&
+           automatic->m_delFirst.m_nTried == 0 && automatic->m_memory.count() == 0;
   };
   const auto isDirty = [&] {
-    return automatic->m_add.m_nTried == 1 && automatic->m_addFirst.m_nTried == 1 &&
-           automatic->m_del.m_nTried == 1 && automatic->m_delFirst.m_nTried == 1 &&
-           automatic->m_memory.count() == 1;
+    return automatic->m_add.m_nTried == 1 && automatic->m_addFirst.m_nTried == 1 && automatic->m_del.m_nTried == 1 &&
+           automatic->m_delFirst.m_nTried == 1 && automatic->m_memory.count() == 1;
   };
   struct Case {
     int8_t chair;

@@ -32,8 +32,8 @@ protected:
   void SetUp() override {
     m_savedClock = *LMServersTime::getInstance();
     LMServersTime::getInstance()->setServersTime(kServerNow);
-    m_savedChoice = config()->getValue(E_PLAYER_CONFIG_BACKGROUND, LMPlayerConfigManager::kBackgroundKey,
-                                       kDefaultScene);
+    m_savedChoice =
+        config()->getValue(E_PLAYER_CONFIG_BACKGROUND, LMPlayerConfigManager::kBackgroundKey, kDefaultScene);
   }
   void TearDown() override {
     config()->setValue(E_PLAYER_CONFIG_BACKGROUND, LMPlayerConfigManager::kBackgroundKey, m_savedChoice);
@@ -99,7 +99,7 @@ TEST_F(BackgroundTest, ReloadKeepsOwnership) {
   EXPECT_TRUE(kept.bOwned);
   EXPECT_EQ(kept.nValidTime, 99);
   EXPECT_EQ(scenes.getSceneUIDataByID(32000002).nID, -1);  // dropped with everything of it
-  EXPECT_EQ(scenes.getSceneUIData()[1].nValidTime, 5);      // new ids keep their own values
+  EXPECT_EQ(scenes.getSceneUIData()[1].nValidTime, 5);     // new ids keep their own values
 
   scenes.expireSceneUIData(32000001);
   EXPECT_FALSE(scenes.getSceneUIData()[0].bOwned);

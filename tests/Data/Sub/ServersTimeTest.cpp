@@ -24,8 +24,13 @@ protected:
 
   lmtest::ScopedTimeZone tz{"UTC"};
   lmtest::ScopedClock clock;
-  lmtest::ScopedOuterStrings strings{{{98, "%d h"}, {99, "%d min"}, {121, "%d d"},
-                                      {442, " days"}, {443, " hours"}, {444, " minutes"}, {445, " seconds"}}};
+  lmtest::ScopedOuterStrings strings{{{98, "%d h"},
+                                      {99, "%d min"},
+                                      {121, "%d d"},
+                                      {442, " days"},
+                                      {443, " hours"},
+                                      {444, " minutes"},
+                                      {445, " seconds"}}};
 
 private:
   LMServersTime m_saved;
@@ -84,7 +89,7 @@ TEST_F(ServersTimeTest, SystemTimeWindowStatesAndEdges) {
     int64_t left;
   };
   const Case kCases[] = {
-      {now, now + 10, 1, 10}, {now - 10, now, 1, 0},     {now + 1, now + 9, 0, 1},
+      {now, now + 10, 1, 10},   {now - 10, now, 1, 0},    {now + 1, now + 9, 0, 1},
       {now - 9, now - 1, 2, 0}, {now - 5, now + 7, 1, 7},
   };
   for (const auto& c : kCases) {
@@ -102,9 +107,8 @@ TEST_F(ServersTimeTest, DurationTexts) {
     const char* text;
   };
   const RoundUp kRoundUp[] = {
-      {75, "2 min"},  {74, "1 min"},  {14, "0 min"},  {3599, "60 min"}, {3600, "1 h"},
-      {3614, "1 h"},  {3615, "2 h"},  {86399, "24 h"}, {86400, "1 d"},  {86414, "1 d"},
-      {86415, "2 d"}, {2147483647, "24856 d"},
+      {75, "2 min"}, {74, "1 min"},   {14, "0 min"},  {3599, "60 min"}, {3600, "1 h"},  {3614, "1 h"},
+      {3615, "2 h"}, {86399, "24 h"}, {86400, "1 d"}, {86414, "1 d"},   {86415, "2 d"}, {2147483647, "24856 d"},
   };
   for (const auto& c : kRoundUp) EXPECT_EQ(formatLeftTimeRoundUp(c.seconds), c.text) << c.seconds;
 
@@ -112,9 +116,8 @@ TEST_F(ServersTimeTest, DurationTexts) {
     unsigned seconds;
     const char* text;
   };
-  const ByUnit kByUnit[] = {{0, "0 seconds"},     {59, "59 seconds"},   {60, "1 minutes"},
-                            {7199, "1 hours"},    {86399, "23 hours"}, {172800, "2 days"},
-                            {4294967295u, "49710 days"}};
+  const ByUnit kByUnit[] = {{0, "0 seconds"},    {59, "59 seconds"}, {60, "1 minutes"},          {7199, "1 hours"},
+                            {86399, "23 hours"}, {172800, "2 days"}, {4294967295u, "49710 days"}};
   for (const auto& c : kByUnit) EXPECT_EQ(formatLeftTimeByUnit(c.seconds), c.text) << c.seconds;
 
   EXPECT_EQ(formatCountdownMinSec(0), "00:00");

@@ -174,7 +174,7 @@ TEST(GoodData, SalePeriodAndSecondsLeft) {
     int64_t left;
   };
   const Case kCases[] = {
-      {kStartSeconds - 10, -1, 10}, {kStartSeconds, 0, 86400},     {kStartSeconds + 86400, 0, 0},
+      {kStartSeconds - 10, -1, 10},  {kStartSeconds, 0, 86400},       {kStartSeconds + 86400, 0, 0},
       {kStartSeconds + 86401, 1, 0}, {kStartSeconds + 400, 0, 86000},
   };
   for (const auto& c : kCases) {
@@ -268,8 +268,8 @@ TEST_F(ShopRolesTest, TimeLeftTexts) {
     const char* text;
   };
   const Case kCases[] = {
-      {91, 0, "2 minutes left"},        {89, 0, "1 minutes left"},  {29, 0, "1 seconds left"},
-      {-100, 0, "1 seconds left"},      {7200, 1000000, "2 hours left"}, {5, 1000005, "1 seconds left"},
+      {91, 0, "2 minutes left"},   {89, 0, "1 minutes left"},       {29, 0, "1 seconds left"},
+      {-100, 0, "1 seconds left"}, {7200, 1000000, "2 hours left"}, {5, 1000005, "1 seconds left"},
   };
   for (const auto& c : kCases) {
     shop.getRoleSvrData(kRole, E_AVATAR_TYPE_BY_TIME)->m_nValidValue = 1000000 + c.endOffset;

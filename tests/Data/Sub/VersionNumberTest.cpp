@@ -13,15 +13,15 @@ TEST(VersionNumber, ParsesTheFirstThreePieces) {
   };
   const Case kCases[] = {
       {"2.17.2", 2, 17, 2},
-      {"1.2.3.4", 1, 2, 3},          // further pieces are ignored
-      {"1..2.3", 1, 2, 3},           // empty pieces are dropped
+      {"1.2.3.4", 1, 2, 3},  // further pieces are ignored
+      {"1..2.3", 1, 2, 3},   // empty pieces are dropped
       {".1.2.3.", 1, 2, 3},
-      {"1.2", 0, 0, 0},              // too few pieces
+      {"1.2", 0, 0, 0},  // too few pieces
       {"7", 0, 0, 0},
       {"", 0, 0, 0},
       {"...", 0, 0, 0},
-      {"01.002.0003", 1, 2, 3},      // decimal, not octal
-      {"1a.2b.3c", 1, 2, 3},         // each piece up to its first non-digit
+      {"01.002.0003", 1, 2, 3},  // decimal, not octal
+      {"1a.2b.3c", 1, 2, 3},     // each piece up to its first non-digit
       {"x.y.z", 0, 0, 0},
       {" 4.\t5.6", 4, 5, 6},
       {"4294967295.0.1", 4294967295u, 0, 1},
@@ -62,17 +62,12 @@ TEST(VersionNumber, NotNewerComparesPartByPart) {
     bool lessOrEqual;
   };
   const Case kCases[] = {
-      {"1.2.3", "1.2.3", true},
-      {"1.2.3", "1.2.4", true},
-      {"1.2.4", "1.2.3", false},
-      {"1.10.0", "1.9.9", false},  // numeric, not textual
-      {"1.9.9", "1.10.0", true},
-      {"2.0.0", "1.99.99", false},
-      {"1.99.99", "2.0.0", true},
-      {"1.3.0", "1.2.99", false},
-      {"1.2", "0.0.0", true},      // unreadable texts count as 0.0.0
-      {"0.0.1", "1.2", false},
-      {"3000000000.0.0", "1.0.0", false},  // large parts stay large
+      {"1.2.3", "1.2.3", true},   {"1.2.3", "1.2.4", true},
+      {"1.2.4", "1.2.3", false},  {"1.10.0", "1.9.9", false},  // numeric, not textual
+      {"1.9.9", "1.10.0", true},  {"2.0.0", "1.99.99", false},
+      {"1.99.99", "2.0.0", true}, {"1.3.0", "1.2.99", false},
+      {"1.2", "0.0.0", true},                                          // unreadable texts count as 0.0.0
+      {"0.0.1", "1.2", false},    {"3000000000.0.0", "1.0.0", false},  // large parts stay large
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.a) + " <= " + c.b);

@@ -32,9 +32,10 @@ protected:
   }
 
   lmtest::ScopedSelfAndScenes scope;
-  lmtest::ScopedOuterStrings strings{
-      {{eStrBeanLess, "need %lld (%lld)"}, {eStrBeanMore, "too rich"}, {eStrBeanMore3, "over %lld"},
-       {eStrSceneIDErr, "no scene"}}};
+  lmtest::ScopedOuterStrings strings{{{eStrBeanLess, "need %lld (%lld)"},
+                                      {eStrBeanMore, "too rich"},
+                                      {eStrBeanMore3, "over %lld"},
+                                      {eStrSceneIDErr, "no scene"}}};
   LMWealthCheckBase check;
 
 private:

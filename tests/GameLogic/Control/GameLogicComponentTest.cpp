@@ -128,8 +128,8 @@ protected:
     return manager ? manager->name() : "none";
   }
   std::string StateOf(const std::string& package) {
-    LMConfigDataBase* state = ConfigManager::GetInstance()->GetConfigData(
-        dir.path() + "/Download/IncreDown.ini", CONFIG_FILE_INI, true);
+    LMConfigDataBase* state =
+        ConfigManager::GetInstance()->GetConfigData(dir.path() + "/Download/IncreDown.ini", CONFIG_FILE_INI, true);
     return state ? state->getString(VersionSection(), package, false) : "<none>";
   }
 
@@ -286,7 +286,8 @@ TEST_F(GameLogicComponentTest, FactoriesHandOutOneObjectWhileTheRegistryHoldsIt)
 }
 
 TEST_F(GameLogicComponentTest, PackagesAreRequestedUntilDoneAndAnnouncedFromTheirKeyFiles) {
-  dir.write("gameConfig.xml", "<?xml version=\"1.0\"?>\n<config>\n<fileList srvdir=\"https://cdn.example/pk/\" n=\"1\">\n");
+  dir.write("gameConfig.xml",
+            "<?xml version=\"1.0\"?>\n<config>\n<fileList srvdir=\"https://cdn.example/pk/\" n=\"1\">\n");
   auto* downloads = new RecordingDownloads();
   CGameLogicComponent::SetDownloadManagerMaker([downloads] { return downloads; });
   auto* registry = lm_common::ComponentManager::GetInstance();
@@ -377,7 +378,8 @@ TEST_F(GameLogicComponentTest, PackageBaseAddressFromGameConfig) {
   for (const auto& c : kCases) {
     ::unlink(dir.file("gameConfig.xml").c_str());
     if (c.content) dir.write("gameConfig.xml", c.content);
-    EXPECT_EQ(CGameLogicComponent::ReadSrvDir(dir.file("gameConfig.xml")), c.expected) << (c.content ? c.content : "none");
+    EXPECT_EQ(CGameLogicComponent::ReadSrvDir(dir.file("gameConfig.xml")), c.expected)
+        << (c.content ? c.content : "none");
   }
   EXPECT_EQ(CGameLogicComponent::PackageName(2), Package(2));
 }

@@ -62,12 +62,20 @@ TEST(ChallengeMatchRecords, GoldenBytesAndBounds) {
   p.dwUin = 0xFFFFFFFFu;
   p.nRank = 2;
   p.llCurrencyValue = 5;
-  EXPECT_EQ(Hex(PackOf(p, &rc)), "ffffffff" "0002" "0000" "00000000" "0000" "0000000000000005");
+  EXPECT_EQ(Hex(PackOf(p, &rc)),
+            "ffffffff"
+            "0002"
+            "0000"
+            "00000000"
+            "0000"
+            "0000000000000005");
   EXPECT_NE(DumpOf(p, &rc).find("[dwUin]: 4294967295\n"), std::string::npos);
 
   FightTopMatchRule rule;
   EXPECT_EQ(rule.iGamePerRound, 1);
-  EXPECT_EQ(Hex(PackOf(rule, &rc)), "00000000" "00000001");
+  EXPECT_EQ(Hex(PackOf(rule, &rc)),
+            "00000000"
+            "00000001");
   rule.iRoundCnt = 10;
   EXPECT_EQ(PackOf(rule, &rc).size(), 48u);
   rule.iRoundCnt = 11;
@@ -108,12 +116,36 @@ TEST(ChallengeMatchRecords, GoldenBytesAndBounds) {
   ext.astUpgradeWaitingStatus[1].iOutputNum = 8;
   ext.nMatchRoundIdxInfoLen = 1;
   ext.szMatchRoundIdxInfo[0] = 0x41;
-  const std::string stage = "0000" "0000" "0000" "0000";
-  EXPECT_EQ(Hex(PackOf(ext, &rc)), "00" "00000000" "0000" "0000" "0000" "0002" + stage + stage + Repeat("00", 12) +
-                                       "0000" "0001" "41" + "000000000000" "00000007" "00000000" +
-                                       "000000000000" "00000000" "00000008");
+  const std::string stage =
+      "0000"
+      "0000"
+      "0000"
+      "0000";
+  EXPECT_EQ(Hex(PackOf(ext, &rc)),
+            "00"
+            "00000000"
+            "0000"
+            "0000"
+            "0000"
+            "0002" +
+                stage + stage + Repeat("00", 12) +
+                "0000"
+                "0001"
+                "41" +
+                "000000000000"
+                "00000007"
+                "00000000" +
+                "000000000000"
+                "00000000"
+                "00000008");
   ext.nUpgradeWaitingMsgNum = 6;
-  EXPECT_EQ(Hex(PackOf(ext, &rc)), "00" "00000000" "0000" "0000" "0000" "0006");
+  EXPECT_EQ(Hex(PackOf(ext, &rc)),
+            "00"
+            "00000000"
+            "0000"
+            "0000"
+            "0000"
+            "0006");
   EXPECT_EQ(rc, -7);
   ext.nUpgradeWaitingMsgNum = 0;
   ext.chShowRemainTime = static_cast<int8_t>(0x80);
@@ -127,7 +159,10 @@ TEST(ChallengeMatchRecords, GoldenBytesAndBounds) {
   simple.nHeadUrlLen = 256;
   EXPECT_EQ(PackOf(simple, &rc).size(), 334u);
   simple.nNickLen = 65;
-  EXPECT_EQ(Hex(PackOf(simple, &rc)), "00000000" "0000" "0041");
+  EXPECT_EQ(Hex(PackOf(simple, &rc)),
+            "00000000"
+            "0000"
+            "0041");
   EXPECT_EQ(rc, -7);
 
   PlayerExtRankInfo nick{};
@@ -138,9 +173,19 @@ TEST(ChallengeMatchRecords, GoldenBytesAndBounds) {
   EXPECT_EQ(PackOf(info, &rc).size(), 64u);
   info.nListNum = 2;
   info.anList1[0] = 1, info.anList1[1] = 2, info.anList2[0] = 3, info.anList2[1] = 4;
-  EXPECT_NE(Hex(PackOf(info, &rc)).find("0002" "0001" "0002" "0003" "0004" "0000"), std::string::npos);
+  EXPECT_NE(Hex(PackOf(info, &rc))
+                .find("0002"
+                      "0001"
+                      "0002"
+                      "0003"
+                      "0004"
+                      "0000"),
+            std::string::npos);
   info.nListNum = 6;
-  EXPECT_EQ(Hex(PackOf(info, &rc)), "0000" "0003" + Repeat("00", 20) + "0006");
+  EXPECT_EQ(Hex(PackOf(info, &rc)),
+            "0000"
+            "0003" +
+                Repeat("00", 20) + "0006");
   EXPECT_EQ(rc, -7);
 
   ChallengeMatchCounts counts{};
@@ -160,12 +205,31 @@ TEST(ChallengeMatchRecords, MatchStatusRecordsSkipAndRefuse) {
     uint32_t used;
   };
   const Case kCases[] = {
-      {"0001" "0004" "00000005", 0, 8},                      // a shorter value keeps its defaults
-      {"0001" "0006" "000000050000", -2, 4},                 // ends inside the second field
-      {"0001" "000c" "00000005" "00000006" "00000007", 0, 16},  // last four bytes skipped
-      {"0009" "0005" "0102030405", 0, 9},                    // unknown type skipped whole
-      {"fffe" "0002" "0102", 0, 6},                          // a negative type is unknown
-      {"0001" "8000", -2, 4},                                // a length with its top bit set
+      {"0001"
+       "0004"
+       "00000005",
+       0, 8},  // a shorter value keeps its defaults
+      {"0001"
+       "0006"
+       "000000050000",
+       -2, 4},  // ends inside the second field
+      {"0001"
+       "000c"
+       "00000005"
+       "00000006"
+       "00000007",
+       0, 16},  // last four bytes skipped
+      {"0009"
+       "0005"
+       "0102030405",
+       0, 9},  // unknown type skipped whole
+      {"fffe"
+       "0002"
+       "0102",
+       0, 6},  // a negative type is unknown
+      {"0001"
+       "8000",
+       -2, 4},  // a length with its top bit set
   };
   for (const Case& c : kCases) {
     TMatchStatusTLV t;
@@ -182,18 +246,31 @@ TEST(ChallengeMatchRecords, MatchStatusRecordsSkipAndRefuse) {
     }
   }
   TMatchStatusTLV t;
-  ASSERT_EQ(UnpackOf(t, "8000" "0002" "0102" + Repeat("00", 0x8000)), 0);  // only the type is negative
+  ASSERT_EQ(UnpackOf(t,
+                     "8000"
+                     "0002"
+                     "0102" +
+                         Repeat("00", 0x8000)),
+            0);  // only the type is negative
   // Far more input than the length: still refused, the length is never read as 32768.
-  EXPECT_EQ(UnpackOf(t, "0001" "8000" + Repeat("00", 0x8000)), -2);
+  EXPECT_EQ(UnpackOf(t,
+                     "0001"
+                     "8000" +
+                         Repeat("00", 0x8000)),
+            -2);
 
   int rc = 1;
   t.nType = 9;
   t.nLen = 5;
-  EXPECT_EQ(Hex(PackOf(t, &rc)), "0009" "0000");
+  EXPECT_EQ(Hex(PackOf(t, &rc)),
+            "0009"
+            "0000");
   t.nType = 3;
   t.nLen = 0;
   t.stValue.construct(3);
-  EXPECT_EQ(Hex(PackOf(t, &rc)).substr(0, 8), "0003" "0018");
+  EXPECT_EQ(Hex(PackOf(t, &rc)).substr(0, 8),
+            "0003"
+            "0018");
   t.nType = 4;
   t.stValue.construct(4);
   EXPECT_EQ(t.stValue.stFightTopMatchRule.iGamePerRound, 1);
@@ -205,7 +282,9 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
   EXPECT_EQ(Hex(Body(*sync, &rc)), "00000000");
   auto session = std::make_unique<CRequestMatchSessionRZPara>();
   session->iMatchSessionID = 0x1234;
-  EXPECT_EQ(Hex(Body(*session, &rc)), "00000000" "00001234");
+  EXPECT_EQ(Hex(Body(*session, &rc)),
+            "00000000"
+            "00001234");
   auto enroll = std::make_unique<CRequestEnrollMatchRZPara>();
   auto cancel = std::make_unique<CRequestCancelEnrollMatchRZPara>();
   EXPECT_EQ(Hex(Body(*enroll, &rc)), "00000000");
@@ -231,7 +310,10 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
   // Session answer.
   auto fresh = std::make_unique<CResponseMatchSessionRZPara>();
   EXPECT_EQ(fresh->iMatchSessionID, -1);
-  EXPECT_EQ(UnpackMsg(*fresh, "0000" "00000007"), 0);
+  EXPECT_EQ(UnpackMsg(*fresh,
+                      "0000"
+                      "00000007"),
+            0);
   EXPECT_EQ(fresh->iMatchSessionID, 7);
   for (int32_t v : {fresh->iPastSeconds, fresh->iMatchBeginTime, fresh->iCurRoundBeginTime, fresh->iCurRoundCountdown,
                     fresh->iCurRoundDuaration})
@@ -239,7 +321,15 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
   auto s = std::make_unique<CResponseMatchSessionRZPara>();
   s->iServerTime = 0x0A0B0C0D;
   const std::string noRound = Hex(Body(*s, &rc));
-  EXPECT_EQ(noRound.substr(0, 80), "0000" "ffffffff" "0000" "0000" + Repeat("00", 20) + "ffffffff" "0000" "0a0b0c0d");
+  EXPECT_EQ(noRound.substr(0, 80),
+            "0000"
+            "ffffffff"
+            "0000"
+            "0000" +
+                Repeat("00", 20) +
+                "ffffffff"
+                "0000"
+                "0a0b0c0d");
   EXPECT_EQ(DumpOf(*s, &rc).find("[stRoundInfo]"), std::string::npos);
   for (int bad : {2, -1}) {
     const int code = bad < 0 ? -6 : -7;
@@ -249,12 +339,18 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
     DumpOf(*s, &rc);
     EXPECT_EQ(rc, code);
     auto in = std::make_unique<CResponseMatchSessionRZPara>();
-    EXPECT_EQ(UnpackMsg(*in, "0000" "00000001" "0000" "0000" + Repeat("00", 20) + "00000000" + Be16(bad) + Repeat("00", 80)),
+    EXPECT_EQ(UnpackMsg(*in,
+                        "0000"
+                        "00000001"
+                        "0000"
+                        "0000" +
+                            Repeat("00", 20) + "00000000" + Be16(bad) + Repeat("00", 80)),
               code);
   }
   s->nRoundInfoNum = 0;
-  for (auto [count, max] : {std::pair<int16_t CResponseMatchSessionRZPara::*, int>{&CResponseMatchSessionRZPara::nMatchGameResultNum, 32},
-                            {&CResponseMatchSessionRZPara::nTMatchStatusTLVNum, 8}}) {
+  for (auto [count, max] :
+       {std::pair<int16_t CResponseMatchSessionRZPara::*, int>{&CResponseMatchSessionRZPara::nMatchGameResultNum, 32},
+        {&CResponseMatchSessionRZPara::nTMatchStatusTLVNum, 8}}) {
     (*s).*count = static_cast<int16_t>(max);
     Body(*s, &rc);
     EXPECT_EQ(rc, 0);
@@ -271,7 +367,10 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
   status->iEnterMatchPlayerNum = 0x7F;
   const std::string statusBody = Hex(Body(*status, &rc));
   ASSERT_EQ(rc, 0);
-  EXPECT_NE(statusBody.find("0000" "0000000b0000000c0000000d" "0000007f"), std::string::npos);
+  EXPECT_NE(statusBody.find("0000"
+                            "0000000b0000000c0000000d"
+                            "0000007f"),
+            std::string::npos);
   status->nPlayerRankNum = 33;
   const std::string refused = Hex(Body(*status, &rc));
   EXPECT_EQ(rc, -7);
@@ -290,7 +389,13 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
     Body(*enrolled, &rc);
     EXPECT_EQ(rc, code) << len;
     auto in = std::make_unique<CResponseEnrollMatchRZPara>();
-    EXPECT_EQ(UnpackMsg(*in, "0000" "0000" "0000" + Be16(len) + Repeat("41", 520)), code) << len;
+    EXPECT_EQ(UnpackMsg(*in,
+                        "0000"
+                        "0000"
+                        "0000" +
+                            Be16(len) + Repeat("41", 520)),
+              code)
+        << len;
   }
   auto cancelled = std::make_unique<CResponseCancelEnrollMatchRZPara>();
   EXPECT_EQ(Body(*cancelled, &rc).size(), 2u);
@@ -302,8 +407,18 @@ TEST(ChallengeMatchMessages, RequestsAndAnswers) {
   ranks->nPlayerNum = 2;
   ranks->iMatchSessionID = 9;
   ranks->playerMatchSmallScore[0] = 1, ranks->playerMatchSmallScore[1] = 2;
-  EXPECT_EQ(Hex(Body(*ranks, &rc)), "0000" "00000000" "00000000" "0002" + Repeat("00", 44) + "0000" "0000" + "0000" +
-                                        "00000009" "00000001" "00000002");
+  EXPECT_EQ(Hex(Body(*ranks, &rc)),
+            "0000"
+            "00000000"
+            "00000000"
+            "0002" +
+                Repeat("00", 44) +
+                "0000"
+                "0000" +
+                "0000" +
+                "00000009"
+                "00000001"
+                "00000002");
 }
 
 TEST(ChallengeMatchMessages, MatchPointsText) {
@@ -311,16 +426,28 @@ TEST(ChallengeMatchMessages, MatchPointsText) {
   auto points = std::make_unique<CReponseAddMatchPointRZPara>();
   EXPECT_EQ(points->iMatchSessionID, -1);
   std::strcpy(points->szMsg, "abc");
-  EXPECT_EQ(Hex(Body(*points, &rc)), "0000" "ffffffff" "00000000" "00000000" "00000004" "61626300");
+  EXPECT_EQ(Hex(Body(*points, &rc)),
+            "0000"
+            "ffffffff"
+            "00000000"
+            "00000000"
+            "00000004"
+            "61626300");
   struct Case {
     std::string hex;
     int result;
   };
-  const std::string head = "0000" "00000001" "00000000" "00000000";
+  const std::string head =
+      "0000"
+      "00000001"
+      "00000000"
+      "00000000";
   const Case kCases[] = {{"00000000", -4},
                          {"00000201" + Repeat("41", 512) + "00", -3},
                          {"00000258" + Repeat("41", 20), -2},
-                         {"00000002" "4142", -5}};
+                         {"00000002"
+                          "4142",
+                          -5}};
   for (const Case& c : kCases) {
     CReponseAddMatchPointRZPara in;
     EXPECT_EQ(UnpackOf(in, head + c.hex), c.result) << c.result;

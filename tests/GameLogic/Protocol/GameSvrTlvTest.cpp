@@ -47,15 +47,21 @@ TEST(GameSvrTlv, TypesWithoutAMemberCodeNothing) {
   // A record of such a type is skipped whole.
   GameSvrTLV rec;
   uint32_t used = 0;
-  EXPECT_EQ(UnpackOf(rec, "0006" "0003" "aabbcc" "ff", &used), 0);
+  EXPECT_EQ(UnpackOf(rec,
+                     "0006"
+                     "0003"
+                     "aabbcc"
+                     "ff",
+                     &used),
+            0);
   EXPECT_EQ(used, 7u);
   // Every row of the value table.
-  const std::set<int64_t> kTypes = {1,     2,     3,     4,     5,     7,     8,     9,     10,    11,    12,
-                                    13,    14,    15,    10001, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
-                                    10010, 10012, 10013, 10014, 10015, 10016, 10017, 10018, 10019, 10020, 10021,
-                                    10022, 10023, 10024, 10025, 10026, 10027, 10028, 10029, 10030, 10031, 10033, 10034, 10035, 10036,
-                                    10037, 10039, 10040, 10041, 10042, 10043, 10044, 10045, 10046, 10047, 10048,
-                                    10049, 20000, 20001, 20002, 20003, 20005, 20006, 20007, 20008};
+  const std::set<int64_t> kTypes = {1,     2,     3,     4,     5,     7,     8,     9,     10,    11,    12,    13,
+                                    14,    15,    10001, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10012,
+                                    10013, 10014, 10015, 10016, 10017, 10018, 10019, 10020, 10021, 10022, 10023, 10024,
+                                    10025, 10026, 10027, 10028, 10029, 10030, 10031, 10033, 10034, 10035, 10036, 10037,
+                                    10039, 10040, 10041, 10042, 10043, 10044, 10045, 10046, 10047, 10048, 10049, 20000,
+                                    20001, 20002, 20003, 20005, 20006, 20007, 20008};
   EXPECT_EQ(std::set<int64_t>(std::begin(GameSvrTlvValue::kSelectors), std::end(GameSvrTlvValue::kSelectors)), kTypes);
 }
 
@@ -66,7 +72,9 @@ TEST(GameSvrTlv, UnionPacksByBuffer) {
   std::memcpy(a.stTlv10008.szMsg, "abc", 3);
   int rc = -100;
   const std::string t10008 = PackValue(a, 10008, 1, &rc);
-  EXPECT_EQ(Hex(t10008), "0003" "616263");
+  EXPECT_EQ(Hex(t10008),
+            "0003"
+            "616263");
   EXPECT_EQ(PackValue(a, 10049, 1, &rc), t10008);
   EXPECT_EQ(PackValue(a, 10008, 7, &rc), t10008);
   EXPECT_EQ(PackValue(a, 10008, 0, &rc), t10008);
@@ -129,12 +137,39 @@ TEST(GameSvrTlv, RecordsReadExactlyTheirLength) {
     uint32_t used;
   };
   const Case kCases[] = {
-      {"longer value: read to the member's end, rest skipped", "271d" "0004" "0007" "aabb", 0, 8},
-      {"shorter value keeps defaults", "2726" "0008" "00000001" "00000002", 0, 12},
-      {"length beyond the input", "2726" "0014" "00000001", -2, 4},
-      {"ticket key of length 0", "0004" "0000", 0, 4},
-      {"count read, bytes missing", "0004" "0005" "0005" "616263", -2, 4},
-      {"money change of 10 bytes", "2716" "000a" "0003" "0000000000000009", 0, 14},
+      {"longer value: read to the member's end, rest skipped",
+       "271d"
+       "0004"
+       "0007"
+       "aabb",
+       0, 8},
+      {"shorter value keeps defaults",
+       "2726"
+       "0008"
+       "00000001"
+       "00000002",
+       0, 12},
+      {"length beyond the input",
+       "2726"
+       "0014"
+       "00000001",
+       -2, 4},
+      {"ticket key of length 0",
+       "0004"
+       "0000",
+       0, 4},
+      {"count read, bytes missing",
+       "0004"
+       "0005"
+       "0005"
+       "616263",
+       -2, 4},
+      {"money change of 10 bytes",
+       "2716"
+       "000a"
+       "0003"
+       "0000000000000009",
+       0, 14},
   };
   for (const auto& c : kCases) {
     GameSvrTLV rec;
@@ -161,7 +196,10 @@ TEST(GameSvrTlv, RecordsReadExactlyTheirLength) {
   out.stValue.stTlv10013.nValue = 5;
   out.wLen = 999;
   int rc = -100;
-  EXPECT_EQ(Hex(PackOf(out, &rc)), "271d" "0002" "0005");
+  EXPECT_EQ(Hex(PackOf(out, &rc)),
+            "271d"
+            "0002"
+            "0005");
 }
 
 // The challenge-match values: the fight-top round rule (10027), the triples (10028) and the
@@ -172,10 +210,36 @@ TEST(GameSvrTlv, MatchValues) {
     const char* hex;  // the whole record
   };
   const Case kCases[] = {
-      {"round rule", "272b" "0010" "00000002" "00000040" "00000010" "00000003"},
-      {"triples", "272c" "000e" "0001" "00000001" "00000002" "00000003"},
-      {"rank list", "272d" "0026" "00000007" "0001" "0002" "0003" "0004" "0005" "0001"
-                    "80000001" "0002" "0003" "00000064" "0004" "0000000000000005"},
+      {"round rule",
+       "272b"
+       "0010"
+       "00000002"
+       "00000040"
+       "00000010"
+       "00000003"},
+      {"triples",
+       "272c"
+       "000e"
+       "0001"
+       "00000001"
+       "00000002"
+       "00000003"},
+      {"rank list",
+       "272d"
+       "0026"
+       "00000007"
+       "0001"
+       "0002"
+       "0003"
+       "0004"
+       "0005"
+       "0001"
+       "80000001"
+       "0002"
+       "0003"
+       "00000064"
+       "0004"
+       "0000000000000005"},
   };
   for (const auto& c : kCases) {
     GameSvrTLV rec;
@@ -207,16 +271,35 @@ TEST(GameSvrTlv, MatchValues) {
 
   // Counts beyond capacity or negative are refused inside the record.
   const Case kBad[] = {
-      {"11 rounds", "272b" "0004" "0000000b"},
-      {"5 triples", "272c" "0002" "0005"},
-      {"33 players", "272d" "0010" "ffffffff" "0000" "0000" "0000" "0000" "0000" "0021"},
+      {"11 rounds",
+       "272b"
+       "0004"
+       "0000000b"},
+      {"5 triples",
+       "272c"
+       "0002"
+       "0005"},
+      {"33 players",
+       "272d"
+       "0010"
+       "ffffffff"
+       "0000"
+       "0000"
+       "0000"
+       "0000"
+       "0000"
+       "0021"},
   };
   for (const auto& c : kBad) {
     GameSvrTLV rec;
     EXPECT_EQ(UnpackOf(rec, c.hex), -7) << c.what;
   }
   GameSvrTLV negative;
-  EXPECT_EQ(UnpackOf(negative, "272c" "0002" "ffff"), -6);
+  EXPECT_EQ(UnpackOf(negative,
+                     "272c"
+                     "0002"
+                     "ffff"),
+            -6);
 
   // The union's construct: the rule plays one game a round, the rank list's first value is -1
   // and every slot of its list is cleared.
@@ -236,7 +319,14 @@ TEST(GameSvrTlv, MatchValues) {
   EXPECT_EQ(v.stRankList.astPlayerRankInfo[31].dwUin, 0u);
   EXPECT_EQ(v.stRankList.astPlayerRankInfo[31].llCurrencyValue, 0);
   int rc = -100;
-  EXPECT_EQ(Hex(PackValue(v, 10029, 1, &rc)), "ffffffff" "0000" "0000" "0000" "0000" "0000" "0000");
+  EXPECT_EQ(Hex(PackValue(v, 10029, 1, &rc)),
+            "ffffffff"
+            "0000"
+            "0000"
+            "0000"
+            "0000"
+            "0000"
+            "0000");
   EXPECT_EQ(rc, 0);
 }
 
@@ -270,7 +360,7 @@ TEST(GameSvrTlv, ByteStringValues) {
     return rc;
   };
   const Case kCases[] = {
-      {"ticket key 128", ticket, 128, 0, 130}, {"ticket key 129", ticket, 129, -7, 2},
+      {"ticket key 128", ticket, 128, 0, 130},  {"ticket key 129", ticket, 129, -7, 2},
       {"10008 of 1024", t10008, 1024, 0, 1026}, {"1024 in type 10", t10, 1024, -7, 2},
       {"negative", ticket, -1, -6, 2},
   };
@@ -281,7 +371,10 @@ TEST(GameSvrTlv, ByteStringValues) {
   }
   GameSvrTlvTicketKey in;
   EXPECT_EQ(UnpackOf(in, "ffff"), -6);
-  EXPECT_EQ(UnpackOf(in, "0005" "616263"), -2);
+  EXPECT_EQ(UnpackOf(in,
+                     "0005"
+                     "616263"),
+            -2);
   EXPECT_EQ(in.nTicketKeyLen, 5);  // the refused count is kept
   GameSvrTlvClientTransInfo trans;
   uint32_t used = 99;
@@ -294,7 +387,12 @@ TEST(GameSvrTlv, PlayerRecords) {
   int rc = -100;
   const std::string bytes = PackOf(fresh, &rc);
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(Hex(bytes.substr(0, 14)), "ffffffff" "00000000" "ffff" "ffff" "ffff");
+  EXPECT_EQ(Hex(bytes.substr(0, 14)),
+            "ffffffff"
+            "00000000"
+            "ffff"
+            "ffff"
+            "ffff");
   EXPECT_EQ(Hex(bytes.substr(bytes.size() - 4)), "00000000");
 
   GameSvrTlvPlayerInfo skills;
@@ -312,10 +410,26 @@ TEST(GameSvrTlv, PlayerRecords) {
     uint32_t used;
   };
   const Case kExt[] = {
-      {"flag of length 3", "0002" "0003" "01aabb", 0, 7},
-      {"unknown type 9 skipped", "0009" "0006" "010203040506", 0, 10},
-      {"length 0x8000", "0004" "8000" "0000", -2, 4},
-      {"length 0xffff", "0004" "ffff" "0000", -2, 4},
+      {"flag of length 3",
+       "0002"
+       "0003"
+       "01aabb",
+       0, 7},
+      {"unknown type 9 skipped",
+       "0009"
+       "0006"
+       "010203040506",
+       0, 10},
+      {"length 0x8000",
+       "0004"
+       "8000"
+       "0000",
+       -2, 4},
+      {"length 0xffff",
+       "0004"
+       "ffff"
+       "0000",
+       -2, 4},
   };
   for (const auto& c : kExt) {
     PlayerExtTlv ext;
@@ -328,9 +442,28 @@ TEST(GameSvrTlv, PlayerRecords) {
   EXPECT_EQ(flag.stValue.stFlag.chFlag, 1);
 
   const Case kTrans[] = {
-      {"size 0", "00000001" "00000002" "0000" "0000", 0, 12},
-      {"size 1", "00000001" "00000002" "0001" "00" "0000", -2, 10},
-      {"size 10, nested count 4", "00000001" "00000002" "000a" "0004" "01020304" "aabbcc11" "0000", 0, 22},
+      {"size 0",
+       "00000001"
+       "00000002"
+       "0000"
+       "0000",
+       0, 12},
+      {"size 1",
+       "00000001"
+       "00000002"
+       "0001"
+       "00"
+       "0000",
+       -2, 10},
+      {"size 10, nested count 4",
+       "00000001"
+       "00000002"
+       "000a"
+       "0004"
+       "01020304"
+       "aabbcc11"
+       "0000",
+       0, 22},
   };
   for (const auto& c : kTrans) {
     PlayerExtTransInfo t;
@@ -370,19 +503,53 @@ TEST(GameSvrTlv, RoomValues) {
   GameSvrTlvRoomInfo fresh;
   int rc = -100;
   const std::string room = PackOf(fresh, &rc);
-  EXPECT_EQ(Hex(room.substr(28, 12)), "0000" "0001" "0000" "0001" "0000" "0000");
+  EXPECT_EQ(Hex(room.substr(28, 12)),
+            "0000"
+            "0001"
+            "0000"
+            "0001"
+            "0000"
+            "0000");
   EXPECT_EQ(room.size(), 71u);
 
-  const std::string head = Repeat("00", 28) + "0000" "0001" "0000" "0001" "0000" "0002";
+  const std::string head = Repeat("00", 28) +
+                           "0000"
+                           "0001"
+                           "0000"
+                           "0001"
+                           "0000"
+                           "0002";
   struct Case {
     const char* what;
     std::string hex;
     int result;
   };
   const Case kCases[] = {
-      {"4 data bytes", head + "0000" "0000" "0000" "00000000" "04" "01020304" + Repeat("00", 20), 0},
-      {"5 data bytes", head + "0000" "0000" "0000" "00000000" "05" "0102030405", -7},
-      {"count 0x80", head + "0000" "0000" "0000" "00000000" "80", -6},
+      {"4 data bytes",
+       head +
+           "0000"
+           "0000"
+           "0000"
+           "00000000"
+           "04"
+           "01020304" +
+           Repeat("00", 20),
+       0},
+      {"5 data bytes",
+       head + "0000"
+              "0000"
+              "0000"
+              "00000000"
+              "05"
+              "0102030405",
+       -7},
+      {"count 0x80",
+       head + "0000"
+              "0000"
+              "0000"
+              "00000000"
+              "80",
+       -6},
   };
   for (const auto& c : kCases) {
     GameSvrTlvRoomInfo r;
@@ -391,13 +558,22 @@ TEST(GameSvrTlv, RoomValues) {
   // A record whose value ends after nHasEmptyBomb keeps the later defaults.
   GameSvrTLV rec;
   uint32_t used = 0;
-  ASSERT_EQ(UnpackOf(rec, "271a" "0028" + head, &used), 0);
+  ASSERT_EQ(UnpackOf(rec,
+                     "271a"
+                     "0028" +
+                         head,
+                     &used),
+            0);
   EXPECT_EQ(used, 44u);
   EXPECT_EQ(rec.stValue.stRoomInfo.nHasEmptyBomb, 2);
   EXPECT_EQ(rec.stValue.stRoomInfo.nTextLen, 0);
 
   GameSvrTlv10004 t10004;
-  EXPECT_EQ(Hex(PackOf(t10004, &rc)), "0000" "0001" "00000000" "0000");
+  EXPECT_EQ(Hex(PackOf(t10004, &rc)),
+            "0000"
+            "0001"
+            "00000000"
+            "0000");
   GameSvrTlv3 t3;
   EXPECT_EQ(PackOf(t3, &rc).size(), 36u);
   GameSvrTlv3 longText;
@@ -423,9 +599,19 @@ TEST(GameSvrTlv, ChangeNotices) {
 
   GameSvrTlv10036 t10036;
   const std::string b10036 = PackOf(t10036, &rc);
-  EXPECT_EQ(Hex(b10036.substr(14, 7)), "00" "00" "00" "00" "13" "01" "03");
+  EXPECT_EQ(Hex(b10036.substr(14, 7)),
+            "00"
+            "00"
+            "00"
+            "00"
+            "13"
+            "01"
+            "03");
   GameSvrTlv10033 t10033;
-  EXPECT_EQ(Hex(PackOf(t10033, &rc)), "ffffffff" "ffffffff" "00000000");
+  EXPECT_EQ(Hex(PackOf(t10033, &rc)),
+            "ffffffff"
+            "ffffffff"
+            "00000000");
   GameSvrTlv10034 t10034;
   EXPECT_EQ(t10034.iValue2, -1);
   EXPECT_EQ(t10034.iValue9, -1);
@@ -507,15 +693,19 @@ TEST(GameSvrTlv, FixedScalarValues) {
   v39.nValue7 = -2;
   const std::string b39 = PackOf(v39, &rc);
   ASSERT_EQ(b39.size(), 64u);
-  EXPECT_EQ(Hex(b39.substr(20, 4)), "0102" "fffe");
+  EXPECT_EQ(Hex(b39.substr(20, 4)),
+            "0102"
+            "fffe");
 
   GameSvrTlvValue v;
   for (int64_t type : {8, 10018, 10020, 10030, 20003}) {
     std::memset(static_cast<void*>(&v), 0x5a, sizeof v);
     ASSERT_EQ(v.construct(type), 0);
-    const int32_t value = type == 8 ? v.stTlv8.iValue : type == 10018 ? v.stTlv10018.iValue
-                        : type == 10020 ? v.stTlv10020.iValue : type == 10030 ? v.stTlv10030.iValue
-                        : v.stTlv20003.iValue;
+    const int32_t value = type == 8       ? v.stTlv8.iValue
+                          : type == 10018 ? v.stTlv10018.iValue
+                          : type == 10020 ? v.stTlv10020.iValue
+                          : type == 10030 ? v.stTlv10030.iValue
+                                          : v.stTlv20003.iValue;
     EXPECT_EQ(value, type == 20003 ? -1 : 0) << type;
   }
 
@@ -528,7 +718,11 @@ TEST(GameSvrTlv, FixedScalarValues) {
 TEST(GameSvrTlv, CountedArrayAndTextValues) {
   int rc = -100;
   GameSvrTlv10040 texts;
-  EXPECT_EQ(Hex(PackOf(texts, &rc)), "00000001" "00" "00000001" "00");
+  EXPECT_EQ(Hex(PackOf(texts, &rc)),
+            "00000001"
+            "00"
+            "00000001"
+            "00");
   std::memset(texts.szText1, 'a', 127);
   texts.szText1[127] = 'b';  // a text that fills its capacity is cut to 127 characters
   const std::string cut = PackOf(texts, &rc);
@@ -544,12 +738,29 @@ TEST(GameSvrTlv, CountedArrayAndTextValues) {
   };
   const Case kTexts[] = {
       {"length 129 with the bytes", "00000081" + Repeat("61", 129), -3},
-      {"length 129 without them", "00000081" "6161", -2},
+      {"length 129 without them",
+       "00000081"
+       "6161",
+       -2},
       {"length 0", "00000000", -4},
-      {"terminated", "00000003" "616200" "00000001" "00", 0},
-      {"NUL too early", "00000003" "610062", -5},
-      {"no NUL at the end", "00000003" "616263", -5},
-      {"a and two NULs", "00000003" "610000", -5},
+      {"terminated",
+       "00000003"
+       "616200"
+       "00000001"
+       "00",
+       0},
+      {"NUL too early",
+       "00000003"
+       "610062",
+       -5},
+      {"no NUL at the end",
+       "00000003"
+       "616263",
+       -5},
+      {"a and two NULs",
+       "00000003"
+       "610000",
+       -5},
   };
   for (const auto& c : kTexts) {
     GameSvrTlv10040 t;
@@ -557,18 +768,36 @@ TEST(GameSvrTlv, CountedArrayAndTextValues) {
   }
 
   const Case kCounts[] = {
-      {"20002 length 0xffff", "00000000" "ffff", -7},
+      {"20002 length 0xffff",
+       "00000000"
+       "ffff",
+       -7},
       {"10037 of 11", "0000000b", -7},
       {"10037 of 10", "0000000a" + Repeat("00000001", 10), 0},
       {"10017 of 9", "0009", -7},
       {"10041 of 32", "0020" + Repeat("00000001", 32), 0},
   };
   int (*const kRun[])(const std::string&) = {
-      [](const std::string& h) { GameSvrTlv20002 s; return UnpackOf(s, h); },
-      [](const std::string& h) { GameSvrTlv10037 s; return UnpackOf(s, h); },
-      [](const std::string& h) { GameSvrTlv10037 s; return UnpackOf(s, h); },
-      [](const std::string& h) { GameSvrTlv10017 s; return UnpackOf(s, h); },
-      [](const std::string& h) { GameSvrTlv10041 s; return UnpackOf(s, h); },
+      [](const std::string& h) {
+        GameSvrTlv20002 s;
+        return UnpackOf(s, h);
+      },
+      [](const std::string& h) {
+        GameSvrTlv10037 s;
+        return UnpackOf(s, h);
+      },
+      [](const std::string& h) {
+        GameSvrTlv10037 s;
+        return UnpackOf(s, h);
+      },
+      [](const std::string& h) {
+        GameSvrTlv10017 s;
+        return UnpackOf(s, h);
+      },
+      [](const std::string& h) {
+        GameSvrTlv10041 s;
+        return UnpackOf(s, h);
+      },
   };
   for (size_t i = 0; i < sizeof kCounts / sizeof kCounts[0]; ++i)
     EXPECT_EQ(kRun[i](kCounts[i].hex), kCounts[i].result) << kCounts[i].what;
@@ -589,7 +818,10 @@ TEST(GameSvrTlv, CountedArrayAndTextValues) {
   GameSvrTlv10019 nested;
   nested.nValue = 1;
   nested.stTableMsg.nMsgLen = 2;
-  EXPECT_EQ(Hex(PackOf(nested, &rc)), "0001" "0002" "0000");
+  EXPECT_EQ(Hex(PackOf(nested, &rc)),
+            "0001"
+            "0002"
+            "0000");
   nested.stTableMsg.nMsgLen = 1025;
   PackOf(nested, &rc);
   EXPECT_EQ(rc, -7);

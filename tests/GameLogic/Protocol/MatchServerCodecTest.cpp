@@ -123,9 +123,8 @@ TEST(MatchServerRecords, SizesAndBounds) {
     int rc = 1;
     return PackOf(record, &rc).size();
   };
-  const Size kSizes[] = {{"TUserInfo", userInfo, 24, 5208},
-                         {"TSeries", series, 89, 379},
-                         {"TSeriesDetailMsg", detail, 63, 10751}};
+  const Size kSizes[] = {
+      {"TUserInfo", userInfo, 24, 5208}, {"TSeries", series, 89, 379}, {"TSeriesDetailMsg", detail, 63, 10751}};
   for (const auto& c : kSizes) {
     EXPECT_EQ(c.pack(false).size(), c.empty) << c.name;
     EXPECT_EQ(c.pack(true).size(), c.full) << c.name;
@@ -175,8 +174,15 @@ TEST(MatchServerRecords, SizesAndBounds) {
 
 TEST(MatchServerRecords, HotFlagIsASignedByte) {
   // A series with every list and text empty, hot flag FF at offset 28.
-  const std::string hex = "00000001" "00000002" "0000" "0000" + Repeat("00", 16) + "ff" + Repeat("00", 16) +
-                          "0000" "0000" + Repeat("00", 12) + Repeat("00", 28);
+  const std::string hex =
+      "00000001"
+      "00000002"
+      "0000"
+      "0000" +
+      Repeat("00", 16) + "ff" + Repeat("00", 16) +
+      "0000"
+      "0000" +
+      Repeat("00", 12) + Repeat("00", 28);
   TSeries s;
   ASSERT_EQ(UnpackOf(s, hex), 0);
   EXPECT_EQ(s.chIsHot, -1);
@@ -199,7 +205,11 @@ int UnpackMsg(T& m, const std::string& bodyHex) {
   return m.Unpack(in.data(), static_cast<int16_t>(in.size()));
 }
 
-std::string EmptyMatch() { return "00000000" "0000" "0000"; }
+std::string EmptyMatch() {
+  return "00000000"
+         "0000"
+         "0000";
+}
 std::string EmptyMatchExtra() { return Repeat("00", 44) + Repeat("0000", 5); }
 
 TEST(MatchServerMessages, MatchListLaysOutBothListsAfterItsCount) {
@@ -209,8 +219,14 @@ TEST(MatchServerMessages, MatchListLaysOutBothListsAfterItsCount) {
   int rc = 1;
   const std::string body = Body(*rsp, &rc);
   ASSERT_EQ(rc, 0);
-  std::string expect = "0000" "0000" "0010";
-  for (int i = 0; i < 16; ++i) expect += Hex(lmtest::Bytes({0, 0, 0, i + 1})) + "0000" "0000";
+  std::string expect =
+      "0000"
+      "0000"
+      "0010";
+  for (int i = 0; i < 16; ++i)
+    expect += Hex(lmtest::Bytes({0, 0, 0, i + 1})) +
+              "0000"
+              "0000";
   for (int i = 0; i < 16; ++i) expect += Hex(lmtest::Bytes({0, 0, 0, 100 + i})) + Repeat("00", 40) + Repeat("0000", 5);
   EXPECT_EQ(Hex(body), expect);
   auto back = std::make_unique<CRspFetchMatchList>();
@@ -218,15 +234,28 @@ TEST(MatchServerMessages, MatchListLaysOutBothListsAfterItsCount) {
   EXPECT_EQ(back->astMatchExtraList[15].iMatchType, 115);
 
   auto refused = std::make_unique<CRspFetchMatchList>();
-  EXPECT_EQ(UnpackMsg(*refused, "0000" "0000" "0011" + Repeat(EmptyMatch(), 17) + Repeat(EmptyMatchExtra(), 17)), -7);
+  EXPECT_EQ(UnpackMsg(*refused,
+                      "0000"
+                      "0000"
+                      "0011" +
+                          Repeat(EmptyMatch(), 17) + Repeat(EmptyMatchExtra(), 17)),
+            -7);
   EXPECT_EQ(refused->nMatchListLen, 17);
   rsp->nMatchListLen = 17;
-  EXPECT_EQ(Hex(Body(*rsp, &rc)), "0000" "0000" "0011");
+  EXPECT_EQ(Hex(Body(*rsp, &rc)),
+            "0000"
+            "0000"
+            "0011");
   EXPECT_EQ(rc, -7);
 
   // Three announced, the body stops inside the third: a torn list, not a short body.
   auto torn = std::make_unique<CRspFetchMatchList>();
-  EXPECT_EQ(UnpackMsg(*torn, "0000" "0000" "0003" + Repeat(EmptyMatch(), 2) + "000000"), -2);
+  EXPECT_EQ(UnpackMsg(*torn,
+                      "0000"
+                      "0000"
+                      "0003" +
+                          Repeat(EmptyMatch(), 2) + "000000"),
+            -2);
 }
 
 TEST(MatchServerMessages, SeriesListParallelListsFollowTheIdKeyedOnes) {
@@ -241,9 +270,20 @@ TEST(MatchServerMessages, SeriesListParallelListsFollowTheIdKeyedOnes) {
   const std::string body = Hex(Body(*rsp, &rc));
   ASSERT_EQ(rc, 0);
   const std::string series = Repeat("00", 89);
-  const std::string expect = "0000" "0000" "0002" + Repeat(series, 2) + "0000" + "0001" "00000009" "0000" +
-                             Repeat("00", 96) + Repeat("0000", 2) + Repeat("0000", 2) + "0001" "fffe" +
-                             Repeat("00", 8) + "00000000" "00000005";
+  const std::string expect =
+      "0000"
+      "0000"
+      "0002" +
+      Repeat(series, 2) + "0000" +
+      "0001"
+      "00000009"
+      "0000" +
+      Repeat("00", 96) + Repeat("0000", 2) + Repeat("0000", 2) +
+      "0001"
+      "fffe" +
+      Repeat("00", 8) +
+      "00000000"
+      "00000005";
   EXPECT_EQ(body, expect);
   auto back = std::make_unique<CRspFetchSeriesList>();
   EXPECT_EQ(UnpackMsg(*back, expect), 0);
@@ -257,9 +297,15 @@ TEST(MatchServerMessages, RankJoinStartAndRegistrationLayouts) {
   rank->iGameStatus = 0x01020304;
   rank->astRankInfoExList[1].dwUin = 0xFFFFFFF0u;
   int rc = 1;
-  const std::string rankExpect = "0000" "0000" + Repeat("00", 12) + "0002" + Repeat(Repeat("00", 10), 2) +
-                                 Repeat("00", 46) + "fffffff0" + Repeat("00", 42) + "01020304" +
-                                 Repeat("0000" "0000", 2);
+  const std::string rankExpect =
+      "0000"
+      "0000" +
+      Repeat("00", 12) + "0002" + Repeat(Repeat("00", 10), 2) + Repeat("00", 46) + "fffffff0" + Repeat("00", 42) +
+      "01020304" +
+      Repeat(
+          "0000"
+          "0000",
+          2);
   EXPECT_EQ(Hex(Body(*rank, &rc)), rankExpect);
   EXPECT_EQ(rc, 0);
   rank->nRankListLen = 32;
@@ -292,13 +338,23 @@ TEST(MatchServerMessages, RankJoinStartAndRegistrationLayouts) {
   start->iSeriesId = 1;
   start->chObFlag = static_cast<int8_t>(0x80);
   const std::string startBody = Hex(Body(*start, &rc));
-  EXPECT_EQ(startBody, Repeat("00", 24) + "00000001" "00000000" "00000000" "80");
+  EXPECT_EQ(startBody, Repeat("00", 24) +
+                           "00000001"
+                           "00000000"
+                           "00000000"
+                           "80");
   EXPECT_NE(DumpOf(*start).find("[chObFlag]: 0xffffff80\n"), std::string::npos);
   start->chObFlag = 0x7F;
   EXPECT_NE(DumpOf(*start).find("[chObFlag]: 0x7f\n"), std::string::npos);
 
   auto started = std::make_unique<CRspStartGame>();
-  EXPECT_EQ(UnpackMsg(*started, "0000" "0000" + Repeat("00", 20) + "0000" "ffff"), 0);
+  EXPECT_EQ(UnpackMsg(*started,
+                      "0000"
+                      "0000" +
+                          Repeat("00", 20) +
+                          "0000"
+                          "ffff"),
+            0);
   EXPECT_EQ(started->nStartTimeInterval, -1);
 
   using namespace LogicServiceCommonRegister;
@@ -328,7 +384,11 @@ TEST(MatchServerMessages, DefaultsAndShortBodies) {
   auto start = std::make_unique<CRspStartGame>();
   const TSvrInfoMsg& s = start->stSvrInfo;
   for (int32_t id : {s.iServerId, s.iRoomId, s.iSceneId, s.iSeriesId, s.iGameId}) EXPECT_EQ(id, -1);
-  EXPECT_EQ(UnpackMsg(*start, "0007" "0002" "4142"), 0);  // ends after szResultStr
+  EXPECT_EQ(UnpackMsg(*start,
+                      "0007"
+                      "0002"
+                      "4142"),
+            0);  // ends after szResultStr
   EXPECT_EQ(start->nResultID, 7);
   EXPECT_EQ(start->stSvrInfo.iGameId, -1);
   EXPECT_EQ(start->nTicketKeyLen, 0);
@@ -338,8 +398,21 @@ TEST(MatchServerMessages, DefaultsAndShortBodies) {
   auto detail = std::make_unique<CRspSeriesDetail>();
   EXPECT_EQ(detail->stSeriesDetail.iReBuyArrayBegIndex, -1);
   EXPECT_EQ(detail->stSeriesDetail.nBonusInfoListLen, 0);
-  EXPECT_EQ(UnpackMsg(*detail, "0000" "0000" "00000005" "00000001" "00000000" "00" "00000000" "0000" "0000" "0000" "0000"
-                                "00000001" "00000002" "00000003"),
+  EXPECT_EQ(UnpackMsg(*detail,
+                      "0000"
+                      "0000"
+                      "00000005"
+                      "00000001"
+                      "00000000"
+                      "00"
+                      "00000000"
+                      "0000"
+                      "0000"
+                      "0000"
+                      "0000"
+                      "00000001"
+                      "00000002"
+                      "00000003"),
             0);
   EXPECT_EQ(detail->stSeriesDetail.iId, 5);
   EXPECT_EQ(detail->stSeriesDetail.iAddOnTimes, 3);
@@ -348,7 +421,11 @@ TEST(MatchServerMessages, DefaultsAndShortBodies) {
     EXPECT_EQ(v, -1);
 
   auto reply = std::make_unique<LogicServiceCommonRegister::CRspRegisterTicket>();
-  EXPECT_EQ(UnpackMsg(*reply, "0000" "00000000" + Repeat("00", 20) + "00000009"), 0);
+  EXPECT_EQ(UnpackMsg(*reply,
+                      "0000"
+                      "00000000" +
+                          Repeat("00", 20) + "00000009"),
+            0);
   EXPECT_EQ(reply->iTicketNum, 9);
   EXPECT_EQ(reply->nMsgLen, 0);
 }
@@ -411,7 +488,8 @@ TEST(MatchServerMessages, SecretsNeverReachADump) {
   auto& info = reg->stInfo;
   info.nNameLen = info.nIdentLen = info.nPhoneLen = info.nMailLen = info.nAddressLen = info.nPostNumLen =
       info.nReservedLen = 1;
-  for (char* p : {info.szName, info.szIdent, info.szPhone, info.szMail, info.szAddress, info.szPostNum, info.szReserved})
+  for (char* p :
+       {info.szName, info.szIdent, info.szPhone, info.szMail, info.szAddress, info.szPostNum, info.szReserved})
     p[0] = 0x67;
   dump = DumpOf(*reg);
   EXPECT_EQ(dump.find("0x67"), std::string::npos) << dump;
@@ -427,7 +505,13 @@ TEST(ChallengeHistory, WorkedExampleBytesDumpAndFailures) {
   req.dwUin = 258;
   req.iClientType = 1;
   req.iAccountType = 2;
-  const std::string golden = "0002" "0102" "00000102" "00000104" "00000001" "00000002";
+  const std::string golden =
+      "0002"
+      "0102"
+      "00000102"
+      "00000104"
+      "00000001"
+      "00000002";
   int rc = 1;
   EXPECT_EQ(Hex(PackOf(req, &rc)), golden);
   EXPECT_EQ(rc, 0);
@@ -462,7 +546,12 @@ TEST(ChallengeHistory, WorkedExampleBytesDumpAndFailures) {
   EXPECT_EQ(fresh.iAccountType, 0);
 
   CReqChallengeHistoryInfo plain;
-  EXPECT_EQ(Hex(PackOf(plain, &rc)), "0000" "00000000" "00000104" "00000000" "00000000");
+  EXPECT_EQ(Hex(PackOf(plain, &rc)),
+            "0000"
+            "00000000"
+            "00000104"
+            "00000000"
+            "00000000");
 }
 
 TEST(ChallengeHistory, ReplyCountsAndShortBody) {
@@ -473,7 +562,13 @@ TEST(ChallengeHistory, ReplyCountsAndShortBody) {
   };
   for (const Case& c : {Case{20, 0}, Case{21, -7}, Case{-1, -6}}) {
     auto rsp = std::make_unique<CRspChallengeHistoryInfo>();
-    EXPECT_EQ(UnpackMsg(*rsp, "0000" "0000" "00000005" + Be16(c.count) + Repeat("00000003", 21)), c.result) << c.count;
+    EXPECT_EQ(UnpackMsg(*rsp,
+                        "0000"
+                        "0000"
+                        "00000005" +
+                            Be16(c.count) + Repeat("00000003", 21)),
+              c.result)
+        << c.count;
     EXPECT_EQ(rsp->nInfoCount, c.count);
     EXPECT_EQ(rsp->Info[19], c.result == 0 ? 3 : 0) << c.count;
     rsp->nInfoCount = static_cast<int16_t>(c.count);
@@ -482,7 +577,11 @@ TEST(ChallengeHistory, ReplyCountsAndShortBody) {
     EXPECT_EQ(rc, c.result) << c.count;
   }
   auto rsp = std::make_unique<CRspChallengeHistoryInfo>();
-  EXPECT_EQ(UnpackMsg(*rsp, "0001" "aa" "fff6"), 0);  // only its first three fields
+  EXPECT_EQ(UnpackMsg(*rsp,
+                      "0001"
+                      "aa"
+                      "fff6"),
+            0);  // only its first three fields
   EXPECT_EQ(rsp->nResult, -10);
   EXPECT_EQ(rsp->dwUin, 0u);
   EXPECT_EQ(rsp->nInfoCount, 0);
@@ -498,7 +597,8 @@ TEST(MatchSeriesText, AlertTimesAndPrizeTextsAreSplit) {
                           {"5,,10", {5, 10}},
                           {"", {}},
                           {"x", {0}},
-                          {"99999999999999999999,-99999999999999999999", {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}}};
+                          {"99999999999999999999,-99999999999999999999",
+                           {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}}};
   for (const Case& c : kAlerts) {
     TAlertConfig config;
     config.iSeries_id = 4;

@@ -25,10 +25,21 @@ TEST(TableBody, PlayCommandsByCardCount) {
     const char* expectHex;  // null: the header, the codes and the times
   };
   const Case kCases[] = {
-      {0, 0, "0000" "00000000" "00" "0000000a" "0000000a"},
+      {0, 0,
+       "0000"
+       "00000000"
+       "00"
+       "0000000a"
+       "0000000a"},
       {20, 0, nullptr},
-      {21, -7, "0015" "00000000" "00"},  // refused at the codes: the fields before them written
-      {-1, -6, "ffff" "00000000" "00"},
+      {21, -7,
+       "0015"
+       "00000000"
+       "00"},  // refused at the codes: the fields before them written
+      {-1, -6,
+       "ffff"
+       "00000000"
+       "00"},
   };
   for (const auto& c : kCases) {
     TableMsgGiveCmd g;
@@ -39,7 +50,13 @@ TEST(TableBody, PlayCommandsByCardCount) {
     int rc = -100;
     const std::string bytes = PackOf(g, &rc);
     EXPECT_EQ(rc, c.result) << c.cards;
-    const std::string want = c.expectHex ? c.expectHex : "0014" "00000000" "00" + Codes(20) + "0000000a" "0000000a";
+    const std::string want = c.expectHex ? c.expectHex
+                                         : "0014"
+                                           "00000000"
+                                           "00" +
+                                               Codes(20) +
+                                               "0000000a"
+                                               "0000000a";
     EXPECT_EQ(Hex(bytes), want) << c.cards;
     TableMsgGiveCmd back;
     EXPECT_EQ(UnpackOf(back, Hex(bytes)), c.result) << c.cards;
@@ -49,7 +66,17 @@ TEST(TableBody, PlayCommandsByCardCount) {
 TEST(TableBody, PassKeepsTypeMaxAndTrailingFields) {
   TableMsgGive g;
   uint32_t used = 0;
-  ASSERT_EQ(UnpackOf(g, "09" "01" "02" "0000" "00000005" "0e" "07" "00000010", &used), 0);
+  ASSERT_EQ(UnpackOf(g,
+                     "09"
+                     "01"
+                     "02"
+                     "0000"
+                     "00000005"
+                     "0e"
+                     "07"
+                     "00000010",
+                     &used),
+            0);
   EXPECT_EQ(used, 15u);
   EXPECT_EQ(g.bValue1, 9);
   EXPECT_EQ(g.nCardNum, 0);
@@ -73,7 +100,14 @@ TEST(TableBody, WildPlaysCarryTwoArraysUnderOneCount) {
   int rc = -100;
   const std::string bytes = PackOf(w, &rc);
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(Hex(bytes), "0003" "00000002" "04" "101112" "202122" "00000001" "00000002");
+  EXPECT_EQ(Hex(bytes),
+            "0003"
+            "00000002"
+            "04"
+            "101112"
+            "202122"
+            "00000001"
+            "00000002");
   EXPECT_EQ(bytes.size(), 21u);
 
   struct Case {
@@ -81,10 +115,40 @@ TEST(TableBody, WildPlaysCarryTwoArraysUnderOneCount) {
     int result;
   };
   const Case kCases[] = {
-      {"00" "01" "02" "0003" "00000002" "04" "101112" "202122" "00" "00000000", 0},
-      {"00" "01" "02" "0015" "00000002" "04", -7},
-      {"00" "01" "02" "8000" "00000002" "04", -6},
-      {"00" "01" "02" "0003" "00000002" "04" "101112" "2021", -2},
+      {"00"
+       "01"
+       "02"
+       "0003"
+       "00000002"
+       "04"
+       "101112"
+       "202122"
+       "00"
+       "00000000",
+       0},
+      {"00"
+       "01"
+       "02"
+       "0015"
+       "00000002"
+       "04",
+       -7},
+      {"00"
+       "01"
+       "02"
+       "8000"
+       "00000002"
+       "04",
+       -6},
+      {"00"
+       "01"
+       "02"
+       "0003"
+       "00000002"
+       "04"
+       "101112"
+       "2021",
+       -2},
   };
   for (const auto& c : kCases) {
     TableMsgWildGive back;
@@ -102,17 +166,50 @@ TEST(TableBody, CountBoundsOfDealBottomAndRecordLists) {
     std::string hex;
     int result;
   };
-  auto deal = [](const std::string& h) { TableMsgDeal s; return UnpackOf(s, h); };
-  auto beneath = [](const std::string& h) { TableMsgBeneath s; return UnpackOf(s, h); };
-  auto record = [](const std::string& h) { RememberCardList s; return UnpackOf(s, h); };
+  auto deal = [](const std::string& h) {
+    TableMsgDeal s;
+    return UnpackOf(s, h);
+  };
+  auto beneath = [](const std::string& h) {
+    TableMsgBeneath s;
+    return UnpackOf(s, h);
+  };
+  auto record = [](const std::string& h) {
+    RememberCardList s;
+    return UnpackOf(s, h);
+  };
   const Case kCases[] = {
       {"deal of 17", deal, "0011" + Codes(17), 0},
       {"deal of 18", deal, "0012" + Codes(18), -7},
-      {"bottom of 4", beneath, "01" "04" + Codes(4) + "00" "02" "00000002" "6869", 0},
-      {"bottom of 5", beneath, "01" "05" + Codes(5), -7},
-      {"bottom count 0x80", beneath, "01" "80", -6},
-      {"bottom count 0xff", beneath, "01" "ff", -6},
-      {"bottom text above 64", beneath, "01" "00" "00" "02" "00000041", -7},
+      {"bottom of 4", beneath,
+       "01"
+       "04" +
+           Codes(4) +
+           "00"
+           "02"
+           "00000002"
+           "6869",
+       0},
+      {"bottom of 5", beneath,
+       "01"
+       "05" +
+           Codes(5),
+       -7},
+      {"bottom count 0x80", beneath,
+       "01"
+       "80",
+       -6},
+      {"bottom count 0xff", beneath,
+       "01"
+       "ff",
+       -6},
+      {"bottom text above 64", beneath,
+       "01"
+       "00"
+       "00"
+       "02"
+       "00000041",
+       -7},
       {"record of 40", record, "28" + Codes(40), 0},
       {"record of 41", record, "29" + Codes(41), -7},
       {"record count 200", record, "c8", -7},
@@ -123,7 +220,17 @@ TEST(TableBody, CountBoundsOfDealBottomAndRecordLists) {
 TEST(TableBody, GameStartWithAnEmptyRoundId) {
   TableMsgGameStart s;
   uint32_t used = 0;
-  ASSERT_EQ(UnpackOf(s, "00000007" "0000" "01" "00000002" "00000003" "00000004" "00007530" "0000003c", &used), 0);
+  ASSERT_EQ(UnpackOf(s,
+                     "00000007"
+                     "0000"
+                     "01"
+                     "00000002"
+                     "00000003"
+                     "00000004"
+                     "00007530"
+                     "0000003c",
+                     &used),
+            0);
   EXPECT_EQ(used, 27u);  // the flag byte follows the empty count directly
   EXPECT_EQ(s.iSceneID, 7);
   EXPECT_EQ(s.nRoundIDLen, 0);
@@ -131,7 +238,17 @@ TEST(TableBody, GameStartWithAnEmptyRoundId) {
   EXPECT_EQ(s.iTotalTimeOutLeft, 30000);
   EXPECT_EQ(s.iTotalTimeOut, 60);
   TableMsgGameStart id;
-  ASSERT_EQ(UnpackOf(id, "00000007" "0003" "616263" "00" "00000000" "00000000" "00000000" "00000000" "00000000"), 0);
+  ASSERT_EQ(UnpackOf(id,
+                     "00000007"
+                     "0003"
+                     "616263"
+                     "00"
+                     "00000000"
+                     "00000000"
+                     "00000000"
+                     "00000000"
+                     "00000000"),
+            0);
   EXPECT_EQ(std::string(id.szRoundID, id.nRoundIDLen), "abc");
 }
 
@@ -151,7 +268,10 @@ TEST(TableBody, ConstructedDefaultsAndEmptyLists) {
   ShortCardList tooLong;
   EXPECT_EQ(UnpackOf(tooLong, "0015"), -7);
   TableMsgSyncHandCard sync;
-  ASSERT_EQ(UnpackOf(sync, "00000002" "0102"), 0);
+  ASSERT_EQ(UnpackOf(sync,
+                     "00000002"
+                     "0102"),
+            0);
   EXPECT_EQ(sync.stHandCards.iCardNum, 2);
   EXPECT_EQ(sync.stHandCards.acCards[1], 2);
 }
@@ -178,7 +298,14 @@ TEST(TableBody, FixedLayouts) {
   EXPECT_EQ(bytes[40], 3);
 
   TableMsgRememberCard remember;
-  ASSERT_EQ(UnpackOf(remember, Codes(55) + "02" "03ff" "00" "01" "35", &used), 0);
+  ASSERT_EQ(UnpackOf(remember,
+                     Codes(55) + "02"
+                                 "03ff"
+                                 "00"
+                                 "01"
+                                 "35",
+                     &used),
+            0);
   EXPECT_EQ(used, 55u + 3u + 1u + 2u);
   EXPECT_EQ(remember.astPlayedCards[0].acCards[1], 0xff);
   EXPECT_EQ(remember.astPlayedCards[2].acCards[0], 0x35);

@@ -143,10 +143,9 @@ TEST_F(ActionManagerTest, CleanupStopsActionsAndSchedulesOfTheWholeSubtree) {
 
 TEST_F(ActionManagerTest, StopAllActionsFromACallOfTheSameSequence) {
   Probe* p = running();
-  p->runAction(CCSequence::create(CCMoveBy::create(0.1f, ccp(10, 0)),
-                                  CCCallFunc::create(p, callfunc_selector(Probe::stopAll)),
-                                  CCMoveBy::create(0.1f, ccp(10, 0)), CCCallFunc::create(p, callfunc_selector(Probe::mark)),
-                                  nullptr));
+  p->runAction(CCSequence::create(
+      CCMoveBy::create(0.1f, ccp(10, 0)), CCCallFunc::create(p, callfunc_selector(Probe::stopAll)),
+      CCMoveBy::create(0.1f, ccp(10, 0)), CCCallFunc::create(p, callfunc_selector(Probe::mark)), nullptr));
   p->runAction(CCRotateBy::create(1.f, 90));
   step(30);
   EXPECT_EQ(p->log, (std::vector<std::string>{"stop"}));
@@ -165,11 +164,10 @@ TEST_F(ActionManagerTest, ANodeRemovedByItsOwnSequenceGoesAtOnce) {
     Probe* p = running(&destroyed);
     Probe* remover = running();
     remover->other = p;
-    CCFiniteTimeAction* removal = c.byCall ? static_cast<CCFiniteTimeAction*>(CCCallFunc::create(
-                                                 remover, callfunc_selector(Probe::removeOther)))
-                                           : CCRemoveSelf::create();
-    p->runAction(CCSequence::create(CCDelayTime::create(0.05f), removal,
-                                    CCMoveBy::create(0.1f, ccp(10, 0)), nullptr));
+    CCFiniteTimeAction* removal =
+        c.byCall ? static_cast<CCFiniteTimeAction*>(CCCallFunc::create(remover, callfunc_selector(Probe::removeOther)))
+                 : CCRemoveSelf::create();
+    p->runAction(CCSequence::create(CCDelayTime::create(0.05f), removal, CCMoveBy::create(0.1f, ccp(10, 0)), nullptr));
     p->runAction(CCRepeatForever::create(CCRotateBy::create(0.1f, 10)));
     step(5);
     EXPECT_TRUE(destroyed) << c.name;

@@ -138,9 +138,9 @@ TEST_F(ApplicationTest, InjectedMouseInputArrivesInDesignCoordinates) {
   view()->setDesignResolutionSize(640, 360, kResolutionShowAll);
   view()->setFrameSize(1280, 1000);
   struct Case {
-    float resize;        // the window shown at this fraction of its frame
-    CCPoint window;      // where the pointer is, window pixels from the top left
-    CCPoint design;      // where the engine sees it, y up
+    float resize;    // the window shown at this fraction of its frame
+    CCPoint window;  // where the pointer is, window pixels from the top left
+    CCPoint design;  // where the engine sees it, y up
   };
   const Case kCases[] = {
       {1.f, CCPoint(200, 500), CCPoint(100, 180)},

@@ -16,7 +16,8 @@ TEST(Geometry, RectContainsAndIntersects) {
     CCPoint p;
     bool inside;
   };
-  const Case kCases[] = {{{10, 20}, true}, {{40, 60}, true}, {{25, 30}, true}, {{9.9f, 30}, false}, {{25, 60.1f}, false}};
+  const Case kCases[] = {
+      {{10, 20}, true}, {{40, 60}, true}, {{25, 30}, true}, {{9.9f, 30}, false}, {{25, 60.1f}, false}};
   for (const auto& c : kCases) EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
   EXPECT_TRUE(r.intersectsRect(CCRect(39, 59, 10, 10)));
   EXPECT_FALSE(r.intersectsRect(CCRect(41, 0, 10, 10)));

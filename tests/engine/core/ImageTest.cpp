@@ -15,8 +15,7 @@ using namespace cocos2d;
 
 namespace {
 
-class ImageTest : public enginetest::ResourceFixture {
-};
+class ImageTest : public enginetest::ResourceFixture {};
 
 TEST_F(ImageTest, PngKeepsSizeAlphaAndPixels) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "p.png", 5, 3));

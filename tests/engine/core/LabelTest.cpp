@@ -20,8 +20,7 @@ using namespace cocos2d;
 
 namespace {
 
-class LabelTest : public enginetest::ResourceFixture {
-};
+class LabelTest : public enginetest::ResourceFixture {};
 
 TEST_F(LabelTest, FreeTypeLabelLinesSizesAndFittingLength) {
   struct Case {
@@ -47,8 +46,14 @@ TEST_F(LabelTest, FreeTypeLabelLinesSizesAndFittingLength) {
       {"explicit line break", "ab\ncd", CCSizeZero, false, {"ab", "cd"}, CCSize(20, 40), 20, 4},
       {"fixed height", "abc", CCSize(100, 30), false, {"abc"}, CCSize(100, 30), 29.9f, 3},
       {"a word after CJK moves down whole", "你abc", CCSize(40, 0), false, {"你", "abc"}, CCSize(40, 40), 25, 2},
-      {"a space at the edge starts no line", "abcd efgh", CCSize(40, 0), false, {"abcd", "efgh"}, CCSize(40, 40),
-       40, 5},
+      {"a space at the edge starts no line",
+       "abcd efgh",
+       CCSize(40, 0),
+       false,
+       {"abcd", "efgh"},
+       CCSize(40, 40),
+       40,
+       5},
       {"only ASCII is half width", "a\xC3\xA9", CCSizeZero, false, {"a\xC3\xA9"}, CCSize(30, 20), 100, -1},
       {"a final line break adds an empty line", "ab\n", CCSizeZero, false, {"ab", ""}, CCSize(20, 40), 100, -1},
   };

@@ -246,8 +246,8 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningSceneAndPauseScheduling) {
   std::vector<std::string> transitions;
   for (const auto& entry : log)
     if (entry.find('.') != std::string::npos) transitions.push_back(entry);
-  EXPECT_EQ(transitions, (std::vector<std::string>{"c.enter", "n.enter", "n.exit", "c.exit", "c.enter", "n.enter", "n.exit",
-                                           "c.exit"}));
+  EXPECT_EQ(transitions, (std::vector<std::string>{"c.enter", "n.enter", "n.exit", "c.exit", "c.enter", "n.enter",
+                                                   "n.exit", "c.exit"}));
 }
 
 TEST_F(NodeTest, DestroyedScheduledNodeLeavesTheSchedulerClean) {

@@ -25,9 +25,10 @@ public:
     times.push_back(cocos2d::CCDirector::sharedDirector()->getEngineTime());
     frames.push_back(cocos2d::CCDirector::sharedDirector()->getTotalFrames());
     lastDt = dt;
-    if (stopSelf) cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(Recorder::tick), this);
-    if (victim)
-      cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(victim);
+    if (stopSelf)
+      cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(Recorder::tick),
+                                                                                this);
+    if (victim) cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(victim);
   }
   int ticks = 0;
   float lastDt = 0;
@@ -80,11 +81,11 @@ TEST_F(SchedulerTest, TimingCases) {
     int expectedTicks;
   };
   const Case kCases[] = {
-      {0.f, kCCRepeatForever, 0.f, 10, 10},  // every frame
-      {0.1f, 0, 0.f, 60, 1},                 // one-shot after 0.1 s
+      {0.f, kCCRepeatForever, 0.f, 10, 10},   // every frame
+      {0.1f, 0, 0.f, 60, 1},                  // one-shot after 0.1 s
       {0.25f, kCCRepeatForever, 0.f, 60, 4},  // 1 s of 0.25 s ticks
-      {0.2f, 1, 0.f, 60, 2},                 // repeat 1: two calls
-      {1.f, kCCRepeatForever, 0.5f, 89, 1},  // delay 0.5 s, next at 1.5 s (frame 90)
+      {0.2f, 1, 0.f, 60, 2},                  // repeat 1: two calls
+      {1.f, kCCRepeatForever, 0.5f, 89, 1},   // delay 0.5 s, next at 1.5 s (frame 90)
   };
   for (const auto& c : kCases) {
     std::vector<std::string> log;

@@ -79,8 +79,8 @@ TEST_F(LuaEngineTest, ResultsAndErrorsOfStringsAndGlobals) {
     int result;
   };
   const Case kCases[] = {
-      {"return 12", 12}, {"return 3.9", 3}, {"return true", 1}, {"return false", 0}, {"return 'x'", 0},
-      {"x = 1", 0},      {"error('boom')", 0}, {"this is not lua", 0},
+      {"return 12", 12}, {"return 3.9", 3}, {"return true", 1},   {"return false", 0},
+      {"return 'x'", 0}, {"x = 1", 0},      {"error('boom')", 0}, {"this is not lua", 0},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(m_engine->executeString(c.code), c.result) << c.code;

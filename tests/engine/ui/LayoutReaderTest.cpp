@@ -188,7 +188,10 @@ TEST_F(LayoutReaderTest, CommonOptionsAndTheTextClassesReadBack) {
       .option("itemWidth", 10)
       .option("itemHeight", 20)
       .option("startCharMap", "0");
-  root.child("LabelBMFont", "Fnt").option("ignoreSize", true).picture("fileNameData", "digits.fnt").option("text", "10");
+  root.child("LabelBMFont", "Fnt")
+      .option("ignoreSize", true)
+      .picture("fileNameData", "digits.fnt")
+      .option("text", "10");
   m_dir.write("ui/common.json", layout.json());
 
   Widget* w = GUIReader::shareReader()->widgetFromJsonFile("ui/common.json");

@@ -153,9 +153,23 @@ TEST_F(ScrollViewTest, HorizontalScrollsGoByTheLeftAndRightEdges) {
       {"jump to 25 percent", [v] { v->jumpToPercentHorizontal(25); }, -200},
       {"scroll on by 100", [v] { v->scroll(100); }, -300},
       {"scroll back past the edge", [v] { v->scroll(-1000); }, 0},
-      {"timed scroll to the right", [&] { v->scrollToRight(0.3f, false); director()->mainLoop(0.3f); }, -800},
-      {"timed scroll to the left", [&] { v->scrollToLeft(0.3f, true); director()->mainLoop(0.3f); }, 0},
-      {"timed scroll to 75 percent", [&] { v->scrollToPercentHorizontal(75, 0.2f, false); director()->mainLoop(0.2f); },
+      {"timed scroll to the right",
+       [&] {
+         v->scrollToRight(0.3f, false);
+         director()->mainLoop(0.3f);
+       },
+       -800},
+      {"timed scroll to the left",
+       [&] {
+         v->scrollToLeft(0.3f, true);
+         director()->mainLoop(0.3f);
+       },
+       0},
+      {"timed scroll to 75 percent",
+       [&] {
+         v->scrollToPercentHorizontal(75, 0.2f, false);
+         director()->mainLoop(0.2f);
+       },
        -600},
   };
   m_scrollLog->events.clear();
@@ -165,10 +179,9 @@ TEST_F(ScrollViewTest, HorizontalScrollsGoByTheLeftAndRightEdges) {
     EXPECT_FLOAT_EQ(innerY(v), 0) << c.what;
   }
   // Each arrival at an edge is reported once.
-  EXPECT_EQ(m_scrollLog->events,
-            (std::vector<int>{SCROLLVIEW_EVENT_SCROLL_TO_RIGHT, SCROLLVIEW_EVENT_SCROLL_TO_LEFT,
-                              SCROLLVIEW_EVENT_SCROLL_TO_LEFT, SCROLLVIEW_EVENT_SCROLL_TO_RIGHT,
-                              SCROLLVIEW_EVENT_SCROLL_TO_LEFT}));
+  EXPECT_EQ(m_scrollLog->events, (std::vector<int>{SCROLLVIEW_EVENT_SCROLL_TO_RIGHT, SCROLLVIEW_EVENT_SCROLL_TO_LEFT,
+                                                   SCROLLVIEW_EVENT_SCROLL_TO_LEFT, SCROLLVIEW_EVENT_SCROLL_TO_RIGHT,
+                                                   SCROLLVIEW_EVENT_SCROLL_TO_LEFT}));
 }
 
 TEST_F(ScrollViewTest, AnAttenuatedScrollEasesOutAndInertiaCanBeTurnedOff) {

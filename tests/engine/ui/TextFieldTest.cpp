@@ -85,8 +85,12 @@ TEST_F(TextFieldTest, MaxLengthCountsCharactersAndNeverCutsOne) {
   // Four-byte characters count as one each.
   f->setText("");
   f->setMaxLength(3);
-  view()->handleCharInput("a\xF0\x9F\x98\x80" "b\xF0\x9F\x98\x80");
-  EXPECT_EQ(f->getStringValue(), "a\xF0\x9F\x98\x80" "b");
+  view()->handleCharInput(
+      "a\xF0\x9F\x98\x80"
+      "b\xF0\x9F\x98\x80");
+  EXPECT_EQ(f->getStringValue(),
+            "a\xF0\x9F\x98\x80"
+            "b");
   f->setMaxLength(4);
   f->setText("一二三四五六");
   EXPECT_EQ(f->getStringValue(), "一二三四");

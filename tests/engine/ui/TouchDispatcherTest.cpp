@@ -112,8 +112,8 @@ TEST_F(TouchDispatcherTest, StandardDelegatesGetWhatNoTargetedOneSwallowed) {
     // Standard delegates take no part in hovering.
     log.clear();
     moveTo(30, 30);
-    const std::vector<std::string> hovers =
-        c.dialogClaims ? std::vector<std::string>{"dialog hover"} : std::vector<std::string>{"dialog hover", "cards hover"};
+    const std::vector<std::string> hovers = c.dialogClaims ? std::vector<std::string>{"dialog hover"}
+                                                           : std::vector<std::string>{"dialog hover", "cards hover"};
     EXPECT_EQ(log, hovers) << c.name;
     dispatcher()->removeAllDelegates();
   }

@@ -139,9 +139,14 @@ TEST_F(UIActionTest, EasingCodesShapeTheWayToAKeyFrame) {
     float progress;  // at a quarter of the way in time
   };
   const Case kCases[] = {
-      {0, 0.25f},    {1, 1 - std::cos(0.125f * 3.14159265f)}, {2, std::sin(0.125f * 3.14159265f)},
-      {3, 0.14645f}, {4, 0.0625f},                            {5, 0.4375f},
-      {6, 0.125f},   {99, 0.25f},  // unknown codes move evenly
+      {0, 0.25f},
+      {1, 1 - std::cos(0.125f * 3.14159265f)},
+      {2, std::sin(0.125f * 3.14159265f)},
+      {3, 0.14645f},
+      {4, 0.0625f},
+      {5, 0.4375f},
+      {6, 0.125f},
+      {99, 0.25f},  // unknown codes move evenly
   };
   for (const auto& c : kCases) {
     const std::string name = "ease" + std::to_string(c.code);

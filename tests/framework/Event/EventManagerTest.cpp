@@ -35,7 +35,7 @@ struct Counts {
   int destroyed = 0;
 };
 class CountingDelegate : public IDelegate {
- public:
+public:
   explicit CountingDelegate(Counts* pCounts) : m_pCounts(pCounts) {}
   ~CountingDelegate() override { ++m_pCounts->destroyed; }
   int call(int, LMEventParam*) override {
@@ -43,13 +43,13 @@ class CountingDelegate : public IDelegate {
     return 0;
   }
 
- private:
+private:
   Counts* m_pCounts;
 };
 
 // A parameter that counts how many of its kind are alive and can be told apart.
 class CountedParam : public LMEventParam {
- public:
+public:
   static int s_nLive;
   explicit CountedParam(int nTag) : m_nTag(nTag) { ++s_nLive; }
   CountedParam(const CountedParam& other) : LMEventParam(other), m_nTag(other.m_nTag) { ++s_nLive; }
@@ -61,13 +61,13 @@ int CountedParam::s_nLive = 0;
 
 // A parameter class without a copy.
 class NoCopyParam : public LMEventParam {
- public:
+public:
   LMEventParam* Clone() const override { return nullptr; }
 };
 
 // A subscriber that logs "name:id" and then runs its action for that id.
 class Subscriber : public LMFramework::CLocalEventHandler {
- public:
+public:
   Subscriber(std::string name, std::vector<std::string>* pLog) : m_name(std::move(name)), m_pLog(pLog) {}
 
   int subscribe(int nEventID) { return subscribeEvent(nEventID, this, &Subscriber::handle); }
@@ -94,7 +94,7 @@ class Subscriber : public LMFramework::CLocalEventHandler {
 
   std::vector<LMEventParam*> m_params;
 
- private:
+private:
   std::string m_name;
   std::vector<std::string>* m_pLog;
   std::map<int, std::function<void(LMEventParam*)>> m_actions;
@@ -103,7 +103,7 @@ class Subscriber : public LMFramework::CLocalEventHandler {
 using Log = std::vector<std::string>;
 
 class EventBus : public ::testing::Test {
- protected:
+protected:
   void TearDown() override {
     // Every test leaves the process-wide bus as it found it.
     EXPECT_FALSE(bus()->IsDelivering());
@@ -144,9 +144,9 @@ TEST(EventBusRegistration, LastUnsubscriptionRemovesTheId) {
   Counts a, b;
   bus.RegisterEvent(kEv1, 1, new CountingDelegate(&a));
   bus.RegisterEvent(kEv1, 2, new CountingDelegate(&b));
-  bus.UnRegisterEvent(9, kEv1);        // key not stored
-  bus.UnRegisterEvent(1, kEvOther);    // id not stored
-  bus.UnRegisterEvent(1, 0);           // no event
+  bus.UnRegisterEvent(9, kEv1);      // key not stored
+  bus.UnRegisterEvent(1, kEvOther);  // id not stored
+  bus.UnRegisterEvent(1, 0);         // no event
   EXPECT_EQ(bus.GetSubscriberCount(kEv1), 2u);
   bus.UnRegisterEvent(1, kEv1);
   EXPECT_EQ(a.destroyed, 1);
@@ -196,7 +196,8 @@ TEST_F(EventBus, HandlerKeysFollowConstructionAndWrap) {
     Subscriber first("first", &log);
     EXPECT_EQ(first.getHandlerID(), 0);
     // A stored registration for key 0 answers 0, like a deferred one.
-    EXPECT_EQ(bus()->RegisterEvent(kEv1, first.getHandlerID(), new CDelegate<Subscriber>(&first, &Subscriber::handle)), 0);
+    EXPECT_EQ(bus()->RegisterEvent(kEv1, first.getHandlerID(), new CDelegate<Subscriber>(&first, &Subscriber::handle)),
+              0);
     bus()->UnRegisterEvent(first.getHandlerID(), kEv1);
   }
   IEventHandler::setNextHandlerKey(INT_MAX);

@@ -26,7 +26,7 @@ constexpr int kEv = 100491;
 
 // A parameter that counts how many of its kind are alive.
 class CountedParam : public LMEventParam {
- public:
+public:
   static int s_nLive;
   CountedParam() { ++s_nLive; }
   CountedParam(const CountedParam& other) : LMEventParam(other) { ++s_nLive; }
@@ -37,7 +37,7 @@ int CountedParam::s_nLive = 0;
 
 // Logs "tag:id" for every event it gets, then runs its action; answers m_bHandles.
 class Recorder : public LMEventHandler {
- public:
+public:
   Recorder(std::string tag, Log* pLog, bool bRegisterNow = true)
       : LMEventHandler(bRegisterNow), m_tag(std::move(tag)), m_pLog(pLog) {}
   bool EventProc(int nType, int nEventID, LMEventParam* pParam, LMEventHandle sender) override {
@@ -54,13 +54,13 @@ class Recorder : public LMEventHandler {
   LMEventParam* m_lastParam = nullptr;
   LMEventHandle m_lastSender;
 
- private:
+private:
   std::string m_tag;
   Log* m_pLog;
 };
 
 class EventManagerFixture : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { m_pManager = std::make_unique<LMEventManager>(); }
   void TearDown() override {
     m_pManager.reset();
@@ -128,8 +128,8 @@ TEST_F(EventManagerFixture, NamesFindHandlers) {
   EXPECT_TRUE(manager().GetHandlerByName("lm_mainUI").isNone());
   EXPECT_FALSE(manager().SendEventToHandler(LM_EV_TP_LOGIC_EVENT, kEv, nullptr, manager().GetHandlerByName("lm_mainUI"),
                                             LMEventHandle::None()));
-  EXPECT_FALSE(manager().PostEventToHandler(LM_EV_TP_LOGIC_EVENT, kEv, nullptr, LMEventHandle::None(),
-                                            LMEventHandle::None()));
+  EXPECT_FALSE(
+      manager().PostEventToHandler(LM_EV_TP_LOGIC_EVENT, kEv, nullptr, LMEventHandle::None(), LMEventHandle::None()));
   EXPECT_EQ(manager().GetQueuedCount(), 0u);
 
   auto pFirst = std::make_unique<Recorder>("first", &log);
@@ -162,8 +162,8 @@ TEST_F(EventManagerFixture, NoNameOutlivesItsHandler) {
 }
 
 TEST_F(EventManagerFixture, BroadcastReachesEveryHandlerInSlotOrder) {
-  EXPECT_TRUE(manager().SendEventToHandler(LM_EV_TP_CLIENT_INNER, kEv, nullptr, LMEventHandle::All(),
-                                           LMEventHandle::None()));
+  EXPECT_TRUE(
+      manager().SendEventToHandler(LM_EV_TP_CLIENT_INNER, kEv, nullptr, LMEventHandle::All(), LMEventHandle::None()));
   Recorder a("a", &log), b("b", &log), c("c", &log);
   b.unRegister();
   Recorder d("d", &log);  // takes b's free slot
@@ -220,7 +220,8 @@ TEST_F(EventManagerFixture, QueuedEventsWaitForTheNextFrame) {
   EXPECT_FALSE(manager().DispatchQueuedEvents());
   int nFrame = 0;
   target.m_action = [&](LMEventParam*) {
-    if (nFrame == 1) manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv + 1, nullptr, target.getHandle(), LMEventHandle::None());
+    if (nFrame == 1)
+      manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv + 1, nullptr, target.getHandle(), LMEventHandle::None());
   };
   manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, nullptr, target.getHandle(), LMEventHandle::None());
   EXPECT_TRUE(log.empty());

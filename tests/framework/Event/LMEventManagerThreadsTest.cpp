@@ -19,7 +19,7 @@ using LMFramework::LMEventParam;
 using LMFramework::LMEventParamBase;
 
 class Collector : public LMFramework::LMEventHandler {
- public:
+public:
   Collector() : LMEventHandler(true) {}
   bool EventProc(int, int nEventID, LMEventParam* pParam, LMEventHandle) override {
     auto* pBase = dynamic_cast<LMEventParamBase*>(pParam);

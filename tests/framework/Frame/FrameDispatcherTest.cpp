@@ -164,20 +164,55 @@ TEST_F(FrameDispatcherTest, UIEventCentreRoutesByTypeAndId) {
   };
   const std::string other = std::to_string(LM_EV_UIE_PROGRAM_INIT);
   const Case kCases[] = {
-      {"resize goes to the resize manager only", LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, true, true, true,
-       {"lm_ResizableManger " + std::to_string(LM_EV_LOCAL_UI_RESIZE)}, true},
-      {"the resize id of another type is no resize", LM_EV_TP_UI_EVENT, LM_EV_LOCAL_UI_RESIZE, true, false, false,
+      {"resize goes to the resize manager only",
+       LM_EV_TP_CLIENT_INNER,
+       LM_EV_LOCAL_UI_RESIZE,
+       true,
+       true,
+       true,
+       {"lm_ResizableManger " + std::to_string(LM_EV_LOCAL_UI_RESIZE)},
+       true},
+      {"the resize id of another type is no resize",
+       LM_EV_TP_UI_EVENT,
+       LM_EV_LOCAL_UI_RESIZE,
+       true,
+       false,
+       false,
        {"lm_TitleBarController " + std::to_string(LM_EV_LOCAL_UI_RESIZE),
         "back " + std::to_string(LM_EV_LOCAL_UI_RESIZE), "running " + std::to_string(LM_EV_LOCAL_UI_RESIZE)},
        false},
-      {"title bar, then the background scene which handles it", LM_EV_TP_UI_EVENT, LM_EV_UIE_PROGRAM_INIT, true,
-       true, false, {"lm_TitleBarController " + other, "back " + other}, true},
-      {"title bar, background, then the running scene", LM_EV_TP_UI_EVENT, LM_EV_UIE_PROGRAM_INIT, true, false, true,
-       {"lm_TitleBarController " + other, "back " + other, "running " + other}, true},
-      {"nobody handles it", LM_EV_TP_UI_EVENT, LM_EV_UIE_PROGRAM_INIT, true, false, false,
-       {"lm_TitleBarController " + other, "back " + other, "running " + other}, false},
-      {"without a title bar the other steps still run", LM_EV_TP_UI_EVENT, LM_EV_UIE_PROGRAM_INIT, false, false,
-       true, {"back " + other, "running " + other}, true},
+      {"title bar, then the background scene which handles it",
+       LM_EV_TP_UI_EVENT,
+       LM_EV_UIE_PROGRAM_INIT,
+       true,
+       true,
+       false,
+       {"lm_TitleBarController " + other, "back " + other},
+       true},
+      {"title bar, background, then the running scene",
+       LM_EV_TP_UI_EVENT,
+       LM_EV_UIE_PROGRAM_INIT,
+       true,
+       false,
+       true,
+       {"lm_TitleBarController " + other, "back " + other, "running " + other},
+       true},
+      {"nobody handles it",
+       LM_EV_TP_UI_EVENT,
+       LM_EV_UIE_PROGRAM_INIT,
+       true,
+       false,
+       false,
+       {"lm_TitleBarController " + other, "back " + other, "running " + other},
+       false},
+      {"without a title bar the other steps still run",
+       LM_EV_TP_UI_EVENT,
+       LM_EV_UIE_PROGRAM_INIT,
+       false,
+       false,
+       true,
+       {"back " + other, "running " + other},
+       true},
   };
   for (const auto& c : kCases) {
     LMFrameDispatcher dispatcher(&neighbours);
@@ -188,8 +223,8 @@ TEST_F(FrameDispatcherTest, UIEventCentreRoutesByTypeAndId) {
     neighbours.sceneHandles = c.sceneHandles;
     g_steps.clear();
     LMEventManager* manager = dispatcher.getEventManager();
-    bool result = manager->GetHandlerByName("lm_mainUI").pHandler->EventProc(c.type, c.id, nullptr,
-                                                                              LMEventHandle::None());
+    bool result =
+        manager->GetHandlerByName("lm_mainUI").pHandler->EventProc(c.type, c.id, nullptr, LMEventHandle::None());
     EXPECT_EQ(g_steps, c.expected) << c.name;
     EXPECT_EQ(result, c.result) << c.name;
   }
@@ -201,11 +236,11 @@ TEST_F(FrameDispatcherTest, UIEventCentreKeepsThePictureAddress) {
   LMUIEventCenter::SetPictureDownloadAddress("");
   LMEventParamBase param;
   param.strParam1 = "https://pictures.example/";
-  EXPECT_TRUE(centre->EventProc(LM_EV_TP_LOGIC_EVENT, LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS, &param,
-                                LMEventHandle::None()));
+  EXPECT_TRUE(
+      centre->EventProc(LM_EV_TP_LOGIC_EVENT, LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS, &param, LMEventHandle::None()));
   EXPECT_EQ(LMUIEventCenter::GetPictureDownloadAddress(), "https://pictures.example/");
-  EXPECT_TRUE(centre->EventProc(LM_EV_TP_LOGIC_EVENT, LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS, nullptr,
-                                LMEventHandle::None()));
+  EXPECT_TRUE(
+      centre->EventProc(LM_EV_TP_LOGIC_EVENT, LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS, nullptr, LMEventHandle::None()));
   EXPECT_EQ(LMUIEventCenter::GetPictureDownloadAddress(), "https://pictures.example/");
   // Neither reaches the scenes.
   EXPECT_TRUE(g_steps.size() == 1 && g_steps[0].rfind("setup", 0) == 0);

@@ -175,9 +175,9 @@ TEST_F(SceneSnapshotTest, InvalidRequestsDrawNothingAndChangeNothing) {
   };
   for (const auto& c : kCases) {
     g_visits.clear();
-    EXPECT_EQ(LMSceneSnapshot::GetInstance()->captureSceneTexture(c.width, c.height, c.withScene ? scene : nullptr,
-                                                                  c.scale),
-              nullptr)
+    EXPECT_EQ(
+        LMSceneSnapshot::GetInstance()->captureSceneTexture(c.width, c.height, c.withScene ? scene : nullptr, c.scale),
+        nullptr)
         << c.name;
     EXPECT_TRUE(g_visits.empty()) << c.name;
     ExpectOriginalScales();
@@ -186,7 +186,7 @@ TEST_F(SceneSnapshotTest, InvalidRequestsDrawNothingAndChangeNothing) {
 
 TEST_F(SceneSnapshotTest, AChildLeavingWhileDrawnGetsItsScaleBackBeforeItGoes) {
   scene->addChild(RecordingNode::make("leaving", 0.9f, 1.3f, true), 3);  // drawn last
-  CCPoolManager::sharedPoolManager()->pop();  // the scene is the children's only owner now
+  CCPoolManager::sharedPoolManager()->pop();                             // the scene is the children's only owner now
   ASSERT_EQ(g_freed, 0);
   CCTexture2D* texture = LMSceneSnapshot::GetInstance()->captureSceneTexture(100.f, 100.f, scene, 0.3f);
   ASSERT_NE(texture, nullptr);

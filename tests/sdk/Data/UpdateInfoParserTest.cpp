@@ -29,15 +29,13 @@ private:
 };
 
 struct TestDeviceInfo : NOVA::LMDeviceInfo {
-  explicit TestDeviceInfo(const std::string& version)
-      : NOVA::LMDeviceInfo(std::make_unique<VersionAdapter>(version)) {}
+  explicit TestDeviceInfo(const std::string& version) : NOVA::LMDeviceInfo(std::make_unique<VersionAdapter>(version)) {}
 };
 
 class UpdateInfoTest : public testing::Test {
 protected:
   sdktest::FreshSdk sdk;
-  const NOVA::UpdateInfo& Parse(const std::string& running, const std::string& platformBody,
-                                bool wrapped = false) {
+  const NOVA::UpdateInfo& Parse(const std::string& running, const std::string& platformBody, bool wrapped = false) {
     NOVA::LMDeviceInfo::ReplaceInstance(new TestDeviceInfo(running));
     std::string doc = "<NewUpgrade><Windows>" + platformBody + "</Windows></NewUpgrade>";
     if (wrapped) doc = "<LoggerSystem>" + doc + "</LoggerSystem>";
@@ -56,12 +54,10 @@ TEST(ConfigParser, CompareVersion) {
     const char* candidate;
     int result;
   };
-  const Case kCases[] = {{"1.2.3", "1.2.3", 0}, {"1.2.3", "1.2.4", 2}, {"1.10", "1.9", 1},
-                         {"1.2", "1.2.0", 2},   {"1.2.0", "1.2", 1},   {"1.x", "1.0", 0},
-                         {"", "", 0},           {"2", "10", 2}};
+  const Case kCases[] = {{"1.2.3", "1.2.3", 0}, {"1.2.3", "1.2.4", 2}, {"1.10", "1.9", 1}, {"1.2", "1.2.0", 2},
+                         {"1.2.0", "1.2", 1},   {"1.x", "1.0", 0},     {"", "", 0},        {"2", "10", 2}};
   for (const auto& c : kCases)
-    EXPECT_EQ(CConfigParser::CompareVersion(c.running, c.candidate), c.result)
-        << c.running << " vs " << c.candidate;
+    EXPECT_EQ(CConfigParser::CompareVersion(c.running, c.candidate), c.result) << c.running << " vs " << c.candidate;
 }
 
 TEST_F(UpdateInfoTest, UpdateTypeTable) {
@@ -80,8 +76,10 @@ TEST_F(UpdateInfoTest, UpdateTypeTable) {
       {"1.2.3", "<VersionGroup><Version ver=\"1.2.3\" force=\"true\"/></VersionGroup>", 4},
       {"1.2.3", "<VersionGroup><Version ver=\"1.2.3\" force=\"true\" full=\"true\"/></VersionGroup>", 3},
       {"1.2.3", "<VersionGroup><Version ver=\"1.2.3\" full=\"True\"/></VersionGroup>", 1},
-      {"1.2.3", "<ForceUpgradeFul ver=\"9\"/><VersionGroup><Version ver=\"1.0\" full=\"true\"/>"
-                "<Version ver=\"1.2.3\" full=\"true\"/><Version ver=\"1.2.3\" force=\"true\"/></VersionGroup>", 2},
+      {"1.2.3",
+       "<ForceUpgradeFul ver=\"9\"/><VersionGroup><Version ver=\"1.0\" full=\"true\"/>"
+       "<Version ver=\"1.2.3\" full=\"true\"/><Version ver=\"1.2.3\" force=\"true\"/></VersionGroup>",
+       2},
       {"1.2.3", "<PromotUpgradeFul ver=\"1.2.2\"/>", 0},
       {"1.2.3", "<PromotUpgradeInr ver=\"2\"/><ForceUpgradeInr ver=\"2\"/>", 4},
       {"1.2.3", "<ForceUpgradeInr ver=\"1.2.4\"/><PromotUpgradeFul ver=\"1.2\"/>", 4},
@@ -114,16 +112,17 @@ TEST_F(UpdateInfoTest, TextsAndPackages) {
   EXPECT_EQ(info.strPatchPath, "http://dl/p/77_patch.pat");
 
   CNovaDataMgr::GetInstance()->m_userInfo.strChannelId = "0";
-  EXPECT_EQ(Parse("1.0.0", "<ForceUpgradeInr ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>")
-                .strPatchPath,
-            "p.pat");
+  EXPECT_EQ(
+      Parse("1.0.0", "<ForceUpgradeInr ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>").strPatchPath,
+      "p.pat");
   CNovaDataMgr::GetInstance()->m_userInfo.strChannelId = "5";
-  EXPECT_EQ(Parse("1.0.0", "<ForceUpgradeInr ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>")
-                .strPatchPath,
-            "5_p.pat");
-  EXPECT_EQ(Parse("1.0.0", "<PromotUpgradeFul ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>")
-                .strPatchPath,
-            "") << "a full update has no patch";
+  EXPECT_EQ(
+      Parse("1.0.0", "<ForceUpgradeInr ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>").strPatchPath,
+      "5_p.pat");
+  EXPECT_EQ(
+      Parse("1.0.0", "<PromotUpgradeFul ver=\"2\"/><PatchInfo><Patch1.0.0>p.pat</Patch1.0.0></PatchInfo>").strPatchPath,
+      "")
+      << "a full update has no patch";
 }
 
 TEST_F(UpdateInfoTest, VersionsAndTextsOfTheChosenDescription) {
@@ -146,9 +145,10 @@ TEST_F(UpdateInfoTest, VersionsAndTextsOfTheChosenDescription) {
     EXPECT_EQ(info.nUpdateType, c.type) << c.body;
     EXPECT_EQ(info.strWindowText, c.windowText) << c.body;
   }
-  const NOVA::UpdateInfo& info = Parse(
-      "1.0", "<PromotUpgradeInr ver=\"1.1\"/><ForceUpgradeInr ver=\"1.2\"/><PromotUpgradeFul ver=\"0.9\"/>"
-             "<ForceUpgradeFul ver=\"0.8\"/>");
+  const NOVA::UpdateInfo& info =
+      Parse("1.0",
+            "<PromotUpgradeInr ver=\"1.1\"/><ForceUpgradeInr ver=\"1.2\"/><PromotUpgradeFul ver=\"0.9\"/>"
+            "<ForceUpgradeFul ver=\"0.8\"/>");
   EXPECT_EQ(info.nUpdateType, 4);
   EXPECT_EQ(info.strPromotInrVer, "1.1");
   EXPECT_EQ(info.strForceInrVer, "1.2");
@@ -159,12 +159,12 @@ TEST_F(UpdateInfoTest, VersionsAndTextsOfTheChosenDescription) {
 TEST_F(UpdateInfoTest, LowerCaseNamesAreFoundAtEveryLevel) {
   NOVA::LMDeviceInfo::ReplaceInstance(new TestDeviceInfo("1.0.0"));
   CNovaDataMgr::GetInstance()->m_userInfo.strChannelId = "3";
-  std::string path = dir.write(
-      "lower.xml",
-      "<loggersystem><newupgrade><windows><forceupgradeinr ver=\"2\"/>"
-      "<canupdatedesc><tipinfo title=\"t\" desc=\"tip\"/></canupdatedesc>"
-      "<fullpackage size=\"9\">full.bin</fullpackage>"
-      "<patchinfo><patch1.0.0>dl/p.pat</patch1.0.0></patchinfo></windows></newupgrade></loggersystem>");
+  std::string path =
+      dir.write("lower.xml",
+                "<loggersystem><newupgrade><windows><forceupgradeinr ver=\"2\"/>"
+                "<canupdatedesc><tipinfo title=\"t\" desc=\"tip\"/></canupdatedesc>"
+                "<fullpackage size=\"9\">full.bin</fullpackage>"
+                "<patchinfo><patch1.0.0>dl/p.pat</patch1.0.0></patchinfo></windows></newupgrade></loggersystem>");
   NOVA::CXmlParser navigator;
   CConfigParser parser(navigator);
   EXPECT_TRUE(parser.ParseUpateInfo(path, true));

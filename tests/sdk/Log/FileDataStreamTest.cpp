@@ -17,9 +17,9 @@ TEST(FileDataStream, OpenModesTable) {
     int mode;
     const char* fopenMode;  // nullptr: opens nothing
   };
-  const Case kCases[] = {{1, "rb"},    {2, "wb"},    {10, "wb"},   {3, "r+b"},  {4, "ab"},
-                         {6, "ab"},    {7, "a+b"},   {11, "w+b"},  {17, "r+t"}, {19, "r+t"},
-                         {18, "w+t"},  {27, "w+t"},  {20, "a+t"},  {22, "a+t"}, {23, "a+t"},
+  const Case kCases[] = {{1, "rb"},    {2, "wb"},    {10, "wb"},   {3, "r+b"},    {4, "ab"},
+                         {6, "ab"},    {7, "a+b"},   {11, "w+b"},  {17, "r+t"},   {19, "r+t"},
+                         {18, "w+t"},  {27, "w+t"},  {20, "a+t"},  {22, "a+t"},   {23, "a+t"},
                          {5, nullptr}, {0, nullptr}, {8, nullptr}, {16, nullptr}, {31, nullptr}};
   for (const auto& c : kCases) {
     const char* got = LMFileDataStream::FopenMode(c.mode);

@@ -72,8 +72,7 @@ TEST_F(LoggerFixture, UploadConfigIsConvertedAndHandedToTheStrategies) {
     int32_t type;
     int32_t logLevel;
   };
-  const Case kCases[] = {
-      {"FileSize", "INFO", 0, 2, 3}, {"KeyString", "error", 0, 3, 1}, {"Other", "max", 1, 1, 5}};
+  const Case kCases[] = {{"FileSize", "INFO", 0, 2, 3}, {"KeyString", "error", 0, 3, 1}, {"Other", "max", 1, 1, 5}};
   for (const auto& c : kCases) {
     config().m_upStrategy.nSource = 1;
     config().m_upStrategy.nType = c.typeBefore;

@@ -26,8 +26,8 @@ TEST_F(LoggerFixture, ReloadingTheConfigurationWhileThreadsLog) {
   int reloads = 0;
   while (writers.running()) {
     const std::string n = std::to_string(256 + (reloads % 7) * 512);
-    dir.write("LogStrategyConfig.xml", "<Logger><Settings><CacheCapacity>" + n + "</CacheCapacity><FlushInterval>" +
-                                           n + "</FlushInterval><OutOfDate>3</OutOfDate></Settings></Logger>");
+    dir.write("LogStrategyConfig.xml", "<Logger><Settings><CacheCapacity>" + n + "</CacheCapacity><FlushInterval>" + n +
+                                           "</FlushInterval><OutOfDate>3</OutOfDate></Settings></Logger>");
     NOVA::OpenXmlContext();
     NOVA::ParseConfigInfos(NOVA::eLogStrategyConfig);
     NOVA::CloseXmlContext();

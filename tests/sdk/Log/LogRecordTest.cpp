@@ -77,11 +77,10 @@ TEST(LogRecord, LineMatchesThePrintfLayout) {
     const auto r = LogRecord::Create("b.cpp", c.line, "error", "GAME", c.text.data(), c.text.size(), c.ms);
     const NOVA::LocalTimeParts t = NOVA::ToLocalTime(c.ms);
     std::vector<char> expected(c.text.size() + 200);
-    std::snprintf(expected.data(), expected.size(),
-                  "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", t.year, t.month,
-                  t.day, t.hour, t.minute, t.second, t.millisecond, "error",
-                  static_cast<unsigned long>(pthread_self()), "b.cpp", c.line, "GAME",
-                  static_cast<int>(c.text.size()), c.text.data());
+    std::snprintf(expected.data(), expected.size(), "%.4d-%.2d-%.2d %.2d:%.2d:%.2d.%.3d %s|%lu|%s:%d|%s|%.*s\n", t.year,
+                  t.month, t.day, t.hour, t.minute, t.second, t.millisecond, "error",
+                  static_cast<unsigned long>(pthread_self()), "b.cpp", c.line, "GAME", static_cast<int>(c.text.size()),
+                  c.text.data());
     EXPECT_EQ(r->GetText(), std::string(expected.data())) << c.name;
     EXPECT_EQ(static_cast<size_t>(r->m_nLength), std::strlen(expected.data()) + 1) << c.name;
   }

@@ -162,35 +162,34 @@ TEST_F(LoggerFixture, OldFilesAreDeletedByAgeAtStartup) {
 }
 
 TEST_F(LoggerFixture, ListsFilesWhoseHourOverlapsTheRange) {
-  for (const char* hour : {"08", "09", "10", "11"})
-    dir.write(std::string("Log7/7_2024-01-05_") + hour + ".log", "x\n");
+  for (const char* hour : {"08", "09", "10", "11"}) dir.write(std::string("Log7/7_2024-01-05_") + hour + ".log", "x\n");
   dir.write("Log7/7_2024-01-05_09-2024-01-05_10-0.zip", "zip");
   dir.write("Log7/sub.log/inner.log", "not a file of the folder");
   logger->GetFileSystem().SetGameId(7);
   std::vector<std::string> names;
   const int n = logger->GetFileSystem().ListLogFiles(UtcMs(2024, 1, 5, 9, 30, 0) / 1000,
-                                                    UtcMs(2024, 1, 5, 10, 10, 0) / 1000, names);
+                                                     UtcMs(2024, 1, 5, 10, 10, 0) / 1000, names);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(n, 2);
   EXPECT_EQ(names, (std::vector<std::string>{"7_2024-01-05_09.log", "7_2024-01-05_10.log"}));
   names.clear();
-  EXPECT_EQ(logger->GetFileSystem().ListLogFiles(UtcMs(2024, 1, 5, 11, 0, 0) / 1000,
-                                                 UtcMs(2024, 1, 5, 10, 0, 0) / 1000, names),
+  EXPECT_EQ(logger->GetFileSystem().ListLogFiles(UtcMs(2024, 1, 5, 11, 0, 0) / 1000, UtcMs(2024, 1, 5, 10, 0, 0) / 1000,
+                                                 names),
             0);
 }
 
 // An hour file with `perMinute` lines for each listed minute; returns the offset of each
 // minute's first line.
-std::map<int, size_t> WriteHourFile(lmtest::TempDir& dir, const std::string& name,
-                                    const std::vector<int>& minutes, int perMinute) {
+std::map<int, size_t> WriteHourFile(lmtest::TempDir& dir, const std::string& name, const std::vector<int>& minutes,
+                                    int perMinute) {
   std::string text;
   std::map<int, size_t> first;
   for (int m : minutes) {
     first[m] = text.size();
     for (int i = 0; i < perMinute; ++i) {
       char line[128];
-      std::snprintf(line, sizeof(line), "2024-01-05 09:%.2d:%.2d.000 info|1|f.cpp:1|T|minute %d line %d\n", m,
-                    i % 60, m, i);
+      std::snprintf(line, sizeof(line), "2024-01-05 09:%.2d:%.2d.000 info|1|f.cpp:1|T|minute %d line %d\n", m, i % 60,
+                    m, i);
       text += line;
     }
   }
@@ -232,8 +231,8 @@ TEST_F(LoggerFixture, ReadsTheTextOfAPeriod) {
   fs.SetGameId(7);
   std::vector<char> buf(whole.size() + 10);
   // 09:17:00 to 09:19:59: the lines of minutes 17, 18 and 19.
-  uint32_t n = fs.ReadLogFile(UtcMs(2024, 1, 5, 9, 17, 0) / 1000, UtcMs(2024, 1, 5, 9, 19, 59) / 1000,
-                              buf.data(), static_cast<uint32_t>(buf.size()));
+  uint32_t n = fs.ReadLogFile(UtcMs(2024, 1, 5, 9, 17, 0) / 1000, UtcMs(2024, 1, 5, 9, 19, 59) / 1000, buf.data(),
+                              static_cast<uint32_t>(buf.size()));
   EXPECT_EQ(std::string(buf.data(), n), whole.substr(first.at(17), first.at(20) - first.at(17)));
   // Two minutes inside one hour read the whole file.
   n = fs.ReadLogFile(UtcMs(2024, 1, 5, 9, 17, 0) / 1000, UtcMs(2024, 1, 5, 9, 19, 0) / 1000, buf.data(),

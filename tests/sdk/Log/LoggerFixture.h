@@ -30,7 +30,6 @@ inline void SetModifyTime(const std::string& path, int64_t seconds) {
   ASSERT_EQ(utimes(path.c_str(), times), 0) << path;
 }
 
-
 class LineListener : public NOVA::ILogListener {
 public:
   void OnLogLine(const std::string& line, const NOVA::LogLineParts& parts) override {

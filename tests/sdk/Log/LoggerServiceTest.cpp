@@ -22,7 +22,7 @@ TEST(LoggerLevels, NamesAndNumbers) {
     const char* name;
     int level;
   };
-  const Case kCases[] = {{"off", 0},   {"error", 1}, {"EVENT", 2}, {"Info", 3},
+  const Case kCases[] = {{"off", 0},   {"error", 1}, {"EVENT", 2},   {"Info", 3},
                          {"DEBUG", 4}, {"max", 5},   {"verbose", 0}, {"", 0}};
   for (const auto& c : kCases) EXPECT_EQ(LMLoggerService::LevelFromName(c.name), c.level) << c.name;
   EXPECT_STREQ(LMLoggerService::LevelName(3), "info");
@@ -42,17 +42,12 @@ TEST_F(LoggerFixture, PassRuleTable) {
     bool passes;
   };
   const Case kCases[] = {
-      {2, false, nullptr, "GAME", 3, false},
-      {2, false, nullptr, "GAME", 2, true},
-      {2, false, nullptr, "GAME", 0, true},
-      {2, false, nullptr, nullptr, 1, true},
-      {1, false, "GAME", "GAME", 5, true},
-      {1, false, "GAME", "game", 5, false},  // tags are case-sensitive
-      {1, false, "GAME", nullptr, 5, false},
-      {1, false, nullptr, "GAME", 5, false},
-      {0, true, nullptr, "NOVA", 5, true},   // force output passes everything
-      {0, true, nullptr, nullptr, 4, true},
-      {4, false, nullptr, "X", 4, true},
+      {2, false, nullptr, "GAME", 3, false}, {2, false, nullptr, "GAME", 2, true},
+      {2, false, nullptr, "GAME", 0, true},  {2, false, nullptr, nullptr, 1, true},
+      {1, false, "GAME", "GAME", 5, true},   {1, false, "GAME", "game", 5, false},  // tags are case-sensitive
+      {1, false, "GAME", nullptr, 5, false}, {1, false, nullptr, "GAME", 5, false},
+      {0, true, nullptr, "NOVA", 5, true},  // force output passes everything
+      {0, true, nullptr, nullptr, 4, true},  {4, false, nullptr, "X", 4, true},
       {4, false, nullptr, "X", 5, false},
   };
   for (const auto& c : kCases) {
@@ -64,9 +59,8 @@ TEST_F(LoggerFixture, PassRuleTable) {
     logger->Log(c.level, __FILE__, __LINE__, c.tag, "record");
     logger->LogFormat(c.level, __FILE__, __LINE__, c.tag, "sdk record");
     const auto texts = listener.texts();
-    EXPECT_EQ(texts.size(), c.passes ? 2u : 0u)
-        << "configured " << c.configured << " force " << c.force << " tag " << (c.tag ? c.tag : "null")
-        << " level " << c.level;
+    EXPECT_EQ(texts.size(), c.passes ? 2u : 0u) << "configured " << c.configured << " force " << c.force << " tag "
+                                                << (c.tag ? c.tag : "null") << " level " << c.level;
     EXPECT_EQ(logger->IsLogEnabled(c.level, c.tag), c.passes);
   }
 }
@@ -115,7 +109,8 @@ TEST_F(LoggerFixture, ControlCharactersInTheTextAreEscaped) {
     const char* written;
   };
   const Case kCases[] = {
-      {"answer\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged", "answer\\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged"},
+      {"answer\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged",
+       "answer\\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged"},
       {"a\rb\tc", "a\\rb\\tc"},
       {std::string("bell\x07 esc\x1b del\x7f", 15), "bell\\x07 esc\\x1b del\\x7f"},
       {"plain \\n and UTF-8 \xc3\xa9", "plain \\n and UTF-8 \xc3\xa9"},  // unchanged

@@ -166,8 +166,7 @@ TEST_F(LoggerFixture, FlushStopStartAndBackgroundWhileWorkersLog) {
     if (line.find("last record") != std::string::npos) sawLast = true;
     const size_t at = line.find("|GAME|thread ");
     int t = -1, i = -1;
-    if (at == std::string::npos || std::sscanf(line.c_str() + at + 6, "thread %d record %d", &t, &i) != 2)
-      continue;
+    if (at == std::string::npos || std::sscanf(line.c_str() + at + 6, "thread %d record %d", &t, &i) != 2) continue;
     ASSERT_GE(t, 0);
     ASSERT_LT(t, kThreads);
     ASSERT_GT(i, last[t]) << "thread " << t << " record written twice or out of order";

@@ -42,9 +42,9 @@ TEST(UploadStrategyWithoutLogger, KeepsNoBackupFile) {
   NOVA::HistoryUpStrategy history(nullptr);
   NOVA::TimeRangeUpStrategy range(nullptr);
   NOVA::KeyStringUpStrategy key(nullptr);
-  for (const BaseUploadStrategy* s : {static_cast<const BaseUploadStrategy*>(&history),
-                                      static_cast<const BaseUploadStrategy*>(&range),
-                                      static_cast<const BaseUploadStrategy*>(&key)}) {
+  for (const BaseUploadStrategy* s :
+       {static_cast<const BaseUploadStrategy*>(&history), static_cast<const BaseUploadStrategy*>(&range),
+        static_cast<const BaseUploadStrategy*>(&key)}) {
     EXPECT_EQ(s->GetBackupFilePath(), "");
   }
   if (!before) {
@@ -367,7 +367,7 @@ TEST_F(UploadFixture, StateBlocksRoundTrip) {
   ASSERT_EQ(bytes.size(), 5u + 20u + 37u);
   EXPECT_EQ(bytes.substr(0, 5), std::string("None\0", 5));
   EXPECT_EQ(bytes.substr(5, 8), std::string("\x07\0\0\0\0\0\0\0", 8));
-  EXPECT_EQ(bytes.substr(25, 4), std::string(4, '\0'));      // uin 0
+  EXPECT_EQ(bytes.substr(25, 4), std::string(4, '\0'));          // uin 0
   EXPECT_EQ(bytes.substr(29, 4), std::string("\x03\0\0\0", 4));  // type
   EXPECT_EQ(bytes.substr(45, 1), "\x01");                        // Wi-Fi only
   NOVA::KeyStringUpStrategy loaded(logger.get());

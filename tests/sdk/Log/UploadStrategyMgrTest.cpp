@@ -61,8 +61,8 @@ TEST_F(UploadFixture, HigherSourceWins) {
   struct Case {
     int firstSource;
     int secondSource;
-    size_t count;       // strategies in the list afterwards
-    int firstState;     // the first strategy's state afterwards
+    size_t count;    // strategies in the list afterwards
+    int firstState;  // the first strategy's state afterwards
   };
   const Case kCases[] = {
       {2, 1, 1, BaseUploadStrategy::kWorking},   // a configured one cannot replace a server one
@@ -109,12 +109,12 @@ TEST_F(UploadFixture, StateFileNameAndContents) {
   const std::string bytes = ReadFile(path);
   ASSERT_EQ(bytes.size(), 4u + 37u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\0\0\0", 4));
-  EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0'));              // uin
-  EXPECT_EQ(bytes.substr(8, 4), std::string("\x02\0\0\0", 4));      // type
-  EXPECT_EQ(bytes.substr(12, 4), std::string("\x02\0\0\0", 4));     // source
-  EXPECT_EQ(bytes.substr(16, 4), std::string("\x05\0\0\0", 4));     // log level
-  EXPECT_EQ(bytes.substr(20, 4), std::string("\x09\x03\0\0", 4));   // 777
-  EXPECT_EQ(bytes.substr(24, 1), std::string(1, '\0'));             // Wi-Fi only
+  EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0'));             // uin
+  EXPECT_EQ(bytes.substr(8, 4), std::string("\x02\0\0\0", 4));     // type
+  EXPECT_EQ(bytes.substr(12, 4), std::string("\x02\0\0\0", 4));    // source
+  EXPECT_EQ(bytes.substr(16, 4), std::string("\x05\0\0\0", 4));    // log level
+  EXPECT_EQ(bytes.substr(20, 4), std::string("\x09\x03\0\0", 4));  // 777
+  EXPECT_EQ(bytes.substr(24, 1), std::string(1, '\0'));            // Wi-Fi only
   EXPECT_EQ(bytes.substr(25, 8), std::string("\xe8\x03\0\0\0\0\0\0", 8));
 }
 

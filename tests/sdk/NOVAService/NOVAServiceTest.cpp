@@ -71,8 +71,7 @@ TEST_F(NOVAServiceTest, VersionAndSetters) {
   conn[0]->connected = true;
   EXPECT_TRUE(Service()->IsHeronSvrConnected());
 
-  struct Handlers : NOVA::INovaComEventHandler, NOVA::INovaKeyEventHandler,
-                    NOVA::INOVASnsEventHandler {
+  struct Handlers : NOVA::INovaComEventHandler, NOVA::INovaKeyEventHandler, NOVA::INOVASnsEventHandler {
   } handlers;
   Service()->SetEventHandlers(&handlers, &handlers, &handlers);
   EXPECT_EQ(&handlers, Manager()->GetComEventHandler());
@@ -95,7 +94,7 @@ TEST_F(NOVAServiceTest, PluginMessagesGoByKindOrByIdRange) {
     int expectedConn;
   };
   const Case kCases[] = {
-      {0, 15801, 0}, {1, 6100, 1},  {2, 10401, 2}, {-1, 7601, 1},  {9, 15850, 1},
+      {0, 15801, 0},  {1, 6100, 1},   {2, 10401, 2},  {-1, 7601, 1},  {9, 15850, 1},
       {-1, 20400, 2}, {-1, 20499, 2}, {-1, 20500, 0}, {-1, 15900, 0},
   };
   for (const auto& c : kCases) {
@@ -177,10 +176,20 @@ TEST_F(NOVAServiceTest, PumpRunsItsStepsInOrderAndStopsWhileInterrupted) {
 
   ASSERT_EQ(0, Service()->LeaveInterrupt());
   Service()->update();
-  const std::vector<std::string> expected = {
-      "poll",       "poll",       "poll",       "poll",      "Download.DispatchEvents()",
-      "progress0",  "responses0", "progress1",  "responses1", "progress2",
-      "responses2", "Dns.DispatchResults()",    "timer",      "DeviceEventManager.Update()"};
+  const std::vector<std::string> expected = {"poll",
+                                             "poll",
+                                             "poll",
+                                             "poll",
+                                             "Download.DispatchEvents()",
+                                             "progress0",
+                                             "responses0",
+                                             "progress1",
+                                             "responses1",
+                                             "progress2",
+                                             "responses2",
+                                             "Dns.DispatchResults()",
+                                             "timer",
+                                             "DeviceEventManager.Update()"};
   EXPECT_EQ(expected, order);
   EXPECT_TRUE(NOVAService::IsMainThread());
 
@@ -189,10 +198,8 @@ TEST_F(NOVAServiceTest, PumpRunsItsStepsInOrderAndStopsWhileInterrupted) {
   net.absent = {"Dns", "Download"};
   transactions.absent = {"DeviceEventManager"};
   Service()->update();
-  const std::vector<std::string> without = {"poll",       "poll",       "poll",
-                                            "poll",       "progress0",  "responses0",
-                                            "progress1",  "responses1", "progress2",
-                                            "responses2"};
+  const std::vector<std::string> without = {"poll",       "poll",      "poll",       "poll",      "progress0",
+                                            "responses0", "progress1", "responses1", "progress2", "responses2"};
   EXPECT_EQ(without, order);
 }
 
@@ -203,14 +210,13 @@ TEST_F(NOVAServiceTest, InitRunsItsStepsInOrder) {
   NOVA::CNOVANetManager::DestroyInstance();  // no connection yet: Init makes them
   ASSERT_EQ(1, Service()->Init(1053, false, nullptr, 1, nullptr));
   const std::vector<std::string> expected = {
-      "CreateSvrConnect(0)", "CreateSvrConnect(1)",     "CreateSvrConnect(2)",
-      "CreateSvrConnect(3)", "Dns.SetRunning(1)",       "Download.SetRunning(1)",
+      "CreateSvrConnect(0)", "CreateSvrConnect(1)",    "CreateSvrConnect(2)",
+      "CreateSvrConnect(3)", "Dns.SetRunning(1)",      "Download.SetRunning(1)",
       "RegisterNotifyIds()", "DeviceEvent.Register()", "StartLookoutEyeService()"};
   EXPECT_EQ(expected, log.calls);
   ASSERT_EQ(4u, net.made.size());
   for (int kind = 0; kind < 4; ++kind) {
-    EXPECT_EQ(net.made[static_cast<size_t>(kind)],
-              NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(kind));
+    EXPECT_EQ(net.made[static_cast<size_t>(kind)], NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(kind));
   }
 
   // The standing notification handlers, each under its id.
@@ -220,10 +226,14 @@ TEST_F(NOVAServiceTest, InitRunsItsStepsInOrder) {
   };
   const NOVA::IBaseTransaction* active = &transactions.active;
   const Handler kHandlers[] = {
-      {14710, &transactions.clientCommand}, {15815, &transactions.soMsg},
-      {15809, &transactions.notifyEvent},   {15803, active},
-      {15810, active},                      {15804, active},
-      {15811, active},                      {15822, &transactions.chat},
+      {14710, &transactions.clientCommand},
+      {15815, &transactions.soMsg},
+      {15809, &transactions.notifyEvent},
+      {15803, active},
+      {15810, active},
+      {15804, active},
+      {15811, active},
+      {15822, &transactions.chat},
       {15802, &transactions.leaveRoom},
   };
   for (const auto& h : kHandlers) EXPECT_EQ(h.handler, Manager()->GetNotifyHandler(h.id)) << h.id;
@@ -242,8 +252,7 @@ TEST_F(NOVAServiceTest, DestroyingTheServiceStopsTheWorkers) {
   log.calls.clear();
   NOVAService::DestroyInstance();
   for (auto* h : http) EXPECT_FALSE(h->running);
-  EXPECT_EQ((std::vector<std::string>{"StopLookoutEyeService()", "Dns.SetRunning(0)",
-                                      "Download.SetRunning(0)"}),
+  EXPECT_EQ((std::vector<std::string>{"StopLookoutEyeService()", "Dns.SetRunning(0)", "Download.SetRunning(0)"}),
             log.calls);
 }
 
@@ -300,7 +309,7 @@ TEST_F(NOVAServiceTest, InitStartsAndUnInitLeavesFreshStores) {
   log.calls.clear();
   Service()->UnInit();
   EXPECT_EQ(std::vector<std::string>{"Logout(0)"}, log.calls);  // logged out first
-  EXPECT_TRUE(cb.received.empty());  // dropped without a callback
+  EXPECT_TRUE(cb.received.empty());                             // dropped without a callback
   EXPECT_EQ(0u, Manager()->PendingCount());
   EXPECT_EQ(0u, Manager()->GetNextSequence());
   EXPECT_EQ(1, Data()->m_userInfo.nLoginStage);

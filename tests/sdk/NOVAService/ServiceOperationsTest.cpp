@@ -57,45 +57,36 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
          return 0;
        },
        "BeginDiagnosis(15,0)"},
-      {"EndDiagnosis", "Diagnosis", true, [](NOVAService* s) { return s->EndDiagnosis(); },
-       "EndDiagnosis()"},
+      {"EndDiagnosis", "Diagnosis", true, [](NOVAService* s) { return s->EndDiagnosis(); }, "EndDiagnosis()"},
       {"LoginWithGameUin", "Login", true,
        [&](NOVAService* s) { return s->LoginWithGameUin("acct", 0, true, 77, account, "key", 9); },
        CallText("LoginWithGameUin", 0, true, 77u, "OPEN", "key", 9)},
-      {"LoginWithToken", "Login", true,
-       [&](NOVAService* s) { return s->LoginWithToken("acct", 1, false, account, 3); },
+      {"LoginWithToken", "Login", true, [&](NOVAService* s) { return s->LoginWithToken("acct", 1, false, account, 3); },
        CallText("LoginWithToken", 1, false, "OPEN", "TOKEN", "PAY", "pf", "pfkey", 3)},
-      {"Login", "Login", true,
-       [](NOVAService* s) { return s->Login("acct", "secret", 2, false, 4); },
+      {"Login", "Login", true, [](NOVAService* s) { return s->Login("acct", "secret", 2, false, 4); },
        CallText("Login", 2, false, 4)},
       {"CancelLogin", "Login", true, [](NOVAService* s) { return s->CancelLogin(); },
        CallText("CancelLogin", NOVA::SERVICE_CANCELLED_BY_GAME)},
-      {"ReqSceneOnline", "SceneOnline", true,
-       [&](NOVAService* s) { return s->ReqSceneOnline(60, &seq); },
+      {"ReqSceneOnline", "SceneOnline", true, [&](NOVAService* s) { return s->ReqSceneOnline(60, &seq); },
        CallText("ReqSceneOnline", 60, pSeq)},
-      {"QueryLockStatus", "QuickSvr", true,
-       [&](NOVAService* s) { return s->QueryLockStatus(&seq); }, CallText("QueryLockStatus", pSeq)},
+      {"QueryLockStatus", "QuickSvr", true, [&](NOVAService* s) { return s->QueryLockStatus(&seq); },
+       CallText("QueryLockStatus", pSeq)},
       {"EnterRoomByQuick", "EnterRoomByQuick", true,
        [&](NOVAService* s) { return s->EnterRoomByQuick(8, 3, 1, 2, 5, pExtra, data, 5, 11); },
        CallText("EnterRoomByQuick", 8u, 3, 1, 2, 5, pExtra, pData, 5, 11)},
       {"EnterRoomDirect", "EnterRoomDirect", true,
        [&](NOVAService* s) { return s->EnterRoomDirect(12, 4, 1, 2, 0, pExtra, 6); },
        CallText("EnterRoomDirect", 12, 4, 1, 2, 0, pExtra, 6)},
-      {"SendSitDown", "GamesvrActive", true,
-       [&](NOVAService* s) { return s->SendSitDown(para, -1, &seq); },
+      {"SendSitDown", "GamesvrActive", true, [&](NOVAService* s) { return s->SendSitDown(para, -1, &seq); },
        CallText("SendSitDown", static_cast<void*>(para), -1, pSeq)},
       {"SendReady", "GamesvrActive", true, [&](NOVAService* s) { return s->SendReady(-1, &seq); },
        CallText("SendReady", -1, pSeq)},
-      {"SendStandUp", "GamesvrActive", true,
-       [&](NOVAService* s) { return s->SendStandUp(500, nullptr); },
+      {"SendStandUp", "GamesvrActive", true, [&](NOVAService* s) { return s->SendStandUp(500, nullptr); },
        CallText("SendStandUp", 500, static_cast<uint32_t*>(nullptr))},
-      {"SendViewSeat", "GamesvrActive", true,
-       [&](NOVAService* s) { return s->SendViewSeat(para, 300, &seq); },
+      {"SendViewSeat", "GamesvrActive", true, [&](NOVAService* s) { return s->SendViewSeat(para, 300, &seq); },
        CallText("SendViewSeat", static_cast<void*>(para), 300, pSeq)},
-      {"LeaveRoom", "LeaveRoom", true, [](NOVAService* s) { return s->LeaveRoom(); },
-       "LeaveRoom()"},
-      {"RequestGameSvrInfo", "GameSvrInfo", true,
-       [&](NOVAService* s) { return s->RequestGameSvrInfo(-1, &seq); },
+      {"LeaveRoom", "LeaveRoom", true, [](NOVAService* s) { return s->LeaveRoom(); }, "LeaveRoom()"},
+      {"RequestGameSvrInfo", "GameSvrInfo", true, [&](NOVAService* s) { return s->RequestGameSvrInfo(-1, &seq); },
        CallText("RequestGameSvrInfo", -1, pSeq)},
       {"SendCgiRequest", "Cgi", false,
        [&](NOVAService* s) {
@@ -108,8 +99,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        CallText("SendTransparentMsg", static_cast<void*>(&msg), 2, pSeq)},
       {"SendGameData", "SoMsg", true, [&](NOVAService* s) { return s->SendGameData(5, data); },
        CallText("SendGameMsg", 5, pData)},
-      {"SendTableChat", "Chat", true,
-       [&](NOVAService* s) { return s->SendTableChat(1, 2, data, 5, 6, 7, &seq, 8); },
+      {"SendTableChat", "Chat", true, [&](NOVAService* s) { return s->SendTableChat(1, 2, data, 5, 6, 7, &seq, 8); },
        CallText("SendTableChat", 1, 2, pData, 5, 6, 7, pSeq, 8)},
       {"DownloadCfg", "DownloadCfg", true,
        [&](NOVAService* s) {
@@ -132,10 +122,10 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
          return 0;
        },
        "SendFeedBack(slow,f1,1.2.3.4,info,20)"},
-      {"RequestSyncSvrTime", "AppStatus", true,
-       [](NOVAService* s) { return s->RequestSyncSvrTime(); }, "RequestSyncSvrTime()"},
-      {"CheckUpdateInfo", "VersionUpdate", true,
-       [](NOVAService* s) { return s->CheckUpdateInfo(); }, "CheckUpdateInfo()"},
+      {"RequestSyncSvrTime", "AppStatus", true, [](NOVAService* s) { return s->RequestSyncSvrTime(); },
+       "RequestSyncSvrTime()"},
+      {"CheckUpdateInfo", "VersionUpdate", true, [](NOVAService* s) { return s->CheckUpdateInfo(); },
+       "CheckUpdateInfo()"},
       {"ConfirmDownLoadApk", "VersionUpdate", false,
        [](NOVAService* s) {
          s->ConfirmDownLoadApk();
@@ -166,8 +156,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
          return 0;
        },
        "DownloadResource(3,http://r,res/,a.zip,9000)"},
-      {"BatchReportSns", "BatchReportSns", true,
-       [&](NOVAService* s) { return s->BatchReportSns(record); },
+      {"BatchReportSns", "BatchReportSns", true, [&](NOVAService* s) { return s->BatchReportSns(record); },
        CallText("BatchReportSns", static_cast<const void*>(&record))},
   };
 
@@ -304,15 +293,13 @@ TEST_F(ServiceOperationsTest, NameResolutionGoesToTheCacheWhenThereIsOne) {
   request.nRequestId = 4;
   log.results["ResolveDomainAsync"] = NOVA::SERVICE_DNS_NOT_RUNNING;
   EXPECT_EQ(NOVA::SERVICE_DNS_NOT_RUNNING, Service()->ResolveDomainAsync(request));
-  EXPECT_EQ((Calls{CallText("ResolveDomain", "svr.example.com", static_cast<void*>(&id),
-                            static_cast<void*>(&family)),
+  EXPECT_EQ((Calls{CallText("ResolveDomain", "svr.example.com", static_cast<void*>(&id), static_cast<void*>(&family)),
                    "ResolveDomainAsync(svr.example.com,4)"}),
             log.calls);
 
   net.absent = {"Dns"};
   log.calls.clear();
-  EXPECT_EQ(NOVA::SERVICE_DNS_NOT_RUNNING,
-            Service()->ResolveDomain("svr.example.com", &id, &family, address));
+  EXPECT_EQ(NOVA::SERVICE_DNS_NOT_RUNNING, Service()->ResolveDomain("svr.example.com", &id, &family, address));
   EXPECT_EQ(NOVA::SERVICE_DNS_NOT_RUNNING, Service()->ResolveDomainAsync(request));
   EXPECT_TRUE(log.calls.empty());
 }

@@ -71,9 +71,8 @@ protected:
   // Writes the directory-server list with the report server's entry and reads it: the
   // domain entry, one list address (marked so that the first attempt takes the domain) and
   // the report server on 127.0.0.1.
-  void WriteServerList(const std::string& domainHost, uint16_t domainPort,
-                       const std::string& listHost, uint16_t listPort, uint16_t reportPort,
-                       int reportRetries = 2) {
+  void WriteServerList(const std::string& domainHost, uint16_t domainPort, const std::string& listHost,
+                       uint16_t listPort, uint16_t reportPort, int reportRetries = 2) {
     char xml[1024];
     std::snprintf(xml, sizeof xml,
                   "<?xml version=\"1.0\"?>\n<RKY>\n"
@@ -81,7 +80,8 @@ protected:
                   "    <HeronURL ip=\"%s\" port=\"%u\"/>\n"
                   "    <SvrGroup svrtype=\"0\"><SvrInfo ip=\"%s\" port=\"%u\" isDomian=\"true\"/></SvrGroup>\n"
                   "  </Heron>\n"
-                  "  <LookoutEyeSvr><SvrInfo host=\"127.0.0.1\" port=\"%u\" timeout=\"1000\" retrytimes=\"%d\"/></LookoutEyeSvr>\n"
+                  "  <LookoutEyeSvr><SvrInfo host=\"127.0.0.1\" port=\"%u\" timeout=\"1000\" "
+                  "retrytimes=\"%d\"/></LookoutEyeSvr>\n"
                   "</RKY>\n",
                   domainHost.c_str(), static_cast<unsigned>(domainPort), listHost.c_str(),
                   static_cast<unsigned>(listPort), static_cast<unsigned>(reportPort), reportRetries);

@@ -48,24 +48,22 @@ TEST(BatchReportSnsMsg, PacksBigEndianBehindTheTotalLength) {
   const std::vector<uint8_t> bytes = Packed(msg, &rc);
   ASSERT_EQ(NRX_OK, rc);
   const std::vector<uint8_t> expected = {
-      0x00, 0x2F,                          // total length: 45 body bytes + 2
-      0x01, 0x02, 0x03, 0x04,              // dwUin
-      0x00, 0x00, 0x00, 0x03,              // iAccountType
-      0x00, 0x0D, 0x04, 0x1D,              // nClientType 13, nGameID 1053
-      0x00, 0x02, 'a', 'b',                // open id, its length first
-      0x02, 0x11, 0x00, 0x02,              // iClientVersion
-      0x00, 0x01,                          // one record:
-      0x00, 0x07, 0x00, 0x08,              //   type, sub-type
-      0x00, 0x02,                          //   two integers
-      0x00, 0x00, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF,
-      0x00, 0x01, 'x',                     //   text of one byte
-      0x00, 0x01, 0x00, 0x00, 0x00, 0x09,  // one reserve word
+      0x00, 0x2F,                                                       // total length: 45 body bytes + 2
+      0x01, 0x02, 0x03, 0x04,                                           // dwUin
+      0x00, 0x00, 0x00, 0x03,                                           // iAccountType
+      0x00, 0x0D, 0x04, 0x1D,                                           // nClientType 13, nGameID 1053
+      0x00, 0x02, 'a',  'b',                                            // open id, its length first
+      0x02, 0x11, 0x00, 0x02,                                           // iClientVersion
+      0x00, 0x01,                                                       // one record:
+      0x00, 0x07, 0x00, 0x08,                                           //   type, sub-type
+      0x00, 0x02,                                                       //   two integers
+      0x00, 0x00, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x01, 'x',  //   text of one byte
+      0x00, 0x01, 0x00, 0x00, 0x00, 0x09,                               // one reserve word
   };
   EXPECT_EQ(expected, bytes);
 
   CBatchReportSnsClientInfo back;
-  ASSERT_EQ(NRX_OK, back.Unpack(reinterpret_cast<const char*>(bytes.data()),
-                                static_cast<int16_t>(bytes.size())));
+  ASSERT_EQ(NRX_OK, back.Unpack(reinterpret_cast<const char*>(bytes.data()), static_cast<int16_t>(bytes.size())));
   EXPECT_EQ(msg.dwUin, back.dwUin);
   EXPECT_EQ(std::string("ab"), std::string(back.szOpenID, static_cast<size_t>(back.nOpenIDLen)));
   EXPECT_EQ(-1, back.astSNSFLowSpecInfo[0].SNSFLowReportInt[1]);
@@ -95,20 +93,26 @@ TEST(BatchReportSnsMsg, CountsOutsideTheirLimitsFailThePack) {
       {"101 records", [](CBatchReportSnsClientInfo& m) { m.nTSNSFLowSpecInfoNum = 101; }, NRX_COUNT_ABOVE_MAX},
       {"100 records", [](CBatchReportSnsClientInfo& m) { m.nTSNSFLowSpecInfoNum = 100; }, NRX_OK},
       {"negative record count", [](CBatchReportSnsClientInfo& m) { m.nTSNSFLowSpecInfoNum = -1; }, NRX_NEGATIVE_COUNT},
-      {"17 integers", [](CBatchReportSnsClientInfo& m) {
+      {"17 integers",
+       [](CBatchReportSnsClientInfo& m) {
          m.nTSNSFLowSpecInfoNum = 1;
          m.astSNSFLowSpecInfo[0].nSNSFLowReportIntNum = 17;
-       }, NRX_COUNT_ABOVE_MAX},
-      {"16 integers", [](CBatchReportSnsClientInfo& m) {
+       },
+       NRX_COUNT_ABOVE_MAX},
+      {"16 integers",
+       [](CBatchReportSnsClientInfo& m) {
          m.nTSNSFLowSpecInfoNum = 1;
          m.astSNSFLowSpecInfo[0].nSNSFLowReportIntNum = 16;
-       }, NRX_OK},
+       },
+       NRX_OK},
       {"open id of 129 bytes", [](CBatchReportSnsClientInfo& m) { m.nOpenIDLen = 129; }, NRX_COUNT_ABOVE_MAX},
       {"17 reserve words", [](CBatchReportSnsClientInfo& m) { m.nReservedNum = 17; }, NRX_COUNT_ABOVE_MAX},
-      {"report text of 129 bytes", [](CBatchReportSnsClientInfo& m) {
+      {"report text of 129 bytes",
+       [](CBatchReportSnsClientInfo& m) {
          m.nTSNSFLowSpecInfoNum = 1;
          m.astSNSFLowSpecInfo[0].nSNSFLowReportStrLen = 129;
-       }, NRX_COUNT_ABOVE_MAX},
+       },
+       NRX_COUNT_ABOVE_MAX},
   };
   for (const Case& c : kCases) {
     CBatchReportSnsClientInfo msg;

@@ -89,7 +89,14 @@ TEST_F(CSPacketTest, HeadLayoutOnTheWire) {
   char out[200];
   int len = 0;
   ASSERT_EQ(head.Encode(out, sizeof out, &len), 0);
-  EXPECT_EQ(lmtest::Hex(std::string(out, len)), "0102" "0000" "0a0b0c0d" "1234" "01020304" "11" "00");
+  EXPECT_EQ(lmtest::Hex(std::string(out, len)),
+            "0102"
+            "0000"
+            "0a0b0c0d"
+            "1234"
+            "01020304"
+            "11"
+            "00");
 
   head.chExtLen = 200;  // clamped in the head object too
   std::memset(head.szExt, 'e', sizeof head.szExt);
@@ -223,13 +230,12 @@ TEST_F(CSPacketTest, EachCompressionKind) {
   std::string body(600, '\0');
   for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>("compressible "[i % 13]);
   std::string lz4(LZ4_compressBound(static_cast<int>(body.size())), '\0');
-  lz4.resize(LZ4_compress_default(body.data(), &lz4[0], static_cast<int>(body.size()),
-                                  static_cast<int>(lz4.size())));
+  lz4.resize(LZ4_compress_default(body.data(), &lz4[0], static_cast<int>(body.size()), static_cast<int>(lz4.size())));
   uLongf zlen = compressBound(body.size());
   std::string z(zlen, '\0');
-  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(&z[0]), &zlen, reinterpret_cast<const Bytef*>(body.data()),
-                      body.size(), 9),
-            Z_OK);
+  ASSERT_EQ(
+      compress2(reinterpret_cast<Bytef*>(&z[0]), &zlen, reinterpret_cast<const Bytef*>(body.data()), body.size(), 9),
+      Z_OK);
   z.resize(zlen);
   struct Case {
     const char* what;

@@ -11,11 +11,11 @@
 
 namespace {
 
+using lmtest::Bytes;
 using LookoutEye::CNotifyCmdCfgMultiFile;
 using LookoutEye::CNotifyHelloMultiFile;
 using ReportMsgPara::CReqReportQuernPara;
 using ReportMsgPara::CRspReportQuernPara;
-using lmtest::Bytes;
 
 constexpr int16_t kRoom = 32767;
 
@@ -54,18 +54,18 @@ TEST(LookoutSvrParaTest, HelloWireBytes) {
   int rc = -100;
   const std::string bytes = Packed(*hello, &rc);
   ASSERT_EQ(rc, 0);
-  std::string expected = Bytes({0x00, 0x4F,                     // total length 79
-                                0x00, 0x00, 0x00, 0x2A,         // uin
-                                0xFF, 0xFF, 0xFF, 0xFF,         // account type
-                                0x00, 0x00, 0x00, 0x07,         // app id
-                                0x00, 0x00, 0x01, 0x02,         // client type
-                                0x02, 0x11, 0x00, 0x02,         // version
-                                0x00, 0x02,                     // two items
-                                0x00, 0x02, 0x00, 0x02, 'a', 'b',  // open id
+  std::string expected = Bytes({0x00, 0x4F,                                      // total length 79
+                                0x00, 0x00, 0x00, 0x2A,                          // uin
+                                0xFF, 0xFF, 0xFF, 0xFF,                          // account type
+                                0x00, 0x00, 0x00, 0x07,                          // app id
+                                0x00, 0x00, 0x01, 0x02,                          // client type
+                                0x02, 0x11, 0x00, 0x02,                          // version
+                                0x00, 0x02,                                      // two items
+                                0x00, 0x02, 0x00, 0x02, 'a',  'b',               // open id
                                 0x00, 0x15, 0x00, 0x04, 0xA0, 0xB0, 0xC0, 0xD0,  // time
-                                0x01,                           // compress
-                                0x00, 0x00, 0x00, 0x01,         // one file
-                                0x00, 0x00, 0x00, 0x03});       // index
+                                0x01,                                            // compress
+                                0x00, 0x00, 0x00, 0x01,                          // one file
+                                0x00, 0x00, 0x00, 0x03});                        // index
   for (int i = 0; i < 16; ++i) expected.push_back(static_cast<char>(i));
   expected[1] = static_cast<char>(expected.size());
   EXPECT_EQ(bytes, expected);

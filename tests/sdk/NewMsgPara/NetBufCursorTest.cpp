@@ -31,31 +31,22 @@ TEST(NetBufWriter, WritesBigEndianAndRefusesWithoutMoving) {
       {"u16 one left", 2, 1, [](NetBufWriter& w) { return w.writeU16(0x0102); }, -1, 1, "eeee"},
       {"u32", 4, 0, [](NetBufWriter& w) { return w.writeU32(0x01020304); }, 0, 4, "01020304"},
       {"u32 three left", 4, 1, [](NetBufWriter& w) { return w.writeU32(1); }, -1, 1, "eeeeeeee"},
-      {"u64 order", 8, 0, [](NetBufWriter& w) { return w.writeU64(0x0102030405060708ull); }, 0, 8,
-       "0102030405060708"},
+      {"u64 order", 8, 0, [](NetBufWriter& w) { return w.writeU64(0x0102030405060708ull); }, 0, 8, "0102030405060708"},
       {"i64 -2", 8, 0, [](NetBufWriter& w) { return w.writeI64(-2); }, 0, 8, "fffffffffffffffe"},
-      {"u64 seven left", 8, 1, [](NetBufWriter& w) { return w.writeU64(1); }, -1, 1,
-       "eeeeeeeeeeeeeeee"},
+      {"u64 seven left", 8, 1, [](NetBufWriter& w) { return w.writeU64(1); }, -1, 1, "eeeeeeeeeeeeeeee"},
       {"bytes exact", 3, 0, [&](NetBufWriter& w) { return w.writeBytes(src, 3); }, 0, 3, "a1a2a3"},
       {"bytes over", 3, 1, [&](NetBufWriter& w) { return w.writeBytes(src, 3); }, -1, 1, "eeeeee"},
-      {"bytes null n0", 3, 0, [](NetBufWriter& w) { return w.writeBytes(nullptr, 0); }, -8, 0,
-       "eeeeee"},
-      {"bytes null before room", 3, 3, [](NetBufWriter& w) { return w.writeBytes(nullptr, 5); }, -8,
-       3, "eeeeee"},
+      {"bytes null n0", 3, 0, [](NetBufWriter& w) { return w.writeBytes(nullptr, 0); }, -8, 0, "eeeeee"},
+      {"bytes null before room", 3, 3, [](NetBufWriter& w) { return w.writeBytes(nullptr, 5); }, -8, 3, "eeeeee"},
       {"reserve", 4, 0, [](NetBufWriter& w) { return w.reserveU32(); }, 0, 4, "eeeeeeee"},
       {"reserve short", 4, 1, [](NetBufWriter& w) { return w.reserveU32(); }, -1, 1, "eeeeeeee"},
       {"u8At last", 3, 0, [](NetBufWriter& w) { return w.writeU8At(9, 2); }, 0, 0, "eeee09"},
       {"u8At capacity", 3, 0, [](NetBufWriter& w) { return w.writeU8At(9, 3); }, -1, 0, "eeeeee"},
-      {"u16At beyond used", 4, 0, [](NetBufWriter& w) { return w.writeU16At(0x0A0B, 2); }, 0, 0,
-       "eeee0a0b"},
-      {"u16At capacity-1", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 3); }, -1, 0,
-       "eeeeeeee"},
-      {"u16At past capacity", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 9); }, -1, 0,
-       "eeeeeeee"},
-      {"u32At", 6, 6, [](NetBufWriter& w) { return w.writeU32At(0x01020304, 1); }, 0, 6,
-       "ee01020304ee"},
-      {"u32At short", 6, 0, [](NetBufWriter& w) { return w.writeU32At(1, 3); }, -1, 0,
-       "eeeeeeeeeeee"},
+      {"u16At beyond used", 4, 0, [](NetBufWriter& w) { return w.writeU16At(0x0A0B, 2); }, 0, 0, "eeee0a0b"},
+      {"u16At capacity-1", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 3); }, -1, 0, "eeeeeeee"},
+      {"u16At past capacity", 4, 0, [](NetBufWriter& w) { return w.writeU16At(1, 9); }, -1, 0, "eeeeeeee"},
+      {"u32At", 6, 6, [](NetBufWriter& w) { return w.writeU32At(0x01020304, 1); }, 0, 6, "ee01020304ee"},
+      {"u32At short", 6, 0, [](NetBufWriter& w) { return w.writeU32At(1, 3); }, -1, 0, "eeeeeeeeeeee"},
   };
   for (const auto& c : kCases) {
     std::vector<char> buf(c.capacity, static_cast<char>(0xEE));
@@ -79,16 +70,70 @@ TEST(NetBufReader, ReadsBigEndianAndRefusesWithoutMoving) {
     uint64_t value;
   };
   const Case kCases[] = {
-      {"u8", 9, 8, [](NetBufReader& r, uint64_t* v) { uint8_t x = 0; int rc = r.readU8(&x); *v = x; return rc; }, 0, 9, 0xFF},
-      {"u8 empty", 9, 9, [](NetBufReader& r, uint64_t* v) { uint8_t x = 0; int rc = r.readU8(&x); *v = x; return rc; }, -2, 9, 0},
-      {"u16", 9, 0, [](NetBufReader& r, uint64_t* v) { uint16_t x = 0; int rc = r.readU16(&x); *v = x; return rc; }, 0, 2, 0x0102},
-      {"u16 one left", 9, 8, [](NetBufReader& r, uint64_t* v) { uint16_t x = 0; int rc = r.readU16(&x); *v = x; return rc; }, -2, 8, 0},
-      {"u32", 9, 1, [](NetBufReader& r, uint64_t* v) { uint32_t x = 0; int rc = r.readU32(&x); *v = x; return rc; }, 0, 5, 0x02030405},
-      {"u32 three left", 9, 6, [](NetBufReader& r, uint64_t* v) { uint32_t x = 0; int rc = r.readU32(&x); *v = x; return rc; }, -2, 6, 0},
+      {"u8", 9, 8,
+       [](NetBufReader& r, uint64_t* v) {
+         uint8_t x = 0;
+         int rc = r.readU8(&x);
+         *v = x;
+         return rc;
+       },
+       0, 9, 0xFF},
+      {"u8 empty", 9, 9,
+       [](NetBufReader& r, uint64_t* v) {
+         uint8_t x = 0;
+         int rc = r.readU8(&x);
+         *v = x;
+         return rc;
+       },
+       -2, 9, 0},
+      {"u16", 9, 0,
+       [](NetBufReader& r, uint64_t* v) {
+         uint16_t x = 0;
+         int rc = r.readU16(&x);
+         *v = x;
+         return rc;
+       },
+       0, 2, 0x0102},
+      {"u16 one left", 9, 8,
+       [](NetBufReader& r, uint64_t* v) {
+         uint16_t x = 0;
+         int rc = r.readU16(&x);
+         *v = x;
+         return rc;
+       },
+       -2, 8, 0},
+      {"u32", 9, 1,
+       [](NetBufReader& r, uint64_t* v) {
+         uint32_t x = 0;
+         int rc = r.readU32(&x);
+         *v = x;
+         return rc;
+       },
+       0, 5, 0x02030405},
+      {"u32 three left", 9, 6,
+       [](NetBufReader& r, uint64_t* v) {
+         uint32_t x = 0;
+         int rc = r.readU32(&x);
+         *v = x;
+         return rc;
+       },
+       -2, 6, 0},
       {"u64", 9, 0, [](NetBufReader& r, uint64_t* v) { return r.readU64(v); }, 0, 8, 0x0102030405060708ull},
       {"u64 seven left", 8, 1, [](NetBufReader& r, uint64_t* v) { return r.readU64(v); }, -2, 1, 0},
-      {"bytes", 9, 0, [](NetBufReader& r, uint64_t* v) { char b[3]; int rc = r.readBytes(b, 3); *v = uint64_t(b[2]); return rc; }, 0, 3, 3},
-      {"bytes short", 9, 7, [](NetBufReader& r, uint64_t*) { char b[3]; return r.readBytes(b, 3); }, -2, 7, 0},
+      {"bytes", 9, 0,
+       [](NetBufReader& r, uint64_t* v) {
+         char b[3];
+         int rc = r.readBytes(b, 3);
+         *v = uint64_t(b[2]);
+         return rc;
+       },
+       0, 3, 3},
+      {"bytes short", 9, 7,
+       [](NetBufReader& r, uint64_t*) {
+         char b[3];
+         return r.readBytes(b, 3);
+       },
+       -2, 7, 0},
       {"bytes null first", 9, 9, [](NetBufReader& r, uint64_t*) { return r.readBytes(nullptr, 3); }, -8, 9, 0},
       {"skip", 9, 0, [](NetBufReader& r, uint64_t*) { return r.skip(9); }, 0, 9, 0},
       {"skip past", 9, 2, [](NetBufReader& r, uint64_t*) { return r.skip(8); }, -2, 2, 0},

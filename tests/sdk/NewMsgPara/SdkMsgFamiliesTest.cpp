@@ -224,8 +224,10 @@ TEST(SdkMsgFamilies, LimitsStopWithTheirCodeAndKeepWhatWasRead) {
          NOVAPARA::CResponseLoginRZPara m;
          const int rc = UnpackBody(m, H("00000005 0000 00000000 ffff 00000000 00000000 00000000 00000009 "
                                         "00000003 0021"));
-         *kept = Fields({{"iResultID", m.iResultID}, {"dwDialogID", m.dwDialogID},
-                         {"dwLoginValue7", m.dwLoginValue7}, {"nTLVNum", m.nTLVNum}});
+         *kept = Fields({{"iResultID", m.iResultID},
+                         {"dwDialogID", m.dwDialogID},
+                         {"dwLoginValue7", m.dwLoginValue7},
+                         {"nTLVNum", m.nTLVNum}});
          return rc;
        },
        NRX_COUNT_ABOVE_MAX, "iResultID=5 dwDialogID=9 dwLoginValue7=3 nTLVNum=33"},
@@ -241,7 +243,8 @@ TEST(SdkMsgFamilies, LimitsStopWithTheirCodeAndKeepWhatWasRead) {
        [](std::string* kept) {
          NOVAPARA::CNotifyGameEvent2ClientRZPara m;
          const int rc = UnpackBody(m, H("0001 00000006 00000001 0002 0003 0004 0005"));
-         *kept = Fields({{"iEventID", m.astEvents[0].iEventID}, {"wEventValue4", m.astEvents[0].wEventValue4},
+         *kept = Fields({{"iEventID", m.astEvents[0].iEventID},
+                         {"wEventValue4", m.astEvents[0].wEventValue4},
                          {"nTLVNum", m.astEvents[0].nTLVNum}});
          return rc;
        },
@@ -316,7 +319,8 @@ TEST(SdkMsgFamilies, LimitsStopWithTheirCodeAndKeepWhatWasRead) {
        [](std::string* kept) {
          NotifyClientExeCmd::CNotifyClientExeCommond m;
          const int rc = UnpackBody(m, H("000000c9 00000000 0001 0002 0101") + std::string(257, 'x'));
-         *kept = Fields({{"iFirstLvlCmd", m.iFirstLvlCmd}, {"nType", m.stValue.stPopUpInfo.nType},
+         *kept = Fields({{"iFirstLvlCmd", m.iFirstLvlCmd},
+                         {"nType", m.stValue.stPopUpInfo.nType},
                          {"nTitleLen", m.stValue.stPopUpInfo.nTitleLen}});
          return rc;
        },
@@ -370,8 +374,10 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
        [](std::string* kept) {
          NOVAPARA::CResponseLoginRZPara m;
          const int rc = UnpackBody(m, H("00000000 0000 00000001 0002 00000003 00000004 00000005 00000009"));
-         *kept = Fields({{"dwDialogID", m.dwDialogID}, {"dwLoginValue7", m.dwLoginValue7},
-                         {"nTLVNum", m.nTLVNum}, {"dwLoginValue11", m.dwLoginValue11}});
+         *kept = Fields({{"dwDialogID", m.dwDialogID},
+                         {"dwLoginValue7", m.dwLoginValue7},
+                         {"nTLVNum", m.nTLVNum},
+                         {"dwLoginValue11", m.dwLoginValue11}});
          return rc;
        },
        "dwDialogID=9 dwLoginValue7=1000 nTLVNum=0 dwLoginValue11=4294967295"},
@@ -379,8 +385,11 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
        [](std::string* kept) {
          NOVAPARA::CResponseSitDownRZPara m;
          const int rc = UnpackBody(m, H("00000000 0000 0001 0003 0002"));
-         *kept = Fields({{"nTableID", m.nTableID}, {"nSeatID", m.nSeatID}, {"wSitValue4", m.wSitValue4},
-                         {"wSitValue6", m.wSitValue6}, {"nTLVNum", m.nTLVNum}});
+         *kept = Fields({{"nTableID", m.nTableID},
+                         {"nSeatID", m.nSeatID},
+                         {"wSitValue4", m.wSitValue4},
+                         {"wSitValue6", m.wSitValue6},
+                         {"nTLVNum", m.nTLVNum}});
          return rc;
        },
        "nTableID=3 nSeatID=2 wSitValue4=0 wSitValue6=0 nTLVNum=0"},
@@ -389,7 +398,8 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
          AppLoginSvr::CLookoutHello m;
          const int rc = UnpackBody(
              m, H("01020304 00000002 041d 000d 02110005 00000000000000000000000000000000 00000001 0002 0102"));
-         *kept = Fields({{"iM_iReserver", m.iM_iReserver}, {"nM_shClinetInfoLen", m.nM_shClinetInfoLen},
+         *kept = Fields({{"iM_iReserver", m.iM_iReserver},
+                         {"nM_shClinetInfoLen", m.nM_shClinetInfoLen},
                          {"nM_shGameInfoLen", m.nM_shGameInfoLen}});
          return rc;
        },
@@ -400,8 +410,10 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
          const int rc = UnpackBody(m, H(std::string("00") + kSearchHead +
                                         "00000003 0c ffffffff 0000041d 0000 0000 "
                                         "00000000 0000 00000010 0000041d 0007 0008 0009"));
-         *kept = Fields({{"nSvrID", m.stSearchResultInfo.nSvrID}, {"nRoomID", m.stSearchResultInfo.nRoomID},
-                         {"nExtBufLen", m.nExtBufLen}, {"bIsLocked", m.bIsLocked},
+         *kept = Fields({{"nSvrID", m.stSearchResultInfo.nSvrID},
+                         {"nRoomID", m.stSearchResultInfo.nRoomID},
+                         {"nExtBufLen", m.nExtBufLen},
+                         {"bIsLocked", m.bIsLocked},
                          {"nLockRoomID", m.nLockRoomID}});
          return rc;
        },
@@ -411,8 +423,10 @@ TEST(SdkMsgFamilies, ShortBodiesEndingAtAFieldAreAccepted) {
          NotifyClientExeCmd::CNotifyClientExeCommond m;
          const int rc = UnpackBody(m, H("00000065 00000002 0010 00000005 00000006 02 000a") + "0123456789");
          const auto& v = m.stValue.stReLoginSpecInfo;
-         *kept = Fields({{"iFirstErrCode", v.iFirstErrCode}, {"nErrMsgLen", v.nErrMsgLen},
-                         {"bTraceCodeFormat", v.bTraceCodeFormat}, {"iPunishEndTimestamp", v.iPunishEndTimestamp}});
+         *kept = Fields({{"iFirstErrCode", v.iFirstErrCode},
+                         {"nErrMsgLen", v.nErrMsgLen},
+                         {"bTraceCodeFormat", v.bTraceCodeFormat},
+                         {"iPunishEndTimestamp", v.iPunishEndTimestamp}});
          return rc;
        },
        "iFirstErrCode=5 nErrMsgLen=10 bTraceCodeFormat=1 iPunishEndTimestamp=0"},
@@ -482,8 +496,10 @@ TEST(SdkMsgFamilies, SelectedCommandStartsFromItsDefaults) {
   ASSERT_EQ(NRX_OK, UnpackBody(m, H("00000066 00000000 0000 00000009")));
   const auto& v = m.stValue.stReLoginSpecInfo;
   EXPECT_EQ(Fields({{"iFirstErrCode", 9}, {"iSecErrCode", 0}, {"bErrMsgCodeFormat", 1}, {"nErrMsgLen", 0}}),
-            Fields({{"iFirstErrCode", v.iFirstErrCode}, {"iSecErrCode", v.iSecErrCode},
-                    {"bErrMsgCodeFormat", v.bErrMsgCodeFormat}, {"nErrMsgLen", v.nErrMsgLen}}));
+            Fields({{"iFirstErrCode", v.iFirstErrCode},
+                    {"iSecErrCode", v.iSecErrCode},
+                    {"bErrMsgCodeFormat", v.bErrMsgCodeFormat},
+                    {"nErrMsgLen", v.nErrMsgLen}}));
 }
 
 TEST(SdkMsgFamilies, GameDataNear32KiBDecodesAgainstItsTrueLength) {

@@ -30,7 +30,13 @@ TEST(ServerAccessTlvValue, FromTextChoosesTheNarrowestKindAndToTextGivesTheTextB
       {"9223372036854775808", 0, 4, 20, "9223372036854775808"},
       {"12a", 0, 4, 4, "12a"},
       {"1 ", 0, 4, 3, "1 "},
-      {std::string("1\0" "2", 3), 0, 4, 4, std::string("1\0" "2", 3)},
+      {std::string("1\0"
+                   "2",
+                   3),
+       0, 4, 4,
+       std::string("1\0"
+                   "2",
+                   3)},
       {" 12", 0, 1, 1, "12"},
       {"+12", 0, 1, 1, "12"},
       {"-", 0, 4, 2, "-"},

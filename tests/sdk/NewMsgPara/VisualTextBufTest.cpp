@@ -43,8 +43,10 @@ TEST(VisualTextBuf, RefusesWhatDoesNotFitAndKeepsTheText) {
       {"putChar with two bytes", 4, "ab", [](VisualTextBuf& t) { return t.putChar('c'); }, 0, "abc"},
       {"indent needs four spaces and a NUL", 6, "x", [](VisualTextBuf& t) { return t.indent(2); }, -1, "x    "},
       {"indent fits", 6, "x", [](VisualTextBuf& t) { return t.indent(1); }, 0, "x    "},
-      {"field separator without room", 8, "", [](VisualTextBuf& t) { return t.printField(0, '\n', "[a]", "%d", 12); }, -1, "[a]: 12"},
-      {"field value without room", 8, "", [](VisualTextBuf& t) { return t.printField(0, '\n', "[a]", "%d", 1234); }, -1, "[a]: "},
+      {"field separator without room", 8, "", [](VisualTextBuf& t) { return t.printField(0, '\n', "[a]", "%d", 12); },
+       -1, "[a]: 12"},
+      {"field value without room", 8, "", [](VisualTextBuf& t) { return t.printField(0, '\n', "[a]", "%d", 1234); }, -1,
+       "[a]: "},
       {"header without room", 10, "", [](VisualTextBuf& t) { return t.printArrayHeader(0, "[a]", 5); }, -1, ""},
   };
   for (const auto& c : kCases) {

@@ -21,7 +21,6 @@ using NOVA::CChatTransaction;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 
-
 std::string RawText(NOVA::CMsgPara* para) {
   const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(para);
   return raw ? std::string(raw->GetData(), static_cast<size_t>(raw->GetLength())) : "<none>";
@@ -67,8 +66,8 @@ TEST_F(ChatTransactionTest, ALongLineGoesOutCutWithItsValuesAndTheAnswerComesBac
   const peers::PeerPacket& r = peer.Requests()[0];
   EXPECT_EQ(r.msgId, 15821);
   EXPECT_EQ(r.flag2, 3);
-  const std::string body = Be32(9) + Be16(17) + Be16(3) + Be16(4) + Be16(1023) +
-                           text.substr(0, 1023) + Be32(0x01020304);
+  const std::string body =
+      Be32(9) + Be16(17) + Be16(3) + Be16(4) + Be16(1023) + text.substr(0, 1023) + Be32(0x01020304);
   EXPECT_EQ(r.para, Be16(body.size() + 2) + body);
   EXPECT_EQ(handler.answers[0], "0:" + std::to_string(sequence) + ":" + Be16(6) + Be32(0));
 }

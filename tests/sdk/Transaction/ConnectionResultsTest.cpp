@@ -28,12 +28,9 @@ TEST_F(ConnectionResultsTest, DirectoryServerResultReachesDownloadLoginAndTheLog
   const Case kCases[] = {
       {0,
        3,
-       {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)",
-        "RequestSvrInfoSync()", "NotifyLogin()", "MissionLogin()"}},
-      {0,
-       2,
-       {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)", "NotifyLogin()",
+       {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)", "RequestSvrInfoSync()", "NotifyLogin()",
         "MissionLogin()"}},
+      {0, 2, {"DownloadCfg.OnHeronSvrConnected(0)", "Login.OnHeronSvrConnected(0)", "NotifyLogin()", "MissionLogin()"}},
       {NOVA::TCP_CONNECTOR_NULL_ARGUMENT,
        3,
        {CallText("Login.OnHeronSvrConnected", NOVA::TCP_CONNECTOR_NULL_ARGUMENT)}},
@@ -53,9 +50,7 @@ TEST_F(ConnectionResultsTest, DirectoryServerResultReachesDownloadLoginAndTheLog
 
 TEST_F(ConnectionResultsTest, ReconnectEndIsToldOnceForTheDirectoryAndReportServers) {
   struct Handler : NOVA::INovaComEventHandler {
-    void OnSvrReConnectStart(int kind) override {
-      events.push_back("start" + std::to_string(kind));
-    }
+    void OnSvrReConnectStart(int kind) override { events.push_back("start" + std::to_string(kind)); }
     void OnSvrReConnectEnd(int kind, bool ok) override {
       events.push_back("end" + std::to_string(kind) + (ok ? "ok" : "failed"));
     }

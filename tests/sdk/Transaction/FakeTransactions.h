@@ -53,67 +53,35 @@ public:
 
   NOVA::ILoginTransaction* Login() override { return Give("Login", &login); }
   NOVA::ILogoutTransaction* Logout() override { return Give("Logout", &logout); }
-  NOVA::IEnterRoomByQuickTransaction* EnterRoomByQuick() override {
-    return Give("EnterRoomByQuick", &quick);
-  }
-  NOVA::IEnterRoomDirectTransaction* EnterRoomDirect() override {
-    return Give("EnterRoomDirect", &direct);
-  }
-  NOVA::IGameSvrConnectWaiter* ReconnectRoom() override {
-    return Give("ReconnectRoom", &reconnect);
-  }
-  NOVA::IGamesvrActiveTransaction* GamesvrActive() override {
-    return Give("GamesvrActive", &active);
-  }
+  NOVA::IEnterRoomByQuickTransaction* EnterRoomByQuick() override { return Give("EnterRoomByQuick", &quick); }
+  NOVA::IEnterRoomDirectTransaction* EnterRoomDirect() override { return Give("EnterRoomDirect", &direct); }
+  NOVA::IGameSvrConnectWaiter* ReconnectRoom() override { return Give("ReconnectRoom", &reconnect); }
+  NOVA::IGamesvrActiveTransaction* GamesvrActive() override { return Give("GamesvrActive", &active); }
   NOVA::ILeaveRoomTransaction* LeaveRoom() override { return Give("LeaveRoom", &leaveRoom); }
   NOVA::IGameSvrInfoTransaction* GameSvrInfo() override { return Give("GameSvrInfo", &svrInfo); }
   NOVA::IChatTransaction* Chat() override { return Give("Chat", &chat); }
   NOVA::ISoMsgTransaction* SoMsg() override { return Give("SoMsg", &soMsg); }
-  NOVA::ITransparentMsgTransaction* TransparentMsg() override {
-    return Give("TransparentMsg", &transparent);
-  }
-  NOVA::IBaseTransaction* NotifyClientCommand() override {
-    return Give("NotifyClientCommand", &clientCommand);
-  }
-  NOVA::IBaseTransaction* GameSvrNotifyEvent() override {
-    return Give("GameSvrNotifyEvent", &notifyEvent);
-  }
-  NOVA::ISceneOnlineTransaction* SceneOnline() override {
-    return Give("SceneOnline", &sceneOnline);
-  }
+  NOVA::ITransparentMsgTransaction* TransparentMsg() override { return Give("TransparentMsg", &transparent); }
+  NOVA::IBaseTransaction* NotifyClientCommand() override { return Give("NotifyClientCommand", &clientCommand); }
+  NOVA::IBaseTransaction* GameSvrNotifyEvent() override { return Give("GameSvrNotifyEvent", &notifyEvent); }
+  NOVA::ISceneOnlineTransaction* SceneOnline() override { return Give("SceneOnline", &sceneOnline); }
   NOVA::IQuickSvrTransaction* QuickSvr() override { return Give("QuickSvr", &quickSvr); }
   NOVA::ICgiTransaction* Cgi() override { return Give("Cgi", &cgi); }
-  NOVA::IDownloadCfgTransaction* DownloadCfg() override {
-    return Give("DownloadCfg", &downloadCfg);
-  }
+  NOVA::IDownloadCfgTransaction* DownloadCfg() override { return Give("DownloadCfg", &downloadCfg); }
   NOVA::IDailyRewardMissionTransaction* DailyRewardMission() override {
     return Give("DailyRewardMission", &dailyReward);
   }
   NOVA::IFeedBackTransaction* FeedBack() override { return Give("FeedBack", &feedBack); }
   NOVA::IAppStatusTransaction* AppStatus() override { return Give("AppStatus", &appStatus); }
-  NOVA::IVersionUpdateTransaction* VersionUpdate() override {
-    return Give("VersionUpdate", &versionUpdate);
-  }
-  NOVA::IResDownloadTransaction* ResDownload() override {
-    return Give("ResDownload", &resDownload);
-  }
+  NOVA::IVersionUpdateTransaction* VersionUpdate() override { return Give("VersionUpdate", &versionUpdate); }
+  NOVA::IResDownloadTransaction* ResDownload() override { return Give("ResDownload", &resDownload); }
   NOVA::IMonitorTransaction* Monitor() override { return Give("Monitor", &monitor); }
-  NOVA::IBatchReportSnsTransaction* BatchReportSns() override {
-    return Give("BatchReportSns", &batch);
-  }
+  NOVA::IBatchReportSnsTransaction* BatchReportSns() override { return Give("BatchReportSns", &batch); }
   NOVA::IDiagnosisTransaction* Diagnosis() override { return Give("Diagnosis", &diagnosis); }
-  NOVA::IDeviceEventTransaction* DeviceEvent() override {
-    return Give("DeviceEvent", &deviceEvent);
-  }
-  NOVA::IDeviceEventManager* DeviceEventManager() override {
-    return Give("DeviceEventManager", &deviceEventManager);
-  }
-  NOVA::ISvrInfoSyncTransaction* SvrInfoSync() override {
-    return Give("SvrInfoSync", &svrInfoSync);
-  }
-  NOVA::IMissionLoginTransaction* MissionLogin() override {
-    return Give("MissionLogin", &missionLogin);
-  }
+  NOVA::IDeviceEventTransaction* DeviceEvent() override { return Give("DeviceEvent", &deviceEvent); }
+  NOVA::IDeviceEventManager* DeviceEventManager() override { return Give("DeviceEventManager", &deviceEventManager); }
+  NOVA::ISvrInfoSyncTransaction* SvrInfoSync() override { return Give("SvrInfoSync", &svrInfoSync); }
+  NOVA::IMissionLoginTransaction* MissionLogin() override { return Give("MissionLogin", &missionLogin); }
   NOVA::IGameSvrHelloTransaction* GameSvrHello() override { return Give("GameSvrHello", &hello); }
   NOVA::ISvrRSSITransaction* SvrRSSI() override { return Give("SvrRSSI", &rssi); }
   NOVA::IReportService* ReportService() override { return Give("ReportService", &report); }

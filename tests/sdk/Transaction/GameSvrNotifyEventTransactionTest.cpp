@@ -23,7 +23,6 @@ using NOVA::CGameSvrNotifyEventTransaction;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 
-
 // A room-event notification's para with the events, each without extras.
 std::string Events(std::initializer_list<int> ids) {
   std::string body = Be16(ids.size());

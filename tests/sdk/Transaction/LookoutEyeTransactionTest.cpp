@@ -29,11 +29,11 @@
 
 namespace {
 
-using NOVA::CLookoutEyeTransaction;
 using LookoutEye::CNotifyCmdCfgMultiFile;
 using LookoutEye::CNotifyHelloMultiFile;
+using NOVA::CLookoutEyeTransaction;
 
-constexpr int64_t kWallStartMs = 1767225600000LL;  // 2026-01-01T00:00:00Z
+constexpr int64_t kWallStartMs = 1767225600000LL;                  // 2026-01-01T00:00:00Z
 constexpr uint32_t kWallMs = static_cast<uint32_t>(kWallStartMs);  // its low 32 bits
 
 std::string Md5(const std::string& bytes) {
@@ -368,8 +368,8 @@ TEST_F(LookoutEyeTest, DigestsAreZeroWithoutFilesAndReadFromWholeDigestFiles) {
   for (int index = 1; index <= 4; ++index) EXPECT_EQ(FileDigest(*hellos[0], index), std::string(16, '\0'));
 
   dir.write(ConfigFile("LogStrategyConfig.md5"), "ABCDEFGHIJKLMNOP");
-  dir.write(ConfigFile("ReportConfig.md5"), "ABCDEFGHIJKLMNO");     // 15 bytes
-  dir.write(ConfigFile("NOVAConfig.md5"), "ABCDEFGHIJKLMNOPQ");     // 17 bytes
+  dir.write(ConfigFile("ReportConfig.md5"), "ABCDEFGHIJKLMNO");  // 15 bytes
+  dir.write(ConfigFile("NOVAConfig.md5"), "ABCDEFGHIJKLMNOPQ");  // 17 bytes
   CLookoutEyeTransaction::DestroyInstance();
   Eye()->SetConfigReader(&reader);
   Eye()->SetLogger(logger.get());
@@ -416,10 +416,8 @@ TEST_F(LookoutEyeTest, FilesOfTheOtherSwitchAreSavedButNotParsed) {
     std::vector<int> updateTypes;
   };
   const Case kCases[] = {
-      {"combined file, switch off", 0, 0, false, {0}},
-      {"logger file, switch on", 1, 1, false, {}},
-      {"combined file, switch on", 1, 0, true, {0}},
-      {"update file, switch off", 0, 2, true, {2}},
+      {"combined file, switch off", 0, 0, false, {0}}, {"logger file, switch on", 1, 1, false, {}},
+      {"combined file, switch on", 1, 0, true, {0}},   {"update file, switch off", 0, 2, true, {2}},
       {"update file, switch on", 1, 2, false, {2}},
   };
   for (const auto& c : kCases) {
@@ -464,8 +462,7 @@ TEST_F(LookoutEyeTest, FilesThatDoNotInflateOrMatchTheirDigestAreRefused) {
     Deliver(*cmd);
     const std::string name = CLookoutEyeTransaction::ConfigFileName(c.index);
     EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile(name)))) << c.name;
-    EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile(CLookoutEyeTransaction::DigestFileName(c.index)))))
-        << c.name;
+    EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile(CLookoutEyeTransaction::DigestFileName(c.index))))) << c.name;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Eye()->GetDigest(c.index)), 16), std::string(16, '\0'))
         << c.name;
   }

@@ -63,8 +63,7 @@ protected:
       EXPECT_EQ(para.nZipFlag, 1);
       std::string text(64 * 1024, '\0');
       uLongf size = text.size();
-      EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size,
-                           reinterpret_cast<const Bytef*>(para.szData),
+      EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, reinterpret_cast<const Bytef*>(para.szData),
                            static_cast<uLong>(para.nDataLen)),
                 Z_OK);
       text.resize(size);

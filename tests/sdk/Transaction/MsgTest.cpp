@@ -13,9 +13,9 @@
 
 namespace {
 
+using lmtest::Bytes;
 using NOVA::CMsg;
 using NOVA::CUnknowMsgPara;
-using lmtest::Bytes;
 
 // A body of fixed bytes behind its 2-byte length; records what it was asked to unpack.
 class BytesPara : public NOVA::CMsgPara {
@@ -37,9 +37,7 @@ public:
     return m_unpackResult;
   }
   void VisualizeHook() override {}
-  std::unique_ptr<NOVA::CMsgPara> Clone() const override {
-    return std::make_unique<BytesPara>(*this);
-  }
+  std::unique_ptr<NOVA::CMsgPara> Clone() const override { return std::make_unique<BytesPara>(*this); }
   int offered = -1;
   std::string seen;
 
@@ -56,8 +54,7 @@ TEST_F(MsgTest, FreshHeadPacksItsDefaults) {
   int length = 0;
   ASSERT_EQ(0, head.Pack(buffer, sizeof(buffer), &length));
   EXPECT_EQ(14, length);
-  EXPECT_EQ(Bytes({0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                   0xFF}),
+  EXPECT_EQ(Bytes({0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
             std::string(buffer, 14));
   EXPECT_EQ(NOVA::MSG_HEAD_PACK_NULL, head.Pack(nullptr, 32, &length));
   EXPECT_EQ(NOVA::MSG_HEAD_PACK_NULL, head.Pack(buffer, 0, &length));
@@ -74,8 +71,7 @@ TEST_F(MsgTest, HeadFieldsAreBigEndianInOrder) {
   head.shDialogID = 0x0A0B;
   char buffer[14];
   ASSERT_EQ(0, head.Pack(buffer, sizeof(buffer), nullptr));
-  EXPECT_EQ(Bytes({0x3D, 0xB9, 0x00, 0x02, 0x01, 0x02, 0x03, 0x04, 0x00, 0x01, 0xFF, 0xFF, 0x0A,
-                   0x0B}),
+  EXPECT_EQ(Bytes({0x3D, 0xB9, 0x00, 0x02, 0x01, 0x02, 0x03, 0x04, 0x00, 0x01, 0xFF, 0xFF, 0x0A, 0x0B}),
             std::string(buffer, 14));
 
   NOVA::CMsgHead back;
@@ -123,8 +119,7 @@ TEST_F(MsgTest, UnpackRefusals) {
       {"shorter than the head", head.substr(0, 10), NOVA::MSG_HEAD_TOO_LONG},
       {"head only", head, NOVA::MSG_NO_PARA},
       // The raw para refuses a declared total above what arrived.
-      {"declared length above the data", head + Bytes({0x00, 0x09, 0x01, 0x02}),
-       NOVA::MSG_PARA_UNPACK_FAILED},
+      {"declared length above the data", head + Bytes({0x00, 0x09, 0x01, 0x02}), NOVA::MSG_PARA_UNPACK_FAILED},
   };
   // A message that held the para of an earlier one keeps none of it after a refusal.
   const std::string earlier = head + Bytes({0x00, 0x03, 0x41});
@@ -134,8 +129,7 @@ TEST_F(MsgTest, UnpackRefusals) {
       if (reused) {
         ASSERT_EQ(0, msg.Unpack(earlier.data(), static_cast<int>(earlier.size()))) << c.name;
       }
-      EXPECT_EQ(c.expected, msg.Unpack(c.bytes.empty() ? nullptr : c.bytes.data(),
-                                       static_cast<int>(c.bytes.size())))
+      EXPECT_EQ(c.expected, msg.Unpack(c.bytes.empty() ? nullptr : c.bytes.data(), static_cast<int>(c.bytes.size())))
           << c.name;
       EXPECT_EQ(nullptr, msg.GetPara()) << c.name << (reused ? " after an earlier message" : "");
     }
@@ -144,8 +138,7 @@ TEST_F(MsgTest, UnpackRefusals) {
 
 TEST_F(MsgTest, UnexpectedIdKeepsItsBodyAsRawBytes) {
   const std::string body = Bytes({0x00, 0x05, 0x41, 0x42, 0x43});
-  const std::string bytes =
-      Bytes({0x4E, 0x20, 0x00, 0x02, 0, 0, 0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}) + body;
+  const std::string bytes = Bytes({0x4E, 0x20, 0x00, 0x02, 0, 0, 0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}) + body;
   CMsg msg;
   ASSERT_EQ(0, msg.Unpack(bytes.data(), static_cast<int>(bytes.size())));
   auto* raw = dynamic_cast<CUnknowMsgPara*>(msg.GetPara());
@@ -177,8 +170,7 @@ TEST_F(MsgTest, ExpectingTransactionMakesTheParaAndLongBodiesAreCut) {
   // A para that refuses its body is deleted.
   expecting.makePara = [](uint16_t) { return std::make_unique<BytesPara>("", -2); };
   CMsg refused;
-  EXPECT_EQ(NOVA::MSG_PARA_UNPACK_FAILED,
-            refused.Unpack(bytes.data(), static_cast<int>(bytes.size())));
+  EXPECT_EQ(NOVA::MSG_PARA_UNPACK_FAILED, refused.Unpack(bytes.data(), static_cast<int>(bytes.size())));
   EXPECT_EQ(nullptr, refused.GetPara());
 }
 
@@ -199,8 +191,7 @@ TEST(UnknowMsgPara, KeepsTheWholeMessageAsItsTotalSays) {
   };
   for (const auto& c : kCases) {
     CUnknowMsgPara para;
-    EXPECT_EQ(c.expected, para.Unpack(c.input.data(), static_cast<int16_t>(c.input.size())))
-        << c.name;
+    EXPECT_EQ(c.expected, para.Unpack(c.input.data(), static_cast<int16_t>(c.input.size()))) << c.name;
     EXPECT_EQ(c.keptLength, para.GetLength()) << c.name;
   }
   CUnknowMsgPara para;

@@ -85,9 +85,7 @@ public:
     return 0;
   }
   int CheckConnectFailed() override { return 0; }
-  void RemovePendingMsg(uint16_t msgId, uint32_t sequence) override {
-    dropped.push_back({msgId, sequence});
-  }
+  void RemovePendingMsg(uint16_t msgId, uint32_t sequence) override { dropped.push_back({msgId, sequence}); }
   void ClearPendingMsgs() override { ++clears; }
 
   std::vector<SentMsg> sent;

@@ -22,7 +22,6 @@ using NOVA::CSoMsgTransaction;
 
 constexpr char kSessionKey[] = "gamesessionkey01";
 
-
 struct Delivery {
   std::string data;
   int seat;
@@ -58,9 +57,7 @@ protected:
     Data()->m_userInfo.nRoomStatus = 4;
   }
   // A game-data notification: the prefix with the seat in its fourth byte, then the bytes.
-  void PushGameData(const std::string& data) {
-    peer.Push(15815, Be16(data.size() + 4) + Be16(data.size()) + data);
-  }
+  void PushGameData(const std::string& data) { peer.Push(15815, Be16(data.size() + 4) + Be16(data.size()) + data); }
 
   KeyHandler handler;
   peers::CGamePeer peer{kSessionKey};

@@ -14,8 +14,7 @@ using sdktest::RecordingTransaction;
 
 class TransactionManagerTest : public sdktest::SdkFixture {
 protected:
-  int Send(int kind, NOVA::IBaseTransaction* cb, uint16_t id, int timeout,
-           uint32_t* seq = nullptr) {
+  int Send(int kind, NOVA::IBaseTransaction* cb, uint16_t id, int timeout, uint32_t* seq = nullptr) {
     CMsg msg;
     msg.m_stHead.shMsgID = id;
     msg.m_stHead.shMsgType = 0;
@@ -173,8 +172,7 @@ TEST_F(TransactionManagerTest, RefusalsAndTheirCodes) {
 
   CMsg msg;
   msg.m_stHead.shMsgID = 14700;
-  EXPECT_EQ(NOVA::TRANS_HERON_NOT_LOGGED_IN,
-            Manager()->SendMsg2Heron(&first, &msg, 100, nullptr, false));
+  EXPECT_EQ(NOVA::TRANS_HERON_NOT_LOGGED_IN, Manager()->SendMsg2Heron(&first, &msg, 100, nullptr, false));
   EXPECT_TRUE(conn[0]->sent.empty());
   EXPECT_EQ(0, Manager()->SendMsg2Heron(&first, &msg, 100, nullptr, true));
   Data()->m_userInfo.nLoginStage = 3;
@@ -265,7 +263,7 @@ TEST_F(TransactionManagerTest, IdRangesSelectTheServer) {
     uint16_t id;
     int kind;
   };
-  const Case kCases[] = {{15800, 1}, {15899, 1}, {7601, 1}, {15900, 0}, {7600, 0},
+  const Case kCases[] = {{15800, 1}, {15899, 1}, {7601, 1},  {15900, 0}, {7600, 0},
                          {20400, 2}, {20499, 2}, {20500, 0}, {10401, 0}, {0, 0}};
   for (const auto& c : kCases) {
     EXPECT_EQ(c.kind, NOVA::CTransactionManager::SvrKindOfMsgId(c.id)) << c.id;
@@ -287,8 +285,7 @@ TEST_F(TransactionManagerTest, ReplyParaIsMadeByTheWaitingTransaction) {
   EXPECT_EQ(nullptr, Manager()->CreateMsgPara(15807));  // neither exists
 
   // A received reply carries the waiting transaction's para to it. Head of 15806 carrying sequence 9, then a raw body of three bytes.
-  const std::string bytes(
-      "\x3D\xBE\x00\x00\x00\x00\x00\x09\x00\x00\xFF\xFF\xFF\xFF\x00\x03\x07", 17);
+  const std::string bytes("\x3D\xBE\x00\x00\x00\x00\x00\x09\x00\x00\xFF\xFF\xFF\xFF\x00\x03\x07", 17);
   CMsg reply;
   ASSERT_EQ(0, reply.Unpack(bytes.data(), static_cast<int>(bytes.size())));
   EXPECT_EQ(2u, waiting.paraAsked.size());

@@ -14,9 +14,7 @@ namespace {
 // Messages are built in a buffer of this size, so they hold at most one byte less.
 constexpr size_t kMessageBuffer = 260;
 
-std::string OuterString(uint32_t id) {
-  return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id);
-}
+std::string OuterString(uint32_t id) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id); }
 
 // The string-table text is a format from outside: only the listed 64-bit values fill it.
 std::string FormatMessage(uint32_t id, std::initializer_list<FormatArg> values) {

@@ -32,8 +32,8 @@ bool Config2D::load(const std::string& path) {
     if (first) {
       first = false;
       // A byte-order mark before the first row; the same three-byte cut serves the 16-bit marks.
-      if (line.size() > 1 && (startsWith(line, 0xEF, 0xBB) || startsWith(line, 0xFF, 0xFE) ||
-                              startsWith(line, 0xFE, 0xFF)))
+      if (line.size() > 1 &&
+          (startsWith(line, 0xEF, 0xBB) || startsWith(line, 0xFF, 0xFE) || startsWith(line, 0xFE, 0xFF)))
         line.erase(0, 3);
     }
     line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));

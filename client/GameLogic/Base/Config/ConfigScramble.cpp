@@ -30,7 +30,8 @@ int scrambleKeyOfName(const std::string& baseName) {
 
 uint32_t scrambleHashOfName(const std::string& baseName) {
   uint32_t h = 0;
-  for (char c : baseName) h = h * kHashMultiplier + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+  for (char c : baseName)
+    h = h * kHashMultiplier + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
   return h & 0x7FFFFFFFu;
 }
 

@@ -31,8 +31,7 @@ void LMConfigDataBase::setIntValue(const std::string& section, const std::string
   setString(section, key, StringUtil::intToString(value), flushNow, false);
 }
 
-int LMConfigDataBase::getIntValue(const std::string& section, const std::string& key, bool remember,
-                                  int defaultValue) {
+int LMConfigDataBase::getIntValue(const std::string& section, const std::string& key, bool remember, int defaultValue) {
   const std::string text = getString(section, key, remember);
   if (text.empty()) return defaultValue;
   return parseLeadingInteger<int>(text);

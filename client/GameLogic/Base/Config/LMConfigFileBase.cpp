@@ -47,8 +47,7 @@ bool LMConfigFileBase::openWrite() {
   m_tempPath = m_path + ".XXXXXX";
   const int fd = ::mkstemp(m_tempPath.data());
   if (fd < 0) {
-    LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s: cannot create a file beside it (errno %d)", m_path.c_str(),
-           errno);
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s: cannot create a file beside it (errno %d)", m_path.c_str(), errno);
     m_tempPath.clear();
     return false;
   }

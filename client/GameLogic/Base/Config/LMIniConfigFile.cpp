@@ -10,13 +10,13 @@ namespace {
 enum State {
   kBeforeSection = 0,  // before the first section header
   kSectionName = 1,
-  kAfterSection = 2,   // right after "]"
+  kAfterSection = 2,  // right after "]"
   kKey = 3,
   kAfterEquals = 4,
   kValue = 5,
   kLineStart = 6,
   kComment = 7,
-  kValueComment = 8,   // comment after a value: the entry is reported at the line end
+  kValueComment = 8,  // comment after a value: the entry is reported at the line end
 };
 
 bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -51,13 +51,17 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
   for (char c : text) {
     switch (state) {
       case kBeforeSection:
-        if (c == '[') state = kSectionName;
-        else if (c == '#') state = kComment;
+        if (c == '[')
+          state = kSectionName;
+        else if (c == '#')
+          state = kComment;
         break;
       case kSectionName:
         if (isWhite(c)) break;
-        if (c == ']') state = kAfterSection;
-        else section += c;
+        if (c == ']')
+          state = kAfterSection;
+        else
+          section += c;
         break;
       case kAfterSection:
       case kLineStart:
@@ -74,8 +78,10 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
         break;
       case kKey:
         if (isWhite(c)) break;
-        if (c == '=') state = kAfterEquals;
-        else key += c;
+        if (c == '=')
+          state = kAfterEquals;
+        else
+          key += c;
         break;
       case kAfterEquals:
         if (c == ' ' || c == '\t') break;
@@ -87,9 +93,12 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
         }
         break;
       case kValue:
-        if (isLineEnd(c)) report();
-        else if (c == '#') state = kValueComment;
-        else value += c;
+        if (isLineEnd(c))
+          report();
+        else if (c == '#')
+          state = kValueComment;
+        else
+          value += c;
         break;
       case kComment:
         if (isLineEnd(c)) state = kLineStart;

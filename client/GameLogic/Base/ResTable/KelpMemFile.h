@@ -17,11 +17,11 @@ constexpr int kKelpMaxRelocations = 256;
 // The header fields the client uses.
 struct stResHead {
   int32_t iMagic = 0;
-  int32_t iVersion = 0;    // low 24 bits: format version; high 8 bits: flags (relocation list)
-  int32_t iUnit = 0;       // record size
-  int32_t iCount = 0;      // number of records
-  int32_t iHeadLen = 0;    // header length (versions 6 and above)
-  int32_t iExtraLen = 0;   // bytes after the records (version 7)
+  int32_t iVersion = 0;   // low 24 bits: format version; high 8 bits: flags (relocation list)
+  int32_t iUnit = 0;      // record size
+  int32_t iCount = 0;     // number of records
+  int32_t iHeadLen = 0;   // header length (versions 6 and above)
+  int32_t iExtraLen = 0;  // bytes after the records (version 7)
 };
 
 // A table file held in memory: reads succeed only when the bytes are there.

@@ -48,8 +48,8 @@ IRecordTable* LMConfigMgr::GetTable(int tableId) { return m_loader->GetTable(tab
 bool LMConfigMgr::fitsRecords(IRecordTable* table, int tableId, size_t recordSize) {
   const auto* loaded = static_cast<CRecordTable*>(table);
   if (recordSize <= static_cast<size_t>(loaded->getUnitSize())) return true;
-  LM_LOG(NOVA::LOG_ERROR, "NOVA", "record type of %zu bytes is longer than the %d-byte records of table %d",
-         recordSize, loaded->getUnitSize(), tableId);
+  LM_LOG(NOVA::LOG_ERROR, "NOVA", "record type of %zu bytes is longer than the %d-byte records of table %d", recordSize,
+         loaded->getUnitSize(), tableId);
   return false;
 }
 

@@ -138,8 +138,10 @@ const char* CRecordTable::findSorted(int key, int width) {
     const char* record = recordAt(mid);
     const int64_t k = signedAt(record, width);
     if (k == wanted) return record;
-    if (k < wanted) lo = mid + 1;
-    else hi = mid - 1;
+    if (k < wanted)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return nullptr;
 }

@@ -6,7 +6,7 @@ namespace LMFramework {
 // A parameter belongs to whoever created it. The event mechanisms copy a parameter with Clone
 // when they queue its event, own that copy and delete it after delivery.
 class LMEventParam {
- public:
+public:
   LMEventParam() = default;
   LMEventParam(const LMEventParam&) = default;
   LMEventParam& operator=(const LMEventParam&) = default;

@@ -10,7 +10,7 @@
 namespace LMFramework {
 
 class LMEventParamBase : public LMEventParam {
- public:
+public:
   LMEventParamBase();
 
   // Every number 0, both flags false, the texts empty, pParam null, the value slot 0.

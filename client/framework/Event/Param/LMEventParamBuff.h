@@ -8,7 +8,7 @@
 namespace LMFramework {
 
 class LMEventParamBuff : public LMEventParam {
- public:
+public:
   static constexpr int kBuffSize = 56320;
 
   // Copies the second number and the whole buffer; the other numbers keep their constructed

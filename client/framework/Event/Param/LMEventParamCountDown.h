@@ -8,7 +8,7 @@
 namespace LMFramework {
 
 class LMEventParamCountDown : public LMEventParam {
- public:
+public:
   // Copies both fields (not the value slot).
   LMEventParam* Clone() const override;
 

@@ -9,7 +9,7 @@
 namespace LMFramework {
 
 class LMEventParamCountDownTimeUp : public LMEventParam {
- public:
+public:
   // Copies the ids (not the value slot).
   LMEventParam* Clone() const override;
 

@@ -7,7 +7,7 @@
 #include "framework/Event/Param/LMEventParam.h"
 
 class LMEventParamGameMessage : public LMFramework::LMEventParam {
- public:
+public:
   // Room for the largest body of the table protocol's union.
   static constexpr int kBodySize = 16824;
 

@@ -9,7 +9,7 @@
 namespace LMFramework {
 
 class LMEventParamGetReward : public LMEventParam {
- public:
+public:
   static constexpr int kMaxItems = 4;
 
   LMEventParamGetReward();
@@ -22,17 +22,17 @@ class LMEventParamGetReward : public LMEventParam {
   // Who asked for the popup; the popup echoes it in pParam of its finish event, where the
   // asker recognises itself. An object's address, so it is pointer-sized.
   void* nSourceID = nullptr;
-  int32_t nItemCount = 0;             // items used, 1 to kMaxItems
-  int32_t nItemNum[kMaxItems] = {};   // amount of each item
-  int32_t nItemID[kMaxItems] = {};    // item id of each item; 0 is a reward pack
+  int32_t nItemCount = 0;            // items used, 1 to kMaxItems
+  int32_t nItemNum[kMaxItems] = {};  // amount of each item
+  int32_t nItemID[kMaxItems] = {};   // item id of each item; 0 is a reward pack
   std::string strItemName[kMaxItems];
   int32_t nBonusPercent = 0;
   std::string strDesc;
-  int32_t nShowType = 0;              // title variant
-  int32_t nShowParam = 0;             // not read by the popups
-  float fAutoCloseSec = -1.0f;        // 0 or less: the popup stays until closed
-  std::string strExtra;               // not read by the popups
-  int32_t bWelfareReward = 0;         // the welfare (exchange) variant of the popup
+  int32_t nShowType = 0;        // title variant
+  int32_t nShowParam = 0;       // not read by the popups
+  float fAutoCloseSec = -1.0f;  // 0 or less: the popup stays until closed
+  std::string strExtra;         // not read by the popups
+  int32_t bWelfareReward = 0;   // the welfare (exchange) variant of the popup
   std::string strWelfareIcon;
   std::string strWelfareName;
   std::string strWelfareTips;

@@ -8,7 +8,7 @@
 namespace NLogic {
 
 class LMEventParamUIChatMsgParamRsp : public LMFramework::LMEventParam {
- public:
+public:
   static constexpr int kMaxDataLen = 1024;
   static constexpr int kMaxExtLen = 64;
 
@@ -24,7 +24,7 @@ class LMEventParamUIChatMsgParamRsp : public LMFramework::LMEventParam {
   int16_t shChatID = -1;
   int16_t shDataLen = 0;  // bytes used in acData, 0 to kMaxDataLen
   char acData[kMaxDataLen] = {};
-  int16_t shExtLen = 0;   // bytes used in acExt, 0 to kMaxExtLen
+  int16_t shExtLen = 0;  // bytes used in acExt, 0 to kMaxExtLen
   char acExt[kMaxExtLen] = {};
 };
 

@@ -9,7 +9,7 @@
 namespace NLogic {
 
 class LMEventParamUILocalMsg : public LMFramework::LMEventParam {
- public:
+public:
   LMEventParamUILocalMsg() = default;
   LMEventParamUILocalMsg(const LMEventParamUILocalMsg&) = delete;
   LMEventParamUILocalMsg& operator=(const LMEventParamUILocalMsg&) = delete;

@@ -8,7 +8,7 @@
 namespace NLogic {
 
 class LMEventParamUIMissionCompletedRsp : public LMFramework::LMEventParam {
- public:
+public:
   LMEventParamUIMissionCompletedRsp() = default;
   LMEventParamUIMissionCompletedRsp(const LMEventParamUIMissionCompletedRsp&) = default;
   LMEventParamUIMissionCompletedRsp& operator=(const LMEventParamUIMissionCompletedRsp&) = default;

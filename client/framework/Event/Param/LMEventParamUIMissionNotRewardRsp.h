@@ -9,7 +9,7 @@
 namespace NLogic {
 
 class LMEventParamUIMissionNotRewardRsp : public LMFramework::LMEventParam {
- public:
+public:
   LMEventParamUIMissionNotRewardRsp() = default;
   LMEventParamUIMissionNotRewardRsp(const LMEventParamUIMissionNotRewardRsp&) = default;
   LMEventParamUIMissionNotRewardRsp& operator=(const LMEventParamUIMissionNotRewardRsp&) = default;

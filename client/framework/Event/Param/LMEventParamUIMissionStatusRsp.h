@@ -8,7 +8,7 @@
 namespace NLogic {
 
 class LMEventParamUIMissionStatusRsp : public LMFramework::LMEventParam {
- public:
+public:
   LMEventParamUIMissionStatusRsp() = default;
   LMEventParamUIMissionStatusRsp(const LMEventParamUIMissionStatusRsp&) = default;
   LMEventParamUIMissionStatusRsp& operator=(const LMEventParamUIMissionStatusRsp&) = default;

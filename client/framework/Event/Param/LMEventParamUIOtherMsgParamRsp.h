@@ -8,7 +8,7 @@
 namespace NLogic {
 
 class LMEventParamUIOtherMsgParamRsp : public LMFramework::LMEventParam {
- public:
+public:
   static constexpr int kMaxDataLen = 56320;
 
   // Copies nLength bytes into the data; false, and nothing changed, when the length is

@@ -7,9 +7,7 @@
 
 namespace NLogic {
 
-LMEventShareMsg::LMEventShareMsg(const LMEventShareMsg& other) : LMFramework::LMEventParam() {
-  copyFields(other);
-}
+LMEventShareMsg::LMEventShareMsg(const LMEventShareMsg& other) : LMFramework::LMEventParam() { copyFields(other); }
 
 LMEventShareMsg& LMEventShareMsg::operator=(const LMEventShareMsg& other) {
   if (this == &other) return *this;

@@ -11,7 +11,7 @@
 namespace NLogic {
 
 class LMEventShareMsg : public LMFramework::LMEventParam {
- public:
+public:
   static constexpr int kMaxTransparent = 20;
   static constexpr int kMaxCards = 54;
 
@@ -47,7 +47,7 @@ class LMEventShareMsg : public LMFramework::LMEventParam {
   std::string m_strExtra2;
   std::vector<int64_t> m_vecRecords;
 
- private:
+private:
   void copyFields(const LMEventShareMsg& other);
 };
 

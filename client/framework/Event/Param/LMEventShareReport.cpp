@@ -7,8 +7,7 @@
 
 namespace NLogic {
 
-LMEventShareReport::LMEventShareReport(const LMEventShareReport& other)
-    : LMFramework::LMEventParam() {
+LMEventShareReport::LMEventShareReport(const LMEventShareReport& other) : LMFramework::LMEventParam() {
   const int nCount = LMFramework::BoundedLength(other.m_shCount, kMaxValues);
   m_shCount = static_cast<int16_t>(nCount);
   std::memcpy(m_auValues, other.m_auValues, sizeof(uint32_t) * static_cast<size_t>(nCount));

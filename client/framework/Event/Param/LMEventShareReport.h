@@ -8,7 +8,7 @@
 namespace NLogic {
 
 class LMEventShareReport : public LMFramework::LMEventParam {
- public:
+public:
   static constexpr int kMaxValues = 20;
 
   LMEventShareReport() = default;

@@ -6,8 +6,6 @@
 namespace LMFramework {
 
 // The length clamped into [0, capacity], so a corrupt length never copies beyond the block.
-inline int BoundedLength(int nLength, int nCapacity) {
-  return std::max(0, std::min(nLength, nCapacity));
-}
+inline int BoundedLength(int nLength, int nCapacity) { return std::max(0, std::min(nLength, nCapacity)); }
 
 }  // namespace LMFramework

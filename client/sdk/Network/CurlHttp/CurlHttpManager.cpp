@@ -32,10 +32,9 @@ void CCurlHttpManager::StartUp() {
   const UserInfo& user = data->m_userInfo;
   const LoginResult& login = data->m_loginResult;
 
-  const std::string referer = " " + m_strRefererHost + "/client/" + std::to_string(user.wGameId) +
-                              "/" + std::to_string(user.dwClientType) + "/0";
-  const std::string version = std::to_string(static_cast<uint32_t>(
-      StrToInt(device->GetClientVersion())));
+  const std::string referer = " " + m_strRefererHost + "/client/" + std::to_string(user.wGameId) + "/" +
+                              std::to_string(user.dwClientType) + "/0";
+  const std::string version = std::to_string(static_cast<uint32_t>(StrToInt(device->GetClientVersion())));
   const CookieEntry entries[] = {
       {"openid=", login.strAccountTexts[0], true},
       {";accesstoken=", login.strAccountTexts[1], true},
@@ -71,8 +70,8 @@ void CCurlHttpManager::StartUp() {
   NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::StartUp cookie is %s", shown.c_str());
 }
 
-bool CCurlHttpManager::SendCgiReq(int index, const CurlHttpRequest& request,
-                                  ICurlHttpEvent* handler, int32_t* sequenceOut) {
+bool CCurlHttpManager::SendCgiReq(int index, const CurlHttpRequest& request, ICurlHttpEvent* handler,
+                                  int32_t* sequenceOut) {
   ICurlHttpClient* client = GetClient(index);
   if (index < 0 || index >= kClientCount) {
     NOVA_LOG(LOG_EVENT, kTag, "Send Cgi Req type is invalid %d", index);

@@ -26,8 +26,7 @@ public:
   void StartUp();
   // Queues a copy of the request with the handler on client `index`; false for an index
   // outside 0 to 2 (logged), a missing client or a client that refuses.
-  bool SendCgiReq(int index, const CurlHttpRequest& request, ICurlHttpEvent* handler,
-                  int32_t* sequenceOut = nullptr);
+  bool SendCgiReq(int index, const CurlHttpRequest& request, ICurlHttpEvent* handler, int32_t* sequenceOut = nullptr);
 
   // Copies, safe on the clients' threads; empty until the first StartUp.
   std::string GetCookie() const;

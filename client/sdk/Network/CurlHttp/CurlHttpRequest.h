@@ -49,8 +49,7 @@ struct CurlHttpResponse {
 class ICurlHttpEvent {
 public:
   // Progress of a GET request.
-  virtual void OnCurlHttpProgress(int32_t index, double dlTotal, double dlNow, double ulTotal,
-                                  double ulNow) {
+  virtual void OnCurlHttpProgress(int32_t index, double dlTotal, double dlNow, double ulTotal, double ulNow) {
     (void)index, (void)dlTotal, (void)dlNow, (void)ulTotal, (void)ulNow;
   }
   // The request completed, well or not; the record is valid during the call only.

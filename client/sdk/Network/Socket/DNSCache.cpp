@@ -232,9 +232,9 @@ bool CDNSCache::PickAddress(const TDNSResolveResult& result, int* family, std::s
   }
   if (result.nAddrType != DNS_ADDR_LIST) return false;
   const TDNSAddressList& list = result.addrList;
-  const int count = list.nCount < 0 ? 0
+  const int count = list.nCount < 0                            ? 0
                     : list.nCount > TDNSAddressList::kMaxAddrs ? TDNSAddressList::kMaxAddrs
-                                                                : list.nCount;
+                                                               : list.nCount;
   int v6 = -1;
   for (int i = 0; i < count; ++i) {
     if (list.families[i] == kFamilyIpv4) {
@@ -250,8 +250,7 @@ bool CDNSCache::PickAddress(const TDNSResolveResult& result, int* family, std::s
   return true;
 }
 
-int CDNSCache::ResolveHost(const std::string& host, uint32_t* requestId, int* family,
-                           std::string& address) {
+int CDNSCache::ResolveHost(const std::string& host, uint32_t* requestId, int* family, std::string& address) {
   TDNSResolveResult result;
   const int rc = Resolve(host, this, requestId, &result);
   if (rc == 0) PickAddress(result, family, address);
@@ -282,8 +281,7 @@ void CDNSCache::SetRunning(bool running) {
   ClearCache();
 }
 
-int CDNSCache::ResolveDomain(const std::string& domain, int* requestId, int* family,
-                             std::string& address) {
+int CDNSCache::ResolveDomain(const std::string& domain, int* requestId, int* family, std::string& address) {
   uint32_t id = 0;
   const int rc = ResolveHost(domain, &id, family, address);
   if (requestId && rc == DNS_PENDING) *requestId = static_cast<int>(id);

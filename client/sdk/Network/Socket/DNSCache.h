@@ -20,7 +20,7 @@ namespace NOVA {
 class LMMutex;
 
 enum EDnsResult : int {
-  DNS_PENDING = 123050035,      // queued: the answer follows through the requester
+  DNS_PENDING = 123050035,  // queued: the answer follows through the requester
   DNS_NOT_RUNNING = 123050038,
   DNS_EMPTY_HOST = 123050039,
   DNS_NO_ADDRESS = 123050040,
@@ -53,10 +53,7 @@ protected:
   ~IDNSCacheEvent() = default;
 };
 
-class CDNSCache : public NOVASingleton<CDNSCache>,
-                  public LMThread,
-                  public IDNSCacheEvent,
-                  public IDnsCache {
+class CDNSCache : public NOVASingleton<CDNSCache>, public LMThread, public IDNSCacheEvent, public IDnsCache {
 public:
   // The blocking look-up the worker runs (getaddrinfo by default; tests hold it to order
   // events). 0, 123050039 or 123050040, the result filled as far as known.
@@ -68,8 +65,7 @@ public:
 
   // Main thread. 0: answered from the cache into result; 123050035: queued, *requestId set;
   // 123050038: not running.
-  int Resolve(const std::string& host, IDNSCacheEvent* requester, uint32_t* requestId,
-              TDNSResolveResult* result);
+  int Resolve(const std::string& host, IDNSCacheEvent* requester, uint32_t* requestId, TDNSResolveResult* result);
   // The requester hears nothing of that request. Only an outstanding request is marked, so
   // a cancel of an answered or never issued id leaves nothing behind.
   int Cancel(uint32_t requestId, IDNSCacheEvent* requester);
@@ -90,8 +86,7 @@ public:
   // and empties the cache; queued requests are then answered empty by the pump.
   void SetRunning(bool running) override;
   void DispatchResults() override;
-  int ResolveDomain(const std::string& domain, int* requestId, int* family,
-                    std::string& address) override;
+  int ResolveDomain(const std::string& domain, int* requestId, int* family, std::string& address) override;
   // Cancels the game's resolution of request.nRequestId.
   int ResolveDomainAsync(const DnsResolveRequest& request) override;
 
@@ -136,10 +131,10 @@ private:
   std::unique_ptr<LMMutex> m_pRequestMutex;
   std::unique_ptr<LMMutex> m_pResultMutex;
   std::unique_ptr<LMMutex> m_pMarkMutex;
-  std::deque<std::unique_ptr<Request>> m_requests;  // under m_pRequestMutex
-  std::deque<std::unique_ptr<Answer>> m_results;    // under m_pResultMutex
-  std::map<uint32_t, IDNSCacheEvent*> m_marks;      // under m_pMarkMutex
-  std::set<uint32_t> m_outstanding;                 // main thread: issued, not yet answered
+  std::deque<std::unique_ptr<Request>> m_requests;          // under m_pRequestMutex
+  std::deque<std::unique_ptr<Answer>> m_results;            // under m_pResultMutex
+  std::map<uint32_t, IDNSCacheEvent*> m_marks;              // under m_pMarkMutex
+  std::set<uint32_t> m_outstanding;                         // main thread: issued, not yet answered
   std::map<std::string, std::unique_ptr<HostMap>> m_cache;  // main thread
 };
 

@@ -18,8 +18,7 @@ std::string UShortToString(uint16_t value) { return std::to_string(value); }
 std::string CIPChoiceMgr::GetNetIdentString() {
   LMApnManager* apn = LMApnManager::GetInstance();
   IApnAdapter* adapter = apn->GetAdapter();
-  std::string ident = (adapter && adapter->GetApnType() == LM_APN_WIFI) ? apn->GetSSID()
-                                                                        : apn->GetCarrierName();
+  std::string ident = (adapter && adapter->GetApnType() == LM_APN_WIFI) ? apn->GetSSID() : apn->GetCarrierName();
   NOVA_LOG(LOG_DEBUG, kTag, "GetNetIdentString is %s.", ident.c_str());
   return ident;
 }
@@ -33,8 +32,8 @@ bool CIPChoiceMgr::ReadNetIdent(uint16_t& provider, int32_t& zone, int fileKind)
   std::string ident = GetNetIdentString();
   INIConfig ini;
   bool opened = !path.empty() && ini.Open(path);
-  NOVA_LOG(LOG_DEBUG, kTag, "ReadNetIdent file %s open %d, strNetIdent is %s.", path.c_str(),
-           opened ? 1 : 0, ident.c_str());
+  NOVA_LOG(LOG_DEBUG, kTag, "ReadNetIdent file %s open %d, strNetIdent is %s.", path.c_str(), opened ? 1 : 0,
+           ident.c_str());
   bool found = false;
   if (opened && !ident.empty()) {
     int isp = -1;
@@ -54,13 +53,12 @@ std::string CIPChoiceMgr::GetHallHeronListFileName(int kind) {
   uint16_t provider = 0;
   int32_t zone = 0;
   bool onRecord = ReadNetIdent(provider, zone, kHeronIdentFile);
-  NOVA_LOG(LOG_DEBUG, kTag, "GetHallHeronListFileName enmType is: %d, readNetIdent is: %d.", kind,
-           onRecord ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kTag, "GetHallHeronListFileName enmType is: %d, readNetIdent is: %d.", kind, onRecord ? 1 : 0);
   const std::string gameId = std::to_string(CNovaDataMgr::GetInstance()->m_userInfo.wGameId);
   std::string name;
   if (onRecord) {
-    name = "HallHeronList" + gameId + DirUtil::getPathSeparator() + "Isp" +
-           UShortToString(provider) + "_ZoneID" + std::to_string(zone) + ".xml";
+    name = "HallHeronList" + gameId + DirUtil::getPathSeparator() + "Isp" + UShortToString(provider) + "_ZoneID" +
+           std::to_string(zone) + ".xml";
   } else {
     name = gameId + ".xml";
     if (kind == kNameChecked && !DirUtil::isPathExist(DirUtil::getResourceDir() + name))
@@ -80,9 +78,8 @@ std::string CIPChoiceMgr::GetGameSvrListFileName(int kind) {
   const std::string account = std::to_string(store->m_loginResult.nAccountType);
   std::string name;
   if (onRecord) {
-    name = "GameSvrList" + std::to_string(store->m_userInfo.wGameId) +
-           DirUtil::getPathSeparator() + "Isp" + UShortToString(provider) + "_ZoneID" +
-           std::to_string(zone) + "_Account" + account + ".ini";
+    name = "GameSvrList" + std::to_string(store->m_userInfo.wGameId) + DirUtil::getPathSeparator() + "Isp" +
+           UShortToString(provider) + "_ZoneID" + std::to_string(zone) + "_Account" + account + ".ini";
     if (kind == kNameChecked) {
       INIConfig ini;
       bool usable = ini.Open(DirUtil::getResourceDir() + name);

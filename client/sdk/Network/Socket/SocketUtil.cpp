@@ -24,8 +24,7 @@ int gLastCreated = -1;  // main thread: the handle CreateNonBlockingSocket gave 
 
 }  // namespace
 
-int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSize,
-                  int recvBufSize, int* sock) {
+int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSize, int recvBufSize, int* sock) {
   NOVA_LOG(LOG_INFO, kTag, "ConnectIPAddr addType:%d", result.nAddrType);
   if (result.nAddrType == DNS_ADDR_IPV4) {
     return ConnectByHostname(result.strFirstAddr.c_str(), port, sendBufSize, recvBufSize, sock);
@@ -82,8 +81,7 @@ int CreateSocket(int* sock) {
 int AcceptSocketHandle(int fd, int* sock) {
   if (fd < 0) return SOCK_CREATE_FAILED;
   if (fd >= FD_SETSIZE) {
-    NOVA_LOG(LOG_INFO, kTag, "create socketfd(%d) bigger than FD_SETSIZE(%d), now close it!!\n",
-             fd, FD_SETSIZE);
+    NOVA_LOG(LOG_INFO, kTag, "create socketfd(%d) bigger than FD_SETSIZE(%d), now close it!!\n", fd, FD_SETSIZE);
     close(fd);
     return SOCK_CREATE_FAILED;
   }

@@ -24,8 +24,7 @@ enum ESocketUtilResult : int {
 namespace SocketUtil {
 
 // Kind 1 connects to the dotted address; kind 2 gives 123050042, any other 123050041.
-int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSize,
-                  int recvBufSize, int* sock);
+int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSize, int recvBufSize, int* sock);
 // Starts a non-blocking connect; 0 also while it is in progress. On 123050023 the socket
 // stays in *sock for the caller to close.
 int ConnectByHostname(const char* ip, uint16_t port, int sendBufSize, int recvBufSize, int* sock);

@@ -59,8 +59,8 @@ int CTCPConnector::Connect(const char* host, uint16_t port) {
   m_nState = TCP_STATE_RESOLVING;
   CDNSCache* cache = CDNSCache::GetInstance();
   TDNSResolveResult result;
-  const int rc = cache ? cache->Resolve(m_strServerURL, this, &m_unDnsRequestId, &result)
-                       : static_cast<int>(DNS_NOT_RUNNING);
+  const int rc =
+      cache ? cache->Resolve(m_strServerURL, this, &m_unDnsRequestId, &result) : static_cast<int>(DNS_NOT_RUNNING);
   if (rc == DNS_PENDING) return 0;
   if (rc == 0) {
     OnDNSResult(result);
@@ -80,12 +80,10 @@ void CTCPConnector::OnDNSResult(const TDNSResolveResult& result) {
   if (result.strDomain != m_strServerURL) return;
   m_unDnsRequestId = 0;
   m_nState = TCP_STATE_CONNECTING;
-  const int rc = SocketUtil::ConnectIPAddr(result, m_ushServerPort, m_nSendBufWish,
-                                           m_nRecvBufWish, &m_nSocket);
-  NOVA_LOG(LOG_DEBUG, kTag,
-           "ServerURL=%s,m_ushServerPort=%d,FD=%d,Type=%d,IP=%s,OutAddrNum=%d,ConnectIPAddrRet=%d",
-           m_strServerURL.c_str(), m_ushServerPort, m_nSocket, result.nAddrType,
-           result.strFirstAddr.c_str(), result.addrList.nCount, rc);
+  const int rc = SocketUtil::ConnectIPAddr(result, m_ushServerPort, m_nSendBufWish, m_nRecvBufWish, &m_nSocket);
+  NOVA_LOG(LOG_DEBUG, kTag, "ServerURL=%s,m_ushServerPort=%d,FD=%d,Type=%d,IP=%s,OutAddrNum=%d,ConnectIPAddrRet=%d",
+           m_strServerURL.c_str(), m_ushServerPort, m_nSocket, result.nAddrType, result.strFirstAddr.c_str(),
+           result.addrList.nCount, rc);
   if (rc != 0) {
     // Failed rather than idle, so the connection ends its attempt now, not at the time-out.
     Close();
@@ -144,12 +142,11 @@ int CTCPConnector::RecvData() {
     }
     ssize_t n;
     do {
-      n = recv(m_nSocket, m_pRecvBuf.get() + m_nWriteOffset,
-               static_cast<size_t>(m_nRecvBufSize - m_nWriteOffset), 0);
+      n = recv(m_nSocket, m_pRecvBuf.get() + m_nWriteOffset, static_cast<size_t>(m_nRecvBufSize - m_nWriteOffset), 0);
     } while (n < 0 && errno == EINTR);
     const int err = n < 0 ? errno : 0;
-    NOVA_LOG(LOG_DEBUG, kTag, "RecvData recveBytes: %d, readEnd: %d, recveBuf: %d, errno: %d",
-             static_cast<int>(n), m_nWriteOffset, m_nRecvBufSize, err);
+    NOVA_LOG(LOG_DEBUG, kTag, "RecvData recveBytes: %d, readEnd: %d, recveBuf: %d, errno: %d", static_cast<int>(n),
+             m_nWriteOffset, m_nRecvBufSize, err);
     if (n > 0) {
       m_nWriteOffset += static_cast<int>(n);
       continue;

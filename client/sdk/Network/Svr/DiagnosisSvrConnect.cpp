@@ -13,8 +13,7 @@ namespace {
 constexpr const char* kTag = "NOVA::DIAG_CONNECT";
 
 void Report(int code, const CTCPConnector* connector) {
-  CTransactionManager::GetInstance()->OnDiagnosisConnected(
-      code, connector ? connector->GetServerURL() : std::string());
+  CTransactionManager::GetInstance()->OnDiagnosisConnected(code, connector ? connector->GetServerURL() : std::string());
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ int CDiagnosisSvrConnect::StartConnect(const char* host, uint16_t port, int inte
   Close();
   const char* shown = host ? host : "";
   NOVA_LOG(LOG_EVENT, kTag, "Start Connect to (%s:%d),nInterval=%d", shown, port, intervalMs);
-  const int rc = Connect(host, port, intervalMs,
-                         static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwConnectInterval));
+  const int rc =
+      Connect(host, port, intervalMs, static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwConnectInterval));
   if (rc != 0) {
     NOVA_LOG(LOG_EVENT, kTag, "Connect to (%s:%d) failed,nInterval=%d", shown, port, intervalMs);
     Report(rc, GetConnector());

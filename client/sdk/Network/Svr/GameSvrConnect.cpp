@@ -41,11 +41,10 @@ int ReportNoAddress(bool gotAddress) {
   IMonitorTransaction* monitor = Transactions().Monitor();
   if (monitor == nullptr) return kNoGameSvrAddress;
   char text[128];
-  std::snprintf(text, sizeof text, "RoomStatus=%d&serverID=%d&bGot=%d", RoomStatus(),
-                data->m_userInfo.nGameSvrId, gotAddress ? 1 : 0);
+  std::snprintf(text, sizeof text, "RoomStatus=%d&serverID=%d&bGot=%d", RoomStatus(), data->m_userInfo.nGameSvrId,
+                gotAddress ? 1 : 0);
   monitor->ReportMonitor(8000, 80002, 0, 0, kNoGameSvrAddress, "", text, "");
-  std::string diagnostic = CGameSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" +
-                           "" + "&&" +
+  std::string diagnostic = CGameSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" +
                            (Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none");
   if (diagnostic.size() > kMaxDiagnostic) diagnostic.resize(kMaxDiagnostic);
   monitor->ReportMonitor(8000, 80004, 0, 0, kNoGameSvrAddress, "", diagnostic, "");
@@ -63,8 +62,7 @@ int CGameSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
   if (!IsConnected()) {
     NOVA_LOG(LOG_EVENT, kTag, "Not SendMsg msgId=%d", msg ? msg->m_stHead.shMsgID : -1);
     if (CTCPConnector* connector = GetConnector()) {
-      NOVA_LOG(LOG_EVENT, kTag, "Fd=%d,Soccket Stats=%d", connector->GetSocket(),
-               connector->GetState());
+      NOVA_LOG(LOG_EVENT, kTag, "Fd=%d,Soccket Stats=%d", connector->GetSocket(), connector->GetState());
     }
     return SVR_CONNECT_NOT_ATTACHED;
   }
@@ -91,8 +89,8 @@ int CGameSvrConnect::ConnectSvr() { return ConnectGameSvr(true); }
 
 int CGameSvrConnect::ReconnectSvr(bool force) {
   const bool connected = IsConnected();
-  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForce(%d),RoomStatus(%d),IsConnected(%d).", force ? 1 : 0,
-           RoomStatus(), connected ? 1 : 0);
+  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForce(%d),RoomStatus(%d),IsConnected(%d).", force ? 1 : 0, RoomStatus(),
+           connected ? 1 : 0);
   if (connected && !force) {
     NOVA_LOG(LOG_DEBUG, kTag, "No need ReconnectSvr");
     return kNotReconnected;
@@ -146,10 +144,8 @@ int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
   current.cGameConnectSource = fromVireo;
   current.strGameConnectNote = data->m_vireoData.GetGameSvrCountQuery(serverId);
   const CTCPConnector* connector = GetConnector();
-  NOVA_LOG(LOG_EVENT, kTag,
-           "ConnectGameSvr IP is : %s, PORT is : %d.cutrrent TCP status = %d,m_bFromVireo=%d",
-           m_strHost.c_str(), m_ushPort, connector ? connector->GetState() : -1,
-           m_bFromVireo ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kTag, "ConnectGameSvr IP is : %s, PORT is : %d.cutrrent TCP status = %d,m_bFromVireo=%d",
+           m_strHost.c_str(), m_ushPort, connector ? connector->GetState() : -1, m_bFromVireo ? 1 : 0);
 
   int type = 0;
   int id = 0;
@@ -157,8 +153,8 @@ int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
   const int timeoutMs = static_cast<int>(data->m_svrConfig.dwGameTimeout);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(type, id, m_strHost, timeoutMs);
-  const int rc = Connect(m_strHost.c_str(), m_ushPort, timeoutMs,
-                         static_cast<int>(data->m_svrConfig.dwConnectInterval));
+  const int rc =
+      Connect(m_strHost.c_str(), m_ushPort, timeoutMs, static_cast<int>(data->m_svrConfig.dwConnectInterval));
   if (rc != 0) manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
   return rc;
 }
@@ -171,8 +167,7 @@ void CGameSvrConnect::OnConnected(int errorCode) {
   ReportIds(&type, &id);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->ReportMonitorFormat(type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s",
-                               current.cGameConnectSource, m_nRetryCount,
-                               current.strGameConnectNote.c_str());
+                               current.cGameConnectSource, m_nRetryCount, current.strGameConnectNote.c_str());
   if (errorCode != 0) {
     CheckAndReconnect(false);
     return;
@@ -198,8 +193,7 @@ void CGameSvrConnect::Deliver(int result, CMsg* msg) {
 void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   if (packet == nullptr || packet->GetMsg() == nullptr) return;
   CMsg* msg = static_cast<CMsg*>(packet->GetMsg());
-  NOVA_LOG(LOG_DEBUG, kTag, "OnRecvPacket MsgID:%u. ret:%d",
-           static_cast<unsigned>(msg->m_stHead.shMsgID), result);
+  NOVA_LOG(LOG_DEBUG, kTag, "OnRecvPacket MsgID:%u. ret:%d", static_cast<unsigned>(msg->m_stHead.shMsgID), result);
   const auto* raw = dynamic_cast<const CUnknowMsgPara*>(msg->GetPara());
   if (msg->m_stHead.shMsgID != CWrapperMsgPara::kMsgId || result != 0 || raw == nullptr) {
     Deliver(result, msg);

@@ -23,9 +23,7 @@ constexpr int kHallLoggedIn = 3;
 constexpr size_t kMaxDiagnostic = 500;
 
 // The configuration-download part of a failure diagnostic.
-std::string DownloadSummary() {
-  return Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none";
-}
+std::string DownloadSummary() { return Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none"; }
 
 }  // namespace
 
@@ -68,8 +66,7 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   bool useDomain;
   if (firstAttempt) {
     useDomain = CHeronSvrConfigParser::GetInstance()->ShouldUseHeronDomain();
-    NOVA_LOG(LOG_EVENT, kTag, useDomain ? "ConnectHeronSvr using Domain."
-                                         : "ConnectHeronSvr using IP and Port.");
+    NOVA_LOG(LOG_EVENT, kTag, useDomain ? "ConnectHeronSvr using Domain." : "ConnectHeronSvr using IP and Port.");
   } else {
     useDomain = !m_bUsedDomain;
   }
@@ -78,8 +75,8 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   uint8_t fromVireo = 0;
   if (useDomain) {
     const int type = data->m_loginResult.nAccountType;
-    const SvrAddress& entry = (type == 1 || type == 3) ? data->m_svrConfig.ntHeronDomain
-                                                       : data->m_svrConfig.pingoHeronDomain;
+    const SvrAddress& entry =
+        (type == 1 || type == 3) ? data->m_svrConfig.ntHeronDomain : data->m_svrConfig.pingoHeronDomain;
     m_strHost = entry.ip;
     const long port = std::atol(entry.port);
     m_ushPort = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
@@ -107,13 +104,13 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   const int timeoutMs = static_cast<int>(data->m_svrConfig.dwHeronTimeout);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(type, id, m_strHost, timeoutMs);
-  const int rc = Connect(m_strHost.c_str(), m_ushPort, timeoutMs,
-                         static_cast<int>(data->m_svrConfig.dwConnectInterval));
+  const int rc =
+      Connect(m_strHost.c_str(), m_ushPort, timeoutMs, static_cast<int>(data->m_svrConfig.dwConnectInterval));
   if (rc == 0) return 0;
   manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
   if (rc == TCP_CONNECTOR_NULL_ARGUMENT) {
-    std::string diagnostic = CHeronSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" +
-                             "" + "&&" + DownloadSummary();
+    std::string diagnostic =
+        CHeronSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" + DownloadSummary();
     if (diagnostic.size() > kMaxDiagnostic) diagnostic.resize(kMaxDiagnostic);
     if (IMonitorTransaction* monitor = Transactions().Monitor()) {
       monitor->ReportMonitor(8000, 80006, 0, 0, rc, "", diagnostic, "");
@@ -144,8 +141,8 @@ int CHeronSvrConnect::ReconnectSvr(bool force) {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int hall = data->m_userInfo.nLoginStage;
   const int safeLogin = data->m_loginResult.bSafeLoginFinished;
-  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d",
-           force ? 1 : 0, safeLogin, hall);
+  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d", force ? 1 : 0,
+           safeLogin, hall);
   if (hall == kHallLoggedIn) {
     m_nRetryCount = 0;
     return CheckAndReconnect(true);
@@ -166,8 +163,7 @@ void CHeronSvrConnect::OnConnected(int errorCode) {
   ReportIds(&type, &id);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->ReportMonitorFormat(type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s",
-                               current.cHeronConnectSource, m_nRetryCount,
-                               current.strHeronConnectNote.c_str());
+                               current.cHeronConnectSource, m_nRetryCount, current.strHeronConnectNote.c_str());
   if (errorCode != 0) {
     CheckAndReconnect(false);
     return;
@@ -183,8 +179,7 @@ void CHeronSvrConnect::OnDisconnected(int errorCode) {
 
 void CHeronSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   if (packet == nullptr || packet->GetMsg() == nullptr) return;
-  CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_HERON, result,
-                                                   static_cast<CMsg*>(packet->GetMsg()));
+  CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_HERON, result, static_cast<CMsg*>(packet->GetMsg()));
 }
 
 }  // namespace NOVA

@@ -84,16 +84,15 @@ int CLookoutEyeSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
 int CLookoutEyeSvrConnect::ConnectSvr() {
   Close();
   const SvrConfigInfo& config = CNovaDataMgr::GetInstance()->m_svrConfig;
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectSvr DNS resolve HOST is : %s, PORT is : %d.",
-           config.strReportHost.c_str(), config.wReportPort);
-  return Connect(config.strReportHost.c_str(), config.wReportPort,
-                 static_cast<int>(config.dwReportTimeout), static_cast<int>(config.dwConnectInterval));
+  NOVA_LOG(LOG_EVENT, kTag, "ConnectSvr DNS resolve HOST is : %s, PORT is : %d.", config.strReportHost.c_str(),
+           config.wReportPort);
+  return Connect(config.strReportHost.c_str(), config.wReportPort, static_cast<int>(config.dwReportTimeout),
+                 static_cast<int>(config.dwConnectInterval));
 }
 
 int CLookoutEyeSvrConnect::ReconnectSvr(bool force) {
   if (IsConnected() && !force) return 0;
-  NOVA_LOG(LOG_INFO, "NOVA::\"CLookoutEyeSvrConnect\"", "ReconnectSvr bForceReconnect = %d",
-           force ? 1 : 0);
+  NOVA_LOG(LOG_INFO, "NOVA::\"CLookoutEyeSvrConnect\"", "ReconnectSvr bForceReconnect = %d", force ? 1 : 0);
   m_nRetryCount = 0;
   return CheckAndReconnect();
 }
@@ -134,8 +133,7 @@ void CLookoutEyeSvrConnect::OnDisconnected(int errorCode) {
 void CLookoutEyeSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   NOVA_LOG(LOG_DEBUG, kTag, "OnRecvPacket.");
   if (packet == nullptr || packet->GetMsg() == nullptr) return;
-  CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_LOOKOUTEYE, result,
-                                                   static_cast<CMsg*>(packet->GetMsg()));
+  CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_LOOKOUTEYE, result, static_cast<CMsg*>(packet->GetMsg()));
 }
 
 }  // namespace NOVA

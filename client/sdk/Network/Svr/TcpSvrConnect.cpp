@@ -29,8 +29,7 @@ void CTcpSvrConnect::DeactivateTimer() {
 }
 
 bool CTcpSvrConnect::IsConnected() {
-  return m_pConnector && m_pConnector->GetState() == TCP_STATE_CONNECTED &&
-         m_pConnector->GetSocket() > 0;
+  return m_pConnector && m_pConnector->GetState() == TCP_STATE_CONNECTED && m_pConnector->GetSocket() > 0;
 }
 
 bool CTcpSvrConnect::IsConnecting() {
@@ -57,8 +56,7 @@ int CTcpSvrConnect::FillFdSets(fd_set* readSet, fd_set* writeSet) {
       if (readSet) FD_SET(fd, readSet);
       if (writeSet) FD_SET(fd, writeSet);
       return fd;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -130,9 +128,8 @@ int CTcpSvrConnect::CheckConnectFailed() {
 }
 
 void CTcpSvrConnect::RemovePendingMsg(uint16_t msgId, uint32_t sequence) {
-  auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const PendingPacket& p) {
-    return p.msgId == msgId && p.sequence == sequence;
-  });
+  auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                         [&](const PendingPacket& p) { return p.msgId == msgId && p.sequence == sequence; });
   if (it != m_pending.end()) m_pending.erase(it);
 }
 
@@ -159,8 +156,7 @@ int CTcpSvrConnect::Connect(const char* host, uint16_t port, int timeoutMs, int 
   if (rc == 0) {
     DeactivateTimer();
     const int64_t total = static_cast<int64_t>(timeoutMs) + marginMs;
-    const uint32_t interval = total <= 0 ? 1u : total > 0x7FFFFFFF ? 0x7FFFFFFFu
-                                                                   : static_cast<uint32_t>(total);
+    const uint32_t interval = total <= 0 ? 1u : total > 0x7FFFFFFF ? 0x7FFFFFFFu : static_cast<uint32_t>(total);
     if (LMRunLoop* loop = LMRunLoop::GetInstance()) m_unTimerId = loop->AddTimer(interval, false, this);
   }
   return rc;

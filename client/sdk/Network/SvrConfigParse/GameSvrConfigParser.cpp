@@ -44,13 +44,11 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> CGameSvrConfigParser::SplitTerminated(const std::string& value,
-                                                              size_t max) {
+std::vector<std::string> CGameSvrConfigParser::SplitTerminated(const std::string& value, size_t max) {
   std::vector<std::string> pieces;
   if (value.empty() || value[0] == ';') return pieces;
   size_t start = 0;
-  for (size_t semi = value.find(';'); semi != std::string::npos && pieces.size() < max;
-       semi = value.find(';', start)) {
+  for (size_t semi = value.find(';'); semi != std::string::npos && pieces.size() < max; semi = value.find(';', start)) {
     if (semi > start) pieces.push_back(value.substr(start, semi - start));
     start = semi + 1;
   }
@@ -61,8 +59,7 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
   NOVA_LOG(LOG_EVENT, kTag, "ReadGameSvrConfig.");
   m_nPortCount = 2;
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  const std::string name =
-      CIPChoiceMgr::GetInstance()->GetGameSvrListFileName(CIPChoiceMgr::kNameChecked);
+  const std::string name = CIPChoiceMgr::GetInstance()->GetGameSvrListFileName(CIPChoiceMgr::kNameChecked);
   INIConfig ini;
   const bool opened = ini.Open(DirUtil::getResourceDir() + name);
   std::string diag = "File=" + BaseName(name);
@@ -114,8 +111,7 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
         record.addresses.insert(record.addresses.end(), entries.begin(), entries.end());
       }
       record.entryCount = static_cast<int16_t>(record.addresses.size());
-      if (record.addresses.empty())
-        diag += "&svrid=" + std::to_string(record.serverId) + ",listempty";
+      if (record.addresses.empty()) diag += "&svrid=" + std::to_string(record.serverId) + ",listempty";
       // A repeated server id keeps the first section's addresses.
       servers.emplace(record.serverId, std::move(record));
     }
@@ -130,8 +126,7 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
   return opened || merged;
 }
 
-bool CGameSvrConfigParser::GetGameSvrAddress(std::string& host, uint16_t& port,
-                                             uint8_t& fromVireo) {
+bool CGameSvrConfigParser::GetGameSvrAddress(std::string& host, uint16_t& port, uint8_t& fromVireo) {
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
   const int16_t id = store->m_userInfo.nGameSvrId;
   auto& servers = store->m_svrConfig.gameSvrs;

@@ -21,14 +21,10 @@ namespace {
 const char kTag[] = "NOVA::HERONCONFIG_LOG";
 const char kFallbackList[] = "NOVAConfig/rookery.xml";
 
-uint32_t ToU32(const std::string& text) {
-  return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-}
+uint32_t ToU32(const std::string& text) { return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)); }
 // Fields holding 16-bit values keep only the low 16 bits of the number (70000 -> 4464).
 uint32_t ToU16(const std::string& text) { return ToU32(text) & 0xFFFFu; }
-int32_t ToI32(const std::string& text) {
-  return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
+int32_t ToI32(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
 
 bool IsNtAccount() {
   int type = CNovaDataMgr::GetInstance()->m_loginResult.nAccountType;
@@ -56,8 +52,8 @@ bool CHeronSvrConfigParser::Attr(const char* name, std::string& out) {
 
 // The child-read idiom: find the child after the one read last, step in, read the
 // attributes, step back out.
-bool CHeronSvrConfigParser::ReadChildAttrs(const char* child, const char* const* names,
-                                           std::string* values, bool* found, int count) {
+bool CHeronSvrConfigParser::ReadChildAttrs(const char* child, const char* const* names, std::string* values,
+                                           bool* found, int count) {
   if (!m_pParser->FindChildElement(child)) return false;
   m_pParser->IntoElement();
   for (int i = 0; i < count; ++i) found[i] = Attr(names[i], values[i]);
@@ -82,8 +78,7 @@ void CHeronSvrConfigParser::ParsePrivateConfig() {
 
 bool CHeronSvrConfigParser::GetHeronConfigPath(std::string& path, bool& fallback) {
   fallback = false;
-  path = DirUtil::getResourceDir() +
-         CIPChoiceMgr::GetInstance()->GetHallHeronListFileName(CIPChoiceMgr::kNameChecked);
+  path = DirUtil::getResourceDir() + CIPChoiceMgr::GetInstance()->GetHallHeronListFileName(CIPChoiceMgr::kNameChecked);
   if (DirUtil::isPathExist(path)) return true;
   path = DirUtil::getResourceDir() + kFallbackList;
   if (DirUtil::isPathExist(path)) {
@@ -273,9 +268,12 @@ void CHeronSvrConfigParser::ReadHttpsConfig() {
       std::string* field;
     };
     const Item kItems[] = {
-        {"PingoLogin", &u.strPingoLoginUrl},     {"NTLogin", &u.strNtLoginUrl},
-        {"PingoSvr", &u.strPingoServiceUrl},     {"NTSvr", &u.strNtServiceUrl},
-        {"PingoBuySvr", &u.strPingoPurchaseUrl}, {"NTBuySvr", &u.strNtPurchaseUrl},
+        {"PingoLogin", &u.strPingoLoginUrl},
+        {"NTLogin", &u.strNtLoginUrl},
+        {"PingoSvr", &u.strPingoServiceUrl},
+        {"NTSvr", &u.strNtServiceUrl},
+        {"PingoBuySvr", &u.strPingoPurchaseUrl},
+        {"NTBuySvr", &u.strNtPurchaseUrl},
         {"LookoutEyeUpload", &store->m_svrConfig.strReportUploadUrl},
     };
     static const char* const kHost[] = {"host"};
@@ -367,8 +365,7 @@ const SvrAddress& Draw(const std::list<SvrAddress>& list) {
 }
 }  // namespace
 
-bool CHeronSvrConfigParser::GetHeronSvrAddress(std::string& host, uint16_t& port,
-                                               uint8_t& fromVireo) {
+bool CHeronSvrConfigParser::GetHeronSvrAddress(std::string& host, uint16_t& port, uint8_t& fromVireo) {
   port = 443;
   const std::list<SvrAddress>* list = ChooseList();
   if (!list) return false;
@@ -388,8 +385,7 @@ bool CHeronSvrConfigParser::ShouldUseHeronDomain() {
 void CHeronSvrConfigParser::RemoveVireoHeronAddresses() {
   SvrConfigInfo& cfg = CNovaDataMgr::GetInstance()->m_svrConfig;
   for (AddressMap* family : {&cfg.pingoHeronAddrs, &cfg.ntHeronAddrs})
-    for (auto& entry : *family)
-      entry.second.remove_if([](const SvrAddress& a) { return a.m_bFromVireo != 0; });
+    for (auto& entry : *family) entry.second.remove_if([](const SvrAddress& a) { return a.m_bFromVireo != 0; });
 }
 
 void CHeronSvrConfigParser::MergeVireoAddresses() {

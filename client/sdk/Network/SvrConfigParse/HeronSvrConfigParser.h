@@ -41,8 +41,7 @@ private:
   const std::list<SvrAddress>* ChooseList();
   // Reads an attribute of the navigator's current element; false when missing.
   bool Attr(const char* name, std::string& out);
-  bool ReadChildAttrs(const char* child, const char* const* names, std::string* values,
-                      bool* found, int count);
+  bool ReadChildAttrs(const char* child, const char* const* names, std::string* values, bool* found, int count);
   void ReadHeron(bool pingo);
   void ReadUrls(const char* section, bool pingo);
   void ReadHeronSvrConfig();

@@ -10,8 +10,8 @@ namespace NOVA {
 
 // One directory-server (or report/hand-over) address.
 struct SvrAddress {
-  char ip[128] = {};     // host name or dotted address, always terminated
-  char port[8] = {};     // decimal text, always terminated
+  char ip[128] = {};          // host name or dotted address, always terminated
+  char port[8] = {};          // decimal text, always terminated
   uint8_t m_bUsedDomain = 0;  // 1: reach by host name; in a domain record: the file supplied it
   uint8_t m_bFromVireo = 0;   // 1: came from the hand-over lists
   int8_t level = 0;           // IP level; 0 for list-file entries
@@ -31,9 +31,9 @@ struct GameSvrAddress {
   std::string ip;
   uint16_t portCount = 0;
   uint16_t ports[kMaxPorts] = {};
-  uint8_t tried = 0;          // 1 after the connection reported this address as failed
-  uint8_t m_bFromVireo = 0;   // 1: came from the hand-over lists
-  int8_t level = 0;           // IP level the address was listed under (0 tried first)
+  uint8_t tried = 0;         // 1 after the connection reported this address as failed
+  uint8_t m_bFromVireo = 0;  // 1: came from the hand-over lists
+  int8_t level = 0;          // IP level the address was listed under (0 tried first)
 };
 
 // A game server's addresses in try order.

@@ -74,8 +74,7 @@ bool CConfigParser::ParseUpateInfo(const std::string& path, bool withOuterElemen
   m_navigator.IntoElement();
   const std::string platform = CHeronSvrConfigParser::GetPlatformName();
   if (!m_navigator.FindElement(platform.c_str())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseUpateInfo can not find platform node, platform is : %s.",
-             platform.c_str());
+    NOVA_LOG(LOG_DEBUG, kTag, "ParseUpateInfo can not find platform node, platform is : %s.", platform.c_str());
     return true;
   }
   m_navigator.IntoElement();
@@ -84,8 +83,7 @@ bool CConfigParser::ParseUpateInfo(const std::string& path, bool withOuterElemen
   if (info.nUpdateType != EUpGrade_None) {
     GetUpdateDesc(info);
     GetFullApkPath(info);
-    if (info.nUpdateType == EUpGrade_PromotInr || info.nUpdateType == EUpGrade_ForceInr)
-      GetPatchApkPath(info);
+    if (info.nUpdateType == EUpGrade_PromotInr || info.nUpdateType == EUpGrade_ForceInr) GetPatchApkPath(info);
   }
   return true;
 }
@@ -158,14 +156,13 @@ void CConfigParser::GetUpdateSpecial(UpdateInfo& info) {
 void CConfigParser::GetUpdateDesc(UpdateInfo& info) {
   NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDesc pXmlParser: %ld.", Address(&m_navigator));
   const bool force = info.nUpdateType == EUpGrade_ForceFul;
-  NOVA_LOG(LOG_DEBUG, kTag, force ? "GetUpdateDesc GetUpdateDescDetail force."
-                                  : "GetUpdateDesc GetUpdateDescDetail Promot.");
+  NOVA_LOG(LOG_DEBUG, kTag,
+           force ? "GetUpdateDesc GetUpdateDescDetail force." : "GetUpdateDesc GetUpdateDescDetail Promot.");
   GetUpdateDescDetail(info, force);
 }
 
 void CConfigParser::GetUpdateDescDetail(UpdateInfo& info, bool force) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail pXmlParser: %ld, bForce: %d.",
-           Address(&m_navigator), force ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail pXmlParser: %ld, bForce: %d.", Address(&m_navigator), force ? 1 : 0);
   const char* element = force ? "MustUpdateDesc" : "CanUpdateDesc";
   if (!m_navigator.FindElement(element)) {
     NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail %s no find.", element);

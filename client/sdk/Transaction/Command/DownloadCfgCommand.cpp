@@ -47,8 +47,7 @@ bool FileMd5(const std::string& path, StuffDigest& digest) {
   if (!in) return false;
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   unsigned int n = 0;
-  return EVP_Digest(bytes.data(), bytes.size(), digest.data(), &n, EVP_md5(), nullptr) == 1 &&
-         n == digest.size();
+  return EVP_Digest(bytes.data(), bytes.size(), digest.data(), &n, EVP_md5(), nullptr) == 1 && n == digest.size();
 }
 
 }  // namespace
@@ -73,8 +72,7 @@ std::string CDownloadCfgCommand::GetHeronListNote() {
   return gHeronListNote;
 }
 
-bool CDownloadCfgCommand::GetStuffFileHash(uint16_t stuffId, const std::string& path,
-                                           StuffDigest& digest) {
+bool CDownloadCfgCommand::GetStuffFileHash(uint16_t stuffId, const std::string& path, StuffDigest& digest) {
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     bool handled = false;
     bool result = false;
@@ -84,9 +82,8 @@ bool CDownloadCfgCommand::GetStuffFileHash(uint16_t stuffId, const std::string& 
   return FileMd5(path, digest);
 }
 
-int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileName,
-                                     IBaseTransaction* transaction, uint32_t* sequenceOut,
-                                     int timeoutMs, bool force) {
+int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileName, IBaseTransaction* transaction,
+                                     uint32_t* sequenceOut, int timeoutMs, bool force) {
   NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg stuffID: %d, fileName: %s.", stuffId, fileName.c_str());
   auto& cache = CNovaDataMgr::GetInstance()->m_stuffHash.Hashes();
   const bool listFile = stuffId == kGameSvrListStuff || stuffId == kHeronListStuff;
@@ -111,8 +108,8 @@ int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileNa
     entry.wStuffId = stuffId;
     entry.digest = digest;
     cache[fileName] = entry;
-    NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg file: %s, (NoHashCache) Hash: %s, from: %s.",
-             fileName.c_str(), DigestHex(digest).c_str(), path.c_str());
+    NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg file: %s, (NoHashCache) Hash: %s, from: %s.", fileName.c_str(),
+             DigestHex(digest).c_str(), path.c_str());
   }
   if (listFile) {
     // The note is one word: a file name with a space ends it there.
@@ -120,14 +117,11 @@ int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileNa
     std::lock_guard<std::mutex> lock(gNotesMutex);
     (stuffId == kGameSvrListStuff ? gGameSvrListNote : gHeronListNote) = note;
   }
-  return SendStuffRequest(stuffId, digest.data(), transaction, timeoutMs, sequenceOut, false,
-                          force);
+  return SendStuffRequest(stuffId, digest.data(), transaction, timeoutMs, sequenceOut, false, force);
 }
 
-int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* digest16,
-                                          IBaseTransaction* transaction, int timeoutMs,
-                                          uint32_t* sequenceOut, bool withClientType,
-                                          bool force) {
+int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* digest16, IBaseTransaction* transaction,
+                                          int timeoutMs, uint32_t* sequenceOut, bool withClientType, bool force) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   auto info = std::make_unique<AppDir::TStuffInfo>();
   info->stKey.wStuffID = stuffId;
@@ -166,8 +160,7 @@ int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* diges
   msg.m_stHead.chFlag2 = 104;
   msg.SetPara(para.get());
   if (timeoutMs == -1) timeoutMs = static_cast<int>(data->m_svrConfig.dwHeronProtocolTimeout);
-  return CTransactionManager::GetInstance()->SendMsg2Heron(transaction, &msg, timeoutMs,
-                                                          sequenceOut, force);
+  return CTransactionManager::GetInstance()->SendMsg2Heron(transaction, &msg, timeoutMs, sequenceOut, force);
 }
 
 int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
@@ -191,16 +184,15 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
   if (found == nullptr) return CFG_NO_STUFF;
   auto info = std::make_unique<AppDir::TStuffInfo>();
   uint32_t used = 0;
-  if (info->unpack(found->szTLVBuffer, std::min<uint32_t>(found->dwTLVLen, kStuffInfoRoom), &used,
-                   1) != 0) {
+  if (info->unpack(found->szTLVBuffer, std::min<uint32_t>(found->dwTLVLen, kStuffInfoRoom), &used, 1) != 0) {
     return CFG_NO_STUFF;
   }
 
   item.pData.reset();
   item.dwSize = 0;
   if (info->dwOrigLen > kMaxStuffSize) {
-    NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer refused stuffID %d: %u bytes, over %u.",
-             info->stKey.wStuffID, info->dwOrigLen, kMaxStuffSize);
+    NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer refused stuffID %d: %u bytes, over %u.", info->stKey.wStuffID,
+             info->dwOrigLen, kMaxStuffSize);
     return CFG_NO_MEMORY;
   }
   item.pData.reset(new (std::nothrow) char[info->dwOrigLen + 1]);
@@ -213,8 +205,7 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
     // Only a body that inflates to its whole stated length is taken.
     if (z != Z_OK || outLen != info->dwOrigLen) {
       item.pData.reset();
-      NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer inflate failed, stuffID: %d, ret: %d.",
-               info->stKey.wStuffID, z);
+      NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer inflate failed, stuffID: %d, ret: %d.", info->stKey.wStuffID, z);
       return CFG_INFLATE_FAILED;
     }
     size = static_cast<uint32_t>(outLen);
@@ -231,8 +222,7 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
   return 0;
 }
 
-int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, int length,
-                                 uint16_t stuffId) {
+int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, int length, uint16_t stuffId) {
   const std::string path = lm::NativePath(ResourceDir() + fileName);
   std::unique_ptr<IDirAdapter> dir = LMAdapterFactory::GetInstance()->CreateDirAdapter();
   const size_t slash = path.find_last_of('/');
@@ -278,8 +268,8 @@ int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, 
     added.wStuffId = stuffId;
     added.digest = digest;
     cache[fileName] = added;
-    NOVA_LOG(LOG_EVENT, kTag, "SaveCfg file: %s, (NoHashCache) Hash: %s,eRet=%d",
-             fileName.c_str(), DigestHex(digest).c_str(), 0);
+    NOVA_LOG(LOG_EVENT, kTag, "SaveCfg file: %s, (NoHashCache) Hash: %s,eRet=%d", fileName.c_str(),
+             DigestHex(digest).c_str(), 0);
   }
   return 0;
 }

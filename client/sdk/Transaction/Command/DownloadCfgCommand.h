@@ -46,20 +46,17 @@ public:
 
   // Asks for a file by stuff id with the cached digest, or the digest of the file in the
   // resource folder (or its "GameConfig/" folder), which is then cached.
-  static int DownloadCfg(uint16_t stuffId, const std::string& fileName,
-                         IBaseTransaction* transaction, uint32_t* sequenceOut, int timeoutMs,
-                         bool force);
+  static int DownloadCfg(uint16_t stuffId, const std::string& fileName, IBaseTransaction* transaction,
+                         uint32_t* sequenceOut, int timeoutMs, bool force);
   // Sends the stuff request to the directory server; digest null sends zeros; timeoutMs -1 is
   // the directory protocol time-out.
-  static int SendStuffRequest(uint16_t stuffId, const uint8_t* digest16,
-                              IBaseTransaction* transaction, int timeoutMs, uint32_t* sequenceOut,
-                              bool withClientType, bool force);
+  static int SendStuffRequest(uint16_t stuffId, const uint8_t* digest16, IBaseTransaction* transaction, int timeoutMs,
+                              uint32_t* sequenceOut, bool withClientType, bool force);
   // Reads the first stuff element of the answer into item, inflating a compressed body.
   static int DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item);
   // Writes the file below the resource folder through a temporary file and a rename, so the
   // old file stays whole until the new one is complete, and updates the digest cache.
-  static int SaveCfg(const std::string& fileName, const char* data, int length,
-                     uint16_t stuffId);
+  static int SaveCfg(const std::string& fileName, const char* data, int length, uint16_t stuffId);
   // The game side's digest when it answers, else the MD5 of the file; false (zero digest)
   // when the file cannot be read.
   static bool GetStuffFileHash(uint16_t stuffId, const std::string& path, StuffDigest& digest);

@@ -49,8 +49,7 @@ constexpr int kLoginFixedToDialog = 2 + 4 + 2 + 4 + 2 + 4 + 4 + 4 + 4;
 // cut answer as result 0 with no dialog.
 bool ReachesDialogId(const char* data, int length) {
   if (data == nullptr || length < 8) return false;
-  const int textLen = static_cast<int16_t>((static_cast<uint8_t>(data[6]) << 8) |
-                                           static_cast<uint8_t>(data[7]));
+  const int textLen = static_cast<int16_t>((static_cast<uint8_t>(data[6]) << 8) | static_cast<uint8_t>(data[7]));
   if (textLen < 0 || textLen > 512) return false;
   return length >= kLoginFixedToDialog + textLen;
 }
@@ -95,8 +94,7 @@ int CEnterRoomCommand::RequestBookRouter(IBaseTransaction* transaction, int moni
   msg.m_stHead.chFlag2 = 1;
   msg.SetPara(&para);
 
-  NOVA_LOG(LOG_EVENT, kTag, "RequestBookRouter Uin: %u, SvrId: %d.", para.dwUin,
-           data->m_userInfo.nGameSvrId);
+  NOVA_LOG(LOG_EVENT, kTag, "RequestBookRouter Uin: %u, SvrId: %d.", para.dwUin, data->m_userInfo.nGameSvrId);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   const int monitorId = BookRouteMonitorId(monitorType);
   const int timeout = static_cast<int>(data->m_svrConfig.dwGameProtocolTimeout);
@@ -159,8 +157,8 @@ int CEnterRoomCommand::RequestLogin(IBaseTransaction* transaction, int monitorTy
   manager->RemovePendingMessagePacket(kLoginMsgId);
   const int ret = manager->SendMsg2Svr(SVR_KIND_GAMESVR, transaction, &msg, timeout, nullptr);
   if (ret != 0) {
-    manager->ReportMonitorFormat(monitorType, monitorId, ret, "Requset Send Failed",
-                                 "A1=%d&A2=%d", user.nGameSvrId, user.nRoomId);
+    manager->ReportMonitorFormat(monitorType, monitorId, ret, "Requset Send Failed", "A1=%d&A2=%d", user.nGameSvrId,
+                                 user.nRoomId);
   }
   return ret;
 }
@@ -174,8 +172,8 @@ void CEnterRoomCommand::AddLoginTlvs(int& count, NOVAPARA::NOVATLV* tlvs) {
   const CEnterRoomData& entry = data->m_enterRoom;
   if (count > 0) {
     NOVAPARA::TRoomEntryValue value;
-    value.llEntryValue = (static_cast<uint64_t>(static_cast<uint32_t>(entry.nReqValue)) << 32) |
-                         static_cast<uint32_t>(entry.nReqKind);
+    value.llEntryValue =
+        (static_cast<uint64_t>(static_cast<uint32_t>(entry.nReqValue)) << 32) | static_cast<uint32_t>(entry.nReqKind);
     SetTlv(tlvs[0], kTlvEntryValue, value);
   }
   if (count > 0) {
@@ -204,35 +202,32 @@ int CEnterRoomCommand::SendGatewayPreamble(int monitorType) {
   const std::string& host = data->m_svrConfig.strGameGatewayHost;
   const unsigned port = data->m_svrConfig.wGameGatewayPort;
   char text[kPreambleBufSize];
-  const int length = std::snprintf(text, sizeof text, "zpx_l7_forward\r\nHost: gamesvrid%d.%s:%d\r\n\r\n",
-                                   serverId, host.c_str(), port);
+  const int length = std::snprintf(text, sizeof text, "zpx_l7_forward\r\nHost: gamesvrid%d.%s:%d\r\n\r\n", serverId,
+                                   host.c_str(), port);
   const int monitorId = monitorType == 3000 ? 30003 : 70004;
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(monitorType, monitorId, "", -1);
   int ret = kBadArgument;
   // A cut text would name another host: nothing goes out then.
   if (length > 0 && length < static_cast<int>(sizeof text)) {
-    auto* game = static_cast<CTcpSvrConnect*>(
-        CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_GAMESVR));
+    auto* game = static_cast<CTcpSvrConnect*>(CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_GAMESVR));
     ret = game ? game->SendData(text, length) : SVR_CONNECT_NO_CONNECTOR;
   } else {
     NOVA_LOG(LOG_ERROR, kLoginTag, "Gateway host too long: %zu bytes.", host.size());
   }
-  manager->ReportMonitorFormat(monitorType, monitorId, ret, "",
-                               "A0=zpx_l7_forward Host: gamesvrid%d.%.200s:%d", serverId,
-                               host.c_str(), port);
+  manager->ReportMonitorFormat(monitorType, monitorId, ret, "", "A0=zpx_l7_forward Host: gamesvrid%d.%.200s:%d",
+                               serverId, host.c_str(), port);
   return ret;
 }
 
-int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMsg* msg,
-                                             CMsgPara* answer) {
+int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMsg* msg, CMsgPara* answer) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   UserInfo& user = data->m_userInfo;
   const int monitorId = LoginMonitorId(monitorType);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   if (errorCode != 0) {
-    manager->ReportMonitorFormat(monitorType, monitorId, errorCode, "Protocol Rsp Err", "A1=%d&A2=%d",
-                                 user.nGameSvrId, user.nRoomId);
+    manager->ReportMonitorFormat(monitorType, monitorId, errorCode, "Protocol Rsp Err", "A1=%d&A2=%d", user.nGameSvrId,
+                                 user.nRoomId);
     return errorCode;
   }
   std::unique_ptr<NOVAPARA::CResponseLoginRZPara> owned;
@@ -245,8 +240,7 @@ int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMs
     complete = raw != nullptr && ReachesDialogId(raw->GetData(), raw->GetLength()) &&
                reply->Unpack(raw->GetData(), raw->GetLength()) == 0;
   }
-  NOVA_LOG(LOG_EVENT, kLoginTag, "DecodeAndSaveRspLogin resultID: %ld.",
-           static_cast<long>(reply->iResultID));
+  NOVA_LOG(LOG_EVENT, kLoginTag, "DecodeAndSaveRspLogin resultID: %ld.", static_cast<long>(reply->iResultID));
 
   CEnterRoomData& entry = data->m_enterRoom;
   const int tlvCount = std::max(0, std::min<int>(reply->nTLVNum, CEnterRoomData::kMaxTLV));
@@ -287,8 +281,7 @@ int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMs
     }
   }
   manager->ReportMonitorFormat(monitorType, monitorId, result, text, "A0=%d&A1=%d&A2=%d&A3=%d",
-                               static_cast<int>(reply->iResultID), user.nGameSvrId, user.nRoomId,
-                               lockRoom);
+                               static_cast<int>(reply->iResultID), user.nGameSvrId, user.nRoomId, lockRoom);
   return result;
 }
 

@@ -77,8 +77,8 @@ bool CFileOperationCommand::SaveFile(const void* data, int64_t length, const std
   return true;
 }
 
-bool CFileOperationCommand::PackageZip(const std::string& archivePath, const std::string& entryName,
-                                       const void* data, uint32_t length) {
+bool CFileOperationCommand::PackageZip(const std::string& archivePath, const std::string& entryName, const void* data,
+                                       uint32_t length) {
   zipFile zip = zipOpen64(archivePath.c_str(), APPEND_STATUS_CREATE);
   if (!zip) {
     NOVA_LOG(LOG_EVENT, kZipTag, "PackageZip zipOpen error.");
@@ -141,8 +141,8 @@ std::string CFileOperationCommand::PackageFiles(const std::string& baseDir, cons
     }
     ret = zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
     if (ret != ZIP_OK) {
-      NOVA_LOG(LOG_EVENT, kTag, "[Err]zipWriteInFileInZip ret: %d.zip(%s), file(%s)(%d Byte)", ret,
-               archivePath.c_str(), name.c_str(), static_cast<int>(bytes.size()));
+      NOVA_LOG(LOG_EVENT, kTag, "[Err]zipWriteInFileInZip ret: %d.zip(%s), file(%s)(%d Byte)", ret, archivePath.c_str(),
+               name.c_str(), static_cast<int>(bytes.size()));
       zipCloseFileInZip(zip);
       break;
     }

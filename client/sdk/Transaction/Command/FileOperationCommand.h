@@ -15,8 +15,8 @@ public:
   // True only when every byte was written; an empty write creates an empty file and answers false.
   static bool SaveFile(const void* data, int64_t length, const std::string& target);
   // A new archive (an existing file is replaced) holding one deflated entry.
-  static bool PackageZip(const std::string& archivePath, const std::string& entryName,
-                         const void* data, uint32_t length);
+  static bool PackageZip(const std::string& archivePath, const std::string& entryName, const void* data,
+                         uint32_t length);
   // Packs directory/fileName into directory/fileName + ".gz" (a zip archive); the archive path
   // or "" when the directory or the file is missing.
   static std::string PackageFileAsGz(const std::string& directory, const std::string& fileName);

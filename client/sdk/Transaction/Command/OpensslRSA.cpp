@@ -32,8 +32,8 @@ struct DecoderFree {
 // Reads one PKCS#1 ("RSA PUBLIC KEY") PEM public key.
 std::unique_ptr<EVP_PKEY, PkeyFree> ReadPublicKey(FILE* file) {
   EVP_PKEY* key = nullptr;
-  std::unique_ptr<OSSL_DECODER_CTX, DecoderFree> decoder(OSSL_DECODER_CTX_new_for_pkey(
-      &key, "PEM", "type-specific", "RSA", EVP_PKEY_PUBLIC_KEY, nullptr, nullptr));
+  std::unique_ptr<OSSL_DECODER_CTX, DecoderFree> decoder(
+      OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", "type-specific", "RSA", EVP_PKEY_PUBLIC_KEY, nullptr, nullptr));
   if (!decoder || OSSL_DECODER_from_fp(decoder.get(), file) != 1) {
     EVP_PKEY_free(key);
     return nullptr;
@@ -78,12 +78,10 @@ OpensslRSA::Base64Text OpensslRSA::EncryptToBase64(const char* text, int* length
   std::vector<unsigned char> cipher(static_cast<size_t>(k), 0);
   size_t cipherLen = cipher.size();
 
-  std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(
-      EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+  std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
   const bool ok = ctx && EVP_PKEY_encrypt_init(ctx.get()) == 1 &&
                   EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_NO_PADDING) == 1 &&
-                  EVP_PKEY_encrypt(ctx.get(), cipher.data(), &cipherLen, plain.data(),
-                                   static_cast<size_t>(k)) == 1;
+                  EVP_PKEY_encrypt(ctx.get(), cipher.data(), &cipherLen, plain.data(), static_cast<size_t>(k)) == 1;
   // No process-wide OpenSSL clean-up here: other threads may be using the library.
   ERR_print_errors_fp(stderr);
   if (!ok || cipherLen == 0) {
@@ -102,8 +100,7 @@ OpensslRSA::Base64Text OpensslRSA::EncryptToBase64(const char* text, int* length
   return out;
 }
 
-int OpensslRSA::DecryptFromBase64(const char* text, int textLen, unsigned char* out,
-                                  int* outLen, const char* key) {
+int OpensslRSA::DecryptFromBase64(const char* text, int textLen, unsigned char* out, int* outLen, const char* key) {
   std::vector<unsigned char> decoded(kDecodeCapacity, 0);
   int decodedLen = kDecodeCapacity;
   NOVA::Base64Decode(text, textLen, decoded.data(), &decodedLen);
@@ -113,8 +110,7 @@ int OpensslRSA::DecryptFromBase64(const char* text, int textLen, unsigned char* 
   }
   int16_t capacity = 0;
   if (outLen) capacity = static_cast<int16_t>(*outLen > 32767 ? 32767 : (*outLen < 0 ? 0 : *outLen));
-  const int ret = DecryptData(key, decoded.data(), static_cast<int16_t>(decodedLen), out,
-                              outLen ? &capacity : nullptr);
+  const int ret = DecryptData(key, decoded.data(), static_cast<int16_t>(decodedLen), out, outLen ? &capacity : nullptr);
   if (outLen) *outLen = capacity;
   if (ret != 0) {
     SetError("DecryptData error!iRet = %d", ret);
@@ -123,10 +119,9 @@ int OpensslRSA::DecryptFromBase64(const char* text, int textLen, unsigned char* 
   return 0;
 }
 
-int OpensslRSA::DecryptData(const char* key, const unsigned char* data, int16_t dataLen,
-                            unsigned char* out, int16_t* outLen) {
-  if (key == nullptr || data == nullptr || out == nullptr || outLen == nullptr || dataLen <= 0 ||
-      *outLen <= 0) {
+int OpensslRSA::DecryptData(const char* key, const unsigned char* data, int16_t dataLen, unsigned char* out,
+                            int16_t* outLen) {
+  if (key == nullptr || data == nullptr || out == nullptr || outLen == nullptr || dataLen <= 0 || *outLen <= 0) {
     return -1;
   }
   if (*outLen < dataLen) return -2;

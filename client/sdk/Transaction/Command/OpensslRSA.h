@@ -33,13 +33,12 @@ public:
 
   // 0; -1 when the text does not decode; -2 when the decoded bytes do not decipher.
   // *outLen: the output capacity in (at most 32767 counts), the plain length out.
-  int DecryptFromBase64(const char* text, int textLen, unsigned char* out, int* outLen,
-                        const char* key);
+  int DecryptFromBase64(const char* text, int textLen, unsigned char* out, int* outLen, const char* key);
 
   // 0; -1 for a missing argument or a length or capacity of 0 or less; -2 when the capacity
   // is below the data length (nothing written); -3 when deciphering fails (*outLen = 0).
-  static int DecryptData(const char* key, const unsigned char* data, int16_t dataLen,
-                         unsigned char* out, int16_t* outLen);
+  static int DecryptData(const char* key, const unsigned char* data, int16_t dataLen, unsigned char* out,
+                         int16_t* outLen);
 
   // The text of the last failure.
   const std::string& GetErrorText() const { return m_strError; }

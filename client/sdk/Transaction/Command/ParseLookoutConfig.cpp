@@ -141,18 +141,16 @@ ReportItem GetReportItem(CXmlParser& nav, const ReportItem* fallback, int& type)
   ReportItem item;
   int value = 0;
   type = ReadAttr(nav, "type", kWideAttr, value) ? value : -1;
-  item.nSuccessRate = ReadAttr(nav, "succRate", kIntAttr, value) ? value
-                                                                 : (fallback ? fallback->nSuccessRate : 5000);
-  item.nFailureRate = ReadAttr(nav, "failedRate", kIntAttr, value)
-                          ? value
-                          : (fallback ? fallback->nFailureRate : 10000);
+  item.nSuccessRate = ReadAttr(nav, "succRate", kIntAttr, value) ? value : (fallback ? fallback->nSuccessRate : 5000);
+  item.nFailureRate =
+      ReadAttr(nav, "failedRate", kIntAttr, value) ? value : (fallback ? fallback->nFailureRate : 10000);
   if (ReadAttr(nav, "immediately", kIntAttr, value)) {
     item.bImmediate = value != 0 ? 1 : 0;
   } else {
     item.bImmediate = fallback ? fallback->bImmediate : 0;
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "GetReportItem nType = %d, SuccRate = %d, FailedRate = %d, bImmediately = %d",
-           type, item.nSuccessRate, item.nFailureRate, static_cast<int>(item.bImmediate));
+  NOVA_LOG(LOG_DEBUG, kTag, "GetReportItem nType = %d, SuccRate = %d, FailedRate = %d, bImmediately = %d", type,
+           item.nSuccessRate, item.nFailureRate, static_cast<int>(item.bImmediate));
   return item;
 }
 
@@ -237,9 +235,7 @@ bool EnterConfig(CXmlParser& nav, const std::string& path, bool wrapped, const c
   return true;
 }
 
-const std::string& ConfigPath(int index) {
-  return CNovaDataMgr::GetInstance()->m_userInfo.strConfigPaths[index];
-}
+const std::string& ConfigPath(int index) { return CNovaDataMgr::GetInstance()->m_userInfo.strConfigPaths[index]; }
 
 }  // namespace
 
@@ -294,24 +290,15 @@ void ParseConfigInfos(int index) {
       ParseNOVAConfig(path, true);
       break;
     }
-    case eLogStrategyConfig:
-      LoadLogConfig(ConfigPath(eLogStrategyConfig));
-      break;
-    case eUpgradeConfig:
-      ParseUpdateInfo(ConfigPath(eUpgradeConfig), false);
-      break;
-    case eReportConfig:
-      ParseReportConfig(ConfigPath(eReportConfig), false);
-      break;
-    case eNOVAConfig:
-      ParseNOVAConfig(ConfigPath(eNOVAConfig), false);
-      break;
+    case eLogStrategyConfig: LoadLogConfig(ConfigPath(eLogStrategyConfig)); break;
+    case eUpgradeConfig: ParseUpdateInfo(ConfigPath(eUpgradeConfig), false); break;
+    case eReportConfig: ParseReportConfig(ConfigPath(eReportConfig), false); break;
+    case eNOVAConfig: ParseNOVAConfig(ConfigPath(eNOVAConfig), false); break;
     case eLookoutEyeMaxConfig:
       NOVA_LOG(LOG_EVENT, kTag, "ParseConfigInfos case eLookoutEyeMaxConfig.");
       for (int i = eLogStrategyConfig; i <= eNOVAConfig; ++i) ParseConfigInfos(i);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -321,8 +308,8 @@ void LoadLogConfig(const std::string& path) {
   std::string text;
   if (!ReadCappedFile(path.c_str(), kMaxConfigFileBytes, text, kTag)) return;
   if (!XmlShapeWithin(text.data(), text.size(), kMaxXmlDepth, kMaxXmlAttributes)) {
-    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.",
-             path.c_str(), kMaxXmlDepth, kMaxXmlAttributes);
+    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.", path.c_str(),
+             kMaxXmlDepth, kMaxXmlAttributes);
     return;
   }
   TiXmlDocument doc;
@@ -348,8 +335,7 @@ void ParseReportConfig(const std::string& path, bool wrapped) {
     GetReportEvent(nav, report);
     nav.OutOfElement();
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseReportConfig can not find platform node, platform is : %s.",
-             platform.c_str());
+    NOVA_LOG(LOG_DEBUG, kTag, "ParseReportConfig can not find platform node, platform is : %s.", platform.c_str());
   }
   nav.OutOfElement();
 }

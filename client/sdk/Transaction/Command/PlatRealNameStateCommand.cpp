@@ -48,22 +48,20 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int stage = data->m_userInfo.nLoginStage;
   if (response->request.nIndex != kRealNameRequestKind || stage != 3) {
-    NOVA_LOG(LOG_EVENT, kTag,
-             "Lanyard realNameState query index is not correct(%d) or state=%d not corret.",
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query index is not correct(%d) or state=%d not corret.",
              response->request.nIndex, stage);
     return;
   }
   if (!response->bSuccess) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s",
-             response->nCode, response->strError.c_str());
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s", response->nCode,
+             response->strError.c_str());
     return;
   }
   NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->strBody.c_str());
 
   // Parsed without recursion and only when shallow: freeing a deep document recurses too.
   if (!JsonDepthWithin(response->strBody.data(), response->strBody.size(), kMaxJsonDepth)) {
-    NOVA_LOG(LOG_ERROR, kTag, "Lanyard realNameState answer refused: nested deeper than %d.",
-             kMaxJsonDepth);
+    NOVA_LOG(LOG_ERROR, kTag, "Lanyard realNameState answer refused: nested deeper than %d.", kMaxJsonDepth);
     return;
   }
   rapidjson::Document doc;
@@ -80,8 +78,7 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
     return;
   }
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
-    handler->OnPlatRealNameState(std::string(needPop->value.GetString()) == "1",
-                                 StringMember(doc, "realname_flag"),
+    handler->OnPlatRealNameState(std::string(needPop->value.GetString()) == "1", StringMember(doc, "realname_flag"),
                                  StringMember(doc, "mobile_flag"));
   }
   MarkFirstLogin(data->m_loginResult.strAccountTexts[0]);
@@ -90,8 +87,7 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
 std::string CPlatRealNameStateCommand::FirstLoginFilePath() {
   std::unique_ptr<IDirAdapter> dir = LMAdapterFactory::GetInstance()->CreateDirAdapter();
   const std::string root = dir ? dir->QueryResourceDir() : std::string();
-  return root + std::to_string(CNovaDataMgr::GetInstance()->m_userInfo.wGameId) +
-         "_FirtLoginQuery.ini";
+  return root + std::to_string(CNovaDataMgr::GetInstance()->m_userInfo.wGameId) + "_FirtLoginQuery.ini";
 }
 
 void CPlatRealNameStateCommand::MarkFirstLogin(const std::string& openId) {
@@ -114,15 +110,11 @@ void CPlatRealNameStateCommand::MarkFirstLogin(const std::string& openId) {
 
 int GetSocialLoginKind(int accountType) {
   switch (accountType) {
-    case 1:
-      return 1;
+    case 1: return 1;
     case 2:
-    case 4:
-      return 2;
-    case 3:
-      return 3;
-    default:
-      return 0;
+    case 4: return 2;
+    case 3: return 3;
+    default: return 0;
   }
 }
 

@@ -9,8 +9,7 @@
 
 namespace NOVA {
 
-class CPlatRealNameStateCommand : public NOVASingleton<CPlatRealNameStateCommand>,
-                                  public ICurlHttpEvent {
+class CPlatRealNameStateCommand : public NOVASingleton<CPlatRealNameStateCommand>, public ICurlHttpEvent {
 public:
   // The request kind of the real-name query.
   static constexpr int kRealNameRequestKind = 12;

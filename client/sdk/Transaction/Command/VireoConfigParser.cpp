@@ -34,9 +34,7 @@ void ShuffleEntries(std::vector<std::string>& entries) {
   }
 }
 
-std::string ServerSection(int index, int code) {
-  return "Server" + std::to_string(index) + "_" + std::to_string(code);
-}
+std::string ServerSection(int index, int code) { return "Server" + std::to_string(index) + "_" + std::to_string(code); }
 
 }  // namespace
 
@@ -144,7 +142,7 @@ bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
       // The server sections of a login code are looked for once: a repeated login item reads
       // the sections found so far instead of every possible name again.
       struct FoundServers {
-        int scanned = 0;                              // section indexes looked at
+        int scanned = 0;                            // section indexes looked at
         std::vector<std::pair<int, int>> sections;  // index and server id, ascending
       };
       std::map<int, FoundServers> found;

@@ -30,9 +30,8 @@ CChatTransaction::~CChatTransaction() {
   }
 }
 
-int CChatTransaction::SendTableChat(int first, int second, const char* text, int length,
-                                    int trailing, int timeoutMs, uint32_t* sequenceOut,
-                                    int leading) {
+int CChatTransaction::SendTableChat(int first, int second, const char* text, int length, int trailing, int timeoutMs,
+                                    uint32_t* sequenceOut, int leading) {
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
   CMsg msg;
   msg.m_stHead.shMsgID = kTalkMsgId;
@@ -52,10 +51,8 @@ int CChatTransaction::SendTableChat(int first, int second, const char* text, int
   para.dwTalkParam3 = static_cast<uint32_t>(trailing);
   msg.SetPara(&para);
   NOVA_LOG(LOG_EVENT, kTag, "TalkOnTable len:%d.", n);
-  const int timeout =
-      timeoutMs == -1 ? static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout) : timeoutMs;
-  return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout,
-                                                          sequenceOut);
+  const int timeout = timeoutMs == -1 ? static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout) : timeoutMs;
+  return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout, sequenceOut);
 }
 
 bool CChatTransaction::OnRecvMsg(int result, CMsg* msg) {

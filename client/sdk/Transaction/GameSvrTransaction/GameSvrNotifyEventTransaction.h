@@ -8,8 +8,7 @@
 
 namespace NOVA {
 
-class CGameSvrNotifyEventTransaction : public IBaseTransaction,
-                                       public NOVASingleton<CGameSvrNotifyEventTransaction> {
+class CGameSvrNotifyEventTransaction : public IBaseTransaction, public NOVASingleton<CGameSvrNotifyEventTransaction> {
 public:
   ~CGameSvrNotifyEventTransaction() override;
 

@@ -81,9 +81,8 @@ int CLeaveRoomTransaction::LeaveRoom() {
     NOVA_LOG(LOG_EVENT, kTag, "send LeaveRoom failed.");
     CloseRoom();
     TellLeft(nullptr);
-    CTransactionManager::GetInstance()->ReportMonitorFormat(
-        6000, 60001, rc, "Requset Send Failed", "A0=%u",
-        static_cast<unsigned>(store->m_loginResult.nDialogId));
+    CTransactionManager::GetInstance()->ReportMonitorFormat(6000, 60001, rc, "Requset Send Failed", "A0=%u",
+                                                            static_cast<unsigned>(store->m_loginResult.nDialogId));
   }
   return 0;
 }

@@ -7,8 +7,7 @@
 
 namespace NOVA {
 
-class CLeaveRoomTransaction : public ILeaveRoomTransaction,
-                             public NOVASingleton<CLeaveRoomTransaction> {
+class CLeaveRoomTransaction : public ILeaveRoomTransaction, public NOVASingleton<CLeaveRoomTransaction> {
 public:
   ~CLeaveRoomTransaction() override;
 

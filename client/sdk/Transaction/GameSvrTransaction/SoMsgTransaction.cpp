@@ -56,8 +56,7 @@ int CSoMsgTransaction::SendGameMsg(int length, const char* data) {
   msg.SetPara(&para);
   NOVA_LOG(LOG_EVENT, kTag, "SendGameMsg uin:%ul, len:%d.", para.dwUin, length);
   const int timeout = static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout);
-  return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout,
-                                                          nullptr);
+  return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout, nullptr);
 }
 
 bool CSoMsgTransaction::OnRecvMsg(int result, CMsg* msg) {

@@ -55,12 +55,9 @@ CMonitorTransaction::~CMonitorTransaction() {
   if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerId);
 }
 
-std::string CMonitorTransaction::StateFilePath() const {
-  return DirUtil::getResourceDir() + m_strFileName;
-}
+std::string CMonitorTransaction::StateFilePath() const { return DirUtil::getResourceDir() + m_strFileName; }
 
-int CMonitorTransaction::StartMonitor(int eventType, int eventId, const std::string& extra,
-                                      int timeoutMs) {
+int CMonitorTransaction::StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs) {
   if (eventType == kBackgroundType) return 0;
   if (timeoutMs == -1) timeoutMs = kDefaultTimeoutMs;
   Running entry;
@@ -76,9 +73,8 @@ int CMonitorTransaction::StartMonitor(int eventType, int eventId, const std::str
   return 0;
 }
 
-int CMonitorTransaction::EndMonitor(int eventType, int eventId, int result,
-                                    const std::string& text2, const std::string& text3,
-                                    uint32_t* costOut) {
+int CMonitorTransaction::EndMonitor(int eventType, int eventId, int result, const std::string& text2,
+                                    const std::string& text3, uint32_t* costOut) {
   if (eventType == kBackgroundType) return 0;
   if (costOut) *costOut = 0;
   auto it = m_running.find({eventType, eventId});
@@ -106,17 +102,16 @@ int CMonitorTransaction::SampleKind(int eventType, bool success) {
   return item.bImmediate ? 2 : 1;
 }
 
-std::string CMonitorTransaction::FormatRecord(int eventType, int eventId, uint64_t costMs,
-                                              int result, const std::string& text1,
-                                              const std::string& text2,
+std::string CMonitorTransaction::FormatRecord(int eventType, int eventId, uint64_t costMs, int result,
+                                              const std::string& text1, const std::string& text2,
                                               const std::string& text3) const {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const time_t seconds = static_cast<time_t>(NowMs() / 1000);
   std::tm local{};
   localtime_r(&seconds, &local);
   char when[32];
-  std::snprintf(when, sizeof when, "%d%02d%02d%02d%02d%02d", local.tm_year + 1900,
-                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(when, sizeof when, "%d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
   LMDeviceInfo* device = LMDeviceInfo::GetInstance();
   const std::string fields[] = {
       when,
@@ -148,20 +143,17 @@ std::string CMonitorTransaction::FormatRecord(int eventType, int eventId, uint64
   return record;
 }
 
-int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t costMs, int value,
-                                       int result, const std::string& text1,
-                                       const std::string& text2, const std::string& text3) {
+int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t costMs, int value, int result,
+                                       const std::string& text1, const std::string& text2, const std::string& text3) {
   (void)value;
   int kind = SampleKind(eventType, result == 0);
   NOVA_LOG(LOG_DEBUG, kTag,
-           "ReportMonitor EventType: %d, EventId: %d. eType:%d, m_bReportNow=%d,extraMsg=%s,costTime=%u",
-           eventType, eventId, kind, m_bReportNow ? 1 : 0, text3.c_str(),
-           static_cast<uint32_t>(costMs));
+           "ReportMonitor EventType: %d, EventId: %d. eType:%d, m_bReportNow=%d,extraMsg=%s,costTime=%u", eventType,
+           eventId, kind, m_bReportNow ? 1 : 0, text3.c_str(), static_cast<uint32_t>(costMs));
   if (!m_bNetworkTypeTaken) {
     LMApnManager* apn = LMApnManager::GetInstance();
     IApnAdapter* adapter = apn ? apn->GetAdapter() : nullptr;
-    CNovaDataMgr::GetInstance()->m_userInfo.nNetworkType =
-        adapter ? adapter->GetApnType() : LM_APN_UNKNOWN;
+    CNovaDataMgr::GetInstance()->m_userInfo.nNetworkType = adapter ? adapter->GetApnType() : LM_APN_UNKNOWN;
     m_bNetworkTypeTaken = true;
   }
   if (kind == 0) return 0;
@@ -258,16 +250,15 @@ int CMonitorTransaction::SendReport() {
 
   std::string text;
   int taken = 0;
-  while (!m_queue.empty() && static_cast<int>(text.size()) < kBatchTextMax &&
-         (taken == 0 || taken < m_nRecordCount)) {
+  while (!m_queue.empty() && static_cast<int>(text.size()) < kBatchTextMax && (taken == 0 || taken < m_nRecordCount)) {
     text += m_queue.front();
     text += '\n';
     m_queue.pop_front();
     ++taken;
   }
   uLongf zipped = sizeof para->szData;
-  if (compress2(reinterpret_cast<Bytef*>(para->szData), &zipped,
-                reinterpret_cast<const Bytef*>(text.data()), text.size(), Z_DEFAULT_COMPRESSION) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(para->szData), &zipped, reinterpret_cast<const Bytef*>(text.data()),
+                text.size(), Z_DEFAULT_COMPRESSION) != Z_OK) {
     zipped = 0;
   }
   para->nZipFlag = 1;
@@ -280,9 +271,8 @@ int CMonitorTransaction::SendReport() {
   msg.m_stHead.chFlag1 = 0x00;
   msg.m_stHead.chFlag2 = 0x93;
   msg.SetPara(para.get());
-  const int rc = zipped == 0 ? -1
-                             : CTransactionManager::GetInstance()->SendMsg2Svr(
-                                   2, this, &msg, kSendTimeoutMs, nullptr);
+  const int rc =
+      zipped == 0 ? -1 : CTransactionManager::GetInstance()->SendMsg2Svr(2, this, &msg, kSendTimeoutMs, nullptr);
   if (rc != 0) {
     if (LoadReportFile(true) == MONITOR_STATE_INCONSISTENT) DeleteStateFile();
   } else {
@@ -293,8 +283,7 @@ int CMonitorTransaction::SendReport() {
 
 bool CMonitorTransaction::OnRecvMsg(int result, CMsg* msg) {
   m_bReportNow = false;
-  const auto* reply =
-      msg ? dynamic_cast<const ReportMsgPara::CRspReportQuernPara*>(msg->GetPara()) : nullptr;
+  const auto* reply = msg ? dynamic_cast<const ReportMsgPara::CRspReportQuernPara*>(msg->GetPara()) : nullptr;
   if (result != 0 || reply == nullptr || reply->iResultID != 0) {
     LoadReportFile(true);
     ++m_nFailureCount;

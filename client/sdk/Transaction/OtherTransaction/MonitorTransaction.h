@@ -43,12 +43,11 @@ public:
   ~CMonitorTransaction() override;
 
   int StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs) override;
-  int EndMonitor(int eventType, int eventId, int result, const std::string& text2,
-                 const std::string& text3, uint32_t* costOut) override;
+  int EndMonitor(int eventType, int eventId, int result, const std::string& text2, const std::string& text3,
+                 uint32_t* costOut) override;
   // value is not recorded: the record has no field for it.
-  int ReportMonitor(int eventType, int eventId, uint64_t costMs, int value, int result,
-                    const std::string& text1, const std::string& text2,
-                    const std::string& text3) override;
+  int ReportMonitor(int eventType, int eventId, uint64_t costMs, int value, int result, const std::string& text1,
+                    const std::string& text2, const std::string& text3) override;
 
   bool OnRecvMsg(int result, CMsg* msg) override;
   std::unique_ptr<CMsgPara> CreateMsgPara(uint16_t msgId) override;
@@ -75,9 +74,8 @@ private:
 
   // 0 not recorded, 1 recorded, 2 recorded and sent at once.
   int SampleKind(int eventType, bool success);
-  std::string FormatRecord(int eventType, int eventId, uint64_t costMs, int result,
-                           const std::string& text1, const std::string& text2,
-                           const std::string& text3) const;
+  std::string FormatRecord(int eventType, int eventId, uint64_t costMs, int result, const std::string& text1,
+                           const std::string& text2, const std::string& text3) const;
   // Appends the records to the state file; true when the file was full.
   bool SaveReportFile(const std::deque<std::string>& records);
   int LoadReportFile(bool atFront);

@@ -15,8 +15,8 @@ uint64_t NowSeconds() { return static_cast<uint64_t>(lm::WallMs() / 1000); }
 
 int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
   const uint64_t now = NowSeconds();
-  NOVA_LOG(LOG_INFO, kTag, "EnterInterrupt Called. u64NowTime%lld, SecsClose %lld",
-           static_cast<long long>(now), static_cast<long long>(secondsUntilClose));
+  NOVA_LOG(LOG_INFO, kTag, "EnterInterrupt Called. u64NowTime%lld, SecsClose %lld", static_cast<long long>(now),
+           static_cast<long long>(secondsUntilClose));
   if (m_u64CloseTime != 0) return kAlreadyInterrupted;
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->SetInterruptMark(~0ULL);
@@ -30,8 +30,8 @@ int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
 
 int CNetTransaction::LeaveInterrupt() {
   const uint64_t now = NowSeconds();
-  NOVA_LOG(LOG_INFO, kTag, "LeaveInterrupt Called u64NowTime: %lld. SecsClose %lld",
-           static_cast<long long>(now), static_cast<long long>(m_u64CloseTime));
+  NOVA_LOG(LOG_INFO, kTag, "LeaveInterrupt Called u64NowTime: %lld. SecsClose %lld", static_cast<long long>(now),
+           static_cast<long long>(m_u64CloseTime));
   if (m_u64CloseTime == 0) return kNotInterrupted;
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->SetInterruptMark(static_cast<uint64_t>(lm::WallMs()));

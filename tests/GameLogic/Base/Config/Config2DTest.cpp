@@ -21,7 +21,8 @@ protected:
 
 TEST_F(Config2DTest, RowsFromALooseTextTable) {
   const std::string path = dir.write("t.txt",
-                                     "\xEF\xBB\xBF" "First 1 2\r\n"
+                                     "\xEF\xBB\xBF"
+                                     "First 1 2\r\n"
                                      "# a note\r\n"
                                      "\r\n"
                                      "\n"

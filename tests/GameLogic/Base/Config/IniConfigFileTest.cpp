@@ -70,8 +70,12 @@ TEST(IniScramble, BaseNamesAndTrailer) {
     const char* path;
     const char* base;
   };
-  const Case kCases[] = {{"Config\\Shop.ini", "Shop.ini"}, {"a/b/c.ini", "c.ini"}, {"c.ini", "c.ini"},
-                         {"dir/", ""},                     {"", ""},                {"d\\", ""}};
+  const Case kCases[] = {{"Config\\Shop.ini", "Shop.ini"},
+                         {"a/b/c.ini", "c.ini"},
+                         {"c.ini", "c.ini"},
+                         {"dir/", ""},
+                         {"", ""},
+                         {"d\\", ""}};
   for (const auto& c : kCases) EXPECT_EQ(configFileBaseName(c.path), c.base) << c.path;
 
   const std::string plain = "[a]\r\nk=v\r\n";

@@ -63,9 +63,10 @@ TEST_F(LMConfigMgrTest, RecordsAndTheirDefault) {
   // A record type longer than the table's records is never laid over them.
   EXPECT_EQ(mgr.GetRecord<HugeRecord>(RES_TABLE_FIGHTER_DUAN, 1)->bytes[0], 0);
   EXPECT_TRUE(log.contains("record type of 64 bytes is longer than the 12-byte records of table 10"));
-  EXPECT_EQ(mgr.GetRecordByDoubleKey<RankRecord>(RES_TABLE_FIGHTER_DUAN, 2, mgr.GetRecord<RankRecord>(10, 2)->iNameOffset)
-                ->iKey,
-            2);
+  EXPECT_EQ(
+      mgr.GetRecordByDoubleKey<RankRecord>(RES_TABLE_FIGHTER_DUAN, 2, mgr.GetRecord<RankRecord>(10, 2)->iNameOffset)
+          ->iKey,
+      2);
   EXPECT_STREQ(mgr.GetTableString(RES_TABLE_FIGHTER_DUAN, -5), "");
   EXPECT_STREQ(mgr.GetTableString(RES_TABLE_MARQUEE, 0), "");
   EXPECT_STREQ(mgr.GetTableString(RES_TABLE_FIGHTER_DUAN, 100000), "");

@@ -27,9 +27,9 @@ TEST(LMDataUtil, DumpsAreLoggedInWholeLines) {
   };
   const Case kCases[] = {
       {6000, 100, {2800, 2800, 400}},
-      {2872, 3000, {2872}},               // no line feed, but short enough for one record
-      {6000, 7000, {2872, 2872, 256}},    // one long line is split inside the line
-      {2873, 2873, {2872, 1}},            // the only line feed is the last byte
+      {2872, 3000, {2872}},             // no line feed, but short enough for one record
+      {6000, 7000, {2872, 2872, 256}},  // one long line is split inside the line
+      {2873, 2873, {2872, 1}},          // the only line feed is the last byte
       {0, 10, {}},
   };
   for (const auto& c : kCases) {
@@ -48,7 +48,7 @@ TEST(LMDataUtil, DumpsAreLoggedInWholeLines) {
       if (c.lineLength == 100 && i < 2) {
         EXPECT_EQ(chunk.back(), '\n');  // cut right after a line feed
       }
-      if (!chunk.empty() && chunk.back() == '\n') chunk.pop_back();    // the logger drops a final line feed
+      if (!chunk.empty() && chunk.back() == '\n') chunk.pop_back();  // the logger drops a final line feed
       EXPECT_EQ(records[i].text, header + chunk) << c.total << " record " << i;
       EXPECT_EQ(records[i].level, 4);
       EXPECT_EQ(records[i].tag, "GAME");
@@ -76,8 +76,14 @@ TEST(LMDataUtil, PackedVersions) {
     uint32_t packed;
   };
   const Case kCases[] = {
-      {"1.2.3", 0x01020003u}, {"7", 0x07000000u},      {"1.300.5", 0x012C0005u}, {"2.17.70000", 0x02110000u + 70000u - 65536u},
-      {"1.2", 0x01020000u},   {"1.2.3.4", 0x01020003u}, {"", 0u},                 {"a.b.c", 0u},
+      {"1.2.3", 0x01020003u},
+      {"7", 0x07000000u},
+      {"1.300.5", 0x012C0005u},
+      {"2.17.70000", 0x02110000u + 70000u - 65536u},
+      {"1.2", 0x01020000u},
+      {"1.2.3.4", 0x01020003u},
+      {"", 0u},
+      {"a.b.c", 0u},
   };
   for (const auto& c : kCases) EXPECT_EQ(parseVersionText(c.text), c.packed) << c.text;
 }
@@ -87,8 +93,9 @@ TEST(LMDataUtil, ClientVersionNumbers) {
     const char* text;
     int number;
   };
-  const Case kCases[] = {{"5.12.7", 512007}, {"5.1", 501000}, {"5", 500000},     {"1.2.3.4", 102003},
-                         {"", 0},            {"..3", 300000}, {"x.y", 0},        {"99999.0.0", 2147483647}};
+  const Case kCases[] = {
+      {"5.12.7", 512007}, {"5.1", 501000},          {"5", 500000}, {"1.2.3.4", 102003}, {"", 0}, {"..3", 300000},
+      {"x.y", 0},         {"99999.0.0", 2147483647}};
   for (const auto& c : kCases) EXPECT_EQ(computeClientVersion(c.text), c.number) << c.text;
   EXPECT_GT(computeClientVersion(), 0);  // this build's own version text
 }

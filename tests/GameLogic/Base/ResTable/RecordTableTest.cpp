@@ -157,9 +157,9 @@ TEST_F(RecordTableTest, EveryFormatVersionAndItsSizeCheck) {
     bool loads;
   };
   const Case kCases[] = {
-      {1, 0, "", true},       {2, 0, "", true},        {2, 0, "junk", true},   {3, 0, "", true},
-      {3, 0, "x", false},     {4, 0, "", true},        {4, 0, "x", false},     {5, 0, "", true},
-      {5, 0, "x", false},     {6, 0, "", true},        {6, 0, "x", false},     {7, 0, "", true},
+      {1, 0, "", true},        {2, 0, "", true},         {2, 0, "junk", true},     {3, 0, "", true},
+      {3, 0, "x", false},      {4, 0, "", true},         {4, 0, "x", false},       {5, 0, "", true},
+      {5, 0, "x", false},      {6, 0, "", true},         {6, 0, "x", false},       {7, 0, "", true},
       {7, 0, "strings", true}, {8, 0, "anything", true}, {3, 2, "flagged", false},
   };
   for (const auto& c : kCases) {
@@ -219,19 +219,20 @@ TEST_F(RecordTableTest, CorruptFilesAreRefused) {
   const Case kCases[] = {
       {"count beyond the data (unchecked version)", base().version(2).headerCount(3).build(), kPast.c_str()},
       {"count beyond the data (flagged)", base().headerCount(1000).relocationCount(0).build(), kPast.c_str()},
-      {"huge count and unit", base().version(8).headerCount(0x7FFFFFFF).headerUnit(0x7FFFFFFF).build(),
-       kPast.c_str()},
+      {"huge count and unit", base().version(8).headerCount(0x7FFFFFFF).headerUnit(0x7FFFFFFF).build(), kPast.c_str()},
       {"length differs from a checked header", base().version(3).headerCount(3).build(),
        "file length differs from the header"},
       {"header length beyond the file", base().version(6).headLen(140).build().substr(0, 100), ""},
       {"header length above 140", base().headLen(4096).build(), "header length 4096"},
       {"header length below 56", base().headLen(8).build(), "header length 8"},
       {"negative header length", base().headLen(-4).build(), "header length -4"},
-      {"too many relocations", [&] {
+      {"too many relocations",
+       [&] {
          KelpTableWriter w = base();
          w.addString(std::string(257 * 4, 'x'));  // room for 257 entries before the count
          return w.relocationCount(257).build();
-       }(), "relocation count out of range"},
+       }(),
+       "relocation count out of range"},
       {"negative relocation count", base().relocationCount(-1).build(), "relocation count out of range"},
       {"relocation list overlapping the records", base().relocationCount(6).build(),
        "relocation list overlaps the records"},

@@ -93,9 +93,8 @@ TEST(EventParamBase, SetStringValueByKind) {
     const char* want3;
   };
   const Case kCases[] = {
-      {1, "a", "a", "s2", "s3"},  {2, "b", "s1", "b", "s3"},   {3, "c", "s1", "s2", "c"},
-      {2, "", "s1", "", "s3"},    {4, "d", "s1", "s2", "s3"},  {0, "e", "s1", "s2", "s3"},
-      {-1, "f", "s1", "s2", "s3"}, {1, nullptr, "", "s2", "s3"},
+      {1, "a", "a", "s2", "s3"},  {2, "b", "s1", "b", "s3"},  {3, "c", "s1", "s2", "c"},   {2, "", "s1", "", "s3"},
+      {4, "d", "s1", "s2", "s3"}, {0, "e", "s1", "s2", "s3"}, {-1, "f", "s1", "s2", "s3"}, {1, nullptr, "", "s2", "s3"},
   };
   for (const auto& c : kCases) {
     LMEventParamBase p;
@@ -412,8 +411,7 @@ const CloneCase kCloneCases[] = {
        EXPECT_EQ(p.getData()[0], 2);
        EXPECT_EQ(p.getData()[1], 1);
      }},
-    {"LMEventParamUILocalMsg empty",
-     [] { return std::make_unique<NLogic::LMEventParamUILocalMsg>(); },
+    {"LMEventParamUILocalMsg empty", [] { return std::make_unique<NLogic::LMEventParamUILocalMsg>(); },
      [](const LMEventParam& c) {
        const auto& p = As<NLogic::LMEventParamUILocalMsg>(c);
        EXPECT_EQ(p.getLength(), 0);

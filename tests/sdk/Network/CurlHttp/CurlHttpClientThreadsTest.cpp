@@ -26,9 +26,7 @@ public:
     progress[index] = dlNow;
     ++progressCalls;
   }
-  void OnCurlHttpResponse(const CurlHttpResponse* response) override {
-    responses.push_back(*response);
-  }
+  void OnCurlHttpResponse(const CurlHttpResponse* response) override { responses.push_back(*response); }
   std::vector<CurlHttpResponse> responses;
   std::map<int32_t, double> progress;
   int progressCalls = 0;
@@ -104,15 +102,13 @@ TEST_F(CurlHttpClientTest, OutcomesOfEachKindOfAnswer) {
       {"post does not follow", 2, http.Base() + "/redirect", ok, "", "", false, 302, 0, ""},
       {"refused", 1, refusedUrl, ok, "", "", false, 7, 7, ""},
       {"https", 2, https.Base() + "/echo", ok, "s", "", true, 200, 0, "ok:s"},
-      {"HTTPS verified too", 2, "HTTPS" + https.Base().substr(5) + "/echo", wrongCa, "", "",
-       false, kTlsRefused, kTlsRefused, ""},
-      {"HTTPS right CA", 2, "HTTPS" + https.Base().substr(5) + "/echo", ok, "", "", true, 200, 0,
-       "ok:"},
+      {"HTTPS verified too", 2, "HTTPS" + https.Base().substr(5) + "/echo", wrongCa, "", "", false, kTlsRefused,
+       kTlsRefused, ""},
+      {"HTTPS right CA", 2, "HTTPS" + https.Base().substr(5) + "/echo", ok, "", "", true, 200, 0, "ok:"},
       {"wrong CA", 1, https.Base() + "/echo", wrongCa, "", "", false, kTlsRefused, kTlsRefused, ""},
       {"missing CA", 1, https.Base() + "/echo", dir.file("none.pem"), "", "", false, 77, 77, ""},
       {"upload", 3, http.Base() + "/up", ok, "", upload, true, 200, 0, ""},
-      {"upload missing file", 3, http.Base() + "/up", ok, "", dir.file("none.txt"), false, 2, 2,
-       ""},
+      {"upload missing file", 3, http.Base() + "/up", ok, "", dir.file("none.txt"), false, 2, 2, ""},
       {"unknown type", 9, http.Base() + "/echo", ok, "", "", false, 43, 43, ""},
   };
   for (const Case& c : cases) {

@@ -52,24 +52,21 @@ TEST_F(CurlHttpManagerTest, CookieAndRefererAfterStartUp) {
   FillAccount();
   http->StartUp();
   NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
-  const std::string version =
-      std::to_string(static_cast<uint32_t>(NOVA::StrToInt(device->GetClientVersion())));
+  const std::string version = std::to_string(static_cast<uint32_t>(NOVA::StrToInt(device->GetClientVersion())));
   const std::string expected =
       "openid=OPENID42;accesstoken=ACCESSTOKEN-secret-1;uin=4000000123;webskey=WEBSKEY-secret-3"
       ";accounttype=2;clienttype=32;clientip=;gameid=1053;appid=1000001;channelid=17"
-      ";osversion=" + device->GetSystemVersion() + ";gameversion=" + version +
-      ";systemversion=" + version +
+      ";osversion=" +
+      device->GetSystemVersion() + ";gameversion=" + version + ";systemversion=" + version +
       ";pfkey=pfkey;pf=desktop_m_pg;openkey=ACCESSTOKEN-secret-1;paytoken=PAYTOKEN-secret-2";
   EXPECT_EQ(expected, http->GetCookie());
-  EXPECT_EQ(std::string(" ") + CCurlHttpManager::kDefaultRefererHost + "/client/1053/32/0",
-            http->GetReferer());
+  EXPECT_EQ(std::string(" ") + CCurlHttpManager::kDefaultRefererHost + "/client/1053/32/0", http->GetReferer());
 
   // A later StartUp picks up changed values.
   Data()->m_loginResult.strAccountTexts[4] = "";
   http->StartUp();
   EXPECT_NE(std::string::npos, http->GetCookie().find(";paytoken="));
-  EXPECT_EQ(http->GetCookie().size() - std::string(";paytoken=").size(),
-            http->GetCookie().rfind(";paytoken="));
+  EXPECT_EQ(http->GetCookie().size() - std::string(";paytoken=").size(), http->GetCookie().rfind(";paytoken="));
 }
 
 TEST_F(CurlHttpManagerTest, StartUpLogNamesEveryKeyButNoSessionValue) {
@@ -78,8 +75,7 @@ TEST_F(CurlHttpManagerTest, StartUpLogNamesEveryKeyButNoSessionValue) {
   CCurlHttpManager::GetInstance()->StartUp();
   ASSERT_EQ(1u, capture.count("CCurlHttpClient::StartUp cookie is openid="));
   const std::string text = capture.allText();
-  for (const char* secret : {"ACCESSTOKEN-secret-1", "PAYTOKEN-secret-2", "WEBSKEY-secret-3",
-                             "OPENID42"}) {
+  for (const char* secret : {"ACCESSTOKEN-secret-1", "PAYTOKEN-secret-2", "WEBSKEY-secret-3", "OPENID42"}) {
     EXPECT_EQ(std::string::npos, text.find(secret)) << secret;
   }
   for (const char* key : {";accesstoken=", ";paytoken=", ";webskey=", ";openkey=", ";uin=4000000123"}) {

@@ -63,8 +63,7 @@ protected:
     gHold = false;
     gLookups = 0;
     gEntered = false;
-    NOVA::LMApnManager::ReplaceInstance(
-        new NOVA::LMApnManager(std::make_unique<CarrierApn>(&carrier)));
+    NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(std::make_unique<CarrierApn>(&carrier)));
     Cache()->SetResolver(&HeldResolver);
     Cache()->SetRunning(true);
   }

@@ -48,10 +48,10 @@ TEST(LMApnManager, NamesFromTheAdapterOrUnknown) {
     const char* typeName;
     const char* carrierName;
   };
-  const Case kCases[] = {{0, 1, "Unreachable", "China Mobile"}, {1, 2, "Wifi", "China Unicom"},
-                         {2, 3, "2G", "China Telecom"},       {3, 4, "3G", "China Tietong"},
-                         {4, 5, "4G", "Unknown"},             {5, 0, "Unknown", "Unknown"},
-                         {9, -1, "Unknown", "Unknown"}};
+  const Case kCases[] = {
+      {0, 1, "Unreachable", "China Mobile"}, {1, 2, "Wifi", "China Unicom"}, {2, 3, "2G", "China Telecom"},
+      {3, 4, "3G", "China Tietong"},         {4, 5, "4G", "Unknown"},        {5, 0, "Unknown", "Unknown"},
+      {9, -1, "Unknown", "Unknown"}};
   for (const auto& c : kCases) {
     auto adapter = std::make_unique<FakeApnAdapter>();
     adapter->type = c.type;
@@ -112,8 +112,7 @@ TEST(LMApnManager, ChangesReachObserversAtTheNextDispatchOnly) {
   // A switch to Wi-Fi waits for the probe.
   a->calls.clear();
   a->observer->OnApnChanged(4, 1);
-  EXPECT_EQ(a->calls, (std::vector<std::string>{"notify", std::string("probe:") +
-                                                             NOVA::LMApnManager::kProbeHost}));
+  EXPECT_EQ(a->calls, (std::vector<std::string>{"notify", std::string("probe:") + NOVA::LMApnManager::kProbeHost}));
   m.DispatchChanges();
   EXPECT_EQ(r.events.size(), 2u);
   a->observer->OnApnProbed(0);

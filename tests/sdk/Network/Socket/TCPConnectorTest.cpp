@@ -35,8 +35,8 @@ protected:
         select(c.GetSocket() + 1, nullptr, &w, nullptr, &tv);
         c.IsConnectingEnd(&error, &w, nullptr);
       }
-      return error != 0 || c.GetState() == NOVA::TCP_STATE_CONNECTED ||
-             c.GetState() == NOVA::TCP_STATE_FAILED || c.GetState() == NOVA::TCP_STATE_IDLE;
+      return error != 0 || c.GetState() == NOVA::TCP_STATE_CONNECTED || c.GetState() == NOVA::TCP_STATE_FAILED ||
+             c.GetState() == NOVA::TCP_STATE_IDLE;
     });
     if (error != 0) return error;
     return c.GetState() == NOVA::TCP_STATE_CONNECTED ? 0 : c.GetLastError();

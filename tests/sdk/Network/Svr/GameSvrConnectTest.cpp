@@ -30,8 +30,7 @@ constexpr int16_t kServerId = 12;
 
 // A whole SDK message as the wrapper carries it: the 14-byte head and the para bytes.
 std::string Carried(uint16_t msgId, const std::string& para) {
-  std::string m = Be16(msgId) + Be16(2) + std::string(4, '\0') + std::string(2, '\0') +
-                  Be16(0) + Be16(0xFFFF);
+  std::string m = Be16(msgId) + Be16(2) + std::string(4, '\0') + std::string(2, '\0') + Be16(0) + Be16(0xFFFF);
   return m + para;
 }
 
@@ -54,9 +53,7 @@ public:
     got.push_back(std::to_string(msg->m_stHead.shMsgID) + ":" + std::to_string(result) + ":" + body);
     return true;
   }
-  std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override {
-    return std::make_unique<NOVA::CUnknowMsgPara>();
-  }
+  std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override { return std::make_unique<NOVA::CUnknowMsgPara>(); }
   std::vector<std::string> got;
 };
 
@@ -75,9 +72,7 @@ protected:
   NOVA::CGameSvrConnect* Game() {
     return static_cast<NOVA::CGameSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
   }
-  void WriteGameList(const std::vector<std::string>& hosts, uint16_t port) {
-    WriteGameSvrList(kServerId, hosts, port);
-  }
+  void WriteGameList(const std::vector<std::string>& hosts, uint16_t port) { WriteGameSvrList(kServerId, hosts, port); }
   bool Logged(const std::string& call) {
     for (const std::string& c : log.calls) {
       if (c == call) return true;
@@ -103,8 +98,7 @@ TEST_F(GameSvrConnectTest, NoTargetServerReportsBothEventsWithoutConnecting) {
   Data()->m_userInfo.nGameSvrId = -1;
   EXPECT_EQ(Game()->ConnectSvr(), 123040014);
   ASSERT_EQ(transactions.monitor.plain.size(), 2u);
-  EXPECT_EQ(transactions.monitor.plain[0],
-            "ReportMonitor(8000,80002,0,0,123040014,,RoomStatus=3&serverID=-1&bGot=1,)");
+  EXPECT_EQ(transactions.monitor.plain[0], "ReportMonitor(8000,80002,0,0,123040014,,RoomStatus=3&serverID=-1&bGot=1,)");
   EXPECT_EQ(transactions.monitor.plain[1].rfind("ReportMonitor(8000,80004,0,0,123040014,,", 0), 0u);
   EXPECT_TRUE(transactions.monitor.started.empty());
   EXPECT_EQ(peer.AcceptedCount(), 0u);
@@ -115,8 +109,7 @@ TEST_F(GameSvrConnectTest, AServerMissingFromTheListReportsNoAddress) {
   Data()->m_userInfo.nGameSvrId = 44;
   EXPECT_EQ(Game()->ConnectSvr(), 123040014);
   ASSERT_EQ(transactions.monitor.plain.size(), 2u);
-  EXPECT_EQ(transactions.monitor.plain[0],
-            "ReportMonitor(8000,80002,0,0,123040014,,RoomStatus=3&serverID=44&bGot=0,)");
+  EXPECT_EQ(transactions.monitor.plain[0], "ReportMonitor(8000,80002,0,0,123040014,,RoomStatus=3&serverID=44&bGot=0,)");
 }
 
 TEST_F(GameSvrConnectTest, ARefusedFirstAddressGivesWayToTheSecond) {
@@ -142,8 +135,7 @@ TEST_F(GameSvrConnectTest, BothAddressesRefusedClearTheMarksAndReportTheFailure)
   Data()->m_svrConfig.dwHeronRetryCount = 3;
   ASSERT_EQ(Game()->ConnectSvr(), 0);
   ASSERT_TRUE(PumpUntil([&] { return Logged("Quick.OnGameSvrConnected(123040018)"); }));
-  EXPECT_EQ(StartedHosts(), (std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.2",
-                                                      "127.0.0.2"}))
+  EXPECT_EQ(StartedHosts(), (std::vector<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.2"}))
       << "first attempt and three retries; with all tried the list gives its first again";
   for (const auto& address : Data()->m_svrConfig.gameSvrs.at(kServerId).addresses) {
     EXPECT_EQ(address.tried, 0) << address.ip;
@@ -195,14 +187,13 @@ TEST_F(GameSvrConnectTest, AWrapperOfThreeGivesThreeMessagesInOrder) {
   auto* manager = NOVA::CTransactionManager::GetInstance();
   for (uint16_t id : {15815, 15809, 15802}) manager->RegisterNotifyMsgID(&listener, id);
   std::string body = Be16(3);
-  for (const std::string& one : {Carried(15815, Para("seat2")), Carried(15809, Para("event")),
-                                 Carried(15802, Para("left"))}) {
+  for (const std::string& one :
+       {Carried(15815, Para("seat2")), Carried(15809, Para("event")), Carried(15802, Para("left"))}) {
     body += Be16(one.size()) + one;
   }
   peer.Push(15814, Be16(body.size() + 2) + body);
   ASSERT_TRUE(PumpUntil([&] { return listener.got.size() == 3; }));
-  EXPECT_EQ(listener.got,
-            (std::vector<std::string>{"15815:0:seat2", "15809:0:event", "15802:0:left"}));
+  EXPECT_EQ(listener.got, (std::vector<std::string>{"15815:0:seat2", "15809:0:event", "15802:0:left"}));
   manager->UnregisterNotifyHandler(&listener);
 }
 

@@ -47,9 +47,7 @@ public:
     got.push_back(std::to_string(result) + (body.empty() ? "" : " " + body));
     return true;
   }
-  std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override {
-    return std::make_unique<NOVA::CUnknowMsgPara>();
-  }
+  std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override { return std::make_unique<NOVA::CUnknowMsgPara>(); }
   std::vector<std::string> got;
 };
 
@@ -99,8 +97,7 @@ TEST_F(ServerConnectionsTest, DirectoryAlternatesDomainAndListUpToTheRetryMaximu
   ASSERT_TRUE(PumpUntil([&] { return Logged("Login.OnHeronSvrConnected(123040018)"); }));
   std::vector<std::string> hosts;
   for (const auto& started : transactions.monitor.started) hosts.push_back(started.extra);
-  const std::vector<std::string> expected = {"localhost", "127.0.0.1", "localhost", "127.0.0.1",
-                                             "localhost"};
+  const std::vector<std::string> expected = {"localhost", "127.0.0.1", "localhost", "127.0.0.1", "localhost"};
   EXPECT_EQ(hosts, expected) << "first try and four retries, the kinds taking turns";
   EXPECT_EQ(Heron()->GetRetryCount(), 0) << "cleared for the next run";
   EXPECT_EQ(transactions.monitor.reported.size(), 5u);
@@ -153,8 +150,7 @@ TEST_F(ServerConnectionsTest, DirectoryPeerCloseFailsTheWaitingRequestsAndReconn
 TEST_F(ServerConnectionsTest, ReportMessageWhileClosedIsDroppedAndStartsAConnect) {
   WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
   Waiter waiter;
-  EXPECT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20410, "early", &waiter),
-            NOVA::SVR_CONNECT_NOT_ATTACHED);
+  EXPECT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20410, "early", &waiter), NOVA::SVR_CONNECT_NOT_ATTACHED);
   ASSERT_TRUE(PumpUntil([&] { return Report()->IsConnected() && report.AcceptedCount() == 1; }));
   for (int i = 0; i < 3; ++i) Pump();
   EXPECT_TRUE(report.Requests().empty()) << "the early message was not kept";
@@ -206,8 +202,7 @@ TEST_F(ServerConnectionsTest, ProbeToARefusedPortIsReportedAtOnce) {
   const std::string expected = "Diagnosis.OnConnected(123050023,127.0.0.1)";
   ASSERT_TRUE(PumpUntil([&] { return Logged(expected); })) << "the clock never moved";
   EXPECT_EQ(Probe()->StartConnect("", 80, 1000), NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
-  EXPECT_TRUE(Logged("Diagnosis.OnConnected(123050010,127.0.0.1)") ||
-              Logged("Diagnosis.OnConnected(123050010,)"));
+  EXPECT_TRUE(Logged("Diagnosis.OnConnected(123050010,127.0.0.1)") || Logged("Diagnosis.OnConnected(123050010,)"));
   EXPECT_EQ(Probe()->SendMsg(nullptr, true), 0);
   EXPECT_EQ(Probe()->ReconnectSvr(true), 0);
 }

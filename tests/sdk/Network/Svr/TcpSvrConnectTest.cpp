@@ -26,8 +26,7 @@ std::atomic<bool> gHoldResolve{false};
 
 // Holds every look-up while set (and the cache runs): the connection stays resolving.
 int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
-  while (gHoldResolve.load() && NOVA::CDNSCache::PeekInstance() &&
-         NOVA::CDNSCache::PeekInstance()->IsRunningFlag()) {
+  while (gHoldResolve.load() && NOVA::CDNSCache::PeekInstance() && NOVA::CDNSCache::PeekInstance()->IsRunningFlag()) {
     usleep(200);
   }
   return NOVA::CDNSCache::ResolveDomain(host, result);
@@ -69,14 +68,11 @@ public:
 
 protected:
   void OnConnected(int code) override { events.push_back("connected " + std::to_string(code)); }
-  void OnDisconnected(int code) override {
-    events.push_back("disconnected " + std::to_string(code));
-  }
+  void OnDisconnected(int code) override { events.push_back("disconnected " + std::to_string(code)); }
   void OnRecvPacket(int result, CCSPacket* packet) override {
     const CMsg* msg = static_cast<const CMsg*>(packet->GetMsg());
-    events.push_back("recv " + std::to_string(result) + " id " +
-                     std::to_string(msg ? msg->m_stHead.shMsgID : -1) + " type " +
-                     std::to_string(msg ? msg->m_stHead.shMsgType : -1) + " seq " +
+    events.push_back("recv " + std::to_string(result) + " id " + std::to_string(msg ? msg->m_stHead.shMsgID : -1) +
+                     " type " + std::to_string(msg ? msg->m_stHead.shMsgType : -1) + " seq " +
                      std::to_string(msg ? msg->m_stHead.unSequence : 0));
   }
 };
@@ -151,8 +147,7 @@ TEST_F(TcpSvrConnectTest, ConnectTimeOutAnswersEveryQueuedRequestThenTheConnect)
   EXPECT_TRUE(conn->events.empty());
   clock.advance(1);
   Pump();
-  const std::vector<std::string> expected = {"recv 123040017 id 200 type 1 seq 7",
-                                             "recv 123040017 id 201 type 1 seq 8",
+  const std::vector<std::string> expected = {"recv 123040017 id 200 type 1 seq 7", "recv 123040017 id 201 type 1 seq 8",
                                              "connected 123040017"};
   EXPECT_EQ(conn->events, expected);
   EXPECT_EQ(conn->PendingCount(), 0u);
@@ -180,8 +175,7 @@ TEST_F(TcpSvrConnectTest, PeerCloseHandsOnTheLastPacketsThenReportsTheLoss) {
   peer.Push(401, Para("last"));
   peer.CloseClients();
   ASSERT_TRUE(PumpUntil([&] { return Count("disconnected") == 1; }));
-  const std::vector<std::string> expected = {"connected 0", "recv 0 id 401 type 2 seq 0",
-                                             "disconnected 123050031"};
+  const std::vector<std::string> expected = {"connected 0", "recv 0 id 401 type 2 seq 0", "disconnected 123050031"};
   EXPECT_EQ(conn->events, expected);
   EXPECT_FALSE(conn->IsConnected());
 }
@@ -191,8 +185,7 @@ TEST_F(TcpSvrConnectTest, RefusedPortFailsWhileTheClockStandsStill) {
   conn->port = refused.Port();
   ASSERT_EQ(Send(500, 1), 0);
   ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1; }));
-  const std::vector<std::string> expected = {"recv 123050023 id 500 type 1 seq 1",
-                                             "connected 123050023"};
+  const std::vector<std::string> expected = {"recv 123050023 id 500 type 1 seq 1", "connected 123050023"};
   EXPECT_EQ(conn->events, expected);
   EXPECT_EQ(NOVA::CDNSCache::GetInstance()->Lookup("127.0.0.1", nullptr), NOVA::DNS_PENDING)
       << "the failed host is forgotten";

@@ -64,8 +64,7 @@ TEST(WrapperMsgParaTest, BadBodiesAreRefusedWhole) {
   };
   for (const Case& c : kCases) {
     CWrapperMsgPara wrapper;
-    const int16_t length = c.length != 0 || c.expected == -3 ? c.length
-                                                             : static_cast<int16_t>(c.body.size());
+    const int16_t length = c.length != 0 || c.expected == -3 ? c.length : static_cast<int16_t>(c.body.size());
     EXPECT_EQ(wrapper.Unpack(c.nullInput ? nullptr : c.body.data(), length), c.expected) << c.name;
     EXPECT_TRUE(wrapper.Entries().empty()) << c.name;
     EXPECT_EQ(wrapper.GetCount(), 0) << c.name;

@@ -48,12 +48,9 @@ TEST_F(GameSvrListTest, PortListsFollowTheTerminatorRule) {
     std::vector<uint16_t> ports;
   };
   const Case kCases[] = {
-      {"port=443;80", {443}},
-      {"port=443;80;", {443, 80}},
-      {"port=443", {}},
-      {"port=;443;80;", {}},
-      {"", {443, 80}},
-      {"port=1;2;3;4;5;6;7;8;9;10;", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"port=443;80", {443}}, {"port=443;80;", {443, 80}},
+      {"port=443", {}},       {"port=;443;80;", {}},
+      {"", {443, 80}},        {"port=1;2;3;4;5;6;7;8;9;10;", {1, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const auto& c : kCases) {
     WriteList(std::string("[AppInfo]\nServerNum=1\n") + c.portLine +
@@ -80,8 +77,7 @@ TEST_F(GameSvrListTest, LevelsInOrderShuffledWithinAndTriedMarksChooseTheNext) {
   std::vector<std::string> order;
   for (const auto& a : Addresses(7)) order.push_back(a.ip + std::to_string(a.level));
   ASSERT_EQ(order.size(), 4u);
-  EXPECT_EQ(std::set<std::string>(order.begin(), order.begin() + 3),
-            (std::set<std::string>{"a0", "b0", "c0"}));
+  EXPECT_EQ(std::set<std::string>(order.begin(), order.begin() + 3), (std::set<std::string>{"a0", "b0", "c0"}));
   EXPECT_EQ(order[3], "d1");
 
   std::vector<std::string> ips;
@@ -118,8 +114,7 @@ TEST_F(GameSvrListTest, DiagnosticsDuplicatesAndMissingSections) {
       "[Server0]\nServerID=4\nLevelNum=1\nIPLevel0=first;\n"
       "[Server1]\nServerID=4\nLevelNum=1\nIPLevel0=second;\n");
   ASSERT_TRUE(parser().ReadGameSvrConfig());
-  EXPECT_EQ(parser().GetDiagnosticString(),
-            "File=GameSvrList_account4.ini&svrNum=3&svrid=-1,listempty&svdIDSum=7");
+  EXPECT_EQ(parser().GetDiagnosticString(), "File=GameSvrList_account4.ini&svrNum=3&svrid=-1,listempty&svdIDSum=7");
   ASSERT_EQ(Addresses(4).size(), 1u);
   EXPECT_EQ(Addresses(4).front().ip, "first");
   EXPECT_TRUE(Addresses(-1).empty());
@@ -157,7 +152,7 @@ TEST_F(GameSvrListTest, HandOverAddressesGoBeforeTheirDestinationLevelAndAreCoun
   NOVA::GameSvrAddress h;
   h.m_bFromVireo = 1;
   h.ip = "p";
-  vireo.AddGameSvrAddress(3, 9, 0, 1, h);   // level 0, goes before the level-1 entry
+  vireo.AddGameSvrAddress(3, 9, 0, 1, h);  // level 0, goes before the level-1 entry
   h.ip = "n";
   vireo.AddGameSvrAddress(3, 12, 0, 0, h);  // a server the list does not have
   // Switch off: nothing merged.

@@ -129,7 +129,8 @@ TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
 }
 
 TEST_F(HeronListTest, LaterHeronElementsAreTheNtFamilyAndEmptyGroupsAreReported) {
-  std::string path = dir.write("1001.xml",
+  std::string path = dir.write(
+      "1001.xml",
       "<RKY><Heron timeout=\"3000\"><SvrGroup svrtype=\"1\"><SvrInfo ip=\"p\" port=\"1\"/></SvrGroup></Heron>"
       "<Other/><heron retrytimes=\"6\"><SvrGroup svrtype=\"2\"><SvrInfo ip=\"x\" port=\"1\"/></SvrGroup></heron>"
       "<Heron><SvrGroup svrtype=\"3\"/><SvrGroup svrtype=\"0\"><SvrInfo ip=\"y\" port=\"1\"/></SvrGroup></Heron>"
@@ -137,8 +138,7 @@ TEST_F(HeronListTest, LaterHeronElementsAreTheNtFamilyAndEmptyGroupsAreReported)
       "</RKY>");
   CNovaDataMgr::GetInstance()->m_userInfo.bHttps = 1;
   parser().ParsePrivateConfig();
-  EXPECT_EQ(parser().GetDiagnosticString(),
-            "&File=" + path + "&nPingo=1&T=1&N=1&nNT=1&T=2&N=1&nNT=1&T=3&N=0&T=0&N=1");
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + path + "&nPingo=1&T=1&N=1&nNT=1&T=2&N=1&nNT=1&T=3&N=0&T=0&N=1");
   const NOVA::SvrConfigInfo& c = CNovaDataMgr::GetInstance()->m_svrConfig;
   EXPECT_EQ(c.ntHeronAddrs.count(2), 0u) << "the last NT element's groups remain";
   EXPECT_EQ(c.ntHeronAddrs.count(3), 0u) << "an empty group leaves no list";
@@ -151,16 +151,14 @@ TEST_F(HeronListTest, LaterHeronElementsAreTheNtFamilyAndEmptyGroupsAreReported)
 
 TEST_F(HeronListTest, MissingFilesAndTheFallBackList) {
   parser().ParsePrivateConfig();
-  EXPECT_EQ(parser().GetDiagnosticString(),
-            "File=" + dir.path() + "/NOVAConfig/rookery.xml&bGetPath=0");
+  EXPECT_EQ(parser().GetDiagnosticString(), "File=" + dir.path() + "/NOVAConfig/rookery.xml&bGetPath=0");
   std::string fallback = dir.write("NOVAConfig/rookery.xml", "<RKY><Heron><SvrGroup svrtype=\"1\"/></Heron></RKY>");
   parser().ParsePrivateConfig();
   EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + fallback + "&nPingo=1&T=1&N=0");
   // A broken list file falls back to the default list.
   std::string broken = dir.write("1001.xml", "<RKY><Heron>");
   parser().ParsePrivateConfig();
-  EXPECT_EQ(parser().GetDiagnosticString(),
-            "&File=" + broken + "&bLoad=0&File=" + fallback + "&nPingo=1&T=1&N=0");
+  EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + broken + "&bLoad=0&File=" + fallback + "&nPingo=1&T=1&N=0");
   dir.write("1001.xml", "<NotRKY/>");
   parser().ParsePrivateConfig();
   EXPECT_NE(parser().GetDiagnosticString().find("&bFindRkyElem=0&File="), std::string::npos);
@@ -179,8 +177,7 @@ TEST_F(HeronListTest, NetworkKeys) {
   const Case kCases[] = {{1, 3, 0, 1}, {2, 1, 0, 3}, {3, 2, 2, 2}, {4, 3, 0, 4},
                          {4, 4, 0, 0}, {4, 3, 1, 4}, {4, 4, 2, 5}, {0, 0, 0, 0}};
   for (const auto& c : kCases) {
-    NOVA::LMApnManager::ReplaceInstance(
-        new NOVA::LMApnManager(std::make_unique<MobileApn>(c.type, c.carrier)));
+    NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(std::make_unique<MobileApn>(c.type, c.carrier)));
     CNovaDataMgr::GetInstance()->m_svrConfig.wCarrierHint = static_cast<uint16_t>(c.provider);
     EXPECT_EQ(parser().GetNetworkKey(), c.key) << c.type << "/" << c.carrier << "/" << c.provider;
   }
@@ -202,7 +199,8 @@ TEST_F(HeronListTest, AddressPickFallsBackToKeyZeroThenToTheDomain) {
   EXPECT_EQ(port, 81);
   EXPECT_EQ(vireo, 0);
   EXPECT_TRUE(parser().ShouldUseHeronDomain());
-  dir.write("1001.xml", "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"one\" port=\"82\"/></SvrGroup></Heron></RKY>");
+  dir.write("1001.xml",
+            "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"one\" port=\"82\"/></SvrGroup></Heron></RKY>");
   parser().ParsePrivateConfig();
   EXPECT_FALSE(parser().GetHeronSvrAddress(host, port, vireo));
   EXPECT_EQ(port, 443);
@@ -269,8 +267,8 @@ TEST_F(HeronListTest, ListNamesFollowTheIdentityOfAMobileNetwork) {
       {-1, "Unknown", "HallHeronList1001/Isp0_ZoneID0.xml"},
   };
   for (const auto& c : kCases) {
-    NOVA::LMApnManager::ReplaceInstance(new NOVA::LMApnManager(
-        c.carrier < 0 ? nullptr : std::make_unique<MobileApn>(3, c.carrier)));
+    NOVA::LMApnManager::ReplaceInstance(
+        new NOVA::LMApnManager(c.carrier < 0 ? nullptr : std::make_unique<MobileApn>(3, c.carrier)));
     auto* choice = NOVA::CIPChoiceMgr::GetInstance();
     EXPECT_EQ(choice->GetNetIdentString(), c.ident) << c.carrier;
     EXPECT_EQ(choice->GetHallHeronListFileName(NOVA::CIPChoiceMgr::kNameUnchecked), c.name) << c.carrier;

@@ -51,8 +51,7 @@ protected:
     if (client) *client = req->wClient;
     auto info = std::make_unique<AppDir::TStuffInfo>();
     uint32_t used = 0;
-    EXPECT_EQ(0, info->unpack(req->astStuffTLV[0].szTLVBuffer, req->astStuffTLV[0].dwTLVLen,
-                              &used, 1));
+    EXPECT_EQ(0, info->unpack(req->astStuffTLV[0].szTLVBuffer, req->astStuffTLV[0].dwTLVLen, &used, 1));
     return info->stKey;
   }
   static StuffDigest HashOf(const AppDir::TStuffKey& key) {
@@ -134,8 +133,7 @@ struct Element {
   uint32_t origLen;
 };
 
-std::unique_ptr<AppDir::CRspAppDirStuffPara> Answer(std::initializer_list<Element> elements,
-                                                    uint16_t isp = 1) {
+std::unique_ptr<AppDir::CRspAppDirStuffPara> Answer(std::initializer_list<Element> elements, uint16_t isp = 1) {
   auto rsp = std::make_unique<AppDir::CRspAppDirStuffPara>();
   rsp->wIsp = isp;
   rsp->iZoneID = 44;
@@ -167,11 +165,10 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
       {"stored", Answer({{10002, 684, 0, file, static_cast<uint32_t>(file.size())}}), 0, file},
       {"stored, shorter original", Answer({{10002, 684, 0, file, 6}}), 0, file.substr(0, 6)},
       {"compressed, after another element",
-       Answer({{10001, 1, 0, "", 0}, {10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size())}}),
-       0, file},
+       Answer({{10001, 1, 0, "", 0}, {10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size())}}), 0,
+       file},
       {"no answer element", Answer({{10001, 684, 0, file, 3}}), NOVA::CFG_NO_STUFF, ""},
-      {"corrupt compressed body", Answer({{10002, 684, 1, "not zlib", 100}}),
-       NOVA::CFG_INFLATE_FAILED, ""},
+      {"corrupt compressed body", Answer({{10002, 684, 1, "not zlib", 100}}), NOVA::CFG_INFLATE_FAILED, ""},
       {"compressed body shorter than stated",
        Answer({{10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
        NOVA::CFG_INFLATE_FAILED, ""},
@@ -226,13 +223,11 @@ TEST_F(DownloadCfgTest, SavingReplacesTheFileWholeAndUpdatesTheCache) {
 
 TEST_F(DownloadCfgTest, GameSideMaySaveAndHashFilesItself) {
   struct Handler : NOVA::INovaComEventHandler {
-    void OnSaveCfgFile(uint16_t, const char*, int length, std::string, bool* handled,
-                       bool* result) override {
+    void OnSaveCfgFile(uint16_t, const char*, int length, std::string, bool* handled, bool* result) override {
       *handled = true;
       *result = length > 1;
     }
-    void OnLoadCfgFile(uint16_t, std::string, uint8_t* digest, bool* handled,
-                       bool* result) override {
+    void OnLoadCfgFile(uint16_t, std::string, uint8_t* digest, bool* handled, bool* result) override {
       *handled = true;
       std::memset(digest, 0xAB, 16);
       *result = true;

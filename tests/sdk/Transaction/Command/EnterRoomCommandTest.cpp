@@ -141,11 +141,9 @@ TEST_F(EnterRoomCommandTest, LoginCarriesThePlayerAndItsExtras) {
   NOVA::IApnAdapter* adapter = NOVA::LMApnManager::GetInstance()->GetAdapter();
   EXPECT_EQ(adapter ? adapter->GetApnType() : 5, info.nNetType);
   EXPECT_EQ(10027, info.iExtNumber);
-  EXPECT_EQ(static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber()),
-            info.dwClientVersion);
+  EXPECT_EQ(static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber()), info.dwClientVersion);
   EXPECT_EQ("OPENID-1", std::string(info.szOpenID, static_cast<size_t>(info.nOpenIDLen)));
-  EXPECT_EQ("http://pic.example.com/a.png",
-            std::string(info.szHeadUrl, static_cast<size_t>(info.nHeadUrlLen)));
+  EXPECT_EQ("http://pic.example.com/a.png", std::string(info.szHeadUrl, static_cast<size_t>(info.nHeadUrlLen)));
 
   ASSERT_EQ(5, login->nTLVNum);
   const NOVAPARA::NOVATLV* t = login->astTLVs;

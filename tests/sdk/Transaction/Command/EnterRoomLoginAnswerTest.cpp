@@ -72,9 +72,7 @@ TEST_F(EnterRoomLoginAnswerTest, PreambleNamesTheServerBehindTheGateway) {
   WriteGameSvrList(12, {"127.0.0.1"}, peer.Port());
   Net()->Init();
   ASSERT_EQ(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->ConnectSvr(), 0);
-  ASSERT_TRUE(PumpUntil([&] {
-    return Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->IsConnected();
-  }));
+  ASSERT_TRUE(PumpUntil([&] { return Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->IsConnected(); }));
   ASSERT_EQ(CEnterRoomCommand::SendGatewayPreamble(3000), 0);
   ASSERT_TRUE(PumpUntil([&] { return peer.Preambles().size() == 1; }));
   EXPECT_EQ(peer.Preambles()[0], "zpx_l7_forward\r\nHost: gamesvrid12.gw:8000\r\n\r\n");
@@ -150,8 +148,7 @@ TEST_F(EnterRoomLoginAnswerTest, RefusedAnswersTable) {
       EXPECT_EQ(Entry().LockedType, 2);
       EXPECT_EQ(Entry().LockedSvrId, 21);
       EXPECT_EQ(Entry().LockedRommId, 22);
-      EXPECT_EQ(transactions.monitor.reported.back().text,
-                "A0=" + std::to_string(c.resultId) + "&A1=12&A2=34&A3=21");
+      EXPECT_EQ(transactions.monitor.reported.back().text, "A0=" + std::to_string(c.resultId) + "&A1=12&A2=34&A3=21");
     } else {
       EXPECT_EQ(Entry().bLocked, 0) << c.name;
     }
@@ -166,10 +163,8 @@ TEST_F(EnterRoomLoginAnswerTest, ATransportErrorIsReportedAsItCame) {
 
 TEST_F(EnterRoomLoginAnswerTest, WaitedRepliesGetTheirClasses) {
   EXPECT_NE(dynamic_cast<UnlockSvr::CRspUnlock*>(CEnterRoomCommand::CreateMsgPara(2053).get()), nullptr);
-  EXPECT_NE(dynamic_cast<BookRouter::CRspBookPara*>(CEnterRoomCommand::CreateMsgPara(7601).get()),
-            nullptr);
-  EXPECT_NE(dynamic_cast<NOVA::CUnknowMsgPara*>(CEnterRoomCommand::CreateMsgPara(15801).get()),
-            nullptr);
+  EXPECT_NE(dynamic_cast<BookRouter::CRspBookPara*>(CEnterRoomCommand::CreateMsgPara(7601).get()), nullptr);
+  EXPECT_NE(dynamic_cast<NOVA::CUnknowMsgPara*>(CEnterRoomCommand::CreateMsgPara(15801).get()), nullptr);
   EXPECT_EQ(CEnterRoomCommand::CreateMsgPara(15802), nullptr);
 }
 

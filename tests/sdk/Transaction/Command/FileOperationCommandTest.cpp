@@ -64,8 +64,7 @@ TEST(FileOperationCommand, PackageFilesSkipsEmptyAndMissingFiles) {
   const std::string joined = CFileOperationCommand::PackageFiles(dir.path(), dir.file("j.zip"), {"/a.log"}, false);
   EXPECT_EQ(lmtest::ReadZipEntries(joined).size(), 1u);
   // With it, the texts are paths.
-  const std::string paths =
-      CFileOperationCommand::PackageFiles("", dir.file("p.zip"), {dir.file("a.log")}, true);
+  const std::string paths = CFileOperationCommand::PackageFiles("", dir.file("p.zip"), {dir.file("a.log")}, true);
   EXPECT_EQ(lmtest::ReadZipEntries(paths).size(), 1u);
   EXPECT_EQ(CFileOperationCommand::PackageFiles("", dir.file("no/folder.zip"), {}, true), "");
 }

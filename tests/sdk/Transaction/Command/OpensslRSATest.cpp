@@ -24,8 +24,7 @@ using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 // Writes the public half of key as a PKCS#1 PEM file and returns its text.
 std::string PublicPem(EVP_PKEY* key) {
-  OSSL_ENCODER_CTX* enc =
-      OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_PUBLIC_KEY, "PEM", "type-specific", nullptr);
+  OSSL_ENCODER_CTX* enc = OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_PUBLIC_KEY, "PEM", "type-specific", nullptr);
   unsigned char* data = nullptr;
   size_t len = 0;
   EXPECT_EQ(1, OSSL_ENCODER_to_data(enc, &data, &len));
@@ -71,8 +70,7 @@ TEST_F(OpensslRSATest, TextDecryptsRawToItselfFollowedByZeros) {
   ASSERT_NE(nullptr, s_key);
   OpensslRSA rsa;
   rsa.SetPublicKeyPath(m_dir.write("NOVAConfig/pubkey.key", PublicPem(s_key)));
-  for (const std::string& text : {std::string("p"), std::string("uin=10001&pw=hunter2"),
-                                 std::string(256, 'x')}) {
+  for (const std::string& text : {std::string("p"), std::string("uin=10001&pw=hunter2"), std::string(256, 'x')}) {
     int length = -1;
     OpensslRSA::Base64Text b64 = rsa.EncryptToBase64(text.c_str(), &length);
     ASSERT_TRUE(b64) << rsa.GetErrorText();
@@ -113,11 +111,10 @@ TEST(OpensslRSADecrypt, DecryptFromBase64RoundTripsTheSymmetricCipher) {
   const char* key = "0123456789abcdef";
   const std::string plain = "{\"ret\":0,\"skey\":\"@abcdefg\"}";
   NOVA::CSymmetryCrypt crypt;
-  std::vector<unsigned char> cipher(static_cast<size_t>(crypt.GetEncryptedLength(
-      static_cast<int>(plain.size()))));
+  std::vector<unsigned char> cipher(static_cast<size_t>(crypt.GetEncryptedLength(static_cast<int>(plain.size()))));
   int cipherLen = 0;
-  crypt.Encrypt(reinterpret_cast<const unsigned char*>(plain.data()),
-                static_cast<int>(plain.size()), key, cipher.data(), &cipherLen);
+  crypt.Encrypt(reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()), key,
+                cipher.data(), &cipherLen);
   char b64[512];
   int b64Len = sizeof(b64);
   NOVA::Base64Encode(cipher.data(), cipherLen, b64, &b64Len);
@@ -164,8 +161,7 @@ TEST(OpensslRSADecrypt, DecryptDataArgumentChecks) {
   for (const auto& c : kCases) {
     std::memset(out, 0xAB, sizeof(out));
     int16_t len = c.capacity;
-    EXPECT_EQ(c.expected,
-              OpensslRSA::DecryptData(c.key, c.data, c.dataLen, c.out, c.withLen ? &len : nullptr))
+    EXPECT_EQ(c.expected, OpensslRSA::DecryptData(c.key, c.data, c.dataLen, c.out, c.withLen ? &len : nullptr))
         << c.name;
     if (c.expected == -2) {
       EXPECT_EQ(16, len) << c.name;
@@ -183,16 +179,21 @@ TEST(Base64, EncodeAndDecodeFollowRfc4648WithTheirBounds) {
     std::string text;
   };
   const Case kCases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
       {std::string("\xFB\xFF\x00", 3), "+/8A"},
   };
   for (const auto& c : kCases) {
     char out[64];
     std::memset(out, 0x5A, sizeof(out));  // the terminator must be written, also for no data
     int len = sizeof(out);
-    NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(c.plain.data()),
-                       static_cast<int>(c.plain.size()), out, &len);
+    NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(c.plain.data()), static_cast<int>(c.plain.size()), out,
+                       &len);
     EXPECT_EQ(c.text, std::string(out, static_cast<size_t>(len))) << c.plain;
     EXPECT_EQ('\0', out[len]);
     const std::vector<unsigned char> back = Decode(c.text);

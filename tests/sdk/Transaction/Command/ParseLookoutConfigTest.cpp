@@ -54,8 +54,8 @@ protected:
     return "<Logger><Settings><FlushInterval>" + m + "</FlushInterval></Settings></Logger>";
   }
   std::string ReportSection(int mark) const {
-    return "<DataReport><" + Platform() + "><Frequence time=\"" + std::to_string(mark) + "\"/></" +
-           Platform() + "></DataReport>";
+    return "<DataReport><" + Platform() + "><Frequence time=\"" + std::to_string(mark) + "\"/></" + Platform() +
+           "></DataReport>";
   }
 
   lmtest::TempDir dir;
@@ -64,10 +64,9 @@ protected:
 
 std::string Combined(const std::string& zeroConfig, int mark) {
   const std::string m = std::to_string(mark);
-  return "<LoggerSystem><Settings><FlushInterval>" + m + "</FlushInterval></Settings>" +
-         "<DataReport><" + NOVA::CHeronSvrConfigParser::GetPlatformName() + "><Frequence time=\"" + m +
-         "\"/></" + NOVA::CHeronSvrConfigParser::GetPlatformName() + "></DataReport></LoggerSystem>" +
-         zeroConfig;
+  return "<LoggerSystem><Settings><FlushInterval>" + m + "</FlushInterval></Settings>" + "<DataReport><" +
+         NOVA::CHeronSvrConfigParser::GetPlatformName() + "><Frequence time=\"" + m + "\"/></" +
+         NOVA::CHeronSvrConfigParser::GetPlatformName() + "></DataReport></LoggerSystem>" + zeroConfig;
 }
 
 TEST_F(ParseLookoutConfigTest, CombinedSwitchChoosesTheFiles) {
@@ -79,8 +78,7 @@ TEST_F(ParseLookoutConfigTest, CombinedSwitchChoosesTheFiles) {
   };
   const Case kCases[] = {
       {"no switch anywhere: the default is on", "", "", 1},
-      {"NOVAConfig.xml overrides the combined file", "<ZeroConfig enable=\"1\"/>",
-       "<ZeroConfig enable=\"0\"/>", 0},
+      {"NOVAConfig.xml overrides the combined file", "<ZeroConfig enable=\"1\"/>", "<ZeroConfig enable=\"0\"/>", 0},
       {"on in NOVAConfig.xml wins over off", "<ZeroConfig enable=\"0\"/>", "<ZeroConfig enable=\"3\"/>", 1},
       {"off in the combined file only", "<ZeroConfig enable=\"0\"/>", "", 0},
       {"an element without enable turns it off", "", "<ZeroConfig/>", 0},
@@ -124,11 +122,15 @@ TEST_F(ParseLookoutConfigTest, CombinedFileReadsEverySection) {
   Write(0,
         "<LoggerSystem>"
         "  <Settings><Level>info</Level><HelloInterval>4500</HelloInterval></Settings>"
-        "  <NewUpgrade><" + p + "><ForceUpgradeFul ver=\"999.0\"/></" + p + "></NewUpgrade>"
-        "  <DataReport><" + p + "><MaxMem maxCount=\"77\"/></" + p + "></DataReport>"
-        "  <NOVAConfig><StuffConfigUpdate frequency=\"1234\"/></NOVAConfig>"
-        "  <Vireo enable=\"1\"/>"
-        "</LoggerSystem>");
+        "  <NewUpgrade><" +
+            p + "><ForceUpgradeFul ver=\"999.0\"/></" + p +
+            "></NewUpgrade>"
+            "  <DataReport><" +
+            p + "><MaxMem maxCount=\"77\"/></" + p +
+            "></DataReport>"
+            "  <NOVAConfig><StuffConfigUpdate frequency=\"1234\"/></NOVAConfig>"
+            "  <Vireo enable=\"1\"/>"
+            "</LoggerSystem>");
   NOVA::ParseConfigInfos(NOVA::eLookoutEyeConfig);
   EXPECT_EQ("info", Log().GetLevelName());
   EXPECT_EQ(4500, Log().m_nHelloInterval);
@@ -209,11 +211,12 @@ TEST_F(ParseLookoutConfigTest, LoggerLevelRules) {
 
 TEST_F(ParseLookoutConfigTest, LoggerSettingsFromTheFirstContainerOnly) {
   // Only the first child of the first top-level element holds settings.
-  NOVA::LoadLogConfig(Write(1,
-                            "<?xml version=\"1.0\"?><!-- settings --><Root>"
-                            "<First><FlushInterval>500</FlushInterval><CacheCapacity>2048</CacheCapacity>"
-                            "<Unknown>1</Unknown></First>"
-                            "<Second><OutOfDate>1</OutOfDate></Second></Root><Other><A><OutOfDate>2</OutOfDate></A></Other>"));
+  NOVA::LoadLogConfig(
+      Write(1,
+            "<?xml version=\"1.0\"?><!-- settings --><Root>"
+            "<First><FlushInterval>500</FlushInterval><CacheCapacity>2048</CacheCapacity>"
+            "<Unknown>1</Unknown></First>"
+            "<Second><OutOfDate>1</OutOfDate></Second></Root><Other><A><OutOfDate>2</OutOfDate></A></Other>"));
   EXPECT_EQ(500, Log().m_nFlushInterval);
   EXPECT_EQ(2048, Log().m_nCacheCapacity);
   EXPECT_EQ(7, Log().m_nOutOfDate);
@@ -226,8 +229,8 @@ TEST_F(ParseLookoutConfigTest, LoggerSettingsFromTheFirstContainerOnly) {
 
 TEST_F(ParseLookoutConfigTest, ModuleSetIsReplaced) {
   Log().AddModule("OLD");
-  NOVA::LoadLogConfig(Write(1,
-                            "<R><C><ModuleSet><M>GAME</M><X></X><Y>NOVA::NET</Y><Z><Inner/></Z></ModuleSet></C></R>"));
+  NOVA::LoadLogConfig(
+      Write(1, "<R><C><ModuleSet><M>GAME</M><X></X><Y>NOVA::NET</Y><Z><Inner/></Z></ModuleSet></C></R>"));
   EXPECT_FALSE(Log().IsModuleEnabled("OLD"));
   EXPECT_TRUE(Log().IsModuleEnabled("GAME"));
   EXPECT_TRUE(Log().IsModuleEnabled("NOVA::NET"));
@@ -274,10 +277,10 @@ TEST_F(ParseLookoutConfigTest, UploadSwitchesAndTheFileSizeParameter) {
   };
   const Case kCases[] = {
       {"Param sets the size under FileSize", "<Param>777</Param>", 777, 0, 0},
-      {"Param before a new strategy name still sees FileSize",
-       "<Param>777</Param><Strategy>History</Strategy>", 777, 0, 0},
-      {"Param after another strategy name leaves the size", "<Strategy>History</Strategy><Param>777</Param>",
-       1024000, 0, 0},
+      {"Param before a new strategy name still sees FileSize", "<Param>777</Param><Strategy>History</Strategy>", 777, 0,
+       0},
+      {"Param after another strategy name leaves the size", "<Strategy>History</Strategy><Param>777</Param>", 1024000,
+       0, 0},
       {"an empty strategy keeps the name", "<Strategy/><Param>55</Param>", 55, 0, 0},
       {"Wi-Fi only with 1", "<IsOnlyWifi>1</IsOnlyWifi>", 1024000, 1, 0},
       {"Wi-Fi only off with 2", "<IsOnlyWifi>1</IsOnlyWifi><IsOnlyWifi>2</IsOnlyWifi>", 1024000, 0, 0},
@@ -318,7 +321,8 @@ TEST_F(ParseLookoutConfigTest, MissingOrBrokenLoggerFilesKeepTheSettings) {
       {"root only text", "text"},
       {"settings before a fault", "<R><C><OutOfDate>1</OutOfDate><FlushInterval>2</Flush></C></R>"},
       {"nested 100,000 deep", "<R><C><OutOfDate>1</OutOfDate>" + Deep(100000) + "</C></R>"},
-      {"over the size cap", "<R><C><OutOfDate>1</OutOfDate>" + std::string(NOVA::kMaxConfigFileBytes, ' ') + "</C></R>"},
+      {"over the size cap",
+       "<R><C><OutOfDate>1</OutOfDate>" + std::string(NOVA::kMaxConfigFileBytes, ' ') + "</C></R>"},
   };
   for (const auto& c : kCases) {
     NOVA::LoadLogConfig(Write(1, c.bytes));
@@ -332,8 +336,8 @@ protected:
   void ParseReport(const std::string& platformBody, bool wrapped = false) {
     const std::string p = Platform();
     // A decoy platform before the running one is never read.
-    std::string doc = "<DataReport><Decoy><Frequence time=\"1\"/></Decoy><" + p + ">" + platformBody + "</" + p +
-                      "></DataReport>";
+    std::string doc =
+        "<DataReport><Decoy><Frequence time=\"1\"/></Decoy><" + p + ">" + platformBody + "</" + p + "></DataReport>";
     if (wrapped) doc = "<LoggerSystem>" + doc + "</LoggerSystem>";
     NOVA::ParseReportConfig(Write(3, doc), wrapped);
   }
@@ -432,19 +436,16 @@ TEST_F(ParseLookoutConfigTest, SdkIntervalsAndTheHandOverSwitch) {
        "<NOVAConfig><StuffConfigUpdate frequency=\"600000\"/><SvrInfoSync frequency=\"30000\"/></NOVAConfig>"
        "<Vireo enable=\"1\"/>",
        false, 600000, 30000, true},
-      {"SvrInfoSync without frequency gives 0", "<NOVAConfig><SvrInfoSync/></NOVAConfig>", false, 1800000, 0,
-       false},
+      {"SvrInfoSync without frequency gives 0", "<NOVAConfig><SvrInfoSync/></NOVAConfig>", false, 1800000, 0, false},
       {"switch off", "<NOVAConfig/><Vireo enable=\"0\"/>", true, 1800000, 60000, false},
       {"switch without enable stays", "<Vireo/>", true, 1800000, 60000, true},
-      {"Vireo before NOVAConfig is not found", "<Vireo enable=\"1\"/><NOVAConfig/>", false, 1800000, 60000,
-       false},
+      {"Vireo before NOVAConfig is not found", "<Vireo enable=\"1\"/><NOVAConfig/>", false, 1800000, 60000, false},
       {"Vireo alone is found", "<Vireo enable=\"1\"/>", false, 1800000, 60000, true},
       {"SvrInfoSync before StuffConfigUpdate is passed by",
-       "<NOVAConfig><SvrInfoSync frequency=\"5\"/><StuffConfigUpdate frequency=\"6\"/></NOVAConfig>", false, 6,
-       60000, false},
-      {"an attribute longer than its buffer is cut",
-       "<NOVAConfig><StuffConfigUpdate frequency=\"123456789012345\"/></NOVAConfig>", false, 123456789, 60000,
+       "<NOVAConfig><SvrInfoSync frequency=\"5\"/><StuffConfigUpdate frequency=\"6\"/></NOVAConfig>", false, 6, 60000,
        false},
+      {"an attribute longer than its buffer is cut",
+       "<NOVAConfig><StuffConfigUpdate frequency=\"123456789012345\"/></NOVAConfig>", false, 123456789, 60000, false},
   };
   for (const Case& c : kCases) {
     CNovaDataMgr::DestroyInstance();

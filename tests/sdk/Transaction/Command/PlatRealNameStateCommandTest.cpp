@@ -66,22 +66,18 @@ TEST_F(PlatRealNameTest, AnswersThatAreIgnored) {
   const Case kCases[] = {
       {"another request kind", Answer(R"({"ret":0,"need_pop":"1"})", 11), 3,
        "query index is not correct(11) or state=3"},
-      {"not logged in", Answer(R"({"ret":0,"need_pop":"1"})"), 2,
-       "query index is not correct(12) or state=2"},
+      {"not logged in", Answer(R"({"ret":0,"need_pop":"1"})"), 2, "query index is not correct(12) or state=2"},
       {"failed request", Answer("", 12, false), 3, "query faile.error=503,msg=unavailable"},
       {"not an object", Answer("[1,2]"), 3, "Lanyard platform query result=[1,2]"},
       {"not json", Answer("ret=0"), 3, "Lanyard platform query result=ret=0"},
       {"nested 300,000 deep", Answer(std::string(300000, '[')), 3, "refused: nested deeper than 64"},
       {"nested deep then closed",
-       Answer("{\"ret\":0,\"need_pop\":\"1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"),
-       3, "refused: nested deeper than 64"},
+       Answer("{\"ret\":0,\"need_pop\":\"1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"), 3,
+       "refused: nested deeper than 64"},
       {"ret missing", Answer(R"({"need_pop":"1"})"), 3, "Lanyard platform query result="},
-      {"need_pop as a number", Answer(R"({"ret":0,"need_pop":1})"), 3,
-       "Lanyard platform query result="},
-      {"ret as a string", Answer(R"({"ret":"0","need_pop":"1"})"), 3,
-       "Lanyard platform query result="},
-      {"ret not 0", Answer(R"({"ret":-5,"msg":"busy","need_pop":"0"})"), 3,
-       "Lanyard realName query nRet=-5,msg=busy"},
+      {"need_pop as a number", Answer(R"({"ret":0,"need_pop":1})"), 3, "Lanyard platform query result="},
+      {"ret as a string", Answer(R"({"ret":"0","need_pop":"1"})"), 3, "Lanyard platform query result="},
+      {"ret not 0", Answer(R"({"ret":-5,"msg":"busy","need_pop":"0"})"), 3, "Lanyard realName query nRet=-5,msg=busy"},
   };
   for (const auto& c : kCases) {
     Data()->m_userInfo.nLoginStage = c.stage;
@@ -97,8 +93,7 @@ TEST_F(PlatRealNameTest, AnswersThatAreIgnored) {
 }
 
 TEST_F(PlatRealNameTest, SuccessReachesTheGameSideAndMarksTheFirstLogin) {
-  const auto answer =
-      Answer(R"({"ret":0,"need_pop":"1","realname_flag":"2","mobile_flag":"0"})");
+  const auto answer = Answer(R"({"ret":0,"need_pop":"1","realname_flag":"2","mobile_flag":"0"})");
   lmtest::LogCapture capture;
   CPlatRealNameStateCommand::GetInstance()->OnCurlHttpResponse(&answer);
   ASSERT_EQ(1u, handler.calls.size());

@@ -77,10 +77,10 @@ TEST_F(ServerEnviromentCommandTest, MissingSourceKeepsTheListAndReloadRebuilds) 
 }
 
 TEST_F(ServerEnviromentCommandTest, ReloadReadsTheDirectoryServerListFromTheNewFile) {
-  const std::string source = dir.write(
-      "new/list.xml",
-      "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"10.1.1.1\" port=\"8000\"/></SvrGroup></Heron>"
-      "<LookoutEyeSvr><SvrInfo host=\"rep.new\" port=\"9001\"/></LookoutEyeSvr></RKY>");
+  const std::string source =
+      dir.write("new/list.xml",
+                "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"10.1.1.1\" port=\"8000\"/></SvrGroup></Heron>"
+                "<LookoutEyeSvr><SvrInfo host=\"rep.new\" port=\"9001\"/></LookoutEyeSvr></RKY>");
   store->m_svrConfig.strReportHost = "rep.old";
   store->m_vireoData.updateFlag = false;
   NOVA::CServerEnviromentCommand command(&closer);
@@ -90,8 +90,7 @@ TEST_F(ServerEnviromentCommandTest, ReloadReadsTheDirectoryServerListFromTheNewF
   ASSERT_EQ(store->m_svrConfig.pingoHeronAddrs.count(1), 1u);
   ASSERT_EQ(store->m_svrConfig.pingoHeronAddrs.at(1).size(), 1u);
   EXPECT_STREQ(store->m_svrConfig.pingoHeronAddrs.at(1).front().ip, "10.1.1.1");
-  EXPECT_NE(NOVA::CHeronSvrConfigParser::GetInstance()->GetDiagnosticString().find(
-                dir.file("NOVAConfig/rookery.xml")),
+  EXPECT_NE(NOVA::CHeronSvrConfigParser::GetInstance()->GetDiagnosticString().find(dir.file("NOVAConfig/rookery.xml")),
             std::string::npos);
   // A new hand-over request is due.
   EXPECT_TRUE(store->m_vireoData.updateFlag);

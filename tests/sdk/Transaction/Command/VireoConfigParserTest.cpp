@@ -151,7 +151,8 @@ TEST_F(VireoConfigParserTest, GameSvrIdsOutsideSixteenBitsAndRepeatedItems) {
   for (const auto& c : kCases) {
     const std::string text = std::string("[Global]\nAppID=7\nLoginType=") + c.loginType +
                              "\n[SvrInfo_2]\nServerNum=3\n"
-                             "[Server0_2]\nServerID=" + c.firstId +
+                             "[Server0_2]\nServerID=" +
+                             c.firstId +
                              "\nLevelNum=1\nIPLevel0=a.test:1\nIPLevel0DstLevel=0\n"
                              "[Server2_2]\nServerID=40\nLevelNum=1\nIPLevel0=b.test:2\nIPLevel0DstLevel=0\n";
     CVireoConfigParser::GetInstance()->ParseGameSvrConfig(text.data(), static_cast<int>(text.size()));

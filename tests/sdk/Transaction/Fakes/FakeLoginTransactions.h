@@ -13,16 +13,13 @@ namespace sdktest {
 class FakeLogin : public NOVA::ILoginTransaction {
 public:
   explicit FakeLogin(CallLog* log) : m_log(log) {}
-  int Login(int type, bool sim, int interval) override {
-    return m_log->Note("Login", type, sim, interval);
+  int Login(int type, bool sim, int interval) override { return m_log->Note("Login", type, sim, interval); }
+  int LoginWithToken(int type, bool sim, const NOVA::PlatformAccountData& a, int interval) override {
+    return m_log->Note("LoginWithToken", type, sim, a.strOpenId, a.strAccessToken, a.strPayToken, a.strPf, a.strPfKey,
+                       interval);
   }
-  int LoginWithToken(int type, bool sim, const NOVA::PlatformAccountData& a,
-                     int interval) override {
-    return m_log->Note("LoginWithToken", type, sim, a.strOpenId, a.strAccessToken, a.strPayToken,
-                       a.strPf, a.strPfKey, interval);
-  }
-  int LoginWithGameUin(int type, bool sim, uint32_t uin, const NOVA::PlatformAccountData& a,
-                       const std::string& text, int interval) override {
+  int LoginWithGameUin(int type, bool sim, uint32_t uin, const NOVA::PlatformAccountData& a, const std::string& text,
+                       int interval) override {
     return m_log->Note("LoginWithGameUin", type, sim, uin, a.strOpenId, text, interval);
   }
   int CancelLogin(int code) override { return m_log->Note("CancelLogin", code); }

@@ -15,10 +15,8 @@ namespace sdktest {
 class FakeChat : public NOVA::IChatTransaction {
 public:
   explicit FakeChat(CallLog* log) : m_log(log) {}
-  int SendTableChat(int v1, int v2, const char* data, int length, int v5, int v6, uint32_t* seq,
-                    int v8) override {
-    return m_log->Note("SendTableChat", v1, v2, static_cast<const void*>(data), length, v5, v6, seq,
-                       v8);
+  int SendTableChat(int v1, int v2, const char* data, int length, int v5, int v6, uint32_t* seq, int v8) override {
+    return m_log->Note("SendTableChat", v1, v2, static_cast<const void*>(data), length, v5, v6, seq, v8);
   }
 
 private:

@@ -17,8 +17,7 @@ public:
   explicit FakeDnsCache(CallLog* log) : m_log(log) {}
   void SetRunning(bool r) override { m_log->Note("Dns.SetRunning", r); }
   void DispatchResults() override { m_log->Note("Dns.DispatchResults"); }
-  int ResolveDomain(const std::string& domain, int* id, int* family,
-                    std::string& address) override {
+  int ResolveDomain(const std::string& domain, int* id, int* family, std::string& address) override {
     address = "10.1.2.3";
     return m_log->Note("ResolveDomain", domain, id, family);
   }
@@ -46,9 +45,7 @@ public:
   explicit FakeNetComponents(CallLog* log) : dns(log), download(log), m_log(log) {}
   std::unique_ptr<NOVA::ISvrConnect> CreateSvrConnect(int kind) override;
   NOVA::IDnsCache* DnsCache() override { return absent.count("Dns") ? nullptr : &dns; }
-  NOVA::IDownloadMgr* DownloadMgr() override {
-    return absent.count("Download") ? nullptr : &download;
-  }
+  NOVA::IDownloadMgr* DownloadMgr() override { return absent.count("Download") ? nullptr : &download; }
 
   std::set<std::string> absent;
   FakeDnsCache dns;

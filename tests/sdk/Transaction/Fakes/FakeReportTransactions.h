@@ -78,9 +78,7 @@ private:
 class FakeDiagnosis : public NOVA::IDiagnosisTransaction {
 public:
   explicit FakeDiagnosis(CallLog* log) : m_log(log) {}
-  void BeginDiagnosis(int interval, int value) override {
-    m_log->Note("BeginDiagnosis", interval, value);
-  }
+  void BeginDiagnosis(int interval, int value) override { m_log->Note("BeginDiagnosis", interval, value); }
   int EndDiagnosis() override { return m_log->Note("EndDiagnosis"); }
   void OnConnected(int code, const std::string& address) override {
     m_log->Note("Diagnosis.OnConnected", code, address);
@@ -123,9 +121,7 @@ private:
 class FakeSvrRSSI : public NOVA::ISvrRSSITransaction {
 public:
   explicit FakeSvrRSSI(CallLog* log) : m_log(log) {}
-  void RecordLatency(int kind, int64_t elapsed) override {
-    m_log->Note("RecordLatency", kind, elapsed);
-  }
+  void RecordLatency(int kind, int64_t elapsed) override { m_log->Note("RecordLatency", kind, elapsed); }
 
 private:
   CallLog* m_log;

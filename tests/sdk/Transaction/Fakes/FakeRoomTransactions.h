@@ -21,10 +21,10 @@ namespace sdktest {
 class FakeEnterRoomByQuick : public NOVA::IEnterRoomByQuickTransaction {
 public:
   explicit FakeEnterRoomByQuick(CallLog* log) : m_log(log) {}
-  int EnterRoomByQuick(uint32_t scene, int mode, int v1, int v2, int v3, void* extra,
-                       const char* data, int length, int interval) override {
-    return m_log->Note("EnterRoomByQuick", scene, mode, v1, v2, v3, extra,
-                       static_cast<const void*>(data), length, interval);
+  int EnterRoomByQuick(uint32_t scene, int mode, int v1, int v2, int v3, void* extra, const char* data, int length,
+                       int interval) override {
+    return m_log->Note("EnterRoomByQuick", scene, mode, v1, v2, v3, extra, static_cast<const void*>(data), length,
+                       interval);
   }
   int CancelEnterRoom(int code) override { return m_log->Note("Quick.CancelEnterRoom", code); }
   void OnGameSvrConnected(int code) override { m_log->Note("Quick.OnGameSvrConnected", code); }
@@ -36,8 +36,7 @@ private:
 class FakeEnterRoomDirect : public NOVA::IEnterRoomDirectTransaction {
 public:
   explicit FakeEnterRoomDirect(CallLog* log) : m_log(log) {}
-  int EnterRoomDirect(int svr, int room, int v1, int v2, int v3, void* extra,
-                      int interval) override {
+  int EnterRoomDirect(int svr, int room, int v1, int v2, int v3, void* extra, int interval) override {
     return m_log->Note("EnterRoomDirect", svr, room, v1, v2, v3, extra, interval);
   }
   int CancelEnterRoom(int code) override { return m_log->Note("Direct.CancelEnterRoom", code); }
@@ -71,12 +70,8 @@ public:
   int SendSitDown(NOVA::CMsgPara* para, int timeout, uint32_t* seq) override {
     return m_log->Note("SendSitDown", static_cast<void*>(para), timeout, seq);
   }
-  int SendReady(int timeout, uint32_t* seq) override {
-    return m_log->Note("SendReady", timeout, seq);
-  }
-  int SendStandUp(int timeout, uint32_t* seq) override {
-    return m_log->Note("SendStandUp", timeout, seq);
-  }
+  int SendReady(int timeout, uint32_t* seq) override { return m_log->Note("SendReady", timeout, seq); }
+  int SendStandUp(int timeout, uint32_t* seq) override { return m_log->Note("SendStandUp", timeout, seq); }
   int SendViewSeat(NOVA::CMsgPara* para, int timeout, uint32_t* seq) override {
     return m_log->Note("SendViewSeat", static_cast<void*>(para), timeout, seq);
   }
@@ -108,9 +103,7 @@ private:
 class FakeSceneOnline : public NOVA::ISceneOnlineTransaction {
 public:
   explicit FakeSceneOnline(CallLog* log) : m_log(log) {}
-  int ReqSceneOnline(int interval, uint32_t* seq) override {
-    return m_log->Note("ReqSceneOnline", interval, seq);
-  }
+  int ReqSceneOnline(int interval, uint32_t* seq) override { return m_log->Note("ReqSceneOnline", interval, seq); }
 
 private:
   CallLog* m_log;

@@ -18,8 +18,8 @@ namespace sdktest {
 class FakeCgi : public NOVA::ICgiTransaction {
 public:
   explicit FakeCgi(CallLog* log) : m_log(log) {}
-  void SendCgiRequest(int index, const std::string& url, const std::string& req, void* data,
-                      const std::string& text, int value) override {
+  void SendCgiRequest(int index, const std::string& url, const std::string& req, void* data, const std::string& text,
+                      int value) override {
     m_log->Note("SendCgiRequest", index, url, req, data, text, value);
   }
 
@@ -33,9 +33,7 @@ public:
   int DownloadCfg(const NOVA::CfgDownloadRequest& r) override {
     return m_log->Note("DownloadCfg", r.wStuffId, r.strFileName, r.nTimeoutMs, r.pSequenceOut);
   }
-  void OnHeronSvrConnected(int code) override {
-    m_log->Note("DownloadCfg.OnHeronSvrConnected", code);
-  }
+  void OnHeronSvrConnected(int code) override { m_log->Note("DownloadCfg.OnHeronSvrConnected", code); }
 
 private:
   CallLog* m_log;
@@ -44,9 +42,7 @@ private:
 class FakeDailyReward : public NOVA::IDailyRewardMissionTransaction {
 public:
   explicit FakeDailyReward(CallLog* log) : m_log(log) {}
-  void SendDailyRewardMission(uint32_t value) override {
-    m_log->Note("SendDailyRewardMission", value);
-  }
+  void SendDailyRewardMission(uint32_t value) override { m_log->Note("SendDailyRewardMission", value); }
 
 private:
   CallLog* m_log;
@@ -55,8 +51,8 @@ private:
 class FakeFeedBack : public NOVA::IFeedBackTransaction {
 public:
   explicit FakeFeedBack(CallLog* log) : m_log(log) {}
-  void SendFeedBack(const std::string& content, const std::string& id, const std::string& ip,
-                    const std::string& info, int value) override {
+  void SendFeedBack(const std::string& content, const std::string& id, const std::string& ip, const std::string& info,
+                    int value) override {
     m_log->Note("SendFeedBack", content, id, ip, info, value);
   }
 
@@ -73,9 +69,7 @@ public:
     m_log->Note("ConfirmInstallApk", a, b);
   }
   void DownloadFullApk() override { m_log->Note("DownloadFullApk"); }
-  void InstallFullApk(const std::string& a, const std::string& b) override {
-    m_log->Note("InstallFullApk", a, b);
-  }
+  void InstallFullApk(const std::string& a, const std::string& b) override { m_log->Note("InstallFullApk", a, b); }
 
 private:
   CallLog* m_log;
@@ -84,8 +78,8 @@ private:
 class FakeResDownload : public NOVA::IResDownloadTransaction {
 public:
   explicit FakeResDownload(CallLog* log) : m_log(log) {}
-  void DownloadResource(int index, const std::string& url, const std::string& path,
-                        const std::string& name, int timeout) override {
+  void DownloadResource(int index, const std::string& url, const std::string& path, const std::string& name,
+                        int timeout) override {
     m_log->Note("DownloadResource", index, url, path, name, timeout);
   }
 

@@ -46,15 +46,10 @@ int ServerAccessTlvValue::FromText(const char* bytes, uint32_t length) {
 
 std::string ServerAccessTlvValue::ToText() const {
   switch (kind) {
-    case kInt8:
-      return std::to_string(static_cast<int>(value.i8));
-    case kInt32:
-      return std::to_string(value.i32);
-    case kInt64:
-      return std::to_string(static_cast<long long>(value.i64));
-    case kText:
-      return std::string(value.text.bytes, value.text.length);
-    default:
-      return std::string();
+    case kInt8: return std::to_string(static_cast<int>(value.i8));
+    case kInt32: return std::to_string(value.i32);
+    case kInt64: return std::to_string(static_cast<long long>(value.i64));
+    case kText: return std::string(value.text.bytes, value.text.length);
+    default: return std::string();
   }
 }
