@@ -66,8 +66,7 @@ struct CCurlHttpClient::Transfer {
 
 namespace {
 
-int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
-                 curl_off_t ulNow);
+int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
 
 }  // namespace
 
@@ -139,8 +138,7 @@ void CCurlHttpClient::Run() {
                static_cast<int>(msg->msg), static_cast<int>(msg->data.result));
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
-      if (curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &transfer) != CURLE_OK ||
-          transfer == nullptr) {
+      if (curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &transfer) != CURLE_OK || transfer == nullptr) {
         NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::curl_easy_getinfo error.");
         continue;
       }
@@ -169,8 +167,8 @@ bool CCurlHttpClient::HandOver() {
     m_pending.pop_front();
   }
   request.llStartTime = Now();
-  NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::AddMultiCURL: seq:[%d] taskType is %d. CurCurlNum:%d.",
-           request.nSequence, request.nTaskType, m_runningTransfers);
+  NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::AddMultiCURL: seq:[%d] taskType is %d. CurCurlNum:%d.", request.nSequence,
+           request.nTaskType, m_runningTransfers);
   if (request.nTaskType < CURL_TASK_GET || request.nTaskType > CURL_TASK_UPLOAD) {
     Fail(request, CURLE_BAD_FUNCTION_ARGUMENT, "unknown task type");
     return true;
@@ -183,8 +181,7 @@ bool CCurlHttpClient::HandOver() {
   static const char* const kKinds[] = {"", "AddGetRequest", "AddPostRequest", "AddUpLoadRequest"};
   const char* kind = kKinds[request.nTaskType];
   if (!SetupEasyHandle(transfer.get())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::%s Error.msg: %s.", kind,
-             transfer->request.szError);
+    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::%s Error.msg: %s.", kind, transfer->request.szError);
     Fail(transfer->request, CURLE_FAILED_INIT, transfer->request.szError);
     return true;
   }
@@ -214,8 +211,7 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
   const bool https = IsHttps(r.strUrl);
   bool ok = curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.szError) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(r.nTimeoutSec)) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT,
-                             static_cast<long>(r.nConnectTimeoutSec)) == CURLE_OK &&
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.nConnectTimeoutSec)) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_DNS_CACHE_TIMEOUT, 10L) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
@@ -241,28 +237,25 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
              curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t) == CURLE_OK;
     case CURL_TASK_POST:
       return curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK &&
-             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                              static_cast<curl_off_t>(r.strPostData.size())) == CURLE_OK &&
+             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.strPostData.size())) ==
+                 CURLE_OK &&
              curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.strPostData.c_str()) == CURLE_OK;
     default: {
       const size_t cut = r.strFilePath.find_last_of(DirUtil::getPathSeparator());
-      const std::string part = cut == std::string::npos ? r.strFilePath
-                                                         : r.strFilePath.substr(cut + 1);
+      const std::string part = cut == std::string::npos ? r.strFilePath : r.strFilePath.substr(cut + 1);
       NOVA_LOG(LOG_EVENT, kTag, "AddUpLoadRequest file pathName: %s.", part.c_str());
       std::ifstream in(r.strFilePath, std::ios::binary);
       if (!in) {
         const int err = errno;
-        NOVA_LOG(LOG_EVENT, kTag,
-                 "AddUpLoadRequest open file pathName: [%s] errNo:%d and errCode:%s.",
-                 part.c_str(), err, std::strerror(err));
+        NOVA_LOG(LOG_EVENT, kTag, "AddUpLoadRequest open file pathName: [%s] errNo:%d and errCode:%s.", part.c_str(),
+                 err, std::strerror(err));
         std::snprintf(r.szError, sizeof(r.szError), "cannot open upload file %s", part.c_str());
         return false;
       }
       t->upload.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       t->form = curl_mime_init(easy);
       curl_mimepart* field = curl_mime_addpart(t->form);
-      return curl_mime_name(field, part.c_str()) == CURLE_OK &&
-             curl_mime_filename(field, part.c_str()) == CURLE_OK &&
+      return curl_mime_name(field, part.c_str()) == CURLE_OK && curl_mime_filename(field, part.c_str()) == CURLE_OK &&
              curl_mime_data(field, t->upload.data(), t->upload.size()) == CURLE_OK &&
              curl_easy_setopt(easy, CURLOPT_MIMEPOST, t->form) == CURLE_OK;
     }
@@ -271,8 +264,7 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
 
 namespace {
 
-int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
-                 curl_off_t ulNow) {
+int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
   auto* transfer = static_cast<CCurlHttpClient::Transfer*>(user);
   CurlHttpProgress progress;
   progress.request = transfer->request;
@@ -329,8 +321,7 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
   NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] curl_multi_info_read code %d, curl error:%s.",
            t->request.nSequence, response.nCode, response.strError.c_str());
   if (t->request.nTaskType == CURL_TASK_GET && !BackupGetFile(response)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] backup file failed.",
-             t->request.nSequence);
+    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] backup file failed.", t->request.nSequence);
   }
   std::lock_guard<std::mutex> lock(m_completionMutex);
   m_completed.push_back(std::move(response));
@@ -345,10 +336,9 @@ bool CCurlHttpClient::BackupGetFile(const CurlHttpResponse& response) {
   std::string dir = r.strFilePath.empty() ? DirUtil::getWritableDir() : r.strFilePath;
   if (!dir.empty() && dir.back() != DirUtil::getPathSeparator()) dir += DirUtil::getPathSeparator();
   const std::string target = dir + r.strFileName;
-  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file save path is %s",
-           target.c_str());
-  return CFileOperationCommand::SaveFile(response.strBody.data(),
-                                         static_cast<int64_t>(response.strBody.size()), target);
+  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file save path is %s", target.c_str());
+  return CFileOperationCommand::SaveFile(response.strBody.data(), static_cast<int64_t>(response.strBody.size()),
+                                         target);
 }
 
 void CCurlHttpClient::DispatchProgress() {
@@ -363,8 +353,8 @@ void CCurlHttpClient::DispatchProgress() {
     if (progress.request.nTaskType == 0) continue;
     auto it = m_mapSequence.find(progress.request.nSequence);
     if (it != m_mapSequence.end() && it->second) {
-      it->second->OnCurlHttpProgress(progress.request.nIndex, progress.dlTotal, progress.dlNow,
-                                     progress.ulTotal, progress.ulNow);
+      it->second->OnCurlHttpProgress(progress.request.nIndex, progress.dlTotal, progress.dlNow, progress.ulTotal,
+                                     progress.ulNow);
     }
   }
 }
@@ -389,8 +379,8 @@ void CCurlHttpClient::DispatchResponses() {
 void CCurlHttpClient::CancelPendingRequests() {
   {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    NOVA_LOG(LOG_EVENT, kTag, "pending request count=%d,m_mapSequence size=%d",
-             static_cast<int>(m_pending.size()), static_cast<int>(m_mapSequence.size()));
+    NOVA_LOG(LOG_EVENT, kTag, "pending request count=%d,m_mapSequence size=%d", static_cast<int>(m_pending.size()),
+             static_cast<int>(m_mapSequence.size()));
     m_pending.clear();
   }
   m_mapSequence.clear();
