@@ -1,5 +1,5 @@
-// Whole-file reads for resource files that are outside input: a file larger than the caller's
-// bound is refused before anything is allocated for it.
+// Whole-file reads for files that are outside input: a file larger than the caller's bound is
+// refused before it is held whole. The one bounded read for every layer.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,15 @@
 
 namespace lm {
 
+enum class BoundedRead { kRead, kUnreadable, kTooLarge };
+
+// Reads the file in blocks (its size on disk is not trusted: it may grow while being read).
+// out is empty unless the result is kRead.
+BoundedRead ReadBoundedFileChecked(const char* path, size_t maxBytes, std::string& out);
+
 // False when the file is missing, unreadable or larger than maxBytes.
-bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& out);
+inline bool ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& out) {
+  return ReadBoundedFileChecked(path.c_str(), maxBytes, out) == BoundedRead::kRead;
+}
 
 }  // namespace lm
