@@ -151,12 +151,8 @@ int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
   int id = 0;
   ReportIds(&type, &id);
   const int timeoutMs = static_cast<int>(data->m_svrConfig.dwGameTimeout);
-  CTransactionManager* manager = CTransactionManager::GetInstance();
-  manager->StartMonitor(type, id, m_strHost, timeoutMs);
-  const int rc =
-      Connect(m_strHost.c_str(), m_ushPort, timeoutMs, static_cast<int>(data->m_svrConfig.dwConnectInterval));
-  if (rc != 0) manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
-  return rc;
+  return ConnectMonitored(type, id, m_strHost, m_ushPort, timeoutMs,
+                          static_cast<int>(data->m_svrConfig.dwConnectInterval));
 }
 
 void CGameSvrConnect::OnConnected(int errorCode) {
@@ -165,14 +161,12 @@ void CGameSvrConnect::OnConnected(int errorCode) {
   int type = 0;
   int id = 0;
   ReportIds(&type, &id);
-  CTransactionManager* manager = CTransactionManager::GetInstance();
-  manager->ReportMonitorFormat(type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s",
-                               current.cGameConnectSource, m_nRetryCount, current.strGameConnectNote.c_str());
+  ReportConnectResult(type, id, errorCode, current.cGameConnectSource, m_nRetryCount, current.strGameConnectNote);
   if (errorCode != 0) {
     CheckAndReconnect(false);
     return;
   }
-  manager->OnGameSvrConnected(0);
+  CTransactionManager::GetInstance()->OnGameSvrConnected(0);
 }
 
 void CGameSvrConnect::OnDisconnected(int errorCode) {

@@ -102,12 +102,9 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   int id = 0;
   ReportIds(&type, &id);
   const int timeoutMs = static_cast<int>(data->m_svrConfig.dwHeronTimeout);
-  CTransactionManager* manager = CTransactionManager::GetInstance();
-  manager->StartMonitor(type, id, m_strHost, timeoutMs);
-  const int rc =
-      Connect(m_strHost.c_str(), m_ushPort, timeoutMs, static_cast<int>(data->m_svrConfig.dwConnectInterval));
+  const int rc = ConnectMonitored(type, id, m_strHost, m_ushPort, timeoutMs,
+                                  static_cast<int>(data->m_svrConfig.dwConnectInterval));
   if (rc == 0) return 0;
-  manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
   if (rc == TCP_CONNECTOR_NULL_ARGUMENT) {
     std::string diagnostic =
         CHeronSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" + DownloadSummary();
@@ -161,15 +158,13 @@ void CHeronSvrConnect::OnConnected(int errorCode) {
   int type = 0;
   int id = 0;
   ReportIds(&type, &id);
-  CTransactionManager* manager = CTransactionManager::GetInstance();
-  manager->ReportMonitorFormat(type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s",
-                               current.cHeronConnectSource, m_nRetryCount, current.strHeronConnectNote.c_str());
+  ReportConnectResult(type, id, errorCode, current.cHeronConnectSource, m_nRetryCount, current.strHeronConnectNote);
   if (errorCode != 0) {
     CheckAndReconnect(false);
     return;
   }
   m_nRetryCount = 0;
-  manager->OnHeronSvrConnected(0);
+  CTransactionManager::GetInstance()->OnHeronSvrConnected(0);
 }
 
 void CHeronSvrConnect::OnDisconnected(int errorCode) {

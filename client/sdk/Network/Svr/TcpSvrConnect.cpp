@@ -9,6 +9,7 @@
 #include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Network/Socket/TCPConnector.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/TransactionManager.h"
 
 namespace NOVA {
 
@@ -211,6 +212,21 @@ void CTcpSvrConnect::OnConnectDone(int errorCode) {
     OnRecvPacket(result, &packet);
   }
   OnConnected(errorCode);
+}
+
+int CTcpSvrConnect::ConnectMonitored(int type, int id, const std::string& host, uint16_t port, int timeoutMs,
+                                     int marginMs) {
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  manager->StartMonitor(type, id, host, timeoutMs);
+  const int rc = Connect(host.c_str(), port, timeoutMs, marginMs);
+  if (rc != 0) manager->ReportMonitorFormat(type, id, rc, "", "%s", "");
+  return rc;
+}
+
+void CTcpSvrConnect::ReportConnectResult(int type, int id, int errorCode, int source, int retryCount,
+                                         const std::string& note) {
+  CTransactionManager::GetInstance()->ReportMonitorFormat(
+      type, id, errorCode, "", "ConnectSourceType=%d&ConnectRetryNum=%d%s", source, retryCount, note.c_str());
 }
 
 }  // namespace NOVA

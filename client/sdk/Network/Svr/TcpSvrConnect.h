@@ -67,6 +67,12 @@ protected:
   void OnConnectDone(int errorCode);
   CCSPacket& RecvPacket() { return *m_pRecvPacket; }
 
+  // A monitored connect of this kind's report ids: the monitor starts before the attempt and
+  // hears at once of an attempt that fails to start.
+  int ConnectMonitored(int type, int id, const std::string& host, uint16_t port, int timeoutMs, int marginMs);
+  // The monitor's record of a finished attempt: where the address came from and the retry count.
+  static void ReportConnectResult(int type, int id, int errorCode, int source, int retryCount, const std::string& note);
+
 private:
   struct PendingPacket {
     uint16_t msgId = 0;
