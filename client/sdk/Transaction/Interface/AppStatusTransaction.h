@@ -1,4 +1,5 @@
-// Server time and the login notification to the report side.
+// The directory server's view of the client: login, logout, the periodic hello and the
+// hello that asks for the server time.
 #pragma once
 
 namespace NOVA {
@@ -6,8 +7,10 @@ namespace NOVA {
 class IAppStatusTransaction {
 public:
   virtual int RequestSyncSvrTime() = 0;
-  // The login notification to the report side once the directory server is reached.
-  virtual void NotifyLogin() = 0;
+  // The login notification once the directory server is reached; a sent one starts the hello.
+  virtual int NotifyLogin() = 0;
+  // Stops the hello and tells the directory server the account leaves.
+  virtual int NotifyLogOut() = 0;
 
 protected:
   ~IAppStatusTransaction() = default;

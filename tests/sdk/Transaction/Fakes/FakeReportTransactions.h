@@ -24,7 +24,8 @@ class FakeAppStatus : public NOVA::IAppStatusTransaction {
 public:
   explicit FakeAppStatus(CallLog* log) : m_log(log) {}
   int RequestSyncSvrTime() override { return m_log->Note("RequestSyncSvrTime"); }
-  void NotifyLogin() override { m_log->Note("NotifyLogin"); }
+  int NotifyLogin() override { return m_log->Note("NotifyLogin"); }
+  int NotifyLogOut() override { return m_log->Note("NotifyLogOut"); }
 
 private:
   CallLog* m_log;
@@ -70,6 +71,9 @@ public:
     return m_log->Note("BatchReportSns", static_cast<const void*>(&record));
   }
   void Flush() override { m_log->Note("Flush"); }
+  void AfterLogin() override { m_log->Note("AfterLogin"); }
+  void AfterLogOut() override { m_log->Note("AfterLogOut"); }
+  void RefreshConfig() override { m_log->Note("RefreshConfig"); }
 
 private:
   CallLog* m_log;
@@ -92,6 +96,7 @@ class FakeSvrInfoSync : public NOVA::ISvrInfoSyncTransaction {
 public:
   explicit FakeSvrInfoSync(CallLog* log) : m_log(log) {}
   void RequestSvrInfoSync() override { m_log->Note("RequestSvrInfoSync"); }
+  void OnNotifySvrTime(int32_t seconds) override { m_log->Note("OnNotifySvrTime", seconds); }
 
 private:
   CallLog* m_log;
