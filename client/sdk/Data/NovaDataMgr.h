@@ -62,6 +62,12 @@ struct UserInfo {
   std::string strConfigPaths[5];
   std::string strKey;
   uint8_t bSocketReuseCheck = 0;
+  // Scheme and host, without a trailing slash, of the login web services (the Pingo and the
+  // Chirp families, key download included) and of the two profile services. Settings.
+  std::string strPingoLoginHost;
+  std::string strNtLoginHost;
+  std::string strPingoProfileHost;
+  std::string strNtProfileHost;
 
   UserInfo();
   // Back to the defaults of the fields that logging out forgets (scene, room, table, seat,
@@ -76,6 +82,20 @@ struct SelfProfile {
   uint8_t reserved[34] = {};
   int32_t nValue = 0;
   std::string strText;
+  // Membership values of a Pingo account's profile.
+  int32_t saffron_vip = 0;
+  int32_t saffron_year_vip = 0;
+  int32_t saffron_vip_level = 0;
+};
+
+// The identity data of a safe-login reply: its first two decoded bytes, the decoded bytes
+// (at most 19, the last one copied set to zero) and the "custom" text.
+struct IdentityRecord {
+  uint8_t cFirst = 0;
+  uint8_t cSecond = 0;
+  uint8_t data[20] = {};
+  int32_t nLen = 0;
+  std::string strCustom;
 };
 
 struct LoginResult {
@@ -85,15 +105,33 @@ struct LoginResult {
   int32_t nResultCode = -1;
   std::string strResultText = "操作失败";
   uint32_t dwUin = 0;
-  std::string strAccountTexts[9];  // the sixth goes to the directory connection's settings
+  // Open id, access token, pf, pf key, pay token, packet key, the received skey text, web
+  // key, random key; the packet key goes to the connections' settings.
+  std::string strAccountTexts[9];
+  // The session key.
   int32_t nConnKeyLen = 0;
   uint8_t connKey[512] = {};
+  IdentityRecord identity;
+  uint8_t cIdentityKind = 0;  // bits 2 to 5 of the identity data's second byte
   SelfProfile profile;
   int32_t nStatus1 = 0;
   int32_t nStatus2 = 0;
   uint8_t bSafeLoginFinished = 0;
 
   void Reset() { *this = LoginResult(); }
+  // Forgets the account of a login: everything but the received skey text, the profile and
+  // the two status values.
+  void ResetPlayerBaseInfo();
+
+  std::string& OpenId() { return strAccountTexts[0]; }
+  std::string& AccessToken() { return strAccountTexts[1]; }
+  std::string& Pf() { return strAccountTexts[2]; }
+  std::string& PfKey() { return strAccountTexts[3]; }
+  std::string& PayToken() { return strAccountTexts[4]; }
+  std::string& PacketKey() { return strAccountTexts[5]; }
+  std::string& ReceivedSkey() { return strAccountTexts[6]; }
+  std::string& WebKey() { return strAccountTexts[7]; }
+  std::string& RandomKey() { return strAccountTexts[8]; }
 };
 
 struct SvrConfigInfo {
@@ -184,6 +222,8 @@ public:
   std::unique_ptr<RecvBuffer> m_pRecvBuffer;
   uint32_t m_dwConfigUpdateInterval = 1800000;
   uint32_t m_dwSvrInfoSyncInterval = 60000;
+  // Server clock minus local clock in milliseconds, kept by SetSvrTimeOffset.
+  int64_t m_llSvrTimeOffsetMs = 0;
   // Key of the scrambled log export (16 bytes: the text and zero padding). A setting rather
   // than a constant in the code, so a build or a configuration can replace it.
   std::string m_strLogExportKey = "plumtreeorchard";
