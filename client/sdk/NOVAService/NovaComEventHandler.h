@@ -10,6 +10,8 @@ namespace NOVA {
 
 class CMsgHead;
 class CMsgPara;
+struct PlatformAccountData;
+struct TQuickEnterRoomResult;
 
 class INovaComEventHandler {
 public:
@@ -42,6 +44,8 @@ public:
   virtual void OnNetworkChanged(int previousType, int currentType) { (void)previousType, (void)currentType; }
   virtual void OnSvrReConnectStart(int svrKind) { (void)svrKind; }
   virtual void OnSvrReConnectEnd(int svrKind, bool success) { (void)svrKind, (void)success; }
+  // The game link is up again (or not) after a room reconnection.
+  virtual void OnNetworkStatus(int svrKind, bool linkUp) { (void)svrKind, (void)linkUp; }
   // A configuration file pushed by the report server was saved (type 0 the combined report
   // configuration, 2 the update configuration).
   virtual void OnConfigFileUpdated(std::string path, int configType) { (void)path, (void)configType; }
@@ -88,12 +92,41 @@ protected:
 class INovaKeyEventHandler {
 public:
   virtual void OnGameLoginEnd(int result) { (void)result; }
+  // The own profile: result 0, -1 for a failed fetch, -2 for an account kind without one;
+  // gender is the character code ('M' or 'F').
+  virtual void OnFetchSelfInfo(int result, std::string nickname, int gender, std::string pictureUrl) {
+    (void)result, (void)nickname, (void)gender, (void)pictureUrl;
+  }
+  // The end of a quick room entry: the entry's record and the room login reply, either may be null.
+  virtual void OnEnterRoomByQuickEnd(int code, TQuickEnterRoomResult* result, CMsgPara* para) {
+    (void)code, (void)result, (void)para;
+  }
+  virtual void OnEnterRoomDirectEnd(int code, CMsgPara* para) { (void)code, (void)para; }
+  // Seat results carry the raw reply (null after a time-out) and the request's sequence.
+  virtual void OnSitDownResult(int result, CMsgPara* para, uint32_t sequence) {
+    (void)result, (void)para, (void)sequence;
+  }
+  virtual void OnReadyResult(int result, CMsgPara* para, uint32_t sequence) {
+    (void)result, (void)para, (void)sequence;
+  }
+  virtual void OnViewSeatResult(int result, CMsgPara* para, uint32_t sequence) {
+    (void)result, (void)para, (void)sequence;
+  }
   // A table message from the game server, its seat prefix already removed.
   virtual void OnGameSoMsg(int length, const char* data, int seat) { (void)length, (void)data, (void)seat; }
+  virtual void OnStandUpResult(int result, CMsgPara* para, uint32_t sequence) {
+    (void)result, (void)para, (void)sequence;
+  }
   // Leaving the room ended: the logout reply as raw bytes (an empty one when none came).
   virtual void OnLeaveRoomEnd(int result, CMsgPara* para) { (void)result, (void)para; }
   // A room-event notification as raw bytes, whatever its result.
   virtual void OnNotifyRoomEvent(int result, CMsgPara* para) { (void)result, (void)para; }
+  // The game server's information reply (null after a time-out).
+  virtual void OnMainsvrInfo(int result, CMsgPara* para, uint32_t sequence) {
+    (void)result, (void)para, (void)sequence;
+  }
+  // The end of re-entering the room after the game link came back; the login reply may be null.
+  virtual void OnReconnectRoomEnd(int code, CMsgPara* para) { (void)code, (void)para; }
 
 protected:
   ~INovaKeyEventHandler() = default;
@@ -106,6 +139,12 @@ public:
   virtual void OnSnsEvent(int event) { (void)event; }
   virtual void OnHallStatusError(int value1, int value2, int value3, int value4) {
     (void)value1, (void)value2, (void)value3, (void)value4;
+  }
+  // A platform ticket refresh was taken: the account record as the SDK now holds it.
+  virtual void OnRefreshTicketSuccess(const PlatformAccountData& account) { (void)account; }
+  // The platform service failed a login; its values are passed on as they came.
+  virtual void OnPlatformLoginFail(int platform, int flag, std::string desc, std::string userId) {
+    (void)platform, (void)flag, (void)desc, (void)userId;
   }
 
 protected:
