@@ -112,6 +112,9 @@ struct LoginResult {
   int32_t nConnKeyLen = 0;
   uint8_t connKey[512] = {};
   IdentityRecord identity;
+  // An account value reported to the directory server beside the identity kind; 0 unless
+  // the account data handed over at login sets it.
+  int32_t nAccountValue = 0;
   uint8_t cIdentityKind = 0;  // bits 2 to 5 of the identity data's second byte
   SelfProfile profile;
   int32_t nStatus1 = 0;
