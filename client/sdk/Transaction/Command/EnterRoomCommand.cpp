@@ -2,6 +2,7 @@
 #include "sdk/Transaction/Command/EnterRoomCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -285,9 +286,63 @@ int CEnterRoomCommand::DecodeAndSaveRspLogin(int monitorType, int errorCode, CMs
   return result;
 }
 
+int CEnterRoomCommand::StartGameSvrLogin(IBaseTransaction* requester, int monitorType) {
+  // The login answer gives the new one; until then nothing carries a stale dialog.
+  CNovaDataMgr::GetInstance()->m_loginResult.nDialogId = -1;
+  int ret = SendGatewayPreamble(monitorType);
+  if (ret != 0) return ret;
+  ret = RequestBookRouter(requester, monitorType);
+  if (ret != 0) return ret;
+  return RequestLogin(requester, monitorType);
+}
+
+int CEnterRoomCommand::RequestUnlock(IBaseTransaction* requester) {
+  const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const CEnterRoomData& entry = data->m_enterRoom;
+  UnlockSvr::CReqUnlock para;
+  std::memset(para.szTransparent, 0, sizeof para.szTransparent);
+  para.dwUin = data->m_loginResult.dwUin;
+  para.nGameID = static_cast<int16_t>(data->m_userInfo.wGameId);
+  para.nLockType = entry.LockedType;
+  para.nLockSvrID = entry.LockedSvrId;
+  para.nLockRoomID = entry.LockedRommId;
+
+  CMsg msg;
+  msg.m_stHead.shMsgID = kUnlockMsgId;
+  msg.m_stHead.shMsgType = MSG_TYPE_REQUEST;
+  msg.m_stHead.chFlag1 = 0;
+  msg.m_stHead.chFlag2 = 63;
+  msg.SetPara(&para);
+  NOVA_LOG(LOG_EVENT, kTag, "RequestUnlock LockedType: %d, LockedSvrId: %d, LockedRommId: %d.", para.nLockType,
+           para.nLockSvrID, para.nLockRoomID);
+  return CTransactionManager::GetInstance()->SendMsg2Heron(requester, &msg, 0, nullptr, false);
+}
+
+void CEnterRoomCommand::SaveEntryData(int16_t count, NOVAPARA::NOVATLV* const* extras, uint32_t entryValue,
+                                      uint32_t entryParameter) {
+  CEnterRoomData& entry = CNovaDataMgr::GetInstance()->m_enterRoom;
+  entry.nReqKind = static_cast<int32_t>(entryValue | kEntryValueFlag);
+  entry.nReqValue = static_cast<int32_t>(entryParameter);
+  std::array<NOVAPARA::NOVATLV, CEnterRoomData::kMaxTLV> kept;
+  int n = 0;
+  const int given = extras ? std::min<int>(count, CEnterRoomData::kMaxTLV) : 0;
+  for (int i = 0; i < given; ++i) {
+    if (extras[i] != nullptr) kept[static_cast<size_t>(n++)] = *extras[i];
+  }
+  entry.SetTLVs(n, kept.data());
+}
+
+void CEnterRoomCommand::OnRspBookRouter(int monitorType, int errorCode, CMsg* msg) {
+  const auto* reply = msg ? dynamic_cast<const BookRouter::CRspBookPara*>(msg->GetPara()) : nullptr;
+  const int result = reply ? reply->iResultID : -1;
+  CTransactionManager::GetInstance()->ReportMonitorFormat(monitorType, BookRouteMonitorId(monitorType), errorCode, "",
+                                                          "A0=%d&A1=%d",
+                                                          CNovaDataMgr::GetInstance()->m_userInfo.nGameSvrId, result);
+}
+
 std::unique_ptr<CMsgPara> CEnterRoomCommand::CreateMsgPara(uint16_t msgId) {
   switch (msgId) {
-    case 2053: return std::make_unique<UnlockSvr::CRspUnlock>();
+    case kUnlockMsgId: return std::make_unique<UnlockSvr::CRspUnlock>();
     case kBookRouteMsgId: return std::make_unique<BookRouter::CRspBookPara>();
     case kLoginMsgId: return std::make_unique<CUnknowMsgPara>();
     default: return nullptr;

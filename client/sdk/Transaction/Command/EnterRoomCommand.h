@@ -42,6 +42,24 @@ public:
   // The para of a reply a room entry waits for; none for other ids.
   static std::unique_ptr<CMsgPara> CreateMsgPara(uint16_t msgId);
 
+  // The steps once the game-server connection of an entry or a reconnection is open: the
+  // dialog id forgotten, then the gateway preamble, the route booking and the login, stopping
+  // at the first step that fails (its code). Both replies go to the requester. monitorType:
+  // 3000 for the room entries, 7000 for the reconnection.
+  static int StartGameSvrLogin(IBaseTransaction* requester, int monitorType);
+  // Asks the directory server to release the player from the lock the data store holds. Not
+  // kept pending: no reply or time-out comes back. The send's code.
+  static int RequestUnlock(IBaseTransaction* requester);
+  // Keeps the entry value (with bit 0x1000), the entry parameter and copies of the non-null
+  // extras among the first 32 given, for the login request.
+  static void SaveEntryData(int16_t count, NOVAPARA::NOVATLV* const* extras, uint32_t entryValue,
+                            uint32_t entryParameter);
+  // The book-route reply (or its failure) only goes to the monitor; it never stops an entry.
+  static void OnRspBookRouter(int monitorType, int errorCode, CMsg* msg);
+
+  static constexpr int kUnlockMsgId = 2053;
+  static constexpr uint32_t kEntryValueFlag = 0x1000;
+
   // Monitor event ids: type 3000 is the foreground room entry, any other type the background one.
   static int BookRouteMonitorId(int monitorType) { return monitorType == 3000 ? 30004 : 70005; }
   static int LoginMonitorId(int monitorType) { return monitorType == 3000 ? 30005 : 70006; }
