@@ -29,6 +29,7 @@
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
 namespace NOVA {
@@ -82,6 +83,7 @@ const ContextObject kObjects[] = {
     SdkObject<CChatTransaction>("CChatTransaction"),
     SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
+    SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

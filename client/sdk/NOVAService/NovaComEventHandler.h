@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace NOVA {
 
@@ -46,6 +48,12 @@ public:
   virtual void OnSvrReConnectEnd(int svrKind, bool success) { (void)svrKind, (void)success; }
   // The game link is up again (or not) after a room reconnection.
   virtual void OnNetworkStatus(int svrKind, bool linkUp) { (void)svrKind, (void)linkUp; }
+  // Online counts of the scenes as (scene id, online count) pairs; may be empty.
+  virtual void OnSceneOnline(const std::vector<std::pair<uint32_t, uint32_t>>& scenes, uint32_t sequence) {
+    (void)scenes, (void)sequence;
+  }
+  // The signal level (0 to 4) of a server link and the averaged response time it comes from.
+  virtual void OnSvrRSSI(int svrKind, int level, uint64_t averageMs) { (void)svrKind, (void)level, (void)averageMs; }
   // A configuration file pushed by the report server was saved (type 0 the combined report
   // configuration, 2 the update configuration).
   virtual void OnConfigFileUpdated(std::string path, int configType) { (void)path, (void)configType; }

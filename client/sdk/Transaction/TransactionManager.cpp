@@ -203,7 +203,7 @@ bool CTransactionManager::CompletePending(int svrKind, int result, CMsg* msg, co
   const uint16_t msgId = msg->m_stHead.shMsgID;
   if (svrKind == 1 && (msgId == 15812 || msgId == 15813)) {
     if (ISvrRSSITransaction* rssi = Transactions().SvrRSSI()) {
-      rssi->RecordLatency(1, elapsed > 0 ? elapsed : 0);
+      rssi->AddSample(1, elapsed > 0 ? static_cast<uint64_t>(elapsed) : 0);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 
 namespace NOVA {
 
@@ -32,6 +33,8 @@ IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() { return CGameSvrNo
 ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() { return CLeaveRoomTransaction::GetInstance(); }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
+
+ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

@@ -73,7 +73,7 @@ public:
   virtual ISvrInfoSyncTransaction* SvrInfoSync() { return nullptr; }
   virtual IMissionLoginTransaction* MissionLogin() { return nullptr; }
   virtual IGameSvrHelloTransaction* GameSvrHello() { return nullptr; }
-  virtual ISvrRSSITransaction* SvrRSSI() { return nullptr; }
+  virtual ISvrRSSITransaction* SvrRSSI();
   // The SDK's own report-server transaction, unless a provider hands out another.
   virtual IReportService* ReportService();
 

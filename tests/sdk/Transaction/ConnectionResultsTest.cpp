@@ -159,7 +159,7 @@ TEST_F(ConnectionResultsTest, LatencyIsRecordedForPlayRepliesOfTheGameServerOnly
     reply.m_stHead.shMsgType = 1;
     Manager()->OnSvrRecvMsg(c.kind, 0, &reply);
     ASSERT_EQ(1u, cb.received.size());
-    EXPECT_EQ(c.recorded ? Calls{"RecordLatency(1,30)"} : Calls{}, log.calls) << c.id;
+    EXPECT_EQ(c.recorded ? Calls{"AddSample(1,30)"} : Calls{}, log.calls) << c.id;
   }
 }
 

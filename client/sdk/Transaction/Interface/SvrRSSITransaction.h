@@ -1,4 +1,4 @@
-// Latency records of the server connections.
+// The signal-strength estimate of the server connections.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,8 @@ namespace NOVA {
 
 class ISvrRSSITransaction {
 public:
-  virtual void RecordLatency(int kind, int64_t elapsedMs) = 0;
+  // One response time in milliseconds of a request on the connection of that kind.
+  virtual void AddSample(int svrKind, uint64_t ms) = 0;
 
 protected:
   ~ISvrRSSITransaction() = default;

@@ -126,7 +126,7 @@ private:
 class FakeSvrRSSI : public NOVA::ISvrRSSITransaction {
 public:
   explicit FakeSvrRSSI(CallLog* log) : m_log(log) {}
-  void RecordLatency(int kind, int64_t elapsed) override { m_log->Note("RecordLatency", kind, elapsed); }
+  void AddSample(int kind, uint64_t ms) override { m_log->Note("AddSample", kind, ms); }
 
 private:
   CallLog* m_log;
