@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "sdk/Network/SvrConfigParse/SvrAddress.h"
 
@@ -33,18 +34,21 @@ struct VireoCounts {
 
 // Counts of a level-0 hand-over group merged into a list: the group's entries, the list-file
 // entries of level 0 standing before the first list-file entry of a higher level, and the
-// pairs of a group entry and such a list-file entry with equal ip.
+// pairs of a group entry and such a list-file entry with equal ip. The group's ips are counted
+// once, so the work follows the two lists' lengths, not their product.
 template <class Entry>
 VireoCounts CountLevel0(const std::list<Entry>& list, const std::list<Entry>& group) {
   VireoCounts counts;
   counts.ferrule = static_cast<int32_t>(group.size());
+  std::unordered_map<std::string, int32_t> groupIps;
+  for (const Entry& g : group) ++groupIps[IpText(g)];
   for (const Entry& e : list) {
     if (e.m_bFromVireo) continue;
     if (e.level > 0) break;
     if (e.level != 0) continue;
     ++counts.original;
-    for (const Entry& g : group)
-      if (std::string(IpText(g)) == IpText(e)) ++counts.common;
+    const auto same = groupIps.find(IpText(e));
+    if (same != groupIps.end()) counts.common += same->second;
   }
   return counts;
 }

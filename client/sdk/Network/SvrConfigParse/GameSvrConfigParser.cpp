@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <unordered_map>
 
 #include "platform/Clock.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -184,22 +186,43 @@ bool CGameSvrConfigParser::MergeVireoGameSvrAddresses() {
   const VireoGameSvrList& groups = vireo.GameSvrListFor(CVireoServerData::GetVireoLoginKind());
   if (groups.empty()) return false;
   auto& servers = store->m_svrConfig.gameSvrs;
+  // A group goes before its server's first own entry of the group's destination level, else to
+  // the end. Own entries never move, so each server's places are found in one pass.
+  using Places = std::unordered_map<int, std::list<GameSvrAddress>::iterator>;
+  std::unordered_map<int16_t, Places> places;
+  // Only a server's last level-0 group sets its counts, and the own entries those count stay as
+  // they are: they are counted once per server after the merge.
+  struct Level0 {
+    const GameSvrRecord* group;
+    bool created;  // the group made the server's record
+  };
+  std::map<int16_t, Level0> level0;
   for (const auto& entry : groups) {
     const VireoLevelKey& key = entry.first;
     const GameSvrRecord& group = entry.second;
-    const int32_t groupCount = static_cast<int32_t>(group.addresses.size());
     auto it = servers.find(key.serverId);
     if (it == servers.end()) {
       servers.emplace(key.serverId, group);
-      if (key.level == 0) vireo.m_gameSvrCounts[key.serverId] = {groupCount, 0, groupCount};
+      if (key.level == 0) level0[key.serverId] = {&group, true};
       continue;
     }
     std::list<GameSvrAddress>& list = it->second.addresses;
-    auto at = list.begin();
-    for (; at != list.end(); ++at)
-      if (!at->m_bFromVireo && at->level == key.destLevel) break;
-    list.insert(at, group.addresses.begin(), group.addresses.end());
-    if (key.level == 0) vireo.m_gameSvrCounts[key.serverId] = CountLevel0(list, group.addresses);
+    auto known = places.find(key.serverId);
+    if (known == places.end()) {
+      known = places.emplace(key.serverId, Places()).first;
+      for (auto at = list.begin(); at != list.end(); ++at)
+        if (!at->m_bFromVireo) known->second.emplace(at->level, at);
+    }
+    const auto place = known->second.find(key.destLevel);
+    list.insert(place == known->second.end() ? list.end() : place->second, group.addresses.begin(),
+                group.addresses.end());
+    if (key.level == 0) level0[key.serverId] = {&group, false};
+  }
+  for (const auto& last : level0) {
+    const auto& addresses = last.second.group->addresses;
+    const int32_t groupCount = static_cast<int32_t>(addresses.size());
+    vireo.m_gameSvrCounts[last.first] = last.second.created ? VireoCounts{groupCount, 0, groupCount}
+                                                            : CountLevel0(servers[last.first].addresses, addresses);
   }
   return true;
 }

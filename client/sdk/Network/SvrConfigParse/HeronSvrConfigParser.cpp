@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/ApnAdapter.h"
 #include "platform/Clock.h"
@@ -397,14 +398,19 @@ void CHeronSvrConfigParser::MergeVireoAddresses() {
   if (listIt == family.end()) return;
   std::list<SvrAddress>& list = listIt->second;
   const VireoHeronList& groups = vireo.HeronListFor(CVireoServerData::GetVireoLoginKind());
+  // A group goes before the list's first own entry of the group's destination level, else to
+  // the end; own entries never move, so their places are found in one pass.
+  std::unordered_map<int, std::list<SvrAddress>::iterator> places;
+  for (auto at = list.begin(); at != list.end(); ++at)
+    if (!at->m_bFromVireo) places.emplace(at->level, at);
+  const std::list<SvrAddress>* lastLevel0 = nullptr;
   for (const auto& group : groups) {
-    const VireoLevelKey& key = group.first;
-    auto at = list.begin();
-    for (; at != list.end(); ++at)
-      if (!at->m_bFromVireo && at->level == key.destLevel) break;
-    list.insert(at, group.second.begin(), group.second.end());
-    if (key.level == 0) vireo.m_heronCounts = CountLevel0(list, group.second);
+    const auto place = places.find(group.first.destLevel);
+    list.insert(place == places.end() ? list.end() : place->second, group.second.begin(), group.second.end());
+    if (group.first.level == 0) lastLevel0 = &group.second;
   }
+  // Only the last level-0 group sets the counts, and the own entries they count never change.
+  if (lastLevel0) vireo.m_heronCounts = CountLevel0(list, *lastLevel0);
 }
 
 }  // namespace NOVA

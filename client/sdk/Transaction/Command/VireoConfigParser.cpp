@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/INIConfig.h"
+#include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/SvrConfigParse/GameSvrConfigParser.h"
 #include "sdk/TextSplit.h"
@@ -38,6 +40,14 @@ std::string ServerSection(int index, int code) { return "Server" + std::to_strin
 
 }  // namespace
 
+// One level of a level block: its addresses as host and port texts, in shuffled order.
+struct VireoLevelEntries {
+  int16_t serverId = 0;
+  int16_t level = 0;
+  int16_t destLevel = 0;
+  std::vector<std::pair<std::string, std::string>> hostPorts;
+};
+
 int CVireoConfigParser::LoginCode(const std::string& item) {
   const int value = std::atoi(item.c_str());
   return (value >= 1 && value <= 3) ? value : 4;
@@ -60,9 +70,8 @@ bool CVireoConfigParser::ReadGlobal(bool heron, std::string& loginType) {
   return true;
 }
 
-void CVireoConfigParser::ReadLevelBlock(const std::string& section, int loginCode, int serverId) {
+void CVireoConfigParser::ReadLevelBlock(const std::string& section, int serverId, std::vector<VireoLevelEntries>& out) {
   INIConfig* ini = INIConfig::GetInstance();
-  CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
   int levels = 0;
   if (!ini->GetIntValue(section, "LevelNum", levels, 0)) return;
   // Levels are stored in a signed byte; a pushed text cannot make the loop run on.
@@ -82,35 +91,56 @@ void CVireoConfigParser::ReadLevelBlock(const std::string& section, int loginCod
     std::vector<std::string> entries;
     SplitString(text, ";", entries);
     ShuffleEntries(entries);
+    VireoLevelEntries level;
+    level.serverId = static_cast<int16_t>(serverId);
+    level.level = static_cast<int16_t>(i);
+    level.destLevel = static_cast<int16_t>(destLevel);
     for (const std::string& entry : entries) {
       std::string host, port;
       SplitByColon(entry, host, port);
       if (host.empty() && port.empty()) continue;
-      if (serverId != 0) {
-        GameSvrAddress address;
-        address.ip = host;
-        address.portCount = 1;
-        address.ports[0] = static_cast<uint16_t>(std::atoi(port.c_str()));
-        address.m_bFromVireo = 1;
-        address.level = static_cast<int8_t>(i);
-        vireo.AddGameSvrAddress(loginCode, static_cast<int16_t>(serverId), static_cast<int16_t>(i),
-                                static_cast<int16_t>(destLevel), address);
-      } else {
-        SvrAddress address;
-        address.Set(host, port);  // cut to the record's fields
-        address.m_bUsedDomain = 0;
-        address.m_bFromVireo = 1;
-        address.level = static_cast<int8_t>(i);
-        vireo.AddHeronAddress(loginCode, static_cast<int16_t>(i), static_cast<int16_t>(destLevel), address);
-      }
+      level.hostPorts.emplace_back(std::move(host), std::move(port));
     }
+    if (!level.hostPorts.empty()) out.push_back(std::move(level));
   }
 }
 
+bool CVireoConfigParser::Store(const std::vector<VireoLevelEntries>& levels, int loginCode, size_t& budget) {
+  CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
+  for (const VireoLevelEntries& level : levels) {
+    if (level.hostPorts.size() > budget) return false;
+    budget -= level.hostPorts.size();
+    for (const auto& hostPort : level.hostPorts) {
+      if (level.serverId != 0) {
+        GameSvrAddress address;
+        address.ip = hostPort.first;
+        address.portCount = 1;
+        address.ports[0] = static_cast<uint16_t>(std::atoi(hostPort.second.c_str()));
+        address.m_bFromVireo = 1;
+        address.level = static_cast<int8_t>(level.level);
+        vireo.AddGameSvrAddress(loginCode, level.serverId, level.level, level.destLevel, address);
+      } else {
+        SvrAddress address;
+        address.Set(hostPort.first, hostPort.second);  // cut to the record's fields
+        address.m_bUsedDomain = 0;
+        address.m_bFromVireo = 1;
+        address.level = static_cast<int8_t>(level.level);
+        vireo.AddHeronAddress(loginCode, level.level, level.destLevel, address);
+      }
+    }
+  }
+  return true;
+}
+
 void CVireoConfigParser::ParseHeronConfig(const char* text, int length) {
-  CNovaDataMgr::GetInstance()->m_vireoData.ClearHeron();
+  CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
+  vireo.ClearHeron();
   if (!text || length <= 0) {
     NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron Result is empty");
+    return;
+  }
+  if (static_cast<size_t>(length) > kMaxConfigFileBytes) {
+    NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron text of %d bytes is over %zu, refused.", length, kMaxConfigFileBytes);
     return;
   }
   INIConfig* ini = INIConfig::GetInstance();
@@ -122,16 +152,31 @@ void CVireoConfigParser::ParseHeronConfig(const char* text, int length) {
   if (ReadGlobal(true, loginType)) {
     std::vector<std::string> items;
     SplitString(loginType, ",", items);
-    for (const std::string& item : items) ReadLevelBlock("AppInfo_" + item, LoginCode(item), 0);
+    std::unordered_map<std::string, std::vector<VireoLevelEntries>> read;  // by item text
+    size_t budget = static_cast<size_t>(length);
+    for (const std::string& item : items) {
+      const int code = LoginCode(item);
+      if (code == 4) continue;
+      auto found = read.try_emplace(item);
+      if (found.second) ReadLevelBlock("AppInfo_" + item, 0, found.first->second);
+      if (!Store(found.first->second, code, budget)) {
+        vireo.ClearHeron();
+        NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron text of %d bytes adds more addresses than bytes, refused.", length);
+        break;
+      }
+    }
   }
   ini->Close();
 }
 
 bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
-  CNovaDataMgr::GetInstance()->m_vireoData.ClearGameSvr();
+  CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
+  vireo.ClearGameSvr();
   INIConfig* ini = INIConfig::GetInstance();
   if (!text || length <= 0) {
     NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr Result is empty");
+  } else if (static_cast<size_t>(length) > kMaxConfigFileBytes) {
+    NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr text of %d bytes is over %zu, refused.", length, kMaxConfigFileBytes);
   } else if (!ini->OpenBuffer(text, length)) {
     NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr IniConfig Open failed.BufferLen=%d", length);
   } else {
@@ -139,28 +184,30 @@ bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
     if (ReadGlobal(false, loginType)) {
       std::vector<std::string> items;
       SplitString(loginType, ",", items);
-      // The server sections of a login code are looked for once: a repeated login item reads
-      // the sections found so far instead of every possible name again.
-      struct FoundServers {
-        int scanned = 0;                            // section indexes looked at
-        std::vector<std::pair<int, int>> sections;  // index and server id, ascending
-      };
-      std::map<int, FoundServers> found;
+      // Codes 1 to 3 are the item's own number, so every item of a code reads the same
+      // sections: they are read once and their levels added again for each repeat.
+      std::map<int, std::vector<VireoLevelEntries>> read;
+      size_t budget = static_cast<size_t>(length);
       for (const std::string& item : items) {
         const int code = LoginCode(item);
-        int servers = 0;
-        if (!ini->GetIntValue("SvrInfo_" + std::to_string(std::atoi(item.c_str())), "ServerNum", servers, 0)) continue;
-        if (servers > kMaxServers) servers = kMaxServers;
-        FoundServers& known = found[code];
-        for (; known.scanned < servers; ++known.scanned) {
-          int serverId = -1;
-          if (!ini->GetIntValue(ServerSection(known.scanned, code), "ServerID", serverId, -1)) continue;
-          if (serverId < INT16_MIN || serverId > INT16_MAX) continue;
-          known.sections.emplace_back(known.scanned, serverId);
+        if (code == 4) continue;
+        auto found = read.try_emplace(code);
+        if (found.second) {
+          int servers = 0;
+          ini->GetIntValue("SvrInfo_" + std::to_string(code), "ServerNum", servers, 0);
+          if (servers > kMaxServers) servers = kMaxServers;
+          for (int j = 0; j < servers; ++j) {
+            int serverId = -1;
+            const std::string section = ServerSection(j, code);
+            if (!ini->GetIntValue(section, "ServerID", serverId, -1)) continue;
+            if (serverId < INT16_MIN || serverId > INT16_MAX) continue;
+            ReadLevelBlock(section, serverId, found.first->second);
+          }
         }
-        for (const auto& section : known.sections) {
-          if (section.first >= servers) break;
-          ReadLevelBlock(ServerSection(section.first, code), code, section.second);
+        if (!Store(found.first->second, code, budget)) {
+          vireo.ClearGameSvr();
+          NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr text of %d bytes adds more addresses than bytes, refused.", length);
+          break;
         }
       }
     }

@@ -144,6 +144,29 @@ TEST_F(GameSvrListTest, AMissingFileKeepsThePreviousData) {
   EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.nGameSvrRetryLimit, 2);
 }
 
+// Lists of about 1 MiB: many tiny server sections up to the section bound, and one huge value,
+// which the INI reader cuts to its value length.
+TEST_F(GameSvrListTest, ListsOfAboutOneMiBReadAsBefore) {
+  std::string sections = "[AppInfo]\nServerNum=32768\n";
+  int servers = 0;
+  for (; sections.size() < (1u << 20); ++servers)
+    sections +=
+        "[Server" + std::to_string(servers) + "]\nServerID=" + std::to_string(servers) + "\nLevelNum=1\nIPLevel0=a;\n";
+  WriteList(sections);
+  ASSERT_TRUE(parser().ReadGameSvrConfig());
+  // The sections missing below the count make one empty record of id -1.
+  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs.size(), static_cast<size_t>(servers) + 1);
+  EXPECT_EQ(Addresses(static_cast<int16_t>(servers - 1)).front().ip, "a");
+  EXPECT_TRUE(Addresses(-1).empty());
+
+  WriteList("[AppInfo]\nServerNum=1\n[Server0]\nServerID=4\nLevelNum=1\nIPLevel0=a;b;" + std::string(1u << 20, 'h') +
+            ";c;\n");
+  ASSERT_TRUE(parser().ReadGameSvrConfig());
+  std::set<std::string> ips;
+  for (const auto& a : Addresses(4)) ips.insert(a.ip);
+  EXPECT_EQ(ips, (std::set<std::string>{"a", "b"}));
+}
+
 TEST_F(GameSvrListTest, HandOverAddressesGoBeforeTheirDestinationLevelAndAreCounted) {
   WriteList(
       "[AppInfo]\nServerNum=1\n"
