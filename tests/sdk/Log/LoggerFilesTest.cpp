@@ -243,6 +243,36 @@ TEST_F(LoggerFixture, ReadsTheTextOfAPeriod) {
   EXPECT_EQ(std::string(buf.data(), n), whole.substr(0, 100));
 }
 
+// An hour file of about 1 MiB of short lines is searched and read as a small one; one of a
+// single 1 MiB line has no line start near its middle, so the search gives up (logged) and the
+// whole file is read.
+TEST_F(LoggerFixture, HourFilesOfAboutOneMiB) {
+  std::vector<int> minutes;
+  for (int m = 0; m < 60; ++m) minutes.push_back(m);
+  const auto first = WriteHourFile(dir, "7_2024-01-05_09.log", minutes, 320);
+  const std::string whole = ReadFile(logDir() + "7_2024-01-05_09.log");
+  ASSERT_GE(whole.size(), 1u << 20);
+  NOVA::LoggerFileSystem& fs = logger->GetFileSystem();
+  fs.SetGameId(7);
+  for (int m : {0, 1, 29, 58, 59})
+    EXPECT_EQ(fs.FindMinuteOffset(UtcMs(2024, 1, 5, 9, m, 30) / 1000), static_cast<int64_t>(first.at(m))) << m;
+  std::vector<char> buf(whole.size() + 10);
+  uint32_t n = fs.ReadLogFile(UtcMs(2024, 1, 5, 9, 17, 0) / 1000, UtcMs(2024, 1, 5, 9, 39, 59) / 1000, buf.data(),
+                              static_cast<uint32_t>(buf.size()));
+  EXPECT_EQ(std::string(buf.data(), n), whole.substr(first.at(17), first.at(40) - first.at(17)));
+
+  const std::string huge = "2024-01-05 09:05:00.000 info|1|f.cpp:1|T|short\n2024-01-05 09:10:00.000 info|1|f.cpp:1|T|" +
+                           std::string(1u << 20, 'x') + "\n2024-01-05 09:20:00.000 info|1|f.cpp:1|T|after\n";
+  dir.write("Log7/7_2024-01-05_09.log", huge);
+  lmtest::LogCapture capture;
+  EXPECT_EQ(fs.FindMinuteOffset(UtcMs(2024, 1, 5, 9, 20, 0) / 1000), -1);
+  EXPECT_TRUE(capture.contains("BinarySearch can't find"));
+  buf.assign(huge.size() + 10, '\0');
+  n = fs.ReadLogFile(UtcMs(2024, 1, 5, 9, 20, 0) / 1000, UtcMs(2024, 1, 5, 9, 40, 0) / 1000, buf.data(),
+                     static_cast<uint32_t>(buf.size()));
+  EXPECT_EQ(std::string(buf.data(), n), huge);
+}
+
 TEST_F(LoggerFixture, LogContentGathersTheNewestBytes) {
   clock.setWallMs(UtcMs(2024, 1, 5, 10, 20, 0));
   dir.write("Log7/7_2024-01-05_10.log", std::string(1000, 'c'));

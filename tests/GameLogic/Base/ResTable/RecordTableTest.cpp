@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "GameLogic/Base/ResTable/RecordLoader.h"
@@ -178,6 +179,38 @@ TEST_F(RecordTableTest, EveryFormatVersionAndItsSizeCheck) {
   KelpTableWriter w(8, 1);
   w.addRecord(RecordBytes().i32(0).i32(1)).trailing("abc").extraLen(2);
   EXPECT_FALSE(CRecordTable(put("v7.bin", w.build()), 1).isLoaded());
+}
+
+// Tables of about 1 MiB: many tiny records with their texts, and one huge record with one huge
+// text, load and are found as small ones are.
+TEST_F(RecordTableTest, TablesOfAboutOneMiB) {
+  // Each record's first field (its version, below the client's) is also its sorted key.
+  const int records = (1 << 20) / 19;  // 12 bytes of record and about 7 of text each
+  KelpTableWriter many(12, records);
+  for (int i = 0; i < records; ++i)
+    many.addRecord(RecordBytes().i32(i).i32(i).i32(many.addString("t" + std::to_string(i))));
+  CRecordTable table(put("many.bin", many.build()), records);
+  ASSERT_EQ(table.getCount(), records);
+  EXPECT_GE(table.getDataSize(), 1000000);
+  int found = 0;
+  for (int i = 0; i < records; ++i) {
+    const char* record = table.findByKey(i, 4);
+    const char* name = record ? table.stringAt(int32At(record, 8)) : nullptr;
+    if (name && record == table.findSorted(i, 4) && name == "t" + std::to_string(i)) ++found;
+  }
+  EXPECT_EQ(found, records);
+
+  const int unit = 1 << 20;
+  KelpTableWriter huge(unit, 1);
+  const std::string text(1u << 20, 'x');
+  const int at = huge.addString(text);
+  huge.addRecord(RecordBytes().i32(0).i32(5).i32(at).chars("tail", unit - 12));
+  CRecordTable big(put("huge.bin", huge.build()), 1);
+  ASSERT_EQ(big.getCount(), 1);
+  const char* record = big.findByKey(5, 4);
+  ASSERT_EQ(record, big.recordAt(0));
+  EXPECT_EQ(std::strlen(big.stringAt(int32At(record, 8))), text.size());
+  EXPECT_STREQ(record + 12, "tail");
 }
 
 TEST_F(RecordTableTest, RelocatedFieldsBecomeOffsetsIntoTheData) {
