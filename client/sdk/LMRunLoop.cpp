@@ -38,6 +38,13 @@ bool LMRunLoop::RemoveTimer(uint32_t timerId) {
   return true;
 }
 
+bool LMRunLoop::RestartTimer(uint32_t timerId) {
+  auto it = m_timers.find(timerId);
+  if (it == m_timers.end() || !it->second.bActive) return false;
+  it->second.llLastFire = static_cast<int64_t>(lm::MonotonicMs());
+  return true;
+}
+
 void LMRunLoop::RunTimers() {
   const int64_t now = static_cast<int64_t>(lm::MonotonicMs());
   // Callbacks may add or remove timers: the walk looks the next record up from the current

@@ -30,6 +30,9 @@ public:
   // Switches the timer off; false when no timer has that id. The record goes at the end of
   // the next RunTimers, so removal from inside a callback is safe.
   bool RemoveTimer(uint32_t timerId);
+  // Restarts an active timer's interval from now (monotonic); false when no active timer has
+  // that id.
+  bool RestartTimer(uint32_t timerId);
   // Fires every due timer in ascending id order, then erases the inactive ones.
   void RunTimers();
 

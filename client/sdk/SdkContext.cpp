@@ -22,6 +22,7 @@
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
@@ -84,6 +85,7 @@ const ContextObject kObjects[] = {
     SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
+    SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

@@ -152,4 +152,23 @@ TEST_F(RunLoopTest, TimerAddedInCallbackWithIntervalZeroFiresInSameWalk) {
   EXPECT_EQ(rec.fired.size(), 2u);
 }
 
+TEST_F(RunLoopTest, RestartPushesAnActiveTimerAWholeIntervalFromNow) {
+  const uint32_t id = loop.AddTimer(100, false, &rec);
+  clock.advance(90);
+  EXPECT_TRUE(loop.RestartTimer(id));
+  clock.advance(99);  // 189 ms after adding, 99 after the restart
+  loop.RunTimers();
+  EXPECT_TRUE(rec.fired.empty());
+  clock.advance(1);
+  loop.RunTimers();
+  ASSERT_EQ(rec.fired.size(), 1u);
+  EXPECT_EQ(rec.fired[0].elapsed, 100);
+  // Gone, removed or never there: nothing to restart.
+  EXPECT_FALSE(loop.RestartTimer(id));
+  const uint32_t removed = loop.AddTimer(100, true, &rec);
+  loop.RemoveTimer(removed);
+  EXPECT_FALSE(loop.RestartTimer(removed));
+  EXPECT_FALSE(loop.RestartTimer(0));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "sdk/Transaction/TransactionProvider.h"
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
@@ -35,6 +36,8 @@ ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() { return CLeaveRoomTran
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 
 ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
+
+IGameSvrHelloTransaction* ITransactionProvider::GameSvrHello() { return CGameSvrHelloTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

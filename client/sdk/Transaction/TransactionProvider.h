@@ -72,7 +72,7 @@ public:
   virtual IDeviceEventManager* DeviceEventManager() { return nullptr; }
   virtual ISvrInfoSyncTransaction* SvrInfoSync() { return nullptr; }
   virtual IMissionLoginTransaction* MissionLogin() { return nullptr; }
-  virtual IGameSvrHelloTransaction* GameSvrHello() { return nullptr; }
+  virtual IGameSvrHelloTransaction* GameSvrHello();
   virtual ISvrRSSITransaction* SvrRSSI();
   // The SDK's own report-server transaction, unless a provider hands out another.
   virtual IReportService* ReportService();

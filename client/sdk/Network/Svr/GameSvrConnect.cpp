@@ -178,7 +178,7 @@ void CGameSvrConnect::OnDisconnected(int errorCode) {
 void CGameSvrConnect::Deliver(int result, CMsg* msg) {
   if (msg->m_stHead.shMsgType == MSG_TYPE_TIMEOUT_REPLY) {
     if (IGameSvrHelloTransaction* hello = Transactions().GameSvrHello()) {
-      hello->OnGameSvrReply(result, msg);
+      hello->OnGameSvrRecvMsg(result, msg);
     }
   }
   CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_GAMESVR, result, msg);

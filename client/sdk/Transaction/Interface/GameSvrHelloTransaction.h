@@ -7,11 +7,11 @@ class CMsg;
 
 class IGameSvrHelloTransaction {
 public:
-  // Starts the game-server hello after a successful room login.
-  virtual void StartHello() = 0;
-  // Every reply from the game server passes here first: a successful hello answer restarts
-  // the keep-alive timer.
-  virtual void OnGameSvrReply(int result, CMsg* msg) {
+  // Arms the next hello after a successful room login; 0, or 123070027 outside a room.
+  virtual int StartHello() = 0;
+  // Every game-server message of head type 1 passes here before the transaction manager: a
+  // successful table game-data reply pushes the next hello back a whole interval.
+  virtual void OnGameSvrRecvMsg(int result, CMsg* msg) {
     (void)result;
     (void)msg;
   }

@@ -208,7 +208,7 @@ TEST_F(GameSvrConnectTest, RepliesPassTheKeepAliveBeforeTheirTransaction) {
   ASSERT_EQ(manager->SendMsg2Svr(NOVA::SVR_KIND_GAMESVR, &listener, &msg, 8000, nullptr), 0);
   ASSERT_TRUE(PumpUntil([&] { return listener.got.size() == 1; }));
   EXPECT_EQ(listener.got[0], "15813:0:pong");
-  EXPECT_TRUE(Logged("GameSvrHello.OnGameSvrReply(0,15813)"));
+  EXPECT_TRUE(Logged("GameSvrHello.OnGameSvrRecvMsg(0,15813)"));
 }
 
 TEST_F(GameSvrConnectTest, TheServerClosingInARoomStartsTheReconnect) {

@@ -114,9 +114,9 @@ private:
 class FakeGameSvrHello : public NOVA::IGameSvrHelloTransaction {
 public:
   explicit FakeGameSvrHello(CallLog* log) : m_log(log) {}
-  void StartHello() override { m_log->Note("StartHello"); }
-  void OnGameSvrReply(int result, NOVA::CMsg* msg) override {
-    m_log->Note("GameSvrHello.OnGameSvrReply", result, msg ? msg->m_stHead.shMsgID : -1);
+  int StartHello() override { return m_log->Note("StartHello"); }
+  void OnGameSvrRecvMsg(int result, NOVA::CMsg* msg) override {
+    m_log->Note("GameSvrHello.OnGameSvrRecvMsg", result, msg ? msg->m_stHead.shMsgID : -1);
   }
 
 private:
