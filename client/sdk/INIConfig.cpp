@@ -48,6 +48,7 @@ bool INIConfig::OpenBuffer(const char* data, int length) {
 void INIConfig::Close() {
   m_sections.clear();
   m_sectionIndex.clear();
+  m_lastSection = 0;
   m_bOpened = false;
 }
 
@@ -161,19 +162,22 @@ bool INIConfig::GetShortValue(const std::string& section, const std::string& key
 
 void INIConfig::SetString(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty() || value.empty()) return;
-  auto s = m_sectionIndex.find(section);
-  if (s == m_sectionIndex.end()) {
-    s = m_sectionIndex.emplace(section, m_sections.size()).first;
-    m_sections.push_back(Section{section, {}, {}, {}, {}});
-    ++m_nSectionCount;
+  // Entries mostly follow their section: the last section used is tried before the index, and
+  // each index is walked once per new name.
+  if (m_lastSection >= m_sections.size() || m_sections[m_lastSection].name != section) {
+    const auto s = m_sectionIndex.try_emplace(section, m_sections.size());
+    if (s.second) {
+      m_sections.push_back(Section{section, {}, {}, {}, {}});
+      ++m_nSectionCount;
+    }
+    m_lastSection = s.first->second;
   }
-  Section& target = m_sections[s->second];
-  const auto e = target.index.find(key);
-  if (e != target.index.end()) {
-    target.entries[e->second].value = value;
+  Section& target = m_sections[m_lastSection];
+  const auto e = target.index.try_emplace(key, target.entries.size());
+  if (!e.second) {
+    target.entries[e.first->second].value = value;
     return;
   }
-  target.index.emplace(key, target.entries.size());
   target.entries.push_back(INIConfigEntry{value, key});
 }
 

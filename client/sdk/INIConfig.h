@@ -85,6 +85,7 @@ private:
   std::string m_strPath;
   std::vector<Section> m_sections;               // in the order their first entry was stored
   std::map<std::string, size_t> m_sectionIndex;  // position in m_sections by name
+  size_t m_lastSection = 0;                      // position of the section stored to last
   int m_nSectionCount = 0;                       // headers parsed and sections made; never read
   bool m_bOpened = false;
 };
