@@ -13,6 +13,7 @@
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/DownloadMgr/DownloadMgr.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
@@ -28,7 +29,12 @@
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
+#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
+#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
+#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
@@ -69,6 +75,7 @@ const ContextObject kObjects[] = {
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     ContextObject{"CCurlHttpManager", &MakeHttpManager, &NOVASingleton<CCurlHttpManager>::DestroyInstance,
                   [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
+    SdkObject<CDownloadMgr>("CDownloadMgr"),
     SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
     SdkObject<CMsgParaCenter>("CMsgParaCenter"),
@@ -86,6 +93,11 @@ const ContextObject kObjects[] = {
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
+    SdkObject<CCgiTransaction>("CCgiTransaction"),
+    SdkObject<CFeedBackTransaction>("CFeedBackTransaction"),
+    SdkObject<CDailyRewardMissionTransaction>("CDailyRewardMissionTransaction"),
+    SdkObject<CResDownloadTransaction>("CResDownloadTransaction"),
+    SdkObject<CVersionUpdateTransaction>("CVersionUpdateTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

@@ -92,8 +92,9 @@ public:
   virtual int SendViewSeat(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) = 0;
   virtual int LeaveRoom() = 0;
   virtual int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) = 0;
-  virtual void SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                              const std::string& text, int value) = 0;
+  // requestType 1 GET, 2 POST, 3 upload; httpsCompatible goes through the TLS gateway.
+  virtual void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                              int timeoutSec, bool httpsCompatible) = 0;
   virtual int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) = 0;
   virtual int RegisterTransparentNotifyMsgId(uint16_t msgId) = 0;
   virtual int SendGameData(int length, const char* data) = 0;
@@ -185,8 +186,8 @@ public:
   int SendViewSeat(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) override;
   int LeaveRoom() override;
   int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) override;
-  void SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                      const std::string& text, int value) override;
+  void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                      int timeoutSec, bool httpsCompatible) override;
   int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) override;
   int RegisterTransparentNotifyMsgId(uint16_t msgId) override;
   int SendGameData(int length, const char* data) override;

@@ -7,8 +7,13 @@
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
+#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
+#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
+#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
+#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 
 namespace NOVA {
 
@@ -38,6 +43,18 @@ ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::Get
 ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
 
 IGameSvrHelloTransaction* ITransactionProvider::GameSvrHello() { return CGameSvrHelloTransaction::GetInstance(); }
+
+ICgiTransaction* ITransactionProvider::Cgi() { return CCgiTransaction::GetInstance(); }
+
+IDailyRewardMissionTransaction* ITransactionProvider::DailyRewardMission() {
+  return CDailyRewardMissionTransaction::GetInstance();
+}
+
+IFeedBackTransaction* ITransactionProvider::FeedBack() { return CFeedBackTransaction::GetInstance(); }
+
+IVersionUpdateTransaction* ITransactionProvider::VersionUpdate() { return CVersionUpdateTransaction::GetInstance(); }
+
+IResDownloadTransaction* ITransactionProvider::ResDownload() { return CResDownloadTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

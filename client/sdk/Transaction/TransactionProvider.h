@@ -57,13 +57,13 @@ public:
   virtual IBaseTransaction* GameSvrNotifyEvent();
   virtual ISceneOnlineTransaction* SceneOnline() { return nullptr; }
   virtual IQuickSvrTransaction* QuickSvr() { return nullptr; }
-  virtual ICgiTransaction* Cgi() { return nullptr; }
   virtual IDownloadCfgTransaction* DownloadCfg() { return nullptr; }
-  virtual IDailyRewardMissionTransaction* DailyRewardMission() { return nullptr; }
-  virtual IFeedBackTransaction* FeedBack() { return nullptr; }
   virtual IAppStatusTransaction* AppStatus() { return nullptr; }
-  virtual IVersionUpdateTransaction* VersionUpdate() { return nullptr; }
-  virtual IResDownloadTransaction* ResDownload() { return nullptr; }
+  virtual ICgiTransaction* Cgi();
+  virtual IDailyRewardMissionTransaction* DailyRewardMission();
+  virtual IFeedBackTransaction* FeedBack();
+  virtual IVersionUpdateTransaction* VersionUpdate();
+  virtual IResDownloadTransaction* ResDownload();
   // The SDK's own monitor, unless a provider hands out another.
   virtual IMonitorTransaction* Monitor();
   virtual IBatchReportSnsTransaction* BatchReportSns() { return nullptr; }
