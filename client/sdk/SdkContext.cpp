@@ -13,7 +13,6 @@
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
-#include "sdk/Network/DownloadMgr/DownloadMgr.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
@@ -24,18 +23,15 @@
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
-#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
-#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
-#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
-#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
-#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -75,7 +71,6 @@ const ContextObject kObjects[] = {
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     ContextObject{"CCurlHttpManager", &MakeHttpManager, &NOVASingleton<CCurlHttpManager>::DestroyInstance,
                   [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
-    SdkObject<CDownloadMgr>("CDownloadMgr"),
     SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
     SdkObject<CMsgParaCenter>("CMsgParaCenter"),
@@ -93,11 +88,8 @@ const ContextObject kObjects[] = {
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
-    SdkObject<CCgiTransaction>("CCgiTransaction"),
-    SdkObject<CFeedBackTransaction>("CFeedBackTransaction"),
-    SdkObject<CDailyRewardMissionTransaction>("CDailyRewardMissionTransaction"),
-    SdkObject<CResDownloadTransaction>("CResDownloadTransaction"),
-    SdkObject<CVersionUpdateTransaction>("CVersionUpdateTransaction"),
+    SdkObject<CGameSvrInfoTransaction>("CGameSvrInfoTransaction"),
+    SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

@@ -345,13 +345,13 @@ int NOVAService::LeaveRoom() {
 
 int NOVAService::RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) {
   IGameSvrInfoTransaction* info = Need(Transactions().GameSvrInfo(), "Game-server information");
-  return info ? info->RequestGameSvrInfo(timeoutMs, sequenceOut) : SERVICE_NO_TRANSACTION;
+  return info ? info->ReqGameSvrInfo(timeoutMs, sequenceOut) : SERVICE_NO_TRANSACTION;
 }
 
-void NOVAService::SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                                 int timeoutSec, bool httpsCompatible) {
+void NOVAService::SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
+                                 const std::string& text, int value) {
   if (ICgiTransaction* cgi = Need(Transactions().Cgi(), "CGI")) {
-    cgi->SendCgiRequest(cgiId, url, requestData, requestType, timeoutSec, httpsCompatible);
+    cgi->SendCgiRequest(index, url, requestData, data, text, value);
   }
 }
 

@@ -3,17 +3,14 @@
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
-#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
-#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
-#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
-#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
-#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 
 namespace NOVA {
 
@@ -44,17 +41,9 @@ ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransactio
 
 IGameSvrHelloTransaction* ITransactionProvider::GameSvrHello() { return CGameSvrHelloTransaction::GetInstance(); }
 
-ICgiTransaction* ITransactionProvider::Cgi() { return CCgiTransaction::GetInstance(); }
+IGameSvrInfoTransaction* ITransactionProvider::GameSvrInfo() { return CGameSvrInfoTransaction::GetInstance(); }
 
-IDailyRewardMissionTransaction* ITransactionProvider::DailyRewardMission() {
-  return CDailyRewardMissionTransaction::GetInstance();
-}
-
-IFeedBackTransaction* ITransactionProvider::FeedBack() { return CFeedBackTransaction::GetInstance(); }
-
-IVersionUpdateTransaction* ITransactionProvider::VersionUpdate() { return CVersionUpdateTransaction::GetInstance(); }
-
-IResDownloadTransaction* ITransactionProvider::ResDownload() { return CResDownloadTransaction::GetInstance(); }
+ISceneOnlineTransaction* ITransactionProvider::SceneOnline() { return CSceneOnlineTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

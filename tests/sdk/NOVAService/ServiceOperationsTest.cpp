@@ -39,6 +39,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
   uint32_t seq = 0;
   int extra = 0;
   const char data[] = "table";
+  int cgiData = 0;
   NOVA::CMsg msg;
   NOVA::CMsgPara* para = reinterpret_cast<NOVA::CMsgPara*>(&extra);
   void* pExtra = &extra;
@@ -86,13 +87,13 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        CallText("SendViewSeat", static_cast<void*>(para), 300, pSeq)},
       {"LeaveRoom", "LeaveRoom", true, [](NOVAService* s) { return s->LeaveRoom(); }, "LeaveRoom()"},
       {"RequestGameSvrInfo", "GameSvrInfo", true, [&](NOVAService* s) { return s->RequestGameSvrInfo(-1, &seq); },
-       CallText("RequestGameSvrInfo", -1, pSeq)},
+       CallText("ReqGameSvrInfo", -1, pSeq)},
       {"SendCgiRequest", "Cgi", false,
        [&](NOVAService* s) {
-         s->SendCgiRequest(1, "http://a/b", "q=1", 2, 120, true);
+         s->SendCgiRequest(1, "http://a/b", "q=1", &cgiData, "t", 30);
          return 0;
        },
-       CallText("SendCgiRequest", 1, "http://a/b", "q=1", 2, 120, true)},
+       CallText("SendCgiRequest", 1, "http://a/b", "q=1", static_cast<void*>(&cgiData), "t", 30)},
       {"SendTransparentMsg", "TransparentMsg", true,
        [&](NOVAService* s) { return s->SendTransparentMsg(&msg, 2, &seq); },
        CallText("SendTransparentMsg", static_cast<void*>(&msg), 2, pSeq)},
