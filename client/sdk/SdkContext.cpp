@@ -23,15 +23,15 @@
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
-#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
+#include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/OtherTransaction/FetchSelfInfoTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
-#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -88,8 +88,8 @@ const ContextObject kObjects[] = {
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
-    SdkObject<CGameSvrInfoTransaction>("CGameSvrInfoTransaction"),
-    SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
+    SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
+    SdkObject<CLoginTransaction>("CLoginTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

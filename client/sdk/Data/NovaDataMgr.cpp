@@ -14,6 +14,11 @@ const char* const kGatewayHost = "gateway.landlord-game.net";
 const char* const kReportHost = "report.landlord-game.net";
 const char* const kReportWebHost = "http://reportweb.landlord-game.net";
 const char* const kMobileSdkHost = "http://msdk.landlord-game.net";
+// The login and profile services carry session keys: https only.
+const char* const kPingoSafeLoginHost = "https://login.pingo.landlord-game.net";
+const char* const kNtSafeLoginHost = "https://login.nt.landlord-game.net";
+const char* const kPingoProfileHost = "https://profile.pingo.landlord-game.net";
+const char* const kNtProfileHost = "https://profile.nt.landlord-game.net";
 
 void SetDomainDefault(SvrAddress& addr) {
   addr = SvrAddress();
@@ -31,7 +36,11 @@ UserInfo::UserInfo()
       strPingoPurchaseUrl(std::string(kAppWebHost) + "/pingo/purchase"),
       strNtPurchaseUrl(std::string(kAppWebHost) + "/nt/purchase"),
       strPingoFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi"),
-      strNtFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi") {}
+      strNtFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi"),
+      strPingoLoginHost(kPingoSafeLoginHost),
+      strNtLoginHost(kNtSafeLoginHost),
+      strPingoProfileHost(kPingoProfileHost),
+      strNtProfileHost(kNtProfileHost) {}
 
 void UserInfo::Reset() {
   const UserInfo defaults;
@@ -49,6 +58,18 @@ void UserInfo::Reset() {
   nLoginStage = defaults.nLoginStage;
   bHttps = defaults.bHttps;
   strKey = defaults.strKey;
+}
+
+void LoginResult::ResetPlayerBaseInfo() {
+  const std::string receivedSkey = strAccountTexts[6];
+  const SelfProfile kept = profile;
+  const int32_t status1 = nStatus1;
+  const int32_t status2 = nStatus2;
+  *this = LoginResult();
+  strAccountTexts[6] = receivedSkey;
+  profile = kept;
+  nStatus1 = status1;
+  nStatus2 = status2;
 }
 
 SvrConfigInfo::SvrConfigInfo()

@@ -49,6 +49,8 @@ ISvrConnect* Connection(int svrKind) { return CNOVANetManager::GetInstance()->Ge
 
 CTransactionManager::CTransactionManager() : m_pSnsAdapter(LMAdapterFactory::GetInstance()->CreateSnsAdapter()) {}
 
+void CTransactionManager::SetSnsAdapter(std::unique_ptr<ISnsAdapter> adapter) { m_pSnsAdapter = std::move(adapter); }
+
 CTransactionManager::~CTransactionManager() = default;
 
 int CTransactionManager::SvrKindOfMsgId(uint16_t msgId) {

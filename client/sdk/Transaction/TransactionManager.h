@@ -104,6 +104,8 @@ public:
   INovaComEventHandler* GetComEventHandler() const { return m_pComHandler; }
   INOVASnsEventHandler* GetSnsEventHandler() const { return m_pSnsHandler; }
   ISnsAdapter* GetSnsAdapter() const { return m_pSnsAdapter.get(); }
+  // Replaces the social-platform service (tests drive the login's observer through it).
+  void SetSnsAdapter(std::unique_ptr<ISnsAdapter> adapter);
 
   // Milliseconds; all ones while an interruption lasts, the time it ended afterwards.
   uint64_t GetInterruptMark() const { return m_u64InterruptMark; }

@@ -3,13 +3,12 @@
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
-#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
+#include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
-#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 
 namespace NOVA {
@@ -29,6 +28,8 @@ IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransa
 
 IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
 
+ILoginTransaction* ITransactionProvider::Login() { return CLoginTransaction::GetInstance(); }
+
 IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetInstance(); }
 
 IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() { return CGameSvrNotifyEventTransaction::GetInstance(); }
@@ -40,10 +41,6 @@ ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::Get
 ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
 
 IGameSvrHelloTransaction* ITransactionProvider::GameSvrHello() { return CGameSvrHelloTransaction::GetInstance(); }
-
-IGameSvrInfoTransaction* ITransactionProvider::GameSvrInfo() { return CGameSvrInfoTransaction::GetInstance(); }
-
-ISceneOnlineTransaction* ITransactionProvider::SceneOnline() { return CSceneOnlineTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

@@ -42,20 +42,20 @@ class IVersionUpdateTransaction;
 // Hands out each transaction, made on first use by its own layer; null when it is missing.
 class ITransactionProvider {
 public:
-  virtual ILoginTransaction* Login() { return nullptr; }
+  virtual ILoginTransaction* Login();
   virtual ILogoutTransaction* Logout() { return nullptr; }
   virtual IEnterRoomByQuickTransaction* EnterRoomByQuick() { return nullptr; }
   virtual IEnterRoomDirectTransaction* EnterRoomDirect() { return nullptr; }
   virtual IGameSvrConnectWaiter* ReconnectRoom() { return nullptr; }
   virtual IGamesvrActiveTransaction* GamesvrActive() { return nullptr; }
   virtual ILeaveRoomTransaction* LeaveRoom();
-  virtual IGameSvrInfoTransaction* GameSvrInfo();
+  virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
   virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
   virtual IBaseTransaction* GameSvrNotifyEvent();
-  virtual ISceneOnlineTransaction* SceneOnline();
+  virtual ISceneOnlineTransaction* SceneOnline() { return nullptr; }
   virtual IQuickSvrTransaction* QuickSvr() { return nullptr; }
   virtual ICgiTransaction* Cgi() { return nullptr; }
   virtual IDownloadCfgTransaction* DownloadCfg() { return nullptr; }

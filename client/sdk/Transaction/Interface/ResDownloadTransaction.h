@@ -1,5 +1,4 @@
-// Resource files downloaded over the web; progress and outcome reach the common event handler
-// by the caller's index.
+// Resource files downloaded over the web.
 #pragma once
 
 #include <string>
@@ -9,7 +8,7 @@ namespace NOVA {
 class IResDownloadTransaction {
 public:
   virtual void DownloadResource(int index, const std::string& url, const std::string& filePath,
-                                const std::string& fileName, int timeoutSec) = 0;
+                                const std::string& fileName, int timeoutMs) = 0;
 
 protected:
   ~IResDownloadTransaction() = default;

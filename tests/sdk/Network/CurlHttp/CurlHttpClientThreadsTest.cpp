@@ -32,7 +32,11 @@ public:
   int progressCalls = 0;
 };
 
-const peers::TestCertificates& Certs() { return peers::SharedTestCertificates(); }
+// Shared by the whole program: making keys is the slow part.
+const peers::TestCertificates& Certs() {
+  static const peers::TestCertificates certs = peers::MakeTestCertificates();
+  return certs;
+}
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:

@@ -1,0 +1,295 @@
+// The player's own profile after the safe login.
+#include "sdk/Transaction/OtherTransaction/FetchSelfInfoTransaction.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/Log/LogSecret.h"
+#include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Transaction/Interface/MonitorTransaction.h"
+#include "sdk/Transaction/LoginTransaction/JsonObjectText.h"
+#include "sdk/Transaction/TransactionManager.h"
+#include "sdk/Transaction/TransactionProvider.h"
+
+namespace NOVA {
+
+namespace {
+
+constexpr const char* kTag = "NOVA::FETCH_SELFINFO";
+constexpr int kNoResponse = 123070037;
+// "女", female, as UTF-8.
+constexpr char kFemale[] = "\xE5\xA5\xB3";
+
+CNovaDataMgr* Data() { return CNovaDataMgr::GetInstance(); }
+
+// Form-value encoding: everything but unreserved characters as %XX, so a value cannot add
+// fields to the forwarder's body.
+std::string PercentEncode(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '-' || c == '_' ||
+        c == '.' || c == '~') {
+      out += c;
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof(hex), "%%%02X", u);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// Parsed without recursion and only when shallow: freeing a deep document recurses too.
+bool ParseObject(const std::string& body, rapidjson::Document* doc) {
+  if (!JsonDepthWithin(body.data(), body.size(), kMaxJsonDepth)) return false;
+  doc->Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
+  return !doc->HasParseError() && doc->IsObject();
+}
+
+const rapidjson::Value* Member(const rapidjson::Value& object, const char* name) {
+  auto it = object.FindMember(name);
+  return it == object.MemberEnd() ? nullptr : &it->value;
+}
+
+bool StringOf(const rapidjson::Value& object, const char* name, std::string* out) {
+  const rapidjson::Value* v = Member(object, name);
+  if (v == nullptr || !v->IsString()) return false;
+  out->assign(v->GetString(), v->GetStringLength());
+  return true;
+}
+
+bool IntOf(const rapidjson::Value& object, const char* name, int32_t* out) {
+  const rapidjson::Value* v = Member(object, name);
+  if (v == nullptr || !v->IsInt()) return false;
+  *out = v->GetInt();
+  return true;
+}
+
+}  // namespace
+
+CFetchSelfInfoTransaction::~CFetchSelfInfoTransaction() {
+  // A reply after the transaction went must find no observer.
+  CCurlHttpManager* http = CCurlHttpManager::PeekInstance();
+  ICurlHttpClient* client = http ? http->GetClient(0) : nullptr;
+  if (client && m_nSequence >= 0) client->RemoveObserver(m_nSequence);
+}
+
+void CFetchSelfInfoTransaction::FetchSelfInfo() {
+  const CNovaDataMgr* data = Data();
+  m_nAccountType = data->m_loginResult.nAccountType;
+  NOVA_LOG(LOG_EVENT, kTag, "FetchSelfInfo accountType is :%d.", m_nAccountType);
+  switch (m_nAccountType) {
+    case 0:
+      if (INovaKeyEventHandler* key = CTransactionManager::GetInstance()->GetKeyEventHandler()) {
+        key->OnFetchSelfInfo(kNoProfileService, "", 0, "");
+      }
+      break;
+    case 1: FetchNTSelfInfo(data->m_userInfo.strNtProfileHost); break;
+    case 2:
+    case 4: FetchPingoSelfInfo(data->m_userInfo.strPingoProfileHost); break;
+    default: break;
+  }
+}
+
+std::string CFetchSelfInfoTransaction::PingoBody(const std::string& appId, const std::string& openId,
+                                                 const std::string& accessToken) {
+  return JsonObjectText().Text("appid", appId).Text("openid", openId).Text("accessToken", accessToken).Close();
+}
+
+std::string CFetchSelfInfoTransaction::NTBody(const std::string& openId, const std::string& accessToken,
+                                              int loginSource) {
+  const std::string list = "[" + JsonObjectText().Text("openid", openId).Close() + "]";
+  const std::string query = JsonObjectText().Raw("openidlist", list).Close();
+  return "urlindex=1&getparastart&access_token=" + PercentEncode(accessToken) + "&getparaend&postparastart&" + query +
+         "&postparaend&loginsource=" + std::to_string(loginSource);
+}
+
+bool CFetchSelfInfoTransaction::FetchPingoSelfInfo(const std::string& baseUrl) {
+  const LoginResult& login = Data()->m_loginResult;
+  const std::string url = baseUrl + "/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile?fetchtype=100&loginsource=" +
+                          std::to_string(login.nLoginSource);
+  const std::string body = PingoBody(Data()->m_userInfo.strAccount, login.strAccountTexts[0], login.strAccountTexts[1]);
+  NOVA_LOG(LOG_EVENT, kTag, "FetchPingoSelfInfo Url is :%s.", url.c_str());
+  // The body carries the access token: its size only.
+  NOVA_LOG(LOG_EVENT, kTag, "FetchPingoSelfInfo postData is :%s.", LogSecret(body).c_str());
+  return Send(url, body);
+}
+
+bool CFetchSelfInfoTransaction::FetchNTSelfInfo(const std::string& baseUrl) {
+  const LoginResult& login = Data()->m_loginResult;
+  const std::string url = baseUrl + "/cgi-bin/CommonMobileCGI/Common_Chirp_TransferHttpReqForFetchProfiles";
+  const std::string body = NTBody(login.strAccountTexts[0], login.strAccountTexts[1], login.nLoginSource);
+  NOVA_LOG(LOG_EVENT, kTag, "FetchNTSelfInfo url is :%s.", url.c_str());
+  NOVA_LOG(LOG_EVENT, kTag, "FetchNTSelfInfo postData is :%s.", LogSecret(body).c_str());
+  return Send(url, body);
+}
+
+bool CFetchSelfInfoTransaction::Send(const std::string& url, const std::string& body) {
+  CurlHttpRequest request;
+  request.nIndex = kRequestKind;
+  request.nTaskType = CURL_TASK_POST;
+  request.nConnectTimeoutSec = kTimeoutSec;
+  request.nTimeoutSec = kTimeoutSec;
+  request.strUrl = url;
+  request.strPostData = body;
+  int32_t sequence = -1;
+  if (!CCurlHttpManager::GetInstance()->SendCgiReq(0, request, this, &sequence)) {
+    NOVA_LOG(LOG_ERROR, kTag, "FetchSelfInfo request not taken by the HTTP client.");
+    return false;
+  }
+  m_nSequence = sequence;
+  return true;
+}
+
+void CFetchSelfInfoTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
+  if (response == nullptr) {
+    if (IMonitorTransaction* monitor = Transactions().Monitor()) {
+      monitor->ReportMonitor(8000, 80003, 0, 0, kNoResponse, "FetchSelfInfoTransaction_curl_response_null.", "", "");
+    }
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is NULL.");
+    return;
+  }
+  if (response->request.nSequence == m_nSequence) m_nSequence = -1;
+  if (!response->bSuccess) {
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error :%s.", response->strError.c_str());
+    return;
+  }
+  NOVA_LOG(LOG_EVENT, kTag, "HTTP response is Success.");
+  if (m_nAccountType == 1) {
+    OnFetchNTSelfInfo(response->strBody);
+  } else {
+    OnFetchPingoSelfInfo(response->strBody);
+  }
+}
+
+void CFetchSelfInfoTransaction::Report(int result) {
+  INovaKeyEventHandler* key = CTransactionManager::GetInstance()->GetKeyEventHandler();
+  if (key == nullptr) return;
+  if (result != 0) {
+    key->OnFetchSelfInfo(result, "", 0, "");
+    return;
+  }
+  const SelfProfile& profile = Data()->m_loginResult.profile;
+  key->OnFetchSelfInfo(0, profile.strNickName, profile.cSex, profile.strAvatar);
+}
+
+int CFetchSelfInfoTransaction::OnFetchPingoSelfInfo(const std::string& body) {
+  // Profiles are personal: the body by its size only.
+  NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo data is :%s.", LogSecret(body).c_str());
+  if (body.empty()) {
+    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchPingoSelfInfo ret is NULL.");
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  rapidjson::Document doc;
+  if (!ParseObject(body, &doc)) {
+    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchPingoSelfInfo ret parse error.");
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  int32_t ret = 0;
+  if (IntOf(doc, "ret", &ret) && ret != 0) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo retValue error is :%d.", ret);
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  SelfProfile& profile = Data()->m_loginResult.profile;
+  std::string text;
+  if (StringOf(doc, "nickName", &profile.strNickName)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo nickName is :%s.", profile.strNickName.c_str());
+  }
+  if (StringOf(doc, "gender", &text)) {
+    const bool female = text.compare(0, sizeof(kFemale) - 1, kFemale) == 0;
+    profile.cSex = female ? 'F' : 'M';
+    NOVA_LOG(LOG_EVENT, kTag, "%s",
+             female ? "OnFetchPingoSelfInfo gender is :Female." : "OnFetchPingoSelfInfo gender is :Male.");
+  }
+  // The picture is always replaced: the 100-pixel one, else the 40-pixel one, else none.
+  std::string picture40;
+  std::string picture100;
+  if (StringOf(doc, "picture40", &picture40)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture40 is :%s.", picture40.c_str());
+  }
+  const bool has100 = StringOf(doc, "picture100", &picture100);
+  if (has100) NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture100 is :%s.", picture100.c_str());
+  profile.strAvatar = has100 ? picture100 : picture40;
+  if (IntOf(doc, "saffron_vip", &profile.saffron_vip)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip is :%d.", profile.saffron_vip);
+  }
+  if (IntOf(doc, "saffron_vip_level", &profile.saffron_vip_level)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip_level is :%d.", profile.saffron_vip_level);
+  }
+  if (IntOf(doc, "saffron_year_vip", &profile.saffron_year_vip)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_year_vip is :%d.", profile.saffron_year_vip);
+  }
+  if (StringOf(doc, "is_lost", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo is_lost is :%s.", text.c_str());
+  Report(0);
+  return 0;
+}
+
+int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
+  NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo data is :%s.", LogSecret(body).c_str());
+  if (body.empty()) {
+    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchNTSelfInfo ret is NULL!");
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  rapidjson::Document doc;
+  if (!ParseObject(body, &doc)) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo ret parse error.");
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  const rapidjson::Value* list = Member(doc, "profilelist");
+  if (list == nullptr || !list->IsArray()) {
+    const rapidjson::Value* code = Member(doc, "errcode");
+    std::string message;
+    StringOf(doc, "errmsg", &message);
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo profilelist is not Array: errCode: %d, errMsg: %s.",
+             code && code->IsUint() ? static_cast<int>(code->GetUint()) : 0, message.c_str());
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo array size: %d.", static_cast<int>(list->Size()));
+  if (list->Empty()) {
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo array size < 0.");
+    Report(kFetchFailed);
+    return kFetchFailed;
+  }
+  const rapidjson::Value& first = (*list)[0];
+  if (first.IsObject()) {
+    SelfProfile& profile = Data()->m_loginResult.profile;
+    std::string text;
+    int32_t number = 0;
+    if (StringOf(first, "openid", &text)) {
+      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo openId is: %s.", LogSecret(text, 4).c_str());
+    }
+    if (IntOf(first, "authorize", &number)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
+    if (StringOf(first, "nickname", &profile.strNickName)) {
+      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo nickname is: %s.", profile.strNickName.c_str());
+    }
+    if (IntOf(first, "sex", &number)) {
+      profile.cSex = number == 1 ? 'M' : number == 2 ? 'F' : 'N';
+      NOVA_LOG(LOG_EVENT, kTag, "%s",
+               number == 1   ? "OnFetchNTSelfInfo sex is Male."
+               : number == 2 ? "OnFetchNTSelfInfo sex is Female."
+                             : "OnFetchNTSelfInfo sex is unknown.");
+    }
+    if (StringOf(first, "province", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
+    if (StringOf(first, "city", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
+    if (StringOf(first, "picture", &text)) {
+      profile.strAvatar = text + "/96";
+      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo picture is %s.", profile.strAvatar.c_str());
+    }
+  }
+  Report(0);
+  return 0;
+}
+
+}  // namespace NOVA
