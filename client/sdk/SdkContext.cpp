@@ -22,9 +22,13 @@
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/EnterRoomByQuickTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GamesvrActiveTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
@@ -86,6 +90,10 @@ const ContextObject kObjects[] = {
     SdkObject<CChatTransaction>("CChatTransaction"),
     SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
+    SdkObject<CQuickSvrTransaction>("CQuickSvrTransaction"),
+    SdkObject<CEnterRoomByQuickTransaction>("CEnterRoomByQuickTransaction"),
+    SdkObject<CEnterRoomDirectTransaction>("CEnterRoomDirectTransaction"),
+    SdkObject<CGamesvrActiveTransaction>("CGamesvrActiveTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -88,6 +89,11 @@ TestCertificates MakeTestCertificates() {
   return out;
 }
 
+const TestCertificates& SharedTestCertificates() {
+  static const TestCertificates certs = MakeTestCertificates();
+  return certs;
+}
+
 struct CHttpPeer::Tls {
   SSL_CTX* ctx = nullptr;
   ~Tls() { SSL_CTX_free(ctx); }
@@ -138,6 +144,11 @@ std::string CHttpPeer::Base() const {
 std::vector<HttpPeerRequest> CHttpPeer::Requests() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_requests;
+}
+
+void CHttpPeer::SetAnswer(const std::string& path, int status, const std::string& body) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_answers[path] = {status, body};
 }
 
 void CHttpPeer::SetResponder(Responder responder) {
@@ -267,7 +278,8 @@ void CHttpPeer::Serve(int fd) {
       m_requests.push_back(req);
     }
     const size_t sp1 = req.line.find(' ');
-    const std::string path = req.line.substr(sp1 + 1, req.line.find(' ', sp1 + 1) - sp1 - 1);
+    std::string path = req.line.substr(sp1 + 1, req.line.find(' ', sp1 + 1) - sp1 - 1);
+    path = path.substr(0, path.find('?'));
     Responder responder;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
@@ -289,10 +301,30 @@ void CHttpPeer::Serve(int fd) {
       stream.Hang();
       return;
     }
+    if (path.rfind("/big/", 0) == 0) {
+      const size_t size = std::strtoul(path.c_str() + 5, nullptr, 10);
+      stream.Write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n");
+      for (size_t sent = 0; sent < size; sent += 4096) {
+        stream.Write(std::string(std::min<size_t>(4096, size - sent), 'b'));
+      }
+      continue;
+    }
     int status = 200;
     std::string body = "ok:" + req.body;
     std::string extra;
-    if (path == "/redirect") {
+    bool answered = false;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      auto it = m_answers.find(path);
+      if (it != m_answers.end()) {
+        status = it->second.first;
+        body = it->second.second;
+        answered = true;
+      }
+    }
+    if (answered) {
+      // as set by the test
+    } else if (path == "/redirect") {
       status = 302;
       body.clear();
       extra = "Location: /ok\r\n";

@@ -6,10 +6,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace peers {
@@ -29,11 +31,14 @@ struct TestCertificates {
   std::string keyPem;
 };
 TestCertificates MakeTestCertificates();
+// One set made on first use and shared by the whole program: making keys is the slow part.
+const TestCertificates& SharedTestCertificates();
 
 // Paths: "/redirect" 302 to "/ok"; "/status/N" status N (204, 206, 404, 500, ...) with a
 // short body unless 204; "/hang" answers nothing until the peer stops; "/cut" sends a 200
-// head promising 100 bytes, then 10 bytes, then nothing; anything else 200 with body
-// "ok:" followed by the request body.
+// head promising 100 bytes, then 10 bytes, then nothing; "/big/N" 200 with N bytes sent in
+// small pieces; a path given an answer with SetAnswer that answer; anything else 200 with
+// body "ok:" followed by the request body.
 class CHttpPeer {
 public:
   // Plain HTTP without certificates, else HTTPS with them.
@@ -46,6 +51,8 @@ public:
   // "http://127.0.0.1:port" or "https://...".
   std::string Base() const;
   std::vector<HttpPeerRequest> Requests() const;
+  // The status and body a path answers from now on (path without the query).
+  void SetAnswer(const std::string& path, int status, const std::string& body);
   // A scripted service: given each request and its path, returns the whole HTTP reply, or ""
   // to leave the request to the answers above. Runs on the connection's thread.
   using Responder = std::function<std::string(const HttpPeerRequest& request, const std::string& path)>;
@@ -66,6 +73,7 @@ private:
   mutable std::mutex m_mutex;
   std::vector<HttpPeerRequest> m_requests;
   Responder m_responder;
+  std::map<std::string, std::pair<int, std::string>> m_answers;
   std::vector<std::thread> m_connections;
   std::thread m_acceptor;
 };

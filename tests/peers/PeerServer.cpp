@@ -253,6 +253,99 @@ int CGamePeer::TakePreamble(const std::string& inbox) {
   return static_cast<int>(end + 4);
 }
 
+std::string CGamePeer::LoginAnswerPara(const LoginAnswer& answer) {
+  std::string body;
+  Put32(body, static_cast<uint32_t>(answer.result));
+  Put16(body, 0);  // no result text
+  Put32(body, answer.values[0]);
+  Put16(body, static_cast<uint16_t>(answer.values[1]));
+  Put32(body, answer.values[2]);
+  Put32(body, answer.values[3]);
+  Put32(body, answer.values[4]);
+  Put32(body, answer.dialogId);
+  Put32(body, answer.values[5]);
+  std::string extras;
+  uint16_t count = 0;
+  if (answer.result == 0) {
+    // The player record: 76 bytes, all zero but the table (the fourth field).
+    std::string record(76, '\0');
+    record[10] = static_cast<char>(static_cast<uint16_t>(answer.tableId) >> 8);
+    record[11] = static_cast<char>(answer.tableId & 0xFF);
+    Put16(extras, 10001);
+    Put16(extras, static_cast<uint16_t>(record.size()));
+    extras += record;
+    ++count;
+  }
+  if (answer.lockExtra) {
+    Put16(extras, 10009);
+    Put16(extras, 8);
+    Put16(extras, static_cast<uint16_t>(answer.lockType));
+    Put16(extras, static_cast<uint16_t>(answer.lockSvrId));
+    Put16(extras, static_cast<uint16_t>(answer.lockRoomId));
+    Put16(extras, 0);
+    ++count;
+  }
+  Put16(body, count);
+  body += extras;
+  Put32(body, answer.values[6]);
+  Put32(body, answer.values[7]);
+  Put16(body, static_cast<uint16_t>(answer.values[8]));
+  Put32(body, answer.values[9]);
+  if (answer.cutAt != 0 && answer.cutAt < body.size() + 2) body.resize(answer.cutAt - 2);
+  std::string para;
+  Put16(para, static_cast<uint16_t>(body.size() + 2));
+  return para + body;
+}
+
+std::string CGamePeer::Carried(uint16_t msgId, const std::string& para) {
+  std::string bytes;
+  Put16(bytes, msgId);
+  Put16(bytes, 2);
+  Put32(bytes, 0);
+  bytes.push_back(0);
+  bytes.push_back(0);
+  Put16(bytes, 0);
+  Put16(bytes, 0xFFFF);
+  return bytes + para;
+}
+
+void CGamePeer::AnswerBookRoutes(int32_t result) {
+  std::string body;
+  Put32(body, static_cast<uint32_t>(result));
+  Put16(body, 1);  // route type
+  Put16(body, 0);  // no route information
+  Put16(body, 0);  // no extension
+  std::string para;
+  Put16(para, static_cast<uint16_t>(body.size() + 2));
+  SetReply(kBookRouteId, para + body);
+}
+
+void CGamePeer::AnswerHelloAndPlay() {
+  std::string para;
+  Put16(para, 6);
+  Put32(para, 0);
+  SetReply(15812, para);
+  SetReply(15813, para);
+}
+
+void CGamePeer::PushWrapper(const std::vector<std::string>& carried) {
+  std::string body;
+  Put16(body, static_cast<uint16_t>(carried.size()));
+  for (const std::string& one : carried) {
+    Put16(body, static_cast<uint16_t>(one.size()));
+    body += one;
+  }
+  std::string para;
+  Put16(para, static_cast<uint16_t>(body.size() + 2));
+  Push(15814, para + body);
+}
+
+size_t CGamePeer::CountOf(uint16_t msgId) const {
+  size_t n = 0;
+  for (const PeerPacket& r : Requests()) n += r.msgId == msgId ? 1 : 0;
+  return n;
+}
+
 CRefusedPort::CRefusedPort() { m_fd = OpenLoopback(false, &m_port); }
 CRefusedPort::~CRefusedPort() {
   if (m_fd >= 0) close(m_fd);

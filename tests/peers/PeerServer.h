@@ -58,6 +58,8 @@ public:
   size_t OpenClients() const { return m_clients.size(); }
   // Para bytes the reply to a message id carries (type 1, same sequence).
   void SetReply(uint16_t msgId, const std::string& para) { m_replies[msgId] = para; }
+  // The peer stays silent on that message id from now on.
+  void ClearReply(uint16_t msgId) { m_replies.erase(msgId); }
   // A notification (type 2) to every open client.
   void Push(uint16_t msgId, const std::string& para);
   // Bytes to every open client as they are (what the socket does not take goes out in later
@@ -120,8 +122,43 @@ protected:
 // an empty line, which the peer records apart; then packets enciphered with the session key.
 class CGamePeer : public CPeerServer {
 public:
+  static constexpr uint16_t kBookRouteId = 7601;
+  static constexpr uint16_t kLoginId = 15801;
+
+  // The room login's answer (15801). An accepted login (result 0) carries the dialog id and
+  // the player record (extra 10001) with the table; a refused one may carry the lock (extra
+  // 10009). cutAt, when not 0, ends the para after that many bytes (its length field says so).
+  struct LoginAnswer {
+    int32_t result = 0;
+    uint32_t dialogId = 0;
+    int16_t tableId = -1;
+    bool lockExtra = false;
+    int16_t lockType = 0;
+    int16_t lockSvrId = 0;
+    int16_t lockRoomId = 0;
+    size_t cutAt = 0;
+    uint32_t values[10] = {};  // the answer's other numbers, in wire order
+  };
+  static std::string LoginAnswerPara(const LoginAnswer& answer);
+  // A message as a wrapper carries it: the 14-byte head (type 2) and the para bytes.
+  static std::string Carried(uint16_t msgId, const std::string& para);
+
   explicit CGamePeer(std::string sessionKey) : m_key(std::move(sessionKey)) {}
   const std::vector<std::string>& Preambles() const { return m_preambles; }
+
+  // Answers every route booking and room login from now on (result 0 and the given answer).
+  void AnswerRoomEntry(const LoginAnswer& answer) {
+    AnswerBookRoutes(0);
+    SetReply(kLoginId, LoginAnswerPara(answer));
+  }
+  void AnswerBookRoutes(int32_t result);
+  void SilenceLogins() { ClearReply(kLoginId); }
+  // Replies with result 0 to hellos (15812) and plays (15813).
+  void AnswerHelloAndPlay();
+  // One wrapper (15814) of the messages as notifications, in order.
+  void PushWrapper(const std::vector<std::string>& carried);
+  // Requests received with that message id.
+  size_t CountOf(uint16_t msgId) const;
 
 protected:
   std::string KeyFor(const PeerPacket&) const override { return m_key; }

@@ -116,6 +116,7 @@ class ThreadedDownloadMgr : public NOVA::IDownloadMgr {
 public:
   void SetRunning(bool running) override { m_worker.SetRunning(running); }
   void DispatchEvents() override {}
+  void AddDownloadRequest(const NOVA::DownloadRequest&) override {}
 
 private:
   ContextWorker m_worker{"download"};

@@ -71,11 +71,11 @@ public:
   virtual bool GetNetworkInfo(NetworkInfo& info) = 0;
   virtual void BeginDiagnosis(int interval) = 0;
   virtual int EndDiagnosis() = 0;
-  virtual int LoginWithGameUin(const std::string& account, int accountType, int simulator, uint32_t gameUin,
-                               const std::string& sessionKey, const std::string& packetKey, int interval) = 0;
-  virtual int LoginWithToken(const std::string& account, int accountType, int simulator,
+  virtual int LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
+                               const PlatformAccountData& platformAccount, const std::string& text, int interval) = 0;
+  virtual int LoginWithToken(const std::string& account, int accountType, bool simulator,
                              const PlatformAccountData& platformAccount, int interval) = 0;
-  virtual int Login(const std::string& account, const std::string& key, int accountType, int simulator,
+  virtual int Login(const std::string& account, const std::string& key, int accountType, bool simulator,
                     int interval) = 0;
   virtual int CancelLogin() = 0;
   virtual int Logout(bool clearReportAccount) = 0;
@@ -92,8 +92,9 @@ public:
   virtual int SendViewSeat(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) = 0;
   virtual int LeaveRoom() = 0;
   virtual int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) = 0;
-  virtual void SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                              const std::string& text, int value) = 0;
+  // requestType 1 GET, 2 POST, 3 upload; httpsCompatible goes through the TLS gateway.
+  virtual void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                              int timeoutSec, bool httpsCompatible) = 0;
   virtual int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) = 0;
   virtual int RegisterTransparentNotifyMsgId(uint16_t msgId) = 0;
   virtual int SendGameData(int length, const char* data) = 0;
@@ -165,11 +166,11 @@ public:
   bool GetNetworkInfo(NetworkInfo& info) override;
   void BeginDiagnosis(int interval) override;
   int EndDiagnosis() override;
-  int LoginWithGameUin(const std::string& account, int accountType, int simulator, uint32_t gameUin,
-                       const std::string& sessionKey, const std::string& packetKey, int interval) override;
-  int LoginWithToken(const std::string& account, int accountType, int simulator,
+  int LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
+                       const PlatformAccountData& platformAccount, const std::string& text, int interval) override;
+  int LoginWithToken(const std::string& account, int accountType, bool simulator,
                      const PlatformAccountData& platformAccount, int interval) override;
-  int Login(const std::string& account, const std::string& key, int accountType, int simulator, int interval) override;
+  int Login(const std::string& account, const std::string& key, int accountType, bool simulator, int interval) override;
   int CancelLogin() override;
   int Logout(bool clearReportAccount) override;
   void SetNickName(const std::string& nickName) override;
@@ -185,8 +186,8 @@ public:
   int SendViewSeat(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) override;
   int LeaveRoom() override;
   int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) override;
-  void SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                      const std::string& text, int value) override;
+  void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                      int timeoutSec, bool httpsCompatible) override;
   int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) override;
   int RegisterTransparentNotifyMsgId(uint16_t msgId) override;
   int SendGameData(int length, const char* data) override;

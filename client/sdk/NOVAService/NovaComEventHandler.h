@@ -14,6 +14,7 @@ class CMsgHead;
 class CMsgPara;
 struct PlatformAccountData;
 struct TQuickEnterRoomResult;
+struct UpdateInfo;
 
 class INovaComEventHandler {
 public:
@@ -31,6 +32,11 @@ public:
   virtual void OnUpdateDownloadProgress(int64_t expected, int64_t received) { (void)expected, (void)received; }
   virtual void OnUpdateDownloadFinish(bool success, std::string path, std::string name) {
     (void)success, (void)path, (void)name;
+  }
+  // The update the update configuration offers; the answer goes back to the SDK's caller.
+  virtual int OnCheckUpdateInfo(const UpdateInfo& info) {
+    (void)info;
+    return 0;
   }
   virtual void OnTalkOnTableRsp(int result, CMsgPara* para, uint32_t sequence) {
     (void)result, (void)para, (void)sequence;

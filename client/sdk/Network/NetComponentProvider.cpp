@@ -1,6 +1,7 @@
 // The installed networking-component provider, and the SDK's own one in force by default.
 #include "sdk/Network/NetComponentProvider.h"
 
+#include "sdk/Network/DownloadMgr/DownloadMgr.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Svr/DiagnosisSvrConnect.h"
 #include "sdk/Network/Svr/GameSvrConnect.h"
@@ -20,6 +21,8 @@ std::unique_ptr<ISvrConnect> CSdkNetComponents::CreateSvrConnect(int kind) {
 }
 
 IDnsCache* CSdkNetComponents::DnsCache() { return CDNSCache::GetInstance(); }
+
+IDownloadMgr* CSdkNetComponents::DownloadMgr() { return CDownloadMgr::GetInstance(); }
 
 namespace {
 

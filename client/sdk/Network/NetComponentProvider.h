@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "sdk/Network/DownloadMgr/DownloadRequest.h"
 #include "sdk/Network/Svr/SvrConnect.h"
 
 namespace NOVA {
@@ -38,6 +39,8 @@ public:
   virtual void SetRunning(bool running) = 0;
   // Main thread, once per frame: hands finished downloads to their requesters.
   virtual void DispatchEvents() = 0;
+  // Main thread: queues a download; dropped without notice while not running.
+  virtual void AddDownloadRequest(const DownloadRequest& request) = 0;
 
 protected:
   ~IDownloadMgr() = default;
@@ -56,11 +59,13 @@ public:
   virtual ~INetComponentProvider() = default;
 };
 
-// The SDK's own components: the four server connections and the name cache.
+// The SDK's own components: the four server connections, the name cache and the download
+// worker.
 class CSdkNetComponents : public INetComponentProvider {
 public:
   std::unique_ptr<ISvrConnect> CreateSvrConnect(int kind) override;
   IDnsCache* DnsCache() override;
+  IDownloadMgr* DownloadMgr() override;
 };
 
 // The installed provider (not owned), or the SDK's own.

@@ -2,9 +2,13 @@
 #include "sdk/Transaction/TransactionProvider.h"
 
 #include "sdk/Transaction/GameSvrTransaction/ChatTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/EnterRoomByQuickTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GamesvrActiveTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
@@ -35,6 +39,18 @@ IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetIns
 IBaseTransaction* ITransactionProvider::GameSvrNotifyEvent() { return CGameSvrNotifyEventTransaction::GetInstance(); }
 
 ILeaveRoomTransaction* ITransactionProvider::LeaveRoom() { return CLeaveRoomTransaction::GetInstance(); }
+
+IEnterRoomByQuickTransaction* ITransactionProvider::EnterRoomByQuick() {
+  return CEnterRoomByQuickTransaction::GetInstance();
+}
+
+IEnterRoomDirectTransaction* ITransactionProvider::EnterRoomDirect() {
+  return CEnterRoomDirectTransaction::GetInstance();
+}
+
+IGamesvrActiveTransaction* ITransactionProvider::GamesvrActive() { return CGamesvrActiveTransaction::GetInstance(); }
+
+IQuickSvrTransaction* ITransactionProvider::QuickSvr() { return CQuickSvrTransaction::GetInstance(); }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
 

@@ -44,10 +44,10 @@ class ITransactionProvider {
 public:
   virtual ILoginTransaction* Login();
   virtual ILogoutTransaction* Logout() { return nullptr; }
-  virtual IEnterRoomByQuickTransaction* EnterRoomByQuick() { return nullptr; }
-  virtual IEnterRoomDirectTransaction* EnterRoomDirect() { return nullptr; }
+  virtual IEnterRoomByQuickTransaction* EnterRoomByQuick();
+  virtual IEnterRoomDirectTransaction* EnterRoomDirect();
   virtual IGameSvrConnectWaiter* ReconnectRoom() { return nullptr; }
-  virtual IGamesvrActiveTransaction* GamesvrActive() { return nullptr; }
+  virtual IGamesvrActiveTransaction* GamesvrActive();
   virtual ILeaveRoomTransaction* LeaveRoom();
   virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
   virtual IChatTransaction* Chat();
@@ -56,7 +56,7 @@ public:
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
   virtual IBaseTransaction* GameSvrNotifyEvent();
   virtual ISceneOnlineTransaction* SceneOnline() { return nullptr; }
-  virtual IQuickSvrTransaction* QuickSvr() { return nullptr; }
+  virtual IQuickSvrTransaction* QuickSvr();
   virtual ICgiTransaction* Cgi() { return nullptr; }
   virtual IDownloadCfgTransaction* DownloadCfg() { return nullptr; }
   virtual IDailyRewardMissionTransaction* DailyRewardMission() { return nullptr; }

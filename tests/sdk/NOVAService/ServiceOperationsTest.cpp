@@ -45,7 +45,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
   void* pExtra = &extra;
   const void* pData = data;
   void* pSeq = &seq;
-  const NOVA::PlatformAccountData account{"OPEN", "TOKEN", "PAY", "pf", "pfkey", "", 0, ""};
+  const NOVA::PlatformAccountData account{"OPEN", "TOKEN", "PAY", "pf", "pfkey"};
   struct Opaque {
   } opaque;
   const auto& record = *reinterpret_cast<const AppStatus::CBatchReportSnsClientInfo*>(&opaque);
@@ -59,8 +59,8 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        "BeginDiagnosis(15,0)"},
       {"EndDiagnosis", "Diagnosis", true, [](NOVAService* s) { return s->EndDiagnosis(); }, "EndDiagnosis()"},
       {"LoginWithGameUin", "Login", true,
-       [&](NOVAService* s) { return s->LoginWithGameUin("acct", 0, 1, 77, "ticket", "key", 9); },
-       CallText("LoginWithGameUin", 0, 1, 77u, "ticket", "key", 9)},
+       [&](NOVAService* s) { return s->LoginWithGameUin("acct", 0, true, 77, account, "key", 9); },
+       CallText("LoginWithGameUin", 0, true, 77u, "OPEN", "key", 9)},
       {"LoginWithToken", "Login", true, [&](NOVAService* s) { return s->LoginWithToken("acct", 1, false, account, 3); },
        CallText("LoginWithToken", 1, false, "OPEN", "TOKEN", "PAY", "pf", "pfkey", 3)},
       {"Login", "Login", true, [](NOVAService* s) { return s->Login("acct", "secret", 2, false, 4); },
@@ -87,7 +87,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        CallText("SendViewSeat", static_cast<void*>(para), 300, pSeq)},
       {"LeaveRoom", "LeaveRoom", true, [](NOVAService* s) { return s->LeaveRoom(); }, "LeaveRoom()"},
       {"RequestGameSvrInfo", "GameSvrInfo", true, [&](NOVAService* s) { return s->RequestGameSvrInfo(-1, &seq); },
-       CallText("RequestGameSvrInfo", -1, pSeq)},
+       CallText("ReqGameSvrInfo", -1, pSeq)},
       {"SendCgiRequest", "Cgi", false,
        [&](NOVAService* s) {
          s->SendCgiRequest(1, "http://a/b", "q=1", &cgiData, "t", 30);
@@ -196,7 +196,7 @@ TEST_F(ServiceOperationsTest, LoginsStoreTheAccountAndKeyFirst) {
   Service()->LoginWithToken("token-account", 1, false, account, 1);
   EXPECT_EQ("token-account", Data()->m_userInfo.strAccount);
   EXPECT_EQ("k3y", Data()->m_userInfo.strKey);
-  Service()->LoginWithGameUin("uin-account", 0, 0, 5, "t", "k", 1);
+  Service()->LoginWithGameUin("uin-account", 0, false, 5, account, "t", 1);
   EXPECT_EQ("uin-account", Data()->m_userInfo.strAccount);
 }
 

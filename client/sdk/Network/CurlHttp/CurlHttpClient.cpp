@@ -3,7 +3,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +15,8 @@
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/CurlHttp/CurlTransfer.h"
+#include "sdk/Network/CurlHttp/HttpFormText.h"
 #include "sdk/Transaction/Command/FileOperationCommand.h"
 
 namespace NOVA {
@@ -26,20 +27,6 @@ constexpr const char* kTag = "NOVA::CURL_LOG";
 constexpr int kPollMs = 1000;  // queueing and stopping wake the poll at once; this is a backstop
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
-
-size_t WriteSink(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-bool IsHttps(const std::string& url) {
-  static const char kScheme[] = "https:";
-  if (url.size() < sizeof(kScheme) - 1) return false;
-  for (size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-  }
-  return true;
-}
 
 struct CurlInit {
   CurlInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -90,7 +77,7 @@ void CCurlHttpClient::SetCaFile(const std::string& path) {
 std::string CCurlHttpClient::CaFile() const {
   std::lock_guard<std::mutex> lock(m_pendingMutex);
   if (!m_caFile.empty()) return m_caFile;
-  return DirUtil::getResourceDir() + "NOVAConfig" + DirUtil::getPathSeparator() + "cacert.pem";
+  return DefaultCaFile();
 }
 
 void CCurlHttpClient::SetRunning(bool running) {
@@ -203,30 +190,21 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
   if (easy == nullptr) return false;
   t->easy = easy;
   t->headers = curl_slist_append(nullptr, "Expect:");
-  NOVA_LOG(LOG_EVENT, kTag, "init Url is: %s.", r.strUrl.c_str());
+  NOVA_LOG(LOG_EVENT, kTag, "init Url is: %s.", MaskSecretValues(r.strUrl).c_str());
   const std::string referer = m_manager ? m_manager->GetReferer() : std::string();
   const std::string cookie = m_manager ? m_manager->GetCookie() : std::string();
-  // Every https URL is verified, whatever the case of its scheme; nothing but http and https
-  // is spoken, redirects included.
-  const bool https = IsHttps(r.strUrl);
-  bool ok = curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.szError) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(r.nTimeoutSec)) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.nConnectTimeoutSec)) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers) == CURLE_OK &&
+  CurlTransferOptions options;
+  options.url = r.strUrl.c_str();
+  options.errorBuffer = r.szError;
+  options.timeoutSec = r.nTimeoutSec;
+  options.connectTimeoutSec = r.nConnectTimeoutSec;
+  options.caFile = t->caFile.c_str();
+  options.body = &t->response.strBody;
+  options.header = &t->response.strHeader;
+  bool ok = SetCommonCurlOptions(easy, options) && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_DNS_CACHE_TIMEOUT, 10L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-            (!https || curl_easy_setopt(easy, CURLOPT_CAINFO, t->caFile.c_str()) == CURLE_OK) &&
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_URL, r.strUrl.c_str()) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_REFERER, referer.c_str()) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_COOKIE, cookie.c_str()) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteSink) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->response.strBody) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteSink) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t->response.strHeader) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_PRIVATE, t) == CURLE_OK;
   if (!ok) return false;
   switch (r.nTaskType) {
@@ -306,7 +284,7 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
     response.strPrimaryIp = ip;
     NOVA_LOG(LOG_DEBUG, kTag, "IP: %s\n", ip);
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "Domain: %s\n", t->request.strUrl.c_str());
+  NOVA_LOG(LOG_DEBUG, kTag, "Domain: %s\n", MaskSecretValues(t->request.strUrl).c_str());
   long code = 0;
   curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
   response.request.szError[sizeof(response.request.szError) - 1] = '\0';

@@ -44,7 +44,16 @@ struct CurlHttpResponse {
   std::string strError;
   std::string strPrimaryIp;
   int32_t nResult = 0;
+
+  // "URL=...&IP=...&Error=...&SendTime=...&HandleTime=...&RecvTime=...&DeltaT=...", the times
+  // in seconds, DeltaT the wait in the client's queue.
+  std::string ExchangeReportText() const;
+  // The exchange report to the monitor: event 8000/80003 with libcurl's result.
+  void ReportToMonitor() const;
 };
+
+// The monitor event of an HTTP transaction that was handed no response; `text` names it.
+void ReportMissingHttpResponse(const char* text);
 
 class ICurlHttpEvent {
 public:

@@ -1,4 +1,5 @@
-// Web requests.
+// The game side's web requests (CGI calls), answered through the common event handler's
+// OnCgiRsp with the caller's CGI id.
 #pragma once
 
 #include <string>
@@ -7,8 +8,9 @@ namespace NOVA {
 
 class ICgiTransaction {
 public:
-  virtual void SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                              const std::string& text, int value) = 0;
+  // requestType 1 GET, 2 POST, 3 upload; httpsCompatible sends the URL through the TLS gateway.
+  virtual void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                              int timeoutSec, bool httpsCompatible) = 0;
 
 protected:
   ~ICgiTransaction() = default;

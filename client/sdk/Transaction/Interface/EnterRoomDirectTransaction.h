@@ -7,7 +7,9 @@ namespace NOVA {
 
 class IEnterRoomDirectTransaction : public IGameSvrConnectWaiter {
 public:
-  virtual int EnterRoomDirect(int svrId, int roomId, int value1, int value2, int value3, void* extra, int interval) = 0;
+  // As the quick entry, without a recommendation.
+  virtual int EnterRoomDirect(int svrId, int roomId, int entryValue, int entryParameter, int extrasCount, void* extras,
+                              int interval) = 0;
   virtual int CancelEnterRoom(int errorCode) = 0;
 
 protected:

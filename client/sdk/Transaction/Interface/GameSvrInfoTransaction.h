@@ -7,7 +7,8 @@ namespace NOVA {
 
 class IGameSvrInfoTransaction {
 public:
-  virtual int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) = 0;
+  // interval -1: the game-server request time-out. The sending result.
+  virtual int ReqGameSvrInfo(int interval, uint32_t* sequenceOut) = 0;
 
 protected:
   ~IGameSvrInfoTransaction() = default;

@@ -1,4 +1,5 @@
-// Resource files downloaded over the web.
+// Resource files downloaded over the web; progress and outcome reach the common event handler
+// by the caller's index.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@ namespace NOVA {
 class IResDownloadTransaction {
 public:
   virtual void DownloadResource(int index, const std::string& url, const std::string& filePath,
-                                const std::string& fileName, int timeoutMs) = 0;
+                                const std::string& fileName, int timeoutSec) = 0;
 
 protected:
   ~IResDownloadTransaction() = default;

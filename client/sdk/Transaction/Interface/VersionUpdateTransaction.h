@@ -9,9 +9,10 @@ class IVersionUpdateTransaction {
 public:
   virtual int CheckUpdateInfo() = 0;
   virtual void ConfirmDownLoadApk() = 0;
-  virtual void ConfirmInstallApk(const std::string& text1, const std::string& text2) = 0;
+  // An empty package path installs the latest downloaded package.
+  virtual void ConfirmInstallApk(const std::string& extra, const std::string& packagePath) = 0;
   virtual void DownloadFullApk() = 0;
-  virtual void InstallFullApk(const std::string& text1, const std::string& text2) = 0;
+  virtual void InstallFullApk(const std::string& extra, const std::string& packagePath) = 0;
 
 protected:
   ~IVersionUpdateTransaction() = default;

@@ -32,11 +32,7 @@ public:
   int progressCalls = 0;
 };
 
-// Shared by the whole program: making keys is the slow part.
-const peers::TestCertificates& Certs() {
-  static const peers::TestCertificates certs = peers::MakeTestCertificates();
-  return certs;
-}
+const peers::TestCertificates& Certs() { return peers::SharedTestCertificates(); }
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:

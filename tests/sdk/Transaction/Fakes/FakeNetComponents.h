@@ -34,6 +34,9 @@ public:
   explicit FakeDownloadMgr(CallLog* log) : m_log(log) {}
   void SetRunning(bool r) override { m_log->Note("Download.SetRunning", r); }
   void DispatchEvents() override { m_log->Note("Download.DispatchEvents"); }
+  void AddDownloadRequest(const NOVA::DownloadRequest& r) override {
+    m_log->Note("AddDownloadRequest", r.nIndex, r.strUrl, r.strFilePath, r.strFileName);
+  }
 
 private:
   CallLog* m_log;

@@ -92,9 +92,7 @@ private:
 class FakeGameSvrInfo : public NOVA::IGameSvrInfoTransaction {
 public:
   explicit FakeGameSvrInfo(CallLog* log) : m_log(log) {}
-  int RequestGameSvrInfo(int timeout, uint32_t* seq) override {
-    return m_log->Note("RequestGameSvrInfo", timeout, seq);
-  }
+  int ReqGameSvrInfo(int interval, uint32_t* seq) override { return m_log->Note("ReqGameSvrInfo", interval, seq); }
 
 private:
   CallLog* m_log;

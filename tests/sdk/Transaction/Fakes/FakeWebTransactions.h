@@ -18,9 +18,9 @@ namespace sdktest {
 class FakeCgi : public NOVA::ICgiTransaction {
 public:
   explicit FakeCgi(CallLog* log) : m_log(log) {}
-  void SendCgiRequest(int index, const std::string& url, const std::string& req, void* data, const std::string& text,
-                      int value) override {
-    m_log->Note("SendCgiRequest", index, url, req, data, text, value);
+  void SendCgiRequest(int cgiId, const std::string& url, const std::string& req, int type, int timeoutSec,
+                      bool https) override {
+    m_log->Note("SendCgiRequest", cgiId, url, req, type, timeoutSec, https);
   }
 
 private:

@@ -1,0 +1,65 @@
+// NOVA::CDownloadMgr: the SDK's download worker. One thread downloads one file at a time with
+// libcurl, keeps the body in memory and writes it to its target through a temporary file
+// renamed over it. Requests are queued on the main thread; the SDK pump delivers the newest
+// progress and one completion per frame to each request's observer.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "sdk/NOVASingleton.h"
+#include "sdk/Network/DownloadMgr/DownloadRequest.h"
+#include "sdk/Network/NetComponentProvider.h"
+
+namespace NOVA {
+
+class CDownloadMgr : public IDownloadMgr, public NOVASingleton<CDownloadMgr> {
+public:
+  CDownloadMgr();
+  ~CDownloadMgr() override;
+
+  // Dropped without notice while the worker is not running; the first one starts it.
+  void AddDownloadRequest(const DownloadRequest& request) override;
+  // Starting only allows requests. Stopping aborts the download under way, drops the queued
+  // ones and joins the worker.
+  void SetRunning(bool running) override;
+  void DispatchEvents() override;
+
+  // The CA bundle https peers are verified against; by default "NOVAConfig/cacert.pem" under
+  // the resource folder.
+  void SetCaFile(const std::string& path);
+  // Requests accepted and not yet completed.
+  int PendingCount() const { return m_pendingCount.load(); }
+
+  // The worker's progress callback; false once the worker is asked to stop.
+  bool QueueProgress(const DownloadRequest& request, double dlTotal, double dlNow);
+
+private:
+  void Run();
+  // One transfer into the response; true for a completed transfer with status 200.
+  bool PerformDownload(DownloadResponse* response, const std::string& caFile);
+  // The body to its target through a temporary file beside it.
+  bool SaveBody(const DownloadResponse& response, std::string* error);
+
+  std::atomic<bool> m_running{false};
+  std::atomic<int> m_pendingCount{0};
+  std::thread m_worker;
+  std::mutex m_threadMutex;  // starting and joining the worker
+
+  std::mutex m_requestMutex;
+  std::condition_variable m_wake;
+  std::deque<DownloadRequest> m_requests;
+  std::string m_caFile;  // guarded by the request lock
+
+  std::mutex m_completionMutex;
+  std::deque<DownloadResponse> m_completed;
+  std::mutex m_progressMutex;
+  std::deque<DownloadProgress> m_progress;
+};
+
+}  // namespace NOVA

@@ -1,0 +1,86 @@
+// The daily reward mission transaction.
+#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
+
+#include <rapidjson/document.h>
+
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/CurlHttp/HttpFormText.h"
+#include "sdk/Transaction/OtherTransaction/AppCgiUrl.h"
+#include "sdk/Transaction/TransactionManager.h"
+
+namespace NOVA {
+
+namespace {
+
+constexpr const char* kTag = "NOVA::DAILYREWARD_MISSION";
+constexpr int kMissionClient = 1;
+constexpr int kMissionIndex = 8;
+constexpr int kConnectTimeoutSec = 60;
+
+}  // namespace
+
+bool ReadDailyRewardReply(const std::string& body, DailyRewardReply* reply) {
+  *reply = DailyRewardReply();
+  rapidjson::Document doc;
+  // Iterative: a deeply nested answer cannot exhaust the stack.
+  doc.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
+  if (doc.HasParseError() || !doc.IsObject()) return false;
+  auto member = [&doc](const char* name) -> const rapidjson::Value* {
+    auto it = doc.FindMember(name);
+    return it == doc.MemberEnd() ? nullptr : &it->value;
+  };
+  if (const rapidjson::Value* v = member("result"); v && v->IsInt()) reply->nResult = v->GetInt();
+  if (const rapidjson::Value* v = member("resultstr"); v && v->IsString()) {
+    reply->strResult.assign(v->GetString(), v->GetStringLength());
+  }
+  if (const rapidjson::Value* v = member("uin"); v && v->IsUint()) reply->dwUin = v->GetUint();
+  if (const rapidjson::Value* v = member("RewardGotStatus"); v && v->IsInt()) reply->nRewardGotStatus = v->GetInt();
+  return true;
+}
+
+void CDailyRewardMissionTransaction::SendDailyRewardMission(uint32_t timeoutSec) {
+  const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const LoginResult& login = data->m_loginResult;
+  CurlHttpRequest request;
+  request.nIndex = kMissionIndex;
+  request.nTaskType = CURL_TASK_POST;
+  request.nConnectTimeoutSec = kConnectTimeoutSec;
+  request.nTimeoutSec = static_cast<int32_t>(timeoutSec);
+  request.strUrl = AppCgiBaseUrl() + "/cgi-bin/CommonMobileCGI/Common_ReloginMission";
+  request.strPostData = "AccountType=" + std::to_string(login.nAccountType) + "&uin=" + std::to_string(login.dwUin) +
+                        "&skey=" + PercentEncode(login.strAccountTexts[7]) +
+                        "&ClientType=" + std::to_string(data->m_userInfo.dwClientType);
+  NOVA_LOG(LOG_EVENT, kTag, "SendDailyRewardMission url is: %s, postData is: %s.", request.strUrl.c_str(),
+           MaskSecretValues(request.strPostData).c_str());
+  CCurlHttpManager::GetInstance()->SendCgiReq(kMissionClient, request, this);
+}
+
+void CDailyRewardMissionTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
+  if (response == nullptr) {
+    ReportMissingHttpResponse("DailyRewardMissionTransaction_curl_response_null.");
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is NULL.");
+    return;
+  }
+  response->ReportToMonitor();
+  if (!response->bSuccess) {
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error: %s.", response->strError.c_str());
+    return;
+  }
+  NOVA_LOG(LOG_EVENT, kTag, "HTTP response is success.");
+  if (response->strBody.empty()) {
+    NOVA_LOG(LOG_EVENT, kTag, "HTTP response data is empty.");
+    return;
+  }
+  DailyRewardReply reply;
+  if (!ReadDailyRewardReply(response->strBody, &reply)) {
+    NOVA_LOG(LOG_EVENT, kTag, "HTTP response data parse Error.");
+  }
+  if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
+    handler->OnDailyRewardMissionRsp(reply.nResult, reply.dwUin, reply.nRewardGotStatus, reply.strResult);
+  }
+}
+
+}  // namespace NOVA
