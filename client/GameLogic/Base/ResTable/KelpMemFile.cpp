@@ -8,6 +8,7 @@
 #include <new>
 
 #include "framework/DirUtil.h"
+#include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
@@ -21,6 +22,7 @@ void writeLe32(unsigned char* p, int32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
+// Tables are downloaded: one over the configuration files' cap is refused, with a log line.
 bool readRegularFile(const std::string& path, std::vector<unsigned char>& out) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -29,7 +31,15 @@ bool readRegularFile(const std::string& path, std::vector<unsigned char>& out) {
   out.clear();
   unsigned char chunk[16384];
   size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) out.insert(out.end(), chunk, chunk + got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    if (out.size() + got > NOVA::kMaxConfigFileBytes) {
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "record table %s refused: over %zu bytes", path.c_str(),
+             NOVA::kMaxConfigFileBytes);
+      out.clear();
+      return false;
+    }
+    out.insert(out.end(), chunk, chunk + got);
+  }
   return !std::ferror(file.get());
 }
 

@@ -28,7 +28,8 @@ struct stResHead {
 class KelpMemFile {
 public:
   // Tries the name as given, then resource folder + name, then document folder + "bincfg/" +
-  // name, and reads the first that exists whole. False when none is a readable file.
+  // name, and reads the first that exists whole. False when none is a readable file, or (logged)
+  // when it is larger than NOVA::kMaxConfigFileBytes (4 MiB), the cap of downloaded files.
   bool open(const std::string& name);
   // Reads exactly `length` bytes or nothing.
   bool read(void* out, size_t length);

@@ -182,7 +182,7 @@ TEST_F(RecordTableTest, EveryFormatVersionAndItsSizeCheck) {
 }
 
 // Tables of about 1 MiB: many tiny records with their texts, and one huge record with one huge
-// text, load and are found as small ones are.
+// text, load and are found as small ones are; a table over the cap is refused.
 TEST_F(RecordTableTest, TablesOfAboutOneMiB) {
   // Each record's first field (its version, below the client's) is also its sorted key.
   const int records = (1 << 20) / 19;  // 12 bytes of record and about 7 of text each
@@ -211,6 +211,14 @@ TEST_F(RecordTableTest, TablesOfAboutOneMiB) {
   ASSERT_EQ(record, big.recordAt(0));
   EXPECT_EQ(std::strlen(big.stringAt(int32At(record, 8))), text.size());
   EXPECT_STREQ(record + 12, "tail");
+
+  // Five such records pass the 4 MiB cap of downloaded files: refused with a log line.
+  KelpTableWriter over(unit, 5);
+  for (int i = 0; i < 5; ++i) over.addRecord(RecordBytes().i32(0).i32(i));
+  lmtest::LogCapture log;
+  CRecordTable refused(put("over.bin", over.build()), 1);
+  EXPECT_FALSE(refused.isLoaded());
+  EXPECT_TRUE(log.contains("over.bin refused: over 4194304 bytes"));
 }
 
 TEST_F(RecordTableTest, RelocatedFieldsBecomeOffsetsIntoTheData) {
