@@ -1,6 +1,7 @@
 // Backup file, state block and upload packing shared by the log-upload strategies.
 #include "sdk/Log/BaseUploadStrategy.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "sdk/Data/NovaDataMgr.h"
@@ -159,6 +160,8 @@ bool BaseUploadStrategy::Load(LMDataStream& stream) {
     return false;
   // The subclass was chosen by the type word in front; a block of another kind is not ours.
   if (static_cast<int32_t>(static_cast<uint32_t>(type)) != m_nType) return false;
+  // Orders carry 32-bit times: a block with wider ones is damaged.
+  if (start > UINT32_MAX || end > UINT32_MAX) return false;
   m_uUin = static_cast<uint32_t>(uin);
   m_nSource = static_cast<int32_t>(static_cast<uint32_t>(source));
   m_nLogLevel = static_cast<int32_t>(static_cast<uint32_t>(level));
