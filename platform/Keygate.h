@@ -1,7 +1,7 @@
 // The login component: an account-and-password login whose outcome arrives through five
-// authentication callbacks. The component is a closed library of the original platform; here
-// the factory makes no login object, so a password login is never possible and the client
-// logs in with the launcher's token only.
+// authentication callbacks. The component is a closed Windows library; here the factory
+// makes no login object, so a password login is never possible and the client logs in with
+// the launcher's token only.
 #pragma once
 
 #include <string>

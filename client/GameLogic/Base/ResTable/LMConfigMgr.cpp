@@ -158,3 +158,8 @@ void LMConfigMgr::OnStuffUpdated(int itemId, bool updated) {
 }
 
 void LMConfigMgr::RegisterStuffTable(uint16_t itemId, int tableId) { m_stuffTables.emplace(itemId, tableId); }
+
+int LMConfigMgr::GetStuffTable(uint16_t itemId) const {
+  const auto it = m_stuffTables.find(itemId);
+  return it == m_stuffTables.end() ? -1 : it->second;
+}

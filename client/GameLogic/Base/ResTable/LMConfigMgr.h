@@ -60,6 +60,8 @@ public:
   void OnStuffUpdated(int itemId, bool updated);
   // Tells which record table a download item feeds; an item already known keeps its table.
   void RegisterStuffTable(uint16_t itemId, int tableId);
+  // The record table a download item feeds; -1 for an item not registered.
+  int GetStuffTable(uint16_t itemId) const;
 
   // The most texts a string table may declare (its "StrCount").
   static constexpr int kMaxStringCount = 65536;

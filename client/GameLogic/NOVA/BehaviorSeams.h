@@ -1,0 +1,22 @@
+// What the game service reaches of behaviours built elsewhere, each a small interface that
+// the behaviour implements and that the behaviour look-up (getBehavior) finds under the
+// behaviour's unit name. A behaviour that is missing makes its step a no-op.
+#pragma once
+
+#include <cstdint>
+
+namespace NLogic {
+
+// The online-count behaviour's refresh timer, which the logout stops.
+class IOnlineNumTimer {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorOnlineNum";
+  // The run-loop timer id of the refresh; 0 when none runs.
+  virtual uint32_t getRefreshTimerId() const = 0;
+  virtual void setRefreshTimerId(uint32_t timerId) = 0;
+
+protected:
+  ~IOnlineNumTimer() = default;
+};
+
+}  // namespace NLogic
