@@ -8,7 +8,8 @@ frames=${2:-30}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
-log=$(cat "$dir"/Log0/*.log)
+# The log folder carries the game id the SDK was started with.
+log=$(cat "$dir"/Log*/*.log)
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
     "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
     "[applicationDidAskToQuit]: enter!"; do

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "App/AppDelegate.h"
+#include "App/AppFrameNeighbours.h"
 #include "App/MsgChannelHolder.h"
 #include "App/StartOptions.h"
 #include "Data/DataContext.h"
@@ -91,13 +92,11 @@ int main(int argc, char** argv) {
   static CDataContext* dataContext = new CDataContext();
   dataContext->Start();
 
-  // The SDK starts the logger when the game-service facade sets it up; without the facade the
-  // entry point starts it so that the start-up is still recorded.
-  NOVA::LMLoggerService::GetLoggerService()->Startup(10240, 0, false);
-
+  // The SDK starts the logger when the frame dispatcher sets the game-service facade up.
   int result = 0;
   {
-    AppDelegate app(nullptr, nullptr);
+    CAppFrameNeighbours frameNeighbours;
+    AppDelegate app(nullptr, &frameNeighbours);
     g_msgChannelHolder.parseCommandLine(commandLine);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     if (view) {

@@ -1,0 +1,25 @@
+// What the frame dispatcher reaches above the frame in this program: it makes the game service
+// facade. The scenes, sound, count-downs and popup panels are not part of the program yet, so
+// their per-frame hooks have nothing to run and no scene takes an event.
+#pragma once
+
+#include <memory>
+
+#include "framework/Frame/FrameNeighbours.h"
+
+class CAppFrameNeighbours : public LMFramework::IFrameNeighbours {
+public:
+  // The game service over the SDK's own service.
+  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override;
+
+  void updateGameSound() override {}
+  void updateCurrentScene(float) override {}
+  void tickCountDowns(float) override {}
+  void updatePopupPanels(float) override {}
+  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
+    return false;
+  }
+  bool offerToRunningScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
+    return false;
+  }
+};
