@@ -13,6 +13,7 @@
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/DownloadMgr/DownloadMgr.h"
 #include "sdk/Network/Socket/DNSCache.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
@@ -26,6 +27,7 @@
 #include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GamesvrActiveTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
@@ -34,8 +36,14 @@
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/OtherTransaction/FetchSelfInfoTransaction.h"
+#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
+#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
+#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
+#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -75,6 +83,7 @@ const ContextObject kObjects[] = {
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     ContextObject{"CCurlHttpManager", &MakeHttpManager, &NOVASingleton<CCurlHttpManager>::DestroyInstance,
                   [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
+    SdkObject<CDownloadMgr>("CDownloadMgr"),
     SdkObject<CDNSCache>("CDNSCache"),
     SdkObject<CNOVANetManager>("CNOVANetManager"),
     SdkObject<CMsgParaCenter>("CMsgParaCenter"),
@@ -94,8 +103,15 @@ const ContextObject kObjects[] = {
     SdkObject<CEnterRoomByQuickTransaction>("CEnterRoomByQuickTransaction"),
     SdkObject<CEnterRoomDirectTransaction>("CEnterRoomDirectTransaction"),
     SdkObject<CGamesvrActiveTransaction>("CGamesvrActiveTransaction"),
+    SdkObject<CCgiTransaction>("CCgiTransaction"),
+    SdkObject<CFeedBackTransaction>("CFeedBackTransaction"),
+    SdkObject<CDailyRewardMissionTransaction>("CDailyRewardMissionTransaction"),
+    SdkObject<CResDownloadTransaction>("CResDownloadTransaction"),
+    SdkObject<CVersionUpdateTransaction>("CVersionUpdateTransaction"),
     SdkObject<CSvrRSSITransaction>("CSvrRSSITransaction"),
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
+    SdkObject<CGameSvrInfoTransaction>("CGameSvrInfoTransaction"),
+    SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
     SdkObject<CLoginTransaction>("CLoginTransaction"),
     SdkObject<NOVAService>("NOVAService"),

@@ -348,10 +348,10 @@ int NOVAService::RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) {
   return info ? info->ReqGameSvrInfo(timeoutMs, sequenceOut) : SERVICE_NO_TRANSACTION;
 }
 
-void NOVAService::SendCgiRequest(int index, const std::string& url, const std::string& requestData, void* data,
-                                 const std::string& text, int value) {
+void NOVAService::SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
+                                 int timeoutSec, bool httpsCompatible) {
   if (ICgiTransaction* cgi = Need(Transactions().Cgi(), "CGI")) {
-    cgi->SendCgiRequest(index, url, requestData, data, text, value);
+    cgi->SendCgiRequest(cgiId, url, requestData, requestType, timeoutSec, httpsCompatible);
   }
 }
 

@@ -6,14 +6,21 @@
 #include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GamesvrActiveTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
+#include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
+#include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
+#include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
+#include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 
 namespace NOVA {
 
@@ -57,6 +64,22 @@ ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::Get
 ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
 
 IGameSvrHelloTransaction* ITransactionProvider::GameSvrHello() { return CGameSvrHelloTransaction::GetInstance(); }
+
+IGameSvrInfoTransaction* ITransactionProvider::GameSvrInfo() { return CGameSvrInfoTransaction::GetInstance(); }
+
+ISceneOnlineTransaction* ITransactionProvider::SceneOnline() { return CSceneOnlineTransaction::GetInstance(); }
+
+ICgiTransaction* ITransactionProvider::Cgi() { return CCgiTransaction::GetInstance(); }
+
+IDailyRewardMissionTransaction* ITransactionProvider::DailyRewardMission() {
+  return CDailyRewardMissionTransaction::GetInstance();
+}
+
+IFeedBackTransaction* ITransactionProvider::FeedBack() { return CFeedBackTransaction::GetInstance(); }
+
+IVersionUpdateTransaction* ITransactionProvider::VersionUpdate() { return CVersionUpdateTransaction::GetInstance(); }
+
+IResDownloadTransaction* ITransactionProvider::ResDownload() { return CResDownloadTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

@@ -49,21 +49,21 @@ public:
   virtual IGameSvrConnectWaiter* ReconnectRoom() { return nullptr; }
   virtual IGamesvrActiveTransaction* GamesvrActive();
   virtual ILeaveRoomTransaction* LeaveRoom();
-  virtual IGameSvrInfoTransaction* GameSvrInfo() { return nullptr; }
+  virtual IGameSvrInfoTransaction* GameSvrInfo();
   virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
   virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
   virtual IBaseTransaction* GameSvrNotifyEvent();
-  virtual ISceneOnlineTransaction* SceneOnline() { return nullptr; }
+  virtual ISceneOnlineTransaction* SceneOnline();
   virtual IQuickSvrTransaction* QuickSvr();
-  virtual ICgiTransaction* Cgi() { return nullptr; }
+  virtual ICgiTransaction* Cgi();
   virtual IDownloadCfgTransaction* DownloadCfg() { return nullptr; }
-  virtual IDailyRewardMissionTransaction* DailyRewardMission() { return nullptr; }
-  virtual IFeedBackTransaction* FeedBack() { return nullptr; }
+  virtual IDailyRewardMissionTransaction* DailyRewardMission();
+  virtual IFeedBackTransaction* FeedBack();
   virtual IAppStatusTransaction* AppStatus() { return nullptr; }
-  virtual IVersionUpdateTransaction* VersionUpdate() { return nullptr; }
-  virtual IResDownloadTransaction* ResDownload() { return nullptr; }
+  virtual IVersionUpdateTransaction* VersionUpdate();
+  virtual IResDownloadTransaction* ResDownload();
   // The SDK's own monitor, unless a provider hands out another.
   virtual IMonitorTransaction* Monitor();
   virtual IBatchReportSnsTransaction* BatchReportSns() { return nullptr; }

@@ -39,7 +39,6 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
   uint32_t seq = 0;
   int extra = 0;
   const char data[] = "table";
-  int cgiData = 0;
   NOVA::CMsg msg;
   NOVA::CMsgPara* para = reinterpret_cast<NOVA::CMsgPara*>(&extra);
   void* pExtra = &extra;
@@ -90,10 +89,10 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        CallText("ReqGameSvrInfo", -1, pSeq)},
       {"SendCgiRequest", "Cgi", false,
        [&](NOVAService* s) {
-         s->SendCgiRequest(1, "http://a/b", "q=1", &cgiData, "t", 30);
+         s->SendCgiRequest(1, "http://a/b", "q=1", 2, 120, true);
          return 0;
        },
-       CallText("SendCgiRequest", 1, "http://a/b", "q=1", static_cast<void*>(&cgiData), "t", 30)},
+       CallText("SendCgiRequest", 1, "http://a/b", "q=1", 2, 120, true)},
       {"SendTransparentMsg", "TransparentMsg", true,
        [&](NOVAService* s) { return s->SendTransparentMsg(&msg, 2, &seq); },
        CallText("SendTransparentMsg", static_cast<void*>(&msg), 2, pSeq)},
