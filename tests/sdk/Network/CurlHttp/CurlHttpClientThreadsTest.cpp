@@ -220,4 +220,23 @@ TEST_F(CurlHttpClientTest, RequestQueuedWhileAnotherHangsCompletesFirst) {
   client.SetRunning(false);
 }
 
+TEST_F(CurlHttpClientTest, EleventhConcurrentRequestWaitsForARunningTransfer) {
+  peers::CHttpPeer http;
+  for (int i = 0; i < CCurlHttpClient::kConnectionLimit; ++i) {
+    ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/hang", 2)));
+  }
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/eleventh")));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (http.Requests().size() < 10u && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  for (const auto& seen : http.Requests()) EXPECT_EQ(seen.line, "GET /hang HTTP/1.1");
+  // Only when the ten time out does the eleventh go; it is answered after all of them.
+  ASSERT_TRUE(Pump(11));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(recorder.responses[i].nResult, 28) << i;
+  EXPECT_EQ(recorder.responses[10].request.strUrl, http.Base() + "/eleventh");
+  EXPECT_TRUE(recorder.responses[10].bSuccess);
+  EXPECT_GE(recorder.responses[10].request.llStartTime, recorder.responses[0].request.llFinishTime);
+}
+
 }  // namespace
