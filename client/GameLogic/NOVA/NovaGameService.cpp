@@ -136,6 +136,8 @@ bool NovaGameService::ReadFillLogSwitch(const std::string& path) {
 }
 
 bool NovaGameService::init() {
+  // A second set-up would start the SDK again and lose the login object.
+  if (m_bStarted) return true;
   m_bFillLog = ReadFillLogSwitch(lm::ProgramDir() + kTestKeysFile);
   NOVA::INOVAService* sdk = service();
   const auto gameId = static_cast<uint16_t>(LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID);

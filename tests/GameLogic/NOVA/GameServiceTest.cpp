@@ -112,6 +112,7 @@ TEST_F(GameServiceTest, SetUpAndShutDownReleaseEverythingOnce) {
     EXPECT_EQ(NovaGameService::GetInstancePtr(), &facade);
     EXPECT_EQ(facade.getPlayerStatus(), -1);
     ASSERT_TRUE(facade.init());
+    ASSERT_TRUE(facade.init());  // once only
     EXPECT_TRUE(facade.isFillLog());
     const int gameId = LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID;
     ASSERT_EQ(Sdk().size(), 2u);
