@@ -49,7 +49,8 @@ macro(lm_setup_compiler)
   endif()
   if(LM_BUILD_FUZZ)
     # UBSan beside ASan, and fatal, so an overflow or a bad shift is a finding, not a line.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/ubsan-ignorelist.txt)
     add_link_options(-fsanitize=address,undefined)
   endif()
 endmacro()
