@@ -256,18 +256,13 @@ void CardSet::ArrangeByType() {
 }
 
 bool CardSet::GetType(int32_t* outType) const {
+  // A typed set answers its own type, and whether its cards form any type; an untyped one the
+  // type of its first reading. Neither needs the buffer sorted or more than that reading.
   CCardsEx buffer;
+  buffer.loadCards(*this);
   CCardsRule rule;
-  bool found = false;
-  if (type == 0) {
-    // The loading recognition is the one the answer rests on; running it twice changes nothing.
-    buffer.loadCards(*this);
-    found = rule.GetFirstReading(buffer);
-  } else {
-    buffer.initFromSet(*this);
-    found = rule.GetFirstReading(buffer);
-  }
-  if (outType != nullptr) *outType = buffer.readingCount() > 0 ? buffer.readingType(0) : 0;
+  const bool found = rule.FindFirstReading(buffer);
+  if (outType != nullptr) *outType = type != 0 ? type : (buffer.readingCount() > 0 ? buffer.readingType(0) : 0);
   return found;
 }
 
@@ -295,7 +290,8 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
 
 namespace {
 
-// initFromSet, except that an untyped set is recognised up to its first reading only.
+// initFromSet, except that an untyped set is recognised up to its first reading only (the
+// comparison reads counts and readings, never the order of the entries).
 void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
   if (set.type != 0) {
     buffer.initFromSet(set);
@@ -303,8 +299,7 @@ void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
   }
   buffer.loadCards(set);
   CCardsRule rule;
-  rule.GetFirstReading(buffer);
-  buffer.sortByLevel();
+  rule.FindFirstReading(buffer);
 }
 
 }  // namespace

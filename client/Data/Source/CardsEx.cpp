@@ -90,6 +90,9 @@ int8_t CCardsEx::numberOfLevel(int level) {
 void CCardsEx::loadCards(const CardSet& set) {
   reset();
   if (set.GetCount() == 0) return;
+  // Each card is an object of its own: ask for all of them before the branches below wait on
+  // the first, so the reads overlap instead of following one another.
+  for (const auto& owned : set.m_cards) __builtin_prefetch(owned.get());
   const CCard* first = set.m_cards.front().get();
   const bool wildClass = first->wildKind() != 0;
   if (wildClass) {
@@ -377,16 +380,23 @@ void CCardsEx::sortByLevel() {
 bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
   // Free wild cards come before every other entry. An exchange sort moves entries of the keys
   // before a level only among themselves, so the free wild cards alone give their order (ties
-  // of one number included). The others have a slot each in an 80-bit set in the order of the
-  // key (level 0..15, shape 0..4); walking it from the top sorts them when no two share a slot.
-  uint32_t wild[kMaxEntries];
-  int wilds = 0;
+  // of one number included). Every entry has a slot in the order of its key: a free wild card
+  // one of 16 by the level of its number, any other one of 80 (level 0..15, shape 0..4);
+  // walking the slots from the top sorts the entries when no two share a slot. Free wild cards
+  // of one number do share one: those alone then take the exchange sort.
+  uint32_t wildSlots = 0;
+  bool wildTies = false;
+  uint8_t entryOfWildSlot[16];
   uint64_t slots[2] = {0, 0};
   uint8_t entryOfSlot[80];
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
     if (e.effLevel == kWildLevel) {
-      wild[wilds++] = LevelOrderKey(e) << 8 | static_cast<uint32_t>(i);
+      if (e.number < 0 || e.number > 15) return false;
+      const int slot = levelOfNumber(e.number);
+      wildTies |= (wildSlots >> slot & 1u) != 0;
+      wildSlots |= 1u << slot;
+      entryOfWildSlot[slot] = static_cast<uint8_t>(i);
       continue;
     }
     if (e.effLevel < 0 || e.effLevel >= kWildLevel || e.shape < 0 || e.shape > 4) return false;
@@ -396,9 +406,23 @@ bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
     slots[slot >> 6] |= bit;
     entryOfSlot[slot] = static_cast<uint8_t>(i);
   }
-  ExchangeSort(wild, wilds);
   int k = 0;
-  for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
+  if (wildTies) {
+    uint32_t wild[kMaxEntries];
+    int wilds = 0;
+    for (int i = 0; i < m_cCount; ++i) {
+      if (m_entries[i].effLevel == kWildLevel)
+        wild[wilds++] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
+    }
+    ExchangeSort(wild, wilds);
+    for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
+  } else {
+    while (wildSlots != 0) {
+      const int top = 31 - __builtin_clz(wildSlots);
+      wildSlots &= ~(1u << top);
+      order[k++] = entryOfWildSlot[top];
+    }
+  }
   for (int word = 1; word >= 0; --word) {
     uint64_t bits = slots[word];
     while (bits != 0) {

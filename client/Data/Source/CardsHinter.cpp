@@ -545,16 +545,18 @@ bool CCardsHinter::HintRocket(const CCardsEx& source, std::vector<CCardsEx>& out
   return true;
 }
 
-bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& found, std::vector<CCardsEx>& out) {
+bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out, size_t from) {
   // A bomb hint's label (key 16 for the wild bombs) is not what it beats with: the cards are.
+  // The hints were made at the end of the list; those that do not beat leave it, in place.
   CCardsRule rule;
-  bool any = false;
-  for (const CCardsEx& hint : found) {
-    if (!rule.Bigger(hint, last)) continue;
-    out.push_back(hint);
-    any = true;
+  size_t kept = from;
+  for (size_t i = from; i < out.size(); ++i) {
+    if (!rule.Bigger(out[i], last)) continue;
+    if (kept != i) out[kept] = out[i];
+    ++kept;
   }
-  found.clear();
+  const bool any = kept > from;
+  out.erase(out.begin() + static_cast<std::ptrdiff_t>(kept), out.end());
   return any;
 }
 
@@ -594,17 +596,23 @@ bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSour
   const bool longBombs = twoWild && (wildBomb || type == E_CARD_TYPE_LONG_BOMB || type == E_CARD_TYPE_LONG_WILD_BOMB ||
                                      type == E_CARD_TYPE_ROCKET);
   const bool longWild = longBombs && type != E_CARD_TYPE_ROCKET;
-  // Growing a vector of these buffers copies each one again; a search rarely finds more.
-  std::vector<CCardsEx> bombHints;
-  bombHints.reserve(16);
-  if (soft) HintSoftBombs(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  if (bombs) HintBombs(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  if (fourWilds) HintFourWilds(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  if (wildBomb) HintWildBomb(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  if (longBombs) HintLongBombs(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  if (longWild) HintLongWildBomb(last, hand, bombHints), found |= KeepBeating(last, bombHints, out);
-  HintRocket(hand, bombHints);
-  found |= KeepBeating(last, bombHints, out);
+  // Each kind of bomb hint is made straight into the list and filtered there.
+  const auto keep = [&](bool wanted,
+                        bool (CCardsHinter::*hint)(const CCardsEx&, const CCardsEx&, std::vector<CCardsEx>&)) {
+    if (!wanted) return;
+    const size_t from = out.size();
+    (this->*hint)(last, hand, out);
+    found |= KeepBeating(last, out, from);
+  };
+  keep(soft, &CCardsHinter::HintSoftBombs);
+  keep(bombs, &CCardsHinter::HintBombs);
+  keep(fourWilds, &CCardsHinter::HintFourWilds);
+  keep(wildBomb, &CCardsHinter::HintWildBomb);
+  keep(longBombs, &CCardsHinter::HintLongBombs);
+  keep(longWild, &CCardsHinter::HintLongWildBomb);
+  const size_t from = out.size();
+  HintRocket(hand, out);
+  found |= KeepBeating(last, out, from);
   return found;
 }
 

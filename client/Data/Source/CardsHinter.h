@@ -3,6 +3,7 @@
 // suggestion when there is nothing to beat.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "Data/Source/CardsEx.h"
@@ -51,6 +52,6 @@ public:
   bool HintRocket(const CCardsEx& hand, std::vector<CCardsEx>& out);
 
 private:
-  // Bomb hints of one search, kept only where they beat the last play.
-  bool KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& found, std::vector<CCardsEx>& out);
+  // Bomb hints of one search, out[from] on, kept only where they beat the last play.
+  bool KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out, size_t from);
 };

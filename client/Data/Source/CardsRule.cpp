@@ -136,38 +136,104 @@ bool CCardsRule::GetReadings(CCardsEx& cards) { return Recognise(cards, nullptr)
 
 bool CCardsRule::GetFirstReading(CCardsEx& cards) { return Recognise(cards, nullptr, true); }
 
-bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly) {
-  using Recogniser = bool (CCardsRule::*)(CCardsEx&, List, const Group&);
+namespace {
+
+using CountMask = uint32_t;
+constexpr int kRecognisers = 19;
+
+// The card counts each recogniser can match (each still checks its own): recognition asks
+// only those whose counts fit, in the fixed order.
+bool Fits(int recogniser, int n) {
+  switch (recogniser) {
+    case 0: return n == 1;                 // single
+    case 1: return n >= 5;                 // straight
+    case 2: return n == 2;                 // pair
+    case 3: return n >= 6 && n % 2 == 0;   // pair straight
+    case 4: return n == 3;                 // triple
+    case 5: return n >= 6 && n % 3 == 0;   // plane
+    case 6: return n == 4;                 // triple with a single
+    case 7: return n == 5;                 // triple with a pair
+    case 8: return n >= 8 && n % 4 == 0;   // plane with singles
+    case 9: return n >= 10 && n % 5 == 0;  // plane with pairs
+    case 10: return n == 6;                // four with two
+    case 11: return n == 8;                // four with two pairs
+    case 12:
+    case 13:
+    case 14: return n == 4;  // bomb, soft bomb, mixed wild bomb
+    case 15:
+    case 16: return n >= 5;  // long bomb, long wild bomb
+    case 17: return n == 4;  // wild bomb
+    case 18: return n == 2;  // rocket
+    default: return false;
+  }
+}
+
+struct CountMasks {
+  CountMask byCount[CCardsEx::kMaxEntries + 1] = {};
+  CountMasks() {
+    for (int n = 0; n <= CCardsEx::kMaxEntries; ++n) {
+      for (int r = 0; r < kRecognisers; ++r) byCount[n] |= Fits(r, n) ? CountMask{1} << r : 0;
+    }
+  }
+};
+
+// Orders the free wild cards as the level sort places them (by the level of their number, high
+// to low; one number ties), so a buffer recognised unsorted reads as its sorted form.
+void OrderFreeWilds(CCardsRule::Group& g) {
+  for (int i = 1; i < g.freeCount; ++i) {
+    const int idx = g.freeIdx[i];
+    const int8_t level = g.faceLevel(i);
+    int j = i;
+    for (; j > 0 && CCardsEx::levelOfNumber(g.cards->entry(g.freeIdx[j - 1]).number) < level; --j) {
+      g.freeIdx[j] = g.freeIdx[j - 1];
+    }
+    g.freeIdx[j] = idx;
+  }
+}
+
+}  // namespace
+
+bool CCardsRule::Run(int recogniser, CCardsEx& cards, List list, const Group& g) {
   // The fixed order of the recognisers: the first reading comes from the first that matches.
-  static constexpr Recogniser kOrder[] = {
-      &CCardsRule::IsSingle,
-      &CCardsRule::IsStraight,
-      &CCardsRule::IsPair,
-      &CCardsRule::IsPairStraight,
-      &CCardsRule::IsTriple,
-      &CCardsRule::IsPlane,
-      &CCardsRule::IsTripleWithSingle,
-      &CCardsRule::IsTripleWithPair,
-      &CCardsRule::IsPlaneWithSingles,
-      &CCardsRule::IsPlaneWithPairs,
-      &CCardsRule::IsFourWithTwo,
-      &CCardsRule::IsFourWithTwoPairs,
-      &CCardsRule::IsBomb,
-      &CCardsRule::IsSoftBomb,
-      &CCardsRule::IsMixedWildBomb,
-      &CCardsRule::IsLongBomb,
-      &CCardsRule::IsLongWildBomb,
-      &CCardsRule::IsWildBomb,
-      &CCardsRule::IsRocket,
-  };
-  cards.sortByLevel();
+  switch (recogniser) {
+    case 0: return IsSingle(cards, list, g);
+    case 1: return IsStraight(cards, list, g);
+    case 2: return IsPair(cards, list, g);
+    case 3: return IsPairStraight(cards, list, g);
+    case 4: return IsTriple(cards, list, g);
+    case 5: return IsPlane(cards, list, g);
+    case 6: return IsTripleWithSingle(cards, list, g);
+    case 7: return IsTripleWithPair(cards, list, g);
+    case 8: return IsPlaneWithSingles(cards, list, g);
+    case 9: return IsPlaneWithPairs(cards, list, g);
+    case 10: return IsFourWithTwo(cards, list, g);
+    case 11: return IsFourWithTwoPairs(cards, list, g);
+    case 12: return IsBomb(cards, list, g);
+    case 13: return IsSoftBomb(cards, list, g);
+    case 14: return IsMixedWildBomb(cards, list, g);
+    case 15: return IsLongBomb(cards, list, g);
+    case 16: return IsLongWildBomb(cards, list, g);
+    case 17: return IsWildBomb(cards, list, g);
+    case 18: return IsRocket(cards, list, g);
+    default: return false;
+  }
+}
+
+bool CCardsRule::FindFirstReading(CCardsEx& cards) { return Recognise(cards, nullptr, true, false); }
+
+bool CCardsRule::FindReadings(CCardsEx& cards) { return Recognise(cards, nullptr, false, false); }
+
+bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly, bool sort, uint32_t recognisers) {
+  static const CountMasks masks;
+  if (sort) cards.sortByLevel();
   const bool hadReadings = cards.readingCount() > 0;
-  // The recognisers only add readings, so one summary of the sorted cards serves them all.
+  // The recognisers only add readings, so one summary of the cards serves them all.
   Group g;
   BuildGroup(cards, g);
+  if (!sort) OrderFreeWilds(g);
   bool found = false;
-  for (Recogniser recognise : kOrder) {
-    found |= (this->*recognise)(cards, list, g);
+  for (CountMask m = masks.byCount[cards.count()] & recognisers; m != 0; m &= m - 1) {
+    found |= Run(__builtin_ctz(m), cards, list, g);
     if (found && firstOnly) break;
   }
   // A first reading that recognition itself gave is one the cards bear out.
@@ -672,12 +738,34 @@ namespace {
 
 constexpr int kFirstBombRank = 20;
 
-// Recognises the cards of a buffer afresh (its own readings are not looked at).
-void RecogniseAfresh(CCardsRule& rule, const CCardsEx& cards, CCardsEx& fresh) {
-  fresh.reset();
-  fresh.appendFrom(cards);
-  rule.GetReadings(fresh);
+// The recogniser (place in the fixed order) whose readings have this type; -1 for none.
+int RecogniserOfType(int32_t type) {
+  switch (type) {
+    case E_CARD_TYPE_SINGLE: return 0;
+    case E_CARD_TYPE_STRAIGHT: return 1;
+    case E_CARD_TYPE_PAIR: return 2;
+    case E_CARD_TYPE_PAIR_STRAIGHT: return 3;
+    case E_CARD_TYPE_TRIPLE: return 4;
+    case E_CARD_TYPE_PLANE: return 5;
+    case E_CARD_TYPE_TRIPLE_WITH_SINGLE: return 6;
+    case E_CARD_TYPE_TRIPLE_WITH_PAIR: return 7;
+    case E_CARD_TYPE_PLANE_WITH_SINGLES: return 8;
+    case E_CARD_TYPE_PLANE_WITH_PAIRS: return 9;
+    case E_CARD_TYPE_FOUR_WITH_TWO: return 10;
+    case E_CARD_TYPE_FOUR_WITH_TWO_PAIRS: return 11;
+    case E_CARD_TYPE_BOMB: return 12;
+    case E_CARD_TYPE_SOFT_BOMB: return 13;
+    case E_CARD_TYPE_MIXED_WILD_BOMB: return 14;
+    case E_CARD_TYPE_LONG_BOMB: return 15;
+    case E_CARD_TYPE_LONG_WILD_BOMB: return 16;
+    case E_CARD_TYPE_WILD_BOMB: return 17;
+    case E_CARD_TYPE_ROCKET: return 18;
+    default: return -1;
+  }
 }
+
+// The recognisers of the bomb types (places 12 to 18).
+constexpr uint32_t kBombRecognisers = 0x7Fu << 12;
 
 // Whether a fresh recognition has the given reading among its readings.
 bool AmongReadings(const CCardsEx& fresh, int32_t type, int key) {
@@ -689,12 +777,27 @@ bool AmongReadings(const CCardsEx& fresh, int32_t type, int key) {
 
 }  // namespace
 
+// Each type comes from one recogniser and no group has 100 readings, so the readings of some
+// recognisers alone are the readings of those types a full recognition gives.
+void CCardsRule::RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers) {
+  fresh.reset();
+  fresh.appendFrom(cards);
+  Recognise(fresh, nullptr, false, false, recognisers);
+}
+
+// Whether the cards, recognised afresh, have this reading.
+bool CCardsRule::CardsHaveReading(const CCardsEx& cards, int32_t type, int key, CCardsEx& fresh) {
+  const int recogniser = RecogniserOfType(type);
+  if (recogniser < 0) return false;
+  RecogniseAfresh(cards, fresh, uint32_t{1} << recogniser);
+  return AmongReadings(fresh, type, key);
+}
+
 bool CCardsRule::HasReading(const CCardsEx& cards) {
   if (cards.readingCount() == 0) return false;
   if (cards.readingVerified()) return true;
   CCardsEx fresh;
-  RecogniseAfresh(*this, cards, fresh);
-  return AmongReadings(fresh, cards.readingType(0), cards.readingKey(0));
+  return CardsHaveReading(cards, cards.readingType(0), cards.readingKey(0), fresh);
 }
 
 bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
@@ -710,13 +813,14 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
   if (candidate.readingVerified()) {
     // Known to hold: the card model gave the reading, or it was checked before.
   } else {
-    // One recognition serves both the check of the label and the bomb the cards form.
+    // The label's own recogniser checks it; only for a bomb label that fails do the bomb
+    // recognisers look for the bomb the cards form.
     CCardsEx fresh;
-    RecogniseAfresh(*this, candidate, fresh);
-    if (AmongReadings(fresh, type, key)) {
+    if (CardsHaveReading(candidate, type, key, fresh)) {
       candidate.setVerified();
     } else {
       if (GetBombRank(type) < kFirstBombRank) return false;
+      RecogniseAfresh(candidate, fresh, kBombRecognisers);
       int best = -1;
       for (int i = 0; i < fresh.readingCount(); ++i) {
         const int rank = GetBombRank(fresh.readingType(i));

@@ -20,6 +20,12 @@ public:
   // The same, stopping at the first recogniser that finds a type: whether any type is found
   // and the first reading are those of GetReadings, later readings are not looked for.
   bool GetFirstReading(CCardsEx& cards);
+  // GetFirstReading's answer and first reading without sorting the buffer first (its entries
+  // stay in their order): for a caller that needs the type and nothing of the buffer after.
+  bool FindFirstReading(CCardsEx& cards);
+  // GetReadings' answer and readings (types and keys alike, in their order) without sorting
+  // the buffer first.
+  bool FindReadings(CCardsEx& cards);
 
   bool IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
   bool IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
@@ -62,7 +68,13 @@ private:
   // The recognisers on one group summary built once per recognition; `list` may be null when
   // only the buffer's readings are wanted.
   using List = std::vector<CCardsEx>*;
-  bool Recognise(CCardsEx& cards, List list, bool firstOnly = false);
+  // `recognisers`: the places in the fixed order to run, as bits; all by default.
+  bool Recognise(CCardsEx& cards, List list, bool firstOnly = false, bool sort = true, uint32_t recognisers = ~0u);
+  // Copies the cards of a buffer without its readings and runs the given recognisers, unsorted.
+  void RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers);
+  bool CardsHaveReading(const CCardsEx& cards, int32_t type, int key, CCardsEx& fresh);
+  // Runs the recogniser at this place of the fixed order.
+  bool Run(int recogniser, CCardsEx& cards, List list, const Group& g);
   bool IsSingle(CCardsEx& cards, List list, const Group& g);
   bool IsStraight(CCardsEx& cards, List list, const Group& g);
   bool IsPair(CCardsEx& cards, List list, const Group& g);

@@ -212,7 +212,7 @@ TEST(CardsVerifiedTest, SortByLevelMatchesTheExchangeSort) {
 
 // The readings-only recognition gives what the full recognition gives, reading for reading,
 // and the recognition that stops at the first reading gives its first reading, on the whole
-// corpus of every mode.
+// corpus of every mode; so do both on the cards left unsorted, with the entries left in place.
 TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
   const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
   CCardsRule rule;
@@ -223,25 +223,112 @@ TEST(CardsVerifiedTest, ReadingsOnlyRecognitionAgreesWithTheFullOne) {
       CCardsEx full = LoadCodes(g.codes);
       CCardsEx readings = full;
       CCardsEx first = full;
+      // Assignment keeps the dealt order (a copy sorts): FindFirstReading sees it unsorted.
+      CCardsEx dealt;
+      dealt = full;
+      CCardsEx inPlace;
+      inPlace = full;
+      CCardsEx allInPlace;
+      allInPlace = full;
       std::vector<CCardsEx> list;
       const bool found = rule.GetCardTypes(full, list);
       const bool alone = rule.GetReadings(readings);
       const bool firstFound = rule.GetFirstReading(first);
-      bool same = found == firstFound && (first.readingCount() > 0) == found;
+      const bool inPlaceFound = rule.FindFirstReading(inPlace);
+      const bool allInPlaceFound = rule.FindReadings(allInPlace);
+      bool same = found == firstFound && (first.readingCount() > 0) == found && found == inPlaceFound &&
+                  inPlace.readingCount() == first.readingCount();
       if (same && found) {
         same = first.readingType(0) == full.readingType(0) && first.readingKey(0) == full.readingKey(0) &&
-               first.readingLength(0) == full.readingLength(0) && first.readingVerified();
+               first.readingLength(0) == full.readingLength(0) && first.readingVerified() &&
+               inPlace.readingType(0) == full.readingType(0) && inPlace.readingKey(0) == full.readingKey(0) &&
+               inPlace.readingLength(0) == full.readingLength(0) && inPlace.readingVerified();
+      }
+      for (int i = 0; same && i < dealt.count(); ++i) {
+        same = dealt.entry(i).shape == inPlace.entry(i).shape && dealt.entry(i).number == inPlace.entry(i).number;
       }
       same = same && found == alone && full.readingCount() == readings.readingCount() &&
-             list.size() >= static_cast<size_t>(full.readingCount());
+             list.size() >= static_cast<size_t>(full.readingCount()) && found == allInPlaceFound &&
+             full.readingCount() == allInPlace.readingCount();
       for (int i = 0; same && i < full.readingCount(); ++i) {
         same = full.readingType(i) == readings.readingType(i) && full.readingKey(i) == readings.readingKey(i) &&
-               full.readingLength(i) == readings.readingLength(i);
+               full.readingLength(i) == readings.readingLength(i) && full.readingType(i) == allInPlace.readingType(i) &&
+               full.readingKey(i) == allInPlace.readingKey(i) && full.readingLength(i) == allInPlace.readingLength(i);
       }
       for (int i = 0; same && i < full.count(); ++i) {
         same = full.entry(i).shape == readings.entry(i).shape && full.entry(i).number == readings.entry(i).number;
       }
       if (!same && ++differences <= 3) ADD_FAILURE() << "group of " << g.codes.size() << " cards";
+    }
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+// A label is checked by its own type's recogniser alone, and a bomb label that fails plays as
+// the best bomb among the bomb readings alone: both must decide as the full recognition does.
+// Labels: every reading of the cards, each type at key 16 (the wild bombs' label) and each type
+// at the cards' top level; last plays of every strength.
+TEST(CardsVerifiedTest, LabelChecksAgreeWithTheFullRecognition) {
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  const int32_t kTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 20, 21, 22, 23, 24, 25, 30};
+  CCardsRule rule;
+  for (WildMode mode : kModes) {
+    int differences = 0;
+    std::vector<CorpusGroup> groups = CardCorpus::Make(mode, 400, 91);
+    // The rocket and a plain bomb are rare in a random corpus.
+    for (const std::vector<uint8_t>& codes : {std::vector<uint8_t>{53, 54}, std::vector<uint8_t>{1, 14, 27, 40}}) {
+      CorpusGroup extra = groups.front();
+      extra.codes = codes;
+      groups.push_back(extra);
+    }
+    for (const CorpusGroup& g : groups) {
+      ScopedWild wild(g.wild, g.exWild);
+      const CCardsEx cards = LoadCodes(g.codes);
+      CCardsEx all;
+      all = cards;
+      rule.GetReadings(all);
+      std::vector<std::pair<int32_t, int>> labels;
+      for (int i = 0; i < all.readingCount(); ++i) labels.emplace_back(all.readingType(i), all.readingKey(i));
+      int top = 0;
+      for (int i = 0; i < cards.count(); ++i) top = std::max<int>(top, cards.entry(i).effLevel);
+      for (int32_t type : kTypes) {
+        labels.emplace_back(type, 16);
+        labels.emplace_back(type, top);
+      }
+      // The best bomb the full recognition finds, by rank and then key.
+      int best = -1;
+      for (int i = 0; i < all.readingCount(); ++i) {
+        const int rank = CCardsRule::GetBombRank(all.readingType(i));
+        if (rank < 20) continue;
+        const int bestRank = best < 0 ? -1 : CCardsRule::GetBombRank(all.readingType(best));
+        if (rank > bestRank || (rank == bestRank && all.readingKey(i) > all.readingKey(best))) best = i;
+      }
+      for (const auto& label : labels) {
+        bool held = false;
+        for (int i = 0; i < all.readingCount(); ++i) {
+          held = held || (all.readingType(i) == label.first && all.readingKey(i) == label.second);
+        }
+        CCardsEx labelled;
+        labelled = cards;
+        labelled.setReading(label.first, static_cast<int8_t>(label.second), 1);
+        bool same = rule.HasReading(labelled) == held;
+        // What the label plays as under the full recognition, as a reading that holds.
+        CCardsEx as;
+        as = cards;
+        const bool plays = held || (CCardsRule::GetBombRank(label.first) >= 20 && best >= 0);
+        if (plays && !held) as.setReading(all.readingType(best), all.readingKey(best), 1);
+        if (held) as.setReading(label.first, static_cast<int8_t>(label.second), 1);
+        for (const char* lastFaces : {"3", "A A", "5 5 5 5", "SJ BJ", ""}) {
+          const CCardsEx last = TypedPlay(lastFaces);
+          CCardsEx candidate;
+          candidate = labelled;
+          const bool expected = plays && rule.Bigger(as, last);
+          same = same && rule.Bigger(candidate, last) == expected;
+        }
+        if (!same && ++differences <= 3) {
+          ADD_FAILURE() << "group of " << g.codes.size() << " cards, label " << label.first << "/" << label.second;
+        }
+      }
     }
     EXPECT_EQ(differences, 0);
   }
