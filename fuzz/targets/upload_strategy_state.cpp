@@ -57,6 +57,9 @@ LM_FUZZ_TARGET(upload_strategy_state) {
   std::fclose(file);
   const bool resumed = strategies.LoadStrategy(0, 12345);
   if (resumed != (strategies.StrategyCount() == 1)) __builtin_trap();
+  // A resumed strategy queues its archives on the logger's writer with itself to save after
+  // each: they run before the strategy goes with this input's manager.
+  logger->FlushLog();
   std::remove(path.c_str());
   return 0;
 }
