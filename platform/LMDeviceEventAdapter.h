@@ -8,6 +8,7 @@ namespace NOVA {
 class LMDeviceEventAdapter : public IDeviceEventAdapter {
 public:
   void Update() override {}
+  void Start(IDeviceEventAdapterObserver*) override {}
 };
 
 }  // namespace NOVA

@@ -8,6 +8,7 @@
 #include "sdk/LMAdapterFactory.h"
 #include "sdk/LMConsole.h"
 #include "sdk/LMDeviceInfo.h"
+#include "sdk/LMDeviceEventManager.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/NOVAService/NOVAService.h"
@@ -39,6 +40,13 @@
 #include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
 #include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
 #include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
+#include "sdk/Transaction/OtherTransaction/AppStatusTransaction.h"
+#include "sdk/Transaction/OtherTransaction/BatchReportSnsTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DeviceEventTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DiagnosisTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
+#include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
 #include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
@@ -80,6 +88,7 @@ const ContextObject kObjects[] = {
     SdkObject<LMConsole>("LMConsole"),  // the logger mirrors every record to it
     SdkObject<LMLoggerService>("LMLoggerService"),
     SdkObject<LMApnManager>("LMApnManager"),
+    SdkObject<LMDeviceEventManager>("LMDeviceEventManager"),
     SdkObject<CIPChoiceMgr>("CIPChoiceMgr"),
     ContextObject{"CCurlHttpManager", &MakeHttpManager, &NOVASingleton<CCurlHttpManager>::DestroyInstance,
                   [] { return NOVASingleton<CCurlHttpManager>::PeekInstance() != nullptr; }},
@@ -114,6 +123,13 @@ const ContextObject kObjects[] = {
     SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
     SdkObject<CLoginTransaction>("CLoginTransaction"),
+    SdkObject<CAppStatusTransaction>("CAppStatusTransaction"),
+    SdkObject<SvrInfoSyncTracsaction>("SvrInfoSyncTracsaction"),
+    SdkObject<BatchReportSnsTransaction>("BatchReportSnsTransaction"),
+    SdkObject<CDownloadCfgTransaction>("CDownloadCfgTransaction"),
+    SdkObject<CNotifyClientCommandTransaction>("CNotifyClientCommandTransaction"),
+    SdkObject<CDeviceEventTransaction>("CDeviceEventTransaction"),
+    SdkObject<CDiagnosisTransaction>("CDiagnosisTransaction"),
     SdkObject<NOVAService>("NOVAService"),
 };
 

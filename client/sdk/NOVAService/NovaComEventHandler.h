@@ -74,6 +74,13 @@ public:
     (void)svrKind, (void)value1, (void)value2, (void)value3;
   }
   virtual void OnBatteryChange(int level) { (void)level; }
+  // The diagnosis probes of the web portal, the safe-login server and the directory server:
+  // reachable and connect time in ms each, then two reserved values (0).
+  virtual void OnDiagnosisResult(bool webOk, int webCostMs, bool loginOk, int loginCostMs, bool heronOk,
+                                 int heronCostMs, int reserved1, int reserved2) {
+    (void)webOk, (void)webCostMs, (void)loginOk, (void)loginCostMs, (void)heronOk, (void)heronCostMs;
+    (void)reserved1, (void)reserved2;
+  }
   virtual void OnDnsResolved(std::string domain, std::string address) { (void)domain, (void)address; }
   virtual void OnPlatRealNameState(bool needPop, std::string realNameFlag, std::string mobileFlag) {
     (void)needPop, (void)realNameFlag, (void)mobileFlag;

@@ -12,10 +12,18 @@
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
+#include "sdk/LMDeviceEventManager.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
 #include "sdk/Transaction/OtherTransaction/DailyRewardMissionTransaction.h"
 #include "sdk/Transaction/OtherTransaction/FeedBackTransaction.h"
+#include "sdk/Transaction/OtherTransaction/AppStatusTransaction.h"
+#include "sdk/Transaction/OtherTransaction/BatchReportSnsTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DeviceEventTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DiagnosisTransaction.h"
+#include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
+#include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
+#include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
@@ -80,6 +88,22 @@ IFeedBackTransaction* ITransactionProvider::FeedBack() { return CFeedBackTransac
 IVersionUpdateTransaction* ITransactionProvider::VersionUpdate() { return CVersionUpdateTransaction::GetInstance(); }
 
 IResDownloadTransaction* ITransactionProvider::ResDownload() { return CResDownloadTransaction::GetInstance(); }
+
+IAppStatusTransaction* ITransactionProvider::AppStatus() { return CAppStatusTransaction::GetInstance(); }
+
+ISvrInfoSyncTransaction* ITransactionProvider::SvrInfoSync() { return SvrInfoSyncTracsaction::GetInstance(); }
+
+IBatchReportSnsTransaction* ITransactionProvider::BatchReportSns() { return BatchReportSnsTransaction::GetInstance(); }
+
+IDownloadCfgTransaction* ITransactionProvider::DownloadCfg() { return CDownloadCfgTransaction::GetInstance(); }
+
+IBaseTransaction* ITransactionProvider::NotifyClientCommand() { return CNotifyClientCommandTransaction::GetInstance(); }
+
+IDeviceEventTransaction* ITransactionProvider::DeviceEvent() { return CDeviceEventTransaction::GetInstance(); }
+
+IDeviceEventManager* ITransactionProvider::DeviceEventManager() { return LMDeviceEventManager::GetInstance(); }
+
+IDiagnosisTransaction* ITransactionProvider::Diagnosis() { return CDiagnosisTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

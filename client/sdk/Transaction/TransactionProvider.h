@@ -53,24 +53,24 @@ public:
   virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
   virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
-  virtual IBaseTransaction* NotifyClientCommand() { return nullptr; }
+  virtual IBaseTransaction* NotifyClientCommand();
   virtual IBaseTransaction* GameSvrNotifyEvent();
   virtual ISceneOnlineTransaction* SceneOnline();
   virtual IQuickSvrTransaction* QuickSvr();
   virtual ICgiTransaction* Cgi();
-  virtual IDownloadCfgTransaction* DownloadCfg() { return nullptr; }
+  virtual IDownloadCfgTransaction* DownloadCfg();
   virtual IDailyRewardMissionTransaction* DailyRewardMission();
   virtual IFeedBackTransaction* FeedBack();
-  virtual IAppStatusTransaction* AppStatus() { return nullptr; }
+  virtual IAppStatusTransaction* AppStatus();
   virtual IVersionUpdateTransaction* VersionUpdate();
   virtual IResDownloadTransaction* ResDownload();
   // The SDK's own monitor, unless a provider hands out another.
   virtual IMonitorTransaction* Monitor();
-  virtual IBatchReportSnsTransaction* BatchReportSns() { return nullptr; }
-  virtual IDiagnosisTransaction* Diagnosis() { return nullptr; }
-  virtual IDeviceEventTransaction* DeviceEvent() { return nullptr; }
-  virtual IDeviceEventManager* DeviceEventManager() { return nullptr; }
-  virtual ISvrInfoSyncTransaction* SvrInfoSync() { return nullptr; }
+  virtual IBatchReportSnsTransaction* BatchReportSns();
+  virtual IDiagnosisTransaction* Diagnosis();
+  virtual IDeviceEventTransaction* DeviceEvent();
+  virtual IDeviceEventManager* DeviceEventManager();
+  virtual ISvrInfoSyncTransaction* SvrInfoSync();
   virtual IMissionLoginTransaction* MissionLogin() { return nullptr; }
   virtual IGameSvrHelloTransaction* GameSvrHello();
   virtual ISvrRSSITransaction* SvrRSSI();

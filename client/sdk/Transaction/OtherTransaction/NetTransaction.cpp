@@ -3,6 +3,9 @@
 
 #include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
+#include "sdk/Network/SvrConfigParse/GameSvrConfigParser.h"
+#include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
+#include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
 namespace NOVA {
@@ -12,6 +15,32 @@ constexpr const char* kTag = "NOVA::CNETTRANS_LOG";
 
 uint64_t NowSeconds() { return static_cast<uint64_t>(lm::WallMs() / 1000); }
 }  // namespace
+
+CNetTransaction::CNetTransaction() { LMApnManager::GetInstance()->AddObserver(this); }
+
+CNetTransaction::~CNetTransaction() {
+  if (LMApnManager* apn = LMApnManager::PeekInstance()) apn->RemoveObserver(this);
+}
+
+void CNetTransaction::ReloadSvrConfig() {
+  ResetSvrAddressLists();
+  CHeronSvrConfigParser::GetInstance()->ParsePrivateConfig();
+  CGameSvrConfigParser::GetInstance()->ReadGameSvrConfig();
+}
+
+void CNetTransaction::OnAccessPointChanged() {
+  NOVA_LOG(LOG_INFO, kTag, "OnAccessPointChanged");
+  ReloadSvrConfig();
+}
+
+void CNetTransaction::OnNetworkChanged(int eLastApn, int eCurrentApn) {
+  NOVA_LOG(LOG_EVENT, kTag, "OnNetworkChanged eLastApn = %d, eCurrentApn = %d", eLastApn, eCurrentApn);
+  ReloadSvrConfig();
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  if (eLastApn != eCurrentApn && eCurrentApn != 0) manager->ReconnectSvr(-1);
+  // Stores the type and tells the game side (last, current).
+  manager->SetNetworkType(eLastApn, eCurrentApn);
+}
 
 int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
   const uint64_t now = NowSeconds();
