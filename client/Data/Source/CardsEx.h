@@ -70,6 +70,8 @@ public:
 
   // Accessors.
   int count() const { return m_cCount; }
+  // Whether the entries are known to be in the order sortByLevel gives (it would not move them).
+  bool knownSorted() const { return m_bSorted; }
   int knownCount() const { return m_cKnownCount; }
   int wildCount() const { return m_cWildCount; }
   int wildNumber() const { return m_cWildNumber; }

@@ -14,16 +14,23 @@ constexpr int kAce = 12;
 constexpr int kSmallJoker = 14;
 
 // The sorted hand with its levels: entries of one effective level sit next to each other.
+// A hand known to be sorted is read where it is; any other one is sorted in a copy.
 struct Hand {
-  CCardsEx cards;
+  CCardsEx sortedCopy;
+  const CCardsEx& cards;
   int freeCount = 0;  // free wild cards: entries 0 .. freeCount-1
   int wildCount = 0;  // entries whose own card is wild
   int count[CCardsEx::kLevelSlots] = {};
   int start[CCardsEx::kLevelSlots] = {};
 
-  explicit Hand(const CCardsEx& source) {
-    cards = source;
-    cards.sortByLevel();
+  static const CCardsEx& Sorted(const CCardsEx& source, CCardsEx& copy) {
+    if (source.knownSorted()) return source;
+    copy = source;
+    copy.sortByLevel();
+    return copy;
+  }
+
+  explicit Hand(const CCardsEx& source) : cards(Sorted(source, sortedCopy)) {
     for (int i = cards.count() - 1; i >= 0; --i) {
       const CCardsEx::Entry& e = cards.entry(i);
       if (e.ownLevel == kWild) ++wildCount;
@@ -56,7 +63,13 @@ public:
     m_cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
     return *this;
   }
-  void emit(std::vector<CCardsEx>& out) const { out.push_back(m_cards); }
+  // What a copy would give (a sorted buffer with the readings), made in place.
+  void emit(std::vector<CCardsEx>& out) const {
+    out.emplace_back();
+    CCardsEx& made = out.back();
+    made = m_cards;
+    made.sortByLevel();
+  }
   const CCardsEx& cards() const { return m_cards; }
 
 private:
