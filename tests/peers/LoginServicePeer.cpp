@@ -128,7 +128,8 @@ std::string FormField(const std::string& form, const std::string& name) {
 }
 
 CLoginServicePeer::CLoginServicePeer() : m_certs(MakeTestCertificates()), m_http(&m_certs), m_key(SharedRsaTestKey()) {
-  m_http.SetResponder([this](const HttpPeerRequest& request, const std::string& path) { return Answer(request, path); });
+  m_http.SetResponder(
+      [this](const HttpPeerRequest& request, const std::string& path) { return Answer(request, path); });
 }
 
 CLoginServicePeer::~CLoginServicePeer() { m_http.Stop(); }

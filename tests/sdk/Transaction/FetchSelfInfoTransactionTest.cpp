@@ -69,8 +69,8 @@ TEST_F(FetchSelfInfoTest, EachAccountKindAsksItsOwnService) {
       EXPECT_EQ(r.nTimeoutSec, 60);
       EXPECT_EQ(r.nConnectTimeoutSec, 60);
     }
-    EXPECT_EQ(key.profiles, std::string(c.reported).empty() ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{c.reported});
+    EXPECT_EQ(key.profiles,
+              std::string(c.reported).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.reported});
   }
 }
 
@@ -92,8 +92,8 @@ TEST_F(FetchSelfInfoTest, PingoRepliesStoreTheirMembers) {
       {"no picture empties it", R"({"ret":0,"gender":"女士"})", "OnFetchSelfInfo(0,Ann,70,)", "Ann", 'F', ""},
       {"gender text not starting with the female sign", R"({"gender":"x女"})", "OnFetchSelfInfo(0,Ann,77,)", "Ann", 'M',
        ""},
-      {"ret non-zero stores nothing", R"({"ret":5,"nickName":"Bob","picture40":"zz"})", "OnFetchSelfInfo(-1,,0,)", "Ann",
-       'M', ""},
+      {"ret non-zero stores nothing", R"({"ret":5,"nickName":"Bob","picture40":"zz"})", "OnFetchSelfInfo(-1,,0,)",
+       "Ann", 'M', ""},
       {"members of other types are skipped", R"({"nickName":7,"gender":1,"saffron_vip":"9"})",
        "OnFetchSelfInfo(0,Ann,77,)", "Ann", 'M', ""},
       {"empty body", "", "OnFetchSelfInfo(-1,,0,)", "Ann", 'M', ""},
@@ -152,9 +152,8 @@ TEST_F(FetchSelfInfoTest, ResponsesChooseTheReaderAndFailuresTellNobody) {
   ASSERT_TRUE(http->Answer(0, failed));
   Fetch()->OnCurlHttpResponse(nullptr);
   EXPECT_TRUE(key.profiles.empty());
-  EXPECT_EQ(login.monitor.plain.back(),
-            sdktest::CallText("ReportMonitor", 8000, 80003, 0, 0, 123070037,
-                              "FetchSelfInfoTransaction_curl_response_null.", "", ""));
+  EXPECT_EQ(login.monitor.plain.back(), sdktest::CallText("ReportMonitor", 8000, 80003, 0, 0, 123070037, "",
+                                                          "FetchSelfInfoTransaction_curl_response_null.", ""));
   Start(1);
   ASSERT_TRUE(http->Answer(1, Reply(R"({"profilelist":[{"nickname":"Eve"}]})")));
   EXPECT_EQ(key.profiles, std::vector<std::string>{"OnFetchSelfInfo(0,Eve,78,)"});

@@ -29,7 +29,7 @@ protected:
 TEST_F(LoginTransactionTest, EntriesRefuseWithoutTouchingTheRunningState) {
   struct Case {
     const char* name;
-    bool firstRunning;                       // a token login is under way before the call
+    bool firstRunning;          // a token login is under way before the call
     std::function<void()> pre;  // more set-up
     std::function<int(CLoginTransaction*)> call;
     int expected;
@@ -138,6 +138,8 @@ TEST_F(LoginTransactionTest, TimeOutEndsTheAttemptOnceAndLaterResultsChangeNothi
   // A late connection result and the late reply find the status 1.
   Manager()->OnHeronSvrConnected(0);
   Login()->OnCurlHttpResponse(nullptr);
+  EXPECT_EQ(login.monitor.plain.back(), sdktest::CallText("ReportMonitor", 8000, 80003, 0, 0, 123070037, "",
+                                                          "LoginTransaction_curl_response_null.", ""));
   Advance(60000);
   EXPECT_EQ(key.loginEnds.size(), 1u);
   EXPECT_EQ(HallStatus(), 1);

@@ -35,7 +35,8 @@ TEST_F(SafeLoginCgiTest, OnlyTheFallbackKeyGivesOnePostAndNoDownload) {
   ASSERT_EQ(StartToken(), 0);
   ASSERT_EQ(http->sent.size(), 1u);
   EXPECT_EQ(Last().nIndex, NOVA::LOGIN_REQ_PINGO);
-  EXPECT_EQ(Last().strUrl, std::string(logintest::kHost) + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID");
+  EXPECT_EQ(Last().strUrl,
+            std::string(logintest::kHost) + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID");
   EXPECT_EQ(Last().nTaskType, NOVA::CURL_TASK_POST);
   EXPECT_NE(LoginText(0), "");
 }
@@ -136,8 +137,8 @@ TEST_F(SafeLoginCgiTest, RepliesThatEndTheAttemptWithAKeyProblem) {
   const Case kCases[] = {
       {"too many tries", logintest::kHost, "{\"result\":100011,\"resultstr\":\"slow down\"}", 100011, true},
       {"no pubkey", logintest::kHost, "{\"result\":100010}", 100010, true},
-      {"pubkey without length", logintest::kHost, "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\"}",
-       100010, true},
+      {"pubkey without length", logintest::kHost,
+       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\"}", 100010, true},
       {"length 0", logintest::kHost,
        "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\",\"pubkeylen\":0}", 100010, true},
       {"not a key", logintest::kHost, RenewBody("garbage that is no key"), 100010, true},
@@ -201,8 +202,10 @@ TEST_F(SafeLoginCgiTest, EachAccountTypePostsToItsService) {
     const char* fragment;
   };
   const Case kCases[] = {
-      {1, 4, 2, "https://nt.test/cgi-bin/CommonMobileCGI/Common_Chirp_SafeLogin", "\"plattype\":1,\"terminaltype\":32,"},
-      {2, 1, 3, "https://login.test/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID", "\"clienttype\":13}"},
+      {1, 4, 2, "https://nt.test/cgi-bin/CommonMobileCGI/Common_Chirp_SafeLogin",
+       "\"plattype\":1,\"terminaltype\":32,"},
+      {2, 1, 3, "https://login.test/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID",
+       "\"clienttype\":13}"},
       {3, 2, 4, "https://nt.test/cgi-bin/CommonMobileCGI/Common_SafeLoginByGuestID", "\"clienttype\":9,"},
       {4, 3, 5, "https://login.test/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLogin", "\"terminaltype\":64,"},
       {4, 5, 5, "https://login.test/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLogin", "\"terminaltype\":19,"},
@@ -258,7 +261,8 @@ TEST_F(SafeLoginCgiTest, SuccessStoresTheKeysAndTheServerTime) {
   EXPECT_EQ(stored.strAccountTexts[5], "PACKETKEY");
   EXPECT_EQ(stored.strAccountTexts[7], "WEBSKEY-77aa");
   EXPECT_EQ(stored.identity.nLen, 5);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored.identity.data), 5), std::string("\x07\x2C\x41\x42\x00", 5));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored.identity.data), 5),
+            std::string("\x07\x2C\x41\x42\x00", 5));
   EXPECT_EQ(stored.identity.cFirst, 0x07);
   EXPECT_EQ(stored.identity.cSecond, 0x2C);
   EXPECT_EQ(stored.cIdentityKind, 11) << "bits 2 to 5 of 0x2C";
@@ -272,6 +276,9 @@ TEST_F(SafeLoginCgiTest, SuccessStoresTheKeysAndTheServerTime) {
   EXPECT_EQ(com.times, std::vector<std::string>{"OnSynSvrTime(0,1797157230)"});
   EXPECT_GE(conn[NOVA::SVR_KIND_HERON]->refreshes, 1) << "the connections take the packet key";
   EXPECT_FALSE(Login()->IsDirectLoginForbidden());
+  ASSERT_FALSE(login.monitor.plain.empty());
+  EXPECT_EQ(login.monitor.plain.front().rfind("ReportMonitor(8000,80003,0,0,0,,URL=https://login.test/", 0), 0u)
+      << "the exchange is reported";
   ASSERT_FALSE(login.monitor.reported.empty());
   const sdktest::MonitorCall& auth = login.monitor.reported.back();
   EXPECT_EQ(auth.id, 20002);
@@ -368,11 +375,10 @@ TEST_F(SafeLoginCgiTest, AWholeLoginLogsNoSecret) {
   Manager()->OnHeronSvrConnected(0);
   ASSERT_EQ(key.loginEnds, std::vector<int>{0});
   const std::string all = capture.allText();
-  for (const std::string& secret : {std::string(logintest::kOpenId), std::string(logintest::kToken),
-                                    std::string(logintest::kPayToken), std::string(logintest::kPfKey), randomKey,
-                                    std::string("SESSION-KEY-0123"), std::string("PACKETKEY"),
-                                    std::string("WEBSKEY-77aa"), a0.substr(7, 40),
-                                    body.substr(body.find("\"skey\":\"") + 8, 20)}) {
+  for (const std::string& secret :
+       {std::string(logintest::kOpenId), std::string(logintest::kToken), std::string(logintest::kPayToken),
+        std::string(logintest::kPfKey), randomKey, std::string("SESSION-KEY-0123"), std::string("PACKETKEY"),
+        std::string("WEBSKEY-77aa"), a0.substr(7, 40), body.substr(body.find("\"skey\":\"") + 8, 20)}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   }
   EXPECT_TRUE(capture.contains("OnAuthEnd success"));

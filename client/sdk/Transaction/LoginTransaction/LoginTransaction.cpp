@@ -131,8 +131,8 @@ int CLoginTransaction::Login(int accountType, int simulator, int interval) {
   }
   StopLoginRequests();
   if (INOVASnsEventHandler* sns = SnsHandler()) sns->OnSnsLoginBegin();
-  NOVA_LOG(LOG_EVENT, kTag, "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%d",
-           Data()->m_userInfo.wGameId, accountType, simulator, interval);
+  NOVA_LOG(LOG_EVENT, kTag, "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%d", Data()->m_userInfo.wGameId,
+           accountType, simulator, interval);
   SetAccountType(accountType, simulator);
   HallStatus() = 2;
   if (ISnsAdapter* service = Manager()->GetSnsAdapter()) {
@@ -166,8 +166,8 @@ int CLoginTransaction::LoginWithToken(int accountType, int simulator, const Plat
   return 0;
 }
 
-int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t gameUin,
-                                        const std::string& sessionKey, const std::string& packetKey, int interval) {
+int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t gameUin, const std::string& sessionKey,
+                                        const std::string& packetKey, int interval) {
   NOVA_LOG(LOG_EVENT, kTag, "Login gameID:%d,  accountType:%d, simulator:%d,gameUin:%d,unInterval:%d",
            Data()->m_userInfo.wGameId, accountType, simulator, static_cast<int>(gameUin), interval);
   if (accountType != 0) return LOGIN_NOT_GAME_UIN;
@@ -186,7 +186,7 @@ int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t
 
   if (INOVASnsEventHandler* sns = SnsHandler()) sns->OnSnsLoginBegin();
   RebuildCookie();
-  Manager()->RefreshSvrConfig();   // both connections take the packet key
+  Manager()->RefreshSvrConfig();    // both connections take the packet key
   Manager()->PrepareVireoConfig();  // and the hand-over configuration is asked again
   OnAuthEnd(0, "", "", "");
   return 0;

@@ -81,8 +81,7 @@ public:
   // A public key sent in a reply is refused above this many Base64 characters.
   static constexpr size_t kMaxPubKeyBase64 = 16 * 1024;
   // 64 characters: the random key takes the low 6 bits of each random byte as its index.
-  static constexpr const char* kRandomKeyTable =
-      "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  static constexpr const char* kRandomKeyTable = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
 
   CLoginTransaction();
   ~CLoginTransaction() override;

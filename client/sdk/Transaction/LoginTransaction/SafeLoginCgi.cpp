@@ -26,7 +26,6 @@
 #include "sdk/TextSplit.h"
 #include "sdk/Transaction/Command/Base64.h"
 #include "sdk/Transaction/Command/OpensslRSA.h"
-#include "sdk/Transaction/Interface/MonitorTransaction.h"
 #include "sdk/Transaction/Interface/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/LoginTransaction/JsonObjectText.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
@@ -41,8 +40,6 @@ constexpr const char* kTag = "NOVA::LOGIN_LOG";
 constexpr int kMonitorLogin = 2000;
 constexpr int kMonitorKeyDownload = 20001;
 constexpr int kMonitorSafeLogin = 20002;
-constexpr int kMonitorHttp = 8000;
-constexpr int kMonitorHttpReply = 80003;
 constexpr int kConnectTimeoutSec = 60;
 constexpr int kKeyDownloadTimeoutSec = 60;
 constexpr size_t kRandomKeyLength = 16;
@@ -88,12 +85,6 @@ std::optional<std::string> StringMember(const rapidjson::Value& object, const ch
   auto it = object.FindMember(name);
   if (it == object.MemberEnd() || !it->value.IsString()) return std::nullopt;
   return std::string(it->value.GetString(), it->value.GetStringLength());
-}
-
-void ReportMonitorNow(int type, int id, int result, const std::string& text) {
-  if (IMonitorTransaction* monitor = Transactions().Monitor()) {
-    monitor->ReportMonitor(type, id, 0, 0, result, text, "", "");
-  }
 }
 
 // Deciphers a Base64 member with the key into a 512-byte buffer: at most 511 bytes kept and a
@@ -186,7 +177,8 @@ void CLoginTransaction::ReqPubKeyCgi() {
   request.nConnectTimeoutSec = kConnectTimeoutSec;
   request.nTimeoutSec = kKeyDownloadTimeoutSec;
   if (!host.empty()) {
-    request.strUrl = host + (Data()->m_userInfo.bHttps ? "/cgi-bin/CommonMobileCGI/GetPublicKey" : "/safelogin/pubkey.key");
+    request.strUrl =
+        host + (Data()->m_userInfo.bHttps ? "/cgi-bin/CommonMobileCGI/GetPublicKey" : "/safelogin/pubkey.key");
   }
   // No file name: the key is checked before it replaces the primary key file.
   request.strFilePath = DirUtil::getResourceDir();
@@ -203,7 +195,9 @@ void CLoginTransaction::ReqPubKeyCgi() {
 
 void CLoginTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (response == nullptr) {
-    ReportMonitorNow(kMonitorHttp, kMonitorHttpReply, LOGIN_NO_RESPONSE, "LoginTransaction_curl_response_null.");
+    ReportMissingHttpResponse("LoginTransaction_curl_response_null.");
+  } else {
+    response->ReportToMonitor();
   }
   if (Data()->m_userInfo.nLoginStage != 2) return;
   if (response == nullptr) {
@@ -358,8 +352,7 @@ std::string CLoginTransaction::BuildPCBody(const std::string& a0) const {
       .Close();
 }
 
-bool CLoginTransaction::SendLoginRequest(int index, const std::string& url, const std::string& body,
-                                         const char* name) {
+bool CLoginTransaction::SendLoginRequest(int index, const std::string& url, const std::string& body, const char* name) {
   CurlHttpRequest request;
   request.nIndex = index;
   request.nTaskType = CURL_TASK_POST;
@@ -484,8 +477,8 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
   if (reply.identity) {
     unsigned char decoded[kIdentityBytes] = {};
     int decodedLen = static_cast<int>(kIdentityBytes);
-    Base64Decode(reply.identity->data(), static_cast<int>(std::min<size_t>(reply.identity->size(), 1u << 20)),
-                 decoded, &decodedLen);
+    Base64Decode(reply.identity->data(), static_cast<int>(std::min<size_t>(reply.identity->size(), 1u << 20)), decoded,
+                 &decodedLen);
     decodedLen = std::clamp(decodedLen, 0, static_cast<int>(kIdentityBytes) - 1);
     IdentityRecord& identity = login.identity;
     std::memset(identity.data, 0, sizeof(identity.data));

@@ -11,17 +11,14 @@
 #include "sdk/Log/LogSecret.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
-#include "sdk/Transaction/Interface/MonitorTransaction.h"
 #include "sdk/Transaction/LoginTransaction/JsonObjectText.h"
 #include "sdk/Transaction/TransactionManager.h"
-#include "sdk/Transaction/TransactionProvider.h"
 
 namespace NOVA {
 
 namespace {
 
 constexpr const char* kTag = "NOVA::FETCH_SELFINFO";
-constexpr int kNoResponse = 123070037;
 // "女", female, as UTF-8.
 constexpr char kFemale[] = "\xE5\xA5\xB3";
 
@@ -112,7 +109,8 @@ std::string CFetchSelfInfoTransaction::NTBody(const std::string& openId, const s
 
 bool CFetchSelfInfoTransaction::FetchPingoSelfInfo(const std::string& baseUrl) {
   const LoginResult& login = Data()->m_loginResult;
-  const std::string url = baseUrl + "/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile?fetchtype=100&loginsource=" +
+  const std::string url = baseUrl +
+                          "/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile?fetchtype=100&loginsource=" +
                           std::to_string(login.nLoginSource);
   const std::string body = PingoBody(Data()->m_userInfo.strAccount, login.strAccountTexts[0], login.strAccountTexts[1]);
   NOVA_LOG(LOG_EVENT, kTag, "FetchPingoSelfInfo Url is :%s.", url.c_str());
@@ -149,12 +147,11 @@ bool CFetchSelfInfoTransaction::Send(const std::string& url, const std::string& 
 
 void CFetchSelfInfoTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (response == nullptr) {
-    if (IMonitorTransaction* monitor = Transactions().Monitor()) {
-      monitor->ReportMonitor(8000, 80003, 0, 0, kNoResponse, "FetchSelfInfoTransaction_curl_response_null.", "", "");
-    }
+    ReportMissingHttpResponse("FetchSelfInfoTransaction_curl_response_null.");
     NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is NULL.");
     return;
   }
+  response->ReportToMonitor();
   if (response->request.nSequence == m_nSequence) m_nSequence = -1;
   if (!response->bSuccess) {
     NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error :%s.", response->strError.c_str());
@@ -270,7 +267,8 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
     if (StringOf(first, "openid", &text)) {
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo openId is: %s.", LogSecret(text, 4).c_str());
     }
-    if (IntOf(first, "authorize", &number)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
+    if (IntOf(first, "authorize", &number))
+      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
     if (StringOf(first, "nickname", &profile.strNickName)) {
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo nickname is: %s.", profile.strNickName.c_str());
     }
@@ -281,7 +279,8 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
                : number == 2 ? "OnFetchNTSelfInfo sex is Female."
                              : "OnFetchNTSelfInfo sex is unknown.");
     }
-    if (StringOf(first, "province", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
+    if (StringOf(first, "province", &text))
+      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
     if (StringOf(first, "city", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
     if (StringOf(first, "picture", &text)) {
       profile.strAvatar = text + "/96";
