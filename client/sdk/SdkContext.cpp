@@ -47,6 +47,8 @@
 #include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
+#include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
+#include "sdk/Transaction/OtherTransaction/MissionLogoutTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
 #include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
@@ -121,6 +123,8 @@ const ContextObject kObjects[] = {
     SdkObject<CGameSvrHelloTransaction>("CGameSvrHelloTransaction"),
     SdkObject<CGameSvrInfoTransaction>("CGameSvrInfoTransaction"),
     SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
+    SdkObject<CMissionLoginTransaction>("CMissionLoginTransaction"),
+    SdkObject<CMissionLogoutTransaction>("CMissionLogoutTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
     SdkObject<CLoginTransaction>("CLoginTransaction"),
     SdkObject<CAppStatusTransaction>("CAppStatusTransaction"),

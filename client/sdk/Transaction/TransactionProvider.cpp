@@ -24,6 +24,7 @@
 #include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
+#include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
@@ -104,6 +105,8 @@ IDeviceEventTransaction* ITransactionProvider::DeviceEvent() { return CDeviceEve
 IDeviceEventManager* ITransactionProvider::DeviceEventManager() { return LMDeviceEventManager::GetInstance(); }
 
 IDiagnosisTransaction* ITransactionProvider::Diagnosis() { return CDiagnosisTransaction::GetInstance(); }
+
+IMissionLoginTransaction* ITransactionProvider::MissionLogin() { return CMissionLoginTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

@@ -71,7 +71,7 @@ public:
   virtual IDeviceEventTransaction* DeviceEvent();
   virtual IDeviceEventManager* DeviceEventManager();
   virtual ISvrInfoSyncTransaction* SvrInfoSync();
-  virtual IMissionLoginTransaction* MissionLogin() { return nullptr; }
+  virtual IMissionLoginTransaction* MissionLogin();
   virtual IGameSvrHelloTransaction* GameSvrHello();
   virtual ISvrRSSITransaction* SvrRSSI();
   // The SDK's own report-server transaction, unless a provider hands out another.

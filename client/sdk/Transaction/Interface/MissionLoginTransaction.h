@@ -5,7 +5,8 @@ namespace NOVA {
 
 class IMissionLoginTransaction {
 public:
-  virtual void MissionLogin() = 0;
+  // Announces the player to the mission service; the sending result.
+  virtual int MissionLogin() = 0;
 
 protected:
   ~IMissionLoginTransaction() = default;

@@ -105,7 +105,7 @@ private:
 class FakeMissionLogin : public NOVA::IMissionLoginTransaction {
 public:
   explicit FakeMissionLogin(CallLog* log) : m_log(log) {}
-  void MissionLogin() override { m_log->Note("MissionLogin"); }
+  int MissionLogin() override { return m_log->Note("MissionLogin"); }
 
 private:
   CallLog* m_log;
