@@ -1,17 +1,21 @@
 // The game service facade.
 #include "GameLogic/NOVA/NovaGameService.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Base/ResTable/LMConfigMgr.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
+#include "GameLogic/NOVA/HttpToCsProtocol.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/NovaEventHandlerBase.h"
 #include "GameLogic/Protocol/LMGameTlv.h"
@@ -209,8 +213,22 @@ std::string NovaGameService::GetVersionText() {
 
 void NovaGameService::SendCgiRequest(int nCgiId, const std::string& strUrl, const std::string& strData,
                                      int nRequestType, int nTimeoutSec, int nHttpsCompatible) {
-  // The route over the directory-server connection is chosen here, before the HTTP road.
+  // The directory-server connection carries a CGI whose parameters travel in its data, while
+  // the configuration opens that road and gives the CGI no protocol type of its own.
+  LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
+  HttpToCsProtocol* bridge = nullptr;
+  if (strUrl.find('?') == std::string::npos && !common->m_bCloseCsProtocol && common->m_mapProtocolType[nCgiId] == 0 &&
+      getBehavior(&bridge)) {
+    const size_t size = std::min<size_t>(strData.size(), INT32_MAX);
+    bridge->SendHttpRequestCS(strData.data(), static_cast<int32_t>(size), static_cast<uint32_t>(nCgiId));
+    return;
+  }
   sendCgiOverHttp(nCgiId, strUrl, strData, nRequestType, nTimeoutSec, nHttpsCompatible);
+}
+
+std::string NovaGameService::getHttpCookie() const {
+  NOVA::INOVAService* sdk = service();
+  return sdk ? sdk->GetHttpCookie() : std::string();
 }
 
 void NovaGameService::sendCgiOverHttp(int nCgiId, const std::string& strUrl, const std::string& strData,

@@ -167,6 +167,8 @@ public:
                   int nTimeoutMs, uint32_t* pSequenceOut);
   // Every configuration table in the servers' order, then the binary tables they feed.
   void requestAllConfigTables();
+  // The SDK's current HTTP cookie; empty without a service.
+  std::string getHttpCookie() const;
 
   // Account values of the SDK's records.
   int getAccountType();
