@@ -32,6 +32,7 @@
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
@@ -125,6 +126,7 @@ const ContextObject kObjects[] = {
     SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
     SdkObject<CMissionLoginTransaction>("CMissionLoginTransaction"),
     SdkObject<CMissionLogoutTransaction>("CMissionLogoutTransaction"),
+    SdkObject<CReconnectRoomTransaction>("CReconnectRoomTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
     SdkObject<CLoginTransaction>("CLoginTransaction"),
     SdkObject<CAppStatusTransaction>("CAppStatusTransaction"),

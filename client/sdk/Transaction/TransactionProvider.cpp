@@ -10,6 +10,7 @@
 #include "sdk/Transaction/GameSvrTransaction/GameSvrNotifyEventTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/LoginTransaction/LoginTransaction.h"
 #include "sdk/LMDeviceEventManager.h"
@@ -107,6 +108,8 @@ IDeviceEventManager* ITransactionProvider::DeviceEventManager() { return LMDevic
 IDiagnosisTransaction* ITransactionProvider::Diagnosis() { return CDiagnosisTransaction::GetInstance(); }
 
 IMissionLoginTransaction* ITransactionProvider::MissionLogin() { return CMissionLoginTransaction::GetInstance(); }
+
+IGameSvrConnectWaiter* ITransactionProvider::ReconnectRoom() { return CReconnectRoomTransaction::GetInstance(); }
 
 ITransactionProvider& Transactions() { return gProvider ? *gProvider : EmptyProvider(); }
 

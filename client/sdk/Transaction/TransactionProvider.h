@@ -46,7 +46,7 @@ public:
   virtual ILogoutTransaction* Logout() { return nullptr; }
   virtual IEnterRoomByQuickTransaction* EnterRoomByQuick();
   virtual IEnterRoomDirectTransaction* EnterRoomDirect();
-  virtual IGameSvrConnectWaiter* ReconnectRoom() { return nullptr; }
+  virtual IGameSvrConnectWaiter* ReconnectRoom();
   virtual IGamesvrActiveTransaction* GamesvrActive();
   virtual ILeaveRoomTransaction* LeaveRoom();
   virtual IGameSvrInfoTransaction* GameSvrInfo();
