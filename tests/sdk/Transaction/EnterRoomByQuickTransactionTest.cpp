@@ -126,6 +126,25 @@ TEST_F(QuickEntryTest, NodeSearchTakesTheSearchedSceneFromTheEchoedReserveWord) 
   EXPECT_EQ(key.got[0].record.dwSearchSceneID, 9u);
 }
 
+TEST_F(QuickEntryTest, TheLockQueryAsksForSceneAllOnesAndHandsTheAnswerOn) {
+  Recommend recommend;
+  recommend.locked = 1;
+  RecommendRoom(recommend);
+  uint32_t sequence = 0;
+  ASSERT_EQ(NOVA::CQuickSvrTransaction::GetInstance()->QueryLockStatus(&sequence), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !common.lockAnswers.empty(); }));
+  EXPECT_EQ(common.lockAnswers[0].result, 0);
+  EXPECT_EQ(common.lockAnswers[0].locked, 1);
+  EXPECT_EQ(common.lockAnswers[0].sequence, sequence);
+  const std::string& asked = directory.Requests()[0].para;
+  EXPECT_EQ(asked[2], '\0') << "no transparent bytes";
+  EXPECT_EQ(asked.substr(7, 16), Be32(0) + Be32(1001) + Be16(1001) + std::string("\0d", 2) + Be32(3))
+      << "client type, app and game id, 0 to 100 %, search by scene";
+  EXPECT_EQ(asked.substr(23, 5), '\x0c' + Be32(~0u)) << "the lock-only scene";
+  EXPECT_TRUE(key.got.empty()) << "no room entry ran";
+  EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 1);
+}
+
 // One way an entry fails: what the test does, the code it ends with (or that the call
 // returns), and what the peers and the data store show afterwards.
 struct FailureCase {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/NetFixture.h"
 #include "sdk/Transaction/GameSvrBytes.h"
@@ -89,7 +90,17 @@ private:
 class ComHandler : public NOVA::INovaComEventHandler {
 public:
   void OnSvrReConnectStart(int svrKind) override { reconnectStarts.push_back(svrKind); }
+  void OnQueryLockStatus(int result, NOVA::CMsgPara* para, uint32_t sequence) override {
+    const auto* reply = dynamic_cast<const AppQuickGameSvr::CRspRecommandRoom*>(para);
+    lockAnswers.push_back({result, reply ? reply->bIsLocked : -1, sequence});
+  }
+  struct LockAnswer {
+    int result;
+    int locked;
+    uint32_t sequence;
+  };
   std::vector<int> reconnectStarts;
+  std::vector<LockAnswer> lockAnswers;
 };
 
 // The fakes, but the room transactions are the real ones.
