@@ -29,6 +29,7 @@
 #include "sdk/Transaction/Command/VireoConfigParser.h"
 #include "sdk/Transaction/Interface/ReportService.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
 namespace NOVA {
@@ -173,6 +174,7 @@ void CLookoutEyeTransaction::StartLookoutEyeService() {
 
 void CLookoutEyeTransaction::StopLookoutEyeService() {
   RemoveHelloTimer();
+  if (SvrInfoSyncTracsaction* sync = SvrInfoSyncTracsaction::PeekInstance()) sync->Stop();
   m_pConfigReader->CloseXmlContext();
 }
 

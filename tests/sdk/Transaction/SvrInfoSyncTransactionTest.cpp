@@ -8,6 +8,7 @@
 #include "DirectoryFixture.h"
 #include "platform/Clock.h"
 #include "sdk/INIConfig.h"
+#include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 
 namespace {
@@ -56,6 +57,17 @@ TEST_F(SvrInfoSyncTransactionTest, ASecondRequestReplacesTheTimer) {
   EXPECT_EQ(Requests(), 2u) << "the first timer is gone";
   Advance(30000);
   EXPECT_EQ(Requests(), 3u);
+}
+
+TEST_F(SvrInfoSyncTransactionTest, TheReportServicesStopEndsTheCycle) {
+  Sync()->RequestSvrInfoSync();
+  NOVA::CLookoutEyeTransaction::GetReportService()->StopLookoutEyeService();
+  EXPECT_EQ(Sync()->GetTimerId(), 0u);
+  Advance(Data()->m_dwSvrInfoSyncInterval * 2);
+  EXPECT_EQ(Requests(), 1u);
+  Sync()->RequestSvrInfoSync();
+  Advance(Data()->m_dwSvrInfoSyncInterval);
+  EXPECT_EQ(Requests(), 3u) << "a new request starts the cycle again";
 }
 
 TEST_F(SvrInfoSyncTransactionTest, InvalidAndLaterTimesAreIgnored) {

@@ -25,6 +25,8 @@ public:
   // A time of 0 or less, or one after the first accepted, is ignored.
   void OnNotifySvrTime(int32_t seconds) override;
   void OnTimer(uint32_t timerId, int64_t elapsed) override;
+  // Ends the request cycle with the report service; a later request starts it again.
+  void Stop() { StopTimer(); }
 
   bool IsSynchronised() const { return m_bSynchronised; }
   uint32_t GetTimerId() const { return m_unTimerId; }
