@@ -39,7 +39,7 @@ const std::string& ScratchDir() {
 }  // namespace
 
 LM_FUZZ_TARGET(log_time_search) {
-  if (size > (1u << 18)) return 0;
+  if (size > (1u << 20)) return 0;  // hour files of the size the generated tests use
   const std::string previous = lm::ProgramDir();
   lm::SetProgramDir(ScratchDir());
   NOVA::LoggerFileSystem fs;
