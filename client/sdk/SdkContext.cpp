@@ -56,6 +56,7 @@
 #include "sdk/Transaction/OtherTransaction/NetTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
+#include "sdk/Transaction/OtherTransaction/TransparentMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
 namespace NOVA {
@@ -111,6 +112,7 @@ const ContextObject kObjects[] = {
     SdkObject<CChatTransaction>("CChatTransaction"),
     SdkObject<CGameSvrNotifyEventTransaction>("CGameSvrNotifyEventTransaction"),
     SdkObject<CLeaveRoomTransaction>("CLeaveRoomTransaction"),
+    SdkObject<CTransparentMsgTransaction>("CTransparentMsgTransaction"),
     SdkObject<CQuickSvrTransaction>("CQuickSvrTransaction"),
     SdkObject<CEnterRoomByQuickTransaction>("CEnterRoomByQuickTransaction"),
     SdkObject<CEnterRoomDirectTransaction>("CEnterRoomDirectTransaction"),

@@ -30,6 +30,7 @@
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SceneOnlineTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrRSSITransaction.h"
+#include "sdk/Transaction/OtherTransaction/TransparentMsgTransaction.h"
 #include "sdk/Transaction/OtherTransaction/VersionUpdateTransaction.h"
 
 namespace NOVA {
@@ -70,6 +71,8 @@ IGamesvrActiveTransaction* ITransactionProvider::GamesvrActive() { return CGames
 IQuickSvrTransaction* ITransactionProvider::QuickSvr() { return CQuickSvrTransaction::GetInstance(); }
 
 ISoMsgTransaction* ITransactionProvider::SoMsg() { return CSoMsgTransaction::GetInstance(); }
+
+ITransparentMsgTransaction* ITransactionProvider::TransparentMsg() { return CTransparentMsgTransaction::GetInstance(); }
 
 ISvrRSSITransaction* ITransactionProvider::SvrRSSI() { return CSvrRSSITransaction::GetInstance(); }
 

@@ -52,7 +52,7 @@ public:
   virtual IGameSvrInfoTransaction* GameSvrInfo();
   virtual IChatTransaction* Chat();
   virtual ISoMsgTransaction* SoMsg();
-  virtual ITransparentMsgTransaction* TransparentMsg() { return nullptr; }
+  virtual ITransparentMsgTransaction* TransparentMsg();
   virtual IBaseTransaction* NotifyClientCommand();
   virtual IBaseTransaction* GameSvrNotifyEvent();
   virtual ISceneOnlineTransaction* SceneOnline();
