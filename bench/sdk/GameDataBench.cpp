@@ -1,12 +1,18 @@
 // Game data through the SDK and the loopback game peer: one table message's round trip (the
 // play request out, the peer's reply and game-data notification back to the key handler),
-// and game-data notifications taken in per second, 100 to a frame.
+// game-data notifications taken in per second, 100 to a frame, and a whole direct room
+// entry (connect, gateway preamble, route booking, login) followed by a forced leave.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "peers/PeerServer.h"
+#include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
@@ -14,6 +20,8 @@
 #include "sdk/Network/Svr/NOVANetManager.h"
 #include "sdk/Network/Svr/TcpSvrConnect.h"
 #include "sdk/SdkContext.h"
+#include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
+#include "sdk/Transaction/GameSvrTransaction/LeaveRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 
@@ -47,7 +55,8 @@ struct Setup {
     data->m_userInfo.strKey = kKey;
     data->m_loginResult.nAccountType = 4;
     data->m_loginResult.dwUin = 4242;
-    data->m_userInfo.nRoomStatus = 4;
+    // Connected outside a room, so no room transaction takes the new link over.
+    data->m_userInfo.nRoomStatus = 1;
     NOVA::CNOVANetManager::GetInstance()->Init();
     manager = NOVA::CTransactionManager::GetInstance();
     manager->SetKeyEventHandler(&handler);
@@ -57,6 +66,7 @@ struct Setup {
     game->RefreshCipherKey();
     game->Connect("127.0.0.1", peer.Port(), 5000, 0);
     ok = Pump([&] { return game->IsConnected(); }) && game->SendData("p\r\n\r\n", 5) == 0;
+    data->m_userInfo.nRoomStatus = 4;
   }
   ~Setup() {
     manager->SetKeyEventHandler(nullptr);
@@ -98,9 +108,9 @@ void BM_TableMessageRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     const size_t sent = setup.peer.Requests().size();
     const int64_t got = setup.handler.count;
-    if (transaction->SendGameMsg(static_cast<int>(move.size()), move.data()) != 0 ||
-        !setup.Pump([&] { return setup.peer.Requests().size() > sent; })) {
-      state.SkipWithError("the play request did not arrive");
+    const int sentCode = transaction->SendGameMsg(static_cast<int>(move.size()), move.data());
+    if (sentCode != 0 || !setup.Pump([&] { return setup.peer.Requests().size() > sent; })) {
+      state.SkipWithError(("the play request did not arrive: " + std::to_string(sentCode)).c_str());
       break;
     }
     setup.peer.Push(15815, notification);
@@ -130,5 +140,60 @@ void BM_GameDataNotifications(benchmark::State& state) {
   state.SetItemsProcessed(setup.handler.count);
 }
 BENCHMARK(BM_GameDataNotifications);
+
+// Counts the ends of direct room entries.
+class EntryHandler : public NOVA::INovaKeyEventHandler {
+public:
+  void OnEnterRoomDirectEnd(int code, NOVA::CMsgPara*) override {
+    ++ends;
+    last = code;
+  }
+  int64_t ends = 0;
+  int last = -1;
+};
+
+void BM_DirectRoomEntry(benchmark::State& state) {
+  // The game-server list names the peer; it is read from the program folder.
+  char folder[] = "/tmp/lm_room_bench_XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  lm::SetProgramDir(folder);
+  {
+    Setup setup;
+    if (!setup.ok) {
+      state.SkipWithError("no connection to the game peer");
+    } else {
+      const std::string list = "[AppInfo]\nServerNum=1\nport=" + std::to_string(setup.peer.Port()) +
+                               ";\n[Server0]\nServerID=12\nLevelNum=1\nIPLevel0=127.0.0.1;\n";
+      if (FILE* f = std::fopen((std::string(folder) + "/GameSvrList_account4.ini").c_str(), "wb")) {
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+      }
+      NOVA::CNOVANetManager::GetInstance()->Init();
+      NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->RefreshCipherKey();
+      EntryHandler entries;
+      setup.manager->SetKeyEventHandler(&entries);
+      setup.peer.AnswerRoomEntry(peers::CGamePeer::LoginAnswer());
+      NOVA::CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus = 1;
+      NOVA::CEnterRoomDirectTransaction* direct = NOVA::CEnterRoomDirectTransaction::GetInstance();
+      for (auto _ : state) {
+        const int64_t ended = entries.ends;
+        if (direct->EnterRoomDirect(12, 3, 1607320, 0, 0, nullptr, -1) != 0 ||
+            !setup.Pump([&] { return entries.ends > ended; }) || entries.last != 0) {
+          state.SkipWithError("the room entry failed");
+          break;
+        }
+        NOVA::CLeaveRoomTransaction::GetInstance()->ForceLeaveRoom();
+      }
+      setup.manager->SetKeyEventHandler(&setup.handler);
+    }
+  }
+  lm::SetProgramDir(std::string());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_DirectRoomEntry);
 
 }  // namespace
