@@ -27,7 +27,9 @@
 namespace NOVA {
 namespace {
 
-constexpr size_t kTextBuffer = 3072;  // at most 3071 characters of message text
+constexpr size_t kTextBuffer = 3072;   // at most 3071 characters of message text
+constexpr size_t kSpareRecords = 512;  // written records kept for reuse
+
 constexpr size_t kCrashRingLines = 20;
 const char* const kLogSdkTag = "NOVA::\"LMLogSDK\"";
 
@@ -147,7 +149,7 @@ void LMLoggerService::SetLogRootKind(int kind) { m_fileSystem.SetRootKind(kind);
 bool LMLoggerService::Passes(int level, int threshold, const char* tag) const {
   if (level <= threshold || m_bForceOutput.load(std::memory_order_relaxed)) return true;
   if (!tag) return false;
-  return CurrentLogConfig()->IsModuleEnabled(tag);
+  return ThreadLogConfig().IsModuleEnabled(tag);
 }
 
 bool LMLoggerService::IsLogEnabled(int level, const char* tag) {
@@ -207,8 +209,17 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
   }
   const char* base = BaseFileName(file);
   const char* tagText = tag ? tag : "";
+  std::unique_ptr<LogRecord> spare;
+  if (m_bSpare.load(std::memory_order_relaxed)) {
+    LMAutoLock lock(m_pQueueLock.get());
+    if (!m_spare.empty()) {
+      spare = std::move(m_spare.back());
+      m_spare.pop_back();
+    }
+    m_bSpare.store(!m_spare.empty(), std::memory_order_relaxed);
+  }
   std::unique_ptr<LogRecord> record =
-      LogRecord::Create(base, line, LevelName(level), tagText, lineText, lineLen, lm::WallMs());
+      LogRecord::Create(base, line, LevelName(level), tagText, lineText, lineLen, lm::WallMs(), std::move(spare));
 
   ILogListener* listener = m_pListener.load(std::memory_order_acquire);
   if (!listener && PeekInstance() == this) listener = gProgramListener.load(std::memory_order_acquire);
@@ -229,7 +240,7 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
   if (m_pUploadStrategies) m_pUploadStrategies->OnLogRecord(*record);
   if (!m_bStarted.load(std::memory_order_acquire)) return;
   // The capacity is read before the queue is locked, so the lock is held for the push alone.
-  const int32_t capacity = CurrentLogConfig()->m_nCacheCapacity;
+  const int32_t capacity = ThreadLogConfig().m_nCacheCapacity;
   bool full = false;
   {
     LMAutoLock lock(m_pQueueLock.get());
@@ -250,8 +261,8 @@ void LMLoggerService::AppendLatest(const LogRecord& record) {
     line = std::move(m_latest.front());
     m_latest.pop_front();
   }
-  if (record.m_pLine) {
-    line.assign(record.m_pLine.get());
+  if (record.m_pLine && record.m_nLength > 0) {
+    line.assign(record.m_pLine.get(), static_cast<size_t>(record.m_nLength - 1));
   } else {
     line.clear();
   }
@@ -262,14 +273,30 @@ void LMLoggerService::AppendLatest(const LogRecord& record) {
 void LMLoggerService::SubmitPending(bool onlyIfFull) {
   {
     LMAutoLock lock(m_pQueueLock.get());
-    if (onlyIfFull && m_nPendingBytes < CurrentLogConfig()->m_nCacheCapacity) return;
+    if (onlyIfFull && m_nPendingBytes < ThreadLogConfig().m_nCacheCapacity) return;
+    const size_t batch = m_pPending->size();
     auto task = std::make_unique<LMLoggerTaskWriteFile>(std::move(m_pPending));
     m_pPending = std::make_unique<LogRecordList>();
+    m_pPending->reserve(batch);
     m_nPendingBytes = 0;
     LMAutoLock taskLock(m_pTaskLock.get());
     m_tasks.push_back(std::move(task));
   }
   Wake();
+}
+
+void LMLoggerService::KeepSpare(LogRecordList& written) {
+  // Written records go back to the logging threads for their next records: memory is neither
+  // allocated there nor freed here, on another thread, for every record.
+  {
+    LMAutoLock lock(m_pQueueLock.get());
+    for (auto& record : written) {
+      if (m_spare.size() >= kSpareRecords) break;
+      if (record) m_spare.push_back(std::move(record));
+    }
+    m_bSpare.store(!m_spare.empty(), std::memory_order_relaxed);
+  }
+  written.clear();
 }
 
 void LMLoggerService::PostTask(std::unique_ptr<LMLoggerTask> task) {
@@ -331,9 +358,9 @@ void LMLoggerService::RunTask(LMLoggerTask& task) {
       for (auto& record : *write.m_pRecords) {
         if (m_pUploadStrategies) m_pUploadStrategies->OnWriteRecord(*record);
         m_fileSystem.WriteRecord(*record);
-        record.reset();
       }
       m_fileSystem.FlushLogFile();
+      KeepSpare(*write.m_pRecords);
       break;
     }
     case LMLoggerTask::kCheckFile:

@@ -132,6 +132,8 @@ private:
   // Starts the writer, or wakes it when it runs; false when it is retired or cannot start.
   bool StartWriterLocked();
   void RunTask(LMLoggerTask& task);
+  // Keeps written records (up to a bound) for the next records to reuse; empties the list.
+  void KeepSpare(LogRecordList& written);
   void UploadRange(const LMLoggerTaskUploadFile& task);
   void SendArchive(const std::string& path);
   void FlushInternal(bool closeFile, bool restart);
@@ -141,6 +143,8 @@ private:
   bool Writing() const { return m_nLevel.load() != 0 || m_bForceOutput.load(); }
 
   std::unique_ptr<LogRecordList> m_pPending;
+  LogRecordList m_spare;              // written records for reuse, under m_pQueueLock
+  std::atomic<bool> m_bSpare{false};  // whether m_spare may hold one: read without the lock
   int32_t m_nPendingBytes = 0;
   std::unique_ptr<LMMutex> m_pQueueLock;
   std::unique_ptr<LMMutex> m_pFlushLock;

@@ -79,19 +79,39 @@ std::shared_ptr<CLogConfigInfo>& PublishedConfig() {
   return *config;
 }
 
+// Counts the publications, so a thread can tell that the handle it keeps is still current.
+std::atomic<uint64_t> gPublications{1};
+
 }  // namespace
 
 std::shared_ptr<CLogConfigInfo> CurrentLogConfig() {
   std::lock_guard<std::mutex> lock(PublishMutex());
   auto& config = PublishedConfig();
   // Before any data store exists the defaults apply.
-  if (!config) config = std::make_shared<CLogConfigInfo>();
+  if (!config) {
+    config = std::make_shared<CLogConfigInfo>();
+    gPublications.fetch_add(1, std::memory_order_release);
+  }
   return config;
+}
+
+const CLogConfigInfo& ThreadLogConfig() {
+  thread_local std::shared_ptr<CLogConfigInfo> kept;
+  thread_local uint64_t keptAt = 0;
+  // Read before the handle: a publication in between leaves the count behind, and the next
+  // call takes the handle again.
+  const uint64_t now = gPublications.load(std::memory_order_acquire);
+  if (now != keptAt || !kept) {
+    kept = CurrentLogConfig();
+    keptAt = now;
+  }
+  return *kept;
 }
 
 void PublishLogConfig(std::shared_ptr<CLogConfigInfo> config) {
   std::lock_guard<std::mutex> lock(PublishMutex());
   PublishedConfig() = std::move(config);
+  gPublications.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace NOVA

@@ -73,6 +73,9 @@ private:
 // The log configuration in force. Logging threads read it through this shared handle, so the
 // data store may be deleted and rebuilt on the main thread while other threads log.
 std::shared_ptr<CLogConfigInfo> CurrentLogConfig();
+// The configuration in force as this thread last took it, taken again only after a new one
+// was published: for the reads of every log call. Valid until this thread's next call.
+const CLogConfigInfo& ThreadLogConfig();
 // Installs the configuration of a new data store (main thread).
 void PublishLogConfig(std::shared_ptr<CLogConfigInfo> config);
 

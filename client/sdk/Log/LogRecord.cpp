@@ -72,7 +72,8 @@ int64_t LogNowSeconds() {
 }
 
 std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, const char* levelName, const char* tag,
-                                             const char* text, size_t textLen, int64_t wallMs) {
+                                             const char* text, size_t textLen, int64_t wallMs,
+                                             std::unique_ptr<LogRecord> reuse) {
   if (!baseFile) baseFile = "";
   if (!levelName) levelName = "";
   if (!tag) tag = "";
@@ -82,7 +83,7 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   }
   // The text ends at its first zero byte, as "%.*s" ends it.
   textLen = strnlen(text, textLen);
-  auto record = std::make_unique<LogRecord>();
+  std::unique_ptr<LogRecord> record = reuse ? std::move(reuse) : std::make_unique<LogRecord>();
   const LocalTimeParts lt = ToLocalTime(wallMs);
   int64_t secs = wallMs / 1000;
   if (wallMs % 1000 < 0) secs -= 1;
@@ -96,7 +97,11 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   const size_t tagLen = std::strlen(tag);
   const size_t levelLen = std::strlen(levelName);
   const size_t size = textLen + fileLen + tagLen + levelLen + 72;
-  record->m_pLine = std::make_unique<char[]>(size);
+  // Every byte up to the terminating zero is written below; the storage is not cleared first.
+  if (!record->m_pLine || record->m_nCapacity <= 0 || static_cast<size_t>(record->m_nCapacity) < size) {
+    record->m_pLine.reset(new char[size]);
+    record->m_nCapacity = static_cast<int32_t>(size);
+  }
   char* out = record->m_pLine.get();
   if (!UsualTime(lt)) {
     const int printed =
@@ -153,11 +158,15 @@ void LogRecord::CopyFrom(const LogRecord& other) {
   if (!other.m_pLine || other.m_nLength <= 0) return;
   const size_t len = static_cast<size_t>(other.m_nLength);
   m_pLine = std::make_unique<char[]>(len);
+  m_nCapacity = static_cast<int32_t>(len);
   std::strncpy(m_pLine.get(), other.m_pLine.get(), len - 1);
   m_pLine[len - 1] = '\0';
 }
 
-void LogRecord::ReleaseLine() { m_pLine.reset(); }
+void LogRecord::ReleaseLine() {
+  m_pLine.reset();
+  m_nCapacity = 0;
+}
 
 std::string LogRecord::GetText() const {
   if (!m_pLine) return std::string();

@@ -14,13 +14,17 @@ struct LogRecord {
   int32_t m_nLength = 0;            // bytes of the line including the terminating zero
   int32_t m_nFlags = 0;             // marks set by the upload strategies
   int64_t m_llTime = 0;             // seconds since 1970-01-01 UTC
+  int32_t m_nCapacity = 0;          // bytes m_pLine holds as Create made it; 0 when not known
 
   // Builds the record line
   //   "YYYY-MM-DD hh:mm:ss.mmm level|thread|file:line|tag|text\n"
   // from the local time of wallMs (one clock reading serves the line and the hour, so a
   // record's text and its file always agree).
+  // A record already written may be given as `reuse`: its line storage serves again when it
+  // is large enough.
   static std::unique_ptr<LogRecord> Create(const char* baseFile, int line, const char* levelName, const char* tag,
-                                           const char* text, size_t textLen, int64_t wallMs);
+                                           const char* text, size_t textLen, int64_t wallMs,
+                                           std::unique_ptr<LogRecord> reuse = nullptr);
 
   // A copy of another record (line duplicated).
   void CopyFrom(const LogRecord& other);

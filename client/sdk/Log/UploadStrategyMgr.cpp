@@ -88,13 +88,15 @@ std::string UploadStrategyMgr::GetStrategyFilePath(uint32_t uin) const {
 }
 
 void UploadStrategyMgr::OnLogRecord(LogRecord& record) {
-  if (t_nInside > 0) return;
+  // Most runs never add a strategy: their records pass without taking the lock.
+  if (t_nInside > 0 || !m_bAnyStrategy.load(std::memory_order_acquire)) return;
   InsideGuard inside;
   LMAutoLock lock(m_pMatchLock.get());
   for (auto& strategy : m_strategies) strategy->Filter(record);
 }
 
 void UploadStrategyMgr::OnWriteRecord(LogRecord& record) {
+  if (!m_bAnyStrategy.load(std::memory_order_acquire)) return;
   InsideGuard inside;
   LMAutoLock lock(m_pWriteLock.get());
   for (auto& strategy : m_strategies) strategy->Write(record);
@@ -133,6 +135,7 @@ void UploadStrategyMgr::AddStrategy(std::unique_ptr<BaseUploadStrategy> strategy
   }
   BaseUploadStrategy* added = strategy.get();
   m_strategies.push_back(std::move(strategy));
+  m_bAnyStrategy.store(true, std::memory_order_release);
   added->StartWork();
   SaveStrategy(added);
 }

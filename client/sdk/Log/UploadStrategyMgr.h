@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ private:
   LMLoggerService* m_pLogger;  // not owned
   uint16_t m_wGameId = 0;
   std::vector<std::unique_ptr<BaseUploadStrategy>> m_strategies;
+  std::atomic<bool> m_bAnyStrategy{false};  // set once the list holds a strategy
   std::unique_ptr<LMMutex> m_pMatchLock;
   std::unique_ptr<LMMutex> m_pWriteLock;
   std::function<void()> m_fnReloadConfig;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,36 @@ TEST(LogRecord, TimeHourLengthAndCopy) {
   copy.CopyFrom(empty);
   EXPECT_EQ(copy.m_pLine, nullptr);
   EXPECT_EQ(copy.GetText(), "");
+}
+
+// A written record given back keeps its line storage when the new line fits and gets new
+// storage when it does not; every field is the new record's, nothing of the old line shows.
+TEST(LogRecord, ReusedRecordIsTheNewRecordWhole) {
+  const int64_t ms = 1704445387045;
+  auto old = LogRecord::Create("long_file_name.cpp", 1234, "error", "MODULE", std::string(300, 'o').c_str(), 300, ms);
+  old->m_nFlags = 5;
+  const char* storage = old->m_pLine.get();
+  auto fresh = LogRecord::Create("a.cpp", 7, "info", "T", "short", 5, ms + 3600000);
+  auto reused = LogRecord::Create("a.cpp", 7, "info", "T", "short", 5, ms + 3600000, std::move(old));
+  EXPECT_EQ(reused->m_pLine.get(), storage);
+  EXPECT_EQ(reused->GetText(), fresh->GetText());
+  EXPECT_EQ(reused->m_nLength, fresh->m_nLength);
+  EXPECT_EQ(reused->m_llTime, fresh->m_llTime);
+  EXPECT_EQ(reused->m_uHour, fresh->m_uHour);
+  EXPECT_EQ(reused->m_nFlags, 0);
+  // Too small for the next line: new storage, the same line as a new record's.
+  const std::string longer(400, 'n');
+  auto grown = LogRecord::Create("a.cpp", 7, "info", "T", longer.c_str(), longer.size(), ms, std::move(reused));
+  auto expected = LogRecord::Create("a.cpp", 7, "info", "T", longer.c_str(), longer.size(), ms);
+  EXPECT_EQ(grown->GetText(), expected->GetText());
+  EXPECT_GE(grown->m_nCapacity, grown->m_nLength);
+  // A line set from outside has no known capacity and is never written into.
+  auto outside = std::make_unique<LogRecord>();
+  outside->m_pLine = std::make_unique<char[]>(2);
+  const char* small = outside->m_pLine.get();
+  auto made = LogRecord::Create("a.cpp", 7, "info", "T", "text", 4, ms, std::move(outside));
+  EXPECT_NE(made->m_pLine.get(), small);
+  EXPECT_NE(made->GetText().find("|a.cpp:7|T|text\n"), std::string::npos);
 }
 
 // The line is put together by hand on the usual path; it must read as the printf layout
