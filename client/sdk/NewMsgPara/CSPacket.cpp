@@ -64,15 +64,20 @@ int CCSPacket::Encode(char* output, int size, int* pkgLen) {
     // Largest plain length whose enciphered form (n + 10, rounded up to 8) fits the room.
     const int plainRoom = (room / 8) * 8 - 10;
     if (plainRoom < 0) return CS_CRYPT_OVERRUN;
-    std::memset(gPlainBuf, 0, sizeof gPlainBuf);
+    // The buffer is all zeros between packets (bytes a message leaves unwritten are zero, as
+    // they always were): only what this packet may have written is cleared afterwards, not
+    // the whole buffer before.
     int plainLen = 0;
     rc = msg->Pack(gPlainBuf, plainRoom, &plainLen);
-    if (rc != CS_OK) return rc;
-    if (plainLen < 0 || plainLen > plainRoom) return CS_CRYPT_OVERRUN;
+    if (rc != CS_OK || plainLen < 0 || plainLen > plainRoom) {
+      std::memset(gPlainBuf, 0, static_cast<size_t>(plainRoom));
+      return rc != CS_OK ? rc : CS_CRYPT_OVERRUN;
+    }
     CSymmetryCrypt crypt;
     const int expected = crypt.GetEncryptedLength(plainLen);
     crypt.Encrypt(reinterpret_cast<const unsigned char*>(gPlainBuf), plainLen, m_strKey.c_str(),
                   reinterpret_cast<unsigned char*>(output + headLen), &bodyLen);
+    std::memset(gPlainBuf, 0, static_cast<size_t>(plainLen));
     if (bodyLen != expected || bodyLen > room) return CS_CRYPT_OVERRUN;
   } else {
     rc = msg->Pack(output + headLen, room, &bodyLen);

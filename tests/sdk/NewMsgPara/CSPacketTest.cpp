@@ -226,6 +226,58 @@ TEST_F(CSPacketTest, EncipheredBodiesRoundTripAndAFailureSkipsOnlyItsPacket) {
   EXPECT_EQ(wrongKey.Decode(enc.data(), static_cast<int>(enc.size()), &consumed), NOVA::CS_DECRYPT_FAILED);
 }
 
+// A message that writes only every other byte of its length, and fills its whole room before
+// refusing when asked to.
+class GappedMsg : public NOVA::IPacketMsg {
+public:
+  GappedMsg(int length, bool refuse) : m_length(length), m_refuse(refuse) {}
+  int Pack(char* out, int capacity, int* length) override {
+    if (m_refuse) {
+      std::memset(out, 'R', static_cast<size_t>(capacity));
+      return NOVA::CS_PACKET_OVERRUN;
+    }
+    for (int i = 0; i < m_length; i += 2) out[i] = 'w';
+    *length = m_length;
+    return 0;
+  }
+  int Unpack(const char*, int) override { return 0; }
+
+private:
+  int m_length;
+  bool m_refuse;
+};
+
+TEST_F(CSPacketTest, EncipheredBodiesLeaveUnwrittenBytesZeroAfterEarlierPackets) {
+  // Earlier packets leave bytes in the plain buffer: a long body, then a refusal that filled
+  // its whole room. Neither may show through the gaps of the next body.
+  Encode(std::string(20000, 'x'), 0x11);
+  {
+    CCSPacket p;
+    p.Head().chFlags = 0x11;
+    p.SetKey("0123456789abcdef");
+    GappedMsg refusing(0, true);
+    p.SetMsg(&refusing);
+    std::vector<char> out(CCSPacket::kBufferSize);
+    int len = 0;
+    EXPECT_EQ(p.Encode(out.data(), static_cast<int>(out.size()), &len), NOVA::CS_PACKET_OVERRUN);
+  }
+  CCSPacket p;
+  p.Head().chFlags = 0x11;
+  p.SetKey("0123456789abcdef");
+  GappedMsg gapped(301, false);
+  p.SetMsg(&gapped);
+  std::vector<char> out(CCSPacket::kBufferSize);
+  int len = 0;
+  ASSERT_EQ(p.Encode(out.data(), static_cast<int>(out.size()), &len), 0);
+  CCSPacket reader;
+  reader.SetKey("0123456789abcdef");
+  int consumed = 0;
+  ASSERT_EQ(reader.Decode(out.data(), len, &consumed), 0);
+  std::string expected(301, '\0');
+  for (size_t i = 0; i < expected.size(); i += 2) expected[i] = 'w';
+  EXPECT_EQ(static_cast<RawMsg*>(reader.GetMsg())->bytes(), expected);
+}
+
 TEST_F(CSPacketTest, EachCompressionKind) {
   std::string body(600, '\0');
   for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>("compressible "[i % 13]);
