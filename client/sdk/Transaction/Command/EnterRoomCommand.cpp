@@ -71,6 +71,16 @@ void SetTlv(NOVAPARA::NOVATLV& tlv, uint16_t type, T& value) {
   tlv.setValue(type, buffer, static_cast<uint16_t>(used));
 }
 
+// The head of a room-entry message (the second flag byte names its family) and its para,
+// which the message only borrows.
+void Address(CMsg& msg, uint16_t msgId, uint16_t type, uint8_t family, CMsgPara* para) {
+  msg.m_stHead.shMsgID = msgId;
+  msg.m_stHead.shMsgType = type;
+  msg.m_stHead.chFlag1 = 0;
+  msg.m_stHead.chFlag2 = family;
+  msg.SetPara(para);
+}
+
 int CurrentNetworkType() {
   IApnAdapter* adapter = LMApnManager::GetInstance()->GetAdapter();
   return adapter ? adapter->GetApnType() : kApnUnknown;
@@ -89,11 +99,7 @@ int CEnterRoomCommand::RequestBookRouter(IBaseTransaction* transaction, int moni
   para.wSvrID = static_cast<uint16_t>(data->m_userInfo.nGameSvrId);
 
   CMsg msg;
-  msg.m_stHead.shMsgID = kBookRouteMsgId;
-  msg.m_stHead.shMsgType = MSG_TYPE_NOTIFY;
-  msg.m_stHead.chFlag1 = 0;
-  msg.m_stHead.chFlag2 = 1;
-  msg.SetPara(&para);
+  Address(msg, kBookRouteMsgId, MSG_TYPE_NOTIFY, 1, &para);
 
   NOVA_LOG(LOG_EVENT, kTag, "RequestBookRouter Uin: %u, SvrId: %d.", para.dwUin, data->m_userInfo.nGameSvrId);
   CTransactionManager* manager = CTransactionManager::GetInstance();
@@ -143,11 +149,7 @@ int CEnterRoomCommand::RequestLogin(IBaseTransaction* transaction, int monitorTy
   para.nTLVNum = static_cast<int16_t>(count);
 
   CMsg msg;
-  msg.m_stHead.shMsgID = kLoginMsgId;
-  msg.m_stHead.shMsgType = MSG_TYPE_REQUEST;
-  msg.m_stHead.chFlag1 = 0;
-  msg.m_stHead.chFlag2 = 1;
-  msg.SetPara(&para);
+  Address(msg, kLoginMsgId, MSG_TYPE_REQUEST, 1, &para);
 
   NOVA_LOG(LOG_EVENT, kTag, "RequestLogin.");
   CTransactionManager* manager = CTransactionManager::GetInstance();
@@ -308,11 +310,7 @@ int CEnterRoomCommand::RequestUnlock(IBaseTransaction* requester) {
   para.nLockRoomID = entry.LockedRommId;
 
   CMsg msg;
-  msg.m_stHead.shMsgID = kUnlockMsgId;
-  msg.m_stHead.shMsgType = MSG_TYPE_REQUEST;
-  msg.m_stHead.chFlag1 = 0;
-  msg.m_stHead.chFlag2 = 63;
-  msg.SetPara(&para);
+  Address(msg, kUnlockMsgId, MSG_TYPE_REQUEST, 63, &para);
   NOVA_LOG(LOG_EVENT, kTag, "RequestUnlock LockedType: %d, LockedSvrId: %d, LockedRommId: %d.", para.nLockType,
            para.nLockSvrID, para.nLockRoomID);
   return CTransactionManager::GetInstance()->SendMsg2Heron(requester, &msg, 0, nullptr, false);
