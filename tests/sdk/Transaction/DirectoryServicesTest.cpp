@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ protected:
     NOVA::CDiagnosisTransaction* diag = NOVA::CDiagnosisTransaction::GetInstance();
     diag->SetWebPortalHost("127.0.0.1");
     diag->SetWebProbePort(webPort);
-    Data()->m_userInfo.strPingoLoginUrl = loginUrl;
+    Data()->m_userInfo.strPingoLoginHost = loginUrl;
     Data()->m_svrAddr.strHeronIp = "127.0.0.1";
     Data()->m_svrAddr.wHeronPort = heronPort;
     return diag;
@@ -266,6 +267,19 @@ TEST_F(DirectoryServicesTest, TheProbeHostIsTheAddressesHostPart) {
       {"", ""},
   };
   for (const auto& c : kCases) EXPECT_EQ(NOVA::CDiagnosisTransaction::HostOf(c.address), c.host) << c.address;
+
+  // The safe-login address is that of the account's family.
+  NOVA::CDiagnosisTransaction* diag = Diagnosis(refused.Port(), "http://pingo.example.net/login", refused.Port());
+  Data()->m_userInfo.strNtLoginHost = "https://nt.example.net";
+  for (int type : {1, 3, 2, 4}) {
+    Data()->m_loginResult.nAccountType = type;
+    diag->BeginDiagnosis(1000, 0);
+    ASSERT_EQ(diag->Probes().size(), 3u);
+    EXPECT_EQ(std::next(diag->Probes().begin())->strHost,
+              type == 1 || type == 3 ? "nt.example.net" : "pingo.example.net")
+        << type;
+    diag->EndDiagnosis();
+  }
 }
 
 }  // namespace

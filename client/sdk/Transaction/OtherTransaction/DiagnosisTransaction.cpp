@@ -19,11 +19,11 @@ CDiagnosisSvrConnect* Connection() {
   return dynamic_cast<CDiagnosisSvrConnect*>(CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_DIAGNOSIS));
 }
 
-// The safe-login address of the account's family.
+// The safe-login address of the account's family (account types 1 and 3, or the others).
 const std::string& SafeLoginAddress() {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int type = data->m_loginResult.nAccountType;
-  return type == 1 || type == 3 ? data->m_userInfo.strNtLoginUrl : data->m_userInfo.strPingoLoginUrl;
+  return type == 1 || type == 3 ? data->m_userInfo.strNtLoginHost : data->m_userInfo.strPingoLoginHost;
 }
 
 }  // namespace
