@@ -2,13 +2,12 @@
 // the directory login, the request fields in wire order, and the one log line of each reply.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/DeviceInfoAdapter.h"
 #include "sdk/LMDeviceInfo.h"
-#include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/DirectoryLinkFixture.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
@@ -55,37 +54,15 @@ public:
       : NOVA::LMDeviceInfo(std::make_unique<VersionAdapter>(version)) {}
 };
 
-class MissionTransactionTest : public nettest::NetFixture {
+class MissionTransactionTest : public dirtest::DirectoryLinkFixture {
 protected:
-  MissionTransactionTest() {
+  MissionTransactionTest() : DirectoryLinkFixture(kSessionKey) {
     NOVA::LMDeviceInfo::ReplaceInstance(new DeviceWithVersion("2.5.13"));
-    Data()->m_userInfo.strKey = kSessionKey;
-    Data()->m_loginResult.nAccountType = 4;
     Data()->m_loginResult.dwUin = kUin;
     Data()->m_userInfo.dwClientType = kClientType;
-    pumped = {&directory};
-  }
-  void ConnectDirectory() {
-    Data()->m_userInfo.nLoginStage = 3;
-    WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), refused.Port());
-    Net()->Init();
-    NOVA::ISvrConnect* heron = Net()->GetSvrConnect(NOVA::SVR_KIND_HERON);
-    heron->RefreshCipherKey();
-    ASSERT_EQ(0, heron->ConnectSvr());
-    ASSERT_TRUE(PumpUntil([&] { return heron->IsConnected(); }));
-  }
-  const peers::PeerPacket* Sent(uint16_t msgId) const {
-    const peers::PeerPacket* found = nullptr;
-    for (const auto& p : directory.Requests()) {
-      if (p.msgId == msgId) found = &p;
-    }
-    return found;
   }
   NOVA::CMissionLoginTransaction* Login() { return NOVA::CMissionLoginTransaction::GetInstance(); }
   NOVA::CMissionLogoutTransaction* Logout() { return NOVA::CMissionLogoutTransaction::GetInstance(); }
-
-  peers::CDirectoryPeer directory{kSessionKey};
-  peers::CRefusedPort refused;
 };
 
 TEST_F(MissionTransactionTest, BothAreRefusedBeforeTheDirectoryLogin) {
@@ -103,9 +80,9 @@ TEST_F(MissionTransactionTest, RequestsCarryTheirFieldsInWireOrder) {
   lmtest::LogCapture capture;
   ASSERT_EQ(0, Login()->MissionLogin());
   ASSERT_EQ(0, Logout()->MissionLogout());
-  ASSERT_TRUE(PumpUntil([&] { return Sent(7301) && Sent(7302); }));
+  ASSERT_TRUE(PumpUntil([&] { return LastSent(7301) && LastSent(7302); }));
 
-  const peers::PeerPacket* login = Sent(7301);
+  const peers::PeerPacket* login = LastSent(7301);
   EXPECT_EQ(0, login->msgType);
   EXPECT_EQ(0, login->flag1);
   EXPECT_EQ(73, login->flag2);
@@ -113,7 +90,7 @@ TEST_F(MissionTransactionTest, RequestsCarryTheirFieldsInWireOrder) {
   EXPECT_EQ(Para(Be32(kUin) + Be32(0) + Be32(kClientType) + Be32(33882125) + Be32(0) + Be32(0)), login->para);
   EXPECT_EQ(1u, capture.count("versionNum:33882125,"));
 
-  const peers::PeerPacket* logout = Sent(7302);
+  const peers::PeerPacket* logout = LastSent(7302);
   EXPECT_EQ(0, logout->msgType);
   EXPECT_EQ(73, logout->flag2);
   EXPECT_EQ(Para(Be32(kUin) + Be32(0) + Be32(0)), logout->para);  // uin, transparent, flag
@@ -139,7 +116,7 @@ TEST_F(MissionTransactionTest, ASilentServerTimesOutWithTheDirectoryProtocolTime
   Data()->m_svrConfig.dwHeronProtocolTimeout = 3000;
   lmtest::LogCapture capture;
   ASSERT_EQ(0, Login()->MissionLogin());
-  ASSERT_TRUE(PumpUntil([&] { return Sent(7301) != nullptr; }));
+  ASSERT_TRUE(PumpUntil([&] { return LastSent(7301) != nullptr; }));
   clock.advance(2999);
   Pump();
   EXPECT_EQ(0u, capture.count("eErrorCode:"));

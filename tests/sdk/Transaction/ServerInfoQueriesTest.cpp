@@ -11,7 +11,7 @@
 
 #include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
-#include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/DirectoryLinkFixture.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrInfoTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickSvrTransaction.h"
@@ -84,12 +84,10 @@ std::string StuffAnswer(uint16_t stuffId, const std::string& data) {
   return bytes;
 }
 
-class ServerInfoQueriesTest : public nettest::NetFixture {
+class ServerInfoQueriesTest : public dirtest::DirectoryLinkFixture {
 protected:
-  ServerInfoQueriesTest() : provider(&log) {
+  ServerInfoQueriesTest() : DirectoryLinkFixture(kSessionKey), provider(&log) {
     NOVA::SetTransactionProvider(&provider);
-    Data()->m_userInfo.strKey = kSessionKey;
-    Data()->m_loginResult.nAccountType = 4;
     Data()->m_loginResult.dwUin = 5150;
     Data()->m_userInfo.dwClientType = kClientType;
     Manager()->SetComEventHandler(&handlers);
@@ -103,19 +101,6 @@ protected:
   }
   NOVA::CTransactionManager* Manager() { return NOVA::CTransactionManager::GetInstance(); }
   NOVA::CSceneOnlineTransaction* Scenes() { return NOVA::CSceneOnlineTransaction::GetInstance(); }
-  size_t DirectoryCount(uint16_t msgId) const {
-    return static_cast<size_t>(std::count_if(directory.Requests().begin(), directory.Requests().end(),
-                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
-  }
-  void ConnectDirectory() {
-    Data()->m_userInfo.nLoginStage = 3;
-    WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), refused.Port());
-    Net()->Init();
-    NOVA::ISvrConnect* heron = Net()->GetSvrConnect(NOVA::SVR_KIND_HERON);
-    heron->RefreshCipherKey();
-    ASSERT_EQ(0, heron->ConnectSvr());
-    ASSERT_TRUE(PumpUntil([&] { return heron->IsConnected(); }));
-  }
   void Settle() {
     for (int i = 0; i < 20; ++i) {
       Pump();
@@ -125,9 +110,7 @@ protected:
 
   QueryProvider provider;
   Handlers handlers;
-  peers::CDirectoryPeer directory{kSessionKey};
   peers::CGamePeer game{kSessionKey};
-  peers::CRefusedPort refused;
 };
 
 TEST_F(ServerInfoQueriesTest, DirectoryQueriesAreRefusedBeforeTheLoginAndAZeroInterval) {
