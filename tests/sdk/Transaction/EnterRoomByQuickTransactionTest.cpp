@@ -290,6 +290,21 @@ const FailureCase kFailures[] = {
        EXPECT_EQ(t.Data()->m_userInfo.nRoomStatus, 1);
        EXPECT_TRUE(t.PumpUntil([&] { return t.game.OpenClients() == 0; })) << "the game link is closed";
      }},
+    {"AnyFailureWhileLockedBecomesTheLockCode",
+     [](RoomFixture& t) {
+       t.Data()->m_enterRoom.bLocked = 1;  // an earlier entry learnt of the lock
+       t.Data()->m_enterRoom.LockedSvrId = 5;
+       t.directory.ClearReply(6100);  // the recommendation never comes
+       if (t.EnterQuick(3000) != 0) return -1;
+       if (!t.PumpUntil([&] { return t.DirectoryCount(6100) == 1; })) return -2;
+       t.clock.advance(3000);
+       return t.PumpUntilEnded() ? t.key.got.back().code : -3;
+     },
+     123070033,
+     [](RoomFixture& t) {
+       ASSERT_TRUE(t.PumpUntil([&] { return t.DirectoryCount(2053) == 1; }));
+       EXPECT_EQ(t.directory.Requests().back().para.substr(2 + 16 + 4 + 2 + 2, 2), Be16(5));
+     }},
     {"CancelWhileIdle", [](RoomFixture& t) { return t.Quick()->CancelEnterRoom(123070040); }, 123070027,
      [](RoomFixture& t) { EXPECT_TRUE(t.key.got.empty()); }},
     {"NoTargetServer",
