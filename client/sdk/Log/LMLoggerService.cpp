@@ -20,6 +20,7 @@
 #include "sdk/Log/LogConfigInfo.h"
 #include "sdk/Log/LogListener.h"
 #include "sdk/Log/LogRecord.h"
+#include "sdk/Log/LogTextFormat.h"
 #include "sdk/Log/UploadStrategyMgr.h"
 #include "sdk/Transaction/Command/FileOperationCommand.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
@@ -188,7 +189,7 @@ void LMLoggerService::FormatAndAppend(int threshold, int level, const char* file
   // A record that fails the pass rule costs no formatting.
   if (!Passes(level, threshold, tag) || !fmt) return;
   char text[kTextBuffer];
-  const int n = std::vsnprintf(text, sizeof(text), fmt, args);
+  const int n = FormatLogText(text, sizeof(text), fmt, args);
   const size_t len = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof(text) - 1);
   AppendRecord(level, file, line, tag, text, len);
 }
