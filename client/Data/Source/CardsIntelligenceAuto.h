@@ -38,6 +38,8 @@ public:
   CCardsIntelligenceDel m_del;
   CCardsIntelligenceDelFirst m_delFirst;
   CCardsEx m_memory;  // the selection, or the proposal, of the previous call
+  // The room's card rule is not the classic one (rule type other than 1); set by each room entry.
+  int m_nCardRuleFlag = 1;
 
 private:
   int follow(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection, CCardsEx& out);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BankruptCareInfo {
@@ -43,4 +44,8 @@ public:
   int32_t iSceneId = 0;
   int32_t m_nValue1 = 0;
   int32_t m_nValue2 = 0;
+  // The bean pool as the room entry reports it: score, a fourth value and its pairs.
+  int32_t iTaoDouScore = 0;
+  int32_t iTaoDouValue4 = 0;
+  std::vector<std::pair<int32_t, int32_t>> m_vecTaoDouPairs;
 };

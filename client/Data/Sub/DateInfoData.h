@@ -7,4 +7,6 @@ public:
   bool m_bIsPrivateRoom = false;
   // The quick server reported the player still at a game.
   bool m_bIsInGameOnQuickSvr = false;
+  // The room's notice text; emptied when the room is left.
+  char m_szRoomText[64] = {};
 };

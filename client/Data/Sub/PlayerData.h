@@ -73,6 +73,8 @@ public:
   int32_t m_nLevel = 0;
   int32_t m_uExperience = 0;
   int32_t m_nPingoVip = 0;
+  // The first bytes of the login's identity extra (at most 4), kept for the own player.
+  unsigned char m_acLoginExtra[4] = {};
   int8_t m_chGameVip = 0;
   int8_t m_chSuperGameVip = 0;
   int8_t m_chYearGameVip = 0;

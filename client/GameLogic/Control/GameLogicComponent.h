@@ -24,6 +24,8 @@ class IGameLogicComponent : public lm_common::IComponent {
 public:
   // The logic unit of that type name in the current unit manager; null without one.
   virtual LMFramework::CLogicUnit* findLogicUnit(const std::string& typeName) = 0;
+  // Builds the in-game logic of the room just entered.
+  virtual void initInner() {}
 };
 
 class CGameLogicComponent : public lm_common::Component_impl<IGameLogicComponent, CGameLogicComponent>,
@@ -54,7 +56,7 @@ public:
   LMFramework::CLogicUnit* findLogicUnit(const std::string& typeName) override;
 
   // Creates and makes current the table's unit manager for the scene entered.
-  void initInner();
+  void initInner() override;
   // Makes the lobby's unit manager current (created on first use), dropping the table's.
   void createOuterUnitManager();
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,

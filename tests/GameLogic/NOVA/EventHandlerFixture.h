@@ -1,0 +1,219 @@
+// The SDK event handler under test: the game service over a recording SDK service, with the
+// handler it makes, recording behaviours found under their unit names, a recording game-logic
+// component, and one call list in which SDK calls, behaviour calls, local events and the
+// message channel's deliveries to "lm_GameLogic" appear in the order they happened.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/DataManager.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
+#include "GameLogic/NOVA/LMNOVAQuickSvrParamRsp.h"
+#include "GameLogic/NOVA/NovaEventHandler.h"
+#include "GameLogic/NOVA/NovaEventSeams.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "GameLogic/NOVA/RecordingService.h"
+#include "framework/Event/EventHandler.h"
+#include "framework/Event/LMEventHandler.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "framework/Logic/LogicUnit.h"
+#include "platform/ComponentManager.h"
+#include "platform/ProgramDir.h"
+#include "sdk/UnknowMsgPara.h"
+#include "support/TempDir.h"
+
+namespace eventtest {
+
+using Calls = std::vector<std::string>;
+
+// The game-logic component: finds the recording units and notes initInner.
+class LogicComponent : public lm_common::Component_impl<NLogic::IGameLogicComponent, LogicComponent> {
+public:
+  LMFramework::CLogicUnit* findLogicUnit(const std::string& typeName) override {
+    for (auto& unit : units) {
+      if (unit.first == typeName) return unit.second;
+    }
+    return nullptr;
+  }
+  void initInner() override {
+    if (calls) calls->push_back("initInner");
+  }
+  std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
+  Calls* calls = nullptr;
+};
+
+// Every behaviour the handler reaches, each noting its calls; registered under the names the
+// test chooses (all of them by default).
+class RecordingBehavior : public LMFramework::CLogicUnit,
+                          public NLogic::ILoginEvents,
+                          public NLogic::IBankruptCareEvents,
+                          public NLogic::IOnlineNumEvents,
+                          public NLogic::IPlayerInfoEvents,
+                          public NLogic::IItemEvents,
+                          public NLogic::IConfigFileEvents,
+                          public NLogic::INetworkStateEvents,
+                          public NLogic::ILocalRecordEvents,
+                          public NLogic::IChatEvents,
+                          public NLogic::IOuterRoomEvents {
+public:
+  explicit RecordingBehavior(Calls* calls) : m_calls(calls) {}
+  void OnLoginEnd(int result, const std::string& text) override {
+    Note("OnLoginEnd(" + std::to_string(result) + "," + text + ")");
+  }
+  void OnNotifyClientCommand(int result, NOVA::CMsgPara*) override {
+    Note("OnNotifyClientCommand(" + std::to_string(result) + ")");
+  }
+  void startRefreshTimer() override { Note("startRefreshTimer"); }
+  void OnSceneOnlineRsp(const std::vector<std::pair<uint32_t, uint32_t>>& scenes) override {
+    Note("OnSceneOnlineRsp(" + std::to_string(scenes.size()) + ")");
+  }
+  void QueryInfoBitFlag(int64_t flag) override { Note("QueryInfoBitFlag(" + std::to_string(flag) + ")"); }
+  void OnFetchSelfInfo(int result, const std::string& nick, int gender, const std::string& url) override {
+    Note("OnFetchSelfInfo(" + std::to_string(result) + "," + nick + "," + std::to_string(gender) + "," + url + ")");
+  }
+  void reqGetBuyLimitInfo() override { Note("reqGetBuyLimitInfo"); }
+  void OnDownloadCfgEnd(uint16_t stuffId, bool saved, const std::string& name) override {
+    Note("OnDownloadCfgEnd(" + std::to_string(stuffId) + "," + std::to_string(saved) + "," + name + ")");
+  }
+  void OnSvrReConnectStart(int kind) override { Note("OnSvrReConnectStart(" + std::to_string(kind) + ")"); }
+  void OnSvrReConnectEnd(int kind, bool ok) override {
+    Note("OnSvrReConnectEnd(" + std::to_string(kind) + "," + std::to_string(ok) + ")");
+  }
+  void SendReConnectInfoToGame() override {
+    Note("SendReConnectInfoToGame");
+    if (onReconnectInfo) onReconnectInfo();
+  }
+  void saveLastTime(const std::string& key, int32_t time) override {
+    Note("saveLastTime(" + key + "," + std::to_string(time) + ")");
+  }
+  void OnTableChatMsg(const LMTableChatRecord& record) override {
+    Note("OnTableChatMsg(" + std::to_string(record.nTextLen) + "," + std::string(record.szText, record.nTextLen) + "," +
+         std::to_string(record.nExtraLen) + ")");
+  }
+  void onEnterRoomFail(int code, const std::string& text) override {
+    Note("onEnterRoomFail(" + std::to_string(code) + "," + text + ")");
+  }
+  std::function<void()> onReconnectInfo;
+
+private:
+  void Note(const std::string& text) { m_calls->push_back(text); }
+  Calls* m_calls;
+};
+
+// "lm_GameLogic" as the message channel sees it: notes each delivery.
+class ChannelRecorder : public LMFramework::LMEventHandler {
+public:
+  explicit ChannelRecorder(Calls* calls) : LMFramework::LMEventHandler(true), m_calls(calls) {
+    setName("lm_GameLogic");
+    reRegister();
+  }
+  bool EventProc(int, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle) override {
+    if (auto* other = dynamic_cast<LMNOVAOtherMsgParam*>(pParam)) {
+      m_calls->push_back("room " + std::to_string(other->m_nCmd) + " result " + std::to_string(other->m_nResult) +
+                         " len " + std::to_string(other->m_nDataLen));
+      others.push_back(*other);
+    } else if (auto* game = dynamic_cast<LMEventParamGameMessage*>(pParam)) {
+      m_calls->push_back("game " + std::to_string(nEventID) + " byte " + std::to_string(game->body[0]));
+    }
+    return true;
+  }
+  std::vector<LMNOVAOtherMsgParam> others;
+
+private:
+  Calls* m_calls;
+};
+
+// Local events of the handler's ids, with the first integers and text of their parameters.
+class LocalRecorder : public IEventHandler {
+public:
+  explicit LocalRecorder(Calls* calls) : m_calls(calls) {
+    for (int id : {4, 100005, 100043, 100121, 100417, 100419}) subscribeEvent(id, this, &LocalRecorder::onLocal);
+  }
+  void onLocal(int id, LMFramework::LMEventParam* param) {
+    std::string text = "local " + std::to_string(id);
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param)) {
+      text += " " + std::to_string(base->nParam1) + " " + std::to_string(base->nParam2) + " " + base->strParam1;
+    }
+    if (auto* quick = dynamic_cast<LMNOVAQuickSvrParamRsp*>(param)) {
+      quickSvr = *quick;
+      text += " quick";
+    }
+    m_calls->push_back(text);
+  }
+  LMNOVAQuickSvrParamRsp quickSvr;
+
+private:
+  Calls* m_calls;
+};
+
+// Raw reply bytes as the SDK hands them over.
+template <class M>
+std::unique_ptr<NOVA::CUnknowMsgPara> Raw(M& message) {
+  std::vector<char> buffer(32000);
+  int16_t length = 32000;
+  if (message.Pack(buffer.data(), length) != 0) return nullptr;
+  auto raw = std::make_unique<NOVA::CUnknowMsgPara>();
+  if (raw->Unpack(buffer.data(), length) != 0) return nullptr;
+  return raw;
+}
+
+class EventHandlerFixture {
+public:
+  EventHandlerFixture() : behavior(&calls), channelRecorder(&calls), localRecorder(&calls) {
+    lm::SetProgramDir(dir.path());
+    NovaEventHandler::Install();
+    NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
+    facade = std::make_unique<NovaGameService>(&sdk);
+    facade->init();
+    handler = static_cast<NovaEventHandler*>(facade->getEventHandler());
+    lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
+    registry->set_factory("eventtest::LogicComponent",
+                          []() -> lm_common::IComponent* { return new LogicComponent(); });
+    component = static_cast<LogicComponent*>(registry->GenComponent("eventtest::LogicComponent"));
+    component->setId("lm_GameLogic");
+    component->calls = &calls;
+    for (const char* name :
+         {NLogic::ILoginEvents::kUnitName, NLogic::IBankruptCareEvents::kUnitName, NLogic::IOnlineNumEvents::kUnitName,
+          NLogic::IPlayerInfoEvents::kUnitName, NLogic::IItemEvents::kUnitName, NLogic::IConfigFileEvents::kUnitName,
+          NLogic::INetworkStateEvents::kUnitName, NLogic::ILocalRecordEvents::kUnitName,
+          NLogic::IChatEvents::kUnitName, NLogic::IOuterRoomEvents::kUnitName}) {
+      component->units.emplace_back(name, &behavior);
+    }
+    sdk.log.mirror = &calls;
+    calls.clear();
+  }
+  ~EventHandlerFixture() {
+    sdk.log.mirror = nullptr;
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    facade.reset();
+    NovaGameService::SetEventHandlerMaker(nullptr);
+    NovaGameService::SetLoginObjectMaker(nullptr);
+    lm::SetProgramDir(std::string());
+  }
+  EventHandlerFixture(const EventHandlerFixture&) = delete;
+  EventHandlerFixture& operator=(const EventHandlerFixture&) = delete;
+
+  // Drops the behaviour registered under that name.
+  void RemoveBehavior(const std::string& name) {
+    auto& units = component->units;
+    for (auto it = units.begin(); it != units.end();) it = it->first == name ? units.erase(it) : it + 1;
+  }
+
+  Calls calls;
+  lmtest::TempDir dir;
+  novatest::RecordingService sdk;
+  RecordingBehavior behavior;
+  ChannelRecorder channelRecorder;
+  LocalRecorder localRecorder;
+  std::unique_ptr<NovaGameService> facade;
+  NovaEventHandler* handler = nullptr;
+  LogicComponent* component = nullptr;
+};
+
+}  // namespace eventtest
