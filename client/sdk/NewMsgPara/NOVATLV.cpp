@@ -34,12 +34,14 @@ void NOVATLV::setValue(uint16_t type, const void* data, uint16_t n) {
   if (n > 0 && !data) std::memset(copy.get(), 0, n);
   m_type = type;
   m_length = n;
+  m_capacity = n;
   m_value = std::move(copy);
 }
 
 void NOVATLV::reset() {
   m_type = 0;
   m_length = 0;
+  m_capacity = 0;
   m_value.reset();
 }
 
@@ -57,12 +59,18 @@ int NOVATLV::unpack(NetBufReader& r, uint32_t version) {
   if (rc != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   if ((rc = r.readU16(&m_type)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   if ((rc = r.readU16(&m_length)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
-  m_value.reset();
   if (r.remaining() < m_length) {
+    m_value.reset();
+    m_capacity = 0;
     r.markTorn();
     return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);
   }
-  m_value.reset(new char[m_length]);
+  // A value from an earlier unpack that holds the new one is kept: a decoder reading message
+  // after message into one structure allocates only when a value grows.
+  if (!m_value || m_capacity < m_length) {
+    m_value.reset(new char[m_length]);
+    m_capacity = m_length;
+  }
   if ((rc = r.readBytes(m_value.get(), m_length)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   return NRX_OK;
 }

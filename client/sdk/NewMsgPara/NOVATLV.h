@@ -41,6 +41,7 @@ public:
 private:
   uint16_t m_type = 0;
   uint16_t m_length = 0;
+  uint16_t m_capacity = 0;  // bytes m_value holds, at least m_length
   std::unique_ptr<char[]> m_value;
 };
 

@@ -1,6 +1,7 @@
 // The generic tag-length-value element: wire form, owned value and refusals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -57,6 +58,58 @@ TEST(NOVATLV, RefusalsAndEdges) {
     EXPECT_EQ(t.pack(w, 0), 0);
     EXPECT_EQ(w.used, 4u);
   }
+}
+
+// One element unpacks element after element: each value is the one read, whether the storage
+// of an earlier, longer value serves or a longer one needs more; a copy takes the bytes of the
+// value, not the storage.
+TEST(NOVATLV, UnpacksIntoTheStorageOfEarlierValues) {
+  const std::string wire = std::string(
+                               "\x00\x01\x00\x06"
+                               "abcdef",
+                               10) +
+                           std::string(
+                               "\x00\x02\x00\x02"
+                               "gh",
+                               6) +
+                           std::string("\x00\x03\x00\x00", 4) +
+                           std::string(
+                               "\x00\x04\x00\x08"
+                               "ijklmnop",
+                               12);
+  const struct {
+    uint16_t type;
+    std::string value;
+  } kExpected[] = {{1, "abcdef"}, {2, "gh"}, {3, ""}, {4, "ijklmnop"}};
+  NOVAPARA::NOVATLV t;
+  NetBufReader r(wire.data(), static_cast<uint32_t>(wire.size()));
+  for (const auto& e : kExpected) {
+    ASSERT_EQ(t.unpack(r, 0), 0) << e.type;
+    EXPECT_EQ(t.type(), e.type);
+    ASSERT_EQ(t.length(), e.value.size());
+    ASSERT_NE(t.value(), nullptr);
+    EXPECT_EQ(std::string(t.value(), t.length()), e.value);
+    // Packed again, exactly its own bytes.
+    char buf[16] = {};
+    NetBufWriter w(buf, sizeof buf);
+    ASSERT_EQ(t.pack(w, 0), 0);
+    EXPECT_EQ(w.used, 4u + e.value.size());
+    if (e.type == 2) {
+      NOVAPARA::NOVATLV copy(t);
+      EXPECT_EQ(std::string(copy.value(), copy.length()), "gh");
+    }
+  }
+  // A value cut short leaves no value; the next one is read whole.
+  const std::string cut(
+      "\x00\x05\x00\x09"
+      "xy",
+      6);
+  NetBufReader shortInput(cut.data(), static_cast<uint32_t>(cut.size()));
+  EXPECT_EQ(t.unpack(shortInput, 0), -2);
+  EXPECT_EQ(t.value(), nullptr);
+  NetBufReader again(wire.data(), 10);
+  ASSERT_EQ(t.unpack(again, 0), 0);
+  EXPECT_EQ(std::string(t.value(), t.length()), "abcdef");
 }
 
 TEST(NOVATLV, CopiesOwnTheirBytes) {
