@@ -20,6 +20,7 @@
 #include "GameLogic/NOVA/RecordingService.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventHandler.h"
+#include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "framework/Logic/LogicUnit.h"
@@ -206,6 +207,7 @@ public:
   }
 
   Calls calls;
+  LMFramework::LMEventManager eventManager;
   lmtest::TempDir dir;
   novatest::RecordingService sdk;
   RecordingBehavior behavior;
