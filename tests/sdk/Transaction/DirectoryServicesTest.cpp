@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -204,7 +205,8 @@ TEST_F(DirectoryServicesTest, TheProbesRunInOrderAgainstAListeningAndARefusedPor
   EXPECT_EQ(diag->Probes().front().nKind, 1);
   EXPECT_EQ(diag->Probes().back().nKind, 3);
   // The clock moves before every frame, so each probe's time counts the frames it waited.
-  for (int i = 0; i < 10000 && handler.diagnosis.empty(); ++i) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (handler.diagnosis.empty() && std::chrono::steady_clock::now() < end) {
     clock.advance(7);
     Pump();
     usleep(200);
