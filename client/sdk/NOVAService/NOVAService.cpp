@@ -238,15 +238,15 @@ int NOVAService::EndDiagnosis() {
   return diagnosis ? diagnosis->EndDiagnosis() : SERVICE_NO_TRANSACTION;
 }
 
-int NOVAService::LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
-                                  const PlatformAccountData& platformAccount, const std::string& text, int interval) {
+int NOVAService::LoginWithGameUin(const std::string& account, int accountType, int simulator, uint32_t gameUin,
+                                  const std::string& sessionKey, const std::string& packetKey, int interval) {
   CNovaDataMgr::GetInstance()->m_userInfo.strAccount = account;
   ILoginTransaction* login = Need(Transactions().Login(), "Login");
   if (!login) return SERVICE_NO_TRANSACTION;
-  return login->LoginWithGameUin(accountType, simulator, gameUin, platformAccount, text, interval);
+  return login->LoginWithGameUin(accountType, simulator, gameUin, sessionKey, packetKey, interval);
 }
 
-int NOVAService::LoginWithToken(const std::string& account, int accountType, bool simulator,
+int NOVAService::LoginWithToken(const std::string& account, int accountType, int simulator,
                                 const PlatformAccountData& platformAccount, int interval) {
   CNovaDataMgr::GetInstance()->m_userInfo.strAccount = account;
   ILoginTransaction* login = Need(Transactions().Login(), "Login");
@@ -254,7 +254,7 @@ int NOVAService::LoginWithToken(const std::string& account, int accountType, boo
   return login->LoginWithToken(accountType, simulator, platformAccount, interval);
 }
 
-int NOVAService::Login(const std::string& account, const std::string& key, int accountType, bool simulator,
+int NOVAService::Login(const std::string& account, const std::string& key, int accountType, int simulator,
                        int interval) {
   UserInfo& user = CNovaDataMgr::GetInstance()->m_userInfo;
   user.strAccount = account;

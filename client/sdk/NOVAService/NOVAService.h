@@ -71,11 +71,11 @@ public:
   virtual bool GetNetworkInfo(NetworkInfo& info) = 0;
   virtual void BeginDiagnosis(int interval) = 0;
   virtual int EndDiagnosis() = 0;
-  virtual int LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
-                               const PlatformAccountData& platformAccount, const std::string& text, int interval) = 0;
-  virtual int LoginWithToken(const std::string& account, int accountType, bool simulator,
+  virtual int LoginWithGameUin(const std::string& account, int accountType, int simulator, uint32_t gameUin,
+                               const std::string& sessionKey, const std::string& packetKey, int interval) = 0;
+  virtual int LoginWithToken(const std::string& account, int accountType, int simulator,
                              const PlatformAccountData& platformAccount, int interval) = 0;
-  virtual int Login(const std::string& account, const std::string& key, int accountType, bool simulator,
+  virtual int Login(const std::string& account, const std::string& key, int accountType, int simulator,
                     int interval) = 0;
   virtual int CancelLogin() = 0;
   virtual int Logout(bool clearReportAccount) = 0;
@@ -166,11 +166,11 @@ public:
   bool GetNetworkInfo(NetworkInfo& info) override;
   void BeginDiagnosis(int interval) override;
   int EndDiagnosis() override;
-  int LoginWithGameUin(const std::string& account, int accountType, bool simulator, uint32_t gameUin,
-                       const PlatformAccountData& platformAccount, const std::string& text, int interval) override;
-  int LoginWithToken(const std::string& account, int accountType, bool simulator,
+  int LoginWithGameUin(const std::string& account, int accountType, int simulator, uint32_t gameUin,
+                       const std::string& sessionKey, const std::string& packetKey, int interval) override;
+  int LoginWithToken(const std::string& account, int accountType, int simulator,
                      const PlatformAccountData& platformAccount, int interval) override;
-  int Login(const std::string& account, const std::string& key, int accountType, bool simulator, int interval) override;
+  int Login(const std::string& account, const std::string& key, int accountType, int simulator, int interval) override;
   int CancelLogin() override;
   int Logout(bool clearReportAccount) override;
   void SetNickName(const std::string& nickName) override;

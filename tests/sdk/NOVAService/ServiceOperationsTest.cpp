@@ -44,7 +44,7 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
   void* pExtra = &extra;
   const void* pData = data;
   void* pSeq = &seq;
-  const NOVA::PlatformAccountData account{"OPEN", "TOKEN", "PAY", "pf", "pfkey"};
+  const NOVA::PlatformAccountData account{"OPEN", "TOKEN", "PAY", "pf", "pfkey", "", 0, ""};
   struct Opaque {
   } opaque;
   const auto& record = *reinterpret_cast<const AppStatus::CBatchReportSnsClientInfo*>(&opaque);
@@ -58,8 +58,8 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        "BeginDiagnosis(15,0)"},
       {"EndDiagnosis", "Diagnosis", true, [](NOVAService* s) { return s->EndDiagnosis(); }, "EndDiagnosis()"},
       {"LoginWithGameUin", "Login", true,
-       [&](NOVAService* s) { return s->LoginWithGameUin("acct", 0, true, 77, account, "key", 9); },
-       CallText("LoginWithGameUin", 0, true, 77u, "OPEN", "key", 9)},
+       [&](NOVAService* s) { return s->LoginWithGameUin("acct", 0, 1, 77, "ticket", "key", 9); },
+       CallText("LoginWithGameUin", 0, 1, 77u, "ticket", "key", 9)},
       {"LoginWithToken", "Login", true, [&](NOVAService* s) { return s->LoginWithToken("acct", 1, false, account, 3); },
        CallText("LoginWithToken", 1, false, "OPEN", "TOKEN", "PAY", "pf", "pfkey", 3)},
       {"Login", "Login", true, [](NOVAService* s) { return s->Login("acct", "secret", 2, false, 4); },
@@ -195,7 +195,7 @@ TEST_F(ServiceOperationsTest, LoginsStoreTheAccountAndKeyFirst) {
   Service()->LoginWithToken("token-account", 1, false, account, 1);
   EXPECT_EQ("token-account", Data()->m_userInfo.strAccount);
   EXPECT_EQ("k3y", Data()->m_userInfo.strKey);
-  Service()->LoginWithGameUin("uin-account", 0, false, 5, account, "t", 1);
+  Service()->LoginWithGameUin("uin-account", 0, 0, 5, "t", "k", 1);
   EXPECT_EQ("uin-account", Data()->m_userInfo.strAccount);
 }
 
