@@ -17,6 +17,7 @@
 #include "RecordingService.h"
 #include "gen/GameLogic/HttpOutSvr/HttpOutMsgPara.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
+#include "sdk/Network/CurlHttp/CurlHttpManager.h"
 #include "sdk/Network/NetFixture.h"
 #include "sdk/Transaction/OtherTransaction/TransparentMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
@@ -153,7 +154,14 @@ protected:
 
 TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
   ConnectDirectory();
+  NOVA::LoginResult& login = Data()->m_loginResult;
+  login.strAccountTexts[1] = "BRIDGE-ACCESS-1";
+  login.strAccountTexts[4] = "BRIDGE-PAY-4";
+  login.strAccountTexts[7] = "BRIDGE-WEBSKEY-7";
+  NOVA::CCurlHttpManager::GetInstance()->StartUp();
   const std::string cookie = NOVA::NOVAService::GetInstance()->GetHttpCookie();
+  ASSERT_NE(cookie.find("BRIDGE-PAY-4"), std::string::npos);
+  lmtest::LogCapture capture;
   struct Case {
     const char* name;
     bool compress;
@@ -174,7 +182,7 @@ TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
     cgi.seen.clear();
     Common()->m_bHttpToCsCompress = c.compress;
     directory.SetReply(HttpToCsProtocol::kMsgId, Answer(kCgiId, c.answer, c.answerZip));
-    facade.SendCgiRequest(kCgiId, "http://cgi.example/mission", "uin=1&skey=abc", 2, 120, 0);
+    facade.SendCgiRequest(kCgiId, "http://cgi.example/mission", "uin=1&skey=BRIDGE-SKEY", 2, 120, 0);
     ASSERT_TRUE(PumpUntil([&] { return !cgi.seen.empty(); }));
     EXPECT_EQ(cgi.seen, Calls{c.expected});
     const auto requests = Requests();
@@ -187,10 +195,15 @@ TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
     EXPECT_EQ(req.chRspParaZipFlag, c.compress ? 1 : 0);
     const std::string data(req.szCGIPostPara, static_cast<size_t>(req.nCGIPostParaLen));
     const std::string sentCookie(req.szCookie, static_cast<size_t>(req.nCookieLen));
-    EXPECT_EQ(c.compress ? Inflate(data.data(), req.nCGIPostParaLen) : data, "uin=1&skey=abc");
+    EXPECT_EQ(c.compress ? Inflate(data.data(), req.nCGIPostParaLen) : data, "uin=1&skey=BRIDGE-SKEY");
     EXPECT_EQ(c.compress ? Inflate(sentCookie.data(), req.nCookieLen) : sentCookie, cookie);
   }
   EXPECT_EQ(HttpToCsProtocol::PendingCount(), 0u);
+  const std::string logged = capture.allText();
+  ASSERT_NE(logged.find("CGIPostParaZipBuf len"), std::string::npos);
+  for (const char* secret : {"BRIDGE-ACCESS-1", "BRIDGE-PAY-4", "BRIDGE-WEBSKEY-7", "BRIDGE-SKEY"}) {
+    EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+  }
 }
 
 TEST_F(HttpToCsProtocolTest, OversizeDataIsRefusedUnsentAndTimeOutsAndStrangersFail) {
