@@ -72,15 +72,6 @@ void CCardsEx::setWildNumbers(int wild, int exWild) {
   m_bVerified = false;
 }
 
-int8_t CCardsEx::levelOfNumber(int number) {
-  // The blank card keeps level 0, as a card object does.
-  if (number <= 0) return 0;
-  if (number > 13) return static_cast<int8_t>(number);
-  int level = number - 2;
-  if (level < 1) level += 13;
-  return static_cast<int8_t>(level);
-}
-
 int8_t CCardsEx::numberOfLevel(int level) {
   if (level < 12) return static_cast<int8_t>(level + 2);
   if (level <= 13) return static_cast<int8_t>(level - 11);

@@ -38,7 +38,13 @@ public:
   // Rebuilds a card set from the entries and the first reading.
   void toCardSet(CardSet& out) const;
 
-  static int8_t levelOfNumber(int number);
+  // 3..K are 1..11, A 12, 2 13; the jokers (14, 15) and numbers above keep their number; the
+  // blank card and anything below 1 are 0. Inline: every hint and recognition asks it often.
+  static int8_t levelOfNumber(int number) {
+    if (number <= 0) return 0;
+    if (number > 13) return static_cast<int8_t>(number);
+    return static_cast<int8_t>(number <= 2 ? number + 11 : number - 2);
+  }
   static int8_t numberOfLevel(int level);
 
   // Entries. addCard refuses when the buffer is full.

@@ -187,7 +187,11 @@ void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& select
   // Growing the vector would copy every kept buffer again.
   kept.reserve(kept.size() + candidates.size());
   for (const CCardsEx& cand : candidates) {
-    if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) kept.push_back(merged);
+    if (!CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) continue;
+    // What a copy gives (sorted, with the reading), made in place.
+    kept.emplace_back();
+    kept.back() = merged;
+    kept.back().sortByLevel();
   }
 }
 
