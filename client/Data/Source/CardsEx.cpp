@@ -319,7 +319,8 @@ void ExchangeSort(uint32_t* keys, int n) {
     uint32_t current = keys[i];
     for (int j = i + 1; j < n; ++j) {
       const uint32_t other = keys[j];
-      const bool first = (other >> 8) > (current >> 8);
+      // A greater key in the upper bits, whatever the index below them.
+      const bool first = other > (current | 0xFFu);
       keys[j] = first ? current : other;
       current = first ? other : current;
     }
