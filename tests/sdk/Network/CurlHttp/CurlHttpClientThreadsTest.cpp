@@ -11,6 +11,7 @@
 
 #include "peers/HttpPeer.h"
 #include "peers/PeerServer.h"
+#include "platform/ProgramDir.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "support/TempDir.h"
 
@@ -173,6 +174,22 @@ TEST_F(CurlHttpClientTest, GetSavesBodyUnderFileNameAndReportsProgress) {
   EXPECT_EQ(dir.read("saved.txt"), "ok:");
   EXPECT_GT(recorder.progressCalls, 0);
   EXPECT_EQ(recorder.progress.count(7), 1u);
+}
+
+TEST_F(CurlHttpClientTest, GetWithoutFolderSavesInTheWritableFolderAndWithoutNameSavesNothing) {
+  peers::CHttpPeer http;
+  lm::SetProgramDir(dir.path());
+  CurlHttpRequest named = Request(1, http.Base() + "/data");
+  named.strFileName = "writable.txt";
+  ASSERT_TRUE(client.SendRequest(nullptr, named));
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/unnamed")));
+  ASSERT_TRUE(Pump(2));
+  lm::SetProgramDir(std::string());
+  EXPECT_EQ(dir.read("writable.txt"), "ok:");
+  // Nothing to save under, yet the body is delivered.
+  EXPECT_TRUE(recorder.responses[1].bSuccess);
+  EXPECT_EQ(recorder.responses[1].strBody, "ok:");
+  EXPECT_FALSE(lmtest::Exists(dir.file("unnamed")));
 }
 
 TEST_F(CurlHttpClientTest, NumberingStoppingAndCancelling) {
