@@ -287,6 +287,11 @@ int CTransactionManager::ConnectGameSvr() {
 int CTransactionManager::ReconnectSvr(int svrKind) { return CNOVANetManager::GetInstance()->ReconnectSvr(svrKind); }
 
 int CTransactionManager::RefreshSvrConfig() {
+  // The packet key a login brings is the cipher key of both connections from now on; a login
+  // without one (the plain key login) keeps the key it stored itself.
+  CNovaDataMgr* data = CNovaDataMgr::GetInstance();
+  const std::string& packetKey = data->m_loginResult.PacketKey();
+  if (!packetKey.empty()) data->m_userInfo.strKey = packetKey;
   if (ISvrConnect* heron = Connection(0)) heron->RefreshCipherKey();
   ISvrConnect* game = Connection(1);
   return game ? game->RefreshCipherKey() : 0;

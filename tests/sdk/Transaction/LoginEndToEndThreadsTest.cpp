@@ -31,7 +31,7 @@ protected:
     user.strPingoLoginHost = service.Base();
     user.strPingoProfileHost = service.Base();
     user.bHttps = 1;
-    user.strKey = kDirectoryKey;
+    user.strKey = "stale-key-000000";  // the login's packet key must replace it
     pumped = {&directory, &report};
   }
   ~LoginEndToEndTest() override {
@@ -65,7 +65,7 @@ TEST_F(LoginEndToEndTest, TokenLoginDownloadsRenewsAndReachesTheDirectoryServer)
   peers::LoginServiceSession session;
   session.uin = 5150;
   session.sessionKey = "session-key-5150";
-  session.packetKey = "packet-key-5150";
+  session.packetKey = kDirectoryKey;
   session.webKey = "web-key";
   session.identity = std::string("\x01\x08\x02", 3);
   service.SetSession(session);
@@ -90,7 +90,8 @@ TEST_F(LoginEndToEndTest, TokenLoginDownloadsRenewsAndReachesTheDirectoryServer)
   const NOVA::LoginResult& login = Data()->m_loginResult;
   EXPECT_EQ(login.dwUin, 5150u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(login.connKey), login.nConnKeyLen), "session-key-5150");
-  EXPECT_EQ(login.strAccountTexts[5], "packet-key-5150");
+  EXPECT_EQ(login.strAccountTexts[5], kDirectoryKey);
+  EXPECT_EQ(Data()->m_userInfo.strKey, kDirectoryKey) << "both connections cipher with the packet key";
   EXPECT_EQ(login.cIdentityKind, 2);
   EXPECT_GE(directory.AcceptedCount(), 1u);
 }
