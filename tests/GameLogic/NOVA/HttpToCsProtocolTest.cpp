@@ -18,7 +18,7 @@
 #include "gen/GameLogic/HttpOutSvr/HttpOutMsgPara.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
-#include "sdk/Network/NetFixture.h"
+#include "sdk/Transaction/DirectoryLinkFixture.h"
 #include "sdk/Transaction/OtherTransaction/TransparentMsgTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 #include "sdk/UnknowMsgPara.h"
@@ -92,13 +92,10 @@ std::string Answer(int cgiId, const std::string& content, int8_t zipFlag, int16_
   return bytes;
 }
 
-class HttpToCsProtocolTest : public nettest::NetFixture {
+class HttpToCsProtocolTest : public dirtest::DirectoryLinkFixture {
 protected:
-  HttpToCsProtocolTest() {
+  HttpToCsProtocolTest() : DirectoryLinkFixture(kSessionKey) {
     NOVA::SetTransactionProvider(&real);
-    Data()->m_userInfo.strKey = kSessionKey;
-    Data()->m_userInfo.nLoginStage = 3;
-    pumped = {&directory};
     NovaMsgManager::GetInstance()->clearHandlers();
     NovaMsgManager::GetInstance()->registerCgiHandler(kCgiId, &cgi);
     NovaMsgManager::GetInstance()->registerCgiHandler(0, &cgi);
@@ -116,14 +113,11 @@ protected:
   }
   static LMCommonInfoManager* Common() { return LMCommonInfoManager::getInstance(); }
 
-  void ConnectDirectory() {
-    WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), refused.Port());
-    Net()->Init();
-    NOVA::ISvrConnect* heron = Net()->GetSvrConnect(NOVA::SVR_KIND_HERON);
-    heron->RefreshCipherKey();
-    ASSERT_EQ(0, heron->ConnectSvr());
-    ASSERT_TRUE(PumpUntil([&] { return heron->IsConnected(); }));
-    bridge.onEnter();  // registers 15502 with the registry and at the SDK
+  // The link open and logged in; the bridge entered, so 15502 is registered with the registry
+  // and at the SDK.
+  void ConnectBridge() {
+    ConnectDirectory();
+    bridge.onEnter();
   }
   // The requests 15502 the peer read, decoded.
   std::vector<HttpOutSvr::CSimpleHttpRequestMsgPara*> Requests() {
@@ -141,8 +135,6 @@ protected:
     return out;
   }
 
-  peers::CDirectoryPeer directory{kSessionKey};
-  peers::CRefusedPort refused;
   RealTransparent real{&log};
   ToRegistry toRegistry;
   novatest::ScopedUnitComponent units;
@@ -153,7 +145,7 @@ protected:
 };
 
 TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
-  ConnectDirectory();
+  ConnectBridge();
   NOVA::LoginResult& login = Data()->m_loginResult;
   login.strAccountTexts[1] = "BRIDGE-ACCESS-1";
   login.strAccountTexts[4] = "BRIDGE-PAY-4";
@@ -207,7 +199,7 @@ TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
 }
 
 TEST_F(HttpToCsProtocolTest, OversizeDataIsRefusedUnsentAndTimeOutsAndStrangersFail) {
-  ConnectDirectory();
+  ConnectBridge();
   // Raw data above its field is refused whole; compressed, the same bytes fit.
   Common()->m_bHttpToCsCompress = false;
   const std::string big(10241, 'a');
