@@ -145,7 +145,11 @@ public:
 
   // Keeps both and subscribes the player-status notification; the subscription's result.
   int Init(NOVA::INOVAService* service, ILarkMatchEventHandler* handler) override;
-  void Uninit() override {}
+  // Forgets the service and the handler: the facade deletes the handler right after.
+  void Uninit() override {
+    m_pService = nullptr;
+    m_pEventHandler = nullptr;
+  }
   int FetchMatchList(MarloOlympicSvr::CReqFetchMatchList* para, int timeoutMs, uint32_t* sequenceOut) override;
   int FetchSeriesList(MarloOlympicSvr::CReqFetchSeriesList* para, int timeoutMs, uint32_t* sequenceOut) override;
   int FetchSeriesDetail(MarloOlympicSvr::CReqSeriesDetail* para, int timeoutMs, uint32_t* sequenceOut) override;

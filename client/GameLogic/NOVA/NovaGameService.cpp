@@ -16,15 +16,22 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
+#include "GameLogic/NOVA/LarkMatches.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/NovaEventHandlerBase.h"
+#include "GameLogic/NOVA/NovaMatchHandler.h"
 #include "GameLogic/Protocol/LMGameTlv.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
+#include "gen/GameLogic/LogicServiceCommonRegister/MRCommonRegisterMsgPara.h"
+#include "gen/GameLogic/LogicSvc_ChallengeHistoryInfo/ChallengeHistoryInfoMsgPara.h"
+#include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
 #include "platform/Keygate.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMDeviceInfo.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NOVAService/NOVAService.h"
@@ -103,6 +110,33 @@ bool UsesSecondEndpoints(int accountType) { return accountType == 1 || accountTy
 // The own player: the first seat, or the store's default player when there is none.
 LMPlayerData* SelfPlayer() { return LMDataManager::GetInstancePtr()->GetSelfPlayer(); }
 
+int32_t StoreGameId() { return LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID; }
+
+// A text with its 16-bit length in front, cut to the field's room.
+template <size_t N>
+void CopyText(int16_t& length, char (&field)[N], const std::string& text) {
+  const size_t n = std::min(text.size(), N);
+  if (n > 0) std::memcpy(field, text.data(), n);
+  length = static_cast<int16_t>(n);
+}
+
+// Bytes of the caller's record with their length, bounded by both fields.
+template <size_t N>
+void CopyBytes(int16_t& length, char (&field)[N], int16_t sourceLength, const char (&source)[N]) {
+  const int n = std::max(0, std::min<int>(sourceLength, static_cast<int>(N)));
+  std::memcpy(field, source, static_cast<size_t>(n));
+  length = static_cast<int16_t>(n);
+}
+
+PluginLarkMatches::PlgLarkMatches* Matches() { return PluginLarkMatches::PlgLarkMatches::GetInstance(); }
+
+// A plug-in request; without the plug-in (the SDK has shut down) nothing is sent.
+template <class F>
+int CallMatches(F&& request) {
+  PluginLarkMatches::PlgLarkMatches* matches = Matches();
+  return matches ? request(*matches) : NovaGameService::kNoService;
+}
+
 }  // namespace
 
 void NovaGameService::SetEventHandlerMaker(EventHandlerMaker maker) { HandlerMaker() = std::move(maker); }
@@ -150,7 +184,8 @@ bool NovaGameService::init() {
   if (!m_pEventHandler && HandlerMaker()) m_pEventHandler = HandlerMaker()();
   if (sdk) sdk->SetEventHandlers(m_pEventHandler.get(), m_pEventHandler.get(), m_pEventHandler.get());
   m_pMsgChannel = std::make_unique<LMNOVAFacade::LMNOVAMsgChannel>();
-  // The match handler and the match plug-in join here, with the plug-in's initialisation.
+  m_pMatchHandler = std::make_unique<NovaMatchHandler>(-1);
+  if (PluginLarkMatches::PlgLarkMatches* matches = Matches()) matches->Init(sdk, m_pMatchHandler.get());
   m_pLoginObject = LoginMaker() ? LoginMaker()() : Keygate::CreateKeygateInstance();
   if (m_pLoginObject) m_pLoginObject->SetAuthEventHandler(m_pEventHandler.get());
   return true;
@@ -160,7 +195,10 @@ void NovaGameService::shutdown() {
   if (!m_bStarted) return;
   m_bStarted = false;
   if (NOVA::INOVAService* sdk = service()) sdk->UnInit();
+  // The plug-in forgets the handler before it goes.
+  if (PluginLarkMatches::PlgLarkMatches* matches = Matches()) matches->Uninit();
   m_pMsgChannel.reset();
+  m_pMatchHandler.reset();
   if (m_pLoginObject) m_pLoginObject->Release(1);
   m_pLoginObject = nullptr;
 }
@@ -561,4 +599,178 @@ void NovaGameService::setChannelNumbers(int nLobbyChannel, int nSocialChannel) {
 
 int NovaGameService::getPlayerStatus() const {
   return m_pEventHandler ? static_cast<int>(m_pEventHandler->getPlayerStatus()) : -1;
+}
+
+void NovaGameService::fillUserInfo(MarloOlympicSvr::TUserInfo& user) {
+  user.iGameId = StoreGameId();
+  CopyText(user.nNickLen, user.szNick, SelfPlayer()->GetNickname());
+  user.iClientType = getClientType();
+  NOVA::LoginResult* account = GetAccountInfo();
+  user.iAccountType = account ? account->nAccountType : -1;
+  if (account) {
+    CopyText(user.nOpenIDLen, user.szOpenID, account->OpenId());
+    CopyText(user.nOpenKeyLen, user.szOpenKey, account->AccessToken());
+  }
+  CopyText(user.nPfKeyLen, user.szPfKey, "pfKey");
+  if (account) {
+    CopyText(user.nPfLen, user.szPf, account->Pf());
+    CopyText(user.nPayTokenLen, user.szPayToken, account->PayToken());
+  }
+}
+
+int NovaGameService::clientAbility() { return getAccountType() == 3 ? 19 : 279; }
+
+namespace {
+int ClientVersion() {
+  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
+  return device ? device->GetClientVersionNumber() : 0;
+}
+}  // namespace
+
+int NovaGameService::SynMatchPlayerInfo() {
+  GameSvr::CRequestSynMatchPlayerInfoRZPara para;
+  para.iValue1 = 0;
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.SynMatchPlayerInfo(&para, -1, nullptr); });
+}
+
+int NovaGameService::EnrollMatch() {
+  GameSvr::CRequestEnrollMatchRZPara para;
+  para.iValue = 0;
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.EnrollMatch(&para, -1, nullptr); });
+}
+
+int NovaGameService::CancelEnrollMatch() {
+  GameSvr::CRequestCancelEnrollMatchRZPara para;
+  para.iValue = 0;
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.CancelMatch(&para, -1, nullptr); });
+}
+
+int NovaGameService::RequestMatchSession(int nValue) {
+  GameSvr::CRequestMatchSessionRZPara para;
+  para.iValue1 = nValue;
+  para.iMatchSessionID = m_pMatchHandler ? m_pMatchHandler->m_iMatchSessionID : -1;
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetMatchSessionInfo(&para, -1, nullptr); });
+}
+
+int NovaGameService::GetPlayerRankInfo(int nUnused, int nParam1, int nParam2) {
+  (void)nUnused;
+  auto para = std::make_unique<GameSvr::CRequestGetPlayerRankInfoRZPara>();
+  para->iValue = 0;
+  para->iMatchSessionID = m_pMatchHandler ? m_pMatchHandler->m_iMatchSessionID : -1;
+  para->iParam1 = nParam1;
+  para->iParam2 = nParam2;
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerRankInfo(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestChallengeHistoryInfo(uint32_t dwUin) {
+  LogicSvc_ChallengeHistoryInfo::CReqChallengeHistoryInfo para;
+  para.nTransparentLen = 0;
+  para.dwUin = dwUin;
+  para.iGameID = StoreGameId();
+  para.iClientType = getClientType();
+  para.iAccountType = getAccountType();
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerMatchHistoryInfo(&para, -1, nullptr); });
+}
+
+int NovaGameService::RequestFetchMatchList(int iSeriesId, int iGameId) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqFetchMatchList>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientAbility = clientAbility();
+  para->iClientVersion = ClientVersion();
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iSeriesId:%d,iGameId:%d", "NovaGameService::RequestFetchMatchList", iSeriesId,
+         iGameId);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchMatchList(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestFetchSeriesList(int iMatchId, int iSeriesId, int iGameId, int iIsOb) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqFetchSeriesList>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientAbility = clientAbility();
+  para->iClientVersion = ClientVersion();
+  para->iMatchId = iMatchId;
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  para->iIsOb = iIsOb;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d, iIsOb = %d",
+         "NovaGameService::RequestFetchSeriesList", iMatchId, iSeriesId, iGameId, iIsOb);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesList(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestFetchSeriesDetail(int iSeriesId, int iGameId) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqSeriesDetail>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientVersion = ClientVersion();
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d", "NovaGameService::RequestFetchSeriesDetail",
+         iSeriesId, iGameId);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesDetail(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestGetGameRank(int iSeriesId, int iGameId, int iStart, int iNum) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqGameRank>();
+  fillUserInfo(para->stUserInfo);
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  para->iStart = iStart;
+  para->iNum = iNum;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, iStart = %d, iNum = %d",
+         "NovaGameService::RequestGetGameRank", iSeriesId, iGameId, iStart, iNum);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetGameRank(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestJoinGame(int iSeriesId, int iGameId, int iIsCheckJoinTime) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqJoinGame>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientVersion = ClientVersion();
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  para->iIsCheckJoinTime = iIsCheckJoinTime;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, iIsCheckJoinTime = %d",
+         "NovaGameService::RequestJoinGame", iSeriesId, iGameId, iIsCheckJoinTime);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.JoinGame(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestStartGame(int iSeriesId, int iGameId, int8_t chObFlag) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqStartGame>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientVersion = ClientVersion();
+  para->iSeriesId = iSeriesId;
+  para->iGameId = iGameId;
+  para->chObFlag = chObFlag;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, chObFlag = %d", "NovaGameService::RequestStartGame",
+         iSeriesId, iGameId, static_cast<int>(chObFlag));
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.StartGame(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestGetMarquee(int iMatchId) {
+  auto para = std::make_unique<MarloOlympicSvr::CReqMarquee>();
+  fillUserInfo(para->stUserInfo);
+  para->iClientVersion = ClientVersion();
+  para->iMatchId = iMatchId;
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iMatchId = %d", "NovaGameService::RequestGetMarquee", iMatchId);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetMarquee(para.get(), -1, nullptr); });
+}
+
+int NovaGameService::RequestRegisterTicket(const LogicServiceCommonRegister::TInfo& info, int iMatchId, int iSeriesId,
+                                           int iGameId) {
+  auto para = std::make_unique<LogicServiceCommonRegister::CReqRegisterTicket>();
+  para->dwUin = getUserNumber();
+  para->iGameID = StoreGameId();
+  para->iAccountType = getAccountType();
+  para->iClientType = getClientType();
+  para->iMatchID = iMatchId;
+  para->iSeriesID = iSeriesId;
+  para->iSeriesGameID = iGameId;
+  LogicServiceCommonRegister::TInfo& out = para->stInfo;
+  CopyBytes(out.nNameLen, out.szName, info.nNameLen, info.szName);
+  CopyBytes(out.nIdentLen, out.szIdent, info.nIdentLen, info.szIdent);
+  CopyBytes(out.nPhoneLen, out.szPhone, info.nPhoneLen, info.szPhone);
+  CopyBytes(out.nMailLen, out.szMail, info.nMailLen, info.szMail);
+  CopyBytes(out.nAddressLen, out.szAddress, info.nAddressLen, info.szAddress);
+  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d",
+         "NovaGameService::RequestRegisterTicket", iMatchId, iSeriesId, iGameId);
+  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.RegisterTicket(para.get(), -1, nullptr); });
 }

@@ -14,6 +14,7 @@
 #include "framework/Frame/GameServiceFacade.h"
 
 class INovaEventHandler;
+class NovaMatchHandler;
 
 namespace Keygate {
 class IKeygate;
@@ -32,6 +33,12 @@ struct UserInfo;
 }  // namespace NOVA
 namespace NOVAPARA {
 class NOVATLV;
+}
+namespace LogicServiceCommonRegister {
+struct TInfo;
+}
+namespace MarloOlympicSvr {
+struct TUserInfo;
 }
 
 class NovaGameService : public LMFramework::IGameServiceFacade, public LMSingleton<NovaGameService> {
@@ -140,6 +147,25 @@ public:
   virtual void ConfirmInstallApk(const std::string& strText);
   virtual void StartMonitor(int nType, int nId, const std::string& strExtra);
   virtual void ReportMonitor(int nType, int nId, int nResult, const char* pExtra, const char* pText);
+  // Match requests through the match plug-in, with its default time-out; its result. The
+  // session and rank requests carry the match handler's session (-1 without a handler).
+  virtual int SynMatchPlayerInfo();
+  virtual int EnrollMatch();
+  virtual int CancelEnrollMatch();
+  virtual int RequestMatchSession(int nValue);
+  virtual int GetPlayerRankInfo(int nUnused, int nParam1, int nParam2);
+  virtual int RequestChallengeHistoryInfo(uint32_t dwUin);
+  // The match server's requests carry the player's header (stUserInfo).
+  virtual int RequestFetchMatchList(int iSeriesId, int iGameId);
+  virtual int RequestFetchSeriesList(int iMatchId, int iSeriesId, int iGameId, int iIsOb);
+  virtual int RequestFetchSeriesDetail(int iSeriesId, int iGameId);
+  virtual int RequestGetGameRank(int iSeriesId, int iGameId, int iStart, int iNum);
+  virtual int RequestJoinGame(int iSeriesId, int iGameId, int iIsCheckJoinTime);
+  virtual int RequestStartGame(int iSeriesId, int iGameId, int8_t chObFlag);
+  virtual int RequestGetMarquee(int iMatchId);
+  // Of the registration record only the name, identity number, phone, mail and address go.
+  virtual int RequestRegisterTicket(const LogicServiceCommonRegister::TInfo& info, int iMatchId, int iSeriesId,
+                                    int iGameId);
   virtual int getAccountTypeForLogin() const { return m_nLoginAccountType; }
   virtual void setOpenId(std::string strValue) { m_strOpenId = std::move(strValue); }
   virtual std::string getOpenId() const { return m_strOpenId; }
@@ -202,8 +228,13 @@ public:
   INovaEventHandler* getEventHandler() const { return m_pEventHandler.get(); }
   LMNOVAFacade::LMNOVAMsgChannel* getMsgChannel() const { return m_pMsgChannel.get(); }
   Keygate::IKeygate* getLoginObject() const { return m_pLoginObject; }
+  NovaMatchHandler* getMatchHandler() const { return m_pMatchHandler.get(); }
+  // The match server's client ability: 19 for account type 3, else 279.
+  int clientAbility();
 
 private:
+  // The match server's header of the player.
+  void fillUserInfo(MarloOlympicSvr::TUserInfo& user);
   // The service given, else the SDK's; null once the SDK has shut down.
   NOVA::INOVAService* service() const;
   void sendCgiOverHttp(int nCgiId, const std::string& strUrl, const std::string& strData, int nRequestType,
@@ -228,6 +259,7 @@ private:
   int32_t m_nGameUin = 0;
   std::unique_ptr<INovaEventHandler> m_pEventHandler;
   std::unique_ptr<LMNOVAFacade::LMNOVAMsgChannel> m_pMsgChannel;
+  std::unique_ptr<NovaMatchHandler> m_pMatchHandler;
   Keygate::IKeygate* m_pLoginObject = nullptr;  // given back with Release(1)
 
   NOVA::INOVAService* m_pService;
