@@ -166,11 +166,13 @@ std::unique_ptr<NOVA::CUnknowMsgPara> Raw(M& message) {
 
 class EventHandlerFixture {
 public:
-  EventHandlerFixture() : behavior(&calls), channelRecorder(&calls), localRecorder(&calls) {
-    lm::SetProgramDir(dir.path());
+  // A test of the real SDK passes its own service (and keeps its own program folder).
+  explicit EventHandlerFixture(NOVA::INOVAService* service = nullptr)
+      : behavior(&calls), channelRecorder(&calls), localRecorder(&calls), m_bOwnDir(service == nullptr) {
+    if (m_bOwnDir) lm::SetProgramDir(dir.path());
     NovaEventHandler::Install();
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
-    facade = std::make_unique<NovaGameService>(&sdk);
+    facade = std::make_unique<NovaGameService>(service ? service : &sdk);
     facade->init();
     handler = static_cast<NovaEventHandler*>(facade->getEventHandler());
     lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
@@ -195,7 +197,7 @@ public:
     facade.reset();
     NovaGameService::SetEventHandlerMaker(nullptr);
     NovaGameService::SetLoginObjectMaker(nullptr);
-    lm::SetProgramDir(std::string());
+    if (m_bOwnDir) lm::SetProgramDir(std::string());
   }
   EventHandlerFixture(const EventHandlerFixture&) = delete;
   EventHandlerFixture& operator=(const EventHandlerFixture&) = delete;
@@ -216,6 +218,9 @@ public:
   std::unique_ptr<NovaGameService> facade;
   NovaEventHandler* handler = nullptr;
   LogicComponent* component = nullptr;
+
+private:
+  bool m_bOwnDir;
 };
 
 }  // namespace eventtest
