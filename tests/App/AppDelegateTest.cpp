@@ -19,6 +19,7 @@
 #include "Download/Source/LMDownloadManager.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "framework/Logic/LogicUnit.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "engine/EngineFixture.h"
@@ -75,17 +76,21 @@ public:
 
 lm_common::IComponent* MakeFakeUrl() { return new RecordingComponent("lm_FakeUrl"); }
 
+// The one unit of a recording manager: says when it is entered and ticked.
+class RecordingUnit : public LMFramework::CLogicUnit {
+public:
+  explicit RecordingUnit(std::string name) : m_name(std::move(name)) {}
+  void onEnter() override { g_steps.push_back("enter " + m_name); }
+  void update(double) override { g_steps.push_back("tick lm_GameLogic"); }
+
+private:
+  std::string m_name;
+};
+
 class RecordingUnits : public LMFramework::CLogicUnitManagerBase {
 public:
   explicit RecordingUnits(std::string name) : m_name(std::move(name)) {}
-  int onLocalEvent(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override { return 1; }
-  void createUnits() override {}
-  void initUnits() override {}
-  void exitUnits() override {}
-  void enterUnits() override { g_steps.push_back("enter " + m_name); }
-  void addCommonBehaviors() override {}
-  LMFramework::CLogicUnit* findUnit(const std::string&) override { return nullptr; }
-  void updateUnits(double) override { g_steps.push_back("tick lm_GameLogic"); }
+  void createUnits() override { addUnit(new RecordingUnit(m_name), "class Recording"); }
 
 private:
   std::string m_name;

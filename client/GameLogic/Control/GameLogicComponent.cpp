@@ -14,7 +14,9 @@
 #include "Download/Source/LMDownloadManager.h"
 #include "GameLogic/Base/Config/ConfigManager.h"
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "GameLogic/Logic/UnitManagers.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "framework/DirUtil.h"
@@ -67,44 +69,48 @@ LMFramework::LMEventHandle MainUIHandle() {
   return manager ? manager->GetHandlerByName("lm_mainUI") : LMFramework::LMEventHandle::None();
 }
 
-// The unit manager class and match kind of a scene, by the data store's play-mode families.
-bool ChooseTableManager(int sceneID, const char** className, int* matchKind) {
-  const LMDataManager* store = LMDataManager::GetInstancePtr();
+// The unit manager class and table life style of a scene, by the play mode of its record.
+bool ChooseTableManager(int sceneID, const char** className, int* lifeStyle) {
   struct Rule {
-    bool matches;
+    int mode;
     const char* className;
-    int matchKind;
+    int lifeStyle;
   };
-  const bool classic = store->isClassicRuleScene(sceneID);
-  const bool wild = store->isWildScene(sceneID);
-  const bool doubleWild = store->isDoubleWildScene(sceneID);
-  const bool normal = store->isBaseModeScene(sceneID);
-  const bool match = store->isMatchScene(sceneID);
-  const bool competitive = store->isCompetitiveScene(sceneID);
-  const Rule rules[] = {
-      {store->isMode28Scene(sceneID), "NLogic::CGameUnitManagerNormal", 0},
-      {normal && classic, "NLogic::CGameUnitManagerNormal", 0},
-      {normal && wild, "NLogic::CGameUnitManagerWild", 0},
-      {normal && doubleWild, "NLogic::CGameUnitManagerWildEx", 0},
-      {match && classic, "NLogic::GameUnitManagerChallenge", 3},
-      {match && wild, "NLogic::GameUnitManagerChallengeWild", 3},
-      {match && doubleWild, "NLogic::GameUnitManagerChallengeWildEx", 3},
-      {competitive && classic, "NLogic::CGameUnitManagerCompetitive", 1},
-      {competitive && wild, "NLogic::CGameUnitManagerCompetitiveWild", 1},
-      {competitive && doubleWild, "NLogic::CGameUnitManagerCompetitiveWildEx", 1},
+  static const Rule kRules[] = {
+      {0, "NLogic::CGameUnitManagerNormal", 0},
+      {26, "NLogic::CGameUnitManagerNormal", 0},
+      {28, "NLogic::CGameUnitManagerNormal", 0},
+      {1, "NLogic::CGameUnitManagerWild", 0},
+      {21, "NLogic::CGameUnitManagerWildEx", 0},
+      {2, "NLogic::GameUnitManagerChallenge", 3},
+      {6, "NLogic::GameUnitManagerChallenge", 3},
+      {29, "NLogic::GameUnitManagerChallenge", 3},
+      {30, "NLogic::GameUnitManagerChallenge", 3},
+      {3, "NLogic::GameUnitManagerChallengeWild", 3},
+      {7, "NLogic::GameUnitManagerChallengeWild", 3},
+      {22, "NLogic::GameUnitManagerChallengeWildEx", 3},
+      {23, "NLogic::GameUnitManagerChallengeWildEx", 3},
+      {4, "NLogic::CGameUnitManagerCompetitive", 1},
+      {27, "NLogic::CGameUnitManagerCompetitive", 1},
+      {5, "NLogic::CGameUnitManagerCompetitiveWild", 1},
+      {24, "NLogic::CGameUnitManagerCompetitiveWildEx", 1},
   };
-  for (const auto& rule : rules) {
-    if (!rule.matches) continue;
-    *className = rule.className;
-    *matchKind = rule.matchKind;
-    return true;
+  for (const LMOneSceneData& scene : LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData) {
+    if (static_cast<int>(scene.unSceneID) != sceneID) continue;
+    for (const auto& rule : kRules) {
+      if (rule.mode != scene.nPlayMode) continue;
+      *className = rule.className;
+      *lifeStyle = rule.lifeStyle;
+      return true;
+    }
+    return false;
   }
   return false;
 }
 
 LMFramework::CLogicUnitManagerBase* MakeManager(const char* className) {
   const CGameLogicComponent::UnitManagerMaker& maker = UnitMaker();
-  return maker ? maker(className) : nullptr;
+  return maker ? maker(className) : CreateUnitManager(className);
 }
 
 }  // namespace
@@ -135,6 +141,7 @@ CGameLogicComponent::CGameLogicComponent() : LMFramework::LMEventHandler(true) {
 CGameLogicComponent::~CGameLogicComponent() {
   // The managers' units leave before the managers go; the handler unregisters in its base.
   m_pCurUnitManager = nullptr;
+  m_vecRetired.clear();
   m_pInnerUnitManager.reset();
   m_pOuterUnitManager.reset();
   if (g_pGameLogic == this) g_pGameLogic = nullptr;
@@ -182,6 +189,8 @@ void CGameLogicComponent::PurgeStaleDownloads() {
 }
 
 void CGameLogicComponent::update(double dt) {
+  // Table managers left during the last frame go now, outside any dispatch of theirs.
+  m_vecRetired.clear();
   if (m_pCurUnitManager) m_pCurUnitManager->updateUnits(dt);
 }
 
@@ -208,8 +217,8 @@ void CGameLogicComponent::initInner() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   const int sceneID = store->getInGameUserData()->getSceneID();
   const char* className = nullptr;
-  int matchKind = 0;
-  if (!ChooseTableManager(sceneID, &className, &matchKind)) {
+  int lifeStyle = -1;
+  if (!ChooseTableManager(sceneID, &className, &lifeStyle)) {
     // The lobby stays entered and current, so the player can go on from there.
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s, NOT FOUND HOW TO MAKE A INNER LogicUnit !!! nSceneID = %d",
            "NLogic::CGameLogicComponent::initInner", sceneID);
@@ -225,13 +234,12 @@ void CGameLogicComponent::initInner() {
   if (m_pOuterUnitManager) m_pOuterUnitManager->exitUnits();
   // A table entered without leaving the last one first: the old table's units leave first.
   if (m_pInnerUnitManager) {
-    if (m_pCurUnitManager == m_pInnerUnitManager.get()) m_pCurUnitManager = nullptr;
-    m_pInnerUnitManager->exitUnits();
-    m_pInnerUnitManager.reset();
+    if (m_pCurUnitManager == m_pInnerUnitManager.get()) m_pCurUnitManager = m_pOuterUnitManager.get();
+    retireInner();
   }
-  store->getInGameUserData()->m_nMatchType = matchKind;
+  store->getInGameUserData()->m_eLifeStyle = lifeStyle;
   m_pInnerUnitManager = std::move(table);
-  m_pInnerUnitManager->addCommonBehaviors();
+  m_pInnerUnitManager->createCommonUnits();
   m_pInnerUnitManager->createUnits();
   m_pInnerUnitManager->initUnits();
   m_pInnerUnitManager->enterUnits();
@@ -244,7 +252,7 @@ void CGameLogicComponent::createOuterUnitManager() {
   if (!m_pOuterUnitManager) {
     m_pOuterUnitManager.reset(MakeManager(kOuterManagerClass));
     if (m_pOuterUnitManager) {
-      m_pOuterUnitManager->addCommonBehaviors();
+      m_pOuterUnitManager->createCommonUnits();
       m_pOuterUnitManager->createUnits();
       m_pOuterUnitManager->initUnits();
     } else {
@@ -252,13 +260,16 @@ void CGameLogicComponent::createOuterUnitManager() {
              kOuterManagerClass);
     }
   }
-  if (m_pInnerUnitManager) {
-    m_pCurUnitManager = nullptr;
-    m_pInnerUnitManager->exitUnits();
-    m_pInnerUnitManager.reset();
-  }
-  if (m_pOuterUnitManager) m_pOuterUnitManager->enterUnits();
+  // The lobby is current at once; the table's manager may be in the middle of offering the
+  // event that asked for the lobby, so it is deleted at the next tick, not here.
   m_pCurUnitManager = m_pOuterUnitManager.get();
+  if (m_pInnerUnitManager) retireInner();
+  if (m_pOuterUnitManager) m_pOuterUnitManager->enterUnits();
+}
+
+void CGameLogicComponent::retireInner() {
+  m_pInnerUnitManager->exitUnits();
+  m_vecRetired.push_back(std::move(m_pInnerUnitManager));
 }
 
 bool CGameLogicComponent::EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
@@ -268,7 +279,7 @@ bool CGameLogicComponent::EventProc(int nType, int nEventID, LMFramework::LMEven
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "[EventProc]: no current Logic! event type=%d, id=%d", nType, nEventID);
     return false;
   }
-  return m_pCurUnitManager->onLocalEvent(nType, nEventID, pParam, m_pCurUnitManager->getHandle()) == 0;
+  return m_pCurUnitManager->EventProc(nType, nEventID, pParam, m_pCurUnitManager->getHandle());
 }
 
 void CGameLogicComponent::queryAllDownload(LMDownloadManager* pManager) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Event/LMEventHandler.h"
 #include "gen/lm_version.h"
@@ -88,9 +89,13 @@ protected:
   bool initComponent() override;
 
 private:
+  // Exits the table's manager and keeps it for deletion at the next tick.
+  void retireInner();
+
   LMFramework::CLogicUnitManagerBase* m_pCurUnitManager = nullptr;
   std::unique_ptr<LMFramework::CLogicUnitManagerBase> m_pOuterUnitManager;
   std::unique_ptr<LMFramework::CLogicUnitManagerBase> m_pInnerUnitManager;
+  std::vector<std::unique_ptr<LMFramework::CLogicUnitManagerBase>> m_vecRetired;
   std::string m_strSrvDir;
 };
 

@@ -17,6 +17,7 @@
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "framework/Logic/LogicUnit.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "framework/Event/LMEventManager.h"
@@ -43,25 +44,43 @@ class RecordingManager : public LMFramework::CLogicUnitManagerBase {
 public:
   explicit RecordingManager(std::string name) : m_name(std::move(name)) {}
   ~RecordingManager() override { g_calls.push_back("delete " + m_name); }
-  int onLocalEvent(int, int nEventID, LMFramework::LMEventParam*, const LMFramework::LMEventHandle& sender) override {
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                 LMFramework::LMEventHandle sender) override {
     g_calls.push_back(m_name + " event " + std::to_string(nEventID) + (sender == getHandle() ? " as itself" : ""));
-    return nEventID == 1 ? 0 : 1;
+    CLogicUnitManagerBase::EventProc(nType, nEventID, pParam, sender);
+    return nEventID == 1;
   }
-  void createUnits() override { g_calls.push_back(m_name + " create"); }
-  void initUnits() override { g_calls.push_back(m_name + " init"); }
-  void exitUnits() override { g_calls.push_back(m_name + " exit"); }
-  void enterUnits() override { g_calls.push_back(m_name + " enter"); }
-  void addCommonBehaviors() override { g_calls.push_back(m_name + " common"); }
-  LMFramework::CLogicUnit* findUnit(const std::string& typeName) override {
-    g_calls.push_back(m_name + " find " + typeName);
-    return nullptr;
+  void createUnits() override;
+  void initUnits() override {
+    g_calls.push_back(m_name + " init");
+    CLogicUnitManagerBase::initUnits();
   }
-  void updateUnits(double dt) override { g_calls.push_back(m_name + " update " + std::to_string(dt)); }
+  void exitUnits() override {
+    g_calls.push_back(m_name + " exit");
+    CLogicUnitManagerBase::exitUnits();
+  }
   const std::string& name() const { return m_name; }
 
 private:
   std::string m_name;
 };
+
+// The recording manager's one unit: says when it is entered and ticked.
+class RecordingUnit : public LMFramework::CLogicUnit {
+public:
+  explicit RecordingUnit(std::string name) : m_name(std::move(name)) {}
+  void onEnter() override { g_calls.push_back(m_name + " enter"); }
+  void update(double dt) override { g_calls.push_back(m_name + " update " + std::to_string(dt)); }
+
+private:
+  std::string m_name;
+};
+
+void RecordingManager::createUnits() {
+  // The common set came first: its units are in the creation list already.
+  g_calls.push_back(m_name + " create after " + std::to_string(getCreationList().size()) + " common");
+  addUnit(new RecordingUnit(m_name), "class Recording");
+}
 
 class RecordingDownloads : public LMDownloadManager {
 public:
@@ -137,11 +156,11 @@ protected:
   lmtest::TempDir dir;
 };
 
-TEST_F(GameLogicComponentTest, TableManagerAndMatchKindByPlayMode) {
+TEST_F(GameLogicComponentTest, TableManagerAndLifeStyleByPlayMode) {
   struct Case {
     int mode;
     const char* manager;  // null: no table manager
-    int matchKind;
+    int lifeStyle;
   };
   const Case kCases[] = {
       {28, "NLogic::CGameUnitManagerNormal", 0},
@@ -180,7 +199,7 @@ TEST_F(GameLogicComponentTest, TableManagerAndMatchKindByPlayMode) {
     logic.initInner();
     if (c.manager) {
       const std::string m = c.manager;
-      EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal exit", m + " common", m + " create", m + " init",
+      EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal exit", m + " create after 32 common", m + " init",
                                 m + " enter"}))
           << "mode " << c.mode;
       EXPECT_EQ(CurrentName(logic), m) << "mode " << c.mode;
@@ -193,7 +212,7 @@ TEST_F(GameLogicComponentTest, TableManagerAndMatchKindByPlayMode) {
       EXPECT_TRUE(capture.contains(
           "NLogic::CGameLogicComponent::initInner, NOT FOUND HOW TO MAKE A INNER LogicUnit !!! nSceneID = 500"));
     }
-    EXPECT_EQ(store->getInGameUserData()->m_nMatchType, c.matchKind) << "mode " << c.mode;
+    EXPECT_EQ(store->getInGameUserData()->m_eLifeStyle, c.lifeStyle) << "mode " << c.mode;
   }
 }
 
@@ -225,26 +244,30 @@ TEST_F(GameLogicComponentTest, LobbyAndTableStates) {
   EXPECT_TRUE(g_calls.empty());
 
   logic.createOuterUnitManager();
-  EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal common", "NLogic::COuterUnitManagerNormal create",
+  EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal create after 32 common",
                             "NLogic::COuterUnitManagerNormal init", "NLogic::COuterUnitManagerNormal enter"}));
   g_calls.clear();
   logic.initInner();
   logic.tick(0.25);
   EXPECT_FALSE(logic.EventProc(LM_EV_TP_GAME_MSG, 2, nullptr, LMFramework::LMEventHandle::None()));
-  logic.handleCommand("NLogic::CBehaviorGive");
-  EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal exit", "NLogic::CGameUnitManagerWild common",
-                            "NLogic::CGameUnitManagerWild create", "NLogic::CGameUnitManagerWild init",
-                            "NLogic::CGameUnitManagerWild enter", "NLogic::CGameUnitManagerWild update 0.250000",
-                            "NLogic::CGameUnitManagerWild event 2 as itself",
-                            "NLogic::CGameUnitManagerWild find NLogic::CBehaviorGive"}));
+  EXPECT_EQ(logic.handleCommand("class Recording"), logic.getInnerUnitManager()->findUnit("class Recording"));
+  EXPECT_NE(logic.handleCommand("class Recording"), nullptr);
+  EXPECT_EQ(logic.handleCommand("class NLogic::CBehaviorGive"), nullptr);
+  EXPECT_EQ(g_calls,
+            (Calls{"NLogic::COuterUnitManagerNormal exit", "NLogic::CGameUnitManagerWild create after 32 common",
+                   "NLogic::CGameUnitManagerWild init", "NLogic::CGameUnitManagerWild enter",
+                   "NLogic::CGameUnitManagerWild update 0.250000", "NLogic::CGameUnitManagerWild event 2 as itself"}));
   EXPECT_TRUE(store->m_bIsLogicInGame);
 
-  // Back to the lobby: the table's manager leaves and is deleted, the lobby's is made once.
+  // Back to the lobby: the table's manager leaves at once and is deleted at the next tick;
+  // the lobby's is made once.
   g_calls.clear();
   logic.createOuterUnitManager();
-  EXPECT_EQ(g_calls, (Calls{"NLogic::CGameUnitManagerWild exit", "delete NLogic::CGameUnitManagerWild",
-                            "NLogic::COuterUnitManagerNormal enter"}));
+  EXPECT_EQ(g_calls, (Calls{"NLogic::CGameUnitManagerWild exit", "NLogic::COuterUnitManagerNormal enter"}));
   EXPECT_EQ(logic.getInnerUnitManager(), nullptr);
+  g_calls.clear();
+  logic.tick(0.5);
+  EXPECT_EQ(g_calls, (Calls{"delete NLogic::CGameUnitManagerWild", "NLogic::COuterUnitManagerNormal update 0.500000"}));
   EXPECT_EQ(CurrentName(logic), "NLogic::COuterUnitManagerNormal");
   EXPECT_FALSE(store->m_bIsLogicInGame);
 }
@@ -261,8 +284,7 @@ TEST_F(GameLogicComponentTest, ASecondTableEnteredLetsTheFirstTableLeaveFirst) {
   store->getInGameUserData()->setSceneID(11);
   logic.initInner();
   EXPECT_EQ(g_calls, (Calls{"NLogic::COuterUnitManagerNormal exit", "NLogic::CGameUnitManagerWild exit",
-                            "delete NLogic::CGameUnitManagerWild", "NLogic::CGameUnitManagerWild common",
-                            "NLogic::CGameUnitManagerWild create", "NLogic::CGameUnitManagerWild init",
+                            "NLogic::CGameUnitManagerWild create after 32 common", "NLogic::CGameUnitManagerWild init",
                             "NLogic::CGameUnitManagerWild enter"}));
   EXPECT_NE(logic.getInnerUnitManager(), nullptr);
   EXPECT_EQ(logic.getCurrentUnitManager(), logic.getInnerUnitManager());

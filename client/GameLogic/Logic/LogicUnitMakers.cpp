@@ -1,0 +1,41 @@
+// The unit makers: those installed by the behaviours, then the built-in ones of this library.
+#include "GameLogic/Logic/LogicUnitMakers.h"
+
+#include <map>
+
+#include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/NOVA/HttpToCsProtocol.h"
+
+namespace NLogic {
+
+namespace {
+
+std::map<std::string, LogicUnitMaker>& InstalledMakers() {
+  static std::map<std::string, LogicUnitMaker> s_makers;
+  return s_makers;
+}
+
+LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
+  if (unitName == CBehaviorCommon::kUnitName) return new CBehaviorCommon();
+  if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
+  return nullptr;
+}
+
+}  // namespace
+
+void SetLogicUnitMaker(const std::string& unitName, LogicUnitMaker maker) {
+  if (maker) {
+    InstalledMakers()[unitName] = std::move(maker);
+  } else {
+    InstalledMakers().erase(unitName);
+  }
+}
+
+LMFramework::CLogicUnit* MakeLogicUnit(const std::string& unitName) {
+  const auto& makers = InstalledMakers();
+  const auto it = makers.find(unitName);
+  LMFramework::CLogicUnit* unit = it != makers.end() ? it->second() : MakeBuiltIn(unitName);
+  return unit ? unit : new CInertUnit(unitName);
+}
+
+}  // namespace NLogic
