@@ -87,8 +87,8 @@ void FillRankAndLucky(MatchInfoRecord& record, const GameSvr::RoundInfoExt& ext,
 
 // Player entries of a status notification.
 void FillPlayers(PlayerResultRecord& record, const GameSvr::CNotifyMatchPlayerStatusRZPara& n, const char* scoreLog) {
-  record.iPlayerNum = n.nPlayerNum;
   const int count = Bounded(n.nPlayerNum, kMaxPlayers);
+  record.iPlayerNum = count;
   for (int i = 0; i < count; ++i) {
     PlayerResultEntry& entry = record.astEntry[i];
     const GameSvr::PlayerRankInfo& info = n.astPlayerMatchRankInfo[i];
@@ -358,7 +358,7 @@ void NovaMatchHandler::OnMatchGetPlayerRankInfo(int result, GameSvr::CReponseGet
   const int count = Bounded(r->nPlayerNum, kMaxPlayers);
   if (r->nPlayerNum > 0) {
     auto players = std::make_unique<PlayerResultRecord>();
-    players->iPlayerNum = r->nPlayerNum;
+    players->iPlayerNum = count;
     for (int i = 0; i < count; ++i) {
       PlayerResultEntry& entry = players->astEntry[i];
       const GameSvr::PlayerRankInfo& info = r->astPlayerRankInfo[i];
