@@ -1,0 +1,223 @@
+// The table-logic test kit.
+#include "support/TableKit.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "GameLogic/NOVA/LMNOVAMsgChannel.h"
+#include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "GameLogic/NOVA/NovaMsgManager.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "sdk/Transaction/MsgHead.h"
+#include "sdk/UnknowMsgPara.h"
+
+namespace tablekit {
+
+namespace {
+
+constexpr int kDealCard = 100064;
+constexpr int kFirstGive = 100067;
+constexpr int kPlayNotice = 100095;
+constexpr int kNextPlayerGive = 100097;
+constexpr int kDealAnimEnd = 100276;
+constexpr int kPressGive = 100259;
+
+}  // namespace
+
+int KitService::SendGameData(int length, const char* data) {
+  const int rc = RecordingService::SendGameData(length, data);
+  SentCommand sent;
+  sent.bytes = gameData;
+  auto cmd = std::make_shared<GameSvr::TableCmd>();
+  uint32_t used = 0;
+  if (length > 0 && data && cmd->unpack(data, static_cast<uint32_t>(length), &used, 0) == 0) {
+    sent.type = cmd->iMsgType;
+    sent.eno = cmd->nEno;
+    sent.cmd = std::move(cmd);
+  }
+  commands.push_back(std::move(sent));
+  return rc;
+}
+
+std::vector<KitService::SentCommand> KitService::commandsOfType(int32_t type) const {
+  std::vector<SentCommand> found;
+  for (const auto& command : commands) {
+    if (command.type == type) found.push_back(command);
+  }
+  return found;
+}
+
+TableKit::TableKit() {
+  if (!LMFramework::LMEventManager::GetInstancePtr()) m_pOwnEvents = std::make_unique<LMFramework::LMEventManager>();
+  m_pFacade = std::make_unique<NovaGameService>(&m_sdk);
+  m_pFacade->init();
+}
+
+TableKit::~TableKit() {
+  m_pFacade.reset();
+  NovaMsgManager::GetInstance()->clearHandlers();
+}
+
+LMNOVAFacade::LMNOVAMsgChannel& TableKit::channel() { return *m_pFacade->getMsgChannel(); }
+
+bool TableKit::injectTableMsg(const GameSvr::TableMsg& msg, int8_t seat) {
+  std::vector<char> buffer(GameSvr::TableMsg::kMaxPackedSize);
+  uint32_t used = 0;
+  // pack is not const; the caller's record stays untouched.
+  auto copy = std::make_unique<GameSvr::TableMsg>(msg);
+  if (copy->pack(buffer.data(), static_cast<uint32_t>(buffer.size()), &used, 0) != 0) return false;
+  channel().OnGameMsg(static_cast<int32_t>(used), buffer.data(), seat);
+  return true;
+}
+
+bool TableKit::injectTableMsg(int32_t type, int32_t eno, const std::string& body, int8_t seat) {
+  auto msg = std::make_unique<GameSvr::TableMsg>();
+  msg->iMsgType = type;
+  msg->nEno = eno;
+  if (body.size() > sizeof(msg->stBody)) return false;
+  std::memcpy(static_cast<void*>(&msg->stBody), body.data(), body.size());
+  return injectTableMsg(*msg, seat);
+}
+
+void TableKit::injectOtherMsg(int32_t id, const std::string& body, int32_t result) {
+  auto record = std::make_unique<LMNOVAOtherMsgRecord>();
+  const size_t length = body.size() < sizeof(record->szData) ? body.size() : sizeof(record->szData);
+  record->nCmd = id;
+  record->nDataLen = static_cast<int32_t>(length);
+  record->nResult = result;
+  std::memcpy(record->szData, body.data(), length);
+  channel().OnOtherMsg(id, static_cast<int32_t>(offsetof(LMNOVAOtherMsgRecord, szData) + length),
+                       reinterpret_cast<const char*>(record.get()));
+}
+
+void TableKit::injectServerMsg(uint16_t id, const std::string& body, int result) {
+  NOVA::CMsgHead head;
+  head.shMsgID = static_cast<int16_t>(id);
+  const std::string bytes =
+      std::string{static_cast<char>((body.size() + 2) >> 8), static_cast<char>((body.size() + 2) & 0xff)} + body;
+  NOVA::CUnknowMsgPara para;
+  para.Unpack(bytes.data(), static_cast<int16_t>(bytes.size()));
+  NovaMsgManager::GetInstance()->OnRecvMsg(result, &head, &para);
+}
+
+void TableKit::injectServerFailure(uint16_t id, int result) {
+  NOVA::CMsgHead head;
+  head.shMsgID = static_cast<int16_t>(id);
+  NovaMsgManager::GetInstance()->OnRecvMsg(result, &head, nullptr);
+}
+
+void TableKit::injectCgiReply(int id, int success, int responseCode, const std::string& text) {
+  NovaMsgManager::GetInstance()->OnCgiRsp(id, success, responseCode, text);
+}
+
+void TableKit::pump() { m_pFacade->update(); }
+
+// The UI's local-bus side: recorders and the responder.
+class KitUI::LocalTap : public IEventHandler {
+public:
+  explicit LocalTap(Calls* events) : m_events(events) {}
+  void record(int id) {
+    m_recorded.push_back(id);
+    subscribeEvent(id, this, &LocalTap::onLocal);
+  }
+  void respond() {
+    m_responding = true;
+    for (int id : {kDealCard, kFirstGive, kPlayNotice}) subscribeEvent(id, this, &LocalTap::onLocal);
+  }
+
+private:
+  void onLocal(int id, LMFramework::LMEventParam* param) {
+    for (int recorded : m_recorded) {
+      if (recorded == id) m_events->push_back("local " + std::to_string(id));
+    }
+    if (!m_responding) return;
+    CEventManager* bus = CEventManager::GetInstancePtr();
+    LMFramework::LMEventParamBase answer;
+    if (id == kDealCard) bus->DispatchEvent(kDealAnimEnd, &answer);
+    if (id == kFirstGive) bus->DispatchEvent(kNextPlayerGive, &answer);
+    if (id == kPlayNotice) {
+      auto* notice = dynamic_cast<LMFramework::LMEventParamBase*>(param);
+      if (notice && notice->nParam2 == 0) bus->DispatchEvent(kNextPlayerGive, &answer);
+    }
+  }
+
+  Calls* m_events;
+  std::vector<int> m_recorded;
+  bool m_responding = false;
+};
+
+KitUI::KitUI() : LMFramework::LMEventHandler(true), m_pTap(std::make_unique<LocalTap>(&events)) {
+  setName("lm_mainUI");
+  reRegister();
+}
+
+KitUI::~KitUI() = default;
+
+bool KitUI::EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle sender) {
+  (void)pParam;
+  (void)sender;
+  events.push_back("window " + std::to_string(nType) + "/" + std::to_string(nEventID));
+  return true;
+}
+
+void KitUI::recordLocal(std::initializer_list<int> ids) {
+  for (int id : ids) m_pTap->record(id);
+}
+
+void KitUI::enableResponder() { m_pTap->respond(); }
+
+void KitUI::pressGive(const std::vector<uint8_t>& codes) {
+  CardSet& play = LMDataManager::GetInstancePtr()->getCardManager()->giveCards();
+  play.Clear();
+  play.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+  CEventManager::GetInstancePtr()->DispatchEvent(kPressGive, nullptr);
+}
+
+constexpr int ThreeSeats::kModes[];
+
+ThreeSeats::ThreeSeats() {
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  for (int8_t chair = 0; chair < 3; ++chair) {
+    LMPlayerData* seat = store->GetPlayerDataByViewChair(chair);
+    seat->m_cChair = chair;
+    seat->m_cViewChair = chair;
+    seat->m_uUin = 10001u + static_cast<uint32_t>(chair);
+    seat->m_iPlayerID = 101 + chair;
+    seat->m_shTableID = 7;
+    seat->m_nPlayerState = 2;
+    seat->SetNickname("seat" + std::to_string(chair));
+  }
+  auto& scenes = store->getOuterGameData()->m_vecSceneData;
+  scenes.clear();
+  for (int mode : kModes) {
+    LMOneSceneData scene;
+    scene.unSceneID = static_cast<uint32_t>(SceneOf(mode));
+    scene.nPlayMode = mode;
+    scenes.push_back(scene);
+  }
+  store->getInGameUserData()->Reset();
+  enterMode(kModes[0]);
+}
+
+ThreeSeats::~ThreeSeats() {
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  for (int8_t chair = 0; chair < 3; ++chair) store->GetPlayerDataByViewChair(chair)->Reset(false);
+  store->getOuterGameData()->m_vecSceneData.clear();
+  store->getInGameUserData()->Reset();
+  store->getCardManager()->giveCards().Clear();
+}
+
+void ThreeSeats::enterMode(int mode) {
+  LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(SceneOf(mode));
+}
+
+}  // namespace tablekit
