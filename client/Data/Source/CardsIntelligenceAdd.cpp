@@ -180,6 +180,13 @@ int ListNumberLevels(const int counts[kLevels], int* levels) {
 
 int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
 
+// Appends a copy of a merged group: what a copy gives (sorted, with the reading), made in place.
+void KeepCopy(std::vector<CCardsEx>& kept, const CCardsEx& merged) {
+  kept.emplace_back();
+  kept.back() = merged;
+  kept.back().sortByLevel();
+}
+
 // Candidates merged with the selection; those into which every selected card fits.
 void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& selection, std::vector<CCardsEx>& kept) {
   CCardsEx merged;
@@ -187,11 +194,7 @@ void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& select
   // Growing the vector would copy every kept buffer again.
   kept.reserve(kept.size() + candidates.size());
   for (const CCardsEx& cand : candidates) {
-    if (!CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) continue;
-    // What a copy gives (sorted, with the reading), made in place.
-    kept.emplace_back();
-    kept.back() = merged;
-    kept.back().sortByLevel();
+    if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) KeepCopy(kept, merged);
   }
 }
 
@@ -541,6 +544,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   std::vector<CCardsEx> stripped = w.candidates;
   stripGroups(stripped, k);
   std::vector<CCardsEx> kept;
+  kept.reserve(stripped.size());
   const int lastCount = w.last.count();
   CCardsEx merged;
   CCardsEx outside;
@@ -548,7 +552,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
     // A group stripped to nothing (the rocket) holds no plane to build on.
     if (stripped[c].count() == 0) continue;
     if (mergeSelection(stripped[c], w.selection, merged, outside)) {
-      kept.push_back(merged);
+      KeepCopy(kept, merged);
       continue;
     }
     if (k == 1) {
@@ -562,7 +566,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
       if (pairs > lastCount / 5) continue;
     }
     merged.appendFrom(outside);
-    kept.push_back(merged);
+    KeepCopy(kept, merged);
   }
   return OneOrCommon(kept, out);
 }
@@ -574,17 +578,18 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   stripGroups(fours, 1);
   stripGroups(fours, 2);
   std::vector<CCardsEx> kept;
+  kept.reserve(fours.size());
   CCardsEx merged;
   CCardsEx outside;
   for (const CCardsEx& four : fours) {
     if (four.count() == 0) continue;
     if (mergeSelection(four, w.selection, merged, outside)) {
-      kept.push_back(merged);
+      KeepCopy(kept, merged);
       continue;
     }
     if (outside.count() > 2 || HighestLevel(merged) <= w.key) continue;
     merged.appendFrom(outside);
-    kept.push_back(merged);
+    KeepCopy(kept, merged);
   }
   return OneOrCommon(kept, out);
 }
