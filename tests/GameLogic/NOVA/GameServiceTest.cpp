@@ -115,9 +115,11 @@ TEST_F(GameServiceTest, SetUpAndShutDownReleaseEverythingOnce) {
     ASSERT_TRUE(facade.init());  // once only
     EXPECT_TRUE(facade.isFillLog());
     const int gameId = LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID;
-    ASSERT_EQ(Sdk().size(), 2u);
+    ASSERT_EQ(Sdk().size(), 3u);
     EXPECT_EQ(Sdk()[0], "Init(" + std::to_string(gameId) + ",1,0,1,0)");
     EXPECT_EQ(Sdk()[1], "SetEventHandlers(1,1,1)");
+    EXPECT_EQ(Sdk()[2], "RegisterPluginNotifyMsgId(15834)");  // the match plug-in's notification
+    EXPECT_NE(facade.getMatchHandler(), nullptr);
     EXPECT_EQ(sdk.keyHandler, facade.getEventHandler());
     EXPECT_EQ(login.handler, facade.getEventHandler());
     EXPECT_NE(facade.getMsgChannel(), nullptr);
@@ -130,6 +132,7 @@ TEST_F(GameServiceTest, SetUpAndShutDownReleaseEverythingOnce) {
     EXPECT_EQ(login.calls, Calls{"release 1"});
     EXPECT_EQ(facade.getMsgChannel(), nullptr);
     EXPECT_EQ(facade.getLoginObject(), nullptr);
+    EXPECT_EQ(facade.getMatchHandler(), nullptr);
   }
   EXPECT_EQ(NovaGameService::GetInstancePtr(), nullptr);
   EXPECT_EQ(g_handlersAlive, 0);

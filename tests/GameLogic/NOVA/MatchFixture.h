@@ -160,10 +160,12 @@ std::unique_ptr<NOVA::CUnknowMsgPara> Raw(M& message) {
 
 class MatchFixture {
 public:
-  MatchFixture() : behavior(&calls) {
-    lm::SetProgramDir(dir.path());
+  // service: the game service's SDK service; the fixture's recording one when null. A given
+  // service comes with an SDK fixture, which owns the program folder (its server lists).
+  explicit MatchFixture(NOVA::INOVAService* service = nullptr) : behavior(&calls), m_bOwnDir(service == nullptr) {
+    if (m_bOwnDir) lm::SetProgramDir(dir.path());
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
-    facade = std::make_unique<NovaGameService>(&sdk);
+    facade = std::make_unique<NovaGameService>(service ? service : &sdk);
     facade->init();
     lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
     registry->set_factory("matchtest::LogicComponent",
@@ -177,7 +179,7 @@ public:
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     facade.reset();
     NovaGameService::SetLoginObjectMaker(nullptr);
-    lm::SetProgramDir(std::string());
+    if (m_bOwnDir) lm::SetProgramDir(std::string());
   }
   MatchFixture(const MatchFixture&) = delete;
   MatchFixture& operator=(const MatchFixture&) = delete;
@@ -190,6 +192,9 @@ public:
   ChannelRecorder channel;
   std::unique_ptr<NovaGameService> facade;
   LogicComponent* component = nullptr;
+
+private:
+  bool m_bOwnDir;
 };
 
 }  // namespace matchtest
