@@ -49,6 +49,7 @@
 #include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
+#include "sdk/Transaction/OtherTransaction/LogoutTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MissionLogoutTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
@@ -128,6 +129,7 @@ const ContextObject kObjects[] = {
     SdkObject<CSceneOnlineTransaction>("CSceneOnlineTransaction"),
     SdkObject<CMissionLoginTransaction>("CMissionLoginTransaction"),
     SdkObject<CMissionLogoutTransaction>("CMissionLogoutTransaction"),
+    SdkObject<CLogoutTransaction>("CLogoutTransaction"),
     SdkObject<CReconnectRoomTransaction>("CReconnectRoomTransaction"),
     SdkObject<CFetchSelfInfoTransaction>("CFetchSelfInfoTransaction"),
     SdkObject<CLoginTransaction>("CLoginTransaction"),

@@ -87,6 +87,7 @@ public:
   }
   void SendHello(int kind) override { CLookoutEyeTransaction::GetInstance()->SendHello(kind); }
   void RequestVireoConfig() override { CLookoutEyeTransaction::GetInstance()->RequestVireoConfig(); }
+  void ClearUserInfo() override { CLookoutEyeTransaction::GetInstance()->ClearUserInfo(); }
 };
 
 ReportServiceFace gReportService;

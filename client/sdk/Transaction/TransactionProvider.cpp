@@ -25,6 +25,7 @@
 #include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
 #include "sdk/Transaction/OtherTransaction/NotifyClientCommandTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
+#include "sdk/Transaction/OtherTransaction/LogoutTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MonitorTransaction.h"
 #include "sdk/Transaction/OtherTransaction/ResDownloadTransaction.h"
@@ -51,6 +52,8 @@ IReportService* ITransactionProvider::ReportService() { return CLookoutEyeTransa
 IMonitorTransaction* ITransactionProvider::Monitor() { return CMonitorTransaction::GetInstance(); }
 
 ILoginTransaction* ITransactionProvider::Login() { return CLoginTransaction::GetInstance(); }
+
+ILogoutTransaction* ITransactionProvider::Logout() { return CLogoutTransaction::GetInstance(); }
 
 IChatTransaction* ITransactionProvider::Chat() { return CChatTransaction::GetInstance(); }
 

@@ -43,7 +43,7 @@ class IVersionUpdateTransaction;
 class ITransactionProvider {
 public:
   virtual ILoginTransaction* Login();
-  virtual ILogoutTransaction* Logout() { return nullptr; }
+  virtual ILogoutTransaction* Logout();
   virtual IEnterRoomByQuickTransaction* EnterRoomByQuick();
   virtual IEnterRoomDirectTransaction* EnterRoomDirect();
   virtual IGameSvrConnectWaiter* ReconnectRoom();

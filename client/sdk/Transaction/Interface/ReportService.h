@@ -10,6 +10,8 @@ public:
   virtual void StopLookoutEyeService() = 0;
   virtual void SendHello(int kind) = 0;
   virtual void RequestVireoConfig() = 0;
+  // Run by the logout that also ends the report account: the stored account goes.
+  virtual void ClearUserInfo() = 0;
 
 protected:
   ~IReportService() = default;

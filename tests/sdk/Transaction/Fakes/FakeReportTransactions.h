@@ -139,6 +139,7 @@ public:
   void StopLookoutEyeService() override { m_log->Note("StopLookoutEyeService"); }
   void SendHello(int kind) override { m_log->Note("SendHello", kind); }
   void RequestVireoConfig() override { m_log->Note("RequestVireoConfig"); }
+  void ClearUserInfo() override { m_log->Note("ClearUserInfo"); }
 
 private:
   CallLog* m_log;
