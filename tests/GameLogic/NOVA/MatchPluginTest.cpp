@@ -14,6 +14,7 @@
 #include "gen/GameLogic/LogicSvc_ChallengeHistoryInfo/ChallengeHistoryInfoMsgPara.h"
 #include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
 #include "sdk/Transaction/Msg.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -203,7 +204,11 @@ TEST_F(MatchPluginTest, FailuresUnknownIdsAndMissingPartsReachNoAnswer) {
   PlgLarkMatches bare;
   NOVA::CMsg msg;
   msg.m_stHead.shMsgID = 15830;
-  EXPECT_TRUE(bare.OnRecvMsg(0, &msg));
+  {
+    lmtest::LogCapture capture;
+    EXPECT_TRUE(bare.OnRecvMsg(0, &msg));
+    EXPECT_TRUE(capture.contains("OnRecvMsg Error!"));
+  }
   EXPECT_TRUE(plugin.OnRecvMsg(0, nullptr));
   EXPECT_EQ(2u, handler.calls.size());
 
