@@ -11,6 +11,9 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/NOVA/EventHandlerFixture.h"
+#include "GameLogic/NOVA/NovaMsgManager.h"
+#include "framework/Logic/NovaMsgHandler.h"
+#include "sdk/Transaction/MsgHead.h"
 #include "sdk/NewMsgPara/CSResult.h"
 
 namespace {
@@ -195,6 +198,39 @@ TEST_F(EventHandlerLoginTest, FileOffersAreLeftToTheSdk) {
   char buffer[8];
   int length = 8;
   EXPECT_FALSE(handler->GetAppStatusExtraBuffer(buffer, &length));
+}
+
+}  // namespace
+
+namespace {
+
+// A registered handler of plug-in messages and CGI replies.
+class PassedOn : public NovaMsgHandler {
+public:
+  void OnRecvMsg(int result, const NOVA::CMsgHead*, const NOVA::CUnknowMsgPara* msg) override {
+    got.push_back("msg " + std::to_string(result) + " " + (msg ? std::to_string(msg->GetLength()) : "null"));
+  }
+  void OnCgiRsp(int id, int success, int code, const std::string& body) override {
+    got.push_back("cgi " + std::to_string(id) + " " + std::to_string(success) + " " + std::to_string(code) + " " +
+                  body);
+  }
+  std::vector<std::string> got;
+};
+
+TEST_F(EventHandlerLoginTest, PlugInRepliesAndCgiRepliesGoToTheRegistry) {
+  PassedOn registered;
+  NovaMsgManager::GetInstance()->registerMsgHandler(16033, &registered);
+  NovaMsgManager::GetInstance()->registerCgiHandler(77, &registered);
+  NOVA::CMsgHead head;
+  head.shMsgID = 16033;
+  NOVA::CUnknowMsgPara body;
+  const char bytes[] = {0, 4, 1, 2};
+  ASSERT_EQ(body.Unpack(bytes, 4), 0);
+  EXPECT_TRUE(handler->OnTransparentMsgRsp(0, &head, &body));
+  EXPECT_TRUE(handler->OnTransparentMsgRsp(123060011, &head, nullptr));
+  handler->OnCgiRsp(77, true, 200, "{}");
+  NovaMsgManager::GetInstance()->clearHandlers();
+  EXPECT_EQ(registered.got, (std::vector<std::string>{"msg 0 4", "msg 123060011 null", "cgi 77 1 200 {}"}));
 }
 
 }  // namespace
