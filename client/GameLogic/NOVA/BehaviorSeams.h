@@ -19,4 +19,16 @@ protected:
   ~IOnlineNumTimer() = default;
 };
 
+// The login check and the delayed log upload: the login behaviour starts the hourly check
+// after a successful login, the settings behaviour the upload after a feedback.
+class IRefreshToken {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorRefreshToken";
+  virtual void startRefresh() = 0;
+  virtual void startUploadTimer() = 0;
+
+protected:
+  ~IRefreshToken() = default;
+};
+
 }  // namespace NLogic

@@ -13,6 +13,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/Logic/UnitManagers.h"
 #include "GameLogic/Logic/LogicUnits.h"
@@ -36,6 +37,7 @@ std::string NameOf(LMFramework::CLogicUnit* unit) {
   if (auto* recording = dynamic_cast<RecordingUnit*>(unit)) return recording->name();
   if (dynamic_cast<HttpToCsProtocol*>(unit)) return HttpToCsProtocol::kUnitName;
   if (dynamic_cast<CBehaviorCommon*>(unit)) return CBehaviorCommon::kUnitName;
+  if (dynamic_cast<NLogic::CBehaviorRefreshToken*>(unit)) return NLogic::CBehaviorRefreshToken::kUnitName;
   return "?";
 }
 
