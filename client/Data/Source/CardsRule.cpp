@@ -28,6 +28,7 @@ struct CCardsRule::Group {
   int wildNumber = 0;
   int exWildNumber = 0;
   const CCardsEx* cards = nullptr;
+  CCardsEx* readings = nullptr;  // where the readings go: the cards' own buffer or another
 
   int placed() const { return n - freeCount; }
   // Level of the number printed on the i-th free wild card.
@@ -193,7 +194,7 @@ void OrderFreeWilds(CCardsRule::Group& g) {
 
 }  // namespace
 
-bool CCardsRule::Run(int recogniser, CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::Run(int recogniser, const CCardsEx& cards, List list, const Group& g) {
   // The fixed order of the recognisers: the first reading comes from the first that matches.
   switch (recogniser) {
     case 0: return IsSingle(cards, list, g);
@@ -224,25 +225,32 @@ bool CCardsRule::FindFirstReading(CCardsEx& cards) { return Recognise(cards, nul
 bool CCardsRule::FindReadings(CCardsEx& cards) { return Recognise(cards, nullptr, false, false); }
 
 bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly, bool sort, uint32_t recognisers) {
-  static const CountMasks masks;
   if (sort) cards.sortByLevel();
-  const bool hadReadings = cards.readingCount() > 0;
+  return RecogniseInto(cards, cards, list, firstOnly, !sort, recognisers);
+}
+
+bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
+                               uint32_t recognisers) {
+  static const CountMasks masks;
+  const bool hadReadings = readings.readingCount() > 0;
   // The recognisers only add readings, so one summary of the cards serves them all.
   Group g;
   BuildGroup(cards, g);
-  if (!sort) OrderFreeWilds(g);
+  g.readings = &readings;
+  if (unsorted) OrderFreeWilds(g);
   bool found = false;
   for (CountMask m = masks.byCount[cards.count()] & recognisers; m != 0; m &= m - 1) {
     found |= Run(__builtin_ctz(m), cards, list, g);
     if (found && firstOnly) break;
   }
   // A first reading that recognition itself gave is one the cards bear out.
-  if (!hadReadings && cards.readingCount() > 0) cards.setVerified();
+  if (!hadReadings && readings.readingCount() > 0) readings.setVerified();
   return found;
 }
 
-void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length, const int8_t* levels) {
-  cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type, int key, int length,
+                      const int8_t* levels) {
+  g.readings->addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
   if (list == nullptr) return;
   // Built in place: a copy pushed in would be copied and sorted once more.
   list->emplace_back();
@@ -261,6 +269,7 @@ void CCardsRule::Emit(CCardsEx& cards, List list, const Group& g, int type, int 
   bool CCardsRule::Name(CCardsEx& cards, std::vector<CCardsEx>& list) { \
     Group g;                                                            \
     BuildGroup(cards, g);                                               \
+    g.readings = &cards;                                                \
     return Name(cards, &list, g);                                       \
   }
 LM_PUBLIC_RECOGNISER(IsSingle)
@@ -284,7 +293,7 @@ LM_PUBLIC_RECOGNISER(IsWildBomb)
 LM_PUBLIC_RECOGNISER(IsRocket)
 #undef LM_PUBLIC_RECOGNISER
 
-bool CCardsRule::IsSingle(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsSingle(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 1) return false;
   if (g.blank) return false;
   int8_t levels[1];
@@ -294,7 +303,7 @@ bool CCardsRule::IsSingle(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsPair(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsPair(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 2) return false;
   if (g.blank) return false;
   int8_t levels[2];
@@ -313,7 +322,7 @@ bool CCardsRule::IsPair(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsTriple(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsTriple(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 3) return false;
   if (g.blank || g.joker) return false;
   int8_t levels[3];
@@ -331,7 +340,7 @@ bool CCardsRule::IsTriple(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsStraight(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsStraight(const CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 5) return false;
   if (g.blank || g.placed() == 0 || g.high > kAce) return false;
@@ -356,7 +365,7 @@ bool CCardsRule::IsStraight(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-bool CCardsRule::IsPairStraight(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsPairStraight(const CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 6 || n % 2 != 0) return false;
   // A run of wild cards alone has no level to stand on; at least one natural card anchors it.
@@ -380,7 +389,7 @@ bool CCardsRule::IsPairStraight(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-bool CCardsRule::IsPlane(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsPlane(const CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 6 || n % 3 != 0) return false;
   if (g.blank || g.distinct < 2 || g.high > kAce) return false;
@@ -404,7 +413,7 @@ bool CCardsRule::IsPlane(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsTripleWithSingle(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
   if (g.blank || g.freeCount >= 4 || g.distinctPlaced > 2) return false;
   bool found = false;
@@ -436,7 +445,7 @@ bool CCardsRule::IsTripleWithSingle(CCardsEx& cards, List list, const Group& g) 
   return found;
 }
 
-bool CCardsRule::IsTripleWithPair(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsTripleWithPair(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 5) return false;
   if (g.blank || g.joker || g.freeCount >= 5 || g.distinctPlaced > 2) return false;
   for (int l = 1; l < kWild; ++l) {
@@ -490,7 +499,7 @@ bool CCardsRule::IsTripleWithPair(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsPlaneWithSingles(const CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 8 || n % 4 != 0) return false;
   // Wild cards alone are a long wild bomb, never a plane: a natural card anchors the run.
@@ -517,7 +526,7 @@ bool CCardsRule::IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g) 
   return found;
 }
 
-bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsPlaneWithPairs(const CCardsEx& cards, List list, const Group& g) {
   const int n = cards.count();
   if (n < 10 || n % 5 != 0) return false;
   if (g.blank || g.joker || g.placed() == 0) return false;
@@ -544,7 +553,7 @@ bool CCardsRule::IsPlaneWithPairs(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-void CCardsRule::AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int level) {
+void CCardsRule::AddFourAtLevel(const CCardsEx& cards, List list, const Group& g, int level) {
   const int used = g.counts[level] >= 4 ? 4 : g.counts[level];
   int8_t levels[CCardsEx::kMaxEntries];
   const int need = 4 - used;
@@ -553,7 +562,7 @@ void CCardsRule::AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int 
   Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO, level, 1, levels);
 }
 
-bool CCardsRule::IsFourWithTwo(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsFourWithTwo(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 6) return false;
   if (g.blank || g.freeCount >= 6 || g.distinct < 2) return false;
   bool found = false;
@@ -607,7 +616,7 @@ bool CCardsRule::IsFourWithTwo(CCardsEx& cards, List list, const Group& g) {
   return found;
 }
 
-bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsFourWithTwoPairs(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 8) return false;
   if (g.blank || g.joker || g.freeCount >= 8 || g.distinct < 2) return false;
   const bool ascending = g.freeCount >= 4;
@@ -632,7 +641,7 @@ bool CCardsRule::IsFourWithTwoPairs(CCardsEx& cards, List list, const Group& g) 
   return found;
 }
 
-bool CCardsRule::IsBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
   if (g.blank || g.wildCount != 0 || g.distinctPlaced != 1 || g.joker) return false;
   Emit(cards, list, g, E_CARD_TYPE_BOMB, g.low, 1, nullptr);
@@ -652,7 +661,7 @@ bool NaturalsWithWilds(const CCardsRule::Group& g, int maxNatural, int8_t* level
 
 }  // namespace
 
-bool CCardsRule::IsSoftBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsSoftBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4) return false;
   int8_t levels[4];
   if (!NaturalsWithWilds(g, 3, levels)) return false;
@@ -679,7 +688,7 @@ bool AllWild(const CCardsEx& cards) {
 
 }  // namespace
 
-bool CCardsRule::IsMixedWildBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsMixedWildBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4 || !AllWild(cards) || AllWildOneNumber(cards)) return false;
   int8_t levels[4];
   OwnFaces(g, levels, 0);
@@ -687,7 +696,7 @@ bool CCardsRule::IsMixedWildBomb(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsLongBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsLongBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() < 5 || cards.exWildNumber() == 0) return false;
   int8_t levels[CCardsEx::kMaxEntries];
   if (!NaturalsWithWilds(g, 4, levels)) return false;
@@ -695,7 +704,7 @@ bool CCardsRule::IsLongBomb(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsLongWildBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsLongWildBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() < 5 || !AllWild(cards)) return false;
   int8_t levels[CCardsEx::kMaxEntries];
   OwnFaces(g, levels, 0);
@@ -703,7 +712,7 @@ bool CCardsRule::IsLongWildBomb(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsWildBomb(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsWildBomb(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 4 || !AllWildOneNumber(cards)) return false;
   int8_t levels[4];
   OwnFaces(g, levels, 0);
@@ -711,7 +720,7 @@ bool CCardsRule::IsWildBomb(CCardsEx& cards, List list, const Group& g) {
   return true;
 }
 
-bool CCardsRule::IsRocket(CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::IsRocket(const CCardsEx& cards, List list, const Group& g) {
   if (cards.count() != 2) return false;
   const int a = cards.entry(0).number;
   const int b = cards.entry(1).number;
@@ -780,9 +789,10 @@ bool AmongReadings(const CCardsEx& fresh, int32_t type, int key) {
 // Each type comes from one recogniser and no group has 100 readings, so the readings of some
 // recognisers alone are the readings of those types a full recognition gives.
 void CCardsRule::RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers) {
+  // The cards are read where they are; only the readings go to the other buffer.
   fresh.reset();
-  fresh.appendFrom(cards);
-  Recognise(fresh, nullptr, false, false, recognisers);
+  fresh.setWildNumbers(cards.wildNumber(), cards.exWildNumber());
+  RecogniseInto(cards, fresh, nullptr, false, true, recognisers);
 }
 
 // Whether the cards, recognised afresh, have this reading.

@@ -70,35 +70,41 @@ private:
   using List = std::vector<CCardsEx>*;
   // `recognisers`: the places in the fixed order to run, as bits; all by default.
   bool Recognise(CCardsEx& cards, List list, bool firstOnly = false, bool sort = true, uint32_t recognisers = ~0u);
-  // Copies the cards of a buffer without its readings and runs the given recognisers, unsorted.
+  // Recognises `cards` as they stand (free wild cards put in sort order when `unsorted`) with
+  // the readings going to `readings`, which may be the same buffer.
+  bool RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
+                     uint32_t recognisers);
+  // Runs the given recognisers on the cards of a buffer as they stand, the readings going to
+  // `fresh` (emptied first; it takes the wild numbers, no entries).
   void RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers);
   bool CardsHaveReading(const CCardsEx& cards, int32_t type, int key, CCardsEx& fresh);
   // Runs the recogniser at this place of the fixed order.
-  bool Run(int recogniser, CCardsEx& cards, List list, const Group& g);
-  bool IsSingle(CCardsEx& cards, List list, const Group& g);
-  bool IsStraight(CCardsEx& cards, List list, const Group& g);
-  bool IsPair(CCardsEx& cards, List list, const Group& g);
-  bool IsPairStraight(CCardsEx& cards, List list, const Group& g);
-  bool IsTriple(CCardsEx& cards, List list, const Group& g);
-  bool IsPlane(CCardsEx& cards, List list, const Group& g);
-  bool IsTripleWithSingle(CCardsEx& cards, List list, const Group& g);
-  bool IsTripleWithPair(CCardsEx& cards, List list, const Group& g);
-  bool IsPlaneWithSingles(CCardsEx& cards, List list, const Group& g);
-  bool IsPlaneWithPairs(CCardsEx& cards, List list, const Group& g);
-  bool IsFourWithTwo(CCardsEx& cards, List list, const Group& g);
-  bool IsFourWithTwoPairs(CCardsEx& cards, List list, const Group& g);
-  bool IsBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsSoftBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsMixedWildBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsLongBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsLongWildBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsWildBomb(CCardsEx& cards, List list, const Group& g);
-  bool IsRocket(CCardsEx& cards, List list, const Group& g);
+  bool Run(int recogniser, const CCardsEx& cards, List list, const Group& g);
+  bool IsSingle(const CCardsEx& cards, List list, const Group& g);
+  bool IsStraight(const CCardsEx& cards, List list, const Group& g);
+  bool IsPair(const CCardsEx& cards, List list, const Group& g);
+  bool IsPairStraight(const CCardsEx& cards, List list, const Group& g);
+  bool IsTriple(const CCardsEx& cards, List list, const Group& g);
+  bool IsPlane(const CCardsEx& cards, List list, const Group& g);
+  bool IsTripleWithSingle(const CCardsEx& cards, List list, const Group& g);
+  bool IsTripleWithPair(const CCardsEx& cards, List list, const Group& g);
+  bool IsPlaneWithSingles(const CCardsEx& cards, List list, const Group& g);
+  bool IsPlaneWithPairs(const CCardsEx& cards, List list, const Group& g);
+  bool IsFourWithTwo(const CCardsEx& cards, List list, const Group& g);
+  bool IsFourWithTwoPairs(const CCardsEx& cards, List list, const Group& g);
+  bool IsBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsSoftBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsMixedWildBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsLongBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsLongWildBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsWildBomb(const CCardsEx& cards, List list, const Group& g);
+  bool IsRocket(const CCardsEx& cards, List list, const Group& g);
 
   // Appends one reading to the analysed buffer and, with a list, its resolved copy: levels[i] is
   // the level the i-th free wild card stands for.
-  static void Emit(CCardsEx& cards, List list, const Group& g, int type, int key, int length, const int8_t* levels);
+  static void Emit(const CCardsEx& cards, List list, const Group& g, int type, int key, int length,
+                   const int8_t* levels);
   // Four-with-two reading at one level: natural cards of the level, free wild cards up to
   // four, leftover free wild cards as their own faces, every other card a kicker.
-  void AddFourAtLevel(CCardsEx& cards, List list, const Group& g, int level);
+  void AddFourAtLevel(const CCardsEx& cards, List list, const Group& g, int level);
 };
