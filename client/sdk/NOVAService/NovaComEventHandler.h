@@ -148,6 +148,8 @@ public:
   }
   // The end of re-entering the room after the game link came back; the login reply may be null.
   virtual void OnReconnectRoomEnd(int code, CMsgPara* para) { (void)code, (void)para; }
+  // Reserved; the SDK never calls it.
+  virtual void OnKeyEventSpare(int value1, int value2) { (void)value1, (void)value2; }
 
 protected:
   ~INovaKeyEventHandler() = default;
