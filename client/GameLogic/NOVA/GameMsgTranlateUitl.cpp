@@ -81,11 +81,6 @@ void PutText(unsigned char* base, int lenOffset, int textOffset, int length, int
   if (n > 0) std::memcpy(base + textOffset, text, static_cast<size_t>(n));
 }
 
-LMNOVAFacade::LMNOVAMsgChannel* Channel() {
-  NovaGameService* service = NovaGameService::GetInstancePtr();
-  return service ? service->getMsgChannel() : nullptr;
-}
-
 // The collection arrays of one call: values in extras order.
 const GameSvr::GameSvrTlvPlayerInfo* g_playerInfos[kMaxPlayers];
 const GameSvr::GameSvrTlvViewSeatInfo* g_viewSeatInfos[kMaxPlayers];
@@ -102,6 +97,11 @@ void FillPlayers(PlayerArrayRecord& array, int first, int n, const GameSvr::Game
 
 }  // namespace
 
+LMNOVAFacade::LMNOVAMsgChannel* MsgChannel() {
+  NovaGameService* service = NovaGameService::GetInstancePtr();
+  return service ? service->getMsgChannel() : nullptr;
+}
+
 int32_t PlayerArrayRecord::count() const {
   int32_t n = 0;
   std::memcpy(&n, bytes, sizeof n);
@@ -116,7 +116,7 @@ bool IsPrivateRoom() {
 }
 
 void SendOtherMsg(int32_t eventId, int32_t result, const void* data, int32_t length) {
-  LMNOVAFacade::LMNOVAMsgChannel* channel = Channel();
+  LMNOVAFacade::LMNOVAMsgChannel* channel = MsgChannel();
   if (channel == nullptr) return;
   LMNOVAOtherMsgRecord record;
   const int32_t n = std::max(0, std::min(length, LMNOVAOtherMsgRecord::kMaxDataLen));
@@ -271,7 +271,8 @@ void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const G
       }
       if (lookOn == 0 && store != nullptr) {
         // The seated player of that chair, else the store's default player.
-        const LMPlayerData* seated = store->GetPlayerDataByChair(static_cast<int8_t>(g_viewSeatInfos[j]->nSeatID & 0xFF));
+        const LMPlayerData* seated =
+            store->GetPlayerDataByChair(static_cast<int8_t>(g_viewSeatInfos[j]->nSeatID & 0xFF));
         if (seated != nullptr) lookOn = seated->m_uUin;
       }
       Put<uint32_t>(record.bytes, kRecUinLookOn, lookOn);
@@ -325,7 +326,7 @@ int CollectStoredMsgs(int tlvCount, const GameSvr::GameSvrTLV* tlvs, StoredMsg* 
 }
 
 void FeedPendingMsgs(int tlvCount, const GameSvr::GameSvrTLV* tlvs) {
-  LMNOVAFacade::LMNOVAMsgChannel* channel = Channel();
+  LMNOVAFacade::LMNOVAMsgChannel* channel = MsgChannel();
   for (int i = 0; channel && tlvs && i < tlvCount; ++i) {
     if (tlvs[i].nType != TLV_PENDING_TABLE_MSG) continue;
     const GameSvr::GameSvrTlvTableMsg& value = tlvs[i].stValue.stTableMsg;
@@ -372,8 +373,8 @@ bool MoneyRecordOf(const GameSvr::RoomEvent& event, unsigned char* record, int64
   Put<int64_t>(record, 24, value.llMoney);
   Put<int32_t>(record, 32, value.iValue);
   if (newMoney) *newMoney = value.llMoney;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "iPlayerID:%d  nTableID:%d nSeatID:%d  llMoney:%lld ", event.iPlayerID,
-         event.nTableID, event.nSeatID, static_cast<long long>(value.llMoney));
+  LM_LOG(NOVA::LOG_DEBUG, kTag, "iPlayerID:%d  nTableID:%d nSeatID:%d  llMoney:%lld ", event.iPlayerID, event.nTableID,
+         event.nSeatID, static_cast<long long>(value.llMoney));
   return true;
 }
 

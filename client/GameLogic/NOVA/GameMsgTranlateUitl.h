@@ -12,6 +12,9 @@ struct GameSvrTlvPlayerInfo;
 struct GameSvrTlvViewSeatInfo;
 struct RoomEvent;
 }  // namespace GameSvr
+namespace LMNOVAFacade {
+class LMNOVAMsgChannel;
+}
 namespace NOVA {
 class CSWriteStream;
 }
@@ -91,6 +94,8 @@ struct StoredMsg {
   char szData[1024];
 };
 
+// The game service's message channel; null without a game service.
+LMNOVAFacade::LMNOVAMsgChannel* MsgChannel();
 // Room events through the facade's message channel (nothing when there is none).
 void SendOtherMsg(int32_t eventId, int32_t result, const void* data, int32_t length);
 void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const GameSvr::GameSvrTLV* tlvs,

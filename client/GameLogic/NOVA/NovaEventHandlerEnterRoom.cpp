@@ -61,11 +61,6 @@ const LMOneSceneData* FindScene(uint32_t sceneId) {
   return nullptr;
 }
 
-LMNOVAFacade::LMNOVAMsgChannel* Channel() {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  return facade ? facade->getMsgChannel() : nullptr;
-}
-
 }  // namespace
 
 void NovaEventHandler::OnEnterRoomByQuickEnd(int code, NOVA::TQuickEnterRoomResult* result, NOVA::CMsgPara* para) {
@@ -144,7 +139,8 @@ void NovaEventHandler::updateTaoDou(const GameSvr::GameSvrTlvTaoDouInfo& value) 
   taoDou->m_vecTaoDouPairs.clear();
   // Only the pairs the value holds are read, whatever count it claims.
   const int pairs = std::max(0, std::min<int>(value.iPairNum, sizeof value.astPair / sizeof value.astPair[0]));
-  for (int i = 0; i < pairs; ++i) taoDou->m_vecTaoDouPairs.emplace_back(value.astPair[i].iValue1, value.astPair[i].iValue2);
+  for (int i = 0; i < pairs; ++i)
+    taoDou->m_vecTaoDouPairs.emplace_back(value.astPair[i].iValue1, value.astPair[i].iValue2);
 }
 
 void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& reply) {
@@ -203,8 +199,7 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
         LM_LOG(NOVA::LOG_DEBUG, kTag, "TLV_TAODOU");
         updateTaoDou(tlv.stValue.stTaoDouInfo);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (player == nullptr) return;
@@ -228,7 +223,8 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
       inGame->m_nMatchType = 2;
     }
   }
-  if (LMNOVAFacade::LMNOVAMsgChannel* channel = Channel()) channel->ResetGameMsg("NovaEventHandler::OnEnterRoomSucc");
+  if (LMNOVAFacade::LMNOVAMsgChannel* channel = T::MsgChannel())
+    channel->ResetGameMsg("NovaEventHandler::OnEnterRoomSucc");
   if (store && store->getChallengeData()) store->getChallengeData()->Reset(true);
   LM_LOG(NOVA::LOG_DEBUG, kTag, "[onSDKEnterGameResponse]: in SceneID=%d", sceneId);
   LMFramework::LMEventParamBase enterGame;

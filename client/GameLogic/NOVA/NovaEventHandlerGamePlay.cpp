@@ -28,17 +28,35 @@ constexpr int kEventTableSize = 24;
 
 // Room events of the server's notices that reach OnMainsvrNotifyEvent, by event id.
 constexpr int32_t kMainsvrEventTable[kEventTableSize] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, T::SC_NO_PRESENT_BEAN, 0, 0, 0, T::SC_MAINSVR_EVENT20, 0, 0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    T::SC_NO_PRESENT_BEAN,
+    0,
+    0,
+    0,
+    T::SC_MAINSVR_EVENT20,
+    0,
+    0,
     T::SC_AVATAR_CHANGE,
 };
 
-LMNOVAFacade::LMNOVAMsgChannel* Channel() {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  return facade ? facade->getMsgChannel() : nullptr;
-}
-
 void DeliverStored(const T::StoredMsg& msg) {
-  if (LMNOVAFacade::LMNOVAMsgChannel* channel = Channel()) channel->OnGameMsg(msg.nLength, msg.szData, T::kInjectedSeat);
+  if (LMNOVAFacade::LMNOVAMsgChannel* channel = T::MsgChannel())
+    channel->OnGameMsg(msg.nLength, msg.szData, T::kInjectedSeat);
 }
 
 int32_t OwnDialogId() {
@@ -92,8 +110,7 @@ void NovaEventHandler::OnSitDownResult(int result, NOVA::CMsgPara* para, uint32_
       if (T::IsPrivateRoom()) T::SendPrivateTableInfo(tlvCount, reply->astTLV, 0);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -134,7 +151,8 @@ void NovaEventHandler::OnViewSeatResult(int result, NOVA::CMsgPara* para, uint32
 
 void NovaEventHandler::OnGameSoMsg(int length, const char* data, int seat) {
   LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnGameSoMsg");
-  if (LMNOVAFacade::LMNOVAMsgChannel* channel = Channel()) channel->OnGameMsg(length, data, static_cast<int8_t>(seat));
+  if (LMNOVAFacade::LMNOVAMsgChannel* channel = T::MsgChannel())
+    channel->OnGameMsg(length, data, static_cast<int8_t>(seat));
 }
 
 void NovaEventHandler::OnStandUpResult(int result, NOVA::CMsgPara* para, uint32_t sequence) {

@@ -153,6 +153,16 @@ private:
   Calls* m_calls;
 };
 
+// Notes the table messages of one type on the local bus.
+class TypeRecorder : public IEventHandler {
+public:
+  TypeRecorder(Calls* calls, int type) : m_calls(calls) { subscribeEvent(type, this, &TypeRecorder::onLocal); }
+  void onLocal(int id, LMFramework::LMEventParam*) { m_calls->push_back("local table " + std::to_string(id)); }
+
+private:
+  Calls* m_calls;
+};
+
 // Raw reply bytes as the SDK hands them over.
 template <class M>
 std::unique_ptr<NOVA::CUnknowMsgPara> Raw(M& message) {
@@ -176,16 +186,15 @@ public:
     facade->init();
     handler = static_cast<NovaEventHandler*>(facade->getEventHandler());
     lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("eventtest::LogicComponent",
-                          []() -> lm_common::IComponent* { return new LogicComponent(); });
+    registry->set_factory("eventtest::LogicComponent", []() -> lm_common::IComponent* { return new LogicComponent(); });
     component = static_cast<LogicComponent*>(registry->GenComponent("eventtest::LogicComponent"));
     component->setId("lm_GameLogic");
     component->calls = &calls;
     for (const char* name :
          {NLogic::ILoginEvents::kUnitName, NLogic::IBankruptCareEvents::kUnitName, NLogic::IOnlineNumEvents::kUnitName,
           NLogic::IPlayerInfoEvents::kUnitName, NLogic::IItemEvents::kUnitName, NLogic::IConfigFileEvents::kUnitName,
-          NLogic::INetworkStateEvents::kUnitName, NLogic::ILocalRecordEvents::kUnitName,
-          NLogic::IChatEvents::kUnitName, NLogic::IOuterRoomEvents::kUnitName}) {
+          NLogic::INetworkStateEvents::kUnitName, NLogic::ILocalRecordEvents::kUnitName, NLogic::IChatEvents::kUnitName,
+          NLogic::IOuterRoomEvents::kUnitName}) {
       component->units.emplace_back(name, &behavior);
     }
     sdk.log.mirror = &calls;

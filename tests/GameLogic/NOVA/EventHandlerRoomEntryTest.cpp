@@ -137,8 +137,8 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
   std::memcpy(&playerId, others[1].m_szData + 8, 4);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(playerId, 31);
-  const unsigned char money[40] = {31, 0, 0, 0, 12, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   0, 0, 0, 0, 0x84, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const unsigned char money[40] = {31, 0, 0, 0, 12,   0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0,  0, 0, 0, 0x84, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(0, std::memcmp(others[2].m_szData, money, sizeof money));
   const unsigned char heart[12] = {31, 0, 0, 0, 12, 0, 1, 0, 3, 0, 0, 0};
   EXPECT_EQ(0, std::memcmp(others[3].m_szData, heart, sizeof heart));
@@ -148,9 +148,9 @@ TEST_F(EventHandlerRoomEntryTest, AReturningPlayerTakesTheReplayPathInstead) {
   reply->nTLVNum = 1;
   PlayerInfo(reply->astTLV[0], 31, 3);
   EnterDirect(0);
-  EXPECT_EQ(Effects(), (Calls{"RequestGameSvrInfo(8000,0)", "local 100005 0 0 ", "initInner", "local 100417 0 3 ",
-                              "room 40169 result 0 len 15848", "room 40005 result 0 len 40",
-                              "room 40022 result 0 len 12"}));
+  EXPECT_EQ(Effects(),
+            (Calls{"RequestGameSvrInfo(8000,0)", "local 100005 0 0 ", "initInner", "local 100417 0 3 ",
+                   "room 40169 result 0 len 15848", "room 40005 result 0 len 40", "room 40022 result 0 len 12"}));
 }
 
 TEST_F(EventHandlerRoomEntryTest, TheReconnectInfoIsRaisedOnceWhileTheNetworkStateHoldsIt) {
@@ -174,7 +174,7 @@ TEST_F(EventHandlerRoomEntryTest, MatchAndTimeTypesFollowTheReplyAndThePlayMode)
     int32_t playMode;
     int32_t expectMatch, expectTime;
   };
-  const Case kCases[] = {{-3, -7, 1, 0, -1}, {5, 6, 1, 5, 6}, {-3, -7, 22, 2, 2},
+  const Case kCases[] = {{-3, -7, 1, 0, -1}, {5, 6, 1, 5, 6},  {-3, -7, 22, 2, 2},
                          {9, 9, 2, 2, 2},    {9, 9, 29, 2, 2}, {9, 9, 21, 9, 9}};
   for (const Case& c : kCases) {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].nPlayMode = c.playMode;

@@ -163,8 +163,8 @@ TEST_F(EventHandlerTableTest, ReadyStandUpAndViewSeatAnswers) {
   raw = RawOf(*standUp);
   handler->OnStandUpResult(0, raw.get(), 1);
   handler->OnStandUpResult(123060011, nullptr, 1);
-  EXPECT_EQ(Effects(), (Calls{"room 40004 result 0 len 7056", "room 40171 result 0 len 4",
-                              "room 40003 result 12 len 7056"}));
+  EXPECT_EQ(Effects(),
+            (Calls{"room 40004 result 0 len 7056", "room 40171 result 0 len 4", "room 40003 result 12 len 7056"}));
   EXPECT_EQ(Int(channelRecorder.others.at(0), 4), 606);
   EXPECT_EQ(Int(channelRecorder.others.at(1), 0), 6);
   const LMNOVAOtherMsgParam& exit = channelRecorder.others.at(2);
@@ -201,11 +201,10 @@ TEST_F(EventHandlerTableTest, RoomEventsGoToTheirOperations) {
              [](GameSvr::RoomEvent& e) { e.iEventID = 6; }, [](GameSvr::RoomEvent& e) { e.iEventID = 7; },
              [](GameSvr::RoomEvent& e) { e.iEventID = 2; }, [](GameSvr::RoomEvent& e) { e.iEventID = 12; },
              [](GameSvr::RoomEvent& e) { e.iEventID = 9; }, [](GameSvr::RoomEvent& e) { e.iEventID = 10; }});
-  EXPECT_EQ(Effects(), (Calls{"room 40014 result 0 len 7056", "room 40005 result 0 len 40",
-                              "room 40020 result 0 len 7056", "room 40174 result 0 len 7056",
-                              "room 40175 result 0 len 7056", "room 40015 result 0 len 7056",
-                              "room 40004 result 0 len 7056", "room 40021 result 0 len 7056",
-                              "room 40016 result 0 len 7056"}));
+  EXPECT_EQ(Effects(),
+            (Calls{"room 40014 result 0 len 7056", "room 40005 result 0 len 40", "room 40020 result 0 len 7056",
+                   "room 40174 result 0 len 7056", "room 40175 result 0 len 7056", "room 40015 result 0 len 7056",
+                   "room 40004 result 0 len 7056", "room 40021 result 0 len 7056", "room 40016 result 0 len 7056"}));
   // The own money is updated, the record carries the change.
   EXPECT_EQ(handler->myself().llBean, 123456789012LL);
   const LMNOVAOtherMsgParam& money = channelRecorder.others.at(1);
@@ -325,11 +324,11 @@ TEST_F(EventHandlerTableTest, TheReplayDeliversStoredMessagesInItsOrder) {
        {"room 40002 result 0 len 15848", "game 0 byte 2", "game 0 byte 1", "room 40018 result 0 len 4",
         "game 0 byte 90"}},
       {3,
-       {"room 40002 result 0 len 15848", "game 0 byte 2", "game 0 byte 3", "game 0 byte 1",
-        "room 40018 result 0 len 4", "game 0 byte 90"}},
+       {"room 40002 result 0 len 15848", "game 0 byte 2", "game 0 byte 3", "game 0 byte 1", "room 40018 result 0 len 4",
+        "game 0 byte 90"}},
       {5,
-       {"room 40002 result 0 len 15848", "game 0 byte 2", "game 0 byte 3", "game 0 byte 1",
-        "room 40018 result 0 len 4", "game 0 byte 4", "game 0 byte 5", "game 0 byte 90"}},
+       {"room 40002 result 0 len 15848", "game 0 byte 2", "game 0 byte 3", "game 0 byte 1", "room 40018 result 0 len 4",
+        "game 0 byte 4", "game 0 byte 5", "game 0 byte 90"}},
       {0, {"room 40002 result 0 len 15848", "room 40018 result 0 len 4", "game 0 byte 90"}},
   };
   for (const Case& c : kCases) {

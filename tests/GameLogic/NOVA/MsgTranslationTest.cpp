@@ -174,7 +174,9 @@ TEST_F(MsgTranslationTest, TheOpenIdItemIsTypeLengthAndText) {
   NOVA::CSWriteStream stream(buffer, sizeof buffer);
   EXPECT_TRUE(T::writeOpenIdItem(&stream, "ABCD", 4));
   EXPECT_EQ(stream.Error(), 0);
-  EXPECT_EQ(std::string(buffer, 8), std::string("\x00\x02\x00\x04" "ABCD", 8));
+  EXPECT_EQ(std::string(buffer, 8), std::string("\x00\x02\x00\x04"
+                                                "ABCD",
+                                                8));
   EXPECT_TRUE(T::writeOpenIdItem(&stream, "", 0));
   EXPECT_EQ(stream.Written(), 12);
   EXPECT_FALSE(T::writeOpenIdItem(nullptr, "x", 1));

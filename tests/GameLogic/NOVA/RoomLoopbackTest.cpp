@@ -35,16 +35,6 @@ struct ServiceHolder {
   ForwardingService forward;
 };
 
-// Notes the table messages of one type on the local bus.
-class TypeRecorder : public IEventHandler {
-public:
-  TypeRecorder(Calls* calls, int type) : m_calls(calls) { subscribeEvent(type, this, &TypeRecorder::onLocal); }
-  void onLocal(int id, LMFramework::LMEventParam*) { m_calls->push_back("local table " + std::to_string(id)); }
-
-private:
-  Calls* m_calls;
-};
-
 class RoomLoopbackTest : public roomtest::RoomFixture, public ServiceHolder, public eventtest::EventHandlerFixture {
 protected:
   RoomLoopbackTest() : eventtest::EventHandlerFixture(&forward), tableType(&calls, 2) {
@@ -70,7 +60,7 @@ protected:
     }
     return false;
   }
-  TypeRecorder tableType;
+  eventtest::TypeRecorder tableType;
 };
 
 TEST_F(RoomLoopbackTest, AQuickEntryEndsInTheRoomAndTableDataReachesTheLogic) {

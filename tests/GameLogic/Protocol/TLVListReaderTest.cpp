@@ -29,11 +29,11 @@ TEST(TLVListReaderTest, AttachRefusesBadListsAndKeepsNothing) {
     int result;
   };
   const Case kCases[] = {
-      {B({0, 1, 0, 1, 0, 0}), -2},                                   // six bytes
-      {B({0, 0, 0, 1, 0, 1, 7}), -3},                                // count 0
-      {B({0x80, 0, 0, 1, 0, 1, 7}), -3},                             // count read signed
-      {B({0, 1, 0, 1, 0, 12}) + std::string(11, 'x'), -4},           // value cut
-      {B({0, 2, 0, 1, 0, 1, 7, 0, 2, 0, 3, 1, 2}), -4},              // second entry cut
+      {B({0, 1, 0, 1, 0, 0}), -2},                          // six bytes
+      {B({0, 0, 0, 1, 0, 1, 7}), -3},                       // count 0
+      {B({0x80, 0, 0, 1, 0, 1, 7}), -3},                    // count read signed
+      {B({0, 1, 0, 1, 0, 12}) + std::string(11, 'x'), -4},  // value cut
+      {B({0, 2, 0, 1, 0, 1, 7, 0, 2, 0, 3, 1, 2}), -4},     // second entry cut
       {B({0, 1, 0, 1, 0, 1, 7}), 0},
   };
   for (const Case& c : kCases) {
