@@ -260,10 +260,10 @@ void CGameLogicComponent::createOuterUnitManager() {
              kOuterManagerClass);
     }
   }
-  // The lobby is current at once; the table's manager may be in the middle of offering the
-  // event that asked for the lobby, so it is deleted at the next tick, not here.
-  m_pCurUnitManager = m_pOuterUnitManager.get();
+  // The table's units leave while their manager is still current; it may be in the middle of
+  // offering the event that asked for the lobby, so it is deleted at the next tick, not here.
   if (m_pInnerUnitManager) retireInner();
+  m_pCurUnitManager = m_pOuterUnitManager.get();
   if (m_pOuterUnitManager) m_pOuterUnitManager->enterUnits();
 }
 

@@ -157,18 +157,31 @@ Names Column(int column) {
   return names;
 }
 
+// Every set name except the two units built with the sets is made as a recording unit, so the
+// sets are checked whichever behaviours exist already.
+std::set<std::string> RecordedNames() {
+  std::set<std::string> names;
+  for (const Names* list : {&kCommon, &kLobby}) {
+    for (const auto& name : *list) names.insert(UnitName(name));
+  }
+  for (const Row& row : kTableSets) names.insert(UnitName(row.name));
+  names.insert(UnitName("CBehaviorOrderEx"));
+  names.erase(HttpToCsProtocol::kUnitName);
+  names.erase(CBehaviorCommon::kUnitName);
+  return names;
+}
+
 class BehaviorSetTest : public ::testing::Test {
 protected:
   void SetUp() override {
     LMDataManager::GetInstancePtr()->getInGameUserData()->Reset();
-    // Counting stand-ins for two names whose init calls matter.
-    for (const char* name : {"class NLogic::CBehaviorConfigFile", "class NLogic::CBehaviorExchange"}) {
+    for (const auto& name : RecordedNames()) {
       NLogic::SetLogicUnitMaker(name, [this, name] { return new RecordingUnit(name, &calls); });
     }
   }
   void TearDown() override {
-    NLogic::SetLogicUnitMaker("class NLogic::CBehaviorConfigFile", nullptr);
-    NLogic::SetLogicUnitMaker("class NLogic::CBehaviorExchange", nullptr);
+    // The built-in makers serve again.
+    for (const auto& name : RecordedNames()) NLogic::SetLogicUnitMaker(name, nullptr);
     LMDataManager::GetInstancePtr()->getInGameUserData()->Reset();
   }
   // Builds as the game-logic component does, up to initUnits.
@@ -189,7 +202,8 @@ void ExpectSet(const LMFramework::CLogicUnitManagerBase& manager, const Names& m
   for (const auto& name : modeSet) expected.push_back(UnitName(name));
   Names created;
   for (LMFramework::CLogicUnit* unit : manager.getCreationList()) created.push_back(NameOf(unit));
-  EXPECT_EQ(created, expected) << label;
+  ASSERT_EQ(created.size(), expected.size()) << label;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(created[i], expected[i]) << label << " at " << i;
   // Each name serves its last-created unit.
   std::set<std::string> distinct(expected.begin(), expected.end());
   EXPECT_EQ(manager.getUnitMap().size(), distinct.size()) << label;
@@ -276,10 +290,17 @@ TEST_F(BehaviorSetTest, SupersededUnitsAndLookUps) {
   EXPECT_NE(dynamic_cast<HttpToCsProtocol*>(wild->findUnit("class HttpToCsProtocol")), nullptr);
   EXPECT_NE(dynamic_cast<CBehaviorCommon*>(wild->findUnit("class CBehaviorCommon")), nullptr);
 
-  // Units no behaviour has claimed yet consume nothing and register nothing.
-  LMFramework::CLogicUnit* inert = wild->findUnit("class NLogic::CBehaviorSit");
-  ASSERT_NE(dynamic_cast<NLogic::CInertUnit*>(inert), nullptr);
+  // A name without a maker is an inert unit under that name: it consumes nothing.
+  std::unique_ptr<LMFramework::CLogicUnit> inert(NLogic::MakeLogicUnit("class NLogic::CBehaviorNotYetBuilt"));
+  auto* asInert = dynamic_cast<NLogic::CInertUnit*>(inert.get());
+  ASSERT_NE(asInert, nullptr);
+  EXPECT_EQ(asInert->getUnitName(), "class NLogic::CBehaviorNotYetBuilt");
   EXPECT_TRUE(inert->onEvent(1, 13, nullptr));
+  // A maker that makes nothing gives the inert unit too.
+  NLogic::SetLogicUnitMaker("class NLogic::CBehaviorNotYetBuilt", [] { return nullptr; });
+  inert.reset(NLogic::MakeLogicUnit("class NLogic::CBehaviorNotYetBuilt"));
+  EXPECT_NE(dynamic_cast<NLogic::CInertUnit*>(inert.get()), nullptr);
+  NLogic::SetLogicUnitMaker("class NLogic::CBehaviorNotYetBuilt", nullptr);
 }
 
 }  // namespace

@@ -109,7 +109,10 @@ TEST_F(TableKitTest, CommandsComeBackDecodedAndRepliesGoThroughTheRegistry) {
   EXPECT_EQ(note.seen, (Calls{"16013 0 6", "16013 123060011 none", "cgi 9 1 200 {\"result\":0}"}));
 }
 
-TEST_F(TableKitTest, TheUIStandInAnswersAsTheTableUIWould) {
+// Without table units, so nothing but the stand-in reacts to its own answers.
+TEST(TableKitUI, TheStandInAnswersAsTheTableUIWould) {
+  tablekit::ThreeSeats seats;
+  tablekit::TableKit kit;
   tablekit::KitUI ui;
   ui.recordLocal({100276, 100097, 100259});
   ui.enableResponder();
@@ -124,9 +127,10 @@ TEST_F(TableKitTest, TheUIStandInAnswersAsTheTableUIWould) {
   ui.pressGive({0x03, 0x13});
   EXPECT_EQ(ui.events, (Calls{"local 100276", "local 100097", "local 100097", "local 100259"}));
   EXPECT_EQ(LMDataManager::GetInstancePtr()->getCardManager()->giveCards().GetCount(), 2);
+}
 
-  // The table units' global sends reach the stand-in on the window road.
-  ui.events.clear();
+TEST_F(TableKitTest, TheTableUnitsGlobalSendsReachTheStandIn) {
+  tablekit::KitUI ui;
   unit->sendGlobalEvent(8, 100064, nullptr, "lm_mainUI");
   EXPECT_EQ(ui.events, Calls{"window 8/100064"});
 }
