@@ -36,9 +36,7 @@ void CBehaviorRefreshToken::init() {
   m_uRefreshTimerId = 0;
 }
 
-void CBehaviorRefreshToken::registerEvents() {
-  NovaMsgManager::GetInstance()->registerCgiHandler(kIsLoginCgiId, this);
-}
+void CBehaviorRefreshToken::registerEvents() { NovaMsgManager::GetInstance()->registerCgiHandler(kIsLoginCgiId, this); }
 
 void CBehaviorRefreshToken::removeTimer(uint32_t& timerId) {
   if (timerId == 0) return;
@@ -59,8 +57,7 @@ void CBehaviorRefreshToken::startUploadTimer() {
 }
 
 std::string CBehaviorRefreshToken::makeIsLoginData(const std::string& openId, const std::string& openKey,
-                                                   const std::string& pf, int gameId, int clientType,
-                                                   int accountType) {
+                                                   const std::string& pf, int gameId, int clientType, int accountType) {
   std::string data = "openid=" + NOVA::PercentEncode(openId);
   data += "&openkey=" + NOVA::PercentEncode(openKey);
   data += "&pf=" + NOVA::PercentEncode(pf);

@@ -88,9 +88,7 @@ protected:
     NOVA::LMRunLoop::DestroyInstance();
     lm::SetProgramDir(std::string());
   }
-  size_t Checks() const {
-    return static_cast<size_t>(std::count(sdk.log.calls.begin(), sdk.log.calls.end(), kCheck));
-  }
+  size_t Checks() const { return static_cast<size_t>(std::count(sdk.log.calls.begin(), sdk.log.calls.end(), kCheck)); }
   void Advance(uint64_t ms) {
     clock.advance(ms);
     NOVA::LMRunLoop::GetInstance()->RunTimers();

@@ -135,10 +135,7 @@ const Case kCases[] = {
        EXPECT_EQ(f.key.got.back().code, kConnectionClosed);
        EXPECT_EQ(f.key.Count("Quick"), 1u) << "only the entry before";
      }},
-    {"NotInARoomWithTheGameLinkOpen", false,
-     [](LogoutFixture& f) {
-       ASSERT_TRUE(f.OpenGameLink());
-     },
+    {"NotInARoomWithTheGameLinkOpen", false, [](LogoutFixture& f) { ASSERT_TRUE(f.OpenGameLink()); },
      [](LogoutFixture& f) {
        ASSERT_TRUE(f.PumpUntil([&] { return f.GameCount(15802) == 1; })) << "sent without waiting";
        EXPECT_FALSE(f.Link(NOVA::SVR_KIND_GAMESVR)->IsConnected());
@@ -192,8 +189,7 @@ TEST_P(LogoutTransactionTest, LeavesTheStateItFoundAndForgetsTheAccount) {
   EXPECT_EQ(Data()->m_loginResult.nDialogId, -1);
   EXPECT_EQ(Data()->m_loginResult.dwUin, 0u);
   EXPECT_TRUE(Data()->m_loginResult.OpenId().empty());
-  EXPECT_EQ(Data()->m_userInfo.dwClientType,
-            static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientType()));
+  EXPECT_EQ(Data()->m_userInfo.dwClientType, static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientType()));
   EXPECT_TRUE(Logged("AfterLogOut()"));
   EXPECT_EQ(Logged("ClearUserInfo()"), c.flag);
   EXPECT_EQ(cancels[0], 1);
@@ -209,7 +205,7 @@ TEST_F(LogoutFixture, SendQueuesAreEmptied) {
   NOVA::ISvrConnect* heron = Link(NOVA::SVR_KIND_HERON);
   uint32_t sequence = 0;
   ASSERT_EQ(room.QuickSvr()->QueryLockStatus(&sequence), 0);  // queued; the link starts opening
-  Data()->m_userInfo.nLoginStage = 1;  // nothing to log out of: the link stays
+  Data()->m_userInfo.nLoginStage = 1;                         // nothing to log out of: the link stays
   ASSERT_EQ(CLogoutTransaction::GetInstance()->Logout(false), 0);
   ASSERT_TRUE(PumpUntil([&] { return heron->IsConnected(); }));
   Settle();

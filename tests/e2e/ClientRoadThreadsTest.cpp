@@ -1,0 +1,214 @@
+// The client's road from login to logout over the real stack below the game logic (game
+// service, SDK event handler, SDK transactions, connections, HTTP clients) against the four
+// loopback peers: the HTTPS login service, the directory, the game and the report server.
+// The game logic's side is watched through recording units and the event buses.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "GameLogic/NOVA/EventHandlerFixture.h"
+#include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
+#include "peers/LoginServicePeer.h"
+#include "sdk/NOVAService/NOVAService.h"
+#include "sdk/Network/CurlHttp/CurlHttpClient.h"
+#include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Transaction/RoomFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using eventtest::Calls;
+
+constexpr char kPacketKey[] = "roadpacketkey012";
+constexpr char kSessionKey[] = "road-session-key-5150";
+constexpr char kWebKey[] = "road-web-key-77";
+constexpr char kOpenId[] = "ROAD-OPENID-31";
+constexpr char kOpenKey[] = "ROAD-OPENKEY-8c1e";
+constexpr char kPayToken[] = "ROAD-PAYTOKEN-2b";
+constexpr char kPfKey[] = "ROAD-PFKEY-55";
+constexpr int kAccountType = 2;
+
+// The peers and the resource folder, ready before the game service starts the SDK.
+class RoadWorld : public nettest::NetFixture {
+protected:
+  RoadWorld() {
+    NOVA::SetTransactionProvider(nullptr);  // the SDK's own transactions throughout
+    LMOuterGameData* game = LMDataManager::GetInstancePtr()->getOuterGameData();
+    m_savedGameId = game->m_nGameID;
+    game->m_nGameID = nettest::kGameId;
+    WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+    WriteGameSvrList(roomtest::kServerId, {"127.0.0.1"}, gamePeer.Port());
+    dir.write("GameSvrList_account" + std::to_string(kAccountType) + ".ini", dir.read("GameSvrList_account4.ini"));
+    dir.write("ca.pem", login.CaPem());
+    peers::LoginServiceSession session;
+    session.uin = 5150;
+    session.sessionKey = kSessionKey;
+    session.packetKey = kPacketKey;
+    session.webKey = kWebKey;
+    session.identity = std::string("\x01\x08\x02", 3);
+    login.SetSession(session);
+  }
+  ~RoadWorld() override { LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = m_savedGameId; }
+
+  lmtest::LogCapture capture;
+  peers::CLoginServicePeer login;
+  peers::CDirectoryPeer directory{kPacketKey};
+  peers::CGamePeer gamePeer{kPacketKey};
+  peers::CReportPeer report;
+
+private:
+  int m_savedGameId = 0;
+};
+
+// Notes the table messages of one type on the local bus.
+class TypeRecorder : public IEventHandler {
+public:
+  TypeRecorder(Calls* calls, int type) : m_calls(calls) { subscribeEvent(type, this, &TypeRecorder::onLocal); }
+  void onLocal(int id, LMFramework::LMEventParam*) { m_calls->push_back("local table " + std::to_string(id)); }
+
+private:
+  Calls* m_calls;
+};
+
+class ClientRoadTest : public RoadWorld, public eventtest::EventHandlerFixture {
+protected:
+  ClientRoadTest() : eventtest::EventHandlerFixture(NOVA::NOVAService::GetInstance()), tableType(&calls, kTableType) {
+    NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
+    for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
+      static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(RoadWorld::dir.file("ca.pem"));
+    }
+    NOVA::UserInfo& user = Data()->m_userInfo;
+    user.strPingoLoginHost = login.Base();
+    user.strNtLoginHost = login.Base();
+    user.strPingoProfileHost = login.Base();
+    user.strNtProfileHost = login.Base();
+    user.bHttps = 1;
+    Data()->m_svrConfig.strGameGatewayHost = "gw";
+    Data()->m_svrConfig.wGameGatewayPort = 8000;
+    facade->setOpenId(kOpenId);
+    facade->setOpenKey(kOpenKey);
+    facade->setPayToken(kPayToken);
+    facade->setPf("desktop_m_pg");
+    facade->setPfKey(kPfKey);
+    facade->setAccountTypeForLogin(kAccountType);
+    LMDataManager* store = LMDataManager::GetInstancePtr();
+    store->getInGameUserData()->setSceneID(9);
+    LMOneSceneData scene;
+    scene.unSceneID = 9;
+    scene.nPlayMode = 1;
+    store->getOuterGameData()->m_vecSceneData = {scene};
+    store->m_bIsLogicInGame = false;
+  }
+  ~ClientRoadTest() override { LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData.clear(); }
+
+  // One frame of the program: the peers, then the game service's pump (held table messages,
+  // the SDK's sockets, HTTP hand-over and timers), then the peers again.
+  void Frame() {
+    StepPeers();
+    facade->update();
+    StepPeers();
+  }
+  void StepPeers() {
+    directory.Step();
+    gamePeer.Step();
+    report.Step();
+  }
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
+      Frame();
+      if (done()) return true;
+      usleep(1000);
+    }
+    return done();
+  }
+  // The login behaviour heard a successful end.
+  bool LoginEnded() const {
+    return std::any_of(calls.begin(), calls.end(),
+                       [](const std::string& c) { return c.rfind("OnLoginEnd(0,", 0) == 0; });
+  }
+  bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+  static size_t CountOf(const peers::CPeerServer& peer, uint16_t msgId) {
+    return static_cast<size_t>(std::count_if(peer.Requests().begin(), peer.Requests().end(),
+                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
+  }
+
+  static constexpr int kTableType = 2;
+  TypeRecorder tableType;
+};
+
+TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
+  // Login with a token: the safe login over HTTPS, then the directory server. The directory
+  // answers every recommendation request, the lock query after the login among them.
+  directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
+  ASSERT_EQ(facade->LoginWithToken(), 0);
+  ASSERT_TRUE(RunUntil([&] { return LoginEnded(); })) << ::testing::PrintToString(calls);
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("OnLoginEnd(", 0) == 0; }),
+      1);
+  ASSERT_TRUE(RunUntil([&] { return CountOf(directory, 14700) >= 1 && CountOf(directory, 10401) >= 1; }));
+  EXPECT_EQ(Data()->m_userInfo.nLoginStage, 3);
+  EXPECT_EQ(Data()->m_loginResult.dwUin, 5150u);
+
+  // Quick entry: the recommendation, the gateway, the route booking and the room login.
+  const size_t recommendsBefore = CountOf(directory, 6100);
+  peers::CGamePeer::LoginAnswer answer;
+  answer.dialogId = 0x5678;
+  answer.tableId = 7;
+  gamePeer.AnswerRoomEntry(answer);
+  calls.clear();
+  const std::string transparent = "tp";
+  ASSERT_EQ(facade->EnterRoomByQuick(9, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
+            0);
+  ASSERT_TRUE(RunUntil([&] { return Saw("SendReConnectInfoToGame"); })) << ::testing::PrintToString(calls);
+  EXPECT_EQ(calls, (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40169 result 0 len 15848",
+                          "room 40005 result 0 len 40", "room 40022 result 0 len 12", "SendReConnectInfoToGame"}));
+  EXPECT_EQ(CountOf(directory, 6100), recommendsBefore + 1);
+  EXPECT_GE(CountOf(gamePeer, 7601), 1u);
+  EXPECT_EQ(CountOf(gamePeer, 15801), 1u);
+  EXPECT_EQ(handler->myself().nTableID, 7);
+  EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 4);
+
+  // A table message out as 15813, and the game data 15815 back to the logic.
+  const char body[] = {0x11, 0x22, 0x33, 0x44};
+  ASSERT_EQ(facade->SendGameMsg(kTableType, body, sizeof body), 0);
+  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15813) == 1; }));
+  for (const peers::PeerPacket& p : gamePeer.Requests()) {
+    if (p.msgId == 15813) {
+      EXPECT_NE(p.para.find(std::string(body, sizeof body)), std::string::npos);
+    }
+  }
+  calls.clear();
+  const std::string data = std::string("\0\0\0\x01", 4) + std::string("\0\0\0\x02\0\0\0\x01\x2a", 9);
+  gamePeer.Push(15815, gamebytes::Be16(data.size() + 4) + gamebytes::Be16(data.size()) + data);
+  ASSERT_TRUE(RunUntil([&] { return Saw("local table 2"); })) << ::testing::PrintToString(calls);
+  EXPECT_EQ(calls, (Calls{"game 2 byte 42", "local table 2"}));
+
+  // Logout: the game server and the directory server hear of it and both links close.
+  ASSERT_EQ(facade->Logout(), 0);
+  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15802) == 1 && CountOf(directory, 14701) == 1; }));
+  EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 1);
+  EXPECT_EQ(Data()->m_userInfo.nLoginStage, 1);
+  EXPECT_FALSE(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->IsConnected());
+  EXPECT_FALSE(Net()->GetSvrConnect(NOVA::SVR_KIND_HERON)->IsConnected());
+
+  // The run's monitor records go to the report server once the report interval passed.
+  clock.advance(Data()->m_dataReport.dwReportInterval + 1);
+  EXPECT_TRUE(RunUntil([&] { return CountOf(report, 23801) >= 1; }));
+
+  // No secret of the run reached the log.
+  const std::string log = capture.allText();
+  for (const char* secret : {kSessionKey, kPacketKey, kWebKey, kOpenKey, kPayToken}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  }
+}
+
+}  // namespace
