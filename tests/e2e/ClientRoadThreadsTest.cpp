@@ -68,16 +68,6 @@ private:
   int m_savedGameId = 0;
 };
 
-// Notes the table messages of one type on the local bus.
-class TypeRecorder : public IEventHandler {
-public:
-  TypeRecorder(Calls* calls, int type) : m_calls(calls) { subscribeEvent(type, this, &TypeRecorder::onLocal); }
-  void onLocal(int id, LMFramework::LMEventParam*) { m_calls->push_back("local table " + std::to_string(id)); }
-
-private:
-  Calls* m_calls;
-};
-
 class ClientRoadTest : public RoadWorld, public eventtest::EventHandlerFixture {
 protected:
   ClientRoadTest() : eventtest::EventHandlerFixture(NOVA::NOVAService::GetInstance()), tableType(&calls, kTableType) {
@@ -142,7 +132,7 @@ protected:
   }
 
   static constexpr int kTableType = 2;
-  TypeRecorder tableType;
+  eventtest::TypeRecorder tableType;
 };
 
 TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
