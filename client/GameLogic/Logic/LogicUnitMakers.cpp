@@ -4,6 +4,7 @@
 #include <map>
 
 #include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
 
@@ -19,6 +20,7 @@ std::map<std::string, LogicUnitMaker>& InstalledMakers() {
 LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorCommon::kUnitName) return new CBehaviorCommon();
   if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
+  if (unitName == CBehaviorGive::kUnitName) return new CBehaviorGive();
   if (unitName == CBehaviorRefreshToken::kUnitName) return new CBehaviorRefreshToken();
   return nullptr;
 }

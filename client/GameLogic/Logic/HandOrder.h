@@ -1,0 +1,21 @@
+// The order of a hand: by card level (highest first) when the player's setting asks for it,
+// otherwise by card type. Dealing, bottom cards, re-synchronised hands and a repaired hand after
+// a refused play all follow it.
+#pragma once
+
+class CardSet;
+
+namespace NLogic {
+
+// What the table units need of the setting unit; the setting behaviour implements it.
+class IHandOrderSetting {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorSetting";
+  virtual ~IHandOrderSetting() = default;
+  virtual bool isSortByLevel() const = 0;
+};
+
+// Orders the hand per the setting; by type when the setting unit is not there.
+void OrderHandCards(CardSet& hand);
+
+}  // namespace NLogic

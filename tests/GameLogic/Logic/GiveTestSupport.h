@@ -1,0 +1,93 @@
+// A table for the card units' tests: the kit's facade over a recording SDK, three seats on a
+// settable clock, an empty card manager and round, and a recorder of local events with their
+// parameters ("id nParam1 nParam2 nParam3[ strParam1]", or the id alone without a parameter).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Source/RecordCardData.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "framework/Event/EventHandler.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "support/TableKit.h"
+
+namespace givetest {
+
+using Calls = std::vector<std::string>;
+
+inline std::vector<uint8_t> Codes(std::initializer_list<uint8_t> codes) { return std::vector<uint8_t>(codes); }
+
+class LocalEvents : public IEventHandler {
+public:
+  void record(std::initializer_list<int> ids) {
+    for (int id : ids) subscribeEvent(id, this, &LocalEvents::onLocal);
+  }
+  Calls events;
+
+private:
+  void onLocal(int id, LMFramework::LMEventParam* param) {
+    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param);
+    if (base == nullptr) {
+      events.push_back(std::to_string(id));
+      return;
+    }
+    std::string line = std::to_string(id) + " " + std::to_string(base->nParam1) + " " + std::to_string(base->nParam2) +
+                       " " + std::to_string(base->nParam3);
+    if (!base->strParam1.empty()) line += " " + base->strParam1;
+    events.push_back(line);
+  }
+};
+
+class TableFixture : public ::testing::Test {
+protected:
+  TableFixture() { resetTable(); }
+  ~TableFixture() override { resetTable(); }
+
+  static void resetTable() {
+    LMDataManager* s = LMDataManager::GetInstancePtr();
+    s->getCardManager()->Reset();
+    s->getCardManager()->hintSets().clear();
+    s->getCardManager()->hintSet().Clear();
+    s->getCardManager()->aiChosen().Clear();
+    LMRoundData* r = s->getRoundData();
+    r->Reset();
+    r->m_nWildNumber = 0;
+    r->m_cLastGiveViewChair = -1;
+    r->m_cOnTurnViewChair = -1;
+    r->m_nTimerOutNumber = 0;
+    r->m_bIsSpecialClock = false;
+    r->m_unSuggestIndex = 0;
+    s->getInGameUserData()->setCardRuleType(0);
+    LMRecordCardData::getInstance()->reset();
+    for (int8_t chair = 0; chair < 3; ++chair) {
+      s->GetPlayerDataByViewChair(chair)->m_cTrust = 0;
+      s->GetPlayerDataByViewChair(chair)->m_bShare = false;
+    }
+  }
+
+  LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
+  LMRoundData* round() { return store()->getRoundData(); }
+  CCardManager* cards() { return store()->getCardManager(); }
+  LMInGameUserData* inGame() { return store()->getInGameUserData(); }
+  lmtest::SettableClock& clock() { return seats.clock; }
+  void hand(int viewChair, const std::vector<uint8_t>& codes) {
+    CardSet* h = cards()->GetHandCards(viewChair);
+    h->Clear();
+    h->AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+  }
+
+  tablekit::TableKit kit;
+  tablekit::ThreeSeats seats;
+  LocalEvents recorder;
+};
+
+}  // namespace givetest
