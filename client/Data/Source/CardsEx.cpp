@@ -328,6 +328,8 @@ void ExchangeSort(uint32_t* keys, int n) {
   }
 }
 
+constexpr int kExchangeSortUpTo = 8;
+
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
   const bool aSub = a.ownLevel != a.effLevel;
   const bool bSub = b.ownLevel != b.effLevel;
@@ -354,7 +356,9 @@ void CCardsEx::sortByLevel() {
   }
   if (sortedAlready) return;
   uint8_t order[kMaxEntries];
-  if (!orderByLevelFast(order)) {
+  // The exchange sort costs about n * n / 2 steps, the slot walk a fixed larger amount per
+  // entry: for eight entries or fewer the exchange sort is the cheaper way to the same order.
+  if (n <= kExchangeSortUpTo || !orderByLevelFast(order)) {
     // Unusual entries or equal keys beside the free wild cards: the exchange sort over all.
     uint32_t keys[kMaxEntries];
     for (int i = 0; i < n; ++i) keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
