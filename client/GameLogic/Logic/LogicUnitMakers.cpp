@@ -6,6 +6,7 @@
 #include "GameLogic/Logic/BehaviorCommon.h"
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
+#include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
@@ -25,6 +26,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
   if (unitName == CBehaviorGive::kUnitName) return new CBehaviorGive();
   if (unitName == CBehaviorRefreshToken::kUnitName) return new CBehaviorRefreshToken();
+  if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
