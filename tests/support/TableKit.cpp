@@ -48,6 +48,22 @@ int KitService::SendGameData(int length, const char* data) {
   return rc;
 }
 
+int KitService::SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) {
+  if (msg != nullptr) {
+    SentMsg sent;
+    sent.id = msg->m_stHead.shMsgID;
+    sent.service = msg->m_stHead.chFlag2;
+    sent.timeoutMs = timeout;
+    if (NOVA::CMsgPara* para = msg->GetPara()) {
+      std::vector<char> out(32767);
+      int16_t room = 32767;
+      if (para->Pack(out.data(), room) == 0 && room >= 2) sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
+    }
+    msgs.push_back(std::move(sent));
+  }
+  return novatest::RecordingService::SendTransparentMsg(msg, timeout, seq);
+}
+
 std::vector<KitService::SentCommand> KitService::commandsOfType(int32_t type) const {
   std::vector<SentCommand> found;
   for (const auto& command : commands) {

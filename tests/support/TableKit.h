@@ -46,11 +46,21 @@ public:
     std::string bytes;
     std::shared_ptr<GameSvr::TableCmd> cmd;
   };
+  // A server message as the facade sent it: head id, service flag, time-out and the body
+  // packed at send time (the message object is the sender's and gone afterwards).
+  struct SentMsg {
+    uint16_t id = 0;
+    uint8_t service = 0;
+    int timeoutMs = 0;
+    std::string body;
+  };
   int SendGameData(int length, const char* data) override;
+  int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override;
   // The commands of one type, in sending order.
   std::vector<SentCommand> commandsOfType(int32_t type) const;
 
   std::vector<SentCommand> commands;
+  std::vector<SentMsg> msgs;
 };
 
 class TableKit {
