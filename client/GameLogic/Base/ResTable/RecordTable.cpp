@@ -6,6 +6,7 @@
 
 #include "GameLogic/Base/ResTable/KelpMemFile.h"
 #include "GameLogic/Base/ResTable/LMDataUtil.h"
+#include "GameLogic/Base/ResTable/RecordFile.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
@@ -132,13 +133,26 @@ const char* CRecordTable::findSorted(int key, int width) {
   }
   if (!m_data || m_count <= 0 || width > m_unitSize) return nullptr;
   const int64_t wanted = narrowed(key, width);
+  // The key in the record's own width, for the comparator of that width.
+  const int16_t key16 = static_cast<int16_t>(wanted);
+  const int32_t key32 = static_cast<int32_t>(wanted);
+  const RecordKeyCompare compare = recordKeyCompareFor(width);
+  const void* keyBytes = width == 2 ? static_cast<const void*>(&key16)
+                         : width == 4 ? static_cast<const void*>(&key32)
+                                      : static_cast<const void*>(&wanted);
   int lo = 0, hi = m_count - 1;
   while (lo <= hi) {
     const int mid = lo + (hi - lo) / 2;
     const char* record = recordAt(mid);
-    const int64_t k = signedAt(record, width);
-    if (k == wanted) return record;
-    if (k < wanted)
+    int order = 0;
+    if (compare != nullptr) {
+      order = compare(keyBytes, record);
+    } else {
+      const int64_t k = signedAt(record, width);
+      order = wanted < k ? -1 : (wanted > k ? 1 : 0);
+    }
+    if (order == 0) return record;
+    if (order > 0)
       lo = mid + 1;
     else
       hi = mid - 1;
