@@ -5,9 +5,12 @@
 
 #include "GameLogic/Logic/BehaviorCommon.h"
 #include "GameLogic/Logic/BehaviorGive.h"
+#include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
+#include "GameLogic/Logic/BehaviorRoomAndTable.h"
+#include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
@@ -26,6 +29,9 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
   if (unitName == CBehaviorGive::kUnitName) return new CBehaviorGive();
   if (unitName == CBehaviorRefreshToken::kUnitName) return new CBehaviorRefreshToken();
+  if (unitName == CBehaviorSit::kUnitName) return new CBehaviorSit();
+  if (unitName == CBehaviorInRoom::kUnitName) return new CBehaviorInRoom();
+  if (unitName == CBehaviorRoomAndTable::kUnitName) return new CBehaviorRoomAndTable();
   if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
