@@ -7,6 +7,7 @@
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
+#include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
@@ -33,6 +34,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorInRoom::kUnitName) return new CBehaviorInRoom();
   if (unitName == CBehaviorRoomAndTable::kUnitName) return new CBehaviorRoomAndTable();
   if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
+  if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
