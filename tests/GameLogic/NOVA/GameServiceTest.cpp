@@ -11,6 +11,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Base/GameLogicBaseContext.h"
 #include "GameLogic/Base/ResTable/LMConfigMgr.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
@@ -401,6 +402,9 @@ TEST_F(GameServiceTest, SeatRequests) {
 }
 
 TEST_F(GameServiceTest, AllConfigurationTablesInTheServersOrder) {
+  // A fresh table manager: other tests' logins have asked for the tables already.
+  CGameLogicBaseContext context;
+  ASSERT_TRUE(context.Start());
   LMConfigMgr* tables = LMConfigMgr::GetInstance();
   tables->RegisterStuffTable(685, 99);
   NovaGameService facade(&sdk);
@@ -417,6 +421,7 @@ TEST_F(GameServiceTest, AllConfigurationTablesInTheServersOrder) {
   EXPECT_EQ(tables->GetStuffTable(738), 3);
   EXPECT_EQ(tables->GetStuffTable(726), 16);
   EXPECT_EQ(tables->GetStuffTable(601), -1);
+  context.Stop();
 }
 
 }  // namespace
