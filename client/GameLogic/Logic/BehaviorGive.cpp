@@ -19,6 +19,7 @@
 #include "Data/Sub/RetentionData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -69,14 +70,7 @@ bool ForbiddenUnderRule1(int32_t type) {
   return type == kTypeTripleWithPair || type == kTypePlaneWithPairs || type == kTypeFourWithTwoPairs;
 }
 
-bool ValidChair(int chair) { return chair >= 0 && chair < LMDataManager::kSeatCount; }
-
-bool ValidCodes(const uint8_t* codes, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (codes[i] < 1 || codes[i] > CCard::kMaxCode) return false;
-  }
-  return true;
-}
+bool ValidChair(int chair) { return IsTableChair(chair); }
 
 void Dispatch(int eventId, int p1, int p2 = 0, int p3 = 0) {
   LMFramework::LMEventParamBase param;
@@ -327,7 +321,7 @@ void CBehaviorGive::onNotifyGive(int, LMFramework::LMEventParam* pParam) {
   GameSvr::TableMsgGive give;
   std::memcpy(static_cast<void*>(&give), message->body, sizeof give);
   if (give.nCardNum < 0 || give.nCardNum > kMaxPlayCards || !ValidChair(give.bGiveChair) ||
-      !ValidChair(give.bNextChair) || !ValidCodes(give.acCards, give.nCardNum)) {
+      !ValidChair(give.bNextChair) || !AreCardCodes(give.acCards, give.nCardNum)) {
     LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyGive]: bad notice ignored, count=%d chair=%d next=%d", give.nCardNum,
            give.bGiveChair, give.bNextChair);
     return;

@@ -5,9 +5,13 @@
 
 namespace NLogic {
 
-void OrderHandCards(CardSet& hand) {
+bool isCardSortByLevel() {
   IHandOrderSetting* setting = nullptr;
-  if (getBehavior(&setting) && setting->isSortByLevel()) {
+  return getBehavior(&setting) && setting->isSortByLevel();
+}
+
+void OrderHandCards(CardSet& hand) {
+  if (isCardSortByLevel()) {
     hand.Sort();
   } else {
     hand.ArrangeByType();

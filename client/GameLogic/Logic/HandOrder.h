@@ -15,6 +15,8 @@ public:
   virtual bool isSortByLevel() const = 0;
 };
 
+// The card-sort setting through the setting unit; false when the unit is missing.
+bool isCardSortByLevel();
 // Orders the hand per the setting; by type when the setting unit is not there.
 void OrderHandCards(CardSet& hand);
 

@@ -17,6 +17,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "framework/Event/EventHandler.h"
+#include "framework/Event/LocalEventSender.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "support/TableKit.h"
 
@@ -45,6 +46,22 @@ private:
     if (!base->strParam1.empty()) line += " " + base->strParam1;
     events.push_back(line);
   }
+};
+
+// Notes the events a unit sends through its manager: window events by handler name as
+// "<target> <type>/<id>", local ones as "local <id>".
+class GlobalSends : public LMFramework::ILocalEventSender {
+public:
+  explicit GlobalSends(Calls* calls) : m_calls(calls) {}
+  void sendLocalEvent(int id, LMFramework::LMEventParam*) override {
+    m_calls->push_back("local " + std::to_string(id));
+  }
+  void sendGlobalEvent(int type, int id, LMFramework::LMEventParam*, const std::string& target) override {
+    m_calls->push_back(target + " " + std::to_string(type) + "/" + std::to_string(id));
+  }
+
+private:
+  Calls* m_calls;
 };
 
 class TableFixture : public ::testing::Test {
