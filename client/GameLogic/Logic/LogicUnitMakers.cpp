@@ -3,14 +3,18 @@
 
 #include <map>
 
+#include "GameLogic/Logic/BehaviorBeneath.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
-#include "GameLogic/Logic/BehaviorPingoShare.h"
+#include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
+#include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
+#include "GameLogic/Logic/BehaviorRound.h"
 #include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
@@ -29,6 +33,12 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorCommon::kUnitName) return new CBehaviorCommon();
   if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
   if (unitName == CBehaviorGive::kUnitName) return new CBehaviorGive();
+  if (unitName == CBehaviorDeal::kUnitName) return new CBehaviorDeal();
+  if (unitName == CBehaviorDealWildEx::kUnitName) return new CBehaviorDealWildEx();
+  if (unitName == CBehaviorBeneath::kUnitName) return new CBehaviorBeneath();
+  if (unitName == CBehaviorRound::kUnitName) return new CBehaviorRound();
+  if (unitName == CBehaviorOrder::kUnitName) return new CBehaviorOrder();
+  if (unitName == CBehaviorOrderEx::kUnitName) return new CBehaviorOrderEx();
   if (unitName == CBehaviorRefreshToken::kUnitName) return new CBehaviorRefreshToken();
   if (unitName == CBehaviorSit::kUnitName) return new CBehaviorSit();
   if (unitName == CBehaviorInRoom::kUnitName) return new CBehaviorInRoom();
