@@ -16,6 +16,7 @@
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorRound.h"
 #include "GameLogic/Logic/BehaviorSit.h"
+#include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
@@ -43,6 +44,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorSit::kUnitName) return new CBehaviorSit();
   if (unitName == CBehaviorInRoom::kUnitName) return new CBehaviorInRoom();
   if (unitName == CBehaviorRoomAndTable::kUnitName) return new CBehaviorRoomAndTable();
+  if (unitName == CBehaviorUsers::kUnitName) return new CBehaviorUsers();
   if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
   if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
