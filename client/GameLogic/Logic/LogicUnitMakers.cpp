@@ -5,6 +5,7 @@
 
 #include "GameLogic/Logic/BehaviorBeneath.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
@@ -47,6 +48,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorUsers::kUnitName) return new CBehaviorUsers();
   if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
   if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
+  if (unitName == CBehaviorComplain::kUnitName) return new CBehaviorComplain();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();

@@ -230,6 +230,9 @@ public:
   // Key of the scrambled log export (16 bytes: the text and zero padding). A setting rather
   // than a constant in the code, so a build or a configuration can replace it.
   std::string m_strLogExportKey = "plumtreeorchard";
+  // Signing key of the cheat report agreed with the report service (12 characters). A
+  // setting like the export key; never written to the log.
+  std::string m_strCheatReportSignKey = "quernsignkey";
 };
 
 }  // namespace NOVA

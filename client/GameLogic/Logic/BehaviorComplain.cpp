@@ -1,0 +1,201 @@
+// The cheat report.
+#include "GameLogic/Logic/BehaviorComplain.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "Data/Sub/ServersTime.h"
+#include "GameLogic/Base/Config/Md5.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "GameLogic/NOVA/NovaMsgManager.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMCheatReportParam.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "framework/StringUtil.h"
+#include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Log/LMLog.h"
+#include "sdk/Network/CurlHttp/HttpFormText.h"
+
+namespace NLogic {
+
+namespace {
+
+constexpr const char* kTag = "CBehaviorComplain";
+constexpr int kGameMsgType = 1;
+constexpr int kUiEventType = 9;
+constexpr int kGameStart = 101;
+constexpr int kReplay = 18;
+constexpr int kWildReplay = 43;
+constexpr int kRequestType = 2;
+constexpr int kTimeoutSec = 120;
+
+template <class Body>
+void StoreFrom(CBehaviorComplain& unit, const LMEventParamGameMessage& message) {
+  const auto* body = reinterpret_cast<const Body*>(message.body);
+  // The length comes from the server: never read past the field.
+  const int length = std::min<int>(body->nRoundIDLen, static_cast<int>(sizeof body->szRoundID));
+  unit.storeRoundId(body->iSceneID, reinterpret_cast<const char*>(body->szRoundID), length);
+}
+
+std::string UpperHex(const std::string& lower) {
+  std::string text = lower;
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+CBehaviorComplain::CBehaviorComplain() { NovaMsgManager::GetInstance()->registerCgiHandler(kCheatReportCgiId, this); }
+
+bool CBehaviorComplain::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
+  if (nType == kGameMsgType && (nEventID == kGameStart || nEventID == kReplay || nEventID == kWildReplay)) {
+    if (const auto* message = dynamic_cast<LMEventParamGameMessage*>(pParam)) {
+      if (nEventID == kGameStart) StoreFrom<GameSvr::TableMsgGameStart>(*this, *message);
+      if (nEventID == kReplay) StoreFrom<GameSvr::TableMsgReplay>(*this, *message);
+      if (nEventID == kWildReplay) StoreFrom<GameSvr::TableMsgWildReplay>(*this, *message);
+    }
+    return true;  // the other units need these messages too
+  }
+  if (nType == kUiEventType && nEventID == LM_EV_UIE_BTN_PRESS_CAMPLAIN) {
+    if (const auto* report = dynamic_cast<LMCheatReportParam*>(pParam)) onCheatReport(*report);
+    return false;
+  }
+  return true;
+}
+
+void CBehaviorComplain::storeRoundId(int32_t nSceneId, const char* szRoundId, int nLength) {
+  if (nLength <= 0 || szRoundId == nullptr) {
+    LM_LOG(NOVA::LOG_EVENT, kTag, "round id str len is 0");
+    return;
+  }
+  const std::string roundId(szRoundId, static_cast<size_t>(nLength));
+  LM_LOG(NOVA::LOG_EVENT, kTag, "roundiD=%s,sceneID=%d", roundId.c_str(), nSceneId);
+  LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundData();
+  round->m_nSceneID = nSceneId;
+  round->m_strRoundID = roundId;
+}
+
+std::string CBehaviorComplain::makeSign(uint32_t accountType, uint32_t clientType, int gameId,
+                                        const std::string& openId, int64_t stamp, const std::string& signKey) {
+  const std::string text = "accounttype=" + std::to_string(accountType) + "&clienttype=" +
+                           std::to_string(clientType) + "&gameid=" + std::to_string(gameId) + "&openid=" + openId +
+                           "&stamp=" + std::to_string(stamp) + "&quernname=ReportFlow&signkey=" + signKey;
+  Md5 md5;
+  md5.update(text.data(), text.size());
+  unsigned char digest[16];
+  md5.finish(digest);
+  return UpperHex(Md5::toHex(digest));
+}
+
+std::string CBehaviorComplain::makeBody(const LMCheatReportParam& report, uint32_t uin, uint32_t accountType,
+                                        uint32_t clientType, int gameId, const std::string& openId,
+                                        const std::string& nickname, int64_t stamp, const std::string& sign) {
+  const int count = report.nReportCount;
+  if (count == 1 || count == 2) {
+    const size_t need = static_cast<size_t>(count);
+    if (report.vecNickname.size() < need || report.vecUin.size() < need || report.vecOpenID.size() < need ||
+        report.vecAccountType.size() < need) {
+      return std::string();
+    }
+  }
+  std::string body = "uin=" + std::to_string(uin) + "&";
+  body += "accounttype=" + std::to_string(accountType) + "&";
+  body += "gameid=" + std::to_string(gameId) + "&";
+  body += "clienttype=" + std::to_string(clientType) + "&";
+  body += "openid=" + NOVA::PercentEncode(openId) + "&";
+  body += "quernname=ReportFlow&";
+  body += "sceneid=" + std::to_string(report.nSceneID) + "&";
+  body += "reason1=" + std::to_string(report.nReason) + "&";
+  body += "roundid=" + NOVA::PercentEncode(report.strRoundID) + "&";
+  body += "nick=" + StringUtil::urlEncode(nickname) + "&";
+  body += "stamp=" + std::to_string(stamp) + "&";
+  body += "beportnum=" + std::to_string(count) + "&";
+  body += "sign=" + sign;
+  if (count != 1 && count != 2) return body;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    body += "&zrnick" + n + "=" + StringUtil::urlEncode(report.vecNickname[i]);
+    body += "&zruin" + n + "=" + std::to_string(report.vecUin[i]);
+    body += "&zropenid" + n + "=" + NOVA::PercentEncode(report.vecOpenID[i]);
+    body += "&zraccount" + n + "=" + std::to_string(report.vecAccountType[i]);
+  }
+  return body;
+}
+
+void CBehaviorComplain::onCheatReport(const LMCheatReportParam& report) {
+  NovaGameService* facade = NovaGameService::GetInstancePtr();
+  if (facade == nullptr) return;
+  const NOVA::LoginResult* account = facade->GetAccountInfo();
+  const NOVA::UserInfo* user = facade->GetUserInfo();
+  const uint32_t accountType = account != nullptr ? static_cast<uint32_t>(account->nAccountType) : 0;
+  const uint32_t uin = account != nullptr ? account->dwUin : 0;
+  const uint32_t clientType = user != nullptr ? user->dwClientType : 0;
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  const int gameId = store->getOuterGameData()->m_nGameID;
+  const LMPlayerData* self = store->GetSelfPlayer();
+  const std::string nickname = self != nullptr ? self->m_szNickname : std::string();
+  const int64_t stamp = LMServersTime::getInstance()->calcCurServersTime();
+  const std::string openId = facade->getOpenId();
+  const std::string sign =
+      makeSign(accountType, clientType, gameId, openId, stamp, NOVA::CNovaDataMgr::GetInstance()->m_strCheatReportSignKey);
+  const std::string body = makeBody(report, uin, accountType, clientType, gameId, openId, nickname, stamp, sign);
+  if (body.empty()) {
+    LM_LOG(NOVA::LOG_ERROR, kTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d", report.nReportCount,
+           static_cast<int>(report.vecNickname.size()), static_cast<int>(report.vecUin.size()),
+           static_cast<int>(report.vecOpenID.size()), static_cast<int>(report.vecAccountType.size()));
+    return;
+  }
+  facade->SendCgiRequest(kCheatReportCgiId, facade->getCgiBaseUrl() + kReportPath, body, kRequestType, kTimeoutSec, 0);
+}
+
+int CBehaviorComplain::readReply(int transportResult, const std::string& text, std::string* message) {
+  message->clear();
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  if (doc.HasParseError() || !doc.IsObject()) return transportResult;
+  const auto result = doc.FindMember("result");
+  if (result == doc.MemberEnd() || !result->value.IsNumber()) return transportResult;
+  if (result->value.IsInt() && result->value.GetInt() == 0) {
+    int code = 0;
+    const auto cgiResult = doc.FindMember("CgiResult");
+    if (cgiResult != doc.MemberEnd() && cgiResult->value.IsInt()) code = cgiResult->value.GetInt();
+    const auto retStr = doc.FindMember("CgiRetStr");
+    if (retStr != doc.MemberEnd() && retStr->value.IsString()) {
+      message->assign(retStr->value.GetString(), retStr->value.GetStringLength());
+    }
+    return code;
+  }
+  if (result->value.IsInt()) return result->value.GetInt();
+  // A number outside int: the nearest int, so a huge code is never read as success.
+  const double value = result->value.GetDouble();
+  if (std::isnan(value)) return transportResult;
+  const double clamped = std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                    static_cast<double>(std::numeric_limits<int>::max()));
+  const int code = static_cast<int>(clamped);
+  return code == 0 ? (value < 0 ? -1 : 1) : code;
+}
+
+void CBehaviorComplain::onCheatReportRsp(int nResult, const std::string& strResponse) {
+  LM_LOG(NOVA::LOG_EVENT, kTag, "onCheatReportRsp rsp=%s", strResponse.c_str());
+  LMFramework::LMEventParamBase param;
+  param.unParam1 = static_cast<uint32_t>(readReply(nResult, strResponse, &param.strParam1));
+  CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_CGIMSG_CHEAT_REPORT_RSP, &param);
+}
+
+void CBehaviorComplain::OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) {
+  (void)bSuccess;
+  if (nCgiId == kCheatReportCgiId) onCheatReportRsp(nResponseCode, strResponse);
+}
+
+}  // namespace NLogic

@@ -1,0 +1,4 @@
+// The cheat report parameter.
+#include "framework/Event/Param/LMCheatReportParam.h"
+
+LMFramework::LMEventParam* LMCheatReportParam::Clone() const { return new LMCheatReportParam(*this); }
