@@ -8,6 +8,7 @@ void LMChallengeData::Reset(bool clearAll) {
   for (auto& seat : m_matchIntro.aaiSeatEntry) std::fill(std::begin(seat), std::end(seat), 0);
   std::fill(std::begin(m_matchIntro.aiResultValue), std::end(m_matchIntro.aiResultValue),
             MatchIntroductionExt::kResultNotSet);
+  for (auto& seat : m_matchIntro.aaiPersonalRecord) std::fill(std::begin(seat), std::end(seat), 0);
   m_signUpInfo = SignUpInfo();
   m_matchInfo = MatchInfo();
   m_iPreMatchScore = 0;

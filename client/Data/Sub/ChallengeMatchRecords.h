@@ -32,6 +32,8 @@ struct MatchIntroductionExt {
   // Filled by the result messages: each view chair's room-ranking entry as received.
   int32_t aaiSeatEntry[kSeatCount][kSeatEntryWords] = {};
   int32_t aiResultValue[kResultValues] = {};
+  // Each view chair's personal match record: five values, then the player's uin.
+  int32_t aaiPersonalRecord[kSeatCount][kResultValues] = {};
 };
 
 struct SignUpInfo {

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "GameLogic/Logic/BehaviorBeneath.h"
+#include "GameLogic/Logic/BehaviorChallenge.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
+#include "GameLogic/Logic/BehaviorEnroll.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
@@ -52,6 +54,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
+  if (unitName == CBehaviorChallenge::kUnitName) return new CBehaviorChallenge();
+  if (unitName == CBehaviorEnroll::kUnitName) return new CBehaviorEnroll();
   return nullptr;
 }
 
