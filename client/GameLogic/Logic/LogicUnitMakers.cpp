@@ -13,6 +13,7 @@
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
+#include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
@@ -51,6 +52,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorRankList::kUnitName) return new CBehaviorRankList();
   if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
   if (unitName == CBehaviorComplain::kUnitName) return new CBehaviorComplain();
+  if (unitName == CBehaviorOuterAll::kUnitName) return new CBehaviorOuterAll();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
