@@ -11,10 +11,12 @@
 
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
+#include "Data/Source/CardsIntelligenceAuto.h"
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerConfigManager.h"
 #include "Data/Sub/PlayerData.h"
@@ -269,24 +271,85 @@ TEST_F(GiveTest, PressingPlaySendsAndAppliesTheOwnPlayBeforeTheNotice) {
   EXPECT_EQ(cards()->GetGivenCards(0)->GetCount(), 0);
 }
 
-TEST_F(GiveTest, InvalidPlaysRaiseTheCountedRuleTips) {
-  LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 1;
-  store()->getOuterGameData()->m_mapStringInfo[354] = "tip";
-  LMPlayerConfigManager::getInstance()->setValue(7, 70003, 0);
+TEST_F(GiveTest, TheFourTipCountersOfTheTipSection) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> play;
+    bool emptyBomb;
+    bool inMatch;
+    int shownBefore;
+    int key;
+    uint32_t text;
+    int result;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"triple with a pair", {S(3), S(3, 2), S(3, 3), S(4), S(4, 2)}, false, false, 0, 70003, 354, -5, true},
+      {"plane with pairs",
+       {S(3), S(3, 2), S(3, 3), S(4), S(4, 2), S(4, 3), S(5), S(5, 2), S(6), S(6, 2)},
+       false,
+       false,
+       0,
+       70004,
+       356,
+       -5,
+       true},
+      {"four with two pairs",
+       {S(4), S(4, 2), S(4, 3), S(4, 4), S(5), S(5, 2), S(5, 3), S(5, 4)},
+       false,
+       false,
+       0,
+       70002,
+       355,
+       -5,
+       true},
+      {"a bomb while the table has none", {S(9), S(9, 2), S(9, 3), S(9, 4)}, true, false, 0, 70006, 358, 0, true},
+      {"a bomb in a match", {S(9), S(9, 2), S(9, 3), S(9, 4)}, true, true, 0, 70006, 358, 0, false},
+      {"a forbidden kind in a match", {S(3), S(3, 2), S(3, 3), S(4), S(4, 2)}, false, true, 0, 70003, 354, -5, false},
+      {"at the limit", {S(3), S(3, 2), S(3, 3), S(4), S(4, 2)}, false, false, 2, 70003, 354, -5, false},
+  };
+  LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 2;
+  LMMatchDataManager* matches = LMMatchDataManager::getInstance();
+  TMatchInfo match;
+  match.nMatchId = 77;
+  match.nMatchType = 1;
+  matches->getAllMatchInfo().push_back(match);
+  LMPlayerConfigManager* config = LMPlayerConfigManager::getInstance();
   inGame()->setCardRuleType(1);
-  hand(0, {S(3), S(3, 2), S(3, 3), S(4), S(4, 2), S(9)});
-  leading();
-  const auto tripleWithPair = Codes({S(3), S(3, 2), S(3, 3), S(4), S(4, 2)});
-  for (int press = 0; press < 2; ++press) {
-    cards()->giveCards().AddCardsByCode(tripleWithPair.data(), 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.events.clear();
+    config->setValue(7, c.key, c.shownBefore);
+    store()->getOuterGameData()->m_mapStringInfo[c.text] = "text" + std::to_string(c.text);
+    inGame()->m_bHasEmptyBomb = c.emptyBomb;
+    matches->setCurMatchId(c.inMatch ? 77 : 0);
+    hand(0, c.play);
+    leading();
+    cards()->giveCards().Clear();
+    cards()->giveCards().AddCardsByCode(c.play.data(), static_cast<int>(c.play.size()));
     unit.onPressGive(100259, nullptr);
-    EXPECT_EQ(cards()->giveCards().GetCount(), 0);
+    Calls expected;
+    if (c.shown) {
+      expected = {"100479 0 0 0 text" + std::to_string(c.text), "100176 7 0 0"};
+    }
+    expected.push_back("100093 " + std::to_string(c.result) + " 0 0");
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_EQ(config->getValue(7, c.key, -1), c.shownBefore + (c.shown ? 1 : 0));
   }
-  // Shown once, counted and saved; the second time the limit holds it back.
-  EXPECT_EQ(recorder.events, (Calls{"100479 0 0 0 tip", "100176 7 0 0", "100093 -5 0 0", "100093 -5 0 0"}));
-  EXPECT_EQ(LMPlayerConfigManager::getInstance()->getValue(7, 70003, 0), 1);
-  EXPECT_TRUE(kit.sdk().commandsOfType(4).empty());
+  // Another kind refused while leading under the rule (several straights with wild twos): a
+  // tip without text, nothing counted.
+  recorder.events.clear();
+  matches->setCurMatchId(0);
+  round()->m_nWildNumber = 2;
+  leading();
+  const auto wildStraights = Codes({S(7), S(2), S(2, 2), S(2, 3), S(2, 4)});
+  cards()->giveCards().AddCardsByCode(wildStraights.data(), 5);
+  unit.onPressGive(100259, nullptr);
+  EXPECT_EQ(recorder.events, (Calls{"100479 0 0 0", "100093 -4 0 0"}));
+  EXPECT_EQ(cards()->giveCards().GetCount(), 0);
+  matches->getAllMatchInfo().pop_back();
   LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 0;
+  inGame()->m_bHasEmptyBomb = false;
 }
 
 // ---------------------------------------------------------------- play notices
@@ -305,7 +368,13 @@ TEST_F(GiveTest, NoticesOfOtherSeats) {
   EXPECT_EQ(round()->m_cLastGiveViewChair, 1);
   EXPECT_EQ(round()->m_cOnTurnViewChair, 2);
 
-  // A pass keeps the play to beat; an open hand loses the played cards; nv 0 takes the time.
+  // A pass keeps the play to beat; an open hand loses the played cards; nv 0 takes the time
+  // and starts a new automatic search.
+  CCardsIntelligenceAuto* ai = round()->GetCCardsIntelligenceAuto();
+  const auto five = Codes({S(5)});
+  CardSet remembered;
+  remembered.AddCardsByCode(five.data(), 1);
+  ai->m_memory.initFromSet(remembered);
   store()->GetPlayerDataByViewChair(2)->m_bShare = true;
   hand(2, {S(12), S(12, 2), S(1)});
   auto pass = GiveNotice(2, 0, {}, 0, 0, 0, 41000);
@@ -314,6 +383,7 @@ TEST_F(GiveTest, NoticesOfOtherSeats) {
   EXPECT_EQ(round()->m_cLastGiveViewChair, 1);
   EXPECT_EQ(round()->m_cLastTurnViewChair, 2);
   EXPECT_EQ(inGame()->m_iTotalTimeOutLeft, 41000);
+  EXPECT_EQ(ai->m_memory.count(), 0);
   auto open = GiveNotice(2, 0, {S(12), S(12, 2)}, 3, 10);
   unit.onNotifyGive(4, &open);
   EXPECT_EQ(cards()->GetHandCards(2)->GetCount(), 1);
