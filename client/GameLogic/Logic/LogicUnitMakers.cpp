@@ -22,6 +22,7 @@
 #include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
+#include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
 
@@ -56,6 +57,9 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
+  if (unitName == CBehaviorCardRecorder::kUnitName) return new CBehaviorCardRecorder();
+  if (unitName == CBehaviorInGameNewbieTipsNormal::kUnitName) return new CBehaviorInGameNewbieTipsNormal();
+  if (unitName == CBehaviorConfigCard::kUnitName) return new CBehaviorConfigCard();
   if (unitName == CBehaviorChallenge::kUnitName) return new CBehaviorChallenge();
   if (unitName == CBehaviorEnroll::kUnitName) return new CBehaviorEnroll();
   return nullptr;
