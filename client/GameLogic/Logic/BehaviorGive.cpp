@@ -358,7 +358,7 @@ void CBehaviorGive::doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t n
   if (nv == 0 && round->GetCCardsIntelligenceAuto()) round->GetCCardsIntelligenceAuto()->resetSearch();
   if (played.GetCount() > 0) {
     cards->lastGive() = played;
-    if (cv >= 0 && cv <= 3) round->m_cLastGiveViewChair = cv;
+    if (ValidChair(cv)) round->m_cLastGiveViewChair = cv;
   }
   if (cv != 0) {
     cards->giveCards() = played;
