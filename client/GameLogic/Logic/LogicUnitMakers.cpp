@@ -24,6 +24,8 @@
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
+#include "GameLogic/Logic/BehaviorTrust.h"
+#include "GameLogic/Logic/BehaviorMessageHold.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
 
 namespace NLogic {
@@ -62,6 +64,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorConfigCard::kUnitName) return new CBehaviorConfigCard();
   if (unitName == CBehaviorChallenge::kUnitName) return new CBehaviorChallenge();
   if (unitName == CBehaviorEnroll::kUnitName) return new CBehaviorEnroll();
+  if (unitName == CBehaviorTrust::kUnitName) return new CBehaviorTrust();
+  if (unitName == CBehaviorMessageHold::kUnitName) return new CBehaviorMessageHold();
   return nullptr;
 }
 

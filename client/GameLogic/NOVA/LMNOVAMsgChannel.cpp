@@ -13,6 +13,7 @@
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/BoundedFile.h"
+#include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
 
 namespace LMNOVAFacade {
@@ -191,6 +192,8 @@ void LMNOVAMsgChannel::hold(int32_t nKind, int32_t nCmd, int32_t nLength, const 
 
 void LMNOVAMsgChannel::PauseGameMsgFire(const std::string& strFunName) {
   LM_LOG(NOVA::LOG_EVENT, kTag, "PauseGameMsgFire strFunName:%s", strFunName.c_str());
+  // A second pause keeps the first one's start: the limit counts from when holding began.
+  if (!m_bHolding) m_uHoldSinceMs = lm::MonotonicMs();
   m_bHolding = true;
 }
 
@@ -211,7 +214,18 @@ bool LMNOVAMsgChannel::IsPauseGameMsg() const {
   return m_bHolding;
 }
 
+bool LMNOVAMsgChannel::releaseStaleHold() {
+  if (!m_bHolding) return false;
+  const uint64_t held = lm::MonotonicMs() - m_uHoldSinceMs;
+  if (held <= m_uHoldLimitMs) return false;
+  LM_LOG(NOVA::LOG_EVENT, kTag, "[FireCacheGameMsg]: hold of %llu ms past the limit released, %d held",
+         static_cast<unsigned long long>(held), static_cast<int>(m_listHeld.size()));
+  m_bHolding = false;
+  return true;
+}
+
 void LMNOVAMsgChannel::FireCacheGameMsg() {
+  releaseStaleHold();
   if (m_listHeld.empty() || m_bHolding) return;
   LM_LOG(NOVA::LOG_DEBUG, kTag, "FireCacheGameMsgFire  begin ");
   do {

@@ -28,6 +28,10 @@ public:
     std::unique_ptr<char[]> pData;
   };
 
+  // A hold older than this is released by the pump as a resume would (a UI that never resumes
+  // must not stall the table); far beyond any table animation.
+  static constexpr uint64_t kDefaultHoldLimitMs = 30000;
+
   // The replay file below the document directory.
   static constexpr const char* kReplayFile = "Config/GameRoundData_Android";
   // A replay file larger than this is not read.
@@ -62,6 +66,8 @@ public:
   bool IsPauseGameMsg() const;
 
   size_t GetHeldCount() const { return m_listHeld.size(); }
+  void SetHoldLimitMs(uint64_t ms) { m_uHoldLimitMs = ms; }
+  uint64_t GetHoldLimitMs() const { return m_uHoldLimitMs; }
   bool IsReadingFromLocal() const { return m_bReadLocal; }
 
   // Appends the entries of a replay file's bytes (a count, then kind, command, length and the
@@ -79,7 +85,12 @@ private:
   // Whether fresh input must wait: holding, or entries still queued ahead of it.
   bool mustQueue() const { return m_bHolding || !m_listHeld.empty(); }
 
+  // Ends a hold that has outlived the limit; true when it did.
+  bool releaseStaleHold();
+
   bool m_bHolding = false;
+  uint64_t m_uHoldSinceMs = 0;
+  uint64_t m_uHoldLimitMs = kDefaultHoldLimitMs;
   bool m_bReadLocal = false;
   std::list<HeldEntry> m_listHeld;
 };
