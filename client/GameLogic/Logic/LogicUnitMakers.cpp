@@ -26,6 +26,9 @@
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/Logic/BehaviorTrust.h"
 #include "GameLogic/Logic/BehaviorMessageHold.h"
+#include "GameLogic/Logic/BehaviorMulti.h"
+#include "GameLogic/Logic/BehaviorOpenHand.h"
+#include "GameLogic/Logic/BehaviorResult.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
 
 namespace NLogic {
@@ -66,6 +69,12 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorEnroll::kUnitName) return new CBehaviorEnroll();
   if (unitName == CBehaviorTrust::kUnitName) return new CBehaviorTrust();
   if (unitName == CBehaviorMessageHold::kUnitName) return new CBehaviorMessageHold();
+  if (unitName == CBehaviorMultiUp::kUnitName) return new CBehaviorMultiUp();
+  if (unitName == CBehaviorMulti::kUnitName) return new CBehaviorMulti();
+  if (unitName == CBehaviorShare::kUnitName) return new CBehaviorShare();
+  if (unitName == CBehaviorResult::kUnitName) return new CBehaviorResult();
+  if (unitName == CBehaviorResultChallenge::kUnitName) return new CBehaviorResultChallenge();
+  if (unitName == CBehaviorResultCompetitive::kUnitName) return new CBehaviorResultCompetitive();
   return nullptr;
 }
 

@@ -1,0 +1,35 @@
+// What the result units reach of behaviours built elsewhere, each a small interface that the
+// behaviour implements under its unit name. A missing behaviour makes its step a no-op.
+#pragma once
+
+#include <cstdint>
+
+namespace NLogic {
+
+// The player information behaviour's per-player game counters.
+class IPlayerInfoRecords {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorPlayerInfo";
+  struct GameCounts {
+    int32_t nGameCount = 0;
+    int32_t nWinCount = 0;
+    int32_t nScoreTotal = 0;
+  };
+  // The record of that player, made empty when there is none yet.
+  virtual GameCounts& gameCountsOf(uint32_t uUin) = 0;
+
+protected:
+  ~IPlayerInfoRecords() = default;
+};
+
+// The retention behaviour's check whether to show its tips.
+class IRetentionTips {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorRetention";
+  virtual void checkRetentionTips(int nKind) = 0;
+
+protected:
+  ~IRetentionTips() = default;
+};
+
+}  // namespace NLogic
