@@ -14,14 +14,15 @@ class CResponseRewardRankInfo;
 
 namespace NLogic {
 
-// The local records' day keys and the weekly report's due check, as the local-record unit
-// offers them.
+// The local records' day keys, value records and the weekly report's due check, as the
+// local-record unit offers them.
 class ILocalDayRecord {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorLocalRecord";
   virtual bool isRecordedToday(const std::string& key) = 0;
   virtual void recordToday(const std::string& key) = 0;
   virtual bool needReqFuliWeeklyReport() = 0;
+  virtual void setRecordValue(const std::string& section, const std::string& key, int value) = 0;
 
 protected:
   ~ILocalDayRecord() = default;

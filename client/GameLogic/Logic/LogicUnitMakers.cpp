@@ -14,6 +14,7 @@
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/BehaviorOuterNewbieGiftBag.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
@@ -59,6 +60,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
   if (unitName == CBehaviorComplain::kUnitName) return new CBehaviorComplain();
   if (unitName == CBehaviorOuterAll::kUnitName) return new CBehaviorOuterAll();
+  if (unitName == CBehaviorOuterNewbieGiftBag::kUnitName) return new CBehaviorOuterNewbieGiftBag();
+  if (unitName == CBehaviorOuterDownloadGift::kUnitName) return new CBehaviorOuterDownloadGift();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();

@@ -81,6 +81,9 @@ public:
     recorded.push_back(key);
   }
   bool needReqFuliWeeklyReport() override { return weeklyDue; }
+  void setRecordValue(const std::string& section, const std::string& key, int value) override {
+    calls.push_back("value " + section + "/" + key + " " + std::to_string(value));
+  }
   void CheckAndShowWeeklyReport() override { calls.push_back("weekly report"); }
   void oWrenClientStatistic(int module, int action) override {
     calls.push_back("statistic " + std::to_string(module) + "/" + std::to_string(action));
