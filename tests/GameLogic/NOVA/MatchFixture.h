@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/BehaviorChallenge.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMatchSeams.h"
 #include "GameLogic/NOVA/RecordingService.h"
 #include "framework/Event/LMEventHandler.h"
 #include "framework/Event/LMEventManager.h"
+#include "framework/Event/LocalEventSender.h"
+#include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Logic/LogicUnit.h"
 #include "platform/ComponentManager.h"
 #include "platform/Keygate.h"
@@ -76,11 +79,8 @@ public:
   std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
 };
 
-// The lobby's match-series behaviour and the table's challenge behaviour, noting their calls
-// as "operation(result,answer?)".
-class RecordingMatchBehavior : public LMFramework::CLogicUnit,
-                               public NLogic::IOuterMatchSeriesEvents,
-                               public NLogic::IChallengeEvents {
+// The lobby's match-series behaviour, noting its calls as "operation(result,answer?)".
+class RecordingMatchBehavior : public LMFramework::CLogicUnit, public NLogic::IOuterMatchSeriesEvents {
 public:
   explicit RecordingMatchBehavior(Calls* calls) : m_calls(calls) {}
   void OnRspFetchMatchList(int r, MarloOlympicSvr::CRspFetchMatchList* a) override { Note("FetchMatchList", r, a); }
@@ -95,14 +95,27 @@ public:
   void onRspActivateTicket(int r, LogicServiceCommonRegister::CRspRegisterTicket* a) override {
     Note("ActivateTicket", r, a);
   }
-  void onMatchPersonalRecordRsp(int r, LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo* a) override {
-    Note("PersonalRecord", r, a);
-  }
 
 private:
   void Note(const char* name, int result, const void* answer) {
     m_calls->push_back(std::string(name) + "(" + std::to_string(result) + "," + (answer ? "answer" : "none") + ")");
   }
+  Calls* m_calls;
+};
+
+// The table manager's part for the real challenge behaviour: what it sends to the UI is noted
+// as "ui <type>/<id>/<result>".
+class UiNotes : public LMFramework::ILocalEventSender {
+public:
+  explicit UiNotes(Calls* calls) : m_calls(calls) {}
+  void sendLocalEvent(int, LMFramework::LMEventParam*) override {}
+  void sendGlobalEvent(int type, int id, LMFramework::LMEventParam* param, const std::string&) override {
+    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param);
+    m_calls->push_back("ui " + std::to_string(type) + "/" + std::to_string(id) + "/" +
+                       (base ? std::to_string(base->nResult) : std::string("-")));
+  }
+
+private:
   Calls* m_calls;
 };
 
@@ -162,7 +175,9 @@ class MatchFixture {
 public:
   // service: the game service's SDK service; the fixture's recording one when null. A given
   // service comes with an SDK fixture, which owns the program folder (its server lists).
-  explicit MatchFixture(NOVA::INOVAService* service = nullptr) : behavior(&calls), m_bOwnDir(service == nullptr) {
+  explicit MatchFixture(NOVA::INOVAService* service = nullptr)
+      : behavior(&calls), uiNotes(&calls), m_bOwnDir(service == nullptr) {
+    challenge.setLocalEventSender(&uiNotes);
     if (m_bOwnDir) lm::SetProgramDir(dir.path());
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
     facade = std::make_unique<NovaGameService>(service ? service : &sdk);
@@ -173,7 +188,7 @@ public:
     component = static_cast<LogicComponent*>(registry->GenComponent("matchtest::LogicComponent"));
     component->setId("lm_GameLogic");
     component->units.emplace_back(NLogic::IOuterMatchSeriesEvents::kUnitName, &behavior);
-    component->units.emplace_back(NLogic::IChallengeEvents::kUnitName, &behavior);
+    component->units.emplace_back(NLogic::IChallengeEvents::kUnitName, &challenge);
   }
   ~MatchFixture() {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
@@ -189,6 +204,8 @@ public:
   lmtest::TempDir dir;
   MatchService sdk;
   RecordingMatchBehavior behavior;
+  UiNotes uiNotes;
+  NLogic::CBehaviorChallenge challenge;
   ChannelRecorder channel;
   std::unique_ptr<NovaGameService> facade;
   LogicComponent* component = nullptr;

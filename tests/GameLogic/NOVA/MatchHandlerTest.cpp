@@ -420,10 +420,11 @@ TEST_F(MatchHandlerTest, LobbyAnswersGoToTheirBehaviours) {
   handler.OnRspStartGame(2, nullptr);
   handler.OnRspMarquee(3, nullptr);
   handler.OnRspRegisterTicket(0, &a7);
+  a15.nResult = 3;  // the challenge behaviour hands the answer's own code to the UI
   handler.OnRspChallengeHistoryInfo(0, &a15);
   EXPECT_EQ((matchtest::Calls{"FetchMatchList(0,answer)", "FetchSeriesList(123060011,none)", "SeriesDetail(5,none)",
                               "GameRank(-1,answer)", "JoinGame(1,none)", "StartGame(2,none)", "Marquee(3,none)",
-                              "ActivateTicket(0,answer)", "PersonalRecord(0,answer)"}),
+                              "ActivateTicket(0,answer)", "ui 2/100378/3"}),
             f.calls);
   EXPECT_TRUE(f.channel.events.empty());
 
