@@ -1,6 +1,7 @@
 #include "GameLogic/Logic/BehaviorResult.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -46,6 +47,11 @@ constexpr int32_t kItemContinuousWin = 4;
 
 int Clamp(int value, int room) { return std::max(0, std::min(value, room)); }
 
+// Server numbers are added as the 32-bit fields they are stored in: wrapping, never undefined.
+int32_t Add32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 int32_t CurrentPlayMode() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   const LMOneSceneData* scene =
@@ -75,7 +81,10 @@ void onItemData(const GameSvr::ItemValueList& items) {
     if (info->m_nType == kItemBonus) sum += static_cast<float>(value);
     if (info->m_nType == kItemContinuousWin) store->getRoundData()->m_bIsUseContinuousWin = true;
   }
-  competitive->m_nItemAddition = static_cast<int32_t>(sum);
+  // A sum beyond the field's range is held at its end.
+  competitive->m_nItemAddition = sum >= 2147483647.0f    ? INT32_MAX
+                                 : sum <= -2147483648.0f ? INT32_MIN
+                                                         : static_cast<int32_t>(sum);
 }
 
 void resetCtrlCompetitive(const GameSvr::SkillInfoList& skills) {
@@ -87,7 +96,7 @@ void resetCtrlCompetitive(const GameSvr::SkillInfoList& skills) {
     }
     const GameSvr::SkillInfo& skill = skills.astSkillInfo[i];
     LM_LOG(NOVA::LOG_INFO, kGame, " iSkillID:%d  iAddScoreProbability:%d", skill.iSkillID, skill.iAddScoreProbability);
-    sum += skill.iAddScoreProbability;
+    sum = Add32(sum, skill.iAddScoreProbability);
   }
   LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nSkillAddition = sum;
 }
@@ -134,7 +143,8 @@ void CBehaviorResult::onResultRsp(int, LMFramework::LMEventParam* pParam) {
       LM_LOG(NOVA::LOG_INFO, kGame, "%s ,My offset score = %d", "NLogic::CBehaviorResult::onResultRsp",
              static_cast<int>(seat->m_n64OffsetScore));
     } else {
-      seat->m_n64Score += seat->m_n64OffsetScore;
+      seat->m_n64Score =
+          static_cast<int64_t>(static_cast<uint64_t>(seat->m_n64Score) + static_cast<uint64_t>(seat->m_n64OffsetScore));
       LM_LOG(NOVA::LOG_INFO, kGame, "%s ,chair = %d, offsetScore = %lld, Score = %lld",
              "NLogic::CBehaviorResult::onResultRsp", chair, static_cast<long long>(seat->m_n64OffsetScore),
              static_cast<long long>(seat->m_n64Score));
@@ -161,7 +171,7 @@ void CBehaviorResult::onResultRsp(int, LMFramework::LMEventParam* pParam) {
     }
     if (playerInfo != nullptr) {
       IPlayerInfoRecords::GameCounts& counts = playerInfo->gameCountsOf(seat->m_uUin);
-      counts.nScoreTotal += static_cast<int32_t>(seat->m_n64OffsetScore);
+      counts.nScoreTotal = Add32(counts.nScoreTotal, static_cast<int32_t>(seat->m_n64OffsetScore));
       counts.nGameCount += 1;
       if (seat->m_n64OffsetBean > 0) counts.nWinCount += 1;
     }
@@ -223,7 +233,7 @@ void CBehaviorResultChallenge::onChallengePlayerData(int, LMFramework::LMEventPa
     for (int i = 0; i < count; ++i) {
       const NovaMatch::PlayerResultEntry& entry = ranking->astEntry[i];
       if (static_cast<int64_t>(entry.dwUin) != static_cast<int64_t>(seat->m_iPlayerID) + kMatchIdOffset) continue;
-      pointGain(v) = entry.iRank - lastMatchPoint(v);
+      pointGain(v) = Add32(entry.iRank, static_cast<int32_t>(0u - static_cast<uint32_t>(lastMatchPoint(v))));
       LM_LOG(NOVA::LOG_DEBUG, kGame, "[onChallengePlayerData]: chair_%d n=%d -- point=%d plus=%d this=%d last=%d", v,
              static_cast<int>(entry.dwUin), entry.iMatchScore, pointGain(v), entry.iRank, lastMatchPoint(v));
       lastMatchPoint(v) = entry.iRank;
@@ -262,15 +272,16 @@ void CBehaviorResultCompetitive::onRspCompetitionResult(int, LMFramework::LMEven
     int32_t type = points->aiPointUpType[k];
     if (type == 30 || type == 31) type = kMergedPointUpType;
     LM_LOG(NOVA::LOG_INFO, kGame, "[onRspCompetitionResult]: type:%d, pointUp:%d", type, points->aiPointUp[k]);
-    competitive->m_mapGameingCardPoint[type] += points->aiPointUp[k];
+    int32_t& total = competitive->m_mapGameingCardPoint[type];
+    total = Add32(total, points->aiPointUp[k]);
   }
   competitive->m_nGameingScore = points->iGameingScore;
   if (points->bWin != 0) {
-    competitive->m_stFightInfor.iCurScore += points->iGameingScore;
+    competitive->m_stFightInfor.iCurScore = Add32(competitive->m_stFightInfor.iCurScore, points->iGameingScore);
     store->getOuterGameData()->m_bWinRoundRankDirty = true;
     store->getOuterGameData()->m_bCompetitiveRankDirty = true;
   } else {
-    competitive->m_stFightInfor.iCurHeart = points->iCurHeart - 1;
+    competitive->m_stFightInfor.iCurHeart = Add32(points->iCurHeart, -1);
   }
   competitive->m_stFightInfor.iCurContinueWin = points->iContinueWin;
   competitive->m_nLastContinueWinPoint = points->iLastContinueWinPoint;
