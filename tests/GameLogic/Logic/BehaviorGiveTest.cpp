@@ -22,6 +22,8 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RetentionData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/NOVA/LogicUnits.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -53,6 +55,12 @@ LMEventParamGameMessage GiveNotice(int giveChair, int nextChair, const std::vect
   msg.nEno = eno;
   return msg;
 }
+
+class SortSetting : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
+public:
+  bool isSortByLevel() const override { return byLevel; }
+  bool byLevel = false;
+};
 
 class GiveTest : public TableFixture {
 protected:
@@ -430,6 +438,30 @@ TEST_F(GiveTest, OwnNoticeSynchronisesWhenItDiffers) {
   }
 }
 
+TEST_F(GiveTest, ARepairedHandFollowsTheSortSetting) {
+  SortSetting setting;
+  novatest::ScopedUnitComponent component;
+  component.add("class NLogic::CBehaviorSetting", &setting);
+  for (bool byLevel : {true, false}) {
+    SCOPED_TRACE(byLevel);
+    setting.byLevel = byLevel;
+    hand(0, {S(9), S(5), S(13), S(5, 2), S(8)});
+    leading();
+    const auto sent = Codes({S(13)});
+    cards()->giveCards().Clear();
+    cards()->giveCards().AddCardsByCode(sent.data(), 1);
+    unit.updateSelfGive(0);
+    // The server took the eight instead: the king is back, in the hand's order.
+    auto notice = GiveNotice(0, 1, {S(8)}, 1, 6, 5);
+    unit.onNotifyGive(4, &notice);
+    std::vector<int> numbers;
+    for (int i = 0; i < cards()->GetHandCards(0)->GetCount(); ++i) {
+      numbers.push_back(cards()->GetHandCards(0)->GetCard(static_cast<int16_t>(i))->getNumber());
+    }
+    EXPECT_EQ(numbers, byLevel ? (std::vector<int>{13, 9, 5, 5}) : (std::vector<int>{5, 5, 13, 9}));
+  }
+}
+
 TEST_F(GiveTest, BadNoticesChangeNothing) {
   struct Case {
     const char* name;
@@ -569,6 +601,18 @@ TEST_F(GiveTest, TrusteeshipPlaysAOnePlayHandWhole) {
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
   unit.onPressDontTrust(100250, nullptr);
   EXPECT_EQ(unit.getTrustMode(), CBehaviorGive::kTrustNone);
+
+  // Leading with a hand of several plays: the lead suggestion goes, with the asked-for time.
+  kit.sdk().commands.clear();
+  hand(0, {S(4), S(9), S(9, 2), S(12)});
+  leading();
+  unit.onPressTrust(100249, nullptr);
+  const auto lead = kit.sdk().commandsOfType(4);
+  ASSERT_EQ(lead.size(), 1u);
+  EXPECT_GT(lead[0].cmd->stBody.stGive.nCardNum, 0);
+  EXPECT_EQ(lead[0].cmd->stBody.stGive.iGiveTimeMs, store()->getCompetitiveData()->m_nTimeoutTrustGiveTime);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 4 - lead[0].cmd->stBody.stGive.nCardNum);
+  unit.onPressDontTrust(100250, nullptr);
 
   // Not in the play section: trusteeship waits.
   hand(0, {S(9)});
