@@ -170,6 +170,15 @@ TEST_F(ConfigCardTest, ClassicBlockByteExactSentAtOnceOrOnTheNextBaseInfo) {
     for (int k = 0; k < counts[i]; ++k) expected[8 + 24 * i + k] = static_cast<unsigned char>(10 * (i + 1) + k);
   }
   EXPECT_EQ(std::vector<unsigned char>(unit->classicBlock(), unit->classicBlock() + 100), expected);
+  // The server reads the block as its configured deal.
+  const auto& classic = kit.sdk().commandsOfType(21)[0].cmd->stBody.stConfigCard;
+  EXPECT_EQ(classic.bValue, 2);
+  EXPECT_EQ(classic.astHandCards[0].iCardNum, 2);
+  EXPECT_EQ(classic.astHandCards[0].acCards[1], 11);
+  EXPECT_EQ(classic.astHandCards[1].acCards[0], 20);
+  EXPECT_EQ(classic.astHandCards[2].iCardNum, 0);
+  EXPECT_EQ(classic.stBeneathCards.iCardNum, 3);
+  EXPECT_EQ(classic.stBeneathCards.acCards[2], 42);
 
   // Standing: waits for the base information, then once.
   for (int standing : {0, 5}) {
@@ -208,6 +217,26 @@ TEST_F(ConfigCardTest, WildBlockWithItsWildNumbers) {
   EXPECT_EQ(sent(40), 2u);
   EXPECT_EQ(wild[100], 12);
   EXPECT_EQ(wild[101], 0);
+  // A raw five-list preset, byte for byte: lists 0 to 3 and the fifth list's first two codes.
+  state(2);
+  choose(RawPreset(5));
+  ASSERT_EQ(sent(40), 3u);
+  std::vector<unsigned char> expected(104, 0);
+  expected[0] = 2;
+  const int counts[4] = {2, 1, 0, 3};
+  for (int i = 0; i < 4; ++i) {
+    expected[4 + 24 * i] = static_cast<unsigned char>(counts[i]);
+    for (int k = 0; k < counts[i]; ++k) expected[8 + 24 * i + k] = static_cast<unsigned char>(10 * (i + 1) + k);
+  }
+  expected[100] = 50;
+  expected[101] = 51;
+  EXPECT_EQ(std::vector<unsigned char>(wild, wild + 104), expected);
+  const auto& sentWild = kit.sdk().commandsOfType(40)[2].cmd->stBody.stConfigWildCard;
+  EXPECT_EQ(sentWild.bValue, 2);
+  EXPECT_EQ(sentWild.astHandCards[0].acCards[0], 10);
+  EXPECT_EQ(sentWild.stBeneathCards.iCardNum, 3);
+  EXPECT_EQ(sentWild.bWildNumber, 50);
+  EXPECT_EQ(sentWild.bExWildNumber, 51);
   // Four lists in a wild scene: the classic block and message 21.
   state(2);
   choose(RawPreset(4));
