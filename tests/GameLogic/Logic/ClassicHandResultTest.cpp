@@ -185,4 +185,55 @@ TEST_F(ClassicHandResultTest, CallTakeTheBottomCardsDoNotDoubleAndWinWithASpring
                          "window 10/100344", "local 100344"}));
 }
 
+// The table UI holds the messages while it animates: the units see them only after the resume
+// and the next frame, in the order they came.
+TEST_F(ClassicHandResultTest, HeldMessagesReachTheUnitsAfterTheResumeInOrder) {
+  auto trust = [](uint8_t chair, int32_t flags) {
+    GameSvr::TableMsg msg = msgOf(8);
+    msg.stBody.stTrust.bTrustChair = chair;
+    msg.stBody.stTrust.iTrustFlags = flags;
+    return msg;
+  };
+  CEventManager::GetInstancePtr()->DispatchEvent(100112, nullptr);
+  inject(trust(1, 1));
+  inject(trust(1, 0));
+  multiSync(3, 3, 3);
+  kit.pump();
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_cTrust, 0);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64Multi, 1);
+  CEventManager::GetInstancePtr()->DispatchEvent(100113, nullptr);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64Multi, 1);
+  store()->GetPlayerDataByViewChair(1)->m_cTrust = 0x04;  // only the later notice may clear it
+  kit.pump();
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_cTrust, 0);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64Multi, 3);
+  Calls trustToUi;
+  for (const auto& e : ui.events) {
+    if (e.find("100098") != std::string::npos) trustToUi.push_back(e);
+  }
+  EXPECT_EQ(trustToUi, (Calls{"window 7/100098", "window 7/100098"}));
+}
+
+// Trusteeship by the server, and the button pressed in play on another seat's turn: only the
+// trust command goes out.
+TEST_F(ClassicHandResultTest, TrusteeshipFromTheServerAndTheButtonInPlay) {
+  GameSvr::TableMsg on = msgOf(8);
+  on.stBody.stTrust.bTrustChair = 0;
+  on.stBody.stTrust.iTrustFlags = 1;
+  inject(on);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 1);
+
+  CEventManager::GetInstancePtr()->DispatchEvent(100250, nullptr);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 0);
+  round()->m_nCurSOSection = 7;
+  round()->m_cOnTurnViewChair = 1;
+  kit.sdk().commands.clear();
+  CEventManager::GetInstancePtr()->DispatchEvent(100249, nullptr);
+  const auto sent = kit.sdk().commands;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, 8);
+  EXPECT_EQ(sent[0].cmd->stBody.stTrust.bTrust, 1);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 1);
+}
+
 }  // namespace
