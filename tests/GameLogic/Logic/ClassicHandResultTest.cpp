@@ -16,6 +16,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/HandOrder.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/EventManager.h"
 
@@ -36,6 +37,7 @@ protected:
     logic.createOuterUnitManager();
     logic.initInner();
     for (int8_t v = 0; v < 3; ++v) store()->GetPlayerDataByViewChair(v)->m_n64Multi = 1;
+    store()->getOuterGameData()->m_bWinRoundRankDirty = false;
   }
 
   static GameSvr::TableMsg msgOf(int32_t type) {
@@ -183,6 +185,58 @@ TEST_F(ClassicHandResultTest, CallTakeTheBottomCardsDoNotDoubleAndWinWithASpring
   }
   EXPECT_EQ(mine, (Calls{"local 100071", "local 100072", "local 100073", "local 100496", "local 100073", "local 100496",
                          "window 10/100344", "local 100344"}));
+}
+
+// Another player becomes landlord and wins: the local hand is refilled from the result.
+TEST_F(ClassicHandResultTest, AnotherLandlordWinsAndTheHandsComeFromTheResult) {
+  GameSvr::TableMsg deal = msgOf(1);
+  std::vector<uint8_t> dealt = kStraight;
+  dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
+  deal.stBody.stDeal.nCardNum = 17;
+  std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
+  inject(deal);
+  GameSvr::TableMsg order = msgOf(6);
+  order.stBody.stOrder.chCurChair = -1;
+  order.stBody.stOrder.chNextChar = 0;
+  order.stBody.stOrder.chFirstChair = 0;
+  inject(order);
+  CEventManager::GetInstancePtr()->DispatchEvent(100252, nullptr);
+  GameSvr::TableMsg lord = msgOf(27);
+  lord.stBody.stOrderResult.bLordChair = 1;
+  inject(lord);
+  EXPECT_EQ(round()->m_cLordViewChair, 1);
+  GameSvr::TableMsg bottom = msgOf(7);
+  bottom.stBody.stBeneath.bLordChair = 1;
+  bottom.stBody.stBeneath.chBeneathCardNum = 3;
+  std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
+  inject(bottom);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
+
+  GameSvr::TableMsg result = msgOf(5);
+  auto& r = result.stBody.stResult;
+  const int64_t scores[3] = {-100, 200, -100};
+  for (int c = 0; c < 3; ++c) {
+    r.allOffsetScore[c] = scores[c];
+    r.allOffsetBean[c] = scores[c];
+    r.astHandCards[c].iCardNum = c == 1 ? 0 : 4;
+  }
+  const uint8_t leftOwn[4] = {3, 53, 22, 17};
+  const uint8_t leftOther[4] = {2, 15, 28, 41};
+  std::memcpy(r.astHandCards[0].acCards, leftOwn, 4);
+  std::memcpy(r.astHandCards[2].acCards, leftOther, 4);
+  inject(result);
+  EXPECT_EQ(round()->m_cFirstFinish, 1);
+  EXPECT_EQ(round()->m_cSpring, 0);
+  CardSet expected;
+  expected.AddCardsByCode(leftOwn, 4);
+  NLogic::OrderHandCards(expected);
+  EXPECT_TRUE(*cards()->GetHandCards(0) == expected);
+  EXPECT_EQ(*cards()->GetHandCount(0), 4);
+  EXPECT_EQ(*cards()->GetHandCount(1), 0);
+  EXPECT_EQ(cards()->GetHandCards(2)->GetCount(), 4);
+  EXPECT_FALSE(store()->getOuterGameData()->m_bWinRoundRankDirty);
+  EXPECT_EQ(commandTypes(), (std::vector<int32_t>{1002, 6}));
+  EXPECT_EQ(kit.sdk().commandsOfType(6)[0].cmd->stBody.stOrder.bOrder, 0);
 }
 
 // The table UI holds the messages while it animates: the units see them only after the resume
