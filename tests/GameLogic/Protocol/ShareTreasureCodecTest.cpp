@@ -179,7 +179,9 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
     EXPECT_EQ(UnpackOf(offer, body, &used), c.rc);
     EXPECT_EQ(offer.stShareExInfoTLV.stValue.stMatchResultInfo.dwUin, c.uin);
     EXPECT_EQ(offer.stShareExInfoTLV.stValue.stMatchResultInfo.iAccount, c.account);
-    if (c.rc == 0) EXPECT_EQ(used * 2, body.size()) << "the outer reader moves past the whole value";
+    if (c.rc == 0) {
+      EXPECT_EQ(used * 2, body.size()) << "the outer reader moves past the whole value";
+    }
   }
 }
 
