@@ -357,15 +357,16 @@ TEST_F(ComponentUnitsTest, ATableLeftFromItsOwnUnitsHandlersIsDeletedAfterTheDis
   logic.tick(0.1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "class NLogic::CBehaviorRoomAndTable delete"), 1);
 
-  // From the window road: the offer goes on over the exited units without touching freed ones.
+  // From the window road (an event no table unit takes): the offer goes on over the exited units
+  // without touching freed ones.
   logic.initInner();
   leaver->onOffered = [&](int, int nEventID, LMFramework::LMEventParam*) {
-    if (nEventID == 40016) logic.createOuterUnitManager();
+    if (nEventID == 49999) logic.createOuterUnitManager();
   };
   calls.clear();
-  EXPECT_FALSE(logic.EventProc(2, 40016, nullptr, LMFramework::LMEventHandle::None()));
+  EXPECT_FALSE(logic.EventProc(2, 49999, nullptr, LMFramework::LMEventHandle::None()));
   EXPECT_EQ(logic.getCurrentUnitManager(), lobby);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "class NLogic::CBehaviorRound event 2/40016"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "class NLogic::CBehaviorRound event 2/49999"), 1);
   logic.tick(0.1);
   EXPECT_EQ(logic.getInnerUnitManager(), nullptr);
 }
