@@ -12,6 +12,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -67,15 +68,6 @@ void ClearSeat(LMPlayerData& seat) {
   seat.m_shTableID = -1;
 }
 
-template <class T>
-bool ReadBody(LMFramework::LMEventParam* pParam, T* out) {
-  auto* message = dynamic_cast<LMEventParamGameMessage*>(pParam);
-  if (message == nullptr) return false;
-  static_assert(sizeof(T) <= LMEventParamGameMessage::kBodySize, "the body holds the record");
-  std::memcpy(static_cast<void*>(out), message->body, sizeof(T));
-  return true;
-}
-
 }  // namespace
 
 void CBehaviorRoomAndTable::registerEvents() {
@@ -127,7 +119,7 @@ int CBehaviorRoomAndTable::onBaseInfo(LMFramework::LMEventParam* pParam) {
   if (store == nullptr) return 1;
   LMInGameUserData* user = store->getInGameUserData();
   GameSvr::TableMsgBaseInfo info;
-  if (ReadBody(pParam, &info)) {
+  if (ReadMsgBody(pParam, &info)) {
     user->m_ucSvrRoomType = static_cast<uint8_t>(info.iSvrRoomType);
     if (info.iGiveCardLimit > 0) user->m_nGiveCardLimit = info.iGiveCardLimit;
     user->m_iOrderTimeout = info.iOrderTimeout;
@@ -147,7 +139,7 @@ int CBehaviorRoomAndTable::onBaseInfo(LMFramework::LMEventParam* pParam) {
 void CBehaviorRoomAndTable::onNotifyGameStart(int, LMFramework::LMEventParam* pParam) {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   GameSvr::TableMsgGameStart start;
-  if (store == nullptr || !ReadBody(pParam, &start)) return;
+  if (store == nullptr || !ReadMsgBody(pParam, &start)) return;
   LMInGameUserData* user = store->getInGameUserData();
   user->m_bNeedCalcTotalTimer = start.iTotalTimeOut > 0;
   user->m_iTotalTimeOut = user->m_bNeedCalcTotalTimer ? start.iTotalTimeOut * 1000 : 0;
@@ -208,12 +200,10 @@ void CBehaviorRoomAndTable::onSDKGLeaveRoomResponse(int, LMFramework::LMEventPar
 void CBehaviorRoomAndTable::onLogoutRsp(int, LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[onLogoutRsp]: enter!");
   LMFramework::LMEventParamBase tips = TipsParam();
+  // The SDK hands over the whole room-event record: its event code leads, and what follows is
+  // the player, table and seat of the event, never a text, so the tip carries no text.
   if (const auto* notice = dynamic_cast<LMNOVAOtherMsgParam*>(pParam)) {
     std::memcpy(&tips.nParam3, notice->m_szData, sizeof tips.nParam3);
-    // The text after the code ends at its zero byte or at the record's end.
-    const char* text = reinterpret_cast<const char*>(notice->m_szData) + sizeof(int32_t);
-    const size_t room = static_cast<size_t>(LMNOVAOtherMsgParam::kMaxDataLen) - sizeof(int32_t);
-    tips.strParam1.assign(text, strnlen(text, room));
   }
   Dispatch(kEvShowTipsDialog, &tips);
 }
@@ -222,7 +212,7 @@ void CBehaviorRoomAndTable::onHallNotifyEnterRoom(int, LMFramework::LMEventParam
 
 void CBehaviorRoomAndTable::onSectionStart(int, LMFramework::LMEventParam* pParam) {
   GameSvr::TableMsgSectionStart section;
-  if (!ReadBody(pParam, &section)) return;
+  if (!ReadMsgBody(pParam, &section)) return;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s, SectionID = %d", "NLogic::CBehaviorRoomAndTable::onSectionStart",
          section.nSectionID);
 }

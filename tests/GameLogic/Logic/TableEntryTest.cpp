@@ -304,15 +304,14 @@ TEST_F(TableEntryTest, RoomEventsTable) {
   // Only the client-information extra the facade adds after the caller's (none).
   EXPECT_EQ(kit.sdk().extras.size(), 1u);
 
-  // 40021: the notice text and its leading integer.
+  // 40021: the room-event record's leading code; the player id after it is no text.
   recorder.events.clear();
-  char notice[32] = {};
-  const int32_t code = 77;
-  std::memcpy(notice, &code, 4);
-  std::strcpy(notice + 4, "bye");
-  LMNOVAOtherMsgParam logout = OtherMsg(40021, 0, notice, sizeof notice);
+  auto leave = std::make_unique<GameSvr::RoomEvent>();
+  leave->iEventID = 77;
+  leave->iPlayerID = 0x00657962;  // "bye" if it were read as text
+  LMNOVAOtherMsgParam logout = OtherMsg(40021, 0, leave.get(), static_cast<int>(sizeof *leave));
   CEventManager::GetInstancePtr()->DispatchEvent(40021, &logout);
-  EXPECT_EQ(recorder.events, Calls{"100528 3 30 77 bye"});
+  EXPECT_EQ(recorder.events, Calls{"100528 3 30 77"});
 
   // Other window events pass.
   EXPECT_TRUE(unit.onEvent(2, 40001, &start));
