@@ -16,6 +16,7 @@
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "GameLogic/NOVA/PlayerRecordLayout.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
@@ -39,37 +40,8 @@ constexpr int kTypeLogic = 10;
 constexpr int kSeats = 3;
 constexpr int kSectionResult = 8;
 
-// Offsets of the user record the SDK event handler writes.
-enum : int {
-  kRecPlayerId = 0,
-  kRecUin = 4,
-  kRecTableId = 12,
-  kRecStatus = 14,
-  kRecSeatId = 16,
-  kRecNickLen = 18,
-  kRecNick = 20,
-  kRecSex = 85,
-  kRecLevel = 88,
-  kRecExperience = 92,
-  kRecBean = 96,
-  kRecTextLen = 106,
-  kRecText = 108,
-  kRecAvatarId = 236,
-  kRecAvatarLevel = 240,
-  kRecSkillNum = 244,
-  kRecSkills = 248,
-  kRecClientType = 376,
-  kRecAccountType = 380,
-  kRecHeadUrlLen = 384,
-  kRecHeadUrl = 386,
-  kRecScore = 648,
-  kRecVipLen = 656,
-  kRecVip = 658,
-  kRecExtBlock = 728,
-};
-constexpr int kNickRoom = 64;
-constexpr int kTextRoom = 128;
-constexpr int kHeadUrlRoom = 262;
+// The user record as the SDK event handler writes it.
+using namespace GameMsgTranlateUitl::PlayerRecordLayout;
 constexpr int kExtKindTransInfo = 3;
 constexpr int kTransKindFightDuan = 2;
 constexpr int kTransKindHeadFrame = 3;

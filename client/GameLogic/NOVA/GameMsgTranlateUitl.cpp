@@ -10,6 +10,7 @@
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
+#include "GameLogic/NOVA/PlayerRecordLayout.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/CSWriteStream.h"
@@ -23,45 +24,6 @@ static_assert(sizeof(PlayerArrayRecord) == kPlayerArraySize, "the player array's
 namespace {
 
 constexpr const char* kTag = "GAME";
-
-// Player-record offsets the table logic reads.
-enum : int {
-  kRecPlayerId = 0,
-  kRecUin = 4,
-  kRecUinLookOn = 8,
-  kRecTableId = 12,
-  kRecValue14 = 14,
-  kRecSeatId = 16,
-  kRecNickLen = 18,
-  kRecNick = 20,
-  kRecFlag84 = 84,
-  kRecFlag85 = 85,
-  kRecLevel = 88,
-  kRecExperience = 92,
-  kRecBean = 96,
-  kRecHeart = 104,
-  kRecTextLen = 106,
-  kRecText = 108,
-  kRecAvatarId = 236,
-  kRecAvatarLevel = 240,
-  kRecSkillNum = 244,
-  kRecSkills = 248,
-  kRecClientType = 376,
-  kRecAccountType = 380,
-  kRecHeadUrlLen = 384,
-  kRecHeadUrl = 386,
-  kRecScore = 648,
-  kRecVipLen = 656,
-  kRecVip = 658,
-  kRecValue724 = 724,
-  kRecExtBlock = 728,
-};
-constexpr int kNickRoom = 64;
-constexpr int kTextRoom = 128;
-constexpr int kHeadUrlRoom = 262;
-constexpr int kVipRoom = 66;
-constexpr int kSkillRoom = 32;
-constexpr int kExtBlockRoom = 1032;
 
 template <class T>
 void Put(unsigned char* base, int offset, T value) {
@@ -161,11 +123,11 @@ void ConvertPlayerInfo(PlayerRecord& out, const GameSvr::GameSvrTlvPlayerInfo& i
   Put<int32_t>(r, kRecPlayerId, in.iPlayerID);
   Put<uint32_t>(r, kRecUin, in.dwUin);
   Put<int16_t>(r, kRecTableId, in.nTableID);
-  Put<int16_t>(r, kRecValue14, in.nPlayerStatus);
+  Put<int16_t>(r, kRecStatus, in.nPlayerStatus);
   Put<int16_t>(r, kRecSeatId, in.nSeatID);
   PutText(r, kRecNickLen, kRecNick, in.nNickLen, kNickRoom, in.szNick, sizeof in.szNick);
   r[kRecFlag84] = in.chValue;
-  r[kRecFlag85] = in.chSex;
+  r[kRecSex] = in.chSex;
   Put<int32_t>(r, kRecLevel, in.nLevel);
   Put<uint32_t>(r, kRecExperience, in.dwExperience);
   Put<int64_t>(r, kRecBean, in.llBean);
@@ -192,7 +154,7 @@ void ConvertViewSeatInfo(PlayerRecord& out, const GameSvr::GameSvrTlvViewSeatInf
   Put<int32_t>(r, kRecPlayerId, in.iPlayerID);
   Put<uint32_t>(r, kRecUin, in.dwUin);
   Put<int16_t>(r, kRecTableId, in.nTableID);
-  Put<int16_t>(r, kRecValue14, in.nPlayerStatus);
+  Put<int16_t>(r, kRecStatus, in.nPlayerStatus);
   Put<int16_t>(r, kRecSeatId, in.nSeatID);
   PutText(r, kRecNickLen, kRecNick, in.nNickLen, kNickRoom, in.szNick, sizeof in.szNick);
   Put<int32_t>(r, kRecLevel, in.nLevel);

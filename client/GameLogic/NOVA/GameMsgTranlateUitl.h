@@ -76,7 +76,7 @@ constexpr int kPrivateTableSize = 196;
 constexpr int kStoredMsgSize = 1026;
 constexpr int8_t kInjectedSeat = 127;
 
-// One player as the table logic reads it (offsets in the .cpp).
+// One player as the table logic reads it (offsets in PlayerRecordLayout.h).
 struct PlayerRecord {
   unsigned char bytes[kPlayerRecordSize];
 };
