@@ -25,6 +25,7 @@
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
+#include "NewbieGiftDays.h"
 #include "framework/DateTime.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LocalEventSender.h"
@@ -79,7 +80,8 @@ public:
   void sendLocalEvent(int, LMFramework::LMEventParam*) override {}
   void sendGlobalEvent(int type, int id, LMFramework::LMEventParam* param, const std::string& target) override {
     std::string line = std::to_string(type) + "/" + std::to_string(id) + " " + target;
-    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param)) line += " " + std::to_string(base->m_nResultID);
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param))
+      line += " " + std::to_string(base->m_nResultID);
     if (auto* reward = dynamic_cast<LMFramework::LMEventParamGetReward*>(param)) {
       line += " kind " + std::to_string(reward->nShowType) + " source " + (reward->nSourceID ? "set" : "null");
       for (int i = 0; i < reward->nItemCount; ++i) {
@@ -113,15 +115,7 @@ protected:
     component->setId("lm_GameLogic");
     component->units.emplace_back(NLogic::ILocalDayRecord::kUnitName, &neighbours);
     component->units.emplace_back(NLogic::IPlayerInfoEvents::kUnitName, &neighbours);
-    NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
-    gift->clear();
-    gift->nActiveTime = 7;
-    gift->nAwardTime = 7;
-    for (int day = 1; day <= 3; ++day) {
-      auto item = std::make_unique<NewbieGiftDayItem>();
-      item->nDay = day;
-      gift->vecDayItem.push_back(std::move(item));
-    }
+    lobbytest::ThreeNewbieGiftDays();
     newbieUnit.reset(NLogic::MakeLogicUnit(CBehaviorOuterNewbieGiftBag::kUnitName));
     downloadUnit.reset(NLogic::MakeLogicUnit(CBehaviorOuterDownloadGift::kUnitName));
     newbie = dynamic_cast<CBehaviorOuterNewbieGiftBag*>(newbieUnit.get());
@@ -132,7 +126,8 @@ protected:
       unit->onEnter();
     }
     // Saturday 2026-01-03 10:00 by the server.
-    LMServersTime::getInstance()->setServersTime(static_cast<int>(DateTime(2026, 1, 3, 10, 0, 0, 0).toMilliseconds() / 1000));
+    LMServersTime::getInstance()->setServersTime(
+        static_cast<int>(DateTime(2026, 1, 3, 10, 0, 0, 0).toMilliseconds() / 1000));
   }
   ~GiftTest() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
@@ -173,12 +168,13 @@ TEST_F(GiftTest, FourRequestsAndTheirGuards) {
   EXPECT_FALSE(download->onEvent(9, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, nullptr));
   kit.injectCgiReply(32780, 1, 0, R"({"result":0,"reward_num":1,"newbie":1})");
   EXPECT_TRUE(newbie->onEvent(9, 100285, nullptr));
-  EXPECT_EQ(cgiCalls(), (Calls{
-                            "SendCgiRequest(32778," + newbieUrl + "," + common + "&seq=0" + tail + "&op=0,2,120,0)",
-                            "SendCgiRequest(32779," + newbieUrl + "," + common + "&seq=0" + tail + "&op=1,2,120,0)",
-                            "SendCgiRequest(32780," + downloadUrl + "," + common + tail + "&downloadver=217020015&op=0,2,120,0)",
-                            "SendCgiRequest(32781," + downloadUrl + "," + common + tail + "&downloadver=217020015&op=1,2,120,0)",
-                        }));
+  EXPECT_EQ(cgiCalls(),
+            (Calls{
+                "SendCgiRequest(32778," + newbieUrl + "," + common + "&seq=0" + tail + "&op=0,2,120,0)",
+                "SendCgiRequest(32779," + newbieUrl + "," + common + "&seq=0" + tail + "&op=1,2,120,0)",
+                "SendCgiRequest(32780," + downloadUrl + "," + common + tail + "&downloadver=217020015&op=0,2,120,0)",
+                "SendCgiRequest(32781," + downloadUrl + "," + common + tail + "&downloadver=217020015&op=1,2,120,0)",
+            }));
 
   // Punished: nothing; account type 3: no newbie info; a guest: no download info.
   kit.sdk().log.calls.clear();
@@ -209,9 +205,9 @@ TEST_F(GiftTest, NewbieInfoAnswers) {
   EXPECT_EQ(days[0]->bGot + days[1]->bGot * 10 + days[2]->bGot * 100, 11);
   // A claim earlier today by the server's clock: no reminder.
   const uint32_t earlierToday = static_cast<uint32_t>(DateTime(2026, 1, 3, 8, 0, 0, 0).toMilliseconds() / 1000);
-  kit.injectCgiReply(32778, 1, 0,
-                     R"({"result":0,"valid":1,"reward_day":2,"login_day":3,"last_rewardtime":)" +
-                         std::to_string(earlierToday) + "}");
+  kit.injectCgiReply(
+      32778, 1, 0,
+      R"({"result":0,"valid":1,"reward_day":2,"login_day":3,"last_rewardtime":)" + std::to_string(earlierToday) + "}");
   EXPECT_FALSE(state.bCanGet);
   EXPECT_EQ(neighbours.today, (std::vector<std::string>{"gotNewbieGiftBag"}));
   // Login day beyond the active time: closed.
@@ -267,7 +263,8 @@ TEST_F(GiftTest, DownloadRewardIsShownAndRemembered) {
   kit.injectCgiReply(32781, 1, 0,
                      R"({"result":0,"reward_num":6,"newbie":true,"reward_detail":[{"item_id":501,"item_count":2},)"
                      R"({"item_id":999,"item_count":1}]})");
-  kit.injectCgiReply(32781, 1, 0, R"({"result":0,"reward_num":1,"newbie":1,"reward_detail":[{"item_id":501,"item_count":1}]})");
+  kit.injectCgiReply(32781, 1, 0,
+                     R"({"result":0,"reward_num":1,"newbie":1,"reward_detail":[{"item_id":501,"item_count":1}]})");
   kit.injectCgiReply(32781, 1, 0, R"({"result":4})");
   kit.injectCgiReply(32781, 1, 0, "<html></html>");
   EXPECT_EQ(sender.events, (Calls{"8/100539 lm_mainUI kind 2 source set 501x2:Bean bag 999x1:",
