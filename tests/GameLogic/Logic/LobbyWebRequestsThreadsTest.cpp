@@ -2,6 +2,7 @@
 // transaction hands the request to the HTTP client's worker, which talks TLS (verified against
 // a test authority) to the loopback HTTPS peer; the answer comes back through the game's event
 // handler and the message registry to the unit that asked.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -86,6 +87,20 @@ private:
   mutable std::mutex m_mutex;
   Calls m_seen;
 };
+
+// A report of one player in scene 1001 for reason 3.
+LMCheatReportParam OneReport() {
+  LMCheatReportParam report;
+  report.nSceneID = 1001;
+  report.nReason = 3;
+  report.strRoundID = "r 77";
+  report.nReportCount = 1;
+  report.vecNickname = {"Bad Guy"};
+  report.vecUin = {10002};
+  report.vecOpenID = {"OPEN2"};
+  report.vecAccountType = {1};
+  return report;
+}
 
 class LobbyWebTest : public ::testing::Test {
 protected:
@@ -187,6 +202,8 @@ TEST_F(LobbyWebTest, CheatReportIsSignedSentAndAnswered) {
   const Case kCases[] = {
       {R"({"result":0,"CgiResult":5,"CgiRetStr":"thanks"})", "cheat 5 thanks"},
       {R"({"result":3,"CgiRetStr":"ignored"})", "cheat 3 "},
+      // Not JSON: the transport's code, which for a delivered answer is its HTTP status.
+      {"busy, try later", "cheat 200 "},
   };
   std::unique_ptr<LMFramework::CLogicUnit> unit(NLogic::MakeLogicUnit(NLogic::CBehaviorComplain::kUnitName));
   ASSERT_NE(unit, nullptr);
@@ -203,15 +220,7 @@ TEST_F(LobbyWebTest, CheatReportIsSignedSentAndAnswered) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.answer);
     peer.SetAnswer(std::string(kCgiPath) + "Mobile_ClientReportQuErn", 200, c.answer);
-    LMCheatReportParam report;
-    report.nSceneID = 1001;
-    report.nReason = 3;
-    report.strRoundID = "r 77";
-    report.nReportCount = 1;
-    report.vecNickname = {"Bad Guy"};
-    report.vecUin = {10002};
-    report.vecOpenID = {"OPEN2"};
-    report.vecAccountType = {1};
+    LMCheatReportParam report = OneReport();
     const size_t before = ui.seen().size();
     EXPECT_FALSE(unit->onEvent(9, kCheatReportPressed, &report));
     ASSERT_TRUE(PumpUntil([&] { return ui.seen().size() > before; }));
@@ -223,6 +232,27 @@ TEST_F(LobbyWebTest, CheatReportIsSignedSentAndAnswered) {
     EXPECT_EQ(ui.seen().back(), c.seen);
   }
   EXPECT_FALSE(log.contains(kTestKey));
+}
+
+TEST_F(LobbyWebTest, APeerOutsideTheTrustedAuthorityIsAFailureForTheUnit) {
+  const std::string otherCa = dir.write("other-ca.pem", peers::MakeTestCertificates().caPem);
+  NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
+  for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
+    static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(otherCa);
+  }
+  peer.SetAnswer(std::string(kCgiPath) + "Mobile_ClientReportQuErn", 200, R"({"result":0,"CgiResult":5})");
+  std::unique_ptr<LMFramework::CLogicUnit> unit(NLogic::MakeLogicUnit(NLogic::CBehaviorComplain::kUnitName));
+  ASSERT_NE(unit, nullptr);
+  LMCheatReportParam report = OneReport();
+  EXPECT_FALSE(unit->onEvent(9, kCheatReportPressed, &report));
+  ASSERT_TRUE(PumpUntil([&] { return !ui.seen().empty(); }));
+  // The handshake fails before any request is read; curl names it a failed verification or,
+  // with some TLS back ends, a failed TLS connection.
+  const Calls seen = ui.seen();
+  EXPECT_TRUE(seen == Calls{"cheat " + std::to_string(CURLE_PEER_FAILED_VERIFICATION) + " "} ||
+              seen == Calls{"cheat " + std::to_string(CURLE_SSL_CONNECT_ERROR) + " "})
+      << seen.front();
+  EXPECT_TRUE(peer.Requests().empty());
 }
 
 }  // namespace
