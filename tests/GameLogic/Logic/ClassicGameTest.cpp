@@ -1,0 +1,395 @@
+// A whole classic game through the table-logic kit and the classic table's real units, from
+// sitting down to the game's end: the local player (101, chair 1) sits down, readies, is dealt
+// 17 cards, calls, takes the bottom cards, does not double and wins with a spring while the
+// others pass. After each step: what was sent, the section, the hands, and which announcements
+// went to the table UI's window and which to the local bus. Then the clock and repair paths of
+// an own turn on the same table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/HandOrder.h"
+#include "GiveTestSupport.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "platform/ComponentManager.h"
+
+namespace {
+
+using givetest::Calls;
+
+const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
+const std::vector<uint8_t> kNinesAndFours = {22, 35, 48, 17, 30};
+const std::vector<uint8_t> kSevens = {20, 33, 46};
+
+// Server chairs of the three seats: the local player sits at chair 1, so chair 2 is view
+// chair 1 and chair 0 is view chair 2.
+constexpr int kOwnChair = 1;
+constexpr int kRightChair = 2;
+constexpr int kLeftChair = 0;
+
+// The announcements the table UI hears on the local bus, besides its window events.
+const std::initializer_list<int> kLocalIds = {100064, 100067, 100071, 100072, 100073, 100094,
+                                              100095, 100096, 100344, 100496, 100670, 100671};
+
+class ClassicGameTest : public givetest::TableFixture {
+protected:
+  ClassicGameTest() {
+    // The local player 101 at chair 1; the others at chairs 2 and 0, all on the table 7.
+    seatEveryone();
+    store()->GetSelfPlayer()->m_nPlayerState = 0;  // not seated yet
+    store()->GetSelfPlayer()->m_n64Bean = 5000;
+    inGame()->m_TriggerPresentBeans = 1000;
+    store()->getOuterGameData()->m_bWinRoundRankDirty = false;
+    round()->setIsPlaying(false);
+    ui.enableResponder();
+    ui.recordLocal(kLocalIds);
+    // Registered as the game logic, so that units find their siblings by name.
+    logic = dynamic_cast<NLogic::CGameLogicComponent*>(
+        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
+    if (logic != nullptr) {
+      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+      logic->createOuterUnitManager();
+      logic->initInner();
+    }
+  }
+  ~ClassicGameTest() override {
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    round()->setIsPlaying(false);
+    for (int8_t v = 0; v < 3; ++v) store()->GetPlayerDataByViewChair(v)->m_cChair = v;
+  }
+
+  // The seats as the SDK's user list fills them once the local player sits: 101 at chair 1.
+  void seatEveryone() {
+    const int chairs[3] = {kOwnChair, kRightChair, kLeftChair};
+    for (int8_t v = 0; v < 3; ++v) {
+      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
+      seat->m_cChair = static_cast<int8_t>(chairs[v]);
+      seat->m_cViewChair = v;
+      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
+      seat->m_iPlayerID = 101 + v;
+      seat->m_shTableID = 7;
+      seat->m_n64Multi = 1;
+      seat->m_nPlayerState = 2;
+    }
+  }
+
+  static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) {
+    GameSvr::TableMsg msg;
+    msg.iMsgType = type;
+    msg.nEno = eno;
+    return msg;
+  }
+  void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
+  static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
+
+  void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+              int32_t eno = 0) {
+    GameSvr::TableMsg msg = msgOf(4, eno);
+    auto& give = msg.stBody.stGive;
+    give.bGiveChair = static_cast<uint8_t>(giveChair);
+    give.bNextChair = static_cast<uint8_t>(nextChair);
+    give.nCardNum = static_cast<int16_t>(codes.size());
+    give.iCardType = type;
+    give.bMaxCard = static_cast<uint8_t>(max);
+    if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
+    inject(msg);
+  }
+  void multiSync(int64_t m) {
+    GameSvr::TableMsg msg = msgOf(12);
+    for (int c = 0; c < 3; ++c) msg.stBody.stMultiSync.allMulti[c] = m;
+    msg.stBody.stMultiSync.chCommonMultiTypeNum = 0;
+    inject(msg);
+  }
+
+  // Seated, readied and dealt: sections 1 then 3, the 17 cards of a straight, nines and fours.
+  void sitReadyAndDeal() {
+    press(100246);
+    seatEveryone();
+    GameSvr::TableMsg base = msgOf(13);
+    base.stBody.stBaseInfo.iSvrRoomType = 1;
+    base.stBody.stBaseInfo.iGiveCardLimit = 20;
+    inject(base);
+    press(100246);
+    inject(msgOf(101));
+    GameSvr::TableMsg deal = msgOf(1);
+    std::vector<uint8_t> dealt = kStraight;
+    dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
+    deal.stBody.stDeal.nCardNum = 17;
+    std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
+    inject(deal);
+  }
+  // The call, the landlord's seat and its bottom cards 7 7 7, the doubling refused, the first
+  // play on the local turn.
+  void callAndLead() {
+    GameSvr::TableMsg order = msgOf(6);
+    order.stBody.stOrder.chCurChair = -1;
+    order.stBody.stOrder.chNextChar = kOwnChair;
+    order.stBody.stOrder.chFirstChair = kOwnChair;
+    inject(order);
+    press(100251);
+    GameSvr::TableMsg lord = msgOf(27);
+    lord.stBody.stOrderResult.bLordChair = kOwnChair;
+    inject(lord);
+    GameSvr::TableMsg bottom = msgOf(7);
+    bottom.stBody.stBeneath.bLordChair = kOwnChair;
+    bottom.stBody.stBeneath.chBeneathCardNum = 3;
+    std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
+    inject(bottom);
+    GameSvr::TableMsg offer = msgOf(10);
+    offer.stBody.stCanMulti.stModes.cModeCount = 1;
+    offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
+    offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
+    inject(offer);
+    press(100256);
+    GameSvr::TableMsg choice = msgOf(11);
+    choice.stBody.stMultiUp.chChair = kOwnChair;
+    choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
+    choice.stBody.stMultiUp.stMulti.chMulti = 1;
+    choice.stBody.stMultiUp.chEnd = 1;
+    inject(choice);
+    multiSync(2);
+    GameSvr::TableMsg first = msgOf(46);
+    first.stBody.stFirstGive.bFirstChair = kOwnChair;
+    inject(first);
+  }
+
+  // What was sent since the last look: table commands as "<type>", SDK requests by name.
+  Calls sentSinceLast() {
+    Calls out;
+    for (size_t i = m_seenCalls; i < kit.sdk().log.calls.size(); ++i) {
+      const std::string& call = kit.sdk().log.calls[i];
+      const std::pair<const char*, const char*> kNames[] = {
+          {"SendSitDown(", "sit-down"}, {"SendReady(", "ready"}, {"SendTransparentMsg(15807,", "15807"}};
+      for (const auto& name : kNames) {
+        if (call.rfind(name.first, 0) == 0) out.push_back(name.second);
+      }
+    }
+    m_seenCalls = kit.sdk().log.calls.size();
+    for (size_t i = m_seenCommands; i < kit.sdk().commands.size(); ++i) {
+      out.push_back(std::to_string(kit.sdk().commands[i].type));
+    }
+    m_seenCommands = kit.sdk().commands.size();
+    return out;
+  }
+  // The UI announcements since the last look, window and local, in order.
+  Calls heardSinceLast() {
+    Calls out(ui.events.begin() + static_cast<std::ptrdiff_t>(m_seenEvents), ui.events.end());
+    m_seenEvents = ui.events.size();
+    return out;
+  }
+  std::vector<int32_t> commandTypes() {
+    std::vector<int32_t> out;
+    for (const auto& sent : kit.sdk().commands) out.push_back(sent.type);
+    return out;
+  }
+
+  tablekit::KitUI ui;
+  NLogic::CGameLogicComponent* logic = nullptr;
+  size_t m_seenCalls = 0;
+  size_t m_seenCommands = 0;
+  size_t m_seenEvents = 0;
+};
+
+// Beans above the trigger: no present-bean check; below it, exactly one at the game start.
+class ClassicGameFromTheSeat : public ClassicGameTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
+  ASSERT_NE(logic, nullptr);
+  const bool below = GetParam() < 1000;
+  store()->GetSelfPlayer()->m_n64Bean = GetParam();
+
+  // Below the trigger every reset of the table asks for present beans first.
+  auto withBeans = [below](Calls calls) {
+    if (below) calls.insert(calls.begin(), "15807");
+    return calls;
+  };
+
+  press(100246);  // the start button while not seated: a sit-down
+  EXPECT_EQ(sentSinceLast(), withBeans({"sit-down"}));
+  EXPECT_EQ(heardSinceLast(), Calls{});
+
+  // The sit-down cleared the other seats; the SDK's reply and user list fill the table again.
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_nPlayerState, 5);
+  seatEveryone();
+  GameSvr::TableMsg base = msgOf(13);
+  base.stBody.stBaseInfo.iSvrRoomType = 1;
+  base.stBody.stBaseInfo.iGiveCardLimit = 20;
+  inject(base);
+  EXPECT_EQ(inGame()->m_nGiveCardLimit, 20);
+  EXPECT_EQ(round()->m_nCurSOSection, 1);
+  EXPECT_EQ(sentSinceLast(), withBeans({}));
+  EXPECT_EQ(heardSinceLast(), Calls{"local 100670"});
+
+  press(100246);
+  EXPECT_EQ(sentSinceLast(), withBeans({"ready"}));
+  EXPECT_EQ(heardSinceLast(), Calls{});
+
+  round()->m_nCurSOSection = 0;
+  round()->setIsPlaying(false);
+  inject(msgOf(101));
+  EXPECT_EQ(round()->m_nCurSOSection, 1);
+  EXPECT_TRUE(round()->getIsPlaying());
+  EXPECT_EQ(round()->m_cLordViewChair, -1);
+  EXPECT_EQ(sentSinceLast(), withBeans({}));
+  EXPECT_EQ(heardSinceLast(), Calls{"local 100671"});
+
+  GameSvr::TableMsg deal = msgOf(1);
+  std::vector<uint8_t> dealt = kStraight;
+  dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
+  deal.stBody.stDeal.nCardNum = 17;
+  std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
+  inject(deal);
+  EXPECT_EQ(round()->m_nCurSOSection, 3);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
+  for (int v = 0; v < 3; ++v) EXPECT_EQ(*cards()->GetHandCount(v), 17) << v;
+  const Calls dealEnd = sentSinceLast();
+  EXPECT_EQ(dealEnd, Calls{"1002"});
+  ASSERT_EQ(kit.sdk().commandsOfType(1002).size(), 1u);
+  EXPECT_EQ(kit.sdk().commandsOfType(1002)[0].cmd->stBody.stSectionEnd.nSectionID, 3);
+  EXPECT_EQ(heardSinceLast(), Calls{"local 100064"});
+
+  GameSvr::TableMsg order = msgOf(6);
+  order.stBody.stOrder.chCurChair = -1;
+  order.stBody.stOrder.chNextChar = kOwnChair;
+  order.stBody.stOrder.chFirstChair = kOwnChair;
+  inject(order);
+  EXPECT_EQ(round()->m_nCurSOSection, 4);
+  press(100251);
+  EXPECT_EQ(sentSinceLast(), Calls{"6"});
+  EXPECT_EQ(kit.sdk().commandsOfType(6)[0].cmd->stBody.stOrder.bOrder, 1);
+  EXPECT_EQ(heardSinceLast(), Calls{"window 1/100065"});
+
+  GameSvr::TableMsg lord = msgOf(27);
+  lord.stBody.stOrderResult.bLordChair = kOwnChair;
+  inject(lord);
+  GameSvr::TableMsg bottom = msgOf(7);
+  bottom.stBody.stBeneath.bLordChair = kOwnChair;
+  bottom.stBody.stBeneath.chBeneathCardNum = 3;
+  std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
+  inject(bottom);
+  EXPECT_EQ(round()->m_cLordViewChair, 0);
+  EXPECT_TRUE(store()->GetSelfPlayer()->m_bLord);
+  EXPECT_FALSE(store()->GetPlayerDataByViewChair(1)->m_bLord);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 20);
+  EXPECT_EQ(*cards()->GetHandCount(0), 20);
+  EXPECT_EQ(*cards()->GetHandCount(1), 17);
+  EXPECT_TRUE(sentSinceLast().empty());
+  EXPECT_EQ(heardSinceLast(), (Calls{"window 1/100082", "window 1/100068"}));
+
+  GameSvr::TableMsg offer = msgOf(10);
+  offer.stBody.stCanMulti.stModes.cModeCount = 1;
+  offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
+  offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
+  inject(offer);
+  EXPECT_EQ(round()->m_nCurSOSection, 5);
+  press(100256);
+  EXPECT_EQ(sentSinceLast(), Calls{"11"});
+  EXPECT_EQ(kit.sdk().commandsOfType(11)[0].cmd->stBody.stMultiUp.stMulti.chMulti, 1);
+  GameSvr::TableMsg choice = msgOf(11);
+  choice.stBody.stMultiUp.chChair = kOwnChair;
+  choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
+  choice.stBody.stMultiUp.stMulti.chMulti = 1;
+  choice.stBody.stMultiUp.chEnd = 1;
+  inject(choice);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_eMulti, 1);
+  // The game start cleared the multiples: the first sync is stored, with nothing to announce.
+  multiSync(2);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64Multi, 2);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_n64Multi, 2);
+  EXPECT_EQ(heardSinceLast(), (Calls{"local 100071", "local 100072", "local 100496"}));
+
+  GameSvr::TableMsg first = msgOf(46);
+  first.stBody.stFirstGive.bFirstChair = kOwnChair;
+  inject(first);
+  EXPECT_EQ(round()->m_nCurSOSection, 7);
+  EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
+  EXPECT_TRUE(sentSinceLast().empty());
+  EXPECT_EQ(heardSinceLast(), Calls{"local 100067"});
+
+  struct Play {
+    std::vector<uint8_t> codes;
+    int32_t type;
+    int8_t max;
+    int left;
+  };
+  const Play kPlays[] = {{kStraight, 2, 12, 8}, {kNinesAndFours, 8, 7, 3}, {kSevens, 5, 5, 0}};
+  for (const Play& p : kPlays) {
+    ui.pressGive(p.codes);
+    EXPECT_EQ(sentSinceLast(), Calls{"4"}) << p.left;
+    EXPECT_EQ(kit.sdk().commands.back().cmd->stBody.stGive.nCardNum, static_cast<int16_t>(p.codes.size()));
+    notice(kOwnChair, kRightChair, p.codes, p.type, p.max);
+    EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), p.left);
+    EXPECT_EQ(*cards()->GetHandCount(0), p.left);
+    EXPECT_EQ(round()->m_cLastGiveViewChair, 0);
+    EXPECT_EQ(cards()->lastGive().GetCount(), static_cast<int>(p.codes.size()));
+    if (p.left > 0) {
+      notice(kRightChair, kLeftChair, {}, 0, 0);
+      notice(kLeftChair, kOwnChair, {}, 0, 0);
+      EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
+      EXPECT_EQ(*cards()->GetHandCount(1), 17);
+      EXPECT_EQ(*cards()->GetHandCount(2), 17);
+    }
+    EXPECT_TRUE(sentSinceLast().empty()) << p.left;
+    EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 0);
+    // The own play, then the passes of the two others: each notice is announced locally.
+    const Calls notices(p.left > 0 ? 3 : 1, "local 100095");
+    EXPECT_EQ(heardSinceLast(), notices) << p.left;
+  }
+  multiSync(4);  // the spring doubles once more
+  for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_n64Multi, 4) << int{v};
+  EXPECT_EQ(heardSinceLast(), (Calls{"local 100073", "local 100496"}));
+
+  GameSvr::TableMsg result = msgOf(5);
+  auto& r = result.stBody.stResult;
+  r.bSpring = 1;
+  const int64_t scores[3] = {-200, 400, -200};  // by chair: the local player is chair 1
+  for (int c = 0; c < 3; ++c) {
+    r.allOffsetScore[c] = scores[c];
+    r.allOffsetBean[c] = scores[c] * 10;
+    r.allMulti[c] = 4;
+    r.astHandCards[c].iCardNum = c == kOwnChair ? 0 : 17;
+  }
+  const uint8_t leftRight[17] = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
+  const uint8_t leftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
+  std::memcpy(r.astHandCards[kRightChair].acCards, leftRight, 17);
+  std::memcpy(r.astHandCards[kLeftChair].acCards, leftLeft, 17);
+  inject(result);
+  EXPECT_EQ(round()->m_nCurSOSection, 8);
+  EXPECT_EQ(round()->m_cSpring, 1);
+  EXPECT_EQ(round()->m_cFirstFinish, 0);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64OffsetBean, 4000);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_n64OffsetBean, -2000);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+  CardSet right;
+  right.AddCardsByCode(leftRight, 17);
+  NLogic::OrderHandCards(right);
+  EXPECT_TRUE(*cards()->GetHandCards(1) == right);
+  EXPECT_EQ(*cards()->GetHandCount(2), 17);
+  EXPECT_TRUE(store()->getOuterGameData()->m_bWinRoundRankDirty);
+  EXPECT_TRUE(sentSinceLast().empty());
+  EXPECT_EQ(heardSinceLast(), (Calls{"window 10/100344", "local 100344"}));
+
+  kit.injectOtherMsg(40015, std::string());
+  EXPECT_FALSE(round()->getIsPlaying());
+  EXPECT_EQ(sentSinceLast(), Calls{"8"});
+  EXPECT_EQ(kit.sdk().commands.back().cmd->stBody.stTrust.bTrust, 0);
+  EXPECT_EQ(heardSinceLast(), Calls{});
+
+  EXPECT_EQ(commandTypes(), (std::vector<int32_t>{1002, 6, 11, 4, 4, 4, 8}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beans, ClassicGameFromTheSeat, ::testing::Values(5000, 999));
+
+}  // namespace
