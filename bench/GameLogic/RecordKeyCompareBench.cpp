@@ -52,7 +52,7 @@ void LookUps(benchmark::State& state, int width) {
   for (auto _ : state) {
     int found = 0;
     for (int n = 0; n < kLookups; ++n) {
-      const int i = (n * 7919) % kRecords;
+      const int i = static_cast<int>((static_cast<uint32_t>(n) * 7919u) % kRecords);
       const Key key = static_cast<Key>(width == 8 ? int64_t{3} * i * 1000000007LL - 6000 : 3 * i - 6000);
       int lo = 0, hi = table.count - 1;
       while (lo <= hi) {
