@@ -6,6 +6,7 @@
 // an own turn on the same table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -113,32 +114,29 @@ protected:
     inject(msg);
   }
 
-  // Seated, readied and dealt: sections 1 then 3, the 17 cards of a straight, nines and fours.
-  void sitReadyAndDeal() {
-    press(100246);
-    seatEveryone();
+  // The server's steps of the hand, one message (or two) each, with the local player at chair 1.
+  void baseInfo() {
     GameSvr::TableMsg base = msgOf(13);
     base.stBody.stBaseInfo.iSvrRoomType = 1;
     base.stBody.stBaseInfo.iGiveCardLimit = 20;
     inject(base);
-    press(100246);
-    inject(msgOf(101));
-    GameSvr::TableMsg deal = msgOf(1);
+  }
+  void deal() {  // 17 cards: the straight, the nines and the fours
+    GameSvr::TableMsg msg = msgOf(1);
     std::vector<uint8_t> dealt = kStraight;
     dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
-    deal.stBody.stDeal.nCardNum = 17;
-    std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
-    inject(deal);
+    msg.stBody.stDeal.nCardNum = 17;
+    std::memcpy(msg.stBody.stDeal.acCards, dealt.data(), dealt.size());
+    inject(msg);
   }
-  // The call, the landlord's seat and its bottom cards 7 7 7, the doubling refused, the first
-  // play on the local turn.
-  void callAndLead() {
+  void callTurn() {
     GameSvr::TableMsg order = msgOf(6);
     order.stBody.stOrder.chCurChair = -1;
     order.stBody.stOrder.chNextChar = kOwnChair;
     order.stBody.stOrder.chFirstChair = kOwnChair;
     inject(order);
-    press(100251);
+  }
+  void lordWithSevens() {
     GameSvr::TableMsg lord = msgOf(27);
     lord.stBody.stOrderResult.bLordChair = kOwnChair;
     inject(lord);
@@ -147,22 +145,46 @@ protected:
     bottom.stBody.stBeneath.chBeneathCardNum = 3;
     std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
     inject(bottom);
+  }
+  void offerDoubling() {
     GameSvr::TableMsg offer = msgOf(10);
     offer.stBody.stCanMulti.stModes.cModeCount = 1;
     offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
     offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
     inject(offer);
-    press(100256);
+  }
+  void refusedDoubling() {
     GameSvr::TableMsg choice = msgOf(11);
     choice.stBody.stMultiUp.chChair = kOwnChair;
     choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
     choice.stBody.stMultiUp.stMulti.chMulti = 1;
     choice.stBody.stMultiUp.chEnd = 1;
     inject(choice);
-    multiSync(2);
+  }
+  void firstPlayOwn() {
     GameSvr::TableMsg first = msgOf(46);
     first.stBody.stFirstGive.bFirstChair = kOwnChair;
     inject(first);
+  }
+
+  // Seated, readied and dealt; then called, landlord with 7 7 7, doubling refused, first to play.
+  void sitReadyAndDeal() {
+    press(100246);
+    seatEveryone();
+    baseInfo();
+    press(100246);
+    inject(msgOf(101));
+    deal();
+  }
+  void callAndLead() {
+    callTurn();
+    press(100251);
+    lordWithSevens();
+    offerDoubling();
+    press(100256);
+    refusedDoubling();
+    multiSync(2);
+    firstPlayOwn();
   }
 
   // What was sent since the last look: table commands as "<type>", SDK requests by name.
@@ -223,10 +245,7 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   // The sit-down cleared the other seats; the SDK's reply and user list fill the table again.
   EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_nPlayerState, 5);
   seatEveryone();
-  GameSvr::TableMsg base = msgOf(13);
-  base.stBody.stBaseInfo.iSvrRoomType = 1;
-  base.stBody.stBaseInfo.iGiveCardLimit = 20;
-  inject(base);
+  baseInfo();
   EXPECT_EQ(inGame()->m_nGiveCardLimit, 20);
   EXPECT_EQ(round()->m_nCurSOSection, 1);
   EXPECT_EQ(sentSinceLast(), withBeans({}));
@@ -245,12 +264,7 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_EQ(sentSinceLast(), withBeans({}));
   EXPECT_EQ(heardSinceLast(), Calls{"local 100671"});
 
-  GameSvr::TableMsg deal = msgOf(1);
-  std::vector<uint8_t> dealt = kStraight;
-  dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
-  deal.stBody.stDeal.nCardNum = 17;
-  std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
-  inject(deal);
+  deal();
   EXPECT_EQ(round()->m_nCurSOSection, 3);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
   for (int v = 0; v < 3; ++v) EXPECT_EQ(*cards()->GetHandCount(v), 17) << v;
@@ -260,25 +274,14 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_EQ(kit.sdk().commandsOfType(1002)[0].cmd->stBody.stSectionEnd.nSectionID, 3);
   EXPECT_EQ(heardSinceLast(), Calls{"local 100064"});
 
-  GameSvr::TableMsg order = msgOf(6);
-  order.stBody.stOrder.chCurChair = -1;
-  order.stBody.stOrder.chNextChar = kOwnChair;
-  order.stBody.stOrder.chFirstChair = kOwnChair;
-  inject(order);
+  callTurn();
   EXPECT_EQ(round()->m_nCurSOSection, 4);
   press(100251);
   EXPECT_EQ(sentSinceLast(), Calls{"6"});
   EXPECT_EQ(kit.sdk().commandsOfType(6)[0].cmd->stBody.stOrder.bOrder, 1);
   EXPECT_EQ(heardSinceLast(), Calls{"window 1/100065"});
 
-  GameSvr::TableMsg lord = msgOf(27);
-  lord.stBody.stOrderResult.bLordChair = kOwnChair;
-  inject(lord);
-  GameSvr::TableMsg bottom = msgOf(7);
-  bottom.stBody.stBeneath.bLordChair = kOwnChair;
-  bottom.stBody.stBeneath.chBeneathCardNum = 3;
-  std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
-  inject(bottom);
+  lordWithSevens();
   EXPECT_EQ(round()->m_cLordViewChair, 0);
   EXPECT_TRUE(store()->GetSelfPlayer()->m_bLord);
   EXPECT_FALSE(store()->GetPlayerDataByViewChair(1)->m_bLord);
@@ -288,21 +291,12 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_TRUE(sentSinceLast().empty());
   EXPECT_EQ(heardSinceLast(), (Calls{"window 1/100082", "window 1/100068"}));
 
-  GameSvr::TableMsg offer = msgOf(10);
-  offer.stBody.stCanMulti.stModes.cModeCount = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
-  inject(offer);
+  offerDoubling();
   EXPECT_EQ(round()->m_nCurSOSection, 5);
   press(100256);
   EXPECT_EQ(sentSinceLast(), Calls{"11"});
   EXPECT_EQ(kit.sdk().commandsOfType(11)[0].cmd->stBody.stMultiUp.stMulti.chMulti, 1);
-  GameSvr::TableMsg choice = msgOf(11);
-  choice.stBody.stMultiUp.chChair = kOwnChair;
-  choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
-  choice.stBody.stMultiUp.stMulti.chMulti = 1;
-  choice.stBody.stMultiUp.chEnd = 1;
-  inject(choice);
+  refusedDoubling();
   EXPECT_EQ(store()->GetSelfPlayer()->m_eMulti, 1);
   // The game start cleared the multiples: the first sync is stored, with nothing to announce.
   multiSync(2);
@@ -310,9 +304,7 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_n64Multi, 2);
   EXPECT_EQ(heardSinceLast(), (Calls{"local 100071", "local 100072", "local 100496"}));
 
-  GameSvr::TableMsg first = msgOf(46);
-  first.stBody.stFirstGive.bFirstChair = kOwnChair;
-  inject(first);
+  firstPlayOwn();
   EXPECT_EQ(round()->m_nCurSOSection, 7);
   EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
   EXPECT_TRUE(sentSinceLast().empty());
@@ -391,5 +383,88 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beans, ClassicGameFromTheSeat, ::testing::Values(5000, 999));
+
+// The clock runs out on the local turn: the first time the tip and an automatic play of the
+// lowest group; at the scene's limit (2) the play goes out, then trusteeship is asked for.
+TEST_F(ClassicGameTest, ClockTimeOutsPlayForThePlayerThenStartTrusteeship) {
+  ASSERT_NE(logic, nullptr);
+  sitReadyAndDeal();
+  callAndLead();
+  sentSinceLast();
+  heardSinceLast();
+  ASSERT_EQ(round()->m_cOnTurnViewChair, 0);
+  auto timeOut = [] {
+    LMFramework::LMEventParamBase clock;
+    clock.nParam1 = 1;  // the local player's play clock
+    CEventManager::GetInstancePtr()->DispatchEvent(100102, &clock);
+  };
+
+  timeOut();
+  EXPECT_EQ(round()->m_nTimerOutNumber, 1);
+  EXPECT_EQ(sentSinceLast(), Calls{"4"});
+  const auto first = kit.sdk().commands.back().cmd->stBody.stGive;
+  ASSERT_EQ(first.nCardNum, 1);  // the lowest single: a three
+  EXPECT_EQ(first.acCards[0], 3);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 0);
+  const Calls heard = heardSinceLast();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "local 100096"), heard.end());
+
+  notice(kOwnChair, kRightChair, {3}, 1, 3);
+  notice(kRightChair, kLeftChair, {}, 0, 0);
+  notice(kLeftChair, kOwnChair, {}, 0, 0);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 19);
+  ASSERT_EQ(round()->m_cOnTurnViewChair, 0);
+  sentSinceLast();
+
+  timeOut();
+  EXPECT_EQ(sentSinceLast(), (Calls{"4", "8"}));
+  EXPECT_GT(kit.sdk().commandsOfType(4).back().cmd->stBody.stGive.nCardNum, 0);
+  EXPECT_EQ(kit.sdk().commands.back().cmd->stBody.stTrust.bTrust, 1);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust & 1, 1);
+  const Calls second = heardSinceLast();
+  EXPECT_NE(std::find(second.begin(), second.end(), "window 7/100098"), second.end());
+}
+
+// An own play the server refuses: with event number 3 only the hand is asked for again; with
+// 5 the played cards go back into the hand, the server's reading is taken out and the hand is
+// asked for; the server's hand then replaces the own one and the table hears 100094.
+TEST_F(ClassicGameTest, ARefusedOwnPlayIsRepairedFromTheServersHand) {
+  ASSERT_NE(logic, nullptr);
+  sitReadyAndDeal();
+  callAndLead();
+  sentSinceLast();
+  heardSinceLast();
+
+  ui.pressGive(kStraight);
+  EXPECT_EQ(sentSinceLast(), Calls{"4"});
+  notice(kOwnChair, kOwnChair, {}, 0, 0, 3);
+  EXPECT_EQ(sentSinceLast(), Calls{"20"});
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 8);  // left as it is until the server's hand
+
+  ui.pressGive(kNinesAndFours);
+  EXPECT_EQ(sentSinceLast(), Calls{"4"});
+  notice(kOwnChair, kRightChair, kSevens, 5, 5, 5);
+  EXPECT_EQ(sentSinceLast(), Calls{"20"});
+  CardSet sevens;
+  sevens.AddCardsByCode(kSevens.data(), 3);
+  EXPECT_TRUE(*cards()->GetGivenCards(0) == sevens);
+  CardSet kept;
+  kept.AddCardsByCode(kNinesAndFours.data(), 5);
+  NLogic::OrderHandCards(kept);
+  EXPECT_TRUE(*cards()->GetHandCards(0) == kept);
+
+  GameSvr::TableMsg sync = msgOf(20);
+  const std::vector<uint8_t> server = {3, 4, 5, 22, 35, 48, 17, 30};
+  sync.stBody.stSyncHandCard.stHandCards.iCardNum = static_cast<int32_t>(server.size());
+  std::memcpy(sync.stBody.stSyncHandCard.stHandCards.acCards, server.data(), server.size());
+  heardSinceLast();
+  inject(sync);
+  CardSet expected;
+  expected.AddCardsByCode(server.data(), static_cast<int>(server.size()));
+  NLogic::OrderHandCards(expected);
+  EXPECT_TRUE(*cards()->GetHandCards(0) == expected);
+  EXPECT_EQ(heardSinceLast(), Calls{"local 100094"});
+  EXPECT_TRUE(sentSinceLast().empty());
+}
 
 }  // namespace
