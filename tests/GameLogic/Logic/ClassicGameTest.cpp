@@ -52,6 +52,7 @@ protected:
     store()->GetSelfPlayer()->m_nPlayerState = 0;  // not seated yet
     store()->GetSelfPlayer()->m_n64Bean = 5000;
     inGame()->m_TriggerPresentBeans = 1000;
+    inGame()->setMultiType(0);  // plain doubling announcements, whatever ran before
     store()->getOuterGameData()->m_bWinRoundRankDirty = false;
     round()->setIsPlaying(false);
     ui.enableResponder();
