@@ -468,4 +468,30 @@ TEST_F(ClassicGameTest, ARefusedOwnPlayIsRepairedFromTheServersHand) {
   EXPECT_TRUE(sentSinceLast().empty());
 }
 
+// The server puts the local player in trusteeship during play: his next turn plays by itself,
+// and nothing else goes out.
+TEST_F(ClassicGameTest, AServerTrustNoticeMakesTheNextTurnAutomatic) {
+  ASSERT_NE(logic, nullptr);
+  sitReadyAndDeal();
+  callAndLead();
+  ui.pressGive(kStraight);
+  notice(kOwnChair, kRightChair, kStraight, 2, 12);
+  sentSinceLast();
+  heardSinceLast();
+
+  GameSvr::TableMsg trust = msgOf(8);
+  trust.stBody.stTrust.bTrustChair = kOwnChair;
+  trust.stBody.stTrust.iTrustFlags = 1;
+  inject(trust);
+  EXPECT_EQ(store()->GetSelfPlayer()->m_cTrust, 1);
+  EXPECT_EQ(heardSinceLast(), Calls{"window 7/100098"});
+  EXPECT_TRUE(sentSinceLast().empty());
+
+  notice(kRightChair, kLeftChair, {}, 0, 0);
+  EXPECT_TRUE(sentSinceLast().empty());
+  notice(kLeftChair, kOwnChair, {}, 0, 0);
+  EXPECT_EQ(sentSinceLast(), Calls{"4"});
+  EXPECT_GT(kit.sdk().commands.back().cmd->stBody.stGive.nCardNum, 0);
+}
+
 }  // namespace
