@@ -197,13 +197,18 @@ bool ReadReadable(TileConfigInfo* info, Scanner& in) {
   std::set<int> placed;
   int counted = 0;
   for (int r = 0; r < 4; ++r) {
-    for (int k = 0; k < TileConfigInfo::kRowCards && info->aiCards[r][k] != -1; ++k) {
+    int k = 0;
+    for (; k < TileConfigInfo::kRowCards && info->aiCards[r][k] != -1; ++k) {
       ++counted;
       if (!placed.insert(info->aiCards[r][k]).second) {
         LM_LOG(NOVA::LOG_ERROR, kTag, "[GetConfigInfo]: card repeat! id=%d", info->aiCards[r][k]);
         return false;
       }
     }
+    // A card after an empty position escapes the count, so a repeat or a code outside the deck
+    // elsewhere could balance it and pass: such a row does not fit.
+    for (; k < TileConfigInfo::kRowCards; ++k)
+      if (info->aiCards[r][k] != -1) return Refuse("[GetConfigInfo]: Cards number not fit!");
   }
   std::vector<int> remaining;
   for (int code = 1; code <= 54; ++code)

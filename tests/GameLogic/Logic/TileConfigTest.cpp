@@ -109,6 +109,9 @@ TEST(TileConfigTest, RefusedPresetsAreLogged) {
       {"the same card in two rows", "1;0, 2-5 2-5 ; ;", "[GetConfigInfo]: card repeat! id=18"},
       {"a card after an empty position", "1;0, ,;6 ; ; ;", "[GetConfigInfo]: Cards number not fit!"},
       {"a code outside the deck", "1;0, 5-9 ; ; ;", "[GetConfigInfo]: Cards number not fit!"},
+      {"a repeat after an empty position", "1;0, ,;5 1-5 ; ;", "[GetConfigInfo]: Cards number not fit!"},
+      {"a code outside the deck balanced by an empty position", "1;1, ,;6 0-5 2-5 ;",
+       "[GetConfigInfo]: Cards number not fit!"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
