@@ -62,7 +62,10 @@ void LookUps(benchmark::State& state, int width) {
           ++found;
           break;
         }
-        if (order > 0) lo = mid + 1; else hi = mid - 1;
+        if (order > 0)
+          lo = mid + 1;
+        else
+          hi = mid - 1;
       }
     }
     if (found != kLookups) state.SkipWithError("a key was not found");

@@ -57,7 +57,8 @@ int KitService::SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) 
     if (NOVA::CMsgPara* para = msg->GetPara()) {
       std::vector<char> out(32767);
       int16_t room = 32767;
-      if (para->Pack(out.data(), room) == 0 && room >= 2) sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
+      if (para->Pack(out.data(), room) == 0 && room >= 2)
+        sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
     }
     msgs.push_back(std::move(sent));
   }

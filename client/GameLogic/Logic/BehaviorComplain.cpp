@@ -50,7 +50,8 @@ void StoreFrom(CBehaviorComplain& unit, const LMEventParamGameMessage& message) 
 
 std::string UpperHex(const std::string& lower) {
   std::string text = lower;
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -88,8 +89,8 @@ void CBehaviorComplain::storeRoundId(int32_t nSceneId, const char* szRoundId, in
 
 std::string CBehaviorComplain::makeSign(uint32_t accountType, uint32_t clientType, int gameId,
                                         const std::string& openId, int64_t stamp, const std::string& signKey) {
-  const std::string text = "accounttype=" + std::to_string(accountType) + "&clienttype=" +
-                           std::to_string(clientType) + "&gameid=" + std::to_string(gameId) + "&openid=" + openId +
+  const std::string text = "accounttype=" + std::to_string(accountType) + "&clienttype=" + std::to_string(clientType) +
+                           "&gameid=" + std::to_string(gameId) + "&openid=" + openId +
                            "&stamp=" + std::to_string(stamp) + "&quernname=ReportFlow&signkey=" + signKey;
   Md5 md5;
   md5.update(text.data(), text.size());
@@ -147,8 +148,8 @@ void CBehaviorComplain::onCheatReport(const LMCheatReportParam& report) {
   const std::string nickname = self != nullptr ? self->m_szNickname : std::string();
   const int64_t stamp = LMServersTime::getInstance()->calcCurServersTime();
   const std::string openId = facade->getOpenId();
-  const std::string sign =
-      makeSign(accountType, clientType, gameId, openId, stamp, NOVA::CNovaDataMgr::GetInstance()->m_strCheatReportSignKey);
+  const std::string sign = makeSign(accountType, clientType, gameId, openId, stamp,
+                                    NOVA::CNovaDataMgr::GetInstance()->m_strCheatReportSignKey);
   const std::string body = makeBody(report, uin, accountType, clientType, gameId, openId, nickname, stamp, sign);
   if (body.empty()) {
     LM_LOG(NOVA::LOG_ERROR, kTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d", report.nReportCount,

@@ -36,9 +36,9 @@ public:
   static std::string makeSign(uint32_t accountType, uint32_t clientType, int gameId, const std::string& openId,
                               int64_t stamp, const std::string& signKey);
   // The request body; empty when the report's lists are shorter than its count.
-  static std::string makeBody(const LMCheatReportParam& report, uint32_t uin, uint32_t accountType,
-                              uint32_t clientType, int gameId, const std::string& openId, const std::string& nickname,
-                              int64_t stamp, const std::string& sign);
+  static std::string makeBody(const LMCheatReportParam& report, uint32_t uin, uint32_t accountType, uint32_t clientType,
+                              int gameId, const std::string& openId, const std::string& nickname, int64_t stamp,
+                              const std::string& sign);
   // The answer's result code and text: the transport's result unless the answer is a JSON
   // object with a numeric "result"; a 0 there yields "CgiResult" and "CgiRetStr".
   static int readReply(int transportResult, const std::string& text, std::string* message);

@@ -150,7 +150,8 @@ void CBehaviorEnroll::onRspMatchIntro(int, LMFramework::LMEventParam* pParam) {
     return;
   }
   auto record = std::make_unique<NovaMatch::MatchPlayerRecord>();
-  const size_t n = std::min(sizeof *record, static_cast<size_t>(std::max(0, std::min(param->m_nDataLen, param->kMaxDataLen))));
+  const size_t n =
+      std::min(sizeof *record, static_cast<size_t>(std::max(0, std::min(param->m_nDataLen, param->kMaxDataLen))));
   std::memcpy(static_cast<void*>(record.get()), param->m_szData, n);
   const NovaMatch::MatchPlayerRecord& r = *record;
 

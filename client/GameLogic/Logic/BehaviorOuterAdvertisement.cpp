@@ -103,8 +103,8 @@ void CBehaviorOuterAdvertisement::refreshAdvert() {
       ends.push_back(end);
     }
     if (!isAdvertActive(weekdays, startDate, endDate, starts, ends)) continue;
-    adverts->push_back(LMAdvertInfo{table->getString(section, "ResUrl", false),
-                                    table->getString(section, "ActionURL", false)});
+    adverts->push_back(
+        LMAdvertInfo{table->getString(section, "ResUrl", false), table->getString(section, "ActionURL", false)});
   }
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_LTU_REFRESH_ADVERTISEMENT, nullptr);
 }

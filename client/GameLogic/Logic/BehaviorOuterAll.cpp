@@ -113,7 +113,8 @@ void CBehaviorOuterAll::onRspLastWeekRankRewardInfo(int nResult, const NOVA::CUn
   rsp->iM_iNodeNum = 0;
   rsp->iM_iRewardNum = 0;
   (void)rsp->Unpack(pMsg->GetData(), pMsg->GetLength());
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo m_nM_shResultID=%d", rsp->nM_shResultID);
+  LM_LOG(NOVA::LOG_DEBUG, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo m_nM_shResultID=%d",
+         rsp->nM_shResultID);
   if (rsp->nM_shResultID != 0) return;
   storeLastWeekRank(*rsp);
 }
@@ -186,7 +187,8 @@ void CBehaviorOuterAll::storeLastWeekRank(const MRNewKRLRank::CResponseRewardRan
     IItemQuery* items = nullptr;
     if (getBehavior(&items)) items->reqQueryItems();
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo SendEvent LM_EV_UI_LAST_WEEK_RANK_REWARD_RSP");
+  LM_LOG(NOVA::LOG_DEBUG, kTag,
+         "CBehaviorOuterAll::onRspLastWeekRankRewardInfo SendEvent LM_EV_UI_LAST_WEEK_RANK_REWARD_RSP");
   LMFramework::LMEventParamBase param;
   param.m_nResultID = 0;
   param.nParam1 = rsp.iM_iRankID;

@@ -55,7 +55,8 @@ bool SelfPunished() {
 
 void SendCgi(int cgiId, const char* path, const std::string& body) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade != nullptr) facade->SendCgiRequest(cgiId, facade->getCgiBaseUrl() + path, body, kRequestType, kTimeoutSec, 0);
+  if (facade != nullptr)
+    facade->SendCgiRequest(cgiId, facade->getCgiBaseUrl() + path, body, kRequestType, kTimeoutSec, 0);
 }
 
 void SetValueRecord(int value) {
@@ -125,7 +126,8 @@ bool CBehaviorOuterNewbieGiftBag::onEvent(int nType, int nEventID, LMFramework::
   return true;
 }
 
-void CBehaviorOuterNewbieGiftBag::OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) {
+void CBehaviorOuterNewbieGiftBag::OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode,
+                                           const std::string& strResponse) {
   (void)bSuccess;
   if (nCgiId == kInfoCgiId) onNewPlayerGiftInfoRsp(nResponseCode, strResponse);
   if (nCgiId == kClaimCgiId) OnGetNewbieGiftPrizeRsp(nResponseCode, strResponse);
@@ -309,8 +311,8 @@ void CBehaviorOuterDownloadGift::onPrizeDownloadRsp(int nResult, const std::stri
   LMFramework::LMEventParamGetReward reward;
   reward.nSourceID = this;
   // The parameter holds four items, and only the listed ones are known.
-  const int count = std::min({m_nRewardNum, LMFramework::LMEventParamGetReward::kMaxItems,
-                              static_cast<int>(reply.rewards.size())});
+  const int count =
+      std::min({m_nRewardNum, LMFramework::LMEventParamGetReward::kMaxItems, static_cast<int>(reply.rewards.size())});
   reward.nItemCount = count;
   const LMItemInfoConfig* items = LMItemInfoConfig::getInstance();
   for (int i = 0; i < count; ++i) {

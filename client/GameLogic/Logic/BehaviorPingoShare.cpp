@@ -96,7 +96,8 @@ void CBehaviorPingoShare::onShareInfoNotify(const MRReactRtiMsgPara::CNotifyShar
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_UI_SHARE_EMISSION, &param);
 }
 
-bool CBehaviorPingoShare::fillReport(const LMEventShareReport& report, MRReactRtiMsgPara::CNotifyReportShareResult& msg) {
+bool CBehaviorPingoShare::fillReport(const LMEventShareReport& report,
+                                     MRReactRtiMsgPara::CNotifyReportShareResult& msg) {
   if (report.m_shCount < 0 || report.m_shCount > LMEventShareReport::kMaxValues) {
     LM_LOG(NOVA::LOG_ERROR, kTag, "report share refused: %d values", report.m_shCount);
     return false;

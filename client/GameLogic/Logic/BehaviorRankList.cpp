@@ -116,10 +116,8 @@ void CBehaviorRankList::onRspFetchRankInfo(const MRNewKRLRank::CResponseFetchRan
   switch (rsp.iM_iRankID) {
     case kCompetitiveScoreRank:
     case kWinRoundRank:
-    case kCompetitiveScoreGlobeRank:
-      break;
-    default:
-      return;
+    case kCompetitiveScoreGlobeRank: break;
+    default: return;
   }
   const auto sink = Sinks().find(rsp.iM_iRankID);
   if (sink == Sinks().end() || sink->second == nullptr) return;

@@ -144,8 +144,8 @@ void CBehaviorRoomAndTable::onNotifyGameStart(int, LMFramework::LMEventParam* pP
   user->m_bNeedCalcTotalTimer = start.iTotalTimeOut > 0;
   user->m_iTotalTimeOut = user->m_bNeedCalcTotalTimer ? start.iTotalTimeOut * 1000 : 0;
   user->m_iTotalTimeOutLeft = start.iTotalTimeOutLeft;
-  LM_LOG(NOVA::LOG_EVENT, kGame, "%s, [timer] m_iTotalTimeOutLeft: %d", "NLogic::CBehaviorRoomAndTable::onNotifyGameStart",
-         user->m_iTotalTimeOutLeft);
+  LM_LOG(NOVA::LOG_EVENT, kGame, "%s, [timer] m_iTotalTimeOutLeft: %d",
+         "NLogic::CBehaviorRoomAndTable::onNotifyGameStart", user->m_iTotalTimeOutLeft);
   Dispatch(kEvTotalTimerGameStart, nullptr);
 }
 

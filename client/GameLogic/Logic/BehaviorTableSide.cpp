@@ -124,10 +124,18 @@ void CBehaviorConfigCard::registerEvents() {
 
 bool CBehaviorConfigCard::isWildScene() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
-  const LMOneSceneData* scene = store->getOuterGameData()->getSceneDataBySceneID(store->getInGameUserData()->getSceneID());
+  const LMOneSceneData* scene =
+      store->getOuterGameData()->getSceneDataBySceneID(store->getInGameUserData()->getSceneID());
   if (scene == nullptr) return false;
   switch (scene->nPlayMode) {
-    case 1: case 3: case 5: case 7: case 21: case 22: case 23: case 24: return true;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 21:
+    case 22:
+    case 23:
+    case 24: return true;
     default: return false;
   }
 }

@@ -194,7 +194,8 @@ void CBehaviorUsers::onUserLogin(const unsigned char* record, int viewChair) {
   std::memcpy(seat->m_aiSkillID, record + kRecSkills, sizeof(int32_t) * static_cast<size_t>(skills));
   seat->m_cSex = static_cast<int8_t>(record[kRecSex]);
   seat->m_strHeadUrl = CountedText(record, kRecHeadUrlLen, kRecHeadUrl, kHeadUrlRoom);
-  if (!seat->m_strHeadUrl.empty()) LM_LOG(NOVA::LOG_DEBUG, kGame, "HeaderInGame m_strHeadUrl :%s", seat->m_strHeadUrl.c_str());
+  if (!seat->m_strHeadUrl.empty())
+    LM_LOG(NOVA::LOG_DEBUG, kGame, "HeaderInGame m_strHeadUrl :%s", seat->m_strHeadUrl.c_str());
   seat->m_szNickname = CountedText(record, kRecNickLen, kRecNick, kNickRoom);
   readTransInfo(record, *seat, viewChair);
 }
@@ -266,7 +267,8 @@ int CBehaviorUsers::onUserEnterRsp(LMFramework::LMEventParam* pParam) {
   if (msg == nullptr || msg->m_nResult != 0 || store == nullptr) return 0;
   const unsigned char* record = msg->m_szData;
   const int viewChair = ViewChairOf(Get<int16_t>(record, kRecSeatId), store->GetPlayerDataByViewChair(0)->m_cChair);
-  LM_LOG(NOVA::LOG_INFO, kGame, "onUserEnterRsp dwPlayerUin:%u iPlayer:%d nSeatID:%d ViewChair:%d m_uUin:%u PlayerStatus:%d",
+  LM_LOG(NOVA::LOG_INFO, kGame,
+         "onUserEnterRsp dwPlayerUin:%u iPlayer:%d nSeatID:%d ViewChair:%d m_uUin:%u PlayerStatus:%d",
          Get<uint32_t>(record, kRecUin), Get<int32_t>(record, kRecPlayerId), Get<int16_t>(record, kRecSeatId),
          viewChair, store->GetPlayerDataByViewChair(0)->m_uUin, Get<int16_t>(record, kRecStatus));
   if (!ValidViewChair(viewChair)) return 0;
@@ -315,8 +317,9 @@ int CBehaviorUsers::onUserReadyRsp(LMFramework::LMEventParam* pParam) {
     const bool afterResult = store->getRoundData()->m_nCurSOSection == kSectionResult;
     for (int viewChair = 0; viewChair < kSeats; ++viewChair) {
       LMPlayerData* seat = SeatAt(viewChair);
-      LM_LOG(NOVA::LOG_DEBUG, kGame, "CBehaviorUsers::onUserReadyRsp::index:%d  m_iPlayerID :%d pData->m_nPlayerState = %d ",
-             viewChair, seat->m_iPlayerID, seat->m_nPlayerState);
+      LM_LOG(NOVA::LOG_DEBUG, kGame,
+             "CBehaviorUsers::onUserReadyRsp::index:%d  m_iPlayerID :%d pData->m_nPlayerState = %d ", viewChair,
+             seat->m_iPlayerID, seat->m_nPlayerState);
       if (seat->m_iPlayerID == playerId && (afterResult || seat->m_nPlayerState != 4)) {
         seat->m_nPlayerState = 3;
         param.nParam1 = viewChair;

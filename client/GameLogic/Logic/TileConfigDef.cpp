@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* kTag = "NOVA";
-constexpr size_t kMaxWord = 259;                // words are read into 260-byte buffers
-constexpr long kMaxFileBytes = 64 * 1024;       // a preset is a few hundred bytes
+constexpr size_t kMaxWord = 259;           // words are read into 260-byte buffers
+constexpr long kMaxFileBytes = 64 * 1024;  // a preset is a few hundred bytes
 constexpr int kHandCards = 17;
 constexpr int kBottomCards = 3;
 
@@ -39,7 +39,8 @@ public:
     skipSpace();
     if (m_pos >= m_text.size()) return false;
     const size_t start = m_pos;
-    while (m_pos < m_text.size() && m_pos - start < kMaxWord && !std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+    while (m_pos < m_text.size() && m_pos - start < kMaxWord &&
+           !std::isspace(static_cast<unsigned char>(m_text[m_pos])))
       ++m_pos;
     out = m_text.substr(start, m_pos - start);
     return true;
@@ -265,10 +266,14 @@ int GetCardNumber(const char* word) {
   for (const char* name : kSmall)
     if (std::strcmp(word, name) == 0) return 14;
   switch (word[0]) {
-    case 'A': case 'a': return 1;
-    case 'J': case 'j': return 11;
-    case 'Q': case 'q': return 12;
-    case 'K': case 'k': return 13;
+    case 'A':
+    case 'a': return 1;
+    case 'J':
+    case 'j': return 11;
+    case 'Q':
+    case 'q': return 12;
+    case 'K':
+    case 'k': return 13;
     default: return -1;
   }
 }

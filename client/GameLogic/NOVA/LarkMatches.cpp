@@ -58,12 +58,8 @@ int PlgLarkMatches::Send(uint16_t msgId, ERoute route, const char* logText, NOVA
   msg.m_stHead.shDialogID = 0xFFFF;
   int kind = kDirectorySvr;
   switch (route) {
-    case ERoute::kMatchSvr:
-      msg.m_stHead.chFlag2 = kRouteMatchSvr;
-      break;
-    case ERoute::kHistory:
-      msg.m_stHead.chFlag2 = kRouteHistory;
-      break;
+    case ERoute::kMatchSvr: msg.m_stHead.chFlag2 = kRouteMatchSvr; break;
+    case ERoute::kHistory: msg.m_stHead.chFlag2 = kRouteHistory; break;
     case ERoute::kGameSvr: {
       kind = kGameSvr;
       msg.m_stHead.chFlag2 = kRouteGameSvr;
@@ -85,8 +81,7 @@ int PlgLarkMatches::FetchMatchList(MarloOlympicSvr::CReqFetchMatchList* para, in
   return Send(kFetchMatchList, ERoute::kMatchSvr, "FetchMatchList[16601].", para, timeoutMs, sequenceOut);
 }
 
-int PlgLarkMatches::FetchSeriesList(MarloOlympicSvr::CReqFetchSeriesList* para, int timeoutMs,
-                                    uint32_t* sequenceOut) {
+int PlgLarkMatches::FetchSeriesList(MarloOlympicSvr::CReqFetchSeriesList* para, int timeoutMs, uint32_t* sequenceOut) {
   return Send(kFetchSeriesList, ERoute::kMatchSvr, "CReqFetchSeriesList[16602].", para, timeoutMs, sequenceOut);
 }
 
@@ -119,8 +114,7 @@ int PlgLarkMatches::EnrollMatch(GameSvr::CRequestEnrollMatchRZPara* para, int ti
   return Send(kEnrollMatch, ERoute::kGameSvr, "EnrollMatch[15830].", para, timeoutMs, sequenceOut);
 }
 
-int PlgLarkMatches::CancelMatch(GameSvr::CRequestCancelEnrollMatchRZPara* para, int timeoutMs,
-                                uint32_t* sequenceOut) {
+int PlgLarkMatches::CancelMatch(GameSvr::CRequestCancelEnrollMatchRZPara* para, int timeoutMs, uint32_t* sequenceOut) {
   return Send(kCancelMatch, ERoute::kGameSvr, "CancelMatch[15831].", para, timeoutMs, sequenceOut);
 }
 

@@ -77,7 +77,8 @@ public:
   virtual void OnMatchNotifySessionInfo(int result, GameSvr::CResponseMatchSessionRZPara* answer) = 0;
   virtual void OnMatchGetPlayerRankInfo(int result, GameSvr::CReponseGetPlayerRankInfoRZPara* answer) = 0;
   virtual void OnMatchAddPointRsp(int result, GameSvr::CReponseAddMatchPointRZPara* answer) = 0;
-  virtual void OnRspChallengeHistoryInfo(int result, LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo* answer) = 0;
+  virtual void OnRspChallengeHistoryInfo(int result,
+                                         LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo* answer) = 0;
 
 protected:
   ~ILarkMatchEventHandler() = default;

@@ -659,7 +659,8 @@ int NovaGameService::GetPlayerRankInfo(int nUnused, int nParam1, int nParam2) {
   para->iMatchSessionID = m_pMatchHandler ? m_pMatchHandler->m_iMatchSessionID : -1;
   para->iParam1 = nParam1;
   para->iParam2 = nParam2;
-  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerRankInfo(para.get(), -1, nullptr); });
+  return CallMatches(
+      [&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerRankInfo(para.get(), -1, nullptr); });
 }
 
 int NovaGameService::RequestChallengeHistoryInfo(uint32_t dwUin) {
@@ -669,7 +670,8 @@ int NovaGameService::RequestChallengeHistoryInfo(uint32_t dwUin) {
   para.iGameID = StoreGameId();
   para.iClientType = getClientType();
   para.iAccountType = getAccountType();
-  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerMatchHistoryInfo(&para, -1, nullptr); });
+  return CallMatches(
+      [&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetPlayerMatchHistoryInfo(&para, -1, nullptr); });
 }
 
 int NovaGameService::RequestFetchMatchList(int iSeriesId, int iGameId) {
@@ -706,7 +708,8 @@ int NovaGameService::RequestFetchSeriesDetail(int iSeriesId, int iGameId) {
   para->iGameId = iGameId;
   LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d", "NovaGameService::RequestFetchSeriesDetail",
          iSeriesId, iGameId);
-  return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesDetail(para.get(), -1, nullptr); });
+  return CallMatches(
+      [&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesDetail(para.get(), -1, nullptr); });
 }
 
 int NovaGameService::RequestGetGameRank(int iSeriesId, int iGameId, int iStart, int iNum) {

@@ -230,14 +230,9 @@ void NovaMatchHandler::OnMatchNotifyPlayerStatus(int result, GameSvr::CNotifyMat
       }
       break;
     case kRoundOut1:
-    case kRoundOut2:
-      m_iMatchSessionID = -1;
-      break;
-    case kRoundEnded:
-      info->cRoundEnded = 1;
-      break;
-    default:
-      break;
+    case kRoundOut2: m_iMatchSessionID = -1; break;
+    case kRoundEnded: info->cRoundEnded = 1; break;
+    default: break;
   }
   if (n->nPlayerNum > 0) {
     auto players = std::make_unique<PlayerResultRecord>();
@@ -262,8 +257,8 @@ void NovaMatchHandler::OnSynchronizeMatchPlayerInfoResult(int result, GameSvr::C
          "[ChallengeMatch]::OnSynchronizeMatchPlayerInfoResult: nRewardStrLen:%d, szRewardStr:%.*s, "
          "iQueryMatchSessionInterval:%d, iSecondsLimitToBuyBean:%d, iMatchSessionID:%d, iPlayerStatus:%d, "
          "nMatchNameStrLen:%d",
-         match.nRewardStrLen, rewardLen, match.szRewardStr, a->iQueryMatchSessionInterval,
-         match.iSecondsLimitToBuyBean, a->iMatchSessionID, a->iPlayerStatus, match.nMatchNameStrLen);
+         match.nRewardStrLen, rewardLen, match.szRewardStr, a->iQueryMatchSessionInterval, match.iSecondsLimitToBuyBean,
+         a->iMatchSessionID, a->iPlayerStatus, match.nMatchNameStrLen);
   record->iQueryMatchSessionInterval = a->iQueryMatchSessionInterval;
   record->iSecondsLimitToBuyBean = match.iSecondsLimitToBuyBean;
   record->iPlayerStatus = a->iPlayerStatus;
@@ -301,8 +296,8 @@ void NovaMatchHandler::OnMatchNotifySessionInfo(int result, GameSvr::CResponseMa
     SignUpRecord signUp;
     signUp.iCurPlayerNum = s->iPlayerNum;
     signUp.iLeftPlayerNum = s->iPlayerLeft;
-    LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: iPlayerNum:%d, iPlayerLeft:%d",
-           s->iPlayerNum, s->iPlayerLeft);
+    LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: iPlayerNum:%d, iPlayerLeft:%d", s->iPlayerNum,
+           s->iPlayerLeft);
     Raise(SC_MATCH_SIGNUP_INFO, s->nResultID, signUp);
   }
   if (s->iMatchSessionID == -1) return;

@@ -66,7 +66,7 @@ struct MatchInfoRecord {
   int32_t iRank = 0;
   int32_t iLuckyDogNum = 0;
   int32_t iDieOutPoint = 0;
-  int32_t iValid = 0;  // always 1
+  int32_t iValid = 0;       // always 1
   uint8_t cRoundEnded = 0;  // 1 when the round status is 10
   uint8_t cPad1 = 0;
   int16_t nTableInPlayNum = 0;

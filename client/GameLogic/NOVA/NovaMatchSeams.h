@@ -42,7 +42,8 @@ protected:
 class IChallengeEvents {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorChallenge";
-  virtual void onMatchPersonalRecordRsp(int result, LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo* answer) = 0;
+  virtual void onMatchPersonalRecordRsp(int result,
+                                        LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo* answer) = 0;
 
 protected:
   ~IChallengeEvents() = default;

@@ -54,7 +54,8 @@ std::string Md5Upper(const std::string& text) {
   unsigned char digest[16];
   md5.finish(digest);
   std::string hex = Md5::toHex(digest);
-  std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(hex.begin(), hex.end(), hex.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return hex;
 }
 
@@ -127,7 +128,7 @@ TEST_F(ComplainTest, RoundIdentityComesFromGameStartAndBothReplays) {
       {101, 1001, "round-1", 7, 1001, "round-1"},
       {18, 1002, "round-2", 7, 1002, "round-2"},
       {43, 1003, "round-3xyz", 7, 1003, "round-3"},
-      {101, 1004, "ignored", 0, 1003, "round-3"},  // no length: the old identity stays
+      {101, 1004, "ignored", 0, 1003, "round-3"},             // no length: the old identity stays
       {101, 1005, std::string(64, 'z'), 300, 1005, nullptr},  // a length past the field is cut
   };
   for (const Case& c : kCases) {
@@ -155,13 +156,15 @@ TEST_F(ComplainTest, RoundIdentityComesFromGameStartAndBothReplays) {
 }
 
 TEST_F(ComplainTest, SignedRequestsForOneAndTwoPlayers) {
-  const std::string sign = Md5Upper("accounttype=1&clienttype=2&gameid=2000&openid=OPEN1&stamp=" +
-                                    std::to_string(kStamp) + "&quernname=ReportFlow&signkey=" + kTestKey);
+  const std::string sign =
+      Md5Upper("accounttype=1&clienttype=2&gameid=2000&openid=OPEN1&stamp=" + std::to_string(kStamp) +
+               "&quernname=ReportFlow&signkey=" + kTestKey);
   EXPECT_EQ(CBehaviorComplain::makeSign(1, 2, 2000, "OPEN1", kStamp, kTestKey), sign);
   EXPECT_NE(CBehaviorComplain::makeSign(1, 2, 2000, "OPEN1", kStamp, "another12key"), sign);
-  const std::string head = "uin=10001&accounttype=1&gameid=2000&clienttype=2&openid=OPEN1&quernname=ReportFlow&"
-                           "sceneid=1001&reason1=3&roundid=r-77&nick=Me%20Too&stamp=" +
-                           std::to_string(kStamp) + "&beportnum=";
+  const std::string head =
+      "uin=10001&accounttype=1&gameid=2000&clienttype=2&openid=OPEN1&quernname=ReportFlow&"
+      "sceneid=1001&reason1=3&roundid=r-77&nick=Me%20Too&stamp=" +
+      std::to_string(kStamp) + "&beportnum=";
   const std::string url = "https://pingo.cgi.test/cgi-bin/CommonMobileCGI/Mobile_ClientReportQuErn";
   lmtest::LogCapture log;
   LMCheatReportParam one = Report(1);
@@ -173,14 +176,13 @@ TEST_F(ComplainTest, SignedRequestsForOneAndTwoPlayers) {
   EXPECT_FALSE(unit->onEvent(9, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &two));
   std::string twoHead = head;
   twoHead.replace(twoHead.find("sceneid=1001&reason1=3"), 22, "sceneid=1009&reason1=-1");
-  EXPECT_EQ(cgiCalls(),
-            (std::vector<std::string>{
-                "SendCgiRequest(32784," + url + "," + head + "1&sign=" + sign +
-                    "&zrnick0=Bad%20Guy&zruin0=10002&zropenid0=OPEN2&zraccount0=1,2,120,0)",
-                "SendCgiRequest(32784," + url + "," + twoHead + "2&sign=" + sign +
-                    "&zrnick0=Bad%20Guy&zruin0=10002&zropenid0=OPEN2&zraccount0=1"
-                    "&zrnick1=x%26y&zruin1=10003&zropenid1=OPEN3&zraccount1=2,2,120,0)",
-            }));
+  EXPECT_EQ(cgiCalls(), (std::vector<std::string>{
+                            "SendCgiRequest(32784," + url + "," + head + "1&sign=" + sign +
+                                "&zrnick0=Bad%20Guy&zruin0=10002&zropenid0=OPEN2&zraccount0=1,2,120,0)",
+                            "SendCgiRequest(32784," + url + "," + twoHead + "2&sign=" + sign +
+                                "&zrnick0=Bad%20Guy&zruin0=10002&zropenid0=OPEN2&zraccount0=1"
+                                "&zrnick1=x%26y&zruin1=10003&zropenid1=OPEN3&zraccount1=2,2,120,0)",
+                        }));
   EXPECT_FALSE(log.contains(kTestKey));
 }
 

@@ -105,7 +105,10 @@ TEST_F(AdvertTest, DatesWindowsAndWeekdaysDecide) {
   };
   // 2026-01-03 is a Saturday, 2026-01-04 a Sunday, 2026-01-05 a Monday.
   const Case kCases[] = {
-      {3, 10, 0, 0,
+      {3,
+       10,
+       0,
+       0,
        {"weekend.png open:weekend", "endsToday.png open:endsToday", "secondWindow.png open:secondWindow",
         "badThenGood.png open:badThenGood"}},
       {3, 10, 0, 1, {"endsToday.png open:endsToday", "secondWindow.png open:secondWindow"}},

@@ -77,14 +77,14 @@ std::string EventOf(int32_t playerId) {
   GameSvr::RoomEvent event;
   event.iPlayerID = playerId;
   return std::string(reinterpret_cast<const char*>(&event), T::kEventRecordSize > static_cast<int>(sizeof event)
-                                                                  ? sizeof event
-                                                                  : static_cast<size_t>(T::kEventRecordSize));
+                                                                ? sizeof event
+                                                                : static_cast<size_t>(T::kEventRecordSize));
 }
 
 std::string Be32(int32_t v) {
   const auto u = static_cast<uint32_t>(v);
-  return std::string{static_cast<char>(u >> 24), static_cast<char>((u >> 16) & 0xff), static_cast<char>((u >> 8) & 0xff),
-                     static_cast<char>(u & 0xff)};
+  return std::string{static_cast<char>(u >> 24), static_cast<char>((u >> 16) & 0xff),
+                     static_cast<char>((u >> 8) & 0xff), static_cast<char>(u & 0xff)};
 }
 
 // One transfer-information entry: a kind byte and two big-endian words.
@@ -267,12 +267,9 @@ TEST_F(BehaviorUsersTest, VipMarks) {
     int32_t pingo;
     int8_t game, year, super, level;
   };
-  const Case kCases[] = {{2, {0x80, 0x00, 0x00}, 1, 0, 0, 0, 0},
-                         {2, {0x80, 0x02, 0xff}, 2, 0, 0, 0, 0},
-                         {2, {0x00, 0xc0, 0x1f}, 0, 0, 0, 0, 0},
-                         {3, {0x00, 0xc0, 0x1f}, 0, 1, 1, 1, 15},
-                         {3, {0x80, 0x00, 0x06}, 1, 0, 0, 0, 3},
-                         {1, {0xff, 0xff, 0xff}, 0, 0, 0, 0, 0}};
+  const Case kCases[] = {{2, {0x80, 0x00, 0x00}, 1, 0, 0, 0, 0}, {2, {0x80, 0x02, 0xff}, 2, 0, 0, 0, 0},
+                         {2, {0x00, 0xc0, 0x1f}, 0, 0, 0, 0, 0}, {3, {0x00, 0xc0, 0x1f}, 0, 1, 1, 1, 15},
+                         {3, {0x80, 0x00, 0x06}, 1, 0, 0, 0, 3}, {1, {0xff, 0xff, 0xff}, 0, 0, 0, 0, 0}};
   for (const Case& c : kCases) {
     seat(2)->m_chGameVip = seat(2)->m_chYearGameVip = seat(2)->m_chSuperGameVip = seat(2)->m_chGameVipLvl = 0;
     auto user = User(900, 90000, 2, 1);

@@ -142,7 +142,8 @@ public:  // the case tables below reach the fixture through a reference
     return n;
   }
   bool Info(const NovaMatch::MatchInfoRecord& record, int result = 0) {
-    return challenge->onEvent(2, CBehaviorChallenge::kMatchInfo, Event(CBehaviorChallenge::kMatchInfo, result, record).get());
+    return challenge->onEvent(2, CBehaviorChallenge::kMatchInfo,
+                              Event(CBehaviorChallenge::kMatchInfo, result, record).get());
   }
   // A match information carrying only the two statuses.
   void Statuses(int32_t player, int32_t session) {
@@ -196,13 +197,18 @@ TEST_F(ChallengeTableTest, EveryStopPathRemovesTheTimer) {
     void (*stop)(ChallengeTableTest&);
   };
   const Case cases[] = {
-      {"stop event", [](ChallengeTableTest& t) { t.challenge->onEvent(10000, CBehaviorChallenge::kEvStopTimer, nullptr); }},
+      {"stop event",
+       [](ChallengeTableTest& t) { t.challenge->onEvent(10000, CBehaviorChallenge::kEvStopTimer, nullptr); }},
       {"leave request", [](ChallengeTableTest&) { Local(CBehaviorChallenge::kEvLeaveRoomReq); }},
       {"player status 0", [](ChallengeTableTest& t) { t.Statuses(0, 3); }},
       {"status 5", [](ChallengeTableTest& t) { t.Statuses(3, 5); }},
       {"status 7", [](ChallengeTableTest& t) { t.Statuses(3, 7); }},
       {"exit", [](ChallengeTableTest& t) { t.challenge->onExit(); }},
-      {"destruction", [](ChallengeTableTest& t) { t.challenge.reset(); t.manager.challenge = nullptr; }},
+      {"destruction",
+       [](ChallengeTableTest& t) {
+         t.challenge.reset();
+         t.manager.challenge = nullptr;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -397,8 +403,8 @@ TEST_F(ChallengeTableTest, HistoryRequestAsksForTheLocalUin) {
   EXPECT_FALSE(challenge->onEvent(9, CBehaviorChallenge::kEvSynMatchPlayerInfoReq, nullptr));
   ASSERT_EQ(match.sdk.sent_.size(), 1u);
   EXPECT_EQ(match.sdk.sent_[0].head.shMsgID, kHistory);
-  const auto* para = dynamic_cast<const LogicSvc_ChallengeHistoryInfo::CReqChallengeHistoryInfo*>(
-      match.sdk.sent_[0].para.get());
+  const auto* para =
+      dynamic_cast<const LogicSvc_ChallengeHistoryInfo::CReqChallengeHistoryInfo*>(match.sdk.sent_[0].para.get());
   ASSERT_NE(para, nullptr);
   EXPECT_EQ(para->dwUin, 10001u);
   EXPECT_TRUE(challenge->onEvent(9, 12345, nullptr));

@@ -54,8 +54,8 @@ private:
     } else if (auto* rsp = dynamic_cast<NLogic::LMEventParamUIOtherMsgParamRsp*>(param)) {
       int32_t state = 0;
       if (rsp->m_nDataLen == 4) std::memcpy(&state, rsp->m_szData, 4);
-      line += " r" + std::to_string(rsp->nResult) + " len" + std::to_string(rsp->m_nDataLen) + " " +
-              std::to_string(state);
+      line +=
+          " r" + std::to_string(rsp->nResult) + " len" + std::to_string(rsp->m_nDataLen) + " " + std::to_string(state);
     }
     events.push_back(line);
   }
@@ -174,8 +174,8 @@ TEST_F(TableEntryTest, StartButtonsReadyWhileSeatedElseSitDownAgain) {
     const char* name;
     int event;
     int32_t ownState;
-    bool ready;      // else a sit-down
-    int8_t share;    // the local share type afterwards
+    bool ready;    // else a sit-down
+    int8_t share;  // the local share type afterwards
   };
   const Case kCases[] = {
       {"start seated", CBehaviorInRoom::kEvPressStartGame, 2, true, 0},
@@ -239,8 +239,11 @@ TEST_F(TableEntryTest, HallEnterNoticeShowsTipsOnlyForAFailureWithText) {
     const char* text;
     bool tips;
   };
-  const Case kCases[] = {{false, 0, "", false}, {true, 0, "x", false},  {true, -11, "x", false},
-                         {true, 7, "", false},  {true, 7, "full", true}};
+  const Case kCases[] = {{false, 0, "", false},
+                         {true, 0, "x", false},
+                         {true, -11, "x", false},
+                         {true, 7, "", false},
+                         {true, 7, "full", true}};
   CBehaviorInRoom unit;
   unit.init();
   unit.onEnter();
@@ -251,7 +254,8 @@ TEST_F(TableEntryTest, HallEnterNoticeShowsTipsOnlyForAFailureWithText) {
     LMFramework::LMEventParamBase param;
     param.nResult = c.result;
     param.strParam1 = c.text;
-    CEventManager::GetInstancePtr()->DispatchEvent(CBehaviorInRoom::kEvHallNotifyEnterRoom, c.withParam ? &param : nullptr);
+    CEventManager::GetInstancePtr()->DispatchEvent(CBehaviorInRoom::kEvHallNotifyEnterRoom,
+                                                   c.withParam ? &param : nullptr);
     EXPECT_EQ(recorder.events, c.tips ? Calls{"100528 3 30 0"} : Calls{}) << c.result << c.text;
     EXPECT_EQ(store()->getRoundData()->m_nCurSOSection, 1);
   }
@@ -326,9 +330,8 @@ TEST_F(TableEntryTest, ReconnectInformationClearsOtherSeatsOnlyWhenTheConnection
     const char* event;
     bool cleared;
   };
-  const Case kCases[] = {{0, 3, "100055 r0 len4 3", true},
-                         {0, 4, "100055 r0 len4 4", false},
-                         {5, 3, "100055 r5 len0 0", false}};
+  const Case kCases[] = {
+      {0, 3, "100055 r0 len4 3", true}, {0, 4, "100055 r0 len4 4", false}, {5, 3, "100055 r5 len0 0", false}};
   CBehaviorRoomAndTable unit;
   unit.init();
   unit.onEnter();

@@ -247,10 +247,10 @@ TEST_F(ConfigCardTest, RefusalsAndACancelledDialog) {
   seats.enterMode(0);
   state(2);
   lmtest::LogCapture log;
-  choose(RawPreset(5));        // five lists in a classic scene
-  choose(RawPreset(4, 21));    // 21 cards in a list
-  choose("1;0, 7;7;7;7;7");    // the reader refuses it
-  choose(RawPreset(0));        // no list: nothing to send
+  choose(RawPreset(5));      // five lists in a classic scene
+  choose(RawPreset(4, 21));  // 21 cards in a list
+  choose("1;0, 7;7;7;7;7");  // the reader refuses it
+  choose(RawPreset(0));      // no list: nothing to send
   EXPECT_TRUE(log.contains("[ProcessConfigCard]: config card failed!"));
   CBehaviorConfigCard::SetFileChooser([](std::string&) { return false; });
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UIE_BTN_PRESS_CONFIG_CARD, nullptr);

@@ -156,9 +156,8 @@ TEST(TileConfigTest, FaceWords) {
     const char* word;
     int number;
   };
-  const Case kCases[] = {{"10", 10}, {"king", 13}, {"K", 13}, {"0", -1},      {"Joker", 11}, {"a", 1},
-                         {"q", 12},  {"BJ", 15},   {"Dw", 15}, {"XiaoWang", 14}, {"xW", -1},  {"", -1},
-                         {"-3", -3}, {"7x", 7}};
+  const Case kCases[] = {{"10", 10}, {"king", 13}, {"K", 13},        {"0", -1},  {"Joker", 11}, {"a", 1},   {"q", 12},
+                         {"BJ", 15}, {"Dw", 15},   {"XiaoWang", 14}, {"xW", -1}, {"", -1},      {"-3", -3}, {"7x", 7}};
   for (const Case& c : kCases) EXPECT_EQ(GetCardNumber(c.word), c.number) << c.word;
   EXPECT_EQ(GetCardNumber(nullptr), -1);
 }

@@ -41,8 +41,7 @@ struct SentPlugin {
 
 class MatchService : public novatest::RecordingService {
 public:
-  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
-                    uint32_t* seq) override {
+  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout, uint32_t* seq) override {
     SentPlugin sent;
     sent.head = msg->m_stHead;
     sent.kind = kind;
@@ -84,9 +83,7 @@ class RecordingMatchBehavior : public LMFramework::CLogicUnit, public NLogic::IO
 public:
   explicit RecordingMatchBehavior(Calls* calls) : m_calls(calls) {}
   void OnRspFetchMatchList(int r, MarloOlympicSvr::CRspFetchMatchList* a) override { Note("FetchMatchList", r, a); }
-  void OnRspFetchSeriesList(int r, MarloOlympicSvr::CRspFetchSeriesList* a) override {
-    Note("FetchSeriesList", r, a);
-  }
+  void OnRspFetchSeriesList(int r, MarloOlympicSvr::CRspFetchSeriesList* a) override { Note("FetchSeriesList", r, a); }
   void OnRspSeriesDetail(int r, MarloOlympicSvr::CRspSeriesDetail* a) override { Note("SeriesDetail", r, a); }
   void OnRspGameRank(MarloOlympicSvr::CRspGameRank* a) override { Note("GameRank", -1, a); }
   void OnRspJoinGame(int r, MarloOlympicSvr::CRspJoinGame* a) override { Note("JoinGame", r, a); }
@@ -183,8 +180,7 @@ public:
     facade = std::make_unique<NovaGameService>(service ? service : &sdk);
     facade->init();
     lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("matchtest::LogicComponent",
-                          []() -> lm_common::IComponent* { return new LogicComponent(); });
+    registry->set_factory("matchtest::LogicComponent", []() -> lm_common::IComponent* { return new LogicComponent(); });
     component = static_cast<LogicComponent*>(registry->GenComponent("matchtest::LogicComponent"));
     component->setId("lm_GameLogic");
     component->units.emplace_back(NLogic::IOuterMatchSeriesEvents::kUnitName, &behavior);

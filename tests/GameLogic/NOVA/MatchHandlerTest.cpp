@@ -68,12 +68,16 @@ TEST_F(MatchHandlerTest, RoomAnswersRaiseTheirEventsAndKeepTheSession) {
   const Case cases[] = {
       {"final begins with three players",
        [](NovaMatchHandler& h) { h.OnMatchNotifyPlayerStatus(0, StatusNotice(4, 3).get()); },
-       {SC_MATCH_FINAL_BEGIN, SC_MATCH_RESULT_PLAYERDATA, SC_MATCH_MATCH_INFO}, 55},
+       {SC_MATCH_FINAL_BEGIN, SC_MATCH_RESULT_PLAYERDATA, SC_MATCH_MATCH_INFO},
+       55},
       {"out of the match",
        [](NovaMatchHandler& h) { h.OnMatchNotifyPlayerStatus(0, StatusNotice(7, 3).get()); },
-       {SC_MATCH_RESULT_PLAYERDATA, SC_MATCH_MATCH_INFO}, -1},
+       {SC_MATCH_RESULT_PLAYERDATA, SC_MATCH_MATCH_INFO},
+       -1},
       {"status notice with an error code",
-       [](NovaMatchHandler& h) { h.OnMatchNotifyPlayerStatus(kTimeout, StatusNotice(4, 3).get()); }, {}, 12},
+       [](NovaMatchHandler& h) { h.OnMatchNotifyPlayerStatus(kTimeout, StatusNotice(4, 3).get()); },
+       {},
+       12},
       {"session gone",
        [](NovaMatchHandler& h) {
          GameSvr::CResponseMatchSessionRZPara s;
@@ -82,7 +86,8 @@ TEST_F(MatchHandlerTest, RoomAnswersRaiseTheirEventsAndKeepTheSession) {
          s.nPlayerStatus = 3;
          h.OnMatchNotifySessionInfo(0, &s);
        },
-       {SC_MATCH_MATCH_INFO}, -1},
+       {SC_MATCH_MATCH_INFO},
+       -1},
       {"session still signing up",
        [](NovaMatchHandler& h) {
          GameSvr::CResponseMatchSessionRZPara s;
@@ -92,10 +97,13 @@ TEST_F(MatchHandlerTest, RoomAnswersRaiseTheirEventsAndKeepTheSession) {
          s.iPlayerLeft = 8;
          h.OnMatchNotifySessionInfo(0, &s);
        },
-       {SC_MATCH_SIGNUP_INFO}, 12},
+       {SC_MATCH_SIGNUP_INFO},
+       12},
       {"cancelled", [](NovaMatchHandler& h) { h.OnMatchUnEnrollResult(0, nullptr); }, {SC_MATCH_QUIT}, -1},
-      {"cancellation timed out", [](NovaMatchHandler& h) { h.OnMatchUnEnrollResult(kTimeout, nullptr); },
-       {SC_MATCH_QUIT}, 12},
+      {"cancellation timed out",
+       [](NovaMatchHandler& h) { h.OnMatchUnEnrollResult(kTimeout, nullptr); },
+       {SC_MATCH_QUIT},
+       12},
       {"enrolled without a text",
        [](NovaMatchHandler& h) {
          GameSvr::CResponseEnrollMatchRZPara e;
@@ -104,7 +112,8 @@ TEST_F(MatchHandlerTest, RoomAnswersRaiseTheirEventsAndKeepTheSession) {
          e.nLeftPlayerNum = 4;
          h.OnMatchEnrollResult(0, &e);
        },
-       {SC_MATCH_ENROLL, SC_MATCH_SIGNUP_INFO}, 12},
+       {SC_MATCH_ENROLL, SC_MATCH_SIGNUP_INFO},
+       12},
       {"enrolment timed out", [](NovaMatchHandler& h) { h.OnMatchEnrollResult(kTimeout, nullptr); }, {}, 12},
       {"player synchronised",
        [](NovaMatchHandler& h) {
@@ -112,7 +121,8 @@ TEST_F(MatchHandlerTest, RoomAnswersRaiseTheirEventsAndKeepTheSession) {
          a->iMatchSessionID = 31;
          h.OnSynchronizeMatchPlayerInfoResult(0, a.get());
        },
-       {SC_MATCH_PLAYER_INFO}, 31},
+       {SC_MATCH_PLAYER_INFO},
+       31},
       {"match points", [](NovaMatchHandler& h) { h.OnMatchAddPointRsp(0, nullptr); }, {}, 12},
   };
   for (const Case& c : cases) {

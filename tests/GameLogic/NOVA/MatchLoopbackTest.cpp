@@ -23,8 +23,7 @@ using namespace NovaMatch;
 // the SDK data store's; the rest is recorded.
 class ForwardingService : public novatest::RecordingService {
 public:
-  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
-                    uint32_t* seq) override {
+  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout, uint32_t* seq) override {
     return NOVA::NOVAService::GetInstance()->SendPluginMsg(msg, callback, kind, timeout, seq);
   }
   int RegisterPluginNotifyMsgId(uint16_t id, NOVA::IBaseTransaction* handler) override {

@@ -72,15 +72,15 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
   int rc = -99;
   const std::string bytes = PackOf(req, &rc);
   ASSERT_EQ(0, rc);
-  EXPECT_EQ(lmtest::Hex(bytes), I16(0) + Text("ab") + Text("tok") + I32(258) + Text("k") + I32(2) + I32(1) +
-                                    I32(2000) + I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
+  EXPECT_EQ(lmtest::Hex(bytes), I16(0) + Text("ab") + Text("tok") + I32(258) + Text("k") + I32(2) + I32(1) + I32(2000) +
+                                    I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
 
   const std::string dump = Dump(req);
   EXPECT_NE(dump.find("[szM_abOpenID][0 : 1]: 97 98\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szM_ucTransparent][0 : -1]:\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("tok"), std::string::npos);
   EXPECT_EQ(dump.find(" 116 111 107"), std::string::npos) << dump;  // the token's bytes
-  EXPECT_EQ(dump.find(" 107\n"), std::string::npos) << dump;         // the login key's byte
+  EXPECT_EQ(dump.find(" 107\n"), std::string::npos) << dump;        // the login key's byte
 
   // The message form: the room of the whole message comes in the length word.
   std::vector<char> out(64);
@@ -151,8 +151,7 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
     int messageRc;  // of the message form, which accepts a body that ends where a field ends
   };
   const std::string row = Row(1, 5, 6, "n", {});
-  const std::string rewardHead =
-      I16(0) + I16(0) + I32(5) + I32(1) + I32(2) + I32(26005) + I32(1) + I32(1) + "00";
+  const std::string rewardHead = I16(0) + I16(0) + I32(5) + I32(1) + I32(2) + I32(26005) + I32(1) + I32(1) + "00";
   const Case kCases[] = {
       {"negative node count", FetchReplyHead(0, 5, 26006, -1), -6, -6},
       {"61 nodes", FetchReplyHead(0, 5, 26006, 61), -7, -7},

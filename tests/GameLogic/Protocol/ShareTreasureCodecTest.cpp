@@ -24,8 +24,8 @@ using prototest::UnpackOf;
 std::string I16(int v) { return lmtest::Hex(lmtest::Bytes({v >> 8, v})); }
 std::string I32(int64_t v) {
   const auto u = static_cast<uint32_t>(v);
-  return lmtest::Hex(lmtest::Bytes({static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8),
-                                    static_cast<int>(u)}));
+  return lmtest::Hex(lmtest::Bytes(
+      {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)}));
 }
 
 RTIMsgParaBase::RtiMatchResultInfo MatchResult(int nick, int url, int name, int bonuses) {
@@ -72,7 +72,8 @@ TEST(ShareTreasureCodecTest, SizesOnTheWire) {
   EXPECT_EQ(PackOf(reply, &rc).size(), 8u);
 
   // The match result: 38 bytes bare, 550 at every maximum.
-  for (const auto& [r, size] : {std::pair{MatchResult(0, 0, 0, 0), 38u}, std::pair{MatchResult(64, 128, 64, 32), 550u}}) {
+  for (const auto& [r, size] :
+       {std::pair{MatchResult(0, 0, 0, 0), 38u}, std::pair{MatchResult(64, 128, 64, 32), 550u}}) {
     Rti::RtiShareExInfoTLV tlv;
     tlv.nType = 1;
     tlv.nLen = 999;  // the packed size replaces whatever is held
@@ -156,7 +157,7 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
     const char* name;
     std::string tlv;
     int rc;
-    uint32_t uin;      // of the match result after the decode
+    uint32_t uin;     // of the match result after the decode
     int32_t account;  // likewise
   };
   const Case kCases[] = {
@@ -193,13 +194,35 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
     int rc;
   };
   const Case kCases[] = {
-      {"offer: 21 parameters", [&] { Rti::CNotifyShareInfo s; return UnpackOf(s, I16(21)); }, -7},
-      {"offer: negative parameters", [&] { Rti::CNotifyShareInfo s; return UnpackOf(s, I16(-1)); }, -6},
-      {"offer: 97-byte title", [&] { Rti::CNotifyShareInfo s; return UnpackOf(s, shareHead + I16(97)); }, -7},
+      {"offer: 21 parameters",
+       [&] {
+         Rti::CNotifyShareInfo s;
+         return UnpackOf(s, I16(21));
+       },
+       -7},
+      {"offer: negative parameters",
+       [&] {
+         Rti::CNotifyShareInfo s;
+         return UnpackOf(s, I16(-1));
+       },
+       -6},
+      {"offer: 97-byte title",
+       [&] {
+         Rti::CNotifyShareInfo s;
+         return UnpackOf(s, shareHead + I16(97));
+       },
+       -7},
       {"offer: 55 cards",
-       [&] { Rti::CNotifyShareInfo s; return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(55)); }, -7},
+       [&] {
+         Rti::CNotifyShareInfo s;
+         return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(55));
+       },
+       -7},
       {"offer: 21 display texts",
-       [&] { Rti::CNotifyShareInfo s; return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(0) + I16(21)); },
+       [&] {
+         Rti::CNotifyShareInfo s;
+         return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(0) + I16(21));
+       },
        -7},
       {"offer: 193-byte display text",
        [&] {
@@ -225,9 +248,24 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
          return rc;
        },
        -7},
-      {"notice: 9 items", [&] { Box::CNtfMRGetMissionRewardPara s; return UnpackOf(s, I16(9)); }, -7},
-      {"notice: 257-byte text", [&] { Box::CNtfMRGetMissionRewardPara s; return UnpackOf(s, I16(0) + I16(257)); }, -7},
-      {"notice: negative text", [&] { Box::CNtfMRGetMissionRewardPara s; return UnpackOf(s, I16(0) + I16(-2)); }, -6},
+      {"notice: 9 items",
+       [&] {
+         Box::CNtfMRGetMissionRewardPara s;
+         return UnpackOf(s, I16(9));
+       },
+       -7},
+      {"notice: 257-byte text",
+       [&] {
+         Box::CNtfMRGetMissionRewardPara s;
+         return UnpackOf(s, I16(0) + I16(257));
+       },
+       -7},
+      {"notice: negative text",
+       [&] {
+         Box::CNtfMRGetMissionRewardPara s;
+         return UnpackOf(s, I16(0) + I16(-2));
+       },
+       -6},
       {"request: 1025-byte pay token",
        [&] {
          Box::CReqMROpenTreasureBoxPara s;

@@ -137,7 +137,7 @@ const char* CRecordTable::findSorted(int key, int width) {
   const int16_t key16 = static_cast<int16_t>(wanted);
   const int32_t key32 = static_cast<int32_t>(wanted);
   const RecordKeyCompare compare = recordKeyCompareFor(width);
-  const void* keyBytes = width == 2 ? static_cast<const void*>(&key16)
+  const void* keyBytes = width == 2   ? static_cast<const void*>(&key16)
                          : width == 4 ? static_cast<const void*>(&key32)
                                       : static_cast<const void*>(&wanted);
   int lo = 0, hi = m_count - 1;
