@@ -19,6 +19,7 @@
 #include "Data/Sub/RetentionData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/PlayerConfigSave.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -57,7 +58,6 @@ constexpr uint32_t kTextFourWithPairs = 355;
 constexpr uint32_t kTextPlaneWithPairs = 356;
 constexpr uint32_t kTextEmptyBomb = 358;
 // The configuration section's save request to the server-access unit.
-constexpr int kEvSaveConfigModule = 100176;
 // Offset of the turn's elapsed seconds in the reconnection replay.
 constexpr size_t kReplayElapsedAt = 224;
 
@@ -278,8 +278,7 @@ void CBehaviorGive::showCountedTip(int nKey, uint32_t unTextId) {
   if (shown >= LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes) return;
   DispatchTip(Store()->getOuterGameData()->getStringByID(unTextId));
   config->setValue(kTipModule, nKey, shown + 1);
-  // The server-access unit stores the section on the server.
-  Dispatch(kEvSaveConfigModule, kTipModule);
+  savePlayerConfigModule(kTipModule);
 }
 
 void CBehaviorGive::onPressGive(int, LMFramework::LMEventParam*) {

@@ -110,8 +110,7 @@ void CBehaviorInGameNewbieTipsNormal::showTips(uint32_t stringId, int key) {
     TipSaver()(kSection);
     return;
   }
-  IPlayerConfigSaver* saver = nullptr;
-  if (getBehavior(&saver)) saver->savePlayerConfigModule(kSection);
+  savePlayerConfigModule(kSection);
 }
 
 // ---------------------------------------------------------------- preset deals

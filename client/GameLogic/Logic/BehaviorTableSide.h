@@ -6,21 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "GameLogic/Logic/PlayerConfigSave.h"
 #include "framework/Logic/Behavior.h"
 
 struct TileConfigInfo;
 
 namespace NLogic {
-
-// The server-access behaviour's store of a player-configuration section on the server.
-class IPlayerConfigSaver {
-public:
-  static constexpr const char* kUnitName = "class NLogic::CBehaviorServerAccess";
-  virtual void savePlayerConfigModule(int type) = 0;
-
-protected:
-  ~IPlayerConfigSaver() = default;
-};
 
 class CBehaviorCardRecorder : public LMFramework::CBehavior {
 public:
