@@ -96,6 +96,8 @@ public:
   int8_t m_cShareType = 0;
   int64_t m_n64Multi = 0;
   int8_t m_cTrust = 0;
+  // A per-section value of the seat, cleared when a section starts.
+  int32_t m_nSectionValue = 0;
   int8_t m_cOrderType = 0;
   bool m_bSuperMulti = false;
   uint32_t m_nSuperMultiValue = 0;

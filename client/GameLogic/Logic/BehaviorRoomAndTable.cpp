@@ -215,6 +215,12 @@ void CBehaviorRoomAndTable::onSectionStart(int, LMFramework::LMEventParam* pPara
   if (!ReadMsgBody(pParam, &section)) return;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s, SectionID = %d", "NLogic::CBehaviorRoomAndTable::onSectionStart",
          section.nSectionID);
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  if (store == nullptr) return;
+  for (int8_t viewChair = 0; viewChair < 3; ++viewChair) {
+    LMPlayerData* seat = store->GetPlayerDataByViewChair(viewChair);
+    if (seat != store->GetPlayerDataByViewChair(-1)) seat->m_nSectionValue = 0;  // never the empty record
+  }
 }
 
 }  // namespace NLogic

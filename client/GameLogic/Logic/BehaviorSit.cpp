@@ -8,6 +8,7 @@
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
+#include "GameLogic/Logic/ItemQuery.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "sdk/Log/LMLog.h"
 
@@ -53,6 +54,8 @@ void CBehaviorSit::onStartGame(int, LMFramework::LMEventParam*) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[onStartGame]: [[MainProc]][[GameMsg]] logic start game received! version=%s",
          version.c_str());
   resetForNewGame();
+  IItemQuery* items = nullptr;
+  if (getBehavior(&items)) items->reqQueryItems();
 }
 
 void CBehaviorSit::onBaseInfo(int, LMFramework::LMEventParam*) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/Logic/ItemQuery.h"
 #include "framework/Logic/Behavior.h"
 
 namespace MRMissionTreasureRewardPara {
@@ -27,16 +28,6 @@ struct TreasurePackage {
 };
 
 namespace NLogic {
-
-// The item behaviour's item query, which a reward notice asks for.
-class IItemQuery {
-public:
-  static constexpr const char* kUnitName = "class NLogic::CBehaviorItem";
-  virtual void reqQueryItems() = 0;
-
-protected:
-  ~IItemQuery() = default;
-};
 
 class CBehaviorTreasurePackage : public LMFramework::CBehavior {
 public:

@@ -18,12 +18,15 @@
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorSit.h"
+#include "GameLogic/Logic/ItemQuery.h"
+#include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "framework/Event/Param/LMEventParamUIOtherMsgParamRsp.h"
+#include "framework/Logic/Behavior.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "platform/ComponentManager.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -490,6 +493,36 @@ TEST_F(TableEntryTest, TableMessagesReachTheRealSetInItsOrder) {
   EXPECT_TRUE(store()->getRoundData()->getIsPlaying());
   EXPECT_EQ(inGame()->m_iTotalTimeOut, 9000);
   EXPECT_EQ(recorder.events, (Calls{"100670", "100671"}));
+}
+
+// The item behaviour's refresh, counted.
+class RecordingItems : public LMFramework::CBehavior, public NLogic::IItemQuery {
+public:
+  explicit RecordingItems(int* queries) : m_queries(queries) {}
+  void reqQueryItems() override { ++*m_queries; }
+
+private:
+  int* m_queries;
+};
+
+TEST_F(TableEntryTest, GameStartRefreshesTheItemsAndSectionStartClearsTheSeatsSectionValues) {
+  int queries = 0;
+  NLogic::SetLogicUnitMaker(NLogic::IItemQuery::kUnitName, [&queries] { return new RecordingItems(&queries); });
+  NLogic::CGameLogicComponent* logic = enterTable(0);
+  ASSERT_NE(logic, nullptr);
+  auto start = std::make_unique<GameSvr::TableMsg>();
+  start->iMsgType = 101;
+  ASSERT_TRUE(kit.injectTableMsg(*start));
+  EXPECT_EQ(queries, 1);
+
+  for (int viewChair = 0; viewChair < 3; ++viewChair) seat(viewChair)->m_nSectionValue = 7 + viewChair;
+  auto section = std::make_unique<GameSvr::TableMsg>();
+  section->iMsgType = 1001;
+  section->stBody.stSection.nSectionID = 4;
+  ASSERT_TRUE(kit.injectTableMsg(*section));
+  for (int viewChair = 0; viewChair < 3; ++viewChair) EXPECT_EQ(seat(viewChair)->m_nSectionValue, 0) << viewChair;
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(-1)->m_nSectionValue, 0);  // the empty record untouched
+  NLogic::SetLogicUnitMaker(NLogic::IItemQuery::kUnitName, nullptr);
 }
 
 }  // namespace
