@@ -6,7 +6,7 @@
 
 namespace NLogic {
 
-// The player information behaviour's per-player game counters.
+// The player information behaviour's cache of per-player records: game counters and beans.
 class IPlayerInfoRecords {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorPlayerInfo";
@@ -17,6 +17,10 @@ public:
   };
   // The record of that player, made empty when there is none yet.
   virtual GameCounts& gameCountsOf(uint32_t uUin) = 0;
+  // The cached bean count of that player, the record made when there is none yet.
+  virtual void setBeanOf(uint32_t uUin, int64_t n64Bean) = 0;
+  // Forgets the player's record (a player who left the table).
+  virtual void removePlayer(uint32_t uUin) = 0;
 
 protected:
   ~IPlayerInfoRecords() = default;

@@ -12,6 +12,8 @@
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorResultSeams.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -299,6 +301,8 @@ int CBehaviorUsers::onUserExitRsp(LMFramework::LMEventParam* pParam) {
       if (viewChair == 0) {
         for (int other = 1; other < kSeats; ++other) SeatAt(other)->m_nPlayerState = 5;
       }
+      IPlayerInfoRecords* playerInfo = nullptr;
+      if (getBehavior(&playerInfo)) playerInfo->removePlayer(seat->m_uUin);
       break;
     }
   }
@@ -347,9 +351,12 @@ int CBehaviorUsers::onChangeAllPlayerBeanRsp(LMFramework::LMEventParam* pParam) 
   }
   // A chair nobody sits on is no seat to write.
   if (seat == nullptr || !ValidViewChair(seat->m_cViewChair)) return 0;
-  const int64_t beans = std::max<int64_t>(0, Get<int64_t>(record, 24));
+  const int64_t received = Get<int64_t>(record, 24);
+  IPlayerInfoRecords* playerInfo = nullptr;
+  if (getBehavior(&playerInfo)) playerInfo->setBeanOf(seat->m_uUin, received);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "onChangeAllPlayerBeanRsp :uin:%d,cViewChair:%d m_n64Bean:%lld",
-         static_cast<int>(seat->m_uUin), seat->m_cViewChair, static_cast<long long>(beans));
+         static_cast<int>(seat->m_uUin), seat->m_cViewChair, static_cast<long long>(received));
+  const int64_t beans = std::max<int64_t>(0, received);
   seat->m_n64Bean = beans;
   const int32_t reason = Get<int16_t>(record, 8);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "m_nMoneyChangeReason = %d", reason);

@@ -47,6 +47,8 @@ std::vector<uint8_t> Codes(const CardSet& set) {
 class PlayerInfo : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {
 public:
   GameCounts& gameCountsOf(uint32_t uin) override { return records[uin]; }
+  void setBeanOf(uint32_t, int64_t) override {}
+  void removePlayer(uint32_t uin) override { records.erase(uin); }
   std::map<uint32_t, GameCounts> records;
 };
 

@@ -13,10 +13,13 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/BehaviorResultSeams.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
+#include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
+#include "framework/Logic/Behavior.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "platform/ComponentManager.h"
 #include "support/TableKit.h"
@@ -377,6 +380,43 @@ TEST_F(BehaviorUsersTest, BadInputWritesNoForeignSeat) {
   std::memcpy(record + 24, &beans, 8);
   kit.injectOtherMsg(40005, std::string(reinterpret_cast<char*>(record), sizeof record));
   EXPECT_NE(store()->GetPlayerDataByViewChair(7)->m_n64Bean, 5);
+}
+
+// The player information behaviour's cache, as the users unit changes it.
+class PlayerInfoCache : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {
+public:
+  explicit PlayerInfoCache(std::vector<std::string>* log) : m_log(log) {}
+  GameCounts& gameCountsOf(uint32_t) override { return m_counts; }
+  void setBeanOf(uint32_t uin, int64_t bean) override {
+    m_log->push_back("bean " + std::to_string(uin) + " " + std::to_string(bean));
+  }
+  void removePlayer(uint32_t uin) override { m_log->push_back("remove " + std::to_string(uin)); }
+
+private:
+  std::vector<std::string>* m_log;
+  GameCounts m_counts;
+};
+
+TEST_F(BehaviorUsersTest, LeavingAndBeanChangesKeepThePlayerInformationCacheInStep) {
+  std::vector<std::string> cache;
+  auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
+      lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+  ASSERT_NE(logic, nullptr);
+  logic->getCurrentUnitManager()->addUnit(new PlayerInfoCache(&cache), NLogic::IPlayerInfoRecords::kUnitName);
+
+  // The cache takes the count as received; the seat stores no negative one.
+  unsigned char record[T::kMoneyRecordSize] = {};
+  const int16_t chair = 2;
+  const int64_t beans = -50;
+  std::memcpy(record + 6, &chair, 2);
+  std::memcpy(record + 24, &beans, 8);
+  kit.injectOtherMsg(40005, std::string(reinterpret_cast<char*>(record), sizeof record));
+  EXPECT_EQ(seat(2)->m_n64Bean, 0);
+
+  kit.injectOtherMsg(40003, EventOf(999));  // nobody of that id: nothing to forget
+  kit.injectOtherMsg(40003, EventOf(seat(1)->m_iPlayerID));
+  EXPECT_EQ(cache, (std::vector<std::string>{"bean " + std::to_string(seat(2)->m_uUin) + " -50",
+                                             "remove " + std::to_string(seat(1)->m_uUin)}));
 }
 
 }  // namespace
