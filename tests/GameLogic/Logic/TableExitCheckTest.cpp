@@ -24,6 +24,7 @@ protected:
     strings[385] = "t385";
     strings[386] = "t386";
     strings[460] = "t460";
+    s->getRoundData()->setIsPlaying(false);  // earlier tests may leave a game running
     auto& scenes = s->getOuterGameData()->m_vecSceneData;
     scenes.clear();
     for (int mode : {0, 1, 2, 3, 22, 29, 6, 7, 23, 30, 4}) {
