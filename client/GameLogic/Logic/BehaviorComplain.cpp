@@ -23,6 +23,7 @@
 #include "framework/StringUtil.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "sdk/JsonObject.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
@@ -163,8 +164,7 @@ void CBehaviorComplain::onCheatReport(const LMCheatReportParam& report) {
 int CBehaviorComplain::readReply(int transportResult, const std::string& text, std::string* message) {
   message->clear();
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return transportResult;
+  if (!NOVA::ParseJsonObject(text.data(), text.size(), &doc)) return transportResult;
   const auto result = doc.FindMember("result");
   if (result == doc.MemberEnd() || !result->value.IsNumber()) return transportResult;
   if (result->value.IsInt() && result->value.GetInt() == 0) {

@@ -1,5 +1,6 @@
 // Reading the gift services' answers.
 #include "GameLogic/Logic/BehaviorGiftBagReplies.h"
+#include "sdk/JsonObject.h"
 
 #include <rapidjson/document.h>
 
@@ -11,22 +12,18 @@ namespace NLogic {
 namespace {
 
 bool Parse(const std::string& text, rapidjson::Document* doc) {
-  doc->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  return !doc->HasParseError() && doc->IsObject();
+  return NOVA::ParseJsonObject(text.data(), text.size(), doc);
 }
 
-const rapidjson::Value* Member(const rapidjson::Value& object, const char* name) {
-  const auto it = object.FindMember(name);
-  return it == object.MemberEnd() ? nullptr : &it->value;
-}
+using NOVA::JsonMember;
 
 void Int(const rapidjson::Value& object, const char* name, int* out) {
-  if (const rapidjson::Value* v = Member(object, name); v && v->IsInt()) *out = v->GetInt();
+  if (const rapidjson::Value* v = JsonMember(object, name); v && v->IsInt()) *out = v->GetInt();
 }
 
 // "Any number": a fraction or a value beyond int still reads as a non-zero code when it is one.
 void AnyNumber(const rapidjson::Value& object, const char* name, int* out) {
-  const rapidjson::Value* v = Member(object, name);
+  const rapidjson::Value* v = JsonMember(object, name);
   if (v == nullptr || !v->IsNumber()) return;
   if (v->IsInt()) {
     *out = v->GetInt();
@@ -58,7 +55,8 @@ NewbieGiftInfoReply ReadNewbieGiftInfo(int transportResult, const std::string& t
   Int(doc, "valid", &reply.valid);
   Int(doc, "reward_day", &reply.rewardDay);
   Int(doc, "login_day", &reply.loginDay);
-  if (const rapidjson::Value* v = Member(doc, "last_rewardtime"); v && v->IsUint()) reply.lastRewardTime = v->GetUint();
+  if (const rapidjson::Value* v = JsonMember(doc, "last_rewardtime"); v && v->IsUint())
+    reply.lastRewardTime = v->GetUint();
   return reply;
 }
 
@@ -103,8 +101,8 @@ DownloadGiftReply ReadDownloadGiftClaim(int transportResult, const std::string& 
   }
   Int(doc, "result", &reply.result);
   Int(doc, "reward_num", &reply.rewardNum);
-  if (const rapidjson::Value* v = Member(doc, "newbie"); v && v->IsBool()) reply.newbie = v->GetBool();
-  if (const rapidjson::Value* details = Member(doc, "reward_detail"); details && details->IsArray()) {
+  if (const rapidjson::Value* v = JsonMember(doc, "newbie"); v && v->IsBool()) reply.newbie = v->GetBool();
+  if (const rapidjson::Value* details = JsonMember(doc, "reward_detail"); details && details->IsArray()) {
     for (const rapidjson::Value& entry : details->GetArray()) {
       int id = 0;
       int count = 0;

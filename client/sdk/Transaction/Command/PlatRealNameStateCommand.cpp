@@ -1,4 +1,5 @@
 // Real-name state answers and the first-login marker.
+#include "sdk/JsonObject.h"
 #include "sdk/Transaction/Command/PlatRealNameStateCommand.h"
 
 #include <rapidjson/document.h>
@@ -65,8 +66,7 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
     return;
   }
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(response->strBody.c_str(), response->strBody.size());
-  if (doc.HasParseError() || !doc.IsObject()) return;
+  if (!ParseJsonObject(response->strBody.c_str(), response->strBody.size(), &doc)) return;
   auto ret = doc.FindMember("ret");
   auto needPop = doc.FindMember("need_pop");
   if (ret == doc.MemberEnd() || !ret->value.IsInt()) return;

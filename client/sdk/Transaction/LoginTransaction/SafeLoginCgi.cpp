@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "sdk/JsonObject.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
 #include "sdk/FileReplace.h"
@@ -110,8 +111,7 @@ const char* ParseSafeLoginReply(const std::string& body, SafeLoginReply* reply) 
   // Parsed without recursion and only when shallow: freeing a deep document recurses too.
   if (!JsonDepthWithin(body.data(), body.size(), kMaxJsonDepth)) return kNotDocument;
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
-  if (doc.HasParseError() || !doc.IsObject()) return kNotDocument;
+  if (!ParseJsonObject(body.data(), body.size(), &doc)) return kNotDocument;
   auto result = doc.FindMember("result");
   if (result == doc.MemberEnd() || !result->value.IsNumber()) return "Json result Ger Failed";
   *reply = SafeLoginReply();

@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
@@ -25,13 +26,8 @@ constexpr int kConnectTimeoutSec = 60;
 bool ReadDailyRewardReply(const std::string& body, DailyRewardReply* reply) {
   *reply = DailyRewardReply();
   rapidjson::Document doc;
-  // Iterative: a deeply nested answer cannot exhaust the stack.
-  doc.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
-  if (doc.HasParseError() || !doc.IsObject()) return false;
-  auto member = [&doc](const char* name) -> const rapidjson::Value* {
-    auto it = doc.FindMember(name);
-    return it == doc.MemberEnd() ? nullptr : &it->value;
-  };
+  if (!ParseJsonObject(body.data(), body.size(), &doc)) return false;
+  auto member = [&doc](const char* name) { return JsonMember(doc, name); };
   if (const rapidjson::Value* v = member("result"); v && v->IsInt()) reply->nResult = v->GetInt();
   if (const rapidjson::Value* v = member("resultstr"); v && v->IsString()) {
     reply->strResult.assign(v->GetString(), v->GetStringLength());

@@ -7,6 +7,7 @@
 
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/InputLimits.h"
+#include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LogSecret.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
@@ -49,20 +50,15 @@ bool ParseObject(const std::string& body, rapidjson::Document* doc) {
   return !doc->HasParseError() && doc->IsObject();
 }
 
-const rapidjson::Value* Member(const rapidjson::Value& object, const char* name) {
-  auto it = object.FindMember(name);
-  return it == object.MemberEnd() ? nullptr : &it->value;
-}
-
 bool StringOf(const rapidjson::Value& object, const char* name, std::string* out) {
-  const rapidjson::Value* v = Member(object, name);
+  const rapidjson::Value* v = JsonMember(object, name);
   if (v == nullptr || !v->IsString()) return false;
   out->assign(v->GetString(), v->GetStringLength());
   return true;
 }
 
 bool IntOf(const rapidjson::Value& object, const char* name, int32_t* out) {
-  const rapidjson::Value* v = Member(object, name);
+  const rapidjson::Value* v = JsonMember(object, name);
   if (v == nullptr || !v->IsInt()) return false;
   *out = v->GetInt();
   return true;
@@ -243,9 +239,9 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
     Report(kFetchFailed);
     return kFetchFailed;
   }
-  const rapidjson::Value* list = Member(doc, "profilelist");
+  const rapidjson::Value* list = JsonMember(doc, "profilelist");
   if (list == nullptr || !list->IsArray()) {
-    const rapidjson::Value* code = Member(doc, "errcode");
+    const rapidjson::Value* code = JsonMember(doc, "errcode");
     std::string message;
     StringOf(doc, "errmsg", &message);
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo profilelist is not Array: errCode: %d, errMsg: %s.",
