@@ -30,11 +30,6 @@ constexpr uint32_t kFirstTip = 316, kSecondTip = 318, kCannotFollowTip = 317;
 constexpr int kFirstKey = 70013, kSecondKey = 70014, kCannotFollowKey = 70015;
 constexpr int kPulledKey = 0;
 
-CBehaviorInGameNewbieTipsNormal::Saver& TipSaver() {
-  static CBehaviorInGameNewbieTipsNormal::Saver saver;
-  return saver;
-}
-
 CBehaviorConfigCard::FileChooser& Chooser() {
   static CBehaviorConfigCard::FileChooser chooser;
   return chooser;
@@ -67,7 +62,6 @@ bool CBehaviorCardRecorder::onEvent(int nType, int nEventID, LMFramework::LMEven
 
 // ---------------------------------------------------------------- beginner tips
 
-void CBehaviorInGameNewbieTipsNormal::SetSaver(Saver saver) { TipSaver() = std::move(saver); }
 
 void CBehaviorInGameNewbieTipsNormal::registerEvents() {
   subscribeEvent(LM_EV_UI_SELF_CAN_GIVE_CARD, this, &CBehaviorInGameNewbieTipsNormal::onSelfCanGiveCard);
@@ -106,10 +100,6 @@ void CBehaviorInGameNewbieTipsNormal::showTips(uint32_t stringId, int key) {
     param.strParam1 = outer->getStringByID(stringId);
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_SHOW_INGAME_NEWBIE_TIPS, &param);
   LMPlayerConfigManager::getInstance()->setValue(kSection, key, 1);
-  if (TipSaver()) {
-    TipSaver()(kSection);
-    return;
-  }
   savePlayerConfigModule(kSection);
 }
 

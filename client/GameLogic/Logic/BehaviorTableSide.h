@@ -32,10 +32,6 @@ public:
   // Shows the tip text (100479) and remembers it under the key, saved to the server.
   void showTips(uint32_t stringId, int key);
 
-  // How the section is saved; by default the server-access behaviour's store. Tests set it.
-  using Saver = std::function<void(int type)>;
-  static void SetSaver(Saver saver);
-
 private:
   // Not shown yet, and the section has come from the server.
   static bool mayShow(int key);

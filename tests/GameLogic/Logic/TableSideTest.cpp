@@ -69,21 +69,30 @@ private:
   }
 };
 
+// The section saves as every saver of the table does: the request to store it on the server.
+class SaveTap : public IEventHandler {
+public:
+  SaveTap() { subscribeEvent(NLogic::kEvSavePlayerConfigModule, this, &SaveTap::on); }
+  std::vector<int> sections;
+
+private:
+  void on(int, LMFramework::LMEventParam* param) {
+    auto* p = dynamic_cast<LMFramework::LMEventParamBase*>(param);
+    sections.push_back(p ? p->nParam1 : -1);
+  }
+};
+
 class TipsTest : public ::testing::Test {
 protected:
   TipsTest() {
     LMPlayerConfigManager::getInstance()->initSections();
-    CBehaviorInGameNewbieTipsNormal::SetSaver([this](int type) { saved.push_back(type); });
     auto& strings = LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo;
     strings[316] = "tip316";
     strings[317] = "tip317";
     strings[318] = "tip318";
     tips = Make<CBehaviorInGameNewbieTipsNormal>();
   }
-  ~TipsTest() override {
-    CBehaviorInGameNewbieTipsNormal::SetSaver(nullptr);
-    LMPlayerConfigManager::getInstance()->initSections();
-  }
+  ~TipsTest() override { LMPlayerConfigManager::getInstance()->initSections(); }
   void pulled() { LMPlayerConfigManager::getInstance()->setValue(7, 0, 1); }
   void raise(int id, int nParam2 = 0) {
     LMFramework::LMEventParamBase param;
@@ -92,7 +101,7 @@ protected:
   }
 
   TipTap tap;
-  std::vector<int> saved;
+  SaveTap saved;
   std::unique_ptr<CBehaviorInGameNewbieTipsNormal> tips;
 };
 
@@ -104,7 +113,7 @@ TEST_F(TipsTest, EachTipOnceAndOnlyAfterThePull) {
   pulled();
   for (int i = 0; i < 3; ++i) raise(LM_EV_UI_SELF_CAN_GIVE_CARD);
   EXPECT_EQ(tap.texts, (std::vector<std::string>{"tip316", "tip318"}));
-  EXPECT_EQ(saved, (std::vector<int>{7, 7}));
+  EXPECT_EQ(saved.sections, (std::vector<int>{7, 7}));
   EXPECT_EQ(LMPlayerConfigManager::getInstance()->getValue(7, 70013, 0), 1);
   EXPECT_EQ(LMPlayerConfigManager::getInstance()->getValue(7, 70014, 0), 1);
 }
@@ -116,7 +125,7 @@ TEST_F(TipsTest, TheCannotFollowTip) {
   raise(LM_EV_UI_SELF_CAN_NOT_GIVE_CARD, 1);
   raise(LM_EV_UI_SELF_CAN_NOT_GIVE_CARD, 1);
   EXPECT_EQ(tap.texts, (std::vector<std::string>{"tip317"}));
-  EXPECT_EQ(saved, (std::vector<int>{7}));
+  EXPECT_EQ(saved.sections, (std::vector<int>{7}));
 }
 
 // ---------------------------------------------------------------- preset deals
