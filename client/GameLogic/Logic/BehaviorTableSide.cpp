@@ -62,7 +62,6 @@ bool CBehaviorCardRecorder::onEvent(int nType, int nEventID, LMFramework::LMEven
 
 // ---------------------------------------------------------------- beginner tips
 
-
 void CBehaviorInGameNewbieTipsNormal::registerEvents() {
   subscribeEvent(LM_EV_UI_SELF_CAN_GIVE_CARD, this, &CBehaviorInGameNewbieTipsNormal::onSelfCanGiveCard);
   subscribeEvent(LM_EV_UI_SELF_CAN_NOT_GIVE_CARD, this, &CBehaviorInGameNewbieTipsNormal::onSelfCanNotGiveCard);
