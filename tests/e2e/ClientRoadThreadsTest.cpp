@@ -160,7 +160,8 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
             0);
   ASSERT_TRUE(RunUntil([&] { return Saw("SendReConnectInfoToGame"); })) << ::testing::PrintToString(calls);
   EXPECT_EQ(calls, (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40169 result 0 len 15848",
-                          "room 40005 result 0 len 40", "room 40022 result 0 len 12", "SendReConnectInfoToGame"}));
+                          "room 40005 result 0 len 40", "room 40022 result 0 len 12", "SendReConnectInfoToGame",
+                          "room 40018 result 0 len 4"}));
   EXPECT_EQ(CountOf(directory, 6100), recommendsBefore + 1);
   EXPECT_GE(CountOf(gamePeer, 7601), 1u);
   EXPECT_EQ(CountOf(gamePeer, 15801), 1u);

@@ -28,6 +28,7 @@
 #include "GameLogic/Logic/BehaviorTrust.h"
 #include "GameLogic/Logic/BehaviorMessageHold.h"
 #include "GameLogic/Logic/BehaviorMulti.h"
+#include "GameLogic/Logic/BehaviorNetworkState.h"
 #include "GameLogic/Logic/BehaviorOpenHand.h"
 #include "GameLogic/Logic/BehaviorResult.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
@@ -52,6 +53,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorOrder::kUnitName) return new CBehaviorOrder();
   if (unitName == CBehaviorOrderEx::kUnitName) return new CBehaviorOrderEx();
   if (unitName == CBehaviorRefreshToken::kUnitName) return new CBehaviorRefreshToken();
+  if (unitName == CBehaviorNetworkState::kUnitName) return new CBehaviorNetworkState();
   if (unitName == CBehaviorSit::kUnitName) return new CBehaviorSit();
   if (unitName == CBehaviorInRoom::kUnitName) return new CBehaviorInRoom();
   if (unitName == CBehaviorRoomAndTable::kUnitName) return new CBehaviorRoomAndTable();

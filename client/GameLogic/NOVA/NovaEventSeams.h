@@ -91,7 +91,8 @@ class INetworkStateEvents {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorNetworkState";
   virtual void OnSvrReConnectStart(int svrKind) = 0;
-  virtual void OnSvrReConnectEnd(int svrKind, bool success) = 0;
+  // True when the player was shown the network tips.
+  virtual bool OnSvrReConnectEnd(int svrKind, bool success) = 0;
   // Raises the reconnect notice (room event 40018 with 3) unless already in that state.
   virtual void SendReConnectInfoToGame() = 0;
 

@@ -12,6 +12,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/BehaviorNetworkState.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/LMNOVAQuickSvrParamRsp.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
@@ -49,8 +50,8 @@ public:
   Calls* calls = nullptr;
 };
 
-// Every behaviour the handler reaches, each noting its calls; registered under the names the
-// test chooses (all of them by default).
+// Every behaviour the handler reaches but the network state, each noting its calls;
+// registered under the names the test chooses (all of them by default).
 class RecordingBehavior : public LMFramework::CLogicUnit,
                           public NLogic::ILoginEvents,
                           public NLogic::IBankruptCareEvents,
@@ -58,7 +59,6 @@ class RecordingBehavior : public LMFramework::CLogicUnit,
                           public NLogic::IPlayerInfoEvents,
                           public NLogic::IItemEvents,
                           public NLogic::IConfigFileEvents,
-                          public NLogic::INetworkStateEvents,
                           public NLogic::ILocalRecordEvents,
                           public NLogic::IChatEvents,
                           public NLogic::IOuterRoomEvents {
@@ -82,14 +82,6 @@ public:
   void OnDownloadCfgEnd(uint16_t stuffId, bool saved, const std::string& name) override {
     Note("OnDownloadCfgEnd(" + std::to_string(stuffId) + "," + std::to_string(saved) + "," + name + ")");
   }
-  void OnSvrReConnectStart(int kind) override { Note("OnSvrReConnectStart(" + std::to_string(kind) + ")"); }
-  void OnSvrReConnectEnd(int kind, bool ok) override {
-    Note("OnSvrReConnectEnd(" + std::to_string(kind) + "," + std::to_string(ok) + ")");
-  }
-  void SendReConnectInfoToGame() override {
-    Note("SendReConnectInfoToGame");
-    if (onReconnectInfo) onReconnectInfo();
-  }
   void saveLastTime(const std::string& key, int32_t time) override {
     Note("saveLastTime(" + key + "," + std::to_string(time) + ")");
   }
@@ -100,10 +92,28 @@ public:
   void onEnterRoomFail(int code, const std::string& text) override {
     Note("onEnterRoomFail(" + std::to_string(code) + "," + text + ")");
   }
-  std::function<void()> onReconnectInfo;
 
 private:
   void Note(const std::string& text) { m_calls->push_back(text); }
+  Calls* m_calls;
+};
+
+// The real network-state unit, noting where the handler called it so that its effects can be
+// read in order with the rest.
+class NetworkStateUnit : public NLogic::CBehaviorNetworkState {
+public:
+  explicit NetworkStateUnit(Calls* calls) : m_calls(calls) {}
+  void SendReConnectInfoToGame() override {
+    m_calls->push_back("SendReConnectInfoToGame");
+    NLogic::CBehaviorNetworkState::SendReConnectInfoToGame();
+  }
+  // What a lost directory connection leaves behind, for tests of its clearing.
+  void setDirectoryState(bool reconnecting, int32_t dirSvrState) {
+    m_bReconnect = reconnecting;
+    m_nDirSvrState = dirSvrState;
+  }
+
+private:
   Calls* m_calls;
 };
 
@@ -130,11 +140,19 @@ private:
   Calls* m_calls;
 };
 
-// Local events of the handler's ids, with the first integers and text of their parameters.
+// Local events of the handler's ids and the network tips, with the first integers and text of
+// their parameters.
 class LocalRecorder : public IEventHandler {
 public:
   explicit LocalRecorder(Calls* calls) : m_calls(calls) {
     for (int id : {4, 100005, 100043, 100121, 100417, 100419}) subscribeEvent(id, this, &LocalRecorder::onLocal);
+    subscribeEvent(100528, this, &LocalRecorder::onTips);
+  }
+  void onTips(int, LMFramework::LMEventParam* param) {
+    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param);
+    if (base == nullptr) return;
+    m_calls->push_back("tips " + std::to_string(base->nParam1) + " " + std::to_string(base->nParam2) + " " +
+                       std::to_string(base->nParam3));
   }
   void onLocal(int id, LMFramework::LMEventParam* param) {
     std::string text = "local " + std::to_string(id);
@@ -178,7 +196,11 @@ class EventHandlerFixture {
 public:
   // A test of the real SDK passes its own service (and keeps its own program folder).
   explicit EventHandlerFixture(NOVA::INOVAService* service = nullptr)
-      : behavior(&calls), channelRecorder(&calls), localRecorder(&calls), m_bOwnDir(service == nullptr) {
+      : behavior(&calls),
+        networkState(&calls),
+        channelRecorder(&calls),
+        localRecorder(&calls),
+        m_bOwnDir(service == nullptr) {
     if (m_bOwnDir) lm::SetProgramDir(dir.path());
     NovaEventHandler::Install();
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
@@ -193,10 +215,10 @@ public:
     for (const char* name :
          {NLogic::ILoginEvents::kUnitName, NLogic::IBankruptCareEvents::kUnitName, NLogic::IOnlineNumEvents::kUnitName,
           NLogic::IPlayerInfoEvents::kUnitName, NLogic::IItemEvents::kUnitName, NLogic::IConfigFileEvents::kUnitName,
-          NLogic::INetworkStateEvents::kUnitName, NLogic::ILocalRecordEvents::kUnitName, NLogic::IChatEvents::kUnitName,
-          NLogic::IOuterRoomEvents::kUnitName}) {
+          NLogic::ILocalRecordEvents::kUnitName, NLogic::IChatEvents::kUnitName, NLogic::IOuterRoomEvents::kUnitName}) {
       component->units.emplace_back(name, &behavior);
     }
+    component->units.emplace_back(NLogic::CBehaviorNetworkState::kUnitName, &networkState);
     sdk.log.mirror = &calls;
     calls.clear();
   }
@@ -222,6 +244,7 @@ public:
   lmtest::TempDir dir;
   novatest::RecordingService sdk;
   RecordingBehavior behavior;
+  NetworkStateUnit networkState;
   ChannelRecorder channelRecorder;
   LocalRecorder localRecorder;
   std::unique_ptr<NovaGameService> facade;

@@ -147,8 +147,9 @@ TEST_F(EventHandlerLoginTest, ServiceCallbacksReachTheirBehaviours) {
   handler->OnSvrReConnectStart(1);
   handler->OnSvrReConnectEnd(1, true);
   handler->OnNotifyClientCommand(0, nullptr);
-  EXPECT_EQ(calls, (Calls{"OnDownloadCfgEnd(12,1,x.bin)", "OnSceneOnlineRsp(2)", "OnSvrReConnectStart(1)",
-                          "OnSvrReConnectEnd(1,1)", "OnNotifyClientCommand(0)", "OnNotifyClientCommand(0)"}));
+  EXPECT_EQ(calls,
+            (Calls{"OnDownloadCfgEnd(12,1,x.bin)", "OnSceneOnlineRsp(2)", "tips 17 80 10", "SendReConnectInfoToGame",
+                   "room 40018 result 0 len 4", "OnNotifyClientCommand(0)", "OnNotifyClientCommand(0)"}));
   // The bankrupt-care behaviour hears the command without the login behaviour.
   calls.clear();
   RemoveBehavior(NLogic::ILoginEvents::kUnitName);
@@ -159,6 +160,8 @@ TEST_F(EventHandlerLoginTest, ServiceCallbacksReachTheirBehaviours) {
   component->units.clear();
   handler->OnGameLoginEnd(1);
   handler->OnFetchSelfInfo(0, "n", 'M', "u");
+  handler->OnSvrReConnectStart(0);
+  handler->OnSvrReConnectEnd(1, false);
   EXPECT_TRUE(calls.empty());
 }
 

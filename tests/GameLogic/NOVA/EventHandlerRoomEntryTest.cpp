@@ -3,6 +3,7 @@
 // a quick entry and of the lock-status answer, and the bean-pool state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -109,7 +110,8 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
   EnterDirect(0);
   EXPECT_EQ(Effects(), (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40020 result 0 len 4",
                               "room 40169 result 0 len 15848", "room 40005 result 0 len 40",
-                              "room 40022 result 0 len 12", "SendReConnectInfoToGame"}));
+                              "room 40022 result 0 len 12", "SendReConnectInfoToGame",
+                              "room 40018 result 0 len 4"}));
   EXPECT_FALSE(LMDataManager::GetInstancePtr()->getDateInfoData()->m_bIsPrivateRoom);
   EXPECT_EQ(inGame()->m_dwTalkSwitch, 77u);
   EXPECT_EQ(inGame()->m_TriggerPresentBeans, 321);
@@ -127,7 +129,7 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
 
   // The records: 40020 the value, 40169 the own player, 40005 ids and money, 40022 the hearts.
   const auto& others = channelRecorder.others;
-  ASSERT_EQ(others.size(), 4u);
+  ASSERT_EQ(others.size(), 5u);
   int32_t value = 0;
   std::memcpy(&value, others[0].m_szData, 4);
   EXPECT_EQ(value, 5);
@@ -142,6 +144,9 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
   EXPECT_EQ(0, std::memcmp(others[2].m_szData, money, sizeof money));
   const unsigned char heart[12] = {31, 0, 0, 0, 12, 0, 1, 0, 3, 0, 0, 0};
   EXPECT_EQ(0, std::memcmp(others[3].m_szData, heart, sizeof heart));
+  // A fresh entry tells the game logic the game server is there: 40018 with 3.
+  std::memcpy(&value, others[4].m_szData, 4);
+  EXPECT_EQ(value, 3);
 }
 
 TEST_F(EventHandlerRoomEntryTest, AReturningPlayerTakesTheReplayPathInstead) {
@@ -153,18 +158,20 @@ TEST_F(EventHandlerRoomEntryTest, AReturningPlayerTakesTheReplayPathInstead) {
                    "room 40169 result 0 len 15848", "room 40005 result 0 len 40", "room 40022 result 0 len 12"}));
 }
 
-TEST_F(EventHandlerRoomEntryTest, TheReconnectInfoIsRaisedOnceWhileTheNetworkStateHoldsIt) {
-  int raised = 0;
-  bool inState3 = false;
-  behavior.onReconnectInfo = [&] {
-    if (!inState3) ++raised;
-    inState3 = true;
+TEST_F(EventHandlerRoomEntryTest, TheReconnectInfoIsRaisedOnceUntilTheNetworkStateIsReset) {
+  const auto reconnectInfos = [this] {
+    return std::count_if(channelRecorder.others.begin(), channelRecorder.others.end(),
+                         [](const LMNOVAOtherMsgParam& p) { return p.m_nCmd == 40018; });
   };
   reply->nTLVNum = 1;
   PlayerInfo(reply->astTLV[0], 31, 0);
   EnterDirect(0);
   EnterDirect(0);
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(reconnectInfos(), 1);
+  EXPECT_EQ(networkState.getLastReconnectKind(), 3);
+  networkState.reset();
+  EnterDirect(0);
+  EXPECT_EQ(reconnectInfos(), 2);
 }
 
 TEST_F(EventHandlerRoomEntryTest, MatchAndTimeTypesFollowTheReplyAndThePlayMode) {
