@@ -110,8 +110,7 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
   EnterDirect(0);
   EXPECT_EQ(Effects(), (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40020 result 0 len 4",
                               "room 40169 result 0 len 15848", "room 40005 result 0 len 40",
-                              "room 40022 result 0 len 12", "SendReConnectInfoToGame",
-                              "room 40018 result 0 len 4"}));
+                              "room 40022 result 0 len 12", "SendReConnectInfoToGame", "room 40018 result 0 len 4"}));
   EXPECT_FALSE(LMDataManager::GetInstancePtr()->getDateInfoData()->m_bIsPrivateRoom);
   EXPECT_EQ(inGame()->m_dwTalkSwitch, 77u);
   EXPECT_EQ(inGame()->m_TriggerPresentBeans, 321);
