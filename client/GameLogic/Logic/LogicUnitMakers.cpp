@@ -18,6 +18,7 @@
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
+#include "GameLogic/Logic/BehaviorReplay.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorRound.h"
 #include "GameLogic/Logic/BehaviorSit.h"
@@ -80,6 +81,9 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorResult::kUnitName) return new CBehaviorResult();
   if (unitName == CBehaviorResultChallenge::kUnitName) return new CBehaviorResultChallenge();
   if (unitName == CBehaviorResultCompetitive::kUnitName) return new CBehaviorResultCompetitive();
+  if (unitName == CBehaviorReplay::kUnitName) return new CBehaviorReplay();
+  if (unitName == CBehaviorReplayWild::kUnitName) return new CBehaviorReplayWild();
+  if (unitName == CBehaviorReplayWildEx::kUnitName) return new CBehaviorReplayWildEx();
   return nullptr;
 }
 
