@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Data/Source/CardWildEx.h"
 #include "Data/Source/CardsEx.h"
@@ -253,6 +254,41 @@ void CardSet::ArrangeByType() {
     if (card) arranged.push_back(std::move(card));
   }
   m_cards = std::move(arranged);
+}
+
+namespace {
+
+// The number a card plays as: a substituted wild card's substitute, else its own.
+uint8_t EffectiveNumber(const CCard& card) {
+  const CCardWild* wild = card.wildKind() != 0 ? dynamic_cast<const CCardWild*>(&card) : nullptr;
+  if (wild != nullptr && wild->isWild() && wild->realCard() != nullptr) return wild->realCard()->getNumber();
+  return card.getNumber();
+}
+
+bool IsWildCard(const CCard& card) {
+  const CCardWild* wild = card.wildKind() != 0 ? dynamic_cast<const CCardWild*>(&card) : nullptr;
+  return wild != nullptr && wild->isWild();
+}
+
+}  // namespace
+
+void CardSet::ArrangeWildFirst() {
+  const size_t n = m_cards.size();
+  size_t start = 0;
+  while (start < n) {
+    const uint8_t number = EffectiveNumber(*m_cards[start]);
+    size_t end = start + 1;
+    while (end < n && EffectiveNumber(*m_cards[end]) == number) ++end;
+    // Each plain card trades places with the next wild card of the run, until none is left.
+    for (size_t i = start; i < end; ++i) {
+      if (IsWildCard(*m_cards[i])) continue;
+      size_t w = i + 1;
+      while (w < end && !IsWildCard(*m_cards[w])) ++w;
+      if (w == end) break;
+      std::swap(m_cards[i], m_cards[w]);
+    }
+    start = end;
+  }
 }
 
 bool CardSet::GetType(int32_t* outType) const {

@@ -53,6 +53,10 @@ public:
   void Sort();
   // Regroups for display: most frequent levels first (see CCardsEx::groupByCount).
   void ArrangeByType();
+  // Display order of a play with wild cards: each run of neighbouring cards of one effective
+  // number (a substituted wild card counts as the card it stands for) starts with its wild
+  // cards; the runs keep their order.
+  void ArrangeWildFirst();
 
   // Type of the first reading of the cards (or of the set's own type); whether the cards
   // form a type.

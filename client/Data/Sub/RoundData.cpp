@@ -56,6 +56,7 @@ void LMRoundData::Reset() {
   m_cCurSkillChair = -1;
   m_nWildNumber = 0;
   m_nExWildNumber = 0;
+  m_cWildType = 0;
   m_bIsUseContinuousWin = false;
   m_vecInGameUseItemList.clear();
   for (auto& list : m_vecReplayItemList) list.clear();

@@ -103,6 +103,8 @@ public:
   int32_t m_iCurSkillID = 0;
   int32_t m_nWildNumber = 0;
   int32_t m_nExWildNumber = 0;
+  // The type byte of the last wild-number announcement.
+  int8_t m_cWildType = 0;
   bool m_bIsUseContinuousWin = false;
   std::vector<ST_ITEM> m_vecInGameUseItemList;
   // Items of each view chair as a replay shows them.
