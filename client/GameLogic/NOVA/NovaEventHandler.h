@@ -40,14 +40,9 @@ private:
   int32_t m_nLastRead = 0;
 };
 
-// Local events raised here.
+// The login-end notice, raised below the range of the generated local event ids.
 enum : int {
   LM_EV_LOGIN_END_NOTICE = 4,
-  LM_EV_UI_PINGO_ENTER_GAME_RSP = 100005,
-  LM_EV_SERVICE_QUICKSVR_RSP = 100043,
-  LM_EV_UI_LOCAL_LOGIN = 100121,
-  LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM = 100417,
-  LM_EV_NTE_HALL_NOTIFY_LEAVE_ROOM = 100419,
 };
 
 class NovaEventHandler : public INovaEventHandler {

@@ -27,6 +27,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "platform/ComponentManager.h"
 #include "sdk/Log/LMLog.h"

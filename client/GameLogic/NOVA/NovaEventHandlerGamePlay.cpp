@@ -15,6 +15,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
 

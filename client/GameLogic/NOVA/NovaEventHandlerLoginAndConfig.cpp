@@ -16,6 +16,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/CSResult.h"
