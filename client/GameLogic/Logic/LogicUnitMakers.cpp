@@ -22,6 +22,7 @@
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorRound.h"
 #include "GameLogic/Logic/BehaviorSit.h"
+#include "GameLogic/Logic/BehaviorSkill.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
@@ -84,6 +85,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorReplay::kUnitName) return new CBehaviorReplay();
   if (unitName == CBehaviorReplayWild::kUnitName) return new CBehaviorReplayWild();
   if (unitName == CBehaviorReplayWildEx::kUnitName) return new CBehaviorReplayWildEx();
+  if (unitName == CBehaviorSkill::kUnitName) return new CBehaviorSkill();
   return nullptr;
 }
 
