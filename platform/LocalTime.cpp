@@ -3,6 +3,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,11 +30,18 @@ CalendarTime FromTm(const struct tm& tm) {
 // Floor division, so times before the epoch split into the right day.
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// Bumped by TimeZoneChanged: every thread's kept bias is stale from then on.
+std::atomic<uint64_t> gZoneGeneration{0};
+
 // The bias LocalAt uses, per thread: tzset reads the zone's file on every call, which a logger
 // cannot pay per record. It is taken again when the hour of the time asked for turns (the
-// zone's file may have been replaced) or when TZ no longer reads as it did.
+// zone's file may have been replaced), when TimeZoneChanged was called, or when TZ no longer
+// reads as it did. TZ is read once per millisecond asked for: a logger writes thousands of
+// records in one, and walking the environment for each of them was a tenth of their cost.
 struct ZoneCache {
   int64_t hour = INT64_MIN;
+  int64_t checkedMs = INT64_MIN;
+  uint64_t generation = 0;
   int bias = 0;
   bool tzSet = false;
   char tz[128] = {};
@@ -41,14 +49,27 @@ struct ZoneCache {
 
 thread_local ZoneCache tZone;
 
+bool SameTz(const ZoneCache& c, const char* tz) {
+  return tz == nullptr ? !c.tzSet : c.tzSet && std::strcmp(tz, c.tz) == 0;
+}
+
 int CachedBiasMinutes(int64_t wallMs) {
   ZoneCache& c = tZone;
   const int64_t hour = FloorDiv(wallMs, 3600000);
+  const uint64_t generation = gZoneGeneration.load(std::memory_order_acquire);
+  if (hour == c.hour && generation == c.generation) {
+    if (wallMs == c.checkedMs) return c.bias;
+    if (SameTz(c, std::getenv("TZ"))) {
+      c.checkedMs = wallMs;
+      return c.bias;
+    }
+  }
+  // TZ is read before the zone: a change racing this call is seen again at the next one.
   const char* tz = std::getenv("TZ");
-  const bool sameZone = tz == nullptr ? !c.tzSet : c.tzSet && std::strcmp(tz, c.tz) == 0;
-  if (hour == c.hour && sameZone) return c.bias;
   c.bias = TimeZoneBiasMinutes();
   c.hour = hour;
+  c.checkedMs = wallMs;
+  c.generation = generation;
   c.tzSet = tz != nullptr;
   if (tz != nullptr) {
     const size_t length = std::strlen(tz);
@@ -60,6 +81,8 @@ int CachedBiasMinutes(int64_t wallMs) {
 }
 
 }  // namespace
+
+void TimeZoneChanged() { gZoneGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
 int TimeZoneBiasMinutes() {
   std::lock_guard<std::mutex> lock(gTzMutex);

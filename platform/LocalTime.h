@@ -24,8 +24,13 @@ int TimeZoneBiasMinutes();
 
 // The local time with milliseconds of a wall-clock time (milliseconds since the epoch): the
 // time minus the bias, without daylight saving. The bias is read once per thread and again
-// when TZ changes or the hour of the time asked for turns (a replaced zone file is seen then).
+// when the hour of the time asked for turns (a replaced zone file is seen then), after
+// TimeZoneChanged, or when TZ reads otherwise at the first call for another millisecond.
 CalendarTime LocalAt(int64_t wallMs);
+
+// Code that sets or clears TZ calls this: every thread's LocalAt reads the zone again at its
+// next call, even for the millisecond it asked for last.
+void TimeZoneChanged();
 
 // LocalAt of the current wall clock.
 CalendarTime LocalNow();

@@ -1,5 +1,7 @@
 // Local calendar time from the program clock and the time zone.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
 
 #include <string>
 
@@ -57,8 +59,8 @@ TEST(LocalTime, NowIgnoresDaylightSaving) {
   ExpectFields(lm::LocalFromEpochSeconds(1719835200), 2024, 7, 1, 14, 0, 0, 0);
 }
 
-// The bias is kept between calls (the logger asks for every record); a change of TZ is seen
-// by the very next call, and a TZ text too long to keep is read on every call.
+// The bias is kept between calls (the logger asks for every record); a change of TZ that is
+// announced is seen by the very next call, and a TZ text too long to keep is read on every call.
 TEST(LocalTime, ZoneChangesAreSeenAtOnce) {
   const int64_t ms = 784887151250LL;  // 1994-11-15 08:12:31.250 UTC
   lmtest::ScopedTimeZone east("CST-8");
@@ -76,6 +78,33 @@ TEST(LocalTime, ZoneChangesAreSeenAtOnce) {
     const lm::CalendarTime expected = lm::UtcFromEpochSeconds(ms / 1000 - bias * 60);
     EXPECT_EQ(t.hour, expected.hour);
     EXPECT_EQ(t.minute, expected.minute);
+  }
+}
+
+// TZ set without TimeZoneChanged is seen at the first call for another millisecond; with it,
+// even at a call for the millisecond asked for last.
+TEST(LocalTime, ZoneChangesWithAndWithoutNotice) {
+  const int64_t ms = 784887151250LL;  // 1994-11-15 08:12:31.250 UTC
+  struct Case {
+    const char* tz;
+    bool announced;
+    int64_t askedMs;
+    int hour;
+  };
+  const Case kCases[] = {
+      {"UTC0", false, ms + 1, 8},   {"CST-8", true, ms + 1, 16}, {"EST5", false, ms + 2, 3},
+      {"UTC0", true, ms + 2, 8},    {"CST-8", false, ms + 3600000, 17},
+  };
+  lmtest::ScopedTimeZone restore("CST-8");
+  ExpectFields(lm::LocalAt(ms), 1994, 11, 15, 16, 12, 31, 250);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tz);
+    // The millisecond asked for last is cached with the zone before the change.
+    lm::LocalAt(c.askedMs - (c.announced ? 0 : 1));
+    setenv("TZ", c.tz, 1);
+    tzset();
+    if (c.announced) lm::TimeZoneChanged();
+    EXPECT_EQ(lm::LocalAt(c.askedMs).hour, c.hour);
   }
 }
 

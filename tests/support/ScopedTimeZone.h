@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/LocalTime.h"
+
 namespace lmtest {
 
 class ScopedTimeZone {
@@ -17,6 +19,7 @@ public:
     if (old) m_old = old;
     setenv("TZ", tz, 1);
     tzset();
+    lm::TimeZoneChanged();
   }
   ~ScopedTimeZone() {
     if (m_hadOld) {
@@ -25,6 +28,7 @@ public:
       unsetenv("TZ");
     }
     tzset();
+    lm::TimeZoneChanged();
   }
   ScopedTimeZone(const ScopedTimeZone&) = delete;
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;

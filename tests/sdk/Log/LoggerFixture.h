@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LocalTime.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/Log/LogConfigInfo.h"
@@ -74,6 +75,7 @@ protected:
   LoggerFixture() {
     setenv("TZ", "UTC", 1);
     tzset();
+    lm::TimeZoneChanged();
     m_config = NOVA::CurrentLogConfig();
     logger = std::make_unique<NOVA::LMLoggerService>();
     lm::SetProgramDir(dir.path());
