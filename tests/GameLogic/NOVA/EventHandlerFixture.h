@@ -25,6 +25,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "framework/Logic/LogicUnit.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "platform/ComponentManager.h"
 #include "platform/ProgramDir.h"
 #include "sdk/UnknowMsgPara.h"
@@ -145,8 +146,12 @@ private:
 class LocalRecorder : public IEventHandler {
 public:
   explicit LocalRecorder(Calls* calls) : m_calls(calls) {
-    for (int id : {4, 100005, 100043, 100121, 100417, 100419}) subscribeEvent(id, this, &LocalRecorder::onLocal);
-    subscribeEvent(100528, this, &LocalRecorder::onTips);
+    for (int id :
+         {int{LM_EV_LOGIN_END_NOTICE}, int{LM_EV_UI_PINGO_ENTER_GAME_RSP}, int{LM_EV_SERVICE_QUICKSVR_RSP},
+          int{LM_EV_UI_LOCAL_LOGIN}, int{LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM}, int{LM_EV_NTE_HALL_NOTIFY_LEAVE_ROOM}}) {
+      subscribeEvent(id, this, &LocalRecorder::onLocal);
+    }
+    subscribeEvent(LOCAL_EVENT_RECIPIENT_SHOW_TIPS_DIALOG, this, &LocalRecorder::onTips);
   }
   void onTips(int, LMFramework::LMEventParam* param) {
     auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param);
