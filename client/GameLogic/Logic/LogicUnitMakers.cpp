@@ -10,6 +10,7 @@
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
+#include "GameLogic/Logic/BehaviorGiveWild.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
@@ -20,6 +21,7 @@
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
 #include "GameLogic/Logic/BehaviorReplay.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
+#include "GameLogic/Logic/BehaviorShowWild.h"
 #include "GameLogic/Logic/BehaviorRound.h"
 #include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorSkill.h"
@@ -48,6 +50,9 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorCommon::kUnitName) return new CBehaviorCommon();
   if (unitName == HttpToCsProtocol::kUnitName) return new HttpToCsProtocol();
   if (unitName == CBehaviorGive::kUnitName) return new CBehaviorGive();
+  if (unitName == CBehaviorGiveWild::kUnitName) return new CBehaviorGiveWild();
+  if (unitName == CBehaviorShowWild::kUnitName) return new CBehaviorShowWild();
+  if (unitName == CBehaviorShowWildEx::kUnitName) return new CBehaviorShowWildEx();
   if (unitName == CBehaviorDeal::kUnitName) return new CBehaviorDeal();
   if (unitName == CBehaviorDealWildEx::kUnitName) return new CBehaviorDealWildEx();
   if (unitName == CBehaviorBeneath::kUnitName) return new CBehaviorBeneath();
