@@ -1,6 +1,7 @@
 // Analysis buffer: loading from card sets, entry bookkeeping, readings and orders.
 #include "Data/Source/CardsEx.h"
 
+#include <cstring>
 #include <vector>
 
 #include "Data/Source/CardSet.h"
@@ -311,24 +312,39 @@ uint32_t LevelOrderKey(const CCardsEx::Entry& e) {
   return level << 8 | tie;
 }
 
-// The exchange sort sortByLevel has always done, on keys with the entry index in the low byte
-// (a greater key first): entries of equal keys end in its order, which decides which of two
-// free wild cards of one number stands for which level.
-void ExchangeSort(uint32_t* keys, int n) {
-  for (int i = 0; i < n; ++i) {
-    uint32_t current = keys[i];
-    for (int j = i + 1; j < n; ++j) {
-      const uint32_t other = keys[j];
-      // A greater key in the upper bits, whatever the index below them.
-      const bool first = other > (current | 0xFFu);
-      keys[j] = first ? current : other;
-      current = first ? other : current;
+// One step of the exchange sort sortByLevel has always done, on keys with the entry index in
+// the low byte (a greater key first): `current` meets keys[from..to) in turn and trades places
+// with each greater one; returns what it holds at the end. Entries of equal keys end in this
+// sort's order, which decides which of two free wild cards of one number stands for which level.
+uint32_t ExchangeStep(uint32_t* keys, int from, int to, uint32_t current) {
+  for (int j = from; j < to; ++j) {
+    const uint32_t other = keys[j];
+    // A greater key in the upper bits, whatever the index below them.
+    const bool first = other > (current | 0xFFu);
+    keys[j] = first ? current : other;
+    current = first ? other : current;
+  }
+  return current;
+}
+
+// The exchange sort when keys[tail..n) are already in its order: a step's scan can then
+// exchange only with the first key of that ordered tail (the greatest there), and the key it
+// leaves there joins the unordered part, so a step costs the unordered part, not the whole.
+// With tail == n it is the plain exchange sort.
+void ExchangeSortWithTail(uint32_t* keys, int n, int tail) {
+  for (int i = 0; i < tail; ++i) {
+    uint32_t current = ExchangeStep(keys, i + 1, tail, keys[i]);
+    if (tail < n && keys[tail] > (current | 0xFFu)) {
+      const uint32_t other = keys[tail];
+      keys[tail++] = current;
+      current = other;
     }
     keys[i] = current;
   }
 }
 
-constexpr int kExchangeSortUpTo = 8;
+// levelOfNumber for the numbers 0..15, as a slot walk reads it.
+constexpr int8_t kSlotLevelOfNumber[16] = {0, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
 
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
   const bool aSub = a.ownLevel != a.effLevel;
@@ -346,62 +362,102 @@ void CCardsEx::sortByLevel() {
   const int n = m_cCount;
   m_bSorted = true;
   if (n < 2) return;
-  // Most buffers arrive sorted (copies of sorted hands and plays).
-  uint32_t previous = LevelOrderKey(m_entries[0]);
-  bool sortedAlready = true;
-  for (int i = 1; i < n && sortedAlready; ++i) {
-    const uint32_t key = LevelOrderKey(m_entries[i]);
-    sortedAlready = key <= previous;
-    previous = key;
-  }
-  if (sortedAlready) return;
   uint8_t order[kMaxEntries];
-  // The exchange sort costs about n * n / 2 steps, the slot walk a fixed larger amount per
-  // entry: for eight entries or fewer the exchange sort is the cheaper way to the same order.
-  if (n <= kExchangeSortUpTo || !orderByLevelFast(order)) {
+  const SlotOrder slots = orderBySlots(order);
+  if (slots == SlotOrder::kSorted) return;
+  if (slots == SlotOrder::kNone) {
     // Unusual entries or equal keys beside the free wild cards: the exchange sort over all.
     uint32_t keys[kMaxEntries];
     for (int i = 0; i < n; ++i) keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
-    ExchangeSort(keys, n);
+    int tail = n - 1;
+    while (tail > 0 && (keys[tail - 1] >> 8) >= (keys[tail] >> 8)) --tail;
+    if (tail == 0) return;
+    ExchangeSortWithTail(keys, n, tail);
     for (int i = 0; i < n; ++i) order[i] = static_cast<uint8_t>(keys[i] & 0xFF);
   }
-  bool moved = false;
-  for (int i = 0; i < n && !moved; ++i) moved = order[i] != i;
-  if (!moved) return;
   Entry sorted[kMaxEntries];
   for (int i = 0; i < n; ++i) sorted[i] = m_entries[order[i]];
-  for (int i = 0; i < n; ++i) m_entries[i] = sorted[i];
+  std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
 }
 
-bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
-  // Free wild cards come before every other entry. An exchange sort moves entries of the keys
-  // before a level only among themselves, so the free wild cards alone give their order (ties
-  // of one number included). Every entry has a slot in the order of its key: a free wild card
-  // one of 16 by the level of its number, any other one of 80 (level 0..15, shape 0..4);
-  // walking the slots from the top sorts the entries when no two share a slot. Free wild cards
-  // of one number do share one: those alone then take the exchange sort.
-  uint32_t wildSlots = 0;
-  bool wildTies = false;
-  uint8_t entryOfWildSlot[16];
-  uint64_t slots[2] = {0, 0};
-  uint8_t entryOfSlot[80];
+void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
+                            int knownCount) {
+  const int n = sorted.m_cCount;
+  // The free wild cards of a sorted buffer are its first entries; with their levels set they
+  // are the only unordered part, ahead of the sorted rest, which the exchange sort's steps
+  // take into that part one entry at a time, and only as far as the wild cards sink.
+  Entry resolved[kMaxEntries];
+  uint32_t keys[kMaxEntries];
+  for (int i = 0; i < freeCount; ++i) {
+    resolved[i] = sorted.m_entries[freeIdx[i]];
+    resolved[i].effLevel = levels[i];
+    keys[i] = LevelOrderKey(resolved[i]) << 8 | static_cast<uint32_t>(i);
+  }
+  int tail = freeCount;
+  uint32_t tailKey = tail < n ? LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail) : 0;
+  for (int i = 0; i < tail; ++i) {
+    uint32_t current = ExchangeStep(keys, i + 1, tail, keys[i]);
+    if (tail < n && tailKey > (current | 0xFFu)) {
+      keys[tail++] = current;
+      current = tailKey;
+      if (tail < n) tailKey = LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail);
+    }
+    keys[i] = current;
+  }
+  for (int k = 0; k < tail; ++k) {
+    const int idx = static_cast<int>(keys[k] & 0xFF);
+    m_entries[k] = idx < freeCount ? resolved[idx] : sorted.m_entries[idx];
+  }
+  // Past the entries the wild cards reached, the sorted buffer's own order stands.
+  if (n > tail) {
+    std::memcpy(m_entries + tail, sorted.m_entries + tail, sizeof(Entry) * static_cast<size_t>(n - tail));
+  }
+  m_cCount = static_cast<int8_t>(n);
+  m_cKnownCount = static_cast<int8_t>(knownCount);
+  m_cWildNumber = sorted.m_cWildNumber;
+  m_cExWildNumber = sorted.m_cExWildNumber;
+  m_cReadingCount = 0;
+  m_bVerified = false;
+  m_bSorted = true;
+}
+
+CCardsEx::SlotOrder CCardsEx::orderBySlots(uint8_t order[kMaxEntries]) const {
+  // Every entry has a slot in the order of its key: a free wild card one of 16 by the level of
+  // its number (80..95, above all others), any other one of 80 (level 0..15, shape 0..4).
+  // Walking the slots from the top sorts the entries when no two share a slot. Free wild
+  // cards of one number do share one; they come before every other entry, and an exchange
+  // sort moves entries of the keys before a level only among themselves, so the free wild
+  // cards alone, exchange sorted, give their order.
+  uint64_t low = 0;   // slots 0..63
+  uint64_t high = 0;  // slots 64..95
+  uint64_t sharedLow = 0;
+  uint64_t sharedHigh = 0;
+  bool outside = false;
+  bool descending = true;  // keys never rising in entry order: sorted already
+  int previous = 96;
+  uint8_t entryOfSlot[128];
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    if (e.effLevel == kWildLevel) {
-      if (e.number < 0 || e.number > 15) return false;
-      const int slot = levelOfNumber(e.number);
-      wildTies |= (wildSlots >> slot & 1u) != 0;
-      wildSlots |= 1u << slot;
-      entryOfWildSlot[slot] = static_cast<uint8_t>(i);
-      continue;
-    }
-    if (e.effLevel < 0 || e.effLevel >= kWildLevel || e.shape < 0 || e.shape > 4) return false;
-    const int slot = e.effLevel * 5 + e.shape;
+    const bool free = e.effLevel == kWildLevel;
+    const uint8_t number = static_cast<uint8_t>(e.number);
+    outside |= free ? number > 15 : static_cast<uint8_t>(e.effLevel) > kWildLevel || static_cast<uint8_t>(e.shape) > 4;
+    const int slot = free ? 80 + kSlotLevelOfNumber[number & 15] : e.effLevel * 5 + e.shape;
     const uint64_t bit = uint64_t{1} << (slot & 63);
-    if ((slots[slot >> 6] & bit) != 0) return false;
-    slots[slot >> 6] |= bit;
-    entryOfSlot[slot] = static_cast<uint8_t>(i);
+    const uint64_t bitLow = slot < 64 ? bit : 0;
+    const uint64_t bitHigh = slot < 64 ? 0 : bit;
+    sharedLow |= low & bitLow;
+    sharedHigh |= high & bitHigh;
+    low |= bitLow;
+    high |= bitHigh;
+    // Free wild cards of one number are equal keys: in order when they follow one another.
+    descending = descending && (slot < previous || (slot == previous && free));
+    previous = slot;
+    entryOfSlot[slot & 127] = static_cast<uint8_t>(i);
   }
+  // Outside the slots, or two entries other than free wild cards in one: the general sort.
+  if (outside || sharedLow != 0 || (sharedHigh & 0xFFFFu) != 0) return SlotOrder::kNone;
+  const bool wildTies = sharedHigh != 0;
+  if (descending) return SlotOrder::kSorted;
   int k = 0;
   if (wildTies) {
     uint32_t wild[kMaxEntries];
@@ -410,24 +466,21 @@ bool CCardsEx::orderByLevelFast(uint8_t order[kMaxEntries]) const {
       if (m_entries[i].effLevel == kWildLevel)
         wild[wilds++] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
     }
-    ExchangeSort(wild, wilds);
+    ExchangeSortWithTail(wild, wilds, wilds);
     for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
-  } else {
-    while (wildSlots != 0) {
-      const int top = 31 - __builtin_clz(wildSlots);
-      wildSlots &= ~(1u << top);
-      order[k++] = entryOfWildSlot[top];
-    }
+    high &= (uint64_t{1} << 16) - 1;
   }
-  for (int word = 1; word >= 0; --word) {
-    uint64_t bits = slots[word];
-    while (bits != 0) {
-      const int top = 63 - __builtin_clzll(bits);
-      bits &= ~(uint64_t{1} << top);
-      order[k++] = entryOfSlot[word * 64 + top];
-    }
+  while (high != 0) {
+    const int top = 63 - __builtin_clzll(high);
+    high &= ~(uint64_t{1} << top);
+    order[k++] = entryOfSlot[64 + top];
   }
-  return true;
+  while (low != 0) {
+    const int top = 63 - __builtin_clzll(low);
+    low &= ~(uint64_t{1} << top);
+    order[k++] = entryOfSlot[top];
+  }
+  return SlotOrder::kOrdered;
 }
 
 void CCardsEx::sortForArrange() {

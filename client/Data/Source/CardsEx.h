@@ -110,9 +110,17 @@ private:
   // Copies the entries, counters and wild numbers of another buffer; no readings.
   void copyCards(const CCardsEx& other);
   void setVerified() const { m_bVerified = true; }
-  // The order sortByLevel gives, as entry indices, without the general sort; false when the
-  // entries need it.
-  bool orderByLevelFast(uint8_t order[kMaxEntries]) const;
+  enum class SlotOrder { kSorted, kOrdered, kNone };
+  // The order sortByLevel gives, as entry indices, by the slot of each key: kSorted when the
+  // entries are in it already, kOrdered with `order` filled, kNone when entries share a slot
+  // (or fall outside the slots) and need the general sort.
+  SlotOrder orderBySlots(uint8_t order[kMaxEntries]) const;
+  // Loads the cards of a known sorted buffer whose free wild cards (its first `freeCount`
+  // entries: freeIdx[i] == i) stand for levels[i], in the order sortByLevel gives, without
+  // sorting them all again; `knownCount` is the sorted buffer's count of known faces. No
+  // readings; the wild count is left to the caller. The entries' levels are those recognition
+  // accepts.
+  void loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount, int knownCount);
 
   Entry m_entries[kMaxEntries];
   int8_t m_cCount = 0;

@@ -17,7 +17,8 @@ struct CCardsRule::Group {
   int n = 0;
   int freeCount = 0;  // entries standing for nothing yet
   int wildCount = 0;  // entries whose own card is wild, free or not
-  int freeIdx[CCardsEx::kMaxEntries] = {};
+  int knownCount = 0;  // entries whose face is known (shape or number set)
+  int freeIdx[CCardsEx::kMaxEntries];  // the first freeCount are set: no clearing per recognition
   int counts[CCardsEx::kLevelSlots] = {};  // entries per effective level; 16 holds the free ones
   int distinct = 0;                        // distinct effective levels, 16 included
   int distinctPlaced = 0;                  // the same without 16
@@ -38,6 +39,15 @@ struct CCardsRule::Group {
 
 namespace {
 
+// Set bits of a level mask, without the library call a build for any x86-64 makes of
+// __builtin_popcount.
+int BitCount(uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.cards = &cards;
   g.n = cards.count();
@@ -47,16 +57,19 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   uint32_t present = 0;
   int wildCount = 0;
   int freeCount = 0;
+  int known = 0;
   for (int i = 0; i < g.n; ++i) {
     const CCardsEx::Entry& e = cards.entry(i);
     ++g.counts[e.effLevel];
     present |= 1u << e.effLevel;
     wildCount += e.ownLevel == kWild ? 1 : 0;
+    known += e.shape != 0 || e.number != 0 ? 1 : 0;
     if (e.effLevel == kWild) g.freeIdx[freeCount++] = i;
   }
   g.wildCount = wildCount;
   g.freeCount = freeCount;
-  g.distinct = __builtin_popcount(present);
+  g.knownCount = known;
+  g.distinct = BitCount(present);
   g.distinctPlaced = (present & (1u << kWild)) != 0 ? g.distinct - 1 : g.distinct;
   const uint32_t placed = present & ~(1u | 1u << kWild);
   g.low = placed != 0 ? __builtin_ctz(placed) : 0;
@@ -255,12 +268,18 @@ void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type
   // Built in place: a copy pushed in would be copied and sorted once more.
   list->emplace_back();
   CCardsEx& copy = list->back();
-  copy.reset();
-  copy.appendFrom(cards);
+  // Recognition sorts the cards first: only the wild cards that now stand for levels need
+  // placing among the rest.
+  if (cards.knownSorted()) {
+    copy.loadResolved(cards, g.freeIdx, levels, g.freeCount, g.knownCount);
+  } else {
+    copy.reset();
+    copy.appendFrom(cards);
+    for (int i = 0; i < g.freeCount; ++i) copy.setEffLevel(g.freeIdx[i], levels[i]);
+    copy.sortByLevel();
+  }
   copy.m_cWildCount = cards.m_cWildCount;
   copy.setReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
-  for (int i = 0; i < g.freeCount; ++i) copy.setEffLevel(g.freeIdx[i], levels[i]);
-  copy.sortByLevel();
   // Each wild card now stands for what the reading needs: the cards are that reading.
   copy.setVerified();
 }

@@ -1,0 +1,155 @@
+// The level order's shortcuts against the plain exchange sort it has always been: buffers that
+// end in a sorted run, and the resolved copies of a recognition, whose wild cards are placed
+// among the sorted rest without sorting it all again.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "Data/CardCorpus.h"
+#include "Data/CardTestSupport.h"
+#include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsRule.h"
+
+using namespace cardtest;
+
+namespace {
+
+using Entries = std::vector<CCardsEx::Entry>;
+
+bool ComesFirst(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
+  if (a.effLevel != b.effLevel) return a.effLevel > b.effLevel;
+  if (a.effLevel == CCardsEx::kWildLevel) {
+    return CCardsEx::levelOfNumber(a.number) > CCardsEx::levelOfNumber(b.number);
+  }
+  return a.shape > b.shape;
+}
+
+// The exchange sort, entry by entry: equal keys end in its order, which is not the stable one.
+void ExchangeSort(Entries& entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t j = i + 1; j < entries.size(); ++j) {
+      if (ComesFirst(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+    }
+  }
+}
+
+Entries EntriesOf(const CCardsEx& buffer) {
+  Entries out;
+  for (int i = 0; i < buffer.count(); ++i) out.push_back(buffer.entry(i));
+  return out;
+}
+
+bool SameEntries(const CCardsEx& buffer, const Entries& expected) {
+  if (buffer.count() != static_cast<int>(expected.size())) return false;
+  for (int i = 0; i < buffer.count(); ++i) {
+    const CCardsEx::Entry& a = buffer.entry(i);
+    const CCardsEx::Entry& b = expected[static_cast<size_t>(i)];
+    if (a.shape != b.shape || a.number != b.number || a.ownLevel != b.ownLevel || a.effLevel != b.effLevel) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether a resolved copy holds the cards, each free wild card at the level the copy gives it
+// (one deck: a card is its face), in the exchange sort's order, with the cards' counts.
+bool CopyIsInOrder(const CCardsEx& cards, const CCardsEx& copy, int* wilds) {
+  Entries expected = EntriesOf(cards);
+  for (CCardsEx::Entry& e : expected) {
+    if (e.effLevel != CCardsEx::kWildLevel) continue;
+    ++*wilds;
+    bool found = false;
+    for (int i = 0; i < copy.count() && !found; ++i) {
+      if (copy.entry(i).shape != e.shape || copy.entry(i).number != e.number) continue;
+      e.effLevel = copy.entry(i).effLevel;
+      found = true;
+    }
+    if (!found) return false;
+  }
+  ExchangeSort(expected);
+  return SameEntries(copy, expected) && copy.knownSorted() && copy.knownCount() == cards.knownCount() &&
+         copy.wildCount() == cards.wildCount() && copy.wildNumber() == cards.wildNumber() &&
+         copy.exWildNumber() == cards.exWildNumber();
+}
+
+// Sorted buffers whose first few entries then change level: the sorted run behind them is
+// what the sort's tail shortcut relies on. Equal keys abound (substituted wild cards beside
+// natural cards of their level and shape, free wild cards of one number).
+TEST(CardsSortOrderTest, ABufferEndingInASortedRunSortsAsTheExchangeSort) {
+  std::mt19937 rng(4242);
+  int differences = 0;
+  for (int round = 0; round < 20000; ++round) {
+    CCardsEx buffer;
+    const int n = 2 + static_cast<int>(rng() % 22);
+    for (int i = 0; i < n; ++i) {
+      const int kind = static_cast<int>(rng() % 6);
+      const int8_t shape = static_cast<int8_t>(rng() % 5);
+      const int8_t number = static_cast<int8_t>(kind <= 1 ? (kind == 0 ? 9 : 4) : 1 + rng() % 13);
+      const int8_t own = kind <= 2 ? CCardsEx::kWildLevel : CCardsEx::levelOfNumber(number);
+      const int8_t eff = kind <= 1 ? CCardsEx::kWildLevel : (kind == 2 ? static_cast<int8_t>(1 + rng() % 13) : own);
+      buffer.addCard(shape, number, own, eff);
+    }
+    buffer.sortByLevel();
+    const int changed = 1 + static_cast<int>(rng() % 4);
+    for (int i = 0; i < changed && i < n; ++i) {
+      buffer.setEffLevel(i, static_cast<int8_t>(rng() % 3 == 0 ? CCardsEx::kWildLevel : 1 + rng() % 13));
+    }
+    Entries expected = EntriesOf(buffer);
+    ExchangeSort(expected);
+    buffer.sortByLevel();
+    if (!SameEntries(buffer, expected) && ++differences <= 3) ADD_FAILURE() << "round " << round << " of " << n;
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// Every resolved copy of a recognition holds the sorted cards, each free wild card at the level
+// the copy gives it, in the exchange sort's order; on the corpus of every mode.
+TEST(CardsSortOrderTest, ResolvedCopiesAreInTheExchangeSortsOrder) {
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  CCardsRule rule;
+  for (WildMode mode : kModes) {
+    int copies = 0;
+    int withWilds = 0;
+    int differences = 0;
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 3000, 515)) {
+      ScopedWild wild(g.wild, g.exWild);
+      CCardsEx cards = LoadCodes(g.codes);
+      std::vector<CCardsEx> list;
+      rule.GetCardTypes(cards, list);
+      for (const CCardsEx& copy : list) {
+        ++copies;
+        if (!CopyIsInOrder(cards, copy, &withWilds) && ++differences <= 3) {
+          ADD_FAILURE() << "mode " << static_cast<int>(mode) << ": " << LevelFaces(cards);
+        }
+      }
+    }
+    EXPECT_EQ(differences, 0) << "mode " << static_cast<int>(mode);
+    EXPECT_GT(copies, 500) << "mode " << static_cast<int>(mode);
+    if (mode != WildMode::kClassic) {
+      EXPECT_GT(withWilds, 300) << "mode " << static_cast<int>(mode);
+    }
+  }
+}
+
+// The public recognisers run on cards as they stand, unsorted: their copies are sorted the
+// general way, into the same order.
+TEST(CardsSortOrderTest, RecognisersOnUnsortedCardsSortTheirCopies) {
+  ScopedWild wild(9, 4);
+  CCardsRule rule;
+  const char* const kPlays[] = {"9 5 6 8 7", "4 9 3 3 4", "9 9 4 7 7 7", "5 9 5 9 5", "7 9 8 9 5 4 6"};
+  for (const char* play : kPlays) {
+    CCardsEx dealt = LoadCards(play);
+    std::vector<CCardsEx> list;
+    rule.IsStraight(dealt, list);
+    rule.IsTripleWithPair(dealt, list);
+    rule.IsFourWithTwo(dealt, list);
+    rule.IsTripleWithSingle(dealt, list);
+    EXPECT_FALSE(list.empty()) << play;
+    int wilds = 0;
+    for (const CCardsEx& copy : list) EXPECT_TRUE(CopyIsInOrder(dealt, copy, &wilds)) << play;
+    EXPECT_FALSE(dealt.knownSorted()) << play;
+  }
+}
+
+}  // namespace
