@@ -218,7 +218,20 @@ void CPeerServer::TakePackets(Client& client) {
     client.key = key;
     m_requests.push_back(request);
     Answer(client, request);
+    if (request.bodyOk) {
+      m_pReading = &client;
+      Heard(request);
+      m_pReading = nullptr;
+    }
   }
+}
+
+void CPeerServer::Reply(const PeerPacket& request, const std::string& para) {
+  if (m_pReading) Queue(*m_pReading, FramePacket(request.msgId, 1, request.sequence, para, m_pReading->key));
+}
+
+void CPeerServer::Notify(uint16_t msgId, const std::string& para) {
+  if (m_pReading) Queue(*m_pReading, FramePacket(msgId, 2, 0, para, m_pReading->key));
 }
 
 void CPeerServer::Answer(Client& client, const PeerPacket& request) {
@@ -267,10 +280,18 @@ std::string CGamePeer::LoginAnswerPara(const LoginAnswer& answer) {
   std::string extras;
   uint16_t count = 0;
   if (answer.result == 0) {
-    // The player record: 76 bytes, all zero but the table (the fourth field).
-    std::string record(76, '\0');
-    record[10] = static_cast<char>(static_cast<uint16_t>(answer.tableId) >> 8);
-    record[11] = static_cast<char>(answer.tableId & 0xFF);
+    // The player record without texts: 76 bytes; id, uin, state, table, seat, then the beans
+    // after the nick count, two bytes, level and experience.
+    std::string record;
+    Put32(record, static_cast<uint32_t>(answer.playerId));
+    Put32(record, answer.uin);
+    Put16(record, static_cast<uint16_t>(answer.playerStatus));
+    Put16(record, static_cast<uint16_t>(answer.tableId));
+    Put16(record, static_cast<uint16_t>(answer.seatId));
+    record.append(2 + 2 + 2 + 4, '\0');
+    Put32(record, static_cast<uint32_t>(static_cast<uint64_t>(answer.bean) >> 32));
+    Put32(record, static_cast<uint32_t>(static_cast<uint64_t>(answer.bean) & 0xFFFFFFFFu));
+    record.resize(76, '\0');
     Put16(extras, 10001);
     Put16(extras, static_cast<uint16_t>(record.size()));
     extras += record;
@@ -328,7 +349,10 @@ void CGamePeer::AnswerHelloAndPlay() {
   SetReply(15813, para);
 }
 
-void CGamePeer::PushWrapper(const std::vector<std::string>& carried) {
+namespace {
+
+// A wrapper's para: the count, then each carried message with its length.
+std::string WrapperPara(const std::vector<std::string>& carried) {
   std::string body;
   Put16(body, static_cast<uint16_t>(carried.size()));
   for (const std::string& one : carried) {
@@ -337,7 +361,69 @@ void CGamePeer::PushWrapper(const std::vector<std::string>& carried) {
   }
   std::string para;
   Put16(para, static_cast<uint16_t>(body.size() + 2));
-  Push(15814, para + body);
+  return para + body;
+}
+
+}  // namespace
+
+void CGamePeer::PushWrapper(const std::vector<std::string>& carried) { Push(kWrapperId, WrapperPara(carried)); }
+
+CGamePeer::Out CGamePeer::ReplyOut(const std::string& para) {
+  Out out;
+  out.kind = Out::kReply;
+  out.para = para;
+  return out;
+}
+
+CGamePeer::Out CGamePeer::PushOut(uint16_t msgId, const std::string& para) {
+  Out out;
+  out.kind = Out::kPush;
+  out.msgId = msgId;
+  out.para = para;
+  return out;
+}
+
+CGamePeer::Out CGamePeer::WrapperOut(std::vector<std::string> carried) {
+  Out out;
+  out.kind = Out::kWrapper;
+  out.carried = std::move(carried);
+  return out;
+}
+
+std::string CGamePeer::GameDataPara(const std::string& table, uint8_t seat) {
+  std::string data(3, '\0');
+  data.push_back(static_cast<char>(seat));
+  data += table;
+  std::string para;
+  Put16(para, static_cast<uint16_t>(data.size() + 4));
+  Put16(para, static_cast<uint16_t>(data.size()));
+  return para + data;
+}
+
+std::string CGamePeer::PlayData(const PeerPacket& request) {
+  // Para length, uin, time, then the counted command bytes.
+  constexpr size_t kCountAt = 2 + 4 + 4;
+  if (request.msgId != kPlayId || request.para.size() < kCountAt + 2) return std::string();
+  const size_t count = Get16(request.para, kCountAt);
+  if (request.para.size() < kCountAt + 2 + count) return std::string();
+  return request.para.substr(kCountAt + 2, count);
+}
+
+void CGamePeer::Script(std::vector<ScriptStep> steps) {
+  for (ScriptStep& step : steps) m_script.push_back(std::move(step));
+}
+
+void CGamePeer::Heard(const PeerPacket& request) {
+  if (m_next >= m_script.size() || !m_script[m_next].when(request)) return;
+  const ScriptStep& step = m_script[m_next++];
+  m_taken.push_back(step.name);
+  for (const Out& out : step.outs) {
+    switch (out.kind) {
+      case Out::kReply: Reply(request, out.para); break;
+      case Out::kPush: Notify(out.msgId, out.para); break;
+      case Out::kWrapper: Notify(kWrapperId, WrapperPara(out.carried)); break;
+    }
+  }
 }
 
 size_t CGamePeer::CountOf(uint16_t msgId) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,14 @@ public:
   void CloseClients();
 
 protected:
+  // Called for every request after its fixed reply went out; the client may be answered with
+  // Queue/Reply from here.
+  virtual void Heard(const PeerPacket& request) { (void)request; }
+  // Reply (type 1, the request's sequence) to the client being read.
+  void Reply(const PeerPacket& request, const std::string& para);
+  // A notification to the client being read.
+  void Notify(uint16_t msgId, const std::string& para);
+
   // The cipher key of a client's packets; empty: plain.
   virtual std::string KeyFor(const PeerPacket& request) const = 0;
   // Plain bytes a client sends before its first packet: the count to drop from the front of
@@ -86,6 +95,7 @@ private:
     bool preambleDone = false;
   };
   void TakePackets(Client& client);
+  Client* m_pReading = nullptr;  // the client whose packets are being answered
   void Answer(Client& client, const PeerPacket& request);
   void Queue(Client& client, const std::string& bytes);
   static void Flush(Client& client);
@@ -126,12 +136,17 @@ public:
   static constexpr uint16_t kLoginId = 15801;
 
   // The room login's answer (15801). An accepted login (result 0) carries the dialog id and
-  // the player record (extra 10001) with the table; a refused one may carry the lock (extra
-  // 10009). cutAt, when not 0, ends the para after that many bytes (its length field says so).
+  // the player record (extra 10001) with the player's identity, state, table, seat and beans;
+  // a refused one may carry the lock (extra 10009). cutAt, when not 0, ends the para after that many bytes (its length field says so).
   struct LoginAnswer {
     int32_t result = 0;
     uint32_t dialogId = 0;
     int16_t tableId = -1;
+    int32_t playerId = 0;
+    uint32_t uin = 0;
+    int16_t playerStatus = 0;
+    int16_t seatId = 0;
+    int64_t bean = 0;
     bool lockExtra = false;
     int16_t lockType = 0;
     int16_t lockSvrId = 0;
@@ -160,13 +175,49 @@ public:
   // Requests received with that message id.
   size_t CountOf(uint16_t msgId) const;
 
+  // The script form: the server side of a table game. Each step waits for a request its
+  // predicate accepts (after any fixed reply went out), then sends its messages in order to
+  // that client; the steps are taken one after another, requests in between only answered.
+  struct Out {
+    enum Kind { kReply, kPush, kWrapper } kind = kPush;
+    uint16_t msgId = 0;
+    std::string para;                  // reply and push
+    std::vector<std::string> carried;  // wrapper: messages as Carried() makes them
+  };
+  struct ScriptStep {
+    std::string name;
+    std::function<bool(const PeerPacket&)> when;
+    std::vector<Out> outs;
+  };
+  static Out ReplyOut(const std::string& para);
+  static Out PushOut(uint16_t msgId, const std::string& para);
+  static Out WrapperOut(std::vector<std::string> carried);
+  // Game data (15815) carrying one table message: the 4-byte prefix with the seat, then the
+  // message's bytes; Carried(kGameDataId, ...) of it goes into a wrapper.
+  static std::string GameDataPara(const std::string& table, uint8_t seat = 0);
+  // The table command bytes of a play request (15813); empty for anything else or when cut.
+  static std::string PlayData(const PeerPacket& request);
+  static constexpr uint16_t kPlayId = 15813;
+  static constexpr uint16_t kGameDataId = 15815;
+  static constexpr uint16_t kWrapperId = 15814;
+
+  // Appends steps to the script.
+  void Script(std::vector<ScriptStep> steps);
+  // Names of the steps taken, in order.
+  const std::vector<std::string>& StepsTaken() const { return m_taken; }
+  bool ScriptDone() const { return m_next == m_script.size(); }
+
 protected:
   std::string KeyFor(const PeerPacket&) const override { return m_key; }
   int TakePreamble(const std::string& inbox) override;
+  void Heard(const PeerPacket& request) override;
 
 private:
   std::string m_key;
   std::vector<std::string> m_preambles;
+  std::vector<ScriptStep> m_script;
+  size_t m_next = 0;
+  std::vector<std::string> m_taken;
 };
 
 // A port bound on 127.0.0.1 that refuses every connect (bound, never listening).

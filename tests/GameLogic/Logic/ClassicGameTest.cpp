@@ -22,23 +22,20 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "GiveTestSupport.h"
+#include "support/ClassicHand.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "platform/ComponentManager.h"
 
 namespace {
 
+using classichand::kLeftChair;
+using classichand::kNinesAndFours;
+using classichand::kOwnChair;
+using classichand::kRightChair;
+using classichand::kSevens;
+using classichand::kStraight;
 using givetest::Calls;
-
-const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
-const std::vector<uint8_t> kNinesAndFours = {22, 35, 48, 17, 30};
-const std::vector<uint8_t> kSevens = {20, 33, 46};
-
-// Server chairs of the three seats: the local player sits at chair 1, so chair 2 is view
-// chair 1 and chair 0 is view chair 2.
-constexpr int kOwnChair = 1;
-constexpr int kRightChair = 2;
-constexpr int kLeftChair = 0;
 
 // The announcements the table UI hears on the local bus, besides its window events.
 const std::initializer_list<int> kLocalIds = {100064, 100067, 100071, 100072, 100073, 100094,
@@ -87,86 +84,27 @@ protected:
     }
   }
 
-  static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) {
-    GameSvr::TableMsg msg;
-    msg.iMsgType = type;
-    msg.nEno = eno;
-    return msg;
-  }
+  static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) { return classichand::MsgOf(type, eno); }
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
 
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
               int32_t eno = 0) {
-    GameSvr::TableMsg msg = msgOf(4, eno);
-    auto& give = msg.stBody.stGive;
-    give.bGiveChair = static_cast<uint8_t>(giveChair);
-    give.bNextChair = static_cast<uint8_t>(nextChair);
-    give.nCardNum = static_cast<int16_t>(codes.size());
-    give.iCardType = type;
-    give.bMaxCard = static_cast<uint8_t>(max);
-    if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
-    inject(msg);
+    inject(classichand::Notice(giveChair, nextChair, codes, type, max, eno));
   }
-  void multiSync(int64_t m) {
-    GameSvr::TableMsg msg = msgOf(12);
-    for (int c = 0; c < 3; ++c) msg.stBody.stMultiSync.allMulti[c] = m;
-    msg.stBody.stMultiSync.chCommonMultiTypeNum = 0;
-    inject(msg);
-  }
+  void multiSync(int64_t m) { inject(classichand::MultiSync(m)); }
 
   // The server's steps of the hand, one message (or two) each, with the local player at chair 1.
-  void baseInfo() {
-    GameSvr::TableMsg base = msgOf(13);
-    base.stBody.stBaseInfo.iSvrRoomType = 1;
-    base.stBody.stBaseInfo.iGiveCardLimit = 20;
-    inject(base);
-  }
-  void deal() {  // 17 cards: the straight, the nines and the fours
-    GameSvr::TableMsg msg = msgOf(1);
-    std::vector<uint8_t> dealt = kStraight;
-    dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
-    msg.stBody.stDeal.nCardNum = 17;
-    std::memcpy(msg.stBody.stDeal.acCards, dealt.data(), dealt.size());
-    inject(msg);
-  }
-  void callTurn() {
-    GameSvr::TableMsg order = msgOf(6);
-    order.stBody.stOrder.chCurChair = -1;
-    order.stBody.stOrder.chNextChar = kOwnChair;
-    order.stBody.stOrder.chFirstChair = kOwnChair;
-    inject(order);
-  }
+  void baseInfo() { inject(classichand::BaseInfo()); }
+  void deal() { inject(classichand::Deal()); }
+  void callTurn() { inject(classichand::CallTurn()); }
   void lordWithSevens() {
-    GameSvr::TableMsg lord = msgOf(27);
-    lord.stBody.stOrderResult.bLordChair = kOwnChair;
-    inject(lord);
-    GameSvr::TableMsg bottom = msgOf(7);
-    bottom.stBody.stBeneath.bLordChair = kOwnChair;
-    bottom.stBody.stBeneath.chBeneathCardNum = 3;
-    std::memcpy(bottom.stBody.stBeneath.acBeneathCards, kSevens.data(), 3);
-    inject(bottom);
+    inject(classichand::LordResult());
+    inject(classichand::Bottom());
   }
-  void offerDoubling() {
-    GameSvr::TableMsg offer = msgOf(10);
-    offer.stBody.stCanMulti.stModes.cModeCount = 1;
-    offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
-    offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
-    inject(offer);
-  }
-  void refusedDoubling() {
-    GameSvr::TableMsg choice = msgOf(11);
-    choice.stBody.stMultiUp.chChair = kOwnChair;
-    choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
-    choice.stBody.stMultiUp.stMulti.chMulti = 1;
-    choice.stBody.stMultiUp.chEnd = 1;
-    inject(choice);
-  }
-  void firstPlayOwn() {
-    GameSvr::TableMsg first = msgOf(46);
-    first.stBody.stFirstGive.bFirstChair = kOwnChair;
-    inject(first);
-  }
+  void offerDoubling() { inject(classichand::OfferDoubling()); }
+  void refusedDoubling() { inject(classichand::RefusedDoubling()); }
+  void firstPlayOwn() { inject(classichand::FirstPlayOwn()); }
 
   // Seated, readied and dealt; then called, landlord with 7 7 7, doubling refused, first to play.
   void sitReadyAndDeal() {
@@ -311,14 +249,7 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_TRUE(sentSinceLast().empty());
   EXPECT_EQ(heardSinceLast(), Calls{"local 100067"});
 
-  struct Play {
-    std::vector<uint8_t> codes;
-    int32_t type;
-    int8_t max;
-    int left;
-  };
-  const Play kPlays[] = {{kStraight, 2, 12, 8}, {kNinesAndFours, 8, 7, 3}, {kSevens, 5, 5, 0}};
-  for (const Play& p : kPlays) {
+  for (const classichand::Play& p : classichand::Plays()) {
     ui.pressGive(p.codes);
     EXPECT_EQ(sentSinceLast(), Calls{"4"}) << p.left;
     EXPECT_EQ(kit.sdk().commands.back().cmd->stBody.stGive.nCardNum, static_cast<int16_t>(p.codes.size()));
@@ -344,33 +275,11 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_n64Multi, 4) << int{v};
   EXPECT_EQ(heardSinceLast(), (Calls{"local 100073", "local 100496"}));
 
-  GameSvr::TableMsg result = msgOf(5);
-  auto& r = result.stBody.stResult;
-  r.bSpring = 1;
-  const int64_t scores[3] = {-200, 400, -200};  // by chair: the local player is chair 1
-  for (int c = 0; c < 3; ++c) {
-    r.allOffsetScore[c] = scores[c];
-    r.allOffsetBean[c] = scores[c] * 10;
-    r.allMulti[c] = 4;
-    r.astHandCards[c].iCardNum = c == kOwnChair ? 0 : 17;
-  }
-  const uint8_t leftRight[17] = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
-  const uint8_t leftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
-  std::memcpy(r.astHandCards[kRightChair].acCards, leftRight, 17);
-  std::memcpy(r.astHandCards[kLeftChair].acCards, leftLeft, 17);
-  inject(result);
+  inject(classichand::Result());
   EXPECT_EQ(round()->m_nCurSOSection, 8);
   EXPECT_EQ(round()->m_cSpring, 1);
-  EXPECT_EQ(round()->m_cFirstFinish, 0);
   EXPECT_EQ(store()->GetSelfPlayer()->m_n64OffsetBean, 4000);
-  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_n64OffsetBean, -2000);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
-  CardSet right;
-  right.AddCardsByCode(leftRight, 17);
-  NLogic::OrderHandCards(right);
-  EXPECT_TRUE(*cards()->GetHandCards(1) == right);
-  EXPECT_EQ(*cards()->GetHandCount(2), 17);
-  EXPECT_TRUE(store()->getOuterGameData()->m_bWinRoundRankDirty);
   EXPECT_TRUE(sentSinceLast().empty());
   EXPECT_EQ(heardSinceLast(), (Calls{"window 10/100344", "local 100344"}));
 
@@ -380,7 +289,9 @@ TEST_P(ClassicGameFromTheSeat, SitReadyCallWinWithASpringAndEnd) {
   EXPECT_EQ(kit.sdk().commands.back().cmd->stBody.stTrust.bTrust, 0);
   EXPECT_EQ(heardSinceLast(), Calls{});
 
-  EXPECT_EQ(commandTypes(), (std::vector<int32_t>{1002, 6, 11, 4, 4, 4, 8}));
+  EXPECT_EQ(commandTypes(), classichand::CommandTypes());
+  // The hands shown, the beans and the multiples as the result left them.
+  classichand::ExpectEndOfHand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beans, ClassicGameFromTheSeat, ::testing::Values(5000, 999));

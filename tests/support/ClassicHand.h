@@ -1,0 +1,66 @@
+// One classic hand as the server plays it and the local player answers it, shared by the
+// tests that play it through the table kit and over the wire against the game peer: the local
+// player (101) sits at chair 1, is dealt 17 cards, calls, takes 7 7 7 from the bottom, does not
+// double and wins with a spring while the others pass. Server chairs: chair 2 is view chair 1,
+// chair 0 is view chair 2.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+
+namespace classichand {
+
+extern const std::vector<uint8_t> kStraight;
+extern const std::vector<uint8_t> kNinesAndFours;
+extern const std::vector<uint8_t> kSevens;
+
+constexpr int kOwnChair = 1;
+constexpr int kRightChair = 2;
+constexpr int kLeftChair = 0;
+
+// The table UI's buttons the player presses: start (sit down, then ready), call, no doubling.
+constexpr int kStartButton = 100246;
+constexpr int kCallButton = 100251;
+constexpr int kNoDoubleButton = 100256;
+
+// The own plays: the cards, the type and highest card the server reads, the cards left after.
+struct Play {
+  std::vector<uint8_t> codes;
+  int32_t type;
+  int8_t max;
+  int left;
+};
+const std::vector<Play>& Plays();
+
+// The server's table messages of the hand, in the order it sends them.
+GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0);
+GameSvr::TableMsg BaseInfo();
+GameSvr::TableMsg GameStart();
+GameSvr::TableMsg Deal();  // the straight, the nines and the fours
+GameSvr::TableMsg CallTurn();
+GameSvr::TableMsg LordResult();
+GameSvr::TableMsg Bottom();  // 7 7 7 to the local player
+GameSvr::TableMsg OfferDoubling();
+GameSvr::TableMsg RefusedDoubling();
+GameSvr::TableMsg MultiSync(int64_t multiple);
+GameSvr::TableMsg FirstPlayOwn();
+GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                         int32_t eno = 0);
+GameSvr::TableMsg Pass(int giveChair, int nextChair);
+// The spring: scores -200, 400, -200 by chair, the others' 17 cards each shown.
+GameSvr::TableMsg Result();
+
+// The table commands the local player's side sends in the hand, by type, in order.
+const std::vector<int32_t>& CommandTypes();
+
+// The message's bytes as the server sends them; empty when it does not pack.
+std::string Packed(const GameSvr::TableMsg& msg);
+
+// The data store once the result and the game end were taken: the section, the spring, the
+// beans, the hands shown, the multiples and the table no longer playing.
+void ExpectEndOfHand();
+
+}  // namespace classichand
