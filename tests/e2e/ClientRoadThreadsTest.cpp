@@ -15,8 +15,8 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "GameLogic/NOVA/EventHandlerFixture.h"
+#include "RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
-#include "peers/LoginServicePeer.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
@@ -27,46 +27,15 @@ namespace {
 
 using eventtest::Calls;
 
-constexpr char kPacketKey[] = "roadpacketkey012";
-constexpr char kSessionKey[] = "road-session-key-5150";
-constexpr char kWebKey[] = "road-web-key-77";
+using roadtest::kAccountType;
+using roadtest::kPacketKey;
+using roadtest::kSessionKey;
+using roadtest::kWebKey;
 constexpr char kOpenId[] = "ROAD-OPENID-31";
 constexpr char kOpenKey[] = "ROAD-OPENKEY-8c1e";
 constexpr char kPayToken[] = "ROAD-PAYTOKEN-2b";
 constexpr char kPfKey[] = "ROAD-PFKEY-55";
-constexpr int kAccountType = 2;
-
-// The peers and the resource folder, ready before the game service starts the SDK.
-class RoadWorld : public nettest::NetFixture {
-protected:
-  RoadWorld() {
-    NOVA::SetTransactionProvider(nullptr);  // the SDK's own transactions throughout
-    LMOuterGameData* game = LMDataManager::GetInstancePtr()->getOuterGameData();
-    m_savedGameId = game->m_nGameID;
-    game->m_nGameID = nettest::kGameId;
-    WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
-    WriteGameSvrList(roomtest::kServerId, {"127.0.0.1"}, gamePeer.Port());
-    dir.write("GameSvrList_account" + std::to_string(kAccountType) + ".ini", dir.read("GameSvrList_account4.ini"));
-    dir.write("ca.pem", login.CaPem());
-    peers::LoginServiceSession session;
-    session.uin = 5150;
-    session.sessionKey = kSessionKey;
-    session.packetKey = kPacketKey;
-    session.webKey = kWebKey;
-    session.identity = std::string("\x01\x08\x02", 3);
-    login.SetSession(session);
-  }
-  ~RoadWorld() override { LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = m_savedGameId; }
-
-  lmtest::LogCapture capture;
-  peers::CLoginServicePeer login;
-  peers::CDirectoryPeer directory{kPacketKey};
-  peers::CGamePeer gamePeer{kPacketKey};
-  peers::CReportPeer report;
-
-private:
-  int m_savedGameId = 0;
-};
+using roadtest::RoadWorld;
 
 class ClientRoadTest : public RoadWorld, public eventtest::EventHandlerFixture {
 protected:
@@ -106,11 +75,6 @@ protected:
     facade->update();
     StepPeers();
   }
-  void StepPeers() {
-    directory.Step();
-    gamePeer.Step();
-    report.Step();
-  }
   bool RunUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < end) {
@@ -126,10 +90,6 @@ protected:
                        [](const std::string& c) { return c.rfind("OnLoginEnd(0,", 0) == 0; });
   }
   bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-  static size_t CountOf(const peers::CPeerServer& peer, uint16_t msgId) {
-    return static_cast<size_t>(std::count_if(peer.Requests().begin(), peer.Requests().end(),
-                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
-  }
 
   static constexpr int kTableType = 2;
   eventtest::TypeRecorder tableType;
