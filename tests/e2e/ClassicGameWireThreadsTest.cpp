@@ -21,6 +21,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/BehaviorMessageHold.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -32,6 +33,7 @@
 #include "sdk/NOVAService/NOVAService.h"
 #include "support/ClassicHand.h"
 #include "support/TableKit.h"
+#include "GameLogic/Logic/GiveTestSupport.h"
 
 namespace {
 
@@ -117,8 +119,9 @@ std::string RoomEvent(int32_t eventId) {
   return ParaOf(*notice);
 }
 
-// The server side of the classic hand, one step per request of the client.
-std::vector<CGamePeer::ScriptStep> ClassicScript() {
+// The server side of the classic hand, one step per request of the client; beforeCall goes
+// out between the deal's end and the call turn.
+std::vector<CGamePeer::ScriptStep> ClassicScript(const std::vector<CGamePeer::Out>& beforeCall = {}) {
   using P = CGamePeer;
   const auto& plays = hand::Plays();
   std::vector<P::ScriptStep> steps;
@@ -128,7 +131,9 @@ std::vector<CGamePeer::ScriptStep> ClassicScript() {
   steps.push_back({"ready",
                    RequestOf(15810),
                    {P::ReplyOut(ReadyReply()), P::WrapperOut({Carried(hand::GameStart()), Carried(hand::Deal())})}});
-  steps.push_back({"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, GameData(hand::CallTurn()))}});
+  std::vector<P::Out> dealt = beforeCall;
+  dealt.push_back(P::PushOut(P::kGameDataId, GameData(hand::CallTurn())));
+  steps.push_back({"dealt", PlayOf(1002), dealt});
   steps.push_back(
       {"called",
        PlayOf(6),
@@ -298,6 +303,7 @@ protected:
 
   LMFramework::LMEventManager eventManager;
   tablekit::KitUI ui;
+  givetest::LocalEvents heard;
   std::unique_ptr<NovaGameService> facade;
   NLogic::CGameLogicComponent* logic = nullptr;
 };
@@ -323,6 +329,63 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
+}
+
+// The table UI pauses the table messages during an animation: three messages the peer pushes
+// meanwhile reach the channel and stay there, and the pump after the resume delivers them in
+// the order they came.
+TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResume) {
+  ASSERT_NE(logic, nullptr);
+  EnterRoom();
+  gamePeer.Script(ClassicScript());
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
+  heard.record({101, 1, 6});
+
+  press(NLogic::CBehaviorMessageHold::kEvPause);
+  for (const GameSvr::TableMsg& msg : {hand::GameStart(), hand::Deal(), hand::CallTurn()}) {
+    gamePeer.Push(CGamePeer::kGameDataId, GameData(msg));
+  }
+  LMNOVAFacade::LMNOVAMsgChannel* channel = facade->getMsgChannel();
+  ASSERT_TRUE(RunUntil([&] { return channel->GetHeldCount() == 3; }));
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(heard.events, Calls{});
+  EXPECT_EQ(round()->m_nCurSOSection, 1);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+
+  // The resume itself delivers nothing; the next pump delivers all three.
+  press(NLogic::CBehaviorMessageHold::kEvResume);
+  EXPECT_EQ(heard.events, Calls{});
+  facade->update();
+  EXPECT_EQ(heard.events, (Calls{"101", "1", "6"}));
+  EXPECT_EQ(channel->GetHeldCount(), 0u);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
+  EXPECT_EQ(round()->m_nCurSOSection, 4);
+}
+
+// Bad table messages from the peer between the deal and the call: a deal whose card count
+// exceeds its room and a result cut short. Both are dropped where they are decoded, and the
+// hand goes on to the same end.
+TEST_F(ClassicGameWireTest, TableMessagesThatDoNotDecodeAreDroppedAndTheGameGoesOn) {
+  ASSERT_NE(logic, nullptr);
+  std::string tooMany = hand::Packed(hand::Deal());
+  ASSERT_EQ(tooMany.substr(8, 2), std::string("\0\x11", 2));  // the count, 17, after type and number
+  tooMany[9] = 18;
+  tooMany.push_back(54);
+  const std::string result = hand::Packed(hand::Result());
+  const std::string cut = result.substr(0, result.size() / 2);
+  using P = CGamePeer;
+  EnterRoom();
+  gamePeer.Script(ClassicScript({P::PushOut(P::kGameDataId, P::GameDataPara(tooMany)),
+                                 P::WrapperOut({P::Carried(P::kGameDataId, P::GameDataPara(cut))})}));
+  heard.record({1, 5});
+  PlayTheHand();
+
+  EXPECT_EQ(CommandTypes(), hand::CommandTypes());
+  hand::ExpectEndOfHand();
+  // Only the good deal and the good result reached the logic.
+  EXPECT_EQ(heard.events, (Calls{"1", "5"}));
+  EXPECT_EQ(capture.count("GameMsg dropped"), 2u);
 }
 
 }  // namespace
