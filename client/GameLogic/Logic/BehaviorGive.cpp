@@ -319,24 +319,33 @@ void CBehaviorGive::onNotifyGive(int, LMFramework::LMEventParam* pParam) {
   if (message == nullptr) return;
   GameSvr::TableMsgGive give;
   std::memcpy(static_cast<void*>(&give), message->body, sizeof give);
-  if (give.nCardNum < 0 || give.nCardNum > kMaxPlayCards || !ValidChair(give.bGiveChair) ||
-      !ValidChair(give.bNextChair) || !AreCardCodes(give.acCards, give.nCardNum)) {
-    LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyGive]: bad notice ignored, count=%d chair=%d next=%d", give.nCardNum,
-           give.bGiveChair, give.bNextChair);
-    return;
-  }
-  Round()->m_nCurSOSection = kPlaySection;
-  LM_LOG(NOVA::LOG_DEBUG, kGame, "[onNotifyGive]: notify give nEno=%d type=%d max=%d", message->nEno, give.iCardType,
-         static_cast<int8_t>(give.bMaxCard));
   CardSet played;
-  if (give.nCardNum > 0) {
-    played.AddCardsByCode(give.acCards, give.nCardNum);
-    played.type = give.iCardType;
-    played.max = static_cast<int8_t>(give.bMaxCard);
+  if (!takeGiveNotice(give.nCardNum, give.bGiveChair, give.bNextChair, give.acCards, give.iCardType, give.bMaxCard,
+                      message->nEno, played)) {
+    return;
   }
   played.ArrangeByType();
   doNotifyGive(static_cast<int8_t>(give.bGiveChair), static_cast<int8_t>(give.bNextChair), give.iTotalTimeOutLeft,
                message->nEno, played);
+}
+
+bool CBehaviorGive::takeGiveNotice(int16_t nCardNum, uint8_t bGiveChair, uint8_t bNextChair, const uint8_t* acCards,
+                                   int32_t iCardType, uint8_t bMaxCard, int nEno, CardSet& played) {
+  if (nCardNum < 0 || nCardNum > kMaxPlayCards || !ValidChair(bGiveChair) || !ValidChair(bNextChair) ||
+      !AreCardCodes(acCards, nCardNum)) {
+    LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyGive]: bad notice ignored, count=%d chair=%d next=%d", nCardNum,
+           bGiveChair, bNextChair);
+    return false;
+  }
+  Round()->m_nCurSOSection = kPlaySection;
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "[onNotifyGive]: notify give nEno=%d type=%d max=%d", nEno, iCardType,
+         static_cast<int8_t>(bMaxCard));
+  if (nCardNum > 0) {
+    played.AddCardsByCode(acCards, nCardNum);
+    played.type = iCardType;
+    played.max = static_cast<int8_t>(bMaxCard);
+  }
+  return true;
 }
 
 void CBehaviorGive::doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t nTotalTimeOutLeft, int nEno,

@@ -89,6 +89,10 @@ protected:
   void fillAutoPlay(CardSet& out);
   // Every set of hand 0 that beats the last play, without the kinds card rule 1 forbids.
   void fillHintList();
+  // The common start of a play notice: a count within 20, both chairs at the table and codes
+  // of the deck, else false (logged); then the play section, the log line and the played set.
+  bool takeGiveNotice(int16_t nCardNum, uint8_t bGiveChair, uint8_t bNextChair, const uint8_t* acCards,
+                      int32_t iCardType, uint8_t bMaxCard, int nEno, CardSet& played);
   // The play notice once its body is known to be sound; played holds the play's cards.
   void doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t nTotalTimeOutLeft, int nEno, const CardSet& played);
   void sendSelfGiveResult(int nResult);

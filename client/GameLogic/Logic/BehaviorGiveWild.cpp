@@ -8,8 +8,6 @@
 #include "Data/Source/CardWild.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
-#include "Data/Sub/RoundData.h"
-#include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
@@ -22,7 +20,6 @@ namespace {
 
 constexpr const char* kGame = "GAME";
 constexpr const char* kNova = "NOVA";
-constexpr int32_t kPlaySection = 7;
 
 // Where the plain 40-byte command ends its codes, and where the wild command puts the rest.
 constexpr int kPlainCodesEnd = 29;
@@ -89,20 +86,10 @@ void CBehaviorGiveWild::onNotifyGive(int, LMFramework::LMEventParam* pParam) {
   if (message == nullptr) return;
   GameSvr::TableMsgWildGive give;
   std::memcpy(static_cast<void*>(&give), message->body, sizeof give);
-  if (give.nCardNum < 0 || give.nCardNum > kMaxPlayCards || !IsTableChair(give.bGiveChair) ||
-      !IsTableChair(give.bNextChair) || !AreCardCodes(give.acCards, give.nCardNum)) {
-    LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyGive]: bad wild notice ignored, count=%d chair=%d next=%d", give.nCardNum,
-           give.bGiveChair, give.bNextChair);
-    return;
-  }
-  LMDataManager::GetInstancePtr()->getRoundData()->m_nCurSOSection = kPlaySection;
-  LM_LOG(NOVA::LOG_DEBUG, kGame, "[onNotifyGive]: notify give nEno=%d type=%d max=%d", message->nEno, give.iCardType,
-         static_cast<int8_t>(give.bMaxCard));
   CardSet played;
-  if (give.nCardNum > 0) {
-    played.AddCardsByCode(give.acCards, give.nCardNum);
-    played.type = give.iCardType;
-    played.max = static_cast<int8_t>(give.bMaxCard);
+  if (!takeGiveNotice(give.nCardNum, give.bGiveChair, give.bNextChair, give.acCards, give.iCardType, give.bMaxCard,
+                      message->nEno, played)) {
+    return;
   }
   for (int16_t i = 0; i < played.GetCount(); ++i) {
     auto* card = dynamic_cast<CCardWild*>(played.GetCard(i));

@@ -403,7 +403,7 @@ TEST_F(WildTest, OwnNoticeAndBadNotices) {
     SCOPED_TRACE(b.name);
     lmtest::LogCapture log;
     ASSERT_TRUE(kit.injectTableMsg(b.msg));
-    EXPECT_TRUE(log.contains("bad wild notice ignored"));
+    EXPECT_TRUE(log.contains("bad notice ignored"));
   }
   {
     GameSvr::TableMsg tooMany = WildGive(1, 2, {S(3)}, {S(3)}, 1, 1);
@@ -412,7 +412,7 @@ TEST_F(WildTest, OwnNoticeAndBadNotices) {
     std::memcpy(decoded.body, static_cast<const void*>(&tooMany.stBody.stWildGive), sizeof tooMany.stBody.stWildGive);
     lmtest::LogCapture log;
     give.unit.onNotifyGive(42, &decoded);
-    EXPECT_TRUE(log.contains("bad wild notice ignored, count=21"));
+    EXPECT_TRUE(log.contains("bad notice ignored, count=21"));
   }
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(round()->m_cOnTurnViewChair, 1);
