@@ -218,6 +218,21 @@ TEST_F(BehaviorSkillTest, AReplayWithoutSkillsStillAnnouncesEverySeat) {
   EXPECT_EQ(keptCount(), 0u);
 }
 
+TEST_F(BehaviorSkillTest, AReplayDropsTheSkillsOfAnEmptyChair) {
+  ASSERT_NE(unit, nullptr);
+  store()->GetPlayerDataByViewChair(1)->m_cChair = -1;  // nobody at chair 2
+  auto body = std::make_unique<GameSvr::TableMsgReplaySkill>();
+  for (int chair = 0; chair < 3; ++chair) {
+    body->astSkillRecordList[chair].iSkillCount = 1;
+    body->astSkillRecordList[chair].astSkillRecord[0] = Record(70000 + chair, {chair});
+  }
+  EXPECT_FALSE(unit->onEvent(1, 32, MessageOf(*body).get()));
+  EXPECT_EQ(tap.heard.size(), 3u);
+  EXPECT_NE(kept(2, 70000), nullptr);
+  EXPECT_NE(kept(0, 70001), nullptr);
+  EXPECT_EQ(keptCount(), 2u);
+}
+
 // Counts beyond their room, as a record that did not come through the decoder may carry them:
 // each is cut to its room, nothing is read or written past it.
 TEST_F(BehaviorSkillTest, CountsBeyondTheirRoomAreCut) {
