@@ -172,23 +172,6 @@ void CCardsEx::toCardSet(CardSet& out) const {
   out.Sort();
 }
 
-bool CCardsEx::addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
-  if (m_cCount >= kMaxEntries) return false;
-  if (ownLevel < 0 || ownLevel > kWildLevel || effLevel < 0 || effLevel > kWildLevel) return false;
-  Entry& e = m_entries[m_cCount];
-  e.shape = shape;
-  e.number = number;
-  e.flag = 0;
-  e.ownLevel = ownLevel;
-  e.effLevel = effLevel;
-  ++m_cCount;
-  m_bVerified = false;
-  m_bSorted = false;
-  if (shape != 0 || number != 0) ++m_cKnownCount;
-  if (ownLevel == kWildLevel) ++m_cWildCount;
-  return true;
-}
-
 void CCardsEx::swapEntries(int a, int b) {
   const Entry t = m_entries[a];
   m_entries[a] = m_entries[b];
@@ -312,15 +295,17 @@ uint32_t LevelOrderKey(const CCardsEx::Entry& e) {
   return level << 8 | tie;
 }
 
-// One step of the exchange sort sortByLevel has always done, on keys with the entry index in
-// the low byte (a greater key first): `current` meets keys[from..to) in turn and trades places
-// with each greater one; returns what it holds at the end. Entries of equal keys end in this
-// sort's order, which decides which of two free wild cards of one number stands for which level.
-uint32_t ExchangeStep(uint32_t* keys, int from, int to, uint32_t current) {
+// One step of the exchange sort sortByLevel has always done, on keys with something below them
+// in the bits of `kBelow` (an entry index, or the entry itself; a greater key first): `current`
+// meets keys[from..to) in turn and trades places with each greater one; returns what it holds at
+// the end. Entries of equal keys end in this sort's order, which decides which of two free wild
+// cards of one number stands for which level.
+template <typename Key, Key kBelow>
+Key ExchangeStep(Key* keys, int from, int to, Key current) {
   for (int j = from; j < to; ++j) {
-    const uint32_t other = keys[j];
-    // A greater key in the upper bits, whatever the index below them.
-    const bool first = other > (current | 0xFFu);
+    const Key other = keys[j];
+    // A greater key in the upper bits, whatever is below them.
+    const bool first = other > (current | kBelow);
     keys[j] = first ? current : other;
     current = first ? other : current;
   }
@@ -331,17 +316,33 @@ uint32_t ExchangeStep(uint32_t* keys, int from, int to, uint32_t current) {
 // exchange only with the first key of that ordered tail (the greatest there), and the key it
 // leaves there joins the unordered part, so a step costs the unordered part, not the whole.
 // With tail == n it is the plain exchange sort.
-void ExchangeSortWithTail(uint32_t* keys, int n, int tail) {
+template <typename Key, Key kBelow>
+void ExchangeSortWithTail(Key* keys, int n, int tail) {
   for (int i = 0; i < tail; ++i) {
-    uint32_t current = ExchangeStep(keys, i + 1, tail, keys[i]);
-    if (tail < n && keys[tail] > (current | 0xFFu)) {
-      const uint32_t other = keys[tail];
+    Key current = ExchangeStep<Key, kBelow>(keys, i + 1, tail, keys[i]);
+    if (tail < n && keys[tail] > (current | kBelow)) {
+      const Key other = keys[tail];
       keys[tail++] = current;
       current = other;
     }
     keys[i] = current;
   }
 }
+
+// Keys over an entry index in the low byte.
+constexpr uint32_t kIndexBits = 0xFFu;
+// Keys over the entry's own five bytes: sorting these moves the entries themselves.
+constexpr int kEntryBits = 40;
+constexpr uint64_t kEntryMask = (uint64_t{1} << kEntryBits) - 1;
+static_assert(sizeof(CCardsEx::Entry) * 8 == kEntryBits, "an entry packs into the low bits of a key");
+
+uint64_t PackEntry(const CCardsEx::Entry& e) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &e, sizeof(e));
+  return static_cast<uint64_t>(LevelOrderKey(e)) << kEntryBits | bits;
+}
+
+constexpr int kExchangeSortUpTo = 8;
 
 // levelOfNumber for the numbers 0..15, as a slot walk reads it.
 constexpr int8_t kSlotLevelOfNumber[16] = {0, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
@@ -362,22 +363,28 @@ void CCardsEx::sortByLevel() {
   const int n = m_cCount;
   m_bSorted = true;
   if (n < 2) return;
-  uint8_t order[kMaxEntries];
-  const SlotOrder slots = orderBySlots(order);
-  if (slots == SlotOrder::kSorted) return;
-  if (slots == SlotOrder::kNone) {
-    // Unusual entries or equal keys beside the free wild cards: the exchange sort over all.
-    uint32_t keys[kMaxEntries];
-    for (int i = 0; i < n; ++i) keys[i] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
-    int tail = n - 1;
-    while (tail > 0 && (keys[tail - 1] >> 8) >= (keys[tail] >> 8)) --tail;
-    if (tail == 0) return;
-    ExchangeSortWithTail(keys, n, tail);
-    for (int i = 0; i < n; ++i) order[i] = static_cast<uint8_t>(keys[i] & 0xFF);
+  // The exchange sort costs about n * n / 2 steps, the slot walk a fixed larger amount per
+  // entry: for a few entries the exchange sort is the cheaper way to the same order.
+  if (n > kExchangeSortUpTo) {
+    uint8_t order[kMaxEntries];
+    const SlotOrder slots = orderBySlots(order);
+    if (slots == SlotOrder::kSorted) return;
+    if (slots == SlotOrder::kOrdered) {
+      Entry sorted[kMaxEntries];
+      for (int i = 0; i < n; ++i) sorted[i] = m_entries[order[i]];
+      std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
+      return;
+    }
   }
-  Entry sorted[kMaxEntries];
-  for (int i = 0; i < n; ++i) sorted[i] = m_entries[order[i]];
-  std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
+  // A few entries, unusual ones or equal keys beside the free wild cards: the exchange sort,
+  // over the part before the sorted run the entries end in, moving the entries in their keys.
+  uint64_t keys[kMaxEntries];
+  for (int i = 0; i < n; ++i) keys[i] = PackEntry(m_entries[i]);
+  int tail = n - 1;
+  while (tail > 0 && (keys[tail - 1] >> kEntryBits) >= (keys[tail] >> kEntryBits)) --tail;
+  if (tail == 0) return;
+  ExchangeSortWithTail<uint64_t, kEntryMask>(keys, n, tail);
+  for (int i = 0; i < n; ++i) std::memcpy(&m_entries[i], &keys[i], sizeof(Entry));
 }
 
 void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
@@ -396,8 +403,8 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
   int tail = freeCount;
   uint32_t tailKey = tail < n ? LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail) : 0;
   for (int i = 0; i < tail; ++i) {
-    uint32_t current = ExchangeStep(keys, i + 1, tail, keys[i]);
-    if (tail < n && tailKey > (current | 0xFFu)) {
+    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
+    if (tail < n && tailKey > (current | kIndexBits)) {
       keys[tail++] = current;
       current = tailKey;
       if (tail < n) tailKey = LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail);
@@ -466,7 +473,7 @@ CCardsEx::SlotOrder CCardsEx::orderBySlots(uint8_t order[kMaxEntries]) const {
       if (m_entries[i].effLevel == kWildLevel)
         wild[wilds++] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
     }
-    ExchangeSortWithTail(wild, wilds, wilds);
+    ExchangeSortWithTail<uint32_t, kIndexBits>(wild, wilds, wilds);
     for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
     high &= (uint64_t{1} << 16) - 1;
   }

@@ -47,8 +47,19 @@ public:
   }
   static int8_t numberOfLevel(int level);
 
-  // Entries. addCard refuses when the buffer is full.
-  bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel);
+  // Entries. addCard refuses when the buffer is full or a level is outside 0..16. Inline:
+  // hints and selections are built card by card.
+  bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
+    if (m_cCount >= kMaxEntries) return false;
+    if (static_cast<uint8_t>(ownLevel) > kWildLevel || static_cast<uint8_t>(effLevel) > kWildLevel) return false;
+    m_entries[m_cCount] = Entry{shape, number, 0, ownLevel, effLevel};
+    ++m_cCount;
+    m_bVerified = false;
+    m_bSorted = false;
+    if (shape != 0 || number != 0) ++m_cKnownCount;
+    if (ownLevel == kWildLevel) ++m_cWildCount;
+    return true;
+  }
   // Refused for an index at or beyond count.
   bool removeAt(int index);
   void removeCard(int8_t shape, int8_t number);
