@@ -8,6 +8,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorMessageHold.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
+#include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "RoadWorld.h"
@@ -32,6 +34,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "support/ClassicHand.h"
+#include "support/ReplayScript.h"
 #include "support/TableKit.h"
 #include "GameLogic/Logic/GiveTestSupport.h"
 
@@ -119,6 +122,59 @@ std::string RoomEvent(int32_t eventId) {
   return ParaOf(*notice);
 }
 
+// The server information after a reconnect (15806, type 2): the two others playing, and the
+// replay messages stored in the order that the handler delivers as given (it takes the second
+// and third before the first, the rest after the room's reconnect notice).
+std::string ReplayInfo(const std::vector<GameSvr::TableMsg>& replay) {
+  auto reply = std::make_unique<GameSvr::CResponseSvrInfoRZPara>();
+  reply->dwResultID = 0;
+  reply->nInfoType = 2;
+  PlayerInfo(reply->astTLV[0], kOwnId + 1, kOwnUin + 1, hand::kRightChair);
+  PlayerInfo(reply->astTLV[1], kOwnId + 2, kOwnUin + 2, hand::kLeftChair);
+  reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = 3;
+  reply->astTLV[1].stValue.stPlayerInfo.nPlayerStatus = 3;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < replay.size(); ++i) order.push_back(i);
+  if (replay.size() >= 3) order = {2, 0, 1};
+  for (size_t i = 3; i < replay.size(); ++i) order.push_back(i);
+  int16_t count = 2;
+  for (size_t i : order) {
+    const std::string bytes = hand::Packed(replay[i]);
+    GameSvr::GameSvrTLV& tlv = reply->astTLV[count++];
+    tlv.nType = 10008;
+    tlv.stValue.stTlv10008.nMsgLen = static_cast<int16_t>(bytes.size());
+    std::memcpy(tlv.stValue.stTlv10008.szMsg, bytes.data(),
+                std::min(bytes.size(), sizeof tlv.stValue.stTlv10008.szMsg));
+  }
+  reply->nTLVNum = count;
+  return ParaOf(*reply);
+}
+
+// The table as the server holds it after the first play and the two passes: the local
+// player (chair 1, landlord, doubling refused) is on turn with the nines, the fours and the
+// sevens; every seat's multiple is 2.
+replayscript::TableState AfterFirstPlay() {
+  replayscript::TableState s;
+  s.myChair = hand::kOwnChair;
+  s.section = 7;
+  s.onTurnChair = hand::kOwnChair;
+  s.lastChair = hand::kRightChair;
+  s.thisChair = hand::kLeftChair;
+  s.thisGiveChair = hand::kOwnChair;
+  s.lordChair = hand::kOwnChair;
+  s.order = {0, 1, 0};
+  s.multiType = {0, 3, 0};
+  replayscript::Codes own = hand::kNinesAndFours;
+  own.insert(own.end(), hand::kSevens.begin(), hand::kSevens.end());
+  s.hands[hand::kOwnChair] = own;
+  s.hands[hand::kRightChair] = hand::OthersHand(hand::kRightChair);
+  s.hands[hand::kLeftChair] = hand::OthersHand(hand::kLeftChair);
+  s.multi = {2, 2, 2};
+  s.bottom = hand::kSevens;
+  s.plays[hand::kOwnChair] = {hand::kStraight};
+  return s;
+}
+
 // The server side of the classic hand, one step per request of the client; beforeCall goes
 // out between the deal's end and the call turn.
 std::vector<CGamePeer::ScriptStep> ClassicScript(const std::vector<CGamePeer::Out>& beforeCall = {}) {
@@ -160,6 +216,21 @@ std::vector<CGamePeer::ScriptStep> ClassicScript(const std::vector<CGamePeer::Ou
   steps.push_back({"trust off", PlayOf(8), {}});
   return steps;
 }
+
+// The values of the room's reconnect notices (40018) as the game logic hears them.
+class ReconnectValues : public IEventHandler {
+public:
+  ReconnectValues() { subscribeEvent(40018, this, &ReconnectValues::onNotice); }
+  std::vector<int32_t> values;
+
+private:
+  void onNotice(int, LMFramework::LMEventParam* param) {
+    const auto* notice = dynamic_cast<LMNOVAOtherMsgParam*>(param);
+    int32_t value = -1;
+    if (notice != nullptr && notice->m_nDataLen >= 4) std::memcpy(&value, notice->m_szData, sizeof value);
+    values.push_back(value);
+  }
+};
 
 class ClassicGameWireTest : public roadtest::RoadWorld {
 protected:
@@ -220,6 +291,15 @@ protected:
     for (int8_t v = 0; v < 3; ++v) s->GetPlayerDataByViewChair(v)->Reset(false);
   }
 
+  // No run leaves the packet key (the session's cipher key), the session key or the web key
+  // in the log.
+  void TearDown() override {
+    const std::string log = capture.allText();
+    for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey}) {
+      EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+  }
+
   static LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
   static LMRoundData* round() { return store()->getRoundData(); }
   static CCardManager* cards() { return store()->getCardManager(); }
@@ -242,9 +322,8 @@ protected:
     return done();
   }
 
-  // Quick entry into the classic scene; the peer answers as the room login at the table.
-  void EnterRoom(int16_t ownStatus = 0) {
-    directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
+  // The room login's answer: the player at the table and chair, in that state, with 5000 beans.
+  static CGamePeer::LoginAnswer RoomAnswer(int16_t ownStatus) {
     CGamePeer::LoginAnswer answer;
     answer.dialogId = kOwnId;
     answer.playerId = kOwnId;
@@ -253,7 +332,16 @@ protected:
     answer.tableId = kTable;
     answer.seatId = hand::kOwnChair;
     answer.bean = 5000;
-    gamePeer.AnswerRoomEntry(answer);
+    return answer;
+  }
+  bool Saw(const std::string& event) const {
+    return std::find(heard.events.begin(), heard.events.end(), event) != heard.events.end();
+  }
+
+  // Quick entry into the classic scene; the peer answers as the room login at the table.
+  void EnterRoom() {
+    directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
+    gamePeer.AnswerRoomEntry(RoomAnswer(0));
     const std::string transparent = "tp";
     ASSERT_EQ(
         facade->EnterRoomByQuick(kScene, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
@@ -304,6 +392,7 @@ protected:
   LMFramework::LMEventManager eventManager;
   tablekit::KitUI ui;
   givetest::LocalEvents heard;
+  ReconnectValues reconnect;
   std::unique_ptr<NovaGameService> facade;
   NLogic::CGameLogicComponent* logic = nullptr;
 };
@@ -324,11 +413,6 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   hand::ExpectEndOfHand();
   EXPECT_NE(std::find(ui.events.begin(), ui.events.end(), "window 10/100344"), ui.events.end())
       << ::testing::PrintToString(ui.events);
-
-  const std::string log = capture.allText();
-  for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey}) {
-    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
-  }
 }
 
 // The table UI pauses the table messages during an animation: three messages the peer pushes
@@ -386,6 +470,65 @@ TEST_F(ClassicGameWireTest, TableMessagesThatDoNotDecodeAreDroppedAndTheGameGoes
   // Only the good deal and the good result reached the logic.
   EXPECT_EQ(heard.events, (Calls{"1", "5"}));
   EXPECT_EQ(capture.count("GameMsg dropped"), 2u);
+}
+
+// The game connection drops in the middle of the hand: the reconnect tips show, the SDK comes
+// back and logs in to the room again, the server's replay rebuilds the table as it was, and
+// the hand is played to its result.
+TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) {
+  ASSERT_NE(logic, nullptr);
+  heard.record({100528, 40169, 40018, 18, 24, 25, 36});
+  EnterRoom();
+  gamePeer.Script(ClassicScript());
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
+  press(hand::kCallButton);
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5; }));
+  press(hand::kNoDoubleButton);
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 7 && round()->m_cOnTurnViewChair == 0; }));
+  ui.pressGive(hand::Plays()[0].codes);
+  ASSERT_TRUE(RunUntil([&] { return *cards()->GetHandCount(0) == 8 && round()->m_cOnTurnViewChair == 0; }));
+  const CardSet handBefore = *cards()->GetHandCards(0);
+
+  // The server keeps the player at the table as playing and answers the information request
+  // with the replay; then the link goes.
+  CGamePeer::LoginAnswer again = RoomAnswer(3);
+  gamePeer.AnswerRoomEntry(again);
+  std::vector<GameSvr::TableMsg> replay = replayscript::Script(AfterFirstPlay(), false);
+  ASSERT_EQ(replay.size(), 4u);
+  // The replay leaves the multiples to the server's next sync.
+  replay.push_back(hand::MultiSync(2));
+  gamePeer.SetReply(15806, ReplayInfo(replay));
+  const size_t loginsBefore = CountOf(gamePeer, CGamePeer::kLoginId);
+  heard.events.clear();
+  gamePeer.CloseClients();
+
+  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15806) == 1 && Saw("36"); }))
+      << ::testing::PrintToString(heard.events);
+  EXPECT_EQ(CountOf(gamePeer, CGamePeer::kLoginId), loginsBefore + 1);
+  EXPECT_EQ(heard.events, (Calls{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"}));
+  EXPECT_TRUE(*cards()->GetHandCards(0) == handBefore);
+  EXPECT_EQ(*cards()->GetHandCount(1), 17);
+  EXPECT_EQ(*cards()->GetHandCount(2), 17);
+  EXPECT_EQ(round()->m_cLordViewChair, 0);
+  EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
+  for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_n64Multi, 2) << int{v};
+
+  // The rest of the hand on the new link.
+  for (size_t i = 1; i < hand::Plays().size(); ++i) {
+    const hand::Play& p = hand::Plays()[i];
+    ui.pressGive(p.codes);
+    ASSERT_TRUE(RunUntil([&] {
+      return *cards()->GetHandCount(0) == p.left && (p.left == 0 || round()->m_cOnTurnViewChair == 0);
+    })) << p.left;
+  }
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone(); })) << ::testing::PrintToString(gamePeer.StepsTaken());
+  EXPECT_EQ(CommandTypes(), hand::CommandTypes());
+  hand::ExpectEndOfHand();
+  // The first entry told the logic the game server was there (3), the return replayed (4).
+  EXPECT_EQ(reconnect.values, (std::vector<int32_t>{3, 4}));
 }
 
 }  // namespace

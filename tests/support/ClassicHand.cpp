@@ -141,6 +141,11 @@ GameSvr::TableMsg Result() {
   return result;
 }
 
+std::vector<uint8_t> OthersHand(int chair) {
+  const uint8_t* cards = chair == kRightChair ? kRightLeft : kLeftLeft;
+  return std::vector<uint8_t>(cards, cards + 17);
+}
+
 const std::vector<int32_t>& CommandTypes() {
   // The deal's section end, the call, no doubling, three plays, and trusteeship off at the end.
   static const std::vector<int32_t> types = {1002, 6, 11, 4, 4, 4, 8};

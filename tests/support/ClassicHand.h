@@ -53,6 +53,9 @@ GameSvr::TableMsg Pass(int giveChair, int nextChair);
 // The spring: scores -200, 400, -200 by chair, the others' 17 cards each shown.
 GameSvr::TableMsg Result();
 
+// The 17 cards one of the others (by chair) holds all the hand long.
+std::vector<uint8_t> OthersHand(int chair);
+
 // The table commands the local player's side sends in the hand, by type, in order.
 const std::vector<int32_t>& CommandTypes();
 
