@@ -46,6 +46,10 @@ void FillCommon(const TableState& s, Msg& m) {
   m.chThisGiveChair = static_cast<int8_t>(s.thisGiveChair);
   m.chLordChair = static_cast<int8_t>(s.lordChair);
   m.iRemainTime = s.remainTime;
+  m.iSceneID = s.sceneId;
+  const size_t idLength = std::min(s.roundId.size(), sizeof m.szRoundID);
+  m.nRoundIDLen = static_cast<int16_t>(idLength);
+  std::memcpy(m.szRoundID, s.roundId.data(), idLength);
   m.iTurnElapsed = s.turnElapsed;
   m.iTotalTimeOutLeft = s.totalTimeOutLeft;
 }

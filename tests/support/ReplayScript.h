@@ -31,6 +31,8 @@ struct TableState {
   std::array<int16_t, 3> playerValue = {};
   std::array<int32_t, 3> trust = {};
   std::array<int32_t, 3> multi = {};
+  int32_t sceneId = 0;
+  std::string roundId;  // at most 64 bytes travel
   int32_t remainTime = 25;
   int32_t turnElapsed = 0;  // seconds of the current turn already gone
   int32_t totalTimeOutLeft = 0;

@@ -1,0 +1,287 @@
+// A game interrupted by a lost connection, through the table kit and the table's real units:
+// the classic hand runs to the landlord's first play and the right player's pass, the
+// connection is lost (40018 with 3) and the client forgets the hand; the re-entry brings the
+// players back (40169, the user list, 40018 with 4) and the server's snapshot rebuilds the
+// hand (bottom cards, replay, the returning seat, the card record). The rebuilt table equals
+// the one before the loss, and the hand is played on to its result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Source/RecordCardData.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/NOVA/GameMsgTranlateUitl.h"
+#include "GiveTestSupport.h"
+#include "framework/Event/EventManager.h"
+#include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "platform/ComponentManager.h"
+#include "support/ClassicHand.h"
+#include "support/ReplayScript.h"
+
+namespace {
+
+using givetest::Calls;
+using replayscript::Codes;
+namespace hand = classichand;
+namespace T = GameMsgTranlateUitl;
+
+// The others' cards as the server holds them (hidden from the local player).
+const Codes kRightHand = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
+const Codes kLeftHand = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
+constexpr int32_t kReconnectLost = 3;
+constexpr int32_t kReconnected = 4;
+
+std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+
+Codes SortedCodes(const CardSet& set) {
+  Codes out;
+  for (int i = 0; i < set.GetCount(); ++i) out.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Text(const Codes& codes) {
+  std::string out;
+  for (uint8_t code : codes) out += std::to_string(code) + " ";
+  return out;
+}
+
+// A seated, playing user as the SDK's lists carry it.
+std::string Record(int32_t id, uint32_t uin, int16_t chair) {
+  auto info = std::make_unique<GameSvr::GameSvrTlvPlayerInfo>();
+  info->iPlayerID = id;
+  info->dwUin = uin;
+  info->nSeatID = chair;
+  info->nPlayerStatus = 3;
+  info->nTableID = 7;
+  info->llBean = 5000;
+  info->stExtTlv.nType = 0;
+  auto record = std::make_unique<T::PlayerRecord>();
+  T::ConvertPlayerInfo(*record, *info);
+  return std::string(reinterpret_cast<const char*>(record->bytes), sizeof record->bytes);
+}
+
+std::string List(const std::vector<std::string>& records) {
+  auto array = std::make_unique<T::PlayerArrayRecord>();
+  std::memset(array->bytes, 0, sizeof array->bytes);
+  array->setCount(static_cast<int32_t>(records.size()));
+  for (size_t i = 0; i < records.size(); ++i) {
+    std::memcpy(array->player(static_cast<int>(i)), records[i].data(), records[i].size());
+  }
+  return std::string(reinterpret_cast<const char*>(array->bytes), sizeof array->bytes);
+}
+
+class ReconnectGameTest : public givetest::TableFixture {
+protected:
+  ReconnectGameTest() {
+    seatEveryone();
+    store()->GetSelfPlayer()->m_nPlayerState = 0;
+    store()->GetSelfPlayer()->m_n64Bean = 5000;
+    inGame()->m_TriggerPresentBeans = 1000;
+    inGame()->setMultiType(0);
+    store()->getOuterGameData()->m_bWinRoundRankDirty = false;
+    round()->setIsPlaying(false);
+    for (int8_t v = 0; v < 3; ++v) {
+      store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
+      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
+    }
+    ui.enableResponder();
+    ui.recordLocal({100104, 100471});
+    logic = dynamic_cast<NLogic::CGameLogicComponent*>(
+        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
+    if (logic != nullptr) {
+      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+      logic->createOuterUnitManager();
+      logic->initInner();
+    }
+  }
+  ~ReconnectGameTest() override {
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    round()->setIsPlaying(false);
+    for (int8_t v = 0; v < 3; ++v) {
+      store()->GetPlayerDataByViewChair(v)->m_cChair = v;
+      store()->GetPlayerDataByViewChair(v)->m_cViewChair = v;
+      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
+    }
+  }
+
+  // The local player 101 at chair 1, 102 at chair 2 (view chair 1), 103 at chair 0.
+  void seatEveryone() {
+    const int chairs[3] = {hand::kOwnChair, hand::kRightChair, hand::kLeftChair};
+    for (int8_t v = 0; v < 3; ++v) {
+      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
+      seat->m_cChair = static_cast<int8_t>(chairs[v]);
+      seat->m_cViewChair = v;
+      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
+      seat->m_iPlayerID = 101 + v;
+      seat->m_shTableID = 7;
+      seat->m_n64Multi = 1;
+      seat->m_nPlayerState = 2;
+    }
+  }
+  void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
+  static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
+
+  // From sitting down to the landlord's straight and the right player's pass: the left
+  // player is on turn.
+  void playToTheLoss() {
+    press(hand::kStartButton);
+    seatEveryone();
+    inject(hand::BaseInfo());
+    press(hand::kStartButton);
+    inject(hand::GameStart());
+    inject(hand::Deal());
+    inject(hand::CallTurn());
+    press(hand::kCallButton);
+    inject(hand::LordResult());
+    inject(hand::Bottom());
+    inject(hand::OfferDoubling());
+    press(hand::kNoDoubleButton);
+    // The others do not double either; the local player's choice ends the doubling.
+    for (int chair : {hand::kRightChair, hand::kLeftChair}) {
+      GameSvr::TableMsg choice = hand::RefusedDoubling();
+      choice.stBody.stMultiUp.chChair = static_cast<int8_t>(chair);
+      choice.stBody.stMultiUp.chEnd = 0;
+      inject(choice);
+    }
+    inject(hand::RefusedDoubling());
+    inject(hand::MultiSync(2));
+    inject(hand::FirstPlayOwn());
+    const hand::Play& straight = hand::Plays()[0];
+    ui.pressGive(straight.codes);
+    inject(hand::Notice(hand::kOwnChair, hand::kRightChair, straight.codes, straight.type, straight.max));
+    inject(hand::Pass(hand::kRightChair, hand::kLeftChair));
+  }
+
+  // The same table as the server holds it.
+  static replayscript::TableState ServerTable() {
+    replayscript::TableState s;
+    s.myChair = hand::kOwnChair;
+    s.section = 7;
+    s.onTurnChair = hand::kLeftChair;
+    s.lastChair = hand::kOwnChair;
+    s.lastPlay = hand::Plays()[0].codes;
+    s.thisChair = hand::kRightChair;
+    s.thisGiveChair = hand::kOwnChair;
+    s.lordChair = hand::kOwnChair;
+    s.order[hand::kOwnChair] = 1;
+    s.multiType = {3, 3, 3};
+    Codes own = hand::kNinesAndFours;
+    own.insert(own.end(), hand::kSevens.begin(), hand::kSevens.end());
+    s.hands[hand::kOwnChair] = own;
+    s.hands[hand::kRightChair] = kRightHand;
+    s.hands[hand::kLeftChair] = kLeftHand;
+    s.bottom = hand::kSevens;
+    s.bottomMulti = 0;
+    s.plays[hand::kOwnChair] = {hand::Plays()[0].codes};
+    s.sceneId = 1000;
+    s.roundId = "R-7-42";
+    return s;
+  }
+
+  // What the table shows of the hand: hands, plays, the play to beat, turn, landlord and
+  // doubling kinds, the bottom cards and the card record.
+  std::string table() {
+    std::string out;
+    for (int v = 0; v < 3; ++v) {
+      const LMPlayerData* seat = store()->GetPlayerDataByViewChair(static_cast<int8_t>(v));
+      out += "seat " + std::to_string(v) + ": chair " + std::to_string(seat->m_cChair) + " hand " +
+             Text(SortedCodes(*cards()->GetHandCards(v))) + "count " + std::to_string(*cards()->GetHandCount(v)) +
+             " played " + Text(SortedCodes(*cards()->GetGivenCards(v))) + "lord " + std::to_string(seat->m_bLord) +
+             " multi " + std::to_string(seat->m_eMulti) + " record " +
+             std::to_string(LMRecordCardData::getInstance()->getPlayed(v)->size()) + "\n";
+    }
+    const CardSet& last = cards()->lastGive();
+    out += "to beat " + Text(SortedCodes(last)) + "type " + std::to_string(last.type) + " max " +
+           std::to_string(last.max) + "\n";
+    out += "turn " + std::to_string(round()->m_cOnTurnViewChair) + " given by " +
+           std::to_string(round()->m_cLastGiveViewChair) + " last turn " +
+           std::to_string(round()->m_cLastTurnViewChair) + " lord " + std::to_string(round()->m_cLordViewChair) +
+           " section " + std::to_string(round()->m_nCurSOSection) + "\n";
+    out += "bottom " + Text(SortedCodes(cards()->bottomCards())) + "multi " + std::to_string(round()->m_nBottomMulti) +
+           " remaining " + std::to_string(LMRecordCardData::getInstance()->getRemainSet()->GetCount()) + "\n";
+    return out;
+  }
+
+  // A client that comes back holds nothing of the hand: only the server's snapshot can bring
+  // it back.
+  void forgetTheHand() {
+    cards()->Reset();
+    LMRecordCardData::getInstance()->reset();
+    round()->m_cOnTurnViewChair = -1;
+    round()->m_cLastGiveViewChair = -1;
+    round()->m_cLastTurnViewChair = 0;
+    round()->m_cLordViewChair = -1;
+    round()->m_nCurSOSection = 1;
+    round()->m_nBottomMulti = 0;
+    for (int8_t v = 0; v < 3; ++v) {
+      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
+      store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
+    }
+  }
+
+  tablekit::KitUI ui;
+  NLogic::CGameLogicComponent* logic = nullptr;
+};
+
+TEST_F(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
+  ASSERT_NE(logic, nullptr);
+  playToTheLoss();
+  ASSERT_EQ(round()->m_cOnTurnViewChair, 2);
+  const std::string before = table();
+
+  kit.injectOtherMsg(40018, Word(kReconnectLost));
+  EXPECT_EQ(store()->GetSelfPlayer()->m_nPlayerState, 5);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_cChair, -1);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_cChair, -1);
+  forgetTheHand();
+
+  // The re-entry: the own record as the room entry carries it, the table's users as the
+  // returning path lists them, then the reconnect is over.
+  const std::string own = Record(101, 10001, hand::kOwnChair);
+  kit.injectOtherMsg(40169, List({own}));
+  kit.injectOtherMsg(40002, List({Record(102, 10002, hand::kRightChair), own, Record(103, 10003, hand::kLeftChair)}));
+  kit.injectOtherMsg(40018, Word(kReconnected));
+  for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_iPlayerID, 101 + v) << int{v};
+  ui.events.clear();
+
+  for (const GameSvr::TableMsg& msg : replayscript::Script(ServerTable(), false)) inject(msg);
+  EXPECT_EQ(table(), before);
+  EXPECT_EQ(round()->m_strRoundID, "R-7-42");  // the cheat-report unit saw the replay too
+  EXPECT_EQ(ui.events,
+            (Calls{"window 1/100069", "local 100471", "local 100104", "window 7/100105", "window 7/100107"}));
+
+  // The hand goes on: the left player passes, the landlord plays out.
+  inject(hand::Pass(hand::kLeftChair, hand::kOwnChair));
+  ASSERT_EQ(round()->m_cOnTurnViewChair, 0);
+  for (size_t i = 1; i < hand::Plays().size(); ++i) {
+    const hand::Play& p = hand::Plays()[i];
+    ui.pressGive(p.codes);
+    inject(hand::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max));
+    EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), p.left) << i;
+    if (p.left > 0) {
+      inject(hand::Pass(hand::kRightChair, hand::kLeftChair));
+      inject(hand::Pass(hand::kLeftChair, hand::kOwnChair));
+    }
+  }
+  inject(hand::MultiSync(4));
+  inject(hand::Result());
+  kit.injectOtherMsg(40015, std::string());
+  hand::ExpectEndOfHand();
+  std::vector<int32_t> plays;
+  for (const auto& sent : kit.sdk().commandsOfType(4)) plays.push_back(sent.cmd->stBody.stGive.nCardNum);
+  EXPECT_EQ(plays, (std::vector<int32_t>{12, 5, 3}));
+}
+
+}  // namespace
