@@ -4,9 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
@@ -165,26 +163,14 @@ int CBehaviorComplain::readReply(int transportResult, const std::string& text, s
   message->clear();
   rapidjson::Document doc;
   if (!NOVA::ParseJsonObject(text.data(), text.size(), &doc)) return transportResult;
-  const auto result = doc.FindMember("result");
-  if (result == doc.MemberEnd() || !result->value.IsNumber()) return transportResult;
-  if (result->value.IsInt() && result->value.GetInt() == 0) {
-    int code = 0;
-    const auto cgiResult = doc.FindMember("CgiResult");
-    if (cgiResult != doc.MemberEnd() && cgiResult->value.IsInt()) code = cgiResult->value.GetInt();
-    const auto retStr = doc.FindMember("CgiRetStr");
-    if (retStr != doc.MemberEnd() && retStr->value.IsString()) {
-      message->assign(retStr->value.GetString(), retStr->value.GetStringLength());
-    }
-    return code;
-  }
-  if (result->value.IsInt()) return result->value.GetInt();
-  // A number outside int: the nearest int, so a huge code is never read as success.
-  const double value = result->value.GetDouble();
-  if (std::isnan(value)) return transportResult;
-  const double clamped = std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
-                                    static_cast<double>(std::numeric_limits<int>::max()));
-  const int code = static_cast<int>(clamped);
-  return code == 0 ? (value < 0 ? -1 : 1) : code;
+  // A number outside int reads as the nearest int, never as success.
+  int32_t result = 0;
+  if (!NOVA::JsonAnyNumber(doc, "result", &result)) return transportResult;
+  if (result != 0) return result;
+  int32_t code = 0;
+  NOVA::JsonInt(doc, "CgiResult", &code);
+  NOVA::JsonString(doc, "CgiRetStr", message);
+  return code;
 }
 
 void CBehaviorComplain::onCheatReportRsp(int nResult, const std::string& strResponse) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/DirAdapter.h"
@@ -27,12 +28,6 @@ constexpr const char* kTag = "NOVA::PLAT_REAL";
 bool FileExists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
-}
-
-std::string StringMember(const rapidjson::Value& object, const char* name) {
-  auto it = object.FindMember(name);
-  if (it == object.MemberEnd() || !it->value.IsString()) return std::string();
-  return std::string(it->value.GetString(), it->value.GetStringLength());
 }
 
 }  // namespace
@@ -67,19 +62,23 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   }
   rapidjson::Document doc;
   if (!ParseJsonObject(response->strBody.c_str(), response->strBody.size(), &doc)) return;
-  auto ret = doc.FindMember("ret");
-  auto needPop = doc.FindMember("need_pop");
-  if (ret == doc.MemberEnd() || !ret->value.IsInt()) return;
-  if (needPop == doc.MemberEnd() || !needPop->value.IsString()) return;
+  int32_t ret = 0;
+  std::string needPop;
+  if (!JsonInt(doc, "ret", &ret) || !JsonString(doc, "need_pop", &needPop)) return;
 
-  if (ret->value.GetInt() != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realName query nRet=%d,msg=%s", ret->value.GetInt(),
-             StringMember(doc, "msg").c_str());
+  if (ret != 0) {
+    std::string message;
+    JsonString(doc, "msg", &message);
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realName query nRet=%d,msg=%s", ret, message.c_str());
     return;
   }
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
-    handler->OnPlatRealNameState(std::string(needPop->value.GetString()) == "1", StringMember(doc, "realname_flag"),
-                                 StringMember(doc, "mobile_flag"));
+    std::string realName;
+    std::string mobile;
+    JsonString(doc, "realname_flag", &realName);
+    JsonString(doc, "mobile_flag", &mobile);
+    // The flag is read as text up to its first zero byte.
+    handler->OnPlatRealNameState(std::strcmp(needPop.c_str(), "1") == 0, realName, mobile);
   }
   MarkFirstLogin(data->m_loginResult.strAccountTexts[0]);
 }

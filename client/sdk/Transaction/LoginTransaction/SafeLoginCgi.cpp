@@ -82,12 +82,6 @@ int32_t NumberToInt(const rapidjson::Value& v) {
                                          static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
-std::optional<std::string> StringMember(const rapidjson::Value& object, const char* name) {
-  auto it = object.FindMember(name);
-  if (it == object.MemberEnd() || !it->value.IsString()) return std::nullopt;
-  return std::string(it->value.GetString(), it->value.GetStringLength());
-}
-
 // Deciphers a Base64 member with the key into a 512-byte buffer: at most 511 bytes kept and a
 // zero byte after them. False when the text does not decode or decipher.
 bool DecipherMember(OpensslRSA& rsa, const std::string& text, const char* key, unsigned char* out, int* outLen) {
@@ -116,21 +110,21 @@ const char* ParseSafeLoginReply(const std::string& body, SafeLoginReply* reply) 
   if (result == doc.MemberEnd() || !result->value.IsNumber()) return "Json result Ger Failed";
   *reply = SafeLoginReply();
   reply->nResult = NumberToInt(result->value);
-  reply->resultStr = StringMember(doc, "resultstr");
+  reply->resultStr = JsonStringMember(doc, "resultstr");
   auto uin = doc.FindMember("myuin");
   if (uin != doc.MemberEnd() && uin->value.IsUint()) reply->uin = uin->value.GetUint();
   if (uin != doc.MemberEnd() && uin->value.IsInt() && !uin->value.IsUint()) {
     reply->uin = static_cast<uint32_t>(uin->value.GetInt());
   }
-  reply->pubKey = StringMember(doc, "pubkey");
+  reply->pubKey = JsonStringMember(doc, "pubkey");
   auto keyLen = doc.FindMember("pubkeylen");
   if (keyLen != doc.MemberEnd() && keyLen->value.IsInt64()) reply->pubKeyLen = keyLen->value.GetInt64();
-  reply->skey = StringMember(doc, "skey");
-  reply->customer = StringMember(doc, "EncryptCutomer");
-  reply->encKey = StringMember(doc, "enckey");
-  reply->webSkey = StringMember(doc, "webskey");
-  reply->identity = StringMember(doc, "IndentBuf");
-  reply->custom = StringMember(doc, "custom");
+  reply->skey = JsonStringMember(doc, "skey");
+  reply->customer = JsonStringMember(doc, "EncryptCutomer");
+  reply->encKey = JsonStringMember(doc, "enckey");
+  reply->webSkey = JsonStringMember(doc, "webskey");
+  reply->identity = JsonStringMember(doc, "IndentBuf");
+  reply->custom = JsonStringMember(doc, "custom");
   return nullptr;
 }
 

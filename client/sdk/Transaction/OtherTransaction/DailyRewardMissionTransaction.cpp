@@ -27,13 +27,10 @@ bool ReadDailyRewardReply(const std::string& body, DailyRewardReply* reply) {
   *reply = DailyRewardReply();
   rapidjson::Document doc;
   if (!ParseJsonObject(body.data(), body.size(), &doc)) return false;
-  auto member = [&doc](const char* name) { return JsonMember(doc, name); };
-  if (const rapidjson::Value* v = member("result"); v && v->IsInt()) reply->nResult = v->GetInt();
-  if (const rapidjson::Value* v = member("resultstr"); v && v->IsString()) {
-    reply->strResult.assign(v->GetString(), v->GetStringLength());
-  }
-  if (const rapidjson::Value* v = member("uin"); v && v->IsUint()) reply->dwUin = v->GetUint();
-  if (const rapidjson::Value* v = member("RewardGotStatus"); v && v->IsInt()) reply->nRewardGotStatus = v->GetInt();
+  JsonInt(doc, "result", &reply->nResult);
+  JsonString(doc, "resultstr", &reply->strResult);
+  JsonUint(doc, "uin", &reply->dwUin);
+  JsonInt(doc, "RewardGotStatus", &reply->nRewardGotStatus);
   return true;
 }
 

@@ -45,23 +45,7 @@ std::string PercentEncode(const std::string& text) {
 
 // Parsed without recursion and only when shallow: freeing a deep document recurses too.
 bool ParseObject(const std::string& body, rapidjson::Document* doc) {
-  if (!JsonDepthWithin(body.data(), body.size(), kMaxJsonDepth)) return false;
-  doc->Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
-  return !doc->HasParseError() && doc->IsObject();
-}
-
-bool StringOf(const rapidjson::Value& object, const char* name, std::string* out) {
-  const rapidjson::Value* v = JsonMember(object, name);
-  if (v == nullptr || !v->IsString()) return false;
-  out->assign(v->GetString(), v->GetStringLength());
-  return true;
-}
-
-bool IntOf(const rapidjson::Value& object, const char* name, int32_t* out) {
-  const rapidjson::Value* v = JsonMember(object, name);
-  if (v == nullptr || !v->IsInt()) return false;
-  *out = v->GetInt();
-  return true;
+  return JsonDepthWithin(body.data(), body.size(), kMaxJsonDepth) && ParseJsonObject(body.data(), body.size(), doc);
 }
 
 }  // namespace
@@ -187,17 +171,17 @@ int CFetchSelfInfoTransaction::OnFetchPingoSelfInfo(const std::string& body) {
     return kFetchFailed;
   }
   int32_t ret = 0;
-  if (IntOf(doc, "ret", &ret) && ret != 0) {
+  if (JsonInt(doc, "ret", &ret) && ret != 0) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo retValue error is :%d.", ret);
     Report(kFetchFailed);
     return kFetchFailed;
   }
   SelfProfile& profile = Data()->m_loginResult.profile;
   std::string text;
-  if (StringOf(doc, "nickName", &profile.strNickName)) {
+  if (JsonString(doc, "nickName", &profile.strNickName)) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo nickName is :%s.", profile.strNickName.c_str());
   }
-  if (StringOf(doc, "gender", &text)) {
+  if (JsonString(doc, "gender", &text)) {
     const bool female = text.compare(0, sizeof(kFemale) - 1, kFemale) == 0;
     profile.cSex = female ? 'F' : 'M';
     NOVA_LOG(LOG_EVENT, kTag, "%s",
@@ -206,22 +190,23 @@ int CFetchSelfInfoTransaction::OnFetchPingoSelfInfo(const std::string& body) {
   // The picture is always replaced: the 100-pixel one, else the 40-pixel one, else none.
   std::string picture40;
   std::string picture100;
-  if (StringOf(doc, "picture40", &picture40)) {
+  if (JsonString(doc, "picture40", &picture40)) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture40 is :%s.", picture40.c_str());
   }
-  const bool has100 = StringOf(doc, "picture100", &picture100);
+  const bool has100 = JsonString(doc, "picture100", &picture100);
   if (has100) NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture100 is :%s.", picture100.c_str());
   profile.strAvatar = has100 ? picture100 : picture40;
-  if (IntOf(doc, "saffron_vip", &profile.saffron_vip)) {
+  if (JsonInt(doc, "saffron_vip", &profile.saffron_vip)) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip is :%d.", profile.saffron_vip);
   }
-  if (IntOf(doc, "saffron_vip_level", &profile.saffron_vip_level)) {
+  if (JsonInt(doc, "saffron_vip_level", &profile.saffron_vip_level)) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip_level is :%d.", profile.saffron_vip_level);
   }
-  if (IntOf(doc, "saffron_year_vip", &profile.saffron_year_vip)) {
+  if (JsonInt(doc, "saffron_year_vip", &profile.saffron_year_vip)) {
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_year_vip is :%d.", profile.saffron_year_vip);
   }
-  if (StringOf(doc, "is_lost", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo is_lost is :%s.", text.c_str());
+  if (JsonString(doc, "is_lost", &text))
+    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo is_lost is :%s.", text.c_str());
   Report(0);
   return 0;
 }
@@ -241,11 +226,12 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
   }
   const rapidjson::Value* list = JsonMember(doc, "profilelist");
   if (list == nullptr || !list->IsArray()) {
-    const rapidjson::Value* code = JsonMember(doc, "errcode");
+    uint32_t code = 0;
+    JsonUint(doc, "errcode", &code);
     std::string message;
-    StringOf(doc, "errmsg", &message);
+    JsonString(doc, "errmsg", &message);
     NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo profilelist is not Array: errCode: %d, errMsg: %s.",
-             code && code->IsUint() ? static_cast<int>(code->GetUint()) : 0, message.c_str());
+             static_cast<int>(code), message.c_str());
     Report(kFetchFailed);
     return kFetchFailed;
   }
@@ -260,25 +246,25 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
     SelfProfile& profile = Data()->m_loginResult.profile;
     std::string text;
     int32_t number = 0;
-    if (StringOf(first, "openid", &text)) {
+    if (JsonString(first, "openid", &text)) {
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo openId is: %s.", LogSecret(text, 4).c_str());
     }
-    if (IntOf(first, "authorize", &number))
+    if (JsonInt(first, "authorize", &number))
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
-    if (StringOf(first, "nickname", &profile.strNickName)) {
+    if (JsonString(first, "nickname", &profile.strNickName)) {
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo nickname is: %s.", profile.strNickName.c_str());
     }
-    if (IntOf(first, "sex", &number)) {
+    if (JsonInt(first, "sex", &number)) {
       profile.cSex = number == 1 ? 'M' : number == 2 ? 'F' : 'N';
       NOVA_LOG(LOG_EVENT, kTag, "%s",
                number == 1   ? "OnFetchNTSelfInfo sex is Male."
                : number == 2 ? "OnFetchNTSelfInfo sex is Female."
                              : "OnFetchNTSelfInfo sex is unknown.");
     }
-    if (StringOf(first, "province", &text))
+    if (JsonString(first, "province", &text))
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
-    if (StringOf(first, "city", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
-    if (StringOf(first, "picture", &text)) {
+    if (JsonString(first, "city", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
+    if (JsonString(first, "picture", &text)) {
       profile.strAvatar = text + "/96";
       NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo picture is %s.", profile.strAvatar.c_str());
     }
