@@ -106,37 +106,40 @@ int TopLevel(const CCardsEx& cards) {
 
 bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out, int wanted) {
   const Hand hand(source);
-  std::vector<CCardsEx> got;
-  const auto full = [&] { return wanted > 0 && static_cast<int>(got.size()) >= wanted; };
+  // Made straight into the list; taken back when there are not enough.
+  const size_t before = out.size();
+  const auto full = [&] { return wanted > 0 && static_cast<int>(out.size() - before) >= wanted; };
   for (int l = minLevel + 1; l < kWild && !full(); ++l) {
     if (hand.count[l] != 1) continue;
-    Hint(source).take(hand.entry(hand.start[l])).reading(E_CARD_TYPE_SINGLE, l, 0).emit(got);
+    Hint(source).take(hand.entry(hand.start[l])).reading(E_CARD_TYPE_SINGLE, l, 0).emit(out);
   }
   int previousFace = -1;
   for (int i = hand.freeCount - 1; i >= 0 && !full(); --i) {
     const int face = hand.faceLevel(i);
     if (face > minLevel && face != previousFace) {
-      Hint(source).take(hand.entry(i), face).reading(E_CARD_TYPE_SINGLE, face, 0).emit(got);
+      Hint(source).take(hand.entry(i), face).reading(E_CARD_TYPE_SINGLE, face, 0).emit(out);
     }
     previousFace = face;
   }
   for (int l = minLevel + 1; l < kWild && !full(); ++l) {
     if (hand.count[l] < 2) continue;
-    Hint(source).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit(got);
+    Hint(source).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit(out);
   }
-  if (wanted > 0 && static_cast<int>(got.size()) < wanted) {
+  if (wanted > 0 && static_cast<int>(out.size() - before) < wanted) {
     // Not enough distinct singles: the lowest cards of the hand, one by one.
-    got.clear();
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     for (int i = hand.cards.count() - 1; i >= 0 && !full(); --i) {
       const CCardsEx::Entry& e = hand.entry(i);
       const int level = e.effLevel == kWild ? hand.faceLevel(i) : e.effLevel;
       if (e.effLevel <= minLevel) continue;
-      Hint(source).take(e, level).reading(E_CARD_TYPE_SINGLE, level, 0).emit(got);
+      Hint(source).take(e, level).reading(E_CARD_TYPE_SINGLE, level, 0).emit(out);
     }
-    if (static_cast<int>(got.size()) < wanted) return false;
+    if (static_cast<int>(out.size() - before) < wanted) {
+      out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
+      return false;
+    }
   }
-  out.insert(out.end(), got.begin(), got.end());
-  return !got.empty();
+  return out.size() > before;
 }
 
 bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out, bool firstOnly) {
@@ -236,12 +239,15 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
   rest.sortByLevel();
   CCardsEx search;
   search = rest;
-  std::vector<CCardsEx> got;
-  while (static_cast<int>(got.size()) < wanted) {
-    std::vector<CCardsEx> found;
+  // The pairs go straight into the list, taken back when there are not enough.
+  const size_t before = out.size();
+  std::vector<CCardsEx> found;
+  found.reserve(1);
+  while (static_cast<int>(out.size() - before) < wanted) {
+    found.clear();
     if (!HintPairs(minLevel, search, found, true)) break;
     const CCardsEx& pair = found.front();
-    got.push_back(pair);
+    out.push_back(pair);
     rest = Without(rest, pair);
     // The next pair is of another number than this one.
     int number = pair.entry(0).number;
@@ -254,8 +260,10 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
     }
     search.sortByLevel();
   }
-  if (static_cast<int>(got.size()) != wanted) return false;
-  out.insert(out.end(), got.begin(), got.end());
+  if (static_cast<int>(out.size() - before) != wanted) {
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
+    return false;
+  }
   return true;
 }
 
@@ -381,9 +389,10 @@ template <typename Search>
 bool WithKickers(const CCardsEx& hand, const std::vector<CCardsEx>& groups, int type, bool keyIsTop,
                  std::vector<CCardsEx>& out, Search search) {
   const size_t before = out.size();
+  std::vector<CCardsEx> kickers;
   for (const CCardsEx& group : groups) {
     const CCardsEx rest = Without(hand, group);
-    std::vector<CCardsEx> kickers;
+    kickers.clear();
     if (!search(rest, kickers)) continue;
     Hint h(hand);
     h.takeAll(group);
