@@ -415,36 +415,45 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
       << ::testing::PrintToString(ui.events);
 }
 
-// The table UI pauses the table messages during an animation: three messages the peer pushes
-// meanwhile reach the channel and stay there, and the pump after the resume delivers them in
-// the order they came.
+// The table UI pauses the table messages while it deals the cards out: the server goes on
+// meanwhile with the call turn, the landlord and the bottom cards. The three reach the channel
+// and stay there; the resume at the animation's end delivers nothing by itself, the next pump
+// delivers all three in the order they came.
 TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResume) {
   ASSERT_NE(logic, nullptr);
   EnterRoom();
-  gamePeer.Script(ClassicScript());
+  std::vector<CGamePeer::ScriptStep> upToTheDeal = ClassicScript();
+  upToTheDeal.resize(2);  // the sit-down and the ready answers
+  gamePeer.Script(upToTheDeal);
+  ui.animateDealing();
+  heard.record({6, 27, 7});
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
-  heard.record({101, 1, 6});
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return ui.animating(); }));
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
 
-  press(NLogic::CBehaviorMessageHold::kEvPause);
-  for (const GameSvr::TableMsg& msg : {hand::GameStart(), hand::Deal(), hand::CallTurn()}) {
+  for (const GameSvr::TableMsg& msg : {hand::CallTurn(), hand::LordResult(), hand::Bottom()}) {
     gamePeer.Push(CGamePeer::kGameDataId, GameData(msg));
   }
   LMNOVAFacade::LMNOVAMsgChannel* channel = facade->getMsgChannel();
   ASSERT_TRUE(RunUntil([&] { return channel->GetHeldCount() == 3; }));
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_EQ(heard.events, Calls{});
-  EXPECT_EQ(round()->m_nCurSOSection, 1);
-  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
-
-  // The resume itself delivers nothing; the next pump delivers all three.
-  press(NLogic::CBehaviorMessageHold::kEvResume);
-  EXPECT_EQ(heard.events, Calls{});
-  facade->update();
-  EXPECT_EQ(heard.events, (Calls{"101", "1", "6"}));
-  EXPECT_EQ(channel->GetHeldCount(), 0u);
+  EXPECT_EQ(round()->m_nCurSOSection, 3);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
-  EXPECT_EQ(round()->m_nCurSOSection, 4);
+
+  ui.finishAnimation();
+  EXPECT_EQ(heard.events, Calls{});
+  EXPECT_EQ(channel->GetHeldCount(), 3u);
+  facade->update();
+  EXPECT_EQ(heard.events, (Calls{"6", "27", "7"}));
+  EXPECT_EQ(channel->GetHeldCount(), 0u);
+  EXPECT_EQ(round()->m_cLordViewChair, 0);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 20);
+  // The animation's end told the server the deal was over.
+  ASSERT_TRUE(RunUntil([&] { return !CommandTypes().empty(); }));
+  EXPECT_EQ(CommandTypes(), std::vector<int32_t>{1002});
 }
 
 // Bad table messages from the peer between the deal and the call: a deal whose card count

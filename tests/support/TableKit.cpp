@@ -30,6 +30,8 @@ constexpr int kPlayNotice = 100095;
 constexpr int kNextPlayerGive = 100097;
 constexpr int kDealAnimEnd = 100276;
 constexpr int kPressGive = 100259;
+constexpr int kPauseTableMsgs = 100112;
+constexpr int kResumeTableMsgs = 100113;
 
 }  // namespace
 
@@ -150,6 +152,16 @@ public:
     m_responding = true;
     for (int id : {kDealCard, kFirstGive, kPlayNotice}) subscribeEvent(id, this, &LocalTap::onLocal);
   }
+  void animateDealing() { m_animateDealing = true; }
+  void finishAnimation() {
+    if (!m_animating) return;
+    m_animating = false;
+    CEventManager* bus = CEventManager::GetInstancePtr();
+    LMFramework::LMEventParamBase answer;
+    bus->DispatchEvent(kResumeTableMsgs, &answer);
+    bus->DispatchEvent(kDealAnimEnd, &answer);
+  }
+  bool animating() const { return m_animating; }
 
 private:
   void onLocal(int id, LMFramework::LMEventParam* param) {
@@ -159,7 +171,12 @@ private:
     if (!m_responding) return;
     CEventManager* bus = CEventManager::GetInstancePtr();
     LMFramework::LMEventParamBase answer;
-    if (id == kDealCard) bus->DispatchEvent(kDealAnimEnd, &answer);
+    if (id == kDealCard && m_animateDealing) {
+      m_animating = true;
+      bus->DispatchEvent(kPauseTableMsgs, &answer);
+    } else if (id == kDealCard) {
+      bus->DispatchEvent(kDealAnimEnd, &answer);
+    }
     if (id == kFirstGive) bus->DispatchEvent(kNextPlayerGive, &answer);
     if (id == kPlayNotice) {
       auto* notice = dynamic_cast<LMFramework::LMEventParamBase*>(param);
@@ -170,6 +187,8 @@ private:
   Calls* m_events;
   std::vector<int> m_recorded;
   bool m_responding = false;
+  bool m_animateDealing = false;
+  bool m_animating = false;
 };
 
 KitUI::KitUI() : LMFramework::LMEventHandler(true), m_pTap(std::make_unique<LocalTap>(&events)) {
@@ -191,6 +210,12 @@ void KitUI::recordLocal(std::initializer_list<int> ids) {
 }
 
 void KitUI::enableResponder() { m_pTap->respond(); }
+
+void KitUI::animateDealing() { m_pTap->animateDealing(); }
+
+void KitUI::finishAnimation() { m_pTap->finishAnimation(); }
+
+bool KitUI::animating() const { return m_pTap->animating(); }
 
 void KitUI::pressGive(const std::vector<uint8_t>& codes) {
   CardSet& play = LMDataManager::GetInstancePtr()->getCardManager()->giveCards();

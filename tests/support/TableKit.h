@@ -110,6 +110,12 @@ public:
   // Answers as the table UI: 100276 after 100064 (dealing animation over), 100097 after 100067
   // and after a 100095 whose next view chair (nParam2) is the local player's.
   void enableResponder();
+  // With the responder on: the dealing animation as the table UI plays it. At 100064 the table
+  // messages are paused (100112) and the animation runs until finishAnimation, which resumes
+  // them (100113) and then answers 100276.
+  void animateDealing();
+  void finishAnimation();
+  bool animating() const;
   // The play panel's play button: the cards (codes) become the card manager's current play,
   // then 100259 without a parameter.
   void pressGive(const std::vector<uint8_t>& codes);
