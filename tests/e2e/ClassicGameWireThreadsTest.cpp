@@ -349,15 +349,25 @@ protected:
     ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
   }
 
-  // The table commands the peer received, by type, in order.
+  // The table commands the peer received, in order; one that does not decode stays null.
+  std::vector<std::unique_ptr<GameSvr::TableCmd>> Commands() const {
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> commands;
+    for (const PeerPacket& p : gamePeer.Requests()) {
+      if (p.msgId == CGamePeer::kPlayId) commands.push_back(CommandOf(p));
+    }
+    return commands;
+  }
   std::vector<int32_t> CommandTypes() const {
     std::vector<int32_t> types;
-    for (const PeerPacket& p : gamePeer.Requests()) {
-      if (p.msgId != CGamePeer::kPlayId) continue;
-      const auto cmd = CommandOf(p);
-      types.push_back(cmd ? cmd->iMsgType : -1);
-    }
+    for (const auto& cmd : Commands()) types.push_back(cmd ? cmd->iMsgType : -1);
     return types;
+  }
+  // The received commands are those of the logic-level hand.
+  void ExpectHandCommands() const {
+    const auto commands = Commands();
+    std::vector<const GameSvr::TableCmd*> seen;
+    for (const auto& cmd : commands) seen.push_back(cmd.get());
+    hand::ExpectHandCommands(seen);
   }
   // Seat and table requests in the order the peer received them.
   std::vector<uint16_t> TableRequests() const {
@@ -404,7 +414,7 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   gamePeer.Script(ClassicScript());
   PlayTheHand();
 
-  EXPECT_EQ(CommandTypes(), hand::CommandTypes());
+  ExpectHandCommands();
   std::vector<uint16_t> expected = {15803, 15810};
   for (size_t i = 0; i < hand::CommandTypes().size(); ++i) expected.push_back(CGamePeer::kPlayId);
   EXPECT_EQ(TableRequests(), expected);
@@ -474,7 +484,7 @@ TEST_F(ClassicGameWireTest, TableMessagesThatDoNotDecodeAreDroppedAndTheGameGoes
   heard.record({1, 5});
   PlayTheHand();
 
-  EXPECT_EQ(CommandTypes(), hand::CommandTypes());
+  ExpectHandCommands();
   hand::ExpectEndOfHand();
   // Only the good deal and the good result reached the logic.
   EXPECT_EQ(heard.events, (Calls{"1", "5"}));
@@ -534,7 +544,7 @@ TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) {
     })) << p.left;
   }
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone(); })) << ::testing::PrintToString(gamePeer.StepsTaken());
-  EXPECT_EQ(CommandTypes(), hand::CommandTypes());
+  ExpectHandCommands();
   hand::ExpectEndOfHand();
   // The first entry told the logic the game server was there (3), the return replayed (4).
   EXPECT_EQ(reconnect.values, (std::vector<int32_t>{3, 4}));

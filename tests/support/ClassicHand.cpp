@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -150,6 +151,24 @@ const std::vector<int32_t>& CommandTypes() {
   // The deal's section end, the call, no doubling, three plays, and trusteeship off at the end.
   static const std::vector<int32_t> types = {1002, 6, 11, 4, 4, 4, 8};
   return types;
+}
+
+void ExpectHandCommands(const std::vector<const GameSvr::TableCmd*>& commands) {
+  std::vector<int32_t> types;
+  for (const GameSvr::TableCmd* cmd : commands) types.push_back(cmd ? cmd->iMsgType : -1);
+  ASSERT_EQ(types, CommandTypes());
+  EXPECT_EQ(commands[0]->stBody.stSectionEnd.nSectionID, 3);
+  EXPECT_EQ(commands[1]->stBody.stOrder.bOrder, 1);
+  EXPECT_EQ(commands[2]->stBody.stMultiUp.stMulti.chMulti, 1);
+  for (size_t i = 0; i < Plays().size(); ++i) {
+    const auto& give = commands[3 + i]->stBody.stGive;
+    std::vector<uint8_t> sent(give.acCards, give.acCards + std::max<int>(0, std::min<int>(give.nCardNum, 20)));
+    std::vector<uint8_t> meant = Plays()[i].codes;
+    std::sort(sent.begin(), sent.end());
+    std::sort(meant.begin(), meant.end());
+    EXPECT_EQ(sent, meant) << i;
+  }
+  EXPECT_EQ(commands[6]->stBody.stTrust.bTrust, 0);
 }
 
 std::string Packed(const GameSvr::TableMsg& msg) {

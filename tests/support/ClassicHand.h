@@ -59,6 +59,10 @@ std::vector<uint8_t> OthersHand(int chair);
 // The table commands the local player's side sends in the hand, by type, in order.
 const std::vector<int32_t>& CommandTypes();
 
+// The commands sent in the hand, against CommandTypes and what each one says: the deal's
+// section (3), the call (1), no doubling (x1), the cards of each play, trusteeship off.
+void ExpectHandCommands(const std::vector<const GameSvr::TableCmd*>& commands);
+
 // The message's bytes as the server sends them; empty when it does not pack.
 std::string Packed(const GameSvr::TableMsg& msg);
 
