@@ -583,7 +583,7 @@ bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out,
 }
 
 bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSource, std::vector<CCardsEx>& out) {
-  out.reserve(out.size() + 32);
+  out.reserve(out.size() + 64);
   CCardsEx last;
   last = lastSource;
   if (last.readingCount() > 0) last.setReading(last.readingType(0), last.readingKey(0), last.readingLength(0));

@@ -135,14 +135,16 @@ bool CCardsIntelligenceAdd::pickAbove(const std::vector<CCardsEx>& candidates, i
 }
 
 void CCardsIntelligenceAdd::stripGroups(std::vector<CCardsEx>& candidates, int k) {
-  for (CCardsEx& cand : candidates) {
-    int perLevel[kLevels] = {};
-    for (int i = 0; i < cand.count(); ++i) ++perLevel[NumberLevel(cand.entry(i))];
-    for (int i = cand.count() - 1; i >= 0; --i) {
-      if (perLevel[NumberLevel(cand.entry(i))] == k) cand.removeAt(i);
-    }
-    cand.sortByLevel();
+  for (CCardsEx& cand : candidates) stripGroup(cand, k);
+}
+
+void CCardsIntelligenceAdd::stripGroup(CCardsEx& cand, int k) {
+  int perLevel[kLevels] = {};
+  for (int i = 0; i < cand.count(); ++i) ++perLevel[NumberLevel(cand.entry(i))];
+  for (int i = cand.count() - 1; i >= 0; --i) {
+    if (perLevel[NumberLevel(cand.entry(i))] == k) cand.removeAt(i);
   }
+  cand.sortByLevel();
 }
 
 // ---- Completion when following -------------------------------------------------------------
@@ -541,17 +543,20 @@ int CCardsIntelligenceAdd::tripleWithPairRule(Work& w, CCardsEx& out) {
 
 int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   out.reset();
-  std::vector<CCardsEx> stripped = w.candidates;
-  stripGroups(stripped, k);
   std::vector<CCardsEx> kept;
-  kept.reserve(stripped.size());
+  kept.reserve(w.candidates.size());
   const int lastCount = w.last.count();
   CCardsEx merged;
   CCardsEx outside;
-  for (size_t c = 0; c < stripped.size(); ++c) {
+  // Each candidate stripped in one scratch buffer: no copy of the whole list.
+  CCardsEx stripped;
+  for (size_t c = 0; c < w.candidates.size(); ++c) {
+    stripped = w.candidates[c];
+    stripped.sortByLevel();  // as a copy would be
+    stripGroup(stripped, k);
     // A group stripped to nothing (the rocket) holds no plane to build on.
-    if (stripped[c].count() == 0) continue;
-    if (mergeSelection(stripped[c], w.selection, merged, outside)) {
+    if (stripped.count() == 0) continue;
+    if (mergeSelection(stripped, w.selection, merged, outside)) {
       KeepCopy(kept, merged);
       continue;
     }
@@ -574,14 +579,16 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
 int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   if (w.hand.count() < 6) return 0;
   out.reset();
-  std::vector<CCardsEx> fours = w.candidates;
-  stripGroups(fours, 1);
-  stripGroups(fours, 2);
   std::vector<CCardsEx> kept;
-  kept.reserve(fours.size());
+  kept.reserve(w.candidates.size());
   CCardsEx merged;
   CCardsEx outside;
-  for (const CCardsEx& four : fours) {
+  CCardsEx four;
+  for (const CCardsEx& candidate : w.candidates) {
+    four = candidate;
+    four.sortByLevel();  // as a copy would be
+    stripGroup(four, 1);
+    stripGroup(four, 2);
     if (four.count() == 0) continue;
     if (mergeSelection(four, w.selection, merged, outside)) {
       KeepCopy(kept, merged);

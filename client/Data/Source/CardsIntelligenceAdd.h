@@ -38,6 +38,8 @@ public:
   static bool pickAbove(const std::vector<CCardsEx>& candidates, int level, CCardsEx& out);
   // Removes from each candidate every number level holding exactly k cards.
   static void stripGroups(std::vector<CCardsEx>& candidates, int k);
+  // The same for one candidate.
+  static void stripGroup(CCardsEx& candidate, int k);
 
 private:
   // What every rule reads: the sorted hand and selection, their counts per number level, the
