@@ -108,6 +108,18 @@ GameSvr::TableMsg RememberCard(const TableState& state) {
   return msg;
 }
 
+GameSvr::TableMsg ReplaySkill(const TableState& state) {
+  GameSvr::TableMsg msg = MsgOf(32);
+  for (int c = 0; c < 3; ++c) {
+    const std::vector<int32_t>& ids = state.skills[static_cast<size_t>(c)];
+    GameSvr::SkillRecordList& list = msg.stBody.stReplaySkill.astSkillRecordList[c];
+    const size_t count = std::min(ids.size(), sizeof list.astSkillRecord / sizeof list.astSkillRecord[0]);
+    list.iSkillCount = static_cast<int32_t>(count);
+    for (size_t i = 0; i < count; ++i) list.astSkillRecord[i].iSkillID = ids[i];
+  }
+  return msg;
+}
+
 std::vector<GameSvr::TableMsg> Script(const TableState& state, bool wild) {
   std::vector<GameSvr::TableMsg> out;
   if (state.lordChair >= 0 && !state.bottom.empty()) out.push_back(BeneathReplay(state));

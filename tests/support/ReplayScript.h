@@ -50,6 +50,8 @@ struct TableState {
   Codes thisPlayAs;
   int8_t firstWild = 0;
   int8_t secondWild = 0;
+  // Competitive tables: the skills each chair holds, by id.
+  std::array<std::vector<int32_t>, 3> skills;
 };
 
 GameSvr::TableMsg Replay(const TableState& state);         // 18
@@ -57,6 +59,7 @@ GameSvr::TableMsg WildReplay(const TableState& state);     // 43
 GameSvr::TableMsg BeneathReplay(const TableState& state);  // 25
 GameSvr::TableMsg OtherReplay(int chair);                  // 24
 GameSvr::TableMsg RememberCard(const TableState& state);   // 36
+GameSvr::TableMsg ReplaySkill(const TableState& state);    // 32, competitive tables
 
 // The snapshot in the server's order: the bottom cards once there is a landlord (they set the
 // landlord's turn, which the replay then corrects), the replay (43 at wild tables), the

@@ -1,9 +1,10 @@
-// A game interrupted by a lost connection, through the table kit and the table's real units:
-// the classic hand runs to the landlord's first play and the right player's pass, the
-// connection is lost (40018 with 3) and the client forgets the hand; the re-entry brings the
-// players back (40169, the user list, 40018 with 4) and the server's snapshot rebuilds the
-// hand (bottom cards, replay, the returning seat, the card record). The rebuilt table equals
-// the one before the loss, and the hand is played on to its result.
+// A game interrupted by a lost connection, through the table kit and the real units of each
+// non-challenge table manager: the classic hand runs to the landlord's first play and the
+// right player's pass, the connection is lost (40018 with 3) and the client forgets the hand;
+// the re-entry brings the players back (40169, the user list, 40018 with 4) and the server's
+// snapshot rebuilds the hand (bottom cards, the replay - the wild replay at wild tables -, the
+// returning seat, the card record and, at competitive tables, the skills). The rebuilt table
+// equals the one before the loss, and the hand is played on to its result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/RecordCardData.h"
+#include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
@@ -41,6 +43,53 @@ const Codes kRightHand = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31,
 const Codes kLeftHand = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
 constexpr int32_t kReconnectLost = 3;
 constexpr int32_t kReconnected = 4;
+
+// One table manager: the play mode of its room, its room type and its wild ranks (the numbers
+// the own plays hold once each, in the straight, as the competitive game has them).
+struct Table {
+  const char* name;
+  int mode;
+  bool competitive;
+  int wildRanks;      // 0, 1 or 2
+  int32_t roomType;   // of the base information: 1 plain, 2 one wild, 3 two wild cards
+  uint8_t firstWild;  // two wild ranks: announced before the deal
+  uint8_t wild;       // announced after the deal
+};
+
+const Table kTables[] = {
+    {"classic", 0, false, 0, 1, 0, 0},
+    {"one_wild", 1, false, 1, 2, 0, 10},
+    {"two_wild", 21, false, 2, 3, 8, 13},
+    {"competitive", 4, true, 0, 1, 0, 0},
+    {"competitive_one_wild", 5, true, 1, 2, 0, 10},
+    {"competitive_two_wild", 24, true, 2, 3, 8, 13},
+};
+
+GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
+  GameSvr::TableMsg msg = hand::MsgOf(29);
+  msg.stBody.stWildCard.bWildNumber = number;
+  msg.stBody.stWildCard.bWildType = type;
+  return msg;
+}
+
+// The play notice of the wild tables, with the codes the cards stand for (themselves when not
+// given).
+GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const Codes& codes, int32_t type, int8_t max,
+                             Codes playsAs = {}) {
+  GameSvr::TableMsg msg = hand::MsgOf(42);
+  auto& give = msg.stBody.stWildGive;
+  give.bGiveChair = static_cast<uint8_t>(giveChair);
+  give.bNextChair = static_cast<uint8_t>(nextChair);
+  give.nCardNum = static_cast<int16_t>(codes.size());
+  give.iCardType = type;
+  give.bMaxCard = static_cast<uint8_t>(max);
+  if (!codes.empty()) {
+    std::memcpy(give.acCards, codes.data(), codes.size());
+    if (playsAs.size() != codes.size()) playsAs = codes;
+    std::memcpy(give.acPlayAsCards, playsAs.data(), playsAs.size());
+  }
+  return msg;
+}
 
 std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
 
@@ -82,7 +131,7 @@ std::string List(const std::vector<std::string>& records) {
   return std::string(reinterpret_cast<const char*>(array->bytes), sizeof array->bytes);
 }
 
-class ReconnectGameTest : public givetest::TableFixture {
+class ReconnectGameTest : public givetest::TableFixture, public ::testing::WithParamInterface<Table> {
 protected:
   ReconnectGameTest() {
     seatEveryone();
@@ -96,8 +145,12 @@ protected:
       store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
       store()->GetPlayerDataByViewChair(v)->m_bLord = false;
     }
+    store()->getCompetitiveData()->clearData();
+    store()->getCompetitiveData()->resetSeatSkills();
     ui.enableResponder();
     ui.recordLocal({100104, 100471});
+    // The table's manager is chosen by the scene's play mode.
+    seats.enterMode(GetParam().mode);
     logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic != nullptr) {
@@ -108,7 +161,13 @@ protected:
   }
   ~ReconnectGameTest() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    store()->getCompetitiveData()->clearData();
+    store()->getCompetitiveData()->resetSeatSkills();
+    round()->m_nWildNumber = 0;
+    round()->m_nExWildNumber = 0;
     round()->setIsPlaying(false);
+    // The wild tables' cards stay in the pool otherwise; the next table builds its own.
+    cards()->pool().destroy();
     for (int8_t v = 0; v < 3; ++v) {
       store()->GetPlayerDataByViewChair(v)->m_cChair = v;
       store()->GetPlayerDataByViewChair(v)->m_cViewChair = v;
@@ -133,15 +192,44 @@ protected:
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
 
+  bool wild() const { return GetParam().wildRanks > 0; }
+  GameSvr::TableMsg pass(int giveChair, int nextChair) const {
+    return wild() ? WildNotice(giveChair, nextChair, {}, 0, 0) : hand::Pass(giveChair, nextChair);
+  }
+  // The own play: pressed, sent, and repeated by the server's notice (at wild tables in the
+  // command's order, with what the command said each card stands for).
+  struct Sent {
+    Codes codes;
+    Codes playsAs;
+  };
+  Sent playOwn(const hand::Play& p) {
+    ui.pressGive(p.codes);
+    if (!wild()) {
+      inject(hand::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max));
+      return {p.codes, p.codes};
+    }
+    const auto& cmd = kit.sdk().commands.back().cmd->stBody.stWildGive;
+    Sent sent{Codes(cmd.acCards, cmd.acCards + cmd.nCardNum),
+              Codes(cmd.acPlayAsCards, cmd.acPlayAsCards + cmd.nCardNum)};
+    inject(WildNotice(hand::kOwnChair, hand::kRightChair, sent.codes, p.type, p.max, sent.playsAs));
+    return sent;
+  }
+
   // From sitting down to the landlord's straight and the right player's pass: the left
   // player is on turn.
-  void playToTheLoss() {
+  // Returns the straight as it was sent.
+  Sent playToTheLoss() {
+    const Table& t = GetParam();
     press(hand::kStartButton);
     seatEveryone();
-    inject(hand::BaseInfo());
+    GameSvr::TableMsg base = hand::BaseInfo();
+    base.stBody.stBaseInfo.iSvrRoomType = t.roomType;
+    inject(base);
     press(hand::kStartButton);
     inject(hand::GameStart());
+    if (t.wildRanks == 2) inject(WildCard(t.firstWild, 1));
     inject(hand::Deal());
+    if (t.wildRanks > 0) inject(WildCard(t.wild, t.wildRanks == 1 ? 0 : 2));
     inject(hand::CallTurn());
     press(hand::kCallButton);
     inject(hand::LordResult());
@@ -158,20 +246,27 @@ protected:
     inject(hand::RefusedDoubling());
     inject(hand::MultiSync(2));
     inject(hand::FirstPlayOwn());
-    const hand::Play& straight = hand::Plays()[0];
-    ui.pressGive(straight.codes);
-    inject(hand::Notice(hand::kOwnChair, hand::kRightChair, straight.codes, straight.type, straight.max));
-    inject(hand::Pass(hand::kRightChair, hand::kLeftChair));
+    const Sent straight = playOwn(hand::Plays()[0]);
+    inject(pass(hand::kRightChair, hand::kLeftChair));
+    return straight;
   }
 
   // The same table as the server holds it.
-  static replayscript::TableState ServerTable() {
+  static replayscript::TableState ServerTable(const Sent& straight) {
+    const Table& t = GetParam();
     replayscript::TableState s;
+    s.lastPlayAs = straight.playsAs;
+    if (t.wildRanks == 1) s.wildNumber = static_cast<int8_t>(t.wild);
+    if (t.wildRanks == 2) {
+      s.firstWild = static_cast<int8_t>(t.firstWild);
+      s.secondWild = static_cast<int8_t>(t.wild);
+    }
+    if (t.competitive) s.skills[hand::kOwnChair] = {20007};
     s.myChair = hand::kOwnChair;
     s.section = 7;
     s.onTurnChair = hand::kLeftChair;
     s.lastChair = hand::kOwnChair;
-    s.lastPlay = hand::Plays()[0].codes;
+    s.lastPlay = straight.codes;
     s.thisChair = hand::kRightChair;
     s.thisGiveChair = hand::kOwnChair;
     s.lordChair = hand::kOwnChair;
@@ -211,6 +306,7 @@ protected:
            " section " + std::to_string(round()->m_nCurSOSection) + "\n";
     out += "bottom " + Text(SortedCodes(cards()->bottomCards())) + "multi " + std::to_string(round()->m_nBottomMulti) +
            " remaining " + std::to_string(LMRecordCardData::getInstance()->getRemainSet()->GetCount()) + "\n";
+    out += "wild " + std::to_string(round()->m_nWildNumber) + " " + std::to_string(round()->m_nExWildNumber) + "\n";
     return out;
   }
 
@@ -225,6 +321,8 @@ protected:
     round()->m_cLordViewChair = -1;
     round()->m_nCurSOSection = 1;
     round()->m_nBottomMulti = 0;
+    round()->m_nWildNumber = 0;
+    round()->m_nExWildNumber = 0;
     for (int8_t v = 0; v < 3; ++v) {
       store()->GetPlayerDataByViewChair(v)->m_bLord = false;
       store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
@@ -235,9 +333,10 @@ protected:
   NLogic::CGameLogicComponent* logic = nullptr;
 };
 
-TEST_F(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
+TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
   ASSERT_NE(logic, nullptr);
-  playToTheLoss();
+  const Table& t = GetParam();
+  const Sent straight = playToTheLoss();
   ASSERT_EQ(round()->m_cOnTurnViewChair, 2);
   const std::string before = table();
 
@@ -256,23 +355,28 @@ TEST_F(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
   for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_iPlayerID, 101 + v) << int{v};
   ui.events.clear();
 
-  for (const GameSvr::TableMsg& msg : replayscript::Script(ServerTable(), false)) inject(msg);
+  const replayscript::TableState server = ServerTable(straight);
+  for (const GameSvr::TableMsg& msg : replayscript::Script(server, wild())) inject(msg);
+  if (t.competitive) inject(replayscript::ReplaySkill(server));
   EXPECT_EQ(table(), before);
   EXPECT_EQ(round()->m_strRoundID, "R-7-42");  // the cheat-report unit saw the replay too
-  EXPECT_EQ(ui.events,
-            (Calls{"window 1/100069", "local 100471", "local 100104", "window 7/100105", "window 7/100107"}));
+  Calls heard = {"window 1/100069", "local 100471", "local 100104", "window 7/100105", "window 7/100107"};
+  if (wild()) heard.erase(heard.begin() + 1);  // the wild replay has no announcement before it
+  EXPECT_EQ(ui.events, heard);
+  if (t.competitive) {
+    EXPECT_EQ(store()->getCompetitiveData()->getPlayerSkillInfos(0).count(20007), 1u);
+  }
 
   // The hand goes on: the left player passes, the landlord plays out.
-  inject(hand::Pass(hand::kLeftChair, hand::kOwnChair));
+  inject(pass(hand::kLeftChair, hand::kOwnChair));
   ASSERT_EQ(round()->m_cOnTurnViewChair, 0);
   for (size_t i = 1; i < hand::Plays().size(); ++i) {
     const hand::Play& p = hand::Plays()[i];
-    ui.pressGive(p.codes);
-    inject(hand::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max));
+    playOwn(p);
     EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), p.left) << i;
     if (p.left > 0) {
-      inject(hand::Pass(hand::kRightChair, hand::kLeftChair));
-      inject(hand::Pass(hand::kLeftChair, hand::kOwnChair));
+      inject(pass(hand::kRightChair, hand::kLeftChair));
+      inject(pass(hand::kLeftChair, hand::kOwnChair));
     }
   }
   inject(hand::MultiSync(4));
@@ -280,8 +384,13 @@ TEST_F(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
   kit.injectOtherMsg(40015, std::string());
   hand::ExpectEndOfHand();
   std::vector<int32_t> plays;
-  for (const auto& sent : kit.sdk().commandsOfType(4)) plays.push_back(sent.cmd->stBody.stGive.nCardNum);
+  for (const auto& sent : kit.sdk().commandsOfType(wild() ? 42 : 4)) {
+    plays.push_back(wild() ? sent.cmd->stBody.stWildGive.nCardNum : sent.cmd->stBody.stGive.nCardNum);
+  }
   EXPECT_EQ(plays, (std::vector<int32_t>{12, 5, 3}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, ReconnectGameTest, ::testing::ValuesIn(kTables),
+                         [](const ::testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
 
 }  // namespace
