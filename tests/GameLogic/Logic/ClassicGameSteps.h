@@ -85,6 +85,10 @@ protected:
   virtual void afterGameStart() {}
   virtual void afterDeal() {}
   virtual void afterBottom() {}
+  // ... after each own play and the passes that follow it (play index from 0), and after the
+  // result.
+  virtual void afterPlay(size_t index) { (void)index; }
+  virtual void afterResult() {}
 
   // ---- the steps
 
@@ -273,7 +277,8 @@ protected:
     EXPECT_EQ(heardSinceLast(), Calls{"local 100067"});
 
     const std::string play = std::to_string(playMsgType());
-    for (const classichand::Play& p : classichand::Plays()) {
+    for (size_t index = 0; index < classichand::Plays().size(); ++index) {
+      const classichand::Play& p = classichand::Plays()[index];
       ui.pressGive(p.codes);
       EXPECT_EQ(sentSinceLast(), Calls{play}) << p.left;
       EXPECT_EQ(lastSentPlayCount(), static_cast<int16_t>(p.codes.size()));
@@ -294,6 +299,7 @@ protected:
       // The own play, then the passes of the two others: each notice is announced locally.
       const Calls notices(p.left > 0 ? 3 : 1, "local 100095");
       EXPECT_EQ(heardSinceLast(), notices) << p.left;
+      afterPlay(index);
     }
     multiSync(4);  // the spring doubles once more
     for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_n64Multi, 4) << int{v};
@@ -306,6 +312,7 @@ protected:
     EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
     EXPECT_TRUE(sentSinceLast().empty());
     EXPECT_EQ(heardSinceLast(), (Calls{"window 10/100344", "local 100344"}));
+    afterResult();
 
     kit.injectOtherMsg(40015, std::string());
     EXPECT_FALSE(round()->getIsPlaying());
