@@ -49,7 +49,9 @@ constexpr uint32_t kOwnUin = 10001;
 constexpr int32_t kOwnId = 101;
 constexpr int16_t kTable = 7;
 constexpr uint32_t kScene = 9;
-constexpr int kMaxFrames = 20000;  // per wait; a wait that needs more has failed
+// Frames per wait; a wait that needs more has failed. The first room entry of a run waits for
+// the name cache's thread over about a thousand frames.
+constexpr int kMaxFrames = 100000;
 
 // A game-server message's para as its class packs it, the 2-byte length included.
 template <class M>
