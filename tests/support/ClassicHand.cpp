@@ -147,6 +147,31 @@ std::vector<uint8_t> OthersHand(int chair) {
   return std::vector<uint8_t>(cards, cards + 17);
 }
 
+GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
+  GameSvr::TableMsg msg = MsgOf(29);
+  msg.stBody.stWildCard.bWildNumber = number;
+  msg.stBody.stWildCard.bWildType = type;
+  return msg;
+}
+
+GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                             std::vector<uint8_t> playsAs, int32_t eno) {
+  GameSvr::TableMsg msg = MsgOf(42, eno);
+  auto& give = msg.stBody.stWildGive;
+  give.bGiveChair = static_cast<uint8_t>(giveChair);
+  give.bNextChair = static_cast<uint8_t>(nextChair);
+  give.nCardNum = static_cast<int16_t>(codes.size());
+  give.iCardType = type;
+  give.bMaxCard = static_cast<uint8_t>(max);
+  const size_t count = std::min(codes.size(), sizeof give.acCards);
+  if (playsAs.size() != codes.size()) playsAs = codes;
+  if (count > 0) {
+    std::memcpy(give.acCards, codes.data(), count);
+    std::memcpy(give.acPlayAsCards, playsAs.data(), count);
+  }
+  return msg;
+}
+
 const std::vector<int32_t>& CommandTypes() {
   // The deal's section end, the call, no doubling, three plays, and trusteeship off at the end.
   static const std::vector<int32_t> types = {1002, 6, 11, 4, 4, 4, 8};

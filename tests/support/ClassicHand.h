@@ -53,6 +53,13 @@ GameSvr::TableMsg Pass(int giveChair, int nextChair);
 // The spring: scores -200, 400, -200 by chair, the others' 17 cards each shown.
 GameSvr::TableMsg Result();
 
+// The wild tables' messages: a wild-number announcement (type 0 one wild; 1 and 2 the two
+// numbers of two-wild play) and the play notice with the codes the cards stand for (each card
+// itself when they are not given for every card).
+GameSvr::TableMsg WildCard(uint8_t number, uint8_t type);
+GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                             std::vector<uint8_t> playsAs = {}, int32_t eno = 0);
+
 // The 17 cards one of the others (by chair) holds all the hand long.
 std::vector<uint8_t> OthersHand(int chair);
 

@@ -18,6 +18,7 @@
 #include "GameLogic/Logic/BehaviorShowWild.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "support/ClassicHand.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -41,33 +42,13 @@ struct Entered {
   T unit;
 };
 
-GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0) {
-  GameSvr::TableMsg msg;
-  msg.iMsgType = type;
-  msg.nEno = eno;
-  return msg;
-}
-
-GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
-  GameSvr::TableMsg msg = MsgOf(29);
-  msg.stBody.stWildCard.bWildNumber = number;
-  msg.stBody.stWildCard.bWildType = type;
-  return msg;
-}
+using classichand::WildCard;
 
 GameSvr::TableMsg WildGive(int giveChair, int nextChair, const std::vector<uint8_t>& codes,
                            const std::vector<uint8_t>& playsAs, int32_t type, int8_t max, int32_t eno = 0,
                            int32_t timeLeft = 0) {
-  GameSvr::TableMsg msg = MsgOf(42, eno);
-  auto& give = msg.stBody.stWildGive;
-  give.bGiveChair = static_cast<uint8_t>(giveChair);
-  give.bNextChair = static_cast<uint8_t>(nextChair);
-  give.nCardNum = static_cast<int16_t>(codes.size());
-  give.iCardType = type;
-  give.bMaxCard = static_cast<uint8_t>(max);
-  std::memcpy(give.acCards, codes.data(), codes.size());
-  std::memcpy(give.acPlayAsCards, playsAs.data(), playsAs.size());
-  give.iTotalTimeOutLeft = timeLeft;
+  GameSvr::TableMsg msg = classichand::WildNotice(giveChair, nextChair, codes, type, max, playsAs, eno);
+  msg.stBody.stWildGive.iTotalTimeOutLeft = timeLeft;
   return msg;
 }
 
@@ -433,7 +414,7 @@ TEST_F(WildTest, WildReplayRebasesTheOwnTurnStart) {
   // Another seat's turn and no turn leave the clock; the own turn began that long ago.
   const Case kCases[] = {{1, 12, -1}, {-1, 12, -1}, {0, 12, 100000 - 12000}, {0, 0, 100000}};
   for (const Case& c : kCases) {
-    GameSvr::TableMsg msg = MsgOf(43);
+    GameSvr::TableMsg msg = classichand::MsgOf(43);
     msg.stBody.stWildReplay.chOnTurnChair = c.onTurn;
     msg.stBody.stWildReplay.iTurnElapsed = c.elapsed;
     inject(msg);

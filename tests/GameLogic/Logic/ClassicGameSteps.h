@@ -41,6 +41,8 @@ protected:
     inGame()->setMultiType(0);  // plain doubling announcements, whatever ran before
     store()->getOuterGameData()->m_bWinRoundRankDirty = false;
     round()->setIsPlaying(false);
+    // A pool keeps a derived card class once made: each game starts from an empty one.
+    cards()->pool().destroy();
     ui.enableResponder();
     // The announcements the table UI hears on the local bus, besides its window events.
     for (int id : {100064, 100067, 100071, 100072, 100073, 100094, 100095, 100096, 100344, 100496, 100670, 100671}) {

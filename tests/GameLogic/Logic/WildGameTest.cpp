@@ -54,24 +54,17 @@ protected:
   // cards stand for.
   GameSvr::TableMsg playNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type,
                                int8_t max, int32_t eno) override {
-    GameSvr::TableMsg msg = classichand::MsgOf(42, eno);
-    auto& give = msg.stBody.stWildGive;
-    give.bGiveChair = static_cast<uint8_t>(giveChair);
-    give.bNextChair = static_cast<uint8_t>(nextChair);
-    give.nCardNum = static_cast<int16_t>(codes.size());
-    give.iCardType = type;
-    give.bMaxCard = static_cast<uint8_t>(max);
+    std::vector<uint8_t> playsAs = codes;
     const auto sent = kit.sdk().commandsOfType(42);
-    for (size_t i = 0; i < codes.size(); ++i) {
-      give.acCards[i] = codes[i];
-      give.acPlayAsCards[i] = codes[i];
-      if (giveChair != classichand::kOwnChair || sent.empty()) continue;
+    if (giveChair == classichand::kOwnChair && !sent.empty()) {
       const auto& cmd = sent.back().cmd->stBody.stWildGive;
-      for (int k = 0; k < cmd.nCardNum; ++k) {
-        if (cmd.acCards[k] == codes[i]) give.acPlayAsCards[i] = cmd.acPlayAsCards[k];
+      for (size_t i = 0; i < codes.size(); ++i) {
+        for (int k = 0; k < cmd.nCardNum; ++k) {
+          if (cmd.acCards[k] == codes[i]) playsAs[i] = cmd.acPlayAsCards[k];
+        }
       }
     }
-    return msg;
+    return classichand::WildNotice(giveChair, nextChair, codes, type, max, playsAs, eno);
   }
 
   void afterGameStart() override {
@@ -104,10 +97,7 @@ protected:
 
   // A wild announcement: the table hears it and nothing goes out.
   void announce(uint8_t number, uint8_t type) {
-    GameSvr::TableMsg msg = classichand::MsgOf(29);
-    msg.stBody.stWildCard.bWildNumber = number;
-    msg.stBody.stWildCard.bWildType = type;
-    inject(msg);
+    inject(classichand::WildCard(number, type));
     EXPECT_EQ(round()->m_cWildType, type);
     EXPECT_EQ(heardSinceLast(), Calls{"local 100084"});
     EXPECT_TRUE(sentSinceLast().empty());
