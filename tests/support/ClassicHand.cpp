@@ -23,6 +23,16 @@ namespace {
 const uint8_t kRightLeft[17] = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
 const uint8_t kLeftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
 
+// The fields the plain and the wild play notices share.
+template <class Give>
+void FillPlayHead(Give& give, int giveChair, int nextChair, size_t count, int32_t type, int8_t max) {
+  give.bGiveChair = static_cast<uint8_t>(giveChair);
+  give.bNextChair = static_cast<uint8_t>(nextChair);
+  give.nCardNum = static_cast<int16_t>(count);
+  give.iCardType = type;
+  give.bMaxCard = static_cast<uint8_t>(max);
+}
+
 }  // namespace
 
 const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
@@ -115,11 +125,7 @@ GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t
                          int32_t eno) {
   GameSvr::TableMsg msg = MsgOf(4, eno);
   auto& give = msg.stBody.stGive;
-  give.bGiveChair = static_cast<uint8_t>(giveChair);
-  give.bNextChair = static_cast<uint8_t>(nextChair);
-  give.nCardNum = static_cast<int16_t>(codes.size());
-  give.iCardType = type;
-  give.bMaxCard = static_cast<uint8_t>(max);
+  FillPlayHead(give, giveChair, nextChair, codes.size(), type, max);
   if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
   return msg;
 }
@@ -158,11 +164,7 @@ GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uin
                              std::vector<uint8_t> playsAs, int32_t eno) {
   GameSvr::TableMsg msg = MsgOf(42, eno);
   auto& give = msg.stBody.stWildGive;
-  give.bGiveChair = static_cast<uint8_t>(giveChair);
-  give.bNextChair = static_cast<uint8_t>(nextChair);
-  give.nCardNum = static_cast<int16_t>(codes.size());
-  give.iCardType = type;
-  give.bMaxCard = static_cast<uint8_t>(max);
+  FillPlayHead(give, giveChair, nextChair, codes.size(), type, max);
   const size_t count = std::min(codes.size(), sizeof give.acCards);
   if (playsAs.size() != codes.size()) playsAs = codes;
   if (count > 0) {
