@@ -232,6 +232,50 @@ TEST(CardsHinterTest, HintListsInOrder) {
   }
 }
 
+// Kicker searches make their hints in the caller's list: one that finds too few kickers takes
+// back what it made and leaves the hints already there as they were.
+TEST(CardsHinterTest, KickerSearchesThatFallShortLeaveTheListAsItWas) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    int wanted;
+    bool pairs;
+    size_t made;  // hints added when the search succeeds
+  };
+  const Case kCases[] = {
+      {"two singles wanted, one card", "8", 2, false, 0},
+      {"two singles wanted, two cards", "8 J", 2, false, 2},
+      {"three singles wanted from two levels", "8 8 J", 3, false, 3},
+      {"four singles wanted from three cards", "8 8 J", 4, false, 0},
+      {"two pairs wanted, one pair", "8 8 J", 2, true, 0},
+      {"two pairs wanted, two pairs", "8 8 J J", 2, true, 2},
+      {"three pairs wanted, two pairs", "8 8 J J 3", 3, true, 0},
+  };
+  CCardsHinter hinter;
+  for (const Case& c : kCases) {
+    std::vector<CCardsEx> out;
+    out.push_back(TypedPlay("5 5"));
+    const std::string before = Describe(out.front());
+    const CCardsEx hand = LoadCards(c.hand);
+    const bool found = c.pairs ? hinter.FindKickerPairs(0, hand, out, c.wanted)
+                               : hinter.HintSingles(0, hand, out, c.wanted);
+    EXPECT_EQ(found, c.made > 0) << c.name;
+    ASSERT_EQ(out.size(), 1 + c.made) << c.name;
+    EXPECT_EQ(Describe(out.front()), before) << c.name;
+    for (size_t i = 1; i < out.size(); ++i) {
+      EXPECT_EQ(out[i].readingType(0), c.pairs ? E_CARD_TYPE_PAIR : E_CARD_TYPE_SINGLE) << c.name;
+    }
+  }
+  // Through a play with kickers: a four with too few cards beside it gives no hint.
+  std::vector<CCardsEx> out;
+  out.push_back(TypedPlay("5 5"));
+  EXPECT_FALSE(hinter.HintFourWithTwo(TypedPlay("3 3 3 3 4 5"), LoadCards("8 8 8 8 J"), out));
+  EXPECT_FALSE(hinter.HintFourWithTwoPairs(TypedPlay("3 3 3 3 4 4 5 5"), LoadCards("8 8 8 8 J J Q"), out));
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_TRUE(hinter.HintFourWithTwo(TypedPlay("3 3 3 3 4 5"), LoadCards("8 8 8 8 J Q"), out));
+  EXPECT_EQ(out.size(), 2u);
+}
+
 TEST(CardsHinterTest, SixWildCardsOfferTheLongWildBombOfFive) {
   ScopedWild wild(9, 4);
   const Texts hints = Hints("5", E_CARD_TYPE_SINGLE, "3 9 9 9 4 4 4");
