@@ -5,12 +5,19 @@ big-endian codecs, from a compact description.
 Usage: gen_nrx.py --out DIR FAMILY.msg
        gen_nrx.py --check FAMILY.msg...   (reads only; reports each description's first fault)
        gen_nrx.py --folder FAMILY.msg...  (prints each family's folder: gen/<layer>/<family>)
+       gen_nrx.py --out DIR --fieldwise FAMILY.msg
+                                          (family <Name>Fieldwise, every field coded on its own:
+                                           the reference the tests compare the run form with)
 Writes DIR/<stem>.h, DIR/<stem>.cpp (the codecs) and DIR/<stem>Registry.cpp (one registry
 entry per structure, with a sample filler, for the generic tests, fuzzing and benchmarks).
 DIR is the family's folder under the include root (--folder names it); the generated files
 include each other, and the families they use, by that folder ("gen/sdk/LookoutEye/...").
 The buffer forms of every structure and the message class operations come from the shared
 bases in sdk/NewMsgPara/NrxStruct.h; a structure's generated code is its field codecs.
+Consecutive fields of fixed size (integers, fixed integer arrays) form a run coded after one
+bounds check, and a counted integer array is checked once for all its elements; where the
+buffer ends inside one, its fields are coded one by one, so results and bytes are those of
+field-by-field coding.
 Exits with status 1 and "file:line: message" on a malformed description.
 
 Description ('#' starts a comment; one item a line):
@@ -106,6 +113,8 @@ UNSIGNED_OF = {1: "uint8_t", 2: "uint16_t", 4: "uint32_t", 8: "uint64_t"}
 WRITE_OF = {1: "writeU8", 2: "writeU16", 4: "writeU32", 8: "writeU64"}
 READ_OF = {1: "readU8", 2: "readU16", 4: "readU32", 8: "readU64"}
 AT_OF = {1: "writeU8At", 2: "writeU16At", 4: "writeU32At"}
+GET_OF = {1: "nrxwire::Get8", 2: "nrxwire::Get16", 4: "nrxwire::Get32", 8: "nrxwire::Get64"}
+PUT_OF = {1: "nrxwire::Put8", 2: "nrxwire::Put16", 4: "nrxwire::Put32", 8: "nrxwire::Put64"}
 
 
 class DescError(Exception):
@@ -633,6 +642,45 @@ def field_max(f):
     return n * max_size(f.type)
 
 
+def run_bytes(f):
+    """Wire bytes of a field of fixed size that can join a run (an integer or a fixed array of
+    them), else None."""
+    if f.kind in INT_TYPES and (not f.dims or f.count_field is None):
+        return INT_TYPES[f.kind][1] * (f.dims[0] if f.dims else 1)
+    return None
+
+
+def field_groups(fields, runs):
+    """The fields in order as ("run", [fields]) for runs of fixed fields coded after one bounds
+    check, and ("field", field) for the others. A lone integer is its own check already."""
+    out = []
+    pending = []
+
+    def flush():
+        if len(pending) > 1 or (pending and pending[0].dims):
+            out.append(("run", list(pending)))
+        else:
+            out.extend(("field", f) for f in pending)
+        pending.clear()
+
+    for f in fields:
+        if runs and run_bytes(f) is not None:
+            pending.append(f)
+            continue
+        flush()
+        out.append(("field", f))
+    flush()
+    return out
+
+
+def run_names(fields):
+    return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
+
+
+def indented(lines, pad):
+    return [pad + line if line else line for line in lines]
+
+
 def family_folder(fam):
     """Folder of a family's generated files under the include root: gen/<layer>/<family>, the
     layer being the first folder of the family's source (sdk, GameLogic, tools ...)."""
@@ -649,9 +697,12 @@ def family_traits(fam):
 
 
 class Gen:
-    def __init__(self, fam, stem):
+    def __init__(self, fam, stem, runs=True):
         self.fam = fam
         self.stem = stem
+        # Runs of fixed fields are coded after one bounds check (field by field only where the
+        # buffer ends inside the run); without, every field checks for itself.
+        self.runs = runs
 
     # -- helpers for emitted code
     def sep(self):
@@ -873,8 +924,11 @@ class Gen:
             o(f"int {n}::pack(NetBufWriter& w, uint32_t version) {{")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
-            for f in s.fields:
-                self.pack_field(o, s, f)
+            for kind, item in field_groups(s.fields, self.runs):
+                if kind == "run":
+                    self.pack_run(o, s, item)
+                else:
+                    self.pack_field(o, s, item)
             o("  return rc;")
             o("}")
             o()
@@ -882,8 +936,11 @@ class Gen:
             o(f"int {n}::unpack(NetBufReader& r, uint32_t version) {{")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
-            for f in s.fields:
-                self.unpack_field(o, s, f)
+            for kind, item in field_groups(s.fields, self.runs):
+                if kind == "run":
+                    self.unpack_run(o, s, item)
+                else:
+                    self.unpack_field(o, s, item)
             o("  return rc;")
             o("}")
             o()
@@ -929,6 +986,64 @@ class Gen:
         u = UNSIGNED_OF[width]
         return f"w.{WRITE_OF[width]}(static_cast<{u}>({expr}))"
 
+    def pack_run(self, o, s, fields):
+        self.code_run(o, s, fields, packing=True)
+
+    def unpack_run(self, o, s, fields):
+        self.code_run(o, s, fields, packing=False)
+
+    def code_run(self, o, s, fields, packing):
+        """A run of fixed fields: one bounds check for all of them, then each at its offset;
+        the field-by-field code where the buffer ends inside the run."""
+        total = sum(run_bytes(f) for f in fields)
+        if packing:
+            o(f"  // {run_names(fields)}: {total} bytes, one room check (one by one where the output")
+            o("  // ends inside them, as many as fit).")
+            o(f"  if (char* p = w.claim({total}u)) {{")
+        else:
+            o(f"  // {run_names(fields)}: {total} bytes, one length check (one by one where the input")
+            o("  // ends inside them, as many as came).")
+            o(f"  if (const char* p = r.take({total}u)) {{")
+        at = 0
+        for f in fields:
+            ctype_, width, _ = INT_TYPES[f.kind]
+            if f.dims and width == 1:
+                o(f"    std::memcpy(p + {at}, {f.name}, {f.dims[0]});" if packing
+                  else f"    std::memcpy({f.name}, p + {at}, {f.dims[0]});")
+            else:
+                elem, where = (f"{f.name}[i]", f"p + {at} + {width} * i") if f.dims else (f.name, f"p + {at}")
+                stmt = (f"{PUT_OF[width]}({where}, static_cast<{UNSIGNED_OF[width]}>({elem}));" if packing
+                        else f"{elem} = static_cast<{ctype_}>({GET_OF[width]}({where}));")
+                o(f"    for (int i = 0; i < {f.dims[0]}; ++i) {stmt}" if f.dims else f"    {stmt}")
+            at += run_bytes(f)
+        o("  } else {")
+        inner = Out()
+        for f in fields:
+            (self.pack_field if packing else self.unpack_field)(inner, s, f)
+        for line in indented(inner.lines, "  "):
+            o(line)
+        o("  }")
+
+    def counted_array_head(self, o, P, f, cnt, packing):
+        """A counted integer array checked once for all its elements, up to the `else` whose
+        element-by-element code the caller writes. The checked count is held in a local: the
+        element stores could alias the count field."""
+        ctype_, width, _ = INT_TYPES[f.kind]
+        if packing:
+            o(f"{P}// One room check for the whole array, element by element where it does not fit.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {width}u)) {{")
+        else:
+            o(f"{P}// One length check for the whole array, element by element where it ends early.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {width}u)) {{")
+        if width == 1:
+            o(f"{P}  nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
+              else f"{P}  nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
+        elif packing:
+            o(f"{P}  for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
+        else:
+            o(f"{P}  for (int i = 0; i < count; ++i) {f.name}[i] = static_cast<{ctype_}>({GET_OF[width]}(p + {width} * i));")
+        o(f"{P}}} else {{")
+
     def pack_field(self, o, s, f):
         P = "  "
         fail = "return NRX_TRACE_FAIL(kSource, rc);"
@@ -941,6 +1056,12 @@ class Gen:
             if f.block:
                 o(f"{P}// One block: all of it fits, or nothing of it is written.")
                 o(f"{P}if (w.room() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM);")
+            if f.count_field is not None and self.runs:
+                self.counted_array_head(o, P, f, cnt, packing=True)
+                o(f"{P}  for (int i = 0; i < count; ++i)")
+                o(f"{P}    if ((rc = {self.write_int(f.kind, f.name + '[i]')}) != NRX_OK) {fail}")
+                o(f"{P}}}")
+                return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
             o(f"{P}  if ((rc = {self.write_int(f.kind, f.name + '[i]')}) != NRX_OK) {fail}")
             return
@@ -1035,9 +1156,18 @@ class Gen:
             if f.block:
                 o(f"{P}// One block: all of it is there, or nothing of it is read.")
                 o(f"{P}if (r.remaining() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
-            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
             ctype_, width, _ = INT_TYPES[f.kind]
             u = UNSIGNED_OF[width]
+            if counted and self.runs:
+                self.counted_array_head(o, P, f, cnt, packing=False)
+                o(f"{P}  for (int i = 0; i < count; ++i) {{")
+                o(f"{P}    {u} raw = 0;")
+                o(f"{P}    if ((rc = r.{READ_OF[width]}(&raw)) != NRX_OK) {torn}")
+                o(f"{P}    {f.name}[i] = static_cast<{ctype_}>(raw);")
+                o(f"{P}  }}")
+                o(f"{P}}}")
+                return
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
             o(f"{P}  {u} raw = 0;")
             o(f"{P}  if ((rc = r.{READ_OF[width]}(&raw)) != NRX_OK) {torn if counted else fail}")
             o(f"{P}  {f.name}[i] = static_cast<{ctype_}>(raw);")
@@ -1579,6 +1709,9 @@ def main():
                     help="only read every description and report each one's first fault")
     ap.add_argument("--folder", action="store_true",
                     help="only print each family's folder of generated files (gen/<layer>/<family>)")
+    ap.add_argument("--fieldwise", action="store_true",
+                    help="code every field on its own, as family <Name>Fieldwise: the reference "
+                         "that tests compare the run form with")
     ap.add_argument("descriptions", nargs="+")
     args = ap.parse_args()
     if args.check:
@@ -1603,8 +1736,11 @@ def main():
     try:
         for d in args.descriptions:
             fam = parse(d)
+            if args.fieldwise:
+                fam.name += "Fieldwise"
+                fam.namespace += "Fieldwise"
             stem = fam.stem
-            g = Gen(fam, stem)
+            g = Gen(fam, stem, runs=not args.fieldwise)
             outputs = {
                 f"{stem}.h": g.header(),
                 f"{stem}.cpp": g.source(),

@@ -11,6 +11,7 @@
 
 #include "sdk/NewMsgPara/MsgPara.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
+#include "NrxObject.h"
 #include "support/AllocCounter.h"
 #include "support/LogCapture.h"
 
@@ -20,19 +21,8 @@ namespace {
 
 constexpr int kSeeds = 12;
 
-// A structure object created and destroyed through its registry entry.
-class Obj {
-public:
-  explicit Obj(const NrxEntry* e) : m_e(e), m_p(e->create()) {}
-  ~Obj() { m_e->destroy(m_p); }
-  Obj(const Obj&) = delete;
-  Obj& operator=(const Obj&) = delete;
-  void* get() const { return m_p; }
-
-private:
-  const NrxEntry* m_e;
-  void* m_p;
-};
+using nrxtest::Exact;
+using nrxtest::Obj;
 
 // Packs into a buffer of the structure's bound; the bytes written, the result in *rc.
 // Bounded for families of owned values, whose bound counts 64 KiB per element; the fills
@@ -53,13 +43,6 @@ std::string Filled(const NrxEntry* e, Obj& obj, uint64_t seed) {
   std::string bytes = Pack(e, obj.get(), 0, &rc);
   EXPECT_EQ(rc, 0) << "seed " << seed;
   return bytes;
-}
-
-// An exact-size heap copy, so reading past it is caught by the address checker.
-std::unique_ptr<char[]> Exact(const std::string& bytes, size_t n) {
-  std::unique_ptr<char[]> p(new char[n == 0 ? 1 : n]);
-  std::memcpy(p.get(), bytes.data(), n);
-  return p;
 }
 
 // Cut points for a value of n packed bytes. Every cut catches the faults of the field it

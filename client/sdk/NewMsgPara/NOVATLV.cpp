@@ -4,9 +4,6 @@
 #include <cstring>
 
 #include "sdk/NewMsgPara/CodecResult.h"
-#include "sdk/NewMsgPara/NetBufReader.h"
-#include "sdk/NewMsgPara/NetBufWriter.h"
-#include "sdk/NewMsgPara/NrxTrace.h"
 
 namespace NOVAPARA {
 namespace {
@@ -45,7 +42,7 @@ void NOVATLV::reset() {
   m_value.reset();
 }
 
-int NOVATLV::pack(NetBufWriter& w, uint32_t version) const {
+int NOVATLV::packEach(NetBufWriter& w, uint32_t version) const {
   int rc = NrxCutVersion(&version, kCurVersion, kBaseVersion);
   if (rc != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   if ((rc = w.writeU16(m_type)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
@@ -54,7 +51,7 @@ int NOVATLV::pack(NetBufWriter& w, uint32_t version) const {
   return NRX_OK;
 }
 
-int NOVATLV::unpack(NetBufReader& r, uint32_t version) {
+int NOVATLV::unpackEach(NetBufReader& r, uint32_t version) {
   int rc = NrxCutVersion(&version, kCurVersion, kBaseVersion);
   if (rc != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   if ((rc = r.readU16(&m_type)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);

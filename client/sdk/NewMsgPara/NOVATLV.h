@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-class NetBufReader;
-class NetBufWriter;
+#include "sdk/NewMsgPara/NetBufReader.h"
+#include "sdk/NewMsgPara/NetBufWriter.h"
+#include "sdk/NewMsgPara/NrxTrace.h"
 
 namespace NOVAPARA {
 
@@ -33,12 +34,42 @@ public:
   void reset();
 
   // Type, length, then the value bytes; a missing value gives -8, also for length 0.
-  int pack(NetBufWriter& w, uint32_t version) const;
+  // Inline for the usual element (a value, room for all of it): arrays of up to 32 elements
+  // are coded element by element.
+  int pack(NetBufWriter& w, uint32_t version) const {
+    if (m_value && NrxCutVersion(&version, kCurVersion, kBaseVersion) == NRX_OK) {
+      if (char* p = w.claim(4u + m_length)) {
+        nrxwire::Put16(p, m_type);
+        nrxwire::Put16(p + 2, m_length);
+        nrxwire::Copy(p + 4, m_value.get(), m_length);
+        return NRX_OK;
+      }
+    }
+    return packEach(w, version);
+  }
   // Type, length, then a fresh value of that many bytes. The length is taken unsigned
-  // (0 to 65535) and checked against the input before anything is allocated.
-  int unpack(NetBufReader& r, uint32_t version);
+  // (0 to 65535) and checked against the input before anything is allocated. Inline for the
+  // usual element: all of it in the input, and no longer than the value it replaces.
+  int unpack(NetBufReader& r, uint32_t version) {
+    uint32_t cut = version;
+    if (m_value && r.remaining() >= 4u && NrxCutVersion(&cut, kCurVersion, kBaseVersion) == NRX_OK) {
+      const char* p = r.buffer() + r.position();
+      const uint16_t n = nrxwire::Get16(p + 2);
+      if (n <= m_capacity && r.remaining() - 4u >= n) {
+        m_type = nrxwire::Get16(p);
+        m_length = n;
+        nrxwire::Copy(m_value.get(), r.take(4u + n) + 4, n);
+        return NRX_OK;
+      }
+    }
+    return unpackEach(r, version);
+  }
 
 private:
+  // Field by field, with every check and failure trace: what the inline forms fall back on.
+  int packEach(NetBufWriter& w, uint32_t version) const;
+  int unpackEach(NetBufReader& r, uint32_t version);
+
   uint16_t m_type = 0;
   uint16_t m_length = 0;
   uint16_t m_capacity = 0;  // bytes m_value holds, at least m_length

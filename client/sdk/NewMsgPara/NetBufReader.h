@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "sdk/NewMsgPara/BigEndian.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 
 class NetBufReader {
@@ -19,17 +20,25 @@ public:
   uint32_t remaining() const { return m_length - m_position; }
 
   // Defined here so that the generated codecs, which call them field by field, inline them.
-  int readU8(uint8_t* out) { return load(out, 1); }
-  int readU16(uint16_t* out) { return load(out, 2); }
-  int readU32(uint32_t* out) { return load(out, 4); }
-  int readU64(uint64_t* out) { return load(out, 8); }
+  int readU8(uint8_t* out) { return load(out); }
+  int readU16(uint16_t* out) { return load(out); }
+  int readU32(uint32_t* out) { return load(out); }
+  int readU64(uint64_t* out) { return load(out); }
   // -8 for a null destination (tested first), -2 when fewer than n bytes remain.
   int readBytes(void* destination, uint32_t n) {
     if (destination == nullptr) return NRX_NULL_COPY;
     if (remaining() < n) return NRX_SHORT_INPUT;
-    if (n > 0) std::memcpy(destination, m_buffer + m_position, n);
+    if (n > 0) nrxwire::Copy(destination, m_buffer + m_position, n);
     m_position += n;
     return NRX_OK;
+  }
+  // The next n bytes, for a codec that reads a run of fixed fields after this one check;
+  // null, consuming nothing, when fewer than n remain.
+  const char* take(uint32_t n) {
+    if (remaining() < n) return nullptr;
+    const char* p = m_buffer + m_position;
+    m_position += n;
+    return p;
   }
   int skip(uint32_t n) {
     if (remaining() < n) return NRX_SHORT_INPUT;
@@ -44,13 +53,13 @@ public:
 private:
   // Big-endian read of sizeof(T) bytes.
   template <typename T>
-  int load(T* out, int width) {
+  int load(T* out) {
     if (out == nullptr) return NRX_NULL_COPY;
-    if (remaining() < static_cast<uint32_t>(width)) return NRX_SHORT_INPUT;
-    uint64_t v = 0;
-    for (int i = 0; i < width; ++i) v = (v << 8) | static_cast<uint8_t>(m_buffer[m_position + i]);
-    *out = static_cast<T>(v);
-    m_position += static_cast<uint32_t>(width);
+    if (remaining() < sizeof(T)) return NRX_SHORT_INPUT;
+    T v;
+    std::memcpy(&v, m_buffer + m_position, sizeof v);
+    *out = nrxwire::Swap(v);
+    m_position += sizeof(T);
     return NRX_OK;
   }
 

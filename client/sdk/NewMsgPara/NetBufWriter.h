@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "sdk/NewMsgPara/BigEndian.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/NewMsgPara/OwnedBlock.h"
 
@@ -17,18 +18,26 @@ public:
   uint32_t room() const { return capacity - used; }
 
   // Defined here so that the generated codecs, which call them field by field, inline them.
-  int writeU8(uint8_t value) { return store(used, value, 1, true); }
-  int writeU16(uint16_t value) { return store(used, value, 2, true); }
-  int writeU32(uint32_t value) { return store(used, value, 4, true); }
-  int writeU64(uint64_t value) { return store(used, value, 8, true); }
+  int writeU8(uint8_t value) { return store(used, value, true); }
+  int writeU16(uint16_t value) { return store(used, value, true); }
+  int writeU32(uint32_t value) { return store(used, value, true); }
+  int writeU64(uint64_t value) { return store(used, value, true); }
   int writeI64(int64_t value) { return writeU64(static_cast<uint64_t>(value)); }
   // -8 for a null source (also when n is 0), -1 when n exceeds the room.
   int writeBytes(const void* source, uint32_t n) {
     if (source == nullptr) return NRX_NULL_COPY;
     if (!fitsAt(used, n)) return NRX_NO_ROOM;
-    if (n > 0) std::memcpy(buffer + used, source, n);
+    if (n > 0) nrxwire::Copy(buffer + used, source, n);
     used += n;
     return NRX_OK;
+  }
+  // Room for the next n bytes, which the caller fills: a codec writing a run of fixed fields
+  // after this one check. Null, moving nothing, when they do not fit.
+  char* claim(uint32_t n) {
+    if (!fitsAt(used, n)) return nullptr;
+    char* p = buffer + used;
+    used += n;
+    return p;
   }
   // Skips 4 bytes for a length patched later.
   int reserveU32() {
@@ -37,23 +46,21 @@ public:
     return NRX_OK;
   }
   // Store at an earlier position without moving `used`; bounded by the capacity.
-  int writeU8At(uint8_t value, uint32_t position) { return store(position, value, 1, false); }
-  int writeU16At(uint16_t value, uint32_t position) { return store(position, value, 2, false); }
-  int writeU32At(uint32_t value, uint32_t position) { return store(position, value, 4, false); }
+  int writeU8At(uint8_t value, uint32_t position) { return store(position, value, false); }
+  int writeU16At(uint16_t value, uint32_t position) { return store(position, value, false); }
+  int writeU32At(uint32_t value, uint32_t position) { return store(position, value, false); }
 
 private:
   bool fitsAt(uint32_t position, uint32_t width) const {
     return buffer != nullptr && position <= capacity && capacity - position >= width;
   }
-  // Big-endian store of `width` bytes at a position; `advance` moves `used` past them.
-  int store(uint32_t position, uint64_t value, int width, bool advance) {
-    if (!fitsAt(position, static_cast<uint32_t>(width))) return NRX_NO_ROOM;
-    char* p = buffer + position;
-    for (int i = width - 1; i >= 0; --i) {
-      p[i] = static_cast<char>(value & 0xFF);
-      value >>= 8;
-    }
-    if (advance) used += static_cast<uint32_t>(width);
+  // Big-endian store of sizeof(T) bytes at a position; `advance` moves `used` past them.
+  template <typename T>
+  int store(uint32_t position, T value, bool advance) {
+    if (!fitsAt(position, sizeof(T))) return NRX_NO_ROOM;
+    value = nrxwire::Swap(value);
+    std::memcpy(buffer + position, &value, sizeof value);
+    if (advance) used += sizeof(T);
     return NRX_OK;
   }
 };

@@ -15,6 +15,11 @@ struct OwnedBlock {
   OwnedBlock& operator=(const OwnedBlock&) = delete;
   ~OwnedBlock() { release(); }
 
-  // Frees an owned buffer, then forgets the buffer and the flag.
-  void release();
+  // Frees an owned buffer, then forgets the buffer and the flag. Inline: every buffer-form
+  // pack of the codecs ends with it.
+  void release() {
+    if (owns) delete[] buffer;
+    buffer = nullptr;
+    owns = false;
+  }
 };

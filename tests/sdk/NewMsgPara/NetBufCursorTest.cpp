@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/NewMsgPara/BigEndian.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/NewMsgPara/NetBufReader.h"
 #include "sdk/NewMsgPara/NetBufWriter.h"
@@ -155,6 +156,64 @@ TEST(NetBufReader, NullInputHasNothingToRead) {
   uint8_t x;
   EXPECT_EQ(r.readU8(&x), -2);
   EXPECT_EQ(r.remaining(), 0u);
+}
+
+// A run of fixed fields is checked once: take and claim hand out the whole run or nothing.
+TEST(NetBufCursors, TakeAndClaimGiveTheWholeRunOrNothing) {
+  const char in[6] = {1, 2, 3, 4, 5, 6};
+  struct Case {
+    uint32_t length;  // of the input, and the writer's capacity
+    uint32_t start;   // position or bytes used before
+    uint32_t n;
+    bool given;
+  };
+  const Case kCases[] = {
+      {6, 0, 6, true},  {6, 2, 4, true}, {6, 2, 5, false},           {6, 6, 0, true},
+      {6, 6, 1, false}, {0, 0, 0, true}, {6, 1, 0xFFFFFFFFu, false},
+  };
+  for (const auto& c : kCases) {
+    const std::string what = std::to_string(c.start) + "+" + std::to_string(c.n) + " of " + std::to_string(c.length);
+    NetBufReader r(in, c.length);
+    ASSERT_EQ(r.skip(c.start), 0) << what;
+    const char* p = r.take(c.n);
+    EXPECT_EQ(p != nullptr, c.given) << what;
+    if (p) {
+      EXPECT_EQ(p, in + c.start) << what;
+    }
+    EXPECT_EQ(r.position(), c.given ? c.start + c.n : c.start) << what;
+
+    std::vector<char> out(c.length + 1, static_cast<char>(0xEE));
+    NetBufWriter w(out.data(), c.length);
+    w.used = c.start;
+    char* q = w.claim(c.n);
+    EXPECT_EQ(q != nullptr, c.given) << what;
+    if (q) {
+      EXPECT_EQ(q, out.data() + c.start) << what;
+    }
+    EXPECT_EQ(w.used, c.given ? c.start + c.n : c.start) << what;
+    EXPECT_EQ(out, std::vector<char>(c.length + 1, static_cast<char>(0xEE))) << "claim writes nothing: " << what;
+  }
+  NetBufWriter none(nullptr, 8);
+  EXPECT_EQ(none.claim(0), nullptr);
+}
+
+TEST(NetBufCursors, BigEndianLoadsAndStoresOfEveryWidth) {
+  char b[8];
+  nrxwire::Put8(b, 0xA1);
+  EXPECT_EQ(lmtest::Hex({b, 1}), "a1");
+  EXPECT_EQ(nrxwire::Get8(b), 0xA1);
+  nrxwire::Put16(b + 1, 0x0102);  // unaligned
+  EXPECT_EQ(lmtest::Hex({b + 1, 2}), "0102");
+  EXPECT_EQ(nrxwire::Get16(b + 1), 0x0102);
+  nrxwire::Put32(b + 1, 0x01020304u);
+  EXPECT_EQ(lmtest::Hex({b + 1, 4}), "01020304");
+  EXPECT_EQ(nrxwire::Get32(b + 1), 0x01020304u);
+  nrxwire::Put64(b, 0x0102030405060708ull);
+  EXPECT_EQ(lmtest::Hex({b, 8}), "0102030405060708");
+  EXPECT_EQ(nrxwire::Get64(b), 0x0102030405060708ull);
+  char copy[8] = {};
+  nrxwire::Copy(copy, b, 5);
+  EXPECT_EQ(lmtest::Hex({copy, 8}), "0102030405000000");
 }
 
 TEST(OwnedBlock, ReleaseFreesOnlyOwnedBuffers) {

@@ -1,0 +1,98 @@
+// Big-endian loads and stores of the wire's integer widths at an unaligned address. The
+// codecs read and write runs of fixed fields through them after one bounds check per run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace nrxwire {
+
+template <typename T>
+inline T Swap(T v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  return v;
+#else
+  if constexpr (sizeof(T) == 1)
+    return v;
+  else if constexpr (sizeof(T) == 2)
+    return static_cast<T>(__builtin_bswap16(v));
+  else if constexpr (sizeof(T) == 4)
+    return static_cast<T>(__builtin_bswap32(v));
+  else
+    return static_cast<T>(__builtin_bswap64(v));
+#endif
+}
+
+// The first and the last W bytes of n (W <= n <= 2W), both loaded before either is stored.
+template <size_t W>
+inline void CopyEnds(char* d, const char* s, size_t n) {
+  struct Block {
+    char b[W];
+  } head, tail;
+  std::memcpy(&head, s, W);
+  std::memcpy(&tail, s + n - W, W);
+  std::memcpy(d, &head, W);
+  std::memcpy(d + n - W, &tail, W);
+}
+
+inline uint8_t Get8(const char* p) { return static_cast<uint8_t>(*p); }
+inline uint16_t Get16(const char* p) {
+  uint16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return Swap(v);
+}
+inline uint32_t Get32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return Swap(v);
+}
+inline uint64_t Get64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return Swap(v);
+}
+
+inline void Put8(char* p, uint8_t v) { *p = static_cast<char>(v); }
+inline void Put16(char* p, uint16_t v) {
+  v = Swap(v);
+  std::memcpy(p, &v, sizeof v);
+}
+inline void Put32(char* p, uint32_t v) {
+  v = Swap(v);
+  std::memcpy(p, &v, sizeof v);
+}
+inline void Put64(char* p, uint64_t v) {
+  v = Swap(v);
+  std::memcpy(p, &v, sizeof v);
+}
+
+// A byte copy of a field's bytes (names, keys, values), most of them short. Up to 32 bytes
+// it is two overlapping loads and stores of one width, without a library call; above, the
+// library's copy, with the length hidden from the optimiser: with a small known bound (a
+// counted field of a few hundred bytes) GCC expands memcpy inline as `rep movsq`, whose
+// start-up costs more than the whole library copy.
+inline void Copy(void* destination, const void* source, size_t n) {
+  char* d = static_cast<char*>(destination);
+  const char* s = static_cast<const char*>(source);
+  if (n <= 32) {
+    if (n >= 16) {
+      CopyEnds<16>(d, s, n);
+    } else if (n >= 8) {
+      CopyEnds<8>(d, s, n);
+    } else if (n >= 4) {
+      CopyEnds<4>(d, s, n);
+    } else if (n > 0) {
+      d[0] = s[0];
+      d[n / 2] = s[n / 2];
+      d[n - 1] = s[n - 1];
+    }
+    return;
+  }
+#if defined(__GNUC__)
+  __asm__("" : "+r"(n));
+#endif
+  std::memcpy(d, s, n);
+}
+
+}  // namespace nrxwire
