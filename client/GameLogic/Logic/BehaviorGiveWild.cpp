@@ -8,6 +8,7 @@
 #include "Data/Source/CardWild.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
@@ -96,8 +97,12 @@ void CBehaviorGiveWild::onNotifyGive(int, LMFramework::LMEventParam* pParam) {
     if (card == nullptr) continue;
     const uint8_t playsAs = give.acPlayAsCards[i];
     if (card->isWild()) {
-      // changeTo refuses (and logs) a code outside the deck; the card then stays free.
-      card->changeTo(playsAs);
+      // A code outside the deck leaves the card free (the blank card's 0 among them).
+      if (AreCardCodes(&playsAs, 1)) {
+        card->changeTo(playsAs);
+      } else {
+        LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyGive]: wild not recognized! code=%d", playsAs);
+      }
       continue;
     }
     // A plain card stands for nothing but itself.

@@ -354,6 +354,15 @@ TEST_F(WildTest, NoticeMakesWildCardsStandForTheirCodesAndShowsThemFirst) {
             }()));
   EXPECT_EQ(inGame()->m_iTotalTimeOutLeft, 77);
   EXPECT_EQ(recorder.events, Calls{"100095 2 0 5"});
+
+  // A wild card said to stand for a code outside the deck, the blank card's 0 too, stays free.
+  for (uint8_t playsAs : {uint8_t{60}, uint8_t{0}}) {
+    SCOPED_TRACE(int{playsAs});
+    lmtest::LogCapture refused;
+    inject(WildGive(0, 1, {S(9, 2)}, {playsAs}, 1, 7));
+    EXPECT_EQ(Shown(*cards()->GetGivenCards(0)), std::to_string(S(9, 2)));
+    EXPECT_TRUE(refused.contains("[onNotifyGive]: wild not recognized! code=" + std::to_string(playsAs)));
+  }
 }
 
 TEST_F(WildTest, OwnNoticeAndBadNotices) {
