@@ -45,6 +45,9 @@ struct ZoneCache {
   int bias = 0;
   bool tzSet = false;
   char tz[128] = {};
+  // The fields of the local second asked for last: records come thousands to the second.
+  int64_t localSecond = INT64_MIN;
+  CalendarTime fields;
 };
 
 thread_local ZoneCache tZone;
@@ -131,7 +134,13 @@ CalendarTime LocalNow() { return LocalAt(WallMs()); }
 
 CalendarTime LocalAt(int64_t ms) {
   int64_t seconds = FloorDiv(ms, 1000);
-  CalendarTime t = UtcFromEpochSeconds(seconds - static_cast<int64_t>(CachedBiasMinutes(ms)) * 60);
+  const int64_t local = seconds - static_cast<int64_t>(CachedBiasMinutes(ms)) * 60;
+  ZoneCache& c = tZone;
+  if (local != c.localSecond) {
+    c.fields = UtcFromEpochSeconds(local);
+    c.localSecond = local;
+  }
+  CalendarTime t = c.fields;
   t.millisecond = static_cast<int32_t>(ms - seconds * 1000);
   return t;
 }

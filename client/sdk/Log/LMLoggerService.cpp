@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -29,7 +30,10 @@ namespace NOVA {
 namespace {
 
 constexpr size_t kTextBuffer = 3072;   // at most 3071 characters of message text
-constexpr size_t kSpareRecords = 512;  // written records kept for reuse
+// Written records kept for reuse: enough for the records a lagging writer gives back at once;
+// a record whose line outgrew the usual size is let go instead.
+constexpr size_t kSpareRecords = 8192;
+constexpr int32_t kSpareLineBytes = 512;
 
 constexpr size_t kCrashRingLines = 20;
 const char* const kLogSdkTag = "NOVA::\"LMLogSDK\"";
@@ -43,6 +47,24 @@ const char* BaseFileName(const char* path) {
 std::atomic<ILogListener*> gProgramListener{nullptr};
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// Where the first control character (a zero byte is one) stands in the text, or `len`. Eight
+// bytes are asked at once: every record's text is looked through.
+size_t FirstControl(const char* text, size_t len) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 <= len; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, text + i, 8);
+    const uint64_t del = x ^ (0x7F * kOnes);
+    // Some byte below 0x20, or some byte equal to 0x7F: look at these eight one by one.
+    if ((((x - 0x20 * kOnes) & ~x) | ((del - kOnes) & ~del)) & kHigh) break;
+  }
+  for (; i < len; ++i)
+    if (IsControl(static_cast<unsigned char>(text[i]))) return i;
+  return len;
+}
 
 // A record's text with its control characters written as escapes ("\n", "\r", "\t",
 // "\xHH"): a line break taken from a server answer would otherwise start a line that the time
@@ -199,28 +221,21 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
   if (len > 0 && text[len - 1] == '\n') --len;
   // The text ends at its first zero byte; only a line from a text holding a control character
   // needs a copy. The listener keeps the caller's text: it gets the parts apart, not a line.
-  len = strnlen(text, len);
+  const size_t control = FirstControl(text, len);
+  if (control < len && text[control] == '\0') len = control;
   const char* lineText = text;
   size_t lineLen = len;
   std::string escaped;
-  if (std::any_of(text, text + len, [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+  if (control < len) {
+    len = strnlen(text, len);
     escaped = EscapeControls(text, len);
     lineText = escaped.c_str();
     lineLen = escaped.size();
   }
   const char* base = BaseFileName(file);
   const char* tagText = tag ? tag : "";
-  std::unique_ptr<LogRecord> spare;
-  if (m_bSpare.load(std::memory_order_relaxed)) {
-    LMAutoLock lock(m_pQueueLock.get());
-    if (!m_spare.empty()) {
-      spare = std::move(m_spare.back());
-      m_spare.pop_back();
-    }
-    m_bSpare.store(!m_spare.empty(), std::memory_order_relaxed);
-  }
   std::unique_ptr<LogRecord> record =
-      LogRecord::Create(base, line, LevelName(level), tagText, lineText, lineLen, lm::WallMs(), std::move(spare));
+      LogRecord::Create(base, line, LevelName(level), tagText, lineText, lineLen, lm::WallMs(), TakeSpare());
 
   ILogListener* listener = m_pListener.load(std::memory_order_acquire);
   if (!listener && PeekInstance() == this) listener = gProgramListener.load(std::memory_order_acquire);
@@ -286,17 +301,40 @@ void LMLoggerService::SubmitPending(bool onlyIfFull) {
   Wake();
 }
 
+std::unique_ptr<LogRecord> LMLoggerService::TakeSpare() {
+  if (!m_bSpare.load(std::memory_order_relaxed)) return nullptr;
+  std::lock_guard<std::mutex> lock(m_spareMutex);
+  if (m_spare.empty()) return nullptr;
+  std::unique_ptr<LogRecord> record = std::move(m_spare.back());
+  m_spare.pop_back();
+  if (m_spare.empty()) m_bSpare.store(false, std::memory_order_relaxed);
+  return record;
+}
+
 void LMLoggerService::KeepSpare(LogRecordList& written) {
   // Written records go back to the logging threads for their next records: memory is neither
-  // allocated there nor freed here, on another thread, for every record.
+  // allocated there nor freed here, on another thread, for every record. The spares have a
+  // lock of their own, held for a swap when the list ran dry: a logging thread waiting for the
+  // queue behind the writer cost more than the records saved.
+  written.erase(std::remove_if(written.begin(), written.end(),
+                               [](const std::unique_ptr<LogRecord>& r) {
+                                 return !r || r->m_nCapacity > kSpareLineBytes;
+                               }),
+                written.end());
+  if (written.size() > kSpareRecords) written.resize(kSpareRecords);
   {
-    LMAutoLock lock(m_pQueueLock.get());
-    for (auto& record : written) {
-      if (m_spare.size() >= kSpareRecords) break;
-      if (record) m_spare.push_back(std::move(record));
+    std::lock_guard<std::mutex> lock(m_spareMutex);
+    if (m_spare.empty()) {
+      m_spare.swap(written);
+    } else {
+      for (auto& record : written) {
+        if (m_spare.size() >= kSpareRecords) break;
+        m_spare.push_back(std::move(record));
+      }
     }
     m_bSpare.store(!m_spare.empty(), std::memory_order_relaxed);
   }
+  // What was not kept is freed here, outside the lock.
   written.clear();
 }
 

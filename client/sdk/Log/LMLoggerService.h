@@ -134,6 +134,8 @@ private:
   void RunTask(LMLoggerTask& task);
   // Keeps written records (up to a bound) for the next records to reuse; empties the list.
   void KeepSpare(LogRecordList& written);
+  // A kept record for the next line, or null.
+  std::unique_ptr<LogRecord> TakeSpare();
   void UploadRange(const LMLoggerTaskUploadFile& task);
   void SendArchive(const std::string& path);
   void FlushInternal(bool closeFile, bool restart);
@@ -143,7 +145,8 @@ private:
   bool Writing() const { return m_nLevel.load() != 0 || m_bForceOutput.load(); }
 
   std::unique_ptr<LogRecordList> m_pPending;
-  LogRecordList m_spare;              // written records for reuse, under m_pQueueLock
+  std::mutex m_spareMutex;
+  LogRecordList m_spare;              // written records for reuse, under m_spareMutex
   std::atomic<bool> m_bSpare{false};  // whether m_spare may hold one: read without the lock
   int32_t m_nPendingBytes = 0;
   std::unique_ptr<LMMutex> m_pQueueLock;

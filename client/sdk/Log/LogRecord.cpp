@@ -13,6 +13,8 @@
 namespace NOVA {
 namespace {
 
+constexpr size_t kMinLineCapacity = 256;  // most lines fit
+
 // Fields printf would print at their minimum widths: the fast way of Create applies.
 bool UsualTime(const LocalTimeParts& t) {
   return t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 && t.day <= 99 && t.hour >= 0 &&
@@ -50,12 +52,53 @@ char* Append(char* p, const char* text, size_t length) {
 }
 
 // The calling thread's number as the line shows it, made once per thread.
-const char* ThreadText() {
-  thread_local char text[24] = {};
-  if (text[0] == '\0') {
-    std::snprintf(text, sizeof(text), "%lu", static_cast<unsigned long>(pthread_self()));
+struct ThreadNumber {
+  char text[24] = {};
+  size_t length = 0;
+};
+
+const ThreadNumber& ThreadText() {
+  thread_local ThreadNumber number;
+  if (number.length == 0) {
+    const int n = std::snprintf(number.text, sizeof(number.text), "%lu", static_cast<unsigned long>(pthread_self()));
+    number.length = n > 0 ? std::strlen(number.text) : 0;
   }
-  return text;
+  return number;
+}
+
+// "YYYY-MM-DD hh:mm:ss." of the second the calling thread stamped last: records come
+// thousands to the second, and only the milliseconds differ between them.
+struct SecondStamp {
+  int year = -1, month = -1, day = -1, hour = -1, minute = -1, second = -1;
+  char text[20] = {};
+};
+
+const char* SecondText(const LocalTimeParts& t) {
+  thread_local SecondStamp stamp;
+  SecondStamp& s = stamp;
+  if (t.second != s.second || t.minute != s.minute || t.hour != s.hour || t.day != s.day || t.month != s.month ||
+      t.year != s.year) {
+    char* p = s.text;
+    p = Digits(p, t.year, 4);
+    *p++ = '-';
+    p = Digits(p, t.month, 2);
+    *p++ = '-';
+    p = Digits(p, t.day, 2);
+    *p++ = ' ';
+    p = Digits(p, t.hour, 2);
+    *p++ = ':';
+    p = Digits(p, t.minute, 2);
+    *p++ = ':';
+    p = Digits(p, t.second, 2);
+    *p = '.';
+    s.year = t.year;
+    s.month = t.month;
+    s.day = t.day;
+    s.hour = t.hour;
+    s.minute = t.minute;
+    s.second = t.second;
+  }
+  return s.text;
 }
 
 }  // namespace
@@ -99,8 +142,11 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   const size_t size = textLen + fileLen + tagLen + levelLen + 72;
   // Every byte up to the terminating zero is written below; the storage is not cleared first.
   if (!record->m_pLine || record->m_nCapacity <= 0 || static_cast<size_t>(record->m_nCapacity) < size) {
-    record->m_pLine.reset(new char[size]);
-    record->m_nCapacity = static_cast<int32_t>(size);
+    // Room to spare, so that a record given back serves lines a little longer than its last
+    // (a growing counter in a text would otherwise cost a new line each time).
+    const size_t capacity = size < kMinLineCapacity ? kMinLineCapacity : (size + 63) / 64 * 64;
+    record->m_pLine.reset(new char[capacity]);
+    record->m_nCapacity = static_cast<int32_t>(capacity);
   }
   char* out = record->m_pLine.get();
   if (!UsualTime(lt)) {
@@ -115,24 +161,13 @@ std::unique_ptr<LogRecord> LogRecord::Create(const char* baseFile, int line, con
   }
   // The same line as the format above, put together without the printf machinery: the caller
   // of every log call pays for this.
-  char* p = out;
-  p = Digits(p, lt.year, 4);
-  *p++ = '-';
-  p = Digits(p, lt.month, 2);
-  *p++ = '-';
-  p = Digits(p, lt.day, 2);
-  *p++ = ' ';
-  p = Digits(p, lt.hour, 2);
-  *p++ = ':';
-  p = Digits(p, lt.minute, 2);
-  *p++ = ':';
-  p = Digits(p, lt.second, 2);
-  *p++ = '.';
+  char* p = Append(out, SecondText(lt), 20);
   p = Digits(p, lt.millisecond, 3);
   *p++ = ' ';
   p = Append(p, levelName, levelLen);
   *p++ = '|';
-  p = Append(p, ThreadText(), std::strlen(ThreadText()));
+  const ThreadNumber& thread = ThreadText();
+  p = Append(p, thread.text, thread.length);
   *p++ = '|';
   p = Append(p, baseFile, fileLen);
   *p++ = ':';

@@ -26,6 +26,10 @@ public:
     m_used += length;
   }
   void Unsigned(unsigned long long value, unsigned base, bool upper) {
+    if (base == 10) {
+      Decimal(value);
+      return;
+    }
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char buffer[24];
     int n = sizeof(buffer);
@@ -35,13 +39,23 @@ public:
     } while (value != 0);
     Append(buffer + n, sizeof(buffer) - static_cast<size_t>(n));
   }
+  // Base 10 apart: a division by a constant is a multiplication, by a variable a divide.
+  void Decimal(unsigned long long value) {
+    char buffer[24];
+    int n = sizeof(buffer);
+    do {
+      buffer[--n] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    Append(buffer + n, sizeof(buffer) - static_cast<size_t>(n));
+  }
   void Signed(long long value) {
     if (value < 0) {
       Put('-');
       // Negated as unsigned, so the smallest value has its digits too.
-      Unsigned(0ull - static_cast<unsigned long long>(value), 10, false);
+      Decimal(0ull - static_cast<unsigned long long>(value));
     } else {
-      Unsigned(static_cast<unsigned long long>(value), 10, false);
+      Decimal(static_cast<unsigned long long>(value));
     }
   }
   int Finish() {
@@ -63,8 +77,7 @@ bool FormatPlain(Sink& sink, const char* fmt, va_list args) {
   for (const char* p = fmt; *p != '\0'; ++p) {
     if (*p != '%') {
       // The literal run up to the next conversion at once.
-      const char* end = p;
-      while (*end != '\0' && *end != '%') ++end;
+      const char* end = p + std::strcspn(p, "%");
       sink.Append(p, static_cast<size_t>(end - p));
       p = end - 1;
       continue;

@@ -183,7 +183,9 @@ bool LoggerFileSystem::WriteRecord(const LogRecord& record) {
                      LMFileDataStream::kAppend | LMFileDataStream::kText);
   }
   if (!record.m_pLine || record.m_nLength <= 1) return true;
-  const uint32_t len = static_cast<uint32_t>(std::strlen(record.m_pLine.get()));
+  // The length is the line's own (no zero byte inside it): the writer's first look at a line
+  // made on another thread need not be a byte-by-byte scan.
+  const uint32_t len = static_cast<uint32_t>(record.m_nLength - 1);
   return m_logStream.Write(record.m_pLine.get(), len) == len;
 }
 

@@ -76,6 +76,13 @@ TEST(LogRecord, ReusedRecordIsTheNewRecordWhole) {
   auto expected = LogRecord::Create("a.cpp", 7, "info", "T", longer.c_str(), longer.size(), ms);
   EXPECT_EQ(grown->GetText(), expected->GetText());
   EXPECT_GE(grown->m_nCapacity, grown->m_nLength);
+  // A line somewhat longer than the last one a record held still fits its storage.
+  auto first = LogRecord::Create("a.cpp", 7, "info", "T", "rec 7", 5, ms);
+  const char* firstStorage = first->m_pLine.get();
+  const std::string grownText = "rec 7" + std::string(40, '0');
+  auto again = LogRecord::Create("a.cpp", 7, "info", "T", grownText.c_str(), grownText.size(), ms, std::move(first));
+  EXPECT_EQ(again->m_pLine.get(), firstStorage);
+  EXPECT_NE(again->GetText().find("|T|" + grownText + "\n"), std::string::npos);
   // A line set from outside has no known capacity and is never written into.
   auto outside = std::make_unique<LogRecord>();
   outside->m_pLine = std::make_unique<char[]>(2);

@@ -339,3 +339,56 @@ TEST_F(LoggerFixture, UploadOfCurrentHourPacksHourArchives) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the line storage and capacity of each record offered before queuing.
+class LineStorage : public NOVA::ILogUploadStrategies {
+public:
+  void SetGameId(uint16_t) override {}
+  void OnLogRecord(NOVA::LogRecord& record) override {
+    lines.push_back(record.m_pLine.get());
+    capacities.push_back(record.m_nCapacity);
+  }
+  void OnWriteRecord(NOVA::LogRecord&) override {}
+  void AddSvrStrategy(const NOVA::UploadStrategyRecord&) override {}
+  void SaveStrategy(NOVA::BaseUploadStrategy*) override {}
+  std::vector<const char*> lines;
+  std::vector<int32_t> capacities;
+};
+
+// Written records serve the next records: their storage comes back, every line in the file is
+// the record's own, and a record whose line outgrew the usual size is let go.
+TEST_F(LoggerFixture, WrittenRecordsServeTheNextOnes) {
+  auto owned = std::make_unique<LineStorage>();
+  LineStorage& storage = *owned;
+  logger->SetUploadStrategies(std::move(owned));
+  ASSERT_TRUE(logger->Startup(10240, 7, false));
+  for (int i = 0; i < 40; ++i) logger->Log(1, "a.cpp", 1, "GAME", "first %d", i);
+  logger->Log(1, "a.cpp", 1, "GAME", "%s", std::string(2000, 'b').c_str());
+  logger->FlushLog();
+  const std::vector<const char*> first = storage.lines;
+  storage.lines.clear();
+  storage.capacities.clear();
+  // Longer texts than the first round's: the kept storage has room for them.
+  for (int i = 0; i < 41; ++i) logger->Log(1, "a.cpp", 1, "GAME", "second round %d", i * 1000);
+  logger->FlushLog();
+  size_t reused = 0;
+  for (const char* line : storage.lines) reused += std::count(first.begin(), first.end(), line) != 0 ? 1 : 0;
+  // The logger's own lines (start-up and flush notes) are records too and take kept ones.
+  EXPECT_GE(reused, 35u);
+  // The long line's record would serve a short line without new storage: it was not kept.
+  EXPECT_EQ(*std::max_element(storage.capacities.begin(), storage.capacities.end()), 256);
+  const std::string text = ReadFile(logDir() + "7_2026-01-01_00.log");
+  size_t gameLines = 0;
+  for (size_t at = text.find("|GAME|"); at != std::string::npos; at = text.find("|GAME|", at + 1)) ++gameLines;
+  EXPECT_EQ(gameLines, 82u);
+  for (int i = 0; i < 41; ++i) {
+    const std::string line = "|GAME|second round " + std::to_string(i * 1000) + "\n";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << line;
+  }
+}
+
+}  // namespace

@@ -132,6 +132,51 @@ TEST_F(LoggerFixture, ControlCharactersInTheTextAreEscaped) {
   EXPECT_NE(file.find("|T|answer\\n2026-01-01 00:00:00.000 error|1|a.cpp:1|GAME|forged\n"), std::string::npos);
 }
 
+// The text is looked through eight bytes at a time: a control byte is found at every place
+// in and after such a block, the bytes beside the control range are left alone, and a zero
+// byte ends the text wherever it stands.
+TEST_F(LoggerFixture, ControlBytesAreFoundAtEveryPlace) {
+  const auto escapeOf = [](unsigned char c) -> std::string {
+    if (c == '\n') return "\\n";
+    if (c == '\r') return "\\r";
+    if (c == '\t') return "\\t";
+    char hex[8];
+    std::snprintf(hex, sizeof(hex), "\\x%02x", c);
+    return hex;
+  };
+  const unsigned char kControls[] = {0x01, 0x09, 0x0a, 0x0d, 0x1f, 0x7f};
+  const unsigned char kPlain[] = {0x20, 0x7e, 0x80, 0xc3, 0xff};
+  for (size_t at = 0; at < 18; ++at) {
+    SCOPED_TRACE(at);
+    for (unsigned char c : kControls) {
+      std::string text(18, 'a');
+      text[at] = static_cast<char>(c);
+      listener.clear();
+      logger->Log(1, "f.cpp", 1, "T", "%s", text.c_str());
+      // A line feed that ends the text is dropped, not escaped.
+      const std::string written = c == '\n' && at == 17
+                                      ? std::string(17, 'a')
+                                      : std::string(at, 'a') + escapeOf(c) + std::string(17 - at, 'a');
+      ASSERT_EQ(listener.lines().size(), 1u);
+      EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - written.size() - 4), "|T|" + written + "\n")
+          << static_cast<int>(c);
+    }
+    for (unsigned char c : kPlain) {
+      std::string text(18, 'a');
+      text[at] = static_cast<char>(c);
+      listener.clear();
+      logger->Log(1, "f.cpp", 1, "T", "%s", text.c_str());
+      ASSERT_EQ(listener.lines().size(), 1u);
+      EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - 22), "|T|" + text + "\n") << static_cast<int>(c);
+    }
+    listener.clear();
+    const std::string head(at, 'a');
+    logger->Log(1, "f.cpp", 1, "T", "%s%c%s", head.c_str(), 0, "\ttail");
+    ASSERT_EQ(listener.lines().size(), 1u);
+    EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - at - 4), "|T|" + head + "\n");
+  }
+}
+
 TEST_F(LoggerFixture, LevelFiveShowsOff) {
   logger->SetLevels(5, 5);
   logger->Log(5, "f.cpp", 1, "T", "top");
