@@ -38,9 +38,6 @@ using replayscript::Codes;
 namespace hand = classichand;
 namespace T = GameMsgTranlateUitl;
 
-// The others' cards as the server holds them (hidden from the local player).
-const Codes kRightHand = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
-const Codes kLeftHand = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
 constexpr int32_t kReconnectLost = 3;
 constexpr int32_t kReconnected = 4;
 
@@ -64,32 +61,6 @@ const Table kTables[] = {
     {"competitive_one_wild", 5, true, 1, 2, 0, 10},
     {"competitive_two_wild", 24, true, 2, 3, 8, 13},
 };
-
-GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
-  GameSvr::TableMsg msg = hand::MsgOf(29);
-  msg.stBody.stWildCard.bWildNumber = number;
-  msg.stBody.stWildCard.bWildType = type;
-  return msg;
-}
-
-// The play notice of the wild tables, with the codes the cards stand for (themselves when not
-// given).
-GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const Codes& codes, int32_t type, int8_t max,
-                             Codes playsAs = {}) {
-  GameSvr::TableMsg msg = hand::MsgOf(42);
-  auto& give = msg.stBody.stWildGive;
-  give.bGiveChair = static_cast<uint8_t>(giveChair);
-  give.bNextChair = static_cast<uint8_t>(nextChair);
-  give.nCardNum = static_cast<int16_t>(codes.size());
-  give.iCardType = type;
-  give.bMaxCard = static_cast<uint8_t>(max);
-  if (!codes.empty()) {
-    std::memcpy(give.acCards, codes.data(), codes.size());
-    if (playsAs.size() != codes.size()) playsAs = codes;
-    std::memcpy(give.acPlayAsCards, playsAs.data(), playsAs.size());
-  }
-  return msg;
-}
 
 std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
 
@@ -194,7 +165,7 @@ protected:
 
   bool wild() const { return GetParam().wildRanks > 0; }
   GameSvr::TableMsg pass(int giveChair, int nextChair) const {
-    return wild() ? WildNotice(giveChair, nextChair, {}, 0, 0) : hand::Pass(giveChair, nextChair);
+    return wild() ? hand::WildNotice(giveChair, nextChair, {}, 0, 0) : hand::Pass(giveChair, nextChair);
   }
   // The own play: pressed, sent, and repeated by the server's notice (at wild tables in the
   // command's order, with what the command said each card stands for).
@@ -211,7 +182,7 @@ protected:
     const auto& cmd = kit.sdk().commands.back().cmd->stBody.stWildGive;
     Sent sent{Codes(cmd.acCards, cmd.acCards + cmd.nCardNum),
               Codes(cmd.acPlayAsCards, cmd.acPlayAsCards + cmd.nCardNum)};
-    inject(WildNotice(hand::kOwnChair, hand::kRightChair, sent.codes, p.type, p.max, sent.playsAs));
+    inject(hand::WildNotice(hand::kOwnChair, hand::kRightChair, sent.codes, p.type, p.max, sent.playsAs));
     return sent;
   }
 
@@ -227,9 +198,9 @@ protected:
     inject(base);
     press(hand::kStartButton);
     inject(hand::GameStart());
-    if (t.wildRanks == 2) inject(WildCard(t.firstWild, 1));
+    if (t.wildRanks == 2) inject(hand::WildCard(t.firstWild, 1));
     inject(hand::Deal());
-    if (t.wildRanks > 0) inject(WildCard(t.wild, t.wildRanks == 1 ? 0 : 2));
+    if (t.wildRanks > 0) inject(hand::WildCard(t.wild, t.wildRanks == 1 ? 0 : 2));
     inject(hand::CallTurn());
     press(hand::kCallButton);
     inject(hand::LordResult());
@@ -275,8 +246,8 @@ protected:
     Codes own = hand::kNinesAndFours;
     own.insert(own.end(), hand::kSevens.begin(), hand::kSevens.end());
     s.hands[hand::kOwnChair] = own;
-    s.hands[hand::kRightChair] = kRightHand;
-    s.hands[hand::kLeftChair] = kLeftHand;
+    s.hands[hand::kRightChair] = hand::OthersHand(hand::kRightChair);
+    s.hands[hand::kLeftChair] = hand::OthersHand(hand::kLeftChair);
     s.bottom = hand::kSevens;
     s.bottomMulti = 0;
     s.plays[hand::kOwnChair] = {hand::Plays()[0].codes};
