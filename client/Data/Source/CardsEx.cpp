@@ -1,6 +1,7 @@
 // Analysis buffer: loading from card sets, entry bookkeeping, readings and orders.
 #include "Data/Source/CardsEx.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -334,11 +335,15 @@ constexpr uint32_t kIndexBits = 0xFFu;
 // Keys over the entry's own five bytes: sorting these moves the entries themselves.
 constexpr int kEntryBits = 40;
 constexpr uint64_t kEntryMask = (uint64_t{1} << kEntryBits) - 1;
-static_assert(sizeof(CCardsEx::Entry) * 8 == kEntryBits, "an entry packs into the low bits of a key");
+static_assert(sizeof(CCardsEx::Entry) * 8 == kEntryBits && offsetof(CCardsEx::Entry, effLevel) == 4,
+              "an entry packs into the low bits of a key, its level last");
 
 uint64_t PackEntry(const CCardsEx::Entry& e) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &e, sizeof(e));
+  // The first four bytes and the last one read straight into registers: an eight-byte read of
+  // a partly written stack slot would wait on the store instead.
+  uint32_t head = 0;
+  std::memcpy(&head, &e, sizeof(head));
+  const uint64_t bits = head | static_cast<uint64_t>(static_cast<uint8_t>(e.effLevel)) << 32;
   return static_cast<uint64_t>(LevelOrderKey(e)) << kEntryBits | bits;
 }
 
