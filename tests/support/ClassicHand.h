@@ -60,6 +60,20 @@ GameSvr::TableMsg WildCard(uint8_t number, uint8_t type);
 GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
                              std::vector<uint8_t> playsAs = {}, int32_t eno = 0);
 
+// A table's wild play of the hand: its wild ranks, the room type of its base information and
+// the numbers announced. A table without wild ranks plays the plain hand.
+struct WildTable {
+  int ranks;          // 0, 1 or 2
+  int32_t roomType;   // 1 plain, 2 one wild, 3 two wild cards
+  uint8_t firstWild;  // two wild ranks: announced before the deal
+  uint8_t wild;       // announced after the deal
+
+  // The announcement type of the number after the deal: 0 the one wild, 2 the second of two.
+  uint8_t wildType() const { return ranks == 1 ? 0 : 2; }
+  // Whether a card of this number (1 to 13) is wild once both numbers are announced.
+  bool isWild(uint8_t number) const { return ranks > 0 && (number == wild || (ranks == 2 && number == firstWild)); }
+};
+
 // The 17 cards one of the others (by chair) holds all the hand long.
 std::vector<uint8_t> OthersHand(int chair);
 
