@@ -242,7 +242,7 @@ void CBehaviorGive::formGiveCmd(const CardSet& play, int32_t nGiveTimeMs, int32_
   play.ToCodes(reinterpret_cast<uint8_t*>(out + 9), count);
   PutLe(out + 32, static_cast<uint32_t>(nGiveTimeMs), 4);
   PutLe(out + 36, static_cast<uint32_t>(nOpTimeMs), 4);
-  LM_LOG(NOVA::LOG_DEBUG, kGame, "%s, [timer] upload iGiveTimeMs: %d, iOpTime: %d",
+  LM_LOG(NOVA::LOG_EVENT, kGame, "%s, [timer] upload iGiveTimeMs: %d, iOpTime: %d",
          "NLogic::CBehaviorGive::formGiveCmd", nGiveTimeMs, nOpTimeMs);
 }
 

@@ -227,6 +227,7 @@ TEST_F(WildTest, WildPlayCommandIsSixtyBytesWithTheCodesTheCardsStandFor) {
   play.type = 5;
   play.max = 5;
   char cmd[CBehaviorGiveWild::kWildGiveCmdSize];
+  lmtest::LogCapture log;
   CBehaviorGiveWild::formWildGiveCmd(play, 0x01020304, 1200, cmd);
   const std::string expected = std::string("\x03\x00\x00\x00", 4) +  // card count 3, padding
                                std::string("\x05\x00\x00\x00", 4) +  // card type 5, a triple
@@ -238,6 +239,12 @@ TEST_F(WildTest, WildPlayCommandIsSixtyBytesWithTheCodesTheCardsStandFor) {
                                std::string("\x04\x03\x02\x01", 4) +  // give time at 52
                                std::string("\xb0\x04\x00\x00", 4);   // operation time 1200 at 56
   EXPECT_EQ(std::string(cmd, sizeof cmd), expected);
+  // The upload times go to the log once, at event level like the other clock lines.
+  std::vector<int> levels;
+  for (const lmtest::CapturedRecord& r : log.records()) {
+    if (r.text.find("upload iGiveTimeMs: 16909060, iOpTime: 1200") != std::string::npos) levels.push_back(r.level);
+  }
+  EXPECT_EQ(levels, std::vector<int>{2});
 
   // A free wild card and a pass: the own code; nothing but the times.
   CardSet free;
