@@ -50,21 +50,34 @@ int KitService::SendGameData(int length, const char* data) {
   return rc;
 }
 
-int KitService::SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) {
-  if (msg != nullptr) {
-    SentMsg sent;
-    sent.id = msg->m_stHead.shMsgID;
-    sent.service = msg->m_stHead.chFlag2;
-    sent.timeoutMs = timeout;
-    if (NOVA::CMsgPara* para = msg->GetPara()) {
-      std::vector<char> out(32767);
-      int16_t room = 32767;
-      if (para->Pack(out.data(), room) == 0 && room >= 2)
-        sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
-    }
-    msgs.push_back(std::move(sent));
+namespace {
+
+// The message as it went out: head id, route flag, time-out and the body packed now (the
+// message object is the sender's and gone afterwards).
+KitService::SentMsg Noted(NOVA::CMsg& msg, int timeout) {
+  KitService::SentMsg sent;
+  sent.id = msg.m_stHead.shMsgID;
+  sent.service = msg.m_stHead.chFlag2;
+  sent.timeoutMs = timeout;
+  if (NOVA::CMsgPara* para = msg.GetPara()) {
+    std::vector<char> out(32767);
+    int16_t room = 32767;
+    if (para->Pack(out.data(), room) == 0 && room >= 2) sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
   }
+  return sent;
+}
+
+}  // namespace
+
+int KitService::SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) {
+  if (msg != nullptr) msgs.push_back(Noted(*msg, timeout));
   return novatest::RecordingService::SendTransparentMsg(msg, timeout, seq);
+}
+
+int KitService::SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
+                              uint32_t* seq) {
+  if (msg != nullptr) matchRequests.push_back(Noted(*msg, timeout));
+  return novatest::RecordingService::SendPluginMsg(msg, callback, kind, timeout, seq);
 }
 
 std::vector<KitService::SentCommand> KitService::commandsOfType(int32_t type) const {

@@ -56,11 +56,15 @@ public:
   };
   int SendGameData(int length, const char* data) override;
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override;
+  // Match requests go out as plug-in messages; noted as the server messages are.
+  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
+                    uint32_t* seq) override;
   // The commands of one type, in sending order.
   std::vector<SentCommand> commandsOfType(int32_t type) const;
 
   std::vector<SentCommand> commands;
-  std::vector<SentMsg> msgs;
+  std::vector<SentMsg> msgs;           // server messages
+  std::vector<SentMsg> matchRequests;  // plug-in messages, service flag = route
 };
 
 class TableKit {

@@ -29,6 +29,12 @@
 namespace {
 
 using givetest::Calls;
+using Ids = std::vector<int>;
+
+// The match requests of the table: the seats of the match, its session, the room ranking.
+constexpr int kSeats = 15835;
+constexpr int kSession = 15836;
+constexpr int kRanking = 15838;
 
 // One challenge manager and the table it is built for.
 struct Table {
@@ -130,13 +136,14 @@ protected:
     CEventManager::GetInstancePtr()->DispatchEvent(id, param);
   }
 
-  // Match requests (plug-in messages of the game server) sent since the last look.
-  size_t requestsSinceLast() {
-    size_t n = 0;
-    const auto& calls = kit.sdk().log.calls;
-    for (size_t i = m_seenCalls; i < calls.size(); ++i) n += calls[i].rfind("SendPluginMsg(", 0) == 0 ? 1 : 0;
-    m_seenCalls = calls.size();
-    return n;
+  // The ids of the match requests (plug-in messages of the game server) sent since the last
+  // look.
+  std::vector<int> requestsSinceLast() {
+    std::vector<int> ids;
+    const auto& sent = kit.sdk().matchRequests;
+    for (size_t i = m_seenRequests; i < sent.size(); ++i) ids.push_back(sent[i].id);
+    m_seenRequests = sent.size();
+    return ids;
   }
   std::vector<int32_t> commandsSinceLast() {
     std::vector<int32_t> out;
@@ -173,7 +180,7 @@ protected:
 
   tablekit::KitUI ui;
   NLogic::CGameLogicComponent* logic = nullptr;
-  size_t m_seenCalls = 0;
+  size_t m_seenRequests = 0;
   size_t m_seenCommands = 0;
   size_t m_seenEvents = 0;
 };
@@ -192,7 +199,7 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   entered.nResult = 0;
   press(100417, &entered);
   for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_cChair, -1) << int{v};
-  EXPECT_EQ(requestsSinceLast(), 1u);  // the seats of the match
+  EXPECT_EQ(requestsSinceLast(), Ids{kSeats});
   EXPECT_EQ(inGame()->m_nTimeType, t.matchType);
   EXPECT_EQ(inGame()->m_nMatchType, t.matchType);
   seatEveryone();
@@ -209,10 +216,10 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   EXPECT_EQ(data->m_matchInfo.nPlayerStatus, 3);
   EXPECT_EQ(data->m_iStartPoint, 1500);
   EXPECT_TRUE(has(heardSinceLast(), "window 2/100377"));
-  EXPECT_EQ(requestsSinceLast(), 2u);  // the session at once, and the room ranking
+  EXPECT_EQ(requestsSinceLast(), (Ids{kSession, kRanking}));  // the session at once
   seats.clock.advance(2000);
   NOVA::LMRunLoop::GetInstance()->RunTimers();
-  EXPECT_EQ(requestsSinceLast(), 1u);  // the session again
+  EXPECT_EQ(requestsSinceLast(), Ids{kSession});  // again
 
   NovaMatch::SignUpRecord signUp;
   signUp.iCurPlayerNum = 12;
@@ -325,7 +332,7 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   EXPECT_TRUE(has(heardSinceLast(), "window 10/100386"));
   seats.clock.advance(10000);
   NOVA::LMRunLoop::GetInstance()->RunTimers();
-  EXPECT_EQ(requestsSinceLast(), 0u);
+  EXPECT_EQ(requestsSinceLast(), Ids{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, ChallengeGameTest, ::testing::ValuesIn(kTables),
