@@ -30,10 +30,12 @@ namespace classicgame {
 
 using givetest::Calls;
 
-class GameFixture : public givetest::TableFixture {
+// A table of the classic hand with the real game logic: the local player 101 at chair 1, the
+// others at chairs 2 and 0, all on the table 7, not yet seated; the manager is the one the
+// scene of the play mode entered picks.
+class TableSteps : public givetest::TableFixture {
 protected:
-  GameFixture() {
-    // The local player 101 at chair 1; the others at chairs 2 and 0, all on the table 7.
+  TableSteps() {
     seatEveryone();
     store()->GetSelfPlayer()->m_nPlayerState = 0;  // not seated yet
     store()->GetSelfPlayer()->m_n64Bean = 5000;
@@ -41,20 +43,26 @@ protected:
     inGame()->setMultiType(0);  // plain doubling announcements, whatever ran before
     store()->getOuterGameData()->m_bWinRoundRankDirty = false;
     round()->setIsPlaying(false);
+    for (int8_t v = 0; v < 3; ++v) {
+      store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
+      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
+    }
     // A pool keeps a derived card class once made: each game starts from an empty one.
     cards()->pool().destroy();
     ui.enableResponder();
-    // The announcements the table UI hears on the local bus, besides its window events.
-    for (int id : {100064, 100067, 100071, 100072, 100073, 100094, 100095, 100096, 100344, 100496, 100670, 100671}) {
-      ui.recordLocal({id});
-    }
   }
-  ~GameFixture() override {
+  ~TableSteps() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     round()->setIsPlaying(false);
     round()->m_nWildNumber = 0;
     round()->m_nExWildNumber = 0;
-    for (int8_t v = 0; v < 3; ++v) store()->GetPlayerDataByViewChair(v)->m_cChair = v;
+    cards()->pool().destroy();
+    for (int8_t v = 0; v < 3; ++v) {
+      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
+      seat->m_cChair = v;
+      seat->m_cViewChair = v;
+      seat->m_bLord = false;
+    }
   }
 
   // The table of a play mode: its scene, then the game logic with the manager the scene picks,
@@ -67,6 +75,37 @@ protected:
     logic->setId(NLogic::CGameLogicComponent::kHandlerName);
     logic->createOuterUnitManager();
     logic->initInner();
+  }
+
+  // The seats as the SDK's user list fills them once the local player sits: 101 at chair 1.
+  void seatEveryone() {
+    const int chairs[3] = {classichand::kOwnChair, classichand::kRightChair, classichand::kLeftChair};
+    for (int8_t v = 0; v < 3; ++v) {
+      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
+      seat->m_cChair = static_cast<int8_t>(chairs[v]);
+      seat->m_cViewChair = v;
+      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
+      seat->m_iPlayerID = 101 + v;
+      seat->m_shTableID = 7;
+      seat->m_n64Multi = 1;
+      seat->m_nPlayerState = 2;
+    }
+  }
+
+  void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
+  static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
+
+  tablekit::KitUI ui;
+  NLogic::CGameLogicComponent* logic = nullptr;
+};
+
+class GameFixture : public TableSteps {
+protected:
+  GameFixture() {
+    // The announcements the table UI hears on the local bus, besides its window events.
+    for (int id : {100064, 100067, 100071, 100072, 100073, 100094, 100095, 100096, 100344, 100496, 100670, 100671}) {
+      ui.recordLocal({id});
+    }
   }
 
   // ---- what a mode's table changes
@@ -94,24 +133,7 @@ protected:
 
   // ---- the steps
 
-  // The seats as the SDK's user list fills them once the local player sits: 101 at chair 1.
-  void seatEveryone() {
-    const int chairs[3] = {classichand::kOwnChair, classichand::kRightChair, classichand::kLeftChair};
-    for (int8_t v = 0; v < 3; ++v) {
-      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
-      seat->m_cChair = static_cast<int8_t>(chairs[v]);
-      seat->m_cViewChair = v;
-      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
-      seat->m_iPlayerID = 101 + v;
-      seat->m_shTableID = 7;
-      seat->m_n64Multi = 1;
-      seat->m_nPlayerState = 2;
-    }
-  }
-
   static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) { return classichand::MsgOf(type, eno); }
-  void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
-  static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
 
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
               int32_t eno = 0) {
@@ -329,8 +351,6 @@ protected:
     classichand::ExpectEndOfHand();
   }
 
-  tablekit::KitUI ui;
-  NLogic::CGameLogicComponent* logic = nullptr;
   size_t m_seenCalls = 0;
   size_t m_seenCommands = 0;
   size_t m_seenEvents = 0;
