@@ -305,6 +305,8 @@ TEST_F(SafeLoginCgiTest, FailedRepliesEndTheAttemptWithTheirTexts) {
       {"result missing", Reply("{\"resultstr\":\"x\"}"), 200, "Json result Ger Failed"},
       {"result a string", Reply("{\"result\":\"0\"}"), 200, "Json result Ger Failed"},
       {"service refusal", Reply("{\"result\":-5,\"resultstr\":\"bad token\"}"), -5, "bad token"},
+      {"a fraction is no success", Reply("{\"result\":0.5,\"resultstr\":\"half\"}"), 1, "half"},
+      {"a code past 32 bits", Reply("{\"result\":1e12,\"resultstr\":\"big\"}"), 2147483647, "big"},
       {"skey not deciphered", Reply("{\"result\":0,\"skey\":\"AAAAAAAAAAAAAAAAAAAAAAAA\",\"myuin\":5}"),
        NOVA::LOGIN_CGI_FAILED, "Rsp Key Decrypt Failed"},
       {"enckey not Base64", Reply("{\"result\":0,\"enckey\":\"!!!\"}"), NOVA::LOGIN_CGI_FAILED,

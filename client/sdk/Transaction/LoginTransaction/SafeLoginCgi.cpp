@@ -74,14 +74,6 @@ std::string LoginHostOf(int accountType) {
   }
 }
 
-int32_t NumberToInt(const rapidjson::Value& v) {
-  if (v.IsInt()) return v.GetInt();
-  const double d = v.GetDouble();
-  if (!(d == d)) return 0;
-  return static_cast<int32_t>(std::clamp(d, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
-
 // Deciphers a Base64 member with the key into a 512-byte buffer: at most 511 bytes kept and a
 // zero byte after them. False when the text does not decode or decipher.
 bool DecipherMember(OpensslRSA& rsa, const std::string& text, const char* key, unsigned char* out, int* outLen) {
@@ -106,10 +98,11 @@ const char* ParseSafeLoginReply(const std::string& body, SafeLoginReply* reply) 
   if (!JsonDepthWithin(body.data(), body.size(), kMaxJsonDepth)) return kNotDocument;
   rapidjson::Document doc;
   if (!ParseJsonObject(body.data(), body.size(), &doc)) return kNotDocument;
-  auto result = doc.FindMember("result");
-  if (result == doc.MemberEnd() || !result->value.IsNumber()) return "Json result Ger Failed";
+  // A fraction or an overflowing code is never read as success (0).
+  int32_t code = 0;
+  if (!JsonAnyNumber(doc, "result", &code)) return "Json result Ger Failed";
   *reply = SafeLoginReply();
-  reply->nResult = NumberToInt(result->value);
+  reply->nResult = code;
   reply->resultStr = JsonStringMember(doc, "resultstr");
   auto uin = doc.FindMember("myuin");
   if (uin != doc.MemberEnd() && uin->value.IsUint()) reply->uin = uin->value.GetUint();
