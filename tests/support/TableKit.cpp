@@ -230,6 +230,14 @@ void KitUI::finishAnimation() { m_pTap->finishAnimation(); }
 
 bool KitUI::animating() const { return m_pTap->animating(); }
 
+Calls KitUI::heardSinceLast() {
+  // Fewer events than were looked at: the test cleared the list, so from its start.
+  const size_t from = m_heard <= events.size() ? m_heard : 0;
+  Calls out(events.begin() + static_cast<std::ptrdiff_t>(from), events.end());
+  m_heard = events.size();
+  return out;
+}
+
 void KitUI::pressGive(const std::vector<uint8_t>& codes) {
   CardSet& play = LMDataManager::GetInstancePtr()->getCardManager()->giveCards();
   play.Clear();

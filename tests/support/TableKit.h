@@ -123,12 +123,15 @@ public:
   // The play panel's play button: the cards (codes) become the card manager's current play,
   // then 100259 without a parameter.
   void pressGive(const std::vector<uint8_t>& codes);
+  // The events noted since the last look, in order (all of them at the first).
+  Calls heardSinceLast();
 
   Calls events;
 
 private:
   class LocalTap;
   std::unique_ptr<LocalTap> m_pTap;
+  size_t m_heard = 0;
 };
 
 // Three seats (chairs 0, 1, 2 at view chairs 0, 1, 2; uins 10001 to 10003; seated) and one

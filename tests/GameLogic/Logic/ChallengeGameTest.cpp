@@ -151,11 +151,7 @@ protected:
     m_seenCommands = kit.sdk().commands.size();
     return out;
   }
-  Calls heardSinceLast() {
-    Calls out(ui.events.begin() + static_cast<std::ptrdiff_t>(m_seenEvents), ui.events.end());
-    m_seenEvents = ui.events.size();
-    return out;
-  }
+  Calls heardSinceLast() { return ui.heardSinceLast(); }
   static bool has(const Calls& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
@@ -182,7 +178,6 @@ protected:
   NLogic::CGameLogicComponent* logic = nullptr;
   size_t m_seenRequests = 0;
   size_t m_seenCommands = 0;
-  size_t m_seenEvents = 0;
 };
 
 TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {

@@ -199,11 +199,7 @@ protected:
     return out;
   }
   // The UI announcements since the last look, window and local, in order.
-  Calls heardSinceLast() {
-    Calls out(ui.events.begin() + static_cast<std::ptrdiff_t>(m_seenEvents), ui.events.end());
-    m_seenEvents = ui.events.size();
-    return out;
-  }
+  Calls heardSinceLast() { return ui.heardSinceLast(); }
   std::vector<int32_t> commandTypes() {
     std::vector<int32_t> out;
     for (const auto& sent : kit.sdk().commands) out.push_back(sent.type);
@@ -353,7 +349,6 @@ protected:
 
   size_t m_seenCalls = 0;
   size_t m_seenCommands = 0;
-  size_t m_seenEvents = 0;
 };
 
 }  // namespace classicgame

@@ -135,6 +135,20 @@ TEST_F(TableKitTest, TheTableUnitsGlobalSendsReachTheStandIn) {
   EXPECT_EQ(ui.events, Calls{"window 8/100064"});
 }
 
+TEST_F(TableKitTest, TheStandInTellsWhatItHeardSinceTheLastLook) {
+  tablekit::KitUI ui;
+  unit->sendGlobalEvent(8, 100064, nullptr, "lm_mainUI");
+  EXPECT_EQ(ui.heardSinceLast(), Calls{"window 8/100064"});
+  EXPECT_EQ(ui.heardSinceLast(), Calls{});
+  unit->sendGlobalEvent(8, 100065, nullptr, "lm_mainUI");
+  unit->sendGlobalEvent(1, 100066, nullptr, "lm_mainUI");
+  EXPECT_EQ(ui.heardSinceLast(), (Calls{"window 8/100065", "window 1/100066"}));
+  ui.events.clear();
+  unit->sendGlobalEvent(8, 100067, nullptr, "lm_mainUI");
+  EXPECT_EQ(ui.heardSinceLast(), Calls{"window 8/100067"});
+  EXPECT_EQ(ui.events.size(), 1u);
+}
+
 TEST(TableKitSeats, ThreeSeatsAndAScenePerPlayMode) {
   tablekit::ThreeSeats seats;
   LMDataManager* store = LMDataManager::GetInstancePtr();
