@@ -192,8 +192,13 @@ bool CCardsEx::removeAt(int index) {
 }
 
 void CCardsEx::removeCard(int8_t shape, int8_t number) {
+  // Shape and number are an entry's first two bytes: one comparison per entry.
+  const uint16_t face = static_cast<uint16_t>(static_cast<uint8_t>(shape) | static_cast<uint8_t>(number) << 8);
+  static_assert(offsetof(Entry, shape) == 0 && offsetof(Entry, number) == 1, "shape, then number");
   for (int i = 0; i < m_cCount; ++i) {
-    if (m_entries[i].shape != shape || m_entries[i].number != number) continue;
+    uint16_t entryFace = 0;
+    std::memcpy(&entryFace, &m_entries[i], sizeof(entryFace));
+    if (entryFace != face) continue;
     removeAt(i);
     if (shape != 0 || number != 0) --m_cKnownCount;
     return;

@@ -1,6 +1,8 @@
 // Helpers of the automatic card selection.
 #include "Data/Source/CardsIntelligenceFun.h"
 
+#include <cstdint>
+
 namespace {
 
 int NumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
@@ -28,9 +30,12 @@ int CCardsIntelligenceFun::listLevels(const CCardsEx& cards, int* levels, int ca
 }
 
 bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel, CCardsEx& removed) const {
+  // Above level 0 one number has the level: the numbers are compared, not each one's level.
+  const bool oneNumber = numberLevel > 0 && numberLevel <= INT8_MAX;
+  const int number = oneNumber ? CCardsEx::numberOfLevel(numberLevel) : 0;
   for (int i = 0; i < cards.count(); ++i) {
     const CCardsEx::Entry e = cards.entry(i);
-    if (NumberLevel(e) != numberLevel) continue;
+    if (oneNumber ? e.number != number : NumberLevel(e) != numberLevel) continue;
     cards.removeCard(e.shape, e.number);
     Append(removed, e);
     return true;
