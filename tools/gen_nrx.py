@@ -15,9 +15,9 @@ include each other, and the families they use, by that folder ("gen/sdk/LookoutE
 The buffer forms of every structure and the message class operations come from the shared
 bases in sdk/NewMsgPara/NrxStruct.h; a structure's generated code is its field codecs.
 Consecutive fields of fixed size (integers, fixed integer arrays) form a run coded after one
-bounds check, and a counted integer array is checked once for all its elements; where the
-buffer ends inside one, its fields are coded one by one, so results and bytes are those of
-field-by-field coding.
+bounds check, and a counted integer array, or an array of structures of such fields only, is
+checked once for all its elements; where the buffer ends inside one, its fields are coded one
+by one, so results and bytes are those of field-by-field coding.
 Exits with status 1 and "file:line: message" on a malformed description.
 
 Description ('#' starts a comment; one item a line):
@@ -673,6 +673,12 @@ def field_groups(fields, runs):
     return out
 
 
+def fixed_struct(t):
+    """A structure of fixed fields only (its arrays are coded as one run of all elements), of
+    base version 1, so that no version refuses it."""
+    return not t.is_union and t.base == 1 and bool(t.fields) and all(run_bytes(f) is not None for f in t.fields)
+
+
 def run_names(fields):
     return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
 
@@ -1004,18 +1010,7 @@ class Gen:
             o(f"  // {run_names(fields)}: {total} bytes, one length check (one by one where the input")
             o("  // ends inside them, as many as came).")
             o(f"  if (const char* p = r.take({total}u)) {{")
-        at = 0
-        for f in fields:
-            ctype_, width, _ = INT_TYPES[f.kind]
-            if f.dims and width == 1:
-                o(f"    std::memcpy(p + {at}, {f.name}, {f.dims[0]});" if packing
-                  else f"    std::memcpy({f.name}, p + {at}, {f.dims[0]});")
-            else:
-                elem, where = (f"{f.name}[i]", f"p + {at} + {width} * i") if f.dims else (f.name, f"p + {at}")
-                stmt = (f"{PUT_OF[width]}({where}, static_cast<{UNSIGNED_OF[width]}>({elem}));" if packing
-                        else f"{elem} = static_cast<{ctype_}>({GET_OF[width]}({where}));")
-                o(f"    for (int i = 0; i < {f.dims[0]}; ++i) {stmt}" if f.dims else f"    {stmt}")
-            at += run_bytes(f)
+        self.run_statements(o, "    ", fields, packing, "")
         o("  } else {")
         inner = Out()
         for f in fields:
@@ -1023,6 +1018,39 @@ class Gen:
         for line in indented(inner.lines, "  "):
             o(line)
         o("  }")
+
+    def run_statements(self, o, P, fields, packing, owner):
+        """Each field of a run at its offset from p; `owner` prefixes the field names (an
+        element of a structure array)."""
+        at = 0
+        for f in fields:
+            ctype_, width, _ = INT_TYPES[f.kind]
+            name = owner + f.name
+            if f.dims and width == 1:
+                o(f"{P}std::memcpy(p + {at}, {name}, {f.dims[0]});" if packing
+                  else f"{P}std::memcpy({name}, p + {at}, {f.dims[0]});")
+            else:
+                elem, where = (f"{name}[i]", f"p + {at} + {width} * i") if f.dims else (name, f"p + {at}")
+                stmt = (f"{PUT_OF[width]}({where}, static_cast<{UNSIGNED_OF[width]}>({elem}));" if packing
+                        else f"{elem} = static_cast<{ctype_}>({GET_OF[width]}({where}));")
+                o(f"{P}for (int i = 0; i < {f.dims[0]}; ++i) {stmt}" if f.dims else f"{P}{stmt}")
+            at += run_bytes(f)
+
+    def fixed_array_head(self, o, P, f, cnt, packing):
+        """An array of structures of fixed fields only, checked once for all its elements and
+        coded at fixed offsets, up to the `else` whose element-by-element code the caller
+        writes. Only for structures of base version 1, whose version cut never refuses."""
+        size = max_size(f.type)
+        if packing:
+            o(f"{P}// One room check for every element's {size} bytes, element by element where they do not fit.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {size}u)) {{")
+        else:
+            o(f"{P}// One length check for every element's {size} bytes, element by element where they end early.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {size}u)) {{")
+        o(f"{P}  for (int k = 0; k < count; ++k, p += {size}) {{")
+        self.run_statements(o, P + "    ", f.type.fields, packing, f"{f.name}[k].")
+        o(f"{P}  }}")
+        o(f"{P}}} else {{")
 
     def counted_array_head(self, o, P, f, cnt, packing):
         """A counted integer array checked once for all its elements, up to the `else` whose
@@ -1114,6 +1142,12 @@ class Gen:
         if f.dims:
             cnt, counted = elem_count(f)
             self.count_checks(o, f, 1, P)
+            if self.runs and fixed_struct(f.type):
+                self.fixed_array_head(o, P, f, cnt, packing=True)
+                o(f"{P}  for (int i = 0; i < count; ++i)")
+                o(f"{P}    if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
+                o(f"{P}}}")
+                return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
             o(f"{P}  if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
             return
@@ -1245,6 +1279,12 @@ class Gen:
         if f.dims:
             cnt, counted = elem_count(f)
             self.count_checks(o, f, 1, P)
+            if self.runs and fixed_struct(f.type):
+                self.fixed_array_head(o, P, f, cnt, packing=False)
+                o(f"{P}  for (int i = 0; i < count; ++i)")
+                o(f"{P}    if ((rc = {f.name}[i].unpack(r, v)) != NRX_OK) {torn if counted else fail}")
+                o(f"{P}}}")
+                return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
             o(f"{P}  if ((rc = {f.name}[i].unpack(r, v)) != NRX_OK) {torn if counted else fail}")
             return
