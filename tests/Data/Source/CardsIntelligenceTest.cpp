@@ -62,6 +62,30 @@ TEST(CardsIntelligenceFunTest, RemoveCardOrSameLevel) {
   EXPECT_FALSE(fun.removeByLevel(cards, L5, removed));
 }
 
+// Every level, blank cards' level 0 and levels no card has included: the first card of the
+// level goes, and only such a card.
+TEST(CardsIntelligenceFunTest, RemoveByLevelTakesTheFirstCardOfEachLevel) {
+  const CCardsIntelligenceFun fun;
+  CCardsEx all;
+  for (int number = 15; number >= 1; --number) {
+    all.addCard(2, static_cast<int8_t>(number), CCardsEx::levelOfNumber(number), CCardsEx::levelOfNumber(number));
+  }
+  all.addCard(0, 0, 0, 0);
+  all.addCard(3, 5, L5, L5);  // a second card of level 5, after the first
+  for (int level = -1; level <= 17; ++level) {
+    CCardsEx cards;
+    cards = all;
+    CCardsEx removed;
+    const bool present = level >= 0 && level <= 15;
+    EXPECT_EQ(fun.removeByLevel(cards, level, removed), present) << level;
+    EXPECT_EQ(cards.count(), all.count() - (present ? 1 : 0)) << level;
+    if (!present) continue;
+    ASSERT_EQ(removed.count(), 1) << level;
+    EXPECT_EQ(CCardsEx::levelOfNumber(removed.entry(0).number), level) << level;
+    EXPECT_EQ(removed.entry(0).shape, level == 0 ? 0 : 2) << level;
+  }
+}
+
 TEST(CardsIntelligenceDelFirstTest, LeadingTrims) {
   struct Case {
     const char* selection;
