@@ -74,8 +74,7 @@ int KitService::SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) 
   return novatest::RecordingService::SendTransparentMsg(msg, timeout, seq);
 }
 
-int KitService::SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
-                              uint32_t* seq) {
+int KitService::SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout, uint32_t* seq) {
   if (msg != nullptr) matchRequests.push_back(Noted(*msg, timeout));
   return novatest::RecordingService::SendPluginMsg(msg, callback, kind, timeout, seq);
 }

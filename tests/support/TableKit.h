@@ -57,8 +57,7 @@ public:
   int SendGameData(int length, const char* data) override;
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override;
   // Match requests go out as plug-in messages; noted as the server messages are.
-  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout,
-                    uint32_t* seq) override;
+  int SendPluginMsg(NOVA::CMsg* msg, NOVA::IBaseTransaction* callback, int kind, int timeout, uint32_t* seq) override;
   // The commands of one type, in sending order.
   std::vector<SentCommand> commandsOfType(int32_t type) const;
 

@@ -16,6 +16,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "ClassicGameSteps.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorResult.h"
@@ -114,18 +115,7 @@ protected:
     logic->createOuterUnitManager();
     logic->initInner();
   }
-  static void seatEveryone() {
-    for (int8_t v = 0; v < 3; ++v) {
-      LMPlayerData* seat = LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(v);
-      seat->m_cChair = v;
-      seat->m_cViewChair = v;
-      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
-      seat->m_iPlayerID = 101 + v;
-      seat->m_shTableID = 7;
-      seat->m_n64Multi = 1;
-      seat->m_nPlayerState = 2;
-    }
-  }
+  static void seatEveryone() { classicgame::SeatPlayers({0, 1, 2}); }
   static GameSvr::TableMsg msgOf(int32_t type) {
     GameSvr::TableMsg msg;
     msg.iMsgType = type;

@@ -30,6 +30,21 @@ namespace classicgame {
 
 using givetest::Calls;
 
+// The seats as the SDK's user list fills them once the local player sits: 101, 102 and 103 at
+// view chairs 0, 1 and 2 on the table 7, at these chairs.
+inline void SeatPlayers(const int (&chairs)[3]) {
+  for (int8_t v = 0; v < 3; ++v) {
+    LMPlayerData* seat = LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(v);
+    seat->m_cChair = static_cast<int8_t>(chairs[v]);
+    seat->m_cViewChair = v;
+    seat->m_uUin = 10001u + static_cast<uint32_t>(v);
+    seat->m_iPlayerID = 101 + v;
+    seat->m_shTableID = 7;
+    seat->m_n64Multi = 1;
+    seat->m_nPlayerState = 2;
+  }
+}
+
 // A table of the classic hand with the real game logic: the local player 101 at chair 1, the
 // others at chairs 2 and 0, all on the table 7, not yet seated; the manager is the one the
 // scene of the play mode entered picks.
@@ -78,18 +93,8 @@ protected:
   }
 
   // The seats as the SDK's user list fills them once the local player sits: 101 at chair 1.
-  void seatEveryone() {
-    const int chairs[3] = {classichand::kOwnChair, classichand::kRightChair, classichand::kLeftChair};
-    for (int8_t v = 0; v < 3; ++v) {
-      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
-      seat->m_cChair = static_cast<int8_t>(chairs[v]);
-      seat->m_cViewChair = v;
-      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
-      seat->m_iPlayerID = 101 + v;
-      seat->m_shTableID = 7;
-      seat->m_n64Multi = 1;
-      seat->m_nPlayerState = 2;
-    }
+  static void seatEveryone() {
+    SeatPlayers({classichand::kOwnChair, classichand::kRightChair, classichand::kLeftChair});
   }
 
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
