@@ -1036,17 +1036,22 @@ class Gen:
                 o(f"{P}for (int i = 0; i < {f.dims[0]}; ++i) {stmt}" if f.dims else f"{P}{stmt}")
             at += run_bytes(f)
 
+    def array_check(self, o, P, cnt, size, packing):
+        """The one check for all elements of an array of `size`-byte elements, opening the
+        block that codes them at p (the checked count held in `count`)."""
+        if packing:
+            o(f"{P}// One room check for all elements, element by element where they do not fit.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {size}u)) {{")
+        else:
+            o(f"{P}// One length check for all elements, element by element where they end early.")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {size}u)) {{")
+
     def fixed_array_head(self, o, P, f, cnt, packing):
         """An array of structures of fixed fields only, checked once for all its elements and
         coded at fixed offsets, up to the `else` whose element-by-element code the caller
         writes. Only for structures of base version 1, whose version cut never refuses."""
         size = max_size(f.type)
-        if packing:
-            o(f"{P}// One room check for every element's {size} bytes, element by element where they do not fit.")
-            o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {size}u)) {{")
-        else:
-            o(f"{P}// One length check for every element's {size} bytes, element by element where they end early.")
-            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {size}u)) {{")
+        self.array_check(o, P, cnt, size, packing)
         o(f"{P}  for (int k = 0; k < count; ++k, p += {size}) {{")
         self.run_statements(o, P + "    ", f.type.fields, packing, f"{f.name}[k].")
         o(f"{P}  }}")
@@ -1057,12 +1062,7 @@ class Gen:
         element-by-element code the caller writes. The checked count is held in a local: the
         element stores could alias the count field."""
         ctype_, width, _ = INT_TYPES[f.kind]
-        if packing:
-            o(f"{P}// One room check for the whole array, element by element where it does not fit.")
-            o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {width}u)) {{")
-        else:
-            o(f"{P}// One length check for the whole array, element by element where it ends early.")
-            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {width}u)) {{")
+        self.array_check(o, P, cnt, width, packing)
         if width == 1:
             o(f"{P}  nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
               else f"{P}  nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
