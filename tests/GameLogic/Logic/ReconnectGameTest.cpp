@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassicGameSteps.h"
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/RecordCardData.h"
@@ -22,12 +23,8 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
-#include "GiveTestSupport.h"
-#include "framework/Event/EventManager.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
-#include "platform/ComponentManager.h"
 #include "support/ClassicHand.h"
 #include "support/ReplayScript.h"
 
@@ -41,25 +38,22 @@ namespace T = GameMsgTranlateUitl;
 constexpr int32_t kReconnectLost = 3;
 constexpr int32_t kReconnected = 4;
 
-// One table manager: the play mode of its room, its room type and its wild ranks (the numbers
+// One table manager: the play mode of its room and its wild play (the wild numbers are ranks
 // the own plays hold once each, in the straight, as the competitive game has them).
 struct Table {
   const char* name;
   int mode;
   bool competitive;
-  int wildRanks;      // 0, 1 or 2
-  int32_t roomType;   // of the base information: 1 plain, 2 one wild, 3 two wild cards
-  uint8_t firstWild;  // two wild ranks: announced before the deal
-  uint8_t wild;       // announced after the deal
+  hand::WildTable wild;
 };
 
 const Table kTables[] = {
-    {"classic", 0, false, 0, 1, 0, 0},
-    {"one_wild", 1, false, 1, 2, 0, 10},
-    {"two_wild", 21, false, 2, 3, 8, 13},
-    {"competitive", 4, true, 0, 1, 0, 0},
-    {"competitive_one_wild", 5, true, 1, 2, 0, 10},
-    {"competitive_two_wild", 24, true, 2, 3, 8, 13},
+    {"classic", 0, false, {0, 1, 0, 0}},
+    {"one_wild", 1, false, {1, 2, 0, 10}},
+    {"two_wild", 21, false, {2, 3, 8, 13}},
+    {"competitive", 4, true, {0, 1, 0, 0}},
+    {"competitive_one_wild", 5, true, {1, 2, 0, 10}},
+    {"competitive_two_wild", 24, true, {2, 3, 8, 13}},
 };
 
 std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
@@ -102,68 +96,22 @@ std::string List(const std::vector<std::string>& records) {
   return std::string(reinterpret_cast<const char*>(array->bytes), sizeof array->bytes);
 }
 
-class ReconnectGameTest : public givetest::TableFixture, public ::testing::WithParamInterface<Table> {
+class ReconnectGameTest : public classicgame::TableSteps, public ::testing::WithParamInterface<Table> {
 protected:
   ReconnectGameTest() {
-    seatEveryone();
-    store()->GetSelfPlayer()->m_nPlayerState = 0;
-    store()->GetSelfPlayer()->m_n64Bean = 5000;
-    inGame()->m_TriggerPresentBeans = 1000;
-    inGame()->setMultiType(0);
-    store()->getOuterGameData()->m_bWinRoundRankDirty = false;
-    round()->setIsPlaying(false);
-    for (int8_t v = 0; v < 3; ++v) {
-      store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
-      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
-    }
-    store()->getCompetitiveData()->clearData();
-    store()->getCompetitiveData()->resetSeatSkills();
-    ui.enableResponder();
+    clearCompetition();
     ui.recordLocal({100104, 100471});
-    // The table's manager is chosen by the scene's play mode.
-    seats.enterMode(GetParam().mode);
-    logic = dynamic_cast<NLogic::CGameLogicComponent*>(
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
-    if (logic != nullptr) {
-      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-      logic->createOuterUnitManager();
-      logic->initInner();
-    }
+    enterTable(GetParam().mode);
   }
-  ~ReconnectGameTest() override {
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+  ~ReconnectGameTest() override { clearCompetition(); }
+
+  // Skills outlive a table; every game here starts without them.
+  void clearCompetition() {
     store()->getCompetitiveData()->clearData();
     store()->getCompetitiveData()->resetSeatSkills();
-    round()->m_nWildNumber = 0;
-    round()->m_nExWildNumber = 0;
-    round()->setIsPlaying(false);
-    // The wild tables' cards stay in the pool otherwise; the next table builds its own.
-    cards()->pool().destroy();
-    for (int8_t v = 0; v < 3; ++v) {
-      store()->GetPlayerDataByViewChair(v)->m_cChair = v;
-      store()->GetPlayerDataByViewChair(v)->m_cViewChair = v;
-      store()->GetPlayerDataByViewChair(v)->m_bLord = false;
-    }
   }
 
-  // The local player 101 at chair 1, 102 at chair 2 (view chair 1), 103 at chair 0.
-  void seatEveryone() {
-    const int chairs[3] = {hand::kOwnChair, hand::kRightChair, hand::kLeftChair};
-    for (int8_t v = 0; v < 3; ++v) {
-      LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
-      seat->m_cChair = static_cast<int8_t>(chairs[v]);
-      seat->m_cViewChair = v;
-      seat->m_uUin = 10001u + static_cast<uint32_t>(v);
-      seat->m_iPlayerID = 101 + v;
-      seat->m_shTableID = 7;
-      seat->m_n64Multi = 1;
-      seat->m_nPlayerState = 2;
-    }
-  }
-  void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
-  static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
-
-  bool wild() const { return GetParam().wildRanks > 0; }
+  bool wild() const { return GetParam().wild.ranks > 0; }
   GameSvr::TableMsg pass(int giveChair, int nextChair) const {
     return wild() ? hand::WildNotice(giveChair, nextChair, {}, 0, 0) : hand::Pass(giveChair, nextChair);
   }
@@ -194,13 +142,13 @@ protected:
     press(hand::kStartButton);
     seatEveryone();
     GameSvr::TableMsg base = hand::BaseInfo();
-    base.stBody.stBaseInfo.iSvrRoomType = t.roomType;
+    base.stBody.stBaseInfo.iSvrRoomType = t.wild.roomType;
     inject(base);
     press(hand::kStartButton);
     inject(hand::GameStart());
-    if (t.wildRanks == 2) inject(hand::WildCard(t.firstWild, 1));
+    if (t.wild.ranks == 2) inject(hand::WildCard(t.wild.firstWild, 1));
     inject(hand::Deal());
-    if (t.wildRanks > 0) inject(hand::WildCard(t.wild, t.wildRanks == 1 ? 0 : 2));
+    if (t.wild.ranks > 0) inject(hand::WildCard(t.wild.wild, t.wild.wildType()));
     inject(hand::CallTurn());
     press(hand::kCallButton);
     inject(hand::LordResult());
@@ -227,10 +175,10 @@ protected:
     const Table& t = GetParam();
     replayscript::TableState s;
     s.lastPlayAs = straight.playsAs;
-    if (t.wildRanks == 1) s.wildNumber = static_cast<int8_t>(t.wild);
-    if (t.wildRanks == 2) {
-      s.firstWild = static_cast<int8_t>(t.firstWild);
-      s.secondWild = static_cast<int8_t>(t.wild);
+    if (t.wild.ranks == 1) s.wildNumber = static_cast<int8_t>(t.wild.wild);
+    if (t.wild.ranks == 2) {
+      s.firstWild = static_cast<int8_t>(t.wild.firstWild);
+      s.secondWild = static_cast<int8_t>(t.wild.wild);
     }
     if (t.competitive) s.skills[hand::kOwnChair] = {20007};
     s.myChair = hand::kOwnChair;
@@ -299,9 +247,6 @@ protected:
       store()->GetPlayerDataByViewChair(v)->m_eMulti = 0;
     }
   }
-
-  tablekit::KitUI ui;
-  NLogic::CGameLogicComponent* logic = nullptr;
 };
 
 TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
