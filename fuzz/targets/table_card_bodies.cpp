@@ -2,8 +2,6 @@
 // the message (deal, bottom cards, play notice, hand re-synchronisation, bidding notice, first
 // play, result of the bidding), the rest is the body. Whatever arrives, no hand grows beyond
 // a dealt hand with the bottom cards and the seats stay the three seats.
-#include <cstring>
-
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Sub/DataManager.h"
@@ -14,31 +12,15 @@
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorRound.h"
+#include "TableBodies.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
-
-namespace {
-
-constexpr int kLargestHand = 20;
-
-void SeatThree(LMDataManager* store) {
-  for (int8_t chair = 0; chair < 3; ++chair) {
-    LMPlayerData* seat = store->GetPlayerDataByViewChair(chair);
-    seat->m_cChair = chair;
-    seat->m_cViewChair = chair;
-  }
-}
-
-}  // namespace
 
 LM_FUZZ_TARGET(table_card_bodies) {
   if (size == 0) return 0;
   LMDataManager* store = LMDataManager::GetInstancePtr();
-  SeatThree(store);
-  CCardManager* cards = store->getCardManager();
-  cards->Reset();
+  CCardManager* cards = lmfuzz::EmptyTable(store);
   LMEventParamGameMessage message;
-  const size_t bodySize = size - 1 < sizeof message.body ? size - 1 : sizeof message.body;
-  std::memcpy(message.body, data + 1, bodySize);
+  lmfuzz::TakeBody(message, data, size);
   message.nEno = data[0] >> 4;
   switch (data[0] % 7) {
     case 0: {
@@ -78,7 +60,7 @@ LM_FUZZ_TARGET(table_card_bodies) {
     }
   }
   for (int viewChair = 0; viewChair < 3; ++viewChair) {
-    if (cards->GetHandCards(viewChair)->GetCount() > kLargestHand) __builtin_trap();
+    if (cards->GetHandCards(viewChair)->GetCount() > lmfuzz::kLargestHand) __builtin_trap();
     if (store->GetPlayerDataByViewChair(static_cast<int8_t>(viewChair))->m_cViewChair != viewChair) __builtin_trap();
   }
   if (cards->bottomCards().GetCount() > NLogic::CBehaviorBeneath::kMaxBottomCards) __builtin_trap();

@@ -3,7 +3,6 @@
 // returning seat, the card record), the rest is the decoded body. Whatever arrives, no hand
 // grows beyond a dealt hand with the bottom cards, the seats stay the three seats and the
 // bottom cards and their text keep to their room.
-#include <cstring>
 #include <memory>
 
 #include "Data/Source/CardManager.h"
@@ -14,34 +13,24 @@
 #include "Data/Sub/RoundData.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Logic/BehaviorReplay.h"
+#include "TableBodies.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 
 namespace {
 
+using lmfuzz::kLargestHand;
 using NLogic::CBehaviorReplay;
 
-constexpr int kLargestHand = 20;
 constexpr int kDeck = 54;
-
-void SeatThree(LMDataManager* store) {
-  for (int8_t chair = 0; chair < 3; ++chair) {
-    LMPlayerData* seat = store->GetPlayerDataByViewChair(chair);
-    seat->m_cChair = chair;
-    seat->m_cViewChair = chair;
-  }
-}
 
 }  // namespace
 
 LM_FUZZ_TARGET(table_replay_bodies) {
   if (size == 0) return 0;
   LMDataManager* store = LMDataManager::GetInstancePtr();
-  SeatThree(store);
-  CCardManager* cards = store->getCardManager();
-  cards->Reset();
+  CCardManager* cards = lmfuzz::EmptyTable(store);
   auto message = std::make_unique<LMEventParamGameMessage>();
-  const size_t bodySize = size - 1 < sizeof message->body ? size - 1 : sizeof message->body;
-  std::memcpy(message->body, data + 1, bodySize);
+  lmfuzz::TakeBody(*message, data, size);
   static const int kIds[] = {CBehaviorReplay::kMsgReplay,      CBehaviorReplay::kMsgWildReplay,
                              CBehaviorReplay::kMsgWildReplay,  CBehaviorReplay::kMsgBeneathReplay,
                              CBehaviorReplay::kMsgOtherReplay, CBehaviorReplay::kMsgRememberCard};
