@@ -32,7 +32,7 @@ namespace {
 constexpr size_t kTextBuffer = 3072;   // at most 3071 characters of message text
 // Written records kept for reuse: enough for the records a lagging writer gives back at once;
 // a record whose line outgrew the usual size is let go instead.
-constexpr size_t kSpareRecords = 8192;
+constexpr size_t kSpareRecords = 4096;
 constexpr int32_t kSpareLineBytes = 512;
 
 constexpr size_t kCrashRingLines = 20;
@@ -114,6 +114,7 @@ void LMLoggerService::SetProgramLogListener(ILogListener* listener) {
 LMLoggerService::~LMLoggerService() {
   StopWriter();
   m_fileSystem.CloseLogFile();
+  delete m_pNextSpare.exchange(nullptr);
 }
 
 void LMLoggerService::StopWriter() {
@@ -263,6 +264,7 @@ void LMLoggerService::AppendRecord(int level, const char* file, int line, const 
     m_nPendingBytes += record->m_nLength;
     m_pPending->push_back(std::move(record));
     full = m_nPendingBytes >= capacity;
+    SetSpareAsideLocked();
   }
   if (full) SubmitPending(true);
 }
@@ -302,13 +304,27 @@ void LMLoggerService::SubmitPending(bool onlyIfFull) {
 }
 
 std::unique_ptr<LogRecord> LMLoggerService::TakeSpare() {
-  if (!m_bSpare.load(std::memory_order_relaxed)) return nullptr;
-  std::lock_guard<std::mutex> lock(m_spareMutex);
-  if (m_spare.empty()) return nullptr;
-  std::unique_ptr<LogRecord> record = std::move(m_spare.back());
-  m_spare.pop_back();
-  if (m_spare.empty()) m_bSpare.store(false, std::memory_order_relaxed);
-  return record;
+  // The record set aside at the last push: one exchange on the way in, no lock.
+  if (m_pNextSpare.load(std::memory_order_relaxed) == nullptr) return nullptr;
+  return std::unique_ptr<LogRecord>(m_pNextSpare.exchange(nullptr, std::memory_order_acquire));
+}
+
+void LMLoggerService::SetSpareAsideLocked() {
+  if (m_pNextSpare.load(std::memory_order_relaxed) != nullptr) return;
+  // The writer's list is taken whole when the claimed one ran dry: its lock once per batch.
+  if (m_claimed.empty() && m_bSpare.load(std::memory_order_relaxed)) {
+    std::lock_guard<std::mutex> lock(m_spareMutex);
+    m_claimed.swap(m_spare);
+    m_bSpare.store(false, std::memory_order_relaxed);
+  }
+  if (m_claimed.empty()) return;
+  LogRecord* record = m_claimed.back().release();
+  m_claimed.pop_back();
+  // Another thread may have set one aside meanwhile: the slot holds one, the other is kept.
+  LogRecord* expected = nullptr;
+  if (!m_pNextSpare.compare_exchange_strong(expected, record, std::memory_order_release)) {
+    m_claimed.emplace_back(record);
+  }
 }
 
 void LMLoggerService::KeepSpare(LogRecordList& written) {

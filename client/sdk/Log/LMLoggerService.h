@@ -136,6 +136,8 @@ private:
   void KeepSpare(LogRecordList& written);
   // A kept record for the next line, or null.
   std::unique_ptr<LogRecord> TakeSpare();
+  // Sets a kept record aside for the next line; under m_pQueueLock.
+  void SetSpareAsideLocked();
   void UploadRange(const LMLoggerTaskUploadFile& task);
   void SendArchive(const std::string& path);
   void FlushInternal(bool closeFile, bool restart);
@@ -148,6 +150,8 @@ private:
   std::mutex m_spareMutex;
   LogRecordList m_spare;              // written records for reuse, under m_spareMutex
   std::atomic<bool> m_bSpare{false};  // whether m_spare may hold one: read without the lock
+  LogRecordList m_claimed;                        // taken from m_spare, under m_pQueueLock
+  std::atomic<LogRecord*> m_pNextSpare{nullptr};  // owned: one of them, set aside for the next line
   int32_t m_nPendingBytes = 0;
   std::unique_ptr<LMMutex> m_pQueueLock;
   std::unique_ptr<LMMutex> m_pFlushLock;
