@@ -2,7 +2,6 @@
 // picks the message (a skill use, the replay of every seat's skills, the change-wild answer),
 // the rest is the body record. Whatever arrives, the empty chair keeps no skill and every kept
 // skill stays within the room of its record.
-#include <cstring>
 #include <memory>
 
 #include "Data/Sub/CompetitiveData.h"
@@ -10,6 +9,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Logic/BehaviorSkill.h"
+#include "TableBodies.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 
 namespace {
@@ -40,8 +40,7 @@ LM_FUZZ_TARGET(table_skill_bodies) {
   LMCompetitiveData* competitive = store->getCompetitiveData();
   competitive->resetSeatSkills();
   auto message = std::make_unique<LMEventParamGameMessage>();
-  const size_t bodySize = size - 1 < sizeof message->body ? size - 1 : sizeof message->body;
-  std::memcpy(message->body, data + 1, bodySize);
+  lmfuzz::TakeBody(*message, data, size);
   NLogic::CBehaviorSkill unit;
   switch (data[0] % 3) {
     case 0: unit.onEvent(1, NLogic::CBehaviorSkill::kMsgSkill, message.get()); break;
