@@ -15,10 +15,10 @@ constexpr int kTwo = 13;
 
 struct CCardsRule::Group {
   int n = 0;
-  int freeCount = 0;  // entries standing for nothing yet
-  int wildCount = 0;  // entries whose own card is wild, free or not
-  int knownCount = 0;  // entries whose face is known (shape or number set)
-  int freeIdx[CCardsEx::kMaxEntries];  // the first freeCount are set: no clearing per recognition
+  int freeCount = 0;                       // entries standing for nothing yet
+  int wildCount = 0;                       // entries whose own card is wild, free or not
+  int knownCount = 0;                      // entries whose face is known (shape or number set)
+  int freeIdx[CCardsEx::kMaxEntries];      // the first freeCount are set: no clearing per recognition
   int counts[CCardsEx::kLevelSlots] = {};  // entries per effective level; 16 holds the free ones
   int distinct = 0;                        // distinct effective levels, 16 included
   int distinctPlaced = 0;                  // the same without 16

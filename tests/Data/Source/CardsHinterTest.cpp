@@ -257,8 +257,8 @@ TEST(CardsHinterTest, KickerSearchesThatFallShortLeaveTheListAsItWas) {
     out.push_back(TypedPlay("5 5"));
     const std::string before = Describe(out.front());
     const CCardsEx hand = LoadCards(c.hand);
-    const bool found = c.pairs ? hinter.FindKickerPairs(0, hand, out, c.wanted)
-                               : hinter.HintSingles(0, hand, out, c.wanted);
+    const bool found =
+        c.pairs ? hinter.FindKickerPairs(0, hand, out, c.wanted) : hinter.HintSingles(0, hand, out, c.wanted);
     EXPECT_EQ(found, c.made > 0) << c.name;
     ASSERT_EQ(out.size(), 1 + c.made) << c.name;
     EXPECT_EQ(Describe(out.front()), before) << c.name;
