@@ -92,8 +92,8 @@ TEST(LocalTime, ZoneChangesWithAndWithoutNotice) {
     int hour;
   };
   const Case kCases[] = {
-      {"UTC0", false, ms + 1, 8},   {"CST-8", true, ms + 1, 16}, {"EST5", false, ms + 2, 3},
-      {"UTC0", true, ms + 2, 8},    {"CST-8", false, ms + 3600000, 17},
+      {"UTC0", false, ms + 1, 8}, {"CST-8", true, ms + 1, 16},        {"EST5", false, ms + 2, 3},
+      {"UTC0", true, ms + 2, 8},  {"CST-8", false, ms + 3600000, 17},
   };
   lmtest::ScopedTimeZone restore("CST-8");
   ExpectFields(lm::LocalAt(ms), 1994, 11, 15, 16, 12, 31, 250);

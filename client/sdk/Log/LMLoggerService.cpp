@@ -29,7 +29,7 @@
 namespace NOVA {
 namespace {
 
-constexpr size_t kTextBuffer = 3072;   // at most 3071 characters of message text
+constexpr size_t kTextBuffer = 3072;  // at most 3071 characters of message text
 // Written records kept for reuse: enough for the records a lagging writer gives back at once;
 // a record whose line outgrew the usual size is let go instead.
 constexpr size_t kSpareRecords = 4096;
@@ -332,11 +332,10 @@ void LMLoggerService::KeepSpare(LogRecordList& written) {
   // allocated there nor freed here, on another thread, for every record. The spares have a
   // lock of their own, held for a swap when the list ran dry: a logging thread waiting for the
   // queue behind the writer cost more than the records saved.
-  written.erase(std::remove_if(written.begin(), written.end(),
-                               [](const std::unique_ptr<LogRecord>& r) {
-                                 return !r || r->m_nCapacity > kSpareLineBytes;
-                               }),
-                written.end());
+  written.erase(
+      std::remove_if(written.begin(), written.end(),
+                     [](const std::unique_ptr<LogRecord>& r) { return !r || r->m_nCapacity > kSpareLineBytes; }),
+      written.end());
   if (written.size() > kSpareRecords) written.resize(kSpareRecords);
   {
     std::lock_guard<std::mutex> lock(m_spareMutex);

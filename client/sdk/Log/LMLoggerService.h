@@ -148,8 +148,8 @@ private:
 
   std::unique_ptr<LogRecordList> m_pPending;
   std::mutex m_spareMutex;
-  LogRecordList m_spare;              // written records for reuse, under m_spareMutex
-  std::atomic<bool> m_bSpare{false};  // whether m_spare may hold one: read without the lock
+  LogRecordList m_spare;                          // written records for reuse, under m_spareMutex
+  std::atomic<bool> m_bSpare{false};              // whether m_spare may hold one: read without the lock
   LogRecordList m_claimed;                        // taken from m_spare, under m_pQueueLock
   std::atomic<LogRecord*> m_pNextSpare{nullptr};  // owned: one of them, set aside for the next line
   int32_t m_nPendingBytes = 0;

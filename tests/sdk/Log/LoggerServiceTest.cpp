@@ -154,9 +154,8 @@ TEST_F(LoggerFixture, ControlBytesAreFoundAtEveryPlace) {
       listener.clear();
       logger->Log(1, "f.cpp", 1, "T", "%s", text.c_str());
       // A line feed that ends the text is dropped, not escaped.
-      const std::string written = c == '\n' && at == 17
-                                      ? std::string(17, 'a')
-                                      : std::string(at, 'a') + escapeOf(c) + std::string(17 - at, 'a');
+      const std::string written =
+          c == '\n' && at == 17 ? std::string(17, 'a') : std::string(at, 'a') + escapeOf(c) + std::string(17 - at, 'a');
       ASSERT_EQ(listener.lines().size(), 1u);
       EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - written.size() - 4), "|T|" + written + "\n")
           << static_cast<int>(c);
@@ -167,7 +166,8 @@ TEST_F(LoggerFixture, ControlBytesAreFoundAtEveryPlace) {
       listener.clear();
       logger->Log(1, "f.cpp", 1, "T", "%s", text.c_str());
       ASSERT_EQ(listener.lines().size(), 1u);
-      EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - 22), "|T|" + text + "\n") << static_cast<int>(c);
+      EXPECT_EQ(listener.lines()[0].substr(listener.lines()[0].size() - 22), "|T|" + text + "\n")
+          << static_cast<int>(c);
     }
     listener.clear();
     const std::string head(at, 'a');
