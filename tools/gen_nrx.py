@@ -1420,11 +1420,11 @@ class Gen:
             o("  if (rc != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);")
 
         o(f"int {n}::construct(int64_t selector) {{")
-        o("  int rc = NRX_OK;")
 
+        # A member is a plain structure: its constructor constructs it, and construction
+        # never fails.
         def body_construct(t, name, label):
             o(f"      new (&{name}) {t.qname}();")
-            o(f"      if ((rc = {name}.construct()) != NRX_OK) {fail}")
             o("      return NRX_OK;")
         switch(o, body_construct)
         o("}")
