@@ -3,6 +3,7 @@
 #include "Data/Source/CardsIntelligenceAdd.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsHinter.h"
@@ -147,6 +148,28 @@ void CCardsIntelligenceAdd::stripGroup(CCardsEx& cand, int k) {
   cand.sortByLevel();
 }
 
+bool CCardsIntelligenceAdd::countByNumberLevel(const CCardsEx& cards, int counts[kLevels]) {
+  for (int l = 0; l < kLevels; ++l) counts[l] = 0;
+  for (int i = 0; i < cards.count(); ++i) {
+    const int l = NumberLevel(cards.entry(i));
+    if (l >= kLevels) return false;
+    ++counts[l];
+  }
+  return true;
+}
+
+int CCardsIntelligenceAdd::countOutside(const int candidate[kLevels], const int selection[kLevels],
+                                        int outside[kLevels]) {
+  // A selected card takes the same card or else any card of its number level: per level, the
+  // selected cards beyond the candidate's stay outside.
+  int n = 0;
+  for (int l = 0; l < kLevels; ++l) {
+    outside[l] = selection[l] > candidate[l] ? selection[l] - candidate[l] : 0;
+    n += outside[l];
+  }
+  return n;
+}
+
 // ---- Completion when following -------------------------------------------------------------
 
 namespace {
@@ -182,6 +205,23 @@ int ListNumberLevels(const int counts[kLevels], int* levels) {
 
 int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
 
+// Pairs needed to hold the cards counted per number level.
+int PairsFor(const int perLevel[kLevels]) {
+  int pairs = 0;
+  for (int l = 0; l < kLevels; ++l) pairs += (perLevel[l] + 1) / 2;
+  return pairs;
+}
+
+// Counts of a candidate after stripGroup(k) for each k in strip; false when nothing is left.
+bool StripCounts(int counts[kLevels], std::initializer_list<int> strip) {
+  bool left = false;
+  for (int l = 0; l < kLevels; ++l) {
+    for (int k : strip) counts[l] = counts[l] == k ? 0 : counts[l];
+    left = left || counts[l] != 0;
+  }
+  return left;
+}
+
 // Appends a copy of a merged group: what a copy gives (sorted, with the reading), made in place.
 void KeepCopy(std::vector<CCardsEx>& kept, const CCardsEx& merged) {
   kept.emplace_back();
@@ -195,7 +235,16 @@ void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& select
   CCardsEx outside;
   // Growing the vector would copy every kept buffer again.
   kept.reserve(kept.size() + candidates.size());
+  // Most candidates lack a selected card's level: counting tells them apart without a merge.
+  int selected[kLevels];
+  const bool counted = CCardsIntelligenceAdd::countByNumberLevel(selection, selected);
+  int held[kLevels];
+  int misfits[kLevels];
   for (const CCardsEx& cand : candidates) {
+    if (counted && CCardsIntelligenceAdd::countByNumberLevel(cand, held) &&
+        CCardsIntelligenceAdd::countOutside(held, selected, misfits) != 0) {
+      continue;
+    }
     if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) KeepCopy(kept, merged);
   }
 }
@@ -550,7 +599,19 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   CCardsEx outside;
   // Each candidate stripped in one scratch buffer: no copy of the whole list.
   CCardsEx stripped;
+  // Candidates the rule would drop are found from counts alone, before any copy or merge.
+  int selected[kLevels];
+  const bool counted = countByNumberLevel(w.selection, selected);
+  int held[kLevels];
+  int misfits[kLevels];
   for (size_t c = 0; c < w.candidates.size(); ++c) {
+    if (counted && countByNumberLevel(w.candidates[c], held)) {
+      if (!StripCounts(held, {k})) continue;
+      const int misfit = countOutside(held, selected, misfits);
+      const bool dropped = k == 1 ? misfit > lastCount / 4
+                                  : (TypeOf(w.candidates[c]) >= E_CARD_TYPE_BOMB || PairsFor(misfits) > lastCount / 5);
+      if (misfit != 0 && dropped) continue;
+    }
     stripped = w.candidates[c];
     stripped.sortByLevel();  // as a copy would be
     stripGroup(stripped, k);
@@ -566,9 +627,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
       if (TypeOf(w.candidates[c]) >= E_CARD_TYPE_BOMB) continue;
       int perLevel[kLevels];
       CountNumberLevels(outside, perLevel);
-      int pairs = 0;
-      for (int l = 0; l < kLevels; ++l) pairs += (perLevel[l] + 1) / 2;
-      if (pairs > lastCount / 5) continue;
+      if (PairsFor(perLevel) > lastCount / 5) continue;
     }
     merged.appendFrom(outside);
     KeepCopy(kept, merged);
@@ -584,7 +643,16 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   CCardsEx merged;
   CCardsEx outside;
   CCardsEx four;
+  int selected[kLevels];
+  const bool counted = countByNumberLevel(w.selection, selected);
+  int held[kLevels];
+  int misfits[kLevels];
   for (const CCardsEx& candidate : w.candidates) {
+    // Counts drop what stripping empties or what leaves more than two cards outside.
+    if (counted && countByNumberLevel(candidate, held) &&
+        (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2)) {
+      continue;
+    }
     four = candidate;
     four.sortByLevel();  // as a copy would be
     stripGroup(four, 1);

@@ -40,6 +40,12 @@ public:
   static void stripGroups(std::vector<CCardsEx>& candidates, int k);
   // The same for one candidate.
   static void stripGroup(CCardsEx& candidate, int k);
+  // Cards per number level; false when a card's number lies outside the level slots.
+  static bool countByNumberLevel(const CCardsEx& cards, int counts[CCardsEx::kLevelSlots]);
+  // From the counts of a candidate and a selection: the selected cards mergeSelection leaves
+  // outside, per number level; answers how many. Lets a rule skip candidates without merging.
+  static int countOutside(const int candidate[CCardsEx::kLevelSlots], const int selection[CCardsEx::kLevelSlots],
+                          int outside[CCardsEx::kLevelSlots]);
 
 private:
   // What every rule reads: the sorted hand and selection, their counts per number level, the

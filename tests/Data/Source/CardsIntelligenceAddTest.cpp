@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,79 @@ TEST(CardsIntelligenceAddTest, StripGroupsRemovesTheWings) {
   CCardsIntelligenceAdd::stripGroups(plays, 2);
   EXPECT_EQ(plays[1].count(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(plays[1].entry(i).number, 7);
+}
+
+// The counts the rules skip candidates by must agree with what merging and stripping do, on
+// random candidates and selections: blanks, jokers, wild cards standing for other levels,
+// selected cards the candidate lacks and cards of a level it holds other shapes of.
+TEST(CardsIntelligenceAddTest, CountsAgreeWithMergeAndStrip) {
+  constexpr int kLevels = CCardsEx::kLevelSlots;
+  std::mt19937 rng(2024);
+  std::vector<CCardsEx::Entry> deck;
+  for (int8_t number = 1; number <= 13; ++number) {
+    for (int8_t shape = 1; shape <= 4; ++shape) deck.push_back({shape, number, 0, 0, 0});
+  }
+  deck.push_back({0, 14, 0, 0, 0});
+  deck.push_back({0, 15, 0, 0, 0});
+  deck.push_back({0, 0, 0, 0, 0});  // blank
+  const auto fill = [&](CCardsEx& cards, const std::vector<CCardsEx::Entry>& from, size_t n) {
+    for (size_t i = 0; i < n && i < from.size(); ++i) {
+      const CCardsEx::Entry& e = from[i];
+      const int8_t own = CCardsEx::levelOfNumber(e.number);
+      // Some cards stand for another level, as wild cards in a resolved play do.
+      const int8_t eff = rng() % 5 == 0 ? static_cast<int8_t>(rng() % 17) : own;
+      cards.addCard(e.shape, e.number, own, eff);
+    }
+  };
+  int fitted = 0;
+  int missed = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::shuffle(deck.begin(), deck.end(), rng);
+    CCardsEx candidate;
+    fill(candidate, deck, 2 + rng() % 14);
+    // The selection: some of the candidate's own cards, then cards from the rest of the deck.
+    std::vector<CCardsEx::Entry> picks(deck.begin(), deck.begin() + candidate.count());
+    std::shuffle(picks.begin(), picks.end(), rng);
+    picks.resize(rng() % (picks.size() + 1));
+    const size_t others = rng() % 3;
+    for (size_t i = 0; i < others; ++i) picks.push_back(deck[candidate.count() + rng() % 20]);
+    CCardsEx selection;
+    fill(selection, picks, picks.size());
+    if (rng() % 2 == 0) candidate.sortByLevel();
+
+    int held[kLevels];
+    int selected[kLevels];
+    int misfits[kLevels];
+    ASSERT_TRUE(CCardsIntelligenceAdd::countByNumberLevel(candidate, held));
+    ASSERT_TRUE(CCardsIntelligenceAdd::countByNumberLevel(selection, selected));
+    const int misfit = CCardsIntelligenceAdd::countOutside(held, selected, misfits);
+    CCardsEx merged;
+    CCardsEx outside;
+    const bool fits = CCardsIntelligenceAdd::mergeSelection(candidate, selection, merged, outside);
+    ASSERT_EQ(fits, misfit == 0) << Cards(candidate) << " / " << Cards(selection);
+    int outsideCounts[kLevels];
+    ASSERT_TRUE(CCardsIntelligenceAdd::countByNumberLevel(outside, outsideCounts));
+    for (int l = 0; l < kLevels; ++l) ASSERT_EQ(outsideCounts[l], misfits[l]) << "level " << l;
+    (fits ? fitted : missed) += 1;
+
+    for (int k = 1; k <= 2; ++k) {
+      CCardsEx stripped;
+      stripped = candidate;
+      CCardsIntelligenceAdd::stripGroup(stripped, k);
+      int left[kLevels];
+      ASSERT_TRUE(CCardsIntelligenceAdd::countByNumberLevel(stripped, left));
+      for (int l = 0; l < kLevels; ++l) ASSERT_EQ(left[l], held[l] == k ? 0 : held[l]) << "k " << k << " level " << l;
+    }
+  }
+  // Both outcomes were met often.
+  EXPECT_GT(fitted, 400);
+  EXPECT_GT(missed, 400);
+
+  // A number beyond the level slots is not counted: the rules fall back to merging.
+  CCardsEx odd;
+  odd.addCard(1, 20, 0, 0);
+  int counts[kLevels];
+  EXPECT_FALSE(CCardsIntelligenceAdd::countByNumberLevel(odd, counts));
 }
 
 }  // namespace
