@@ -5,9 +5,11 @@
 #include <cstring>
 #include <memory>
 
+#include "Data/Sub/DataManager.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
+#include "framework/Event/Param/LMEventParamBuff.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
 
@@ -25,7 +27,13 @@ LM_FUZZ_TARGET(table_user_records) {
     if (para.Unpack(bytes.get(), static_cast<int16_t>(n)) != 0) return 0;
     NOVA::CMsgHead head;
     head.shMsgID = static_cast<int16_t>(id);
+    LMDataManager* store = LMDataManager::GetInstancePtr();
+    store->m_vecCallPlayerParams.clear();
     unit.OnRecvMsg(0, &head, &para);
+    // One notice keeps at most one entry; the table UI takes it, here the target does, or the
+    // kept entries pile up over the run.
+    if (store->m_vecCallPlayerParams.size() > 1) __builtin_trap();
+    store->m_vecCallPlayerParams.clear();
     return 0;
   }
   auto param = std::make_unique<LMNOVAOtherMsgParam>();
