@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/NewMsgPara/MsgPara.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
 #include "sdk/Transaction/BaseTransaction.h"
@@ -75,9 +76,10 @@ public:
   }
 };
 
-// Packs a structure through its entry into a buffer of its bound; the bytes, the result in *rc.
-inline std::string NrxRepack(const NrxEntry* e, void* obj, int* rc) {
-  std::vector<char> out(e->maxPackedSize + 1);
+// Packs a structure through its entry into a buffer of its bound (`times` that many); the
+// bytes, the result in *rc.
+inline std::string NrxRepack(const NrxEntry* e, void* obj, int* rc, uint32_t times = 1) {
+  std::vector<char> out(static_cast<size_t>(e->maxPackedSize + 1) * times);
   uint32_t used = 0;
   *rc = e->pack(obj, out.data(), static_cast<uint32_t>(out.size()), &used, 0);
   return std::string(out.data(), used);
@@ -88,11 +90,19 @@ inline uint32_t NrxSeedHash(const uint8_t* data) {
   return (uint32_t(data[0]) << 24) | (uint32_t(data[1]) << 16) | (uint32_t(data[2]) << 8) | data[3];
 }
 
-// What an unpack accepted packs without fault and reads back to the same bytes.
-inline void NrxCheckRoundTrip(const NrxEntry* e, void* obj) {
+// What an unpack accepted (taking `taken` bytes) packs without fault and reads back to the
+// same bytes. A structure whose buffer form is capped at a set room below its largest record
+// (a frame of fixed size) reads longer records that it cannot write back: only those fail,
+// for want of room, at the same cut whatever room the caller gives, short of what was read.
+inline void NrxCheckRoundTrip(const NrxEntry* e, void* obj, uint32_t taken) {
   int prc = 0;
   const std::string once = NrxRepack(e, obj, &prc);
-  if (prc != 0) __builtin_trap();
+  if (prc != 0) {
+    int wider = 0;
+    if (prc != NRX_NO_ROOM || once.size() >= taken) __builtin_trap();
+    if (NrxRepack(e, obj, &wider, 2) != once || wider != NRX_NO_ROOM) __builtin_trap();
+    return;
+  }
   void* again = e->create();
   uint32_t used = 0;
   if (e->unpack(again, once.data(), static_cast<uint32_t>(once.size()), &used, 0) != 0) __builtin_trap();

@@ -46,7 +46,7 @@ LM_FUZZ_TARGET(nrx_union) {
   const int rc = e->unpack(obj, body.get(), n, &used, 0);
   if (used > n) __builtin_trap();
   if (rc == 0) {
-    lmfuzz::NrxCheckRoundTrip(e, obj);
+    lmfuzz::NrxCheckRoundTrip(e, obj, used);
   }
   e->destroy(obj);
   return 0;

@@ -25,7 +25,7 @@ LM_FUZZ_TARGET(nrx_unpack) {
   const int rc = e->unpack(obj, body.get(), n, &used, 0);
   if (used > n) __builtin_trap();
   if (rc == 0 && e->pack) {
-    lmfuzz::NrxCheckRoundTrip(e, obj);
+    lmfuzz::NrxCheckRoundTrip(e, obj, used);
   }
   if (e->visualize) {
     std::vector<char> text(65536);
