@@ -272,8 +272,9 @@ struct CCardsIntelligenceAdd::Work {
   int selected[kLevels] = {};  // the selection's cards per number level
   int levels[kLevels] = {};    // the selected number levels, ascending
   int levelCount = 0;
-  std::vector<CCardsEx> candidates;
+  const std::vector<CCardsEx>& candidates;
 
+  explicit Work(const std::vector<CCardsEx>& list) : candidates(list) {}
   bool take(int numberLevel, int n, CCardsEx& out) {
     return CCardsIntelligenceAdd::takeCards(hand, numberLevel, n, selection, out);
   }
@@ -306,8 +307,7 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
   if (type == E_CARD_TYPE_SINGLE) return lowSingleBomb(last, hand, selection, out);
   if (m_pHinter == nullptr) return 0;
 
-  Work w;
-  m_pHinter->GetHints(last, hand, w.candidates);
+  Work w(candidatesFor(last, hand));
   if (w.candidates.empty()) return 0;
 
   // One joker selected and both in the hand: the rocket, made of the hand's own jokers.
@@ -375,6 +375,47 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
   // A rule that failed may have left cards in out.
   out.reset();
   return bombRule(w, out);
+}
+
+namespace {
+
+// Everything a hint search reads of a buffer: entries, counts, wild numbers and readings.
+bool SameForHints(const CCardsEx& a, const CCardsEx& b) {
+  if (a.count() != b.count() || a.knownCount() != b.knownCount() || a.wildCount() != b.wildCount() ||
+      a.wildNumber() != b.wildNumber() || a.exWildNumber() != b.exWildNumber() ||
+      a.readingCount() != b.readingCount()) {
+    return false;
+  }
+  for (int i = 0; i < a.count(); ++i) {
+    const CCardsEx::Entry& x = a.entry(i);
+    const CCardsEx::Entry& y = b.entry(i);
+    if (x.shape != y.shape || x.number != y.number || x.flag != y.flag || x.ownLevel != y.ownLevel ||
+        x.effLevel != y.effLevel) {
+      return false;
+    }
+  }
+  for (int i = 0; i < a.readingCount(); ++i) {
+    if (a.readingType(i) != b.readingType(i) || a.readingKey(i) != b.readingKey(i) ||
+        a.readingLength(i) != b.readingLength(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::vector<CCardsEx>& CCardsIntelligenceAdd::candidatesFor(const CCardsEx& last, const CCardsEx& hand) {
+  if (m_pHinted == m_pHinter && SameForHints(last, m_hintedLast) && SameForHints(hand, m_hintedHand)) {
+    return m_candidates;
+  }
+  m_candidates.clear();
+  m_pHinted = nullptr;  // a search cut short leaves nothing to reuse
+  m_pHinter->GetHints(last, hand, m_candidates);
+  m_hintedLast = last;
+  m_hintedHand = hand;
+  m_pHinted = m_pHinter;
+  return m_candidates;
 }
 
 int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,

@@ -48,6 +48,17 @@ public:
                           int outside[CCardsEx::kLevelSlots]);
 
 private:
+  // The hint search of the last call and what it was asked. The hand and the play to beat stay
+  // the same while the player changes the selection, and the search is most of the cost.
+  std::vector<CCardsEx> m_candidates;
+  CCardsEx m_hintedLast;
+  CCardsEx m_hintedHand;
+  const CCardsHinter* m_pHinted = nullptr;
+
+  // The hint search's candidates for the play and the hand, searched again only when they
+  // or the search changed since the last call.
+  const std::vector<CCardsEx>& candidatesFor(const CCardsEx& last, const CCardsEx& hand);
+
   // What every rule reads: the sorted hand and selection, their counts per number level, the
   // last play's type and key level and the hint search's candidates.
   struct Work;

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Data/CardCorpus.h"
 #include "Data/CardTestSupport.h"
 #include "Data/Source/CardType.h"
+#include "Data/Source/CardSet.h"
 #include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsIntelligenceAdd.h"
 
 using namespace cardtest;
@@ -188,6 +191,68 @@ TEST(CardsIntelligenceAddTest, CountsAgreeWithMergeAndStrip) {
   odd.addCard(1, 20, 0, 0);
   int counts[kLevels];
   EXPECT_FALSE(CCardsIntelligenceAdd::countByNumberLevel(odd, counts));
+}
+
+// The hint search is reused while the play and the hand stay the same: one long-lived object
+// answers a run of calls (the same inputs again, another key, another wild number, a card
+// fewer, another search) exactly as a new object does each time.
+TEST(CardsIntelligenceAddTest, ReusedHintSearchAnswersAsAFreshOne) {
+  std::mt19937 rng(77);
+  CCardsHinter hinters[2];
+  CCardsIntelligenceAdd reused;
+  reused.m_pHinter = &hinters[0];
+  const CCardsEx memory;
+  int proposals = 0;
+  int calls = 0;
+  for (const CorpusGroup& g : CardCorpus::Make(WildMode::kTwoWild, 300, 5)) {
+    ScopedWild wild(g.wild, g.exWild);
+    CardSet set;
+    set.AddCardsByCode(g.codes.data(), static_cast<int>(g.codes.size()));
+    CCardsEx last;
+    last.initFromSet(set);
+    if (last.readingCount() == 0) continue;
+    std::vector<uint8_t> deck;
+    for (uint8_t code = 1; code <= 54; ++code) deck.push_back(code);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    deck.resize(20);
+    const CCardsEx hand = LoadCodes(deck);
+    for (int step = 0; step < 6; ++step) {
+      CCardsEx play;
+      play = last;
+      CCardsEx held;
+      held = hand;
+      if (step == 2)
+        play.setReading(last.readingType(0), static_cast<int8_t>(last.readingKey(0) - 1), last.readingLength(0));
+      if (step == 4) play.setWildNumbers(g.wild, 0);
+      if (step == 5) held.removeAt(static_cast<int>(rng() % 20));
+      reused.m_pHinter = &hinters[step == 5 ? 1 : 0];
+      CCardsEx selection;
+      const int picks = 1 + static_cast<int>(rng() % 3);
+      for (int i = 0; i < picks; ++i) {
+        const CCardsEx::Entry& e = held.entry(static_cast<int>(rng() % static_cast<unsigned>(held.count())));
+        selection.removeCard(e.shape, e.number);
+        selection.addCard(e.shape, e.number, e.ownLevel, e.effLevel);
+      }
+      CCardsIntelligenceAdd fresh;
+      fresh.m_pHinter = reused.m_pHinter;
+      reused.m_nTried = 0;
+      CCardsEx expected;
+      CCardsEx got;
+      const int want = fresh.select(play, held, selection, memory, expected);
+      ASSERT_EQ(reused.select(play, held, selection, memory, got), want) << "step " << step;
+      ASSERT_EQ(Cards(got), Cards(expected)) << "step " << step;
+      ASSERT_EQ(got.readingCount(), expected.readingCount());
+      if (got.readingCount() > 0) {
+        EXPECT_EQ(got.readingType(0), expected.readingType(0));
+        EXPECT_EQ(got.readingKey(0), expected.readingKey(0));
+      }
+      proposals += want != 0 ? 1 : 0;
+      ++calls;
+    }
+  }
+  // Enough calls, and enough of them proposing something, to tell stale hints apart.
+  EXPECT_GT(calls, 600);
+  EXPECT_GT(proposals, 60);
 }
 
 }  // namespace
