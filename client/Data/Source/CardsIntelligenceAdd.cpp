@@ -2,6 +2,7 @@
 // of the automatic card selection.
 #include "Data/Source/CardsIntelligenceAdd.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -230,7 +231,10 @@ void KeepCopy(std::vector<CCardsEx>& kept, const CCardsEx& merged) {
 }
 
 // Candidates merged with the selection; those into which every selected card fits.
-void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& selection, std::vector<CCardsEx>& kept) {
+// `levels` holds each candidate's counts per number level (see candidatesFor).
+void KeepFitting(const std::vector<CCardsEx>& candidates, const std::vector<int>& levels, const CCardsEx& selection,
+                 std::vector<CCardsEx>& kept) {
+  constexpr int kStride = CCardsIntelligenceAdd::kCountStride;
   CCardsEx merged;
   CCardsEx outside;
   // Growing the vector would copy every kept buffer again.
@@ -238,14 +242,19 @@ void KeepFitting(const std::vector<CCardsEx>& candidates, const CCardsEx& select
   // Most candidates lack a selected card's level: counting tells them apart without a merge.
   int selected[kLevels];
   const bool counted = CCardsIntelligenceAdd::countByNumberLevel(selection, selected);
-  int held[kLevels];
-  int misfits[kLevels];
-  for (const CCardsEx& cand : candidates) {
-    if (counted && CCardsIntelligenceAdd::countByNumberLevel(cand, held) &&
-        CCardsIntelligenceAdd::countOutside(held, selected, misfits) != 0) {
-      continue;
+  int present[kLevels];
+  int presentCount = 0;
+  for (int l = 0; l < kLevels; ++l) {
+    if (selected[l] > 0) present[presentCount++] = l;
+  }
+  for (size_t c = 0; c < candidates.size(); ++c) {
+    const int* held = &levels[c * kStride];
+    if (counted && held[kLevels] != 0) {
+      bool lacking = false;
+      for (int i = 0; i < presentCount && !lacking; ++i) lacking = held[present[i]] < selected[present[i]];
+      if (lacking) continue;
     }
-    if (CCardsIntelligenceAdd::mergeSelection(cand, selection, merged, outside)) KeepCopy(kept, merged);
+    if (CCardsIntelligenceAdd::mergeSelection(candidates[c], selection, merged, outside)) KeepCopy(kept, merged);
   }
 }
 
@@ -273,8 +282,14 @@ struct CCardsIntelligenceAdd::Work {
   int levels[kLevels] = {};    // the selected number levels, ascending
   int levelCount = 0;
   const std::vector<CCardsEx>& candidates;
+  const std::vector<int>& candidateLevels;  // kCountStride ints per candidate
 
-  explicit Work(const std::vector<CCardsEx>& list) : candidates(list) {}
+  Work(const std::vector<CCardsEx>& list, const std::vector<int>& levels) : candidates(list), candidateLevels(levels) {}
+  // The candidate's counts per number level, or nullptr when they could not be counted.
+  const int* countsOf(size_t c) const {
+    const int* counts = &candidateLevels[c * kCountStride];
+    return counts[kLevels] != 0 ? counts : nullptr;
+  }
   bool take(int numberLevel, int n, CCardsEx& out) {
     return CCardsIntelligenceAdd::takeCards(hand, numberLevel, n, selection, out);
   }
@@ -307,7 +322,8 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
   if (type == E_CARD_TYPE_SINGLE) return lowSingleBomb(last, hand, selection, out);
   if (m_pHinter == nullptr) return 0;
 
-  Work w(candidatesFor(last, hand));
+  const std::vector<CCardsEx>& candidates = candidatesFor(last, hand);
+  Work w(candidates, m_candidateLevels);
   if (w.candidates.empty()) return 0;
 
   // One joker selected and both in the hand: the rocket, made of the hand's own jokers.
@@ -412,6 +428,11 @@ const std::vector<CCardsEx>& CCardsIntelligenceAdd::candidatesFor(const CCardsEx
   m_candidates.clear();
   m_pHinted = nullptr;  // a search cut short leaves nothing to reuse
   m_pHinter->GetHints(last, hand, m_candidates);
+  m_candidateLevels.resize(m_candidates.size() * kCountStride);
+  for (size_t c = 0; c < m_candidates.size(); ++c) {
+    int* counts = &m_candidateLevels[c * kCountStride];
+    counts[kLevels] = countByNumberLevel(m_candidates[c], counts) ? 1 : 0;
+  }
   m_hintedLast = last;
   m_hintedHand = hand;
   m_pHinted = m_pHinter;
@@ -439,7 +460,7 @@ int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& h
 
 int CCardsIntelligenceAdd::bombRule(const Work& w, CCardsEx& out) {
   std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.selection, kept);
+  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
   if (kept.size() != 1) return 0;
   out = kept.front();
   return 1;
@@ -447,7 +468,7 @@ int CCardsIntelligenceAdd::bombRule(const Work& w, CCardsEx& out) {
 
 int CCardsIntelligenceAdd::runRule(const Work& w, CCardsEx& out) {
   std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.selection, kept);
+  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
   return OneOrCommon(kept, out);
 }
 
@@ -474,7 +495,7 @@ int CCardsIntelligenceAdd::tripleRule(Work& w, CCardsEx& out) {
 
 int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, CCardsEx& out) {
   std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.selection, kept);
+  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
   if (kept.empty()) return 0;
   if (kept.size() == 1) {
     out = kept.front();
@@ -646,7 +667,9 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   int held[kLevels];
   int misfits[kLevels];
   for (size_t c = 0; c < w.candidates.size(); ++c) {
-    if (counted && countByNumberLevel(w.candidates[c], held)) {
+    const int* counts = w.countsOf(c);
+    if (counted && counts != nullptr) {
+      std::copy(counts, counts + kLevels, held);
       if (!StripCounts(held, {k})) continue;
       const int misfit = countOutside(held, selected, misfits);
       const bool dropped = k == 1 ? misfit > lastCount / 4
@@ -688,11 +711,13 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   const bool counted = countByNumberLevel(w.selection, selected);
   int held[kLevels];
   int misfits[kLevels];
-  for (const CCardsEx& candidate : w.candidates) {
+  for (size_t c = 0; c < w.candidates.size(); ++c) {
+    const CCardsEx& candidate = w.candidates[c];
     // Counts drop what stripping empties or what leaves more than two cards outside.
-    if (counted && countByNumberLevel(candidate, held) &&
-        (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2)) {
-      continue;
+    const int* counts = w.countsOf(c);
+    if (counted && counts != nullptr) {
+      std::copy(counts, counts + kLevels, held);
+      if (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2) continue;
     }
     four = candidate;
     four.sortByLevel();  // as a copy would be

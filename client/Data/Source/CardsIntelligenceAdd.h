@@ -51,6 +51,9 @@ private:
   // The hint search of the last call and what it was asked. The hand and the play to beat stay
   // the same while the player changes the selection, and the search is most of the cost.
   std::vector<CCardsEx> m_candidates;
+  // Each candidate's cards per number level (kCountStride ints, the last 1 when counted), made
+  // with the list: the rules tell most candidates apart by these alone.
+  std::vector<int> m_candidateLevels;
   CCardsEx m_hintedLast;
   CCardsEx m_hintedHand;
   const CCardsHinter* m_pHinted = nullptr;
@@ -59,6 +62,10 @@ private:
   // or the search changed since the last call.
   const std::vector<CCardsEx>& candidatesFor(const CCardsEx& last, const CCardsEx& hand);
 
+public:
+  static constexpr int kCountStride = CCardsEx::kLevelSlots + 1;
+
+private:
   // What every rule reads: the sorted hand and selection, their counts per number level, the
   // last play's type and key level and the hint search's candidates.
   struct Work;
