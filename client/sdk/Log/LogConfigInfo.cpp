@@ -2,6 +2,7 @@
 #include "sdk/Log/LogConfigInfo.h"
 
 #include <mutex>
+#include <vector>
 
 namespace NOVA {
 
@@ -95,17 +96,44 @@ std::shared_ptr<CLogConfigInfo> CurrentLogConfig() {
   return config;
 }
 
+namespace {
+
+// The handle a thread keeps. Its destructor runs when the thread ends (for the main thread
+// before the exit handlers run), and logging may still come after it.
+struct KeptConfig {
+  std::shared_ptr<CLogConfigInfo> config;
+  uint64_t at = 0;
+  ~KeptConfig();
+};
+
+thread_local bool tKeptGone = false;  // trivially destructible: readable after the handle died
+
+KeptConfig::~KeptConfig() { tKeptGone = true; }
+
+// What threads read after their kept handle ended: every configuration handed out that way
+// stays alive for good (one per publication at most), so no later publication frees it under
+// a reader.
+const CLogConfigInfo& LateLogConfig() {
+  static auto* readers = new std::vector<std::shared_ptr<CLogConfigInfo>>;
+  std::shared_ptr<CLogConfigInfo> current = CurrentLogConfig();
+  std::lock_guard<std::mutex> lock(PublishMutex());
+  if (readers->empty() || readers->back() != current) readers->push_back(current);
+  return *current;
+}
+
+}  // namespace
+
 const CLogConfigInfo& ThreadLogConfig() {
-  thread_local std::shared_ptr<CLogConfigInfo> kept;
-  thread_local uint64_t keptAt = 0;
+  if (tKeptGone) return LateLogConfig();
+  thread_local KeptConfig kept;
   // Read before the handle: a publication in between leaves the count behind, and the next
   // call takes the handle again.
   const uint64_t now = gPublications.load(std::memory_order_acquire);
-  if (now != keptAt || !kept) {
-    kept = CurrentLogConfig();
-    keptAt = now;
+  if (now != kept.at || !kept.config) {
+    kept.config = CurrentLogConfig();
+    kept.at = now;
   }
-  return *kept;
+  return *kept.config;
 }
 
 void PublishLogConfig(std::shared_ptr<CLogConfigInfo> config) {

@@ -1,10 +1,16 @@
 // The log configuration reloaded on the main thread while other threads log: the logging
-// threads read its sizes and intervals without a race.
+// threads read its sizes and intervals without a race, also while a thread ends.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/Log/LogConfigInfo.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LoggerFixture.h"
 #include "sdk/Log/LoggingThreads.h"
@@ -47,3 +53,45 @@ TEST_F(LoggerFixture, ReloadingTheConfigurationWhileThreadsLog) {
 }
 
 }  // namespace
+
+// A thread-local object that asks for the configuration while the thread ends, after the
+// handle the thread kept has gone (as static destructors and exit handlers may log).
+struct AsksAtThreadEnd {
+  int32_t* seen = nullptr;
+  ~AsksAtThreadEnd() {
+    if (seen != nullptr) *seen = NOVA::ThreadLogConfig().m_nCacheCapacity.load();
+  }
+};
+
+TEST(LogConfigThreads, AThreadAsksForTheConfigurationAfterItsKeptHandleEnded) {
+  auto first = std::make_shared<NOVA::CLogConfigInfo>();
+  first->m_nCacheCapacity = 111;
+  NOVA::PublishLogConfig(first);
+  first.reset();  // the publication and the thread's handle are its owners
+
+  std::mutex m;
+  std::condition_variable cv;
+  bool kept = false, published = false;
+  int32_t seenAtEnd = 0;
+  std::thread thread([&] {
+    thread_local AsksAtThreadEnd asker;  // made before the kept handle: ends after it
+    asker.seen = &seenAtEnd;
+    EXPECT_EQ(NOVA::ThreadLogConfig().m_nCacheCapacity.load(), 111);
+    std::unique_lock<std::mutex> lock(m);
+    kept = true;
+    cv.notify_all();
+    cv.wait(lock, [&] { return published; });
+  });
+  {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return kept; });
+    auto second = std::make_shared<NOVA::CLogConfigInfo>();
+    second->m_nCacheCapacity = 222;
+    NOVA::PublishLogConfig(second);  // the thread's handle is now the first one's last owner
+    published = true;
+    cv.notify_all();
+  }
+  thread.join();
+  EXPECT_EQ(seenAtEnd, 222);
+  NOVA::PublishLogConfig(std::make_shared<NOVA::CLogConfigInfo>());
+}
