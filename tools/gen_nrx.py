@@ -17,7 +17,8 @@ bases in sdk/NewMsgPara/NrxStruct.h; a structure's generated code is its field c
 Consecutive fields of fixed size (integers, fixed integer arrays) form a run coded after one
 bounds check, and a counted integer array, or an array of structures of such fields only, is
 checked once for all its elements; where the buffer ends inside one, its fields are coded one
-by one, so results and bytes are those of field-by-field coding.
+by one, so results and bytes are those of field-by-field coding. The leading elements of a
+long tag-length-value array are coded with the cursor held in locals, the rest one by one.
 Exits with status 1 and "file:line: message" on a malformed description.
 
 Description ('#' starts a comment; one item a line):
@@ -619,6 +620,11 @@ def elem_count(f):
     return str(f.dims[0]), False
 
 
+# Arrays of at least this many tag-length-value elements code their leading elements with the
+# cursor in locals; for shorter ones the set-up costs more than it saves.
+TLV_LEADING_MIN = 16
+
+
 def max_size(t):
     if t.is_union:
         return max(max_size(m[1]) for m in t.members)
@@ -1112,7 +1118,9 @@ class Gen:
             if f.dims:
                 cnt, _ = elem_count(f)
                 self.count_checks(o, f, 1, P)
-                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+                first = (f"NOVAPARA::NOVATLV::packLeading({f.name}, static_cast<int>({cnt}), w, v)"
+                         if self.runs and f.dims[0] >= TLV_LEADING_MIN else "0")
+                o(f"{P}for (int i = {first}; i < static_cast<int>({cnt}); ++i)")
                 o(f"{P}  if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
             else:
                 o(f"{P}if ((rc = {f.name}.pack(w, v)) != NRX_OK) {fail}")
@@ -1226,7 +1234,9 @@ class Gen:
             if f.dims:
                 cnt, counted = elem_count(f)
                 self.count_checks(o, f, 1, P)
-                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+                first = (f"NOVAPARA::NOVATLV::unpackLeading({f.name}, static_cast<int>({cnt}), r, v)"
+                         if self.runs and f.dims[0] >= TLV_LEADING_MIN else "0")
+                o(f"{P}for (int i = {first}; i < static_cast<int>({cnt}); ++i)")
                 o(f"{P}  if ((rc = {f.name}[i].unpack(r, v)) != NRX_OK) {torn if counted else fail}")
             else:
                 o(f"{P}if ((rc = {f.name}.unpack(r, v)) != NRX_OK) {fail}")

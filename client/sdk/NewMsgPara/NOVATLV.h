@@ -65,6 +65,54 @@ public:
     return unpackEach(r, version);
   }
 
+  // The leading elements of an array, coded as the inline forms above would code them one
+  // after another, with the cursor held in locals: how many were coded, the caller coding the
+  // rest one by one. Each element's fields are read before its bytes are stored, so the byte
+  // stores do not force them to be read again.
+  static int packLeading(const NOVATLV* elements, int count, NetBufWriter& w, uint32_t version) {
+    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || w.buffer == nullptr || w.used > w.capacity)
+      return 0;
+    char* const start = w.buffer + w.used;
+    char* p = start;
+    uint32_t room = w.capacity - w.used;
+    int k = 0;
+    for (; k < count; ++k) {
+      const NOVATLV& e = elements[k];
+      const char* value = e.m_value.get();
+      const uint16_t n = e.m_length;
+      const uint16_t type = e.m_type;
+      if (value == nullptr || room < 4u + n) break;
+      room -= 4u + n;
+      nrxwire::Put16(p, type);
+      nrxwire::Put16(p + 2, n);
+      nrxwire::Copy(p + 4, value, n);
+      p += 4u + n;
+    }
+    w.claim(static_cast<uint32_t>(p - start));
+    return k;
+  }
+  static int unpackLeading(NOVATLV* elements, int count, NetBufReader& r, uint32_t version) {
+    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || r.buffer() == nullptr) return 0;
+    const char* const start = r.buffer() + r.position();
+    const char* p = start;
+    uint32_t left = r.remaining();
+    int k = 0;
+    for (; k < count; ++k) {
+      NOVATLV& e = elements[k];
+      char* value = e.m_value.get();
+      if (value == nullptr || left < 4u) break;
+      const uint16_t n = nrxwire::Get16(p + 2);
+      if (n > e.m_capacity || left - 4u < n) break;
+      e.m_type = nrxwire::Get16(p);
+      e.m_length = n;
+      nrxwire::Copy(value, p + 4, n);
+      p += 4u + n;
+      left -= 4u + n;
+    }
+    r.take(static_cast<uint32_t>(p - start));
+    return k;
+  }
+
 private:
   // Field by field, with every check and failure trace: what the inline forms fall back on.
   int packEach(NetBufWriter& w, uint32_t version) const;
