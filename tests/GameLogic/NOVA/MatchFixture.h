@@ -23,6 +23,7 @@
 #include "platform/ComponentManager.h"
 #include "platform/Keygate.h"
 #include "platform/ProgramDir.h"
+#include "GameLogic/NOVA/RawMsg.h"
 #include "sdk/UnknowMsgPara.h"
 #include "support/TempDir.h"
 
@@ -157,16 +158,7 @@ public:
   std::vector<RoomEvent> events;
 };
 
-// Raw answer bytes as the SDK hands them over.
-template <class M>
-std::unique_ptr<NOVA::CUnknowMsgPara> Raw(M& message) {
-  std::vector<char> buffer(32000);
-  int16_t length = 32000;
-  if (message.Pack(buffer.data(), length) != 0) return nullptr;
-  auto raw = std::make_unique<NOVA::CUnknowMsgPara>();
-  if (raw->Unpack(buffer.data(), length) != 0) return nullptr;
-  return raw;
-}
+using novatest::Raw;
 
 class MatchFixture {
 public:
