@@ -18,6 +18,7 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "GiveTestSupport.h"
+#include "support/ClassicHand.h"
 #include "framework/Event/EventManager.h"
 
 namespace {
@@ -40,23 +41,10 @@ protected:
     store()->getOuterGameData()->m_bWinRoundRankDirty = false;
   }
 
-  static GameSvr::TableMsg msgOf(int32_t type) {
-    GameSvr::TableMsg msg;
-    msg.iMsgType = type;
-    msg.nEno = 0;
-    return msg;
-  }
+  static GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max) {
-    GameSvr::TableMsg msg = msgOf(4);
-    auto& give = msg.stBody.stGive;
-    give.bGiveChair = static_cast<uint8_t>(giveChair);
-    give.bNextChair = static_cast<uint8_t>(nextChair);
-    give.nCardNum = static_cast<int16_t>(codes.size());
-    give.iCardType = type;
-    give.bMaxCard = static_cast<uint8_t>(max);
-    if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
-    inject(msg);
+    ASSERT_TRUE(kit.injectTableMsg(classichand::Notice(giveChair, nextChair, codes, type, max)));
   }
   void multiSync(int64_t m0, int64_t m1, int64_t m2) {
     GameSvr::TableMsg msg = msgOf(12);

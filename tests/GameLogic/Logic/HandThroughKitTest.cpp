@@ -13,6 +13,7 @@
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GiveTestSupport.h"
+#include "support/ClassicHand.h"
 #include "framework/Event/EventManager.h"
 
 namespace {
@@ -30,22 +31,9 @@ protected:
     logic.initInner();
   }
 
-  GameSvr::TableMsg msgOf(int32_t type) {
-    GameSvr::TableMsg msg;
-    msg.iMsgType = type;
-    msg.nEno = 0;
-    return msg;
-  }
+  GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max) {
-    GameSvr::TableMsg msg = msgOf(4);
-    auto& give = msg.stBody.stGive;
-    give.bGiveChair = static_cast<uint8_t>(giveChair);
-    give.bNextChair = static_cast<uint8_t>(nextChair);
-    give.nCardNum = static_cast<int16_t>(codes.size());
-    give.iCardType = type;
-    give.bMaxCard = static_cast<uint8_t>(max);
-    if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
-    ASSERT_TRUE(kit.injectTableMsg(msg));
+    ASSERT_TRUE(kit.injectTableMsg(classichand::Notice(giveChair, nextChair, codes, type, max)));
   }
 
   tablekit::KitUI ui;
