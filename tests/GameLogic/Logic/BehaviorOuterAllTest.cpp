@@ -1,5 +1,6 @@
 // Last week's rank results: the request at the pop-up check once a day, the replies kept in
 // the data store per rank kind, and the day keys, item query and event that follow.
+#include "GameLogic/NOVA/LogicUnits.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +51,6 @@ public:
   }
   std::vector<std::string> sent;
   std::vector<int> services;
-};
-
-class LobbyComponent : public lm_common::Component_impl<NLogic::IGameLogicComponent, LobbyComponent> {
-public:
-  LMFramework::CLogicUnit* findLogicUnit(const std::string& name) override {
-    for (auto& unit : units) {
-      if (unit.first == name) return unit.second;
-    }
-    return nullptr;
-  }
-  std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
 };
 
 // The local records, the weekly report, the statistics and the item unit, noting calls.
@@ -164,20 +154,15 @@ protected:
     stAvatarConfigItem avatar;
     avatar.nAvatarID = 500;
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[500] = avatar;
-    lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("lobbytest::LobbyComponent", []() -> lm_common::IComponent* { return new LobbyComponent(); });
-    component = static_cast<LobbyComponent*>(registry->GenComponent("lobbytest::LobbyComponent"));
-    component->setId("lm_GameLogic");
     for (const char* name : {NLogic::ILocalDayRecord::kUnitName, NLogic::IWelfareWeeklyReport::kUnitName,
                              NLogic::IClientStatistic::kUnitName, NLogic::IItemQuery::kUnitName}) {
-      component->units.emplace_back(name, &neighbours);
+      component.add(name, &neighbours);
     }
     unit.reset(NLogic::MakeLogicUnit(CBehaviorOuterAll::kUnitName));
     outer = dynamic_cast<CBehaviorOuterAll*>(unit.get());
     if (outer) outer->onEnter();
   }
   ~OuterAllTest() override {
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     NovaMsgManager::GetInstance()->clearHandlers();
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.erase(500);
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = savedGameId;
@@ -195,9 +180,9 @@ protected:
 
   PackingService sdk;
   NovaGameService facade{&sdk};
-  LobbyComponent* component = nullptr;
   Neighbours neighbours;
   std::unique_ptr<LMFramework::CLogicUnit> unit;
+  novatest::ScopedUnitComponent component;  // last: released before the units go
   CBehaviorOuterAll* outer = nullptr;
   RankRewardTap tap;
   int savedGameId = 0;
@@ -283,7 +268,7 @@ TEST_F(OuterAllTest, FailedRepliesRaiseNothingAndRecordNothing) {
 }
 
 TEST_F(OuterAllTest, WithoutTheLocalRecordsThePopupCheckAsksNothing) {
-  component->units.clear();
+  component.clear();
   popupCheck();
   EXPECT_TRUE(sdk.sent.empty());
 }

@@ -1,5 +1,6 @@
 // The lobby's gift units: the four requests, the guards, the newbie gift state after each
 // answer, the download reward shown and remembered, and answers that are no JSON object.
+#include "GameLogic/NOVA/LogicUnits.h"
 #include "GameLogic/Logic/BehaviorOuterNewbieGiftBag.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,6 @@ namespace {
 using NLogic::CBehaviorOuterDownloadGift;
 using NLogic::CBehaviorOuterNewbieGiftBag;
 using Calls = std::vector<std::string>;
-
-class LobbyComponent : public lm_common::Component_impl<NLogic::IGameLogicComponent, LobbyComponent> {
-public:
-  LMFramework::CLogicUnit* findLogicUnit(const std::string& name) override {
-    for (auto& unit : units) {
-      if (unit.first == name) return unit.second;
-    }
-    return nullptr;
-  }
-  std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
-};
 
 class Neighbours : public LMFramework::CLogicUnit, public NLogic::ILocalDayRecord, public NLogic::IPlayerInfoEvents {
 public:
@@ -109,12 +99,8 @@ protected:
     savedGameId = store->getOuterGameData()->m_nGameID;
     store->getOuterGameData()->m_nGameID = 2000;
     store->GetSelfPlayer()->m_shPunishType = 0;
-    lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("gifttest::LobbyComponent", []() -> lm_common::IComponent* { return new LobbyComponent(); });
-    component = static_cast<LobbyComponent*>(registry->GenComponent("gifttest::LobbyComponent"));
-    component->setId("lm_GameLogic");
-    component->units.emplace_back(NLogic::ILocalDayRecord::kUnitName, &neighbours);
-    component->units.emplace_back(NLogic::IPlayerInfoEvents::kUnitName, &neighbours);
+    component.add(NLogic::ILocalDayRecord::kUnitName, &neighbours);
+    component.add(NLogic::IPlayerInfoEvents::kUnitName, &neighbours);
     lobbytest::ThreeNewbieGiftDays();
     newbieUnit.reset(NLogic::MakeLogicUnit(CBehaviorOuterNewbieGiftBag::kUnitName));
     downloadUnit.reset(NLogic::MakeLogicUnit(CBehaviorOuterDownloadGift::kUnitName));
@@ -130,7 +116,6 @@ protected:
         static_cast<int>(DateTime(2026, 1, 3, 10, 0, 0, 0).toMilliseconds() / 1000));
   }
   ~GiftTest() override {
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = savedGameId;
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_shPunishType = 0;
     LMDataManager::GetInstancePtr()->getLoginInfoData()->resetLoginInfo();
@@ -146,7 +131,6 @@ protected:
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;
-  LobbyComponent* component = nullptr;
   Neighbours neighbours;
   Sender sender;
   std::unique_ptr<LMFramework::CLogicUnit> newbieUnit;
@@ -154,6 +138,7 @@ protected:
   CBehaviorOuterNewbieGiftBag* newbie = nullptr;
   CBehaviorOuterDownloadGift* download = nullptr;
   int savedGameId = 0;
+  novatest::ScopedUnitComponent component;  // last: released before the units go
 };
 
 TEST_F(GiftTest, FourRequestsAndTheirGuards) {

@@ -36,6 +36,7 @@ public:
   ScopedUnitComponent& operator=(const ScopedUnitComponent&) = delete;
 
   void add(const std::string& name, LMFramework::CLogicUnit* unit) { m_component->units[name] = unit; }
+  void clear() { m_component->units.clear(); }
 
 private:
   UnitComponent* m_component;
