@@ -1,6 +1,6 @@
 // The SDK event handler under test: the game service over a recording SDK service, with the
-// handler it makes, recording behaviours found under their unit names, a recording game-logic
-// component, and one call list in which SDK calls, behaviour calls, local events and the
+// handler it makes, recording behaviours found under their unit names, the game-logic stand-in
+// noting its calls, and one call list in which SDK calls, behaviour calls, local events and the
 // message channel's deliveries to "lm_GameLogic" appear in the order they happened.
 #pragma once
 
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Data/Sub/DataManager.h"
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorNetworkState.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/LMNOVAQuickSvrParamRsp.h"
+#include "GameLogic/NOVA/LogicUnits.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -26,7 +26,6 @@
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "framework/Logic/LogicUnit.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "platform/ComponentManager.h"
 #include "platform/ProgramDir.h"
 #include "GameLogic/NOVA/RawMsg.h"
 #include "sdk/UnknowMsgPara.h"
@@ -35,22 +34,6 @@
 namespace eventtest {
 
 using Calls = std::vector<std::string>;
-
-// The game-logic component: finds the recording units and notes initInner.
-class LogicComponent : public lm_common::Component_impl<NLogic::IGameLogicComponent, LogicComponent> {
-public:
-  LMFramework::CLogicUnit* findLogicUnit(const std::string& typeName) override {
-    for (auto& unit : units) {
-      if (unit.first == typeName) return unit.second;
-    }
-    return nullptr;
-  }
-  void initInner() override {
-    if (calls) calls->push_back("initInner");
-  }
-  std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
-  Calls* calls = nullptr;
-};
 
 // Every behaviour the handler reaches but the network state, each noting its calls;
 // registered under the names the test chooses (all of them by default).
@@ -204,24 +187,20 @@ public:
     facade = std::make_unique<NovaGameService>(service ? service : &sdk);
     facade->init();
     handler = static_cast<NovaEventHandler*>(facade->getEventHandler());
-    lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("eventtest::LogicComponent", []() -> lm_common::IComponent* { return new LogicComponent(); });
-    component = static_cast<LogicComponent*>(registry->GenComponent("eventtest::LogicComponent"));
-    component->setId("lm_GameLogic");
-    component->calls = &calls;
+    component = std::make_unique<novatest::ScopedUnitComponent>(&calls);
     for (const char* name :
          {NLogic::ILoginEvents::kUnitName, NLogic::IBankruptCareEvents::kUnitName, NLogic::IOnlineNumEvents::kUnitName,
           NLogic::IPlayerInfoEvents::kUnitName, NLogic::IItemEvents::kUnitName, NLogic::IConfigFileEvents::kUnitName,
           NLogic::ILocalRecordEvents::kUnitName, NLogic::IChatEvents::kUnitName, NLogic::IOuterRoomEvents::kUnitName}) {
-      component->units.emplace_back(name, &behavior);
+      component->add(name, &behavior);
     }
-    component->units.emplace_back(NLogic::CBehaviorNetworkState::kUnitName, &networkState);
+    component->add(NLogic::CBehaviorNetworkState::kUnitName, &networkState);
     sdk.log.mirror = &calls;
     calls.clear();
   }
   ~EventHandlerFixture() {
     sdk.log.mirror = nullptr;
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    component.reset();  // the registry lets go of every component before the service goes
     facade.reset();
     NovaGameService::SetEventHandlerMaker(nullptr);
     NovaGameService::SetLoginObjectMaker(nullptr);
@@ -229,12 +208,6 @@ public:
   }
   EventHandlerFixture(const EventHandlerFixture&) = delete;
   EventHandlerFixture& operator=(const EventHandlerFixture&) = delete;
-
-  // Drops the behaviour registered under that name.
-  void RemoveBehavior(const std::string& name) {
-    auto& units = component->units;
-    for (auto it = units.begin(); it != units.end();) it = it->first == name ? units.erase(it) : it + 1;
-  }
 
   Calls calls;
   LMFramework::LMEventManager eventManager;
@@ -246,7 +219,7 @@ public:
   LocalRecorder localRecorder;
   std::unique_ptr<NovaGameService> facade;
   NovaEventHandler* handler = nullptr;
-  LogicComponent* component = nullptr;
+  std::unique_ptr<novatest::ScopedUnitComponent> component;
 
 private:
   bool m_bOwnDir;

@@ -152,12 +152,12 @@ TEST_F(EventHandlerLoginTest, ServiceCallbacksReachTheirBehaviours) {
                    "room 40018 result 0 len 4", "OnNotifyClientCommand(0)", "OnNotifyClientCommand(0)"}));
   // The bankrupt-care behaviour hears the command without the login behaviour.
   calls.clear();
-  RemoveBehavior(NLogic::ILoginEvents::kUnitName);
+  component->remove(NLogic::ILoginEvents::kUnitName);
   handler->OnNotifyClientCommand(3, nullptr);
   EXPECT_EQ(calls, (Calls{"OnNotifyClientCommand(3)"}));
   // With no behaviours at all nothing happens.
   calls.clear();
-  component->units.clear();
+  component->clear();
   handler->OnGameLoginEnd(1);
   handler->OnFetchSelfInfo(0, "n", 'M', "u");
   handler->OnSvrReConnectStart(0);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorChallenge.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
+#include "GameLogic/NOVA/LogicUnits.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMatchSeams.h"
 #include "GameLogic/NOVA/RecordingService.h"
@@ -20,7 +20,6 @@
 #include "framework/Event/LocalEventSender.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Logic/LogicUnit.h"
-#include "platform/ComponentManager.h"
 #include "platform/Keygate.h"
 #include "platform/ProgramDir.h"
 #include "GameLogic/NOVA/RawMsg.h"
@@ -65,18 +64,6 @@ public:
   std::vector<SentPlugin> sent_;
   NOVA::IBaseTransaction* sentTo = nullptr;
   NOVA::IBaseTransaction* registered = nullptr;
-};
-
-class LogicComponent : public lm_common::Component_impl<NLogic::IGameLogicComponent, LogicComponent> {
-public:
-  LMFramework::CLogicUnit* findLogicUnit(const std::string& typeName) override {
-    for (auto& unit : units) {
-      if (unit.first == typeName) return unit.second;
-    }
-    return nullptr;
-  }
-  void initInner() override {}
-  std::vector<std::pair<std::string, LMFramework::CLogicUnit*>> units;
 };
 
 // The lobby's match-series behaviour, noting its calls as "operation(result,answer?)".
@@ -171,15 +158,12 @@ public:
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
     facade = std::make_unique<NovaGameService>(service ? service : &sdk);
     facade->init();
-    lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
-    registry->set_factory("matchtest::LogicComponent", []() -> lm_common::IComponent* { return new LogicComponent(); });
-    component = static_cast<LogicComponent*>(registry->GenComponent("matchtest::LogicComponent"));
-    component->setId("lm_GameLogic");
-    component->units.emplace_back(NLogic::IOuterMatchSeriesEvents::kUnitName, &behavior);
-    component->units.emplace_back(NLogic::IChallengeEvents::kUnitName, &challenge);
+    component = std::make_unique<novatest::ScopedUnitComponent>();
+    component->add(NLogic::IOuterMatchSeriesEvents::kUnitName, &behavior);
+    component->add(NLogic::IChallengeEvents::kUnitName, &challenge);
   }
   ~MatchFixture() {
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    component.reset();  // the registry lets go of every component before the service goes
     facade.reset();
     NovaGameService::SetLoginObjectMaker(nullptr);
     if (m_bOwnDir) lm::SetProgramDir(std::string());
@@ -196,7 +180,7 @@ public:
   NLogic::CBehaviorChallenge challenge;
   ChannelRecorder channel;
   std::unique_ptr<NovaGameService> facade;
-  LogicComponent* component = nullptr;
+  std::unique_ptr<novatest::ScopedUnitComponent> component;
 
 private:
   bool m_bOwnDir;

@@ -439,7 +439,7 @@ TEST_F(MatchHandlerTest, LobbyAnswersGoToTheirBehaviours) {
   EXPECT_TRUE(f.channel.events.empty());
 
   // Without the behaviours nothing happens.
-  f.component->units.clear();
+  f.component->clear();
   f.calls.clear();
   handler.OnRspFetchMatchList(0, &a0);
   handler.OnRspChallengeHistoryInfo(0, &a15);
