@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Data/Sub/DataManager.h"
-#include "Data/Sub/InGameUserData.h"
-#include "Data/Sub/OuterGameData.h"
 #include "GameLogic/NOVA/EventHandlerFixture.h"
 #include "RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
@@ -22,6 +19,7 @@
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "support/LogCapture.h"
+#include "support/OneSceneStore.h"
 
 namespace {
 
@@ -58,15 +56,7 @@ protected:
     facade->setPf("desktop_m_pg");
     facade->setPfKey(kPfKey);
     facade->setAccountTypeForLogin(kAccountType);
-    LMDataManager* store = LMDataManager::GetInstancePtr();
-    store->getInGameUserData()->setSceneID(9);
-    LMOneSceneData scene;
-    scene.unSceneID = 9;
-    scene.nPlayMode = 1;
-    store->getOuterGameData()->m_vecSceneData = {scene};
-    store->m_bIsLogicInGame = false;
   }
-  ~ClientRoadTest() override { LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData.clear(); }
 
   // One frame of the program: the peers, then the game service's pump (held table messages,
   // the SDK's sockets, HTTP hand-over and timers), then the peers again.
@@ -89,9 +79,9 @@ protected:
     return std::any_of(calls.begin(), calls.end(),
                        [](const std::string& c) { return c.rfind("OnLoginEnd(0,", 0) == 0; });
   }
-  bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
   static constexpr int kTableType = 2;
+  lmtest::OneSceneStore oneScene{9, 1};
   eventtest::TypeRecorder tableType;
 };
 

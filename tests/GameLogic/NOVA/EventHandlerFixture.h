@@ -4,6 +4,7 @@
 // message channel's deliveries to "lm_GameLogic" appear in the order they happened.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -208,6 +209,9 @@ public:
   }
   EventHandlerFixture(const EventHandlerFixture&) = delete;
   EventHandlerFixture& operator=(const EventHandlerFixture&) = delete;
+
+  // Whether the call list holds that call.
+  bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
   Calls calls;
   LMFramework::LMEventManager eventManager;

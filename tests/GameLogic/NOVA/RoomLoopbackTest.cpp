@@ -6,14 +6,12 @@
 
 #include <string>
 
-#include "Data/Sub/DataManager.h"
-#include "Data/Sub/InGameUserData.h"
-#include "Data/Sub/OuterGameData.h"
 #include "GameLogic/NOVA/EventHandlerFixture.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Transaction/GameSvrTransaction/SoMsgTransaction.h"
 #include "sdk/Transaction/RoomFixture.h"
+#include "support/OneSceneStore.h"
 
 namespace {
 
@@ -41,25 +39,12 @@ protected:
     Manager()->SetKeyEventHandler(handler);
     Manager()->SetComEventHandler(handler);
     Manager()->RegisterNotifyMsgID(NOVA::CSoMsgTransaction::GetInstance(), 15815);
-    LMDataManager* store = LMDataManager::GetInstancePtr();
-    store->getInGameUserData()->setSceneID(9);
-    LMOneSceneData scene;
-    scene.unSceneID = 9;
-    scene.nPlayMode = 1;
-    store->getOuterGameData()->m_vecSceneData = {scene};
-    store->m_bIsLogicInGame = false;
   }
   ~RoomLoopbackTest() override {
     Manager()->SetKeyEventHandler(nullptr);
     Manager()->SetComEventHandler(nullptr);
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData.clear();
   }
-  bool Saw(const std::string& call) const {
-    for (const std::string& c : calls) {
-      if (c == call) return true;
-    }
-    return false;
-  }
+  lmtest::OneSceneStore oneScene{9, 1};
   eventtest::TypeRecorder tableType;
 };
 
