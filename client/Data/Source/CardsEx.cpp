@@ -352,10 +352,25 @@ uint64_t PackEntry(const CCardsEx::Entry& e) {
   return static_cast<uint64_t>(LevelOrderKey(e)) << kEntryBits | bits;
 }
 
-constexpr int kExchangeSortUpTo = 8;
-
-// levelOfNumber for the numbers 0..15, as a slot walk reads it.
-constexpr int8_t kSlotLevelOfNumber[16] = {0, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
+// Slots of the entries a deck holds, by level * 8 + shape: 0 for the greatest key. The jokers
+// (levels 14 and 15) and the blank card (level 0) have shape 0, the others 1..4; a free wild
+// card (level 16) takes the spare top slot, kWildSlot, whatever its shape; any other pair is
+// outside (0xFF).
+constexpr uint32_t kWildSlot = 63;
+struct SlotTable {
+  uint8_t slot[256];
+  constexpr SlotTable() : slot() {
+    for (int i = 0; i < 256; ++i) slot[i] = i >> 3 == CCardsEx::kWildLevel ? kWildSlot : 0xFF;
+    int next = 0;
+    for (int level = 15; level >= 0; --level) {
+      const bool plain = level >= 1 && level <= 13;
+      for (int shape = plain ? 4 : 0; shape >= (plain ? 1 : 0); --shape)
+        slot[level << 3 | shape] = static_cast<uint8_t>(next++);
+    }
+  }
+};
+constexpr SlotTable kSlotTable;
+static_assert(kSlotTable.slot[1 << 3 | 1] < kWildSlot, "every slot of a deck's card below the wild one");
 
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
   const bool aSub = a.ownLevel != a.effLevel;
@@ -373,21 +388,9 @@ void CCardsEx::sortByLevel() {
   const int n = m_cCount;
   m_bSorted = true;
   if (n < 2) return;
-  // The exchange sort costs about n * n / 2 steps, the slot walk a fixed larger amount per
-  // entry: for a few entries the exchange sort is the cheaper way to the same order.
-  if (n > kExchangeSortUpTo) {
-    uint8_t order[kMaxEntries];
-    const SlotOrder slots = orderBySlots(order);
-    if (slots == SlotOrder::kSorted) return;
-    if (slots == SlotOrder::kOrdered) {
-      Entry sorted[kMaxEntries];
-      for (int i = 0; i < n; ++i) sorted[i] = m_entries[order[i]];
-      std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
-      return;
-    }
-  }
-  // A few entries, unusual ones or equal keys beside the free wild cards: the exchange sort,
-  // over the part before the sorted run the entries end in, moving the entries in their keys.
+  if (sortBySlots()) return;
+  // Unusual entries or equal keys beside the free wild cards: the exchange sort, over the part
+  // before the sorted run the entries end in, moving the entries in their keys.
   uint64_t keys[kMaxEntries];
   for (int i = 0; i < n; ++i) keys[i] = PackEntry(m_entries[i]);
   int tail = n - 1;
@@ -400,6 +403,14 @@ void CCardsEx::sortByLevel() {
 void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
                             int knownCount) {
   const int n = sorted.m_cCount;
+  m_cCount = static_cast<int8_t>(n);
+  m_cKnownCount = static_cast<int8_t>(knownCount);
+  m_cWildNumber = sorted.m_cWildNumber;
+  m_cExWildNumber = sorted.m_cExWildNumber;
+  m_cReadingCount = 0;
+  m_bVerified = false;
+  m_bSorted = true;
+  if (mergeResolved(sorted, freeIdx, levels, freeCount)) return;
   // The free wild cards of a sorted buffer are its first entries; with their levels set they
   // are the only unordered part, ahead of the sorted rest, which the exchange sort's steps
   // take into that part one entry at a time, and only as far as the wild cards sink.
@@ -429,75 +440,89 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
   if (n > tail) {
     std::memcpy(m_entries + tail, sorted.m_entries + tail, sizeof(Entry) * static_cast<size_t>(n - tail));
   }
-  m_cCount = static_cast<int8_t>(n);
-  m_cKnownCount = static_cast<int8_t>(knownCount);
-  m_cWildNumber = sorted.m_cWildNumber;
-  m_cExWildNumber = sorted.m_cExWildNumber;
-  m_cReadingCount = 0;
-  m_bVerified = false;
-  m_bSorted = true;
 }
 
-CCardsEx::SlotOrder CCardsEx::orderBySlots(uint8_t order[kMaxEntries]) const {
-  // Every entry has a slot in the order of its key: a free wild card one of 16 by the level of
-  // its number (80..95, above all others), any other one of 80 (level 0..15, shape 0..4).
-  // Walking the slots from the top sorts the entries when no two share a slot. Free wild
-  // cards of one number do share one; they come before every other entry, and an exchange
-  // sort moves entries of the keys before a level only among themselves, so the free wild
-  // cards alone, exchange sorted, give their order.
-  uint64_t low = 0;   // slots 0..63
-  uint64_t high = 0;  // slots 64..95
-  uint64_t sharedLow = 0;
-  uint64_t sharedHigh = 0;
-  bool outside = false;
-  bool descending = true;  // keys never rising in entry order: sorted already
-  int previous = 96;
-  uint8_t entryOfSlot[128];
-  for (int i = 0; i < m_cCount; ++i) {
-    const Entry& e = m_entries[i];
-    const bool free = e.effLevel == kWildLevel;
-    const uint8_t number = static_cast<uint8_t>(e.number);
-    outside |= free ? number > 15 : static_cast<uint8_t>(e.effLevel) > kWildLevel || static_cast<uint8_t>(e.shape) > 4;
-    const int slot = free ? 80 + kSlotLevelOfNumber[number & 15] : e.effLevel * 5 + e.shape;
-    const uint64_t bit = uint64_t{1} << (slot & 63);
-    const uint64_t bitLow = slot < 64 ? bit : 0;
-    const uint64_t bitHigh = slot < 64 ? 0 : bit;
-    sharedLow |= low & bitLow;
-    sharedHigh |= high & bitHigh;
-    low |= bitLow;
-    high |= bitHigh;
-    // Free wild cards of one number are equal keys: in order when they follow one another.
-    descending = descending && (slot < previous || (slot == previous && free));
-    previous = slot;
-    entryOfSlot[slot & 127] = static_cast<uint8_t>(i);
+bool CCardsEx::mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount) {
+  // In the steps above a card of the sorted rest joins the wild cards' part only when it is
+  // greater than every wild card still there, and an equal one waits behind them: so when no
+  // two wild cards share a key, the copy is the wild cards in their key order merged into the
+  // rest, a wild card first among equals. Two wild cards of one key keep the steps' own order.
+  Entry resolved[kMaxEntries];
+  uint32_t keys[kMaxEntries];  // key over the wild card's index, greatest first
+  for (int i = 0; i < freeCount; ++i) {
+    resolved[i] = sorted.m_entries[freeIdx[i]];
+    resolved[i].effLevel = levels[i];
+    const uint32_t key = LevelOrderKey(resolved[i]) << 8 | static_cast<uint32_t>(i);
+    int j = i;
+    for (; j > 0 && keys[j - 1] >> 8 < key >> 8; --j) keys[j] = keys[j - 1];
+    if (j > 0 && keys[j - 1] >> 8 == key >> 8) return false;
+    keys[j] = key;
   }
-  // Outside the slots, or two entries other than free wild cards in one: the general sort.
-  if (outside || sharedLow != 0 || (sharedHigh & 0xFFFFu) != 0) return SlotOrder::kNone;
-  const bool wildTies = sharedHigh != 0;
-  if (descending) return SlotOrder::kSorted;
+  const int n = sorted.m_cCount;
+  int rest = freeCount;
   int k = 0;
-  if (wildTies) {
-    uint32_t wild[kMaxEntries];
-    int wilds = 0;
-    for (int i = 0; i < m_cCount; ++i) {
-      if (m_entries[i].effLevel == kWildLevel)
-        wild[wilds++] = LevelOrderKey(m_entries[i]) << 8 | static_cast<uint32_t>(i);
+  for (int w = 0; w < freeCount;) {
+    if (rest < n && LevelOrderKey(sorted.m_entries[rest]) > keys[w] >> 8) {
+      m_entries[k++] = sorted.m_entries[rest++];
+    } else {
+      m_entries[k++] = resolved[keys[w++] & 0xFF];
     }
-    ExchangeSortWithTail<uint32_t, kIndexBits>(wild, wilds, wilds);
-    for (int i = 0; i < wilds; ++i) order[k++] = static_cast<uint8_t>(wild[i] & 0xFF);
-    high &= (uint64_t{1} << 16) - 1;
   }
-  while (high != 0) {
-    const int top = 63 - __builtin_clzll(high);
-    high &= ~(uint64_t{1} << top);
-    order[k++] = entryOfSlot[64 + top];
+  if (n > rest) {
+    std::memcpy(m_entries + rest, sorted.m_entries + rest, sizeof(Entry) * static_cast<size_t>(n - rest));
   }
-  while (low != 0) {
-    const int top = 63 - __builtin_clzll(low);
-    low &= ~(uint64_t{1} << top);
-    order[k++] = entryOfSlot[top];
+  return true;
+}
+
+bool CCardsEx::sortBySlots() {
+  // Every placed entry a deck can hold has a slot of one word in the order of its key: walking
+  // the slots sorts the entries when no two share one. Free wild cards come before all of
+  // them; those of one number are equal keys, and an exchange sort moves entries of the keys
+  // before a level only among themselves, so the free wild cards alone, exchange sorted, give
+  // their order. No branch per entry: the entries of a deal come in no order a branch learns.
+  const int n = m_cCount;
+  constexpr uint64_t kWildBit = uint64_t{1} << kWildSlot;
+  uint64_t taken = 0;
+  uint64_t shared = 0;
+  uint32_t outside = 0;
+  int wilds = 0;
+  uint8_t entryOf[64];
+  uint8_t wildEntry[kMaxEntries + 1];  // the free wild cards, in the order met
+  for (int i = 0; i < n; ++i) {
+    const Entry& e = m_entries[i];
+    const uint32_t level = static_cast<uint8_t>(e.effLevel);
+    const uint32_t shape = static_cast<uint8_t>(e.shape);
+    const uint32_t slot = kSlotTable.slot[(level << 3 | shape) & 255];
+    outside |= slot | ((shape >> 3) | (level >> 5)) << 8;
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    shared |= taken & bit;
+    taken |= bit;
+    entryOf[slot & 63] = static_cast<uint8_t>(i);
+    wildEntry[wilds] = static_cast<uint8_t>(i);
+    wilds += slot == kWildSlot ? 1 : 0;
   }
-  return SlotOrder::kOrdered;
+  // Outside the slots, or two placed entries in one: the general sort.
+  if ((outside & ~uint32_t{63}) != 0 || (shared & ~kWildBit) != 0) return false;
+  Entry sorted[kMaxEntries];
+  int k = 0;
+  if (wilds > 0) {
+    bool oneNumber = true;
+    for (int i = 1; i < wilds; ++i) oneNumber &= m_entries[wildEntry[i]].number == m_entries[wildEntry[0]].number;
+    if (oneNumber) {
+      // One number: equal keys, which the exchange sort leaves in their order.
+      for (int i = 0; i < wilds; ++i) sorted[k++] = m_entries[wildEntry[i]];
+    } else {
+      uint32_t wild[kMaxEntries];
+      for (int i = 0; i < wilds; ++i) {
+        wild[i] = LevelOrderKey(m_entries[wildEntry[i]]) << 8 | static_cast<uint32_t>(wildEntry[i]);
+      }
+      ExchangeSortWithTail<uint32_t, kIndexBits>(wild, wilds, wilds);
+      for (int i = 0; i < wilds; ++i) sorted[k++] = m_entries[wild[i] & 0xFF];
+    }
+  }
+  for (taken &= ~kWildBit; taken != 0; taken &= taken - 1) sorted[k++] = m_entries[entryOf[__builtin_ctzll(taken)]];
+  std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
+  return true;
 }
 
 void CCardsEx::sortForArrange() {

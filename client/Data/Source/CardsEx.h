@@ -121,17 +121,18 @@ private:
   // Copies the entries, counters and wild numbers of another buffer; no readings.
   void copyCards(const CCardsEx& other);
   void setVerified() const { m_bVerified = true; }
-  enum class SlotOrder { kSorted, kOrdered, kNone };
-  // The order sortByLevel gives, as entry indices, by the slot of each key: kSorted when the
-  // entries are in it already, kOrdered with `order` filled, kNone when entries share a slot
-  // (or fall outside the slots) and need the general sort.
-  SlotOrder orderBySlots(uint8_t order[kMaxEntries]) const;
+  // The order sortByLevel gives, by the slot of each key; false, with the entries as they
+  // were, when entries share a slot (free wild cards aside) or fall outside the slots.
+  bool sortBySlots();
   // Loads the cards of a known sorted buffer whose free wild cards (its first `freeCount`
   // entries: freeIdx[i] == i) stand for levels[i], in the order sortByLevel gives, without
   // sorting them all again; `knownCount` is the sorted buffer's count of known faces. No
   // readings; the wild count is left to the caller. The entries' levels are those recognition
   // accepts.
   void loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount, int knownCount);
+  // loadResolved's entries by a merge; false, before any entry is written, when two wild
+  // cards share a key.
+  bool mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount);
 
   Entry m_entries[kMaxEntries];
   int8_t m_cCount = 0;
