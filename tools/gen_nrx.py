@@ -875,6 +875,8 @@ class Gen:
         if "unpack" in u.ops:
             o("  int unpack(int64_t selector, NetBufReader& r, uint32_t version);")
             o("  int unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
+            o("  // construct(selector), then unpack(selector, r, version), in one switch.")
+            o("  int unpackFresh(int64_t selector, NetBufReader& r, uint32_t version);")
         if "visualize" in u.ops:
             o("  int visualize(int64_t selector, VisualTextBuf& t, int indent, char separator);")
         o("};")
@@ -1241,9 +1243,15 @@ class Gen:
             else:
                 o(f"{P}if ((rc = {f.name}.unpack(r, v)) != NRX_OK) {fail}")
             return
+        # A union member is constructed, then read. With runs, one switch of the union does
+        # both (unpackFresh); where the input is short before the member is reached, it is
+        # constructed on its own, so either way it ends up as construct-then-unpack leaves it.
+        fresh = self.runs and f.type.is_union
+        sel = f"static_cast<int64_t>({f.select_field.name})" if f.type.is_union else None
+        read_union = f"{f.name}.unpackFresh" if fresh else f"{f.name}.unpack"
         if f.type.is_union:
-            sel = f"static_cast<int64_t>({f.select_field.name})"
-            o(f"{P}if ((rc = {f.name}.construct({sel})) != NRX_OK) {fail}")
+            if not fresh:
+                o(f"{P}if ((rc = {f.name}.construct({sel})) != NRX_OK) {fail}")
         elif f.short == "empty":
             # An empty area leaves the value as constructed, not as it was.
             o(f"{P}if ((rc = {f.name}.construct()) != NRX_OK) {fail}")
@@ -1257,12 +1265,13 @@ class Gen:
                 o(f"{P}  if ({sf.name} < 0 || r.remaining() < static_cast<uint32_t>({sf.name})) {{")
             else:
                 o(f"{P}  if (r.remaining() < static_cast<uint32_t>({sf.name})) {{")
+            if fresh:
+                o(f"{P}    if ((rc = {f.name}.construct({sel})) != NRX_OK) {fail}")
             o(f"{P}    r.markTorn();")
             o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
             o(f"{P}  }}")
             if f.declared is not None:
-                call = (f"{f.name}.unpack(static_cast<int64_t>({f.select_field.name}), r, v)"
-                        if f.type.is_union else f"{f.name}.unpack(r, v)")
+                call = f"{read_union}({sel}, r, v)" if f.type.is_union else f"{f.name}.unpack(r, v)"
                 o(f"{P}}}")
                 o(f"{P}// The declared size is a check only: the value is read as it comes.")
                 o(f"{P}if ((rc = {call}) != NRX_OK) {fail}")
@@ -1270,7 +1279,7 @@ class Gen:
             o(f"{P}  const uint32_t bytes = static_cast<uint32_t>({sf.name});")
             o(f"{P}  NetBufReader sub(r.buffer() + r.position(), bytes);")
             if f.type.is_union:
-                o(f"{P}  rc = {f.name}.unpack(static_cast<int64_t>({f.select_field.name}), sub, v);")
+                o(f"{P}  rc = {read_union}({sel}, sub, v);")
             else:
                 o(f"{P}  rc = {f.name}.unpack(sub, v);")
             if f.short == "empty":
@@ -1284,7 +1293,7 @@ class Gen:
             o(f"{P}}}")
             return
         if f.type.is_union:
-            o(f"{P}if ((rc = {f.name}.unpack(static_cast<int64_t>({f.select_field.name}), r, v)) != NRX_OK) {fail}")
+            o(f"{P}if ((rc = {read_union}({sel}, r, v)) != NRX_OK) {fail}")
             return
         if f.dims:
             cnt, counted = elem_count(f)
@@ -1415,14 +1424,15 @@ class Gen:
         o("}")
         o()
 
-        def switch(o, body):
+        def switch(o, body, default=("      return NRX_OK;",)):
             o("  switch (selector) {")
             for values, t, name, label in u.members:
                 for val in values:
                     o(f"    case {val}LL:")
                 body(t, name, label)
             o("    default:")
-            o("      return NRX_OK;")
+            for line in default:
+                o(line)
             o("  }")
 
         def prologue():
@@ -1461,6 +1471,20 @@ class Gen:
                 o(f"      if ((rc = {name}.unpack(r, version)) != NRX_OK) {fail}")
                 o("      return NRX_OK;")
             switch(o, body_unpack)
+            o("}")
+            o()
+            o(f"int {n}::unpackFresh(int64_t selector, NetBufReader& r, uint32_t version) {{")
+            o("  // The member is constructed also where the version refuses, as construct() would.")
+            o("  const int vrc = NrxCutVersion(&version, kCurVersion, kBaseVersion);")
+            o("  int rc = NRX_OK;")
+            refused = "      if (vrc != NRX_OK) return NRX_TRACE_FAIL(kSource, vrc);"
+
+            def body_fresh(t, name, label):
+                o(f"      new (&{name}) {t.qname}();")
+                o(refused)
+                o(f"      if ((rc = {name}.unpack(r, version)) != NRX_OK) {fail}")
+                o("      return NRX_OK;")
+            switch(o, body_fresh, (refused, "      return NRX_OK;"))
             o("}")
             o()
             o(f"int {n}::unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
