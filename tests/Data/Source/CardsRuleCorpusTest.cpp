@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Data/CardCorpus.h"
+#include "Data/CardPrint.h"
 #include "Data/CardTestSupport.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/CardsEx.h"
@@ -16,46 +17,6 @@
 using namespace cardtest;
 
 namespace {
-
-// FNV-1a over the values fed in, byte by byte.
-class Print {
-public:
-  void Add(int64_t value) {
-    for (int i = 0; i < 8; ++i) {
-      m_hash ^= static_cast<uint8_t>(value >> (8 * i));
-      m_hash *= 0x100000001B3ull;
-    }
-  }
-  void AddCards(const CCardsEx& b) {
-    Add(b.count());
-    for (int i = 0; i < b.count(); ++i) {
-      const CCardsEx::Entry& e = b.entry(i);
-      Add(e.shape);
-      Add(e.number);
-      Add(e.flag);
-      Add(e.ownLevel);
-      Add(e.effLevel);
-    }
-    Add(b.knownCount());
-    Add(b.wildCount());
-    Add(b.wildNumber());
-    Add(b.exWildNumber());
-    Add(b.knownSorted() ? 1 : 0);
-  }
-  void AddReadings(const CCardsEx& b) {
-    Add(b.readingCount());
-    for (int i = 0; i < b.readingCount(); ++i) {
-      Add(b.readingType(i));
-      Add(b.readingKey(i));
-      Add(b.readingLength(i));
-    }
-    Add(b.readingVerified() ? 1 : 0);
-  }
-  uint64_t value() const { return m_hash; }
-
-private:
-  uint64_t m_hash = 0xCBF29CE484222325ull;
-};
 
 // Loads the group as dealt, unsorted (a copy of a buffer would sort it).
 void Deal(const CorpusGroup& g, CCardsEx& dealt) {
