@@ -46,12 +46,21 @@ struct Hand {
   int8_t faceLevel(int i) const { return CCardsEx::levelOfNumber(cards.entry(i).number); }
 };
 
-// A hint under construction: entries of the hand, each with the level it plays as.
+// A hint under construction, made straight in the list's last place: a hint not emitted leaves
+// the list again.
 class Hint {
 public:
-  explicit Hint(const CCardsEx& hand) { m_cards.setWildNumbers(hand.wildNumber(), hand.exWildNumber()); }
+  Hint(const CCardsEx& hand, std::vector<CCardsEx>& out) : m_out(out), m_index(out.size()) {
+    out.emplace_back();
+    out.back().setWildNumbers(hand.wildNumber(), hand.exWildNumber());
+  }
+  ~Hint() {
+    if (!m_emitted) m_out.pop_back();
+  }
+  Hint(const Hint&) = delete;
+  Hint& operator=(const Hint&) = delete;
   Hint& take(const CCardsEx::Entry& e, int level) {
-    m_cards.addCard(e.shape, e.number, e.ownLevel, static_cast<int8_t>(level));
+    cards().addCard(e.shape, e.number, e.ownLevel, static_cast<int8_t>(level));
     return *this;
   }
   Hint& take(const CCardsEx::Entry& e) { return take(e, e.effLevel); }
@@ -60,20 +69,20 @@ public:
     return *this;
   }
   Hint& reading(int type, int key, int length) {
-    m_cards.addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
+    cards().addReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
     return *this;
   }
-  // What a copy would give (a sorted buffer with the readings), made in place.
-  void emit(std::vector<CCardsEx>& out) const {
-    out.emplace_back();
-    CCardsEx& made = out.back();
-    made = m_cards;
-    made.sortByLevel();
+  // Kept in the list, sorted by level; left unsorted when the caller sorts it later.
+  void emit(bool sorted = true) {
+    m_emitted = true;
+    if (sorted) cards().sortByLevel();
   }
-  const CCardsEx& cards() const { return m_cards; }
+  CCardsEx& cards() { return m_out[m_index]; }
 
 private:
-  CCardsEx m_cards;
+  std::vector<CCardsEx>& m_out;
+  size_t m_index;
+  bool m_emitted = false;
 };
 
 int LastType(const CCardsEx& last) { return last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE; }
@@ -111,19 +120,19 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
   const auto full = [&] { return wanted > 0 && static_cast<int>(out.size() - before) >= wanted; };
   for (int l = minLevel + 1; l < kWild && !full(); ++l) {
     if (hand.count[l] != 1) continue;
-    Hint(source).take(hand.entry(hand.start[l])).reading(E_CARD_TYPE_SINGLE, l, 0).emit(out);
+    Hint(source, out).take(hand.entry(hand.start[l])).reading(E_CARD_TYPE_SINGLE, l, 0).emit();
   }
   int previousFace = -1;
   for (int i = hand.freeCount - 1; i >= 0 && !full(); --i) {
     const int face = hand.faceLevel(i);
     if (face > minLevel && face != previousFace) {
-      Hint(source).take(hand.entry(i), face).reading(E_CARD_TYPE_SINGLE, face, 0).emit(out);
+      Hint(source, out).take(hand.entry(i), face).reading(E_CARD_TYPE_SINGLE, face, 0).emit();
     }
     previousFace = face;
   }
   for (int l = minLevel + 1; l < kWild && !full(); ++l) {
     if (hand.count[l] < 2) continue;
-    Hint(source).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit(out);
+    Hint(source, out).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit();
   }
   if (wanted > 0 && static_cast<int>(out.size() - before) < wanted) {
     // Not enough distinct singles: the lowest cards of the hand, one by one.
@@ -132,7 +141,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
       const CCardsEx::Entry& e = hand.entry(i);
       const int level = e.effLevel == kWild ? hand.faceLevel(i) : e.effLevel;
       if (e.effLevel <= minLevel) continue;
-      Hint(source).take(e, level).reading(E_CARD_TYPE_SINGLE, level, 0).emit(out);
+      Hint(source, out).take(e, level).reading(E_CARD_TYPE_SINGLE, level, 0).emit();
     }
     if (static_cast<int>(out.size() - before) < wanted) {
       out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
@@ -148,28 +157,28 @@ bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<C
   const auto done = [&] { return firstOnly && out.size() > before; };
   for (int l = minLevel + 1; l < kSmallJoker && !done(); ++l) {
     if (hand.count[l] != 2) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, 2);
-    h.reading(E_CARD_TYPE_PAIR, l, 0).emit(out);
+    h.reading(E_CARD_TYPE_PAIR, l, 0).emit();
   }
   for (int l = minLevel + 1; l < kSmallJoker && !done(); ++l) {
     if (hand.count[l] != 3 && hand.count[l] != 4) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, 2);
-    h.reading(E_CARD_TYPE_PAIR, l, 0).emit(out);
+    h.reading(E_CARD_TYPE_PAIR, l, 0).emit();
   }
   for (int i = hand.cards.count() - 1; i >= 0 && !done(); --i) {
     const CCardsEx::Entry& e = hand.entry(i);
     if (e.effLevel != kWild) {
       const int l = e.effLevel;
       if (hand.count[l] == 1 && l > minLevel && l < kSmallJoker && hand.freeCount >= 1) {
-        Hint(source).take(e).take(hand.entry(0), l).reading(E_CARD_TYPE_PAIR, l, 0).emit(out);
+        Hint(source, out).take(e).take(hand.entry(0), l).reading(E_CARD_TYPE_PAIR, l, 0).emit();
       }
       continue;
     }
     const int face = hand.faceLevel(i);
     if (i >= 1 && hand.entry(i - 1).number == e.number && face > minLevel) {
-      Hint(source).take(e, face).take(hand.entry(i - 1), face).reading(E_CARD_TYPE_PAIR, face, 0).emit(out);
+      Hint(source, out).take(e, face).take(hand.entry(i - 1), face).reading(E_CARD_TYPE_PAIR, face, 0).emit();
     }
   }
   return out.size() > before;
@@ -180,9 +189,9 @@ bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector
   const size_t before = out.size();
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     if (hand.count[l] != 3) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, 3);
-    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit(out);
+    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit();
   }
   for (int i = hand.freeCount - 1; i >= 2; --i) {
     const int face = hand.faceLevel(i);
@@ -190,26 +199,26 @@ bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector
         hand.entry(i - 2).number != hand.entry(i).number) {
       continue;
     }
-    Hint(source)
+    Hint(source, out)
         .take(hand.entry(i), face)
         .take(hand.entry(i - 1), face)
         .take(hand.entry(i - 2), face)
         .reading(E_CARD_TYPE_TRIPLE, face, 0)
-        .emit(out);
+        .emit();
   }
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     const int c = hand.count[l];
     if ((c != 1 && c != 2) || hand.freeCount < 3 - c) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, c);
     for (int w = 0; w < 3 - c; ++w) h.take(hand.entry(w), l);
-    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit(out);
+    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit();
   }
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     if (hand.count[l] != 4) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, 3);
-    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit(out);
+    h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit();
   }
   return out.size() > before;
 }
@@ -224,10 +233,10 @@ bool CCardsHinter::FindFours(int minLevel, const CCardsEx& source, std::vector<C
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     const int c = hand.count[l] > 4 ? 4 : hand.count[l];
     if (c < 1 || c + hand.freeCount < 4) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, c);
     for (int w = 0; w < 4 - c; ++w) h.take(hand.entry(w), l);
-    h.emit(out);
+    h.emit();
   }
   return out.size() > before;
 }
@@ -275,7 +284,7 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, st
   for (int s = 1; s <= kAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
     if (s - hand.freeCount > 13 - n) break;
-    Hint h(source);
+    Hint h(source, out);
     int taken = 0;
     int wild = 0;
     int low = s;
@@ -298,7 +307,7 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, st
       }
     }
     if (!ok || low <= lastLow) continue;
-    h.reading(E_CARD_TYPE_STRAIGHT, s, 1).emit(out);
+    h.reading(E_CARD_TYPE_STRAIGHT, s, 1).emit();
   }
   return out.size() > before;
 }
@@ -310,7 +319,7 @@ bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source
   const size_t before = out.size();
   for (int s = 1; s <= kAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
-    Hint h(source);
+    Hint h(source, out);
     int pairs = 0;
     int wild = 0;
     int low = s;
@@ -339,7 +348,7 @@ bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source
       }
     }
     if (!ok || low <= lastLow) continue;
-    h.reading(E_CARD_TYPE_PAIR_STRAIGHT, s, 1).emit(out);
+    h.reading(E_CARD_TYPE_PAIR_STRAIGHT, s, 1).emit();
   }
   return out.size() > before;
 }
@@ -350,7 +359,7 @@ bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, 
   const size_t before = out.size();
   for (int s = 1; s <= kAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
-    Hint h(source);
+    Hint h(source, out);
     int made = 0;
     int wild = 0;
     int low = s;
@@ -376,7 +385,7 @@ bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, 
       }
     }
     if (!ok || low <= lastLow) continue;
-    h.emit(out);
+    h.emit();
   }
   return out.size() > before;
 }
@@ -394,11 +403,11 @@ bool WithKickers(const CCardsEx& hand, const std::vector<CCardsEx>& groups, int 
     const CCardsEx rest = Without(hand, group);
     kickers.clear();
     if (!search(rest, kickers)) continue;
-    Hint h(hand);
+    Hint h(hand, out);
     h.takeAll(group);
     for (const CCardsEx& k : kickers) h.takeAll(k);
     const int key = keyIsTop ? TopLevel(group) : group.entry(0).effLevel;
-    h.reading(type, key, 1).emit(out);
+    h.reading(type, key, 1).emit();
   }
   return out.size() > before;
 }
@@ -458,10 +467,10 @@ bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, s
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     const int c = hand.count[l];
     if (c < 1 || c > 3 || hand.freeCount < 4 - c) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, c);
     for (int w = 0; w < 4 - c; ++w) h.take(hand.entry(w), l);
-    h.reading(E_CARD_TYPE_SOFT_BOMB, l, 1).emit(out);
+    h.reading(E_CARD_TYPE_SOFT_BOMB, l, 1).emit(!m_bUncheckedBombs);
   }
   return out.size() > before;
 }
@@ -472,9 +481,9 @@ bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::
   const size_t before = out.size();
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
     if (hand.count[l] != 4) continue;
-    Hint h(source);
+    Hint h(source, out);
     TakeNaturals(h, hand, l, 4);
-    h.reading(E_CARD_TYPE_BOMB, l, 1).emit(out);
+    h.reading(E_CARD_TYPE_BOMB, l, 1).emit(!m_bUncheckedBombs);
   }
   return out.size() > before;
 }
@@ -482,9 +491,9 @@ bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::
 bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   if (hand.wildCount != 4 || hand.freeCount < 4) return false;
-  Hint h(source);
+  Hint h(source, out);
   for (int i = 0; i < 4; ++i) h.take(hand.entry(i), hand.faceLevel(i));
-  h.reading(E_CARD_TYPE_MIXED_WILD_BOMB, kWild, 1).emit(out);
+  h.reading(E_CARD_TYPE_MIXED_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
   return true;
 }
 
@@ -493,12 +502,12 @@ bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source, std::ve
   if (hand.wildCount <= 3) return false;
   for (int number : {source.wildNumber(), source.exWildNumber()}) {
     if (number == 0) continue;
-    Hint h(source);
+    Hint h(source, out);
     for (int i = 0; i < hand.freeCount && h.cards().count() < 4; ++i) {
       if (hand.entry(i).number == number) h.take(hand.entry(i), hand.faceLevel(i));
     }
     if (h.cards().count() < 4) continue;
-    h.reading(E_CARD_TYPE_WILD_BOMB, kWild, 1).emit(out);
+    h.reading(E_CARD_TYPE_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
     return true;
   }
   return false;
@@ -523,11 +532,11 @@ bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source, s
         continue;
       }
       if (lastType == E_CARD_TYPE_LONG_WILD_BOMB && size <= last.count()) continue;
-      Hint h(source);
+      Hint h(source, out);
       TakeNaturals(h, hand, l, c);
       // Wild cards from the hand's lowest entry up.
       for (int w = hand.freeCount - 1; h.cards().count() < size; --w) h.take(hand.entry(w), l);
-      h.reading(E_CARD_TYPE_LONG_BOMB, l, 1).emit(out);
+      h.reading(E_CARD_TYPE_LONG_BOMB, l, 1).emit(!m_bUncheckedBombs);
     }
   }
   return out.size() > before;
@@ -548,9 +557,9 @@ bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source
   } else {
     return false;
   }
-  Hint h(source);
+  Hint h(source, out);
   for (int i = 0; i < size; ++i) h.take(hand.entry(i), hand.faceLevel(i));
-  h.reading(E_CARD_TYPE_LONG_WILD_BOMB, kWild, 1).emit(out);
+  h.reading(E_CARD_TYPE_LONG_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
   return true;
 }
 
@@ -563,7 +572,11 @@ bool CCardsHinter::HintRocket(const CCardsEx& source, std::vector<CCardsEx>& out
     if (hand.entry(i).number == 15) big = i;
   }
   if (small < 0 || big < 0) return false;
-  Hint(source).take(hand.entry(big)).take(hand.entry(small)).reading(E_CARD_TYPE_ROCKET, 15, 1).emit(out);
+  Hint(source, out)
+      .take(hand.entry(big))
+      .take(hand.entry(small))
+      .reading(E_CARD_TYPE_ROCKET, 15, 1)
+      .emit(!m_bUncheckedBombs);
   return true;
 }
 
@@ -582,7 +595,17 @@ bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out,
   return any;
 }
 
-bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSource, std::vector<CCardsEx>& out) {
+bool CCardsHinter::GetHints(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out) {
+  return Search(last, hand, out, nullptr);
+}
+
+void CCardsHinter::GetHintsUnchecked(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out,
+                                     size_t& firstBomb) {
+  Search(last, hand, out, &firstBomb);
+}
+
+bool CCardsHinter::Search(const CCardsEx& lastSource, const CCardsEx& handSource, std::vector<CCardsEx>& out,
+                          size_t* firstBomb) {
   out.reserve(out.size() + 64);
   CCardsEx last;
   last = lastSource;
@@ -618,13 +641,17 @@ bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSour
   const bool longBombs = twoWild && (wildBomb || type == E_CARD_TYPE_LONG_BOMB || type == E_CARD_TYPE_LONG_WILD_BOMB ||
                                      type == E_CARD_TYPE_ROCKET);
   const bool longWild = longBombs && type != E_CARD_TYPE_ROCKET;
+  // Unchecked, the bomb hints are left as made (unsorted) for the caller to sort and check.
+  const bool check = firstBomb == nullptr;
+  if (!check) *firstBomb = out.size();
+  m_bUncheckedBombs = !check;
   // Each kind of bomb hint is made straight into the list and filtered there.
   const auto keep = [&](bool wanted,
                         bool (CCardsHinter::*hint)(const CCardsEx&, const CCardsEx&, std::vector<CCardsEx>&)) {
     if (!wanted) return;
     const size_t from = out.size();
     (this->*hint)(last, hand, out);
-    found |= KeepBeating(last, out, from);
+    if (check) found |= KeepBeating(last, out, from);
   };
   keep(soft, &CCardsHinter::HintSoftBombs);
   keep(bombs, &CCardsHinter::HintBombs);
@@ -634,7 +661,8 @@ bool CCardsHinter::GetHints(const CCardsEx& lastSource, const CCardsEx& handSour
   keep(longWild, &CCardsHinter::HintLongWildBomb);
   const size_t from = out.size();
   HintRocket(hand, out);
-  found |= KeepBeating(last, out, from);
+  m_bUncheckedBombs = false;
+  if (check) found |= KeepBeating(last, out, from);
   return found;
 }
 

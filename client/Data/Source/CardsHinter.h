@@ -16,6 +16,10 @@ public:
   // Hints against the first reading of the last play; true when any was found. Each hint holds
   // its cards (a free wild card with the level it stands for) and at most one reading.
   bool GetHints(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out);
+  // The same list before the bomb hints are checked: out[firstBomb] on holds every bomb hint as
+  // made, unsorted. GetHints' list is this one with each bomb hint sorted by level and kept only
+  // where CCardsRule::Bigger(hint, last) holds; a caller that reads a few of them checks only those.
+  void GetHintsUnchecked(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out, size_t& firstBomb);
   // The cards of the hand's lowest level (the jokers when only jokers and wild cards are left).
   void GetLeadCards(const CCardsEx& hand, CCardsEx& out);
 
@@ -52,6 +56,10 @@ public:
   bool HintRocket(const CCardsEx& hand, std::vector<CCardsEx>& out);
 
 private:
+  bool Search(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out, size_t* firstBomb);
   // Bomb hints of one search, out[from] on, kept only where they beat the last play.
   bool KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out, size_t from);
+
+  // Set while GetHintsUnchecked runs: bomb hints are left unsorted.
+  bool m_bUncheckedBombs = false;
 };

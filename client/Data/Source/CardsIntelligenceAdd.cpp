@@ -9,6 +9,7 @@
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsIntelligenceFun.h"
+#include "Data/Source/CardsRule.h"
 
 namespace {
 
@@ -230,33 +231,154 @@ void KeepCopy(std::vector<CCardsEx>& kept, const CCardsEx& merged) {
   kept.back().sortByLevel();
 }
 
-// Candidates merged with the selection; those into which every selected card fits.
-// `levels` holds each candidate's counts per number level (see candidatesFor).
-void KeepFitting(const std::vector<CCardsEx>& candidates, const std::vector<int>& levels, const CCardsEx& selection,
-                 std::vector<CCardsEx>& kept) {
-  constexpr int kStride = CCardsIntelligenceAdd::kCountStride;
-  CCardsEx merged;
-  CCardsEx outside;
-  // Growing the vector would copy every kept buffer again.
-  kept.reserve(kept.size() + candidates.size());
-  // Most candidates lack a selected card's level: counting tells them apart without a merge.
-  int selected[kLevels];
-  const bool counted = CCardsIntelligenceAdd::countByNumberLevel(selection, selected);
-  int present[kLevels];
-  int presentCount = 0;
-  for (int l = 0; l < kLevels; ++l) {
-    if (selected[l] > 0) present[presentCount++] = l;
+// The cards of a group as shape and number, each once per entry, in no order.
+struct Faces {
+  uint16_t face[CCardsEx::kMaxEntries];
+  int n = 0;
+
+  static uint16_t Of(const CCardsEx::Entry& e) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(e.shape) | static_cast<uint8_t>(e.number) << 8);
   }
-  for (size_t c = 0; c < candidates.size(); ++c) {
-    const int* held = &levels[c * kStride];
-    if (counted && held[kLevels] != 0) {
-      bool lacking = false;
-      for (int i = 0; i < presentCount && !lacking; ++i) lacking = held[present[i]] < selected[present[i]];
-      if (lacking) continue;
+  void add(const CCardsEx::Entry& e) { face[n++] = Of(e); }
+  void addAll(const CCardsEx& cards) {
+    for (int i = 0; i < cards.count(); ++i) add(cards.entry(i));
+  }
+  // Takes out one card of the entry's face; false when there is none.
+  bool take(const CCardsEx::Entry& e) {
+    const uint16_t f = Of(e);
+    for (int i = 0; i < n; ++i) {
+      if (face[i] != f) continue;
+      face[i] = face[--n];
+      return true;
     }
-    if (CCardsIntelligenceAdd::mergeSelection(candidates[c], selection, merged, outside)) KeepCopy(kept, merged);
+    return false;
   }
+};
+
+// The entries stripGroup(k) for each k in `strip` leaves, by the group's counts per number level
+// (`counts`), in the group's order; answers how many. Stripping one k leaves the other levels'
+// counts as they were, so the levels that leave are those of k cards from the start.
+int StrippedByCounts(const CCardsEx& group, const int* counts, std::initializer_list<int> strip, CCardsEx::Entry* out) {
+  int n = 0;
+  for (int i = 0; i < group.count(); ++i) {
+    const int inLevel = counts[NumberLevel(group.entry(i))];
+    bool leaves = false;
+    for (int k : strip) leaves = leaves || inLevel == k;
+    if (!leaves) out[n++] = group.entry(i);
+  }
+  return n;
 }
+
+// mergeSelection worked out from a group's cards alone, where their order cannot decide it: a
+// selected card takes the card of its own face, or, when there is none, the first card of its
+// number level, which depends on the order; so every selected card must find its face or no card
+// of its level. The merged group's cards, the selected cards left outside and the highest
+// level among the merged ones (outside cards not counted) are then those of the merge.
+struct LooseMerge {
+  Faces merged;
+  int outside = 0;
+  int outsidePerLevel[kLevels] = {};
+  int highest = -1;
+};
+
+// `group`: the entries of a group, any order, whose number levels all lie in the slots.
+bool MergeLoosely(const CCardsEx::Entry* group, int n, const CCardsEx& selection, LooseMerge& m) {
+  // Beyond a buffer's room a merge drops cards: left to the merge itself.
+  if (n + selection.count() > CCardsEx::kMaxEntries) return false;
+  CCardsEx::Entry rest[CCardsEx::kMaxEntries];
+  int perLevel[kLevels] = {};
+  for (int i = 0; i < n; ++i) {
+    rest[i] = group[i];
+    ++perLevel[NumberLevel(group[i])];
+  }
+  for (int s = 0; s < selection.count(); ++s) {
+    const CCardsEx::Entry& e = selection.entry(s);
+    const int level = NumberLevel(e);
+    if (level >= kLevels) return false;
+    const uint16_t face = Faces::Of(e);
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+      if (Faces::Of(rest[i]) != face) continue;
+      // Two cards of one face: which one leaves would decide the highest level.
+      if (at >= 0) return false;
+      at = i;
+    }
+    if (at >= 0) {
+      rest[at] = rest[--n];
+      --perLevel[level];
+      m.highest = e.effLevel > m.highest ? e.effLevel : m.highest;
+    } else if (perLevel[level] > 0) {
+      return false;
+    } else {
+      ++m.outside;
+      ++m.outsidePerLevel[level];
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    m.merged.add(rest[i]);
+    m.highest = rest[i].effLevel > m.highest ? rest[i].effLevel : m.highest;
+  }
+  m.merged.addAll(selection);
+  return true;
+}
+
+// The groups a rule keeps, taken as they come. kEach keeps every one whole (sorted, as a copy
+// would be). kOneOrCommon answers as OneOrCommon answers the list of them and kOnlyOne only
+// whether exactly one was kept: for these the first group is kept whole and of a later one only
+// its cards matter (commonCards reads nothing else of it), never its order or its sorting.
+class KeptGroups {
+public:
+  enum Answer { kEach, kOneOrCommon, kOnlyOne };
+
+  explicit KeptGroups(Answer answer) : m_answer(answer) {}
+  // The next group is wanted whole.
+  bool wantsWhole() const { return m_answer == kEach || m_count == 0; }
+  // Later groups can no longer change the answer.
+  bool settled() const {
+    if (m_answer == kEach || m_count < 2) return false;
+    return m_answer == kOnlyOne || m_common.count() == 0;
+  }
+  void keep(const CCardsEx& merged) {
+    if (wantsWhole()) {
+      ++m_count;
+      KeepCopy(m_whole, merged);
+      return;
+    }
+    Faces faces;
+    faces.addAll(merged);
+    keep(faces);
+  }
+  void keep(Faces faces) {
+    ++m_count;
+    if (m_answer == kOnlyOne) return;
+    // commonCards' step: the cards of the common part found in this group, in their order.
+    const CCardsEx& common = m_count == 2 ? m_whole.front() : m_common;
+    CCardsEx shared;
+    shared.setWildNumbers(common.wildNumber(), common.exWildNumber());
+    for (int i = 0; i < common.count(); ++i) {
+      if (faces.take(common.entry(i))) Append(shared, common.entry(i));
+    }
+    m_common = shared;
+  }
+  // kEach: every group kept.
+  const std::vector<CCardsEx>& each() const { return m_whole; }
+  int answer(CCardsEx& out) const {
+    if (m_count == 0) return 0;
+    if (m_count == 1) {
+      out = m_whole.front();
+      return 1;
+    }
+    if (m_answer == kOnlyOne) return 0;
+    out = m_common;
+    return m_common.count() > 0 ? 1 : 0;
+  }
+
+private:
+  Answer m_answer;
+  int m_count = 0;
+  std::vector<CCardsEx> m_whole;
+  CCardsEx m_common;
+};
 
 // One kept group is the proposal; several give the cards they all share.
 int OneOrCommon(const std::vector<CCardsEx>& kept, CCardsEx& out) {
@@ -267,6 +389,40 @@ int OneOrCommon(const std::vector<CCardsEx>& kept, CCardsEx& out) {
   }
   // Nothing shared is no proposal: an empty selection would only clear the player's choice.
   return CCardsIntelligenceAdd::commonCards(kept, out) ? 1 : 0;
+}
+
+// Candidates merged with the selection; those into which every selected card fits. `w` gives
+// the candidates and each one's counts per number level (see Work). A later candidate whose
+// merge its cards alone decide is kept as its cards, with no merge.
+template <typename Candidates>
+void KeepFitting(const Candidates& w, const CCardsEx& selection, KeptGroups& kept) {
+  CCardsEx merged;
+  CCardsEx outside;
+  // Most candidates lack a selected card's level: counting tells them apart without a merge.
+  int selected[kLevels];
+  const bool counted = CCardsIntelligenceAdd::countByNumberLevel(selection, selected);
+  int present[kLevels];
+  int presentCount = 0;
+  for (int l = 0; l < kLevels; ++l) {
+    if (selected[l] > 0) present[presentCount++] = l;
+  }
+  for (size_t c = 0; c < w.candidateCount() && !kept.settled(); ++c) {
+    const int* held = w.countsOf(c);
+    if (counted && held != nullptr) {
+      bool lacking = false;
+      for (int i = 0; i < presentCount && !lacking; ++i) lacking = held[present[i]] < selected[present[i]];
+      if (lacking) continue;
+    }
+    const CCardsEx* candidate = w.candidate(c);
+    if (candidate == nullptr) continue;
+    LooseMerge m;
+    if (!kept.wantsWhole() && counted && held != nullptr &&
+        MergeLoosely(&candidate->entry(0), candidate->count(), selection, m)) {
+      if (m.outside == 0) kept.keep(m.merged);
+      continue;
+    }
+    if (CCardsIntelligenceAdd::mergeSelection(*candidate, selection, merged, outside)) kept.keep(merged);
+  }
 }
 
 }  // namespace
@@ -281,13 +437,18 @@ struct CCardsIntelligenceAdd::Work {
   int selected[kLevels] = {};  // the selection's cards per number level
   int levels[kLevels] = {};    // the selected number levels, ascending
   int levelCount = 0;
-  const std::vector<CCardsEx>& candidates;
-  const std::vector<int>& candidateLevels;  // kCountStride ints per candidate
+  CCardsIntelligenceAdd& owner;  // holds the hint search's candidates
 
-  Work(const std::vector<CCardsEx>& list, const std::vector<int>& levels) : candidates(list), candidateLevels(levels) {}
+  explicit Work(CCardsIntelligenceAdd& add) : owner(add) {}
+  // Candidates as made, some of which the checked list leaves out: rules walk them all and
+  // read each through candidate(c).
+  size_t candidateCount() const { return owner.m_candidates.size(); }
+  const CCardsEx* candidate(size_t c) const { return owner.candidate(c); }
+  // The label a candidate was made with, read without sorting or checking it.
+  int madeType(size_t c) const { return TypeOf(owner.m_candidates[c]); }
   // The candidate's counts per number level, or nullptr when they could not be counted.
   const int* countsOf(size_t c) const {
-    const int* counts = &candidateLevels[c * kCountStride];
+    const int* counts = &owner.m_candidateLevels[c * kCountStride];
     return counts[kLevels] != 0 ? counts : nullptr;
   }
   bool take(int numberLevel, int n, CCardsEx& out) {
@@ -322,9 +483,9 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
   if (type == E_CARD_TYPE_SINGLE) return lowSingleBomb(last, hand, selection, out);
   if (m_pHinter == nullptr) return 0;
 
-  const std::vector<CCardsEx>& candidates = candidatesFor(last, hand);
-  Work w(candidates, m_candidateLevels);
-  if (w.candidates.empty()) return 0;
+  searchCandidates(last, hand);
+  Work w(*this);
+  if (candidatesUpTo(1) == 0) return 0;
 
   // One joker selected and both in the hand: the rocket, made of the hand's own jokers.
   int jokers[2] = {-1, -1};
@@ -343,9 +504,11 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
   const bool uniqueFitType = (type >= E_CARD_TYPE_STRAIGHT && type <= E_CARD_TYPE_PLANE) ||
                              type == E_CARD_TYPE_FOUR_WITH_TWO || type == E_CARD_TYPE_FOUR_WITH_TWO_PAIRS ||
                              type == E_CARD_TYPE_BOMB;
-  if (w.candidates.size() == 1 && uniqueFitType) {
+  if (uniqueFitType && candidatesUpTo(2) == 1) {
+    const CCardsEx* only = nullptr;
+    for (size_t c = 0; only == nullptr; ++c) only = candidate(c);
     CCardsEx rest;
-    rest = w.candidates.front();
+    rest = *only;
     const CCardsIntelligenceFun fun;
     bool all = true;
     for (int i = 0; i < selection.count() && all; ++i) {
@@ -354,7 +517,7 @@ int CCardsIntelligenceAdd::select(const CCardsEx& last, const CCardsEx& hand, co
     }
     if (all) {
       for (int i = 0; i < rest.count(); ++i) Append(out, rest.entry(i));
-      const CCardsEx& cand = w.candidates.front();
+      const CCardsEx& cand = *only;
       if (cand.readingCount() > 0) out.setReading(cand.readingType(0), cand.readingKey(0), cand.readingLength(0));
       return 1;
     }
@@ -421,22 +584,46 @@ bool SameForHints(const CCardsEx& a, const CCardsEx& b) {
 
 }  // namespace
 
-const std::vector<CCardsEx>& CCardsIntelligenceAdd::candidatesFor(const CCardsEx& last, const CCardsEx& hand) {
-  if (m_pHinted == m_pHinter && SameForHints(last, m_hintedLast) && SameForHints(hand, m_hintedHand)) {
-    return m_candidates;
-  }
+namespace {
+
+enum CandidateState : uint8_t { kReady, kUnchecked, kLeftOut };
+
+}  // namespace
+
+void CCardsIntelligenceAdd::searchCandidates(const CCardsEx& last, const CCardsEx& hand) {
+  if (m_pHinted == m_pHinter && SameForHints(last, m_hintedLast) && SameForHints(hand, m_hintedHand)) return;
   m_candidates.clear();
   m_pHinted = nullptr;  // a search cut short leaves nothing to reuse
-  m_pHinter->GetHints(last, hand, m_candidates);
+  size_t firstBomb = 0;
+  m_pHinter->GetHintsUnchecked(last, hand, m_candidates, firstBomb);
   m_candidateLevels.resize(m_candidates.size() * kCountStride);
+  m_candidateState.assign(m_candidates.size(), kReady);
   for (size_t c = 0; c < m_candidates.size(); ++c) {
     int* counts = &m_candidateLevels[c * kCountStride];
     counts[kLevels] = countByNumberLevel(m_candidates[c], counts) ? 1 : 0;
+    if (c >= firstBomb) m_candidateState[c] = kUnchecked;
   }
   m_hintedLast = last;
   m_hintedHand = hand;
   m_pHinted = m_pHinter;
-  return m_candidates;
+}
+
+const CCardsEx* CCardsIntelligenceAdd::candidate(size_t c) {
+  uint8_t& state = m_candidateState[c];
+  if (state == kUnchecked) {
+    // What the checked search does to each bomb hint: sorted, kept where it beats the play.
+    CCardsEx& hint = m_candidates[c];
+    hint.sortByLevel();
+    CCardsRule rule;
+    state = rule.Bigger(hint, m_hintedLast) ? kReady : kLeftOut;
+  }
+  return state == kReady ? &m_candidates[c] : nullptr;
+}
+
+size_t CCardsIntelligenceAdd::candidatesUpTo(size_t most) {
+  size_t n = 0;
+  for (size_t c = 0; c < m_candidates.size() && n < most; ++c) n += candidate(c) != nullptr ? 1 : 0;
+  return n;
 }
 
 int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& hand, const CCardsEx& selection,
@@ -459,17 +646,15 @@ int CCardsIntelligenceAdd::lowSingleBomb(const CCardsEx& last, const CCardsEx& h
 }
 
 int CCardsIntelligenceAdd::bombRule(const Work& w, CCardsEx& out) {
-  std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
-  if (kept.size() != 1) return 0;
-  out = kept.front();
-  return 1;
+  KeptGroups kept(KeptGroups::kOnlyOne);
+  KeepFitting(w, w.selection, kept);
+  return kept.answer(out);
 }
 
 int CCardsIntelligenceAdd::runRule(const Work& w, CCardsEx& out) {
-  std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
-  return OneOrCommon(kept, out);
+  KeptGroups kept(KeptGroups::kOneOrCommon);
+  KeepFitting(w, w.selection, kept);
+  return kept.answer(out);
 }
 
 int CCardsIntelligenceAdd::pairRule(Work& w, CCardsEx& out) {
@@ -494,8 +679,9 @@ int CCardsIntelligenceAdd::tripleRule(Work& w, CCardsEx& out) {
 }
 
 int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, CCardsEx& out) {
-  std::vector<CCardsEx> kept;
-  KeepFitting(w.candidates, w.candidateLevels, w.selection, kept);
+  KeptGroups each(KeptGroups::kEach);
+  KeepFitting(w, w.selection, each);
+  const std::vector<CCardsEx>& kept = each.each();
   if (kept.empty()) return 0;
   if (kept.size() == 1) {
     out = kept.front();
@@ -654,8 +840,7 @@ int CCardsIntelligenceAdd::tripleWithPairRule(Work& w, CCardsEx& out) {
 
 int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   out.reset();
-  std::vector<CCardsEx> kept;
-  kept.reserve(w.candidates.size());
+  KeptGroups kept(KeptGroups::kOneOrCommon);
   const int lastCount = w.last.count();
   CCardsEx merged;
   CCardsEx outside;
@@ -666,44 +851,61 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   const bool counted = countByNumberLevel(w.selection, selected);
   int held[kLevels];
   int misfits[kLevels];
-  for (size_t c = 0; c < w.candidates.size(); ++c) {
+  for (size_t c = 0; c < w.candidateCount() && !kept.settled(); ++c) {
     const int* counts = w.countsOf(c);
     if (counted && counts != nullptr) {
       std::copy(counts, counts + kLevels, held);
       if (!StripCounts(held, {k})) continue;
       const int misfit = countOutside(held, selected, misfits);
-      const bool dropped = k == 1 ? misfit > lastCount / 4
-                                  : (TypeOf(w.candidates[c]) >= E_CARD_TYPE_BOMB || PairsFor(misfits) > lastCount / 5);
+      const bool dropped =
+          k == 1 ? misfit > lastCount / 4 : (w.madeType(c) >= E_CARD_TYPE_BOMB || PairsFor(misfits) > lastCount / 5);
       if (misfit != 0 && dropped) continue;
     }
-    stripped = w.candidates[c];
+    const CCardsEx* candidate = w.candidate(c);
+    if (candidate == nullptr) continue;
+    if (!kept.wantsWhole() && counted && counts != nullptr) {
+      CCardsEx::Entry group[CCardsEx::kMaxEntries];
+      const int n = StrippedByCounts(*candidate, counts, {k}, group);
+      if (n == 0) continue;
+      LooseMerge m;
+      if (MergeLoosely(group, n, w.selection, m)) {
+        if (m.outside != 0) {
+          if (k == 1 ? m.outside > lastCount / 4
+                     : TypeOf(*candidate) >= E_CARD_TYPE_BOMB || PairsFor(m.outsidePerLevel) > lastCount / 5) {
+            continue;
+          }
+        }
+        kept.keep(m.merged);
+        continue;
+      }
+    }
+    stripped = *candidate;
     stripped.sortByLevel();  // as a copy would be
     stripGroup(stripped, k);
     // A group stripped to nothing (the rocket) holds no plane to build on.
     if (stripped.count() == 0) continue;
     if (mergeSelection(stripped, w.selection, merged, outside)) {
-      KeepCopy(kept, merged);
+      kept.keep(merged);
       continue;
     }
     if (k == 1) {
       if (outside.count() > lastCount / 4) continue;
     } else {
-      if (TypeOf(w.candidates[c]) >= E_CARD_TYPE_BOMB) continue;
+      if (TypeOf(*candidate) >= E_CARD_TYPE_BOMB) continue;
       int perLevel[kLevels];
       CountNumberLevels(outside, perLevel);
       if (PairsFor(perLevel) > lastCount / 5) continue;
     }
     merged.appendFrom(outside);
-    KeepCopy(kept, merged);
+    kept.keep(merged);
   }
-  return OneOrCommon(kept, out);
+  return kept.answer(out);
 }
 
 int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   if (w.hand.count() < 6) return 0;
   out.reset();
-  std::vector<CCardsEx> kept;
-  kept.reserve(w.candidates.size());
+  KeptGroups kept(KeptGroups::kOneOrCommon);
   CCardsEx merged;
   CCardsEx outside;
   CCardsEx four;
@@ -711,28 +913,40 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   const bool counted = countByNumberLevel(w.selection, selected);
   int held[kLevels];
   int misfits[kLevels];
-  for (size_t c = 0; c < w.candidates.size(); ++c) {
-    const CCardsEx& candidate = w.candidates[c];
+  for (size_t c = 0; c < w.candidateCount() && !kept.settled(); ++c) {
     // Counts drop what stripping empties or what leaves more than two cards outside.
     const int* counts = w.countsOf(c);
     if (counted && counts != nullptr) {
       std::copy(counts, counts + kLevels, held);
       if (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2) continue;
     }
-    four = candidate;
+    const CCardsEx* candidate = w.candidate(c);
+    if (candidate == nullptr) continue;
+    if (!kept.wantsWhole() && counted && counts != nullptr) {
+      CCardsEx::Entry group[CCardsEx::kMaxEntries];
+      const int n = StrippedByCounts(*candidate, counts, {1, 2}, group);
+      if (n == 0) continue;
+      LooseMerge m;
+      if (MergeLoosely(group, n, w.selection, m)) {
+        if (m.outside != 0 && (m.outside > 2 || m.highest <= w.key)) continue;
+        kept.keep(m.merged);
+        continue;
+      }
+    }
+    four = *candidate;
     four.sortByLevel();  // as a copy would be
     stripGroup(four, 1);
     stripGroup(four, 2);
     if (four.count() == 0) continue;
     if (mergeSelection(four, w.selection, merged, outside)) {
-      KeepCopy(kept, merged);
+      kept.keep(merged);
       continue;
     }
     if (outside.count() > 2 || HighestLevel(merged) <= w.key) continue;
     merged.appendFrom(outside);
-    KeepCopy(kept, merged);
+    kept.keep(merged);
   }
-  return OneOrCommon(kept, out);
+  return kept.answer(out);
 }
 
 int CCardsIntelligenceAdd::fourWithTwoPairsRule(Work& w, CCardsEx& out) {

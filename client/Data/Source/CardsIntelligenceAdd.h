@@ -3,6 +3,7 @@
 // selection into a group, the cards groups share, picking a group by level, stripping wings).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,10 +58,17 @@ private:
   CCardsEx m_hintedLast;
   CCardsEx m_hintedHand;
   const CCardsHinter* m_pHinted = nullptr;
+  // Per candidate, a CandidateState: the bomb hints come unsorted and unchecked, and are sorted
+  // and checked against the play only when a rule reads them (most are told apart by counts).
+  std::vector<uint8_t> m_candidateState;
 
   // The hint search's candidates for the play and the hand, searched again only when they
   // or the search changed since the last call.
-  const std::vector<CCardsEx>& candidatesFor(const CCardsEx& last, const CCardsEx& hand);
+  void searchCandidates(const CCardsEx& last, const CCardsEx& hand);
+  // Candidate c as the hint search's checked list has it, or nullptr when that list leaves it out.
+  const CCardsEx* candidate(size_t c);
+  // How many candidates the checked list holds, counting no further than `most`.
+  size_t candidatesUpTo(size_t most);
 
 public:
   static constexpr int kCountStride = CCardsEx::kLevelSlots + 1;
