@@ -17,22 +17,17 @@
 #include "sdk/Network/Svr/HeronSvrConnect.h"
 #include "sdk/Network/Svr/LookoutEyeSvrConnect.h"
 #include "sdk/Transaction/BaseTransaction.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/TransactionManager.h"
 #include "sdk/UnknowMsgPara.h"
 
 namespace {
 
+using gamebytes::Para;
 using NOVA::CMsg;
 
 constexpr char kSessionKey[] = "sessionkey012345";
-
-std::string Para(const std::string& text) {
-  std::string bytes;
-  bytes.push_back(static_cast<char>((text.size() + 2) >> 8));
-  bytes.push_back(static_cast<char>((text.size() + 2) & 0xFF));
-  return bytes + text;
-}
 
 // A transaction that keeps what it is told and unpacks replies as raw bytes.
 class Waiter : public NOVA::IBaseTransaction {

@@ -12,11 +12,13 @@
 #include "sdk/Network/NetFixture.h"
 #include "sdk/Network/Socket/TCPConnector.h"
 #include "sdk/Network/Svr/TcpSvrConnect.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/UnknowMsgPara.h"
 
 namespace {
 
+using gamebytes::Para;
 using NOVA::CCSPacket;
 using NOVA::CMsg;
 
@@ -30,14 +32,6 @@ int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
     usleep(200);
   }
   return NOVA::CDNSCache::ResolveDomain(host, result);
-}
-
-// Raw para bytes: the 2-byte length and the text.
-std::string Para(const std::string& text) {
-  std::string bytes;
-  bytes.push_back(static_cast<char>((text.size() + 2) >> 8));
-  bytes.push_back(static_cast<char>((text.size() + 2) & 0xFF));
-  return bytes + text;
 }
 
 class RecordingConnect : public NOVA::CTcpSvrConnect {
