@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -112,6 +113,11 @@ protected:
     if (connect->ConnectSvr() != 0) return false;
     if (!PumpUntil([&] { return connect->IsConnected(); })) return false;
     return static_cast<NOVA::CTcpSvrConnect*>(connect)->SendData("p\r\n\r\n", 5) == 0;
+  }
+
+  // Whether the fakes noted that call, arguments and all.
+  bool Logged(const std::string& call) const {
+    return std::find(log.calls.begin(), log.calls.end(), call) != log.calls.end();
   }
 
   lmtest::TempDir dir;

@@ -73,9 +73,6 @@ public:
   }
   // The game link open outside a room, past the gateway's preamble.
   bool OpenGameLink() { return ConnectGamePeer(game.Port()); }
-  bool Logged(const std::string& call) const {
-    return std::find(log.calls.begin(), log.calls.end(), call) != log.calls.end();
-  }
   // A few frames for late answers or sends to show up, or not.
   void Settle() {
     for (int i = 0; i < 20; ++i) Pump();

@@ -167,6 +167,7 @@ public:
   using NetFixture::clock;
   using NetFixture::Data;
   using NetFixture::log;
+  using NetFixture::Logged;
   using NetFixture::Net;
   using NetFixture::Pump;
   using NetFixture::PumpUntil;

@@ -73,12 +73,6 @@ protected:
     return static_cast<NOVA::CGameSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR));
   }
   void WriteGameList(const std::vector<std::string>& hosts, uint16_t port) { WriteGameSvrList(kServerId, hosts, port); }
-  bool Logged(const std::string& call) {
-    for (const std::string& c : log.calls) {
-      if (c == call) return true;
-    }
-    return false;
-  }
   std::vector<std::string> StartedHosts() {
     std::vector<std::string> hosts;
     for (const auto& started : transactions.monitor.started) hosts.push_back(started.extra);

@@ -64,12 +64,6 @@ protected:
   NOVA::CDiagnosisSvrConnect* Probe() {
     return static_cast<NOVA::CDiagnosisSvrConnect*>(Net()->GetSvrConnect(NOVA::SVR_KIND_DIAGNOSIS));
   }
-  bool Logged(const std::string& call) {
-    for (const std::string& c : log.calls) {
-      if (c == call) return true;
-    }
-    return false;
-  }
   int SendTo(int kind, uint16_t id, const std::string& text, Waiter* waiter) {
     NOVA::CUnknowMsgPara para;
     const std::string bytes = Para(text);
