@@ -22,6 +22,7 @@
 #include "framework/Logic/Behavior.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "platform/ComponentManager.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "support/TableKit.h"
 
 namespace {
@@ -29,6 +30,8 @@ namespace {
 using NLogic::CBehaviorUsers;
 using Calls = std::vector<std::string>;
 namespace T = GameMsgTranlateUitl;
+using gamebytes::Be16;
+using gamebytes::Be32;
 
 // A user as the server describes it; the record is made by the event handler's converter.
 std::unique_ptr<GameSvr::GameSvrTlvPlayerInfo> User(int32_t id, uint32_t uin, int16_t seat, int16_t status) {
@@ -84,18 +87,10 @@ std::string EventOf(int32_t playerId) {
                                                                 : static_cast<size_t>(T::kEventRecordSize));
 }
 
-std::string Be32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return std::string{static_cast<char>(u >> 24), static_cast<char>((u >> 16) & 0xff),
-                     static_cast<char>((u >> 8) & 0xff), static_cast<char>(u & 0xff)};
-}
-
 // One transfer-information entry: a kind byte and two big-endian words.
 std::string Entry(int kind, int32_t first, int32_t second) {
   return std::string(1, static_cast<char>(kind)) + Be32(first) + Be32(second);
 }
-
-std::string Be16(int v) { return std::string{static_cast<char>((v >> 8) & 0xff), static_cast<char>(v & 0xff)}; }
 
 class BehaviorUsersTest : public ::testing::Test {
 protected:

@@ -26,6 +26,7 @@
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
 #include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "support/TableKit.h"
 
 namespace {
@@ -34,6 +35,7 @@ using NLogic::CBehaviorPingoShare;
 using NLogic::CBehaviorTreasurePackage;
 namespace Rti = MRReactRtiMsgPara;
 namespace Box = MRMissionTreasureRewardPara;
+using gamebytes::Be16;
 
 template <class Msg>
 std::string Body(Msg& msg) {
@@ -43,7 +45,6 @@ std::string Body(Msg& msg) {
   return std::string(out.data() + 2, static_cast<size_t>(room) - 2);
 }
 
-std::string Be16(int v) { return std::string{static_cast<char>((v >> 8) & 0xff), static_cast<char>(v & 0xff)}; }
 int32_t ReadBe32(const std::string& s, size_t at) {
   return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24) |
                               (static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16) |
