@@ -19,11 +19,10 @@ namespace {
 using namespace GameSvr;
 using lmtest::Hex;
 using lmtest::Unhex;
+using prototest::Be16;
 using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackOf;
-
-std::string Be16(int v) { return Hex(lmtest::Bytes({(v >> 8) & 0xFF, v & 0xFF})); }
 
 // The cursor form of the dump, into a buffer of `size` bytes.
 template <class T>

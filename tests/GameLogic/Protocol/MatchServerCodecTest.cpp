@@ -22,6 +22,7 @@ namespace {
 using namespace MarloOlympicSvr;
 using lmtest::Hex;
 using lmtest::Unhex;
+using prototest::Be16;
 using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackOf;
@@ -42,8 +43,6 @@ std::string PackedOk(T& s) {
   std::string bytes = PackOf(s, &rc);
   return rc == 0 ? bytes : std::string();
 }
-
-std::string Be16(int v) { return Hex(lmtest::Bytes({(v >> 8) & 0xFF, v & 0xFF})); }
 
 // One length or count of a record: at its maximum it round-trips; one above it is refused
 // with -7 and a negative one with -6, right after the field, both ways, nothing else moved.

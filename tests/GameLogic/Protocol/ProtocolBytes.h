@@ -31,6 +31,9 @@ inline std::string Codes(int n, int first = 1) {
   return hex;
 }
 
+// A 16-bit field in hex, big-endian; a negative value as its two's complement.
+inline std::string Be16(int v) { return lmtest::Hex(lmtest::Bytes({(v >> 8) & 0xFF, v & 0xFF})); }
+
 // n copies of a hex run.
 inline std::string Repeat(const std::string& hex, int n) {
   std::string out;
