@@ -15,8 +15,7 @@
 #include "RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "sdk/NOVAService/NOVAService.h"
-#include "sdk/Network/CurlHttp/CurlHttpClient.h"
-#include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/CurlHttp/HttpClientsCa.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "support/LogCapture.h"
 #include "support/OneSceneStore.h"
@@ -38,10 +37,7 @@ using roadtest::RoadWorld;
 class ClientRoadTest : public RoadWorld, public eventtest::EventHandlerFixture {
 protected:
   ClientRoadTest() : eventtest::EventHandlerFixture(NOVA::NOVAService::GetInstance()), tableType(&calls, kTableType) {
-    NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
-    for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
-      static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(RoadWorld::dir.file("ca.pem"));
-    }
+    sdktest::SetHttpClientsCa(RoadWorld::dir.file("ca.pem"));
     NOVA::UserInfo& user = Data()->m_userInfo;
     user.strPingoLoginHost = login.Base();
     user.strNtLoginHost = login.Base();

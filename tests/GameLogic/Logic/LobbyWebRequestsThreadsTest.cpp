@@ -32,8 +32,8 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "peers/HttpPeer.h"
 #include "sdk/Data/NovaDataMgr.h"
-#include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/CurlHttp/HttpClientsCa.h"
 #include "sdk/SdkContext.h"
 #include "sdk/Transaction/Fakes/FakeReportTransactions.h"
 #include "sdk/Transaction/TransactionManager.h"
@@ -109,12 +109,8 @@ protected:
     context.Start();
     NOVA::SetTransactionProvider(&transactions);
     NOVA::CTransactionManager::GetInstance()->SetComEventHandler(&gameHandler);
-    const std::string ca = dir.write("ca.pem", peers::SharedTestCertificates().caPem);
-    NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
-    for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
-      static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(ca);
-    }
-    http->SetClientsRunning(true);
+    sdktest::SetHttpClientsCa(dir.write("ca.pem", peers::SharedTestCertificates().caPem));
+    NOVA::CCurlHttpManager::GetInstance()->SetClientsRunning(true);
     NOVA::CNovaDataMgr* data = NOVA::CNovaDataMgr::GetInstance();
     savedKey = data->m_strCheatReportSignKey;
     data->m_strCheatReportSignKey = kTestKey;
@@ -235,11 +231,7 @@ TEST_F(LobbyWebTest, CheatReportIsSignedSentAndAnswered) {
 }
 
 TEST_F(LobbyWebTest, APeerOutsideTheTrustedAuthorityIsAFailureForTheUnit) {
-  const std::string otherCa = dir.write("other-ca.pem", peers::MakeTestCertificates().caPem);
-  NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
-  for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
-    static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(otherCa);
-  }
+  sdktest::SetHttpClientsCa(dir.write("other-ca.pem", peers::MakeTestCertificates().caPem));
   peer.SetAnswer(std::string(kCgiPath) + "Mobile_ClientReportQuErn", 200, R"({"result":0,"CgiResult":5})");
   std::unique_ptr<LMFramework::CLogicUnit> unit(NLogic::MakeLogicUnit(NLogic::CBehaviorComplain::kUnitName));
   ASSERT_NE(unit, nullptr);

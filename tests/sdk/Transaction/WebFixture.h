@@ -17,8 +17,8 @@
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Data/UpdateInfo.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
-#include "sdk/Network/CurlHttp/CurlHttpClient.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
+#include "sdk/Network/CurlHttp/HttpClientsCa.h"
 #include "sdk/Network/DownloadMgr/DownloadMgr.h"
 #include "sdk/SdkContext.h"
 #include "sdk/Transaction/TransactionManager.h"
@@ -71,11 +71,8 @@ protected:
     NOVA::SetTransactionProvider(&transactions);
     NOVA::CTransactionManager::GetInstance()->SetComEventHandler(&handler);
     const std::string ca = dir.write("ca.pem", peers::SharedTestCertificates().caPem);
-    NOVA::CCurlHttpManager* http = NOVA::CCurlHttpManager::GetInstance();
-    for (int i = 0; i < NOVA::CCurlHttpManager::kClientCount; ++i) {
-      static_cast<NOVA::CCurlHttpClient*>(http->GetClient(i))->SetCaFile(ca);
-    }
-    http->SetClientsRunning(true);
+    SetHttpClientsCa(ca);
+    NOVA::CCurlHttpManager::GetInstance()->SetClientsRunning(true);
     NOVA::CDownloadMgr::GetInstance()->SetCaFile(ca);
     NOVA::CDownloadMgr::GetInstance()->SetRunning(true);
     NOVA::UserInfo& user = Data()->m_userInfo;
