@@ -96,13 +96,7 @@ protected:
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = savedGameId;
   }
 
-  std::vector<std::string> cgiCalls() {
-    std::vector<std::string> calls;
-    for (const auto& c : kit.sdk().log.calls) {
-      if (c.rfind("SendCgiRequest", 0) == 0) calls.push_back(c);
-    }
-    return calls;
-  }
+  std::vector<std::string> cgiCalls() { return kit.sdk().log.StartingWith("SendCgiRequest"); }
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;

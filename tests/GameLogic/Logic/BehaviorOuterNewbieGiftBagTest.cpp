@@ -121,13 +121,7 @@ protected:
     LMDataManager::GetInstancePtr()->getLoginInfoData()->resetLoginInfo();
     NewbieGiftBagData::getInstance()->clear();
   }
-  Calls cgiCalls() {
-    Calls calls;
-    for (const auto& c : kit.sdk().log.calls) {
-      if (c.rfind("SendCgiRequest", 0) == 0) calls.push_back(c);
-    }
-    return calls;
-  }
+  Calls cgiCalls() { return kit.sdk().log.StartingWith("SendCgiRequest"); }
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;

@@ -114,24 +114,9 @@ protected:
   }
 
   // The present-bean checks sent: report kind and entry count of each.
-  std::vector<std::string> presentBeanChecks() {
-    std::vector<std::string> out;
-    for (const auto& call : kit.sdk().log.calls) {
-      if (call.rfind("SendTransparentMsg(15807,8000", 0) == 0) out.push_back(call);
-    }
-    return out;
-  }
-  bool sent(const std::string& prefix) {
-    for (const auto& call : kit.sdk().log.calls) {
-      if (call.rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-  }
-  int countSent(const std::string& prefix) {
-    int n = 0;
-    for (const auto& call : kit.sdk().log.calls) n += call.rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
-  }
+  std::vector<std::string> presentBeanChecks() { return kit.sdk().log.StartingWith("SendTransparentMsg(15807,8000"); }
+  bool sent(const std::string& prefix) { return !kit.sdk().log.StartingWith(prefix).empty(); }
+  int countSent(const std::string& prefix) { return static_cast<int>(kit.sdk().log.StartingWith(prefix).size()); }
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;

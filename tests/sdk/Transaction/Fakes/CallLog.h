@@ -39,6 +39,14 @@ struct CallLog {
     auto it = results.find(op);
     return it == results.end() ? 0 : it->second;
   }
+  // The calls whose text starts with the prefix ("Op(" for one operation), in order.
+  std::vector<std::string> StartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& call : calls) {
+      if (call.rfind(prefix, 0) == 0) out.push_back(call);
+    }
+    return out;
+  }
 };
 
 }  // namespace sdktest
