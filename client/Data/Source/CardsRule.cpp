@@ -144,6 +144,18 @@ bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top,
   return true;
 }
 
+namespace {
+
+// Wild cards lacking below each level for three cards a level, summed from level 1 up to it:
+// the shortfall of the run of k levels ending at t (FindTripleRun's figure) is
+// lacking[t] - lacking[t - k], without summing the run again for every t.
+void TripleLacking(const int counts[CCardsEx::kLevelSlots], int lacking[kAce + 1]) {
+  lacking[0] = 0;
+  for (int l = 1; l <= kAce; ++l) lacking[l] = lacking[l - 1] + (counts[l] >= 3 ? 0 : 3 - counts[l]);
+}
+
+}  // namespace
+
 bool CCardsRule::GetCardTypes(CCardsEx& cards, std::vector<CCardsEx>& list) { return Recognise(cards, &list); }
 
 bool CCardsRule::GetReadings(CCardsEx& cards) { return Recognise(cards, nullptr); }
@@ -207,30 +219,35 @@ void OrderFreeWilds(CCardsRule::Group& g) {
 
 }  // namespace
 
-bool CCardsRule::Run(int recogniser, const CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards, List list, const Group& g) {
   // The fixed order of the recognisers: the first reading comes from the first that matches.
-  switch (recogniser) {
-    case 0: return IsSingle(cards, list, g);
-    case 1: return IsStraight(cards, list, g);
-    case 2: return IsPair(cards, list, g);
-    case 3: return IsPairStraight(cards, list, g);
-    case 4: return IsTriple(cards, list, g);
-    case 5: return IsPlane(cards, list, g);
-    case 6: return IsTripleWithSingle(cards, list, g);
-    case 7: return IsTripleWithPair(cards, list, g);
-    case 8: return IsPlaneWithSingles(cards, list, g);
-    case 9: return IsPlaneWithPairs(cards, list, g);
-    case 10: return IsFourWithTwo(cards, list, g);
-    case 11: return IsFourWithTwoPairs(cards, list, g);
-    case 12: return IsBomb(cards, list, g);
-    case 13: return IsSoftBomb(cards, list, g);
-    case 14: return IsMixedWildBomb(cards, list, g);
-    case 15: return IsLongBomb(cards, list, g);
-    case 16: return IsLongWildBomb(cards, list, g);
-    case 17: return IsWildBomb(cards, list, g);
-    case 18: return IsRocket(cards, list, g);
-    default: return false;
-  }
+  // Written out call by call: a jump through one table to a different recogniser each time
+  // is a guess the processor mostly loses.
+  bool found = false;
+  const auto step = [&](int place, bool (CCardsRule::*recogniser)(const CCardsEx&, List, const Group&)) {
+    if ((run & (CountMask{1} << place)) == 0 || (found && firstOnly)) return;
+    found |= (this->*recogniser)(cards, list, g);
+  };
+  step(0, &CCardsRule::IsSingle);
+  step(1, &CCardsRule::IsStraight);
+  step(2, &CCardsRule::IsPair);
+  step(3, &CCardsRule::IsPairStraight);
+  step(4, &CCardsRule::IsTriple);
+  step(5, &CCardsRule::IsPlane);
+  step(6, &CCardsRule::IsTripleWithSingle);
+  step(7, &CCardsRule::IsTripleWithPair);
+  step(8, &CCardsRule::IsPlaneWithSingles);
+  step(9, &CCardsRule::IsPlaneWithPairs);
+  step(10, &CCardsRule::IsFourWithTwo);
+  step(11, &CCardsRule::IsFourWithTwoPairs);
+  step(12, &CCardsRule::IsBomb);
+  step(13, &CCardsRule::IsSoftBomb);
+  step(14, &CCardsRule::IsMixedWildBomb);
+  step(15, &CCardsRule::IsLongBomb);
+  step(16, &CCardsRule::IsLongWildBomb);
+  step(17, &CCardsRule::IsWildBomb);
+  step(18, &CCardsRule::IsRocket);
+  return found;
 }
 
 bool CCardsRule::FindFirstReading(CCardsEx& cards) { return Recognise(cards, nullptr, true, false); }
@@ -251,11 +268,7 @@ bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List l
   BuildGroup(cards, g);
   g.readings = &readings;
   if (unsorted) OrderFreeWilds(g);
-  bool found = false;
-  for (CountMask m = masks.byCount[cards.count()] & recognisers; m != 0; m &= m - 1) {
-    found |= Run(__builtin_ctz(m), cards, list, g);
-    if (found && firstOnly) break;
-  }
+  const bool found = RunInOrder(masks.byCount[cards.count()] & recognisers, firstOnly, cards, list, g);
   // A first reading that recognition itself gave is one the cards bear out.
   if (!hadReadings && readings.readingCount() > 0) readings.setVerified();
   return found;
@@ -529,10 +542,11 @@ bool CCardsRule::IsPlaneWithSingles(const CCardsEx& cards, List list, const Grou
       g.counts[g.low] == 3 && g.counts[g.low + 1] == 3 && g.counts[g.low + 2] == 3 && g.counts[g.high] == 3) {
     return false;  // already a plane of four triples
   }
+  int lacking[kAce + 1];
+  TripleLacking(g.counts, lacking);
   bool found = false;
   for (int t = kAce; t >= k; --t) {
-    int shortfall = 0;
-    if (!FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
+    if (lacking[t] - lacking[t - k] > g.freeCount) continue;
     int need[CCardsEx::kLevelSlots] = {};
     for (int l = t - k + 1; l <= t; ++l) need[l] = g.counts[l] >= 3 ? 0 : 3 - g.counts[l];
     int8_t levels[CCardsEx::kMaxEntries];
@@ -550,10 +564,11 @@ bool CCardsRule::IsPlaneWithPairs(const CCardsEx& cards, List list, const Group&
   if (n < 10 || n % 5 != 0) return false;
   if (g.blank || g.joker || g.placed() == 0) return false;
   const int k = n / 5;
+  int lacking[kAce + 1];
+  TripleLacking(g.counts, lacking);
   bool found = false;
   for (int t = kAce; t >= k; --t) {
-    int shortfall = 0;
-    if (!FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
+    if (lacking[t] - lacking[t - k] > g.freeCount) continue;
     int need[CCardsEx::kLevelSlots] = {};
     int rest[CCardsEx::kLevelSlots] = {};
     for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
@@ -639,6 +654,10 @@ bool CCardsRule::IsFourWithTwoPairs(const CCardsEx& cards, List list, const Grou
   if (cards.count() != 8) return false;
   if (g.blank || g.joker || g.freeCount >= 8 || g.distinct < 2) return false;
   const bool ascending = g.freeCount >= 4;
+  // Levels left with an odd count take a wild card each when the kickers pair up (PairUp):
+  // counted once, then for each four only its own level's change.
+  int oddLevels = 0;
+  for (int l = 1; l < kWild; ++l) oddLevels += g.counts[l] & 1;
   bool found = false;
   for (int step = 0; step < kTwo; ++step) {
     const int x = ascending ? step + 1 : kTwo - step;
@@ -647,6 +666,8 @@ bool CCardsRule::IsFourWithTwoPairs(const CCardsEx& cards, List list, const Grou
     const int used = c >= 4 ? 4 : c;
     const int need = 4 - used;
     if (need > g.freeCount) continue;
+    const int left = g.freeCount - need - (oddLevels - (c & 1) + ((c - used) & 1));
+    if (left < 0 || left % 2 != 0) continue;
     int rest[CCardsEx::kLevelSlots] = {};
     for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
     rest[x] -= used;

@@ -78,8 +78,9 @@ private:
   // `fresh` (emptied first; it takes the wild numbers, no entries).
   void RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers);
   bool CardsHaveReading(const CCardsEx& cards, int32_t type, int key, CCardsEx& fresh);
-  // Runs the recogniser at this place of the fixed order.
-  bool Run(int recogniser, const CCardsEx& cards, List list, const Group& g);
+  // Runs the recognisers at the places (bits) of `run` in the fixed order; with `firstOnly`,
+  // none after the first that finds a type.
+  bool RunInOrder(uint32_t run, bool firstOnly, const CCardsEx& cards, List list, const Group& g);
   bool IsSingle(const CCardsEx& cards, List list, const Group& g);
   bool IsStraight(const CCardsEx& cards, List list, const Group& g);
   bool IsPair(const CCardsEx& cards, List list, const Group& g);
