@@ -16,6 +16,7 @@
 namespace {
 
 using givetest::Calls;
+using givetest::Codes;
 using givetest::TableFixture;
 
 LMEventParamGameMessage Notice(uint8_t chair, int8_t type, std::vector<uint8_t> codes, int16_t count = -1) {
@@ -27,12 +28,6 @@ LMEventParamGameMessage Notice(uint8_t chair, int8_t type, std::vector<uint8_t> 
   LMEventParamGameMessage msg;
   std::memcpy(msg.body, static_cast<const void*>(&n), sizeof n);
   return msg;
-}
-
-std::vector<uint8_t> Codes(const CardSet& set) {
-  std::vector<uint8_t> out(static_cast<size_t>(set.GetCount()));
-  if (!out.empty()) set.ToCodes(out.data(), static_cast<int>(out.size()));
-  return out;
 }
 
 class OpenHandTest : public TableFixture {

@@ -28,6 +28,7 @@
 namespace {
 
 using givetest::Calls;
+using givetest::Codes;
 using givetest::GlobalSends;
 using givetest::TableFixture;
 
@@ -36,12 +37,6 @@ std::unique_ptr<LMEventParamGameMessage> Message(const T& body) {
   auto msg = std::make_unique<LMEventParamGameMessage>();
   std::memcpy(msg->body, static_cast<const void*>(&body), sizeof body);
   return msg;
-}
-
-std::vector<uint8_t> Codes(const CardSet& set) {
-  std::vector<uint8_t> out(static_cast<size_t>(set.GetCount()));
-  if (!out.empty()) set.ToCodes(out.data(), static_cast<int>(out.size()));
-  return out;
 }
 
 class PlayerInfo : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {

@@ -26,6 +26,12 @@ namespace givetest {
 using Calls = std::vector<std::string>;
 
 inline std::vector<uint8_t> Codes(std::initializer_list<uint8_t> codes) { return std::vector<uint8_t>(codes); }
+// The codes of a set's cards, in the set's order.
+inline std::vector<uint8_t> Codes(const CardSet& set) {
+  std::vector<uint8_t> out(static_cast<size_t>(set.GetCount()));
+  if (!out.empty()) set.ToCodes(out.data(), static_cast<int>(out.size()));
+  return out;
+}
 
 class LocalEvents : public IEventHandler {
 public:
