@@ -3,7 +3,6 @@
 // snapshot of any kind leaves the table exactly as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,6 +20,7 @@
 namespace {
 
 using givetest::Calls;
+using givetest::SortedCodes;
 using replayscript::Codes;
 using replayscript::TableState;
 
@@ -42,13 +42,6 @@ std::unique_ptr<LMEventParamGameMessage> BodyOf(const GameSvr::TableMsg& msg) {
   auto param = std::make_unique<LMEventParamGameMessage>();
   std::memcpy(param->body, static_cast<const void*>(&msg.stBody), sizeof msg.stBody);
   return param;
-}
-
-Codes SortedCodes(const CardSet& set) {
-  Codes out;
-  for (int i = 0; i < set.GetCount(); ++i) out.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 CardSet SetOf(const Codes& codes) {

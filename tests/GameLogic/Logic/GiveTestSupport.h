@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ inline std::vector<uint8_t> Codes(std::initializer_list<uint8_t> codes) { return
 inline std::vector<uint8_t> Codes(const CardSet& set) {
   std::vector<uint8_t> out(static_cast<size_t>(set.GetCount()));
   if (!out.empty()) set.ToCodes(out.data(), static_cast<int>(out.size()));
+  return out;
+}
+// The codes of a set's cards in ascending order, for comparing cards whatever their order.
+inline std::vector<uint8_t> SortedCodes(const CardSet& set) {
+  std::vector<uint8_t> out;
+  for (int i = 0; i < set.GetCount(); ++i) out.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
+  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -7,7 +7,6 @@
 // equals the one before the loss, and the hand is played on to its result.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,6 +30,7 @@
 namespace {
 
 using givetest::Calls;
+using givetest::SortedCodes;
 using replayscript::Codes;
 namespace hand = classichand;
 namespace T = GameMsgTranlateUitl;
@@ -57,13 +57,6 @@ const Table kTables[] = {
 };
 
 std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
-
-Codes SortedCodes(const CardSet& set) {
-  Codes out;
-  for (int i = 0; i < set.GetCount(); ++i) out.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 std::string Text(const Codes& codes) {
   std::string out;
