@@ -413,15 +413,14 @@ void KeepFitting(const Candidates& w, const CCardsEx& selection, KeptGroups& kep
       for (int i = 0; i < presentCount && !lacking; ++i) lacking = held[present[i]] < selected[present[i]];
       if (lacking) continue;
     }
-    const CCardsEx* candidate = w.candidate(c);
-    if (candidate == nullptr) continue;
+    if (!w.beats(c)) continue;
+    const CCardsEx& made = w.made(c);
     LooseMerge m;
-    if (!kept.wantsWhole() && counted && held != nullptr &&
-        MergeLoosely(&candidate->entry(0), candidate->count(), selection, m)) {
+    if (!kept.wantsWhole() && counted && held != nullptr && MergeLoosely(&made.entry(0), made.count(), selection, m)) {
       if (m.outside == 0) kept.keep(m.merged);
       continue;
     }
-    if (CCardsIntelligenceAdd::mergeSelection(*candidate, selection, merged, outside)) kept.keep(merged);
+    if (CCardsIntelligenceAdd::mergeSelection(*w.candidate(c), selection, merged, outside)) kept.keep(merged);
   }
 }
 
@@ -444,6 +443,9 @@ struct CCardsIntelligenceAdd::Work {
   // read each through candidate(c).
   size_t candidateCount() const { return owner.m_candidates.size(); }
   const CCardsEx* candidate(size_t c) const { return owner.candidate(c); }
+  // Whether candidate c is in the checked list; made(c) then has its cards, perhaps unsorted.
+  bool beats(size_t c) const { return owner.beats(c); }
+  const CCardsEx& made(size_t c) const { return owner.m_candidates[c]; }
   // The label a candidate was made with, read without sorting or checking it.
   int madeType(size_t c) const { return TypeOf(owner.m_candidates[c]); }
   // The candidate's counts per number level, or nullptr when they could not be counted.
@@ -586,7 +588,9 @@ bool SameForHints(const CCardsEx& a, const CCardsEx& b) {
 
 namespace {
 
-enum CandidateState : uint8_t { kReady, kUnchecked, kLeftOut };
+// A bomb hint is checked when a rule first asks whether it is in the list, and sorted when one
+// first reads it whole.
+enum CandidateState : uint8_t { kReady, kUnchecked, kBeatsUnsorted, kLeftOut };
 
 }  // namespace
 
@@ -608,21 +612,31 @@ void CCardsIntelligenceAdd::searchCandidates(const CCardsEx& last, const CCardsE
   m_pHinted = m_pHinter;
 }
 
-const CCardsEx* CCardsIntelligenceAdd::candidate(size_t c) {
+bool CCardsIntelligenceAdd::beats(size_t c) {
   uint8_t& state = m_candidateState[c];
   if (state == kUnchecked) {
-    // What the checked search does to each bomb hint: sorted, kept where it beats the play.
-    CCardsEx& hint = m_candidates[c];
-    hint.sortByLevel();
+    // The check the hint search makes of each bomb hint. Its verdict rests on the cards and
+    // not their order: the bomb recognisers read a group's counts per level and its wild
+    // cards, so the hint need not be sorted first.
     CCardsRule rule;
-    state = rule.Bigger(hint, m_hintedLast) ? kReady : kLeftOut;
+    state = rule.Bigger(m_candidates[c], m_hintedLast) ? kBeatsUnsorted : kLeftOut;
   }
-  return state == kReady ? &m_candidates[c] : nullptr;
+  return state != kLeftOut;
+}
+
+const CCardsEx* CCardsIntelligenceAdd::candidate(size_t c) {
+  if (!beats(c)) return nullptr;
+  uint8_t& state = m_candidateState[c];
+  if (state == kBeatsUnsorted) {
+    m_candidates[c].sortByLevel();  // as the hint search leaves it
+    state = kReady;
+  }
+  return &m_candidates[c];
 }
 
 size_t CCardsIntelligenceAdd::candidatesUpTo(size_t most) {
   size_t n = 0;
-  for (size_t c = 0; c < m_candidates.size() && n < most; ++c) n += candidate(c) != nullptr ? 1 : 0;
+  for (size_t c = 0; c < m_candidates.size() && n < most; ++c) n += beats(c) ? 1 : 0;
   return n;
 }
 
@@ -861,17 +875,16 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
           k == 1 ? misfit > lastCount / 4 : (w.madeType(c) >= E_CARD_TYPE_BOMB || PairsFor(misfits) > lastCount / 5);
       if (misfit != 0 && dropped) continue;
     }
-    const CCardsEx* candidate = w.candidate(c);
-    if (candidate == nullptr) continue;
+    if (!w.beats(c)) continue;
     if (!kept.wantsWhole() && counted && counts != nullptr) {
       CCardsEx::Entry group[CCardsEx::kMaxEntries];
-      const int n = StrippedByCounts(*candidate, counts, {k}, group);
+      const int n = StrippedByCounts(w.made(c), counts, {k}, group);
       if (n == 0) continue;
       LooseMerge m;
       if (MergeLoosely(group, n, w.selection, m)) {
         if (m.outside != 0) {
           if (k == 1 ? m.outside > lastCount / 4
-                     : TypeOf(*candidate) >= E_CARD_TYPE_BOMB || PairsFor(m.outsidePerLevel) > lastCount / 5) {
+                     : w.madeType(c) >= E_CARD_TYPE_BOMB || PairsFor(m.outsidePerLevel) > lastCount / 5) {
             continue;
           }
         }
@@ -879,6 +892,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
         continue;
       }
     }
+    const CCardsEx* candidate = w.candidate(c);
     stripped = *candidate;
     stripped.sortByLevel();  // as a copy would be
     stripGroup(stripped, k);
@@ -920,11 +934,10 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
       std::copy(counts, counts + kLevels, held);
       if (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2) continue;
     }
-    const CCardsEx* candidate = w.candidate(c);
-    if (candidate == nullptr) continue;
+    if (!w.beats(c)) continue;
     if (!kept.wantsWhole() && counted && counts != nullptr) {
       CCardsEx::Entry group[CCardsEx::kMaxEntries];
-      const int n = StrippedByCounts(*candidate, counts, {1, 2}, group);
+      const int n = StrippedByCounts(w.made(c), counts, {1, 2}, group);
       if (n == 0) continue;
       LooseMerge m;
       if (MergeLoosely(group, n, w.selection, m)) {
@@ -933,7 +946,7 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
         continue;
       }
     }
-    four = *candidate;
+    four = *w.candidate(c);
     four.sortByLevel();  // as a copy would be
     stripGroup(four, 1);
     stripGroup(four, 2);

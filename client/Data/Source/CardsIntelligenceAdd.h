@@ -65,6 +65,8 @@ private:
   // The hint search's candidates for the play and the hand, searched again only when they
   // or the search changed since the last call.
   void searchCandidates(const CCardsEx& last, const CCardsEx& hand);
+  // Whether the hint search's checked list holds candidate c.
+  bool beats(size_t c);
   // Candidate c as the hint search's checked list has it, or nullptr when that list leaves it out.
   const CCardsEx* candidate(size_t c);
   // How many candidates the checked list holds, counting no further than `most`.

@@ -3,7 +3,9 @@
 // their order must stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Data/CardPrint.h"
@@ -12,6 +14,7 @@
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsIntelligenceAuto.h"
+#include "Data/Source/CardType.h"
 #include "Data/Source/CardsRule.h"
 
 using namespace cardtest;
@@ -77,6 +80,83 @@ TEST(CardsSelectionCorpusTest, ProposalsAreThoseOfTheRecordedPrints) {
     }
     EXPECT_EQ(print.value(), c.print) << "mode " << static_cast<int>(c.mode) << ", following " << c.following;
   }
+}
+
+// The selection reads the hint list before its bomb hints are checked, and checks a bomb hint
+// as it was made, unsorted: that list, each bomb hint sorted and kept where it beats the play,
+// is the checked list, and a bomb hint beats the play or not whatever the order of its cards.
+TEST(CardsSelectionCorpusTest, UncheckedBombHintsCheckAsTheListDoesInAnyOrder) {
+  std::mt19937 rng(5);
+  size_t bigger = 0;
+  size_t notBigger = 0;
+  for (WildMode mode : {WildMode::kOneWild, WildMode::kTwoWild}) {
+    const HintRequests r = MakeHintRequests(mode, 7 + static_cast<uint32_t>(mode), 1, 600);
+    ASSERT_FALSE(r.all.empty());
+    ScopedWild wild(r.wild, r.exWild);
+    CCardsHinter hinter;
+    CCardsRule rule;
+    for (HintRequest q : r.all) {
+      // Every other hand has a wild card already standing for a level: the labels of some
+      // hints made from such a hand are not borne out by their cards.
+      if (rng() % 2 == 0) {
+        for (int i = 0; i < q.hand.count(); ++i) {
+          if (q.hand.entry(i).effLevel != CCardsEx::kWildLevel) continue;
+          q.hand.setEffLevel(i, static_cast<int8_t>(1 + rng() % 13));
+          q.hand.sortByLevel();
+          break;
+        }
+      }
+      std::vector<CCardsEx> checked;
+      hinter.GetHints(q.last, q.hand, checked);
+      std::vector<CCardsEx> unchecked;
+      size_t firstBomb = 0;
+      hinter.GetHintsUnchecked(q.last, q.hand, unchecked, firstBomb);
+      ASSERT_LE(firstBomb, unchecked.size());
+      std::vector<CCardsEx> kept(unchecked.begin(), unchecked.begin() + static_cast<std::ptrdiff_t>(firstBomb));
+      for (size_t i = firstBomb; i < unchecked.size(); ++i) {
+        const CCardsEx& made = unchecked[i];
+        ASSERT_GT(made.readingCount(), 0);
+        ASSERT_GE(CCardsRule::GetBombRank(made.readingType(0)), 20);
+        CCardsEx sorted;
+        sorted = made;
+        sorted.sortByLevel();
+        const bool beats = rule.Bigger(sorted, q.last);
+        // The same cards in a random order, with the same reading.
+        std::vector<int> order(static_cast<size_t>(made.count()));
+        for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+        std::shuffle(order.begin(), order.end(), rng);
+        CCardsEx shuffled;
+        shuffled.setWildNumbers(made.wildNumber(), made.exWildNumber());
+        for (int k : order) {
+          const CCardsEx::Entry& e = made.entry(k);
+          shuffled.addCard(e.shape, e.number, e.ownLevel, e.effLevel);
+        }
+        shuffled.addReading(made.readingType(0), made.readingKey(0), made.readingLength(0));
+        EXPECT_EQ(rule.Bigger(shuffled, q.last), beats);
+        // Against the bomb hint before it too, where either verdict comes.
+        if (i > firstBomb) {
+          CCardsEx before;
+          before = unchecked[i - 1];
+          before.sortByLevel();
+          const bool over = rule.Bigger(sorted, before);
+          EXPECT_EQ(rule.Bigger(shuffled, before), over);
+          ++(over ? bigger : notBigger);
+        }
+        if (beats) kept.push_back(sorted);
+      }
+      ASSERT_EQ(kept.size(), checked.size());
+      for (size_t i = 0; i < kept.size(); ++i) {
+        Print a;
+        a.AddAll(kept[i]);
+        Print b;
+        b.AddAll(checked[i]);
+        EXPECT_EQ(a.value(), b.value()) << "hint " << i;
+      }
+    }
+  }
+  // Both verdicts came, many times over.
+  EXPECT_GT(bigger, 100u);
+  EXPECT_GT(notBigger, 20u);
 }
 
 }  // namespace
