@@ -20,6 +20,7 @@
 namespace {
 
 using givetest::Calls;
+using givetest::MessageOf;
 using givetest::SortedCodes;
 using replayscript::Codes;
 using replayscript::TableState;
@@ -35,14 +36,6 @@ public:
   }
   Calls calls;
 };
-
-// The body of a message as the channel hands it to the units.
-std::unique_ptr<LMEventParamGameMessage> BodyOf(const GameSvr::TableMsg& msg) {
-  static_assert(sizeof msg.stBody <= LMEventParamGameMessage::kBodySize, "the body fits");
-  auto param = std::make_unique<LMEventParamGameMessage>();
-  std::memcpy(param->body, static_cast<const void*>(&msg.stBody), sizeof msg.stBody);
-  return param;
-}
 
 CardSet SetOf(const Codes& codes) {
   CardSet set;
@@ -121,7 +114,7 @@ protected:
   }
 
   bool offer(NLogic::CBehaviorReplay& unit, const GameSvr::TableMsg& msg) {
-    auto body = BodyOf(msg);
+    auto body = MessageOf(msg.stBody);
     return unit.onEvent(1, msg.iMsgType, body.get());
   }
 

@@ -30,14 +30,8 @@ namespace {
 using givetest::Calls;
 using givetest::Codes;
 using givetest::GlobalSends;
+using givetest::MessageOf;
 using givetest::TableFixture;
-
-template <class T>
-std::unique_ptr<LMEventParamGameMessage> Message(const T& body) {
-  auto msg = std::make_unique<LMEventParamGameMessage>();
-  std::memcpy(msg->body, static_cast<const void*>(&body), sizeof body);
-  return msg;
-}
 
 class PlayerInfo : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {
 public:
@@ -107,7 +101,7 @@ protected:
 
   LMPlayerData* seat(int v) { return store()->GetPlayerDataByViewChair(static_cast<int8_t>(v)); }
   void deliver(const GameSvr::TableMsgResult& r) {
-    auto msg = Message(r);
+    auto msg = MessageOf(r);
     CEventManager::GetInstancePtr()->DispatchEvent(5, msg.get());
   }
   void withHelpers() {
@@ -350,7 +344,7 @@ TEST_F(CompetitiveResultTest, PointsBonusesAndTheFightRecord) {
   won->stSkillInfo.iSkillInfoNum = 2;
   won->stSkillInfo.astSkillInfo[0].iAddScoreProbability = 6;
   won->stSkillInfo.astSkillInfo[1].iAddScoreProbability = 4;
-  auto msg = Message(*won);
+  auto msg = MessageOf(*won);
   CEventManager::GetInstancePtr()->DispatchEvent(17, msg.get());
   EXPECT_EQ(c->m_mapGameingCardPoint, (std::map<int32_t, int32_t>{{6, 35}, {2, 8}}));
   EXPECT_EQ(c->m_nGameingScore, 80);
@@ -370,7 +364,7 @@ TEST_F(CompetitiveResultTest, PointsBonusesAndTheFightRecord) {
   // A loss: one heart less, the score unchanged; no items, no skills.
   store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
   auto lost = Points(false);
-  auto lostMsg = Message(*lost);
+  auto lostMsg = MessageOf(*lost);
   unit.onRspCompetitionResult(17, lostMsg.get());
   EXPECT_EQ(c->m_stFightInfor.iCurHeart, 2);
   EXPECT_EQ(c->m_stFightInfor.iCurScore, 1080);
@@ -388,7 +382,7 @@ TEST_F(CompetitiveResultTest, OversizedListsAreCut) {
   p->stSkillInfo.iSkillInfoNum = 12;
   for (int i = 0; i < 8; ++i) p->stSkillInfo.astSkillInfo[i].iAddScoreProbability = 1 + i;
   p->stItemInfo.iItemCount = 900;
-  auto msg = Message(*p);
+  auto msg = MessageOf(*p);
   unit.onRspCompetitionResult(17, msg.get());
   EXPECT_EQ(c->m_nSkillAddition, 36);  // the first eight only
   EXPECT_EQ(c->m_mapGameingCardPoint.at(6), 35);
@@ -399,17 +393,17 @@ TEST_F(CompetitiveResultTest, OversizedListsAreCut) {
     drop.aiItemID[i] = 700 + i;
     drop.aiItemCount[i] = i + 1;
   }
-  auto dropMsg = Message(drop);
+  auto dropMsg = MessageOf(drop);
   CEventManager::GetInstancePtr()->DispatchEvent(35, dropMsg.get());
   ASSERT_EQ(c->m_vecDropItemInfo.size(), 3u);
   EXPECT_EQ(c->m_vecDropItemInfo[2].nItemID, 702);
   EXPECT_EQ(c->m_vecDropItemInfo[2].nItemCount, 3);
   drop.iDropNum = 50;
-  auto bigDrop = Message(drop);
+  auto bigDrop = MessageOf(drop);
   unit.onCompetitionDropItemRsp(35, bigDrop.get());
   EXPECT_EQ(c->m_vecDropItemInfo.size(), 10u);
   drop.iDropNum = -1;
-  auto negative = Message(drop);
+  auto negative = MessageOf(drop);
   unit.onCompetitionDropItemRsp(35, negative.get());
   EXPECT_TRUE(c->m_vecDropItemInfo.empty());
 }

@@ -21,6 +21,7 @@
 
 namespace {
 
+using givetest::MessageOf;
 using NLogic::CBehaviorSkill;
 
 // Server chair -> view chair with the local player at chair 1.
@@ -42,15 +43,6 @@ private:
                                           std::to_string(base->nParam1));
   }
 };
-
-template <class Body>
-std::unique_ptr<LMEventParamGameMessage> MessageOf(const Body& body, int32_t eno = 0) {
-  static_assert(sizeof(Body) <= LMEventParamGameMessage::kBodySize, "fits");
-  auto message = std::make_unique<LMEventParamGameMessage>();
-  std::memcpy(message->body, static_cast<const void*>(&body), sizeof body);
-  message->nEno = eno;
-  return message;
-}
 
 GameSvr::SkillRecord Record(int32_t id, std::vector<int32_t> values) {
   GameSvr::SkillRecord r;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LocalEventSender.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "support/TableKit.h"
 
 namespace givetest {
@@ -39,6 +42,16 @@ inline std::vector<uint8_t> SortedCodes(const CardSet& set) {
   for (int i = 0; i < set.GetCount(); ++i) out.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// A game message as the channel hands it to the units: the body's bytes and the error number.
+template <class Body>
+std::unique_ptr<LMEventParamGameMessage> MessageOf(const Body& body, int32_t eno = 0) {
+  static_assert(sizeof(Body) <= LMEventParamGameMessage::kBodySize, "the body fits");
+  auto message = std::make_unique<LMEventParamGameMessage>();
+  std::memcpy(message->body, static_cast<const void*>(&body), sizeof body);
+  message->nEno = eno;
+  return message;
 }
 
 class LocalEvents : public IEventHandler {
