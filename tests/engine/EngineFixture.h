@@ -12,6 +12,7 @@
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCFileUtils.h"
 #include "engine/core/runtime/CCNotificationCenter.h"
+#include "engine/core/runtime/CCScene.h"
 #include "engine/core/script/CCScriptSupport.h"
 #include "engine/core/shaders/CCGLProgram.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
@@ -44,6 +45,13 @@ protected:
   // One frame step of 1/60 s.
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) director()->mainLoop(1.f / 60);
+  }
+  // Runs an empty scene and steps into it, so that nodes added to it enter a running tree.
+  cocos2d::CCScene* runEmptyScene() {
+    cocos2d::CCScene* scene = cocos2d::CCScene::create();
+    director()->runWithScene(scene);
+    step();
+    return scene;
   }
 };
 

@@ -50,9 +50,7 @@ class ActionManagerTest : public enginetest::EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    m_scene = CCScene::create();
-    director()->runWithScene(m_scene);
-    step();
+    m_scene = runEmptyScene();
   }
   Probe* running(bool* destroyed = nullptr) {
     Probe* p = Probe::make(destroyed);

@@ -42,9 +42,7 @@ class ActionTest : public enginetest::EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    m_scene = CCScene::create();
-    director()->runWithScene(m_scene);
-    step();
+    m_scene = runEmptyScene();
   }
   // A running node with the given look.
   CCNodeRGBA* node(const Look& look) {

@@ -51,9 +51,7 @@ protected:
   void SetUp() override {
     ResourceFixture::SetUp();
     lm::SetStandInLogSink([this](const std::string& line) { m_log.push_back(line); });
-    m_scene = CCScene::create();
-    director()->runWithScene(m_scene);
-    step();
+    m_scene = runEmptyScene();
   }
   void TearDown() override {
     lm::SetStandInLogSink(nullptr);
