@@ -20,8 +20,10 @@ using namespace GameSvr;
 using lmtest::Hex;
 using lmtest::Unhex;
 using prototest::Be16;
+using prototest::Body;
 using prototest::PackOf;
 using prototest::Repeat;
+using prototest::UnpackMsg;
 using prototest::UnpackOf;
 
 // The cursor form of the dump, into a buffer of `size` bytes.
@@ -31,21 +33,6 @@ std::string DumpOf(T& s, int* rc, uint32_t size = 65536) {
   uint32_t used = 0;
   *rc = s.visualize(buf.data(), size, &used);
   return std::string(buf.data(), used);
-}
-
-template <class T>
-int UnpackMsg(T& m, const std::string& bodyHex) {
-  std::string msg = Unhex(Be16(static_cast<int>(bodyHex.size() / 2 + 2)) + bodyHex);
-  std::vector<char> in(msg.begin(), msg.end());
-  return m.Unpack(in.data(), static_cast<int16_t>(in.size()));
-}
-
-template <class T>
-std::string Body(T& m, int* rc) {
-  std::vector<char> buf(32768, 0);
-  int16_t len = 32767;
-  *rc = m.Pack(buf.data(), len);
-  return std::string(buf.data() + 2, static_cast<size_t>(static_cast<uint16_t>(len)) - 2);
 }
 
 std::string ReadGolden(const char* name) {

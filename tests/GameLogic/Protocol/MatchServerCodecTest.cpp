@@ -23,8 +23,10 @@ using namespace MarloOlympicSvr;
 using lmtest::Hex;
 using lmtest::Unhex;
 using prototest::Be16;
+using prototest::Body;
 using prototest::PackOf;
 using prototest::Repeat;
+using prototest::UnpackMsg;
 using prototest::UnpackOf;
 
 template <class T>
@@ -186,22 +188,6 @@ TEST(MatchServerRecords, HotFlagIsASignedByte) {
   ASSERT_EQ(UnpackOf(s, hex), 0);
   EXPECT_EQ(s.chIsHot, -1);
   EXPECT_NE(DumpOf(s).find("[chIsHot]: 0xffffffff\n"), std::string::npos);
-}
-
-// The message body without its length prefix, packed through Pack with the whole room.
-template <class T>
-std::string Body(T& m, int* rc) {
-  std::vector<char> buf(32768, 0);
-  int16_t len = 32767;
-  *rc = m.Pack(buf.data(), len);
-  return std::string(buf.data() + 2, static_cast<size_t>(static_cast<uint16_t>(len)) - 2);
-}
-
-template <class T>
-int UnpackMsg(T& m, const std::string& bodyHex) {
-  std::string msg = Unhex(Be16(static_cast<int>(bodyHex.size() / 2 + 2)) + bodyHex);
-  std::vector<char> in(msg.begin(), msg.end());
-  return m.Unpack(in.data(), static_cast<int16_t>(in.size()));
 }
 
 std::string EmptyMatch() {

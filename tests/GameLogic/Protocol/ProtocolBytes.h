@@ -2,6 +2,7 @@
 // exact-size copy of hex bytes (so overreads are caught), and runs of card codes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ inline std::string Codes(int n, int first = 1) {
 
 // A 16-bit field in hex, big-endian; a negative value as its two's complement.
 inline std::string Be16(int v) { return lmtest::Hex(lmtest::Bytes({(v >> 8) & 0xFF, v & 0xFF})); }
+
+// The message body without its length prefix, packed through Pack with the whole room.
+template <class T>
+std::string Body(T& m, int* rc) {
+  std::vector<char> buf(32768, 0);
+  int16_t len = 32767;
+  *rc = m.Pack(buf.data(), len);
+  return std::string(buf.data() + 2, static_cast<size_t>(static_cast<uint16_t>(len)) - 2);
+}
+
+// Unpacks a message through Unpack from its body in hex, the length prefix put in front.
+template <class T>
+int UnpackMsg(T& m, const std::string& bodyHex) {
+  std::string msg = lmtest::Unhex(Be16(static_cast<int>(bodyHex.size() / 2 + 2)) + bodyHex);
+  std::vector<char> in(msg.begin(), msg.end());
+  return m.Unpack(in.data(), static_cast<int16_t>(in.size()));
+}
 
 // n copies of a hex run.
 inline std::string Repeat(const std::string& hex, int n) {
