@@ -257,6 +257,8 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
     if (!HintPairs(minLevel, search, found, true)) break;
     const CCardsEx& pair = found.front();
     out.push_back(pair);
+    // The rest of the hand matters only for another pair.
+    if (static_cast<int>(out.size() - before) == wanted) break;
     rest = Without(rest, pair);
     // The next pair is of another number than this one.
     int number = pair.entry(0).number;
