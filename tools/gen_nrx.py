@@ -685,6 +685,17 @@ def fixed_struct(t):
     return not t.is_union and t.base == 1 and bool(t.fields) and all(run_bytes(f) is not None for f in t.fields)
 
 
+# Structures whose largest encoding fits this many bytes also get a pack without room checks
+# (packFree), taken where the writer's room covers their kMaxPackedSize.
+FREE_PACK_MAX = 65536
+
+
+def free_pack(t):
+    """Whether a structure or union gets packFree: it packs, and its encoding is bounded by
+    FREE_PACK_MAX (so it holds no tag-length-value elements, whose values are unbounded)."""
+    return "pack" in t.ops and max_size(t) <= FREE_PACK_MAX
+
+
 def run_names(fields):
     return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
 
@@ -720,16 +731,20 @@ class Gen:
     def sep(self):
         return "'\\n'" if self.fam.dump_newline else "separator"
 
-    def count_checks(self, o, f, ind, pad):
+    def count_checks(self, o, f, ind, pad, free=False):
+        """The bounds of an array's count; `free`: packFree's form, which refuses with null
+        (its caller reports the refusal)."""
         c = f.count_field
         if c is None:
             return
         lo, hi = int_range(c.kind)
+        negative = "nullptr" if free else "NRX_TRACE_FAIL(kSource, NRX_NEGATIVE_COUNT)"
+        above = "nullptr" if free else "NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX)"
         if lo < 0:
-            o(f"{pad}if ({c.name} < 0) return NRX_TRACE_FAIL(kSource, NRX_NEGATIVE_COUNT);")
+            o(f"{pad}if ({c.name} < 0) return {negative};")
         # A capacity the count's type cannot pass needs no test (and the compiler would say so).
         if f.dims[0] < hi:
-            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX);")
+            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return {above};")
 
     def scalar_fmt(self, kind, expr):
         fam = self.fam
@@ -843,6 +858,10 @@ class Gen:
             else:
                 o("  using NrxStruct::pack;")
             o("  int pack(NetBufWriter& w, uint32_t version);")
+            if self.runs and free_pack(s):
+                o("  // Packs at p, which has room for kMaxPackedSize bytes, without room checks: the")
+                o("  // end of the bytes, or null where a value refuses (pack() then reports it).")
+                o("  char* packFree(char* p, uint32_t version);")
         if "unpack" in s.ops:
             o("  using NrxStruct::unpack;")
             o("  int unpack(NetBufReader& r, uint32_t version);")
@@ -872,6 +891,9 @@ class Gen:
         if "pack" in u.ops:
             o("  int pack(int64_t selector, NetBufWriter& w, uint32_t version);")
             o("  int pack(int64_t selector, char* buffer, uint32_t size, uint32_t* used, uint32_t version);")
+            if self.runs and free_pack(u):
+                o("  // The member's packFree: the end of its bytes, or null where it refuses.")
+                o("  char* packFree(int64_t selector, char* p, uint32_t version);")
         if "unpack" in u.ops:
             o("  int unpack(int64_t selector, NetBufReader& r, uint32_t version);")
             o("  int unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
@@ -935,7 +957,17 @@ class Gen:
         o("}")
         o()
         if "pack" in s.ops:
+            free = self.runs and free_pack(s)
             o(f"int {n}::pack(NetBufWriter& w, uint32_t version) {{")
+            if free:
+                o("  // Room for the largest encoding: no room checks. Where a value refuses, the checked")
+                o("  // form below writes the same bytes again and reports the refusal.")
+                o("  if (w.buffer != nullptr && w.used <= w.capacity && w.capacity - w.used >= kMaxPackedSize) {")
+                o("    if (char* end = packFree(w.buffer + w.used, version)) {")
+                o("      w.used = static_cast<uint32_t>(end - w.buffer);")
+                o("      return NRX_OK;")
+                o("    }")
+                o("  }")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
             for kind, item in field_groups(s.fields, self.runs):
@@ -946,6 +978,8 @@ class Gen:
             o("  return rc;")
             o("}")
             o()
+            if free:
+                self.pack_free(o, s)
         if "unpack" in s.ops:
             o(f"int {n}::unpack(NetBufReader& r, uint32_t version) {{")
             o("  int rc = NRX_OK;")
@@ -1107,14 +1141,7 @@ class Gen:
             o(f"{P}if ((rc = w.writeBytes({f.name}, static_cast<uint32_t>({cnt}))) != NRX_OK) {fail}")
             return
         if f.kind == "text":
-            if len(f.dims) == 1:
-                self.pack_text(o, P, f.name, f.dims[0])
-            else:
-                cnt, _ = elem_count(f)
-                self.count_checks(o, f, 1, P)
-                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
-                self.pack_text(o, P + "  ", f"{f.name}[i]", f.dims[1])
-                o(f"{P}}}")
+            self.each_text(o, f, P, self.pack_text)
             return
         if f.kind == "novatlv":
             if f.dims:
@@ -1162,6 +1189,108 @@ class Gen:
             o(f"{P}  if ((rc = {f.name}[i].pack(w, v)) != NRX_OK) {fail}")
             return
         o(f"{P}if ((rc = {f.name}.pack(w, v)) != NRX_OK) {fail}")
+
+    def pack_free(self, o, s):
+        """packFree: the fields in the order and form of pack(), each written at p with no room
+        check, p moving past it."""
+        o(f"char* {s.name}::packFree(char* p, uint32_t version) {{")
+        if s.outer:
+            o("  (void)version;")
+            o("  const uint32_t v = 1;")
+        else:
+            o("  if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return nullptr;")
+            o("  const uint32_t v = version;")
+        o("  (void)v;")
+        for kind, item in field_groups(s.fields, True):
+            if kind == "run":
+                o("  {")
+                self.run_statements(o, "    ", item, True, "")
+                o(f"    p += {sum(run_bytes(f) for f in item)};")
+                o("  }")
+            else:
+                self.pack_free_field(o, item)
+        o("  return p;")
+        o("}")
+        o()
+
+    def pack_free_field(self, o, f):
+        P = "  "
+        if f.kind in INT_TYPES and not f.dims:
+            _, width, _ = INT_TYPES[f.kind]
+            o(f"{P}{PUT_OF[width]}(p, static_cast<{UNSIGNED_OF[width]}>({f.name}));")
+            o(f"{P}p += {width};")
+            return
+        if f.kind in INT_TYPES:
+            _, width, _ = INT_TYPES[f.kind]
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+            o(f"{P}{{")
+            o(f"{P}  const int count = static_cast<int>({cnt});")
+            if width == 1:
+                o(f"{P}  nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));")
+            else:
+                o(f"{P}  for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
+            o(f"{P}  p += {width} * count;")
+            o(f"{P}}}")
+            return
+        if f.kind == "bytes":
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+            o(f"{P}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>({cnt}));")
+            o(f"{P}p += static_cast<uint32_t>({cnt});")
+            return
+        if f.kind == "text":
+            self.each_text(o, f, P, self.pack_free_text, free=True)
+            return
+        # Nested structures and unions (tag-length-value elements never reach here: unbounded).
+        call = (f"{f.name}.packFree(static_cast<int64_t>({f.select_field.name}), p, v)" if f.type.is_union
+                else f"{f.name}.packFree(p, v)")
+        if f.size_field is not None:
+            width = INT_TYPES[f.size_field.kind][1]
+            _, hi = int_range(f.size_field.kind)
+            o(f"{P}{{")
+            o(f"{P}  char* const end = {call};")
+            o(f"{P}  if (end == nullptr) return nullptr;")
+            if max_size(f.type) > hi:
+                o(f"{P}  if (end - p > {hi}) return nullptr;")
+            o(f"{P}  // The size field just written gets the value's byte count.")
+            o(f"{P}  {PUT_OF[width]}(p - {width}, static_cast<{UNSIGNED_OF[width]}>(end - p));")
+            o(f"{P}  p = end;")
+            o(f"{P}}}")
+            return
+        if f.dims:
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+            if fixed_struct(f.type):
+                size = max_size(f.type)
+                o(f"{P}for (int k = 0; k < static_cast<int>({cnt}); ++k, p += {size}) {{")
+                self.run_statements(o, P + "  ", f.type.fields, True, f"{f.name}[k].")
+                o(f"{P}}}")
+                return
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}  if ((p = {f.name}[i].packFree(p, v)) == nullptr) return nullptr;")
+            return
+        o(f"{P}if ((p = {call}) == nullptr) return nullptr;")
+
+    def each_text(self, o, f, P, emit, free=False):
+        """A text field, or each text of an array of them, written by emit(o, P, expr, cap)."""
+        if len(f.dims) == 1:
+            emit(o, P, f.name, f.dims[0])
+            return
+        cnt, _ = elem_count(f)
+        self.count_checks(o, f, 1, P, free)
+        o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+        emit(o, P + "  ", f"{f.name}[i]", f.dims[1])
+        o(f"{P}}}")
+
+    def pack_free_text(self, o, P, expr, cap):
+        o(f"{P}{{")
+        o(f"{P}  {expr}[{cap - 1}] = '\\0';")
+        o(f"{P}  const uint32_t bytes = static_cast<uint32_t>(std::strlen({expr})) + 1;")
+        o(f"{P}  nrxwire::Put32(p, bytes);")
+        o(f"{P}  nrxwire::Copy(p + 4, {expr}, bytes);")
+        o(f"{P}  p += 4 + bytes;")
+        o(f"{P}}}")
 
     def pack_text(self, o, P, expr, cap):
         fail = "return NRX_TRACE_FAIL(kSource, rc);"
@@ -1463,6 +1592,15 @@ class Gen:
             o("  return Buffers::pack(buffer, size, used, [&](NetBufWriter& w) { return pack(selector, w, version); });")
             o("}")
             o()
+            if self.runs and free_pack(u):
+                o(f"char* {n}::packFree(int64_t selector, char* p, uint32_t version) {{")
+                o("  if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return nullptr;")
+
+                def body_free(t, name, label):
+                    o(f"      return {name}.packFree(p, version);")
+                switch(o, body_free, ("      return p;",))
+                o("}")
+                o()
         if "unpack" in u.ops:
             o(f"int {n}::unpack(int64_t selector, NetBufReader& r, uint32_t version) {{")
             prologue()

@@ -94,12 +94,12 @@ std::string ValuesOf(Side& s) {
   return out;
 }
 
-Outcome PackInto(Side& s, uint32_t room, lmtest::LogCapture& capture) {
+Outcome PackInto(Side& s, uint32_t room, lmtest::LogCapture& capture, uint32_t version = 0) {
   std::vector<char> out(room == 0 ? 1 : room, static_cast<char>(0xEE));
   capture.clear();
   Outcome o;
   o.used = 99999;
-  o.rc = s.e->pack(s.obj.get(), out.data(), room, &o.used, 0);
+  o.rc = s.e->pack(s.obj.get(), out.data(), room, &o.used, version);
   o.traces = Traces(capture);
   o.bytes.assign(out.data(), room);  // the whole room: nothing past `used` may change
   return o;
@@ -135,6 +135,10 @@ std::string PackedBytes(Side& s) {
   return std::string(out.data(), used);
 }
 
+// A room that covers the structure's largest encoding where that is within kRoom: the run
+// form then packs without room checks.
+uint32_t WholeRoom(const NrxEntry* e) { return e->maxPackedSize < kRoom ? e->maxPackedSize : kRoom; }
+
 class NrxRunForm : public testing::TestWithParam<Twin> {};
 
 TEST(NrxRunFormFamily, EveryStructureHasItsFieldwiseTwin) {
@@ -156,6 +160,35 @@ TEST_P(NrxRunForm, WritesTheSameBytesAtEveryRoom) {
     ASSERT_EQ(bytes, PackedBytes(fields)) << seed;
     for (uint32_t room = 0; room <= bytes.size(); ++room)
       ASSERT_EQ(PackInto(runs, room, capture), PackInto(fields, room, capture)) << "seed " << seed << " room " << room;
+    // Just short of, and just covering, the largest encoding: with and without room checks.
+    for (uint32_t room : {WholeRoom(t.runs) > 0 ? WholeRoom(t.runs) - 1 : 0u, WholeRoom(t.runs), kRoom})
+      ASSERT_EQ(PackInto(runs, room, capture), PackInto(fields, room, capture)) << "seed " << seed << " room " << room;
+  }
+}
+
+// Counts out of bounds and a version below the base are refused alike, also where the room
+// covers the largest encoding (no room checks before the refusal).
+TEST_P(NrxRunForm, RefusesAlikeWithRoomForTheWhole) {
+  const Twin t = GetParam();
+  if (!t.fields || !t.runs->pack) GTEST_SKIP();
+  lmtest::LogCapture capture;
+  const uint32_t room = WholeRoom(t.runs);
+  for (uint32_t version : {0u, 1u}) {
+    Side runs(t.runs, 5), fields(t.fields, 5);
+    ASSERT_EQ(PackInto(runs, room, capture, version), PackInto(fields, room, capture, version)) << version;
+  }
+  for (size_t i = 0; i < t.runs->countCount; ++i) {
+    const NrxCountProbe& c = t.runs->counts[i];
+    ASSERT_LT(i, t.fields->countCount);
+    for (int64_t value : {c.max + 1, int64_t{-1}}) {
+      if (value > c.typeMax || value < c.typeMin) continue;
+      Side runs(t.runs, 6), fields(t.fields, 6);
+      c.set(runs.obj.get(), value);
+      t.fields->counts[i].set(fields.obj.get(), value);
+      const Outcome a = PackInto(runs, room, capture);
+      ASSERT_NE(a.rc, 0) << c.field << " " << value;
+      ASSERT_EQ(a, PackInto(fields, room, capture)) << c.field << " " << value;
+    }
   }
 }
 
@@ -198,6 +231,10 @@ TEST_P(NrxRunForm, ReadsCorruptedInputAlike) {
             static_cast<char>(rng.next());
       Side runs(t.runs, seed + 300), fields(t.fields, seed + 300);
       ASSERT_EQ(UnpackFrom(runs, input, capture), UnpackFrom(fields, input, capture))
+          << "seed " << seed << " input " << lmtest::Hex(input);
+      // A refused read may leave counts out of bounds anywhere inside: packing what it left
+      // refuses alike, with and without room checks.
+      ASSERT_EQ(PackInto(runs, WholeRoom(t.runs), capture), PackInto(fields, WholeRoom(t.fields), capture))
           << "seed " << seed << " input " << lmtest::Hex(input);
     }
   }
