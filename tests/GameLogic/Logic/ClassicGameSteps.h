@@ -205,11 +205,6 @@ protected:
   }
   // The UI announcements since the last look, window and local, in order.
   Calls heardSinceLast() { return ui.heardSinceLast(); }
-  std::vector<int32_t> commandTypes() {
-    std::vector<int32_t> out;
-    for (const auto& sent : kit.sdk().commands) out.push_back(sent.type);
-    return out;
-  }
 
   // The whole game from the seat with the player's beans: below the trigger every reset of the
   // table asks for present beans first. After each step what was sent, the section, the hands

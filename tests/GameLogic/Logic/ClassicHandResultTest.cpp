@@ -61,11 +61,6 @@ protected:
     notice(1, 2, {}, 0, 0);
     notice(2, 0, {}, 0, 0);
   }
-  std::vector<int32_t> commandTypes() {
-    std::vector<int32_t> out;
-    for (const auto& sent : kit.sdk().commands) out.push_back(sent.type);
-    return out;
-  }
 
   tablekit::KitUI ui;
   NLogic::CGameLogicComponent logic;

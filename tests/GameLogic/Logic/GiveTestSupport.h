@@ -128,6 +128,12 @@ protected:
     h->Clear();
     h->AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
   }
+  // The types of every table command sent so far, in order.
+  std::vector<int32_t> commandTypes() {
+    std::vector<int32_t> out;
+    for (const auto& sent : kit.sdk().commands) out.push_back(sent.type);
+    return out;
+  }
 
   tablekit::TableKit kit;
   tablekit::ThreeSeats seats;
