@@ -26,9 +26,9 @@ namespace {
 using givetest::Calls;
 
 // Shape 0 is codes 1 to 13 (1 the ace); each further shape adds 13.
-const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
-const std::vector<uint8_t> kNinesAndFours = {22, 35, 48, 17, 30};
-const std::vector<uint8_t> kSevens = {20, 33, 46};
+using classichand::kNinesAndFours;
+using classichand::kSevens;
+using classichand::kStraight;
 
 class ClassicHandResultTest : public givetest::TableFixture {
 protected:
