@@ -2,6 +2,8 @@
 // expectations can be given byte for byte.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,5 +18,12 @@ std::string Hex(std::string_view bytes);
 std::string Unhex(std::string_view hex);
 // The bytes compressed as one zlib stream at the default level.
 std::string Deflate(std::string_view bytes);
+
+// Writes the text into a fixed character field of a record: cut to the field, zeros behind it.
+template <size_t N>
+void PutText(char (&field)[N], std::string_view text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
+}
 
 }  // namespace lmtest

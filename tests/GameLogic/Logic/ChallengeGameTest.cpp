@@ -26,10 +26,12 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "platform/ComponentManager.h"
 #include "sdk/LMRunLoop.h"
+#include "support/Bytes.h"
 
 namespace {
 
 using givetest::Calls;
+using lmtest::PutText;
 using Ids = std::vector<int>;
 
 // The match requests of the table: the seats of the match, its session, the room ranking.
@@ -60,12 +62,6 @@ const Table kTables[] = {
 template <class T>
 std::string Bytes(const T& record) {
   return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-template <size_t N>
-void Put(char (&dst)[N], const std::string& text) {
-  std::memset(dst, 0, N);
-  std::memcpy(dst, text.data(), std::min(text.size(), N));
 }
 
 class ChallengeGameTest : public givetest::TableFixture, public ::testing::WithParamInterface<Table> {
@@ -192,7 +188,7 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   // The introduction with the player in the match: the session refresh starts.
   NovaMatch::MatchPlayerRecord intro;
   intro.iPlayerStatus = 3;
-  Put(intro.szText1, "cup;first line;second line");
+  PutText(intro.szText1, "cup;first line;second line");
   intro.iStartPoint = 1500;
   intro.iQueryMatchSessionInterval = 2000;
   kit.injectOtherMsg(40160, Bytes(intro));

@@ -28,10 +28,12 @@
 #include "gen/GameLogic/LogicSvc_ChallengeHistoryInfo/ChallengeHistoryInfoMsgPara.h"
 #include "sdk/LMRunLoop.h"
 #include "support/LogCapture.h"
+#include "support/Bytes.h"
 #include "support/TableKit.h"
 
 namespace {
 
+using lmtest::PutText;
 using NLogic::CBehaviorChallenge;
 using NLogic::CBehaviorEnroll;
 using Calls = std::vector<std::string>;
@@ -80,12 +82,6 @@ std::unique_ptr<LMNOVAOtherMsgParam> Event(int id, int result, const T& record) 
   event->m_nDataLen = static_cast<int32_t>(sizeof record);
   std::memcpy(event->m_szData, &record, sizeof record);
   return event;
-}
-
-template <size_t N>
-void Put(char (&dst)[N], const std::string& text) {
-  std::memset(dst, 0, N);
-  std::memcpy(dst, text.data(), std::min(text.size(), N));
 }
 
 class ChallengeTableTest : public ::testing::Test {
@@ -251,11 +247,11 @@ TEST_F(ChallengeTableTest, MatchInformationIsStoredAndReported) {
   r.iPlayerNum = 120;
   const std::string desc = "x,10,a,b;y,20,c,d";
   r.iDescLen = static_cast<int32_t>(desc.size());
-  Put(r.szDesc, desc);
+  PutText(r.szDesc, desc);
   r.nRoundNameLen = 5;
-  Put(r.szRoundName, "final");
+  PutText(r.szRoundName, "final");
   r.stRoundInfoExt.nRoundCenterStringLen = 3;
-  Put(r.stRoundInfoExt.szRoundCenterString, "mid");
+  PutText(r.stRoundInfoExt.szRoundCenterString, "mid");
   EXPECT_FALSE(Info(r));
 
   EXPECT_EQ(Data().m_matchInfo.nPlayerStatus, 3);
@@ -325,7 +321,7 @@ TEST_F(ChallengeTableTest, AFifthRewardItemIsLoggedAndFourAreKept) {
   r.nPlayerStatus = 3;
   const std::string desc = "a,1,n1,t1;b,2,n2,t2;c,3,n3,t3;d,4,n4,t4;e,5,n5,t5;f,6,n6,t6";
   r.iDescLen = static_cast<int32_t>(desc.size());
-  Put(r.szDesc, desc);
+  PutText(r.szDesc, desc);
   Info(r);
   EXPECT_EQ(Data().m_nItemCount, 4);
   EXPECT_EQ(Data().m_arrRewardItemID[3], 4);
@@ -416,7 +412,7 @@ TEST_F(ChallengeTableTest, HistoryRequestAsksForTheLocalUin) {
 NovaMatch::MatchPlayerRecord Intro(int32_t state, const std::string& combined, int32_t startPoint = 0) {
   NovaMatch::MatchPlayerRecord r;
   r.iPlayerStatus = state;
-  Put(r.szText1, combined);
+  PutText(r.szText1, combined);
   r.iStartPoint = startPoint;
   r.iQueryMatchSessionInterval = 3000;
   r.iSecondsLimitToBuyBean = 41;
@@ -457,9 +453,9 @@ TEST_F(ChallengeTableTest, IntroductionStoresNameLinesAndStartsOrStopsTheRefresh
 
   // Without a combined text the name and lines come from their own fields.
   NovaMatch::MatchPlayerRecord plain = Intro(0, "");
-  Put(plain.szMatchName, "cup");
+  PutText(plain.szMatchName, "cup");
   plain.iMatchNameLen = 3;
-  Put(plain.szRewardStr, "r1;r2;r3");
+  PutText(plain.szRewardStr, "r1;r2;r3");
   Local(40160, Event(40160, 0, plain).get());
   EXPECT_EQ(std::string(intro.szName), "cup");
   EXPECT_EQ(intro.nIntroLineNum, 3);
@@ -585,7 +581,7 @@ TEST_F(ChallengeTableTest, OversizedInputIsCutToItsRoom) {
          NovaMatch::MatchInfoRecord r;
          const std::string desc = "a,1,b,c;a,2,b,c;a,3,b,c;a,4,b,c;a,5,b,c;a,6,b,c";
          r.iDescLen = static_cast<int32_t>(desc.size());
-         Put(r.szDesc, desc);
+         PutText(r.szDesc, desc);
          t.Info(r);
        },
        [] { EXPECT_EQ(Data().m_nItemCount, 4); }},
