@@ -323,14 +323,20 @@ bool MergeLoosely(const CCardsEx::Entry* group, int n, const CCardsEx& selection
 }
 
 // The groups a rule keeps, taken as they come. kEach keeps every one whole (sorted, as a copy
-// would be). kOneOrCommon answers as OneOrCommon answers the list of them and kOnlyOne only
-// whether exactly one was kept: for these the first group is kept whole and of a later one only
-// its cards matter (commonCards reads nothing else of it), never its order or its sorting.
+// would be). kOneOrCommon answers with the one group kept, or with the cards all kept groups
+// share (commonCards over the list; nothing shared is no proposal, since an empty selection
+// would only clear the player's choice), and kOnlyOne only when exactly one was kept: for these
+// the first group is kept whole and of a later one only its cards matter (commonCards reads
+// nothing else of it), never its order or its sorting.
 class KeptGroups {
 public:
   enum Answer { kEach, kOneOrCommon, kOnlyOne };
 
   explicit KeptGroups(Answer answer) : m_answer(answer) {}
+  // Room for this many whole groups: growing the list would copy every kept buffer again.
+  void expect(size_t n) {
+    if (m_answer == kEach) m_whole.reserve(n);
+  }
   // The next group is wanted whole.
   bool wantsWhole() const { return m_answer == kEach || m_count == 0; }
   // Later groups can no longer change the answer.
@@ -380,17 +386,6 @@ private:
   CCardsEx m_common;
 };
 
-// One kept group is the proposal; several give the cards they all share.
-int OneOrCommon(const std::vector<CCardsEx>& kept, CCardsEx& out) {
-  if (kept.empty()) return 0;
-  if (kept.size() == 1) {
-    out = kept.front();
-    return 1;
-  }
-  // Nothing shared is no proposal: an empty selection would only clear the player's choice.
-  return CCardsIntelligenceAdd::commonCards(kept, out) ? 1 : 0;
-}
-
 // Candidates merged with the selection; those into which every selected card fits. `w` gives
 // the candidates and each one's counts per number level (see Work). A later candidate whose
 // merge its cards alone decide is kept as its cards, with no merge.
@@ -398,6 +393,7 @@ template <typename Candidates>
 void KeepFitting(const Candidates& w, const CCardsEx& selection, KeptGroups& kept) {
   CCardsEx merged;
   CCardsEx outside;
+  kept.expect(w.candidateCount());
   // Most candidates lack a selected card's level: counting tells them apart without a merge.
   int selected[kLevels];
   const bool counted = CCardsIntelligenceAdd::countByNumberLevel(selection, selected);
@@ -693,6 +689,13 @@ int CCardsIntelligenceAdd::tripleRule(Work& w, CCardsEx& out) {
 }
 
 int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, CCardsEx& out) {
+  // Only a pick by the way the player extends needs every group whole; otherwise the answer is
+  // one group, or the cards several share (after a pick this cycle), or none of several.
+  if (m_nTried != 0 || memory.count() == 0) {
+    KeptGroups kept(m_nTried != 0 ? KeptGroups::kOneOrCommon : KeptGroups::kOnlyOne);
+    KeepFitting(w, w.selection, kept);
+    return kept.answer(out);
+  }
   KeptGroups each(KeptGroups::kEach);
   KeepFitting(w, w.selection, each);
   const std::vector<CCardsEx>& kept = each.each();
@@ -701,8 +704,6 @@ int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, C
     out = kept.front();
     return 1;
   }
-  if (m_nTried != 0) return OneOrCommon(kept, out);
-  if (memory.count() == 0) return 0;
   // The cards the player added since the memory was taken tell which way he extends.
   CCardsEx added;
   added = w.selection;
