@@ -27,10 +27,6 @@ protected:
     ASSERT_TRUE(enginetest::writePatternPng(m_dir, "btn/pressed.png", 60, 30));
     ASSERT_TRUE(enginetest::writePatternPng(m_dir, "btn/disabled.png", 60, 30));
   }
-  void TearDown() override {
-    setTextureRequestHandler(nullptr);
-    UIFixture::TearDown();
-  }
   Button* button() {
     Button* b = Button::create();
     b->setName("b");

@@ -21,13 +21,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-class SimpleWidgetsTest : public enginetest::UIFixture {
-protected:
-  void TearDown() override {
-    setTextureRequestHandler(nullptr);
-    UIFixture::TearDown();
-  }
-};
+class SimpleWidgetsTest : public enginetest::UIFixture {};
 
 TEST_F(SimpleWidgetsTest, ImageViewFromAFileAFrameOrEither) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "img/a.png", 40, 30));

@@ -10,6 +10,7 @@
 #include "engine/core/runtime/CCEGLView.h"
 #include "engine/core/runtime/CCScene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/TextureLoading.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/reader/ActionManager.h"
@@ -42,6 +43,7 @@ protected:
     m_log = new EventLog();
   }
   void TearDown() override {
+    cocos2d::ui::setTextureRequestHandler(nullptr);  // a test's handler must not outlive it
     m_log->release();
     cocos2d::extension::ActionManager::purge();
     cocos2d::extension::GUIReader::purge();
