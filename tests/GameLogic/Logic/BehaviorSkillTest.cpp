@@ -73,12 +73,6 @@ protected:
     }
   }
 
-  LMCompetitiveData* competitive() { return store()->getCompetitiveData(); }
-  const CompetitiveSkillMsg* kept(int viewChair, int32_t id) {
-    const auto& seat = competitive()->getPlayerSkillInfos(static_cast<int8_t>(viewChair));
-    auto it = seat.find(id);
-    return it == seat.end() ? nullptr : &it->second;
-  }
   size_t keptCount() {
     size_t n = 0;
     for (int8_t v = 0; v < 3; ++v) n += competitive()->getPlayerSkillInfos(v).size();

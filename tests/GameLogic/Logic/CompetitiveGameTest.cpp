@@ -52,12 +52,6 @@ protected:
     competitive()->resetSeatSkills();
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
   }
-  LMCompetitiveData* competitive() { return store()->getCompetitiveData(); }
-  const CompetitiveSkillMsg* kept(int viewChair, int32_t id) {
-    const auto& seat = competitive()->getPlayerSkillInfos(static_cast<int8_t>(viewChair));
-    auto it = seat.find(id);
-    return it == seat.end() ? nullptr : &it->second;
-  }
 
   // ---- the competitive table's additions
 

@@ -15,6 +15,7 @@
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Source/RecordCardData.h"
+#include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
@@ -122,6 +123,13 @@ protected:
   LMRoundData* round() { return store()->getRoundData(); }
   CCardManager* cards() { return store()->getCardManager(); }
   LMInGameUserData* inGame() { return store()->getInGameUserData(); }
+  LMCompetitiveData* competitive() { return store()->getCompetitiveData(); }
+  // The skill a seat keeps under that id, null when it keeps none.
+  const CompetitiveSkillMsg* kept(int viewChair, int32_t id) {
+    const auto& seat = competitive()->getPlayerSkillInfos(static_cast<int8_t>(viewChair));
+    auto it = seat.find(id);
+    return it == seat.end() ? nullptr : &it->second;
+  }
   lmtest::SettableClock& clock() { return seats.clock; }
   void hand(int viewChair, const std::vector<uint8_t>& codes) {
     CardSet* h = cards()->GetHandCards(viewChair);
