@@ -34,11 +34,9 @@ namespace {
 
 using givetest::Calls;
 using givetest::Codes;
+using givetest::S;
 using givetest::TableFixture;
 using NLogic::CBehaviorGive;
-
-// Card codes: number + (suit - 1) * 13; jokers 53 and 54.
-constexpr uint8_t S(int number, int suit = 1) { return static_cast<uint8_t>(number + (suit - 1) * 13); }
 
 LMEventParamGameMessage GiveNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type,
                                    int8_t max, int eno = 0, int32_t timeLeft = 0) {

@@ -25,11 +25,9 @@ namespace {
 
 using givetest::Calls;
 using givetest::Codes;
+using givetest::S;
 using givetest::TableFixture;
 using NLogic::CBehaviorGiveWild;
-
-// Card codes: number + (suit - 1) * 13; jokers 53 and 54.
-constexpr uint8_t S(int number, int suit = 1) { return static_cast<uint8_t>(number + (suit - 1) * 13); }
 
 // A unit entered for the test's lifetime, so that it hears the local bus.
 template <class T>

@@ -30,6 +30,8 @@ namespace givetest {
 
 using Calls = std::vector<std::string>;
 
+// Card codes: number + (suit - 1) * 13; jokers 53 and 54.
+constexpr uint8_t S(int number, int suit = 1) { return static_cast<uint8_t>(number + (suit - 1) * 13); }
 inline std::vector<uint8_t> Codes(std::initializer_list<uint8_t> codes) { return std::vector<uint8_t>(codes); }
 // The codes of a set's cards, in the set's order.
 inline std::vector<uint8_t> Codes(const CardSet& set) {
