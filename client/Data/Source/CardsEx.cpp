@@ -310,10 +310,11 @@ template <typename Key, Key kBelow>
 Key ExchangeStep(Key* keys, int from, int to, Key current) {
   for (int j = from; j < to; ++j) {
     const Key other = keys[j];
-    // A greater key in the upper bits, whatever is below them.
-    const bool first = other > (current | kBelow);
-    keys[j] = first ? current : other;
-    current = first ? other : current;
+    // A greater key in the upper bits, whatever is below them, trades places: by a mask, as
+    // whether it does follows no pattern a branch would learn.
+    const Key trade = (other ^ current) & (Key{0} - static_cast<Key>(other > (current | kBelow)));
+    keys[j] = other ^ trade;
+    current ^= trade;
   }
   return current;
 }
@@ -401,7 +402,7 @@ void CCardsEx::sortByLevel() {
 }
 
 void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
-                            int knownCount) {
+                            int knownCount, const SlotIndex* rest) {
   const int n = sorted.m_cCount;
   m_cCount = static_cast<int8_t>(n);
   m_cKnownCount = static_cast<int8_t>(knownCount);
@@ -410,31 +411,40 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
   m_cReadingCount = 0;
   m_bVerified = false;
   m_bSorted = true;
+  if (rest != nullptr && mergeBySlots(sorted, freeIdx, levels, freeCount, *rest)) return;
   if (mergeResolved(sorted, freeIdx, levels, freeCount)) return;
   // The free wild cards of a sorted buffer are its first entries; with their levels set they
   // are the only unordered part, ahead of the sorted rest, which the exchange sort's steps
   // take into that part one entry at a time, and only as far as the wild cards sink.
   Entry resolved[kMaxEntries];
-  uint32_t keys[kMaxEntries];
+  uint32_t keys[kMaxEntries + 1];
   for (int i = 0; i < freeCount; ++i) {
     resolved[i] = sorted.m_entries[freeIdx[i]];
     resolved[i].effLevel = levels[i];
     keys[i] = LevelOrderKey(resolved[i]) << 8 | static_cast<uint32_t>(i);
   }
+  // The key of the rest's next entry, 0 past its end (never taken in); the steps below go
+  // without a branch on whether they take it, which follows no pattern.
+  const auto restKey = [&](int at) {
+    const uint32_t in = at < n ? 1u : 0u;
+    const int from = at < n ? at : 0;
+    return (LevelOrderKey(sorted.m_entries[from]) << 8 | static_cast<uint32_t>(at)) & (0u - in);
+  };
   int tail = freeCount;
-  uint32_t tailKey = tail < n ? LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail) : 0;
+  uint32_t tailKey = restKey(tail);
   for (int i = 0; i < tail; ++i) {
     uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
-    if (tail < n && tailKey > (current | kIndexBits)) {
-      keys[tail++] = current;
-      current = tailKey;
-      if (tail < n) tailKey = LevelOrderKey(sorted.m_entries[tail]) << 8 | static_cast<uint32_t>(tail);
-    }
+    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
+    keys[tail] = current;  // kept only when the rest's entry is taken in
+    current ^= (current ^ tailKey) & (0u - take);
+    tail += static_cast<int>(take);
+    tailKey = restKey(tail);
     keys[i] = current;
   }
   for (int k = 0; k < tail; ++k) {
     const int idx = static_cast<int>(keys[k] & 0xFF);
-    m_entries[k] = idx < freeCount ? resolved[idx] : sorted.m_entries[idx];
+    const Entry* side[2] = {&sorted.m_entries[idx], &resolved[idx < freeCount ? idx : 0]};
+    m_entries[k] = *side[idx < freeCount ? 1 : 0];
   }
   // Past the entries the wild cards reached, the sorted buffer's own order stands.
   if (n > tail) {
@@ -471,6 +481,75 @@ bool CCardsEx::mergeResolved(const CCardsEx& sorted, const int* freeIdx, const i
   if (n > rest) {
     std::memcpy(m_entries + rest, sorted.m_entries + rest, sizeof(Entry) * static_cast<size_t>(n - rest));
   }
+  return true;
+}
+
+bool CCardsEx::indexSlots(int from, SlotIndex& out) const {
+  // A spare entry past the count lets mergeBySlots write without a check per entry.
+  if (m_cCount >= kMaxEntries) return false;
+  std::memset(out.entryOf, 0, sizeof(out.entryOf));
+  uint64_t taken = 0;
+  uint64_t shared = 0;
+  uint32_t slots = 0;
+  uint32_t shapes = 0;
+  uint32_t levels = 0;
+  for (int i = from; i < m_cCount; ++i) {
+    const Entry& e = m_entries[i];
+    const uint32_t level = static_cast<uint8_t>(e.effLevel);
+    const uint32_t shape = static_cast<uint8_t>(e.shape);
+    const uint32_t slot = kSlotTable.slot[(level << 3 | shape) & 255];
+    slots |= slot;
+    shapes |= shape;
+    levels |= level;
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    shared |= taken & bit;
+    taken |= bit;
+    out.entryOf[slot & 63] = static_cast<uint8_t>(i);
+  }
+  out.taken = taken;
+  // Free wild cards (the spare slot) are no placed entries.
+  return (slots & ~63u) == 0 && shapes <= 7 && levels <= 31 && shared == 0 && (taken >> kWildSlot) == 0;
+}
+
+bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
+                            const SlotIndex& rest) {
+  // The copy's order is the wild cards' keys merged into the rest's, a wild card first among
+  // equals (see mergeResolved): with every key a slot of one word, the merge is a walk over
+  // the slots either side holds, down to the last wild card's, and the rest after it stands.
+  constexpr int kRanked = 8;  // wild cards a deck deals at most
+  if (freeCount > kRanked || freeCount == 0) return false;
+  Entry resolved[kRanked];
+  uint8_t wildOf[64] = {};
+  uint64_t wildSlots = 0;
+  uint64_t shared = 0;
+  uint32_t slots = 0;
+  for (int i = 0; i < freeCount; ++i) {
+    resolved[i] = sorted.m_entries[freeIdx[i]];
+    resolved[i].effLevel = levels[i];
+    const uint32_t level = static_cast<uint8_t>(levels[i]);
+    const uint32_t slot = kSlotTable.slot[(level << 3 | static_cast<uint8_t>(resolved[i].shape)) & 255];
+    slots |= slot | ((level >> 5) | (static_cast<uint8_t>(resolved[i].shape) >> 3)) << 8;
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    shared |= wildSlots & bit;
+    wildSlots |= bit;
+    wildOf[slot & 63] = static_cast<uint8_t>(i);
+  }
+  // Outside the slots, a wild card left free (the spare slot), or two wild cards of one key.
+  if ((slots & ~63u) != 0 || shared != 0 || (wildSlots >> kWildSlot) != 0) return false;
+  const int last = 63 - __builtin_clzll(wildSlots);
+  const uint64_t upToLast = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
+  const uint64_t restSlots = rest.taken;
+  int k = 0;
+  // Both sides are written each time and only the present ones kept: no branch per slot.
+  for (uint64_t walk = (wildSlots | restSlots) & upToLast; walk != 0; walk &= walk - 1) {
+    const int slot = __builtin_ctzll(walk);
+    m_entries[k] = resolved[wildOf[slot] & (kRanked - 1)];
+    k += static_cast<int>(wildSlots >> slot & 1);
+    m_entries[k] = sorted.m_entries[rest.entryOf[slot]];
+    k += static_cast<int>(restSlots >> slot & 1);
+  }
+  const int n = sorted.m_cCount;
+  if (n > k) std::memcpy(m_entries + k, sorted.m_entries + k, sizeof(Entry) * static_cast<size_t>(n - k));
   return true;
 }
 

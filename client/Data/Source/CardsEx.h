@@ -21,6 +21,13 @@ public:
     int8_t effLevel;
   };
 
+  // Where the placed entries of a sorted buffer stand by the slot of their key (see
+  // indexSlots): what resolved copies merge their wild cards into.
+  struct SlotIndex {
+    uint64_t taken;       // slots held, bit 0 the greatest key
+    uint8_t entryOf[64];  // entry index of each held slot, 0 for the others
+  };
+
   CCardsEx();
   // Appends the other's entries, takes its counters, wild numbers and readings, then sorts.
   CCardsEx(const CCardsEx& other);
@@ -129,7 +136,16 @@ private:
   // sorting them all again; `knownCount` is the sorted buffer's count of known faces. No
   // readings; the wild count is left to the caller. The entries' levels are those recognition
   // accepts.
-  void loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount, int knownCount);
+  // `rest`, when given, indexes the sorted buffer's entries after its free wild cards.
+  void loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount, int knownCount,
+                    const SlotIndex* rest = nullptr);
+  // Indexes the entries from `from` on by slot; false when one falls outside the slots or
+  // two share one (the index is then not to be used).
+  bool indexSlots(int from, SlotIndex& out) const;
+  // loadResolved's entries by the slots of the wild cards and of the rest; false, before any
+  // entry is written, when a wild card falls outside the slots or two share one.
+  bool mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
+                    const SlotIndex& rest);
   // loadResolved's entries by a merge; false, before any entry is written, when two wild
   // cards share a key.
   bool mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount);

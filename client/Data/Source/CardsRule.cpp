@@ -4,6 +4,8 @@
 #include "Data/Source/CardsRule.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +32,9 @@ struct CCardsRule::Group {
   int exWildNumber = 0;
   const CCardsEx* cards = nullptr;
   CCardsEx* readings = nullptr;  // where the readings go: the cards' own buffer or another
+  // The placed entries of the sorted cards by slot, made at the first resolved copy.
+  mutable CCardsEx::SlotIndex restSlots;
+  mutable int restSlotsState = 0;  // 0 not made yet, 1 usable, 2 not usable
 
   int placed() const { return n - freeCount; }
   // Level of the number printed on the i-th free wild card.
@@ -48,6 +53,8 @@ int BitCount(uint32_t x) {
   return static_cast<int>((x * 0x01010101u) >> 24);
 }
 
+static_assert(offsetof(CCardsEx::Entry, shape) == 0 && offsetof(CCardsEx::Entry, number) == 1, "shape, then number");
+
 void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.cards = &cards;
   g.n = cards.count();
@@ -58,13 +65,17 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   int wildCount = 0;
   int freeCount = 0;
   int known = 0;
+  // No branch per entry: where the free wild cards fall follows no pattern.
   for (int i = 0; i < g.n; ++i) {
     const CCardsEx::Entry& e = cards.entry(i);
     ++g.counts[e.effLevel];
     present |= 1u << e.effLevel;
     wildCount += e.ownLevel == kWild ? 1 : 0;
-    known += e.shape != 0 || e.number != 0 ? 1 : 0;
-    if (e.effLevel == kWild) g.freeIdx[freeCount++] = i;
+    uint16_t face = 0;  // shape and number, the entry's first two bytes
+    std::memcpy(&face, &e, sizeof(face));
+    known += face != 0 ? 1 : 0;
+    g.freeIdx[freeCount] = i;
+    freeCount += e.effLevel == kWild ? 1 : 0;
   }
   g.wildCount = wildCount;
   g.freeCount = freeCount;
@@ -284,7 +295,10 @@ void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type
   // Recognition sorts the cards first: only the wild cards that now stand for levels need
   // placing among the rest.
   if (cards.knownSorted()) {
-    copy.loadResolved(cards, g.freeIdx, levels, g.freeCount, g.knownCount);
+    // Without wild cards a copy is the sorted cards as they stand: nothing to merge.
+    if (g.restSlotsState == 0 && g.freeCount > 0) g.restSlotsState = cards.indexSlots(g.freeCount, g.restSlots) ? 1 : 2;
+    copy.loadResolved(cards, g.freeIdx, levels, g.freeCount, g.knownCount,
+                      g.restSlotsState == 1 ? &g.restSlots : nullptr);
   } else {
     copy.reset();
     copy.appendFrom(cards);

@@ -132,6 +132,37 @@ TEST(CardsSortOrderTest, ResolvedCopiesAreInTheExchangeSortsOrder) {
   }
 }
 
+// Groups whose wild cards stand for levels where keys meet: a wild card beside a natural card
+// of its level and shape (the wild card comes first), two wild cards of one shape standing
+// for one level (their order is the exchange sort's own), a wild card standing for a joker's
+// level, many wild cards of two numbers; every copy against the plain exchange sort.
+TEST(CardsSortOrderTest, CopiesWhoseWildCardsMeetEqualKeys) {
+  struct Case {
+    int wild;
+    int exWild;
+    const char* cards;
+  };
+  const Case kCases[] = {
+      {9, 4, "9:1 7:1 7:2"},                      // pair or triple: a wild card meets 7 of its shape
+      {9, 4, "9:2 4:2 5:1 5:3"},                  // two wild cards of one shape, one level
+      {9, 4, "9:1 4:1 9:2 4:2 6:1 6:2"},          // four with two and pairs of wild cards
+      {9, 4, "9:3 4:3 8:3 8:1 3:3 3:1 3:2 K:3"},  // planes and four with pairs
+      {9, 0, "9:1 9:2 9:3 SJ"},                   // wild cards beside a joker
+      {9, 4, "9:1 9:2 4:1 4:2 4:3 9:3 9:4 4:4"},  // wild cards alone, two numbers
+      {7, 2, "7:4 2:4 7:1 2:1 5:4 5:1 6:4 8:1 8:4 10:4"},
+  };
+  CCardsRule rule;
+  for (const Case& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    CCardsEx cards = LoadCards(c.cards);
+    std::vector<CCardsEx> list;
+    rule.GetCardTypes(cards, list);
+    int wilds = 0;
+    for (const CCardsEx& copy : list) EXPECT_TRUE(CopyIsInOrder(cards, copy, &wilds)) << c.cards;
+    EXPECT_FALSE(list.empty()) << c.cards;
+  }
+}
+
 // The public recognisers run on cards as they stand, unsorted: their copies are sorted the
 // general way, into the same order.
 TEST(CardsSortOrderTest, RecognisersOnUnsortedCardsSortTheirCopies) {
