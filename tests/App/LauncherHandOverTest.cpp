@@ -19,9 +19,8 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "framework/Frame/GameServiceFacade.h"
-#include "platform/ProgramDir.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -42,12 +41,8 @@ const std::string kSocial = "pavilion-10002-html5-10002-pavilion_pingo-pingo";
 
 class LauncherHandOverTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    lm::SetProgramDir(dir.path());
-    LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE);
-  }
-  void TearDown() override { lm::SetProgramDir(""); }
-  lmtest::TempDir dir;
+  void SetUp() override { LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE); }
+  lmtest::TempProgramDir dir;
 };
 
 TEST_F(LauncherHandOverTest, CommandLinesReachTheFacadeInOrder) {

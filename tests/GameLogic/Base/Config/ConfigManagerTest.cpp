@@ -4,21 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/Base/Config/LMConfigDataBase.h"
-#include "platform/ProgramDir.h"
 #include "sdk/Log/LMLog.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempProgramDir.h"
 
 namespace {
 
 class ConfigManagerTest : public ::testing::Test {
 protected:
-  void SetUp() override { lm::SetProgramDir(dir.path()); }
-  void TearDown() override { lm::SetProgramDir(""); }
-
   ConfigManager& manager() { return *ConfigManager::GetInstance(); }
 
-  lmtest::TempDir dir;
+  lmtest::TempProgramDir dir;
 };
 
 TEST_F(ConfigManagerTest, DownloadedCopyIsPreferred) {

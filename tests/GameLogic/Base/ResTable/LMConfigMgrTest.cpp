@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/Base/ResTable/ResTableList.h"
-#include "platform/ProgramDir.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -28,9 +27,6 @@ struct HugeRecord {
 
 class LMConfigMgrTest : public ::testing::Test {
 protected:
-  void SetUp() override { lm::SetProgramDir(dir.path()); }
-  void TearDown() override { lm::SetProgramDir(""); }
-
   // A table of RankRecords (min version, key) whose names are "name<key>".
   void writeTable(int tableId, const std::vector<std::pair<int, int>>& rows, const std::string& prefix = "name") {
     KelpTableWriter w(12, static_cast<int>(rows.size()));
@@ -39,7 +35,7 @@ protected:
     dir.write(std::string("bincfg/") + s_AllResTable[tableId].fileName, w.build());
   }
 
-  lmtest::TempDir dir;
+  lmtest::TempProgramDir dir;
 };
 
 TEST_F(LMConfigMgrTest, RecordsAndTheirDefault) {

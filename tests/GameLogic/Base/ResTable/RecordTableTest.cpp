@@ -11,10 +11,9 @@
 
 #include "GameLogic/Base/ResTable/RecordLoader.h"
 #include "GameLogic/Base/ResTable/ResTableList.h"
-#include "platform/ProgramDir.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -29,9 +28,6 @@ int32_t int32At(const char* record, int offset) {
 
 class RecordTableTest : public ::testing::Test {
 protected:
-  void SetUp() override { lm::SetProgramDir(dir.path()); }
-  void TearDown() override { lm::SetProgramDir(""); }
-
   // Writes a table file under "bincfg" and returns its name.
   std::string put(const std::string& name, const std::string& bytes) {
     dir.write("bincfg/" + name, bytes);
@@ -46,7 +42,7 @@ protected:
     return w.build();
   }
 
-  lmtest::TempDir dir;
+  lmtest::TempProgramDir dir;
 };
 
 TEST_F(RecordTableTest, VersionFilterAtItsBoundary) {
