@@ -250,13 +250,9 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
   search = rest;
   // The pairs go straight into the list, taken back when there are not enough.
   const size_t before = out.size();
-  std::vector<CCardsEx> found;
-  found.reserve(1);
   while (static_cast<int>(out.size() - before) < wanted) {
-    found.clear();
-    if (!HintPairs(minLevel, search, found, true)) break;
-    const CCardsEx& pair = found.front();
-    out.push_back(pair);
+    if (!HintPairs(minLevel, search, out, true)) break;
+    const CCardsEx& pair = out.back();
     // The rest of the hand matters only for another pair.
     if (static_cast<int>(out.size() - before) == wanted) break;
     rest = Without(rest, pair);
