@@ -520,6 +520,7 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
   if (freeCount > kRanked || freeCount == 0) return false;
   Entry resolved[kRanked];
   uint8_t wildOf[64] = {};
+  uint32_t slotOf[kRanked];
   uint64_t wildSlots = 0;
   uint64_t shared = 0;
   uint32_t slots = 0;
@@ -533,9 +534,14 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
     shared |= wildSlots & bit;
     wildSlots |= bit;
     wildOf[slot & 63] = static_cast<uint8_t>(i);
+    slotOf[i] = slot & 63;
   }
-  // Outside the slots, a wild card left free (the spare slot), or two wild cards of one key.
-  if ((slots & ~63u) != 0 || shared != 0 || (wildSlots >> kWildSlot) != 0) return false;
+  // Outside the slots, or a wild card left free (the spare slot).
+  if ((slots & ~63u) != 0 || (wildSlots >> kWildSlot) != 0) return false;
+  if (shared != 0) {
+    exchangeBySlots(sorted, resolved, slotOf, freeCount, rest);
+    return true;
+  }
   const int last = 63 - __builtin_clzll(wildSlots);
   const uint64_t upToLast = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
   const uint64_t restSlots = rest.taken;
@@ -551,6 +557,40 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
   const int n = sorted.m_cCount;
   if (n > k) std::memcpy(m_entries + k, sorted.m_entries + k, sizeof(Entry) * static_cast<size_t>(n - k));
   return true;
+}
+
+void CCardsEx::exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, const uint32_t* slotOf, int freeCount,
+                               const SlotIndex& rest) {
+  // loadResolved's exchange steps with slots for keys (63 - slot: the greatest key the
+  // greatest number), the entry below them: a wild card's index, or 64 + the slot of an
+  // entry of the rest, which comes in slot by slot, 0 past its end.
+  uint32_t keys[kMaxEntries + 1];
+  for (int i = 0; i < freeCount; ++i) keys[i] = (63 - slotOf[i]) << 8 | static_cast<uint32_t>(i);
+  uint64_t restLeft = rest.taken;
+  const auto nextRest = [&]() {
+    const uint32_t slot = static_cast<uint32_t>(__builtin_ctzll(restLeft | uint64_t{1} << 63));
+    return restLeft == 0 ? 0u : (63 - slot) << 8 | (64 + slot);
+  };
+  int tail = freeCount;
+  uint32_t tailKey = nextRest();
+  for (int i = 0; i < tail; ++i) {
+    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
+    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
+    keys[tail] = current;  // kept only when the rest's entry is taken in
+    current ^= (current ^ tailKey) & (0u - take);
+    tail += static_cast<int>(take);
+    restLeft &= restLeft - take;  // the entry taken in leaves the rest
+    tailKey = nextRest();
+    keys[i] = current;
+  }
+  for (int k = 0; k < tail; ++k) {
+    const uint32_t below = keys[k] & 0xFF;
+    const Entry* side[2] = {&resolved[below & 7], &sorted.m_entries[rest.entryOf[below & 63]]};
+    m_entries[k] = *side[below >> 6];
+  }
+  // Past the entries the wild cards reached, the sorted buffer's own order stands.
+  const int n = sorted.m_cCount;
+  if (n > tail) std::memcpy(m_entries + tail, sorted.m_entries + tail, sizeof(Entry) * static_cast<size_t>(n - tail));
 }
 
 bool CCardsEx::sortBySlots() {

@@ -146,6 +146,10 @@ private:
   // entry is written, when a wild card falls outside the slots or two share one.
   bool mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
                     const SlotIndex& rest);
+  // mergeBySlots' entries when two wild cards (given with their levels, at their slots) share
+  // a key: the exchange steps of loadResolved, on slots.
+  void exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, const uint32_t* slotOf, int freeCount,
+                       const SlotIndex& rest);
   // loadResolved's entries by a merge; false, before any entry is written, when two wild
   // cards share a key.
   bool mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount);
