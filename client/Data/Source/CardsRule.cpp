@@ -239,25 +239,34 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
     if ((run & (CountMask{1} << place)) == 0 || (found && firstOnly)) return;
     found |= (this->*recogniser)(cards, list, g);
   };
-  step(0, &CCardsRule::IsSingle);
-  step(1, &CCardsRule::IsStraight);
-  step(2, &CCardsRule::IsPair);
-  step(3, &CCardsRule::IsPairStraight);
-  step(4, &CCardsRule::IsTriple);
-  step(5, &CCardsRule::IsPlane);
-  step(6, &CCardsRule::IsTripleWithSingle);
-  step(7, &CCardsRule::IsTripleWithPair);
-  step(8, &CCardsRule::IsPlaneWithSingles);
-  step(9, &CCardsRule::IsPlaneWithPairs);
-  step(10, &CCardsRule::IsFourWithTwo);
-  step(11, &CCardsRule::IsFourWithTwoPairs);
-  step(12, &CCardsRule::IsBomb);
-  step(13, &CCardsRule::IsSoftBomb);
-  step(14, &CCardsRule::IsMixedWildBomb);
-  step(15, &CCardsRule::IsLongBomb);
-  step(16, &CCardsRule::IsLongWildBomb);
-  step(17, &CCardsRule::IsWildBomb);
-  step(18, &CCardsRule::IsRocket);
+  // `run` holds only places whose card counts fit: each count asks its own few in turn.
+  switch (cards.count()) {
+    case 1: step(0, &CCardsRule::IsSingle); break;
+    case 2:
+      step(2, &CCardsRule::IsPair);
+      step(18, &CCardsRule::IsRocket);
+      break;
+    case 3: step(4, &CCardsRule::IsTriple); break;
+    case 4:
+      step(6, &CCardsRule::IsTripleWithSingle);
+      step(12, &CCardsRule::IsBomb);
+      step(13, &CCardsRule::IsSoftBomb);
+      step(14, &CCardsRule::IsMixedWildBomb);
+      step(17, &CCardsRule::IsWildBomb);
+      break;
+    default:
+      step(1, &CCardsRule::IsStraight);
+      step(3, &CCardsRule::IsPairStraight);
+      step(5, &CCardsRule::IsPlane);
+      step(7, &CCardsRule::IsTripleWithPair);
+      step(8, &CCardsRule::IsPlaneWithSingles);
+      step(9, &CCardsRule::IsPlaneWithPairs);
+      step(10, &CCardsRule::IsFourWithTwo);
+      step(11, &CCardsRule::IsFourWithTwoPairs);
+      step(15, &CCardsRule::IsLongBomb);
+      step(16, &CCardsRule::IsLongWildBomb);
+      break;
+  }
   return found;
 }
 
