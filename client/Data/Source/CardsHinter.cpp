@@ -3,6 +3,7 @@
 #include "Data/Source/CardsHinter.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsRule.h"
@@ -13,9 +14,11 @@ constexpr int kWild = CCardsEx::kWildLevel;
 constexpr int kAce = 12;
 constexpr int kSmallJoker = 14;
 
+}  // namespace
+
 // The sorted hand with its levels: entries of one effective level sit next to each other.
 // A hand known to be sorted is read where it is; any other one is sorted in a copy.
-struct Hand {
+struct CCardsHinter::HandIndex {
   CCardsEx sortedCopy;
   const CCardsEx& cards;
   int freeCount = 0;  // free wild cards: entries 0 .. freeCount-1
@@ -30,7 +33,7 @@ struct Hand {
     return copy;
   }
 
-  explicit Hand(const CCardsEx& source) : cards(Sorted(source, sortedCopy)) {
+  explicit HandIndex(const CCardsEx& source) : cards(Sorted(source, sortedCopy)) {
     for (int i = cards.count() - 1; i >= 0; --i) {
       const CCardsEx::Entry& e = cards.entry(i);
       if (e.ownLevel == kWild) ++wildCount;
@@ -44,6 +47,29 @@ struct Hand {
   }
   const CCardsEx::Entry& entry(int i) const { return cards.entry(i); }
   int8_t faceLevel(int i) const { return CCardsEx::levelOfNumber(cards.entry(i).number); }
+};
+
+namespace {
+
+using Hand = CCardsHinter::HandIndex;
+
+// A hand's index: the one the running search shares when asked about its own hand, else one
+// made for the call.
+class IndexOf {
+public:
+  IndexOf(const CCardsEx& source, const CCardsEx* sharedHand, const Hand* shared) {
+    if (shared != nullptr && sharedHand == &source) {
+      m_index = shared;
+    } else {
+      m_own.emplace(source);
+      m_index = &*m_own;
+    }
+  }
+  const Hand& get() const { return *m_index; }
+
+private:
+  std::optional<Hand> m_own;
+  const Hand* m_index = nullptr;
 };
 
 // A hint under construction, made straight in the list's last place: a hint not emitted leaves
@@ -459,7 +485,8 @@ bool CCardsHinter::HintFourWithTwoPairs(const CCardsEx& last, const CCardsEx& ha
 }
 
 bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   const int minLevel = LastType(last) == E_CARD_TYPE_SOFT_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
@@ -474,7 +501,8 @@ bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, s
 }
 
 bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   const int minLevel = LastType(last) == E_CARD_TYPE_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
@@ -487,7 +515,8 @@ bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::
 }
 
 bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   if (hand.wildCount != 4 || hand.freeCount < 4) return false;
   Hint h(source, out);
   for (int i = 0; i < 4; ++i) h.take(hand.entry(i), hand.faceLevel(i));
@@ -496,7 +525,8 @@ bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source, std::v
 }
 
 bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   if (hand.wildCount <= 3) return false;
   for (int number : {source.wildNumber(), source.exWildNumber()}) {
     if (number == 0) continue;
@@ -512,7 +542,8 @@ bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source, std::ve
 }
 
 bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   const int lastType = LastType(last);
   const int rank = CCardsRule::GetBombRank(lastType);
   const bool fromLast = rank >= 24;
@@ -541,7 +572,8 @@ bool CCardsHinter::HintLongBombs(const CCardsEx& last, const CCardsEx& source, s
 }
 
 bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   if (hand.freeCount < 6) return false;
   const int lastType = LastType(last);
   const int rank = CCardsRule::GetBombRank(lastType);
@@ -562,7 +594,8 @@ bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source
 }
 
 bool CCardsHinter::HintRocket(const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
+  const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
+  const Hand& hand = index.get();
   int small = -1;
   int big = -1;
   for (int i = 0; i < hand.cards.count() && hand.entry(i).effLevel > 13; ++i) {
@@ -642,7 +675,20 @@ bool CCardsHinter::Search(const CCardsEx& lastSource, const CCardsEx& handSource
   // Unchecked, the bomb hints are left as made (unsorted) for the caller to sort and check.
   const bool check = firstBomb == nullptr;
   if (!check) *firstBomb = out.size();
+  // The bomb searches all read this hand: its index is made once for them. Shared only for
+  // the rest of this search, however it ends.
+  const Hand index(hand);
+  struct Sharing {
+    CCardsHinter& hinter;
+    ~Sharing() {
+      hinter.m_bUncheckedBombs = false;
+      hinter.m_pSharedHand = nullptr;
+      hinter.m_pSharedIndex = nullptr;
+    }
+  } sharing{*this};
   m_bUncheckedBombs = !check;
+  m_pSharedHand = &hand;
+  m_pSharedIndex = &index;
   // Each kind of bomb hint is made straight into the list and filtered there.
   const auto keep = [&](bool wanted,
                         bool (CCardsHinter::*hint)(const CCardsEx&, const CCardsEx&, std::vector<CCardsEx>&)) {
@@ -659,7 +705,6 @@ bool CCardsHinter::Search(const CCardsEx& lastSource, const CCardsEx& handSource
   keep(longWild, &CCardsHinter::HintLongWildBomb);
   const size_t from = out.size();
   HintRocket(hand, out);
-  m_bUncheckedBombs = false;
   if (check) found |= KeepBeating(last, out, from);
   return found;
 }

@@ -55,6 +55,9 @@ public:
   bool HintLongWildBomb(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out);
   bool HintRocket(const CCardsEx& hand, std::vector<CCardsEx>& out);
 
+  // A hand's levels as the searches read them; made in the source file.
+  struct HandIndex;
+
 private:
   bool Search(const CCardsEx& last, const CCardsEx& hand, std::vector<CCardsEx>& out, size_t* firstBomb);
   // Bomb hints of one search, out[from] on, kept only where they beat the last play.
@@ -62,4 +65,7 @@ private:
 
   // Set while GetHintsUnchecked runs: bomb hints are left unsorted.
   bool m_bUncheckedBombs = false;
+  // While a search runs: its hand and that hand's index, which the bomb searches share.
+  const CCardsEx* m_pSharedHand = nullptr;
+  const HandIndex* m_pSharedIndex = nullptr;
 };
