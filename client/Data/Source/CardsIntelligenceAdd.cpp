@@ -332,7 +332,10 @@ class KeptGroups {
 public:
   enum Answer { kEach, kOneOrCommon, kOnlyOne };
 
-  explicit KeptGroups(Answer answer) : m_answer(answer) {}
+  // Every group a rule keeps holds the selected cards (merged in, or added beside it). With
+  // `selection` and the room to hold them (the hand's cards and the selected ones fit in one
+  // buffer, so no merge drops a card), a common part made of selected cards alone is final.
+  KeptGroups(Answer answer, const CCardsEx* selection = nullptr) : m_answer(answer), m_selection(selection) {}
   // Room for this many whole groups: growing the list would copy every kept buffer again.
   void expect(size_t n) {
     if (m_answer == kEach) m_whole.reserve(n);
@@ -342,7 +345,7 @@ public:
   // Later groups can no longer change the answer.
   bool settled() const {
     if (m_answer == kEach || m_count < 2) return false;
-    return m_answer == kOnlyOne || m_common.count() == 0;
+    return m_answer == kOnlyOne || m_common.count() == 0 || m_onlySelected;
   }
   void keep(const CCardsEx& merged) {
     if (wantsWhole()) {
@@ -365,6 +368,12 @@ public:
       if (faces.take(common.entry(i))) Append(shared, common.entry(i));
     }
     m_common = shared;
+    if (m_selection != nullptr) {
+      Faces selected;
+      selected.addAll(*m_selection);
+      m_onlySelected = true;
+      for (int i = 0; i < m_common.count() && m_onlySelected; ++i) m_onlySelected = selected.take(m_common.entry(i));
+    }
   }
   // kEach: every group kept.
   const std::vector<CCardsEx>& each() const { return m_whole; }
@@ -381,6 +390,8 @@ public:
 
 private:
   Answer m_answer;
+  const CCardsEx* m_selection;
+  bool m_onlySelected = false;  // the common part holds selected cards alone
   int m_count = 0;
   std::vector<CCardsEx> m_whole;
   CCardsEx m_common;
@@ -466,6 +477,11 @@ struct CCardsIntelligenceAdd::Work {
     return n;
   }
   bool handHasFour(int level) const { return level >= 0 && level < kLevels && held[level] == 4; }
+  // The selection, when a group made from the hand's cards with the selected ones merged in or
+  // added always has room for them all; else nullptr.
+  const CCardsEx* boundSelection() const {
+    return hand.count() + selection.count() <= CCardsEx::kMaxEntries ? &selection : nullptr;
+  }
   // The remaining selected cards appended as they are.
   void appendRest(CCardsEx& out) {
     for (int i = 0; i < selection.count(); ++i) Append(out, selection.entry(i));
@@ -662,7 +678,7 @@ int CCardsIntelligenceAdd::bombRule(const Work& w, CCardsEx& out) {
 }
 
 int CCardsIntelligenceAdd::runRule(const Work& w, CCardsEx& out) {
-  KeptGroups kept(KeptGroups::kOneOrCommon);
+  KeptGroups kept(KeptGroups::kOneOrCommon, w.boundSelection());
   KeepFitting(w, w.selection, kept);
   return kept.answer(out);
 }
@@ -692,7 +708,7 @@ int CCardsIntelligenceAdd::straightRule(const Work& w, const CCardsEx& memory, C
   // Only a pick by the way the player extends needs every group whole; otherwise the answer is
   // one group, or the cards several share (after a pick this cycle), or none of several.
   if (m_nTried != 0 || memory.count() == 0) {
-    KeptGroups kept(m_nTried != 0 ? KeptGroups::kOneOrCommon : KeptGroups::kOnlyOne);
+    KeptGroups kept(m_nTried != 0 ? KeptGroups::kOneOrCommon : KeptGroups::kOnlyOne, w.boundSelection());
     KeepFitting(w, w.selection, kept);
     return kept.answer(out);
   }
@@ -855,7 +871,7 @@ int CCardsIntelligenceAdd::tripleWithPairRule(Work& w, CCardsEx& out) {
 
 int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   out.reset();
-  KeptGroups kept(KeptGroups::kOneOrCommon);
+  KeptGroups kept(KeptGroups::kOneOrCommon, w.boundSelection());
   const int lastCount = w.last.count();
   CCardsEx merged;
   CCardsEx outside;
@@ -920,7 +936,7 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
 int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
   if (w.hand.count() < 6) return 0;
   out.reset();
-  KeptGroups kept(KeptGroups::kOneOrCommon);
+  KeptGroups kept(KeptGroups::kOneOrCommon, w.boundSelection());
   CCardsEx merged;
   CCardsEx outside;
   CCardsEx four;
