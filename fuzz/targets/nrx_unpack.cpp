@@ -27,6 +27,18 @@ LM_FUZZ_TARGET(nrx_unpack) {
   if (rc == 0 && e->pack) {
     lmfuzz::NrxCheckRoundTrip(e, obj, used);
   }
+  if (e->pack && e->maxPackedSize > 0 && e->maxPackedSize <= 65536) {
+    // With room for its largest form a structure packs without room checks: what that writes,
+    // or refuses, is what the checked path writes with a byte less room (unless that lacks
+    // room). Also for what a refused read left behind.
+    std::vector<char> whole(e->maxPackedSize), less(e->maxPackedSize - 1 == 0 ? 1 : e->maxPackedSize - 1);
+    uint32_t wholeUsed = 0, lessUsed = 0;
+    const int wholeRc = e->pack(obj, whole.data(), e->maxPackedSize, &wholeUsed, 0);
+    const int lessRc = e->pack(obj, less.data(), e->maxPackedSize - 1, &lessUsed, 0);
+    if (lessRc != NRX_NO_ROOM &&
+        (wholeRc != lessRc || wholeUsed != lessUsed || std::memcmp(whole.data(), less.data(), lessUsed) != 0))
+      __builtin_trap();
+  }
   if (e->visualize) {
     std::vector<char> text(65536);
     e->visualize(obj, text.data(), static_cast<uint32_t>(text.size()), &used);
