@@ -522,13 +522,13 @@ TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) {
   // The replay leaves the multiples to the server's next sync.
   replay.push_back(hand::MultiSync(2));
   gamePeer.SetReply(15806, ReplayInfo(replay));
-  const size_t loginsBefore = CountOf(gamePeer, CGamePeer::kLoginId);
+  const size_t loginsBefore = gamePeer.CountOf(CGamePeer::kLoginId);
   heard.events.clear();
   gamePeer.CloseClients();
 
-  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15806) == 1 && Saw("36"); }))
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == 1 && Saw("36"); }))
       << ::testing::PrintToString(heard.events);
-  EXPECT_EQ(CountOf(gamePeer, CGamePeer::kLoginId), loginsBefore + 1);
+  EXPECT_EQ(gamePeer.CountOf(CGamePeer::kLoginId), loginsBefore + 1);
   EXPECT_EQ(heard.events, (Calls{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"}));
   EXPECT_TRUE(*cards()->GetHandCards(0) == handBefore);
   EXPECT_EQ(*cards()->GetHandCount(1), 17);

@@ -90,12 +90,12 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
   EXPECT_EQ(
       std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("OnLoginEnd(", 0) == 0; }),
       1);
-  ASSERT_TRUE(RunUntil([&] { return CountOf(directory, 14700) >= 1 && CountOf(directory, 10401) >= 1; }));
+  ASSERT_TRUE(RunUntil([&] { return directory.CountOf(14700) >= 1 && directory.CountOf(10401) >= 1; }));
   EXPECT_EQ(Data()->m_userInfo.nLoginStage, 3);
   EXPECT_EQ(Data()->m_loginResult.dwUin, 5150u);
 
   // Quick entry: the recommendation, the gateway, the route booking and the room login.
-  const size_t recommendsBefore = CountOf(directory, 6100);
+  const size_t recommendsBefore = directory.CountOf(6100);
   peers::CGamePeer::LoginAnswer answer;
   answer.dialogId = 0x5678;
   answer.tableId = 7;
@@ -108,16 +108,16 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
   EXPECT_EQ(calls, (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40169 result 0 len 15848",
                           "room 40005 result 0 len 40", "room 40022 result 0 len 12", "SendReConnectInfoToGame",
                           "room 40018 result 0 len 4"}));
-  EXPECT_EQ(CountOf(directory, 6100), recommendsBefore + 1);
-  EXPECT_GE(CountOf(gamePeer, 7601), 1u);
-  EXPECT_EQ(CountOf(gamePeer, 15801), 1u);
+  EXPECT_EQ(directory.CountOf(6100), recommendsBefore + 1);
+  EXPECT_GE(gamePeer.CountOf(7601), 1u);
+  EXPECT_EQ(gamePeer.CountOf(15801), 1u);
   EXPECT_EQ(handler->myself().nTableID, 7);
   EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 4);
 
   // A table message out as 15813, and the game data 15815 back to the logic.
   const char body[] = {0x11, 0x22, 0x33, 0x44};
   ASSERT_EQ(facade->SendGameMsg(kTableType, body, sizeof body), 0);
-  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15813) == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15813) == 1; }));
   for (const peers::PeerPacket& p : gamePeer.Requests()) {
     if (p.msgId == 15813) {
       EXPECT_NE(p.para.find(std::string(body, sizeof body)), std::string::npos);
@@ -131,7 +131,7 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
 
   // Logout: the game server and the directory server hear of it and both links close.
   ASSERT_EQ(facade->Logout(), 0);
-  ASSERT_TRUE(RunUntil([&] { return CountOf(gamePeer, 15802) == 1 && CountOf(directory, 14701) == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15802) == 1 && directory.CountOf(14701) == 1; }));
   EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 1);
   EXPECT_EQ(Data()->m_userInfo.nLoginStage, 1);
   EXPECT_FALSE(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->IsConnected());
@@ -139,7 +139,7 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
 
   // The run's monitor records go to the report server once the report interval passed.
   clock.advance(Data()->m_dataReport.dwReportInterval + 1);
-  EXPECT_TRUE(RunUntil([&] { return CountOf(report, 23801) >= 1; }));
+  EXPECT_TRUE(RunUntil([&] { return report.CountOf(23801) >= 1; }));
 
   // No secret of the run reached the log.
   const std::string log = capture.allText();

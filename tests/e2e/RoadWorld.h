@@ -45,11 +45,6 @@ protected:
     gamePeer.Step();
     report.Step();
   }
-  static size_t CountOf(const peers::CPeerServer& peer, uint16_t msgId) {
-    size_t n = 0;
-    for (const peers::PeerPacket& p : peer.Requests()) n += p.msgId == msgId ? 1 : 0;
-    return n;
-  }
 
   lmtest::LogCapture capture;
   peers::CLoginServicePeer login;

@@ -426,7 +426,7 @@ void CGamePeer::Heard(const PeerPacket& request) {
   }
 }
 
-size_t CGamePeer::CountOf(uint16_t msgId) const {
+size_t CPeerServer::CountOf(uint16_t msgId) const {
   size_t n = 0;
   for (const PeerPacket& r : Requests()) n += r.msgId == msgId ? 1 : 0;
   return n;

@@ -55,6 +55,8 @@ public:
   void Step();
 
   const std::vector<PeerPacket>& Requests() const { return m_requests; }
+  // Requests received with that message id.
+  size_t CountOf(uint16_t msgId) const;
   size_t AcceptedCount() const { return m_accepted; }
   size_t OpenClients() const { return m_clients.size(); }
   // Para bytes the reply to a message id carries (type 1, same sequence).
@@ -172,8 +174,6 @@ public:
   void AnswerHelloAndPlay();
   // One wrapper (15814) of the messages as notifications, in order.
   void PushWrapper(const std::vector<std::string>& carried);
-  // Requests received with that message id.
-  size_t CountOf(uint16_t msgId) const;
 
   // The script form: the server side of a table game. Each step waits for a request its
   // predicate accepts (after any fixed reply went out), then sends its messages in order to

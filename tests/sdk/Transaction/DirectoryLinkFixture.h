@@ -29,10 +29,7 @@ protected:
     ASSERT_EQ(0, heron->ConnectSvr());
     ASSERT_TRUE(PumpUntil([&] { return heron->IsConnected(); }));
   }
-  size_t DirectoryCount(uint16_t msgId) const {
-    return static_cast<size_t>(std::count_if(directory.Requests().begin(), directory.Requests().end(),
-                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
-  }
+  size_t DirectoryCount(uint16_t msgId) const { return directory.CountOf(msgId); }
   // The last request of that id the peer received, or null.
   const peers::PeerPacket* LastSent(uint16_t msgId) const {
     const peers::PeerPacket* found = nullptr;

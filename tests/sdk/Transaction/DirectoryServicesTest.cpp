@@ -93,10 +93,7 @@ protected:
     NOVA::SetTransactionProvider(&transactions);  // this provider goes before the SDK stops
   }
   NOVA::CTransactionManager* Manager() { return NOVA::CTransactionManager::GetInstance(); }
-  size_t Count(uint16_t msgId) {
-    return static_cast<size_t>(std::count_if(directory.Requests().begin(), directory.Requests().end(),
-                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
-  }
+  size_t Count(uint16_t msgId) { return directory.CountOf(msgId); }
   const peers::PeerPacket* Last(uint16_t msgId) {
     const peers::PeerPacket* found = nullptr;
     for (const auto& p : directory.Requests()) {

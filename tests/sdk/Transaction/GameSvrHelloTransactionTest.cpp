@@ -63,11 +63,7 @@ protected:
   void SetUp() override { ASSERT_TRUE(ConnectGamePeer(peer.Port())); }
 
   CGameSvrHelloTransaction* Hello() { return CGameSvrHelloTransaction::GetInstance(); }
-  size_t Hellos() const {
-    size_t n = 0;
-    for (const peers::PeerPacket& p : peer.Requests()) n += p.msgId == 15812 ? 1 : 0;
-    return n;
-  }
+  size_t Hellos() const { return peer.CountOf(15812); }
   // Moves the clock, then lets sockets and timers settle for a few frames.
   void AdvanceAndSettle(uint64_t ms) {
     clock.advance(ms);

@@ -67,10 +67,7 @@ public:
     if (heron->ConnectSvr() != 0) return false;
     return PumpUntil([&] { return heron->IsConnected(); });
   }
-  size_t GameCount(uint16_t msgId) const {
-    return static_cast<size_t>(std::count_if(game.Requests().begin(), game.Requests().end(),
-                                             [&](const peers::PeerPacket& p) { return p.msgId == msgId; }));
-  }
+  size_t GameCount(uint16_t msgId) const { return game.CountOf(msgId); }
   // The game link open outside a room, past the gateway's preamble.
   bool OpenGameLink() { return ConnectGamePeer(game.Port()); }
   // A few frames for late answers or sends to show up, or not.

@@ -228,11 +228,7 @@ public:
     ASSERT_TRUE(PumpUntilEnded());
     ASSERT_EQ(key.got.back().code, 0);
   }
-  size_t DirectoryCount(uint16_t msgId) const {
-    size_t n = 0;
-    for (const peers::PeerPacket& r : directory.Requests()) n += r.msgId == msgId ? 1 : 0;
-    return n;
-  }
+  size_t DirectoryCount(uint16_t msgId) const { return directory.CountOf(msgId); }
 
   RoomTransactions room{&log};
   KeyHandler key;
