@@ -952,15 +952,19 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
       if (!StripCounts(held, {1, 2}) || countOutside(held, selected, misfits) > 2) continue;
     }
     if (!w.beats(c)) continue;
-    if (!kept.wantsWhole() && counted && counts != nullptr) {
+    // Where its cards alone decide the merge, a candidate left out needs no merge, nor one
+    // kept after the first (kept as its cards); the first kept is merged whole below.
+    if (counted && counts != nullptr) {
       CCardsEx::Entry group[CCardsEx::kMaxEntries];
       const int n = StrippedByCounts(w.made(c), counts, {1, 2}, group);
       if (n == 0) continue;
       LooseMerge m;
       if (MergeLoosely(group, n, w.selection, m)) {
         if (m.outside != 0 && (m.outside > 2 || m.highest <= w.key)) continue;
-        kept.keep(m.merged);
-        continue;
+        if (!kept.wantsWhole()) {
+          kept.keep(m.merged);
+          continue;
+        }
       }
     }
     four = *w.candidate(c);
