@@ -112,11 +112,7 @@ protected:
     logic->initInner();
   }
   static void seatEveryone() { classicgame::SeatPlayers({0, 1, 2}); }
-  static GameSvr::TableMsg msgOf(int32_t type) {
-    GameSvr::TableMsg msg;
-    msg.iMsgType = type;
-    return msg;
-  }
+  static GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   static void press(int id, LMFramework::LMEventParam* param = nullptr) {
     CEventManager::GetInstancePtr()->DispatchEvent(id, param);
@@ -274,11 +270,7 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   EXPECT_EQ(round()->m_cLordViewChair, 0);
 
   // The doubling step only where the table has it.
-  GameSvr::TableMsg offer = msgOf(10);
-  offer.stBody.stCanMulti.stModes.cModeCount = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
-  inject(offer);
+  inject(classichand::OfferDoubling());
   press(100256);
   EXPECT_EQ(commandsSinceLast(), t.doubling ? std::vector<int32_t>{11} : std::vector<int32_t>{});
 

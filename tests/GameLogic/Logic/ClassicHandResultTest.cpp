@@ -68,12 +68,7 @@ protected:
 
 TEST_F(ClassicHandResultTest, CallTakeTheBottomCardsDoNotDoubleAndWinWithASpring) {
   inGame()->setMultiType(0);
-  GameSvr::TableMsg deal = msgOf(1);
-  std::vector<uint8_t> dealt = kStraight;
-  dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
-  deal.stBody.stDeal.nCardNum = 17;
-  std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
-  inject(deal);
+  inject(classichand::Deal());  // the straight, the nines and the fours
   EXPECT_EQ(round()->m_nCurSOSection, 3);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
 
@@ -97,11 +92,7 @@ TEST_F(ClassicHandResultTest, CallTakeTheBottomCardsDoNotDoubleAndWinWithASpring
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 20);
 
   // Doubling: offered, refused with the button; the server's notice and sync follow.
-  GameSvr::TableMsg offer = msgOf(10);
-  offer.stBody.stCanMulti.stModes.cModeCount = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
-  offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
-  inject(offer);
+  inject(classichand::OfferDoubling());
   EXPECT_EQ(round()->m_nCurSOSection, 5);
   EXPECT_TRUE(store()->GetSelfPlayer()->m_bCanMulti);
   CEventManager::GetInstancePtr()->DispatchEvent(100256, nullptr);
@@ -172,12 +163,7 @@ TEST_F(ClassicHandResultTest, CallTakeTheBottomCardsDoNotDoubleAndWinWithASpring
 
 // Another player becomes landlord and wins: the local hand is refilled from the result.
 TEST_F(ClassicHandResultTest, AnotherLandlordWinsAndTheHandsComeFromTheResult) {
-  GameSvr::TableMsg deal = msgOf(1);
-  std::vector<uint8_t> dealt = kStraight;
-  dealt.insert(dealt.end(), kNinesAndFours.begin(), kNinesAndFours.end());
-  deal.stBody.stDeal.nCardNum = 17;
-  std::memcpy(deal.stBody.stDeal.acCards, dealt.data(), dealt.size());
-  inject(deal);
+  inject(classichand::Deal());  // the straight, the nines and the fours
   GameSvr::TableMsg order = msgOf(6);
   order.stBody.stOrder.chCurChair = -1;
   order.stBody.stOrder.chNextChar = 0;
