@@ -307,17 +307,11 @@ protected:
   static CCardManager* cards() { return store()->getCardManager(); }
   static void press(int id) { CEventManager::GetInstancePtr()->DispatchEvent(id, nullptr); }
 
-  // One frame of the program: the peers, the game service's pump, the peers again.
-  void Frame() {
-    StepPeers();
-    facade->update();
-    StepPeers();
-  }
   // Frames until done() holds, at most kMaxFrames; the resolver thread gets the processor
   // between frames, nothing sleeps.
   bool RunUntil(const std::function<bool()>& done) {
     for (int i = 0; i < kMaxFrames; ++i) {
-      Frame();
+      Frame(*facade);
       if (done()) return true;
       sched_yield();
     }
@@ -450,7 +444,7 @@ TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResum
   }
   LMNOVAFacade::LMNOVAMsgChannel* channel = facade->getMsgChannel();
   ASSERT_TRUE(RunUntil([&] { return channel->GetHeldCount() == 3; }));
-  for (int i = 0; i < 20; ++i) Frame();
+  for (int i = 0; i < 20; ++i) Frame(*facade);
   EXPECT_EQ(heard.events, Calls{});
   EXPECT_EQ(round()->m_nCurSOSection, 3);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);

@@ -54,17 +54,10 @@ protected:
     facade->setAccountTypeForLogin(kAccountType);
   }
 
-  // One frame of the program: the peers, then the game service's pump (held table messages,
-  // the SDK's sockets, HTTP hand-over and timers), then the peers again.
-  void Frame() {
-    StepPeers();
-    facade->update();
-    StepPeers();
-  }
   bool RunUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < end) {
-      Frame();
+      Frame(*facade);
       if (done()) return true;
       usleep(1000);
     }

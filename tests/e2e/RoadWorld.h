@@ -7,6 +7,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "peers/LoginServicePeer.h"
 #include "sdk/Network/NetFixture.h"
 #include "sdk/Transaction/RoomFixture.h"
@@ -44,6 +45,13 @@ protected:
     directory.Step();
     gamePeer.Step();
     report.Step();
+  }
+  // One frame of the program: the peers, then the game service's pump (held table messages,
+  // the SDK's sockets, HTTP hand-over and timers), then the peers again.
+  void Frame(NovaGameService& service) {
+    StepPeers();
+    service.update();
+    StepPeers();
   }
 
   lmtest::LogCapture capture;
