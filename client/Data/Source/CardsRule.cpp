@@ -157,12 +157,17 @@ bool CCardsRule::FindTripleRun(const int counts[CCardsEx::kLevelSlots], int top,
 
 namespace {
 
-// Wild cards lacking below each level for three cards a level, summed from level 1 up to it:
-// the shortfall of the run of k levels ending at t (FindTripleRun's figure) is
-// lacking[t] - lacking[t - k], without summing the run again for every t.
-void TripleLacking(const int counts[CCardsEx::kLevelSlots], int lacking[kAce + 1]) {
+// The levels t (as bits) that end a run of k levels FindTripleRun accepts with these wild
+// cards. The wild cards each run lacks come from running sums (lacking[t] - lacking[t - k]),
+// and the answer as bits lets a recogniser visit only the tops that fit, high to low, without
+// a guess per level.
+uint32_t TripleRunTops(const int counts[CCardsEx::kLevelSlots], int k, int freeWilds) {
+  int lacking[kAce + 1];
   lacking[0] = 0;
   for (int l = 1; l <= kAce; ++l) lacking[l] = lacking[l - 1] + (counts[l] >= 3 ? 0 : 3 - counts[l]);
+  uint32_t tops = 0;
+  for (int t = k; t <= kAce; ++t) tops |= (lacking[t] - lacking[t - k] <= freeWilds ? 1u : 0u) << t;
+  return tops;
 }
 
 }  // namespace
@@ -565,11 +570,10 @@ bool CCardsRule::IsPlaneWithSingles(const CCardsEx& cards, List list, const Grou
       g.counts[g.low] == 3 && g.counts[g.low + 1] == 3 && g.counts[g.low + 2] == 3 && g.counts[g.high] == 3) {
     return false;  // already a plane of four triples
   }
-  int lacking[kAce + 1];
-  TripleLacking(g.counts, lacking);
   bool found = false;
-  for (int t = kAce; t >= k; --t) {
-    if (lacking[t] - lacking[t - k] > g.freeCount) continue;
+  for (uint32_t tops = TripleRunTops(g.counts, k, g.freeCount); tops != 0;
+       tops &= ~(1u << (31 - __builtin_clz(tops)))) {
+    const int t = 31 - __builtin_clz(tops);
     int need[CCardsEx::kLevelSlots] = {};
     for (int l = t - k + 1; l <= t; ++l) need[l] = g.counts[l] >= 3 ? 0 : 3 - g.counts[l];
     int8_t levels[CCardsEx::kMaxEntries];
@@ -587,11 +591,10 @@ bool CCardsRule::IsPlaneWithPairs(const CCardsEx& cards, List list, const Group&
   if (n < 10 || n % 5 != 0) return false;
   if (g.blank || g.joker || g.placed() == 0) return false;
   const int k = n / 5;
-  int lacking[kAce + 1];
-  TripleLacking(g.counts, lacking);
   bool found = false;
-  for (int t = kAce; t >= k; --t) {
-    if (lacking[t] - lacking[t - k] > g.freeCount) continue;
+  for (uint32_t tops = TripleRunTops(g.counts, k, g.freeCount); tops != 0;
+       tops &= ~(1u << (31 - __builtin_clz(tops)))) {
+    const int t = 31 - __builtin_clz(tops);
     int need[CCardsEx::kLevelSlots] = {};
     int rest[CCardsEx::kLevelSlots] = {};
     for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
