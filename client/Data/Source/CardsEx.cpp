@@ -485,8 +485,9 @@ bool CCardsEx::mergeResolved(const CCardsEx& sorted, const int* freeIdx, const i
 }
 
 bool CCardsEx::indexSlots(int from, SlotIndex& out) const {
-  // A spare entry past the count lets mergeBySlots write without a check per entry.
-  if (m_cCount >= kMaxEntries) return false;
+  // Two spare entries past the count let mergeBySlots write without a check per entry, a
+  // word of eight bytes at a time.
+  if (m_cCount > kMaxEntries - 2) return false;
   std::memset(out.entryOf, 0, sizeof(out.entryOf));
   uint64_t taken = 0;
   uint64_t shared = 0;
@@ -518,7 +519,7 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
   // the slots either side holds, down to the last wild card's, and the rest after it stands.
   constexpr int kRanked = 8;  // wild cards a deck deals at most
   if (freeCount > kRanked || freeCount == 0) return false;
-  Entry resolved[kRanked];
+  Entry resolved[kRanked + 1];  // one spare: the walk below reads eight bytes of the last
   uint8_t wildOf[64] = {};
   uint32_t slotOf[kRanked];
   uint64_t wildSlots = 0;
@@ -546,12 +547,20 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
   const uint64_t upToLast = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
   const uint64_t restSlots = rest.taken;
   int k = 0;
-  // Both sides are written each time and only the present ones kept: no branch per slot.
+  // Both sides are written each time and only the present ones kept: no branch per slot. An
+  // entry moves as a word of eight bytes whose last three the next write covers (indexSlots
+  // leaves room for them past the count).
+  uint8_t* out = reinterpret_cast<uint8_t*>(m_entries);
+  const uint8_t* wildBytes = reinterpret_cast<const uint8_t*>(resolved);
+  const uint8_t* restBytes = reinterpret_cast<const uint8_t*>(sorted.m_entries);
   for (uint64_t walk = (wildSlots | restSlots) & upToLast; walk != 0; walk &= walk - 1) {
     const int slot = __builtin_ctzll(walk);
-    m_entries[k] = resolved[wildOf[slot] & (kRanked - 1)];
+    uint64_t word = 0;
+    std::memcpy(&word, wildBytes + sizeof(Entry) * (wildOf[slot] & (kRanked - 1)), sizeof(word));
+    std::memcpy(out + sizeof(Entry) * static_cast<size_t>(k), &word, sizeof(word));
     k += static_cast<int>(wildSlots >> slot & 1);
-    m_entries[k] = sorted.m_entries[rest.entryOf[slot]];
+    std::memcpy(&word, restBytes + sizeof(Entry) * rest.entryOf[slot], sizeof(word));
+    std::memcpy(out + sizeof(Entry) * static_cast<size_t>(k), &word, sizeof(word));
     k += static_cast<int>(restSlots >> slot & 1);
   }
   const int n = sorted.m_cCount;
