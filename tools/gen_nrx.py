@@ -1051,7 +1051,8 @@ class Gen:
         else:
             o(f"  // {run_names(fields)}: {total} bytes, one length check (one by one where the input")
             o("  // ends inside them, as many as came).")
-            o(f"  if (const char* p = r.take({total}u)) {{")
+            o(f"  if (r.remaining() >= {total}u) {{")
+            o(f"    const char* p = r.pass({total}u);")
         self.run_statements(o, "    ", fields, packing, "")
         o("  } else {")
         inner = Out()
@@ -1086,7 +1087,8 @@ class Gen:
             o(f"{P}if (const int count = static_cast<int>({cnt}); char* p = w.claim(static_cast<uint32_t>(count) * {size}u)) {{")
         else:
             o(f"{P}// One length check for all elements, element by element where they end early.")
-            o(f"{P}if (const int count = static_cast<int>({cnt}); const char* p = r.take(static_cast<uint32_t>(count) * {size}u)) {{")
+            o(f"{P}if (const int count = static_cast<int>({cnt}); r.remaining() >= static_cast<uint32_t>(count) * {size}u) {{")
+            o(f"{P}  const char* p = r.pass(static_cast<uint32_t>(count) * {size}u);")
 
     def fixed_array_head(self, o, P, f, cnt, packing):
         """An array of structures of fixed fields only, checked once for all its elements and
@@ -1418,7 +1420,11 @@ class Gen:
             else:
                 o(f"{P}  if (rc == NRX_SHORT_INPUT && !sub.torn() && sub.remaining() == 0) rc = NRX_OK;")
             o(f"{P}  if (rc != NRX_OK) {fail}")
-            o(f"{P}  if ((rc = r.skip(bytes)) != NRX_OK) {fail}")
+            if self.runs:
+                # The bytes were found remaining above, and the value was read through `sub`.
+                o(f"{P}  r.pass(bytes);")
+            else:
+                o(f"{P}  if ((rc = r.skip(bytes)) != NRX_OK) {fail}")
             o(f"{P}}}")
             return
         if f.type.is_union:

@@ -26,12 +26,12 @@ NOVATLV& NOVATLV::operator=(const NOVATLV& other) {
 }
 
 void NOVATLV::setValue(uint16_t type, const void* data, uint16_t n) {
-  std::unique_ptr<char[]> copy(new char[n]);
+  const uint16_t capacity = n < kMinCapacity ? kMinCapacity : n;
+  std::unique_ptr<char[]> copy(new char[capacity]());
   if (n > 0 && data) std::memcpy(copy.get(), data, n);
-  if (n > 0 && !data) std::memset(copy.get(), 0, n);
   m_type = type;
   m_length = n;
-  m_capacity = n;
+  m_capacity = capacity;
   m_value = std::move(copy);
 }
 
@@ -65,8 +65,8 @@ int NOVATLV::unpackEach(NetBufReader& r, uint32_t version) {
   // A value from an earlier unpack that holds the new one is kept: a decoder reading message
   // after message into one structure allocates only when a value grows.
   if (!m_value || m_capacity < m_length) {
-    m_value.reset(new char[m_length]);
-    m_capacity = m_length;
+    m_capacity = m_length < kMinCapacity ? kMinCapacity : m_length;
+    m_value.reset(new char[m_capacity]());
   }
   if ((rc = r.readBytes(m_value.get(), m_length)) != NRX_OK) return NRX_TRACE_FAIL(kSource, rc);
   return NRX_OK;

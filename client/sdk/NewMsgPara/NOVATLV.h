@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "sdk/NewMsgPara/NetBufReader.h"
@@ -23,6 +24,10 @@ public:
   NOVATLV(NOVATLV&&) noexcept = default;
   NOVATLV& operator=(NOVATLV&&) noexcept = default;
   virtual ~NOVATLV() = default;
+
+  // Every value buffer holds at least this many bytes, so a short value is read as one
+  // 8-byte load and store, without branching on its length.
+  static constexpr uint16_t kMinCapacity = 8;
 
   uint16_t type() const { return m_type; }
   uint16_t length() const { return m_length; }
@@ -58,7 +63,8 @@ public:
       if (n <= m_capacity && r.remaining() - 4u >= n) {
         m_type = nrxwire::Get16(p);
         m_length = n;
-        nrxwire::Copy(m_value.get(), r.take(4u + n) + 4, n);
+        CopyIn(m_value.get(), m_capacity, p + 4, n, r.remaining() - 4u);
+        r.pass(4u + n);
         return NRX_OK;
       }
     }
@@ -105,15 +111,25 @@ public:
       if (n > e.m_capacity || left - 4u < n) break;
       e.m_type = nrxwire::Get16(p);
       e.m_length = n;
-      nrxwire::Copy(value, p + 4, n);
+      CopyIn(value, e.m_capacity, p + 4, n, left - 4u);
       p += 4u + n;
       left -= 4u + n;
     }
-    r.take(static_cast<uint32_t>(p - start));
+    r.pass(static_cast<uint32_t>(p - start));
     return k;
   }
 
 private:
+  // n value bytes from the input into a value buffer of `capacity` bytes, `available` input
+  // bytes readable from `source`. A short value goes as 8 bytes where both sides hold them:
+  // the bytes past the length are no part of the value.
+  static void CopyIn(char* value, uint16_t capacity, const char* source, uint16_t n, uint32_t available) {
+    if (n <= kMinCapacity && capacity >= kMinCapacity && available >= kMinCapacity)
+      std::memcpy(value, source, kMinCapacity);
+    else
+      nrxwire::Copy(value, source, n);
+  }
+
   // Field by field, with every check and failure trace: what the inline forms fall back on.
   int packEach(NetBufWriter& w, uint32_t version) const;
   int unpackEach(NetBufReader& r, uint32_t version);

@@ -40,6 +40,13 @@ public:
     m_position += n;
     return p;
   }
+  // The next n bytes, which the caller has found remaining (remaining() >= n), moving past
+  // them: a run of fixed fields read after one length check, with no second test of its own.
+  const char* pass(uint32_t n) {
+    const char* p = m_buffer + m_position;
+    m_position += n;
+    return p;
+  }
   int skip(uint32_t n) {
     if (remaining() < n) return NRX_SHORT_INPUT;
     m_position += n;

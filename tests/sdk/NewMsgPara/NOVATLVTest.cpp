@@ -112,6 +112,39 @@ TEST(NOVATLV, UnpacksIntoTheStorageOfEarlierValues) {
   EXPECT_EQ(std::string(t.value(), t.length()), "abcdef");
 }
 
+// Short values (up to 8 bytes) are read as one 8-byte copy where 8 bytes of input follow the
+// header: each length reads exactly its bytes, with the input ending right after the value or
+// going on, element by element and through the leading form of an array.
+TEST(NOVATLV, ShortValuesReadTheirOwnBytes) {
+  const std::string bytes = "ABCDEFGHIJ";
+  for (uint16_t n = 0; n <= 9; ++n) {
+    for (const std::string& after : {std::string(), std::string("zzzzzzzz")}) {
+      SCOPED_TRACE(std::to_string(n) + " value bytes, " + std::to_string(after.size()) + " after");
+      const std::string value = bytes.substr(0, n);
+      const std::string element = std::string("\x00\x07\x00", 3) + static_cast<char>(n) + value;
+      const std::string wire = element + after;
+      NOVAPARA::NOVATLV one;
+      one.setValue(9, "12345678", 8);  // storage of an earlier, longer value
+      NetBufReader r(wire.data(), static_cast<uint32_t>(wire.size()));
+      ASSERT_EQ(one.unpack(r, 0), 0);
+      EXPECT_EQ(r.position(), element.size());
+      EXPECT_EQ(one.type(), 7);
+      EXPECT_EQ(std::string(one.value(), one.length()), value);
+      NOVAPARA::NOVATLV copy(one);
+      EXPECT_EQ(std::string(copy.value(), copy.length()), value);
+
+      // Two elements in a row through the leading form, the second possibly at the end.
+      NOVAPARA::NOVATLV array[2];
+      for (auto& e : array) e.setValue(1, "0123456789abcdef", 16);
+      const std::string twice = element + element + after;
+      NetBufReader lead(twice.data(), static_cast<uint32_t>(twice.size()));
+      ASSERT_EQ(NOVAPARA::NOVATLV::unpackLeading(array, 2, lead, 0), 2);
+      EXPECT_EQ(lead.position(), 2 * element.size());
+      for (const auto& e : array) EXPECT_EQ(std::string(e.value(), e.length()), value);
+    }
+  }
+}
+
 TEST(NOVATLV, CopiesOwnTheirBytes) {
   NOVAPARA::NOVATLV a;
   a.setValue(4, "ticket", 6);

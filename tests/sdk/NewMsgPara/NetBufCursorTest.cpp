@@ -181,6 +181,14 @@ TEST(NetBufCursors, TakeAndClaimGiveTheWholeRunOrNothing) {
       EXPECT_EQ(p, in + c.start) << what;
     }
     EXPECT_EQ(r.position(), c.given ? c.start + c.n : c.start) << what;
+    if (c.given) {
+      // What take gives, pass gives the caller that checked remaining() itself.
+      NetBufReader checked(in, c.length);
+      ASSERT_EQ(checked.skip(c.start), 0) << what;
+      ASSERT_GE(checked.remaining(), c.n) << what;
+      EXPECT_EQ(checked.pass(c.n), in + c.start) << what;
+      EXPECT_EQ(checked.position(), c.start + c.n) << what;
+    }
 
     std::vector<char> out(c.length + 1, static_cast<char>(0xEE));
     NetBufWriter w(out.data(), c.length);
