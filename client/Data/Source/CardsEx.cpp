@@ -373,6 +373,27 @@ struct SlotTable {
 constexpr SlotTable kSlotTable;
 static_assert(kSlotTable.slot[1 << 3 | 1] < kWildSlot, "every slot of a deck's card below the wild one");
 
+// The same slots over every level and shape a byte holds (level * 256 + shape), the pairs
+// outside them on kOutsideSlot, which no card of a deck takes: the sort's pass then needs no
+// range checks per entry, only a look at that slot's bit at the end.
+constexpr uint32_t kOutsideSlot = 62;
+struct WideSlotTable {
+  uint8_t slot[1 << 16];
+  constexpr WideSlotTable() : slot() {
+    for (int i = 0; i < (1 << 16); ++i) {
+      const int level = i >> 8;
+      const int shape = i & 255;
+      const uint8_t s = level < 32 && shape < 8 ? kSlotTable.slot[level << 3 | shape] : 0xFF;
+      slot[i] = s == 0xFF ? static_cast<uint8_t>(kOutsideSlot) : s;
+    }
+  }
+};
+constexpr WideSlotTable kWideSlotTable;
+static_assert(kSlotTable.slot[15 << 3] == 0 && kWideSlotTable.slot[15 << 8] == 0, "the red joker's slot first");
+static_assert(kWideSlotTable.slot[17 << 8] == kOutsideSlot && kWideSlotTable.slot[1 << 8 | 5] == kOutsideSlot &&
+                  kWideSlotTable.slot[16 << 8 | 9] == kOutsideSlot,
+              "no level above the wild one, no shape above 4 on a slot");
+
 bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
   const bool aSub = a.ownLevel != a.effLevel;
   const bool bSub = b.ownLevel != b.effLevel;
@@ -491,25 +512,17 @@ bool CCardsEx::indexSlots(int from, SlotIndex& out) const {
   std::memset(out.entryOf, 0, sizeof(out.entryOf));
   uint64_t taken = 0;
   uint64_t shared = 0;
-  uint32_t slots = 0;
-  uint32_t shapes = 0;
-  uint32_t levels = 0;
   for (int i = from; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    const uint32_t level = static_cast<uint8_t>(e.effLevel);
-    const uint32_t shape = static_cast<uint8_t>(e.shape);
-    const uint32_t slot = kSlotTable.slot[(level << 3 | shape) & 255];
-    slots |= slot;
-    shapes |= shape;
-    levels |= level;
-    const uint64_t bit = uint64_t{1} << (slot & 63);
+    const uint32_t slot = kWideSlotTable.slot[static_cast<uint8_t>(e.effLevel) << 8 | static_cast<uint8_t>(e.shape)];
+    const uint64_t bit = uint64_t{1} << slot;
     shared |= taken & bit;
     taken |= bit;
-    out.entryOf[slot & 63] = static_cast<uint8_t>(i);
+    out.entryOf[slot] = static_cast<uint8_t>(i);
   }
   out.taken = taken;
   // Free wild cards (the spare slot) are no placed entries.
-  return (slots & ~63u) == 0 && shapes <= 7 && levels <= 31 && shared == 0 && (taken >> kWildSlot) == 0;
+  return shared == 0 && (taken >> kOutsideSlot) == 0;
 }
 
 bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
@@ -524,21 +537,19 @@ bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const in
   uint32_t slotOf[kRanked];
   uint64_t wildSlots = 0;
   uint64_t shared = 0;
-  uint32_t slots = 0;
   for (int i = 0; i < freeCount; ++i) {
     resolved[i] = sorted.m_entries[freeIdx[i]];
     resolved[i].effLevel = levels[i];
-    const uint32_t level = static_cast<uint8_t>(levels[i]);
-    const uint32_t slot = kSlotTable.slot[(level << 3 | static_cast<uint8_t>(resolved[i].shape)) & 255];
-    slots |= slot | ((level >> 5) | (static_cast<uint8_t>(resolved[i].shape) >> 3)) << 8;
-    const uint64_t bit = uint64_t{1} << (slot & 63);
+    const uint32_t slot =
+        kWideSlotTable.slot[static_cast<uint8_t>(levels[i]) << 8 | static_cast<uint8_t>(resolved[i].shape)];
+    const uint64_t bit = uint64_t{1} << slot;
     shared |= wildSlots & bit;
     wildSlots |= bit;
-    wildOf[slot & 63] = static_cast<uint8_t>(i);
-    slotOf[i] = slot & 63;
+    wildOf[slot] = static_cast<uint8_t>(i);
+    slotOf[i] = slot;
   }
   // Outside the slots, or a wild card left free (the spare slot).
-  if ((slots & ~63u) != 0 || (wildSlots >> kWildSlot) != 0) return false;
+  if ((wildSlots >> kOutsideSlot) != 0) return false;
   if (shared != 0) {
     exchangeBySlots(sorted, resolved, slotOf, freeCount, rest);
     return true;
@@ -612,25 +623,21 @@ bool CCardsEx::sortBySlots() {
   constexpr uint64_t kWildBit = uint64_t{1} << kWildSlot;
   uint64_t taken = 0;
   uint64_t shared = 0;
-  uint32_t outside = 0;
   int wilds = 0;
   uint8_t entryOf[64];
   uint8_t wildEntry[kMaxEntries + 1];  // the free wild cards, in the order met
   for (int i = 0; i < n; ++i) {
     const Entry& e = m_entries[i];
-    const uint32_t level = static_cast<uint8_t>(e.effLevel);
-    const uint32_t shape = static_cast<uint8_t>(e.shape);
-    const uint32_t slot = kSlotTable.slot[(level << 3 | shape) & 255];
-    outside |= slot | ((shape >> 3) | (level >> 5)) << 8;
-    const uint64_t bit = uint64_t{1} << (slot & 63);
+    const uint32_t slot = kWideSlotTable.slot[static_cast<uint8_t>(e.effLevel) << 8 | static_cast<uint8_t>(e.shape)];
+    const uint64_t bit = uint64_t{1} << slot;
     shared |= taken & bit;
     taken |= bit;
-    entryOf[slot & 63] = static_cast<uint8_t>(i);
+    entryOf[slot] = static_cast<uint8_t>(i);
     wildEntry[wilds] = static_cast<uint8_t>(i);
     wilds += slot == kWildSlot ? 1 : 0;
   }
   // Outside the slots, or two placed entries in one: the general sort.
-  if ((outside & ~uint32_t{63}) != 0 || (shared & ~kWildBit) != 0) return false;
+  if ((taken >> kOutsideSlot & 1) != 0 || (shared & ~kWildBit) != 0) return false;
   Entry sorted[kMaxEntries];
   int k = 0;
   if (wilds > 0) {

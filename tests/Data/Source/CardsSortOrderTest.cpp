@@ -163,6 +163,74 @@ TEST(CardsSortOrderTest, CopiesWhoseWildCardsMeetEqualKeys) {
   }
 }
 
+// Entries no deck deals (shapes past 4 or below 0, a plain level of shape 0, levels past the
+// wild one) have no slot of the fast path's word: they take the general sort, into the same
+// order, wherever they fall among ordinary cards and free wild cards.
+TEST(CardsSortOrderTest, EntriesOutsideADecksSlotsSortAsTheExchangeSort) {
+  struct Odd {
+    int8_t shape;
+    int8_t level;
+  };
+  const Odd kOdd[] = {{5, 3}, {7, 12}, {8, 1}, {-1, 5}, {0, 7}, {3, 17}, {2, 31}, {1, 32}, {4, -3}, {9, 16}, {127, 0}};
+  std::mt19937 rng(777);
+  int differences = 0;
+  for (const Odd& odd : kOdd) {
+    for (int round = 0; round < 400; ++round) {
+      CCardsEx buffer;
+      const int n = 1 + static_cast<int>(rng() % 14);
+      const int at = static_cast<int>(rng() % static_cast<unsigned>(n + 1));
+      for (int i = 0; i <= n; ++i) {
+        if (i == at) {
+          buffer.addCard(odd.shape, 5, 3, 3);
+          buffer.setEffLevel(i, odd.level);
+          continue;
+        }
+        const int kind = static_cast<int>(rng() % 4);
+        const int8_t number = static_cast<int8_t>(kind == 0 ? 9 : 1 + rng() % 13);
+        const int8_t level = kind == 0 ? CCardsEx::kWildLevel : CCardsEx::levelOfNumber(number);
+        buffer.addCard(static_cast<int8_t>(1 + rng() % 4), number, level, level);
+      }
+      Entries expected = EntriesOf(buffer);
+      ExchangeSort(expected);
+      buffer.sortByLevel();
+      if (!SameEntries(buffer, expected) && ++differences <= 3) {
+        ADD_FAILURE() << "shape " << static_cast<int>(odd.shape) << " level " << static_cast<int>(odd.level)
+                      << " round " << round;
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// Resolved copies of groups that also hold a card of a shape no deck deals: the copies leave
+// the slot merge for the general one and keep the exchange sort's order.
+TEST(CardsSortOrderTest, CopiesBesideACardOutsideTheSlotsKeepTheOrder) {
+  struct Case {
+    const char* cards;
+    int8_t shape;  // of an extra natural card of the number below
+    int8_t number;
+  };
+  const Case kCases[] = {
+      {"9:1 7:1", 6, 7},          // three of a level, one of them of shape 6
+      {"9:1 9:2 5:1 5:2", 8, 5},  // wild cards of one number beside a shape past the slots
+      {"9:3 4:3 8:3 8:1", -1, 8},
+      {"9:2 4:2 6:1 6:2 6:3", 5, 3},
+  };
+  ScopedWild wild(9, 4);
+  CCardsRule rule;
+  for (const Case& c : kCases) {
+    CCardsEx cards = LoadCards(c.cards);
+    const int8_t level = CCardsEx::levelOfNumber(c.number);
+    ASSERT_TRUE(cards.addCard(c.shape, c.number, level, level)) << c.cards;
+    std::vector<CCardsEx> list;
+    rule.GetCardTypes(cards, list);
+    int wilds = 0;
+    for (const CCardsEx& copy : list) EXPECT_TRUE(CopyIsInOrder(cards, copy, &wilds)) << c.cards;
+    EXPECT_FALSE(list.empty()) << c.cards;
+    EXPECT_GT(wilds, 0) << c.cards;
+  }
+}
+
 // The public recognisers run on cards as they stand, unsorted: their copies are sorted the
 // general way, into the same order.
 TEST(CardsSortOrderTest, RecognisersOnUnsortedCardsSortTheirCopies) {
