@@ -624,38 +624,44 @@ bool CCardsEx::sortBySlots() {
   uint64_t taken = 0;
   uint64_t shared = 0;
   int wilds = 0;
-  uint8_t entryOf[64];
+  uint64_t bySlot[64];                 // each placed entry's five bytes, by its slot
   uint8_t wildEntry[kMaxEntries + 1];  // the free wild cards, in the order met
   for (int i = 0; i < n; ++i) {
     const Entry& e = m_entries[i];
-    const uint32_t slot = kWideSlotTable.slot[static_cast<uint8_t>(e.effLevel) << 8 | static_cast<uint8_t>(e.shape)];
+    uint32_t head = 0;
+    std::memcpy(&head, &e, sizeof(head));
+    const uint32_t level = static_cast<uint8_t>(e.effLevel);
+    const uint32_t slot = kWideSlotTable.slot[level << 8 | static_cast<uint8_t>(e.shape)];
     const uint64_t bit = uint64_t{1} << slot;
     shared |= taken & bit;
     taken |= bit;
-    entryOf[slot] = static_cast<uint8_t>(i);
+    bySlot[slot] = head | static_cast<uint64_t>(level) << 32;
     wildEntry[wilds] = static_cast<uint8_t>(i);
     wilds += slot == kWildSlot ? 1 : 0;
   }
   // Outside the slots, or two placed entries in one: the general sort.
   if ((taken >> kOutsideSlot & 1) != 0 || (shared & ~kWildBit) != 0) return false;
-  Entry sorted[kMaxEntries];
-  int k = 0;
+  // Entries go out a word of eight bytes at a time, the next one covering the last three.
+  uint8_t sorted[sizeof(Entry) * kMaxEntries + sizeof(uint64_t)];
+  uint8_t* out = sorted;
   if (wilds > 0) {
     bool oneNumber = true;
     for (int i = 1; i < wilds; ++i) oneNumber &= m_entries[wildEntry[i]].number == m_entries[wildEntry[0]].number;
     if (oneNumber) {
       // One number: equal keys, which the exchange sort leaves in their order.
-      for (int i = 0; i < wilds; ++i) sorted[k++] = m_entries[wildEntry[i]];
+      for (int i = 0; i < wilds; ++i, out += sizeof(Entry)) std::memcpy(out, &m_entries[wildEntry[i]], sizeof(Entry));
     } else {
       uint32_t wild[kMaxEntries];
       for (int i = 0; i < wilds; ++i) {
         wild[i] = LevelOrderKey(m_entries[wildEntry[i]]) << 8 | static_cast<uint32_t>(wildEntry[i]);
       }
       ExchangeSortWithTail<uint32_t, kIndexBits>(wild, wilds, wilds);
-      for (int i = 0; i < wilds; ++i) sorted[k++] = m_entries[wild[i] & 0xFF];
+      for (int i = 0; i < wilds; ++i, out += sizeof(Entry)) std::memcpy(out, &m_entries[wild[i] & 0xFF], sizeof(Entry));
     }
   }
-  for (taken &= ~kWildBit; taken != 0; taken &= taken - 1) sorted[k++] = m_entries[entryOf[__builtin_ctzll(taken)]];
+  for (taken &= ~kWildBit; taken != 0; taken &= taken - 1, out += sizeof(Entry)) {
+    std::memcpy(out, &bySlot[__builtin_ctzll(taken)], sizeof(uint64_t));
+  }
   std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
   return true;
 }
