@@ -378,6 +378,9 @@ bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source
 }
 
 bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, std::vector<CCardsEx>& out) {
+  // A plane is two triples at least; a play labelled one with fewer cards (a caller's label)
+  // would otherwise give empty hints, or triples passed off as planes.
+  if (triples < 2) return false;
   const Hand hand(source);
   const int lastLow = lastKey - triples + 1;
   const size_t before = out.size();

@@ -307,6 +307,33 @@ TEST(CardsHinterTest, GetBiggerSetsAgainstAnUntypedPlayLeavesTheListAlone) {
   EXPECT_EQ(out[4].type, E_CARD_TYPE_ROCKET);
 }
 
+TEST(CardsHinterTest, PlaneLabelsTooShortForAPlaneGiveOnlyBombs) {
+  struct Case {
+    const char* cards;
+    int type;
+  };
+  const Case kCases[] = {
+      {"3 3", E_CARD_TYPE_PLANE},
+      {"4 4 4", E_CARD_TYPE_PLANE},
+      {"4 4 4 5", E_CARD_TYPE_PLANE_WITH_SINGLES},
+      {"4 4 4 5 6 7 8", E_CARD_TYPE_PLANE_WITH_SINGLES},
+      {"4 4 4 5 5", E_CARD_TYPE_PLANE_WITH_PAIRS},
+  };
+  CardSet hand;
+  FillSet(hand, "7 7 7 8 8 8 9 9 10 J 2 2 2 2 SJ BJ");
+  for (const Case& c : kCases) {
+    CardSet labelled;
+    FillSet(labelled, c.cards);
+    labelled.type = c.type;
+    labelled.max = L4;
+    std::vector<CardSet> out;
+    ASSERT_TRUE(hand.GetBiggerSets(labelled, out)) << c.cards;
+    std::vector<std::string> texts;
+    for (const CardSet& s : out) texts.push_back(Text(s));
+    EXPECT_EQ(texts, (Texts{"Set[4]: 2 2 2 2", "Set[2]: Joker_s Joker_j"})) << c.cards;
+  }
+}
+
 TEST(CardsHinterTest, LeadSuggestion) {
   struct Case {
     int wild;
