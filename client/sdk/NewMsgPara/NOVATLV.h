@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "sdk/NewMsgPara/NetBufReader.h"
 #include "sdk/NewMsgPara/NetBufWriter.h"
@@ -18,20 +19,21 @@ public:
   static constexpr uint32_t kBaseVersion = 1;
 
   NOVATLV() = default;
-  // Copies own their bytes.
+  // Copies own their bytes; a moved-from element has no value.
   NOVATLV(const NOVATLV& other);
   NOVATLV& operator=(const NOVATLV& other);
-  NOVATLV(NOVATLV&&) noexcept = default;
-  NOVATLV& operator=(NOVATLV&&) noexcept = default;
+  NOVATLV(NOVATLV&& other) noexcept { *this = std::move(other); }
+  NOVATLV& operator=(NOVATLV&& other) noexcept;
   virtual ~NOVATLV() = default;
 
   // Every value buffer holds at least this many bytes, so a short value is read as one
-  // 8-byte load and store, without branching on its length.
+  // 8-byte load and store, without branching on its length. Values this short live inside
+  // the element: arrays of them are read without touching the heap.
   static constexpr uint16_t kMinCapacity = 8;
 
   uint16_t type() const { return m_type; }
   uint16_t length() const { return m_length; }
-  const char* value() const { return m_value.get(); }
+  const char* value() const { return m_capacity == 0 ? nullptr : storage(); }
 
   // Replaces the value with a copy of n bytes (null data with n 0 gives an empty value).
   void setValue(uint16_t type, const void* data, uint16_t n);
@@ -42,11 +44,11 @@ public:
   // Inline for the usual element (a value, room for all of it): arrays of up to 32 elements
   // are coded element by element.
   int pack(NetBufWriter& w, uint32_t version) const {
-    if (m_value && NrxCutVersion(&version, kCurVersion, kBaseVersion) == NRX_OK) {
+    if (m_capacity != 0 && NrxCutVersion(&version, kCurVersion, kBaseVersion) == NRX_OK) {
       if (char* p = w.claim(4u + m_length)) {
         nrxwire::Put16(p, m_type);
         nrxwire::Put16(p + 2, m_length);
-        nrxwire::Copy(p + 4, m_value.get(), m_length);
+        nrxwire::Copy(p + 4, storage(), m_length);
         return NRX_OK;
       }
     }
@@ -54,16 +56,16 @@ public:
   }
   // Type, length, then a fresh value of that many bytes. The length is taken unsigned
   // (0 to 65535) and checked against the input before anything is allocated. Inline for the
-  // usual element: all of it in the input, and no longer than the value it replaces.
+  // usual element: all of it in the input, and short or no longer than the value it replaces.
   int unpack(NetBufReader& r, uint32_t version) {
     uint32_t cut = version;
-    if (m_value && r.remaining() >= 4u && NrxCutVersion(&cut, kCurVersion, kBaseVersion) == NRX_OK) {
+    if (r.remaining() >= 4u && NrxCutVersion(&cut, kCurVersion, kBaseVersion) == NRX_OK) {
       const char* p = r.buffer() + r.position();
       const uint16_t n = nrxwire::Get16(p + 2);
-      if (n <= m_capacity && r.remaining() - 4u >= n) {
+      if (Fits(n, m_capacity) && r.remaining() - 4u >= n) {
         m_type = nrxwire::Get16(p);
         m_length = n;
-        CopyIn(m_value.get(), m_capacity, p + 4, n, r.remaining() - 4u);
+        CopyIn(*this, p + 4, n, r.remaining() - 4u);
         r.pass(4u + n);
         return NRX_OK;
       }
@@ -84,7 +86,7 @@ public:
     int k = 0;
     for (; k < count; ++k) {
       const NOVATLV& e = elements[k];
-      const char* value = e.m_value.get();
+      const char* value = e.value();
       const uint16_t n = e.m_length;
       const uint16_t type = e.m_type;
       if (value == nullptr || room < 4u + n) break;
@@ -105,13 +107,12 @@ public:
     int k = 0;
     for (; k < count; ++k) {
       NOVATLV& e = elements[k];
-      char* value = e.m_value.get();
-      if (value == nullptr || left < 4u) break;
+      if (left < 4u) break;
       const uint16_t n = nrxwire::Get16(p + 2);
-      if (n > e.m_capacity || left - 4u < n) break;
+      if (!Fits(n, e.m_capacity) || left - 4u < n) break;
       e.m_type = nrxwire::Get16(p);
       e.m_length = n;
-      CopyIn(value, e.m_capacity, p + 4, n, left - 4u);
+      CopyIn(e, p + 4, n, left - 4u);
       p += 4u + n;
       left -= 4u + n;
     }
@@ -120,11 +121,20 @@ public:
   }
 
 private:
-  // n value bytes from the input into a value buffer of `capacity` bytes, `available` input
-  // bytes readable from `source`. A short value goes as 8 bytes where both sides hold them:
-  // the bytes past the length are no part of the value.
-  static void CopyIn(char* value, uint16_t capacity, const char* source, uint16_t n, uint32_t available) {
-    if (n <= kMinCapacity && capacity >= kMinCapacity && available >= kMinCapacity)
+  // A value of n bytes is read into the element without allocating: it is short, or the
+  // storage of an earlier value holds it.
+  static bool Fits(uint16_t n, uint16_t capacity) { return n <= kMinCapacity || n <= capacity; }
+  // The value bytes: inside the element up to kMinCapacity bytes, on the heap beyond.
+  const char* storage() const { return m_capacity > kMinCapacity ? m_heap.get() : m_inline; }
+  char* storage() { return m_capacity > kMinCapacity ? m_heap.get() : m_inline; }
+
+  // n value bytes (Fits) from the input into e's storage, `available` input bytes readable
+  // from `source`. A short value goes as 8 bytes where the input holds them: the bytes past
+  // the length are no part of the value.
+  static void CopyIn(NOVATLV& e, const char* source, uint16_t n, uint32_t available) {
+    if (e.m_capacity < kMinCapacity) e.m_capacity = kMinCapacity;
+    char* value = e.storage();
+    if (n <= kMinCapacity && available >= kMinCapacity)
       std::memcpy(value, source, kMinCapacity);
     else
       nrxwire::Copy(value, source, n);
@@ -136,8 +146,11 @@ private:
 
   uint16_t m_type = 0;
   uint16_t m_length = 0;
-  uint16_t m_capacity = 0;  // bytes m_value holds, at least m_length
-  std::unique_ptr<char[]> m_value;
+  // Bytes the storage holds, at least m_length: 0 for no value, kMinCapacity for a value in
+  // m_inline, more for one in m_heap.
+  uint16_t m_capacity = 0;
+  char m_inline[kMinCapacity] = {};
+  std::unique_ptr<char[]> m_heap;
 };
 
 }  // namespace NOVAPARA

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "sdk/NewMsgPara/NOVATLV.h"
 #include "sdk/NewMsgPara/NetBufReader.h"
@@ -141,6 +142,67 @@ TEST(NOVATLV, ShortValuesReadTheirOwnBytes) {
       ASSERT_EQ(NOVAPARA::NOVATLV::unpackLeading(array, 2, lead, 0), 2);
       EXPECT_EQ(lead.position(), 2 * element.size());
       for (const auto& e : array) EXPECT_EQ(std::string(e.value(), e.length()), value);
+    }
+  }
+}
+
+// Values of up to 8 bytes live inside the element, longer ones on the heap: one element taking
+// values of lengths that cross the line either way, set, read one by one or through the leading
+// form, keeps exactly the value's bytes, and so do its copies and the element it moves to.
+TEST(NOVATLV, ValuesCrossBetweenInlineAndHeapStorage) {
+  const std::string bytes = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+  const uint16_t kLengths[] = {0, 8, 9, 3, 40, 8, 0, 17, 1};
+  enum Way { kSet, kUnpack, kLeading };
+  for (const Way way : {kSet, kUnpack, kLeading}) {
+    NOVAPARA::NOVATLV t[1];
+    for (const uint16_t n : kLengths) {
+      SCOPED_TRACE(std::to_string(way) + ": " + std::to_string(n) + " bytes");
+      const std::string value = bytes.substr(n % 5, n);
+      const std::string wire = std::string("\x00\x06\x00", 3) + static_cast<char>(n) + value;
+      if (way == kSet) {
+        t[0].setValue(6, value.data(), n);
+      } else {
+        NetBufReader r(wire.data(), static_cast<uint32_t>(wire.size()));
+        // The leading form leaves a value its storage cannot hold to the one-by-one form, as
+        // the generated arrays do.
+        const int leading = way == kLeading ? NOVAPARA::NOVATLV::unpackLeading(t, 1, r, 0) : 0;
+        if (leading == 0) {
+          ASSERT_EQ(t[0].unpack(r, 0), 0);
+        }
+        EXPECT_EQ(r.position(), wire.size());
+      }
+      ASSERT_NE(t[0].value(), nullptr);
+      EXPECT_EQ(t[0].type(), 6);
+      EXPECT_EQ(std::string(t[0].value(), t[0].length()), value);
+      char buf[64] = {};
+      NetBufWriter w(buf, sizeof buf);
+      ASSERT_EQ(t[0].pack(w, 0), 0);
+      EXPECT_EQ(std::string(buf, w.used), wire);
+
+      NOVAPARA::NOVATLV copy(t[0]);
+      NOVAPARA::NOVATLV moved(std::move(copy));
+      EXPECT_EQ(copy.value(), nullptr);  // NOLINT(bugprone-use-after-move): moved-from state
+      EXPECT_EQ(std::string(moved.value(), moved.length()), value);
+      NOVAPARA::NOVATLV assigned;
+      assigned.setValue(1, bytes.data(), static_cast<uint16_t>(n == 40 ? 3 : 30));
+      assigned = std::move(moved);
+      EXPECT_EQ(std::string(assigned.value(), assigned.length()), value);
+      NetBufWriter again(buf, sizeof buf);
+      ASSERT_EQ(assigned.pack(again, 0), 0);
+      EXPECT_EQ(std::string(buf, again.used), wire);
+    }
+  }
+}
+
+// A value set from the element's own bytes, shorter or as long, inline or on the heap.
+TEST(NOVATLV, SetsValueFromItsOwnBytes) {
+  for (const uint16_t n : {uint16_t{5}, uint16_t{8}, uint16_t{9}, uint16_t{20}}) {
+    const std::string value = std::string("0123456789abcdefghij").substr(0, n);
+    for (const uint16_t from : {uint16_t{0}, uint16_t{1}}) {
+      NOVAPARA::NOVATLV t;
+      t.setValue(3, value.data(), n);
+      t.setValue(4, t.value() + from, static_cast<uint16_t>(n - from));
+      EXPECT_EQ(std::string(t.value(), t.length()), value.substr(from)) << n << " from " << from;
     }
   }
 }
