@@ -338,6 +338,27 @@ void ExchangeSortWithTail(Key* keys, int n, int tail) {
 
 // Keys over an entry index in the low byte.
 constexpr uint32_t kIndexBits = 0xFFu;
+
+// The exchange steps over the free wild cards' keys[0..freeCount) of a resolved copy, taking in
+// the sorted rest's entries one at a time, only as far as the wild cards sink. `next(tail,
+// take)` gives the key of the rest's next entry (0 past its end: never taken in), told the new
+// tail and whether the last one was taken. No branch on whether a step takes one: that follows
+// no pattern. Returns the tail: keys[0..tail) are the copy's first entries in order.
+template <typename Next>
+int ExchangeTakingRest(uint32_t* keys, int freeCount, Next next) {
+  int tail = freeCount;
+  uint32_t tailKey = next(tail, 0u);
+  for (int i = 0; i < tail; ++i) {
+    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
+    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
+    keys[tail] = current;  // kept only when the rest's entry is taken in
+    current ^= (current ^ tailKey) & (0u - take);
+    tail += static_cast<int>(take);
+    tailKey = next(tail, take);
+    keys[i] = current;
+  }
+  return tail;
+}
 // Keys over the entry's own five bytes: sorting these moves the entries themselves.
 constexpr int kEntryBits = 40;
 constexpr uint64_t kEntryMask = (uint64_t{1} << kEntryBits) - 1;
@@ -444,24 +465,12 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
     resolved[i].effLevel = levels[i];
     keys[i] = LevelOrderKey(resolved[i]) << 8 | static_cast<uint32_t>(i);
   }
-  // The key of the rest's next entry, 0 past its end (never taken in); the steps below go
-  // without a branch on whether they take it, which follows no pattern.
-  const auto restKey = [&](int at) {
+  // The rest's next entry is the sorted buffer's entry at the tail.
+  const int tail = ExchangeTakingRest(keys, freeCount, [&](int at, uint32_t) {
     const uint32_t in = at < n ? 1u : 0u;
     const int from = at < n ? at : 0;
     return (LevelOrderKey(sorted.m_entries[from]) << 8 | static_cast<uint32_t>(at)) & (0u - in);
-  };
-  int tail = freeCount;
-  uint32_t tailKey = restKey(tail);
-  for (int i = 0; i < tail; ++i) {
-    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
-    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
-    keys[tail] = current;  // kept only when the rest's entry is taken in
-    current ^= (current ^ tailKey) & (0u - take);
-    tail += static_cast<int>(take);
-    tailKey = restKey(tail);
-    keys[i] = current;
-  }
+  });
   for (int k = 0; k < tail; ++k) {
     const int idx = static_cast<int>(keys[k] & 0xFF);
     const Entry* side[2] = {&sorted.m_entries[idx], &resolved[idx < freeCount ? idx : 0]};
@@ -587,22 +596,11 @@ void CCardsEx::exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, co
   uint32_t keys[kMaxEntries + 1];
   for (int i = 0; i < freeCount; ++i) keys[i] = (63 - slotOf[i]) << 8 | static_cast<uint32_t>(i);
   uint64_t restLeft = rest.taken;
-  const auto nextRest = [&]() {
+  const int tail = ExchangeTakingRest(keys, freeCount, [&](int, uint32_t take) {
+    restLeft &= restLeft - take;  // the entry taken in leaves the rest
     const uint32_t slot = static_cast<uint32_t>(__builtin_ctzll(restLeft | uint64_t{1} << 63));
     return restLeft == 0 ? 0u : (63 - slot) << 8 | (64 + slot);
-  };
-  int tail = freeCount;
-  uint32_t tailKey = nextRest();
-  for (int i = 0; i < tail; ++i) {
-    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
-    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
-    keys[tail] = current;  // kept only when the rest's entry is taken in
-    current ^= (current ^ tailKey) & (0u - take);
-    tail += static_cast<int>(take);
-    restLeft &= restLeft - take;  // the entry taken in leaves the rest
-    tailKey = nextRest();
-    keys[i] = current;
-  }
+  });
   for (int k = 0; k < tail; ++k) {
     const uint32_t below = keys[k] & 0xFF;
     const Entry* side[2] = {&resolved[below & 7], &sorted.m_entries[rest.entryOf[below & 63]]};
