@@ -882,29 +882,28 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
   const bool counted = countByNumberLevel(w.selection, selected);
   int held[kLevels];
   int misfits[kLevels];
+  // Too many selected cards outside the wings: one per four cards of the play with single
+  // wings; with pair wings a bomb takes none and the rest one pair per five cards.
+  const auto tooManyOutside = [&](int outsideCount, const int* outsidePerLevel, int type) {
+    return k == 1 ? outsideCount > lastCount / 4
+                  : type >= E_CARD_TYPE_BOMB || PairsFor(outsidePerLevel) > lastCount / 5;
+  };
   for (size_t c = 0; c < w.candidateCount() && !kept.settled(); ++c) {
     const int* counts = w.countsOf(c);
     if (counted && counts != nullptr) {
       std::copy(counts, counts + kLevels, held);
       if (!StripCounts(held, {k})) continue;
       const int misfit = countOutside(held, selected, misfits);
-      const bool dropped =
-          k == 1 ? misfit > lastCount / 4 : (w.madeType(c) >= E_CARD_TYPE_BOMB || PairsFor(misfits) > lastCount / 5);
-      if (misfit != 0 && dropped) continue;
+      if (misfit != 0 && tooManyOutside(misfit, misfits, w.madeType(c))) continue;
     }
     if (!w.beats(c)) continue;
     if (!kept.wantsWhole() && counted && counts != nullptr) {
       CCardsEx::Entry group[CCardsEx::kMaxEntries];
       const int n = StrippedByCounts(w.made(c), counts, {k}, group);
       if (n == 0) continue;
+      // A loose merge leaves outside exactly the counts' misfits, which passed above.
       LooseMerge m;
       if (MergeLoosely(group, n, w.selection, m)) {
-        if (m.outside != 0) {
-          if (k == 1 ? m.outside > lastCount / 4
-                     : w.madeType(c) >= E_CARD_TYPE_BOMB || PairsFor(m.outsidePerLevel) > lastCount / 5) {
-            continue;
-          }
-        }
         kept.keep(m.merged);
         continue;
       }
@@ -919,14 +918,9 @@ int CCardsIntelligenceAdd::wingsRule(const Work& w, int k, CCardsEx& out) {
       kept.keep(merged);
       continue;
     }
-    if (k == 1) {
-      if (outside.count() > lastCount / 4) continue;
-    } else {
-      if (TypeOf(*candidate) >= E_CARD_TYPE_BOMB) continue;
-      int perLevel[kLevels];
-      CountNumberLevels(outside, perLevel);
-      if (PairsFor(perLevel) > lastCount / 5) continue;
-    }
+    int perLevel[kLevels];
+    if (k != 1) CountNumberLevels(outside, perLevel);
+    if (tooManyOutside(outside.count(), perLevel, TypeOf(*candidate))) continue;
     merged.appendFrom(outside);
     kept.keep(merged);
   }
