@@ -954,7 +954,9 @@ int CCardsIntelligenceAdd::fourWithTwoRule(const Work& w, CCardsEx& out) {
       if (n == 0) continue;
       LooseMerge m;
       if (MergeLoosely(group, n, w.selection, m)) {
-        if (m.outside != 0 && (m.outside > 2 || m.highest <= w.key)) continue;
+        // More than two outside was dropped by the counts above: a loose merge leaves outside
+        // exactly their misfits.
+        if (m.outside != 0 && m.highest <= w.key) continue;
         if (!kept.wantsWhole()) {
           kept.keep(m.merged);
           continue;
