@@ -425,22 +425,36 @@ bool ComesFirstForArrange(const CCardsEx::Entry& a, const CCardsEx::Entry& b) {
 
 }  // namespace
 
+namespace {
+
+// Unusual entries or equal keys beside the free wild cards: the exchange sort, over the part
+// before the sorted run the entries end in, moving the entries in their keys.
+void ExchangeSortEntries(CCardsEx::Entry* entries, int n) {
+  uint64_t keys[CCardsEx::kMaxEntries];
+  for (int i = 0; i < n; ++i) keys[i] = PackEntry(entries[i]);
+  int tail = n - 1;
+  while (tail > 0 && (keys[tail - 1] >> kEntryBits) >= (keys[tail] >> kEntryBits)) --tail;
+  if (tail <= 0) return;
+  ExchangeSortWithTail<uint64_t, kEntryMask>(keys, n, tail);
+  for (int i = 0; i < n; ++i) std::memcpy(&entries[i], &keys[i], sizeof(CCardsEx::Entry));
+}
+
+}  // namespace
+
 void CCardsEx::sortByLevel() {
   // Every change of the entries drops the flag, so a set flag means the order below holds.
   if (m_bSorted) return;
-  const int n = m_cCount;
   m_bSorted = true;
-  if (n < 2) return;
-  if (sortBySlots()) return;
-  // Unusual entries or equal keys beside the free wild cards: the exchange sort, over the part
-  // before the sorted run the entries end in, moving the entries in their keys.
-  uint64_t keys[kMaxEntries];
-  for (int i = 0; i < n; ++i) keys[i] = PackEntry(m_entries[i]);
-  int tail = n - 1;
-  while (tail > 0 && (keys[tail - 1] >> kEntryBits) >= (keys[tail] >> kEntryBits)) --tail;
-  if (tail == 0) return;
-  ExchangeSortWithTail<uint64_t, kEntryMask>(keys, n, tail);
-  for (int i = 0; i < n; ++i) std::memcpy(&m_entries[i], &keys[i], sizeof(Entry));
+  if (m_cCount < 2 || sortBySlots(nullptr)) return;
+  ExchangeSortEntries(m_entries, m_cCount);
+}
+
+bool CCardsEx::sortByLevel(SortFacts& facts) {
+  if (m_bSorted) return false;
+  m_bSorted = true;
+  if (sortBySlots(&facts)) return true;
+  ExchangeSortEntries(m_entries, m_cCount);
+  return false;
 }
 
 void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
@@ -611,22 +625,44 @@ void CCardsEx::exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, co
   if (n > tail) std::memcpy(m_entries + tail, sorted.m_entries + tail, sizeof(Entry) * static_cast<size_t>(n - tail));
 }
 
-bool CCardsEx::sortBySlots() {
+namespace {
+
+// The counts of each level as nibbles (level l at bit 4 * l) from the slots of the placed
+// entries. A plain level's four slots are in a row from slot 2 (level 13) down to level 1, so
+// a count per nibble of the word without the jokers' two slots counts each plain level, the
+// greatest level in the lowest nibble; reversing the nibbles puts level l at nibble l + 2.
+// The blank card's slot 54 falls on the nibble after level 1's, so it lands at level 0.
+uint64_t LevelCountsOfSlots(uint64_t placed) {
+  static_assert(kSlotTable.slot[13 << 3 | 4] == 2 && kSlotTable.slot[1 << 3 | 1] == 53 && kSlotTable.slot[0] == 54 &&
+                    kSlotTable.slot[14 << 3] == 1 && kSlotTable.slot[15 << 3] == 0,
+                "jokers on slots 0 and 1, plain levels four slots each from 13 down, the blank card after them");
+  uint64_t x = placed >> 2;
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = __builtin_bswap64(x);
+  x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+  return x >> 8 | (placed >> 1 & 1) << 56 | (placed & 1) << 60;
+}
+
+// sortBySlots' work; with kFacts it also counts what recognition asks of the group.
+template <bool kFacts>
+bool SortBySlots(CCardsEx::Entry* entries, int n, CCardsEx::SortFacts* facts) {
   // Every placed entry a deck can hold has a slot of one word in the order of its key: walking
   // the slots sorts the entries when no two share one. Free wild cards come before all of
   // them; those of one number are equal keys, and an exchange sort moves entries of the keys
   // before a level only among themselves, so the free wild cards alone, exchange sorted, give
   // their order. No branch per entry: the entries of a deal come in no order a branch learns.
-  const int n = m_cCount;
   constexpr uint64_t kWildBit = uint64_t{1} << kWildSlot;
   uint64_t taken = 0;
   uint64_t shared = 0;
   int wilds = 0;
-  uint64_t bySlot[64];                 // each placed entry's five bytes, by its slot
-  uint8_t wildEntry[kMaxEntries + 1];  // the free wild cards, in the order met
+  int known = 0;
+  uint64_t bySlot[64];                           // each placed entry's five bytes, by its slot
+  uint8_t wildEntry[CCardsEx::kMaxEntries + 1];  // the free wild cards, in the order met
+  uint64_t ownWildBits = 0;
   for (int i = 0; i < n; ++i) {
-    const Entry& e = m_entries[i];
-    uint32_t head = 0;
+    const CCardsEx::Entry& e = entries[i];
+    uint32_t head = 0;  // shape, number, flag and own level
     std::memcpy(&head, &e, sizeof(head));
     const uint32_t level = static_cast<uint8_t>(e.effLevel);
     const uint32_t slot = kWideSlotTable.slot[level << 8 | static_cast<uint8_t>(e.shape)];
@@ -635,33 +671,58 @@ bool CCardsEx::sortBySlots() {
     taken |= bit;
     bySlot[slot] = head | static_cast<uint64_t>(level) << 32;
     wildEntry[wilds] = static_cast<uint8_t>(i);
-    wilds += slot == kWildSlot ? 1 : 0;
+    wilds += static_cast<int>(bit >> kWildSlot);
+    if (kFacts) {
+      // An own level is 0..16 (addCard and appendFrom refuse others): its bit 4 is set for
+      // a wild card only.
+      ownWildBits += head & (uint32_t{CCardsEx::kWildLevel} << 24);
+      known += (head & 0xFFFF) != 0 ? 1 : 0;
+    }
   }
+  const int ownWild = static_cast<int>(ownWildBits >> 28);
   // Outside the slots, or two placed entries in one: the general sort.
   if ((taken >> kOutsideSlot & 1) != 0 || (shared & ~kWildBit) != 0) return false;
   // Entries go out a word of eight bytes at a time, the next one covering the last three.
-  uint8_t sorted[sizeof(Entry) * kMaxEntries + sizeof(uint64_t)];
+  uint8_t sorted[sizeof(CCardsEx::Entry) * CCardsEx::kMaxEntries + sizeof(uint64_t)];
   uint8_t* out = sorted;
   if (wilds > 0) {
     bool oneNumber = true;
-    for (int i = 1; i < wilds; ++i) oneNumber &= m_entries[wildEntry[i]].number == m_entries[wildEntry[0]].number;
+    for (int i = 1; i < wilds; ++i) oneNumber &= entries[wildEntry[i]].number == entries[wildEntry[0]].number;
     if (oneNumber) {
       // One number: equal keys, which the exchange sort leaves in their order.
-      for (int i = 0; i < wilds; ++i, out += sizeof(Entry)) std::memcpy(out, &m_entries[wildEntry[i]], sizeof(Entry));
+      for (int i = 0; i < wilds; ++i, out += sizeof(CCardsEx::Entry)) {
+        std::memcpy(out, &entries[wildEntry[i]], sizeof(CCardsEx::Entry));
+      }
     } else {
-      uint32_t wild[kMaxEntries];
+      uint32_t wild[CCardsEx::kMaxEntries];
       for (int i = 0; i < wilds; ++i) {
-        wild[i] = LevelOrderKey(m_entries[wildEntry[i]]) << 8 | static_cast<uint32_t>(wildEntry[i]);
+        wild[i] = LevelOrderKey(entries[wildEntry[i]]) << 8 | static_cast<uint32_t>(wildEntry[i]);
       }
       ExchangeSortWithTail<uint32_t, kIndexBits>(wild, wilds, wilds);
-      for (int i = 0; i < wilds; ++i, out += sizeof(Entry)) std::memcpy(out, &m_entries[wild[i] & 0xFF], sizeof(Entry));
+      for (int i = 0; i < wilds; ++i, out += sizeof(CCardsEx::Entry)) {
+        std::memcpy(out, &entries[wild[i] & 0xFF], sizeof(CCardsEx::Entry));
+      }
     }
   }
-  for (taken &= ~kWildBit; taken != 0; taken &= taken - 1, out += sizeof(Entry)) {
+  taken &= ~kWildBit;
+  if (kFacts) {
+    facts->levelCounts = LevelCountsOfSlots(taken);
+    facts->freeCount = wilds;
+    facts->wildCount = ownWild;
+    facts->knownCount = known;
+  }
+  for (; taken != 0; taken &= taken - 1, out += sizeof(CCardsEx::Entry)) {
     std::memcpy(out, &bySlot[__builtin_ctzll(taken)], sizeof(uint64_t));
   }
-  std::memcpy(m_entries, sorted, sizeof(Entry) * static_cast<size_t>(n));
+  std::memcpy(entries, sorted, sizeof(CCardsEx::Entry) * static_cast<size_t>(n));
   return true;
+}
+
+}  // namespace
+
+bool CCardsEx::sortBySlots(SortFacts* facts) {
+  return facts != nullptr ? SortBySlots<true>(m_entries, m_cCount, facts)
+                          : SortBySlots<false>(m_entries, m_cCount, nullptr);
 }
 
 void CCardsEx::sortForArrange() {

@@ -87,8 +87,20 @@ public:
     m_bVerified = false;
   }
 
+  // What the level sort learns of the entries on its way, so recognition need not walk them
+  // again.
+  struct SortFacts {
+    uint64_t levelCounts;  // entries of each effective level 0..15, a nibble each (level l at bit 4 * l)
+    int freeCount;         // free wild cards (level 16): the first entries once sorted
+    int wildCount;         // entries whose own card is wild, free or not
+    int knownCount;        // entries whose face is known (shape or number set)
+  };
+
   // Orders.
   void sortByLevel();
+  // sortByLevel; true with `facts` filled when the entries were sorted by their slots, false
+  // (facts not filled) when they were already sorted or took the general sort.
+  bool sortByLevel(SortFacts& facts);
   void sortForArrange();
   void groupByCount();
 
@@ -130,7 +142,8 @@ private:
   void setVerified() const { m_bVerified = true; }
   // The order sortByLevel gives, by the slot of each key; false, with the entries as they
   // were, when entries share a slot (free wild cards aside) or fall outside the slots.
-  bool sortBySlots();
+  // `facts`, when given, is filled on success.
+  bool sortBySlots(SortFacts* facts);
   // Loads the cards of a known sorted buffer whose free wild cards (its first `freeCount`
   // entries: freeIdx[i] == i) stand for levels[i], in the order sortByLevel gives, without
   // sorting them all again; `knownCount` is the sorted buffer's count of known faces. No

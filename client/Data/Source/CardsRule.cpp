@@ -89,6 +89,45 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.blank = g.counts[0] > 0;
 }
 
+// BuildGroup's summary from what the level sort learnt on its way, without a pass over the
+// entries: the free wild cards are the sorted buffer's first entries, and the levels present
+// are the nibbles of the counts that are not zero.
+void GroupFromFacts(const CCardsEx& cards, const CCardsEx::SortFacts& facts, CCardsRule::Group& g) {
+  g.cards = &cards;
+  g.n = cards.count();
+  g.wildNumber = cards.wildNumber();
+  g.exWildNumber = cards.exWildNumber();
+  g.freeCount = facts.freeCount;
+  g.wildCount = facts.wildCount;
+  g.knownCount = facts.knownCount;
+  // Eight at once, whatever the count (a deck deals no more free wild cards than that).
+  for (int i = 0; i < 8; ++i) g.freeIdx[i] = i;
+  for (int i = 8; i < facts.freeCount; ++i) g.freeIdx[i] = i;
+  const uint64_t counts = facts.levelCounts;
+  // The nibbles spread to bytes, eight levels to a word, then widened all at once.
+  const auto spread = [](uint64_t x) {
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    return (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  };
+  const uint64_t bytes[2] = {spread(counts & 0xFFFFFFFFu), spread(counts >> 32)};
+  uint8_t perLevel[16];
+  std::memcpy(perLevel, bytes, sizeof(perLevel));
+  for (int l = 0; l < kWild; ++l) g.counts[l] = perLevel[l];
+  g.counts[kWild] = facts.freeCount;
+  uint64_t present = counts | counts >> 1;
+  present = (present | present >> 2) & 0x1111111111111111ull;
+  // The levels 1..15 present summed in the top nibble of a product (at most 15: no carry).
+  const int placedLevels = static_cast<int>((present >> 4) * 0x1111111111111111ull >> 60);
+  g.distinctPlaced = placedLevels + static_cast<int>(present & 1);
+  g.distinct = g.distinctPlaced + (facts.freeCount > 0 ? 1 : 0);
+  const uint64_t placed = present & ~uint64_t{1};
+  g.low = placed != 0 ? __builtin_ctzll(placed) >> 2 : 0;
+  g.high = placed != 0 ? (63 - __builtin_clzll(placed)) >> 2 : 0;
+  g.joker = (present >> 56 & 0x11) != 0;
+  g.blank = (present & 1) != 0;
+}
+
 // Free wild cards from `from` on play as their own faces.
 void OwnFaces(const CCardsRule::Group& g, int8_t* levels, int from) {
   for (int i = from; i < g.freeCount; ++i) levels[i] = g.faceLevel(i);
@@ -113,29 +152,36 @@ int PlacedAt(const CCardsRule::Group& g, int level) {
   return -1;
 }
 
-// Gives the free wild cards from *next on the levels needed to make every level of `need`
-// reach its count; need[l] is the number of wild cards level l takes.
-void Fill(const int need[CCardsEx::kLevelSlots], int8_t* levels, int* next) {
-  for (int l = 1; l < kWild; ++l) {
-    for (int c = 0; c < need[l]; ++c) levels[(*next)++] = static_cast<int8_t>(l);
+// Room for the levels a recogniser gives its free wild cards, with the few places past the
+// last that FillRun writes and does not keep.
+constexpr int kLevelsRoom = CCardsEx::kMaxEntries + 4;
+
+// Gives the free wild cards from *next on the levels bottom..top, low to high, as many to each
+// as it lacks of `size` cards (none where it has them). Each level's `size` places are written
+// whole and only its lack kept: no branch on how many a level lacks.
+void FillRun(const int counts[CCardsEx::kLevelSlots], int bottom, int top, int size, int8_t* levels, int* next) {
+  int at = *next;
+  for (int l = bottom; l <= top; ++l) {
+    for (int c = 0; c < size; ++c) levels[at + c] = static_cast<int8_t>(l);
+    at += counts[l] >= size ? 0 : size - counts[l];
   }
+  *next = at;
+}
+
+// The levels 1..15 that hold an odd count, as bits.
+uint32_t OddLevels(const int counts[CCardsEx::kLevelSlots]) {
+  uint32_t odd = 0;
+  for (int l = 1; l < kWild; ++l) odd |= static_cast<uint32_t>(counts[l] & 1) << l;
+  return odd;
 }
 
 // Pairs up the kicker cards left after the main group: each odd level takes one free wild card,
 // the free wild cards left over pair among themselves, each pair standing for the face of its
-// first card. `rest` holds the natural cards per level left for pairs.
-bool PairUp(const CCardsRule::Group& g, const int rest[CCardsEx::kLevelSlots], int8_t* levels, int* next) {
-  int need[CCardsEx::kLevelSlots] = {};
-  int odd = 0;
-  for (int l = 1; l < kWild; ++l) {
-    if (rest[l] % 2 != 0) {
-      need[l] = 1;
-      ++odd;
-    }
-  }
-  const int left = g.freeCount - *next - odd;
+// first card. `odd` holds the levels (bits) left with an odd number of natural cards.
+bool PairUp(const CCardsRule::Group& g, uint32_t odd, int8_t* levels, int* next) {
+  const int left = g.freeCount - *next - BitCount(odd);
   if (left < 0 || left % 2 != 0) return false;
-  Fill(need, levels, next);
+  for (; odd != 0; odd &= odd - 1) levels[(*next)++] = static_cast<int8_t>(__builtin_ctz(odd));
   while (*next < g.freeCount) {
     const int8_t face = g.faceLevel(*next);
     levels[(*next)++] = face;
@@ -280,17 +326,22 @@ bool CCardsRule::FindFirstReading(CCardsEx& cards) { return Recognise(cards, nul
 bool CCardsRule::FindReadings(CCardsEx& cards) { return Recognise(cards, nullptr, false, false); }
 
 bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly, bool sort, uint32_t recognisers) {
-  if (sort) cards.sortByLevel();
-  return RecogniseInto(cards, cards, list, firstOnly, !sort, recognisers);
+  CCardsEx::SortFacts facts;
+  const bool known = sort && cards.sortByLevel(facts);
+  return RecogniseInto(cards, cards, list, firstOnly, !sort, recognisers, known ? &facts : nullptr);
 }
 
 bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
-                               uint32_t recognisers) {
+                               uint32_t recognisers, const CCardsEx::SortFacts* facts) {
   static const CountMasks masks;
   const bool hadReadings = readings.readingCount() > 0;
   // The recognisers only add readings, so one summary of the cards serves them all.
   Group g;
-  BuildGroup(cards, g);
+  if (facts != nullptr) {
+    GroupFromFacts(cards, *facts, g);
+  } else {
+    BuildGroup(cards, g);
+  }
   g.readings = &readings;
   if (unsorted) OrderFreeWilds(g);
   const bool found = RunInOrder(masks.byCount[cards.count()] & recognisers, firstOnly, cards, list, g);
@@ -438,11 +489,9 @@ bool CCardsRule::IsPairStraight(const CCardsEx& cards, List list, const Group& g
   for (int t = k; t <= kAce; ++t) {
     const int bottom = t - k + 1;
     if (g.low < bottom || g.high > t) continue;
-    int need[CCardsEx::kLevelSlots] = {};
-    for (int l = bottom; l <= t; ++l) need[l] = 2 - g.counts[l];
-    int8_t levels[CCardsEx::kMaxEntries];
+    int8_t levels[kLevelsRoom];
     int next = 0;
-    Fill(need, levels, &next);
+    FillRun(g.counts, bottom, t, 2, levels, &next);
     Emit(cards, list, g, E_CARD_TYPE_PAIR_STRAIGHT, t, k, levels);
     found = true;
   }
@@ -462,11 +511,9 @@ bool CCardsRule::IsPlane(const CCardsEx& cards, List list, const Group& g) {
     for (int l = bottom; l <= t; ++l) fits = fits && g.counts[l] <= 3;
     int shortfall = 0;
     if (!fits || !FindTripleRun(g.counts, t, k, g.freeCount, &shortfall)) continue;
-    int need[CCardsEx::kLevelSlots] = {};
-    for (int l = bottom; l <= t; ++l) need[l] = 3 - g.counts[l];
-    int8_t levels[CCardsEx::kMaxEntries];
+    int8_t levels[kLevelsRoom];
     int next = 0;
-    Fill(need, levels, &next);
+    FillRun(g.counts, bottom, t, 3, levels, &next);
     Emit(cards, list, g, E_CARD_TYPE_PLANE, t, k, levels);
     found = true;
   }
@@ -574,11 +621,9 @@ bool CCardsRule::IsPlaneWithSingles(const CCardsEx& cards, List list, const Grou
   for (uint32_t tops = TripleRunTops(g.counts, k, g.freeCount); tops != 0;
        tops &= ~(1u << (31 - __builtin_clz(tops)))) {
     const int t = 31 - __builtin_clz(tops);
-    int need[CCardsEx::kLevelSlots] = {};
-    for (int l = t - k + 1; l <= t; ++l) need[l] = g.counts[l] >= 3 ? 0 : 3 - g.counts[l];
-    int8_t levels[CCardsEx::kMaxEntries];
+    int8_t levels[kLevelsRoom];
     int next = 0;
-    Fill(need, levels, &next);
+    FillRun(g.counts, t - k + 1, t, 3, levels, &next);
     OwnFaces(g, levels, next);
     Emit(cards, list, g, E_CARD_TYPE_PLANE_WITH_SINGLES, t, k, levels);
     found = true;
@@ -592,21 +637,20 @@ bool CCardsRule::IsPlaneWithPairs(const CCardsEx& cards, List list, const Group&
   if (g.blank || g.joker || g.placed() == 0) return false;
   const int k = n / 5;
   bool found = false;
-  for (uint32_t tops = TripleRunTops(g.counts, k, g.freeCount); tops != 0;
-       tops &= ~(1u << (31 - __builtin_clz(tops)))) {
-    const int t = 31 - __builtin_clz(tops);
-    int need[CCardsEx::kLevelSlots] = {};
-    int rest[CCardsEx::kLevelSlots] = {};
-    for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
+  const uint32_t tops = TripleRunTops(g.counts, k, g.freeCount);
+  // The pairs are what the run leaves: a level of the run keeps its cards past three.
+  const uint32_t oddOutside = tops != 0 ? OddLevels(g.counts) : 0;
+  for (uint32_t visit = tops; visit != 0; visit &= ~(1u << (31 - __builtin_clz(visit)))) {
+    const int t = 31 - __builtin_clz(visit);
+    uint32_t odd = oddOutside;
     for (int l = t - k + 1; l <= t; ++l) {
       const int used = g.counts[l] >= 3 ? 3 : g.counts[l];
-      need[l] = 3 - used;
-      rest[l] -= used;
+      odd ^= static_cast<uint32_t>((g.counts[l] ^ (g.counts[l] - used)) & 1) << l;
     }
-    int8_t levels[CCardsEx::kMaxEntries];
+    int8_t levels[kLevelsRoom];
     int next = 0;
-    Fill(need, levels, &next);
-    if (!PairUp(g, rest, levels, &next)) continue;
+    FillRun(g.counts, t - k + 1, t, 3, levels, &next);
+    if (!PairUp(g, odd, levels, &next)) continue;
     Emit(cards, list, g, E_CARD_TYPE_PLANE_WITH_PAIRS, t, k, levels);
     found = true;
   }
@@ -681,9 +725,9 @@ bool CCardsRule::IsFourWithTwoPairs(const CCardsEx& cards, List list, const Grou
   if (g.blank || g.joker || g.freeCount >= 8 || g.distinct < 2) return false;
   const bool ascending = g.freeCount >= 4;
   // Levels left with an odd count take a wild card each when the kickers pair up (PairUp):
-  // counted once, then for each four only its own level's change.
-  int oddLevels = 0;
-  for (int l = 1; l < kWild; ++l) oddLevels += g.counts[l] & 1;
+  // found once, then for each four only its own level's change.
+  const uint32_t oddLevels = OddLevels(g.counts);
+  const int oddCount = BitCount(oddLevels);
   bool found = false;
   for (int step = 0; step < kTwo; ++step) {
     const int x = ascending ? step + 1 : kTwo - step;
@@ -692,15 +736,14 @@ bool CCardsRule::IsFourWithTwoPairs(const CCardsEx& cards, List list, const Grou
     const int used = c >= 4 ? 4 : c;
     const int need = 4 - used;
     if (need > g.freeCount) continue;
-    const int left = g.freeCount - need - (oddLevels - (c & 1) + ((c - used) & 1));
+    const int left = g.freeCount - need - (oddCount - (c & 1) + ((c - used) & 1));
     if (left < 0 || left % 2 != 0) continue;
-    int rest[CCardsEx::kLevelSlots] = {};
-    for (int l = 1; l < kWild; ++l) rest[l] = g.counts[l];
-    rest[x] -= used;
+    // The four takes `used` natural cards of its level; the other levels keep their parity.
+    const uint32_t odd = oddLevels ^ static_cast<uint32_t>((c ^ (c - used)) & 1) << x;
     int8_t levels[CCardsEx::kMaxEntries];
     int next = 0;
     for (int i = 0; i < need; ++i) levels[next++] = static_cast<int8_t>(x);
-    if (!PairUp(g, rest, levels, &next)) continue;
+    if (!PairUp(g, odd, levels, &next)) continue;
     Emit(cards, list, g, E_CARD_TYPE_FOUR_WITH_TWO_PAIRS, x, 1, levels);
     found = true;
   }

@@ -71,9 +71,10 @@ private:
   // `recognisers`: the places in the fixed order to run, as bits; all by default.
   bool Recognise(CCardsEx& cards, List list, bool firstOnly = false, bool sort = true, uint32_t recognisers = ~0u);
   // Recognises `cards` as they stand (free wild cards put in sort order when `unsorted`) with
-  // the readings going to `readings`, which may be the same buffer.
+  // the readings going to `readings`, which may be the same buffer. `facts`, when given, is
+  // what the level sort learnt of these cards.
   bool RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
-                     uint32_t recognisers);
+                     uint32_t recognisers, const CCardsEx::SortFacts* facts = nullptr);
   // Runs the given recognisers on the cards of a buffer as they stand, the readings going to
   // `fresh` (emptied first; it takes the wild numbers, no entries).
   void RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers);

@@ -1,0 +1,177 @@
+// The group summary recognition takes from the level sort (counts per level, free wild cards,
+// wild and known counts) against the same summary counted entry by entry: directly on the
+// sort's facts, and through recognition, where a buffer sorted beforehand takes the counted
+// summary and a dealt one the sort's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Data/CardCorpus.h"
+#include "Data/CardPrint.h"
+#include "Data/CardTestSupport.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Source/CardsEx.h"
+#include "Data/Source/CardsRule.h"
+
+using namespace cardtest;
+
+namespace {
+
+// A buffer of `n` random entries: natural cards of any level and shape a deck deals, jokers,
+// blank cards, free wild cards of several numbers, wild cards standing for a level, and now and
+// then a card no deck deals (a duplicate, a shape past 4) that sends the sort the general way.
+CCardsEx RandomBuffer(std::mt19937& rng, int n, bool odd) {
+  CCardsEx buffer;
+  buffer.setWildNumbers(9, 4);
+  for (int i = 0; i < n; ++i) {
+    const int kind = static_cast<int>(rng() % 10);
+    if (kind <= 1) {  // free wild card
+      const int8_t number = static_cast<int8_t>(kind == 0 ? 9 : 4);
+      buffer.addCard(static_cast<int8_t>(1 + rng() % 4), number, CCardsEx::kWildLevel, CCardsEx::kWildLevel);
+    } else if (kind == 2) {  // wild card standing for a level
+      buffer.addCard(static_cast<int8_t>(1 + rng() % 4), 9, CCardsEx::kWildLevel, static_cast<int8_t>(1 + rng() % 13));
+    } else if (kind == 3) {  // joker or blank card
+      const int8_t number = static_cast<int8_t>(rng() % 3 == 0 ? 0 : 14 + rng() % 2);
+      const int8_t level = CCardsEx::levelOfNumber(number);
+      buffer.addCard(0, number, level, level);
+    } else {
+      const int8_t number = static_cast<int8_t>(1 + rng() % 13);
+      const int8_t level = CCardsEx::levelOfNumber(number);
+      const int8_t shape = static_cast<int8_t>(odd && rng() % 8 == 0 ? 5 : 1 + rng() % 4);
+      buffer.addCard(shape, number, level, level);
+    }
+  }
+  return buffer;
+}
+
+struct Counted {
+  int counts[CCardsEx::kLevelSlots] = {};
+  int wild = 0;
+  int known = 0;
+};
+
+Counted Count(const CCardsEx& buffer) {
+  Counted c;
+  for (int i = 0; i < buffer.count(); ++i) {
+    const CCardsEx::Entry& e = buffer.entry(i);
+    ++c.counts[e.effLevel];
+    c.wild += e.ownLevel == CCardsEx::kWildLevel ? 1 : 0;
+    c.known += e.shape != 0 || e.number != 0 ? 1 : 0;
+  }
+  return c;
+}
+
+// The facts a slot sort gives are the entries' own counts, and the order is sortByLevel's.
+TEST(CardsRuleSummaryTest, SortFactsAreTheCountsOfTheEntries) {
+  std::mt19937 rng(9191);
+  int withFacts = 0;
+  int general = 0;
+  for (int round = 0; round < 6000; ++round) {
+    const int n = static_cast<int>(rng() % 41);
+    CCardsEx buffer = RandomBuffer(rng, n, round % 3 == 0);
+    CCardsEx plain;
+    plain = buffer;
+    plain.sortByLevel();
+    CCardsEx::SortFacts facts{};
+    const bool filled = buffer.sortByLevel(facts);
+    Print sortedPrint;
+    sortedPrint.AddCards(buffer);
+    Print plainPrint;
+    plainPrint.AddCards(plain);
+    ASSERT_EQ(sortedPrint.value(), plainPrint.value()) << "round " << round;
+    if (!filled) {
+      ++general;
+      continue;
+    }
+    ++withFacts;
+    const Counted c = Count(buffer);
+    for (int l = 0; l < CCardsEx::kWildLevel; ++l) {
+      ASSERT_EQ(static_cast<int>(facts.levelCounts >> (4 * l) & 15), c.counts[l])
+          << "level " << l << " round " << round;
+    }
+    ASSERT_EQ(facts.freeCount, c.counts[CCardsEx::kWildLevel]) << "round " << round;
+    ASSERT_EQ(facts.wildCount, c.wild) << "round " << round;
+    ASSERT_EQ(facts.knownCount, c.known) << "round " << round;
+    for (int i = 0; i < facts.freeCount; ++i) ASSERT_EQ(buffer.entry(i).effLevel, CCardsEx::kWildLevel);
+  }
+  // Both ways were taken often: the facts, and the general sort that leaves them out.
+  EXPECT_GT(withFacts, 1000);
+  EXPECT_GT(general, 1000);
+  // A sorted buffer sorts no more and tells nothing.
+  CCardsEx sorted = LoadCards("3 4 5 6 7");
+  sorted.sortByLevel();
+  CCardsEx::SortFacts facts{};
+  EXPECT_FALSE(sorted.sortByLevel(facts));
+}
+
+// Recognition of a dealt buffer (summary from the sort) and of the same cards sorted before
+// (summary counted entry by entry) gives the same readings and resolved copies, on groups that
+// reach every summary field: blank cards, jokers, many free wild cards, wild cards standing for
+// a level, all levels at once.
+TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
+  CCardsRule rule;
+  const auto same = [&rule](const CCardsEx& dealt, const char* what) {
+    CCardsEx viaSort;
+    viaSort = dealt;
+    CCardsEx viaCount = dealt;  // the copy constructor sorts: recognition then counts
+    ASSERT_TRUE(viaCount.knownSorted());
+    std::vector<CCardsEx> sortList;
+    std::vector<CCardsEx> countList;
+    Print a;
+    Print b;
+    a.Add(rule.GetCardTypes(viaSort, sortList) ? 1 : 0);
+    b.Add(rule.GetCardTypes(viaCount, countList) ? 1 : 0);
+    a.AddAll(viaSort);
+    b.AddAll(viaCount);
+    for (const CCardsEx& copy : sortList) a.AddAll(copy);
+    for (const CCardsEx& copy : countList) b.AddAll(copy);
+    EXPECT_EQ(sortList.size(), countList.size()) << what;
+    EXPECT_EQ(a.value(), b.value()) << what;
+  };
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  for (WildMode mode : kModes) {
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 1500, 77)) {
+      ScopedWild wild(g.wild, g.exWild);
+      same(LoadCodes(g.codes), "corpus");
+    }
+  }
+  std::mt19937 rng(1234);
+  for (int round = 0; round < 3000; ++round) {
+    const CCardsEx dealt = RandomBuffer(rng, 1 + static_cast<int>(rng() % 20), round % 4 == 0);
+    same(dealt, "random");
+  }
+  struct Case {
+    int wild;
+    int exWild;
+    const char* cards;
+  };
+  const Case kCases[] = {
+      {0, 0, "3 4 5 6 7 8 9 10 J Q K A 2 SJ BJ"},                     // every level once
+      {9, 4, "9:1 9:2 9:3 9:4 4:1 4:2 4:3 4:4 6 6"},                  // eight free wild cards
+      {9, 4, "9:1 9:2 9:3 4:1 4:2 4:3 5 5 5 6 6 6 7 7"},              // planes with pairs
+      {9, 4, "9:1 4:1 9:2 4:2 8 8 8 8"},                              // four with pairs
+      {9, 0, "9:1 9:2 SJ BJ"},                                        // jokers beside wild cards
+      {9, 4, "3 3 3 3 4:1 4:2 4:3 4:4 9:1 9:2 9:3 9:4 K K K K A A"},  // counts of four, wild cards
+  };
+  for (const Case& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    same(LoadCards(c.cards), c.cards);
+  }
+  // More free wild cards than a deck deals (two decks' worth, built by hand), with and
+  // without a blank card.
+  for (const bool blank : {false, true}) {
+    CCardsEx many;
+    many.setWildNumbers(9, 4);
+    for (int i = 0; i < 12; ++i) {
+      many.addCard(static_cast<int8_t>(1 + i % 4), static_cast<int8_t>(i % 3 == 0 ? 4 : 9), 16, 16);
+    }
+    many.addCard(2, 7, 5, 5);
+    many.addCard(3, 7, 5, 5);
+    if (blank) many.addCard(0, 0, 0, 0);
+    same(many, blank ? "twelve free wild cards and a blank card" : "twelve free wild cards");
+  }
+}
+
+}  // namespace
