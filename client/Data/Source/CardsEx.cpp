@@ -457,6 +457,171 @@ bool CCardsEx::sortByLevel(SortFacts& facts) {
   return false;
 }
 
+namespace {
+
+// Resolved copies move entries in blocks of this many bytes, the last block reaching past the
+// entries it is for: whatever it writes there the next block or entry written covers.
+constexpr int kCopyBlock = 32;
+
+// Copies `bytes` bytes of entries (a block even for none) from one entry array to another.
+void CopyEntryBlocks(uint8_t* to, const uint8_t* from, int bytes) {
+  int at = 0;
+  do {
+    std::memcpy(to + at, from + at, kCopyBlock);
+    at += kCopyBlock;
+  } while (at < bytes);
+}
+
+// Index in the sorted buffer of the rest's first entry at or after `slot` (a lesser or equal
+// key), or the buffer's count when there is none: indexSlots keeps the count at the free wild
+// cards' slot, which no placed entry takes.
+int RestAtOrAfter(const CCardsEx::SlotIndex& rest, uint32_t slot) {
+  return rest.entryOf[__builtin_ctzll((rest.taken & ~uint64_t{0} << slot) | uint64_t{1} << kWildSlot)];
+}
+
+// ExchangeStep on keys over an index that also tells whether the keys it leaves in
+// keys[from..to) run from least to greatest.
+uint32_t ExchangeStepNotingOrder(uint32_t* keys, int from, int to, uint32_t current, bool* ordered) {
+  uint32_t previous = 0;
+  bool inOrder = true;
+  for (int j = from; j < to; ++j) {
+    current = ExchangeStep<uint32_t, kIndexBits>(keys, j, j + 1, current);
+    inOrder &= previous <= (keys[j] | kIndexBits);
+    previous = keys[j];
+  }
+  *ordered = inOrder;
+  return current;
+}
+
+// Which of the wild cards (at slotOf[0..count), in the sorted buffer's order) goes first where
+// some share a key: order[] gets their indices in the copy's order, which is the exchange steps'
+// of loadResolved. Those steps see the rest only through the next entry they may take in; the
+// wild cards still to place are a window that the steps turn. Once that window's keys run
+// from least to greatest (at most count - 1 steps in), a step, whether it takes in an entry of
+// the rest or sends out the greatest wild card, leaves the keys so and turns each run of equal
+// keys by one (its first goes last; the run sent from loses its first instead). So the steps
+// are followed one by one only until the window is in order; then each run of equal keys goes
+// out turned by the number of steps before its first card goes: the rest's entries greater
+// than it still to take in, and the wild cards greater than it.
+void OrderWildsSharingKeys(const uint32_t* slotOf, int count, const CCardsEx::SlotIndex& rest, int restFrom,
+                           uint8_t* order) {
+  uint32_t keys[CCardsEx::kMaxEntries + 1];  // (63 - slot) over the wild card's index
+  bool ordered = true;
+  for (int i = 0; i < count; ++i) {
+    keys[i] = (63 - slotOf[i]) << 8 | static_cast<uint32_t>(i);
+    ordered &= i == 0 || keys[i - 1] <= (keys[i] | kIndexBits);
+  }
+  uint64_t restLeft = rest.taken;
+  int taken = 0;
+  int done = 0;
+  int first = 0;  // the window is keys[first..tail)
+  int tail = count;
+  while (!ordered) {
+    const uint32_t current = ExchangeStepNotingOrder(keys, first + 1, tail, keys[first], &ordered);
+    const uint32_t next = restLeft == 0 ? 0u : (63 - static_cast<uint32_t>(__builtin_ctzll(restLeft))) << 8;
+    ++first;
+    // The greatest wild card comes last of the window when taken back into it: still in order.
+    if (next > (current | kIndexBits)) {
+      keys[tail++] = current;
+      restLeft &= restLeft - 1;
+      ++taken;
+    } else {
+      order[done++] = static_cast<uint8_t>(current);
+    }
+  }
+  for (int end = tail; end > first;) {
+    const uint32_t key = keys[end - 1] >> 8;
+    int start = end - 1;
+    while (start > first && keys[start - 1] >> 8 == key) --start;
+    const int run = end - start;
+    if (run == 1) {
+      order[done++] = static_cast<uint8_t>(keys[start]);
+    } else {
+      const int turn = (RestAtOrAfter(rest, 63 - key) - restFrom - taken + (tail - end)) % run;
+      for (int k = 0; k < run; ++k) order[done++] = static_cast<uint8_t>(keys[start + (k + turn) % run]);
+    }
+    end = start;
+  }
+}
+
+// Writes a resolved copy's entries: a block of the rest, a wild card, and so on, the wild
+// cards (`freeCount` of them, the sorted buffer's first entries) as `next(&slot, &word)` gives
+// them, in the copy's order, with their entries in a word's low five bytes. What a block or a
+// wild card's word writes past its entries, the next write covers (indexSlots leaves room).
+template <typename NextWild>
+void PlaceAmongRest(uint8_t* out, const uint8_t* sorted, const CCardsEx::SlotIndex& rest, int freeCount, int count,
+                    NextWild next) {
+  constexpr int kEntry = static_cast<int>(sizeof(CCardsEx::Entry));
+  const uint8_t* from = sorted + kEntry * freeCount;
+  int placed = 0;  // entries of the rest written
+  for (int j = 0; j < freeCount; ++j) {
+    uint32_t slot = 0;
+    uint64_t word = 0;
+    next(&slot, &word);
+    const int before = RestAtOrAfter(rest, slot) - freeCount;
+    const int bytes = (before - placed) * kEntry;
+    CopyEntryBlocks(out, from, bytes);
+    out += bytes;
+    from += bytes;
+    placed = before;
+    std::memcpy(out, &word, sizeof(word));
+    out += kEntry;
+  }
+  CopyEntryBlocks(out, from, (count - freeCount - placed) * kEntry);
+}
+
+// loadResolved's entries by the slots of the wild cards and of the rest: `out` gets the
+// copy of the `count` entries at `sorted`, whose first `freeCount` are the free wild cards that
+// stand for levels[]. False, before any entry is written, when a wild card falls outside the
+// slots or is left free, or for more than eight wild cards.
+bool MergeBySlots(uint8_t* out, const uint8_t* sorted, int count, const int* freeIdx, const int8_t* levels,
+                  int freeCount, const CCardsEx::SlotIndex& rest) {
+  // The copy's order is the wild cards' keys merged into the rest's, a wild card first among
+  // equals (see mergeResolved), so before each wild card come the rest's entries of slots
+  // before its own, in their order; after the last wild card the rest stands where it stands
+  // in the sorted buffer.
+  constexpr int kRanked = 8;  // wild cards a deck deals at most
+  if (freeCount > kRanked || freeCount == 0) return false;
+  uint64_t wordAt[64];      // each wild card's entry, at its level, in the low five bytes, by slot
+  uint64_t words[kRanked];  // the same by wild card
+  uint32_t slotOf[kRanked];
+  uint64_t wildSlots = 0;
+  uint64_t shared = 0;
+  for (int i = 0; i < freeCount; ++i) {
+    uint64_t word = 0;
+    std::memcpy(&word, sorted + sizeof(CCardsEx::Entry) * static_cast<size_t>(freeIdx[i]), sizeof(word));
+    const uint32_t level = static_cast<uint8_t>(levels[i]);
+    word = (word & ~(uint64_t{0xFF} << 32)) | static_cast<uint64_t>(level) << 32;
+    const uint32_t slot = kWideSlotTable.slot[level << 8 | static_cast<uint8_t>(word)];
+    const uint64_t bit = uint64_t{1} << slot;
+    shared |= wildSlots & bit;
+    wildSlots |= bit;
+    wordAt[slot] = word;
+    words[i] = word;
+    slotOf[i] = slot;
+  }
+  // Outside the slots, or a wild card left free (the spare slot).
+  if ((wildSlots >> kOutsideSlot) != 0) return false;
+  if (shared == 0) {
+    PlaceAmongRest(out, sorted, rest, freeCount, count, [&](uint32_t* slot, uint64_t* word) {
+      *slot = static_cast<uint32_t>(__builtin_ctzll(wildSlots));
+      wildSlots &= wildSlots - 1;
+      std::memcpy(word, &wordAt[*slot], sizeof(uint64_t));
+    });
+  } else {
+    uint8_t order[kRanked];  // the wild cards in the copy's order
+    OrderWildsSharingKeys(slotOf, freeCount, rest, freeCount, order);
+    int j = 0;
+    PlaceAmongRest(out, sorted, rest, freeCount, count, [&](uint32_t* slot, uint64_t* word) {
+      *slot = slotOf[order[j]];
+      *word = words[order[j++]];
+    });
+  }
+  return true;
+}
+
+}  // namespace
+
 void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
                             int knownCount, const SlotIndex* rest) {
   const int n = sorted.m_cCount;
@@ -467,7 +632,11 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
   m_cReadingCount = 0;
   m_bVerified = false;
   m_bSorted = true;
-  if (rest != nullptr && mergeBySlots(sorted, freeIdx, levels, freeCount, *rest)) return;
+  if (rest != nullptr &&
+      MergeBySlots(reinterpret_cast<uint8_t*>(m_entries), reinterpret_cast<const uint8_t*>(sorted.m_entries), n,
+                   freeIdx, levels, freeCount, *rest)) {
+    return;
+  }
   if (mergeResolved(sorted, freeIdx, levels, freeCount)) return;
   // The free wild cards of a sorted buffer are its first entries; with their levels set they
   // are the only unordered part, ahead of the sorted rest, which the exchange sort's steps
@@ -529,10 +698,9 @@ bool CCardsEx::mergeResolved(const CCardsEx& sorted, const int* freeIdx, const i
 }
 
 bool CCardsEx::indexSlots(int from, SlotIndex& out) const {
-  // Two spare entries past the count let mergeBySlots write without a check per entry, a
-  // word of eight bytes at a time.
-  if (m_cCount > kMaxEntries - 2) return false;
-  std::memset(out.entryOf, 0, sizeof(out.entryOf));
+  // The copies' blocks reach up to one block past the last entry: only buffers that leave
+  // that room in the arrays are indexed.
+  if (m_cCount * static_cast<int>(sizeof(Entry)) + kCopyBlock > static_cast<int>(sizeof(m_entries))) return false;
   uint64_t taken = 0;
   uint64_t shared = 0;
   for (int i = from; i < m_cCount; ++i) {
@@ -544,85 +712,9 @@ bool CCardsEx::indexSlots(int from, SlotIndex& out) const {
     out.entryOf[slot] = static_cast<uint8_t>(i);
   }
   out.taken = taken;
+  out.entryOf[kWildSlot] = static_cast<uint8_t>(m_cCount);
   // Free wild cards (the spare slot) are no placed entries.
   return shared == 0 && (taken >> kOutsideSlot) == 0;
-}
-
-bool CCardsEx::mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
-                            const SlotIndex& rest) {
-  // The copy's order is the wild cards' keys merged into the rest's, a wild card first among
-  // equals (see mergeResolved): with every key a slot of one word, the merge is a walk over
-  // the slots either side holds, down to the last wild card's, and the rest after it stands.
-  constexpr int kRanked = 8;  // wild cards a deck deals at most
-  if (freeCount > kRanked || freeCount == 0) return false;
-  Entry resolved[kRanked + 1];  // one spare: the walk below reads eight bytes of the last
-  uint8_t wildOf[64] = {};
-  uint32_t slotOf[kRanked];
-  uint64_t wildSlots = 0;
-  uint64_t shared = 0;
-  for (int i = 0; i < freeCount; ++i) {
-    resolved[i] = sorted.m_entries[freeIdx[i]];
-    resolved[i].effLevel = levels[i];
-    const uint32_t slot =
-        kWideSlotTable.slot[static_cast<uint8_t>(levels[i]) << 8 | static_cast<uint8_t>(resolved[i].shape)];
-    const uint64_t bit = uint64_t{1} << slot;
-    shared |= wildSlots & bit;
-    wildSlots |= bit;
-    wildOf[slot] = static_cast<uint8_t>(i);
-    slotOf[i] = slot;
-  }
-  // Outside the slots, or a wild card left free (the spare slot).
-  if ((wildSlots >> kOutsideSlot) != 0) return false;
-  if (shared != 0) {
-    exchangeBySlots(sorted, resolved, slotOf, freeCount, rest);
-    return true;
-  }
-  const int last = 63 - __builtin_clzll(wildSlots);
-  const uint64_t upToLast = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
-  const uint64_t restSlots = rest.taken;
-  int k = 0;
-  // Both sides are written each time and only the present ones kept: no branch per slot. An
-  // entry moves as a word of eight bytes whose last three the next write covers (indexSlots
-  // leaves room for them past the count).
-  uint8_t* out = reinterpret_cast<uint8_t*>(m_entries);
-  const uint8_t* wildBytes = reinterpret_cast<const uint8_t*>(resolved);
-  const uint8_t* restBytes = reinterpret_cast<const uint8_t*>(sorted.m_entries);
-  for (uint64_t walk = (wildSlots | restSlots) & upToLast; walk != 0; walk &= walk - 1) {
-    const int slot = __builtin_ctzll(walk);
-    uint64_t word = 0;
-    std::memcpy(&word, wildBytes + sizeof(Entry) * (wildOf[slot] & (kRanked - 1)), sizeof(word));
-    std::memcpy(out + sizeof(Entry) * static_cast<size_t>(k), &word, sizeof(word));
-    k += static_cast<int>(wildSlots >> slot & 1);
-    std::memcpy(&word, restBytes + sizeof(Entry) * rest.entryOf[slot], sizeof(word));
-    std::memcpy(out + sizeof(Entry) * static_cast<size_t>(k), &word, sizeof(word));
-    k += static_cast<int>(restSlots >> slot & 1);
-  }
-  const int n = sorted.m_cCount;
-  if (n > k) std::memcpy(m_entries + k, sorted.m_entries + k, sizeof(Entry) * static_cast<size_t>(n - k));
-  return true;
-}
-
-void CCardsEx::exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, const uint32_t* slotOf, int freeCount,
-                               const SlotIndex& rest) {
-  // loadResolved's exchange steps with slots for keys (63 - slot: the greatest key the
-  // greatest number), the entry below them: a wild card's index, or 64 + the slot of an
-  // entry of the rest, which comes in slot by slot, 0 past its end.
-  uint32_t keys[kMaxEntries + 1];
-  for (int i = 0; i < freeCount; ++i) keys[i] = (63 - slotOf[i]) << 8 | static_cast<uint32_t>(i);
-  uint64_t restLeft = rest.taken;
-  const int tail = ExchangeTakingRest(keys, freeCount, [&](int, uint32_t take) {
-    restLeft &= restLeft - take;  // the entry taken in leaves the rest
-    const uint32_t slot = static_cast<uint32_t>(__builtin_ctzll(restLeft | uint64_t{1} << 63));
-    return restLeft == 0 ? 0u : (63 - slot) << 8 | (64 + slot);
-  });
-  for (int k = 0; k < tail; ++k) {
-    const uint32_t below = keys[k] & 0xFF;
-    const Entry* side[2] = {&resolved[below & 7], &sorted.m_entries[rest.entryOf[below & 63]]};
-    m_entries[k] = *side[below >> 6];
-  }
-  // Past the entries the wild cards reached, the sorted buffer's own order stands.
-  const int n = sorted.m_cCount;
-  if (n > tail) std::memcpy(m_entries + tail, sorted.m_entries + tail, sizeof(Entry) * static_cast<size_t>(n - tail));
 }
 
 namespace {

@@ -25,7 +25,7 @@ public:
   // indexSlots): what resolved copies merge their wild cards into.
   struct SlotIndex {
     uint64_t taken;       // slots held, bit 0 the greatest key
-    uint8_t entryOf[64];  // entry index of each held slot, 0 for the others
+    uint8_t entryOf[64];  // entry index of each held slot, the count at slot 63; others unset
   };
 
   CCardsEx();
@@ -152,17 +152,10 @@ private:
   // `rest`, when given, indexes the sorted buffer's entries after its free wild cards.
   void loadResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount, int knownCount,
                     const SlotIndex* rest = nullptr);
-  // Indexes the entries from `from` on by slot; false when one falls outside the slots or
-  // two share one (the index is then not to be used).
+  // Indexes the entries from `from` on by slot; false when one falls outside the slots, two
+  // share one or the buffer is too full for the copies' block moves (the index is then not to
+  // be used).
   bool indexSlots(int from, SlotIndex& out) const;
-  // loadResolved's entries by the slots of the wild cards and of the rest; false, before any
-  // entry is written, when a wild card falls outside the slots or two share one.
-  bool mergeBySlots(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount,
-                    const SlotIndex& rest);
-  // mergeBySlots' entries when two wild cards (given with their levels, at their slots) share
-  // a key: the exchange steps of loadResolved, on slots.
-  void exchangeBySlots(const CCardsEx& sorted, const Entry* resolved, const uint32_t* slotOf, int freeCount,
-                       const SlotIndex& rest);
   // loadResolved's entries by a merge; false, before any entry is written, when two wild
   // cards share a key.
   bool mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount);

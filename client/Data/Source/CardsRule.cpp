@@ -371,8 +371,12 @@ void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type
     copy.sortByLevel();
   }
   copy.m_cWildCount = cards.m_cWildCount;
-  copy.setReading(type, static_cast<int8_t>(key), static_cast<int8_t>(length));
-  // Each wild card now stands for what the reading needs: the cards are that reading.
+  // The copy's one reading, written in place: each wild card now stands for what the reading
+  // needs, so the cards are that reading.
+  copy.m_nReadingTypes[0] = type;
+  copy.m_cReadingKeys[0] = static_cast<int8_t>(key);
+  copy.m_cReadingLengths[0] = static_cast<int8_t>(length);
+  copy.m_cReadingCount = 1;
   copy.setVerified();
 }
 

@@ -3,6 +3,7 @@
 // among the sorted rest without sorting it all again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -160,6 +161,104 @@ TEST(CardsSortOrderTest, CopiesWhoseWildCardsMeetEqualKeys) {
     int wilds = 0;
     for (const CCardsEx& copy : list) EXPECT_TRUE(CopyIsInOrder(cards, copy, &wilds)) << c.cards;
     EXPECT_FALSE(list.empty()) << c.cards;
+  }
+}
+
+// Whether two wild cards of a copy stand for one level in one shape: their order is the
+// exchange steps' own, not a plain merge.
+bool WildCardsShareAKey(const CCardsEx& copy) {
+  for (int i = 0; i < copy.count(); ++i) {
+    for (int j = i + 1; j < copy.count(); ++j) {
+      const CCardsEx::Entry& a = copy.entry(i);
+      const CCardsEx::Entry& b = copy.entry(j);
+      if (a.ownLevel == CCardsEx::kWildLevel && b.ownLevel == CCardsEx::kWildLevel && a.shape == b.shape &&
+          a.effLevel == b.effLevel) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Plays of many wild cards of two numbers (three to all eight) beside runs or a few levels of
+// natural cards: wild cards of one shape often stand for one level, in every arrangement the
+// recognisers give them, with entries of the rest before, between and after them.
+TEST(CardsSortOrderTest, CopiesOfManyWildCardsOfTwoNumbersKeepTheOrder) {
+  std::mt19937 rng(9090);
+  CCardsRule rule;
+  int copies = 0;
+  int sharing = 0;
+  int differences = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int wild = 1 + static_cast<int>(rng() % 13);
+    int exWild = 1 + static_cast<int>(rng() % 12);
+    if (exWild >= wild) ++exWild;
+    ScopedWild scoped(wild, exWild);
+    bool used[55] = {};
+    std::vector<uint8_t> codes;
+    auto take = [&](int number, int shape) {
+      const uint8_t code = static_cast<uint8_t>(number + (shape - 1) * 13);
+      if (used[code]) return;
+      used[code] = true;
+      codes.push_back(code);
+    };
+    const int wilds = 3 + static_cast<int>(rng() % 6);
+    while (static_cast<int>(codes.size()) < wilds) {
+      take(rng() % 2 == 0 ? wild : exWild, 1 + static_cast<int>(rng() % 4));
+    }
+    // Natural cards: a run of numbers or a few numbers, one to three cards of each.
+    const bool run = rng() % 2 == 0;
+    const int numbers = 1 + static_cast<int>(rng() % (run ? 7 : 3));
+    const int first = 3 + static_cast<int>(rng() % 9);
+    for (int k = 0; k < numbers; ++k) {
+      const int number = run ? (first + k - 1) % 13 + 1 : 1 + static_cast<int>(rng() % 13);
+      if (number == wild || number == exWild) continue;
+      const int count = 1 + static_cast<int>(rng() % 3);
+      for (int c = 0; c < count; ++c) take(number, 1 + static_cast<int>(rng() % 4));
+    }
+    std::shuffle(codes.begin(), codes.end(), rng);
+    CCardsEx cards = LoadCodes(codes);
+    std::vector<CCardsEx> list;
+    rule.GetCardTypes(cards, list);
+    int wildCards = 0;
+    for (const CCardsEx& copy : list) {
+      ++copies;
+      sharing += WildCardsShareAKey(copy) ? 1 : 0;
+      if (!CopyIsInOrder(cards, copy, &wildCards) && ++differences <= 3) ADD_FAILURE() << LevelFaces(cards);
+    }
+  }
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(copies, 3000);
+  EXPECT_GT(sharing, 500);
+}
+
+// Planes of every card of ten to twelve numbers with both wild numbers among them: long
+// copies whose wild cards sit near the end of the buffer (48 cards leave too little room past
+// them for the block moves, and take the entry by entry path).
+TEST(CardsSortOrderTest, CopiesOfLongPlaysNearTheBuffersEndKeepTheOrder) {
+  struct Case {
+    int wild;
+    int exWild;
+    int lastNumber;  // every card of 3 up to this number (1 for the ace)
+  };
+  const Case kCases[] = {{9, 4, 12}, {5, 11, 13}, {13, 3, 1}, {7, 0, 13}, {3, 1, 1}};
+  CCardsRule rule;
+  for (const Case& c : kCases) {
+    ScopedWild scoped(c.wild, c.exWild);
+    std::vector<uint8_t> codes;
+    const int last = c.lastNumber == 1 ? 14 : c.lastNumber;
+    for (int number = 3; number <= last; ++number) {
+      for (int shape = 1; shape <= 4; ++shape)
+        codes.push_back(static_cast<uint8_t>((number - 1) % 13 + 1 + (shape - 1) * 13));
+    }
+    std::shuffle(codes.begin(), codes.end(), std::mt19937(static_cast<uint32_t>(last)));
+    CCardsEx cards = LoadCodes(codes);
+    std::vector<CCardsEx> list;
+    rule.GetCardTypes(cards, list);
+    int wilds = 0;
+    for (const CCardsEx& copy : list) EXPECT_TRUE(CopyIsInOrder(cards, copy, &wilds)) << codes.size() << " cards";
+    EXPECT_FALSE(list.empty()) << codes.size() << " cards";
+    EXPECT_GT(wilds, 0) << codes.size() << " cards";
   }
 }
 
