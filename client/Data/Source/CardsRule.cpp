@@ -30,6 +30,7 @@ struct CCardsRule::Group {
   bool blank = false;  // a card whose face is unknown: such a group is no play
   int wildNumber = 0;
   int exWildNumber = 0;
+  int maxCount = 0;  // most entries of one level 0..15
   const CCardsEx* cards = nullptr;
   CCardsEx* readings = nullptr;  // where the readings go: the cards' own buffer or another
   // The placed entries of the sorted cards by slot, made at the first resolved copy.
@@ -87,6 +88,9 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.high = placed != 0 ? 31 - __builtin_clz(placed) : 0;
   g.joker = g.counts[14] > 0 || g.counts[15] > 0;
   g.blank = g.counts[0] > 0;
+  int most = 0;
+  for (int l = 0; l < kWild; ++l) most = std::max(most, g.counts[l]);
+  g.maxCount = most;
 }
 
 // BuildGroup's summary from what the level sort learnt on its way, without a pass over the
@@ -126,6 +130,11 @@ void GroupFromFacts(const CCardsEx& cards, const CCardsEx::SortFacts& facts, CCa
   g.high = placed != 0 ? (63 - __builtin_clzll(placed)) >> 2 : 0;
   g.joker = (present >> 56 & 0x11) != 0;
   g.blank = (present & 1) != 0;
+  // A nibble holds at most 4 (a level's four shapes): adding 8 - m to each sets its top bit
+  // where it holds m or more, without a carry into the next.
+  const auto any = [counts](uint64_t add) { return (counts + add) & 0x8888888888888888ull ? 1 : 0; };
+  g.maxCount =
+      (counts != 0 ? 1 : 0) + any(0x6666666666666666ull) + any(0x5555555555555555ull) + any(0x4444444444444444ull);
 }
 
 // Free wild cards from `from` on play as their own faces.
@@ -279,6 +288,47 @@ void OrderFreeWilds(CCardsRule::Group& g) {
   }
 }
 
+// The places (bits) of the recognisers that may find a type in this group: each recogniser's
+// first checks, on the summary alone and without a branch, so that a group most recognisers
+// turn down asks none of them. A place left set is only possible; the recogniser decides.
+uint32_t Possible(const CCardsRule::Group& g) {
+  const uint32_t n = static_cast<uint32_t>(g.n);
+  const uint32_t k2 = n / 2;
+  const uint32_t k3 = n / 3;
+  const uint32_t clean = g.blank ? 0 : 1;  // no blank card
+  const uint32_t noJoker = g.joker ? 0 : 1;
+  const uint32_t placed = g.n > g.freeCount ? 1 : 0;
+  const uint32_t plain = g.high <= kAce ? 1 : 0;  // no joker, no 2
+  const int span = g.high - g.low + 1;
+  const int naturals = g.n - g.wildCount;
+  const uint32_t allWild = naturals == 0 ? 1 : 0;
+  const uint32_t oneLevel = g.distinctPlaced == 1 ? 1 : 0;
+  const uint32_t twoLevels = g.distinct >= 2 ? 1 : 0;
+  // Natural cards of one level with wild cards standing for it (NaturalsWithWilds).
+  const uint32_t naturalsWithWilds = clean & noJoker & (g.distinct <= 2 ? 1 : 0) & oneLevel & (naturals >= 1 ? 1 : 0);
+  // A run of distinct levels within 3..A, its gaps filled by wild cards.
+  const uint32_t straight = clean & placed & plain & (g.maxCount <= 1 ? 1 : 0) &
+                            (span - g.distinctPlaced <= g.freeCount ? 1 : 0) & (n <= kAce ? 1 : 0);
+  const uint32_t pairStraight = clean & placed & plain & (g.maxCount <= 2 ? 1 : 0) &
+                                (span <= static_cast<int>(k2) ? 1 : 0) & (k2 <= kAce ? 1 : 0);
+  const uint32_t plane = clean & twoLevels & plain & (g.maxCount <= 3 ? 1 : 0) &
+                         (span <= static_cast<int>(k3) ? 1 : 0) & (k3 <= kAce ? 1 : 0);
+  const uint32_t tripleWithPair =
+      clean & noJoker & (g.freeCount < 5 ? 1 : 0) & (g.distinctPlaced <= 2 ? 1 : 0) & (g.maxCount < 4 ? 1 : 0);
+  const uint32_t planeWithSingles = clean & placed & (n == 8 && g.distinct == 2 ? 0 : 1);
+  const uint32_t planeWithPairs = clean & noJoker & placed;
+  const uint32_t fourWithTwo = clean & (g.freeCount < 6 ? 1 : 0) & twoLevels;
+  const uint32_t fourWithTwoPairs = clean & noJoker & (g.freeCount < 8 ? 1 : 0) & twoLevels;
+  const uint32_t longBomb = (g.exWildNumber != 0 ? 1 : 0) & naturalsWithWilds & (naturals <= 4 ? 1 : 0);
+  const uint32_t tripleWithSingle = clean & (g.freeCount < 4 ? 1 : 0) & (g.distinctPlaced <= 2 ? 1 : 0);
+  const uint32_t bomb = clean & (g.wildCount == 0 ? 1 : 0) & oneLevel & noJoker;
+  const uint32_t softBomb = naturalsWithWilds & (naturals <= 3 ? 1 : 0);
+  return clean << 0 | straight << 1 | clean << 2 | pairStraight << 3 | (clean & noJoker) << 4 | plane << 5 |
+         tripleWithSingle << 6 | tripleWithPair << 7 | planeWithSingles << 8 | planeWithPairs << 9 | fourWithTwo << 10 |
+         fourWithTwoPairs << 11 | bomb << 12 | softBomb << 13 | allWild << 14 | longBomb << 15 | allWild << 16 |
+         allWild << 17 | 1u << 18;
+}
+
 }  // namespace
 
 bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards, List list, const Group& g) {
@@ -286,6 +336,8 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
   // Written out call by call: a jump through one table to a different recogniser each time
   // is a guess the processor mostly loses.
   bool found = false;
+  run &= Possible(g);
+  if (run == 0) return false;
   const auto step = [&](int place, bool (CCardsRule::*recogniser)(const CCardsEx&, List, const Group&)) {
     if ((run & (CountMask{1} << place)) == 0 || (found && firstOnly)) return;
     found |= (this->*recogniser)(cards, list, g);

@@ -46,6 +46,13 @@ CCardsEx RandomBuffer(std::mt19937& rng, int n, bool odd) {
   return buffer;
 }
 
+// A group written as faces, under its wild numbers.
+struct Cards {
+  int wild;
+  int exWild;
+  const char* cards;
+};
+
 struct Counted {
   int counts[CCardsEx::kLevelSlots] = {};
   int wild = 0;
@@ -142,12 +149,7 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
     const CCardsEx dealt = RandomBuffer(rng, 1 + static_cast<int>(rng() % 20), round % 4 == 0);
     same(dealt, "random");
   }
-  struct Case {
-    int wild;
-    int exWild;
-    const char* cards;
-  };
-  const Case kCases[] = {
+  const Cards kCases[] = {
       {0, 0, "3 4 5 6 7 8 9 10 J Q K A 2 SJ BJ"},                     // every level once
       {9, 4, "9:1 9:2 9:3 9:4 4:1 4:2 4:3 4:4 6 6"},                  // eight free wild cards
       {9, 4, "9:1 9:2 9:3 4:1 4:2 4:3 5 5 5 6 6 6 7 7"},              // planes with pairs
@@ -155,7 +157,7 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
       {9, 0, "9:1 9:2 SJ BJ"},                                        // jokers beside wild cards
       {9, 4, "3 3 3 3 4:1 4:2 4:3 4:4 9:1 9:2 9:3 9:4 K K K K A A"},  // counts of four, wild cards
   };
-  for (const Case& c : kCases) {
+  for (const Cards& c : kCases) {
     ScopedWild wild(c.wild, c.exWild);
     same(LoadCards(c.cards), c.cards);
   }
@@ -172,6 +174,103 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
     if (blank) many.addCard(0, 0, 0, 0);
     same(many, blank ? "twelve free wild cards and a blank card" : "twelve free wild cards");
   }
+}
+
+// Recognition asks only the recognisers whose first checks the summary passes: what it finds
+// is what every recogniser finds asked in the fixed order, on groups near each check's edge
+// (runs as long as they go, counts of one to four, jokers, 2s, blank cards, wild cards alone).
+TEST(CardsRuleSummaryTest, RecognitionFindsWhatEveryRecogniserFinds) {
+  using Recogniser = bool (CCardsRule::*)(CCardsEx&, std::vector<CCardsEx>&);
+  const Recogniser kInOrder[] = {
+      &CCardsRule::IsSingle,
+      &CCardsRule::IsStraight,
+      &CCardsRule::IsPair,
+      &CCardsRule::IsPairStraight,
+      &CCardsRule::IsTriple,
+      &CCardsRule::IsPlane,
+      &CCardsRule::IsTripleWithSingle,
+      &CCardsRule::IsTripleWithPair,
+      &CCardsRule::IsPlaneWithSingles,
+      &CCardsRule::IsPlaneWithPairs,
+      &CCardsRule::IsFourWithTwo,
+      &CCardsRule::IsFourWithTwoPairs,
+      &CCardsRule::IsBomb,
+      &CCardsRule::IsSoftBomb,
+      &CCardsRule::IsMixedWildBomb,
+      &CCardsRule::IsLongBomb,
+      &CCardsRule::IsLongWildBomb,
+      &CCardsRule::IsWildBomb,
+      &CCardsRule::IsRocket,
+  };
+  CCardsRule rule;
+  int differences = 0;
+  int found = 0;
+  const auto check = [&](const CCardsEx& dealt) {
+    CCardsEx recognised;
+    recognised = dealt;
+    std::vector<CCardsEx> list;
+    const bool any = rule.GetCardTypes(recognised, list);
+    CCardsEx asked = dealt;  // sorted, as recognition leaves the cards
+    std::vector<CCardsEx> askedList;
+    bool askedAny = false;
+    for (Recogniser r : kInOrder) askedAny |= (rule.*r)(asked, askedList);
+    Print a;
+    Print b;
+    a.Add(any ? 1 : 0);
+    b.Add(askedAny ? 1 : 0);
+    for (const CCardsEx* buffer : {&recognised, &asked}) {
+      Print& p = buffer == &recognised ? a : b;
+      p.AddCards(*buffer);
+      p.Add(buffer->readingCount());
+      for (int i = 0; i < buffer->readingCount(); ++i) {
+        p.Add(buffer->readingType(i));
+        p.Add(buffer->readingKey(i));
+        p.Add(buffer->readingLength(i));
+      }
+    }
+    for (const CCardsEx& copy : list) a.AddAll(copy);
+    for (const CCardsEx& copy : askedList) b.AddAll(copy);
+    found += any ? 1 : 0;
+    if (a.value() != b.value() && ++differences <= 3) ADD_FAILURE() << LevelFaces(dealt);
+  };
+  const Cards kCases[] = {
+      {0, 0, "3 4 5 6 7 8 9 10 J Q K A"},           // the longest straight
+      {0, 0, "4 5 6 7 8 9 10 J Q K A 2"},           // a 2 ends no straight
+      {9, 0, "3 4 5 6 7 8 10 J Q K A 9:1"},         // a wild card fills the gap
+      {9, 0, "3 4 5 6 7 8 10 J Q K A 9:1 9:2"},     // thirteen cards: no straight
+      {0, 0, "3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10"},  // pairs in a run
+      {9, 4, "3 3 4 4 5 5 6 6 7 7 8 8 9:1 4:1"},    // the run's last pair from wild cards
+      {0, 0, "Q Q Q K K K A A A"},                  // plane up to A
+      {0, 0, "K K K A A A 2 2 2"},                  // a 2 ends no plane
+      {9, 4, "5 5 5 5 6 6 6 9:1 9:2"},              // four of a level in a plane's run
+      {9, 4, "7 7 7 9:1 4:1"},                      // a triple with a pair of wild cards
+      {9, 4, "7 7 7 7 9:1"},                        // four and a wild card: no triple with pair
+      {9, 4, "8 8 8 8 9:1 9:2 4:1 4:2"},            // four with pairs of wild cards
+      {9, 4, "6 6 9:1 9:2 4:1"},                    // a long bomb
+      {9, 4, "6 6 6 6 6:1 9:1"},                    // natural cards
+      {9, 4, "9:1 9:2 9:3 4:1 4:2"},                // wild cards alone
+      {9, 4, "9:1 9:2 4:3 4:4"},                    // four wild cards of two numbers
+      {9, 0, "9:1 9:2 9:3 9:4"},                    // four of the wild number
+      {0, 0, "SJ BJ"},                              // rocket
+      {9, 0, "SJ 9:1"},                             // a joker and a wild card
+      {9, 4, "SJ 5 5 5 9:1 9:2"},                   // jokers beside a four with two
+      {9, 4, "10 J Q K A 9:1 2"},                   // a 2 past the run
+  };
+  for (const Cards& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    check(LoadCards(c.cards));
+  }
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  for (WildMode mode : kModes) {
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 3000, 4711)) {
+      ScopedWild wild(g.wild, g.exWild);
+      check(LoadCodes(g.codes));
+    }
+  }
+  std::mt19937 rng(31337);
+  for (int round = 0; round < 4000; ++round) check(RandomBuffer(rng, 1 + static_cast<int>(rng() % 20), false));
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(found, 2000);
 }
 
 }  // namespace
