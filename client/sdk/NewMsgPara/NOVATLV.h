@@ -103,8 +103,24 @@ public:
     if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || r.buffer() == nullptr) return 0;
     const char* const start = r.buffer() + r.position();
     const char* p = start;
-    uint32_t left = r.remaining();
     int k = 0;
+    // The usual element first: a value of up to kMinCapacity bytes read into an element that
+    // keeps its value inline, with a whole header and kMinCapacity bytes behind it in the input.
+    // What the general loop below does for it, with two tests instead of six.
+    if (r.remaining() >= 4u + kMinCapacity) {
+      const char* const lastFull = start + (r.remaining() - (4u + kMinCapacity));
+      for (; k < count && p <= lastFull; ++k) {
+        NOVATLV& e = elements[k];
+        const uint16_t n = nrxwire::Get16(p + 2);
+        if (n > kMinCapacity || e.m_capacity > kMinCapacity) break;
+        e.m_type = nrxwire::Get16(p);
+        e.m_length = n;
+        e.m_capacity = kMinCapacity;
+        std::memcpy(e.m_inline, p + 4, kMinCapacity);
+        p += 4u + n;
+      }
+    }
+    uint32_t left = r.remaining() - static_cast<uint32_t>(p - start);
     for (; k < count; ++k) {
       NOVATLV& e = elements[k];
       if (left < 4u) break;

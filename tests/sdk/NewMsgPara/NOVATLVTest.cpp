@@ -146,6 +146,56 @@ TEST(NOVATLV, ShortValuesReadTheirOwnBytes) {
   }
 }
 
+// The leading form reads what element-by-element reads read: elements without a value, with
+// an inline value or with heap storage, values of 0 to 10 bytes, the input cut at every length.
+// Both forms start from the same elements; the leading form's count is followed by one-by-one
+// reads of the rest, as the generated arrays do.
+TEST(NOVATLV, LeadingFormReadsAsOneByOne) {
+  const uint16_t kLengths[] = {3, 8, 0, 9, 1, 7, 8, 2, 10, 5, 8, 0};
+  constexpr int kCount = sizeof kLengths / sizeof kLengths[0];
+  std::string wire;
+  for (int k = 0; k < kCount; ++k) {
+    const uint16_t n = kLengths[k];
+    wire += std::string("\x00", 1) + static_cast<char>(k + 1) + std::string("\x00", 1) + static_cast<char>(n);
+    for (uint16_t i = 0; i < n; ++i) wire += static_cast<char>('a' + (k + i) % 26);
+  }
+  wire += "tail bytes";
+  // Element k's storage before the read: none, inline, or on the heap (16 bytes).
+  auto prepare = [](NOVAPARA::NOVATLV* elements) {
+    for (int k = 0; k < kCount; ++k) {
+      elements[k].reset();
+      if (k % 3 == 1) elements[k].setValue(40, "12345", 5);
+      if (k % 3 == 2) elements[k].setValue(41, "0123456789abcdef", 16);
+    }
+  };
+  for (uint32_t cut = 0; cut <= wire.size(); ++cut) {
+    SCOPED_TRACE("input of " + std::to_string(cut) + " bytes");
+    NOVAPARA::NOVATLV lead[kCount];
+    NOVAPARA::NOVATLV each[kCount];
+    prepare(lead);
+    prepare(each);
+    NetBufReader rl(wire.data(), cut);
+    NetBufReader re(wire.data(), cut);
+    int rcLead = 0;
+    int rcEach = 0;
+    for (int k = NOVAPARA::NOVATLV::unpackLeading(lead, kCount, rl, 0); k < kCount && rcLead == 0; ++k)
+      rcLead = lead[k].unpack(rl, 0);
+    for (int k = 0; k < kCount && rcEach == 0; ++k) rcEach = each[k].unpack(re, 0);
+    EXPECT_EQ(rcLead, rcEach);
+    EXPECT_EQ(rl.position(), re.position());
+    EXPECT_EQ(rl.torn(), re.torn());
+    for (int k = 0; k < kCount; ++k) {
+      SCOPED_TRACE("element " + std::to_string(k));
+      EXPECT_EQ(lead[k].type(), each[k].type());
+      EXPECT_EQ(lead[k].length(), each[k].length());
+      ASSERT_EQ(lead[k].value() == nullptr, each[k].value() == nullptr);
+      if (each[k].value() != nullptr) {
+        EXPECT_EQ(std::string(lead[k].value(), lead[k].length()), std::string(each[k].value(), each[k].length()));
+      }
+    }
+  }
+}
+
 // Values of up to 8 bytes live inside the element, longer ones on the heap: one element taking
 // values of lengths that cross the line either way, set, read one by one or through the leading
 // form, keeps exactly the value's bytes, and so do its copies and the element it moves to.
