@@ -648,6 +648,18 @@ def field_max(f):
     return n * max_size(f.type)
 
 
+# Array fields of at least this many bytes are cleared by the library's memset on construction.
+ZERO_LIBRARY_MIN = 64
+
+
+def field_bytes(f):
+    """Bytes of an integer, byte or text field in memory."""
+    n = 1
+    for d in f.dims:
+        n *= d
+    return n * (INT_TYPES[f.kind][1] if f.kind in INT_TYPES else 1)
+
+
 def run_bytes(f):
     """Wire bytes of a field of fixed size that can join a run (an integer or a fixed array of
     them), else None."""
@@ -1003,17 +1015,20 @@ class Gen:
             o()
 
     def construct_field(self, o, s, f):
+        # Fields of ZERO_LIBRARY_MIN bytes or more are cleared by the library's memset
+        # (nrxwire::Zero), the smaller ones by inline stores.
+        clear = "nrxwire::Zero" if self.runs and field_bytes(f) >= ZERO_LIBRARY_MIN else "std::memset"
         if f.kind in INT_TYPES:
             if f.dims and f.default:
                 o(f"  for (auto& e : {f.name}) e = static_cast<{INT_TYPES[f.kind][0]}>({f.default});")
             elif f.dims:
-                o(f"  std::memset({f.name}, 0, sizeof {f.name});")
+                o(f"  {clear}({f.name}, 0, sizeof {f.name});" if clear == "std::memset"
+                  else f"  {clear}({f.name}, sizeof {f.name});")
             else:
                 o(f"  {f.name} = {f.default or 0};")
-        elif f.kind == "bytes":
-            o(f"  std::memset({f.name}, 0, sizeof {f.name});")
-        elif f.kind == "text":
-            o(f"  std::memset({f.name}, 0, sizeof {f.name});")
+        elif f.kind in ("bytes", "text"):
+            o(f"  {clear}({f.name}, 0, sizeof {f.name});" if clear == "std::memset"
+              else f"  {clear}({f.name}, sizeof {f.name});")
         elif f.kind == "novatlv":
             if f.dims:
                 o(f"  for (auto& e : {f.name}) e.reset();")

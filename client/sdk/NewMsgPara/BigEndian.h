@@ -95,4 +95,15 @@ inline void Copy(void* destination, const void* source, size_t n) {
   std::memcpy(d, s, n);
 }
 
+// Clears a field of n bytes through the library's memset, the length hidden from the
+// optimiser: GCC otherwise merges the clears of a structure's fields into one `rep stosq`,
+// whose start-up costs more than clearing a few hundred bytes, and a union member is set up
+// that way before every read of it.
+inline void Zero(void* destination, size_t n) {
+#if defined(__GNUC__)
+  __asm__("" : "+r"(n));
+#endif
+  std::memset(destination, 0, n);
+}
+
 }  // namespace nrxwire
