@@ -1473,8 +1473,15 @@ class Gen:
         o(f"{P}  }}")
         o(f"{P}  if (bytes > {cap}u) return NRX_TRACE_FAIL(kSource, NRX_TEXT_TOO_LONG);")
         o(f"{P}  if (bytes == 0) return NRX_TRACE_FAIL(kSource, NRX_TEXT_EMPTY);")
-        o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
-        o(f"{P}  if ({expr}[bytes - 1] != '\\0' || std::strlen({expr}) + 1 != bytes)")
+        if self.runs:
+            # The input holds the bytes just copied: checking them there does not wait for the
+            # copy's stores to reach the field.
+            o(f"{P}  const char* const copied = r.buffer() + r.position();")
+            o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
+            o(f"{P}  if (copied[bytes - 1] != '\\0' || std::strlen(copied) + 1 != bytes)")
+        else:
+            o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
+            o(f"{P}  if ({expr}[bytes - 1] != '\\0' || std::strlen({expr}) + 1 != bytes)")
         o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_TEXT_UNENDED);")
         o(f"{P}}}")
 
