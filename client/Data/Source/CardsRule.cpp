@@ -31,6 +31,10 @@ struct CCardsRule::Group {
   int wildNumber = 0;
   int exWildNumber = 0;
   int maxCount = 0;  // most entries of one level 0..15
+  // While countsPending, counts[0..15] are still only these nibbles (level l at bit 4 * l):
+  // most groups are turned down before a recogniser reads a count.
+  uint64_t levelCounts = 0;
+  bool countsPending = false;
   const CCardsEx* cards = nullptr;
   CCardsEx* readings = nullptr;  // where the readings go: the cards' own buffer or another
   // The placed entries of the sorted cards by slot, made at the first resolved copy.
@@ -108,16 +112,8 @@ void GroupFromFacts(const CCardsEx& cards, const CCardsEx::SortFacts& facts, CCa
   for (int i = 0; i < 8; ++i) g.freeIdx[i] = i;
   for (int i = 8; i < facts.freeCount; ++i) g.freeIdx[i] = i;
   const uint64_t counts = facts.levelCounts;
-  // The nibbles spread to bytes, eight levels to a word, then widened all at once.
-  const auto spread = [](uint64_t x) {
-    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
-    return (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
-  };
-  const uint64_t bytes[2] = {spread(counts & 0xFFFFFFFFu), spread(counts >> 32)};
-  uint8_t perLevel[16];
-  std::memcpy(perLevel, bytes, sizeof(perLevel));
-  for (int l = 0; l < kWild; ++l) g.counts[l] = perLevel[l];
+  g.levelCounts = counts;
+  g.countsPending = true;
   g.counts[kWild] = facts.freeCount;
   uint64_t present = counts | counts >> 1;
   present = (present | present >> 2) & 0x1111111111111111ull;
@@ -135,6 +131,22 @@ void GroupFromFacts(const CCardsEx& cards, const CCardsEx::SortFacts& facts, CCa
   const auto any = [counts](uint64_t add) { return (counts + add) & 0x8888888888888888ull ? 1 : 0; };
   g.maxCount =
       (counts != 0 ? 1 : 0) + any(0x6666666666666666ull) + any(0x5555555555555555ull) + any(0x4444444444444444ull);
+}
+
+// Widens the counts per level GroupFromFacts left as nibbles, for the recognisers that read them.
+void FillCounts(CCardsRule::Group& g) {
+  if (!g.countsPending) return;
+  g.countsPending = false;
+  // The nibbles spread to bytes, eight levels to a word, then widened all at once.
+  const auto spread = [](uint64_t x) {
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    return (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  };
+  const uint64_t bytes[2] = {spread(g.levelCounts & 0xFFFFFFFFu), spread(g.levelCounts >> 32)};
+  uint8_t perLevel[16];
+  std::memcpy(perLevel, bytes, sizeof(perLevel));
+  for (int l = 0; l < kWild; ++l) g.counts[l] = perLevel[l];
 }
 
 // Free wild cards from `from` on play as their own faces.
@@ -288,61 +300,68 @@ void OrderFreeWilds(CCardsRule::Group& g) {
   }
 }
 
-// The places (bits) of the recognisers that may find a type in this group: each recogniser's
-// first checks, on the summary alone and without a branch, so that a group most recognisers
-// turn down asks none of them. A place left set is only possible; the recogniser decides.
-uint32_t Possible(const CCardsRule::Group& g) {
-  const uint32_t n = static_cast<uint32_t>(g.n);
-  const uint32_t k2 = n / 2;
-  const uint32_t k3 = n / 3;
+// The places (bits) of the recognisers that may find a type in a group of four cards, or of
+// five and more: each recogniser's first checks, on the summary alone and without a branch, so
+// that a group most recognisers turn down asks none of them. A place left set is only
+// possible; the recogniser decides.
+uint32_t PossibleOfFour(const CCardsRule::Group& g) {
   const uint32_t clean = g.blank ? 0 : 1;  // no blank card
+  const uint32_t noJoker = g.joker ? 0 : 1;
+  const int naturals = g.n - g.wildCount;
+  const uint32_t allWild = naturals == 0 ? 1 : 0;
+  const uint32_t oneLevel = g.distinctPlaced == 1 ? 1 : 0;
+  const uint32_t tripleWithSingle = clean & (g.freeCount < 4 ? 1 : 0) & (g.distinctPlaced <= 2 ? 1 : 0);
+  const uint32_t bomb = clean & (g.wildCount == 0 ? 1 : 0) & oneLevel & noJoker;
+  // Natural cards of one level with wild cards standing for it (NaturalsWithWilds).
+  const uint32_t softBomb =
+      clean & noJoker & (g.distinct <= 2 ? 1 : 0) & oneLevel & (naturals >= 1 ? 1 : 0) & (naturals <= 3 ? 1 : 0);
+  return tripleWithSingle << 6 | bomb << 12 | softBomb << 13 | allWild << 14 | allWild << 17;
+}
+
+uint32_t PossibleOfFiveOrMore(const CCardsRule::Group& g) {
+  const int n = g.n;
+  const int k2 = n / 2;
+  const int k3 = n / 3;
+  const uint32_t clean = g.blank ? 0 : 1;
   const uint32_t noJoker = g.joker ? 0 : 1;
   const uint32_t placed = g.n > g.freeCount ? 1 : 0;
   const uint32_t plain = g.high <= kAce ? 1 : 0;  // no joker, no 2
   const int span = g.high - g.low + 1;
   const int naturals = g.n - g.wildCount;
-  const uint32_t allWild = naturals == 0 ? 1 : 0;
-  const uint32_t oneLevel = g.distinctPlaced == 1 ? 1 : 0;
   const uint32_t twoLevels = g.distinct >= 2 ? 1 : 0;
-  // Natural cards of one level with wild cards standing for it (NaturalsWithWilds).
-  const uint32_t naturalsWithWilds = clean & noJoker & (g.distinct <= 2 ? 1 : 0) & oneLevel & (naturals >= 1 ? 1 : 0);
   // A run of distinct levels within 3..A, its gaps filled by wild cards.
   const uint32_t straight = clean & placed & plain & (g.maxCount <= 1 ? 1 : 0) &
                             (span - g.distinctPlaced <= g.freeCount ? 1 : 0) & (n <= kAce ? 1 : 0);
-  const uint32_t pairStraight = clean & placed & plain & (g.maxCount <= 2 ? 1 : 0) &
-                                (span <= static_cast<int>(k2) ? 1 : 0) & (k2 <= kAce ? 1 : 0);
-  const uint32_t plane = clean & twoLevels & plain & (g.maxCount <= 3 ? 1 : 0) &
-                         (span <= static_cast<int>(k3) ? 1 : 0) & (k3 <= kAce ? 1 : 0);
+  const uint32_t pairStraight =
+      clean & placed & plain & (g.maxCount <= 2 ? 1 : 0) & (span <= k2 ? 1 : 0) & (k2 <= kAce ? 1 : 0);
+  const uint32_t plane =
+      clean & twoLevels & plain & (g.maxCount <= 3 ? 1 : 0) & (span <= k3 ? 1 : 0) & (k3 <= kAce ? 1 : 0);
   const uint32_t tripleWithPair =
       clean & noJoker & (g.freeCount < 5 ? 1 : 0) & (g.distinctPlaced <= 2 ? 1 : 0) & (g.maxCount < 4 ? 1 : 0);
   const uint32_t planeWithSingles = clean & placed & (n == 8 && g.distinct == 2 ? 0 : 1);
   const uint32_t planeWithPairs = clean & noJoker & placed;
   const uint32_t fourWithTwo = clean & (g.freeCount < 6 ? 1 : 0) & twoLevels;
   const uint32_t fourWithTwoPairs = clean & noJoker & (g.freeCount < 8 ? 1 : 0) & twoLevels;
-  const uint32_t longBomb = (g.exWildNumber != 0 ? 1 : 0) & naturalsWithWilds & (naturals <= 4 ? 1 : 0);
-  const uint32_t tripleWithSingle = clean & (g.freeCount < 4 ? 1 : 0) & (g.distinctPlaced <= 2 ? 1 : 0);
-  const uint32_t bomb = clean & (g.wildCount == 0 ? 1 : 0) & oneLevel & noJoker;
-  const uint32_t softBomb = naturalsWithWilds & (naturals <= 3 ? 1 : 0);
-  return clean << 0 | straight << 1 | clean << 2 | pairStraight << 3 | (clean & noJoker) << 4 | plane << 5 |
-         tripleWithSingle << 6 | tripleWithPair << 7 | planeWithSingles << 8 | planeWithPairs << 9 | fourWithTwo << 10 |
-         fourWithTwoPairs << 11 | bomb << 12 | softBomb << 13 | allWild << 14 | longBomb << 15 | allWild << 16 |
-         allWild << 17 | 1u << 18;
+  const uint32_t longBomb = (g.exWildNumber != 0 ? 1 : 0) & clean & noJoker & (g.distinct <= 2 ? 1 : 0) &
+                            (g.distinctPlaced == 1 ? 1 : 0) & (naturals >= 1 ? 1 : 0) & (naturals <= 4 ? 1 : 0);
+  const uint32_t longWildBomb = naturals == 0 ? 1 : 0;
+  return straight << 1 | pairStraight << 3 | plane << 5 | tripleWithPair << 7 | planeWithSingles << 8 |
+         planeWithPairs << 9 | fourWithTwo << 10 | fourWithTwoPairs << 11 | longBomb << 15 | longWildBomb << 16;
 }
 
 }  // namespace
 
-bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards, List list, const Group& g) {
+bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards, List list, Group& g) {
   // The fixed order of the recognisers: the first reading comes from the first that matches.
   // Written out call by call: a jump through one table to a different recogniser each time
   // is a guess the processor mostly loses.
   bool found = false;
-  run &= Possible(g);
-  if (run == 0) return false;
   const auto step = [&](int place, bool (CCardsRule::*recogniser)(const CCardsEx&, List, const Group&)) {
     if ((run & (CountMask{1} << place)) == 0 || (found && firstOnly)) return;
     found |= (this->*recogniser)(cards, list, g);
   };
   // `run` holds only places whose card counts fit: each count asks its own few in turn.
+  // Groups of four and more first drop the places whose first checks fail (see Possible...).
   switch (cards.count()) {
     case 1: step(0, &CCardsRule::IsSingle); break;
     case 2:
@@ -351,6 +370,9 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
       break;
     case 3: step(4, &CCardsRule::IsTriple); break;
     case 4:
+      run &= PossibleOfFour(g);
+      if (run == 0) return false;
+      FillCounts(g);
       step(6, &CCardsRule::IsTripleWithSingle);
       step(12, &CCardsRule::IsBomb);
       step(13, &CCardsRule::IsSoftBomb);
@@ -358,6 +380,9 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
       step(17, &CCardsRule::IsWildBomb);
       break;
     default:
+      run &= PossibleOfFiveOrMore(g);
+      if (run == 0) return false;
+      FillCounts(g);
       step(1, &CCardsRule::IsStraight);
       step(3, &CCardsRule::IsPairStraight);
       step(5, &CCardsRule::IsPlane);

@@ -81,7 +81,8 @@ private:
   bool CardsHaveReading(const CCardsEx& cards, int32_t type, int key, CCardsEx& fresh);
   // Runs the recognisers at the places (bits) of `run` in the fixed order; with `firstOnly`,
   // none after the first that finds a type.
-  bool RunInOrder(uint32_t run, bool firstOnly, const CCardsEx& cards, List list, const Group& g);
+  // Fills the summary's counts per level first when a recogniser will read them.
+  bool RunInOrder(uint32_t run, bool firstOnly, const CCardsEx& cards, List list, Group& g);
   bool IsSingle(const CCardsEx& cards, List list, const Group& g);
   bool IsStraight(const CCardsEx& cards, List list, const Group& g);
   bool IsPair(const CCardsEx& cards, List list, const Group& g);
