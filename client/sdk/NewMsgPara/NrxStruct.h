@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/NewMsgPara/MsgPara.h"
@@ -53,11 +55,29 @@ struct NrxBuffers {
   }
 };
 
+// Whether a generated structure has packFree(char*, uint32_t), its pack without room checks.
+template <class T, class = void>
+struct NrxPacksFree : std::false_type {};
+template <class T>
+struct NrxPacksFree<T, std::void_t<decltype(std::declval<T&>().packFree(static_cast<char*>(nullptr), 0u))>>
+    : std::true_type {};
+
 // Base of a generated structure (Derived): the buffer forms of its operations. Derived
 // brings them into scope with `using NrxStruct::pack;` and the like, beside its own forms.
 template <class Derived, class Family>
 struct NrxStruct {
   int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {
+    if constexpr (NrxPacksFree<Derived>::value) {
+      // What pack(NetBufWriter&) does first when the room covers the largest encoding, here
+      // without the writer: the usual message packs with no room check at all.
+      const uint32_t room = Family::kPackRoom != 0 && size > Family::kPackRoom ? Family::kPackRoom : size;
+      if (buffer != nullptr && room >= Derived::kMaxPackedSize) {
+        if (char* end = self().packFree(buffer, version)) {
+          if (used) *used = static_cast<uint32_t>(end - buffer);
+          return NRX_OK;
+        }
+      }
+    }
     return NrxBuffers<Family>::pack(buffer, size, used, [&](NetBufWriter& w) { return self().pack(w, version); });
   }
   int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
