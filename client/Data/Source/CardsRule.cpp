@@ -30,7 +30,7 @@ struct CCardsRule::Group {
   bool blank = false;  // a card whose face is unknown: such a group is no play
   int wildNumber = 0;
   int exWildNumber = 0;
-  int maxCount = 0;  // most entries of one level 0..15
+  int maxCount = -1;  // most entries of one level 0..15; -1 until asked (RunInOrder)
   // While countsPending, counts[0..15] are still only these nibbles (level l at bit 4 * l):
   // most groups are turned down before a recogniser reads a count.
   uint64_t levelCounts = 0;
@@ -92,9 +92,6 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.high = placed != 0 ? 31 - __builtin_clz(placed) : 0;
   g.joker = g.counts[14] > 0 || g.counts[15] > 0;
   g.blank = g.counts[0] > 0;
-  int most = 0;
-  for (int l = 0; l < kWild; ++l) most = std::max(most, g.counts[l]);
-  g.maxCount = most;
 }
 
 // BuildGroup's summary from what the level sort learnt on its way, without a pass over the
@@ -318,6 +315,17 @@ uint32_t PossibleOfFour(const CCardsRule::Group& g) {
   return tripleWithSingle << 6 | bomb << 12 | softBomb << 13 | allWild << 14 | allWild << 17;
 }
 
+// Whether more than one recogniser is to be asked: only then do the Possible... checks pay for
+// themselves (a caller asking for one recogniser leaves the checks to it).
+bool MorePossible(uint32_t run) { return (run & (run - 1)) != 0; }
+
+// The most entries of one level 0..15, which BuildGroup leaves to the first that asks.
+int MostOfOneLevel(const int counts[CCardsEx::kLevelSlots]) {
+  int most = 0;
+  for (int l = 0; l < kWild; ++l) most = std::max(most, counts[l]);
+  return most;
+}
+
 uint32_t PossibleOfFiveOrMore(const CCardsRule::Group& g) {
   const int n = g.n;
   const int k2 = n / 2;
@@ -370,7 +378,7 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
       break;
     case 3: step(4, &CCardsRule::IsTriple); break;
     case 4:
-      run &= PossibleOfFour(g);
+      run &= MorePossible(run) ? PossibleOfFour(g) : run;
       if (run == 0) return false;
       FillCounts(g);
       step(6, &CCardsRule::IsTripleWithSingle);
@@ -380,7 +388,10 @@ bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards
       step(17, &CCardsRule::IsWildBomb);
       break;
     default:
-      run &= PossibleOfFiveOrMore(g);
+      if (MorePossible(run)) {
+        if (g.maxCount < 0) g.maxCount = MostOfOneLevel(g.counts);
+        run &= PossibleOfFiveOrMore(g);
+      }
       if (run == 0) return false;
       FillCounts(g);
       step(1, &CCardsRule::IsStraight);
