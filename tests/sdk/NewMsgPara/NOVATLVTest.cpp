@@ -174,6 +174,13 @@ TEST(NOVATLV, LeadingFormReadsAsOneByOne) {
     NOVAPARA::NOVATLV each[kCount];
     prepare(lead);
     prepare(each);
+    // Where each value was stored: an element with heap storage keeps it for a short value.
+    const char* leadStorage[kCount];
+    const char* eachStorage[kCount];
+    for (int k = 0; k < kCount; ++k) {
+      leadStorage[k] = lead[k].value();
+      eachStorage[k] = each[k].value();
+    }
     NetBufReader rl(wire.data(), cut);
     NetBufReader re(wire.data(), cut);
     int rcLead = 0;
@@ -189,6 +196,7 @@ TEST(NOVATLV, LeadingFormReadsAsOneByOne) {
       EXPECT_EQ(lead[k].type(), each[k].type());
       EXPECT_EQ(lead[k].length(), each[k].length());
       ASSERT_EQ(lead[k].value() == nullptr, each[k].value() == nullptr);
+      EXPECT_EQ(lead[k].value() == leadStorage[k], each[k].value() == eachStorage[k]);
       if (each[k].value() != nullptr) {
         EXPECT_EQ(std::string(lead[k].value(), lead[k].length()), std::string(each[k].value(), each[k].length()));
       }
