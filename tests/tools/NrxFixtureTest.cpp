@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gen/tools/NrxFixture/NrxFixture.h"
 #include "gen/tools/NrxFixtureUse/NrxFixtureUse.h"
+#include "gen/tools/NrxFixedRoom/NrxFixedRoom.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
 #include "support/Bytes.h"
 #include "support/LogCapture.h"
@@ -392,6 +394,49 @@ TEST(NrxFixture, PackRoomIsCappedPerStructure) {
   EXPECT_EQ(c.pack(big.data(), 1000, &used, 0), -1);
   EXPECT_EQ(used, 16u);
   EXPECT_EQ(big[16], 0x55);
+}
+
+// A family's fixed room caps the buffer-form pack also where the caller's buffer covers the
+// structure's largest encoding (40002 bytes here): a value over the cap is refused as with a
+// buffer of the cap's size, and nothing is written past the cap.
+TEST(NrxFixedRoom, CapHoldsWhenTheBufferCoversTheLargestEncoding) {
+  constexpr uint32_t kCap = 32766;
+  static_assert(NrxFixedRoom::TWideBlob::kMaxPackedSize > kCap, "the largest encoding must exceed the cap");
+  const auto blob = std::make_unique<NrxFixedRoom::TWideBlob>();
+  for (uint32_t i = 0; i < sizeof blob->abData; ++i) blob->abData[i] = static_cast<uint8_t>(i * 7);
+  struct Case {
+    uint16_t length;
+    uint32_t size;
+    int result;
+  };
+  const Case kCases[] = {
+      {100, NrxFixedRoom::TWideBlob::kMaxPackedSize, NRX_OK},
+      {kCap - 2, kCap, NRX_OK},
+      {kCap - 2, NrxFixedRoom::TWideBlob::kMaxPackedSize, NRX_OK},
+      {kCap - 1, kCap, NRX_NO_ROOM},
+      {kCap - 1, NrxFixedRoom::TWideBlob::kMaxPackedSize, NRX_NO_ROOM},
+      {kCap - 1, 50000, NRX_NO_ROOM},
+      {40000, 50000, NRX_NO_ROOM},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("value of " + std::to_string(c.length) + " bytes, buffer of " + std::to_string(c.size));
+    blob->wLen = c.length;
+    std::vector<char> buf(c.size, static_cast<char>(0x55));
+    uint32_t used = 99999;
+    EXPECT_EQ(blob->pack(buf.data(), c.size, &used, 0), c.result);
+    if (c.result == NRX_OK) {
+      ASSERT_EQ(used, 2u + c.length);
+      EXPECT_EQ(static_cast<uint8_t>(buf[0]), c.length >> 8);
+      EXPECT_EQ(static_cast<uint8_t>(buf[1]), c.length & 0xFF);
+      EXPECT_EQ(std::memcmp(buf.data() + 2, blob->abData, c.length), 0);
+    } else {
+      // The writer form's refusal: the length written, the value not.
+      EXPECT_EQ(used, 2u);
+    }
+    if (c.size > kCap) {
+      EXPECT_EQ(std::string(buf.begin() + kCap, buf.end()), std::string(c.size - kCap, static_cast<char>(0x55)));
+    }
+  }
 }
 
 TEST(NrxFixture, EmptyOnlySizedValues) {
