@@ -113,6 +113,14 @@ TEST(CardsRuleSummaryTest, SortFactsAreTheCountsOfTheEntries) {
   EXPECT_FALSE(sorted.sortByLevel(facts));
 }
 
+// Fills the stack a call made next from the same frame will use with `value`, so that a
+// summary field recognition reads before setting holds that value rather than what an
+// earlier recognition left in the same place (often the very value it should have set).
+__attribute__((noinline)) void PoisonStack(int value) {
+  volatile int area[8192];
+  for (volatile int& word : area) word = value;
+}
+
 // Recognition of a dealt buffer (summary from the sort) and of the same cards sorted before
 // (summary counted entry by entry) gives the same readings and resolved copies, on groups that
 // reach every summary field: blank cards, jokers, many free wild cards, wild cards standing for
@@ -128,7 +136,11 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
     std::vector<CCardsEx> countList;
     Print a;
     Print b;
+    // Once sorted, a group's last entry is placed when any is: a free wild card index left
+    // unset then names a card that is no wild card, and the copies show it.
+    PoisonStack(dealt.count() - 1);
     a.Add(rule.GetCardTypes(viaSort, sortList) ? 1 : 0);
+    PoisonStack(dealt.count() - 1);
     b.Add(rule.GetCardTypes(viaCount, countList) ? 1 : 0);
     a.AddAll(viaSort);
     b.AddAll(viaCount);
