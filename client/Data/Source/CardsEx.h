@@ -12,6 +12,7 @@ public:
   static constexpr int kMaxReadings = 100;
   static constexpr int8_t kWildLevel = 16;  // own level of a wild card, effective level of a free one
   static constexpr int kLevelSlots = 17;    // countLevels fills levels 0..16
+  static constexpr int8_t kMaxNumber = 15;  // the red joker's
 
   struct Entry {
     int8_t shape;
@@ -54,11 +55,13 @@ public:
   }
   static int8_t numberOfLevel(int level);
 
-  // Entries. addCard refuses when the buffer is full or a level is outside 0..16. Inline:
-  // hints and selections are built card by card.
+  // Entries. addCard refuses when the buffer is full, a level is outside 0..16, or a wild or
+  // free card's number is outside 0..15 (such a card may play as its number's level, which
+  // must then be a level). Inline: hints and selections are built card by card.
   bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
     if (m_cCount >= kMaxEntries) return false;
     if (static_cast<uint8_t>(ownLevel) > kWildLevel || static_cast<uint8_t>(effLevel) > kWildLevel) return false;
+    if ((ownLevel == kWildLevel || effLevel == kWildLevel) && static_cast<uint8_t>(number) > kMaxNumber) return false;
     m_entries[m_cCount] = Entry{shape, number, 0, ownLevel, effLevel};
     ++m_cCount;
     m_bVerified = false;
@@ -114,11 +117,17 @@ public:
   int exWildNumber() const { return m_cExWildNumber; }
   void setWildNumbers(int wild, int exWild);
   const Entry& entry(int index) const { return m_entries[index]; }
-  // Sets the level an entry counts as (a wild card's substitute level, or 16 to free it).
-  void setEffLevel(int index, int8_t level) {
+  // Sets the level an entry counts as (a wild card's substitute level, or 16 to free it);
+  // refused, as addCard refuses, for an index at or beyond count, a level outside 0..16, or
+  // freeing a card whose number is outside 0..15.
+  bool setEffLevel(int index, int8_t level) {
+    if (static_cast<unsigned>(index) >= static_cast<unsigned>(m_cCount)) return false;
+    if (static_cast<uint8_t>(level) > kWildLevel) return false;
+    if (level == kWildLevel && static_cast<uint8_t>(m_entries[index].number) > kMaxNumber) return false;
     m_entries[index].effLevel = level;
     m_bVerified = false;
     m_bSorted = false;
+    return true;
   }
   int readingCount() const { return m_cReadingCount; }
   int32_t readingType(int i) const { return m_nReadingTypes[i]; }

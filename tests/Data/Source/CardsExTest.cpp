@@ -115,6 +115,49 @@ TEST(CardsExTest, RemoveAtMovesTheLastEntryIntoPlace) {
   EXPECT_FALSE(buffer.removeAt(54));
   EXPECT_FALSE(buffer.removeAt(-1));
   EXPECT_EQ(buffer.count(), 2);
+  // A card past the jokers' numbers may be held, not freed to play as its number.
+  ASSERT_TRUE(buffer.addCard(1, 20, 0, 0));
+  EXPECT_FALSE(buffer.setEffLevel(2, CCardsEx::kWildLevel));
+  EXPECT_TRUE(buffer.setEffLevel(2, 3));
+}
+
+// Every level an entry counts as indexes the per-level tables of sorting and recognition, and
+// a free wild card may come to count as its number's level: a level past 0..16, or a wild or
+// free card whose number is past the jokers', is refused rather than stored.
+TEST(CardsExTest, EntriesKeepTheirLevelsAndNumbersInRange) {
+  struct Card {
+    int8_t number;
+    int8_t own;
+    int8_t eff;
+    bool taken;
+  };
+  const Card kCards[] = {
+      {15, 16, 16, true},  {0, 0, 0, true},     {20, 0, 0, true},   {16, 16, 16, false}, {100, 16, 5, false},
+      {100, 3, 16, false}, {-1, 16, 16, false}, {5, 17, 17, false}, {5, 3, -1, false},   {5, 3, 17, false},
+  };
+  for (const Card& c : kCards) {
+    CCardsEx buffer;
+    EXPECT_EQ(buffer.addCard(1, c.number, c.own, c.eff), c.taken) << int{c.number} << " " << int{c.own};
+    EXPECT_EQ(buffer.count(), c.taken ? 1 : 0);
+    CCardsEx appended;
+    appended.appendFrom(buffer);
+    EXPECT_EQ(appended.count(), buffer.count());
+  }
+  CCardsEx buffer = Load("3:1 4:1");
+  const struct {
+    int index;
+    int8_t level;
+    bool taken;
+  } kSets[] = {{1, 16, true},   {0, 0, true},  {1, 17, false}, {0, -1, false},
+               {0, 127, false}, {2, 5, false}, {-1, 5, false}, {54, 5, false}};
+  for (const auto& s : kSets) {
+    const int8_t before = s.index >= 0 && s.index < buffer.count() ? buffer.entry(s.index).effLevel : 0;
+    EXPECT_EQ(buffer.setEffLevel(s.index, s.level), s.taken) << s.index << " " << int{s.level};
+    if (s.index >= 0 && s.index < buffer.count()) {
+      EXPECT_EQ(buffer.entry(s.index).effLevel, s.taken ? s.level : before);
+    }
+  }
+  EXPECT_EQ(buffer.count(), 2);
 }
 
 TEST(CardsExTest, RemoveCardKeepsTheCountersRight) {
