@@ -262,15 +262,16 @@ TEST(CardsSortOrderTest, CopiesOfLongPlaysNearTheBuffersEndKeepTheOrder) {
   }
 }
 
-// Entries no deck deals (shapes past 4 or below 0, a plain level of shape 0, levels past the
-// wild one) have no slot of the fast path's word: they take the general sort, into the same
-// order, wherever they fall among ordinary cards and free wild cards.
+// Entries no deck deals (shapes past 4 or below 0, a plain level of shape 0, a shape past the
+// slots at the wild level) have no slot of the fast path's word: they take the general sort,
+// into the same order, wherever they fall among ordinary cards and free wild cards. Levels
+// outside 0..16 never reach the sort: the entry refuses them (CardsExTest).
 TEST(CardsSortOrderTest, EntriesOutsideADecksSlotsSortAsTheExchangeSort) {
   struct Odd {
     int8_t shape;
     int8_t level;
   };
-  const Odd kOdd[] = {{5, 3}, {7, 12}, {8, 1}, {-1, 5}, {0, 7}, {3, 17}, {2, 31}, {1, 32}, {4, -3}, {9, 16}, {127, 0}};
+  const Odd kOdd[] = {{5, 3}, {7, 12}, {8, 1}, {-1, 5}, {0, 7}, {3, 15}, {2, 14}, {9, 16}, {127, 0}};
   std::mt19937 rng(777);
   int differences = 0;
   for (const Odd& odd : kOdd) {
@@ -281,7 +282,7 @@ TEST(CardsSortOrderTest, EntriesOutsideADecksSlotsSortAsTheExchangeSort) {
       for (int i = 0; i <= n; ++i) {
         if (i == at) {
           buffer.addCard(odd.shape, 5, 3, 3);
-          buffer.setEffLevel(i, odd.level);
+          ASSERT_TRUE(buffer.setEffLevel(i, odd.level));
           continue;
         }
         const int kind = static_cast<int>(rng() % 4);
