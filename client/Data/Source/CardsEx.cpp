@@ -224,8 +224,7 @@ void CCardsEx::appendFrom(const CCardsEx& other) {
   for (int i = 0; i < n; ++i) {
     const Entry& e = other.m_entries[i];
     if (m_cCount >= kMaxEntries || e.ownLevel < 0 || e.ownLevel > kWildLevel || e.effLevel < 0 ||
-        e.effLevel > kWildLevel ||
-        ((e.ownLevel == kWildLevel || e.effLevel == kWildLevel) && (e.number < 0 || e.number > kMaxNumber))) {
+        e.effLevel > kWildLevel || !wildFormHolds(e.number, e.ownLevel, e.effLevel)) {
       return;
     }
     Entry& mine = m_entries[m_cCount++];

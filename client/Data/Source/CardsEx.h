@@ -54,14 +54,22 @@ public:
     return static_cast<int8_t>(number <= 2 ? number + 11 : number - 2);
   }
   static int8_t numberOfLevel(int level);
+  // Only a wild card (own level 16) may be free (effective level 16), and a wild card's
+  // number lies within 0..15.
+  static bool wildFormHolds(int8_t number, int8_t ownLevel, int8_t effLevel) {
+    if (effLevel == kWildLevel && ownLevel != kWildLevel) return false;
+    return ownLevel != kWildLevel || static_cast<uint8_t>(number) <= kMaxNumber;
+  }
 
-  // Entries. addCard refuses when the buffer is full, a level is outside 0..16, or a wild or
-  // free card's number is outside 0..15 (such a card may play as its number's level, which
-  // must then be a level). Inline: hints and selections are built card by card.
+  // Entries. addCard refuses when the buffer is full, a level is outside 0..16, a card that is
+  // no wild card (own level below 16) is marked free, or a wild card's number is outside 0..15
+  // (a free wild card may play as its number's level, which must then be a level).
+  // Recognition counts free entries as wild cards, so a free plain card would be read as a
+  // wild card with nothing to stand for. Inline: hints and selections are built card by card.
   bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
     if (m_cCount >= kMaxEntries) return false;
     if (static_cast<uint8_t>(ownLevel) > kWildLevel || static_cast<uint8_t>(effLevel) > kWildLevel) return false;
-    if ((ownLevel == kWildLevel || effLevel == kWildLevel) && static_cast<uint8_t>(number) > kMaxNumber) return false;
+    if (!wildFormHolds(number, ownLevel, effLevel)) return false;
     m_entries[m_cCount] = Entry{shape, number, 0, ownLevel, effLevel};
     ++m_cCount;
     m_bVerified = false;
@@ -119,11 +127,12 @@ public:
   const Entry& entry(int index) const { return m_entries[index]; }
   // Sets the level an entry counts as (a wild card's substitute level, or 16 to free it);
   // refused, as addCard refuses, for an index at or beyond count, a level outside 0..16, or
-  // freeing a card whose number is outside 0..15.
+  // freeing a card that is no wild card.
   bool setEffLevel(int index, int8_t level) {
     if (static_cast<unsigned>(index) >= static_cast<unsigned>(m_cCount)) return false;
     if (static_cast<uint8_t>(level) > kWildLevel) return false;
-    if (level == kWildLevel && static_cast<uint8_t>(m_entries[index].number) > kMaxNumber) return false;
+    const Entry& e = m_entries[index];
+    if (!wildFormHolds(e.number, e.ownLevel, level)) return false;
     m_entries[index].effLevel = level;
     m_bVerified = false;
     m_bSorted = false;

@@ -121,9 +121,10 @@ TEST(CardsExTest, RemoveAtMovesTheLastEntryIntoPlace) {
   EXPECT_TRUE(buffer.setEffLevel(2, 3));
 }
 
-// Every level an entry counts as indexes the per-level tables of sorting and recognition, and
-// a free wild card may come to count as its number's level: a level past 0..16, or a wild or
-// free card whose number is past the jokers', is refused rather than stored.
+// Every level an entry counts as indexes the per-level tables of sorting and recognition, a
+// free entry is counted as a wild card, and a free wild card may come to count as its number's
+// level: a level past 0..16, a plain card marked free, or a wild card whose number is past the
+// jokers', is refused rather than stored.
 TEST(CardsExTest, EntriesKeepTheirLevelsAndNumbersInRange) {
   struct Card {
     int8_t number;
@@ -134,6 +135,7 @@ TEST(CardsExTest, EntriesKeepTheirLevelsAndNumbersInRange) {
   const Card kCards[] = {
       {15, 16, 16, true},  {0, 0, 0, true},     {20, 0, 0, true},   {16, 16, 16, false}, {100, 16, 5, false},
       {100, 3, 16, false}, {-1, 16, 16, false}, {5, 17, 17, false}, {5, 3, -1, false},   {5, 3, 17, false},
+      {5, 3, 16, false},   {0, 0, 16, false},   {9, 16, 5, true},
   };
   for (const Card& c : kCards) {
     CCardsEx buffer;
@@ -144,12 +146,13 @@ TEST(CardsExTest, EntriesKeepTheirLevelsAndNumbersInRange) {
     EXPECT_EQ(appended.count(), buffer.count());
   }
   CCardsEx buffer = Load("3:1 4:1");
+  ASSERT_TRUE(buffer.addCard(1, 9, CCardsEx::kWildLevel, 5));  // a wild 9 standing for a 7
   const struct {
     int index;
     int8_t level;
     bool taken;
-  } kSets[] = {{1, 16, true},   {0, 0, true},  {1, 17, false}, {0, -1, false},
-               {0, 127, false}, {2, 5, false}, {-1, 5, false}, {54, 5, false}};
+  } kSets[] = {{2, 16, true},  {1, 16, false},  {2, 4, true},  {0, 0, true},   {1, 17, false},
+               {0, -1, false}, {0, 127, false}, {3, 5, false}, {-1, 5, false}, {54, 5, false}};
   for (const auto& s : kSets) {
     const int8_t before = s.index >= 0 && s.index < buffer.count() ? buffer.entry(s.index).effLevel : 0;
     EXPECT_EQ(buffer.setEffLevel(s.index, s.level), s.taken) << s.index << " " << int{s.level};
@@ -157,7 +160,7 @@ TEST(CardsExTest, EntriesKeepTheirLevelsAndNumbersInRange) {
       EXPECT_EQ(buffer.entry(s.index).effLevel, s.taken ? s.level : before);
     }
   }
-  EXPECT_EQ(buffer.count(), 2);
+  EXPECT_EQ(buffer.count(), 3);
 }
 
 TEST(CardsExTest, RemoveCardKeepsTheCountersRight) {

@@ -281,7 +281,9 @@ TEST(CardsSortOrderTest, EntriesOutsideADecksSlotsSortAsTheExchangeSort) {
       const int at = static_cast<int>(rng() % static_cast<unsigned>(n + 1));
       for (int i = 0; i <= n; ++i) {
         if (i == at) {
-          buffer.addCard(odd.shape, 5, 3, 3);
+          // Only a wild card may be free.
+          const int8_t own = odd.level == CCardsEx::kWildLevel ? CCardsEx::kWildLevel : 3;
+          ASSERT_TRUE(buffer.addCard(odd.shape, 5, own, 3));
           ASSERT_TRUE(buffer.setEffLevel(i, odd.level));
           continue;
         }
