@@ -223,10 +223,7 @@ void CCardsEx::appendFrom(const CCardsEx& other) {
   // addCard's checks and counts, without a call per entry.
   for (int i = 0; i < n; ++i) {
     const Entry& e = other.m_entries[i];
-    if (m_cCount >= kMaxEntries || e.ownLevel < 0 || e.ownLevel > kWildLevel || e.effLevel < 0 ||
-        e.effLevel > kWildLevel || !wildFormHolds(e.number, e.ownLevel, e.effLevel)) {
-      return;
-    }
+    if (m_cCount >= kMaxEntries || !entryLevelsHold(e.number, e.ownLevel, e.effLevel)) return;
     Entry& mine = m_entries[m_cCount++];
     mine = e;
     mine.flag = e.flag != 0 ? 1 : 0;
@@ -338,27 +335,6 @@ void ExchangeSortWithTail(Key* keys, int n, int tail) {
 
 // Keys over an entry index in the low byte.
 constexpr uint32_t kIndexBits = 0xFFu;
-
-// The exchange steps over the free wild cards' keys[0..freeCount) of a resolved copy, taking in
-// the sorted rest's entries one at a time, only as far as the wild cards sink. `next(tail,
-// take)` gives the key of the rest's next entry (0 past its end: never taken in), told the new
-// tail and whether the last one was taken. No branch on whether a step takes one: that follows
-// no pattern. Returns the tail: keys[0..tail) are the copy's first entries in order.
-template <typename Next>
-int ExchangeTakingRest(uint32_t* keys, int freeCount, Next next) {
-  int tail = freeCount;
-  uint32_t tailKey = next(tail, 0u);
-  for (int i = 0; i < tail; ++i) {
-    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
-    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
-    keys[tail] = current;  // kept only when the rest's entry is taken in
-    current ^= (current ^ tailKey) & (0u - take);
-    tail += static_cast<int>(take);
-    tailKey = next(tail, take);
-    keys[i] = current;
-  }
-  return tail;
-}
 // Keys over the entry's own five bytes: sorting these moves the entries themselves.
 constexpr int kEntryBits = 40;
 constexpr uint64_t kEntryMask = (uint64_t{1} << kEntryBits) - 1;
@@ -648,12 +624,25 @@ void CCardsEx::loadResolved(const CCardsEx& sorted, const int* freeIdx, const in
     resolved[i].effLevel = levels[i];
     keys[i] = LevelOrderKey(resolved[i]) << 8 | static_cast<uint32_t>(i);
   }
-  // The rest's next entry is the sorted buffer's entry at the tail.
-  const int tail = ExchangeTakingRest(keys, freeCount, [&](int at, uint32_t) {
+  // The key of the rest's next entry (the sorted buffer's entry at the tail), 0 past its end
+  // (never taken in); the steps below go without a branch on whether they take it, which
+  // follows no pattern.
+  const auto restKey = [&](int at) {
     const uint32_t in = at < n ? 1u : 0u;
     const int from = at < n ? at : 0;
     return (LevelOrderKey(sorted.m_entries[from]) << 8 | static_cast<uint32_t>(at)) & (0u - in);
-  });
+  };
+  int tail = freeCount;
+  uint32_t tailKey = restKey(tail);
+  for (int i = 0; i < tail; ++i) {
+    uint32_t current = ExchangeStep<uint32_t, kIndexBits>(keys, i + 1, tail, keys[i]);
+    const uint32_t take = tailKey > (current | kIndexBits) ? 1u : 0u;
+    keys[tail] = current;  // kept only when the rest's entry is taken in
+    current ^= (current ^ tailKey) & (0u - take);
+    tail += static_cast<int>(take);
+    tailKey = restKey(tail);
+    keys[i] = current;
+  }
   for (int k = 0; k < tail; ++k) {
     const int idx = static_cast<int>(keys[k] & 0xFF);
     const Entry* side[2] = {&sorted.m_entries[idx], &resolved[idx < freeCount ? idx : 0]};

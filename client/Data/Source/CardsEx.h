@@ -54,9 +54,10 @@ public:
     return static_cast<int8_t>(number <= 2 ? number + 11 : number - 2);
   }
   static int8_t numberOfLevel(int level);
-  // Only a wild card (own level 16) may be free (effective level 16), and a wild card's
-  // number lies within 0..15.
-  static bool wildFormHolds(int8_t number, int8_t ownLevel, int8_t effLevel) {
+  // What every entry holds to: both levels within 0..16, only a wild card (own level 16) free
+  // (effective level 16), and a wild card's number within 0..15.
+  static bool entryLevelsHold(int8_t number, int8_t ownLevel, int8_t effLevel) {
+    if (static_cast<uint8_t>(ownLevel) > kWildLevel || static_cast<uint8_t>(effLevel) > kWildLevel) return false;
     if (effLevel == kWildLevel && ownLevel != kWildLevel) return false;
     return ownLevel != kWildLevel || static_cast<uint8_t>(number) <= kMaxNumber;
   }
@@ -67,9 +68,7 @@ public:
   // Recognition counts free entries as wild cards, so a free plain card would be read as a
   // wild card with nothing to stand for. Inline: hints and selections are built card by card.
   bool addCard(int8_t shape, int8_t number, int8_t ownLevel, int8_t effLevel) {
-    if (m_cCount >= kMaxEntries) return false;
-    if (static_cast<uint8_t>(ownLevel) > kWildLevel || static_cast<uint8_t>(effLevel) > kWildLevel) return false;
-    if (!wildFormHolds(number, ownLevel, effLevel)) return false;
+    if (m_cCount >= kMaxEntries || !entryLevelsHold(number, ownLevel, effLevel)) return false;
     m_entries[m_cCount] = Entry{shape, number, 0, ownLevel, effLevel};
     ++m_cCount;
     m_bVerified = false;
@@ -130,9 +129,8 @@ public:
   // freeing a card that is no wild card.
   bool setEffLevel(int index, int8_t level) {
     if (static_cast<unsigned>(index) >= static_cast<unsigned>(m_cCount)) return false;
-    if (static_cast<uint8_t>(level) > kWildLevel) return false;
     const Entry& e = m_entries[index];
-    if (!wildFormHolds(e.number, e.ownLevel, level)) return false;
+    if (!entryLevelsHold(e.number, e.ownLevel, level)) return false;
     m_entries[index].effLevel = level;
     m_bVerified = false;
     m_bSorted = false;
