@@ -24,11 +24,15 @@
 // union cannot have a base class.
 template <class Family>
 struct NrxBuffers {
+  // The room a pack may use of a buffer of `size` bytes: the family's cap, when it has one.
+  static uint32_t packRoom(uint32_t size) {
+    return Family::kPackRoom != 0 && size > Family::kPackRoom ? Family::kPackRoom : size;
+  }
+
   template <class Fn>
   static int pack(char* buffer, uint32_t size, uint32_t* used, Fn&& fn) {
     if (buffer == nullptr) return NRX_TRACE_FAIL(Family::kSource, NRX_NULL_BUFFER);
-    const uint32_t room = Family::kPackRoom != 0 && size > Family::kPackRoom ? Family::kPackRoom : size;
-    NetBufWriter w(buffer, room);
+    NetBufWriter w(buffer, packRoom(size));
     const int rc = fn(w);
     if (used) *used = w.used;
     w.release();
@@ -70,8 +74,7 @@ struct NrxStruct {
     if constexpr (NrxPacksFree<Derived>::value) {
       // What pack(NetBufWriter&) does first when the room covers the largest encoding, here
       // without the writer: the usual message packs with no room check at all.
-      const uint32_t room = Family::kPackRoom != 0 && size > Family::kPackRoom ? Family::kPackRoom : size;
-      if (buffer != nullptr && room >= Derived::kMaxPackedSize) {
+      if (buffer != nullptr && NrxBuffers<Family>::packRoom(size) >= Derived::kMaxPackedSize) {
         if (char* end = self().packFree(buffer, version)) {
           if (used) *used = static_cast<uint32_t>(end - buffer);
           return NRX_OK;
