@@ -29,8 +29,8 @@ LAYERS = [
     ("engine", ["engine"], ["engine.extension", "engine.lua"]),
     ("sdk", ["client/sdk"], ["platform"]),
     ("framework", ["client/framework"], ["sdk", "engine"]),
-    ("GameLogic/Base", ["client/GameLogic/Base"], ["framework"]),
-    ("Data", ["client/Data", "client/Include"], ["GameLogic/Base"]),
+    ("ConfigTables", ["client/ConfigTables"], ["framework"]),
+    ("Data", ["client/Data", "client/Include"], ["ConfigTables"]),
     # The download component and the program's changed engine classes: services that the game
     # logic queries and the UI's widgets load through; they know no UI.
     ("Download", ["client/Download", "client/engine-changes"], ["Data"]),

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "GameLogic/Base/Config/LMConfigFileEventCallback.h"
-#include "GameLogic/Base/Config/LMIniConfigFile.h"
-#include "GameLogic/Base/ResTable/RecordTable.h"
+#include "ConfigTables/Config/LMConfigFileEventCallback.h"
+#include "ConfigTables/Config/LMIniConfigFile.h"
+#include "ConfigTables/ResTable/RecordTable.h"
 #include "support/KelpTableWriter.h"
 #include "ReaderRate.h"
 

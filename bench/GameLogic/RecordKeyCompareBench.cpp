@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "GameLogic/Base/ResTable/RecordFile.h"
+#include "ConfigTables/ResTable/RecordFile.h"
 #include "support/KelpTableWriter.h"
 
 namespace {

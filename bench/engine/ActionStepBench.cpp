@@ -4,10 +4,10 @@
 
 #include "engine/core/actions/CCActionEase.h"
 #include "engine/core/actions/CCActionInterval.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCNodeRGBA.h"
+#include "engine/core/tree/CCScene.h"
 #include "support/AllocCounter.h"
 
 using namespace cocos2d;

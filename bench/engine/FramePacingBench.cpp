@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-#include "engine/core/runtime/CCApplication.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCApplication.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCScene.h"
 
 using namespace cocos2d;
 

@@ -2,11 +2,11 @@
 // timers, and of the node-to-world transform that hit tests use.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/base/CCAutoreleasePool.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCNode.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/base/CCPoolManager.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCNode.h"
+#include "engine/core/tree/CCScene.h"
 
 using namespace cocos2d;
 

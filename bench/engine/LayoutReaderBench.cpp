@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/base/CCAutoreleasePool.h"
-#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/base/CCPoolManager.h"
+#include "engine/core/director/CCDirector.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/reader/GUIReader.h"
 #include "support/LayoutBuilder.h"

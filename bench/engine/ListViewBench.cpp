@@ -1,9 +1,9 @@
 // A list of 500 items: laying it out again, and one frame of a fling through it.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TouchGroup.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/director/CCDirector.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 

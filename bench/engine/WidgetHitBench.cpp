@@ -5,9 +5,9 @@
 
 #include "engine/core/base/CCAutoreleasePool.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
 

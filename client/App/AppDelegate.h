@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/base/CCObject.h"
-#include "engine/core/runtime/CCApplication.h"
+#include "engine/core/director/CCApplication.h"
 #include "gen/lm_version.h"
 
 class IAppBindings;

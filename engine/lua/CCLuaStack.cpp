@@ -13,7 +13,7 @@ extern "C" {
 
 #include "engine/core/base/CCLog.h"
 #include "engine/lua/LuaHandlers.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 

@@ -4,8 +4,8 @@
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/runtime/CCFileUtils.h"
-#include "engine/core/runtime/CCNotificationCenter.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/director/CCNotificationCenter.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/ui/TextureLoading.h"
 

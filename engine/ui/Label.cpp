@@ -2,8 +2,6 @@
 #include "engine/ui/Label.h"
 
 #include "engine/core/base/CCCreate.h"
-#include "engine/core/label/CCLabelAtlas.h"
-#include "engine/core/label/CCLabelBMFont.h"
 #include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/label/TextLayout.h"
 
@@ -13,11 +11,6 @@ namespace ui {
 namespace {
 const int kRendererZ = -1;
 const float kPressedScaleGain = 0.2f;
-
-// Centres a renderer in the widget.
-void centre(CCNode* renderer, const CCSize& size) {
-  if (renderer) renderer->setPosition(CCPoint(size.width / 2, size.height / 2));
-}
 }  // namespace
 
 // --- Label
@@ -75,7 +68,7 @@ const CCSize& Label::getContentSizeForAdapt() const { return m_pLabelRenderer->g
 
 void Label::onSizeChanged() {
   Widget::onSizeChanged();
-  centre(m_pLabelRenderer, m_size);
+  centreRenderer(m_pLabelRenderer);
 }
 
 void Label::onPressStateChangedToNormal() {
@@ -105,97 +98,6 @@ void Label::copySpecialProperties(Widget* model) {
   m_pLabelRenderer->setLineBreakWithoutSpace(label->m_pLabelRenderer->isLineBreakWithoutSpace());
   setText(label->m_text);
   m_bTouchScaleChangeEnabled = label->m_bTouchScaleChangeEnabled;
-}
-
-// --- LabelBMFont
-
-LabelBMFont* LabelBMFont::create() {
-  return ccCreateAutoreleased<LabelBMFont>([](LabelBMFont* l) { return l->init(); });
-}
-
-void LabelBMFont::setFntFile(const char* fileName) {
-  if (!fileName || !*fileName) return;
-  CCLabelBMFont* renderer = CCLabelBMFont::create(m_text.c_str(), fileName);
-  if (!renderer) return;
-  if (m_pRenderer) removeChild(m_pRenderer, true);
-  m_pRenderer = renderer;
-  m_fntFile = fileName;
-  addChild(renderer, kRendererZ, -1);
-  setText(m_text.c_str());
-}
-
-void LabelBMFont::setText(const char* text) {
-  m_text = text ? text : "";
-  if (!m_pRenderer) return;
-  m_pRenderer->setString(m_text.c_str());
-  if (m_bIgnoreSize) setSize(m_pRenderer->getContentSize());
-  onSizeChanged();
-}
-
-const CCSize& LabelBMFont::getContentSizeForAdapt() const {
-  return m_pRenderer ? m_pRenderer->getContentSize() : m_size;
-}
-
-void LabelBMFont::onSizeChanged() {
-  Widget::onSizeChanged();
-  centre(m_pRenderer, m_size);
-}
-
-Widget* LabelBMFont::createCloneInstance() { return LabelBMFont::create(); }
-
-void LabelBMFont::copySpecialProperties(Widget* model) {
-  LabelBMFont* label = dynamic_cast<LabelBMFont*>(model);
-  if (!label) return;
-  m_text = label->m_text;
-  setFntFile(label->m_fntFile.c_str());
-}
-
-// --- LabelAtlas
-
-LabelAtlas* LabelAtlas::create() {
-  return ccCreateAutoreleased<LabelAtlas>([](LabelAtlas* l) { return l->init(); });
-}
-
-void LabelAtlas::setProperty(const std::string& stringValue, const std::string& charMapFile, int itemWidth,
-                             int itemHeight, const std::string& startCharMap) {
-  if (itemWidth <= 0 || itemHeight <= 0 || startCharMap.empty()) return;
-  CCLabelAtlas* renderer =
-      CCLabelAtlas::create(stringValue.c_str(), charMapFile.c_str(), static_cast<unsigned int>(itemWidth),
-                           static_cast<unsigned int>(itemHeight), static_cast<unsigned char>(startCharMap[0]));
-  if (!renderer) return;
-  if (m_pRenderer) removeChild(m_pRenderer, true);
-  m_pRenderer = renderer;
-  addChild(renderer, kRendererZ, -1);
-  m_charMapFile = charMapFile;
-  m_startChar = startCharMap;
-  m_itemWidth = itemWidth;
-  m_itemHeight = itemHeight;
-  setStringValue(stringValue);
-}
-
-void LabelAtlas::setStringValue(const std::string& value) {
-  m_text = value;
-  if (!m_pRenderer) return;
-  m_pRenderer->setString(value.c_str());
-  if (m_bIgnoreSize) setSize(m_pRenderer->getContentSize());
-  onSizeChanged();
-}
-
-const CCSize& LabelAtlas::getContentSizeForAdapt() const {
-  return m_pRenderer ? m_pRenderer->getContentSize() : m_size;
-}
-
-void LabelAtlas::onSizeChanged() {
-  Widget::onSizeChanged();
-  centre(m_pRenderer, m_size);
-}
-
-Widget* LabelAtlas::createCloneInstance() { return LabelAtlas::create(); }
-
-void LabelAtlas::copySpecialProperties(Widget* model) {
-  LabelAtlas* label = dynamic_cast<LabelAtlas*>(model);
-  if (label)
-    setProperty(label->m_text, label->m_charMapFile, label->m_itemWidth, label->m_itemHeight, label->m_startChar);
 }
 
 }  // namespace ui

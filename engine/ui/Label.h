@@ -1,5 +1,5 @@
-// Text widgets: the text label (rendered by a FreeType label), the bitmap-font label and
-// the atlas label. Each one's size is its text's unless told to keep its own.
+// The text label widget, rendered by a FreeType label. Its size is its text's unless told to
+// keep its own.
 #pragma once
 
 #include <string>
@@ -9,8 +9,6 @@
 
 namespace cocos2d {
 
-class CCLabelAtlas;
-class CCLabelBMFont;
 class CCLabelFreeType;
 
 namespace ui {
@@ -56,52 +54,6 @@ private:
   std::string m_fontName = "Thonburi";
   bool m_bTouchScaleChangeEnabled = false;
   float m_fNormalScale = 1.f;
-};
-
-class LabelBMFont : public Widget {
-public:
-  static LabelBMFont* create();
-
-  void setFntFile(const char* fileName);
-  const std::string& getFntFile() const { return m_fntFile; }
-  void setText(const char* text);
-  const std::string& getStringValue() const { return m_text; }
-  CCLabelBMFont* getVirtualRenderer() const { return m_pRenderer; }
-  std::string getDescription() const override { return "LabelBMFont"; }
-
-protected:
-  void onSizeChanged() override;
-  const CCSize& getContentSizeForAdapt() const override;
-  Widget* createCloneInstance() override;
-  void copySpecialProperties(Widget* model) override;
-
-private:
-  CCLabelBMFont* m_pRenderer = nullptr;  // child, z -1; null until the font loads
-  std::string m_fntFile;
-  std::string m_text;
-};
-
-class LabelAtlas : public Widget {
-public:
-  static LabelAtlas* create();
-
-  void setProperty(const std::string& stringValue, const std::string& charMapFile, int itemWidth, int itemHeight,
-                   const std::string& startCharMap);
-  void setStringValue(const std::string& value);
-  const std::string& getStringValue() const { return m_text; }
-  CCLabelAtlas* getVirtualRenderer() const { return m_pRenderer; }
-  std::string getDescription() const override { return "LabelAtlas"; }
-
-protected:
-  void onSizeChanged() override;
-  const CCSize& getContentSizeForAdapt() const override;
-  Widget* createCloneInstance() override;
-  void copySpecialProperties(Widget* model) override;
-
-private:
-  CCLabelAtlas* m_pRenderer = nullptr;  // child, z -1; null until the picture loads
-  std::string m_text, m_charMapFile, m_startChar;
-  int m_itemWidth = 0, m_itemHeight = 0;
 };
 
 }  // namespace ui

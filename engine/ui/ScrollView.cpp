@@ -8,7 +8,7 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/director/CCDirector.h"
 
 namespace cocos2d {
 namespace ui {

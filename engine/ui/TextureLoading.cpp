@@ -1,7 +1,7 @@
 // Widget pictures.
 #include "engine/ui/TextureLoading.h"
 
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCSpriteFrame.h"

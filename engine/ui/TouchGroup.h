@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/runtime/CCLayer.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/core/tree/CCLayer.h"
+#include "engine/core/director/CCTouchDispatcher.h"
 
 namespace cocos2d {
 namespace ui {

@@ -4,8 +4,8 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
 #include "engine/ui/LayoutParameter.h"
 
 namespace cocos2d {
@@ -183,6 +183,10 @@ void Widget::updateSizeAndPosition(const CCSize& parentSize) {
 void Widget::onSizeChanged() {
   CCNodeRGBA::setContentSize(m_size);
   forEachChildWidget(this, [](Widget* child) { child->updateSizeAndPosition(); });
+}
+
+void Widget::centreRenderer(CCNode* renderer) const {
+  if (renderer) renderer->setPosition(CCPoint(m_size.width / 2, m_size.height / 2));
 }
 
 float Widget::getLeftInParent() const { return m_obPosition.x - m_obAnchorPoint.x * m_size.width * m_fScaleX; }

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/runtime/CCNodeRGBA.h"
+#include "engine/core/tree/CCNodeRGBA.h"
 
 namespace cocos2d {
 
@@ -197,6 +197,8 @@ protected:
   // Set-up hooks: renderers are made once, at init.
   virtual void initRenderer() {}
   virtual void onSizeChanged();
+  // Puts a renderer child at the widget's centre (null: nothing).
+  void centreRenderer(CCNode* renderer) const;
   // The size the widget would have from its content; its size when it has none.
   virtual const CCSize& getContentSizeForAdapt() const { return m_size; }
   virtual void onPressStateChangedToNormal() {}

@@ -5,7 +5,7 @@
 
 #include "FuzzScratch.h"
 #include "FuzzTarget.h"
-#include "GameLogic/Base/Config/Config2D.h"
+#include "ConfigTables/Config/Config2D.h"
 
 LM_FUZZ_TARGET(config2d_table) {
   if (size > (1u << 20)) return 0;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "GameLogic/Base/Config/ConfigScramble.h"
-#include "GameLogic/Base/Config/LMConfigFileEventCallback.h"
-#include "GameLogic/Base/Config/LMIniConfigFile.h"
-#include "GameLogic/Base/Config/LMIniConfigMemory.h"
+#include "ConfigTables/Config/ConfigScramble.h"
+#include "ConfigTables/Config/LMConfigFileEventCallback.h"
+#include "ConfigTables/Config/LMIniConfigFile.h"
+#include "ConfigTables/Config/LMIniConfigMemory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FuzzScratch.h"
 #include "FuzzTarget.h"
-#include "GameLogic/Base/ResTable/RecordTable.h"
+#include "ConfigTables/ResTable/RecordTable.h"
 
 namespace {
 

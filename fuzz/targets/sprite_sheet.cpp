@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTexture2D.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "engine/core/base/CCAutoreleasePool.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/base/CCPoolManager.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/tree/CCNode.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
 #include "engine/extension/ccb/CCBReader.h"
 

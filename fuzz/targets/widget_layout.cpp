@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "engine/ui/reader/GUIReader.h"

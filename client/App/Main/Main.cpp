@@ -19,10 +19,10 @@
 #include "App/MsgChannelHolder.h"
 #include "App/StartOptions.h"
 #include "Data/DataContext.h"
-#include "GameLogic/Base/GameLogicBaseContext.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScheduler.h"
+#include "ConfigTables/ConfigTablesContext.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/director/CCScheduler.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   // than making an object again.
   static NOVA::CSdkContext* sdkContext = new NOVA::CSdkContext();
   sdkContext->Start();
-  static CGameLogicBaseContext* configContext = new CGameLogicBaseContext();
+  static CConfigTablesContext* configContext = new CConfigTablesContext();
   configContext->Start();
   static CDataContext* dataContext = new CDataContext();
   dataContext->Start();

@@ -9,9 +9,9 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/Config/LMIniConfigData.h"
-#include "GameLogic/Base/ResTable/LMConfigMgr.h"
-#include "GameLogic/Base/ResTable/ResTableList.h"
+#include "ConfigTables/Config/LMIniConfigData.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "framework/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 

@@ -11,7 +11,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/Config/Md5.h"
+#include "ConfigTables/Config/Md5.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "framework/Event/EventManager.h"

@@ -8,8 +8,8 @@
 #include "Data/Sub/AdvertInfo.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/Config/ConfigManager.h"
-#include "GameLogic/Base/Config/LMConfigDataBase.h"
+#include "ConfigTables/Config/ConfigManager.h"
+#include "ConfigTables/Config/LMConfigDataBase.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 

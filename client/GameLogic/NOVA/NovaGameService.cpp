@@ -12,7 +12,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
-#include "GameLogic/Base/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCRenderTexture.h"
 #include "engine/core/textures/CCTexture2D.h"

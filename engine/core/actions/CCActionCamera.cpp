@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/actions/ActionSupport.h"
-#include "engine/core/runtime/CCCamera.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCCamera.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

@@ -2,7 +2,7 @@
 #include "engine/core/actions/CCActionInstant.h"
 
 #include "engine/core/actions/ActionSupport.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

@@ -8,7 +8,7 @@
 #include "engine/core/actions/ActionSupport.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCProtocols.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/actions/CCAction.h"
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

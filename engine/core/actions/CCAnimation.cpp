@@ -3,7 +3,7 @@
 
 #include "engine/core/actions/ActionSupport.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 
 namespace cocos2d {

@@ -2,7 +2,6 @@
 // is drained; the director drains the current pool once per frame.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 namespace cocos2d {
@@ -27,31 +26,6 @@ public:
 
 private:
   std::vector<CCObject*> m_objects;
-};
-
-class CCPoolManager {
-public:
-  static CCPoolManager* sharedPoolManager();
-  // Drains every pool and forgets the manager (tests, shut-down).
-  static void purgePoolManager();
-
-  // Opens a nested pool; autoreleases go to it until `pop`.
-  void push();
-  // Drains the current pool; a nested pool is closed, the outermost one stays.
-  void pop();
-  // Drains every pool, innermost first.
-  void finalize();
-
-  void addObject(CCObject* object);
-  void removeObject(CCObject* object);
-  CCAutoreleasePool* getCurReleasePool();
-  size_t poolDepth() const { return m_pools.size(); }
-
-  CCPoolManager();
-  ~CCPoolManager();
-
-private:
-  std::vector<std::unique_ptr<CCAutoreleasePool>> m_pools;
 };
 
 }  // namespace cocos2d

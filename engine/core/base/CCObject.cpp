@@ -1,7 +1,7 @@
 // Reference counting of engine objects.
 #include "engine/core/base/CCObject.h"
 
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/script/CCScriptSupport.h"
 

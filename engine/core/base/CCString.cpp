@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 

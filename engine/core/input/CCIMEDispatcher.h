@@ -1,5 +1,6 @@
 // Keyboard input: text typed into the attached text field, and key presses with Windows
 // virtual-key codes (13 Enter, 8 backspace, 37 to 40 the arrows), as the program expects.
+// The back and menu keys go through CCKeypadDispatcher.
 #pragma once
 
 #include <string>
@@ -46,31 +47,6 @@ public:
 private:
   std::vector<CCIMEDelegate*> m_delegates;
   CCIMEDelegate* m_pAttached = nullptr;
-};
-
-// The back and menu keys (Escape and the context-menu key on a desktop).
-class CCKeypadDelegate {
-public:
-  virtual ~CCKeypadDelegate() = default;
-  virtual void keyBackClicked() {}
-  virtual void keyMenuClicked() {}
-};
-
-enum ccKeypadMSGType {
-  kTypeBackClicked = 1,
-  kTypeMenuClicked,
-};
-
-class CCKeypadDispatcher {
-public:
-  static CCKeypadDispatcher* sharedDispatcher();
-  void addDelegate(CCKeypadDelegate* delegate);
-  void removeDelegate(CCKeypadDelegate* delegate);
-  // Every delegate, in order of adding; true when there was one.
-  bool dispatchKeypadMSG(ccKeypadMSGType msgType);
-
-private:
-  std::vector<CCKeypadDelegate*> m_delegates;
 };
 
 }  // namespace cocos2d

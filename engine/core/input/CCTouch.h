@@ -26,8 +26,6 @@ private:
   CCPoint m_point, m_prevPoint, m_startPoint;
 };
 
-class CCEvent : public CCObject {};
-
 // Mouse buttons as the touch handlers receive them.
 enum {
   kCCMouseButtonLeft = 0,

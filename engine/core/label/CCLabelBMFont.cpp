@@ -8,7 +8,7 @@
 
 #include "engine/core/base/CCLog.h"
 #include "engine/core/label/TextLayout.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCTextureCache.h"
 
 namespace cocos2d {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

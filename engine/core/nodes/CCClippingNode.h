@@ -2,7 +2,7 @@
 // not); with an alpha threshold below 1 the stencil's transparent pixels do not count.
 #pragma once
 
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

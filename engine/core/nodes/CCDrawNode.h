@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/base/ccTypes.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

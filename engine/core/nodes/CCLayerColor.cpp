@@ -2,30 +2,9 @@
 #include "engine/core/nodes/CCLayerColor.h"
 
 #include "engine/core/base/CCCreate.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
+#include "engine/core/director/CCDirector.h"
 
 namespace cocos2d {
-
-void CCLayerRGBA::setOpacity(GLubyte opacity) {
-  m_displayedOpacity = m_realOpacity = opacity;
-  if (m_cascadeOpacity) updateDisplayedOpacity(CCNodeRGBA::cascadedOpacityOfParent(this));
-}
-
-void CCLayerRGBA::updateDisplayedOpacity(GLubyte parentOpacity) {
-  m_displayedOpacity = static_cast<GLubyte>(m_realOpacity * parentOpacity / 255);
-  if (m_cascadeOpacity) CCNodeRGBA::passOpacityToChildren(this, m_displayedOpacity);
-}
-
-void CCLayerRGBA::setColor(const ccColor3B& color) {
-  m_displayedColor = m_realColor = color;
-  if (m_cascadeColor) updateDisplayedColor(CCNodeRGBA::cascadedColorOfParent(this));
-}
-
-void CCLayerRGBA::updateDisplayedColor(const ccColor3B& parentColor) {
-  m_displayedColor = CCNodeRGBA::multiply(m_realColor, parentColor);
-  if (m_cascadeColor) CCNodeRGBA::passColorToChildren(this, m_displayedColor);
-}
 
 CCLayerColor* CCLayerColor::create() {
   return ccCreateAutoreleased<CCLayerColor>([](CCLayerColor* l) { return l->init(); });

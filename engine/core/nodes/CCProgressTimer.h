@@ -2,7 +2,7 @@
 // grows from the midpoint along the change rate's axes.
 #pragma once
 
-#include "engine/core/runtime/CCNodeRGBA.h"
+#include "engine/core/tree/CCNodeRGBA.h"
 
 namespace cocos2d {
 

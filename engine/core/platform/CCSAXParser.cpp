@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 

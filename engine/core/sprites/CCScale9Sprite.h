@@ -3,7 +3,7 @@
 // take any preferred size. Headless, the nine rectangles are state that tests read.
 #pragma once
 
-#include "engine/core/runtime/CCNodeRGBA.h"
+#include "engine/core/tree/CCNodeRGBA.h"
 
 namespace cocos2d {
 

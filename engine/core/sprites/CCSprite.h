@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/actions/CCAnimation.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
+#include "engine/core/tree/CCNodeRGBA.h"
 
 namespace cocos2d {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 

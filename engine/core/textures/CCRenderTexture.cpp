@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCImage.h"
 
 namespace cocos2d {

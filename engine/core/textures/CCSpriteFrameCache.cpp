@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/textures/CCTextureCache.h"

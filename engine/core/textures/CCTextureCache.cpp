@@ -2,7 +2,7 @@
 #include "engine/core/textures/CCTextureCache.h"
 
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCTexture2D.h"
 

@@ -8,9 +8,9 @@
 #include "engine/core/actions/CCTweenFunction.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/base/CCProtocols.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCNode.h"
-#include "engine/core/runtime/CCScheduler.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/tree/CCNode.h"
+#include "engine/core/director/CCScheduler.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 

@@ -8,13 +8,15 @@
 #include "engine/core/base/CCLog.h"
 #include "engine/core/base/CCProtocols.h"
 #include "engine/core/nodes/CCLayerColor.h"
-#include "engine/core/runtime/CCFileUtils.h"
-#include "engine/core/runtime/CCLayer.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/tree/CCLayer.h"
+#include "engine/core/tree/CCNode.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "platform/InputLimits.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
+#include "engine/extension/ccb/CCNodeLoader.h"
+#include "engine/extension/ccb/CCNodeLoaderLibrary.h"
 
 namespace cocos2d {
 namespace extension {
@@ -25,13 +27,6 @@ const int kMaxDepth = 64;
 // refused before RapidJSON parses (and frees) them recursively.
 const int kMaxDocumentDepth = 4 * kMaxDepth;
 const size_t kMaxItems = 10000;
-
-CCNodeLoaderLibrary* g_library = nullptr;
-
-template <typename T>
-CCNode* createNode() {
-  return T::create();
-}
 
 // What one read needs along the way.
 struct ReadState {
@@ -173,65 +168,6 @@ CCNode* readNode(const rapidjson::Value& json, CCNode* parent, ReadState* state,
   return node;
 }
 }  // namespace
-
-CCNode* CCNodeLoader::loadCCNode(CCNode* parent, CCBReader* reader) {
-  (void)parent, (void)reader;
-  return m_creator ? m_creator() : nullptr;
-}
-
-CCNodeLoaderLibrary* CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary() {
-  if (!g_library) {
-    g_library = new CCNodeLoaderLibrary();
-    g_library->registerDefaultCCNodeLoaders();
-  }
-  return g_library;
-}
-
-void CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary() { CC_SAFE_RELEASE_NULL(g_library); }
-
-CCNodeLoaderLibrary* CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary() {
-  CCNodeLoaderLibrary* library = new CCNodeLoaderLibrary();
-  library->registerDefaultCCNodeLoaders();
-  library->autorelease();
-  return library;
-}
-
-CCNodeLoaderLibrary::~CCNodeLoaderLibrary() {
-  for (auto& entry : m_loaders) entry.second->release();
-}
-
-void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders() {
-  const std::pair<const char*, CCNodeLoader::Creator> kDefaults[] = {
-      {"CCNode", &createNode<CCNode>},
-      {"CCSprite", &createNode<CCSprite>},
-      {"CCLayer", &createNode<CCLayer>},
-      {"CCLayerColor", &createNode<CCLayerColor>},
-  };
-  for (const auto& d : kDefaults) {
-    CCNodeLoader* loader = new CCNodeLoader(d.second);
-    registerCCNodeLoader(d.first, loader);
-    loader->release();
-  }
-}
-
-void CCNodeLoaderLibrary::registerCCNodeLoader(const char* className, CCNodeLoader* loader) {
-  if (!className || !loader) return;
-  loader->retain();
-  unregisterCCNodeLoader(className);
-  m_loaders[className] = loader;
-}
-
-void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className) {
-  auto it = m_loaders.find(className ? className : "");
-  if (it == m_loaders.end()) return;
-  it->second->release();
-  m_loaders.erase(it);
-}
-
-CCNodeLoader* CCNodeLoaderLibrary::getCCNodeLoader(const char* className) const {
-  auto it = m_loaders.find(className ? className : "");
-  return it == m_loaders.end() ? nullptr : it->second;
-}
 
 CCBReader::CCBReader(CCNodeLoaderLibrary* library)
     : m_pLibrary(library ? library : CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()) {

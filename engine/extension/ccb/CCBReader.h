@@ -30,36 +30,7 @@ class CCNode;
 namespace extension {
 
 class CCBAnimationManager;
-class CCBReader;
-
-// Makes the node of one class for the reader.
-class CCNodeLoader : public CCObject {
-public:
-  typedef CCNode* (*Creator)();
-  explicit CCNodeLoader(Creator creator) : m_creator(creator) {}
-  virtual CCNode* loadCCNode(CCNode* parent, CCBReader* reader);
-
-private:
-  Creator m_creator;
-};
-
-class CCNodeLoaderLibrary : public CCObject {
-public:
-  static CCNodeLoaderLibrary* sharedCCNodeLoaderLibrary();
-  static void purgeSharedCCNodeLoaderLibrary();
-  // A library with the engine's own classes.
-  static CCNodeLoaderLibrary* newDefaultCCNodeLoaderLibrary();
-  void registerDefaultCCNodeLoaders();
-  // Retained; replaces a loader of the same class.
-  void registerCCNodeLoader(const char* className, CCNodeLoader* loader);
-  void unregisterCCNodeLoader(const char* className);
-  CCNodeLoader* getCCNodeLoader(const char* className) const;
-
-  ~CCNodeLoaderLibrary() override;
-
-private:
-  std::map<std::string, CCNodeLoader*> m_loaders;
-};
+class CCNodeLoaderLibrary;
 
 class CCBReader : public CCObject {
 public:

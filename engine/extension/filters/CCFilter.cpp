@@ -2,6 +2,7 @@
 #include "engine/extension/filters/CCFilter.h"
 
 #include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/shaders/CCShaderCache.h"
 
 namespace cocos2d {
 namespace extension {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 #include "platform/DragonBones/Armature.h"
 #include "platform/DragonBones/BaseFactory.h"
 

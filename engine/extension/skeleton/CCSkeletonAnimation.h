@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 #include "platform/Spine/AnimationState.h"
 
 namespace spine {

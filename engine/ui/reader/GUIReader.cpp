@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/core/base/CCLog.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
 #include "engine/ui/ListView.h"

@@ -5,8 +5,8 @@
 
 #include "Data/Sub/DataStoreScopes.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/ResTable/LMConfigMgr.h"
-#include "GameLogic/Base/ResTable/ResTableList.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "platform/ProgramDir.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"

@@ -15,7 +15,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/Config/Md5.h"
+#include "ConfigTables/Config/Md5.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventHandler.h"

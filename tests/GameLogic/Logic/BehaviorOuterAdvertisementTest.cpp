@@ -12,7 +12,7 @@
 #include "Data/Sub/AdvertInfo.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ServersTime.h"
-#include "GameLogic/Base/Config/ConfigManager.h"
+#include "ConfigTables/Config/ConfigManager.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "framework/Event/EventHandler.h"
 #include "gen/framework/Event/LMEventId.h"

@@ -11,8 +11,8 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
-#include "GameLogic/Base/GameLogicBaseContext.h"
-#include "GameLogic/Base/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ConfigTablesContext.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/NovaEventHandlerBase.h"
@@ -403,7 +403,7 @@ TEST_F(GameServiceTest, SeatRequests) {
 
 TEST_F(GameServiceTest, AllConfigurationTablesInTheServersOrder) {
   // A fresh table manager: other tests' logins have asked for the tables already.
-  CGameLogicBaseContext context;
+  CConfigTablesContext context;
   ASSERT_TRUE(context.Start());
   LMConfigMgr* tables = LMConfigMgr::GetInstance();
   tables->RegisterStuffTable(685, 99);

@@ -9,8 +9,8 @@
 #include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/actions/CCActionManager.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCNodeRGBA.h"
+#include "engine/core/tree/CCScene.h"
 
 using namespace cocos2d;
 

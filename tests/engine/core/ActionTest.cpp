@@ -16,9 +16,9 @@
 #include "engine/core/actions/CCAnimation.h"
 #include "engine/core/actions/CCTweenFunction.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/runtime/CCCamera.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCCamera.h"
+#include "engine/core/tree/CCNodeRGBA.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 
 using namespace cocos2d;

@@ -8,12 +8,12 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCApplication.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScene.h"
-#include "engine/core/runtime/CCScheduler.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/core/director/CCApplication.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCScene.h"
+#include "engine/core/director/CCScheduler.h"
+#include "engine/core/director/CCTouchDispatcher.h"
 #include "platform/Clock.h"
 
 using namespace cocos2d;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/core/runtime/CCScene.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/core/tree/CCScene.h"
+#include "engine/core/director/CCTouchDispatcher.h"
 
 using namespace cocos2d;
 

@@ -11,10 +11,11 @@
 #include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/nodes/CCProgressTimer.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCNodeRGBA.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/shaders/CCShaderCache.h"
 #include "engine/core/sprites/CCSprite.h"
 
 using namespace cocos2d;

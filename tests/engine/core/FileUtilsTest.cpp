@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/EngineFixture.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "platform/ProgramDir.h"
 #include "support/TempDir.h"
 

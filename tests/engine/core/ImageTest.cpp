@@ -7,7 +7,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/ImageFiles.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCImage.h"
 #include "support/TempDir.h"
 

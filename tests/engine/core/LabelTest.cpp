@@ -13,7 +13,7 @@
 #include "engine/core/label/CCLabelAtlas.h"
 #include "engine/core/label/CCLabelBMFont.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;

@@ -3,8 +3,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/actions/CCActionInterval.h"
-#include "engine/core/runtime/CCNodeRGBA.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCNodeRGBA.h"
+#include "engine/core/tree/CCScene.h"
 
 using namespace cocos2d;
 

@@ -8,9 +8,9 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/runtime/CCLayer.h"
-#include "engine/core/runtime/CCNode.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCLayer.h"
+#include "engine/core/tree/CCNode.h"
+#include "engine/core/tree/CCScene.h"
 
 using namespace cocos2d;
 

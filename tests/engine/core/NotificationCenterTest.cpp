@@ -5,7 +5,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/base/CCString.h"
-#include "engine/core/runtime/CCNotificationCenter.h"
+#include "engine/core/director/CCNotificationCenter.h"
 
 using namespace cocos2d;
 

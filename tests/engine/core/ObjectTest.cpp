@@ -6,11 +6,11 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/base/CCDictionary.h"
 #include "engine/core/base/CCSet.h"
 #include "engine/core/base/CCString.h"
-#include "engine/core/runtime/CCScheduler.h"
+#include "engine/core/director/CCScheduler.h"
 
 using namespace cocos2d;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/core/runtime/CCScheduler.h"
+#include "engine/core/director/CCScheduler.h"
 
 using namespace cocos2d;
 

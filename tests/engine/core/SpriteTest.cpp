@@ -4,7 +4,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/ImageFiles.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCSpriteFrame.h"

@@ -7,7 +7,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/ImageFiles.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/textures/CCTextureCache.h"
 #include "support/TempDir.h"

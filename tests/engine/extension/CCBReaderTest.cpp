@@ -9,9 +9,11 @@
 #include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/nodes/CCLayerColor.h"
-#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/director/CCDirector.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
 #include "engine/extension/ccb/CCBReader.h"
+#include "engine/extension/ccb/CCNodeLoader.h"
+#include "engine/extension/ccb/CCNodeLoaderLibrary.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

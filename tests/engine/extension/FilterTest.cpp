@@ -4,6 +4,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/shaders/CCShaderCache.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/extension/filters/CCFilter.h"

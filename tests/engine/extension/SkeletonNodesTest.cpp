@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "platform/Spine/Skeleton.h"

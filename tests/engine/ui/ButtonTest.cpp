@@ -7,9 +7,9 @@
 
 #include "engine/ImageFiles.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
-#include "engine/core/runtime/CCNotificationCenter.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCTouchDispatcher.h"
+#include "engine/core/director/CCNotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextureLoading.h"
 #include "engine/ui/UIFixture.h"

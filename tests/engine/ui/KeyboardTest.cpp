@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/input/CCIMEDispatcher.h"
+#include "engine/core/input/CCKeypadDispatcher.h"
 #include "engine/ui/UIFixture.h"
 
 using namespace cocos2d;

@@ -14,6 +14,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LayoutParameter.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"

@@ -11,6 +11,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextureLoading.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/base/CCSet.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/ui/UIFixture.h"
 
 using namespace cocos2d;

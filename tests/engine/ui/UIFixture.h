@@ -7,8 +7,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/input/CCTouch.h"
-#include "engine/core/runtime/CCEGLView.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextureLoading.h"
 #include "engine/ui/TouchGroup.h"

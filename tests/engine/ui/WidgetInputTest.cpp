@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime/CCDirector.h"
-#include "engine/core/runtime/CCTouchDispatcher.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/ui/UIFixture.h"
 
 using namespace cocos2d;

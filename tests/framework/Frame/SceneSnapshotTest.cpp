@@ -12,8 +12,8 @@
 #endif
 
 #include "engine/EngineFixture.h"
-#include "engine/core/base/CCAutoreleasePool.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/base/CCPoolManager.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "framework/Frame/LMSceneSnapshot.h"
 

@@ -1,0 +1,99 @@
+// Reading and crash-safe writing of configuration files.
+#include "ConfigTables/Config/LMConfigFileBase.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
+
+LMConfigFileBase::LMConfigFileBase(const std::string& path, LMConfigFileEventCallback* callback)
+    : m_callback(callback), m_path(path) {}
+
+LMConfigFileBase::~LMConfigFileBase() { discardWrite(); }
+
+bool LMConfigFileBase::readWhole(std::string& out) const {
+  struct stat st;
+  if (::stat(m_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(m_path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  out.clear();
+  char chunk[8192];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    // Settings files are a few KiB; a downloaded one far larger is refused, not held.
+    if (out.size() + got > NOVA::kMaxConfigFileBytes) {
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s refused: larger than %zu bytes", m_path.c_str(),
+             NOVA::kMaxConfigFileBytes);
+      out.clear();
+      return false;
+    }
+    out.append(chunk, got);
+  }
+  if (std::ferror(file.get())) {
+    out.clear();
+    return false;
+  }
+  return !out.empty();
+}
+
+bool LMConfigFileBase::openWrite() {
+  discardWrite();
+  m_tempPath = m_path + ".XXXXXX";
+  const int fd = ::mkstemp(m_tempPath.data());
+  if (fd < 0) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s: cannot create a file beside it (errno %d)", m_path.c_str(), errno);
+    m_tempPath.clear();
+    return false;
+  }
+  // The new file takes the old one's permissions, or the usual ones for a new settings file.
+  struct stat st;
+  ::fchmod(fd, ::stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+  m_stream = ::fdopen(fd, "wb");
+  if (!m_stream) {
+    ::close(fd);
+    ::unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+    return false;
+  }
+  m_writeFailed = false;
+  return true;
+}
+
+bool LMConfigFileBase::write(const std::string& bytes) {
+  if (!m_stream || m_writeFailed) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) != bytes.size()) m_writeFailed = true;
+  return !m_writeFailed;
+}
+
+bool LMConfigFileBase::closeWrite() {
+  if (!m_stream) return false;
+  bool ok = !m_writeFailed && std::fflush(m_stream) == 0 && ::fsync(::fileno(m_stream)) == 0;
+  ok = std::fclose(m_stream) == 0 && ok;
+  m_stream = nullptr;
+  if (ok && std::rename(m_tempPath.c_str(), m_path.c_str()) == 0) {
+    m_tempPath.clear();
+    return true;
+  }
+  LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s: write failed, the old content is kept (errno %d)", m_path.c_str(),
+         errno);
+  ::unlink(m_tempPath.c_str());
+  m_tempPath.clear();
+  return false;
+}
+
+void LMConfigFileBase::discardWrite() {
+  if (m_stream) {
+    std::fclose(m_stream);
+    m_stream = nullptr;
+  }
+  if (!m_tempPath.empty()) {
+    ::unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+  }
+}

@@ -1,0 +1,278 @@
+// Tests of the INI dialect, scrambled files and the memory cache's load and write-back rules.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ConfigTables/Config/ConfigScramble.h"
+#include "ConfigTables/Config/LMConfigFileEventCallback.h"
+#include "ConfigTables/Config/LMIniConfigFile.h"
+#include "ConfigTables/Config/LMIniConfigMemory.h"
+#include "sdk/InputLimits.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Entry = std::tuple<std::string, std::string, std::string>;
+
+class Recorder : public LMConfigFileEventCallback {
+public:
+  void onConfigItem(const std::string& s, const std::string& k, const std::string& v) override {
+    entries.emplace_back(s, k, v);
+  }
+  std::vector<Entry> entries;
+};
+
+std::vector<Entry> parse(const std::string& text) {
+  Recorder r;
+  LMIniConfigFile::parse(text, r);
+  return r.entries;
+}
+
+TEST(IniParser, DialectEdgeCases) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Entry> entries;
+  };
+  const Case kCases[] = {
+      {"trailing spaces kept", "[a]\nk = v  \n", {{"a", "k", "v  "}}},
+      {"entry before any section ignored", "k=v\n", {}},
+      {"comment first: empty section", "#c\nk=v\n", {{"", "k", "v"}}},
+      {"value comment keeps the space", "[a]\nk=v #note\n", {{"a", "k", "v "}}},
+      {"empty value at line end", "[a]\nk=\n", {{"a", "k", ""}}},
+      {"empty value at text end", "[a]\nk=", {}},
+      {"space inside key dropped", "[a]\nk ey=v\n", {{"a", "key", "v"}}},
+      {"empty section then the next", "[a]\n[b]\nk=v\n", {{"b", "k", "v"}}},
+      {"same key twice reported twice", "[a]\nk=1\nk=2\n", {{"a", "k", "1"}, {"a", "k", "2"}}},
+      {"spaces in header, last line unterminated", "[ s p ]\nk=v", {{"sp", "k", "v"}}},
+      {"key without = runs on", "[a]\nkey\nmore=v\n", {{"a", "keymore", "v"}}},
+      {"CR LF lines", "[a]\r\nk=v\r\nj=w\r\n", {{"a", "k", "v"}, {"a", "j", "w"}}},
+      {"value comment at text end", "[a]\nk=v # x", {{"a", "k", "v "}}},
+      {"leading value spaces dropped", "[a]\nk= \t v", {{"a", "k", "v"}}},
+      {"= inside value", "[a]\nk=v=w\n", {{"a", "k", "v=w"}}},
+      {"commented entry", "[a]\n  #k=v\n", {}},
+      {"key right after header", "[a]k=v\n", {{"a", "k", "v"}}},
+      {"# is ordinary in names", "[a#b]\nk#=v\n", {{"a#b", "k#", "v"}}},
+      {"high bytes pass", "[\xE4\xB8\xAD]\n\xB0\xA1=\xE6\x96\x87\n", {{"\xE4\xB8\xAD", "\xB0\xA1", "\xE6\x96\x87"}}},
+      {"text before first header ignored", "junk k=v\n[a]\nk=v\n", {{"a", "k", "v"}}},
+      {"empty text", "", {}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(parse(c.text), c.entries) << c.name;
+}
+
+TEST(IniScramble, BaseNamesAndTrailer) {
+  struct Case {
+    const char* path;
+    const char* base;
+  };
+  const Case kCases[] = {{"Config\\Shop.ini", "Shop.ini"},
+                         {"a/b/c.ini", "c.ini"},
+                         {"c.ini", "c.ini"},
+                         {"dir/", ""},
+                         {"", ""},
+                         {"d\\", ""}};
+  for (const auto& c : kCases) EXPECT_EQ(configFileBaseName(c.path), c.base) << c.path;
+
+  const std::string plain = "[a]\r\nk=v\r\n";
+  std::string bytes = scrambleConfigText(plain, "x/Shop.ini");
+  ASSERT_EQ(bytes.size(), plain.size() + kScrambleTrailerSize);
+  EXPECT_NE(bytes.substr(0, plain.size()), plain);
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  EXPECT_EQ(checkScrambleTrailer(data, bytes.size(), "other\\Shop.ini"), kScrambleTrailerSize);
+  EXPECT_EQ(checkScrambleTrailer(data, bytes.size(), "x/Item.ini"), 0u);
+  EXPECT_EQ(checkScrambleTrailer(data, kScrambleTrailerSize - 1, "x/Shop.ini"), 0u);
+  EXPECT_EQ(checkScrambleTrailer(nullptr, bytes.size(), "x/Shop.ini"), 0u);
+  descrambleConfigText(data, plain.size(), "Shop.ini");
+  EXPECT_EQ(bytes.substr(0, plain.size()), plain);
+}
+
+class IniCacheTest : public ::testing::Test {
+protected:
+  lmtest::TempDir dir;
+};
+
+TEST_F(IniCacheTest, ScrambledFileLoadsAsPlainTextUnderItsOwnNameOnly) {
+  const std::string plain = "[Shop]\r\nName=Gold\r\nPrice=30\r\n";
+  const std::string scrambled = scrambleConfigText(plain, "Shop_OL.ini");
+  const std::string own = dir.write("Shop_OL.ini", scrambled);
+  const std::string other = dir.write("Item_OL.ini", scrambled);
+
+  LMIniConfigMemory mine(own);
+  EXPECT_EQ(mine.getValue("Shop", "Price"), "30");
+  EXPECT_EQ(mine.getSection("Shop").size(), 2u);
+
+  LMIniConfigMemory moved(other);
+  EXPECT_EQ(moved.getValue("Shop", "Price"), "");
+  EXPECT_TRUE(moved.isLoaded());
+  // Under another name the bytes, trailer included, are parsed as they are.
+  Recorder raw;
+  LMIniConfigFile::parse(scrambled, raw);
+  size_t stored = 0;
+  for (const auto& [section, key, value] : raw.entries) {
+    EXPECT_EQ(moved.getSection(section).count(key), 1u);
+    ++stored;
+  }
+  EXPECT_EQ(stored, raw.entries.size());
+}
+
+// About 1 MiB each of many entries, of bracket nesting and of one value read as before; a file
+// over the cap is refused with a log line and never written over.
+TEST_F(IniCacheTest, LargeInputsAndTheSizeCap) {
+  std::string many = "[s]\n";
+  int count = 0;
+  while (many.size() < (1u << 20)) many += "k" + std::to_string(count++) + "=v\n";
+  LMIniConfigMemory manyCache(dir.write("many.ini", many));
+  EXPECT_EQ(manyCache.getSection("s").size(), static_cast<size_t>(count));
+  EXPECT_EQ(manyCache.getValue("s", "k" + std::to_string(count - 1)), "v");
+
+  LMIniConfigMemory deep(dir.write("deep.ini", std::string(1u << 20, '[') + "]\nk=v\n"));
+  EXPECT_EQ(deep.getValue(std::string((1u << 20) - 1, '['), "k"), "v") << "brackets inside a name are text";
+
+  const std::string huge(1u << 20, 'h');
+  LMIniConfigMemory hugeCache(dir.write("huge.ini", "[s]\nk=" + huge + "\n"));
+  EXPECT_EQ(hugeCache.getValue("s", "k"), huge);
+
+  const std::string bigText = "[s]\nk=v\n" + std::string(NOVA::kMaxConfigFileBytes, '#');
+  const std::string big = dir.write("big.ini", bigText);
+  lmtest::LogCapture capture;
+  LMIniConfigMemory bigCache(big);
+  EXPECT_EQ(bigCache.getValue("s", "k"), "");
+  EXPECT_TRUE(capture.contains("refused: larger than 4194304 bytes"));
+  bigCache.setValue("s", "k", "w", true);
+  EXPECT_EQ(dir.read("big.ini").size(), bigText.size()) << "what was not read is not written over";
+}
+
+TEST_F(IniCacheTest, LaterEntryWinsAndLookupsOfMissingThings) {
+  const std::string path = dir.write("a.ini", "[s]\nk=1\nk=2\n[t]\nx=y\n");
+  LMIniConfigMemory cache(path);
+  EXPECT_EQ(cache.getValue("s", "k"), "2");
+  EXPECT_EQ(cache.getValue("s", "none"), "");
+  EXPECT_EQ(cache.getValue("none", "k"), "");
+  EXPECT_TRUE(cache.getSection("none").empty());
+  LMConfigMemoryCacheBase::KeyMap out = {{"old", "1"}};
+  cache.getSectionKeys("none", out);
+  EXPECT_EQ(out.size(), 1u);
+  cache.getSectionKeys("t", out);
+  EXPECT_EQ(out, (LMConfigMemoryCacheBase::KeyMap{{"x", "y"}}));
+  EXPECT_TRUE(cache.removeKey("s", "k", false));
+  EXPECT_FALSE(cache.removeKey("s", "k", false));
+  EXPECT_TRUE(cache.getSection("s").empty());  // the section stays, empty
+  EXPECT_TRUE(cache.removeSection("s"));
+  EXPECT_FALSE(cache.removeSection("s"));
+}
+
+TEST_F(IniCacheTest, WriterByteForm) {
+  const std::string path = dir.file("out.ini");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(true);
+  cache.setValue("b", "z", "1", false);
+  cache.setValue("b", "a", "two words ", false);
+  cache.setValue("a", "k", "", false);
+  cache.setValue("B", "K", "=", true);
+  EXPECT_EQ(lmtest::ReadFile(path), "[B]\r\nK==\r\n[a]\r\nk=\r\n[b]\r\na=two words \r\nz=1\r\n");
+  // What was written reads back the same.
+  LMIniConfigMemory again(path);
+  EXPECT_EQ(again.getValue("b", "a"), "two words ");
+  EXPECT_EQ(again.getValue("B", "K"), "=");
+  // The file was written beside the target and renamed: no other file is left.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename(), "out.ini");
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(IniCacheTest, NotWritableWritesNothing) {
+  const std::string path = dir.write("ro.ini", "[a]\nk=v\n");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(false);
+  cache.setValue("a", "k", "changed", true);
+  EXPECT_EQ(lmtest::ReadFile(path), "[a]\nk=v\n");
+  EXPECT_EQ(cache.getValue("a", "k"), "changed");
+}
+
+TEST_F(IniCacheTest, ZeroByteFileDoesNotLoadButIsWrittenOver) {
+  const std::string path = dir.write("empty.ini", "");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(true);
+  EXPECT_EQ(cache.getValue("a", "k"), "");
+  EXPECT_FALSE(cache.isLoaded());
+  cache.setValue("a", "k", "v", true);
+  EXPECT_EQ(lmtest::ReadFile(path), "[a]\r\nk=v\r\n");
+}
+
+TEST_F(IniCacheTest, MissingFileIsCreatedOnFlush) {
+  const std::string path = dir.file("new.ini");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(true);
+  EXPECT_FALSE(cache.removeKey("a", "k", false));
+  cache.setValue("a", "k", "v", true);
+  EXPECT_EQ(lmtest::ReadFile(path), "[a]\r\nk=v\r\n");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST_F(IniCacheTest, FlushNeverReplacesContentThatWasNotRead) {
+  // The file appears after the cache failed to read it: what memory holds is not the file.
+  const std::string path = dir.file("late.ini");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(true);
+  cache.setValue("mine", "k", "v", false);
+  dir.write("late.ini", "[theirs]\nkeep=1\n");
+  cache.flush();
+  EXPECT_EQ(lmtest::ReadFile(path), "[theirs]\nkeep=1\n");
+
+  // After a reload drops the content, a flush does not wipe the file either.
+  LMIniConfigMemory loaded(path);
+  loaded.setWritable(true);
+  EXPECT_EQ(loaded.getValue("theirs", "keep"), "1");
+  loaded.reload();
+  loaded.flush();
+  EXPECT_EQ(lmtest::ReadFile(path), "[theirs]\nkeep=1\n");
+  // Changing a value after the reload reads the file first, so nothing else is lost.
+  loaded.setValue("theirs", "more", "2", true);
+  EXPECT_EQ(lmtest::ReadFile(path), "[theirs]\r\nkeep=1\r\nmore=2\r\n");
+
+  // A folder in the file's place cannot be read and is left alone.
+  const std::string folder = dir.file("folder.ini");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  LMIniConfigMemory onFolder(folder);
+  onFolder.setWritable(true);
+  onFolder.setValue("a", "k", "v", true);
+  struct stat st;
+  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+TEST_F(IniCacheTest, FailedWriteKeepsOldFileAndLeavesNoTemporaryFile) {
+  // A writer whose folder disappears cannot write; the content stays in memory.
+  const std::string path = dir.write("sub/keep.ini", "[a]\nk=v\n");
+  LMIniConfigMemory cache(path);
+  cache.setWritable(true);
+  EXPECT_EQ(cache.getValue("a", "k"), "v");
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  ASSERT_EQ(::rmdir(dir.file("sub").c_str()), 0);
+  cache.setValue("a", "k", "w", true);
+  struct stat st;
+  EXPECT_NE(::stat(dir.file("sub").c_str(), &st), 0);
+  EXPECT_EQ(cache.getValue("a", "k"), "w");
+}
+
+TEST_F(IniCacheTest, ReloadReadsTheFileAgain) {
+  const std::string path = dir.write("r.ini", "[a]\nk=1\n");
+  LMIniConfigMemory cache(path);
+  EXPECT_EQ(cache.getValue("a", "k"), "1");
+  dir.write("r.ini", "[a]\nk=2\n");
+  EXPECT_EQ(cache.getValue("a", "k"), "1");  // read once until reloaded
+  cache.reload();
+  EXPECT_EQ(cache.getValue("a", "k"), "2");
+}
+
+}  // namespace
