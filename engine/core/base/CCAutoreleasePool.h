@@ -2,6 +2,7 @@
 // is drained; the director drains the current pool once per frame.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace cocos2d {
