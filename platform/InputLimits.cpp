@@ -31,19 +31,22 @@ bool XmlShapeWithin(const char* text, size_t size, int depthLimit, int attribute
       ++i;
       continue;
     }
-    if (StartsAt(text, size, i, "<!--")) {
+    // The parser's own order: a declaration or processing instruction, a comment, CDATA, any
+    // other "<!" (doctype), then a tag. The first three run to their own end mark, a doctype
+    // to its first '>' (nothing inside it is read as a tag).
+    if (StartsAt(text, size, i, "<?")) {
+      i = SkipPast(text, size, i + 2, "?>");
+    } else if (StartsAt(text, size, i, "<!--")) {
       i = SkipPast(text, size, i + 4, "-->");
     } else if (StartsAt(text, size, i, "<![CDATA[")) {
       i = SkipPast(text, size, i + 9, "]]>");
-    } else if (StartsAt(text, size, i, "<?")) {
-      i = SkipPast(text, size, i + 2, "?>");
     } else if (StartsAt(text, size, i, "<!")) {
       i = SkipPast(text, size, i + 2, ">");
-    } else if (StartsAt(text, size, i, "</")) {
-      if (depth > 0) --depth;
-      i = SkipPast(text, size, i + 2, ">");
     } else {
-      // A start tag: runs to the first '>' outside quotes; "/>" closes it at once.
+      // A start or end tag: runs to the first '>' outside quoted values, so a '>' inside a value
+      // ends nothing; "/>" closes a start tag at once. Every '=' outside quotes may begin an
+      // attribute.
+      const bool endTag = StartsAt(text, size, i, "</");
       char quote = 0;
       int attributes = 0;
       size_t j = i + 1;
@@ -59,9 +62,13 @@ bool XmlShapeWithin(const char* text, size_t size, int depthLimit, int attribute
           return false;
         }
       }
-      // An empty element is still one level below its parent.
-      if (depth + 1 > depthLimit) return false;
-      if (!(j < size && text[j - 1] == '/')) ++depth;
+      if (endTag) {
+        if (depth > 0) --depth;
+      } else {
+        // An empty element is still one level below its parent.
+        if (depth + 1 > depthLimit) return false;
+        if (!(j < size && text[j - 1] == '/')) ++depth;
+      }
       i = j < size ? j + 1 : size;
     }
   }

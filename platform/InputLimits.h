@@ -1,6 +1,7 @@
-// Nesting bounds for documents read from outside. TinyXML and RapidJSON build (and free)
-// documents recursively, so a few hundred bytes of compressed nesting could exhaust the stack;
-// every reader of such a document checks its shape with these before it parses.
+// Nesting and width bounds for documents read from outside. Every XML document from outside is
+// parsed by tinyxml2, which stops at its own depth limit but checks each new attribute against all
+// earlier ones, and RapidJSON builds (and frees) documents recursively; every reader of such a
+// document checks its shape with these before it parses.
 #pragma once
 
 #include <cstddef>
@@ -9,15 +10,16 @@ namespace lm {
 
 // Deepest element nesting an XML configuration file may have; the deepest real file nests 5.
 constexpr int kMaxXmlDepth = 64;
-// Most attributes one XML element may carry: TinyXML checks each new attribute against all
+// Most attributes one XML element may carry: tinyxml2 checks each new attribute against all
 // earlier ones, so thousands on one element take quadratic time.
 constexpr int kMaxXmlAttributes = 256;
 // Deepest array/object nesting of a JSON answer or file that holds no tree of its own.
 constexpr int kMaxJsonDepth = 64;
 
 // True when no element of the XML text nests deeper than `depthLimit` nor carries more than
-// `attributeLimit` attributes. Linear; comments, CDATA, declarations and quoted attribute
-// values are skipped, so only real tags count.
+// `attributeLimit` attributes. Linear, and it reads the text by tinyxml2's token rules: "<?" runs
+// to "?>", comments to "-->", CDATA to "]]>", any other "<!" to its first '>', and a tag to the
+// first '>' outside quoted values. Where it cannot tell, it counts more, never less.
 bool XmlShapeWithin(const char* text, size_t size, int depthLimit, int attributeLimit);
 // True when no array or object of the JSON text nests deeper than `limit` (strings skipped).
 bool JsonDepthWithin(const char* text, size_t size, int limit);

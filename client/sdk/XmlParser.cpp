@@ -3,9 +3,11 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <tinyxml.h>
 
 #include "sdk/InputLimits.h"
+#include "sdk/OutsideXml.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NOVA {
@@ -86,17 +88,9 @@ void CXmlParser::Reset() {
 
 bool CXmlParser::ParseChecked(const char* text, size_t size, const char* what) {
   Reset();
-  if (!XmlShapeWithin(text, size, kMaxXmlDepth, kMaxXmlAttributes)) {
-    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.", what,
-             kMaxXmlDepth, kMaxXmlAttributes);
-    return false;
-  }
-  m_pDocument = std::make_unique<TiXmlDocument>();
-  m_pDocument->Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
-  if (m_pDocument->Error()) {
-    m_pDocument.reset();
-    return false;
-  }
+  auto document = std::make_unique<TiXmlDocument>();
+  if (!ParseOutsideXml(text, size, *document, what, kTag)) return false;
+  m_pDocument = std::move(document);
   return true;
 }
 

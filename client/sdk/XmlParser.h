@@ -24,8 +24,8 @@ public:
   CXmlParser& operator=(const CXmlParser&) = delete;
 
   // Loads and parses a file; resets the cursor. On failure no document is kept. Files over
-  // kMaxConfigFileBytes, nested over kMaxXmlDepth or with an element over kMaxXmlAttributes
-  // attributes are refused with a log line (see InputLimits.h).
+  // kMaxConfigFileBytes, nested over kMaxXmlDepth, with an element over kMaxXmlAttributes
+  // attributes or not well-formed are refused with a log line (see OutsideXml.h).
   bool LoadFile(const char* path);
   // Same, from bytes in memory (configuration that arrives over the network).
   bool LoadText(const char* text);
@@ -49,7 +49,7 @@ public:
 private:
   TiXmlNode* FirstElementOfLevel() const;
   void Reset();
-  // Refuses (and logs) a document too deep or too wide for TinyXML before it parses.
+  // Parses through ParseOutsideXml, which refuses (and logs) a hostile or broken document.
   bool ParseChecked(const char* text, size_t size, const char* what);
 
   TiXmlElement* m_pParent = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/BoundedFile.h"
+#include "platform/InputLimits.h"
 #include "platform/StandInLog.h"
 
 namespace dragonBones {
@@ -139,6 +140,11 @@ struct Parser {
 bool Load(tinyxml2::XMLDocument& doc, const std::string& xml, const std::string& sourceName) {
   if (xml.size() > kMaxXmlBytes) {
     lm::StandInLog("DragonBones: %s refused: too large", sourceName.c_str());
+    return false;
+  }
+  if (!lm::XmlShapeWithin(xml.data(), xml.size(), lm::kMaxXmlDepth, lm::kMaxXmlAttributes)) {
+    lm::StandInLog("DragonBones: %s refused: nested deeper than %d or an element with over %d attributes",
+                   sourceName.c_str(), lm::kMaxXmlDepth, lm::kMaxXmlAttributes);
     return false;
   }
   if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {

@@ -11,6 +11,7 @@
 #include "platform/DragonBones/BaseFactory.h"
 #include "platform/DragonBones/XmlDataParser.h"
 #include "platform/StandInLog.h"
+#include "support/HostileXml.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -168,6 +169,20 @@ TEST_F(DragonBonesStandInTest, ListenersByTypeAndKeyAndRestartFromAnEvent) {
   m_armature->getAnimation().gotoAndPlay("chupai");
   m_armature->advanceTime(1.0f);
   EXPECT_EQ(10, calls);
+}
+
+TEST(DragonBonesXml, HostileDocumentsAreRefusedWithALogLine) {
+  std::vector<std::string> log;
+  lm::SetStandInLogSink([&](const std::string& line) { log.push_back(line); });
+  for (const lmtest::HostileXml& c : lmtest::HostileXmlCases()) {
+    log.clear();
+    EXPECT_EQ(nullptr, dragonBones::ParseDragonBonesXml(c.bytes, "skeleton.xml")) << c.what;
+    EXPECT_EQ(nullptr, dragonBones::ParseTextureAtlasXml(c.bytes, "texture.xml")) << c.what;
+    ASSERT_EQ(2u, log.size()) << c.what;
+    EXPECT_NE(std::string::npos, log[0].find("skeleton.xml refused: ")) << log[0];
+    EXPECT_NE(std::string::npos, log[1].find("texture.xml refused: ")) << log[1];
+  }
+  lm::SetStandInLogSink(nullptr);
 }
 
 TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {

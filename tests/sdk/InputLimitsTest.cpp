@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/InputLimits.h"
+#include "support/HostileXml.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -21,6 +22,14 @@ TEST(InputLimits, XmlShapeCountsOnlyRealTags) {
       {"<!DOCTYPE a><a v=\"<x>\" w='/>'><b/></a>", 1},
       {"<a></a><a></a><a></a>", 0},
       {"<a><b></b><b></b></a>", 1},
+      // tinyxml2's token rules: "<?" runs to "?>" whatever '>' comes first, a '>' in a comment
+      // or a quoted value ends nothing, and an end tag's quoted '>' does not end it early.
+      {"<?x><a><a><a>?><b/>", 0},
+      {"<a><!-- > <x><x> --><b/></a>", 1},
+      {"<a><![CDATA[ > <x><x> ]]><b/></a>", 1},
+      {"<a b=\">\"><c d='>'/></a>", 1},
+      {"<a></a b='><!--'><c/><d/>", 0},
+      {"<!DOCTYPE a [ <!ELEMENT a ANY> ]><a><b/></a>", 1},
   };
   for (const auto& c : kCases) {
     const std::string t = c.text;
@@ -32,6 +41,25 @@ TEST(InputLimits, XmlShapeCountsOnlyRealTags) {
   EXPECT_FALSE(NOVA::XmlShapeWithin(attrs.data(), attrs.size(), 4, 2));
   const std::string cut = "<a><b";  // an unfinished tag still counts
   EXPECT_FALSE(NOVA::XmlShapeWithin(cut.data(), cut.size(), 1, 8));
+}
+
+TEST(InputLimits, XmlShapeAtTheLimitsAndFarPast) {
+  const struct {
+    std::string text;
+    bool within;
+  } kCases[] = {
+      {lmtest::ClosedLevels(NOVA::kMaxXmlDepth - 1), true},
+      {lmtest::ClosedLevels(NOVA::kMaxXmlDepth), true},
+      {lmtest::ClosedLevels(NOVA::kMaxXmlDepth + 1), false},
+      {std::string(100000, 'x') + lmtest::ClosedLevels(100000), false},
+      {lmtest::WideElement(NOVA::kMaxXmlAttributes), true},
+      {lmtest::WideElement(NOVA::kMaxXmlAttributes + 1), false},
+      {lmtest::WideElement(40000), false},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(c.within, NOVA::XmlShapeWithin(c.text.data(), c.text.size(), NOVA::kMaxXmlDepth, NOVA::kMaxXmlAttributes))
+        << c.text.substr(0, 80);
+  }
 }
 
 TEST(InputLimits, JsonDepthSkipsStrings) {

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "platform/InputLimits.h"
 
 namespace cocos2d {
 
@@ -72,8 +74,16 @@ std::string tightenAttributes(const char* data, unsigned int length) {
 bool CCSAXParser::parse(const char* xmlData, unsigned int dataLength) {
   if (!xmlData || !m_pDelegator) return false;
   const std::string text = tightenAttributes(xmlData, dataLength);
+  if (!lm::XmlShapeWithin(text.data(), text.size(), lm::kMaxXmlDepth, lm::kMaxXmlAttributes)) {
+    CCLog("CCSAXParser: document refused: nested deeper than %d or an element with over %d attributes",
+          lm::kMaxXmlDepth, lm::kMaxXmlAttributes);
+    return false;
+  }
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return false;
+  if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+    CCLog("CCSAXParser: document refused: not XML (%s at line %d)", document.ErrorName(), document.ErrorLineNum());
+    return false;
+  }
   Reporter reporter(this, m_pDelegator);
   return document.Accept(&reporter);
 }

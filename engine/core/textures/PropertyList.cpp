@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/base/CCLog.h"
+#include "platform/InputLimits.h"
+
 namespace cocos2d {
 namespace plist {
 
@@ -106,8 +109,16 @@ bool Value::boolean(const std::string& key) const {
 }
 
 bool parse(const char* data, size_t size, Value* out, std::string* error) {
+  if (data && !lm::XmlShapeWithin(data, size, lm::kMaxXmlDepth, lm::kMaxXmlAttributes)) {
+    // Sheets come with downloaded resources: one too deep or too wide is refused before parsing.
+    CCLog("property list refused: nested deeper than %d or an element with over %d attributes", lm::kMaxXmlDepth,
+          lm::kMaxXmlAttributes);
+    if (error) *error = "too deep or too wide";
+    return false;
+  }
   tinyxml2::XMLDocument document;
   if (!data || document.Parse(data, size) != tinyxml2::XML_SUCCESS) {
+    if (data) CCLog("property list refused: not XML (%s at line %d)", document.ErrorName(), document.ErrorLineNum());
     if (error) *error = "not XML";
     return false;
   }

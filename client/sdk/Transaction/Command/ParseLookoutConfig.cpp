@@ -14,6 +14,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
+#include "sdk/OutsideXml.h"
 #include "sdk/Transaction/Command/ConfigParser.h"
 #include "sdk/XmlParser.h"
 
@@ -307,15 +308,9 @@ void LoadLogConfig(const std::string& path) {
   cfg.m_bUpload = false;
   std::string text;
   if (!ReadCappedFile(path.c_str(), kMaxConfigFileBytes, text, kTag)) return;
-  if (!XmlShapeWithin(text.data(), text.size(), kMaxXmlDepth, kMaxXmlAttributes)) {
-    NOVA_LOG(LOG_ERROR, kTag, "%s refused: nested deeper than %d or an element with over %d attributes.", path.c_str(),
-             kMaxXmlDepth, kMaxXmlAttributes);
-    return;
-  }
   TiXmlDocument doc;
-  doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-  // A broken file applies nothing rather than the settings before the fault.
-  if (doc.Error()) return;
+  // A broken or hostile file applies nothing rather than the settings before the fault.
+  if (!ParseOutsideXml(text.data(), text.size(), doc, path.c_str(), kTag)) return;
   ReadLoggerSettings(doc, cfg);
 }
 
