@@ -66,6 +66,9 @@ std::string ProgramDirProblem(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Over the file-size limit a write fails with EFBIG instead of the signal killing the client
+  // mid-record: the logger and the savers then keep their files whole and go on.
+  std::signal(SIGXFSZ, SIG_IGN);
   const StartOptions options = ParseStartOptions(argc, argv);
   switch (options.outcome) {
     case StartOptions::kVersion: std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT); return 0;

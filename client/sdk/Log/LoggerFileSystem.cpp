@@ -1,7 +1,11 @@
 // Hourly log files, crash files, time-range reading and old-file deletion.
 #include "sdk/Log/LoggerFileSystem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -18,6 +22,11 @@ namespace {
 
 constexpr uint32_t kBlock = 1024;
 constexpr int kExtraProbes = 10;
+// Record lines gathered before one write to the log file.
+constexpr size_t kBatchBytes = 64 * 1024;
+const char kLogSdkTag[] = "NOVA::\"LMLogSDK\"";
+
+long SystemWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
 
 // One adapter per call: the file system is used by the writer thread and by readers on other
 // threads, and an adapter holds the state of its search.
@@ -98,6 +107,10 @@ const char* FindIn(const char* hay, size_t hayLen, const std::string& needle) {
 
 }  // namespace
 
+LoggerFileSystem::LoggerFileSystem() : m_pWrite(&SystemWrite) {}
+
+LoggerFileSystem::~LoggerFileSystem() { CloseLogFile(); }
+
 int64_t HourStart(int64_t seconds) {
   lm::CalendarTime t = lm::LocalFromEpochSeconds(seconds);
   t.minute = 0;
@@ -165,28 +178,136 @@ std::string LoggerFileSystem::BaseName(const std::string& path) {
 
 bool LoggerFileSystem::OpenLogFile(int64_t seconds) {
   if (seconds == 0) seconds = LogNowSeconds();
+  CloseLogFile();
   MakeDir(GetLogDir());
   m_uCurrentHour = static_cast<uint32_t>(seconds / 3600);
-  m_logStream.Close();
-  return m_logStream.Open(GetLogFileName(seconds, GetLogDir()).c_str(),
-                          LMFileDataStream::kAppend | LMFileDataStream::kText);
+  OpenHourFile(seconds);
+  return m_nLogFd >= 0;
 }
 
-void LoggerFileSystem::CloseLogFile() { m_logStream.Close(); }
+void LoggerFileSystem::CloseLogFile() {
+  FlushLogFile();
+  if (m_nLogFd >= 0) ::close(m_nLogFd);
+  m_nLogFd = -1;
+  SaveDroppedCount();
+}
+
+// A count not yet written when the file closes (the process may be ending) is carried to the
+// next run in the name of an empty file: a full disk still takes a name.
+void LoggerFileSystem::SaveDroppedCount() {
+  if (m_uDropped == 0) return;
+  char name[96];
+  std::snprintf(name, sizeof(name), "dropped-%u-%d-%d.count", m_uDropped, m_nDropError, static_cast<int>(::getpid()));
+  const int fd = ::open((GetLogDir() + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  ::close(fd);
+  m_uDropped = 0;
+}
+
+void LoggerFileSystem::TakeDroppedCounts() {
+  const std::string dir = GetLogDir();
+  for (const DirEntry& entry : ListFiles(dir, ".count")) {
+    unsigned count = 0;
+    int error = 0;
+    int pid = 0;
+    if (std::sscanf(entry.name.c_str(), "dropped-%u-%d-%d.count", &count, &error, &pid) != 3) continue;
+    if (::unlink((dir + entry.name).c_str()) != 0) continue;
+    m_uDropped += count;
+    m_nDropError = error;
+  }
+}
+
+void LoggerFileSystem::OpenHourFile(int64_t seconds) {
+  m_nLogFd = ::open(GetLogFileName(seconds, GetLogDir()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (m_nLogFd < 0) {
+    m_nDropError = errno;
+    return;
+  }
+  TakeDroppedCounts();
+}
+
+void LoggerFileSystem::SetWriteFunction(WriteFunction write) { m_pWrite = write ? write : &SystemWrite; }
 
 bool LoggerFileSystem::WriteRecord(const LogRecord& record) {
-  if (record.m_uHour != m_uCurrentHour || !m_logStream.IsOpen()) {
-    m_logStream.Close();
+  bool whole = true;
+  if (record.m_uHour != m_uCurrentHour || m_nLogFd < 0) {
+    whole = FlushLogFile();
+    if (m_nLogFd >= 0) ::close(m_nLogFd);
     MakeDir(GetLogDir());
     m_uCurrentHour = record.m_uHour;
-    m_logStream.Open(GetLogFileName(record.m_llTime, GetLogDir()).c_str(),
-                     LMFileDataStream::kAppend | LMFileDataStream::kText);
+    OpenHourFile(record.m_llTime);
   }
-  if (!record.m_pLine || record.m_nLength <= 1) return true;
+  if (!record.m_pLine || record.m_nLength <= 1) return whole;
   // The length is the line's own (no zero byte inside it): the writer's first look at a line
   // made on another thread need not be a byte-by-byte scan.
-  const uint32_t len = static_cast<uint32_t>(record.m_nLength - 1);
-  return m_logStream.Write(record.m_pLine.get(), len) == len;
+  m_strBatch.append(record.m_pLine.get(), static_cast<size_t>(record.m_nLength - 1));
+  m_batchEnds.push_back(m_strBatch.size());
+  m_llBatchTime = record.m_llTime;
+  if (m_strBatch.size() >= kBatchBytes) whole = FlushLogFile() && whole;
+  return whole;
+}
+
+bool LoggerFileSystem::FlushLogFile() {
+  if (m_batchEnds.empty()) return true;
+  bool whole = true;
+  if (m_nLogFd < 0) {
+    // A file that cannot be opened loses its hour's records, as the count will say.
+    m_uDropped += static_cast<uint32_t>(m_batchEnds.size());
+    whole = false;
+  } else if ((m_uDropped == 0 || WriteDroppedCount(m_llBatchTime)) &&
+             AppendWhole(m_strBatch.data(), m_strBatch.size())) {
+    whole = true;
+  } else {
+    // The batch did not fit: record by record, so that every record that still fits is kept.
+    size_t begin = 0;
+    for (size_t end : m_batchEnds) {
+      if ((m_uDropped == 0 || WriteDroppedCount(m_llBatchTime)) &&
+          AppendWhole(m_strBatch.data() + begin, end - begin)) {
+        begin = end;
+        continue;
+      }
+      ++m_uDropped;
+      whole = false;
+      begin = end;
+    }
+  }
+  m_strBatch.clear();
+  m_batchEnds.clear();
+  return whole;
+}
+
+bool LoggerFileSystem::AppendWhole(const char* data, size_t size) {
+  const off_t start = ::lseek(m_nLogFd, 0, SEEK_END);
+  if (start < 0) {
+    m_nDropError = errno;
+    return false;
+  }
+  size_t done = 0;
+  while (done < size) {
+    const long n = m_pWrite(m_nLogFd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      m_nDropError = n < 0 ? errno : ENOSPC;
+      // A record cut mid-line would run into the next one: the cut part goes.
+      while (::ftruncate(m_nLogFd, start) != 0 && errno == EINTR) {
+      }
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool LoggerFileSystem::WriteDroppedCount(int64_t seconds) {
+  char text[160];
+  std::snprintf(text, sizeof(text), "%u log records were dropped: the log file could not be written (%s).", m_uDropped,
+                std::strerror(m_nDropError));
+  const std::unique_ptr<LogRecord> record =
+      LogRecord::Create("LoggerFileSystem.cpp", __LINE__, "error", kLogSdkTag, text, std::strlen(text), seconds * 1000);
+  if (!record || !record->m_pLine || !AppendWhole(record->m_pLine.get(), static_cast<size_t>(record->m_nLength - 1)))
+    return false;
+  m_uDropped = 0;
+  return true;
 }
 
 void LoggerFileSystem::DeleteOldFiles(int32_t outOfDateDays, int64_t nowSeconds) {

@@ -16,7 +16,8 @@ struct LogRecord;
 
 class LoggerFileSystem {
 public:
-  LoggerFileSystem() = default;
+  LoggerFileSystem();
+  ~LoggerFileSystem();
   LoggerFileSystem(const LoggerFileSystem&) = delete;
   LoggerFileSystem& operator=(const LoggerFileSystem&) = delete;
 
@@ -36,16 +37,25 @@ public:
   std::string GetZipName(int64_t start, int64_t end) const;
   static std::string BaseName(const std::string& path);
 
-  // Writer thread only: the hourly log file.
+  // Writer thread only: the hourly log file. Records are written whole or not at all: a write
+  // the disk refuses (full, or over the process's file-size limit) is cut back to the last
+  // whole record, the records lost are counted, and the count is written as a record of its
+  // own before the next record that fits, in this run or, when the file closed first, the next.
   bool OpenLogFile(int64_t seconds);
   void CloseLogFile();
-  bool IsLogFileOpen() const { return m_logStream.IsOpen(); }
+  bool IsLogFileOpen() const { return m_nLogFd >= 0; }
   uint32_t GetCurrentHour() const { return m_uCurrentHour; }
-  // Appends the record's line to the file of its hour, switching files on the first record of
-  // a new hour (and reopening after a close). False when the line could not be written.
+  // Queues the record's line for the file of its hour, switching files on the first record of
+  // a new hour (and reopening after a close); a full batch is written at once. False when a
+  // record was lost.
   bool WriteRecord(const LogRecord& record);
-  // Pushes written lines to the operating system.
-  void FlushLogFile() { m_logStream.Flush(); }
+  // Writes the queued lines; false when a record was lost.
+  bool FlushLogFile();
+  // Records lost since the last count was written.
+  uint32_t GetDroppedRecords() const { return m_uDropped; }
+  // The system's write for the log file; tests put a failing one in its place.
+  using WriteFunction = long (*)(int fd, const void* data, unsigned long size);
+  void SetWriteFunction(WriteFunction write);
 
   // Deletes "*.log" files of the log folder whose age reaches outOfDateDays.
   void DeleteOldFiles(int32_t outOfDateDays, int64_t nowSeconds);
@@ -78,8 +88,26 @@ private:
   int64_t FuzzySearch(LMFileDataStream& file, const std::string& prefix, int minute, uint32_t begin,
                       uint32_t end) const;
 
+  // Opens the log file of the hour holding `seconds` for appending (the folder exists).
+  void OpenHourFile(int64_t seconds);
+  // Writes bytes whole at the end of the log file, or cuts the file back to where it ended.
+  bool AppendWhole(const char* data, size_t size);
+  // Writes the count of lost records as a record line of time `seconds`.
+  bool WriteDroppedCount(int64_t seconds);
+  // Carries an unwritten count over a close ("dropped-<count>-<errno>-<pid>.count", an empty
+  // file in the log folder), and takes such counts back when a log file opens.
+  void SaveDroppedCount();
+  void TakeDroppedCounts();
+
   uint32_t m_uCurrentHour = 0;
-  LMFileDataStream m_logStream;
+  int m_nLogFd = -1;
+  // Whole record lines not yet written, the end of each, and the time of the last one.
+  std::string m_strBatch;
+  std::vector<size_t> m_batchEnds;
+  int64_t m_llBatchTime = 0;
+  uint32_t m_uDropped = 0;
+  int m_nDropError = 0;  // errno of the write that lost records
+  WriteFunction m_pWrite;
   int64_t m_llArchiveNumber = 0;
   // Set by Startup while the writer and readers name files with them.
   std::atomic<uint32_t> m_uGameId{0};
