@@ -3,14 +3,43 @@
 # uses, is the table UI_AREAS in tools/check_layers.py, which also fails the build's tests on an
 # include against it; docs/LAYOUT.md explains it. An area gets its targets once its folder
 # exists: nothing is made for a planned folder without files.
+#
+# Classes of the UI register themselves from static objects (layout-reader creators, component
+# ids, command names) that nothing else references, so a plain static link would drop them. The
+# area libraries are therefore linked whole wherever they are linked: into the areas above
+# them, into lm_app and landlord, and into each area's test program (lm_link_whole).
+
+# lm_link_whole(<target> <scope> <library>...): links the libraries into <target> with every
+# object they hold, static registrations included. A library without code (an interface
+# target) is linked as it is.
+function(lm_link_whole target scope)
+  foreach(_lib IN LISTS ARGN)
+    get_target_property(_type ${_lib} TYPE)
+    if(_type STREQUAL "STATIC_LIBRARY")
+      target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${_lib}>")
+    else()
+      target_link_libraries(${target} ${scope} ${_lib})
+    endif()
+  endforeach()
+endfunction()
 
 # lm_ui_area(<area> DIR <folder under client/> [USES <target>...] [EXCLUDE <subfolder>...])
 # lm_ui_<area> from every .cpp under the folder except the excluded subfolders (the folders of
 # areas nested in it), linked to USES. Records the area for lm_ui_area_tests().
 function(lm_ui_area area)
   cmake_parse_arguments(A "" "DIR" "USES;EXCLUDE" ${ARGN})
+  set(_areas ${A_USES})
+  list(FILTER _areas INCLUDE REGEX "^lm_ui_")
+  set(_others ${A_USES})
+  list(FILTER _others EXCLUDE REGEX "^lm_ui_")
   lm_add_library(lm_ui_${area} DIR "${CMAKE_SOURCE_DIR}/client/${A_DIR}" EXCLUDE ${A_EXCLUDE}
-    DEPS ${A_USES})
+    DEPS ${_others})
+  get_target_property(_type lm_ui_${area} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    lm_link_whole(lm_ui_${area} INTERFACE ${_areas})
+  else()
+    lm_link_whole(lm_ui_${area} PUBLIC ${_areas})
+  endif()
   # One list element per area: the excluded subfolders joined by commas.
   string(REPLACE ";" "," _ex "${A_EXCLUDE}")
   set_property(GLOBAL APPEND PROPERTY LM_UI_AREAS "${area}|${A_DIR}|${_ex}")
@@ -91,10 +120,12 @@ function(lm_ui_area_tests)
     list(FILTER _threads INCLUDE REGEX "ThreadsTest\\.cpp$")
     list(FILTER _all EXCLUDE REGEX "ThreadsTest\\.cpp$")
     if(_all AND NOT LM_THREADS_TESTS_ONLY)
-      _lm_test_program(${_area}_tests "${_all}" "lm_ui_${_area};${A_LIBS}" "${_area}")
+      _lm_test_program(${_area}_tests "${_all}" "${A_LIBS}" "${_area}")
+      lm_link_whole(${_area}_tests PRIVATE lm_ui_${_area})
     endif()
     if(_threads)
-      _lm_test_program(${_area}_threads_tests "${_threads}" "lm_ui_${_area};${A_LIBS}" "${_area};threads")
+      _lm_test_program(${_area}_threads_tests "${_threads}" "${A_LIBS}" "${_area};threads")
+      lm_link_whole(${_area}_threads_tests PRIVATE lm_ui_${_area})
     endif()
   endforeach()
 endfunction()

@@ -22,7 +22,7 @@
 #include "framework/Logic/LogicUnit.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/base/CCAutoreleasePool.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/director/CCApplication.h"
 #include "engine/core/director/CCDirector.h"

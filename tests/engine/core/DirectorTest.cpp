@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/core/director/CCTouchDispatcher.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "platform/ProgramDir.h"
 #include "support/TempDir.h"

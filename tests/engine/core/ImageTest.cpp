@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCImage.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/label/CCFreeTypeFontMetrics.h"
 #include "engine/core/label/CCLabelAtlas.h"

@@ -1,7 +1,7 @@
 // Colour and opacity with cascading, and ceil positioning.
 #include <gtest/gtest.h>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/tree/CCNodeRGBA.h"
 #include "engine/core/tree/CCScene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/tree/CCLayer.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/director/CCNotificationCenter.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/base/CCDictionary.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCRenderTexture.h"
 #include "support/TempDir.h"

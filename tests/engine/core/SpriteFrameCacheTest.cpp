@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/actions/CCAnimation.h"
 #include "engine/core/base/CCArray.h"

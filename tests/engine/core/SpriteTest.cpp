@@ -2,7 +2,7 @@
 // and the nine pieces for sizes larger and smaller than the caps.
 #include <gtest/gtest.h>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/sprites/CCScale9Sprite.h"

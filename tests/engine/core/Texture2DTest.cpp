@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCRenderTexture.h"
 #include "engine/core/textures/CCTexture2D.h"

@@ -1,7 +1,7 @@
 // Blur filters and the filtered sprite that keeps them.
 #include <gtest/gtest.h>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/shaders/CCGLProgram.h"
 #include "engine/core/shaders/CCShaderCache.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/extension/skeleton/CCDragonBones.h"

@@ -7,7 +7,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"
 #include "engine/lua/LuaHandlers.h"

@@ -12,7 +12,7 @@
 #include "engine/core/director/CCNotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextureLoading.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

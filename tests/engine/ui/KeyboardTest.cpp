@@ -7,7 +7,7 @@
 
 #include "engine/core/input/CCIMEDispatcher.h"
 #include "engine/core/input/CCKeypadDispatcher.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 

@@ -22,7 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 #include "support/LayoutBuilder.h"
 
 using namespace cocos2d;
@@ -42,18 +42,6 @@ public:
   }
   std::string flavour;
 };
-
-// Registered by a static object, as program classes register themselves before main.
-class StaticPanel : public Layout {
-public:
-  static CCObject* createInstance() {
-    StaticPanel* p = new StaticPanel();
-    p->init();
-    p->autorelease();
-    return p;
-  }
-};
-const ObjectFactory::TInfo kStaticPanelType("StaticPanel", &StaticPanel::createInstance);
 
 class CustomReader : public CCObject {
 public:
@@ -252,13 +240,21 @@ TEST_F(LayoutReaderTest, ARegisteredProgramClassIsMadeByItsCreatorWithItsCustomP
   EXPECT_EQ(reader->calls, (std::vector<std::string>{"CustomPanel", "CustomPanel"}));
 }
 
-TEST_F(LayoutReaderTest, AClassRegisteredByAStaticObjectComesOutOfLayouts) {
+// "StaticPanel" registers itself before main from a library nothing references
+// (StaticPanel.cpp). Run twice: the registration must outlive the first test's teardown.
+class StaticRegistrationTest : public LayoutReaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StaticRegistrationTest, AClassRegisteredFromALibraryComesOutOfLayoutsWithItsCallback) {
   lmtest::LayoutBuilder layout(100, 100);
-  layout.root("StaticPanel", "root").size(50, 60);
+  layout.root("StaticPanel", "root").size(50, 60).custom("{\"tag\":" + std::to_string(GetParam()) + "}");
   Widget* w = GUIReader::shareReader()->widgetFromJsonString(layout.json(), "ui/static.json");
-  ASSERT_NE(dynamic_cast<StaticPanel*>(w), nullptr);
+  ASSERT_NE(w, nullptr) << "the registration was dropped by the link";
+  EXPECT_EQ(w->getDescription(), "StaticPanel");
+  EXPECT_EQ(w->getTag(), GetParam()) << "the reader callback registered before main is gone";
   EXPECT_TRUE(w->getSize().equals(CCSize(50, 60)));
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndSecond, StaticRegistrationTest, ::testing::Values(7, 8));
 
 TEST_F(LayoutReaderTest, SheetsNamedByTheLayoutAreLoadedBeforeItsWidgets) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "ui/sheet.png", 64, 64));

@@ -8,7 +8,7 @@
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

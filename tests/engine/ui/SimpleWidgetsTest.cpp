@@ -16,7 +16,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextureLoading.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 #include "support/LayoutBuilder.h"
 
 using namespace cocos2d;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/LayoutParameter.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -11,7 +11,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/core/textures/CCTexture2D.h"

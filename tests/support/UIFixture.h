@@ -1,11 +1,13 @@
 // A running scene with a widget layer over an 800 x 600 window, and mouse input injected
-// in design coordinates (y up), as the window would report it.
+// in design coordinates (y up), as the window would report it. For the engine's UI tests and
+// the program's panels alike. Teardown ends the scene while the event log its widgets report
+// to is alive, and keeps the layout reader, where the registrations made before main live.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/tree/CCScene.h"
@@ -44,10 +46,9 @@ protected:
   }
   void TearDown() override {
     cocos2d::ui::setTextureRequestHandler(nullptr);  // a test's handler must not outlive it
-    m_log->release();
     cocos2d::extension::ActionManager::purge();
-    cocos2d::extension::GUIReader::purge();
     ResourceFixture::TearDown();
+    m_log->release();
   }
   cocos2d::CCEGLView* view() { return cocos2d::CCEGLView::sharedOpenGLView(); }
   void press(float x, float y, int button = cocos2d::kCCMouseButtonLeft) {
