@@ -2,8 +2,8 @@
 #include "engine/ui/Label.h"
 
 #include "engine/core/base/CCCreate.h"
+#include "engine/core/base/ccUTF8.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/label/TextLayout.h"
 
 namespace cocos2d {
 namespace ui {
@@ -30,7 +30,7 @@ void Label::setText(const std::string& text) {
   labelChanged();
 }
 
-size_t Label::getStringLength() const { return textlayout::decodeUtf8(m_text).size(); }
+size_t Label::getStringLength() const { return utf8::length(m_text); }
 
 void Label::setFontSize(float size) {
   m_fontSize = size;

@@ -1,35 +1,28 @@
 // Text fields.
 #include "engine/ui/TextField.h"
 
+#include <limits>
+
 #include "engine/core/base/CCCreate.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/input/CCTouch.h"
+#include "engine/core/base/ccUTF8.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/core/label/TextLayout.h"
 
 namespace cocos2d {
 namespace ui {
 
 namespace {
 const int kEnterKey = 13;
-
-// Byte length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-size_t sequenceLength(unsigned char lead) {
-  return lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-}
-
-// Whole characters of `text`, at most `count` of them, never cutting a sequence.
-std::string firstCharacters(const std::string& text, size_t count) {
-  size_t bytes = 0;
-  for (size_t n = 0; n < count && bytes < text.size(); ++n)
-    bytes += std::min(sequenceLength(static_cast<unsigned char>(text[bytes])), text.size() - bytes);
-  return text.substr(0, bytes);
-}
-
-size_t characterCount(const std::string& text) { return textlayout::decodeUtf8(text).size(); }
+// Ahead of every other delegate, so the press is seen before anything takes it.
+const int kWatchPriority = std::numeric_limits<int>::min();
 }  // namespace
 
 TextField* TextField::create() {
   return ccCreateAutoreleased<TextField>([](TextField* f) { return f->init(); });
 }
+
+TextField::~TextField() { watchPresses(false); }
 
 bool TextField::init() {
   if (!Widget::init()) return false;
@@ -43,7 +36,7 @@ void TextField::initRenderer() {
 }
 
 void TextField::setText(const std::string& text) {
-  m_text = m_bMaxLengthEnabled ? firstCharacters(text, static_cast<size_t>(m_nMaxLength)) : text;
+  m_text = m_bMaxLengthEnabled ? utf8::prefix(text, static_cast<size_t>(m_nMaxLength)) : text;
   refreshLabel();
 }
 
@@ -72,7 +65,7 @@ void TextField::setPasswordEnabled(bool enabled) {
 std::string TextField::getShownText() const {
   if (m_text.empty()) return m_placeHolder;
   if (!m_bPasswordEnabled) return m_text;
-  return std::string(characterCount(m_text), '*');
+  return std::string(utf8::length(m_text), '*');
 }
 
 void TextField::refreshLabel() {
@@ -95,11 +88,13 @@ void TextField::releaseUpEvent() {
 
 void TextField::didAttachWithIME() {
   m_bAttached = true;
+  watchPresses(true);
   reportTextEvent(TEXTFIELD_EVENT_ATTACH_WITH_IME);
 }
 
 void TextField::didDetachWithIME() {
   m_bAttached = false;
+  watchPresses(false);
   reportTextEvent(TEXTFIELD_EVENT_DETACH_WITH_IME);
 }
 
@@ -117,9 +112,9 @@ void TextField::insertText(const char* text, int len) {
     typed.swap(digits);
   }
   if (m_bMaxLengthEnabled) {
-    const size_t have = characterCount(m_text);
+    const size_t have = utf8::length(m_text);
     const size_t room = have >= static_cast<size_t>(m_nMaxLength) ? 0 : static_cast<size_t>(m_nMaxLength) - have;
-    typed = firstCharacters(typed, room);
+    typed = utf8::prefix(typed, room);
   }
   if (typed.empty()) return;
   m_text += typed;
@@ -129,10 +124,7 @@ void TextField::insertText(const char* text, int len) {
 
 void TextField::deleteBackward() {
   if (m_text.empty()) return;
-  // Back to the start of the last character.
-  size_t end = m_text.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(m_text[end]) & 0xC0) == 0x80) --end;
-  m_text.erase(end);
+  m_text.erase(utf8::lastCharacterStart(m_text));
   refreshLabel();
   reportTextEvent(TEXTFIELD_EVENT_DELETE_BACKWARD);
 }
@@ -141,6 +133,28 @@ void TextField::keydownEvent(int virtualKey) {
   if (virtualKey != kEnterKey || !m_bAttached) return;
   reportTextEvent(TEXTFIELD_EVENT_INPUT_ENDED);
   detachWithIME();
+}
+
+void TextField::watchPresses(bool watch) {
+  if (watch == (m_pWatchedDispatcher != nullptr)) return;
+  if (watch) {
+    // Kept: the director (and its dispatcher) may be replaced before the field goes.
+    m_pWatchedDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    m_pWatchedDispatcher->retain();
+    m_pWatchedDispatcher->addTargetedDelegate(this, kWatchPriority, false);
+  } else {
+    m_pWatchedDispatcher->removeDelegate(this);
+    m_pWatchedDispatcher->release();
+    m_pWatchedDispatcher = nullptr;
+  }
+}
+
+bool TextField::ccTouchBegan(CCTouch* touch, CCEvent* event, int button) {
+  (void)event, (void)button;
+  const CCPoint point = touch->getLocation();
+  const bool onField = m_bRunning && m_bVisible && hitTest(point) && clippingParentAreaContainPoint(point);
+  if (m_bAttached && !onField) detachWithIME();
+  return false;
 }
 
 void TextField::addEventListenerTextField(CCObject* target, SEL_TextFieldEvent selector) {

@@ -1,12 +1,15 @@
 // A text field: a text label that a click attaches to the keyboard. Typed text is inserted
 // (within the maximum length, counted in characters), backspace deletes the last character,
-// Enter ends editing. The listener hears 0 attach, 1 detach, 2 insert, 3 delete and 4 Enter
-// (editing ended by the key; a detach follows). With input restriction on, only the digits
-// 0 to 9 are taken.
+// Enter ends editing, and so does a press anywhere off the field (the field watches presses
+// ahead of every other touch delegate while it is attached, and takes none). The listener
+// hears 0 attach, 1 detach, 2 insert, 3 delete and 4 Enter (editing ended by the key; a
+// detach follows). With input restriction on, only the digits 0 to 9 are taken. The maximum
+// length counts characters by the rule of ccUTF8.h.
 #pragma once
 
 #include <string>
 
+#include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/core/input/CCIMEDispatcher.h"
 #include "engine/ui/Widget.h"
 
@@ -26,9 +29,10 @@ enum TextFiledEventType {
 typedef void (CCObject::*SEL_TextFieldEvent)(CCObject*, TextFiledEventType);
 #define textfieldeventselector(_SELECTOR) static_cast<cocos2d::ui::SEL_TextFieldEvent>(&_SELECTOR)
 
-class TextField : public Widget, public CCIMEDelegate {
+class TextField : public Widget, public CCIMEDelegate, public CCTouchDelegate {
 public:
   static TextField* create();
+  ~TextField() override;
 
   bool init() override;
   void setText(const std::string& text);
@@ -62,6 +66,9 @@ public:
   void keydownEvent(int virtualKey) override;
   const char* getContentText() override { return m_text.c_str(); }
 
+  // CCTouchDelegate, while attached: a press off the field ends editing.
+  bool ccTouchBegan(CCTouch* touch, CCEvent* event, int button) override;
+
   std::string getDescription() const override { return "TextField"; }
 
 protected:
@@ -76,6 +83,7 @@ protected:
 
 private:
   void reportTextEvent(TextFiledEventType type);
+  void watchPresses(bool watch);
   void refreshLabel();
 
   CCLabelFreeType* m_pRenderer = nullptr;  // child, z -1
@@ -88,6 +96,7 @@ private:
   bool m_bPasswordEnabled = false;
   bool m_bInputRestricted = false;
   bool m_bAttached = false;
+  CCTouchDispatcher* m_pWatchedDispatcher = nullptr;  // retained while watching presses
   CCObject* m_pTextListener = nullptr;
   SEL_TextFieldEvent m_pfnTextSelector = nullptr;
 };

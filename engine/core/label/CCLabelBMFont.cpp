@@ -1,6 +1,8 @@
 // Bitmap-font labels.
 #include "engine/core/label/CCLabelBMFont.h"
 
+#include "engine/core/base/ccUTF8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -155,7 +157,7 @@ void CCLabelBMFont::setString(const char* text) {
 
 void CCLabelBMFont::relayout() {
   if (!m_pConfiguration) return;
-  const std::vector<uint32_t> chars = textlayout::decodeUtf8(m_string);
+  const std::vector<uint32_t> chars = utf8::decode(m_string);
   float widest = 0;
   float width = 0;
   unsigned int lines = chars.empty() ? 0 : 1;

@@ -3,27 +3,9 @@
 
 #include <algorithm>
 
-namespace cocos2d {
+#include "engine/core/base/ccUTF8.h"
 
-namespace {
-void appendUtf8(std::string* out, uint32_t c) {
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-}  // namespace
+namespace cocos2d {
 
 CCLabelFreeType* CCLabelFreeType::create() { return createWithTTF("", "", 12.f); }
 
@@ -101,7 +83,7 @@ std::vector<std::string> CCLabelFreeType::getLines() const {
   std::vector<std::string> lines;
   for (const auto& line : m_lines) {
     std::string text;
-    for (size_t i = line.begin; i < line.end; ++i) appendUtf8(&text, m_chars[i]);
+    for (size_t i = line.begin; i < line.end; ++i) utf8::append(&text, m_chars[i]);
     lines.push_back(text);
   }
   return lines;
@@ -120,7 +102,7 @@ void CCLabelFreeType::updateTexture() { relayout(); }
 
 void CCLabelFreeType::relayout() {
   CCFontMetrics* metrics = currentFontMetrics();
-  m_chars = textlayout::decodeUtf8(m_string);
+  m_chars = utf8::decode(m_string);
   m_advances.resize(m_chars.size());
   for (size_t i = 0; i < m_chars.size(); ++i) m_advances[i] = metrics->advance(m_chars[i], m_fontName, m_fontSize);
   m_lines = textlayout::layout(m_chars, m_advances, m_dimensions.width, m_bLineBreakWithoutSpace);

@@ -27,30 +27,6 @@ void setFontMetrics(std::unique_ptr<CCFontMetrics> metrics) {
 
 namespace textlayout {
 
-std::vector<uint32_t> decodeUtf8(const std::string& text) {
-  std::vector<uint32_t> out;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const unsigned char b = p[i];
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && i + len <= n;
-    for (size_t k = 1; ok && k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (p[i + k] & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
 std::vector<Line> layout(const std::vector<uint32_t>& chars, const std::vector<float>& advances, float maxWidth,
                          bool breakAnywhere) {
   std::vector<Line> lines;

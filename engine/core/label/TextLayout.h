@@ -1,5 +1,5 @@
-// Text metrics and line breaking shared by the labels. UTF-8 throughout; bytes that are not
-// valid UTF-8 count as one U+FFFD character each.
+// Text metrics and line breaking shared by the labels. Texts are UTF-8, read by the rule of
+// ccUTF8.h.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,6 @@ CCFontMetrics* currentFontMetrics();
 void setFontMetrics(std::unique_ptr<CCFontMetrics> metrics);
 
 namespace textlayout {
-
-std::vector<uint32_t> decodeUtf8(const std::string& text);
 
 struct Line {
   size_t begin, end;  // characters [begin, end) of the decoded text, without the break

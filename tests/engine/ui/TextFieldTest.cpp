@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/ui/TextField.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
+#include "engine/core/base/ccUTF8.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -34,8 +35,8 @@ protected:
     return f;
   }
   void TearDown() override {
-    CC_SAFE_RELEASE(m_textLog);
     UIFixture::TearDown();
+    CC_SAFE_RELEASE(m_textLog);
   }
   TextLog* m_textLog = nullptr;
 };
@@ -113,6 +114,70 @@ TEST_F(TextFieldTest, RestrictedInputTakesDigitsAndPasswordsShowStars) {
   view()->handleCharInput("你");
   EXPECT_EQ(f->getShownText(), "***");
   EXPECT_EQ(f->getStringValue(), "12你");
+}
+
+TEST_F(TextFieldTest, APressOffTheFieldEndsEditingWithTheDetachEvent) {
+  TextField* f = field();
+  Widget* other = make<Widget>("Other", 400, 400, 50, 50);
+  m_group->addWidget(other);
+  click(150, 110);
+  ASSERT_TRUE(f->isAttached());
+  click(160, 115);  // on the field: editing goes on
+  EXPECT_TRUE(f->isAttached());
+  m_textLog->events.clear();
+  press(700, 50);  // nothing there
+  EXPECT_FALSE(f->isAttached());
+  EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_DETACH_WITH_IME}));
+  release(700, 50);
+  view()->handleCharInput("x");
+  EXPECT_EQ(f->getStringValue(), "");
+  // A press on another widget ends editing too, and that widget still gets its click.
+  click(150, 110);
+  m_textLog->events.clear();
+  m_log->events.clear();
+  click(420, 420);
+  EXPECT_FALSE(f->isAttached());
+  EXPECT_EQ(m_textLog->events, (std::vector<int>{TEXTFIELD_EVENT_DETACH_WITH_IME}));
+  EXPECT_EQ(m_log->events, (std::vector<std::string>{"Other:0", "Other:2"}));
+}
+
+TEST_F(TextFieldTest, MaxLengthCountsBrokenSequencesAsTheLabelsDo) {
+  TextField* f = field();
+  f->setMaxLengthEnabled(true);
+  f->setMaxLength(3);
+  struct Case {
+    const char* text;
+    const char* kept;
+  };
+  const Case kCases[] = {
+      {"a\xE4"
+       "bcd",
+       "a\xE4"
+       "b"},                                 // a lead byte cut short by "b" is one character
+      {"ab\xE4\xBD", "ab\xE4"},              // cut at the end of the text
+      {"\x80\x80\x80\x80", "\x80\x80\x80"},  // stray continuation bytes, one each
+      {"\xC0\xAF"
+       "xy",
+       "\xC0\xAF"
+       "x"},  // an overlong form: two characters
+      {"\xE4\xBD\xA0\xE4\xBD\xA0z!", "\xE4\xBD\xA0\xE4\xBD\xA0z"},
+  };
+  for (const Case& c : kCases) {
+    f->setText(c.text);
+    EXPECT_EQ(f->getStringValue(), c.kept) << c.text;
+    f->setMaxLengthEnabled(false);
+    f->setText(c.kept);
+    // The label lays out the same number of characters.
+    EXPECT_EQ(utf8::length(f->getStringValue()), 3u) << c.text;
+    f->setMaxLengthEnabled(true);
+  }
+  // Deleting takes one bad byte at a time.
+  f->setText("a\xE4\xBD");
+  click(150, 110);
+  view()->handleKeyDown(8);
+  EXPECT_EQ(f->getStringValue(), "a\xE4");
+  view()->handleKeyDown(8);
+  EXPECT_EQ(f->getStringValue(), "a");
 }
 
 }  // namespace
