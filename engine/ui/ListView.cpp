@@ -111,11 +111,13 @@ void ListView::onSizeChanged() {
   requestRefreshView();
 }
 
-void ListView::refreshView() {
-  m_bRefreshViewDirty = false;
+void ListView::layoutBeforeScrolling() {
+  if (m_bRefreshViewDirty) refreshView();
+}
+
+void ListView::updateInnerContainerSize() {
   const bool vertical = m_eDirection != SCROLLVIEW_DIR_HORIZONTAL;
   const unsigned int n = m_pItems->count();
-  // The content: the items and the margins between them, at least the view.
   float length = 0.f;
   for (unsigned int i = 0; i < n; ++i) {
     const CCSize s = getItem(i)->getSize();
@@ -123,7 +125,21 @@ void ListView::refreshView() {
               (i ? m_fItemsMargin : 0.f);
   }
   setInnerContainerSize(vertical ? CCSize(m_size.width, length) : CCSize(length, m_size.height));
+}
+
+void ListView::refreshView() {
+  m_bRefreshViewDirty = false;
+  const bool vertical = m_eDirection != SCROLLVIEW_DIR_HORIZONTAL;
+  const unsigned int n = m_pItems->count();
+  // The offset from the top: 0 with the first items shown, growing towards the bottom.
+  const CCPoint before = m_pInnerContainer->getPosition();
+  const float fromTop = before.y - (m_size.height - getInnerContainerSize().height);
+  updateInnerContainerSize();
   const CCSize inner = getInnerContainerSize();
+  const CCPoint lo = minPosition(), hi = maxPosition();
+  const float keptY = m_size.height - inner.height + fromTop;
+  m_pInnerContainer->setPosition(
+      CCPoint(std::max(lo.x, std::min(hi.x, before.x)), std::max(lo.y, std::min(hi.y, keptY))));
   float cursor = vertical ? inner.height : 0.f;
   for (unsigned int i = 0; i < n; ++i) {
     Widget* item = getItem(i);
@@ -164,20 +180,21 @@ void ListView::interceptTouchEvent(int handleState, Widget* sender, const CCPoin
   Widget* item = itemOf(sender);
   if (!item) return;
   switch (handleState) {
-    case 0:
+    case TOUCH_HANDLE_PRESS:
       m_nPressedIndex = getIndex(item);
       m_pressPoint = touchPoint;
       m_bTapValid = true;
       reportListEvent(LISTVIEW_ONSELECTEDITEM_START);
       break;
-    case 1:
+    case TOUCH_HANDLE_MOVE:
       if (m_bTapValid && m_pressPoint.getDistance(touchPoint) > m_fTapThreshold) {
         m_bTapValid = false;
         reportListEvent(LISTVIEW_ONSELECTEDITEM_MOVED);
       }
       break;
-    default:
-      if (handleState == 2 && m_bTapValid) {
+    case TOUCH_HANDLE_RELEASE:
+    case TOUCH_HANDLE_CANCEL:
+      if (handleState == TOUCH_HANDLE_RELEASE && m_bTapValid) {
         m_nCurSelectedIndex = m_nPressedIndex;
         reportListEvent(LISTVIEW_ONSELECTEDITEM_END);
       } else {
@@ -185,6 +202,7 @@ void ListView::interceptTouchEvent(int handleState, Widget* sender, const CCPoin
       }
       m_bTapValid = false;
       break;
+    default: break;  // a hover is neither a press nor a release
   }
 }
 

@@ -60,7 +60,8 @@ public:
   // Vertical lists stack top to bottom, horizontal ones left to right.
   void setDirection(SCROLLVIEW_DIR direction);
 
-  // Lays the items out before the next walk / now.
+  // Lays the items out before the next walk, or before a scroll or jump / now. The content
+  // keeps its offset from the top (from the left end), within the edges.
   void requestRefreshView() { m_bRefreshViewDirty = true; }
   void refreshView();
   bool isRefreshViewDirty() const { return m_bRefreshViewDirty; }
@@ -76,6 +77,10 @@ public:
 
 protected:
   void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
+  // Sizes the inner container for the items: their lengths and the margins between them, at
+  // least the view.
+  virtual void updateInnerContainerSize();
+  void layoutBeforeScrolling() override;
   void onSizeChanged() override;
   Widget* createCloneInstance() override;
   void copySpecialProperties(Widget* model) override;

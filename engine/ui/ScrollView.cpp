@@ -140,24 +140,30 @@ void ScrollView::update(float dt) {
 }
 
 void ScrollView::scrollToTop(float time, bool attenuated) {
+  layoutBeforeScrolling();
   startAutoScroll(CCPoint(m_pInnerContainer->getPositionX(), minPosition().y), time, attenuated);
 }
 void ScrollView::scrollToBottom(float time, bool attenuated) {
+  layoutBeforeScrolling();
   startAutoScroll(CCPoint(m_pInnerContainer->getPositionX(), maxPosition().y), time, attenuated);
 }
 void ScrollView::scrollToLeft(float time, bool attenuated) {
+  layoutBeforeScrolling();
   startAutoScroll(CCPoint(maxPosition().x, m_pInnerContainer->getPositionY()), time, attenuated);
 }
 void ScrollView::scrollToRight(float time, bool attenuated) {
+  layoutBeforeScrolling();
   startAutoScroll(CCPoint(minPosition().x, m_pInnerContainer->getPositionY()), time, attenuated);
 }
 
 void ScrollView::scrollToPercentVertical(float percent, float time, bool attenuated) {
+  layoutBeforeScrolling();
   const float p = clampf(percent, 0.f, 100.f) / 100.f;
   startAutoScroll(CCPoint(m_pInnerContainer->getPositionX(), minPosition().y * (1.f - p)), time, attenuated);
 }
 
 void ScrollView::scrollToPercentHorizontal(float percent, float time, bool attenuated) {
+  layoutBeforeScrolling();
   const float p = clampf(percent, 0.f, 100.f) / 100.f;
   startAutoScroll(CCPoint(minPosition().x * p, m_pInnerContainer->getPositionY()), time, attenuated);
 }
@@ -171,11 +177,17 @@ void ScrollView::jumpToPercentHorizontal(float percent) { scrollToPercentHorizon
 
 void ScrollView::scroll(float distance) {
   stopAutoScroll();
-  const CCPoint p = m_pInnerContainer->getPosition();
   if (m_eDirection == SCROLLVIEW_DIR_HORIZONTAL)
-    moveInnerTo(CCPoint(p.x - distance, p.y), false);
+    scrollChildren(-distance, 0.f);
   else
-    moveInnerTo(CCPoint(p.x, p.y + distance), false);
+    scrollChildren(0.f, distance);
+}
+
+bool ScrollView::scrollChildren(float touchOffsetX, float touchOffsetY) {
+  layoutBeforeScrolling();
+  const CCPoint before = m_pInnerContainer->getPosition();
+  moveInnerTo(before + CCPoint(touchOffsetX, touchOffsetY), false);
+  return !(m_pInnerContainer->getPosition() == before);
 }
 
 // --- touches
@@ -231,15 +243,17 @@ void ScrollView::handleReleaseLogic(const CCPoint& touchPoint) {
 
 void ScrollView::interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) {
   switch (handleState) {
-    case 0: handlePressLogic(touchPoint); break;
-    case 1:
+    case TOUCH_HANDLE_PRESS: handlePressLogic(touchPoint); break;
+    case TOUCH_HANDLE_MOVE:
       // Past a few points a press on a child becomes scrolling.
       if (sender->getTouchStartPos().getDistance(touchPoint) > kChildFocusCancelOffset) {
         sender->setFocused(false);
         handleMoveLogic(touchPoint);
       }
       break;
-    default: handleReleaseLogic(touchPoint); break;
+    case TOUCH_HANDLE_RELEASE:
+    case TOUCH_HANDLE_CANCEL: handleReleaseLogic(touchPoint); break;
+    default: break;  // a hover is neither a press nor a release
   }
 }
 

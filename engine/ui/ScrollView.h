@@ -83,7 +83,14 @@ public:
   // Moves the content by `distance` along the direction (positive: towards the bottom or
   // the right end), within the edges (an addition of this engine build).
   virtual void scroll(float distance);
+  // Moves the content by the offset (x positive: towards the left end shown, y positive:
+  // towards the bottom end), along the view's direction and within the edges; true when it
+  // moved.
+  bool scrollChildren(float touchOffsetX, float touchOffsetY);
   bool isAutoScrolling() const { return m_bAutoScroll; }
+  // A press, move, release or cancel on a child drives the view like one on the view itself;
+  // a hover leaves it alone.
+  void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint) override;
 
   // Children go into the inner container.
   void addChild(CCNode* child) override;
@@ -115,7 +122,6 @@ protected:
   void handleMoveLogic(const CCPoint& touchPoint) override;
   void handleReleaseLogic(const CCPoint& touchPoint) override;
   void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
-  void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint) override;
   void onSizeChanged() override;
   Widget* createCloneInstance() override;
   void copySpecialProperties(Widget* model) override;
@@ -128,6 +134,9 @@ protected:
   // Moves the content, clamped to the edges unless bouncing is on and `free` is set.
   void moveInnerTo(CCPoint position, bool free);
   void startAutoScroll(const CCPoint& destination, float time, bool attenuated);
+  // Called before every scroll or jump: a view whose content waits to be laid out lays it out
+  // first, so the destination is measured on the content as it will be shown.
+  virtual void layoutBeforeScrolling() {}
   void stopAutoScroll();
 
   Layout* m_pInnerContainer = nullptr;  // a child

@@ -59,7 +59,13 @@ void TouchGroup::onExit() {
     dispatcher()->removeDelegate(this);
     m_bRegistered = false;
   }
-  setHovered(nullptr);
+  // Quietly: the listeners of the widgets may be gone before the scene.
+  if (m_pHoveredWidget) {
+    Widget* old = m_pHoveredWidget;
+    m_pHoveredWidget = nullptr;
+    old->resetHover();
+    old->release();
+  }
   CCLayer::onExit();
 }
 

@@ -222,7 +222,7 @@ bool Widget::onTouchBegan(CCTouch* touch, CCEvent* event) {
     m_bHitted = true;
   if (!m_bHitted) return false;
   setFocused(true);
-  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(0, this, m_touchStartPos);
+  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(TOUCH_HANDLE_PRESS, this, m_touchStartPos);
   m_bDoubleClickPending = m_lastClickTime >= 0 && engineTime() - m_lastClickTime <= kDoubleClickSeconds &&
                           m_touchStartPos.getDistance(m_lastClickPos) <= kDoubleClickDistance;
   onStateChangedToPress();
@@ -234,7 +234,7 @@ void Widget::onTouchMoved(CCTouch* touch, CCEvent* event) {
   (void)event;
   m_touchMovePos = touch->getLocation();
   setFocused(hitTest(m_touchMovePos));
-  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(1, this, m_touchMovePos);
+  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(TOUCH_HANDLE_MOVE, this, m_touchMovePos);
   reportTouchEvent(TOUCH_EVENT_MOVED);
 }
 
@@ -243,7 +243,7 @@ void Widget::onTouchEnded(CCTouch* touch, CCEvent* event, int button) {
   m_touchEndPos = touch->getLocation();
   const bool focused = m_bFocused;
   setFocused(false);
-  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(2, this, m_touchEndPos);
+  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(TOUCH_HANDLE_RELEASE, this, m_touchEndPos);
   if (!focused) {
     cancelUpEvent();
   } else if (button == kCCMouseButtonRight) {
@@ -254,8 +254,9 @@ void Widget::onTouchEnded(CCTouch* touch, CCEvent* event, int button) {
 }
 
 void Widget::onTouchCancelled(CCTouch* touch, CCEvent* event) {
-  (void)touch, (void)event;
+  (void)event;
   setFocused(false);
+  if (Widget* parent = getWidgetParent()) parent->checkChildInfo(TOUCH_HANDLE_CANCEL, this, touch->getLocation());
   reportTouchEvent(TOUCH_EVENT_CANCEL);
 }
 
@@ -294,6 +295,12 @@ void Widget::setHovered(bool hovered) {
     onStateChangedToHoverOut();
     reportTouchEvent(TOUCH_EVENT_HOVER_OUT);
   }
+}
+
+void Widget::resetHover() {
+  if (!m_bHovered) return;
+  m_bHovered = false;
+  onStateChangedToHoverOut();
 }
 
 void Widget::addTouchEventListener(CCObject* target, SEL_TouchEvent selector) {

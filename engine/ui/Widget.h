@@ -18,6 +18,16 @@ namespace ui {
 class LayoutParameter;
 
 // Touch event kinds reported to a widget's listener.
+// What a container hears through checkChildInfo about the input on one of its children.
+// The engine sends press, move, release and cancel; hover comes from the program's widgets.
+enum TouchHandleState {
+  TOUCH_HANDLE_PRESS = 0,
+  TOUCH_HANDLE_MOVE = 1,
+  TOUCH_HANDLE_RELEASE = 2,
+  TOUCH_HANDLE_CANCEL = 3,
+  TOUCH_HANDLE_HOVER = 4,
+};
+
 enum TouchEventType {
   TOUCH_EVENT_BEGAN = 0,
   TOUCH_EVENT_MOVED = 1,
@@ -155,6 +165,12 @@ public:
   virtual bool onTouchWheel(const CCPoint& first, const CCPoint& second);
   // The touch group's hover bookkeeping: 6 when the pointer enters, 7 when it leaves.
   void setHovered(bool hovered);
+  // The widget's layer left the scene while the pointer was over it: the look goes back
+  // without an event, since the listener may have gone before the scene.
+  void resetHover();
+  // A child tells its container about its input (TouchHandleState); containers that
+  // scroll act on it, the others pass it up.
+  virtual void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint);
 
   void addTouchEventListener(CCObject* target, SEL_TouchEvent selector);
   CCObject* getTouchEventTarget() const { return m_pTouchEventListener; }
@@ -215,8 +231,6 @@ protected:
   virtual void copySpecialProperties(Widget* model) { (void)model; }
   virtual void copyClonedWidgetChildren(Widget* model);
   void copyProperties(Widget* model);
-  // Containers hear about a press on a child (0 began, 1 moved, 2 ended).
-  virtual void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint);
   // Reports an event kind to the listener.
   void reportTouchEvent(TouchEventType type);
   virtual void releaseUpEvent();

@@ -173,7 +173,11 @@ void CCTouchDispatcher::offerInOrder(const std::function<bool(CCTouchDelegate*, 
 
 void CCTouchDispatcher::touchHover(CCTouch* touch) {
   if (!accepting() || !touch) return;
-  offerInOrder([touch](CCTouchDelegate* d, CCEvent* event) { return d->ccTouchHover(touch, event); });
+  // A delegate that covers the pointer stops the walk as if it had taken the hover.
+  offerInOrder([touch](CCTouchDelegate* d, CCEvent* event) {
+    const bool hovered = d->ccTouchHover(touch, event);
+    return hovered || d->ccTouchCovers(touch);
+  });
 }
 
 void CCTouchDispatcher::touchWheel(CCTouch* touch, float delta) {

@@ -1,7 +1,10 @@
 // Routes pointer input to touch delegates. Targeted delegates are served in priority order
 // (lower value first, then in order of adding); one that claims a press gets its moves and
 // release, and a swallowing one hides them from those after it. Hover and wheel steps go
-// down the same order until a swallowing delegate takes them. Delegates may be added or
+// down the same order until a swallowing delegate takes them.
+// Hover under a modal dialog: a swallowing delegate that covers the pointer (ccTouchCovers,
+// as a dialog's dimmed area covers the window) ends the hover walk even where it takes no
+// hover itself, so nothing under the dialog lights up. Delegates may be added or
 // removed while input is dispatched: removal takes effect at once, addition after.
 // Standard delegates come after every targeted one, in their own priority order; each gets
 // every touch no targeted delegate swallowed, as a set, and claims nothing.
@@ -38,6 +41,12 @@ public:
   // The pointer moved without a press; true when the delegate is under it.
   virtual bool ccTouchHover(CCTouch* touch, CCEvent* event) {
     (void)touch, (void)event;
+    return false;
+  }
+  // Whether the delegate covers the point for the pointer, as a modal dialog's dimmed area
+  // does: a swallowing delegate that covers it keeps hover from the delegates after it.
+  virtual bool ccTouchCovers(CCTouch* touch) {
+    (void)touch;
     return false;
   }
   // One wheel step at the pointer: `touch` is at the pointer, `delta` positive away from

@@ -6,7 +6,10 @@
 
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
+#include "engine/core/director/CCTouchDispatcher.h"
+#include "engine/core/input/CCTouch.h"
+#include <functional>
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -154,6 +157,93 @@ TEST_F(ListViewTest, ATapSelectsAndADragDoesNot) {
   EXPECT_EQ(l->getCurSelectedIndex(), 1) << "a drag does not select";
   EXPECT_EQ(log->events, (std::vector<int>{LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_MOVED,
                                            LISTVIEW_ONSELECTEDITEM_CANCEL}));
+  log->release();
+}
+
+TEST_F(ListViewTest, ARefreshKeepsTheOffsetFromTheTopWithinTheEdges) {
+  ListView* l = list(SCROLLVIEW_DIR_VERTICAL, 100, 100);
+  m_group->addWidget(l);
+  for (int i = 0; i < 10; ++i) l->pushBackCustomItem(item("I", 40, 20));
+  step();
+  ASSERT_TRUE(l->getInnerContainerSize().equals(CCSize(100, 200)));
+  l->jumpToBottom();
+  EXPECT_EQ(l->getInnerContainer()->getPositionY(), 0.f);
+  // Appending keeps the view where it was: 100 from the top.
+  l->pushBackCustomItem(item("I", 40, 20));
+  step();
+  EXPECT_EQ(l->getInnerContainerSize().height, 220.f);
+  EXPECT_EQ(l->getInnerContainer()->getPositionY(), 100.f - 220.f + 100.f);
+  // Removing items clamps the offset to the new bottom.
+  for (int i = 0; i < 6; ++i) l->removeLastItem();
+  step();
+  EXPECT_EQ(l->getInnerContainerSize().height, 100.f);
+  EXPECT_EQ(l->getInnerContainer()->getPositionY(), 0.f);
+}
+
+TEST_F(ListViewTest, APushAndAJumpInOneFrameLandWhereTheJumpSaid) {
+  struct Case {
+    const char* name;
+    std::function<void(ListView*)> jump;
+    float y;  // the inner container's y after the step: 300 of content in a 100 high view
+  };
+  const Case kCases[] = {
+      {"bottom", [](ListView* l) { l->jumpToBottom(); }, 0.f},
+      {"top", [](ListView* l) { l->jumpToTop(); }, -200.f},
+      {"half way", [](ListView* l) { l->jumpToPercentVertical(50); }, -100.f},
+      {"scrolled to the bottom", [](ListView* l) { l->scrollToBottom(0.5f, false); }, 0.f},
+  };
+  for (const Case& c : kCases) {
+    ListView* l = list(SCROLLVIEW_DIR_VERTICAL, 100, 100);
+    m_group->addWidget(l);
+    for (int i = 0; i < 5; ++i) l->pushBackCustomItem(item("I", 40, 20));
+    step();
+    for (int i = 0; i < 10; ++i) l->pushBackCustomItem(item("I", 40, 20));
+    c.jump(l);
+    step(40);
+    EXPECT_EQ(l->getInnerContainer()->getPositionY(), c.y) << c.name;
+    l->removeFromParent();
+  }
+}
+
+TEST_F(ListViewTest, HoverIsNeitherAPressNorAReleaseAndACancelledPressCancels) {
+  // A program list item reports hover to its container, as the program's widgets do.
+  class HoverItem : public Widget {
+  public:
+    static HoverItem* create() {
+      HoverItem* i = new HoverItem();
+      i->init();
+      i->autorelease();
+      return i;
+    }
+    bool onTouchHover(CCTouch* touch, CCEvent* event) override {
+      const bool over = Widget::onTouchHover(touch, event);
+      if (over && getWidgetParent()) getWidgetParent()->checkChildInfo(TOUCH_HANDLE_HOVER, this, touch->getLocation());
+      return over;
+    }
+  };
+  ListView* l = list(SCROLLVIEW_DIR_VERTICAL, 100, 100);
+  ListLog* log = new ListLog();
+  l->addEventListenerListView(log, listvieweventselector(ListLog::onList));
+  m_group->addWidget(l);
+  for (int i = 0; i < 3; ++i) {
+    HoverItem* it = HoverItem::create();
+    it->ignoreContentAdaptWithSize(false);
+    it->setSize(CCSize(40, 20));
+    it->setTouchEnabled(true);
+    l->pushBackCustomItem(it);
+  }
+  step();
+  moveTo(50, 90);
+  moveTo(50, 70);
+  EXPECT_EQ(log->events, std::vector<int>{}) << "a hover reported a list event";
+  press(50, 90);
+  // The system takes the press away (the window loses the pointer).
+  CCTouch* touch = new CCTouch();
+  touch->setTouchInfo(0, 50, 90);
+  director()->getTouchDispatcher()->touchCancelled(touch);
+  touch->release();
+  EXPECT_EQ(log->events, (std::vector<int>{LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_CANCEL}));
+  EXPECT_EQ(l->getCurSelectedIndex(), -1);
   log->release();
 }
 

@@ -8,7 +8,8 @@
 #include "engine/core/base/CCSet.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/director/CCTouchDispatcher.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
+#include "engine/ui/Widget.h"
 
 using namespace cocos2d;
 
@@ -157,6 +158,41 @@ TEST_F(TouchDispatcherTest, DelegatesAddedOrRemovedDuringADispatch) {
   moveTo(30, 30);
   EXPECT_EQ(log, (std::vector<std::string>{"late hover", "first hover"}));
   dispatcher()->removeAllDelegates();
+}
+
+// A modal dialog's dimmed area: it takes every press and no hover, and covers the window.
+struct DimmedArea : Delegate {
+  using Delegate::Delegate;
+  bool ccTouchCovers(CCTouch*) override { return true; }
+};
+
+TEST_F(TouchDispatcherTest, HoverStopsAtAModalDialogsDimmedArea) {
+  ui::Widget* below = make<ui::Widget>("below", 0, 0, 200, 200);
+  m_group->addWidget(below);
+  step();
+  std::vector<std::string> log;
+  struct Case {
+    const char* name;
+    bool swallows;
+    bool covers;
+    bool belowLit;
+  };
+  const Case kCases[] = {
+      {"swallowing and covering: a modal dialog", true, true, false},
+      {"covering without swallowing: a watcher", false, true, true},
+      {"swallowing without covering", true, false, true},
+  };
+  for (const Case& c : kCases) {
+    Delegate plain(&log, "dialog", true);
+    DimmedArea dimmed(&log, "dialog", true);
+    Delegate* dialog = c.covers ? static_cast<Delegate*>(&dimmed) : &plain;
+    dialog->claims = false;  // no widget of the dialog is under the pointer
+    dispatcher()->addTargetedDelegate(dialog, -128, c.swallows);
+    moveTo(50, 50);
+    EXPECT_EQ(below->isHovered(), c.belowLit) << c.name;
+    moveTo(700, 500);
+    dispatcher()->removeDelegate(dialog);
+  }
 }
 
 }  // namespace

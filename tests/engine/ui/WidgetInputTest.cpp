@@ -7,7 +7,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCTouchDispatcher.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -198,6 +198,24 @@ TEST_F(WidgetInputTest, ListenerMayRemoveTheWidgetItIsTold) {
   click(50, 50);
   EXPECT_EQ(m_group->getWidgetByName("gone"), nullptr);
   click(50, 50);  // nothing there any more
+}
+
+TEST_F(WidgetInputTest, ALayerLeavingTheSceneDropsHoverWithoutTellingTheListener) {
+  Widget* w = make<Widget>("w", 0, 0, 100, 100);
+  enginetest::EventLog* panel = new enginetest::EventLog();  // a panel's own listener
+  panel->listen(w);
+  m_group->addWidget(w);
+  w->retain();  // looked at after its scene has gone
+  step();
+  moveTo(50, 50);
+  ASSERT_TRUE(w->isHovered());
+  EXPECT_EQ(panel->events, (std::vector<std::string>{"w:6"}));
+  // The panel goes first, then its scene: the hovered widget must not report to it.
+  panel->release();
+  director()->replaceScene(cocos2d::CCScene::create());
+  step();
+  EXPECT_FALSE(w->isHovered()) << "the widget kept its hover look";
+  w->release();
 }
 
 }  // namespace
