@@ -14,6 +14,10 @@ namespace cocos2d {
 
 namespace {
 
+// A duration counts as reached this close to it: the frame steps are floats, whose sum drifts
+// below the exact time.
+const double kTimeTolerance = 1e-6;
+
 // Exact at both ends: t = 0 gives `a`, t = 1 gives `b`.
 float lerp(float a, float b, float t) { return (1.f - t) * a + t * b; }
 CCPoint lerp(const CCPoint& a, const CCPoint& b, float t) { return CCPoint(lerp(a.x, b.x, t), lerp(a.y, b.y, t)); }
@@ -46,27 +50,31 @@ CCActionInterval* CCActionInterval::create(float duration) {
 bool CCActionInterval::initWithDuration(float duration) {
   m_fDuration = duration > 0.f ? duration : 0.f;
   m_elapsed = 0.f;
+  m_dElapsed = 0.0;
   m_bFirstTick = true;
   return true;
 }
 
-bool CCActionInterval::isDone() { return m_elapsed >= m_fDuration; }
+bool CCActionInterval::isDone() { return m_dElapsed + kTimeTolerance >= m_fDuration; }
 
 void CCActionInterval::step(float dt) {
   if (m_bFirstTick) {
     m_bFirstTick = false;
-    m_elapsed = 0.f;
+    m_dElapsed = 0.0;
   } else {
-    m_elapsed += dt;
+    m_dElapsed += dt;
   }
+  m_elapsed = static_cast<float>(m_dElapsed);
   float t = 1.f;
-  if (m_fDuration > 0.f && m_elapsed < m_fDuration) t = std::max(0.f, m_elapsed / m_fDuration);
+  if (m_fDuration > 0.f && m_dElapsed + kTimeTolerance < m_fDuration)
+    t = std::max(0.f, static_cast<float>(m_dElapsed / m_fDuration));
   update(t);
 }
 
 void CCActionInterval::startWithTarget(CCNode* target) {
   CCFiniteTimeAction::startWithTarget(target);
   m_elapsed = 0.f;
+  m_dElapsed = 0.0;
   m_bFirstTick = true;
 }
 

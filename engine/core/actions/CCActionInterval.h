@@ -1,6 +1,8 @@
 // Actions that run over a duration. The first step is at t = 0; elapsed time then grows by
 // each frame's dt, and the last step is at t = 1 exactly. A zero duration finishes at its
-// first step with t = 1.
+// first step with t = 1. Elapsed time is summed in double precision and a duration counts as
+// reached within a microsecond, so an action of d seconds stepped at 1/60 s ends on the frame
+// d * 60 steps after its first, however long it is.
 #pragma once
 
 #include <vector>
@@ -26,6 +28,7 @@ public:
 
 protected:
   float m_elapsed = 0.f;
+  double m_dElapsed = 0.0;  // the sum of the steps; m_elapsed is its single-precision view
   bool m_bFirstTick = true;
 };
 

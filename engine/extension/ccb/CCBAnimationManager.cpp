@@ -67,6 +67,26 @@ CCBAnimationManager::CCBAnimationManager() = default;
 CCBAnimationManager::~CCBAnimationManager() {
   if (m_scheduled) scheduler()->unscheduleUpdateForTarget(this);
   for (auto& entry : m_callFuncs) entry.second->release();
+  for (CCNode* node : m_trackNodes) node->release();
+}
+
+void CCBAnimationManager::setRootNode(CCNode* root) {
+  m_pRootNode = root;
+  // The root holds the manager; retaining it would keep both forever.
+  auto kept = std::find(m_trackNodes.begin(), m_trackNodes.end(), root);
+  if (kept == m_trackNodes.end()) return;
+  (*kept)->release();
+  m_trackNodes.erase(kept);
+}
+
+void CCBAnimationManager::addSequence(const CCBSequence& sequence) {
+  m_sequences.push_back(sequence);
+  for (const CCBTrack& track : sequence.tracks) {
+    if (!track.node || track.node == m_pRootNode) continue;
+    if (std::find(m_trackNodes.begin(), m_trackNodes.end(), track.node) != m_trackNodes.end()) continue;
+    track.node->retain();
+    m_trackNodes.push_back(track.node);
+  }
 }
 
 int CCBAnimationManager::getSequenceId(const char* name) const {

@@ -1,7 +1,9 @@
 // Runs the timelines of a timeline document: named sequences of key frames on the nodes of
 // the document's tree, by engine time. A sequence may chain to another when it ends; the
 // completion target hears about every finished pass; key-frame callbacks are looked up by
-// "<type>:<name>" (type 0: the document's own callbacks).
+// "<type>:<name>" (type 0: the document's own callbacks). The manager retains the nodes its
+// tracks animate, but for the root, which holds the manager: a node removed from the tree while
+// its sequence plays goes on being animated, off the tree, until the manager goes.
 #pragma once
 
 #include <map>
@@ -40,7 +42,7 @@ enum CCBProperty {
 };
 
 struct CCBTrack {
-  CCNode* node = nullptr;  // not retained: part of the document's tree
+  CCNode* node = nullptr;  // kept alive by the manager that runs the track (CCBAnimationManager)
   CCBProperty property = kCCBPropertyPosition;
   std::vector<CCBKeyframe> keyframes;  // in time order
 };
@@ -65,9 +67,9 @@ public:
   CCBAnimationManager();
   ~CCBAnimationManager() override;
 
-  void setRootNode(CCNode* root) { m_pRootNode = root; }
+  void setRootNode(CCNode* root);
   CCNode* getRootNode() const { return m_pRootNode; }
-  void addSequence(const CCBSequence& sequence) { m_sequences.push_back(sequence); }
+  void addSequence(const CCBSequence& sequence);
   const std::vector<CCBSequence>& getSequences() const { return m_sequences; }
   void setAutoPlaySequenceId(int id) { m_autoPlaySequenceId = id; }
   int getAutoPlaySequenceId() const { return m_autoPlaySequenceId; }
@@ -99,7 +101,8 @@ private:
   void start(const CCBSequence* sequence);
   void showAt(const CCBSequence& sequence, float time);
 
-  CCNode* m_pRootNode = nullptr;
+  CCNode* m_pRootNode = nullptr;      // not retained: it holds the manager
+  std::vector<CCNode*> m_trackNodes;  // retained: every other node a track animates
   std::vector<CCBSequence> m_sequences;
   int m_autoPlaySequenceId = -1;
   const CCBSequence* m_pRunning = nullptr;

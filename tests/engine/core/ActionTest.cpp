@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/actions/CCActionCamera.h"
 #include "engine/core/actions/CCActionEase.h"
 #include "engine/core/actions/CCActionInstant.h"
@@ -546,6 +546,40 @@ TEST_F(ActionTest, AnimateShowsEachFrameAtItsStartAndRestoresTheOriginal) {
   n->release();
   frames->release();
   original->release();
+}
+
+// Counts the calls a call action makes, with the frame step each came on.
+class StepCounter : public CCObject {
+public:
+  void hit() { calledAt = step; }
+  int step = 0, calledAt = 0;
+};
+
+TEST_F(ActionTest, LongIntervalsEndOnTheFrameTheirDurationNames) {
+  // At 1/60 s steps the first step (step 1) is at time 0, so d seconds end on step d * 60 + 1,
+  // and a call after the move runs in that same step.
+  struct Case {
+    float duration;
+    int endStep;
+  };
+  const Case kCases[] = {{0.5f, 31}, {0.8f, 49}, {1.f, 61}, {2.5f, 151}, {10.f, 601}};
+  for (const Case& c : kCases) {
+    CCNodeRGBA* n = node(start());
+    StepCounter* counter = new StepCounter();
+    n->runAction(CCSequence::create(CCMoveBy::create(c.duration, ccp(100, 0)),
+                                    CCCallFunc::create(counter, callfunc_selector(StepCounter::hit)), nullptr));
+    int movedAt = 0;
+    while (n->numberOfRunningActions() > 0 && counter->step < 2000) {
+      ++counter->step;
+      director()->mainLoop(1.f / 60);
+      if (movedAt == 0 && n->getPositionX() == 100.f) movedAt = counter->step;
+    }
+    EXPECT_EQ(movedAt, c.endStep) << c.duration << " s: the move reached its end";
+    EXPECT_EQ(counter->calledAt, c.endStep) << c.duration << " s: the call after it";
+    EXPECT_EQ(counter->step, c.endStep) << c.duration << " s: the sequence ended";
+    n->removeFromParent();
+    counter->release();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/nodes/CCLayerColor.h"
@@ -164,6 +164,29 @@ TEST_F(CCBReaderTest, DeeplyNestedDocumentsAreRefusedByName) {
   reader->release();
   CCSetLogSink(previous);
   g_logLines = nullptr;
+}
+
+TEST_F(CCBReaderTest, AChildRemovedWhileItsSequencePlaysIsStillSafeToAnimate) {
+  const std::string doc = R"({"root":{"class":"CCNode","children":[{"class":"CCNode","name":"wing","tracks":[
+      {"sequence":0,"property":"position","keyframes":[{"time":0,"value":[0,0]},{"time":1,"value":[100,0]}]}]}]},
+    "sequences":[{"name":"fly","id":0,"duration":1}]})";
+  CCBReader* reader = new CCBReader(nullptr);
+  CCNode* root = reader->readNodeGraphFromString(doc, "wing.ccbi");
+  ASSERT_NE(root, nullptr);
+  root->retain();
+  CCBAnimationManager* manager = reader->getAnimationManager();
+  manager->runAnimationsForSequenceNamed("fly");
+  director()->mainLoop(0.25f);
+  // The effect's owner drops the child in the middle of the pass: the tree's reference goes.
+  root->getChildByName("wing")->removeFromParentAndCleanup(true);
+  director()->mainLoop(0.25f);
+  director()->mainLoop(1.f);
+  EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
+  manager->runAnimationsForSequenceNamed("fly");
+  director()->mainLoop(0.5f);
+  root->release();
+  reader->release();
+  director()->mainLoop(0.5f);
 }
 
 }  // namespace
