@@ -1,6 +1,7 @@
 // The engine's reference-counted base object and the member-function selector types.
 #pragma once
 
+#include "engine/core/base/CCCopying.h"
 #include "engine/core/base/ccMacros.h"
 
 namespace cocos2d {
@@ -10,8 +11,9 @@ class CCEvent;
 
 // Reference counting: an object starts with one reference owned by its creator; `release`
 // deletes it when the count reaches zero; `autorelease` hands one reference to the current
-// autorelease pool, which gives it back at the end of the frame.
-class CCObject {
+// autorelease pool, which gives it back at the end of the frame. Classes that can be copied
+// say how in copyWithZone (CCCopying.h).
+class CCObject : public CCCopying {
 public:
   CCObject();
   virtual ~CCObject();
@@ -29,6 +31,8 @@ public:
   unsigned int autoreleaseCount() const { return m_uAutoReleaseCount; }
 
   virtual bool isEqual(const CCObject* object) const { return this == object; }
+  // A copy owned by the caller (copyWithZone without a zone); null when the class has none.
+  CCObject* copy() { return copyWithZone(nullptr); }
 
   // The per-frame slot called by the scheduler for targets scheduled with
   // `scheduleUpdateForTarget`.

@@ -9,6 +9,8 @@
 #include "engine/core/tree/CCScene.h"
 #include "engine/core/director/CCScheduler.h"
 #include "engine/core/director/CCTouchDispatcher.h"
+#include "engine/core/input/CCAccelerometer.h"
+#include "engine/core/input/CCKeypadDispatcher.h"
 
 namespace cocos2d {
 
@@ -34,14 +36,18 @@ void CCDirector::purgeSharedDirector() {
 CCDirector::CCDirector() {
   m_pScheduler = new CCScheduler();
   m_pTouchDispatcher = new CCTouchDispatcher();
+  m_pAccelerometer = new CCAccelerometer();
   m_pActionManager = new CCActionManager();
   m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
 }
+
+CCKeypadDispatcher* CCDirector::getKeypadDispatcher() const { return CCKeypadDispatcher::sharedDispatcher(); }
 
 CCDirector::~CCDirector() {
   CC_SAFE_RELEASE(m_pActionManager);
   CC_SAFE_RELEASE(m_pScheduler);
   CC_SAFE_RELEASE(m_pTouchDispatcher);
+  delete m_pAccelerometer;
 }
 
 void CCDirector::tearDown() {

@@ -12,7 +12,9 @@
 
 namespace cocos2d {
 
+class CCAccelerometer;
 class CCActionManager;
+class CCKeypadDispatcher;
 class CCEGLView;
 class CCScene;
 class CCScheduler;
@@ -102,6 +104,9 @@ public:
   CCScheduler* getScheduler() const { return m_pScheduler; }
   void setScheduler(CCScheduler* scheduler);
   CCTouchDispatcher* getTouchDispatcher() const { return m_pTouchDispatcher; }
+  // The back and menu keys' dispatcher (the one the view reports to).
+  CCKeypadDispatcher* getKeypadDispatcher() const;
+  CCAccelerometer* getAccelerometer() const { return m_pAccelerometer; }
   // Stepped by the scheduler before every other update slot.
   CCActionManager* getActionManager() const { return m_pActionManager; }
   void setActionManager(CCActionManager* actionManager);
@@ -120,6 +125,7 @@ private:
 
   CCScheduler* m_pScheduler = nullptr;
   CCTouchDispatcher* m_pTouchDispatcher = nullptr;
+  CCAccelerometer* m_pAccelerometer = nullptr;  // owned
   CCActionManager* m_pActionManager = nullptr;
 
   std::vector<CCScene*> m_scenes;      // retained

@@ -2,6 +2,7 @@
 #include "engine/core/director/CCEGLView.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "engine/core/input/CCIMEDispatcher.h"
@@ -228,6 +229,14 @@ void CCEGLView::handleKeyDown(int virtualKey) {
 
 void CCEGLView::handleCharInput(const std::string& text) {
   CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(text.size()));
+}
+
+bool CCEGLView::readPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) const {
+  (void)x, (void)y;
+  const long long pixels = static_cast<long long>(width) * height;
+  if (!rgba || width < 0 || height < 0 || pixels > 1000000) return false;
+  rgba->assign(static_cast<size_t>(pixels) * 4, 0);
+  return true;
 }
 
 }  // namespace cocos2d

@@ -69,6 +69,20 @@ void CCGLProgram::setUniformLocationWith4f(int location, float f1, float f2, flo
   store(location, {f1, f2, f3, f4});
 }
 
+bool CCGLProgram::declaresUniform(const char* name) const {
+  if (!name || !*name) return false;
+  const std::string declared = std::string(" ") + name + ";";
+  for (const std::string* source : {&m_vertexSource, &m_fragmentSource}) {
+    for (size_t at = source->find("uniform "); at != std::string::npos; at = source->find("uniform ", at + 1)) {
+      const size_t end = source->find('\n', at);
+      if (source->substr(at, end == std::string::npos ? std::string::npos : end - at).find(declared) !=
+          std::string::npos)
+        return true;
+    }
+  }
+  return false;
+}
+
 const std::vector<float>* CCGLProgram::getUniformValues(int location) const {
   auto it = m_uniformValues.find(location);
   return it == m_uniformValues.end() ? nullptr : &it->second;

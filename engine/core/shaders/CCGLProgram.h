@@ -19,6 +19,11 @@ namespace cocos2d {
 #define kCCShader_PositionTextureA8Color "ShaderPositionTextureA8Color"
 #define kCCShader_Position_uColor "ShaderPosition_uColor"
 #define kCCShader_PositionLengthTexureColor "ShaderPositionLengthTextureColor"
+// A textured sprite drawn through a mask texture: uniforms "u_mask" (the mask's sampler, unit
+// 1) and "u_alpha" (the overall opacity).
+#define kCCShader_PositionColorMasked "ShaderPositionColorMasked"
+#define kCCUniformMaskName "u_mask"
+#define kCCUniformAlphaName "u_alpha"
 
 // Attribute names and slots the engine's programs share.
 #define kCCAttributeNameColor "a_color"
@@ -55,6 +60,8 @@ public:
   // The values last set at the location; null when none were.
   const std::vector<float>* getUniformValues(int location) const;
 
+  // Whether the sources declare a uniform of that name.
+  bool declaresUniform(const char* name) const;
   const std::string& getVertexSource() const { return m_vertexSource; }
   const std::string& getFragmentSource() const { return m_fragmentSource; }
 

@@ -24,22 +24,58 @@ CCShaderCache::~CCShaderCache() {
   for (auto& entry : m_programs) entry.second->release();
 }
 
+namespace {
+// The masked sprite's program: the sprite's colour times its texture, the mask's alpha and the
+// overall alpha.
+const char* const kMaskedVertex =
+    "attribute vec4 a_position;\n"
+    "attribute vec2 a_texCoord;\n"
+    "attribute vec4 a_color;\n"
+    "uniform mat4 CC_MVPMatrix;\n"
+    "varying vec4 v_fragmentColor;\n"
+    "varying vec2 v_texCoord;\n"
+    "void main() {\n"
+    "  gl_Position = CC_MVPMatrix * a_position;\n"
+    "  v_fragmentColor = a_color;\n"
+    "  v_texCoord = a_texCoord;\n"
+    "}\n";
+const char* const kMaskedFragment =
+    "precision mediump float;\n"
+    "varying vec4 v_fragmentColor;\n"
+    "varying vec2 v_texCoord;\n"
+    "uniform sampler2D CC_Texture0;\n"
+    "uniform sampler2D u_mask;\n"
+    "uniform float u_alpha;\n"
+    "void main() {\n"
+    "  vec4 colour = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);\n"
+    "  gl_FragColor = colour * texture2D(u_mask, v_texCoord).a * u_alpha;\n"
+    "}\n";
+
+CCGLProgram* makeProgram(const char* vertex, const char* fragment) {
+  CCGLProgram* program = new CCGLProgram();
+  program->initWithVertexShaderByteArray(vertex, fragment);
+  program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+  program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+  program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+  program->link();
+  return program;
+}
+}  // namespace
+
 void CCShaderCache::loadDefaultShaders() {
   static const char* const kKeys[] = {kCCShader_PositionTextureColor,   kCCShader_PositionTextureColorAlphaTest,
                                       kCCShader_PositionColor,          kCCShader_PositionTexture,
                                       kCCShader_PositionTexture_uColor, kCCShader_PositionTextureA8Color,
                                       kCCShader_Position_uColor,        kCCShader_PositionLengthTexureColor};
   for (const char* key : kKeys) {
-    CCGLProgram* program = new CCGLProgram();
     // Headless: the key stands in for the source.
-    program->initWithVertexShaderByteArray(key, key);
-    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
-    program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-    program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
-    program->link();
+    CCGLProgram* program = makeProgram(key, key);
     addProgram(program, key);
     program->release();
   }
+  CCGLProgram* masked = makeProgram(kMaskedVertex, kMaskedFragment);
+  addProgram(masked, kCCShader_PositionColorMasked);
+  masked->release();
 }
 
 CCGLProgram* CCShaderCache::programForKey(const char* key) {

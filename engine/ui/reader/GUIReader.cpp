@@ -324,6 +324,7 @@ ui::Widget* GUIReader::widgetFromJsonString(const std::string& json, const char*
   const std::string normalized = CCFileUtils::normalizePath(file);
   const size_t slash = normalized.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : normalized.substr(0, slash + 1);
+  m_strFilePath = folder;
   // Sheets first: widgets may name their frames.
   if (const rapidjson::Value* textures = member(doc, "textures"))
     if (textures->IsArray())

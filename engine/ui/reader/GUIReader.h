@@ -69,6 +69,9 @@ public:
   // The design size of a file read before; zero when unknown.
   CCSize getFileDesignSize(const char* fileName) const;
   void storeFileDesignSize(const char* fileName, const CCSize& size);
+  // The folder of the layout being read, or last read ("ui/" for "ui/panel.json"; empty for
+  // a file at the root): program readers load their pictures from there.
+  const std::string& getFilePath() const { return m_strFilePath; }
 
   // A program class: made by `ins`, read like the engine class it derives from, then given
   // to `object->*callBack` with its custom properties. `object` is retained.
@@ -86,6 +89,7 @@ private:
   ui::Widget* readWidget(const rapidjson::Value& json, const std::string& file, int depth);
 
   std::map<std::string, CCSize> m_designSizes;
+  std::string m_strFilePath;
   std::map<std::string, Callback> m_callbacks;
 };
 

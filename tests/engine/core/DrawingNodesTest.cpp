@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/nodes/CCClippingNode.h"
 #include "engine/core/nodes/CCDrawNode.h"
@@ -114,16 +114,18 @@ TEST_F(DrawingNodesTest, DrawNodeShapesAndLineState) {
 
 TEST_F(DrawingNodesTest, ShaderCacheHasTheBuiltInProgramsAndKeepsAddedOnes) {
   CCShaderCache* cache = CCShaderCache::sharedShaderCache();
-  for (const char* key : {kCCShader_PositionTextureColor, kCCShader_PositionColor, kCCShader_Position_uColor})
+  for (const char* key : {kCCShader_PositionTextureColor, kCCShader_PositionColor, kCCShader_Position_uColor,
+                          kCCShader_PositionColorMasked})
     EXPECT_NE(cache->programForKey(key), nullptr) << key;
-  EXPECT_EQ(cache->programForKey("ShaderPositionColorMasked"), nullptr);
-  CCGLProgram* masked = new CCGLProgram();
-  ASSERT_TRUE(masked->initWithVertexShaderByteArray("vertex", "fragment"));
-  ASSERT_TRUE(masked->link());
-  cache->addProgram(masked, "ShaderPositionColorMasked");
-  masked->release();
-  CCGLProgram* program = cache->programForKey("ShaderPositionColorMasked");
-  ASSERT_EQ(program, masked);
+  EXPECT_EQ(cache->programForKey("ShaderOfTheProgram"), nullptr);
+  // A program's own program replaces nothing built in and is found under its key.
+  CCGLProgram* own = new CCGLProgram();
+  ASSERT_TRUE(own->initWithVertexShaderByteArray("vertex", "fragment"));
+  ASSERT_TRUE(own->link());
+  cache->addProgram(own, "ShaderOfTheProgram");
+  own->release();
+  CCGLProgram* program = cache->programForKey("ShaderOfTheProgram");
+  ASSERT_EQ(program, own);
   const int alpha = program->getUniformLocationForName("u_alpha");
   const int mask = program->getUniformLocationForName("u_mask");
   EXPECT_NE(alpha, mask);

@@ -1,0 +1,205 @@
+// Engine calls the program's scenes and panels make, through the API they use: the scene as
+// accelerometer and keypad delegate of the director, copying, the masked sprite's program,
+// frame-buffer read-back, the layout reader's current folder, a program layout telling its
+// container about a hover, and moving a scroll view's content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/input/CCAccelerometer.h"
+#include "engine/core/input/CCKeypadDispatcher.h"
+#include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/shaders/CCShaderCache.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "support/LayoutBuilder.h"
+#include "support/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+using namespace cocos2d::extension;
+
+namespace {
+
+class ProgramCallsTest : public enginetest::UIFixture {};
+
+// A scene as the program writes its scene base: an accelerometer and keypad delegate that
+// signs up on enter and off on exit.
+class DeviceScene : public CCScene, public CCAccelerometerDelegate, public CCKeypadDelegate {
+public:
+  static DeviceScene* create() {
+    DeviceScene* s = new DeviceScene();
+    s->init();
+    s->autorelease();
+    return s;
+  }
+  void onEnter() override {
+    CCScene::onEnter();
+    CCDirector::sharedDirector()->getAccelerometer()->setDelegate(this);
+    CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(this);
+  }
+  void onExit() override {
+    CCDirector::sharedDirector()->getAccelerometer()->setDelegate(nullptr);
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
+    CCScene::onExit();
+  }
+  void didAccelerate(CCAcceleration* value) override { readings.push_back(value->x + value->y + value->z); }
+  void keyBackClicked() override { ++backs; }
+  std::vector<double> readings;
+  int backs = 0;
+};
+
+TEST_F(ProgramCallsTest, ASceneHearsTheAccelerometerAndTheBackKeyWhileItRuns) {
+  DeviceScene* scene = DeviceScene::create();
+  scene->retain();
+  director()->replaceScene(scene);
+  step();
+  CCAccelerometer* accelerometer = director()->getAccelerometer();
+  ASSERT_EQ(accelerometer->getDelegate(), scene);
+  accelerometer->setAccelerometerInterval(0.5f);
+  EXPECT_EQ(accelerometer->getAccelerometerInterval(), 0.5f);
+  accelerometer->update(1, 2, 3, 0.25);
+  view()->handleKeyDown(27);  // Escape: the back key
+  EXPECT_EQ(scene->readings, std::vector<double>{6});
+  EXPECT_EQ(scene->backs, 1);
+  EXPECT_EQ(director()->getKeypadDispatcher(), CCKeypadDispatcher::sharedDispatcher());
+  director()->replaceScene(CCScene::create());
+  step();
+  EXPECT_EQ(accelerometer->getDelegate(), nullptr);
+  accelerometer->update(1, 1, 1, 0.5);
+  view()->handleKeyDown(27);
+  EXPECT_EQ(scene->readings.size(), 1u);
+  EXPECT_EQ(scene->backs, 1);
+  scene->release();
+}
+
+// A program class that copies itself by the engine's protocol.
+class Animation : public CCObject {
+public:
+  CCObject* copyWithZone(CCZone* zone) override {
+    Animation* copy = zone && zone->m_pCopyObject ? static_cast<Animation*>(zone->m_pCopyObject) : new Animation();
+    copy->id = id;
+    return copy;
+  }
+  int id = 0;
+};
+
+TEST_F(ProgramCallsTest, CopyingMakesAnObjectOwnedByTheCaller) {
+  Animation* a = new Animation();
+  a->id = 42;
+  Animation* b = static_cast<Animation*>(a->copy());
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->id, 42);
+  EXPECT_EQ(b->retainCount(), 1u);
+  Animation* into = new Animation();
+  CCZone zone(into);
+  EXPECT_EQ(a->copyWithZone(&zone), into);
+  EXPECT_EQ(into->id, 42);
+  CCObject* plain = new CCObject();
+  EXPECT_EQ(plain->copy(), nullptr) << "a class without a copy says so";
+  plain->release();
+  a->release();
+  b->release();
+  into->release();
+}
+
+TEST_F(ProgramCallsTest, TheMaskedSpritesProgramIsCachedWithItsUniforms) {
+  CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColorMasked");
+  ASSERT_NE(program, nullptr);
+  EXPECT_TRUE(program->isLinked());
+  EXPECT_TRUE(program->declaresUniform("u_mask"));
+  EXPECT_TRUE(program->declaresUniform("u_alpha"));
+  EXPECT_FALSE(program->declaresUniform("u_missing"));
+  const int mask = program->getUniformLocationForName("u_mask");
+  const int alpha = program->getUniformLocationForName("u_alpha");
+  EXPECT_GE(mask, 0);
+  EXPECT_GE(alpha, 0);
+  EXPECT_NE(mask, alpha);
+  program->setUniformLocationWith1i(mask, 1);
+  program->setUniformLocationWith1f(alpha, 0.5f);
+  ASSERT_NE(program->getUniformValues(alpha), nullptr);
+  EXPECT_EQ(*program->getUniformValues(alpha), std::vector<float>{0.5f});
+  EXPECT_GE(program->getAttribLocation("a_texCoord"), 0);
+}
+
+TEST_F(ProgramCallsTest, ReadBackGivesWidthTimesHeightBlankPixels) {
+  struct Case {
+    int w, h;
+    bool ok;
+  };
+  const Case kCases[] = {{4, 3, true}, {0, 5, true}, {-1, 2, false}, {2000, 2000, false}};
+  for (const Case& c : kCases) {
+    std::vector<unsigned char> rgba(7, 9);
+    EXPECT_EQ(view()->readPixels(10, 20, c.w, c.h, &rgba), c.ok) << c.w << "x" << c.h;
+    if (!c.ok) continue;
+    EXPECT_EQ(rgba.size(), static_cast<size_t>(c.w * c.h * 4));
+    EXPECT_EQ(std::count(rgba.begin(), rgba.end(), 0), static_cast<long>(rgba.size()));
+  }
+}
+
+TEST_F(ProgramCallsTest, TheLayoutReaderTellsTheFolderOfTheLayoutItReads) {
+  lmtest::LayoutBuilder layout(100, 100);
+  layout.root("Layout", "root").size(10, 10);
+  m_dir.write("ui/panels/login.json", layout.json());
+  ASSERT_NE(GUIReader::shareReader()->widgetFromJsonFile("ui/panels/login.json"), nullptr);
+  EXPECT_EQ(GUIReader::shareReader()->getFilePath(), "ui/panels/");
+  ASSERT_NE(GUIReader::shareReader()->widgetFromJsonString(layout.json(), "root.json"), nullptr);
+  EXPECT_EQ(GUIReader::shareReader()->getFilePath(), "");
+}
+
+// A program container that hears its children's input, as the program's layouts do.
+class WatchingLayout : public Layout {
+public:
+  static WatchingLayout* create() {
+    WatchingLayout* l = new WatchingLayout();
+    l->init();
+    l->autorelease();
+    return l;
+  }
+  void checkChildInfo(int handleState, Widget* sender, const CCPoint& point) override {
+    states.push_back(handleState);
+    Layout::checkChildInfo(handleState, sender, point);
+  }
+  std::vector<int> states;
+};
+
+TEST_F(ProgramCallsTest, AProgramLayoutPassesAHoverToItsScrollingContainerWhichIgnoresIt) {
+  ScrollView* view = make<ScrollView>("view", 0, 0, 100, 100);
+  view->setInnerContainerSize(CCSize(100, 300));
+  WatchingLayout* row = WatchingLayout::create();
+  row->ignoreContentAdaptWithSize(false);
+  row->setSize(CCSize(100, 50));
+  row->setPosition(ccp(0, 250));  // the top row, shown
+  view->addChild(row);
+  Widget* cell = make<Widget>("cell", 0, 0, 50, 50);
+  row->addChild(cell);
+  m_group->addWidget(view);
+  step();
+  const float y = view->getInnerContainer()->getPositionY();
+  row->checkChildInfo(TOUCH_HANDLE_HOVER, cell, ccp(10, 10));
+  row->checkChildInfo(4, cell, ccp(10, 60));
+  EXPECT_EQ(view->getInnerContainer()->getPositionY(), y) << "a hover moved the view";
+  click(20, 70);  // the cell's own press and release go through the row
+  EXPECT_EQ(row->states, (std::vector<int>{TOUCH_HANDLE_HOVER, TOUCH_HANDLE_HOVER, TOUCH_HANDLE_PRESS,
+                                           TOUCH_HANDLE_RELEASE}));
+}
+
+TEST_F(ProgramCallsTest, ScrollChildrenMovesTheContentWithinTheEdges) {
+  ScrollView* view = make<ScrollView>("view", 0, 0, 100, 100);
+  view->setInnerContainerSize(CCSize(100, 300));
+  m_group->addWidget(view);
+  step();
+  ASSERT_EQ(view->getInnerContainer()->getPositionY(), -200.f);
+  EXPECT_TRUE(view->scrollChildren(0, 50));
+  EXPECT_EQ(view->getInnerContainer()->getPositionY(), -150.f);
+  EXPECT_TRUE(view->scrollChildren(30, 500)) << "x is not this view's direction";
+  EXPECT_EQ(view->getInnerContainer()->getPosition(), ccp(0, 0));
+  EXPECT_FALSE(view->scrollChildren(0, 10)) << "already at the bottom edge";
+}
+
+}  // namespace
