@@ -52,3 +52,4 @@
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/textures/CCTextureCache.h"
+#include "engine/core/transitions/CCTransition.h"
