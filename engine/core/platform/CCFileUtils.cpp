@@ -1,6 +1,8 @@
 // Resource files and search paths.
 #include "engine/core/platform/CCFileUtils.h"
 
+#include "engine/core/platform/ccResourceCipher.h"
+
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,8 +214,14 @@ unsigned char* CCFileUtils::getFileData(const char* filename, const char* mode, 
       delete[] buffer;
       buffer = nullptr;
     } else {
-      buffer[length] = 0;  // text readers may treat it as a C string
-      if (size) *size = static_cast<unsigned long>(length);
+      unsigned long kept = static_cast<unsigned long>(length);
+      // A downloaded resource stored enciphered: its trailer goes, its bytes come back plain.
+      if (ccHasResourceTrailer(buffer, kept, path.c_str())) {
+        kept -= kCCResourceTrailerSize;
+        ccEncrypt(buffer, kept, path.c_str());
+      }
+      buffer[kept] = 0;  // text readers may treat it as a C string
+      if (size) *size = kept;
     }
   }
   fclose(file);

@@ -58,7 +58,8 @@ public:
   bool isAbsolutePath(const std::string& path) const;
 
   // The whole file, in a buffer from new[] that the caller deletes with delete[]; null
-  // (and *size 0) when the file is missing or unreadable. `mode` is accepted for
+  // (and *size 0) when the file is missing or unreadable. A file stored enciphered with its
+  // trailer (ccResourceCipher.h) comes back plain, without the trailer. `mode` is accepted for
   // compatibility; files are always read as bytes.
   unsigned char* getFileData(const char* filename, const char* mode, unsigned long* size);
   // The whole file as bytes; empty when missing.
