@@ -34,8 +34,7 @@ void BM_WholeClassicGame(benchmark::State& state) {
   }
   state.counters["allocs_per_game"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["turns_per_game"] =
-      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+  state.counters["turns_per_game"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeClassicGame)->Unit(benchmark::kMicrosecond);
 

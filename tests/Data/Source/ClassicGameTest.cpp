@@ -30,8 +30,8 @@ TEST(ClassicGameTest, SeededGamesMakeThePinnedPlays) {
     const cardgame::GameRecord game = cardgame::PlayGame(p.seed);
     EXPECT_EQ(game.turns.size(), p.turns) << "seed " << p.seed;
     EXPECT_EQ(game.winner, p.winner) << "seed " << p.seed;
-    EXPECT_EQ(cardgame::Digest(game), p.digest) << "seed " << p.seed << std::hex << " digest 0x"
-                                                << cardgame::Digest(game);
+    EXPECT_EQ(cardgame::Digest(game), p.digest)
+        << "seed " << p.seed << std::hex << " digest 0x" << cardgame::Digest(game);
   }
   uint64_t all = 0;
   for (uint32_t seed = 1000; seed < 1100; ++seed) all = all * 31 + cardgame::Digest(cardgame::PlayGame(seed));
