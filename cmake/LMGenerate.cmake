@@ -4,9 +4,22 @@
 # output into the build tree. Generated files are never committed. Each layer's families
 # have their own folder under the include root LM_GEN_DIR ("gen/sdk/LookoutEye",
 # "gen/framework/Event"), and are included by it: no generated name is visible bare.
-# The generator is called as: python3 <script> --out <LM_GEN_DIR>/<DIR> <ARGS...> <INPUTS...>
+# The generator is called as: python3 -S <script> --out <LM_GEN_DIR>/<DIR> <ARGS...> <INPUTS...>
 # and must write exactly OUTPUTS (file names in DIR); it exits non-zero on a bad description.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The generators run at every configure and many times a build. A version manager's shim (pyenv
+# and the like) starts shell scripts before each run, seconds on a loaded machine: the build
+# keeps the interpreter the shim stands for (asked once, then cached) and uses that. The
+# generators need only the standard library, so they also run without the site start-up (-S).
+if(NOT LM_PYTHON_RESOLVED STREQUAL Python3_EXECUTABLE)
+  execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import sys; print(sys.executable)"
+    OUTPUT_VARIABLE _lm_python RESULT_VARIABLE _lm_rc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(_lm_rc EQUAL 0 AND IS_ABSOLUTE "${_lm_python}" AND EXISTS "${_lm_python}")
+    set(Python3_EXECUTABLE "${_lm_python}" CACHE FILEPATH "Python 3 interpreter" FORCE)
+    set(Python3_EXECUTABLE "${_lm_python}")
+  endif()
+  set(LM_PYTHON_RESOLVED "${Python3_EXECUTABLE}" CACHE INTERNAL "Python3_EXECUTABLE once resolved")
+endif()
 
 function(lm_generate out_var)
   cmake_parse_arguments(A "" "GENERATOR;DIR" "INPUTS;OUTPUTS;ARGS;DEPENDS" ${ARGN})
@@ -20,7 +33,7 @@ function(lm_generate out_var)
   endforeach()
   add_custom_command(
     OUTPUT ${_outs}
-    COMMAND "${Python3_EXECUTABLE}" "${A_GENERATOR}" --out "${_dir}" ${A_ARGS} ${A_INPUTS}
+    COMMAND "${Python3_EXECUTABLE}" -S "${A_GENERATOR}" --out "${_dir}" ${A_ARGS} ${A_INPUTS}
     DEPENDS "${A_GENERATOR}" ${A_INPUTS} ${A_DEPENDS}
     COMMENT "Generating ${A_OUTPUTS}"
     VERBATIM)
@@ -36,12 +49,7 @@ endfunction()
 function(lm_nrx lib desc)
   cmake_parse_arguments(A "" "FOLDER_VAR" "USES" ${ARGN})
   get_filename_component(_stem "${desc}" NAME_WE)
-  execute_process(
-    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/gen_nrx.py" --folder "${desc}"
-    OUTPUT_VARIABLE _folder ERROR_VARIABLE _err RESULT_VARIABLE _rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "${_err}")
-  endif()
+  _lm_nrx_folder(_folder "${desc}" ${_stem})
   # The folder comes from the description's family and source lines: read again on a change.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${desc}" ${A_USES})
   lm_generate(_out GENERATOR "${CMAKE_SOURCE_DIR}/tools/gen_nrx.py" DIR "${_folder}" INPUTS "${desc}"
@@ -58,6 +66,30 @@ function(lm_nrx lib desc)
   if(A_FOLDER_VAR)
     set(${A_FOLDER_VAR} "${_dir}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# The family's folder as gen_nrx.py names it (family_folder): gen/<first folder of the source
+# line>/<family>, the source defaulting to GameLogic/Protocol/<stem>. Read here rather than by
+# starting the generator once per family at every configure; were the two to differ, the
+# generated includes between families would not be found and the build would stop.
+function(_lm_nrx_folder out desc stem)
+  file(STRINGS "${desc}" _heads REGEX "^[ \t]*(family|source)[ \t]")
+  set(_family "")
+  set(_source "GameLogic/Protocol/${stem}")
+  foreach(_line IN LISTS _heads)
+    string(REGEX REPLACE "#.*$" "" _line "${_line}")
+    string(STRIP "${_line}" _line)
+    if(_line MATCHES "^family[ \t]+([A-Za-z_][A-Za-z0-9_]*)$" AND NOT _family)
+      set(_family "${CMAKE_MATCH_1}")
+    elseif(_line MATCHES "^source[ \t]+([^ \t]+)$")
+      set(_source "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(NOT _family)
+    message(FATAL_ERROR "${desc}: expected 'family <Name>' first")
+  endif()
+  string(REGEX REPLACE "/.*$" "" _layer "${_source}")
+  set(${out} "gen/${_layer}/${_family}" PARENT_SCOPE)
 endfunction()
 
 # lm_nrx_registry(): defines, once, the object library of every family's registry entries

@@ -73,10 +73,16 @@ function(lm_ui_areas out_var)
     string(REPLACE "," ";" _uses_of_${_area} "${CMAKE_MATCH_3}")
     set(_uses ${_uses_of_${_area}})
     # What this area links: existing areas' targets, else what they use, down to the layer
-    # under the UI.
+    # under the UI. Each area is looked at once: the plan's many paths down to the same areas
+    # made the walk grow by the path, a minute of every configure.
     set(_links "")
+    set(_seen "")
     while(_uses)
       list(POP_FRONT _uses _u)
+      if(_u IN_LIST _seen)
+        continue()
+      endif()
+      list(APPEND _seen "${_u}")
       if(_u STREQUAL "GameLogic")
         list(APPEND _links lm_gamelogic)
       elseif(TARGET lm_ui_${_u})
