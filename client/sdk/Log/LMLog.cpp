@@ -7,6 +7,16 @@
 
 namespace NOVA {
 
+bool GameLogPasses(int level, const char* tag) {
+  LMLoggerService* logger = LMLoggerService::GetInstance();
+  return logger != nullptr && logger->IsLogEnabled(level, tag);
+}
+
+bool SdkLogPasses(int level, const char* tag) {
+  LMLoggerService* logger = LMLoggerService::GetInstance();
+  return logger != nullptr && logger->IsSdkLogEnabled(level, tag);
+}
+
 void LogGame(int level, const char* file, int line, const char* tag, const char* fmt, ...) {
   LMLoggerService* logger = LMLoggerService::GetInstance();
   if (!logger) return;
