@@ -121,7 +121,7 @@ bool CardSet::AddCardsByCode(const uint8_t* codes, int count) {
 }
 
 void CardSet::Add(const CardSet& other) {
-  LM_LOG(NOVA::LOG_DEBUG, "GAME", "Add this:count=%d src:count=%d", GetCount(), other.GetCount());
+  // No record here: a copy is not an event, and a table copies sets many times a frame.
   if (&other == this) {
     const CardSet copy(other);
     Add(copy);
@@ -228,8 +228,16 @@ const char* CardSet::toString(char* buffer, size_t size) const {
 }
 
 void CardSet::Sort() {
-  std::stable_sort(m_cards.begin(), m_cards.end(),
-                   [](const std::unique_ptr<CCard>& a, const std::unique_ptr<CCard>& b) { return a->bigger(*b); });
+  const auto bigger = [](const std::unique_ptr<CCard>& a, const std::unique_ptr<CCard>& b) { return a->bigger(*b); };
+  // Most sets arrive in order (hints, plays, dealt hands once sorted). Among wild-capable cards
+  // the order is a strict weak one (free cards first, then level and shape of the card played
+  // as), so a set without a neighbour out of order is what the stable sort would give: it is
+  // left as it is, without the sort's buffer.
+  bool ordered = true;
+  for (size_t i = 0; i < m_cards.size() && ordered; ++i) {
+    ordered = m_cards[i]->wildKind() != 0 && (i == 0 || !bigger(m_cards[i], m_cards[i - 1]));
+  }
+  if (!ordered) std::stable_sort(m_cards.begin(), m_cards.end(), bigger);
 }
 
 void CardSet::ArrangeByType() {
