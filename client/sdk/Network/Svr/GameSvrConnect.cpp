@@ -205,7 +205,9 @@ void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   int index = 0;
   for (const CWrapperMsgPara::Entry& entry : wrapper.Entries()) {
     const int rc = carried.Unpack(entry.data, entry.length);
-    NOVA_LOG(LOG_EVENT, kTag, "(%d)WRAPPER Decode Ret:%d. ", index++, rc);
+    // The count moves outside the record: a record that does not pass evaluates nothing.
+    NOVA_LOG(LOG_EVENT, kTag, "(%d)WRAPPER Decode Ret:%d. ", index, rc);
+    ++index;
     Deliver(rc, &carried);
   }
 }
