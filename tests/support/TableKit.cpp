@@ -25,7 +25,6 @@ namespace tablekit {
 namespace {
 
 constexpr int kDealCard = 100064;
-constexpr int kFirstGive = 100067;
 constexpr int kPlayNotice = 100095;
 constexpr int kNextPlayerGive = 100097;
 constexpr int kDealAnimEnd = 100276;
@@ -162,7 +161,7 @@ public:
   }
   void respond() {
     m_responding = true;
-    for (int id : {kDealCard, kFirstGive, kPlayNotice}) subscribeEvent(id, this, &LocalTap::onLocal);
+    for (int id : {kDealCard, kPlayNotice}) subscribeEvent(id, this, &LocalTap::onLocal);
   }
   void animateDealing() { m_animateDealing = true; }
   void finishAnimation() {
@@ -189,7 +188,6 @@ private:
     } else if (id == kDealCard) {
       bus->DispatchEvent(kDealAnimEnd, &answer);
     }
-    if (id == kFirstGive) bus->DispatchEvent(kNextPlayerGive, &answer);
     if (id == kPlayNotice) {
       auto* notice = dynamic_cast<LMFramework::LMEventParamBase*>(param);
       if (notice && notice->nParam2 == 0) bus->DispatchEvent(kNextPlayerGive, &answer);

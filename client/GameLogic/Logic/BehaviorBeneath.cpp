@@ -13,6 +13,7 @@
 #include "GameLogic/Logic/HandOrder.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NLogic {
@@ -27,6 +28,10 @@ constexpr size_t kCodesAt = 2;
 constexpr size_t kMultiAt = 7;
 constexpr size_t kTextLengthAt = 8;
 constexpr size_t kTextAt = 12;
+static_assert(CBehaviorBeneath::kMaxBottomCards == sizeof(GameSvr::TableMsgBeneath::acBeneathCards),
+              "bottom cards are read within their field");
+static_assert(CBehaviorBeneath::kMaxBottomTextBytes == sizeof(GameSvr::TableMsgBeneath::szBottomMultiDesc),
+              "the bottom-multiple text is read within its field");
 
 }  // namespace
 

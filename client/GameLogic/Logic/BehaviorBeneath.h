@@ -15,8 +15,9 @@ public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorBeneath";
   static constexpr int kMsgBeneath = 7;
   static constexpr int kEvGiveBottomCard = 100068;
-  static constexpr int kMaxBottomCards = 5;
-  static constexpr int kMaxBottomTextBytes = 127;
+  // The bottom cards and the bottom-multiple text have the room of their message fields.
+  static constexpr int kMaxBottomCards = 4;
+  static constexpr int kMaxBottomTextBytes = 64;
 
   void registerEvents() override;
   void onGiveBeneathCardRsp(int nEventID, LMFramework::LMEventParam* pParam);

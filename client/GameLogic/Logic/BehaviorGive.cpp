@@ -19,6 +19,7 @@
 #include "Data/Sub/RetentionData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/OwnPlay.h"
 #include "GameLogic/Logic/PlayerConfigSave.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -249,13 +250,32 @@ void CBehaviorGive::formGiveCmd(const CardSet& play, int32_t nGiveTimeMs, int32_
 void CBehaviorGive::doSendNOVAGiveCard(int nResult, int32_t nGiveTimeMs, int32_t nOpTimeMs) {
   if (nResult < 0) return;
   LM_LOG(NOVA::LOG_DEBUG, kGame, "%s, iGiveTime:%d", "NLogic::CBehaviorGive::doSendNOVAGiveCard", nGiveTimeMs);
-  CardSet& play = Cards()->giveCards();
-  if (nResult == E_GIVE_CARD_PASS) play.Clear();
+  if (ownHandPlayedOut()) return;
+  CardSet& play = ownPlayToSend(nResult);
   char cmd[kGiveCmdSize];
   formGiveCmd(play, nGiveTimeMs, nOpTimeMs, cmd);
   if (NovaGameService* facade = NovaGameService::GetInstancePtr()) facade->SendGameMsg(kMsgGive, cmd, kGiveCmdSize);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[doSendNOVAGiveCard]: send give card! rst=%d type=%d max=%d", nResult, play.type,
          play.max);
+}
+
+bool CBehaviorGive::ownHandPlayedOut() const {
+  if (Cards()->GetHandCards(0)->GetCount() > 0) return false;
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "[ownHandPlayedOut]: no card left, nothing to play");
+  return true;
+}
+
+CardSet& CBehaviorGive::ownPlayToSend(int nResult) {
+  CardSet& play = Cards()->giveCards();
+  if (nResult == E_GIVE_CARD_PASS) {
+    play.Clear();
+  } else {
+    // Hints and automatic choices carry the hint search's label: the play goes out as the
+    // card model reads its cards.
+    CardSet none;
+    LabelByRecognition(play, hasPlayToBeat() ? Cards()->lastGive() : none);
+  }
+  return play;
 }
 
 void CBehaviorGive::updateSelfGive(int nResult) {
@@ -282,6 +302,7 @@ void CBehaviorGive::showCountedTip(int nKey, uint32_t unTextId) {
 }
 
 void CBehaviorGive::onPressGive(int, LMFramework::LMEventParam*) {
+  if (ownHandPlayedOut()) return;
   LMRoundData* round = Round();
   CCardManager* cards = Cards();
   LMInGameUserData* user = Store()->getInGameUserData();
@@ -391,7 +412,9 @@ void CBehaviorGive::doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t n
     hand->Remove(played);
     requestSyncHandCard();
   } else {
-    if (cards->giveCards() != played) requestSyncHandCard();
+    // The own copy is shown wild cards first, the server's by type: only other cards, or
+    // cards standing for others, mean the hands differ.
+    if (!SamePlayCards(cards->giveCards(), played)) requestSyncHandCard();
     cards->giveCards() = played;
     *cards->GetGivenCards(0) = played;
   }
@@ -437,7 +460,7 @@ void CBehaviorGive::fillHintList() {
 void CBehaviorGive::onNextPlayerGive(int, LMFramework::LMEventParam*) {
   LMDataManager* store = Store();
   LMRoundData* round = store->getRoundData();
-  if (round->m_cOnTurnViewChair != 0) return;
+  if (round->m_cOnTurnViewChair != 0 || ownHandPlayedOut()) return;
   CCardManager* cards = store->getCardManager();
   m_n64GiveStartTime = NowMs();
   round->m_unSuggestIndex = 0;
@@ -486,6 +509,7 @@ void CBehaviorGive::fillAutoPlay(CardSet& out) {
 }
 
 void CBehaviorGive::onHint(int, LMFramework::LMEventParam*) {
+  if (ownHandPlayedOut()) return;
   CCardManager* cards = Cards();
   fillAutoPlay(cards->hintSet());
   if (cards->hintSet().GetCount() > 0) {
@@ -532,6 +556,8 @@ void CBehaviorGive::onAIChooseCards(int, LMFramework::LMEventParam*) {
 }
 
 void CBehaviorGive::doTrust() {
+  // A seat that has played its last card has no turn, whatever a late notice says.
+  if (ownHandPlayedOut()) return;
   LMDataManager* store = Store();
   CCardManager* cards = store->getCardManager();
   CardSet& play = cards->giveCards();
@@ -597,7 +623,7 @@ void CBehaviorGive::onClockTimeOut(int, LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "onClockTimeOut: nType: %d", kind);
   LMDataManager* store = Store();
   LMRoundData* round = store->getRoundData();
-  if (kind != 1 || round->m_cOnTurnViewChair != 0) return;
+  if (kind != 1 || round->m_cOnTurnViewChair != 0 || ownHandPlayedOut()) return;
   int32_t limit = 2;
   if (const LMOneSceneData* scene =
           store->getOuterGameData()->getSceneDataBySceneID(store->getInGameUserData()->getSceneID())) {

@@ -95,6 +95,11 @@ protected:
                       int32_t iCardType, uint8_t bMaxCard, int nEno, CardSet& played);
   // The play notice once its body is known to be sound; played holds the play's cards.
   void doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t nTotalTimeOutLeft, int nEno, const CardSet& played);
+  // True, logged, when the local hand holds no card: nothing is played for it any more.
+  bool ownHandPlayedOut() const;
+  // The current play as it goes out: emptied for a pass, else labelled as recognition reads
+  // its cards.
+  CardSet& ownPlayToSend(int nResult);
   void sendSelfGiveResult(int nResult);
   void requestSyncHandCard();
   // Raises the tip text when its counter of the tip section is below the limit, then counts it.

@@ -8,6 +8,7 @@
 #include "Data/Source/CardWild.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Logic/OwnPlay.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -35,13 +36,6 @@ void PutLe32(char* at, int32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
 }
 
-// The code a played card stands for: a substituted wild card's substitute, else its own code.
-uint8_t PlaysAsCode(const CCard& card) {
-  const auto* wild = dynamic_cast<const CCardWild*>(&card);
-  if (wild != nullptr && wild->isWild() && wild->realCard() != nullptr) return wild->realCard()->getCode();
-  return card.getCode();
-}
-
 }  // namespace
 
 void CBehaviorGiveWild::registerEvents() {
@@ -66,10 +60,10 @@ void CBehaviorGiveWild::formWildGiveCmd(const CardSet& play, int32_t nGiveTimeMs
 void CBehaviorGiveWild::doSendNOVAGiveCard(int nResult, int32_t nGiveTimeMs, int32_t nOpTimeMs) {
   if (nResult < 0) return;
   LM_LOG(NOVA::LOG_DEBUG, kGame, "%s, iGiveTime:%d", "NLogic::CBehaviorGiveWild::doSendNOVAGiveCard", nGiveTimeMs);
-  CardSet& play = Cards()->giveCards();
+  if (ownHandPlayedOut()) return;
   // A pass carries no cards: a selection still held would make a malformed play and, once
   // applied as the own play, leave the hand without those cards.
-  if (nResult == E_GIVE_CARD_PASS) play.Clear();
+  CardSet& play = ownPlayToSend(nResult);
   char cmd[kWildGiveCmdSize];
   formWildGiveCmd(play, nGiveTimeMs, nOpTimeMs, cmd);
   if (NovaGameService* facade = NovaGameService::GetInstancePtr()) {

@@ -37,6 +37,10 @@ constexpr size_t kBeneathCodesAt = 2;
 constexpr size_t kBeneathMultiAt = 7;
 constexpr size_t kBeneathTextLengthAt = 8;
 constexpr size_t kBeneathTextAt = 12;
+static_assert(CBehaviorReplay::kMaxBottomCards == sizeof(GameSvr::TableMsgBeneathReplay::acBeneathCards),
+              "bottom cards are read within their field");
+static_assert(CBehaviorReplay::kMaxBottomTextBytes == sizeof(GameSvr::TableMsgBeneathReplay::szBottomMultiDesc),
+              "the bottom-multiple text is read within its field");
 // The landlord of a replay counts once the bidding is over.
 constexpr int kLastBiddingSection = 4;
 

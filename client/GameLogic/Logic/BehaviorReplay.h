@@ -37,9 +37,10 @@ public:
   // The room each list of the snapshot has.
   static constexpr int kMaxHandCards = 20;
   static constexpr int kMaxPlayCards = 17;
-  static constexpr int kMaxBottomCards = 5;
+  // The bottom cards and the bottom-multiple text have the room of their message fields.
+  static constexpr int kMaxBottomCards = 4;
   static constexpr int kMaxStreamBytes = 40;
-  static constexpr int kMaxBottomTextBytes = 127;
+  static constexpr int kMaxBottomTextBytes = 64;
   static constexpr uint8_t kStreamPlayEnd = 255;
 
   // Consumes 24, 25 and 36; passes 18 on so the play and cheat-report units see it too.

@@ -205,7 +205,9 @@ TEST_F(DealTest, BottomCardsAndTheLandlord) {
   const std::vector<Case> cases = {
       {"the local lord", 0, false, 2, "double", "double", 3 + 3},
       {"a multiple of 1 keeps no text", 0, false, 1, "double", "", 3 + 3},
-      {"a long text is cut", 0, false, 3, longText, std::string(127, 'x'), 3 + 3},
+      // The text field holds 64 bytes; a longer length says nothing of the bytes after it.
+      {"a long text is cut to its field", 0, false, 3, longText, std::string(64, 'x'), 3 + 3},
+      {"a text of the field's size is kept whole", 0, false, 3, std::string(64, 'y'), std::string(64, 'y'), 3 + 3},
       {"a hidden lord gets only the count", 1, false, -2, "", "", 0},
       {"an open lord takes the cards", 2, true, 2, "", "", 3 + 3},
   };

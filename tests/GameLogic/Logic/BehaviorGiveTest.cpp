@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,57 @@ TEST_F(GiveTest, OwnNoticeSynchronisesWhenItDiffers) {
       EXPECT_FALSE(cards()->GetHandCards(0)->HasNumber(6));
       EXPECT_EQ(cards()->GetGivenCards(0)->GetCard(0)->getNumber(), 6);
     }
+  }
+}
+
+// The local player plays the last card; the server's notice then names him as next (as a last
+// notice may). Whatever prompts a play afterwards, nothing goes out and no result is reported.
+TEST_F(GiveTest, AfterTheLastCardNothingIsSentWhateverPromptsAPlay) {
+  LMFramework::LMEventParamBase clockRanOut;
+  clockRanOut.nParam1 = 1;
+  struct Prompt {
+    const char* name;
+    std::function<void()> prompt;
+  };
+  const Prompt kPrompts[] = {
+      {"the turn with the trust bit",
+       [&] {
+         store()->GetSelfPlayer()->m_cTrust = 1;
+         unit.onNextPlayerGive(100097, nullptr);
+       }},
+      {"the clock", [&] { unit.onClockTimeOut(100102, &clockRanOut); }},
+      {"the clock at the trusteeship limit",
+       [&] {
+         round()->m_nTimerOutNumber = 5;
+         unit.onClockTimeOut(100102, &clockRanOut);
+       }},
+      {"a hint", [&] { unit.onHint(100099, nullptr); }},
+      {"the trust button", [&] { unit.onPressTrust(100249, nullptr); }},
+      {"the play button", [&] { unit.onPressGive(100259, nullptr); }},
+  };
+  for (const Prompt& p : kPrompts) {
+    SCOPED_TRACE(p.name);
+    kit.sdk().commands.clear();
+    hand(0, {S(9)});
+    leading();
+    round()->m_nCurSOSection = 7;
+    cards()->giveCards().Clear();
+    cards()->giveCards().AddCardsByCode(Codes({S(9)}).data(), 1);
+    unit.onPressGive(100259, nullptr);
+    ASSERT_EQ(kit.sdk().commandsOfType(4).size(), 1u);
+    auto last = GiveNotice(0, 0, {S(9)}, 1, 7);
+    unit.onNotifyGive(4, &last);
+    ASSERT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+    ASSERT_EQ(round()->m_cOnTurnViewChair, 0);
+    recorder.events.clear();
+
+    p.prompt();
+    EXPECT_EQ(kit.sdk().commandsOfType(4).size(), 1u);
+    EXPECT_TRUE(recorder.events.empty()) << ::testing::PrintToString(recorder.events);
+    // The last play stays on show.
+    EXPECT_EQ(cards()->GetGivenCards(0)->GetCount(), 1);
+    store()->GetSelfPlayer()->m_cTrust = 0;
+    round()->m_nTimerOutNumber = 0;
   }
 }
 

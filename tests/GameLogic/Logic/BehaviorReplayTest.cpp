@@ -285,6 +285,7 @@ TEST_F(ReplayTest, BottomCardsGoToTheLandlordWithTheirMultiple) {
   const Case kCases[] = {
       {1, 1, "ignored", "", 0},  // hidden landlord: a count only; multiple 1 has no text
       {0, 3, "x3", "x3", 5 + 3},
+      {0, 2, std::string(64, 'q'), std::string(64, 'q'), 5 + 3},  // a text that fills its field
   };
   for (const Case& c : kCases) {
     hand(0, kOwnHand);
@@ -437,6 +438,15 @@ TEST_F(ReplayTest, ABadSnapshotLeavesTheTableAsItWas) {
          return msg;
        },
        nothing, false},
+      {"five bottom cards (the field holds four)",
+       [] {
+         GameSvr::TableMsg msg = replayscript::BeneathReplay(MidHand());
+         msg.stBody.stBeneath.chBeneathCardNum = 5;
+         msg.stBody.stBeneath.acBeneathCards[3] = 4;
+         msg.stBody.stBeneath.bValue = 5;
+         return msg;
+       },
+       nothing, false},
       {"bottom text of 128",
        [] {
          TableState s = MidHand();
@@ -444,6 +454,17 @@ TEST_F(ReplayTest, ABadSnapshotLeavesTheTableAsItWas) {
          s.bottomMulti = 2;
          GameSvr::TableMsg msg = replayscript::BeneathReplay(s);
          msg.stBody.stBeneath.iBottomMultiDescLen = 128;
+         return msg;
+       },
+       nothing, false},
+      {"bottom text of 65 (the field holds 64)",
+       [] {
+         TableState s = MidHand();
+         s.bottom = {1, 2, 3};
+         s.bottomMulti = 2;
+         s.bottomText = std::string(64, 'x');
+         GameSvr::TableMsg msg = replayscript::BeneathReplay(s);
+         msg.stBody.stBeneath.iBottomMultiDescLen = 65;
          return msg;
        },
        nothing, false},

@@ -3,8 +3,11 @@
 // (table messages packed as the server sends them) with the recording SDK below the facade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Source/CardManager.h"
@@ -412,6 +415,236 @@ TEST_F(WildTest, OwnNoticeAndBadNotices) {
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(round()->m_cOnTurnViewChair, 1);
   EXPECT_EQ(cards()->lastGive().GetCount(), 2);
+}
+
+// ---------------------------------------------------------------- the own play and the server's copy
+
+// The local player's plays at both wild tables, confirmed by the server in the command's order,
+// reversed, or arranged as the server's notice arranges them: the same cards ask for no hand;
+// a card or a stand-for the server changed asks once.
+TEST_F(WildTest, AnOwnWildPlayComesBackWithoutAResyncUnlessTheServerChangedIt) {
+  enum class Order { kSent, kReversed, kByType };
+  enum class Change { kNone, kStandsForAnother, kAnotherCard };
+  struct Case {
+    const char* name;
+    uint8_t exWild, wild;  // two-wild tables announce a first number too
+    std::vector<uint8_t> play;
+    int32_t chosenType, chosenMax;  // a reading the player picked, or 0
+    Order order;
+    Change change;
+    size_t resyncs;
+  };
+  const std::vector<Case> kCases = {
+      {"one wild, as another rank, same order", 0, 9, {S(7), S(7, 2), S(9, 4)}, 0, 0, Order::kSent, Change::kNone, 0},
+      {"one wild, as another rank, reversed", 0, 9, {S(7), S(7, 2), S(9, 4)}, 0, 0, Order::kReversed, Change::kNone, 0},
+      {"one wild, as another rank, by type", 0, 9, {S(9, 4), S(7), S(7, 2)}, 0, 0, Order::kByType, Change::kNone, 0},
+      {"one wild, as itself", 0, 9, {S(9, 3)}, 0, 0, Order::kSent, Change::kNone, 0},
+      {"one wild, two as themselves, reversed", 0, 9, {S(9, 3), S(9)}, 0, 0, Order::kReversed, Change::kNone, 0},
+      {"two wild, both as another rank", 9, 4, {S(7), S(4, 2), S(9, 3)}, 0, 0, Order::kReversed, Change::kNone, 0},
+      {"two wild, as itself in a chosen straight",
+       9,
+       4,
+       {S(5), S(6), S(7), S(8), S(9, 2)},
+       2,
+       7,
+       Order::kByType,
+       Change::kNone,
+       0},
+      {"two wild, as another rank in a straight",
+       9,
+       4,
+       {S(3), S(4, 3), S(5), S(6), S(7)},
+       0,
+       0,
+       Order::kReversed,
+       Change::kNone,
+       0},
+      {"one wild, the server made it stand for another rank",
+       0,
+       9,
+       {S(7), S(7, 2), S(9, 4)},
+       0,
+       0,
+       Order::kSent,
+       Change::kStandsForAnother,
+       1},
+      {"two wild, the server played another card",
+       9,
+       4,
+       {S(7), S(4, 2), S(9, 3)},
+       0,
+       0,
+       Order::kByType,
+       Change::kAnotherCard,
+       1},
+  };
+  Entered<CBehaviorGiveWild> give;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    round()->m_nExWildNumber = c.exWild;
+    round()->m_nWildNumber = c.wild;
+    kit.sdk().commands.clear();
+    std::vector<uint8_t> held = c.play;
+    held.push_back(S(13, 4));
+    hand(0, held);
+    cards()->lastGive().Clear();
+    round()->m_cLastGiveViewChair = 0;
+    round()->m_cOnTurnViewChair = 0;
+    CardSet& selection = cards()->giveCards();
+    selection.Clear();
+    selection.AddCardsByCode(c.play.data(), static_cast<int>(c.play.size()));
+    selection.type = c.chosenType;
+    selection.max = c.chosenMax;
+    give.unit.onPressGive(100259, nullptr);
+    const auto sent = kit.sdk().commandsOfType(42);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& cmd = sent[0].cmd->stBody.stWildGive;
+    ASSERT_EQ(cmd.nCardNum, static_cast<int16_t>(c.play.size()));
+
+    std::vector<std::pair<uint8_t, uint8_t>> back;
+    for (int i = 0; i < cmd.nCardNum; ++i) back.emplace_back(cmd.acCards[i], cmd.acPlayAsCards[i]);
+    if (c.order == Order::kReversed) std::reverse(back.begin(), back.end());
+    if (c.order == Order::kByType) std::sort(back.begin(), back.end());
+    for (auto& card : back) {
+      const bool wild = (card.first - 1) % 13 + 1 == c.wild || (card.first - 1) % 13 + 1 == c.exWild;
+      if (!wild) continue;
+      if (c.change == Change::kStandsForAnother) card.second = S(8, 3);
+      if (c.change == Change::kAnotherCard) card = {S(12, 2), S(12, 2)};
+      if (c.change != Change::kNone) break;
+    }
+    std::vector<uint8_t> codes;
+    std::vector<uint8_t> playsAs;
+    for (const auto& card : back) {
+      codes.push_back(card.first);
+      playsAs.push_back(card.second);
+    }
+    inject(WildGive(0, 1, codes, playsAs, cmd.iCardType, static_cast<int8_t>(cmd.bMaxCard)));
+    EXPECT_EQ(kit.sdk().commandsOfType(20).size(), c.resyncs);
+    EXPECT_EQ(cards()->giveCards().GetCount(), static_cast<int>(c.play.size()));
+  }
+}
+
+// The type and key card recognition reads in four wild cards, as the only reading that beats
+// the pair of twos the right-hand seat played.
+std::pair<int32_t, int32_t> ReadingOf(const std::vector<uint8_t>& codes, const CardSet& toBeat) {
+  CardSet cards;
+  cards.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+  std::vector<std::unique_ptr<CardSet>> readings;
+  cards.GetAllTypedSets(readings);
+  std::pair<int32_t, int32_t> beating{-1, -1};
+  for (const auto& r : readings) {
+    if (*r > toBeat) beating = {r->type, r->max};
+  }
+  return beating;
+}
+
+// Four wild cards played for the player, by trusteeship and by taking the hint, go out with the
+// type and key card recognition gives them (never the hint search's own label), at the one-wild
+// table (one number: a wild bomb) and the two-wild table (two numbers: the mixed wild bomb; one
+// number: a wild bomb).
+TEST_F(WildTest, FourWildCardsGoOutAsRecognitionReadsThem) {
+  struct Case {
+    const char* name;
+    uint8_t exWild, wild;
+    std::vector<uint8_t> wilds;
+    int32_t type, max;
+  };
+  const Case kTables[] = {
+      {"one wild", 0, 9, {S(9), S(9, 2), S(9, 3), S(9, 4)}, 22, 7},
+      {"two wild, both numbers", 9, 4, {S(9), S(9, 2), S(4, 3), S(4, 4)}, 21, 1},
+      {"two wild, one number", 9, 4, {S(4), S(4, 2), S(4, 3), S(4, 4)}, 22, 2},
+  };
+  Entered<CBehaviorGiveWild> give;
+  for (const Case& c : kTables) {
+    for (const bool byTrust : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byTrust ? ", trusteeship" : ", hint"));
+      round()->m_nExWildNumber = c.exWild;
+      round()->m_nWildNumber = c.wild;
+      kit.sdk().commands.clear();
+      std::vector<uint8_t> held = c.wilds;
+      held.push_back(53);  // a small joker: no pair, no soft bomb, below the twos' bombs
+      hand(0, held);
+      CardSet& last = cards()->lastGive();
+      last.Clear();
+      last.AddCardsByCode(Codes({S(2), S(2, 2)}).data(), 2);
+      last.type = 3;
+      last.max = 13;
+      round()->m_cLastGiveViewChair = 1;
+      round()->m_cOnTurnViewChair = 0;
+      cards()->hintSets().clear();
+      ASSERT_EQ(ReadingOf(c.wilds, last), std::make_pair(c.type, c.max));
+
+      if (byTrust) {
+        store()->GetSelfPlayer()->m_cTrust = 1;
+        give.unit.onNextPlayerGive(100097, nullptr);
+        store()->GetSelfPlayer()->m_cTrust = 0;
+      } else {
+        give.unit.onNextPlayerGive(100097, nullptr);
+        give.unit.onHint(100099, nullptr);
+        // The table UI selects the hint's cards in the hand; the play panel plays the selection.
+        ASSERT_EQ(cards()->hintSet().GetCount(), 4);
+        const std::vector<uint8_t> hinted = Codes(cards()->hintSet());
+        CardSet& selection = cards()->giveCards();
+        selection.Clear();
+        selection.AddCardsByCode(hinted.data(), static_cast<int>(hinted.size()));
+        give.unit.onPressGive(100259, nullptr);
+      }
+      const auto sent = kit.sdk().commandsOfType(42);
+      ASSERT_EQ(sent.size(), 1u);
+      const auto& cmd = sent[0].cmd->stBody.stWildGive;
+      std::vector<uint8_t> played(cmd.acCards, cmd.acCards + std::max<int16_t>(0, cmd.nCardNum));
+      std::vector<uint8_t> expected = c.wilds;
+      std::sort(played.begin(), played.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(played, expected);
+      EXPECT_EQ(cmd.iCardType, c.type);
+      EXPECT_EQ(cmd.bMaxCard, c.max);
+      EXPECT_EQ(Shown(*cards()->GetHandCards(0)), "53");
+    }
+  }
+}
+
+// W 4 5 6 7 at the one-wild table (the ten wild) reads as two straights; trusteeship plays the
+// hand whole: leading, as the first reading (3 to 7); following a straight of 3 to 7, as the one
+// that beats it (4 to 8).
+TEST_F(WildTest, TrusteeshipPlaysAWholeHandOfSeveralReadings) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> last;
+    int32_t max;
+  };
+  const Case kCases[] = {
+      {"leading", {}, 5},
+      {"following 3 to 7", {S(3, 2), S(4, 2), S(5, 2), S(6, 2), S(7, 2)}, 6},
+  };
+  const std::vector<uint8_t> whole = {S(10, 3), S(4), S(5), S(6), S(7)};
+  Entered<CBehaviorGiveWild> give;
+  round()->m_nWildNumber = 10;
+  round()->m_nCurSOSection = 7;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    kit.sdk().commands.clear();
+    hand(0, whole);
+    CardSet& last = cards()->lastGive();
+    last.Clear();
+    if (!c.last.empty()) {
+      last.AddCardsByCode(c.last.data(), static_cast<int>(c.last.size()));
+      last.type = 2;
+      last.max = 5;
+    }
+    round()->m_cLastGiveViewChair = c.last.empty() ? 0 : 2;
+    round()->m_cOnTurnViewChair = 0;
+    cards()->hintSets().clear();
+    give.unit.onPressTrust(100249, nullptr);
+    give.unit.onPressDontTrust(100250, nullptr);
+    const auto sent = kit.sdk().commandsOfType(42);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& cmd = sent[0].cmd->stBody.stWildGive;
+    EXPECT_EQ(cmd.nCardNum, 5);
+    EXPECT_EQ(cmd.iCardType, 2);
+    EXPECT_EQ(cmd.bMaxCard, c.max);
+    EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+  }
 }
 
 // ---------------------------------------------------------------- the wild replay

@@ -87,6 +87,34 @@ TEST_F(ClassicGameTest, ClockTimeOutsPlayForThePlayerThenStartTrusteeship) {
   EXPECT_NE(std::find(second.begin(), second.end(), "window 7/100098"), second.end());
 }
 
+// The server puts the landlord in trusteeship before the first play: the opening of the play
+// section plays for him once, and the table UI's answer to the opening sends nothing more.
+TEST_F(ClassicGameTest, TheFirstPlayUnderTrusteeshipGoesOutOnce) {
+  ASSERT_NE(logic, nullptr);
+  sitReadyAndDeal();
+  callTurn();
+  press(classichand::kCallButton);
+  lordWithSevens();
+  offerDoubling();
+  press(classichand::kNoDoubleButton);
+  refusedDoubling();
+  multiSync(2);
+  GameSvr::TableMsg trust = msgOf(8);
+  trust.stBody.stTrust.bTrustChair = kOwnChair;
+  trust.stBody.stTrust.iTrustFlags = 1;
+  inject(trust);
+  ASSERT_EQ(store()->GetSelfPlayer()->m_cTrust, 1);
+  sentSinceLast();
+
+  firstPlayOwn();
+  EXPECT_EQ(sentSinceLast(), Calls{"4"});
+  const auto plays = kit.sdk().commandsOfType(4);
+  ASSERT_EQ(plays.size(), 1u);
+  const int16_t played = plays[0].cmd->stBody.stGive.nCardNum;
+  EXPECT_GT(played, 0);
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 20 - played);
+}
+
 // An own play the server refuses: with event number 3 only the hand is asked for again; with
 // 5 the played cards go back into the hand, the server's reading is taken out and the hand is
 // asked for; the server's hand then replaces the own one and the table hears 100094.

@@ -73,7 +73,7 @@ TEST_F(HandThroughKitTest, DealBidBottomCardsAndTheFirstPlays) {
   EXPECT_EQ(round()->m_cLordViewChair, 0);
   EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
 
-  // The first play: the UI answers with the turn, the player leads a single three.
+  // The first play: the landlord's clock starts at the opening, the player leads a single three.
   GameSvr::TableMsg first = msgOf(46);
   first.stBody.stFirstGive.bFirstChair = 0;
   ASSERT_TRUE(kit.injectTableMsg(first));

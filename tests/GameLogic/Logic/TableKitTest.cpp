@@ -119,13 +119,13 @@ TEST(TableKitUI, TheStandInAnswersAsTheTableUIWould) {
   CEventManager* bus = CEventManager::GetInstancePtr();
   LMFramework::LMEventParamBase notice;
   bus->DispatchEvent(100064, nullptr);
-  bus->DispatchEvent(100067, nullptr);
+  bus->DispatchEvent(100067, nullptr);  // the first play opens: the table UI starts its clock, no turn event
   notice.nParam2 = 1;
   bus->DispatchEvent(100095, &notice);  // another player's turn: no answer
   notice.nParam2 = 0;
   bus->DispatchEvent(100095, &notice);
   ui.pressGive({0x03, 0x13});
-  EXPECT_EQ(ui.events, (Calls{"local 100276", "local 100097", "local 100097", "local 100259"}));
+  EXPECT_EQ(ui.events, (Calls{"local 100276", "local 100097", "local 100259"}));
   EXPECT_EQ(LMDataManager::GetInstancePtr()->getCardManager()->giveCards().GetCount(), 2);
 }
 

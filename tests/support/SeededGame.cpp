@@ -1,0 +1,406 @@
+// The server side of a seeded whole game.
+#include "support/SeededGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Source/CardType.h"
+#include "Data/Source/CardWild.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "framework/Event/EventManager.h"
+#include "support/ClassicHand.h"
+#include "support/TableKit.h"
+
+namespace seededgame {
+
+namespace {
+
+constexpr int64_t kBase = 100;
+// A game that runs longer than this is stuck.
+constexpr int kMaxTurns = 300;
+
+// Codes in the order of a Fisher-Yates shuffle driven by the engine's raw outputs (the standard
+// library's distributions may differ between libraries; the engine may not).
+std::vector<uint8_t> ShuffledDeck(uint32_t seed) {
+  std::vector<uint8_t> deck;
+  for (uint8_t code = 1; code <= 54; ++code) deck.push_back(code);
+  std::mt19937 engine(seed);
+  for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[engine() % (i + 1)]);
+  return deck;
+}
+
+// The cards of the codes, each wild card standing for its code in playsAs (when given).
+CardSet SetOf(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs = {}) {
+  CardSet set;
+  set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+  for (size_t i = 0; i < playsAs.size() && i < codes.size(); ++i) {
+    auto* wild = dynamic_cast<CCardWild*>(set.GetCard(static_cast<int16_t>(i)));
+    if (wild != nullptr && wild->isWild()) wild->changeTo(playsAs[i]);
+  }
+  return set;
+}
+
+std::vector<uint8_t> CodesOf(const CardSet& set) {
+  std::vector<uint8_t> codes;
+  for (int i = 0; i < set.GetCount(); ++i) codes.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
+  return codes;
+}
+
+std::vector<uint8_t> PlaysAsOf(const CardSet& set) {
+  std::vector<uint8_t> codes;
+  for (int i = 0; i < set.GetCount(); ++i) {
+    const CCard* card = set.GetCard(static_cast<int16_t>(i));
+    const auto* wild = dynamic_cast<const CCardWild*>(card);
+    codes.push_back(wild != nullptr && wild->isWild() && wild->realCard() != nullptr ? wild->realCard()->getCode()
+                                                                                      : card->getCode());
+  }
+  return codes;
+}
+
+// The readings of the cards as they stand, their own label set aside.
+std::vector<std::unique_ptr<CardSet>> ReadingsOf(const CardSet& cards) {
+  CardSet bare(cards);
+  bare.type = 0;
+  bare.max = 0;
+  std::vector<std::unique_ptr<CardSet>> readings;
+  bare.GetAllTypedSets(readings);
+  return readings;
+}
+
+// The reading of the cards that may go against the play to beat (any reading when leading).
+std::unique_ptr<CardSet> PlayableReading(const CardSet& cards, const CardSet* toBeat) {
+  for (auto& reading : ReadingsOf(cards)) {
+    if (toBeat == nullptr || *reading > *toBeat) return std::move(reading);
+  }
+  return nullptr;
+}
+
+bool IsBomb(int32_t type) { return type == E_CARD_TYPE_BOMB || (type >= E_CARD_TYPE_SOFT_BOMB && type <= E_CARD_TYPE_ROCKET); }
+
+// Whether every code of part is in whole, as many times as it is in part.
+bool Holds(std::vector<uint8_t> whole, const std::vector<uint8_t>& part) {
+  for (uint8_t code : part) {
+    auto it = std::find(whole.begin(), whole.end(), code);
+    if (it == whole.end()) return false;
+    whole.erase(it);
+  }
+  return true;
+}
+
+GameSvr::TableMsg Msg(int32_t type) { return classichand::MsgOf(type); }
+
+std::vector<uint8_t> Sorted(std::vector<uint8_t> codes) {
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
+CCardManager* Cards() { return Store()->getCardManager(); }
+
+}  // namespace
+
+const std::vector<Mode>& Modes() {
+  static const std::vector<Mode> modes = {
+      {"classic", 0, 1, 0},
+      {"one_wild", 1, 2, 1},
+      {"two_wild", 21, 3, 2},
+  };
+  return modes;
+}
+
+int Referee::ownChair() { return classichand::kOwnChair; }
+
+Referee::Referee(const Mode& mode, uint32_t seed, bool springDeal) : m_mode(mode), m_seed(seed) {
+  m_landlord = static_cast<int>(seed % 3);
+  m_onTurn = m_landlord;
+  if (springDeal) {
+    const int farmers[2] = {(m_landlord + 1) % 3, (m_landlord + 2) % 3};
+    for (uint8_t suit = 1; suit <= 4; ++suit) {
+      for (uint8_t number = 1; number <= 13; ++number) {
+        const uint8_t code = static_cast<uint8_t>(number + (suit - 1) * 13);
+        const bool lords = number >= 3 && number <= 7;
+        m_hands[lords ? m_landlord : farmers[(suit - 1) / 2]].push_back(code);
+      }
+    }
+    m_hands[farmers[0]].push_back(53);
+    m_hands[farmers[1]].push_back(54);
+    // The last three of the landlord's twenty are the bottom cards.
+    m_bottom.assign(m_hands[m_landlord].end() - 3, m_hands[m_landlord].end());
+    if (mode.wildRanks >= 1) m_wild = 7;
+    if (mode.wildRanks == 2) m_firstWild = 6;
+    return;
+  }
+  const std::vector<uint8_t> deck = ShuffledDeck(seed);
+  for (int c = 0; c < 3; ++c) m_hands[c].assign(deck.begin() + 17 * c, deck.begin() + 17 * (c + 1));
+  m_bottom.assign(deck.begin() + 51, deck.end());
+  m_hands[m_landlord].insert(m_hands[m_landlord].end(), m_bottom.begin(), m_bottom.end());
+  if (mode.wildRanks >= 1) m_wild = static_cast<uint8_t>(1 + (seed * 7) % 13);
+  if (mode.wildRanks == 2) m_firstWild = static_cast<uint8_t>(1 + (m_wild + 4) % 13);
+}
+
+std::vector<GameSvr::TableMsg> Referee::dealing() const {
+  std::vector<GameSvr::TableMsg> out;
+  out.push_back(Msg(101));
+  if (m_mode.wildRanks == 2) out.push_back(classichand::WildCard(m_firstWild, 1));
+  GameSvr::TableMsg deal = Msg(1);
+  deal.stBody.stDeal.nCardNum = 17;
+  std::memcpy(deal.stBody.stDeal.acCards, m_hands[ownChair()].data(), 17);
+  out.push_back(deal);
+  if (m_mode.wildRanks > 0) out.push_back(classichand::WildCard(m_wild, m_mode.wildRanks == 2 ? 2 : 0));
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
+  std::vector<GameSvr::TableMsg> out;
+  GameSvr::TableMsg lord = Msg(27);
+  lord.stBody.stOrderResult.bLordChair = static_cast<uint8_t>(m_landlord);
+  out.push_back(lord);
+  GameSvr::TableMsg bottom = Msg(7);
+  bottom.stBody.stBeneath.bLordChair = static_cast<uint8_t>(m_landlord);
+  bottom.stBody.stBeneath.chBeneathCardNum = 3;
+  std::memcpy(bottom.stBody.stBeneath.acBeneathCards, m_bottom.data(), 3);
+  out.push_back(bottom);
+  out.push_back(classichand::MultiSync(1));
+  if (trustOwnSeat) {
+    GameSvr::TableMsg trust = Msg(8);
+    trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(ownChair());
+    trust.stBody.stTrust.iTrustFlags = 1;
+    out.push_back(trust);
+  }
+  GameSvr::TableMsg first = Msg(46);
+  first.stBody.stFirstGive.bFirstChair = static_cast<uint8_t>(m_landlord);
+  out.push_back(first);
+  return out;
+}
+
+void Referee::fault(const std::string& what) {
+  m_faults.push_back(std::string(m_mode.name) + " seed " + std::to_string(m_seed) + " turn " + std::to_string(m_turns) +
+                     ": " + what);
+}
+
+GameSvr::TableMsg Referee::notice(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs,
+                                  int32_t type, int32_t max) const {
+  // The server lists the cards by code, whatever order the command had.
+  std::vector<std::pair<uint8_t, uint8_t>> cards;
+  for (size_t i = 0; i < codes.size(); ++i) cards.emplace_back(codes[i], i < playsAs.size() ? playsAs[i] : codes[i]);
+  std::sort(cards.begin(), cards.end());
+  std::vector<uint8_t> sorted;
+  std::vector<uint8_t> sortedAs;
+  for (const auto& card : cards) {
+    sorted.push_back(card.first);
+    sortedAs.push_back(card.second);
+  }
+  // The game's last notice names the seat that has just gone out as next.
+  const int next = over() ? chair : m_onTurn;
+  if (m_mode.wildRanks > 0) {
+    return classichand::WildNotice(chair, next, sorted, type, static_cast<int8_t>(max), sortedAs);
+  }
+  return classichand::Notice(chair, next, sorted, type, static_cast<int8_t>(max));
+}
+
+void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs, int32_t type,
+                  int32_t max) {
+  ++m_turns;
+  const bool leading = m_lastChair < 0;
+  if (codes.empty()) {
+    ++m_tally.passes[chair];
+  } else {
+    (leading ? m_tally.leads : m_tally.beats)[chair] += 1;
+    if (IsBomb(type)) ++m_tally.bombs[chair];
+    std::vector<uint8_t>& hand = m_hands[chair];
+    for (uint8_t code : codes) hand.erase(std::find(hand.begin(), hand.end(), code));
+    m_lastChair = chair;
+    m_last = codes;
+    m_lastPlaysAs = playsAs;
+    m_lastType = type;
+    m_lastMax = max;
+    ++m_plays[chair];
+    if (hand.empty()) m_winner = chair;
+  }
+  m_onTurn = (chair + 1) % 3;
+  // Both others passed: the seat that played leads again.
+  if (m_onTurn == m_lastChair) m_lastChair = -1;
+  if (!over() && m_turns >= kMaxTurns) {
+    fault("the game is stuck");
+    m_winner = m_landlord;
+  }
+  if (!over()) return;
+
+  // The result: the landlord against the two farmers, doubled per bomb and for a spring.
+  const bool lordWon = m_winner == m_landlord;
+  const int farmersPlays = m_plays[(m_landlord + 1) % 3] + m_plays[(m_landlord + 2) % 3];
+  m_tally.spring = lordWon ? farmersPlays == 0 : m_plays[m_landlord] == 1;
+  m_result = GameSvr::TableMsgResult();
+  m_result.bSpring = m_tally.spring ? 1 : 0;
+  const int64_t stake = kBase * multiple();
+  for (int c = 0; c < 3; ++c) {
+    const bool isLord = c == m_landlord;
+    const int64_t score = (isLord ? 2 : 1) * stake * (isLord == lordWon ? 1 : -1);
+    m_result.allOffsetScore[c] = score;
+    m_result.allOffsetBean[c] = score * 10;
+    m_result.allMulti[c] = multiple();
+    m_result.astHandCards[c].iCardNum = static_cast<int32_t>(m_hands[c].size());
+    std::memcpy(m_result.astHandCards[c].acCards, m_hands[c].data(), m_hands[c].size());
+  }
+}
+
+int64_t Referee::multiple() const {
+  int bombs = 0;
+  for (int c = 0; c < 3; ++c) bombs += m_tally.bombs[c];
+  return (int64_t{1} << bombs) * (m_tally.spring ? 2 : 1);
+}
+
+std::vector<GameSvr::TableMsg> Referee::playOthers() {
+  std::vector<GameSvr::TableMsg> out;
+  while (!over() && m_onTurn != ownChair()) {
+    const int chair = m_onTurn;
+    const CardSet hand = SetOf(m_hands[chair]);
+    std::unique_ptr<CardSet> last;
+    if (m_lastChair >= 0) {
+      last = std::make_unique<CardSet>(SetOf(m_last, m_lastPlaysAs));
+      last->type = m_lastType;
+      last->max = m_lastMax;
+    }
+    // The whole hand when it may go; else a farmer lets his partner's play stand; else the
+    // lead suggestion, or the first hint that reads as a play that beats.
+    std::unique_ptr<CardSet> play = PlayableReading(hand, last.get());
+    const bool partners = m_lastChair >= 0 && chair != m_landlord && m_lastChair != m_landlord;
+    if (play == nullptr && !partners) {
+      if (last == nullptr) {
+        CardSet lead;
+        hand.GetLowestGroup(lead);
+        play = PlayableReading(lead, nullptr);
+      } else {
+        std::vector<CardSet> hints;
+        hand.GetBiggerSets(*last, hints);
+        for (const CardSet& hint : hints) {
+          play = PlayableReading(hint, last.get());
+          if (play != nullptr) break;
+        }
+      }
+    }
+    if (play == nullptr && last == nullptr) {
+      fault("seat " + std::to_string(chair) + " found no lead");
+      m_winner = m_landlord;
+      break;
+    }
+    const std::vector<uint8_t> codes = play ? CodesOf(*play) : std::vector<uint8_t>();
+    const std::vector<uint8_t> playsAs = play ? PlaysAsOf(*play) : std::vector<uint8_t>();
+    const int32_t type = play ? play->type : 0;
+    const int32_t max = play ? play->max : 0;
+    act(chair, codes, playsAs, type, max);
+    out.push_back(notice(chair, codes, playsAs, type, max));
+  }
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::answer(const GameSvr::TableCmd& cmd) {
+  if (cmd.iMsgType != m_mode.playMsg()) {
+    fault("a play as table message " + std::to_string(cmd.iMsgType));
+    return {};
+  }
+  if (!ownTurn()) {
+    fault("a play out of turn");
+    return {};
+  }
+  const bool wild = m_mode.wildRanks > 0;
+  const int16_t count = wild ? cmd.stBody.stWildGive.nCardNum : cmd.stBody.stGive.nCardNum;
+  const int32_t type = wild ? cmd.stBody.stWildGive.iCardType : cmd.stBody.stGive.iCardType;
+  const int32_t max = wild ? cmd.stBody.stWildGive.bMaxCard : cmd.stBody.stGive.bMaxCard;
+  const uint8_t* cards = wild ? cmd.stBody.stWildGive.acCards : cmd.stBody.stGive.acCards;
+  if (count < 0 || count > 20) {
+    fault("a play of " + std::to_string(count) + " cards");
+    return {};
+  }
+  const std::vector<uint8_t> codes(cards, cards + count);
+  const std::vector<uint8_t> playsAs =
+      wild ? std::vector<uint8_t>(cmd.stBody.stWildGive.acPlayAsCards, cmd.stBody.stWildGive.acPlayAsCards + count)
+           : codes;
+  if (!Holds(m_hands[ownChair()], codes)) {
+    fault("cards the seat does not hold");
+    return {};
+  }
+  if (count == 0 && m_lastChair < 0) fault("a pass while leading");
+  if (count > 0) {
+    CardSet played = SetOf(codes, playsAs);
+    bool labelRead = false;
+    for (const auto& reading : ReadingsOf(played)) labelRead = labelRead || (reading->type == type && reading->max == max);
+    if (!labelRead) {
+      fault("sent as type " + std::to_string(type) + " key " + std::to_string(max) + ", not a reading of its cards");
+    }
+    if (m_lastChair >= 0) {
+      CardSet last = SetOf(m_last, m_lastPlaysAs);
+      last.type = m_lastType;
+      last.max = m_lastMax;
+      played.type = type;
+      played.max = max;
+      if (!(played > last)) fault("a play that does not beat the play to beat");
+    }
+  }
+  act(ownChair(), codes, playsAs, type, max);
+  std::vector<GameSvr::TableMsg> out = {notice(ownChair(), codes, playsAs, type, max)};
+  for (GameSvr::TableMsg& msg : playOthers()) out.push_back(msg);
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::ending() const {
+  std::vector<GameSvr::TableMsg> out;
+  out.push_back(classichand::MultiSync(multiple()));
+  GameSvr::TableMsg result = Msg(5);
+  result.stBody.stResult = m_result;
+  out.push_back(result);
+  return out;
+}
+
+void PlayByHint(tablekit::KitUI& ui) {
+  CEventManager* bus = CEventManager::GetInstancePtr();
+  bus->DispatchEvent(100099, nullptr);
+  const std::vector<uint8_t> hinted = CodesOf(Cards()->hintSet());
+  if (hinted.empty()) return;
+  ui.pressGive(hinted);
+  // A play that went out stays the current play; a refused one is emptied.
+  if (Cards()->giveCards().GetCount() > 0 || Cards()->giveReadings().empty()) return;
+  const CardSet chosen = *Cards()->giveReadings().front();
+  CardSet& selection = Cards()->giveCards();
+  selection.Clear();
+  selection.AddCardsByCode(hinted.data(), static_cast<int>(hinted.size()));
+  selection.type = chosen.type;
+  selection.max = chosen.max;
+  bus->DispatchEvent(100259, nullptr);
+}
+
+void ExpectHands(const Referee& referee) {
+  EXPECT_EQ(Sorted(CodesOf(*Cards()->GetHandCards(0))), Sorted(referee.handOf(Referee::ownChair())));
+  for (int8_t v = 0; v < 3; ++v) {
+    const int chair = Store()->GetPlayerDataByViewChair(v)->m_cChair;
+    EXPECT_EQ(*Cards()->GetHandCount(v), static_cast<int>(referee.handOf(chair).size())) << int{v};
+  }
+}
+
+void ExpectStoredResult(const Referee& referee) {
+  const GameSvr::TableMsgResult& result = referee.result();
+  LMRoundData* round = Store()->getRoundData();
+  EXPECT_EQ(round->m_nCurSOSection, 8);
+  EXPECT_EQ(round->m_cSpring, result.bSpring);
+  EXPECT_FALSE(round->getIsPlaying());
+  for (int8_t v = 0; v < 3; ++v) {
+    const LMPlayerData* seat = Store()->GetPlayerDataByViewChair(v);
+    const int chair = seat->m_cChair;
+    EXPECT_EQ(seat->m_n64OffsetBean, result.allOffsetBean[chair]) << int{v};
+    EXPECT_EQ(seat->m_n64OffsetScore, result.allOffsetScore[chair]) << int{v};
+    EXPECT_EQ(seat->m_n64Multi, referee.multiple()) << int{v};
+    EXPECT_EQ(seat->m_bLord, chair == referee.landlord()) << int{v};
+    EXPECT_EQ(Sorted(CodesOf(*Cards()->GetHandCards(v))), Sorted(referee.handOf(chair))) << int{v};
+  }
+  EXPECT_EQ(Store()->GetSelfPlayer()->m_cTrust, 0);
+}
+
+}  // namespace seededgame
