@@ -151,7 +151,9 @@ void TableKit::injectCgiReply(int id, int success, int responseCode, const std::
 
 void TableKit::pump() { m_pFacade->update(); }
 
-// The UI's local-bus side: recorders and the responder.
+// The UI's local-bus side: recorders and the responder. The first play's opening (100067) gets
+// no answer: the table UI starts the landlord's clock itself, and the logic has already played
+// a trusted landlord's first play there.
 class KitUI::LocalTap : public IEventHandler {
 public:
   explicit LocalTap(Calls* events) : m_events(events) {}

@@ -58,7 +58,7 @@ bool LabelByRecognition(CardSet& play, const CardSet& toBeat) {
       }
     }
   }
-  LM_LOG(NOVA::LOG_ERROR, "GAME", "[LabelByRecognition]: play labelled type=%d max=%d, its cards read type=%d max=%d",
+  LM_LOG(NOVA::LOG_INFO, "GAME", "[LabelByRecognition]: play labelled type=%d max=%d, its cards read type=%d max=%d",
          play.type, play.max, chosen->type, chosen->max);
   play = *chosen;
   return true;
