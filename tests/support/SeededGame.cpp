@@ -60,7 +60,7 @@ std::vector<uint8_t> PlaysAsOf(const CardSet& set) {
     const CCard* card = set.GetCard(static_cast<int16_t>(i));
     const auto* wild = dynamic_cast<const CCardWild*>(card);
     codes.push_back(wild != nullptr && wild->isWild() && wild->realCard() != nullptr ? wild->realCard()->getCode()
-                                                                                      : card->getCode());
+                                                                                     : card->getCode());
   }
   return codes;
 }
@@ -83,7 +83,9 @@ std::unique_ptr<CardSet> PlayableReading(const CardSet& cards, const CardSet* to
   return nullptr;
 }
 
-bool IsBomb(int32_t type) { return type == E_CARD_TYPE_BOMB || (type >= E_CARD_TYPE_SOFT_BOMB && type <= E_CARD_TYPE_ROCKET); }
+bool IsBomb(int32_t type) {
+  return type == E_CARD_TYPE_BOMB || (type >= E_CARD_TYPE_SOFT_BOMB && type <= E_CARD_TYPE_ROCKET);
+}
 
 // Whether every code of part is in whole, as many times as it is in part.
 bool Holds(std::vector<uint8_t> whole, const std::vector<uint8_t>& part) {
@@ -332,7 +334,8 @@ std::vector<GameSvr::TableMsg> Referee::answer(const GameSvr::TableCmd& cmd) {
   if (count > 0) {
     CardSet played = SetOf(codes, playsAs);
     bool labelRead = false;
-    for (const auto& reading : ReadingsOf(played)) labelRead = labelRead || (reading->type == type && reading->max == max);
+    for (const auto& reading : ReadingsOf(played))
+      labelRead = labelRead || (reading->type == type && reading->max == max);
     if (!labelRead) {
       fault("sent as type " + std::to_string(type) + " key " + std::to_string(max) + ", not a reading of its cards");
     }

@@ -110,8 +110,8 @@ public:
                  LMFramework::LMEventHandle sender) override;
   // Notes the local events of these ids as "local <id>".
   void recordLocal(std::initializer_list<int> ids);
-  // Answers as the table UI: 100276 after 100064 (dealing animation over), 100097 after 100067
-  // and after a 100095 whose next view chair (nParam2) is the local player's.
+  // Answers as the table UI: 100276 after 100064 (dealing animation over) and 100097 after a
+  // 100095 whose next view chair (nParam2) is the local player's; none to 100067 (TableKit.cpp).
   void enableResponder();
   // With the responder on: the dealing animation as the table UI plays it. At 100064 the table
   // messages are paused (100112) and the animation runs until finishAnimation, which resumes

@@ -124,8 +124,7 @@ CCTransitionRotoZoom* CCTransitionRotoZoom::create(float duration, CCScene* scen
   return makeTransition<CCTransitionRotoZoom>(duration, scene);
 }
 
-CCTransitionSceneOriented* CCTransitionSceneOriented::create(float duration, CCScene* scene,
-                                                             tOrientation orientation) {
+CCTransitionSceneOriented* CCTransitionSceneOriented::create(float duration, CCScene* scene, tOrientation orientation) {
   return makeTransition<CCTransitionSceneOriented>(
       duration, scene, [orientation](CCTransitionSceneOriented* t) { t->m_eOrientation = orientation; });
 }

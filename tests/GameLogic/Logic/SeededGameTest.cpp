@@ -123,9 +123,9 @@ struct Game {
   uint32_t seed;
   bool springDeal;
 };
-const Game kGames[] = {{1, false}, {2, false},  {3, false},  {4, false},  {5, false},  {6, false},
-                       {7, false}, {8, false},  {9, false},  {10, false}, {11, false}, {12, false},
-                       {3, true},  {4, true},   {5, true}};
+const Game kGames[] = {{1, false},  {2, false},  {3, false}, {4, false}, {5, false},
+                       {6, false},  {7, false},  {8, false}, {9, false}, {10, false},
+                       {11, false}, {12, false}, {3, true},  {4, true},  {5, true}};
 
 class SeededGameTest : public ::testing::TestWithParam<Run> {};
 

@@ -56,8 +56,8 @@ TEST_F(ResourceExtrasTest, EncipheredFilesWithTheirTrailerReadBackPlain) {
 TEST_F(ResourceExtrasTest, ZipEntriesThatLeaveTheirFolderAreRefused) {
   const std::string zipPath = m_dir.path() + "package.zip";
   const std::pair<const char*, bool> kEntries[] = {
-      {"image/UI/a.png", true}, {"Sound/bg.ogg", true},   {"ok/..hidden", true}, {"folder/", true},
-      {"../evil.txt", false},   {"/etc/evil", false},     {"a/../../b", false},  {"c:/x", false},
+      {"image/UI/a.png", true}, {"Sound/bg.ogg", true}, {"ok/..hidden", true}, {"folder/", true},
+      {"../evil.txt", false},   {"/etc/evil", false},   {"a/../../b", false},  {"c:/x", false},
       {"a\\..\\..\\b", false},  {"\\server\\x", false},
   };
   zipFile zip = zipOpen64(zipPath.c_str(), 0);

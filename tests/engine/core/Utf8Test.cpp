@@ -23,15 +23,28 @@ TEST(Utf8Test, ReadsWholeSequencesAndEveryBadByteAsOneCharacter) {
   const Case kCases[] = {
       {"empty", "", {}, "", 0},
       {"ASCII", "abc", {'a', 'b', 'c'}, "ab", 2},
-      {"two, three and four bytes", "\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80", {0xE9, 0x4F60, 0x1F600},
-       "\xC3\xA9\xE4\xBD\xA0", 5},
-      {"a lead byte cut short", "\xE4\xBD" "a", {R, R, 'a'}, "\xE4\xBD", 2},
+      {"two, three and four bytes",
+       "\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80",
+       {0xE9, 0x4F60, 0x1F600},
+       "\xC3\xA9\xE4\xBD\xA0",
+       5},
+      {"a lead byte cut short",
+       "\xE4\xBD"
+       "a",
+       {R, R, 'a'},
+       "\xE4\xBD",
+       2},
       {"a lead byte at the end", "a\xF0\x9F", {'a', R, R}, "a\xF0", 2},
       {"stray continuation bytes", "\x80\xBF", {R, R}, "\x80\xBF", 1},
       {"overlong forms", "\xC0\xAF\xE0\x80\xAF", {R, R, R, R, R}, "\xC0\xAF", 4},
       {"a surrogate", "\xED\xA0\x80", {R, R, R}, "\xED\xA0", 2},
       {"past U+10FFFF", "\xF4\x90\x80\x80", {R, R, R, R}, "\xF4\x90", 3},
-      {"bytes no sequence starts with", "\xF8\xFF" "b", {R, R, 'b'}, "\xF8\xFF", 2},
+      {"bytes no sequence starts with",
+       "\xF8\xFF"
+       "b",
+       {R, R, 'b'},
+       "\xF8\xFF",
+       2},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(utf8::decode(c.text), c.decoded) << c.name;

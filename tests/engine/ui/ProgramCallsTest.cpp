@@ -185,8 +185,8 @@ TEST_F(ProgramCallsTest, AProgramLayoutPassesAHoverToItsScrollingContainerWhichI
   row->checkChildInfo(4, cell, ccp(10, 60));
   EXPECT_EQ(view->getInnerContainer()->getPositionY(), y) << "a hover moved the view";
   click(20, 70);  // the cell's own press and release go through the row
-  EXPECT_EQ(row->states, (std::vector<int>{TOUCH_HANDLE_HOVER, TOUCH_HANDLE_HOVER, TOUCH_HANDLE_PRESS,
-                                           TOUCH_HANDLE_RELEASE}));
+  EXPECT_EQ(row->states,
+            (std::vector<int>{TOUCH_HANDLE_HOVER, TOUCH_HANDLE_HOVER, TOUCH_HANDLE_PRESS, TOUCH_HANDLE_RELEASE}));
 }
 
 TEST_F(ProgramCallsTest, ScrollChildrenMovesTheContentWithinTheEdges) {
