@@ -93,6 +93,11 @@ float CCLabelFreeType::getLineWidth(unsigned int line) const {
   return line < m_lines.size() ? m_lines[line].width : 0.f;
 }
 
+void CCLabelFreeType::setTextColor(const ccColor4B& color) {
+  m_textColor = color;
+  setColor(ccc3(color.r, color.g, color.b));
+}
+
 void CCLabelFreeType::enableOutline(const ccColor4B& color, float size) {
   m_outlineColor = color;
   m_outlineSize = size > 0 ? size : 0.f;

@@ -51,6 +51,11 @@ public:
   std::vector<std::string> getLines() const;
   float getLineWidth(unsigned int line) const;
 
+  // The characters' colour with its own alpha (the node's colour takes its red, green and
+  // blue; its opacity stays separate).
+  void setTextColor(const ccColor4B& color);
+  const ccColor4B& getTextColor() const { return m_textColor; }
+
   void enableOutline(const ccColor4B& color, float size);
   void disableOutline() { m_outlineSize = 0.f; }
   bool isOutlineEnabled() const { return m_outlineSize > 0.f; }
@@ -70,6 +75,7 @@ private:
   CCVerticalTextAlignment m_vAlignment = kCCVerticalTextAlignmentTop;
   float m_lineHeight = 0.f;  // 0: the font's
   bool m_bLineBreakWithoutSpace = false;
+  ccColor4B m_textColor = {255, 255, 255, 255};
   ccColor4B m_outlineColor = {0, 0, 0, 255};
   float m_outlineSize = 0.f;
   std::vector<uint32_t> m_chars;

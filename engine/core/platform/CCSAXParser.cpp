@@ -1,91 +1,268 @@
-// The event-style XML reader over tinyxml2.
+// The event-style XML reader: one pass over the text, reporting as it reads, so that what
+// stood before a fault has been reported when the fault stops it.
 #include "engine/core/platform/CCSAXParser.h"
 
-#include <tinyxml2.h>
-
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
-#include "platform/InputLimits.h"
 
 namespace cocos2d {
 
 namespace {
-// Walks the document and reports to the delegator.
-class Reporter : public tinyxml2::XMLVisitor {
-public:
-  Reporter(CCSAXParser* parser, CCSAXDelegator* delegator) : m_parser(parser), m_delegator(delegator) {}
 
-  bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* first) override {
-    std::vector<const char*> atts;
-    for (const tinyxml2::XMLAttribute* a = first; a; a = a->Next()) {
-      atts.push_back(a->Name());
-      atts.push_back(a->Value());
-    }
-    atts.push_back(nullptr);
-    m_delegator->startElement(m_parser, element.Name(), atts.data());
-    return true;
-  }
-  bool VisitExit(const tinyxml2::XMLElement& element) override {
-    m_delegator->endElement(m_parser, element.Name());
-    return true;
-  }
-  bool Visit(const tinyxml2::XMLText& text) override {
-    const char* value = text.Value();
-    m_delegator->textHandler(m_parser, value, static_cast<int>(strlen(value)));
-    return true;
-  }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-private:
-  CCSAXParser* m_parser;
-  CCSAXDelegator* m_delegator;
-};
+bool isNameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80; }
 
-// tinyxml2 wants attributes as name="value": blanks around "=" outside quotes go.
-std::string tightenAttributes(const char* data, unsigned int length) {
+bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+void appendUtf8(std::string* out, uint32_t c) {
+  if (c < 0x80) {
+    out->push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// The character of a numeric reference ("#65", "#x41"); false when it names none.
+bool numericReference(const std::string& body, uint32_t* out) {
+  const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+  const size_t first = hex ? 2 : 1;
+  if (body.size() <= first || body.size() > first + 8) return false;
+  uint32_t value = 0;
+  for (size_t i = first; i < body.size(); ++i) {
+    const char c = body[i];
+    uint32_t digit;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<uint32_t>(c - '0');
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = static_cast<uint32_t>(c - 'a' + 10);
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = static_cast<uint32_t>(c - 'A' + 10);
+    else
+      return false;
+    value = value * (hex ? 16 : 10) + digit;
+    if (value > 0x10FFFF) return false;
+  }
+  if (value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  *out = value;
+  return true;
+}
+
+// Replaces the five named references and numeric ones; an "&" that starts none stays as it is.
+std::string decodeReferences(const char* begin, const char* end) {
   std::string out;
-  out.reserve(length);
-  bool inTag = false;
-  char quote = 0;
-  for (unsigned int i = 0; i < length; ++i) {
-    const char c = data[i];
-    if (quote) {
-      out.push_back(c);
-      if (c == quote) quote = 0;
+  out.reserve(static_cast<size_t>(end - begin));
+  for (const char* p = begin; p < end; ++p) {
+    if (*p != '&') {
+      out.push_back(*p);
       continue;
     }
-    if (c == '<') inTag = true;
-    if (c == '>') inTag = false;
-    if (inTag && (c == '"' || c == '\'')) quote = c;
-    if (inTag && c == '=') {
-      while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
-      out.push_back(c);
-      while (i + 1 < length && (data[i + 1] == ' ' || data[i + 1] == '\t')) ++i;
+    const void* found = memchr(p + 1, ';', static_cast<size_t>(end - p - 1));
+    const char* semicolon = static_cast<const char*>(found);
+    if (!semicolon || semicolon - p > 12) {
+      out.push_back('&');
       continue;
     }
-    out.push_back(c);
+    const std::string body(p + 1, semicolon);
+    uint32_t code = 0;
+    if (body == "lt")
+      out.push_back('<');
+    else if (body == "gt")
+      out.push_back('>');
+    else if (body == "amp")
+      out.push_back('&');
+    else if (body == "quot")
+      out.push_back('"');
+    else if (body == "apos")
+      out.push_back('\'');
+    else if (!body.empty() && body[0] == '#' && numericReference(body, &code))
+      appendUtf8(&out, code);
+    else {
+      out.push_back('&');
+      continue;
+    }
+    p = semicolon;
   }
   return out;
 }
+
+class Reader {
+public:
+  Reader(CCSAXParser* parser, CCSAXDelegator* delegator, const char* data, size_t length)
+      : m_parser(parser), m_delegator(delegator), m_p(data), m_end(data + length) {}
+
+  // True when the whole text was one well-formed element (with comments, declarations and
+  // blanks around it).
+  bool run() {
+    while (m_p < m_end) {
+      if (*m_p == '<') {
+        if (!markup()) return false;
+      } else if (!text()) {
+        return false;
+      }
+    }
+    return m_rootSeen && m_open.empty();
+  }
+
+private:
+  bool startsWith(const char* prefix) const {
+    const size_t n = strlen(prefix);
+    return static_cast<size_t>(m_end - m_p) >= n && memcmp(m_p, prefix, n) == 0;
+  }
+  // Moves past the next `terminator`; false when there is none.
+  bool skipPast(const char* terminator) {
+    const size_t n = strlen(terminator);
+    for (const char* p = m_p; p + n <= m_end; ++p) {
+      if (memcmp(p, terminator, n) == 0) {
+        m_p = p + n;
+        return true;
+      }
+    }
+    return false;
+  }
+  void skipBlanks() {
+    while (m_p < m_end && isBlank(*m_p)) ++m_p;
+  }
+  bool name(std::string* out) {
+    if (m_p >= m_end || !isNameStart(static_cast<unsigned char>(*m_p))) return false;
+    const char* begin = m_p;
+    while (m_p < m_end && isNameChar(static_cast<unsigned char>(*m_p))) ++m_p;
+    out->assign(begin, m_p);
+    return true;
+  }
+
+  bool markup() {
+    if (startsWith("<?")) return skipPast("?>");
+    if (startsWith("<!--")) return skipPast("-->");
+    if (startsWith("<![CDATA[")) {
+      if (m_open.empty()) return false;
+      m_p += 9;
+      const char* begin = m_p;
+      if (!skipPast("]]>")) return false;
+      report(std::string(begin, m_p - 3));
+      return true;
+    }
+    if (startsWith("<!")) return !m_rootSeen && skipPast(">");
+    if (startsWith("</")) return endTag();
+    return startTag();
+  }
+
+  bool startTag() {
+    if (m_rootSeen && m_open.empty()) return false;  // a second top-level element
+    ++m_p;
+    std::string tag;
+    if (!name(&tag)) return false;
+    std::vector<std::string> parts;  // name, value, name, value ...
+    bool selfClosing = false;
+    for (;;) {
+      const char* before = m_p;
+      skipBlanks();
+      if (m_p >= m_end) return false;
+      if (*m_p == '>') {
+        ++m_p;
+        break;
+      }
+      if (*m_p == '/') {
+        if (m_p + 1 >= m_end || m_p[1] != '>') return false;
+        m_p += 2;
+        selfClosing = true;
+        break;
+      }
+      if (m_p == before) return false;  // attributes are separated by blanks
+      std::string attribute;
+      if (!name(&attribute)) return false;
+      skipBlanks();
+      if (m_p >= m_end || *m_p != '=') return false;
+      ++m_p;
+      skipBlanks();
+      if (m_p >= m_end || (*m_p != '"' && *m_p != '\'')) return false;
+      const char quote = *m_p++;
+      const char* begin = m_p;
+      while (m_p < m_end && *m_p != quote) {
+        if (*m_p == '<') return false;
+        ++m_p;
+      }
+      if (m_p >= m_end) return false;
+      parts.push_back(attribute);
+      parts.push_back(decodeReferences(begin, m_p));
+      ++m_p;
+    }
+    std::vector<const char*> atts;
+    atts.reserve(parts.size() + 1);
+    for (const std::string& part : parts) atts.push_back(part.c_str());
+    atts.push_back(nullptr);
+    m_rootSeen = true;
+    m_open.push_back(tag);
+    m_delegator->startElement(m_parser, tag.c_str(), atts.data());
+    if (selfClosing) {
+      m_open.pop_back();
+      m_delegator->endElement(m_parser, tag.c_str());
+    }
+    return true;
+  }
+
+  bool endTag() {
+    m_p += 2;
+    std::string tag;
+    if (!name(&tag)) return false;
+    skipBlanks();
+    if (m_p >= m_end || *m_p != '>') return false;
+    ++m_p;
+    if (m_open.empty() || m_open.back() != tag) return false;
+    m_open.pop_back();
+    m_delegator->endElement(m_parser, tag.c_str());
+    return true;
+  }
+
+  // Characters up to the next "<": reported inside the top element; blanks alone outside it.
+  bool text() {
+    const char* begin = m_p;
+    while (m_p < m_end && *m_p != '<') ++m_p;
+    if (m_open.empty()) {
+      for (const char* p = begin; p < m_p; ++p)
+        if (!isBlank(*p)) return false;
+      return true;
+    }
+    report(decodeReferences(begin, m_p));
+    return true;
+  }
+
+  void report(const std::string& characters) {
+    m_delegator->textHandler(m_parser, characters.c_str(), static_cast<int>(characters.size()));
+  }
+
+  CCSAXParser* m_parser;
+  CCSAXDelegator* m_delegator;
+  const char* m_p;
+  const char* m_end;
+  std::vector<std::string> m_open;
+  bool m_rootSeen = false;
+};
+
 }  // namespace
 
 bool CCSAXParser::parse(const char* xmlData, unsigned int dataLength) {
   if (!xmlData || !m_pDelegator) return false;
-  const std::string text = tightenAttributes(xmlData, dataLength);
-  if (!lm::XmlShapeWithin(text.data(), text.size(), lm::kMaxXmlDepth, lm::kMaxXmlAttributes)) {
+  if (!lm::XmlShapeWithin(xmlData, dataLength, lm::kMaxXmlDepth, lm::kMaxXmlAttributes)) {
     CCLog("CCSAXParser: document refused: nested deeper than %d or an element with over %d attributes",
           lm::kMaxXmlDepth, lm::kMaxXmlAttributes);
     return false;
   }
-  tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
-    CCLog("CCSAXParser: document refused: not XML (%s at line %d)", document.ErrorName(), document.ErrorLineNum());
-    return false;
-  }
-  Reporter reporter(this, m_pDelegator);
-  return document.Accept(&reporter);
+  return Reader(this, m_pDelegator, xmlData, dataLength).run();
 }
 
 bool CCSAXParser::parse(const char* fileName) {

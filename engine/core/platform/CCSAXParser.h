@@ -1,7 +1,9 @@
 // An event-style XML reader for small markup (the rich-text markup of labels): start tags
 // with their attributes, text between tags and end tags, in document order. Blanks around
 // "=" in attributes are allowed. Attributes arrive as a null-terminated list of name, value,
-// name, value ... pointers, valid during the call.
+// name, value ... pointers, valid during the call. The text between two tags arrives in one
+// call, with the references &lt; &gt; &amp; &quot; &apos; and &#...; decoded; an "&" that
+// starts none of them stays as it is.
 #pragma once
 
 #include <string>

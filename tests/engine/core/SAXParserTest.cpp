@@ -1,4 +1,5 @@
-// The event-style XML reader: start, text and end calls with attributes, in order.
+// The event-style XML reader: start, text and end calls with attributes, in order, and the
+// calls made before a fault.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,8 +35,19 @@ TEST(SAXParser, MarkupGivesStartTextAndEndCallsInOrder) {
       {"<a href = \"x y\" >link</a>", true, {"<a href=x y>", "'link'", "</a>"}},
       {"<t>你好 <b>world</b></t>", true, {"<t>", "'你好 '", "<b>", "'world'", "</b>", "</t>"}},
       {"<t v='1 = 2'/>", true, {"<t v=1 = 2>", "</t>"}},
-      {"<open>no end", false, {}},
+      {"<t>&lt;b&gt; &amp; &quot;q&quot; &apos;&#65;&#x4E2D; &nbsp; a&b</t>", true,
+       {"<t>", "'<b> & \"q\" 'A中 &nbsp; a&b'", "</t>"}},
+      {"<?xml version=\"1.0\"?><!-- c --><t a=\"&lt;\">x<![CDATA[<y>]]></t> ", true,
+       {"<t a=<>", "'x'", "'<y>'", "</t>"}},
+      {"<t> </t>", true, {"<t>", "' '", "</t>"}},
+      {"<open>no end", false, {"<open>", "'no end'"}},
       {"", false, {}},
+      // What stood before a fault has been reported.
+      {"<r><a>1</a><b>2</c></r>", false, {"<r>", "<a>", "'1'", "</a>", "<b>", "'2'"}},
+      {"<r><a x=1>", false, {"<r>"}},
+      {"<r/><r/>", false, {"<r>", "</r>"}},
+      {"text<r/>", false, {}},
+      {"<r a='1'b='2'/>", false, {}},
   };
   for (const auto& c : kCases) {
     MarkupRecorder recorder;
@@ -43,9 +55,7 @@ TEST(SAXParser, MarkupGivesStartTextAndEndCallsInOrder) {
     parser.init("UTF-8");
     parser.setDelegator(&recorder);
     EXPECT_EQ(parser.parse(std::string(c.markup)), c.ok) << c.markup;
-    if (c.ok) {
-      EXPECT_EQ(recorder.calls, c.calls) << c.markup;
-    }
+    EXPECT_EQ(recorder.calls, c.calls) << c.markup;
   }
 }
 
