@@ -28,7 +28,7 @@ inline std::vector<std::string> describe(cocos2d::ui::RichText* text) {
     if (auto* label = dynamic_cast<cocos2d::ui::RichLabel*>(node)) {
       item += "'" + std::string(label->getTextLabel()->getString()) + "'#" + std::to_string(label->getRichIndex());
     } else if (dynamic_cast<cocos2d::CCSprite*>(node)) {
-      char size[32];
+      char size[64];
       std::snprintf(size, sizeof size, "sprite %gx%g", node->getContentSize().width, node->getContentSize().height);
       item += size;
     } else {
