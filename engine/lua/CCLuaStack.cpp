@@ -12,25 +12,13 @@ extern "C" {
 #include <string>
 
 #include "engine/core/base/CCLog.h"
+#include "engine/lua/LuaEngineObjects.h"
 #include "engine/lua/LuaHandlers.h"
 #include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 
 namespace {
-
-// Registry table: object address -> the userdata pushed for it (weak values).
-const char* const kEngineObjectsTable = "engine_script_objects";
-
-void openEngineObjectsTable(lua_State* L) {
-  lua_pushstring(L, kEngineObjectsTable);
-  lua_newtable(L);
-  lua_newtable(L);  // its metatable
-  lua_pushstring(L, "v");
-  lua_setfield(L, -2, "__mode");
-  lua_setmetatable(L, -2);
-  lua_rawset(L, LUA_REGISTRYINDEX);
-}
 
 // Loads the module's chunk onto the stack: 1 found and loaded, 0 not found (message
 // pushed), -1 a load error (message pushed).
@@ -131,7 +119,7 @@ bool CCLuaStack::init() {
   tolua_open(m_state);
   addIsNull(m_state);
   LuaOpenHandlerTable(m_state);
-  openEngineObjectsTable(m_state);
+  LuaOpenEngineObjects(m_state);
   installLoader(m_state);
   return true;
 }
@@ -235,44 +223,7 @@ int CCLuaStack::storeScriptHandler(int index) { return LuaStoreHandler(m_state, 
 void CCLuaStack::removeScriptObjectByCCObject(CCObject* object) {
   if (!object) return;
   object->m_nLuaID = 0;
-  lua_State* L = m_state;
-  lua_pushstring(L, kEngineObjectsTable);
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    return;
-  }
-  lua_pushlightuserdata(L, object);
-  lua_rawget(L, -2);  // objects, userdata
-  if (lua_type(L, -1) == LUA_TUSERDATA) {
-    void** slot = static_cast<void**>(lua_touserdata(L, -1));
-    if (slot && *slot == object) *slot = nullptr;
-    // tolua++ caches one userdata per address in a "tolua_ubox" table of the type's
-    // metatable (or of the registry): drop it so a new object at this address gets its own.
-    if (lua_getmetatable(L, -1)) {
-      lua_pushstring(L, "tolua_ubox");
-      lua_rawget(L, -2);
-      if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-      }
-      lua_pop(L, 2);
-    }
-  }
-  lua_pop(L, 1);
-  lua_pushlightuserdata(L, object);
-  lua_pushnil(L);
-  lua_rawset(L, -3);
-  lua_pop(L, 1);
-  lua_pushstring(L, "tolua_ubox");
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  if (lua_istable(L, -1)) {
-    lua_pushlightuserdata(L, object);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
+  LuaForgetEngineObject(m_state, object);
 }
 
 void CCLuaStack::pushInt(int value) { lua_pushinteger(m_state, value); }
@@ -291,22 +242,7 @@ void CCLuaStack::pushString(const char* value, int length) {
 void CCLuaStack::pushNil() { lua_pushnil(m_state); }
 
 void CCLuaStack::pushCCObject(CCObject* object, const char* typeName) {
-  if (!object || !typeName) {
-    lua_pushnil(m_state);
-    return;
-  }
-  tolua_pushusertype(m_state, object, typeName);
-  if (lua_type(m_state, -1) != LUA_TUSERDATA) return;
-  if (object->m_nLuaID == 0) object->m_nLuaID = static_cast<int>(object->m_uID);
-  // Remember the userdata (weakly) so the object's destruction can clear it.
-  lua_pushstring(m_state, kEngineObjectsTable);
-  lua_rawget(m_state, LUA_REGISTRYINDEX);
-  if (lua_istable(m_state, -1)) {
-    lua_pushlightuserdata(m_state, object);
-    lua_pushvalue(m_state, -3);
-    lua_rawset(m_state, -3);
-  }
-  lua_pop(m_state, 1);
+  LuaPushEngineObject(m_state, object, typeName);
 }
 
 void CCLuaStack::clean() { lua_settop(m_state, 0); }
