@@ -7,7 +7,7 @@
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
 #include "engine/core/base/CCAutoreleasePool.h"
-#include "engine/core/runtime/CCDirector.h"
+#include "engine/core/director/CCDirector.h"
 
 using namespace cocos2d;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/base/CCCreate.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 namespace ui {

@@ -8,6 +8,7 @@
 #include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/shaders/CCShaderCache.h"
 
 namespace cocos2d {
 namespace ui {

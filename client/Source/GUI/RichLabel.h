@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/base/ccTypes.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace cocos2d {
 

@@ -2,7 +2,7 @@
 #include "Source/GUI/RichTextFont.h"
 
 #include "Source/GUI/RichElement.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace cocos2d {
 namespace ui {

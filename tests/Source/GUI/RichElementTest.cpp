@@ -7,7 +7,7 @@
 
 #include "Source/GUI/RichElement.h"
 #include "engine/EngineFixture.h"
-#include "engine/core/runtime/CCNode.h"
+#include "engine/core/tree/CCNode.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
