@@ -70,8 +70,8 @@ public:
   void addListener(iRichTextCallBack* listener);
   void removeListener(iRichTextCallBack* listener);
 
-  // The size of what the last layout placed.
-  const CCSize& getContentSize() const override;
+  // The size of what the last layout placed (the node's own content size is the widget's).
+  const CCSize& getContentSize() const;
   void setPosition(const CCPoint& position) override;
   using Widget::setPosition;
   void setAnchorPoint(const CCPoint& anchor) override;

@@ -99,8 +99,7 @@ public:
   const CCPoint& getAnchorPoint() const { return m_obAnchorPoint; }
   const CCPoint& getAnchorPointInPoints() const { return m_obAnchorPointInPoints; }
   virtual void setContentSize(const CCSize& size);
-  // Virtual: a node whose size is that of an inner part answers with it.
-  virtual const CCSize& getContentSize() const { return m_obContentSize; }
+  const CCSize& getContentSize() const { return m_obContentSize; }
   virtual void setScale(float scale);
   virtual void setScaleX(float scaleX);
   virtual void setScaleY(float scaleY);
