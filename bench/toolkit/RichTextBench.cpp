@@ -18,7 +18,9 @@ std::string fiftyElements() {
   std::string markup;
   for (int i = 0; i < 50; ++i) {
     switch (i % 5) {
-      case 0: markup += "<font color=\"#ffcc00\" outline=\"1\" outlinecolor=\"#000000\" size=\"18\">恭喜玩家</font>"; break;
+      case 0:
+        markup += "<font color=\"#ffcc00\" outline=\"1\" outlinecolor=\"#000000\" size=\"18\">恭喜玩家</font>";
+        break;
       case 1: markup += "<font color=\"#ffffff\" size=\"18\">Player" + std::to_string(i) + " </font>"; break;
       case 2: markup += "<a color=\"#00ff00\" href=\"cmd://open?id=" + std::to_string(i) + "\">查看详情</a>"; break;
       case 3: markup += "<font size=\"18\">获得 1200 金豆</font>"; break;

@@ -20,6 +20,7 @@ extern "C" {
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichLabel.h"
 #include "Source/GUI/RichText.h"
+#include "engine/core/input/CCEvent.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/lua/LuaEngineObjects.h"
 
@@ -323,8 +324,7 @@ constexpr char kG[] = "g";
 constexpr char kB[] = "b";
 constexpr char kA[] = "a";
 
-#define LM_FIELD(V, F, M, NAME) \
-  tolua_variable(L, NAME, getField<V, F, &V::M, NAME>, setField<V, F, &V::M, NAME>)
+#define LM_FIELD(V, F, M, NAME) tolua_variable(L, NAME, getField<V, F, &V::M, NAME>, setField<V, F, &V::M, NAME>)
 
 void openStructures(lua_State* L) {
   tolua_cclass(L, "CCSize", "CCSize", "", collectValue<CCSize>);
@@ -670,8 +670,7 @@ int image_init(lua_State* L) {
 
 int link_setTouchCallBack(lua_State* L) {
   Check c(L);
-  if (!c.self("RichElementLink").value(2, kLinkCallbackType).string(3).end(4).ok())
-    return c.fail("setTouchCallBack");
+  if (!c.self("RichElementLink").value(2, kLinkCallbackType).string(3).end(4).ok()) return c.fail("setTouchCallBack");
   auto* self = toUser<RichElementLink>(L, 1);
   if (!self) return invalidSelf(L, "setTouchCallBack");
   self->setTouchCallBack(*toUser<LinkCallback>(L, 2), toString(L, 3));
@@ -870,26 +869,11 @@ int richText_getSaxDelegator(lua_State* L) {
 // --- registration
 
 void registerTypes(lua_State* L) {
-  const char* const kTypes[] = {"CCObject",
-                                "CCNode",
-                                "Widget",
-                                "CCTouch",
-                                "CCEvent",
-                                "CCSize",
-                                "CCPoint",
-                                "ccColor3B",
-                                "ccColor4B",
-                                "CCSAXDelegator",
-                                kLinkCallbackType,
-                                "iRichTextCallBack",
-                                "UnderlineNode",
-                                "RichLabel",
-                                "RichElement",
-                                "RichElementText",
-                                "RichElementImage",
-                                "RichElementLink",
-                                "RichElementBreak",
-                                "RichElementCustomNode",
+  const char* const kTypes[] = {"CCObject",         "CCNode",          "Widget",           "CCTouch",
+                                "CCEvent",          "CCSize",          "CCPoint",          "ccColor3B",
+                                "ccColor4B",        "CCSAXDelegator",  kLinkCallbackType,  "iRichTextCallBack",
+                                "UnderlineNode",    "RichLabel",       "RichElement",      "RichElementText",
+                                "RichElementImage", "RichElementLink", "RichElementBreak", "RichElementCustomNode",
                                 "RichText"};
   for (const char* type : kTypes) tolua_usertype(L, type);
 }

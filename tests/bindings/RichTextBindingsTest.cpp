@@ -15,6 +15,7 @@ extern "C" {
 #include "Source/GUI/RichText.h"
 #include "bindings/RichTextBindings.h"
 #include "engine/EngineFixture.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"
 
@@ -82,18 +83,19 @@ TEST_F(RichTextBindingsTest, CreateFromMarkupWithAndWithoutASize) {
 }
 
 TEST_F(RichTextBindingsTest, ElementInitReturnsTrueAndItsStrings) {
-  ASSERT_EQ(run("t = RichElementText:create()\n"
-                "r1, r2, r3 = t:init('hello', 'f.ttf', 18)\n"
-                "i = RichElementImage:create()\n"
-                "i1, i2 = i:init(nil)\n"
-                "l = RichElementLink:create()\n"
-                "l:init('go', nil, 12)\n"
-                "l:setLinkUrl('cmd://go')\n"
-                "b = RichElementBreak:create()\n"
-                "b1 = b:init(3)\n"
-                "n = RichElementCustomNode:create(nil)\n"
-                "out = tostring(r1) .. '|' .. r2 .. '|' .. r3 .. '|' .. tostring(i1) .. '|' .. i2 .. '|' .. tostring(b1)"),
-            "");
+  ASSERT_EQ(
+      run("t = RichElementText:create()\n"
+          "r1, r2, r3 = t:init('hello', 'f.ttf', 18)\n"
+          "i = RichElementImage:create()\n"
+          "i1, i2 = i:init(nil)\n"
+          "l = RichElementLink:create()\n"
+          "l:init('go', nil, 12)\n"
+          "l:setLinkUrl('cmd://go')\n"
+          "b = RichElementBreak:create()\n"
+          "b1 = b:init(3)\n"
+          "n = RichElementCustomNode:create(nil)\n"
+          "out = tostring(r1) .. '|' .. r2 .. '|' .. r3 .. '|' .. tostring(i1) .. '|' .. i2 .. '|' .. tostring(b1)"),
+      "");
   EXPECT_EQ(globalString("out"), "true|hello|f.ttf|true||true");
   RichElementText* t = global<RichElementText>("t");
   ASSERT_NE(t, nullptr);
@@ -181,7 +183,8 @@ TEST_F(RichTextBindingsTest, ArgumentErrorsNameTheFunction) {
     EXPECT_NE(message.find(c.message), std::string::npos) << c.code << " -> " << message;
   }
   // The failing argument is named as tolua++ names it.
-  EXPECT_NE(run("RichLabel:createLabel('a')").find("argument #3 is 'nil'; 'number' expected."), std::string::npos);
+  const std::string missing = run("RichLabel:createLabel('a')");
+  EXPECT_NE(missing.find("argument #3 is '[no object]'; 'string' expected."), std::string::npos) << missing;
 }
 
 TEST_F(RichTextBindingsTest, CollectingAScriptMadeLabelFreesNothingItsParentHolds) {

@@ -36,11 +36,10 @@ void UnderlineNode::draw() {
 
 // --- RichLabel
 
-RichLabel* RichLabel::createLabel(const std::string& text, const std::string& fontFile, float fontSize,
-                                  int richIndex, const CCSize& dimensions) {
-  return ccCreateAutoreleased<RichLabel>([&](RichLabel* label) {
-    return label->init(text, fontFile, fontSize, richIndex, dimensions);
-  });
+RichLabel* RichLabel::createLabel(const std::string& text, const std::string& fontFile, float fontSize, int richIndex,
+                                  const CCSize& dimensions) {
+  return ccCreateAutoreleased<RichLabel>(
+      [&](RichLabel* label) { return label->init(text, fontFile, fontSize, richIndex, dimensions); });
 }
 
 bool RichLabel::init(const std::string& text, const std::string& fontFile, float fontSize, int richIndex,

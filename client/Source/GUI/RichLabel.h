@@ -80,7 +80,7 @@ public:
   UnderlineNode* getUnderlineNode() const { return m_underline; }
 
 private:
-  CCLabelFreeType* m_label = nullptr;  // a child
+  CCLabelFreeType* m_label = nullptr;    // a child
   UnderlineNode* m_underline = nullptr;  // a child
   int m_richIndex = -1;
   bool m_hovered = false;

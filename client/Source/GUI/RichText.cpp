@@ -59,12 +59,14 @@ struct RichText::Run {
   int richIndex;
 
   static Run of(const RichElementText& e) {
-    return Run{e.getFontName(),     e.getFontSize(),       e.getOpacity(),        e.getTextColor(), e.getOutlineSize(),
-               e.getOutlineColor(), e.getUnderlineColor(), e.getUnderlineSize(), -1};
+    return Run{e.getFontName(),       e.getFontSize(),      e.getOpacity(),
+               e.getTextColor(),      e.getOutlineSize(),   e.getOutlineColor(),
+               e.getUnderlineColor(), e.getUnderlineSize(), -1};
   }
   static Run of(const RichElementLink& e, int index) {
-    return Run{e.getFontName(),     e.getFontSize(),       e.getOpacity(),        e.getTextColor(), e.getOutlineSize(),
-               e.getOutlineColor(), e.getUnderlineColor(), e.getUnderlineSize(), index};
+    return Run{e.getFontName(),       e.getFontSize(),      e.getOpacity(),
+               e.getTextColor(),      e.getOutlineSize(),   e.getOutlineColor(),
+               e.getUnderlineColor(), e.getUnderlineSize(), index};
   }
 };
 
@@ -570,8 +572,7 @@ bool RichText::initWithString(const std::string& markup, int unused, const CCSiz
 
 void RichText::parseMarkup(const std::string& markup) {
   std::string document = "<root>" + markup + "</root>";
-  for (size_t at = document.find("&#"); at != std::string::npos; at = document.find("&#", at + 2))
-    document[at] = '?';
+  for (size_t at = document.find("&#"); at != std::string::npos; at = document.find("&#", at + 2)) document[at] = '?';
   CCSAXParser parser;
   if (!parser.init("UTF-8")) return;
   parser.setDelegator(this);

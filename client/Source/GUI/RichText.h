@@ -118,12 +118,12 @@ private:
   void dispatchLinkClick(int index);
 
   bool m_formatDirty = true;
-  std::vector<RichElement*> m_elements;     // retained
-  std::vector<std::vector<CCNode*>> m_rows;  // retained
+  std::vector<RichElement*> m_elements;        // retained
+  std::vector<std::vector<CCNode*>> m_rows;    // retained
   RichElement* m_underConstruction = nullptr;  // retained, during a parse
   float m_leftSpaceWidth = 0.f;
   float m_verticalSpace = 0.f;
-  CCNode* m_container = nullptr;  // a child
+  CCNode* m_container = nullptr;       // a child
   CCArray* m_pressedLabels = nullptr;  // retained
   CCArray* m_hoveredLabels = nullptr;  // retained
   std::vector<iRichTextCallBack*> m_listeners;

@@ -25,10 +25,10 @@ TEST_F(RichElementTest, ColourValuesByLengthAndHash) {
     const char* value;
     const char* colour;
   } kCases[] = {
-      {"#ff0000", "255,0,0,255"},   {"ff0000", "255,0,0,255"},     {"#80ff0000", "255,0,0,128"},
-      {"80ff0000", "255,0,0,128"},  {"#12345", "0,35,69,255"},      {"", "255,255,255,255"},
-      {"#", "255,255,255,255"},     {"12345", "255,255,255,255"},   {"1234567890", "255,255,255,255"},
-      {"#00FF7f", "0,255,127,255"}, {"zz10x1", "0,16,0,255"},       {"#ffffffffff", "255,255,255,255"},
+      {"#ff0000", "255,0,0,255"},   {"ff0000", "255,0,0,255"},    {"#80ff0000", "255,0,0,128"},
+      {"80ff0000", "255,0,0,128"},  {"#12345", "0,35,69,255"},    {"", "255,255,255,255"},
+      {"#", "255,255,255,255"},     {"12345", "255,255,255,255"}, {"1234567890", "255,255,255,255"},
+      {"#00FF7f", "0,255,127,255"}, {"zz10x1", "0,16,0,255"},     {"#ffffffffff", "255,255,255,255"},
   };
   for (const auto& c : kCases) EXPECT_EQ(rgba(richColorFromString(c.value)), c.colour) << '"' << c.value << '"';
 }
@@ -39,9 +39,9 @@ TEST_F(RichElementTest, NumbersReadFromTheStart) {
     float number;
     int integer;
   } kCases[] = {
-      {"12px", 12.f, 12}, {"px", 0.f, 0},       {"", 0.f, 0},         {"  -3.5em", -3.5f, -3},
-      {"0x10", 0.f, 0},   {"1e2", 100.f, 1},    {".5", 0.5f, 0},      {"+7", 7.f, 7},
-      {"inf", 0.f, 0},    {"nan", 0.f, 0},      {"3e", 3.f, 3},       {"99999999999", 99999999999.f, 2147483647},
+      {"12px", 12.f, 12}, {"px", 0.f, 0},    {"", 0.f, 0},    {"  -3.5em", -3.5f, -3},
+      {"0x10", 0.f, 0},   {"1e2", 100.f, 1}, {".5", 0.5f, 0}, {"+7", 7.f, 7},
+      {"inf", 0.f, 0},    {"nan", 0.f, 0},   {"3e", 3.f, 3},  {"99999999999", 99999999999.f, 2147483647},
   };
   for (const auto& c : kCases) {
     EXPECT_FLOAT_EQ(richFloatFromString(c.value), c.number) << c.value;
@@ -52,8 +52,8 @@ TEST_F(RichElementTest, NumbersReadFromTheStart) {
 
 TEST_F(RichElementTest, MarkupAttributesSetTheirFieldsAndTheFirstOfARepeatedNameCounts) {
   RichElementText* text = RichElementText::create();
-  const char* textAtts[] = {"color", "#ff0000", "size", "12px", "color", "#00ff00", "face", "f.ttf",
-                            "outline", "2", "outlinecolor", "80ff0000", "href", "ignored", nullptr};
+  const char* textAtts[] = {"color",   "#ff0000", "size",         "12px",     "color", "#00ff00", "face", "f.ttf",
+                            "outline", "2",       "outlinecolor", "80ff0000", "href",  "ignored", nullptr};
   EXPECT_TRUE(text->initWithAttributes(textAtts));
   EXPECT_EQ(rgba(text->getTextColor()), "255,0,0,255");
   EXPECT_FLOAT_EQ(text->getFontSize(), 12.f);

@@ -126,49 +126,81 @@ TEST_F(RichTextLayoutTest, RowsPositionsAndTags) {
        {"0:'a'#-1@45,50"},
        100,
        20},
-      {"wrapping, left and top", [] {
+      {"wrapping, left and top",
+       [] {
          RichText* t = make(100, 100, 0, 0);
          t->pushBackElement(run("a"));
          return t;
-       }, {"0:'a'#-1@0,90"}, 100, 20},
-      {"wrapping, centre and middle", [] {
+       },
+       {"0:'a'#-1@0,90"},
+       100,
+       20},
+      {"wrapping, centre and middle",
+       [] {
          RichText* t = make(100, 100, 1, 1);
          t->pushBackElement(run("a"));
          return t;
-       }, {"0:'a'#-1@45,50"}, 100, 20},
-      {"wrapping, right and bottom", [] {
+       },
+       {"0:'a'#-1@45,50"},
+       100,
+       20},
+      {"wrapping, right and bottom",
+       [] {
          RichText* t = make(100, 100, 2, 2);
          t->pushBackElement(run("a"));
          return t;
-       }, {"0:'a'#-1@90,10"}, 100, 20},
-      {"wrapping, bottom of a block taller than the widget starts at its height", [] {
+       },
+       {"0:'a'#-1@90,10"},
+       100,
+       20},
+      {"wrapping, bottom of a block taller than the widget starts at its height",
+       [] {
          RichText* t = make(100, 10, 1, 2);
          t->pushBackElement(run("a"));
          return t;
-       }, {"0:'a'#-1@45,0"}, 100, 20},
-      {"wrapping, an unknown alignment acts as left and starts at 0", [] {
+       },
+       {"0:'a'#-1@45,0"},
+       100,
+       20},
+      {"wrapping, an unknown alignment acts as left and starts at 0",
+       [] {
          RichText* t = make(100, 100, 7, 7);
          t->pushBackElement(run("a"));
          return t;
-       }, {"0:'a'#-1@0,-10"}, 100, 20},
-      {"adapting, top in the row", [] {
+       },
+       {"0:'a'#-1@0,-10"},
+       100,
+       20},
+      {"adapting, top in the row",
+       [] {
          RichText* t = make(0, 0, 1, 0);
          t->pushBackElement(run("a"));
          t->pushBackElement(run("b", 40));
          return t;
-       }, {"0:'a'#-1@0,30", "1:'b'#-1@10,20"}, 30, 40},
-      {"adapting, middle of the row", [] {
+       },
+       {"0:'a'#-1@0,30", "1:'b'#-1@10,20"},
+       30,
+       40},
+      {"adapting, middle of the row",
+       [] {
          RichText* t = make(0, 0, 1, 1);
          t->pushBackElement(run("a"));
          t->pushBackElement(run("b", 40));
          return t;
-       }, {"0:'a'#-1@0,20", "1:'b'#-1@10,20"}, 30, 40},
-      {"adapting, bottom of the row", [] {
+       },
+       {"0:'a'#-1@0,20", "1:'b'#-1@10,20"},
+       30,
+       40},
+      {"adapting, bottom of the row",
+       [] {
          RichText* t = make(0, 0, 1, 2);
          t->pushBackElement(run("a"));
          t->pushBackElement(run("b", 40));
          return t;
-       }, {"0:'a'#-1@0,10", "1:'b'#-1@10,20"}, 30, 40},
+       },
+       {"0:'a'#-1@0,10", "1:'b'#-1@10,20"},
+       30,
+       40},
       {"tags repeat after ten nodes of a row",
        [] {
          RichText* t = make(1000, 100, 0, 0);
@@ -177,9 +209,8 @@ TEST_F(RichTextLayoutTest, RowsPositionsAndTags) {
          t->pushBackElement(run("b"));
          return t;
        },
-       {"0:'a'#-1@0,90", "1:'a'#-1@10,90", "2:'a'#-1@20,90", "3:'a'#-1@30,90", "4:'a'#-1@40,90",
-        "5:'a'#-1@50,90", "6:'a'#-1@60,90", "7:'a'#-1@70,90", "8:'a'#-1@80,90", "9:'a'#-1@90,90",
-        "10:'a'#-1@100,90", "10:'b'#-1@0,70"},
+       {"0:'a'#-1@0,90", "1:'a'#-1@10,90", "2:'a'#-1@20,90", "3:'a'#-1@30,90", "4:'a'#-1@40,90", "5:'a'#-1@50,90",
+        "6:'a'#-1@60,90", "7:'a'#-1@70,90", "8:'a'#-1@80,90", "9:'a'#-1@90,90", "10:'a'#-1@100,90", "10:'b'#-1@0,70"},
        1000,
        40},
       {"a centred row wider than the widget starts at 0",

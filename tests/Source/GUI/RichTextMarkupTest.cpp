@@ -86,7 +86,8 @@ TEST_F(RichTextMarkupTest, SizeChoosesTheModeAndASecondParseAppends) {
   EXPECT_EQ(richtest::describe(wrapping).size(), 2u);
 
   EXPECT_TRUE(wrapping->initWithString("<a href='u'>more</a>", 0, CCSize(40, 50)));
-  EXPECT_EQ(elements(wrapping), (std::vector<std::string>{"text:abcdef 255,255,255 " + kFont + " 20", "link:more u 14"}));
+  EXPECT_EQ(elements(wrapping),
+            (std::vector<std::string>{"text:abcdef 255,255,255 " + kFont + " 20", "link:more u 14"}));
   wrapping->removeAllElements();
   EXPECT_TRUE(wrapping->initWithString("<br/>", 0, CCSizeZero));
   EXPECT_EQ(elements(wrapping), std::vector<std::string>{"br"});
@@ -99,8 +100,8 @@ TEST_F(RichTextMarkupTest, EscapedOutsideTextShowsLiterally) {
   RichText* text = RichText::createWithString(
       "<font color='#ffffff'>" + richTextEscape(name) + "</font><a href='" + richTextEscape("a'b\"c") + "'>go</a>", 0,
       CCSizeZero);
-  EXPECT_EQ(elements(text), (std::vector<std::string>{"text:" + name + " 255,255,255 " + kFont + " 0",
-                                                      "link:go a'b\"c 14"}));
+  EXPECT_EQ(elements(text),
+            (std::vector<std::string>{"text:" + name + " 255,255,255 " + kFont + " 0", "link:go a'b\"c 14"}));
   const auto shown = richtest::labels(text);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(std::string(shown[0]->getTextLabel()->getString()), name);
