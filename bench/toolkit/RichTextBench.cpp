@@ -6,7 +6,7 @@
 
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
 
 using namespace cocos2d;

@@ -5,7 +5,7 @@
 
 #include "FuzzTarget.h"
 #include "Source/GUI/RichText.h"
-#include "engine/core/base/CCAutoreleasePool.h"
+#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/input/CCTouch.h"
 
 LM_FUZZ_TARGET(rich_text_layout) {
