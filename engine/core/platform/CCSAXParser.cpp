@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "platform/InputLimits.h"
 
 namespace cocos2d {
 
