@@ -2,9 +2,7 @@
 #include "sdk/ParseTimeString.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <strings.h>
 
 #include "platform/LocalTime.h"
@@ -19,22 +17,28 @@ const char* const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "J
 const char* const kHalfDays[] = {"am", "pm"};
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number with optional white space and sign before it; no range check (values
-// beyond int are held at its limits). False when no digit follows.
+// beyond int are held at its limits). False when no digit follows. The digits are read here
+// rather than by strtoll, which may look at the whole rest of the text: reading a long text
+// number by number must stay linear in its length.
 bool ReadNumber(const char** input, int* value) {
   const char* p = *input;
   while (IsSpace(*p)) ++p;
-  const char* digits = p;
-  if (*digits == '+' || *digits == '-') ++digits;
-  if (!std::isdigit(static_cast<unsigned char>(*digits))) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(p, &end, 10);
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  *value = static_cast<int>(v);
-  *input = end;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  if (!IsDigit(*p)) return false;
+  // Held just past int's range, so that the limits below can be told from a wrapped value.
+  const long long cap = static_cast<long long>(INT_MAX) + 2;
+  long long magnitude = 0;
+  for (; IsDigit(*p); ++p) {
+    if (magnitude < cap) magnitude = magnitude * 10 + (*p - '0');
+  }
+  if (magnitude > cap) magnitude = cap;
+  const long long v = negative ? -magnitude : magnitude;
+  *value = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+  *input = p;
   return true;
 }
 

@@ -158,6 +158,41 @@ TEST(FirstWeekdayOfYear, KnownYears) {
   for (const auto& c : kCases) EXPECT_EQ(FirstWeekdayOfYear(c.year), c.weekday) << c.year;
 }
 
+// Numbers: white space and a sign before the digits, values beyond int held at its limits, and
+// the text read up to the last digit.
+TEST(ParseTimeString, NumbersOfTheDirectives) {
+  struct Case {
+    const char* in;
+    int value;
+    size_t used;  // 0: no number
+  };
+  const Case kCases[] = {{"42", 42, 2},
+                         {"  \t7x", 7, 4},
+                         {"+15", 15, 3},
+                         {"-15", -15, 3},
+                         {"-0", 0, 2},
+                         {"007", 7, 3},
+                         {"2147483647", INT_MAX, 10},
+                         {"2147483648", INT_MAX, 10},
+                         {"-2147483648", INT_MIN, 11},
+                         {"-2147483649", INT_MIN, 11},
+                         {"-99999999999999999999999", INT_MIN, 24},
+                         {"+", 0, 0},
+                         {"- 5", 0, 0},
+                         {"", 0, 0},
+                         {"x1", 0, 0}};
+  for (const auto& c : kCases) {
+    struct tm t = Cleared();
+    const char* end = ParseTimeString(c.in, "%M", &t);
+    if (c.used == 0) {
+      EXPECT_EQ(end, nullptr) << c.in;
+      continue;
+    }
+    EXPECT_EQ(end, c.in + c.used) << c.in;
+    EXPECT_EQ(t.tm_min, c.value) << c.in;
+  }
+}
+
 // About 1 MiB of dates read one after another, and one date behind a megabyte of white space or
 // with a number of a million digits (held at the largest int).
 TEST(ParseTimeString, TextsOfAboutOneMiB) {
