@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The client's start-up refusals: bad options exit 2 with the usage on standard error, --help
 # prints the options, and a program folder that cannot take the program's files is named on
-# standard error with exit 1 before anything runs.
+# standard error with exit 1 before anything runs (a missing, read-only or full folder).
 #   startup_errors.sh LANDLORD_BINARY
 set -uo pipefail
 binary=$1
@@ -15,10 +15,10 @@ runner=()  # what the client runs under (another user for the read-only folder)
 expect() {
   local code=$1 text=$2
   shift 2
-  local out err rc
-  out=$(timeout 60 "${runner[@]}" "$binary" "$@" 2>"$dir/err")
+  local err rc
+  # Standard error through a pipe: a file-size limit would refuse it a file.
+  err=$(timeout 60 "${runner[@]}" "$binary" "$@" 2>&1 >"$dir/out")
   rc=$?
-  err=$(cat "$dir/err")
   if [ "$rc" != "$code" ]; then
     echo "landlord $*: exit $rc, expected $code; stderr: $err" >&2
     failed=1
@@ -29,7 +29,6 @@ expect() {
     echo "landlord $*: stderr lacks '$text': $err" >&2
     failed=1
   fi
-  printf '%s' "$out" >"$dir/out"
 }
 
 expect 0 "" --help
@@ -61,5 +60,22 @@ if [ "$try" = 1 ]; then
 fi
 runner=()
 [ ! -e "$dir/missing" ] || { echo "the missing folder was made" >&2; failed=1; }
+
+# A folder where files can be made but not grow: under a file-size limit of 0, and on a full
+# disk (a small memory file system filled up, where mounting one is allowed). Both exit 1 with
+# the reason, never 0 with nothing written.
+mkdir "$dir/limited"
+runner=(bash -c 'ulimit -f 0 && exec "$@"' limited)
+expect 1 "cannot write in the program folder $dir/limited/: File too large" --frames 1 --program-dir "$dir/limited"
+[ -z "$(ls -A "$dir/limited")" ] || { echo "files were left in the limited folder" >&2; failed=1; }
+mkdir "$dir/full"
+runner=(unshare --mount --propagation private bash -c \
+  'mount -t tmpfs -o size=64k tmpfs "$1" && { dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null; shift; exec "$@"; }' full "$dir/full")
+if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null && unshare --mount true 2>/dev/null; then
+  expect 1 "cannot write in the program folder $dir/full/: No space left on device" --frames 1 --program-dir "$dir/full"
+else
+  echo "full disk not tried: no small file system can be mounted here (the file-size limit covers it)"
+fi
+runner=()
 
 exit $failed

@@ -3,9 +3,7 @@
 //   landlord [--frames N] [--program-dir DIR] [launcher keys: Channel=... ID=... LAUNCHPARA=...]
 // --frames N ends the run after N frames (headless runs); without it the client runs until it
 // is asked to quit (window closed, SIGINT or SIGTERM).
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -25,6 +23,7 @@
 #include "engine/core/director/CCScheduler.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
+#include "platform/WriteProbe.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/SdkContext.h"
 
@@ -54,13 +53,8 @@ std::string ProgramDirProblem(const std::string& dir) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return "the program folder " + dir + " cannot be used: " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "the program folder " + dir + " is not a folder";
-  // A real write, not access(): it also sees read-only mounts and a full disk's refusals.
-  std::string probe = dir + ".landlord-write-XXXXXX";
-  const int fd = ::mkstemp(&probe[0]);
-  if (fd < 0) return "cannot write in the program folder " + dir + ": " + std::strerror(errno);
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return std::string();
+  // A byte written and synced: it also sees read-only mounts and a full disk's refusals.
+  return lm::WriteProbeProblem(dir);
 }
 
 }  // namespace
@@ -76,6 +70,9 @@ int main(int argc, char** argv) {
     case StartOptions::kError: std::fprintf(stderr, "landlord: %s\n%s", options.error.c_str(), kStartUsage); return 2;
     case StartOptions::kRun: break;
   }
+  // A file-size limit reaches the writers as a failed write, which they report, rather than as
+  // a signal that ends the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (options.programDirSet) lm::SetProgramDir(options.programDir);
   const unsigned int frames = options.frames;
   const std::string& commandLine = options.commandLine;
