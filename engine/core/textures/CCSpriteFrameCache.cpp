@@ -118,12 +118,14 @@ bool CCSpriteFrameCache::addSpriteFramesWithData(const std::string& data, const 
   if (!plist::parse(data.data(), data.size(), &root)) return false;
   const plist::Value* frames = root.find("frames");
   if (!frames || frames->kind != plist::Value::kDict) return false;
-  int format = 0;
-  if (const plist::Value* metadata = root.find("metadata")) format = static_cast<int>(metadata->real("format"));
-  if (format < 0 || format > 3) {
-    CCLog("CCSpriteFrameCache: sheet format %d is not supported", format);
+  // The format is checked as the sheet gives it: a value beyond int cannot be cast.
+  double formatValue = 0;
+  if (const plist::Value* metadata = root.find("metadata")) formatValue = metadata->real("format");
+  if (!(formatValue >= 0 && formatValue <= 3) || formatValue != static_cast<double>(static_cast<int>(formatValue))) {
+    CCLog("CCSpriteFrameCache: sheet format %g is not supported", formatValue);
     return false;
   }
+  const int format = static_cast<int>(formatValue);
   std::set<std::string>& names = m_sheets[plist ? sheetKey(plist) : std::string()];
   for (const auto& entry : frames->dict) {
     if (m_frames.count(entry.first)) continue;

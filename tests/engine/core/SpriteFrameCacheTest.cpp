@@ -21,11 +21,16 @@ using namespace cocos2d;
 
 namespace {
 
-std::string sheet(const std::string& frames, int format, const std::string& texture = "") {
-  std::string metadata = "<key>format</key><integer>" + std::to_string(format) + "</integer>";
+// formatValue: the format element as the sheet writes it.
+std::string sheetWithFormat(const std::string& frames, const std::string& formatValue, const std::string& texture) {
+  std::string metadata = "<key>format</key>" + formatValue;
   if (!texture.empty()) metadata += "<key>textureFileName</key><string>" + texture + "</string>";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
          "</dict><key>metadata</key><dict>" + metadata + "</dict></dict></plist>";
+}
+
+std::string sheet(const std::string& frames, int format, const std::string& texture = "") {
+  return sheetWithFormat(frames, "<integer>" + std::to_string(format) + "</integer>", texture);
 }
 
 std::string format2Frame(const std::string& name, const std::string& frame, const std::string& offset, bool rotated,
@@ -146,6 +151,13 @@ TEST_F(SpriteFrameCacheTest, ASheetThatCannotBeLoadedAddsNothing) {
       {"not XML", "sheets/garbage.plist", "{{{ not xml"},
       {"no frames", "sheets/empty.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
       {"unknown format", "sheets/future.plist", sheet(oneFrame, 9, "cards.png")},
+      {"negative format", "sheets/negative.plist", sheet(oneFrame, -1, "cards.png")},
+      {"format beyond int", "sheets/huge.plist", sheetWithFormat(oneFrame, "<real>1e300</real>", "cards.png")},
+      {"format below int", "sheets/tiny.plist", sheetWithFormat(oneFrame, "<real>-1e300</real>", "cards.png")},
+      {"integer format beyond int", "sheets/long.plist",
+       sheetWithFormat(oneFrame, "<integer>99999999999999999999</integer>", "cards.png")},
+      {"format not a number", "sheets/nan.plist", sheetWithFormat(oneFrame, "<real>nan</real>", "cards.png")},
+      {"fractional format", "sheets/half.plist", sheetWithFormat(oneFrame, "<real>2.5</real>", "cards.png")},
       {"sheet missing", "sheets/absent.plist", ""},
   };
   for (const auto& c : kCases) {
