@@ -15,6 +15,13 @@
 
 namespace lmtest {
 
+// The option keys, from the table the resource generator reads too.
+namespace LayoutOption {
+#define LM_LAYOUT_OPTION(id, key, kind) constexpr const char* k##id = key;
+#include "engine/ui/reader/LayoutOptions.def"
+#undef LM_LAYOUT_OPTION
+}  // namespace LayoutOption
+
 class LayoutBuilder {
 public:
   class Widget {
@@ -35,34 +42,36 @@ public:
     Widget& option(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
     Widget& option(const std::string& key, const char* text) { return option(key, std::string(text)); }
     Widget& option(const std::string& key, int value) { return raw(key, std::to_string(value)); }
-    Widget& size(double w, double h) { return option("width", w).option("height", h); }
-    Widget& pos(double x, double y) { return option("x", x).option("y", y); }
-    Widget& anchor(double x, double y) { return option("anchorPointX", x).option("anchorPointY", y); }
-    Widget& touch(bool on = true) { return option("touchAble", on); }
-    Widget& tag(int tag) { return option("tag", tag); }
-    Widget& actionTag(int tag) { return option("actiontag", tag); }
+    Widget& size(double w, double h) { return option(LayoutOption::kWidth, w).option(LayoutOption::kHeight, h); }
+    Widget& pos(double x, double y) { return option(LayoutOption::kX, x).option(LayoutOption::kY, y); }
+    Widget& anchor(double x, double y) { return option(LayoutOption::kAnchorX, x).option(LayoutOption::kAnchorY, y); }
+    Widget& touch(bool on = true) { return option(LayoutOption::kTouch, on); }
+    Widget& tag(int tag) { return option(LayoutOption::kTag, tag); }
+    Widget& actionTag(int tag) { return option(LayoutOption::kActionTag, tag); }
     Widget& sizePercent(int type, double x, double y) {
-      return option("sizeType", type).option("sizePercentX", x).option("sizePercentY", y);
+      return option(LayoutOption::kSizeType, type)
+          .option(LayoutOption::kSizePercentX, x)
+          .option(LayoutOption::kSizePercentY, y);
     }
     // A picture option: a file (kind 0, beside the layout) or a frame (kind 1).
     Widget& picture(const std::string& key, const std::string& path, int kind = 0) {
       return raw(key, "{\"path\":" + quote(path) + ",\"resourceType\":" + std::to_string(kind) + "}");
     }
     Widget& linear(int gravity, double left = 0, double top = 0, double right = 0, double down = 0) {
-      return raw("layoutParameter",
+      return raw(LayoutOption::kLayoutParameter,
                  "{\"type\":1,\"gravity\":" + std::to_string(gravity) + margins(left, top, right, down) + "}");
     }
     Widget& relative(int align, const std::string& name, const std::string& to, double left = 0, double top = 0,
                      double right = 0, double down = 0) {
-      return raw("layoutParameter", "{\"type\":2,\"align\":" + std::to_string(align) +
-                                        ",\"relativeName\":" + quote(name) + ",\"relativeToName\":" + quote(to) +
-                                        margins(left, top, right, down) + "}");
+      return raw(LayoutOption::kLayoutParameter,
+                 "{\"type\":2,\"align\":" + std::to_string(align) + ",\"relativeName\":" + quote(name) +
+                     ",\"relativeToName\":" + quote(to) + margins(left, top, right, down) + "}");
     }
     // The program class's own properties, a JSON text kept as a string.
-    Widget& custom(const std::string& json) { return option("customProperty", json); }
+    Widget& custom(const std::string& json) { return option(LayoutOption::kCustomProperty, json); }
     Widget& child(const std::string& className, const std::string& name) {
       m_children.emplace_back(new Widget(className));
-      return m_children.back()->option("name", name);
+      return m_children.back()->option(LayoutOption::kName, name);
     }
     std::string json() const {
       std::string out = "{\"classname\":" + quote(m_class) + ",\"options\":{";
@@ -129,7 +138,7 @@ public:
 
   Widget& root(const std::string& className, const std::string& name) {
     m_root.reset(new Widget(className));
-    return m_root->option("name", name);
+    return m_root->option(LayoutOption::kName, name);
   }
   // A sprite sheet loaded with the layout, beside it.
   LayoutBuilder& texture(const std::string& plist) {

@@ -1,0 +1,70 @@
+# The client's own resources: layouts, pictures, sheets, card faces and sounds generated from
+# the descriptions under resources/ (tools/gen_resources.py) into the program's resource root in
+# the build tree, the folder of the landlord program. One generator run per change of a
+# description, the generator or the option table; nothing runs at configure time but the check
+# that a Python with Pillow is there. `cmake --install` copies the program to bin/, the
+# resources to share/landlord/, the desktop entry and the icon to share/applications and
+# share/icons.
+
+# The generator draws with Pillow (Debian python3-pil), which the Python CMake found may lack
+# (a Python of its own on PATH): the system one is tried next.
+if(NOT LM_RESOURCE_PYTHON)
+  foreach(_py "${Python3_EXECUTABLE}" /usr/bin/python3)
+    execute_process(COMMAND "${_py}" -c "import PIL" RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    if(_rc EQUAL 0)
+      set(LM_RESOURCE_PYTHON "${_py}" CACHE FILEPATH "Python 3 with Pillow, for tools/gen_resources.py")
+      break()
+    endif()
+  endforeach()
+  if(NOT LM_RESOURCE_PYTHON)
+    message(FATAL_ERROR "No Python 3 with Pillow found: run tools/setup (Debian package python3-pil)")
+  endif()
+endif()
+
+set(LM_RESOURCE_SOURCE "${CMAKE_SOURCE_DIR}/resources")
+set(LM_RESOURCE_DIR "${CMAKE_BINARY_DIR}/client" CACHE INTERNAL "The program's resource root in the build tree")
+set(LM_RESOURCE_MANIFEST "${LM_RESOURCE_DIR}/resources.manifest")
+
+# lm_resources(): the target lm_resources, which the program and the resource tests depend on.
+function(lm_resources)
+  file(GLOB_RECURSE _layouts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/layouts/*.layout")
+  set(_outputs "${LM_RESOURCE_MANIFEST}")
+  foreach(_desc IN LISTS _layouts)
+    file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/layouts" "${_desc}")
+    string(REGEX REPLACE "\\.layout$" "" _rel "${_rel}")
+    get_filename_component(_ext "${_rel}" LAST_EXT)
+    if(NOT _ext)
+      string(APPEND _rel ".json")
+    endif()
+    list(APPEND _outputs "${LM_RESOURCE_DIR}/${_rel}")
+  endforeach()
+  set(_options "${CMAKE_SOURCE_DIR}/engine/ui/reader/LayoutOptions.def")
+  set(_generator "${CMAKE_SOURCE_DIR}/tools/gen_resources.py")
+  add_custom_command(
+    OUTPUT ${_outputs}
+    COMMAND "${LM_RESOURCE_PYTHON}" "${_generator}" --out "${LM_RESOURCE_DIR}" --source "${LM_RESOURCE_SOURCE}"
+            --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
+    DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
+            "${LM_RESOURCE_SOURCE}/sounds.desc"
+    COMMENT "Generating the client's resources"
+    VERBATIM)
+  add_custom_target(lm_resources ALL DEPENDS ${_outputs})
+endfunction()
+
+lm_resources()
+add_dependencies(landlord lm_resources)
+
+# The installed tree. The program finds share/landlord beside its bin/ folder (lm::ResourceDir).
+include(GNUInstallDirs)
+install(TARGETS landlord RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(CODE "
+  file(STRINGS \"${LM_RESOURCE_MANIFEST}\" _files)
+  foreach(_f IN LISTS _files)
+    get_filename_component(_dir \"\${_f}\" DIRECTORY)
+    file(INSTALL \"${LM_RESOURCE_DIR}/\${_f}\"
+      DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/landlord/\${_dir}\")
+  endforeach()
+  file(INSTALL \"${LM_RESOURCE_MANIFEST}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/landlord\")
+")
+install(FILES "${CMAKE_SOURCE_DIR}/resources/landlord.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${LM_RESOURCE_DIR}/landlord.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps")

@@ -1,0 +1,225 @@
+// The generated resources as the program reads them: every layout the build wrote loads through
+// the engine's layout reader with the tree, names, sizes and pictures its description gives,
+// and the card sheet holds every frame the card widgets ask for, at their sizes.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/textures/CCSpriteFrame.h"
+#include "engine/core/textures/CCSpriteFrameCache.h"
+#include "engine/core/textures/CCTexture2D.h"
+#include "engine/core/textures/CCTextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIFixture.h"
+#include "support/TempDir.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+using namespace cocos2d::extension;
+
+namespace {
+
+std::vector<std::string> manifest() {
+  std::vector<std::string> files;
+  std::istringstream in(lmtest::ReadFile(std::string(LM_RESOURCE_DIR) + "/resources.manifest"));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) files.push_back(line);
+  return files;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+bool isLayout(const std::string& name) { return endsWith(name, ".json") || endsWith(name, ".ExportJson"); }
+
+// The first widget of that name in the tree, depth first in child order.
+Widget* seek(Widget* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->getName() == name) return root;
+  CCArray* children = root->getChildren();
+  for (unsigned int i = 0; children && i < children->count(); ++i)
+    if (Widget* found = seek(dynamic_cast<Widget*>(children->objectAtIndex(i)), name)) return found;
+  return nullptr;
+}
+
+// Every picture option of the layout's widgets: (kind, path as written).
+void pictures(const rapidjson::Value& widget, std::vector<std::pair<int, std::string>>& out) {
+  if (!widget.IsObject()) return;
+  auto options = widget.FindMember("options");
+  if (options != widget.MemberEnd() && options->value.IsObject())
+    for (const auto& o : options->value.GetObject())
+      if (o.value.IsObject() && o.value.HasMember("path") && o.value["path"].IsString())
+        out.emplace_back(o.value.HasMember("resourceType") ? o.value["resourceType"].GetInt() : 0,
+                         o.value["path"].GetString());
+  auto children = widget.FindMember("children");
+  if (children != widget.MemberEnd() && children->value.IsArray())
+    for (const auto& c : children->value.GetArray()) pictures(c, out);
+}
+
+class GeneratedResourcesTest : public enginetest::UIFixture {
+protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+  }
+  Widget* load(const std::string& name) { return GUIReader::shareReader()->widgetFromJsonFile(name.c_str()); }
+};
+
+TEST_F(GeneratedResourcesTest, EveryLayoutLoadsAndEveryPictureItNamesExists) {
+  int layouts = 0;
+  for (const std::string& name : manifest()) {
+    if (!isLayout(name)) continue;
+    ++layouts;
+    SCOPED_TRACE(name);
+    Widget* root = load(name);
+    ASSERT_NE(root, nullptr);
+    rapidjson::Document doc;
+    const std::string text = lmtest::ReadFile(std::string(LM_RESOURCE_DIR) + "/" + name);
+    doc.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(doc.IsObject());
+    std::vector<std::pair<int, std::string>> named;
+    pictures(doc["widgetTree"], named);
+    const std::string folder = name.substr(0, name.rfind('/') + 1);
+    for (const auto& p : named) {
+      if (p.first == 0)
+        EXPECT_TRUE(CCFileUtils::sharedFileUtils()->isFileExist(CCFileUtils::normalizePath(folder + p.second)))
+            << p.second;
+      else
+        EXPECT_NE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(p.second.c_str()), nullptr)
+            << p.second;
+    }
+  }
+  EXPECT_GE(layouts, 7);
+}
+
+TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPictures) {
+  struct Expect {
+    const char* widget;
+    const char* parent;  // the widget's parent's name
+    float width, height;
+    const char* text;  // for labels and buttons; null when not checked
+  };
+  struct Case {
+    const char* layout;
+    const char* root;
+    std::vector<Expect> widgets;
+  };
+  const Case kCases[] = {
+      {"image/UI/loading_pc/loading_pc.json",
+       "Panel_root",
+       {{"Img_bg", "Panel_root", 960, 640, nullptr},
+        {"Panel_LoginLoading", "Panel_root", 400, 200, nullptr},
+        {"Img_Loading_Login", "Panel_LoginLoading", 64, 64, nullptr},
+        {"LoadingBar_Resource", "Panel_ResourceLoading", 800, 24, nullptr},
+        {"Lab_init", "Panel_root", 0, 0, "正在初始化…"}}},
+      {"image/UI/Tips_1/Tips_1.json",
+       "Panel_tips",
+       {{"Img_tips_bg", "Panel_tips", 480, 280, nullptr},
+        {"Btn_queding_tips", "Img_tips_bg", 140, 48, "确定"},
+        {"Btn_quxiao_tips", "Img_tips_bg", 140, 48, "取消"},
+        {"Label_neir_tips", "Img_tips_bg", 0, 0, ""}}},
+      {"image/UI/Dialog/TwoButtonDialog.ExportJson",
+       "Panel_dialog",
+       {{"Img_qingdutips", "Panel_dialog", 420, 120, nullptr}, {"Label_wenzi_tips", "Img_qingdutips", 0, 0, ""}}},
+      {"image/UI/playing_pc/InGame_Playing.json",
+       "Panel_root",
+       {{"Panel_body_0", "Panel_root", 960, 640, nullptr},
+        {"Btn_tuoguan_playing", "Panel_root", 64, 40, "托管"},
+        {"Label_Tips_playing", "Panel_Tipswenzi_playing", 0, 0, ""}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.layout);
+    Widget* root = load(c.layout);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getName(), c.root);
+    EXPECT_EQ(GUIReader::shareReader()->getFileDesignSize(c.layout).width, 960);
+    for (const Expect& e : c.widgets) {
+      SCOPED_TRACE(e.widget);
+      Widget* w = seek(root, e.widget);
+      ASSERT_NE(w, nullptr);
+      ASSERT_NE(w->getWidgetParent(), nullptr);
+      EXPECT_EQ(w->getWidgetParent()->getName(), e.parent);
+      if (e.width > 0) {
+        EXPECT_EQ(w->getSize().width, e.width);
+        EXPECT_EQ(w->getSize().height, e.height);
+      }
+      if (!e.text) continue;
+      if (Label* label = dynamic_cast<Label*>(w)) EXPECT_EQ(label->getStringValue(), e.text);
+      if (Button* button = dynamic_cast<Button*>(w)) EXPECT_EQ(button->getTitleText(), e.text);
+    }
+  }
+}
+
+TEST_F(GeneratedResourcesTest, TheTableLayoutCarriesItsBubbleTimelines) {
+  ASSERT_NE(load("image/UI/playing_pc/InGame_Playing.json"), nullptr);
+  for (const char* name : {"Img_selfqipao_playing", "Img_leftqipao_playing", "Img_rightqipao_playing"})
+    EXPECT_NE(ActionManager::shareManager()->getActionByName("image/UI/playing_pc/InGame_Playing.json", name), nullptr)
+        << name;
+}
+
+// The card sheet named by the card layout: a frame for every image a card of each of the four
+// kinds shows, for all 54 cards and the backs; blank faces at the card sizes.
+TEST_F(GeneratedResourcesTest, TheCardSheetHoldsEveryCardImageAtTheCardSizes) {
+  rapidjson::Document doc;
+  const std::string text = lmtest::ReadFile(std::string(LM_RESOURCE_DIR) + "/image/UI/playing_pc/CardWidgetEx_1.json");
+  doc.Parse(text.c_str(), text.size());
+  ASSERT_TRUE(doc.IsObject() && doc["textures"].IsArray() && doc["textures"].Size() >= 1);
+  const std::string sheet = std::string("image/UI/playing_pc/") + doc["textures"][0].GetString();
+  CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+  ASSERT_TRUE(frames->addSpriteFramesWithFile(sheet.c_str()));
+  auto frame = [frames](const std::string& name) {
+    return frames->spriteFrameByName(("image/UI/playing_pc/" + name).c_str());
+  };
+  struct Blank {
+    const char* name;
+    float width, height;
+  };
+  for (const Blank& b :
+       {Blank{"paimian_XL_PC.png", 136, 172}, Blank{"paimian_L_PC.png", 86, 114}, Blank{"paimian_M_PC.png", 72, 94},
+        Blank{"paimian_S_PC.png", 54, 70}, Blank{"paibei_PC.png", 136, 172}, Blank{"paimian_Dipai_PC.png", 72, 94}}) {
+    CCSpriteFrame* f = frame(b.name);
+    ASSERT_NE(f, nullptr) << b.name;
+    EXPECT_EQ(f->getOriginalSize().width, b.width) << b.name;
+    EXPECT_EQ(f->getOriginalSize().height, b.height) << b.name;
+  }
+  // What a face shows: the number image (index by colour), the small suit, and the big suit
+  // or the court picture; jokers their title and picture.
+  std::set<std::string> faces;
+  for (const char* prefix : {"LargeCard_", "DipaiCard_", "MingCard_"}) {
+    const std::string p = prefix;
+    for (int shape = 1; shape <= 4; ++shape) {
+      for (int number = 1; number <= 13; ++number) {
+        const int index = shape == 2 || shape == 4 ? number + 13 : number;
+        const std::string figure = number >= 11 ? p + "huase_" + std::to_string(shape * 3 + number - 13) + ".png"
+                                                : p + "huase_da_" + std::to_string(shape) + ".png";
+        const std::string face =
+            p + "num_" + std::to_string(index) + ".png|" + p + "huase_xiao_" + std::to_string(shape) + ".png|" + figure;
+        for (const std::string& part :
+             {p + "num_" + std::to_string(index) + ".png", p + "huase_xiao_" + std::to_string(shape) + ".png", figure})
+          EXPECT_NE(frame(part), nullptr) << part;
+        faces.insert(face);
+      }
+    }
+    for (int number : {14, 15}) {
+      EXPECT_NE(frame(p + "king_title_" + std::to_string(number) + ".png"), nullptr);
+      EXPECT_NE(frame(p + "king_huase_" + std::to_string(number) + ".png"), nullptr);
+      faces.insert(p + "king_" + std::to_string(number));
+    }
+    for (int index = 27; index <= 39; ++index) EXPECT_NE(frame(p + "num_" + std::to_string(index) + ".png"), nullptr);
+    EXPECT_NE(frame(p + "huase_da_5.png"), nullptr);
+    EXPECT_NE(frame(p + "huase_xiao_5.png"), nullptr);
+  }
+  EXPECT_EQ(faces.size(), 3u * 54u);
+  for (const char* overlay : {"jiaobiao_PC.png", "mengban_PC.png", "mingpai_loge_playing.png", "guangquan_XL.png",
+                              "guangquan_L.png", "guangquan_M.png", "guangquan_S.png", "LaiziIcon_1.png"})
+    EXPECT_NE(frame(overlay), nullptr) << overlay;
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+"""The resource generator (tools/gen_resources.py): what it refuses, with file and line; that every
+description of the repository reads; and that the card images it draws make 54 distinct faces
+and a back at the card sizes, put together the way the card widgets put them together."""
+
+import os
+import plistlib
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+GENERATOR = os.path.join(SOURCE, "tools", "gen_resources.py")
+OPTIONS = os.path.join(SOURCE, "engine", "ui", "reader", "LayoutOptions.def")
+RESOURCES = os.environ.get("LM_RESOURCE_DIR", "")
+
+
+def run(source, *extra):
+    return subprocess.run([sys.executable, GENERATOR, "--source", source, "--options", OPTIONS, *extra],
+                          capture_output=True, text=True)
+
+
+def write(folder, relative, text):
+    path = os.path.join(folder, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+class Refusals(unittest.TestCase):
+    # (what, description file, text, line named in the message, fragment of the message)
+    LAYOUT = "layouts/ui/panel.layout"
+    CASES = [
+        ("no design size", LAYOUT, "Layout root size 10 10\n", 1, "starts with 'layout W H'"),
+        ("bad number", LAYOUT, "layout 960 640\nLayout root size ten 10\n", 2, "not a number"),
+        ("unknown class", LAYOUT, "layout 960 640\nLayout root\n  Knob k size 1 1\n", 3, "unknown widget class"),
+        ("unknown attribute", LAYOUT, "layout 960 640\nLayout root shiny\n", 2, "unknown attribute"),
+        ("two roots", LAYOUT, "layout 960 640\nLayout a\nLayout b\n", 3, "one root widget"),
+        ("duplicate name", LAYOUT, "layout 960 640\nLayout a\n  Button b\n  Button b\n", 4, "is used on line 3"),
+        ("tab indent", LAYOUT, "layout 960 640\nLayout a\n\tButton b\n", 3, "not tabs"),
+        ("colour range", LAYOUT, "layout 960 640\nLayout a bg 300 0 0\n", 2, "not a colour value"),
+        ("option kind", LAYOUT, "layout 960 640\nLayout a opt clipAble maybe\n", 2, "wants a flag"),
+        ("unknown option", LAYOUT, "layout 960 640\nLayout a opt shininess 3\n", 2, "unknown option"),
+        ("frame without sheet", LAYOUT, "layout 960 640\nLayout a\n  ImageView i frame x.png\n", 3, "needs a 'sheet'"),
+        ("escaping path", LAYOUT, "layout 960 640\nLayout a\n  ImageView i picture ../../../x.png\n", 3,
+         "leaves the resource folder"),
+        ("frame before node", LAYOUT, "layout 960 640\nLayout a\naction show 0.1\n  move 0 1 1\n", 4, "'node' line"),
+        ("custom not JSON", LAYOUT, "layout 960 640\nLayout a custom {x\n", 2, "not JSON"),
+        ("unclosed quote", LAYOUT, 'layout 960 640\nLayout a text "open\n', 2, "cannot split"),
+        ("picture size", "pictures.desc", "picture a.png 0 10\n", 1, "between 1 and 4096"),
+        ("sound kind", "sounds.desc", "a.ogg whistle\n", 1, "click|tone|chord|music"),
+    ]
+
+    def test_each_malformed_description_is_refused_with_its_file_and_line(self):
+        for what, relative, text, line, fragment in self.CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                path = write(folder, relative, text)
+                result = run(folder, "--check")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(f"{path}:{line}:", result.stderr)
+                self.assertIn(fragment, result.stderr)
+
+    def test_two_descriptions_of_one_layout_are_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            write(folder, "layouts/ui/a.layout", "layout 10 10\nLayout a\n")
+            write(folder, "layouts/ui/a.json.layout", "layout 10 10\nLayout a\n")
+            result = run(folder, "--check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("ui/a.json is described by", result.stderr)
+
+
+class Generation(unittest.TestCase):
+    def test_every_description_of_the_repository_reads(self):
+        result = run(os.path.join(SOURCE, "resources"), "--check")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_small_layout_generates_the_reader_form_and_its_pictures(self):
+        import json
+
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            write(source, "layouts/ui/panel.layout",
+                  "layout 800 600\nsheet common.plist\nLayout Panel_root size 800 600 bg 10 20 30 200\n"
+                  "  Button Btn_OK size 120 40 pos 400 100 touch text \"好\" picture ok.png frame pressed ok_down.png\n"
+                  "    Label Label_hint size 50 20 anchor 0 1 linear 2 1 2 3 4 opt areaWidth 50\n"
+                  "  ImageView Img_icon size 30 30 percent 0.5 0.5 actiontag 4 hidden picture ../icons/i.png\n"
+                  "action Panel_show 0.1 loop\n  node 4\n    move 0 0 0\n    fade 10 128 2\n")
+            result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(os.path.join(out, "ui/panel.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+            self.assertEqual((doc["designWidth"], doc["designHeight"], doc["textures"]), (800, 600, ["common.plist"]))
+            root = doc["widgetTree"]
+            self.assertEqual(root["options"]["bgColorOpacity"], 200)
+            button = root["children"][0]
+            self.assertEqual(button["classname"], "Button")
+            self.assertEqual(button["options"]["normalData"], {"path": "ok.png", "resourceType": 0})
+            self.assertEqual(button["options"]["pressedData"], {"path": "ok_down.png", "resourceType": 1})
+            self.assertEqual(button["options"]["text"], "好")
+            label = button["children"][0]["options"]
+            self.assertEqual(label["layoutParameter"], {"type": 1, "gravity": 2, "marginLeft": 1, "marginTop": 2,
+                                                        "marginRight": 3, "marginDown": 4})
+            self.assertEqual((label["anchorPointX"], label["anchorPointY"], label["areaWidth"]), (0, 1, 50))
+            icon = root["children"][1]["options"]
+            self.assertEqual((icon["positionType"], icon["visible"], icon["actiontag"]), (1, False, 4))
+            action = doc["animation"]["actionlist"][0]
+            self.assertEqual((action["name"], action["loop"]), ("Panel_show", True))
+            self.assertEqual(action["actionnodelist"][0]["actionframelist"][1],
+                             {"frameid": 10, "tweenType": 2, "opacity": 128})
+            # Pictures at the size of the widget that shows them; frames in the layout's sheet.
+            for name, size in (("ui/ok.png", (120, 40)), ("icons/i.png", (30, 30))):
+                with Image.open(os.path.join(out, name)) as image:
+                    self.assertEqual(image.size, size)
+            with open(os.path.join(out, "ui/common.plist"), "rb") as f:
+                sheet = plistlib.load(f)
+            self.assertEqual(sheet["frames"]["ok_down.png"]["sourceSize"], "{120,40}")
+            self.assertEqual(sheet["metadata"]["textureFileName"], "common.png")
+            with open(os.path.join(out, "resources.manifest"), encoding="utf-8") as f:
+                listed = f.read().split()
+            self.assertIn("ui/panel.json", listed)
+            self.assertIn("ui/common.png", listed)
+
+    def test_every_option_key_the_generator_writes_is_in_the_shared_table(self):
+        with open(OPTIONS, encoding="utf-8") as f:
+            keys = set(re.findall(r'LM_LAYOUT_OPTION\(\w+, "([^"]+)"', f.read()))
+        with open(GENERATOR, encoding="utf-8") as f:
+            written = set(re.findall(r'o\["(\w+)"\]', f.read()))
+        self.assertTrue(written)
+        self.assertEqual(written - keys, set())
+
+
+@unittest.skipUnless(RESOURCES, "LM_RESOURCE_DIR names the generated resources")
+class CardFaces(unittest.TestCase):
+    """Every card put together from the sheet as the card widget does (type 0, the hand's cards):
+    blank face, number, small suit, big suit or court picture; jokers with title and picture."""
+
+    POSITIONS = {"num": (25, 140), "xiao": (25, 105), "da": (83, 44), "court": (82, 71), "title": (27, 87),
+                 "king": (81, 78)}
+
+    def test_54_distinct_faces_and_a_back_at_the_card_size(self):
+        from PIL import Image
+
+        folder = os.path.join(RESOURCES, "image/UI/playing_pc")
+        with open(os.path.join(folder, "CardWidgetEx_1.plist"), "rb") as f:
+            sheet = plistlib.load(f)
+        with Image.open(os.path.join(folder, sheet["metadata"]["textureFileName"])) as image:
+            atlas = image.convert("RGBA")
+
+        def frame(name):
+            x, y, w, h = map(int, re.findall(r"-?\d+", sheet["frames"]["image/UI/playing_pc/" + name]["frame"]))
+            return atlas.crop((x, y, x + w, y + h))
+
+        def place(face, image, where):
+            x, y = self.POSITIONS[where]
+            # Positions are from the card's bottom-left corner to the image's middle.
+            face.alpha_composite(image, (int(x - image.width / 2), int(face.height - y - image.height / 2)))
+
+        faces = set()
+        for shape in range(1, 5):
+            for number in range(1, 14):
+                face = frame("paimian_XL_PC.png").copy()
+                place(face, frame(f"LargeCard_num_{number + 13 if shape in (2, 4) else number}.png"), "num")
+                place(face, frame(f"LargeCard_huase_xiao_{shape}.png"), "xiao")
+                if number >= 11:
+                    place(face, frame(f"LargeCard_huase_{shape * 3 + number - 13}.png"), "court")
+                else:
+                    place(face, frame(f"LargeCard_huase_da_{shape}.png"), "da")
+                self.assertEqual(face.size, (136, 172))
+                faces.add(face.tobytes())
+        for number in (14, 15):
+            face = frame("paimian_XL_PC.png").copy()
+            place(face, frame(f"LargeCard_king_title_{number}.png"), "title")
+            place(face, frame(f"LargeCard_king_huase_{number}.png"), "king")
+            faces.add(face.tobytes())
+        back = frame("paibei_PC.png")
+        self.assertEqual(back.size, (136, 172))
+        faces.add(back.tobytes())
+        self.assertEqual(len(faces), 55)
+
+
+if __name__ == "__main__":
+    unittest.main()

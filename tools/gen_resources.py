@@ -1,0 +1,1050 @@
+#!/usr/bin/env python3
+"""Generates the client's own plain resources from the descriptions under resources/.
+
+    gen_resources.py --out DIR --source RESOURCES [--options LayoutOptions.def] [--font FILE]
+                     [--manifest FILE] [--check]
+
+Writes, under DIR (the program's resource root in the build tree):
+  - one layout (the JSON form engine/ui/reader/GUIReader.h reads) per description
+    resources/layouts/<path>.layout, at <path> (".json" added when the name has no extension);
+  - every picture and sprite-sheet frame the layouts and resources/pictures.desc name: a plain
+    rounded box of the size asked, with a short label;
+  - the card sheet ("cards" line of a layout): number, suit, court and joker images for the
+    four card sizes, the blank faces and the backs;
+  - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
+  - the program icon, and the manifest (every written file, one per line).
+With --check nothing is written: the descriptions are only read and verified.
+A malformed description stops the run with "file:line: message" and exit status 1.
+
+Layout description form (indentation gives the widget tree; '#' starts a comment line):
+
+    layout 960 640                       design size (first line)
+    sheet common.plist                   a sheet loaded with the layout, beside it; frames the
+                                         layout names are drawn into the first sheet
+    cards CardWidgetEx_1.plist           the card sheet, beside the layout
+    Layout Panel_root size 960 640 bg 20 60 40
+      Button Btn_OK size 120 40 pos 480 100 touch text "OK" picture btn_ok.png
+    action Panel_show 0.1 [loop]         a UI timeline
+      node 7                             frames of the widget with action tag 7
+        move 0 0 0 [easing]              move FRAME X Y, scale FRAME SX SY, fade FRAME OPACITY
+
+Widget attributes (after class and name):
+    size W H, pos X Y, percent X Y (position percent), sizepercent X Y, anchor X Y, tag N,
+    actiontag N, z N, touch, hidden, ignoresize, scale9 [X Y W H], text T, font NAME,
+    fontsize N, colour R G B, textcolour R G B, bg R G B [OPACITY], gradient R G B R G B,
+    picture [SLOT] FILE (beside the layout), frame [SLOT] NAME (from a sheet),
+    linear GRAVITY [L T R D], relative ALIGN NAME TO [L T R D], custom JSON,
+    opt KEY VALUE (any key of the option table, checked against its kind).
+"""
+
+import argparse
+import colorsys
+import hashlib
+import json
+import math
+import os
+import re
+import shlex
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+
+class DescriptionError(Exception):
+    def __init__(self, path, line, message):
+        super().__init__(f"{path}:{line}: {message}")
+
+
+# ---------------------------------------------------------------------------- option table
+
+def read_option_table(path):
+    """{key: kind} and {id: key} from LayoutOptions.def."""
+    kinds, ids = {}, {}
+    pattern = re.compile(r'^LM_LAYOUT_OPTION\((\w+),\s*"([^"]+)",\s*(\w+)\)\s*$')
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("//"):
+                continue
+            m = pattern.match(line)
+            if not m:
+                raise DescriptionError(path, number, "not an option line")
+            ids[m.group(1)] = m.group(2)
+            kinds[m.group(2)] = m.group(3)
+    return kinds, ids
+
+
+# The picture option a class fills when a description names a picture without a slot, and the
+# slots by short name.
+DEFAULT_SLOT = {
+    "Button": "normalData", "ImageView": "fileNameData", "Layout": "backGroundImageData",
+    "Panel": "backGroundImageData", "ScrollView": "backGroundImageData",
+    "ListView": "backGroundImageData", "LoadingBar": "textureData", "Slider": "barFileNameData",
+    "CheckBox": "backGroundBoxData", "LabelAtlas": "charMapFileData", "LabelBMFont": "fileNameData",
+}
+SLOTS = {
+    "normal": "normalData", "pressed": "pressedData", "disabled": "disabledData",
+    "box": "backGroundBoxData", "boxselected": "backGroundBoxSelectedData",
+    "cross": "frontCrossData", "boxdisabled": "backGroundBoxDisabledData",
+    "crossdisabled": "frontCrossDisabledData", "bar": "barFileNameData",
+    "ball": "ballNormalData", "ballpressed": "ballPressedData",
+    "balldisabled": "ballDisabledData", "progress": "progressBarData",
+    "background": "backGroundImageData", "image": "fileNameData", "texture": "textureData",
+    "charmap": "charMapFileData",
+}
+ENGINE_CLASSES = {
+    "Widget", "Layout", "Panel", "ScrollView", "ListView", "Button", "CheckBox", "ImageView",
+    "Label", "LabelAtlas", "LabelBMFont", "LoadingBar", "Slider", "TextField",
+}
+# The program's own widget classes that layouts may name (registered with the reader).
+PROGRAM_CLASSES_PATTERN = re.compile(r"^(LM|CC)[A-Za-z0-9_]+$")
+LAYOUT_KINDS = {"Layout", "Panel", "ScrollView", "ListView"}
+
+
+# ---------------------------------------------------------------------------- descriptions
+
+def tokens(path, number, text):
+    try:
+        return shlex.split(text, comments=False, posix=True)
+    except ValueError as e:
+        raise DescriptionError(path, number, f"cannot split the line: {e}")
+
+
+def need_numbers(path, number, words, count, what, integer=False):
+    if len(words) < count:
+        raise DescriptionError(path, number, f"'{what}' needs {count} values")
+    values = []
+    for w in words[:count]:
+        try:
+            v = int(w) if integer else float(w)
+        except ValueError:
+            raise DescriptionError(path, number, f"'{what}': {w!r} is not a number")
+        if not math.isfinite(v) or abs(v) > 1e6:
+            raise DescriptionError(path, number, f"'{what}': {w!r} is out of range")
+        values.append(v)
+    return values
+
+
+def clean_number(v):
+    return int(v) if float(v).is_integer() else v
+
+
+class Widget:
+    def __init__(self, cls, name, line):
+        self.cls, self.name, self.line = cls, name, line
+        self.options = {"name": name}
+        self.children = []
+        self.pictures = []  # (slot, name, kind 0 file / 1 frame)
+
+    def size(self):
+        return self.options.get("width", 0), self.options.get("height", 0)
+
+    def to_json(self):
+        return {"classname": self.cls, "options": self.options,
+                "children": [c.to_json() for c in self.children]}
+
+
+def parse_widget(path, number, words, kinds):
+    cls = words[0]
+    if cls not in ENGINE_CLASSES and not PROGRAM_CLASSES_PATTERN.match(cls):
+        raise DescriptionError(path, number, f"unknown widget class {cls!r}")
+    if len(words) < 2:
+        raise DescriptionError(path, number, f"widget {cls} has no name")
+    w = Widget(cls, words[1], number)
+    o = w.options
+    rest = words[2:]
+    i = 0
+
+    # `i` points at the next unread word; each attribute reads its keyword, then its values.
+    def take(count, what, integer=False):
+        nonlocal i
+        values = need_numbers(path, number, rest[i:], count, what, integer)
+        i += count
+        return [clean_number(v) for v in values]
+
+    def take_word(what):
+        nonlocal i
+        if i >= len(rest):
+            raise DescriptionError(path, number, f"'{what}' needs a value")
+        i += 1
+        return rest[i - 1]
+
+    def numeric_next():
+        return i < len(rest) and re.match(r"^-?[0-9.]+$", rest[i]) is not None
+
+    def colour(values, what):
+        for v in values:
+            if not 0 <= v <= 255:
+                raise DescriptionError(path, number, f"'{what}': {v} is not a colour value")
+        return values
+
+    while i < len(rest):
+        key = rest[i]
+        i += 1
+        if key == "size":
+            o["width"], o["height"] = take(2, key)
+            if o["width"] < 0 or o["height"] < 0:
+                raise DescriptionError(path, number, "'size' must not be negative")
+        elif key == "pos":
+            o["x"], o["y"] = take(2, key)
+        elif key == "percent":
+            o["positionType"] = 1
+            o["positionPercentX"], o["positionPercentY"] = take(2, key)
+        elif key == "sizepercent":
+            o["sizeType"] = 1
+            o["sizePercentX"], o["sizePercentY"] = take(2, key)
+        elif key == "anchor":
+            o["anchorPointX"], o["anchorPointY"] = take(2, key)
+        elif key in ("tag", "actiontag", "z"):
+            o[{"tag": "tag", "actiontag": "actiontag", "z": "ZOrder"}[key]] = take(1, key, True)[0]
+        elif key == "touch":
+            o["touchAble"] = True
+        elif key == "hidden":
+            o["visible"] = False
+        elif key == "ignoresize":
+            o["ignoreSize"] = True
+        elif key == "scale9":
+            o["backGroundScale9Enable" if cls in LAYOUT_KINDS else "scale9Enable"] = True
+            if numeric_next():
+                (o["capInsetsX"], o["capInsetsY"], o["capInsetsWidth"],
+                 o["capInsetsHeight"]) = take(4, key)
+        elif key == "text":
+            o["text"] = take_word(key)
+        elif key == "font":
+            o["fontName"] = take_word(key)
+        elif key == "fontsize":
+            o["fontSize"] = take(1, key)[0]
+        elif key == "colour":
+            o["colorR"], o["colorG"], o["colorB"] = colour(take(3, key, True), key)
+        elif key == "textcolour":
+            o["textColorR"], o["textColorG"], o["textColorB"] = colour(take(3, key, True), key)
+        elif key == "bg":
+            if cls not in LAYOUT_KINDS:
+                raise DescriptionError(path, number, f"'bg' is for layouts, not {cls}")
+            o["colorType"] = 1
+            o["bgColorR"], o["bgColorG"], o["bgColorB"] = colour(take(3, key, True), key)
+            if numeric_next():
+                o["bgColorOpacity"] = colour(take(1, key, True), key)[0]
+        elif key == "gradient":
+            if cls not in LAYOUT_KINDS:
+                raise DescriptionError(path, number, f"'gradient' is for layouts, not {cls}")
+            v = colour(take(6, key, True), key)
+            o["colorType"] = 2
+            (o["bgStartColorR"], o["bgStartColorG"], o["bgStartColorB"],
+             o["bgEndColorR"], o["bgEndColorG"], o["bgEndColorB"]) = v
+        elif key in ("picture", "frame"):
+            kind = 0 if key == "picture" else 1
+            slot = DEFAULT_SLOT.get(cls)
+            if i < len(rest) and rest[i] in SLOTS:
+                slot = SLOTS[rest[i]]
+                i += 1
+            if slot is None:
+                raise DescriptionError(path, number, f"{cls} takes no picture without a slot")
+            name = take_word(key)
+            o[slot] = {"path": name, "resourceType": kind}
+            w.pictures.append((slot, name, kind))
+        elif key in ("linear", "relative"):
+            if key == "linear":
+                p = {"type": 1, "gravity": take(1, key, True)[0]}
+            else:
+                p = {"type": 2, "align": take(1, key, True)[0], "relativeName": take_word(key),
+                     "relativeToName": take_word(key)}
+            margins = take(4, key) if numeric_next() else [0, 0, 0, 0]
+            for k, v in zip(("marginLeft", "marginTop", "marginRight", "marginDown"), margins):
+                p[k] = v
+            o["layoutParameter"] = p
+        elif key == "custom":
+            text = take_word(key)
+            try:
+                json.loads(text)
+            except ValueError as e:
+                raise DescriptionError(path, number, f"'custom' is not JSON: {e}")
+            o["customProperty"] = text
+        elif key == "opt":
+            name = take_word(key)
+            if name not in kinds:
+                raise DescriptionError(path, number, f"unknown option {name!r}")
+            o[name] = option_value(path, number, name, kinds[name], take_word(key))
+        else:
+            raise DescriptionError(path, number, f"unknown attribute {key!r}")
+    return w
+
+
+def option_value(path, number, name, kind, text):
+    try:
+        if kind == "number":
+            v = float(text)
+            if not math.isfinite(v):
+                raise ValueError(text)
+            return clean_number(v)
+        if kind == "integer":
+            return int(text)
+        if kind == "flag":
+            if text not in ("true", "false"):
+                raise ValueError(text)
+            return text == "true"
+        if kind == "text":
+            return text
+        value = json.loads(text)
+        if kind == "picture" and not (isinstance(value, dict) and isinstance(value.get("path"), str)):
+            raise ValueError(text)
+        if kind == "object" and not isinstance(value, dict):
+            raise ValueError(text)
+        return value
+    except ValueError:
+        raise DescriptionError(path, number, f"option {name!r} wants a {kind}, not {text!r}")
+
+
+class Layout:
+    def __init__(self, path, target):
+        self.path, self.target = path, target
+        self.design = (960, 640)
+        self.sheets = []
+        self.cards = None
+        self.root = None
+        self.actions = []
+
+    def folder(self):
+        return os.path.dirname(self.target)
+
+    def widgets(self):
+        stack = [self.root] if self.root else []
+        while stack:
+            w = stack.pop()
+            yield w
+            stack.extend(reversed(w.children))
+
+    def to_json(self):
+        textures = list(self.sheets)
+        if self.cards:
+            textures.insert(0, self.cards)
+        return {"designWidth": self.design[0], "designHeight": self.design[1],
+                "textures": textures, "widgetTree": self.root.to_json(),
+                "animation": {"actionlist": self.actions}}
+
+
+def layout_target(relative):
+    """The file the program loads for a description path relative to resources/layouts."""
+    target = relative[: -len(".layout")]
+    if not os.path.splitext(target)[1]:
+        target += ".json"
+    return target.replace(os.sep, "/")
+
+
+def parse_layout(path, relative, kinds):
+    layout = Layout(path, layout_target(relative))
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    stack = []  # (indent, widget)
+    action = None  # (indent, action dict)
+    node = None
+    first = True
+    names = {}
+    for number, raw in enumerate(lines, 1):
+        if "\t" in raw[: len(raw) - len(raw.lstrip())]:
+            raise DescriptionError(path, number, "indent with spaces, not tabs")
+        text = raw.strip()
+        if not text or text.startswith("#"):
+            continue
+        indent = len(raw) - len(raw.lstrip(" "))
+        words = tokens(path, number, text)
+        head = words[0]
+        if first:
+            if head != "layout":
+                raise DescriptionError(path, number, "a layout description starts with 'layout W H'")
+            w, h = need_numbers(path, number, words[1:], 2, "layout")
+            if w <= 0 or h <= 0:
+                raise DescriptionError(path, number, "the design size must be positive")
+            layout.design = (clean_number(w), clean_number(h))
+            first = False
+            continue
+        if indent == 0 and head in ("sheet", "cards"):
+            if len(words) != 2 or not words[1].endswith(".plist"):
+                raise DescriptionError(path, number, f"'{head}' names one .plist file")
+            if head == "cards":
+                layout.cards = words[1]
+            else:
+                layout.sheets.append(words[1])
+            continue
+        if indent == 0 and head == "action":
+            if layout.root is None:
+                raise DescriptionError(path, number, "actions follow the widget tree")
+            if len(words) not in (3, 4) or (len(words) == 4 and words[3] != "loop"):
+                raise DescriptionError(path, number, "'action NAME UNIT [loop]'")
+            unit = need_numbers(path, number, words[2:], 1, "action")[0]
+            action = {"name": words[1], "loop": len(words) == 4, "unittime": clean_number(unit),
+                      "actionnodelist": []}
+            layout.actions.append(action)
+            node = None
+            stack = None
+            continue
+        if action is not None:
+            if head == "node":
+                tag = need_numbers(path, number, words[1:], 1, "node", True)[0]
+                node = {"ActionTag": tag, "actionframelist": []}
+                action["actionnodelist"].append(node)
+                continue
+            if node is None:
+                raise DescriptionError(path, number, "a frame needs a 'node' line above it")
+            counts = {"move": 3, "scale": 3, "fade": 2}
+            if head not in counts:
+                raise DescriptionError(path, number, f"unknown frame {head!r}")
+            values = need_numbers(path, number, words[1:], counts[head], head)
+            easing = 0
+            if len(words) == counts[head] + 2:
+                easing = int(need_numbers(path, number, words[-1:], 1, head, True)[0])
+            elif len(words) != counts[head] + 1:
+                raise DescriptionError(path, number, f"'{head}' has too many values")
+            frame = {"frameid": int(values[0]), "tweenType": easing}
+            if head == "move":
+                frame["positionx"], frame["positiony"] = map(clean_number, values[1:])
+            elif head == "scale":
+                frame["scalex"], frame["scaley"] = map(clean_number, values[1:])
+            else:
+                frame["opacity"] = int(values[1])
+            node["actionframelist"].append(frame)
+            continue
+        widget = parse_widget(path, number, words, kinds)
+        if layout.root is None:
+            if indent != 0:
+                raise DescriptionError(path, number, "the root widget is not indented")
+            layout.root = widget
+            stack = [(0, widget)]
+        else:
+            if indent == 0:
+                raise DescriptionError(path, number, "a layout has one root widget")
+            while stack and stack[-1][0] >= indent:
+                stack.pop()
+            if not stack:
+                raise DescriptionError(path, number, "indentation does not match a parent")
+            stack[-1][1].children.append(widget)
+            stack.append((indent, widget))
+        if widget.name in names:
+            raise DescriptionError(path, number,
+                                   f"widget name {widget.name!r} is used on line {names[widget.name]} too")
+        names[widget.name] = number
+    if first:
+        raise DescriptionError(path, 1, "empty description")
+    if layout.root is None:
+        raise DescriptionError(path, len(lines), "no widget tree")
+    return layout
+
+
+class Picture:
+    def __init__(self, name, size, label, style, origin):
+        self.name, self.size, self.label, self.style, self.origin = name, size, label, style, origin
+
+
+STYLES = {"box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font"}
+
+
+def parse_pictures(path):
+    """resources/pictures.desc: pictures and sheets the code loads by name.
+        picture PATH W H [STYLE] [label TEXT]
+        sheet PATH.plist
+          FRAME W H [STYLE] [label TEXT]
+    """
+    pictures, sheets = [], {}
+    current = None
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            text = raw.strip()
+            if not text or text.startswith("#"):
+                continue
+            words = tokens(path, number, text)
+            indented = raw[0] == " "
+            if not indented and words[0] == "sheet":
+                if len(words) != 2 or not words[1].endswith(".plist"):
+                    raise DescriptionError(path, number, "'sheet' names one .plist file")
+                current = sheets.setdefault(words[1], [])
+                continue
+            if not indented and words[0] != "picture":
+                raise DescriptionError(path, number, f"unknown line {words[0]!r}")
+            if indented and current is None:
+                raise DescriptionError(path, number, "a frame needs a 'sheet' line above it")
+            body = words[1:] if not indented else words
+            if len(body) < 3:
+                raise DescriptionError(path, number, "a picture needs a name, a width and a height")
+            w, h = need_numbers(path, number, body[1:], 2, body[0], True)
+            if w <= 0 or h <= 0 or w > 4096 or h > 4096:
+                raise DescriptionError(path, number, "picture sizes lie between 1 and 4096")
+            style, label = "box", None
+            extra = body[3:]
+            while extra:
+                if extra[0] == "label" and len(extra) >= 2:
+                    label, extra = extra[1], extra[2:]
+                elif extra[0] in STYLES:
+                    style, extra = extra[0], extra[1:]
+                else:
+                    raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
+            picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
+            if indented:
+                current.append(picture)
+            else:
+                pictures.append(picture)
+    return pictures, sheets
+
+
+def parse_sounds(path):
+    """resources/sounds.desc: PATH KIND [SECONDS] with KIND click, tone, chord or music."""
+    sounds = []
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            text = raw.strip()
+            if not text or text.startswith("#"):
+                continue
+            words = tokens(path, number, text)
+            if len(words) not in (2, 3) or words[1] not in ("click", "tone", "chord", "music"):
+                raise DescriptionError(path, number, "'PATH click|tone|chord|music [SECONDS]'")
+            seconds = {"click": 0.05, "tone": 0.3, "chord": 0.6, "music": 2.0}[words[1]]
+            if len(words) == 3:
+                seconds = need_numbers(path, number, words[2:], 1, "sound")[0]
+                if not 0 < seconds <= 10:
+                    raise DescriptionError(path, number, "a sound lasts up to ten seconds")
+            sounds.append((words[0], words[1], seconds))
+    return sounds
+
+
+def safe_relative(path, number, name):
+    """Generated files stay under the output folder."""
+    norm = os.path.normpath(name.replace("\\", "/"))
+    if os.path.isabs(norm) or norm.startswith(".."):
+        raise DescriptionError(path, number, f"{name!r} leaves the resource folder")
+    return norm.replace(os.sep, "/")
+
+
+# ---------------------------------------------------------------------------- collection
+
+class Plan:
+    """Everything to write, collected from all descriptions before anything is drawn."""
+
+    def __init__(self):
+        self.layouts = []
+        self.pictures = {}  # file path -> Picture
+        self.sheets = {}  # sheet path -> {frame name: Picture}
+        self.card_sheets = []  # sheet paths
+        self.sounds = []
+
+    def add_picture(self, picture, where):
+        old = self.pictures.get(picture.name)
+        if old is None:
+            self.pictures[picture.name] = picture
+        elif picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
+            old.size = picture.size  # the largest use decides; smaller uses scale it down
+
+    def add_frame(self, sheet, picture):
+        frames = self.sheets.setdefault(sheet, {})
+        old = frames.get(picture.name)
+        if old is None:
+            frames[picture.name] = picture
+        elif picture.size[0] * picture.size[1] > old.size[0] * old.size[1]:
+            old.size = picture.size
+
+
+def picture_size(widget):
+    w, h = widget.size()
+    w, h = int(round(w)), int(round(h))
+    return (max(w, 8) if w else 64, max(h, 8) if h else 64)
+
+
+def picture_style(widget, slot):
+    if widget.cls == "Button":
+        return "button"
+    if widget.cls == "CheckBox":
+        return "check"
+    if widget.cls in LAYOUT_KINDS:
+        return "panel"
+    if widget.cls == "LoadingBar" or slot in ("barFileNameData", "progressBarData"):
+        return "bar"
+    if slot.startswith("ball"):
+        return "ball"
+    return "box"
+
+
+def picture_label(widget, slot):
+    text = widget.options.get("text")
+    if isinstance(text, str) and text and slot == "normalData":
+        return ""  # the button draws its own title
+    if widget.cls in LAYOUT_KINDS:
+        return ""
+    base = widget.name
+    for prefix in ("Btn_", "Button_", "Image_", "Img_", "Panel_", "Sprite_"):
+        if base.startswith(prefix):
+            base = base[len(prefix):]
+    return base[:12]
+
+
+def collect(plan, layouts, pictures, sheets, sounds):
+    for layout in layouts:
+        plan.layouts.append(layout)
+        folder = layout.folder()
+        first_sheet = None
+        for sheet in layout.sheets:
+            full = safe_relative(layout.path, 1, os.path.join(folder, sheet))
+            plan.sheets.setdefault(full, {})
+            first_sheet = first_sheet or full
+        if layout.cards:
+            plan.card_sheets.append(safe_relative(layout.path, 1, os.path.join(folder, layout.cards)))
+        for widget in layout.widgets():
+            for slot, name, kind in widget.pictures:
+                picture = Picture(name, picture_size(widget), picture_label(widget, slot),
+                                  picture_style(widget, slot), f"{layout.path}:{widget.line}")
+                if kind == 0:
+                    picture.name = safe_relative(layout.path, widget.line, os.path.join(folder, name))
+                    plan.add_picture(picture, "layout")
+                else:
+                    if first_sheet is None:
+                        raise DescriptionError(layout.path, widget.line,
+                                               f"frame {name!r} needs a 'sheet' line in the layout")
+                    plan.add_frame(first_sheet, picture)
+    for picture in pictures:
+        picture.name = safe_relative(picture.origin.split(":")[0], 0, picture.name)
+        plan.add_picture(picture, "list")
+    for sheet, frames in sheets.items():
+        full = safe_relative("pictures.desc", 0, sheet)
+        for picture in frames:
+            plan.add_frame(full, picture)
+    for name, kind, seconds in sounds:
+        plan.sounds.append((safe_relative("sounds.desc", 0, name), kind, seconds))
+
+
+def read_descriptions(source, kinds):
+    layouts = []
+    root = os.path.join(source, "layouts")
+    for folder, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(".layout"):
+                continue
+            path = os.path.join(folder, name)
+            layouts.append(parse_layout(path, os.path.relpath(path, root), kinds))
+    targets = {}
+    for layout in layouts:
+        key = layout.target.lower()
+        if key in targets:
+            raise DescriptionError(layout.path, 1, f"{layout.target} is described by {targets[key]} too")
+        targets[key] = layout.path
+    pictures, sheets = [], {}
+    path = os.path.join(source, "pictures.desc")
+    if os.path.exists(path):
+        pictures, sheets = parse_pictures(path)
+    sounds = []
+    path = os.path.join(source, "sounds.desc")
+    if os.path.exists(path):
+        sounds = parse_sounds(path)
+    return layouts, pictures, sheets, sounds
+
+
+# ---------------------------------------------------------------------------- drawing
+
+def name_colour(name, saturation=0.35, value=0.75):
+    digest = hashlib.sha1(name.encode("utf-8")).digest()
+    r, g, b = colorsys.hsv_to_rgb(digest[0] / 255.0, saturation, value)
+    return int(r * 255), int(g * 255), int(b * 255)
+
+
+class Painter:
+    def __init__(self, font_file):
+        from PIL import Image, ImageDraw, ImageFont  # noqa: imported here: --check needs no Pillow
+
+        self.Image, self.ImageDraw, self.ImageFont = Image, ImageDraw, ImageFont
+        self.font_file = font_file if font_file and os.path.exists(font_file) else None
+        self.fonts = {}
+
+    def font(self, size):
+        size = max(6, int(size))
+        if size not in self.fonts:
+            if self.font_file:
+                self.fonts[size] = self.ImageFont.truetype(self.font_file, size)
+            else:
+                self.fonts[size] = self.ImageFont.load_default()
+        return self.fonts[size]
+
+    def text(self, draw, box, text, colour, size=None):
+        if not text:
+            return
+        x0, y0, x1, y1 = box
+        w, h = x1 - x0, y1 - y0
+        size = size or min(h * 0.6, max(8, w / max(1, len(text)) * 1.6))
+        font = self.font(size)
+        while True:
+            left, top, right, bottom = draw.textbbox((0, 0), text, font=font)
+            if right - left <= w - 2 or size <= 6:
+                break
+            size -= 1
+            font = self.font(size)
+        draw.text((x0 + (w - (right - left)) / 2 - left, y0 + (h - (bottom - top)) / 2 - top), text,
+                  font=font, fill=colour)
+
+    def picture(self, picture):
+        w, h = picture.size
+        image = self.Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        draw = self.ImageDraw.Draw(image)
+        style = picture.style
+        base = name_colour(picture.name)
+        radius = max(1, min(w, h) // 6)
+        line = max(1, min(w, h) // 24)
+        dark = tuple(c // 2 for c in base)
+        if style == "head":
+            draw.rectangle((0, 0, w - 1, h - 1), fill=(200, 200, 205, 255))
+            draw.ellipse((w * 0.3, h * 0.12, w * 0.7, h * 0.52), fill=(150, 150, 160, 255))
+            draw.ellipse((w * 0.15, h * 0.58, w * 0.85, h * 1.2), fill=(150, 150, 160, 255))
+            return image
+        if style == "mask":
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=(0, 0, 0, 110))
+            return image
+        if style == "ball":
+            draw.ellipse((0, 0, w - 1, h - 1), fill=base + (255,), outline=dark + (255,), width=line)
+            return image
+        if style == "check":
+            draw.rectangle((0, 0, w - 1, h - 1), fill=(240, 240, 240, 255), outline=dark + (255,), width=line)
+            if "cross" in picture.name.lower() or "select" in picture.name.lower():
+                draw.line((w * 0.2, h * 0.5, w * 0.45, h * 0.75, w * 0.8, h * 0.25), fill=dark + (255,),
+                          width=max(2, line * 2))
+            return image
+        fill = base + (255,)
+        if style == "panel":
+            fill = tuple(int(c * 0.5) for c in base) + (235,)
+        top = tuple(min(255, int(c * 1.15)) for c in base) + (255,)
+        draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=fill, outline=dark + (255,), width=line)
+        if style in ("button", "bar"):  # two-tone: a lighter upper half
+            draw.rounded_rectangle((line, line, w - 1 - line, h // 2), max(1, radius - line), fill=top)
+        if picture.label:
+            self.text(draw, (line, line, w - line, h - line), picture.label, (255, 255, 255, 255))
+        return image
+
+
+def pack(pictures):
+    """Shelf packing: {name: (x, y)} and the sheet size."""
+    order = sorted(pictures, key=lambda p: (-p.size[1], p.name))
+    width = max([256] + [p.size[0] + 2 for p in order])
+    area = sum((p.size[0] + 2) * (p.size[1] + 2) for p in order)
+    width = max(width, min(4096, int(math.sqrt(area) * 1.2) + 1))
+    x = y = shelf = 0
+    places = {}
+    for p in order:
+        if x + p.size[0] + 2 > width:
+            x, y, shelf = 0, y + shelf, 0
+        places[p.name] = (x + 1, y + 1)
+        x += p.size[0] + 2
+        shelf = max(shelf, p.size[1] + 2)
+    return places, (width, max(1, y + shelf))
+
+
+def plist_text(frames, places, texture_name, size):
+    entries = []
+    for name in sorted(frames):
+        p = frames[name]
+        x, y = places[name]
+        w, h = p.size
+        entries.append(
+            f"<key>{xml_escape(name)}</key><dict><key>frame</key><string>{{{{{x},{y}}},{{{w},{h}}}}}</string>"
+            f"<key>offset</key><string>{{0,0}}</string><key>rotated</key><false/>"
+            f"<key>sourceColorRect</key><string>{{{{0,0}},{{{w},{h}}}}}</string>"
+            f"<key>sourceSize</key><string>{{{w},{h}}}</string></dict>")
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<plist version="1.0"><dict><key>frames</key><dict>' + "".join(entries) +
+            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+            f"<key>size</key><string>{{{size[0]},{size[1]}}}</string>"
+            f"<key>textureFileName</key><string>{xml_escape(texture_name)}</string></dict></dict></plist>\n")
+
+
+def xml_escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+# ---------------------------------------------------------------------------- cards
+
+# Card sizes: the blank face of each card kind, and the prefix of its number and suit images.
+CARD_KINDS = [
+    ("paimian_XL_PC.png", (136, 172), "LargeCard_", 1.0),
+    ("paimian_L_PC.png", (86, 114), None, 0.65),
+    ("paimian_M_PC.png", (72, 94), "DipaiCard_", 0.53),
+    ("paimian_S_PC.png", (54, 70), "MingCard_", 0.4),
+]
+CARD_BACKS = [("paibei_PC.png", (136, 172)), ("paimian_Dipai_PC.png", (72, 94))]
+RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
+SUIT_NAMES = {1: "spade", 2: "heart", 3: "club", 4: "diamond", 5: "wild"}
+RED = (200, 30, 40, 255)
+BLACK = (25, 25, 30, 255)
+WILD = (120, 40, 170, 255)
+CARD_FOLDER = "image/UI/playing_pc/"
+
+
+def card_rank_text(number):
+    return RANKS.get(number, str(number))
+
+
+def draw_suit(draw, shape, box, colour):
+    """A plain suit sign: 1 spade, 2 heart, 3 club, 4 diamond, 5 wild (a star)."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    cx, cy = x0 + w / 2, y0 + h / 2
+    if shape == 4:
+        draw.polygon([(cx, y0), (x1, cy), (cx, y1), (x0, cy)], fill=colour)
+    elif shape == 2:
+        r = w / 4
+        draw.ellipse((x0, y0 + h * 0.1, cx, y0 + h * 0.1 + 2 * r), fill=colour)
+        draw.ellipse((cx, y0 + h * 0.1, x1, y0 + h * 0.1 + 2 * r), fill=colour)
+        draw.polygon([(x0 + w * 0.02, y0 + h * 0.1 + r * 1.2), (x1 - w * 0.02, y0 + h * 0.1 + r * 1.2), (cx, y1)],
+                     fill=colour)
+    elif shape == 1:
+        r = w / 4
+        draw.polygon([(cx, y0), (x1 - w * 0.02, y0 + h * 0.62), (x0 + w * 0.02, y0 + h * 0.62)], fill=colour)
+        draw.ellipse((x0, y0 + h * 0.4, cx, y0 + h * 0.4 + 2 * r), fill=colour)
+        draw.ellipse((cx, y0 + h * 0.4, x1, y0 + h * 0.4 + 2 * r), fill=colour)
+        draw.polygon([(cx, y0 + h * 0.6), (cx + w * 0.15, y1), (cx - w * 0.15, y1)], fill=colour)
+    elif shape == 3:
+        r = w * 0.22
+        for ox, oy in ((cx, y0 + r), (x0 + r, cy + r * 0.2), (x1 - r, cy + r * 0.2)):
+            draw.ellipse((ox - r, oy - r, ox + r, oy + r), fill=colour)
+        draw.polygon([(cx, cy), (cx + w * 0.15, y1), (cx - w * 0.15, y1)], fill=colour)
+    else:
+        points = []
+        for k in range(10):
+            radius = (w / 2) if k % 2 == 0 else (w / 5)
+            angle = -math.pi / 2 + k * math.pi / 5
+            points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+        draw.polygon(points, fill=colour)
+
+
+def suit_colour(shape):
+    return WILD if shape == 5 else RED if shape in (2, 4) else BLACK
+
+
+def card_frames(painter, scale, prefix):
+    """The number, suit, court and joker images of one card prefix: {frame name: image}."""
+    Image, ImageDraw = painter.Image, painter.ImageDraw
+    s = lambda v: max(4, int(round(v * scale)))  # noqa: E731
+    frames = {}
+
+    def canvas(w, h):
+        image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        return image, ImageDraw.Draw(image)
+
+    # Numbers: 1-13 black (shapes 1 and 3), 14-26 red (shapes 2 and 4), 27-39 wild.
+    for index in range(1, 40):
+        number = (index - 1) % 13 + 1
+        colour = BLACK if index <= 13 else RED if index <= 26 else WILD
+        image, draw = canvas(s(34), s(34))
+        painter.text(draw, (0, 0) + image.size, card_rank_text(number), colour, size=s(30))
+        frames[f"{prefix}num_{index}.png"] = image
+    for shape in range(1, 6):
+        image, draw = canvas(s(24), s(24))
+        draw_suit(draw, shape, (1, 1, image.size[0] - 1, image.size[1] - 1), suit_colour(shape))
+        frames[f"{prefix}huase_xiao_{shape}.png"] = image
+        image, draw = canvas(s(72), s(72))
+        draw_suit(draw, shape, (2, 2, image.size[0] - 2, image.size[1] - 2), suit_colour(shape))
+        frames[f"{prefix}huase_da_{shape}.png"] = image
+    # Court pictures: index shape * 3 + number - 13 (J, Q, K of shapes 1 to 4).
+    for shape in range(1, 5):
+        for number in (11, 12, 13):
+            image, draw = canvas(s(96), s(120))
+            w, h = image.size
+            colour = suit_colour(shape)
+            draw.rounded_rectangle((1, 1, w - 2, h - 2), max(2, w // 10), outline=colour, width=max(1, s(3)))
+            painter.text(draw, (0, 0, w, h * 0.62), card_rank_text(number), colour, size=s(56))
+            draw_suit(draw, shape, (w * 0.35, h * 0.62, w * 0.65, h * 0.88), colour)
+            frames[f"{prefix}huase_{shape * 3 + number - 13}.png"] = image
+    for number in (14, 15):
+        colour = BLACK if number == 14 else RED
+        image, draw = canvas(s(26), s(120))
+        w, h = image.size
+        for k, letter in enumerate("JOKER"):
+            painter.text(draw, (0, k * h / 5, w, (k + 1) * h / 5), letter, colour, size=s(22))
+        frames[f"{prefix}king_title_{number}.png"] = image
+        image, draw = canvas(s(92), s(140))
+        w, h = image.size
+        draw.rounded_rectangle((1, 1, w - 2, h - 2), max(2, w // 8), outline=colour, width=max(1, s(3)))
+        draw_suit(draw, 5, (w * 0.15, h * 0.2, w * 0.85, h * 0.7), colour)
+        painter.text(draw, (0, h * 0.72, w, h * 0.95), "SMALL" if number == 14 else "BIG", colour, size=s(20))
+        frames[f"{prefix}king_huase_{number}.png"] = image
+    return frames
+
+
+def card_sheet_frames(painter):
+    Image, ImageDraw = painter.Image, painter.ImageDraw
+    frames = {}
+    for name, (w, h), prefix, scale in CARD_KINDS:
+        image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(image)
+        draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), fill=(252, 250, 244, 255),
+                               outline=(90, 90, 90, 255), width=max(1, w // 68))
+        frames[name] = image
+        if prefix:
+            frames.update(card_frames(painter, scale, prefix))
+    for name, (w, h) in CARD_BACKS:
+        image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(image)
+        draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), fill=(40, 70, 150, 255),
+                               outline=(240, 240, 240, 255), width=max(2, w // 34))
+        step = max(6, w // 8)
+        for k in range(-h, w, step):
+            draw.line((k, h - 4, k + h, -4), fill=(70, 110, 190, 255), width=max(1, w // 60))
+        frames[name] = image
+    # The overlays every card kind shares.
+    for name, size, kind in (("jiaobiao_PC.png", (40, 40), "corner"), ("mengban_PC.png", (136, 172), "mask"),
+                             ("mingpai_loge_playing.png", (40, 40), "logo"), ("guangquan_XL.png", (140, 176), "halo"),
+                             ("guangquan_L.png", (90, 118), "halo"), ("guangquan_M.png", (76, 98), "halo"),
+                             ("guangquan_S.png", (58, 74), "halo"), ("LaiziIcon_1.png", (24, 24), "wild")):
+        image = Image.new("RGBA", size, (0, 0, 0, 0))
+        draw = ImageDraw.Draw(image)
+        w, h = size
+        if kind == "mask":
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), fill=(0, 0, 60, 90))
+        elif kind == "halo":
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), outline=(250, 210, 60, 255), width=3)
+        elif kind == "corner":
+            draw.polygon([(0, 0), (w, 0), (w, h)], fill=(220, 60, 40, 255))
+        elif kind == "logo":
+            draw.ellipse((0, 0, w - 1, h - 1), fill=(230, 120, 30, 255))
+            painter.text(draw, (0, 0, w, h), "M", (255, 255, 255, 255), size=h * 0.6)
+        else:
+            draw_suit(draw, 5, (0, 0, w, h), WILD)
+        frames[name] = image
+    return {CARD_FOLDER + name: image for name, image in frames.items()}
+
+
+# ---------------------------------------------------------------------------- sounds
+
+def tone_samples(kind, seconds, seed, rate=22050):
+    frequencies = {"click": [1800], "tone": [440 + seed % 12 * 40], "chord": [392, 494, 587],
+                   "music": [262, 330, 392]}[kind]
+    count = int(seconds * rate)
+    samples = []
+    for n in range(count):
+        t = n / rate
+        envelope = min(1.0, n / (rate * 0.005)) * min(1.0, (count - n) / (rate * 0.02))
+        if kind == "music":  # a slow arpeggio
+            f = frequencies[int(t * 4) % len(frequencies)]
+            value = math.sin(2 * math.pi * f * t)
+        else:
+            value = sum(math.sin(2 * math.pi * f * t) for f in frequencies) / len(frequencies)
+        samples.append(int(max(-1.0, min(1.0, value * envelope * 0.4)) * 32767))
+    return samples, rate
+
+
+def write_sound(path, kind, seconds, oggenc):
+    seed = int(hashlib.sha1(path.encode("utf-8")).hexdigest()[:4], 16)
+    samples, rate = tone_samples(kind, seconds, seed)
+    with tempfile.NamedTemporaryFile(suffix=".wav", delete=False) as tmp:
+        wav_path = tmp.name
+    try:
+        with wave.open(wav_path, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(struct.pack(f"<{len(samples)}h", *samples))
+        if path.lower().endswith(".wav"):
+            os.replace(wav_path, path)
+            return
+        # Ogg Vorbis for every other name: the audio engine reads Ogg, whatever the extension.
+        subprocess.run([oggenc, "-Q", "-q", "0", "-o", path, wav_path], check=True)
+    finally:
+        if os.path.exists(wav_path):
+            os.unlink(wav_path)
+
+
+# ---------------------------------------------------------------------------- output
+
+def write_file(path, data):
+    """Replaces the file whole, so that a reader never sees half of it."""
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def png_bytes(image):
+    import io
+
+    out = io.BytesIO()
+    image.save(out, format="PNG", optimize=False)
+    return out.getvalue()
+
+
+def generate(plan, out, font_file, oggenc):
+    painter = Painter(font_file)
+    written = []
+
+    def emit(relative, data):
+        write_file(os.path.join(out, relative), data)
+        written.append(relative)
+
+    for layout in plan.layouts:
+        text = json.dumps(layout.to_json(), ensure_ascii=False, indent=1, sort_keys=False)
+        emit(layout.target, (text + "\n").encode("utf-8"))
+    for name in sorted(plan.pictures):
+        emit(name, png_bytes(painter.picture(plan.pictures[name])))
+    sheets = {}
+    for sheet in sorted(plan.sheets):
+        sheets[sheet] = {name: painter.picture(p) for name, p in plan.sheets[sheet].items()}
+    for sheet in plan.card_sheets:
+        sheets.setdefault(sheet, {}).update(card_sheet_frames(painter))
+    for sheet in sorted(sheets):
+        images = sheets[sheet]
+        boxes = [Picture(name, image.size, None, "box", "") for name, image in images.items()]
+        places, size = pack(boxes)
+        atlas = painter.Image.new("RGBA", size, (0, 0, 0, 0))
+        for name, image in images.items():
+            atlas.paste(image, places[name])
+        texture = os.path.splitext(sheet)[0] + ".png"
+        emit(texture, png_bytes(atlas))
+        frames = {b.name: b for b in boxes}
+        emit(sheet, plist_text(frames, places, os.path.basename(texture), size).encode("utf-8"))
+    if plan.sounds and not oggenc:
+        raise RuntimeError("oggenc (Debian package vorbis-tools) is needed for the sounds")
+    for name, kind, seconds in plan.sounds:
+        path = os.path.join(out, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_sound(path, kind, seconds, oggenc)
+        written.append(name)
+    icon = Picture("landlord.png", (128, 128), "LL", "button", "")
+    emit("landlord.png", png_bytes(painter.picture(icon)))
+    return written
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--out", help="the resource root to write")
+    parser.add_argument("--source", required=True, help="the resources/ folder of the repository")
+    parser.add_argument("--options", help="engine/ui/reader/LayoutOptions.def")
+    parser.add_argument("--font", default="/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
+    parser.add_argument("--manifest", help="where to list the written files (relative to --out)")
+    parser.add_argument("--check", action="store_true", help="only read and verify the descriptions")
+    args = parser.parse_args(argv)
+    options = args.options or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine", "ui",
+                                           "reader", "LayoutOptions.def")
+    try:
+        kinds, _ = read_option_table(options)
+        layouts, pictures, sheets, sounds = read_descriptions(args.source, kinds)
+        plan = Plan()
+        collect(plan, layouts, pictures, sheets, sounds)
+    except DescriptionError as e:
+        print(f"gen_resources: {e}", file=sys.stderr)
+        return 1
+    except OSError as e:
+        print(f"gen_resources: {e}", file=sys.stderr)
+        return 1
+    if args.check:
+        return 0
+    if not args.out:
+        print("gen_resources: --out is required", file=sys.stderr)
+        return 2
+    oggenc = None
+    for folder in os.environ.get("PATH", "").split(os.pathsep) + ["/usr/bin"]:
+        candidate = os.path.join(folder, "oggenc")
+        if os.access(candidate, os.X_OK):
+            oggenc = candidate
+            break
+    written = generate(plan, args.out, args.font, oggenc)
+    if args.manifest:
+        write_file(args.manifest, ("\n".join(sorted(written)) + "\n").encode("utf-8"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
