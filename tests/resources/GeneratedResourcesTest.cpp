@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/base/CCArray.h"
 #include "engine/core/runtime/CCFileUtils.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
@@ -151,8 +152,12 @@ TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPicture
         EXPECT_EQ(w->getSize().height, e.height);
       }
       if (!e.text) continue;
-      if (Label* label = dynamic_cast<Label*>(w)) EXPECT_EQ(label->getStringValue(), e.text);
-      if (Button* button = dynamic_cast<Button*>(w)) EXPECT_EQ(button->getTitleText(), e.text);
+      if (Label* label = dynamic_cast<Label*>(w)) {
+        EXPECT_EQ(label->getStringValue(), e.text);
+      }
+      if (Button* button = dynamic_cast<Button*>(w)) {
+        EXPECT_EQ(button->getTitleText(), e.text);
+      }
     }
   }
 }

@@ -2,11 +2,12 @@
 description of the repository reads; and that the card images it draws make 54 distinct faces
 and a back at the card sizes, put together the way the card widgets put them together."""
 
+import contextlib
+import importlib.util
+import io
 import os
 import plistlib
 import re
-import subprocess
-import sys
 import tempfile
 import unittest
 
@@ -16,9 +17,22 @@ OPTIONS = os.path.join(SOURCE, "engine", "ui", "reader", "LayoutOptions.def")
 RESOURCES = os.environ.get("LM_RESOURCE_DIR", "")
 
 
+_spec = importlib.util.spec_from_file_location("gen_resources", GENERATOR)
+gen_resources = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(gen_resources)
+
+
+class Result:
+    def __init__(self, returncode, stderr):
+        self.returncode, self.stderr = returncode, stderr
+
+
 def run(source, *extra):
-    return subprocess.run([sys.executable, GENERATOR, "--source", source, "--options", OPTIONS, *extra],
-                          capture_output=True, text=True)
+    """The generator's entry point in this process (a process per case is slow)."""
+    errors = io.StringIO()
+    with contextlib.redirect_stderr(errors):
+        code = gen_resources.main(["--source", source, "--options", OPTIONS, *extra])
+    return Result(code, errors.getvalue())
 
 
 def write(folder, relative, text):

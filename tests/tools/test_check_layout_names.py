@@ -1,0 +1,89 @@
+"""The layout name check (tools/check_layout_names.py) over a small fixture tree: names found,
+names missing from their layout, layouts without a description, and what it leaves out."""
+
+import contextlib
+import importlib.util
+import io
+import os
+import tempfile
+import unittest
+
+SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+_spec = importlib.util.spec_from_file_location("check_layout_names",
+                                               os.path.join(SOURCE, "tools", "check_layout_names.py"))
+check_layout_names = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(check_layout_names)
+
+LAYOUT = "layout 960 640\nLayout Panel_root\n  Button Btn_OK\n  Layout Panel_inner\n    Label Label_text\n"
+
+
+def write(folder, relative, text):
+    path = os.path.join(folder, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+class LayoutNameCheck(unittest.TestCase):
+    def run_check(self, sources):
+        """(exit status, fault lines) for a tree with the fixture layout and the given sources."""
+        with tempfile.TemporaryDirectory() as root:
+            for sub in ("tools/gen_resources.py", "engine/ui/reader/LayoutOptions.def"):
+                with open(os.path.join(SOURCE, sub), encoding="utf-8") as f:
+                    write(root, sub, f.read())
+            write(root, "resources/layouts/image/UI/Demo/Demo.layout", LAYOUT)
+            paths = {name: write(root, "client/" + name, text) for name, text in sources.items()}
+            errors, out = io.StringIO(), io.StringIO()
+            with contextlib.redirect_stderr(errors), contextlib.redirect_stdout(out):
+                code = check_layout_names.main(["--root", root])
+            text = errors.getvalue().replace(root + "/", "")
+            return code, [line for line in text.split("\n") if line], out.getvalue()
+
+    def test_cases(self):
+        # (what, sources, exit status, expected fault lines)
+        cases = [
+            ("names found, by full path and by file name",
+             {"Ui/Demo.cpp": 'auto* r = reader->widgetFromJsonFile("image/UI/Demo/Demo.json");\n'
+                             'seekWidgetByName(r, "Btn_OK");\nr->getChildByName("Label_text");\n',
+              "Ui/Other.cpp": 'load("Demo.json");\nseekWidgetByName(root, "Panel_inner");\n'},
+             0, []),
+            ("a name missing from its layout fails with both names",
+             {"Ui/Demo.cpp": 'widgetFromJsonFile("image/UI/Demo/Demo.json");\n\nseekWidgetByName(r, "Btn_Gone");\n'},
+             1, ["client/Ui/Demo.cpp:3: widget 'Btn_Gone' is not in the layout image/UI/Demo/Demo.json"]),
+            ("the header's layout serves its source file",
+             {"Ui/Panel.h": 'const char* const kLayout = "image/UI/Demo/Demo.json";\n',
+              "Ui/Panel.cpp": '#include "Panel.h"\nseekWidgetByName(root, "Btn_Nope");\n'},
+             1, ["client/Ui/Panel.cpp:2: widget 'Btn_Nope' is not in the layout image/UI/Demo/Demo.json"]),
+            ("a loaded layout without a description fails",
+             {"Ui/New.cpp": 'x = createWidgetFromJsonFile(\n  "image/UI/New/New.json");\n'},
+             1, ["client/Ui/New.cpp:1: layout 'image/UI/New/New.json' has no description under resources/layouts"]),
+            ("comments, formats and units without a layout are left out",
+             {"Ui/Demo.cpp": 'widgetFromJsonFile("image/UI/Demo/Demo.json");\n// seekWidgetByName(r, "Btn_Old");\n'
+                             '/* getChildByName("Gone") */\nsprintf(n, "Panel_body_%d", i); seekWidgetByName(r, n);\n'
+                             'seekWidgetByName(r, "Panel_body_%d");\n',
+              "Ui/Handed.cpp": 'seekWidgetByName(handed, "Anything");\n'},
+             0, []),
+        ]
+        for what, sources, status, faults in cases:
+            with self.subTest(what):
+                code, lines, summary = self.run_check(sources)
+                self.assertEqual(code, status, lines)
+                self.assertEqual(lines, faults)
+                self.assertIn("1 layouts described", summary)
+
+    def test_a_malformed_description_fails_the_check_with_its_place(self):
+        with tempfile.TemporaryDirectory() as root:
+            for sub in ("tools/gen_resources.py", "engine/ui/reader/LayoutOptions.def"):
+                with open(os.path.join(SOURCE, sub), encoding="utf-8") as f:
+                    write(root, sub, f.read())
+            bad = write(root, "resources/layouts/x.layout", "layout 1 1\nLayout a shiny\n")
+            os.makedirs(os.path.join(root, "client"))
+            errors = io.StringIO()
+            with contextlib.redirect_stderr(errors), contextlib.redirect_stdout(io.StringIO()):
+                self.assertEqual(check_layout_names.main(["--root", root]), 1)
+            self.assertIn(f"{bad}:2:", errors.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
