@@ -193,12 +193,12 @@ bool LMDirAdapter::IsPathExist(const std::string& path) {
   return !Search(native).empty();
 }
 
-std::string LMDirAdapter::GetWritableDir() { return lm::ProgramDir(); }
-std::string LMDirAdapter::QueryResourceDir() { return lm::ProgramDir(); }
-std::string LMDirAdapter::GetCacheDir() { return lm::ProgramDir(); }
-std::string LMDirAdapter::GetDocumentDir() { return lm::ProgramDir(); }
-std::string LMDirAdapter::GetTempDir() { return lm::ProgramDir(); }
-std::string LMDirAdapter::GetLibraryDir() { return lm::ProgramDir(); }
+std::string LMDirAdapter::GetWritableDir() { return lm::WritableDir(); }
+std::string LMDirAdapter::QueryResourceDir() { return lm::WritableDir(); }
+std::string LMDirAdapter::GetCacheDir() { return lm::WritableDir(); }
+std::string LMDirAdapter::GetDocumentDir() { return lm::WritableDir(); }
+std::string LMDirAdapter::GetTempDir() { return lm::WritableDir(); }
+std::string LMDirAdapter::GetLibraryDir() { return lm::WritableDir(); }
 
 char LMDirAdapter::GetPathSeparator() { return '/'; }
 

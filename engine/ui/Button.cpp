@@ -71,7 +71,7 @@ bool Button::loadState(State state, const std::string& name, TextureResType type
     requestTexture(this, name);
     return false;
   }
-  CCNode* fresh = createTextureRenderer(name, type, m_bScale9Enabled, m_capInsets);
+  CCNode* fresh = createTextureRendererOrPlaceholder(name, type, m_bScale9Enabled, m_capInsets, getSize());
   if (!fresh) return false;
   if (renderer) removeChild(renderer, true);
   renderer = fresh;
@@ -218,7 +218,10 @@ void Button::setTitleFontSize(float size) { m_pTitleRenderer->setFontSize(size);
 
 float Button::getTitleFontSize() const { return m_pTitleRenderer->getFontSize(); }
 
-void Button::setTitleFontName(const char* fontName) { m_pTitleRenderer->setFontName(fontName); }
+void Button::setTitleFontName(const char* fontName) {
+  checkFontFile(fontName ? fontName : "");
+  m_pTitleRenderer->setFontName(fontName);
+}
 
 Widget* Button::createCloneInstance() { return Button::create(); }
 

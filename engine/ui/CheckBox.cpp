@@ -38,7 +38,7 @@ void CheckBox::loadTextures(const char* backGround, const char* backGroundSelect
 
 void CheckBox::load(Part part, const char* name, TextureResType type) {
   if (!name || !*name) return;
-  CCNode* renderer = createTextureRenderer(name, type, false, CCRectZero);
+  CCNode* renderer = createTextureRendererOrPlaceholder(name, type, false, CCRectZero, getSize());
   if (!renderer) return;
   if (m_renderers[part]) removeChild(m_renderers[part], true);
   m_renderers[part] = renderer;

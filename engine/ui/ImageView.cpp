@@ -23,18 +23,18 @@ void ImageView::loadTexture(const char* fileName, TextureResType texType) {
   m_textureFile = name;
   m_eTexType = texType;
   if (texType == UI_TEX_TYPE_FRAME_OR_FILE) {
-    if (!show(name, UI_TEX_TYPE_LOCAL)) show(name, UI_TEX_TYPE_PLIST);
+    if (!show(name, UI_TEX_TYPE_LOCAL, false)) show(name, UI_TEX_TYPE_PLIST);
     return;
   }
-  if (texType == UI_TEX_TYPE_LOCAL && !isTextureAvailable(name, texType)) {
-    requestTextureDownload(name);
-    return;
-  }
+  // A picture the program fetches arrives later; without a fetcher a placeholder stands in.
+  if (texType == UI_TEX_TYPE_LOCAL && !isTextureAvailable(name, texType) && requestTextureDownload(name)) return;
   show(name, texType);
 }
 
-bool ImageView::show(const std::string& name, TextureResType type) {
-  CCNode* renderer = createTextureRenderer(name, type, m_bScale9Enabled, m_capInsets);
+bool ImageView::show(const std::string& name, TextureResType type, bool placeholder) {
+  CCNode* renderer = placeholder
+                         ? createTextureRendererOrPlaceholder(name, type, m_bScale9Enabled, m_capInsets, getSize())
+                         : createTextureRenderer(name, type, m_bScale9Enabled, m_capInsets);
   if (!renderer) return false;
   if (m_pImageRenderer) removeChild(m_pImageRenderer, true);
   m_pImageRenderer = renderer;

@@ -41,7 +41,8 @@ protected:
   void copySpecialProperties(Widget* model) override;
 
 private:
-  bool show(const std::string& name, TextureResType type);
+  // `placeholder`: a picture that cannot be loaded is shown as a placeholder (TextureLoading.h).
+  bool show(const std::string& name, TextureResType type, bool placeholder = true);
 
   CCNode* m_pImageRenderer = nullptr;  // child, z -1
   std::string m_textureFile;

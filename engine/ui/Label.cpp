@@ -4,6 +4,7 @@
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/base/ccUTF8.h"
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/ui/TextureLoading.h"
 
 namespace cocos2d {
 namespace ui {
@@ -39,6 +40,7 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setFontName(const std::string& name) {
+  checkFontFile(name);
   m_fontName = name;
   m_pLabelRenderer->setFontName(name.c_str());
   labelChanged();

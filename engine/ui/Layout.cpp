@@ -8,6 +8,7 @@
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/TextureLoading.h"
 
 namespace cocos2d {
 namespace ui {
@@ -284,6 +285,9 @@ void Layout::setBackGroundImage(const char* fileName, TextureResType type) {
   } else {
     renderer = type == UI_TEX_TYPE_PLIST ? CCSprite::createWithSpriteFrameName(fileName) : CCSprite::create(fileName);
   }
+  if (!renderer)
+    renderer = createTextureRendererOrPlaceholder(fileName, type, m_bBackGroundScale9Enabled,
+                                                  m_backGroundImageCapInsets, getSize());
   if (!renderer) return;
   m_pBackGroundImage = renderer;
   Widget::addChild(renderer, kBackGroundImageZ, -1);

@@ -17,7 +17,7 @@ LoadingBar* LoadingBar::create() {
 
 void LoadingBar::loadTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
-  CCNode* renderer = createTextureRenderer(fileName, texType, m_bScale9Enabled, m_capInsets);
+  CCNode* renderer = createTextureRendererOrPlaceholder(fileName, texType, m_bScale9Enabled, m_capInsets, getSize());
   if (!renderer) return;
   if (m_pBarRenderer) removeChild(m_pBarRenderer, true);
   m_pBarRenderer = renderer;

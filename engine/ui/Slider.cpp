@@ -13,8 +13,10 @@ namespace ui {
 
 namespace {
 // Replaces a renderer child; the old one goes.
-CCNode* replaceRenderer(Widget* owner, CCNode* old, const std::string& name, TextureResType type, int z) {
-  CCNode* renderer = createTextureRenderer(name, type, false, CCRectZero);
+// A missing picture gets a placeholder of `expected` size.
+CCNode* replaceRenderer(Widget* owner, CCNode* old, const std::string& name, TextureResType type, int z,
+                        const CCSize& expected) {
+  CCNode* renderer = createTextureRendererOrPlaceholder(name, type, false, CCRectZero, expected);
   if (!renderer) return old;
   if (old) owner->removeChild(old, true);
   owner->addChild(renderer, z, -1);
@@ -36,7 +38,7 @@ void Slider::loadBarTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
   m_barFile = fileName;
   m_eTexType = texType;
-  m_pBarRenderer = replaceRenderer(this, m_pBarRenderer, fileName, texType, -3);
+  m_pBarRenderer = replaceRenderer(this, m_pBarRenderer, fileName, texType, -3, getSize());
   m_barTextureSize = textureRendererSize(m_pBarRenderer);
   if (m_bIgnoreSize) setSize(m_barTextureSize);
   place();
@@ -45,7 +47,7 @@ void Slider::loadBarTexture(const char* fileName, TextureResType texType) {
 void Slider::loadProgressBarTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
   m_progressFile = fileName;
-  m_pProgressRenderer = replaceRenderer(this, m_pProgressRenderer, fileName, texType, -2);
+  m_pProgressRenderer = replaceRenderer(this, m_pProgressRenderer, fileName, texType, -2, getSize());
   place();
 }
 
@@ -55,7 +57,8 @@ void Slider::loadSlidBallTextures(const char* normal, const char* pressed, const
   for (int i = 0; i < 3; ++i) {
     m_ballFiles[i] = names[i] ? names[i] : "";
     if (!m_ballFiles[i].empty())
-      m_ballRenderers[i] = replaceRenderer(this, m_ballRenderers[i], m_ballFiles[i], texType, -1);
+      m_ballRenderers[i] = replaceRenderer(this, m_ballRenderers[i], m_ballFiles[i], texType, -1,
+                                           CCSize(getSize().height, getSize().height));
   }
   place();
   showBall(!m_bBright ? 2 : m_eBrightStyle == BRIGHT_HIGHLIGHT ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/base/ccUTF8.h"
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/ui/TextureLoading.h"
 
 namespace cocos2d {
 namespace ui {
@@ -52,6 +53,7 @@ void TextField::setFontSize(float size) {
 }
 
 void TextField::setFontName(const std::string& name) {
+  checkFontFile(name);
   m_fontName = name;
   m_pRenderer->setFontName(name.c_str());
   refreshLabel();

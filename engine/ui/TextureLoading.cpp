@@ -1,7 +1,14 @@
 // Widget pictures.
 #include "engine/ui/TextureLoading.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/core/base/CCCreate.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/textures/CCImage.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCSpriteFrame.h"
@@ -16,6 +23,46 @@ namespace {
 TextureRequestHandler& handlerSlot() {
   static TextureRequestHandler handler;
   return handler;
+}
+
+// What a widget shows for a picture that cannot be loaded.
+class PlaceholderSprite : public CCSprite {};
+// Placeholders are boxes up to this size; a larger widget stretches them.
+const int kMaxPlaceholderSide = 1024;
+
+// Names already reported: each missing file is logged once per process (main thread only).
+bool firstReport(const std::string& name) {
+  static std::set<std::string> reported;
+  return reported.insert(name).second;
+}
+
+CCTexture2D* placeholderTexture(int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+      const bool edge = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
+      p[0] = edge ? 220 : 128;
+      p[1] = edge ? 40 : 128;
+      p[2] = edge ? 40 : 128;
+      p[3] = edge ? 255 : 160;
+    }
+  }
+  CCImage image;
+  if (!image.initWithRawData(pixels.data(), pixels.size(), width, height, true)) return nullptr;
+  CCTexture2D* texture = new CCTexture2D();
+  if (!texture->initWithImage(&image)) {
+    texture->release();
+    return nullptr;
+  }
+  return static_cast<CCTexture2D*>(texture->autorelease());
+}
+
+bool endsWith(const std::string& text, const char* end) {
+  const std::string e(end);
+  if (text.size() < e.size()) return false;
+  return std::equal(e.rbegin(), e.rend(), text.rbegin(),
+                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
 }
 
 CCSpriteFrame* frameFor(const std::string& name, TextureResType type) {
@@ -63,7 +110,38 @@ CCNode* createTextureRenderer(const std::string& name, TextureResType type, bool
   return CCSprite::createWithSpriteFrame(frame);
 }
 
+CCNode* createTextureRendererOrPlaceholder(const std::string& name, TextureResType type, bool scale9,
+                                           const CCRect& capInsets, const CCSize& expected) {
+  if (name.empty()) return nullptr;
+  if (CCNode* renderer = createTextureRenderer(name, type, scale9, capInsets)) return renderer;
+  if (firstReport(name))
+    CCLog("Missing picture %s: a placeholder of %.0f x %.0f is shown", name.c_str(), expected.width, expected.height);
+  const int width = std::max(1, std::min(kMaxPlaceholderSide, static_cast<int>(expected.width)));
+  const int height = std::max(1, std::min(kMaxPlaceholderSide, static_cast<int>(expected.height)));
+  CCTexture2D* texture = placeholderTexture(width, height);
+  if (!texture) return nullptr;
+  CCSprite* sprite =
+      ccCreateAutoreleased<PlaceholderSprite>([texture](PlaceholderSprite* s) { return s->initWithTexture(texture); });
+  if (!sprite) return nullptr;
+  // Shown at the expected size even when that is larger than the box drawn.
+  if (expected.width > width) sprite->setScaleX(expected.width / width);
+  if (expected.height > height) sprite->setScaleY(expected.height / height);
+  return sprite;
+}
+
+bool isPlaceholderRenderer(CCNode* renderer) { return dynamic_cast<PlaceholderSprite*>(renderer) != nullptr; }
+
+void checkFontFile(const std::string& fontName) {
+  if (!endsWith(fontName, ".ttf") && !endsWith(fontName, ".ttc") && !endsWith(fontName, ".otf")) return;
+  if (CCFileUtils::sharedFileUtils()->isFileExist(fontName) || !firstReport(fontName)) return;
+  CCLog("Missing font %s: the default font is used", fontName.c_str());
+}
+
 CCSize textureRendererSize(CCNode* renderer) {
+  if (isPlaceholderRenderer(renderer)) {
+    return CCSize(renderer->getContentSize().width * renderer->getScaleX(),
+                  renderer->getContentSize().height * renderer->getScaleY());
+  }
   if (CCScale9Sprite* s9 = dynamic_cast<CCScale9Sprite*>(renderer)) return s9->getOriginalSize();
   return renderer ? renderer->getContentSize() : CCSizeZero;
 }

@@ -32,6 +32,18 @@ bool isTextureAvailable(const std::string& name, TextureResType type);
 
 // A renderer for the picture (autoreleased), or null when it cannot be loaded.
 CCNode* createTextureRenderer(const std::string& name, TextureResType type, bool scale9, const CCRect& capInsets);
+// The same, but a picture that cannot be loaded is logged (once per name) and replaced by a
+// visible placeholder of `expected` size (a grey box with a red outline; at least 1 x 1), so
+// that a screen with a missing file still opens and shows where the picture belongs. Null only
+// for an empty name.
+CCNode* createTextureRendererOrPlaceholder(const std::string& name, TextureResType type, bool scale9,
+                                           const CCRect& capInsets, const CCSize& expected);
+// Whether the renderer is a placeholder made above.
+bool isPlaceholderRenderer(CCNode* renderer);
+
+// Logs once per name that a font file named by a widget is missing; the label keeps the
+// default font. Names that are not font files (family names) are left alone.
+void checkFontFile(const std::string& fontName);
 // The picture's own size in a renderer made above.
 CCSize textureRendererSize(CCNode* renderer);
 // Stretches the renderer over `size` (nine-slice: preferred size; else scale).

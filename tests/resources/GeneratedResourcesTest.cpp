@@ -19,11 +19,13 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFixture.h"
+#include "resources/Seek.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
 using namespace cocos2d::extension;
+using restest::seek;
 
 namespace {
 
@@ -39,16 +41,6 @@ bool endsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 bool isLayout(const std::string& name) { return endsWith(name, ".json") || endsWith(name, ".ExportJson"); }
-
-// The first widget of that name in the tree, depth first in child order.
-Widget* seek(Widget* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->getName() == name) return root;
-  CCArray* children = root->getChildren();
-  for (unsigned int i = 0; children && i < children->count(); ++i)
-    if (Widget* found = seek(dynamic_cast<Widget*>(children->objectAtIndex(i)), name)) return found;
-  return nullptr;
-}
 
 // Every picture option of the layout's widgets: (kind, path as written).
 void pictures(const rapidjson::Value& widget, std::vector<std::pair<int, std::string>>& out) {

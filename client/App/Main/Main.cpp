@@ -20,10 +20,12 @@
 #include "ConfigTables/ConfigTablesContext.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/director/CCScheduler.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "platform/WriteProbe.h"
+#include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
 #include "sdk/SdkContext.h"
 
@@ -44,9 +46,10 @@ public:
   }
 };
 
-// Why the program folder cannot take the program's files (empty when it can): the settings and
-// logs are written nowhere else, so a client that cannot write there must not run silently.
-std::string ProgramDirProblem(const std::string& dir) {
+// Why the program folder cannot be used or the writable folder cannot take the program's files
+// (empty when all is well): the settings and logs are written nowhere else, so a client that
+// cannot write there must not run silently.
+std::string ProgramDirProblem(const std::string& dir, const std::string& writable) {
   if (dir.empty()) return "the program folder cannot be found";
   // Without its trailing '/', so that a file in the folder's place reads as one.
   const std::string path = dir.size() > 1 && dir.back() == '/' ? dir.substr(0, dir.size() - 1) : dir;
@@ -54,7 +57,7 @@ std::string ProgramDirProblem(const std::string& dir) {
   if (::stat(path.c_str(), &st) != 0) return "the program folder " + dir + " cannot be used: " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "the program folder " + dir + " is not a folder";
   // A byte written and synced: it also sees read-only mounts and a full disk's refusals.
-  return lm::WriteProbeProblem(dir);
+  return lm::WriteProbeProblem(writable);
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
   if (options.programDirSet) lm::SetProgramDir(options.programDir);
   const unsigned int frames = options.frames;
   const std::string& commandLine = options.commandLine;
-  const std::string problem = ProgramDirProblem(lm::ProgramDir());
+  const std::string problem = ProgramDirProblem(lm::ProgramDir(), lm::WritableDir());
   if (!problem.empty()) {
     std::fprintf(stderr, "landlord: %s\n", problem.c_str());
     return 1;
@@ -97,6 +100,9 @@ int main(int argc, char** argv) {
   {
     CAppFrameNeighbours frameNeighbours;
     AppDelegate app(nullptr, &frameNeighbours);
+    // Where the screens' files come from: the program's folder, or share/ when installed.
+    LM_LOG(NOVA::LOG_EVENT, "GAME", "resource folder %s",
+           cocos2d::CCFileUtils::sharedFileUtils()->getDefaultResRootPath().c_str());
     g_msgChannelHolder.parseCommandLine(commandLine);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     if (view) {

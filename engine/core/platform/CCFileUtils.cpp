@@ -25,9 +25,10 @@ std::string withSlash(std::string path) {
   return path;
 }
 
-// The program's folder (--program-dir, else the executable's), which the SDK's paths follow too.
-std::string programFolder() {
-  const std::string dir = lm::ProgramDir();
+// The program's resources: the program's folder (--program-dir, else the executable's), or
+// share/landlord/ of an installed program.
+std::string resourceFolder() {
+  const std::string dir = lm::ResourceDir();
   return dir.empty() ? "./" : dir;
 }
 
@@ -87,7 +88,7 @@ void CCFileUtils::purgeFileUtils() {
   g_fileUtils = nullptr;
 }
 
-CCFileUtils::CCFileUtils() : m_strDefaultResRootPath(programFolder()) {}
+CCFileUtils::CCFileUtils() : m_strDefaultResRootPath(resourceFolder()) {}
 
 CCFileUtils::~CCFileUtils() = default;
 
@@ -97,7 +98,9 @@ void CCFileUtils::setDefaultResRootPath(const std::string& path) {
 }
 
 std::string CCFileUtils::getWritablePath() const {
-  return m_strWritablePath.empty() ? m_strDefaultResRootPath : m_strWritablePath;
+  if (!m_strWritablePath.empty()) return m_strWritablePath;
+  const std::string dir = lm::WritableDir();
+  return dir.empty() ? m_strDefaultResRootPath : dir;
 }
 
 void CCFileUtils::setWritablePath(const std::string& path) { m_strWritablePath = withSlash(normalizePath(path)); }
@@ -120,6 +123,9 @@ void CCFileUtils::addSearchPath(const char* path, bool front) {
   if (!path) return;
   std::string full = rootedSearchPath(path);
   if (std::find(m_searchPaths.begin(), m_searchPaths.end(), full) != m_searchPaths.end()) return;
+  // An empty list stands for the resource root: a path added to it comes beside the root, not
+  // in its place, or every packaged file would be lost at the first added folder.
+  if (m_searchPaths.empty() && full != m_strDefaultResRootPath) m_searchPaths.push_back(m_strDefaultResRootPath);
   if (front)
     m_searchPaths.insert(m_searchPaths.begin(), full);
   else

@@ -23,16 +23,18 @@ public:
   // Forgets the remembered lookups (after files were added or removed).
   void purgeCachedEntries() { m_fullPathCache.clear(); }
 
-  // The folder that relative search paths start from, ending in "/": the folder of the
-  // executable unless set (tests, a relocated resource tree).
+  // The folder that relative search paths start from, ending in "/": the program's resource
+  // folder (lm::ResourceDir: beside the executable, or share/landlord/ when installed) unless
+  // set (tests, a relocated resource tree).
   const std::string& getDefaultResRootPath() const { return m_strDefaultResRootPath; }
   void setDefaultResRootPath(const std::string& path);
-  // Where the program may write, ending in "/": the resource root unless set.
+  // Where the program may write, ending in "/": lm::WritableDir() unless set.
   std::string getWritablePath() const;
   void setWritablePath(const std::string& path);
 
   // Relative entries are taken under the resource root; each ends in "/". With no entries
-  // the resource root itself is searched.
+  // the resource root itself is searched; the first entry added to an empty list joins the
+  // root (setSearchPaths replaces the whole list, root included).
   void setSearchPaths(const std::vector<std::string>& paths);
   // Appended after the existing entries (or put first); an entry already present is not
   // added twice.

@@ -38,6 +38,19 @@ TEST_F(FileUtilsTest, SecondSearchPathIsUsedWhenTheFirstLacksTheFile) {
   EXPECT_EQ(files()->getSearchPaths().size(), 2u);  // not added twice
 }
 
+TEST_F(FileUtilsTest, AFolderAddedToNoSearchPathsKeepsTheRootSearched) {
+  m_dir.write("image/UI/panel.json", "root");
+  m_dir.write("docs/image/extra.png", "extra");
+  files()->addSearchPath("docs/image/");
+  EXPECT_EQ(files()->getStringFromFile("image/UI/panel.json"), "root");
+  EXPECT_EQ(files()->getStringFromFile("extra.png"), "extra");
+  files()->addSearchPath("docs/", true);  // before the root
+  EXPECT_EQ(files()->getSearchPaths().front(), m_dir.path() + "/docs/");
+  EXPECT_EQ(files()->getSearchPaths().size(), 3u);
+  files()->setSearchPaths({"docs/image"});  // a whole list is taken as it is
+  EXPECT_EQ(files()->getStringFromFile("image/UI/panel.json"), "");
+}
+
 TEST_F(FileUtilsTest, NamesWithBackslashesAndOtherLetterCaseResolve) {
   m_dir.write("a/b.txt", "ab");
   m_dir.write("Image/UI/Panel.json", "{}");
@@ -99,7 +112,7 @@ TEST_F(FileUtilsTest, ResolutionFoldersAreTriedInOrderInsideEachSearchPath) {
 
 TEST_F(FileUtilsTest, RootAndWritableFolders) {
   EXPECT_EQ(files()->getDefaultResRootPath(), m_dir.path() + "/");
-  EXPECT_EQ(files()->getWritablePath(), m_dir.path() + "/");
+  EXPECT_EQ(files()->getWritablePath(), lm::WritableDir());  // the one answer every writer gets
   files()->setWritablePath(m_dir.path() + "/save");
   EXPECT_EQ(files()->getWritablePath(), m_dir.path() + "/save/");
   // The default root is the executable's folder.
