@@ -440,6 +440,15 @@ class Picture:
 STYLES = {"box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font"}
 
 
+def description_lines(path):
+    """(line number, whether indented, words) of each line that is not empty or a comment."""
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            text = raw.strip()
+            if text and not text.startswith("#"):
+                yield number, raw[0] == " ", tokens(path, number, text)
+
+
 def parse_pictures(path):
     """resources/pictures.desc: pictures and sheets the code loads by name.
         picture PATH W H [STYLE] [label TEXT]
@@ -448,62 +457,51 @@ def parse_pictures(path):
     """
     pictures, sheets = [], {}
     current = None
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            text = raw.strip()
-            if not text or text.startswith("#"):
-                continue
-            words = tokens(path, number, text)
-            indented = raw[0] == " "
-            if not indented and words[0] == "sheet":
-                if len(words) != 2 or not words[1].endswith(".plist"):
-                    raise DescriptionError(path, number, "'sheet' names one .plist file")
-                current = sheets.setdefault(words[1], [])
-                continue
-            if not indented and words[0] != "picture":
-                raise DescriptionError(path, number, f"unknown line {words[0]!r}")
-            if indented and current is None:
-                raise DescriptionError(path, number, "a frame needs a 'sheet' line above it")
-            body = words[1:] if not indented else words
-            if len(body) < 3:
-                raise DescriptionError(path, number, "a picture needs a name, a width and a height")
-            w, h = need_numbers(path, number, body[1:], 2, body[0], True)
-            if w <= 0 or h <= 0 or w > 4096 or h > 4096:
-                raise DescriptionError(path, number, "picture sizes lie between 1 and 4096")
-            style, label = "box", None
-            extra = body[3:]
-            while extra:
-                if extra[0] == "label" and len(extra) >= 2:
-                    label, extra = extra[1], extra[2:]
-                elif extra[0] in STYLES:
-                    style, extra = extra[0], extra[1:]
-                else:
-                    raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
-            picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
-            if indented:
-                current.append(picture)
+    for number, indented, words in description_lines(path):
+        if not indented and words[0] == "sheet":
+            if len(words) != 2 or not words[1].endswith(".plist"):
+                raise DescriptionError(path, number, "'sheet' names one .plist file")
+            current = sheets.setdefault(words[1], [])
+            continue
+        if not indented and words[0] != "picture":
+            raise DescriptionError(path, number, f"unknown line {words[0]!r}")
+        if indented and current is None:
+            raise DescriptionError(path, number, "a frame needs a 'sheet' line above it")
+        body = words[1:] if not indented else words
+        if len(body) < 3:
+            raise DescriptionError(path, number, "a picture needs a name, a width and a height")
+        w, h = need_numbers(path, number, body[1:], 2, body[0], True)
+        if w <= 0 or h <= 0 or w > 4096 or h > 4096:
+            raise DescriptionError(path, number, "picture sizes lie between 1 and 4096")
+        style, label = "box", None
+        extra = body[3:]
+        while extra:
+            if extra[0] == "label" and len(extra) >= 2:
+                label, extra = extra[1], extra[2:]
+            elif extra[0] in STYLES:
+                style, extra = extra[0], extra[1:]
             else:
-                pictures.append(picture)
+                raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
+        picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
+        if indented:
+            current.append(picture)
+        else:
+            pictures.append(picture)
     return pictures, sheets
 
 
 def parse_sounds(path):
     """resources/sounds.desc: PATH KIND [SECONDS] with KIND click, tone, chord or music."""
     sounds = []
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            text = raw.strip()
-            if not text or text.startswith("#"):
-                continue
-            words = tokens(path, number, text)
-            if len(words) not in (2, 3) or words[1] not in ("click", "tone", "chord", "music"):
-                raise DescriptionError(path, number, "'PATH click|tone|chord|music [SECONDS]'")
-            seconds = {"click": 0.05, "tone": 0.3, "chord": 0.6, "music": 2.0}[words[1]]
-            if len(words) == 3:
-                seconds = need_numbers(path, number, words[2:], 1, "sound")[0]
-                if not 0 < seconds <= 10:
-                    raise DescriptionError(path, number, "a sound lasts up to ten seconds")
-            sounds.append((words[0], words[1], seconds))
+    for number, _, words in description_lines(path):
+        if len(words) not in (2, 3) or words[1] not in ("click", "tone", "chord", "music"):
+            raise DescriptionError(path, number, "'PATH click|tone|chord|music [SECONDS]'")
+        seconds = {"click": 0.05, "tone": 0.3, "chord": 0.6, "music": 2.0}[words[1]]
+        if len(words) == 3:
+            seconds = need_numbers(path, number, words[2:], 1, "sound")[0]
+            if not 0 < seconds <= 10:
+                raise DescriptionError(path, number, "a sound lasts up to ten seconds")
+        sounds.append((words[0], words[1], seconds))
     return sounds
 
 

@@ -8,6 +8,8 @@ import os
 import tempfile
 import unittest
 
+from resource_test_support import write
+
 SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 _spec = importlib.util.spec_from_file_location("check_layout_names",
                                                os.path.join(SOURCE, "tools", "check_layout_names.py"))
@@ -16,13 +18,6 @@ _spec.loader.exec_module(check_layout_names)
 
 LAYOUT = "layout 960 640\nLayout Panel_root\n  Button Btn_OK\n  Layout Panel_inner\n    Label Label_text\n"
 
-
-def write(folder, relative, text):
-    path = os.path.join(folder, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return path
 
 
 class LayoutNameCheck(unittest.TestCase):

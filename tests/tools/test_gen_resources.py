@@ -11,6 +11,8 @@ import re
 import tempfile
 import unittest
 
+from resource_test_support import write
+
 SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 GENERATOR = os.path.join(SOURCE, "tools", "gen_resources.py")
 OPTIONS = os.path.join(SOURCE, "engine", "ui", "reader", "LayoutOptions.def")
@@ -34,13 +36,6 @@ def run(source, *extra):
         code = gen_resources.main(["--source", source, "--options", OPTIONS, *extra])
     return Result(code, errors.getvalue())
 
-
-def write(folder, relative, text):
-    path = os.path.join(folder, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return path
 
 
 class Refusals(unittest.TestCase):
