@@ -27,6 +27,7 @@ LOOKUPS = ("seekWidgetByName", "getChildByName", "seekWidgetByNameEx", "getWidge
 LOADERS = ("widgetFromJsonFile", "createWidgetFromJsonFile", "parseAndLoadResource", "loadLayout",
            "createTipsDialog", "createCountdownDialog", "createCountdownTipsDialog", "createTipsDialogShowCallback")
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
+QUICK = re.compile(r"\b(%s)\b" % "|".join(LOOKUPS + LOADERS))
 LAYOUT_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*\.(?:json|ExportJson))"')
 STRING = r'"((?:[^"\\\n]|\\.)*)"'
 
@@ -110,7 +111,11 @@ def scan_unit(files, targets):
     layouts, lookups, faults = set(), [], []
     for path in files:
         with open(path, encoding="utf-8", errors="replace") as f:
-            text = strip_comments(f.read())
+            text = f.read()
+        # Most files name no layout and look nothing up: only those that do are read closely.
+        if ".json" not in text and ".ExportJson" not in text and not QUICK.search(text):
+            continue
+        text = strip_comments(text)
         for m in LAYOUT_LITERAL.finditer(text):
             layouts.update(resolve(m.group(1), targets))
         for call in re.finditer(r"\b(%s)\s*\(" % "|".join(LOADERS), text):

@@ -66,9 +66,10 @@ bool Button::loadState(State state, const std::string& name, TextureResType type
                                           : m_pDisabledRenderer;
   fileName = name;
   texType = type;
-  if (m_bDownloadEnabled && type == UI_TEX_TYPE_LOCAL && !isTextureAvailable(name, type)) {
-    // The widget keeps what it shows until the picture arrives.
-    requestTexture(this, name);
+  if (m_bDownloadEnabled && type == UI_TEX_TYPE_LOCAL && !isTextureAvailable(name, type) &&
+      requestTexture(this, name)) {
+    // The widget keeps what it shows until the picture arrives; without a fetcher a
+    // placeholder stands in below.
     return false;
   }
   CCNode* fresh = createTextureRendererOrPlaceholder(name, type, m_bScale9Enabled, m_capInsets, getSize());

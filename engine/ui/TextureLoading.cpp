@@ -114,8 +114,9 @@ CCNode* createTextureRendererOrPlaceholder(const std::string& name, TextureResTy
                                            const CCRect& capInsets, const CCSize& expected) {
   if (name.empty()) return nullptr;
   if (CCNode* renderer = createTextureRenderer(name, type, scale9, capInsets)) return renderer;
-  if (firstReport(name))
-    CCLog("Missing picture %s: a placeholder of %.0f x %.0f is shown", name.c_str(), expected.width, expected.height);
+  const std::string shown = CCFileUtils::normalizePath(name);
+  if (firstReport(shown))
+    CCLog("Missing picture %s: a placeholder of %.0f x %.0f is shown", shown.c_str(), expected.width, expected.height);
   const int width = std::max(1, std::min(kMaxPlaceholderSide, static_cast<int>(expected.width)));
   const int height = std::max(1, std::min(kMaxPlaceholderSide, static_cast<int>(expected.height)));
   CCTexture2D* texture = placeholderTexture(width, height);

@@ -115,7 +115,11 @@ std::string CCFileUtils::rootedSearchPath(const std::string& path) const {
 
 void CCFileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   m_searchPaths.clear();
-  for (const std::string& path : paths) addSearchPath(path.c_str());
+  for (const std::string& path : paths) {
+    const std::string full = rootedSearchPath(path);
+    if (std::find(m_searchPaths.begin(), m_searchPaths.end(), full) == m_searchPaths.end())
+      m_searchPaths.push_back(full);
+  }
   purgeCachedEntries();
 }
 

@@ -150,20 +150,20 @@ TEST_F(ButtonTest, AMissingPictureIsRequestedAndTakenWhenItArrives) {
   EXPECT_EQ(requests[0].savePath, m_dir.file("shop/Goods_7.png"));
   EXPECT_EQ(b->getNormalRenderer(), nullptr);
   EXPECT_NE(b->getPressedRenderer(), nullptr);
-  // A download that brought nothing asks no second time.
+  // A download that brought nothing asks no second time; a placeholder shows the button.
   b->onTextureDownloaded(requests[0].savePath);
   EXPECT_EQ(requests.size(), 1u);
-  EXPECT_EQ(b->getNormalRenderer(), nullptr);
+  EXPECT_TRUE(isPlaceholderRenderer(b->getNormalRenderer()));
   // The file arrives.
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shop/Goods_7.png", 44, 22));
   b->onTextureDownloaded(requests[0].savePath);
   ASSERT_NE(b->getNormalRenderer(), nullptr);
   EXPECT_TRUE(b->getSize().equals(CCSize(44, 22)));
-  // Without downloads a missing picture is not asked for.
+  // Without downloads a missing picture is not asked for: a placeholder stands in.
   Button* plain = Button::create();
   plain->loadTextureNormal("shop/Goods_8.png");
   EXPECT_EQ(requests.size(), 1u);
-  EXPECT_EQ(plain->getNormalRenderer(), nullptr);
+  EXPECT_TRUE(isPlaceholderRenderer(plain->getNormalRenderer()));
 }
 
 }  // namespace
