@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
-#include "engine/core/runtime/CCFileUtils.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTexture2D.h"
