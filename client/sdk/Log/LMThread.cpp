@@ -6,7 +6,8 @@
 namespace NOVA {
 namespace {
 
-pthread_t gMainThread;
+// Read by every thread that logs while the SDK pump may record itself again, hence atomic.
+std::atomic<pthread_t> gMainThread{};
 std::atomic<bool> gMainRecorded{false};
 
 // The thread that runs the program's static start-up is the main thread until the SDK pump
@@ -16,13 +17,13 @@ const bool kMainRecordedAtStart = (RecordMainThread(), true);
 }  // namespace
 
 void RecordMainThread() {
-  gMainThread = pthread_self();
+  gMainThread.store(pthread_self(), std::memory_order_release);
   gMainRecorded.store(true, std::memory_order_release);
 }
 
 bool IsMainThread() {
   if (!gMainRecorded.load(std::memory_order_acquire)) return false;
-  return pthread_equal(pthread_self(), gMainThread) != 0;
+  return pthread_equal(pthread_self(), gMainThread.load(std::memory_order_acquire)) != 0;
 }
 
 LMThread::LMThread() : m_bRunning(false), m_bWaiting(false), m_bJoinable(false) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "sdk/Log/LMMutex.h"
 #include "sdk/Log/LMThread.h"
@@ -100,6 +101,28 @@ TEST(Thread, MainThreadIsRecorded) {
   std::thread worker([&] { onWorker = NOVA::IsMainThread(); });
   worker.join();
   EXPECT_FALSE(onWorker);
+}
+
+// The SDK pump records the main thread again while worker threads log and ask whether they are
+// on it: the record is shared without a race (the threads pass sees one at once).
+TEST(Thread, MainThreadRecordedAgainWhileWorkersAsk) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrongAnswers{0};
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i) {
+    workers.emplace_back([&] {
+      while (!stop.load()) {
+        if (NOVA::IsMainThread()) ++wrongAnswers;
+      }
+    });
+  }
+  for (int i = 0; i < 2000; ++i) {
+    NOVA::RecordMainThread();
+    EXPECT_TRUE(NOVA::IsMainThread());
+  }
+  stop = true;
+  for (std::thread& w : workers) w.join();
+  EXPECT_EQ(0, wrongAnswers.load());
 }
 
 TEST(Mutex, ExcludesOtherThreads) {
