@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "sdk/Transaction/RoomFixture.h"
 #include "support/LogCapture.h"
 #include "support/OneSceneStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -67,6 +69,22 @@ protected:
   bool LoginEnded() const {
     return std::any_of(calls.begin(), calls.end(),
                        [](const std::string& c) { return c.rfind("OnLoginEnd(0,", 0) == 0; });
+  }
+
+  // The regular files under the run's folder whose bytes hold any of the texts.
+  std::vector<std::string> FilesHolding(const std::vector<std::string>& texts) const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(RoadWorld::dir.path())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string bytes = lmtest::ReadFile(entry.path().string());
+      for (const std::string& text : texts) {
+        if (bytes.find(text) != std::string::npos) {
+          found.push_back(entry.path().string());
+          break;
+        }
+      }
+    }
+    return found;
   }
 
   static constexpr int kTableType = 2;
@@ -134,11 +152,17 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
   clock.advance(Data()->m_dataReport.dwReportInterval + 1);
   EXPECT_TRUE(RunUntil([&] { return report.CountOf(23801) >= 1; }));
 
-  // No secret of the run reached the log.
+  // No secret of the run reached the log, nor the account's open id or pf key in the clear.
   const std::string log = capture.allText();
-  for (const char* secret : {kSessionKey, kPacketKey, kWebKey, kOpenKey, kPayToken}) {
+  for (const char* secret : {kSessionKey, kPacketKey, kWebKey, kOpenKey, kPayToken, kOpenId, kPfKey}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
+
+  // Every file the run left that holds the account (its open id or its uin) is the user's
+  // alone.
+  const std::vector<std::string> accountFiles = FilesHolding({kOpenId, "5150", std::string("\x1e\x14\0\0", 4)});
+  EXPECT_FALSE(accountFiles.empty()) << "the run keeps the account somewhere";
+  for (const std::string& file : accountFiles) EXPECT_EQ(0600, lmtest::PermissionBits(file)) << file;
 }
 
 }  // namespace

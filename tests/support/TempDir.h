@@ -34,4 +34,7 @@ std::string ReadFile(const std::string& path, bool* ok = nullptr);
 // True when something (a file, a folder, a link's target) is at the absolute path.
 bool Exists(const std::string& path);
 
+// The permission bits of what is at the path (the link itself for a link), -1 when nothing is.
+int PermissionBits(const std::string& path);
+
 }  // namespace lmtest

@@ -58,8 +58,8 @@ constexpr int kUpdatedUpgradeConfig = 2;
 constexpr size_t kMaxStoredOpenId = 4096;
 
 // Replaces the file whole: a failure at any step leaves the old file as it was.
-bool ReplaceFile(const std::string& path, const void* data, size_t length) {
-  return ReplaceFileContents(lm::NativePath(path), data, length) == FileReplaceResult::kOk;
+bool ReplaceFile(const std::string& path, const void* data, size_t length, FileAccess access = FileAccess::kDefault) {
+  return ReplaceFileContents(lm::NativePath(path), data, length, access) == FileReplaceResult::kOk;
 }
 
 void EnsureConfigDir(const std::string& dir) {
@@ -261,7 +261,8 @@ bool CLookoutEyeTransaction::SaveUserInfo() {
   bytes.push_back('\0');
   PutLe(bytes, static_cast<uint32_t>(m_iAccountType), 4);
   EnsureConfigDir(dir);
-  if (!ReplaceFile(path, bytes.data(), bytes.size())) {
+  // The uin and open id are the user's alone.
+  if (!ReplaceFile(path, bytes.data(), bytes.size(), FileAccess::kOwnerOnly)) {
     NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s can not write.", path.c_str());
     return false;
   }

@@ -2,6 +2,7 @@
 // saved configuration files, refused files, hand-over texts, the log-upload order, the account
 // file, pushes for another account, and the login's refresh of the upload strategies.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <openssl/evp.h>
 
 #include <cstring>
@@ -558,9 +559,12 @@ TEST_F(LookoutEyeTest, AnUploadOrderAddsAServerHistoryStrategy) {
 }
 
 TEST_F(LookoutEyeTest, TheAccountFileHoldsUinOpenIdAndAccountType) {
+  const mode_t oldMask = ::umask(022);
   Eye()->SetLookoutEyeAccountInfo(42, "abc", 1);
+  ::umask(oldMask);
   const std::string expected("\x2A\x00\x00\x00\x61\x62\x63\x00\x01\x00\x00\x00", 12);
   EXPECT_EQ(dir.read(ConfigFile("LookoutEyeUserInfo.dat")), expected);
+  EXPECT_EQ(0600, lmtest::PermissionBits(dir.file(ConfigFile("LookoutEyeUserInfo.dat")))) << "the user's alone";
   auto hellos = Hellos();
   ASSERT_EQ(hellos.size(), 1u);
   EXPECT_EQ(hellos[0]->dwM_unUin, 42u);

@@ -1,6 +1,8 @@
 // The quality monitor: timing and sampling edge cases under a settable clock, its state file,
 // and its batches as the report peer receives them.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <functional>
@@ -203,6 +205,22 @@ TEST_F(MonitorTest, InconsistentStateFileIsDeletedAtStartAndNotLoaded) {
   dir.write(FileName(), "[ReportRecord]\nRecordNum\t= 2\n1\t= a|b\n2\t= c|d\n");
   m = Fresh();
   EXPECT_EQ(m->Queue().size(), 2u) << "a consistent file comes back";
+}
+
+// The records carry the account's identifiers: the state file is the user's alone, whether it
+// is made or rewritten.
+TEST_F(MonitorTest, TheStateFileIsTheUsersAlone) {
+  const mode_t oldMask = ::umask(022);
+  for (const bool existed : {false, true}) {
+    if (existed) {
+      dir.write(FileName(), "");
+      ASSERT_EQ(0, ::chmod(dir.file(FileName()).c_str(), 0644));
+    }
+    Fresh()->ReportMonitor(4000, 40001, 1, 0, 0, "", "", "");
+    EXPECT_EQ(0600, lmtest::PermissionBits(dir.file(FileName()))) << existed;
+    ::unlink(dir.file(FileName()).c_str());
+  }
+  ::umask(oldMask);
 }
 
 TEST_F(MonitorTest, FullFileSendsTheBatchWhoseLinesHaveTwentyFields) {

@@ -166,7 +166,8 @@ int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t cost
 
 bool CMonitorTransaction::SaveReportFile(const std::deque<std::string>& records) {
   const std::string path = StateFilePath();
-  if (!DirUtil::isPathExist(path)) ReplaceFileContents(lm::NativePath(path), "", 0);
+  // The records carry the uin, open id and device id: the file is the user's alone.
+  if (!DirUtil::isPathExist(path)) ReplaceFileContents(lm::NativePath(path), "", 0, FileAccess::kOwnerOnly);
   INIConfig* ini = INIConfig::GetInstance();
   if (ini == nullptr || !ini->Open(path)) return false;
   int count = 0;
@@ -187,7 +188,7 @@ bool CMonitorTransaction::SaveReportFile(const std::deque<std::string>& records)
   ini->SetIntValue(kSection, kCountKey, count);
   // Replaced whole, so a crash mid-write leaves the previous state.
   const std::string text = ini->ToText();
-  ReplaceFileContents(lm::NativePath(path), text.data(), text.size());
+  ReplaceFileContents(lm::NativePath(path), text.data(), text.size(), FileAccess::kOwnerOnly);
   ini->Close();
   return full;
 }
