@@ -31,6 +31,7 @@
 #include "framework/Frame/LMFrameDispatcher.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "platform/ComponentManager.h"
+#include "sdk/FileReplace.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -307,8 +308,10 @@ void AppDelegate::removeOldDownloads() {
   removeFolderTree(writable + "DyDownload");
   removeFolderTree(writable + "DyResource");
   ::unlink((writable + "Config/UpgradeRes.info").c_str());
-  std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+  // Replaced whole: a write cut short (a full disk, a kill) leaves the old number, never an
+  // empty file that would read as 0 and clean up again at every launch.
   const unsigned char bytes[4] = {static_cast<unsigned char>(current), static_cast<unsigned char>(current >> 8),
                                   static_cast<unsigned char>(current >> 16), static_cast<unsigned char>(current >> 24)};
-  out.write(reinterpret_cast<const char*>(bytes), 4);
+  if (NOVA::ReplaceFileContents(marker, bytes, sizeof bytes) != NOVA::FileReplaceResult::kOk)
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "[AppDelegate]: cannot write %s", marker.c_str());
 }

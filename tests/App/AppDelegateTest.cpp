@@ -3,10 +3,13 @@
 // sound switching, the click sound and the audio settings.
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -331,6 +334,41 @@ TEST_F(AppDelegateTest, StaleDownloadsGoOnlyWhenTheVersionGrew) {
     EXPECT_EQ(dir.read("outside/target.txt"), "keep") << c.name;
     EXPECT_EQ(dir.read("LastRemoveDownload.data"), c.removed ? Marker(Version()) : Marker(stored)) << c.name;
   }
+}
+
+// The marker's write cut short, in a child process whose files may not grow: killed by the
+// limit's signal in the middle of the write, or told of the failure when it ignores the signal.
+// Either way the old number stays whole, or the next launch would read 0 and clean up again.
+TEST_F(AppDelegateTest, AnInterruptedMarkerWriteLeavesTheOldNumber) {
+  struct Case {
+    const char* name;
+    bool killed;
+  };
+  const Case kCases[] = {{"killed while writing", true}, {"the write refused", false}};
+  for (const auto& c : kCases) {
+    const uint32_t stored = Version() - 1;
+    dir.write("LastRemoveDownload.data", Marker(stored));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(SIGXFSZ, c.killed ? SIG_DFL : SIG_IGN);
+      const struct rlimit none = {0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &none);
+      AppDelegate::removeOldDownloads();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    if (c.killed) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << c.name << " " << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << " " << status;
+    }
+    EXPECT_EQ(Marker(stored), dir.read("LastRemoveDownload.data")) << c.name;
+  }
+  // With room to write, the next launch replaces it.
+  AppDelegate::removeOldDownloads();
+  EXPECT_EQ(Marker(Version()), dir.read("LastRemoveDownload.data"));
 }
 
 TEST_F(AppDelegateTest, RestoreSendsItsEventAtOnceAndTheResizeNoticesATenthLater) {
