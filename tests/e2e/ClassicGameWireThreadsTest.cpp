@@ -32,6 +32,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "platform/ComponentManager.h"
+#include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "support/ClassicHand.h"
 #include "support/ReplayScript.h"
@@ -396,6 +397,8 @@ protected:
     ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone(); })) << ::testing::PrintToString(gamePeer.StepsTaken());
   }
 
+  void PlayAcrossALostLink(bool loginStalls);
+
   LMFramework::LMEventManager eventManager;
   tablekit::KitUI ui;
   givetest::LocalEvents heard;
@@ -490,8 +493,9 @@ TEST_F(ClassicGameWireTest, TableMessagesThatDoNotDecodeAreDroppedAndTheGameGoes
 
 // The game connection drops in the middle of the hand: the reconnect tips show, the SDK comes
 // back and logs in to the room again, the server's replay rebuilds the table as it was, and
-// the hand is played to its result.
-TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) {
+// the hand is played to its result. With `loginStalls`, the server leaves the first room login
+// after the loss unanswered past its time-out and answers the next try.
+void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
   ASSERT_NE(logic, nullptr);
   heard.record({100528, 40169, 40018, 18, 24, 25, 36});
   EnterRoom();
@@ -518,12 +522,21 @@ TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) {
   replay.push_back(hand::MultiSync(2));
   gamePeer.SetReply(15806, ReplayInfo(replay));
   const size_t loginsBefore = gamePeer.CountOf(CGamePeer::kLoginId);
+  if (loginStalls) gamePeer.SilenceLogins();
   heard.events.clear();
   gamePeer.CloseClients();
 
+  if (loginStalls) {
+    // The stalled login times out; the server answers again before the next try.
+    ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(CGamePeer::kLoginId) == loginsBefore + 1; }));
+    clock.advance(Data()->m_svrConfig.dwGameProtocolTimeout);
+    ASSERT_TRUE(RunUntil([&] { return NOVA::CReconnectRoomTransaction::GetInstance()->GetRetryTimerID() != 0; }));
+    gamePeer.AnswerRoomEntry(again);
+    clock.advance(NOVA::CReconnectRoomTransaction::kFirstRetryPauseMs);
+  }
   ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == 1 && Saw("36"); }))
       << ::testing::PrintToString(heard.events);
-  EXPECT_EQ(gamePeer.CountOf(CGamePeer::kLoginId), loginsBefore + 1);
+  EXPECT_EQ(gamePeer.CountOf(CGamePeer::kLoginId), loginsBefore + (loginStalls ? 2 : 1));
   EXPECT_EQ(heard.events, (Calls{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"}));
   EXPECT_TRUE(*cards()->GetHandCards(0) == handBefore);
   EXPECT_EQ(*cards()->GetHandCount(1), 17);
@@ -679,5 +692,9 @@ INSTANTIATE_TEST_SUITE_P(Families, SeededGameWireTest, ::testing::ValuesIn(Seede
                            return std::string(info.param.mode->name) + "_seed" + std::to_string(info.param.seed) +
                                   (info.param.trusted ? "_trusted" : "_hints");
                          });
+
+TEST_F(ClassicGameWireTest, AHandSurvivesTheLossOfTheGameConnection) { PlayAcrossALostLink(false); }
+
+TEST_F(ClassicGameWireTest, AHandSurvivesARoomLoginStalledPastItsTimeOut) { PlayAcrossALostLink(true); }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/CSResult.h"
+#include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickEnterRoomResult.h"
 
 namespace T = GameMsgTranlateUitl;
@@ -284,7 +285,10 @@ void NovaEventHandler::OnEnterRoomFailed(int code, const GameSvr::CResponseLogin
     LM_LOG(NOVA::LOG_EVENT, kTag, "Enter Room Failed ,retcode=%d", param.nParam1);
   } else {
     param.nParam1 = code;
-    const char* text = NOVA::getCSPacketErrorString(code);
+    // A reconnection that gave up once the server could no longer keep the seat says so.
+    const char* text = code == NOVA::CReconnectRoomTransaction::kSeatNotKept
+                           ? "the game server did not take the player back while it kept the seat"
+                           : NOVA::getCSPacketErrorString(code);
     LM_LOG(NOVA::LOG_ERROR, kSdkTag, "OnEnterRoomFailed %d, %s", code, text ? text : "");
     const std::string prefix =
         store && store->getOuterGameData() ? store->getOuterGameData()->getStringByID(kEnterFailStringId) : "";

@@ -158,6 +158,9 @@ struct SvrConfigInfo {
   uint32_t dwGameProtocolTimeout = 8000;
   uint32_t dwSitDownTimeout = 30000;
   uint32_t dwLeaveRoomTimeout = 3000;
+  // How long the game server keeps the seat of a player whose link was lost; the room login is
+  // tried again within it (0: never).
+  uint32_t dwSeatKeepSpan = 60000;
   std::string strReportHost;
   uint16_t wReportPort = 443;
   std::string strReportUploadUrl;

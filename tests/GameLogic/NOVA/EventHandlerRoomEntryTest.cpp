@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
+#include "support/LogCapture.h"
 #include "Data/Source/CardsIntelligenceAuto.h"
 #include "Data/Sub/BankruptCareInfoManager.h"
 #include "Data/Sub/DataManager.h"
@@ -271,6 +273,16 @@ TEST_F(EventHandlerRoomEntryTest, FailuresShowTheServersAnswerOrTheSdkCode) {
   calls.clear();
   handler->OnReconnectRoomEnd(123060011, nullptr);
   EXPECT_EQ(Effects().size(), 2u);
+  // A reconnection that outlasted the seat is named in the log, not left an unknown error.
+  calls.clear();
+  {
+    lmtest::LogCapture capture;
+    handler->OnReconnectRoomEnd(NOVA::CReconnectRoomTransaction::kSeatNotKept, nullptr);
+    EXPECT_EQ(Effects(), (Calls{"local 100417 123070046 0 enter failed 123070046",
+                                "onEnterRoomFail(123070046,enter failed 123070046)"}));
+    EXPECT_EQ(1u, capture.count("OnEnterRoomFailed 123070046, the game server did not take the player back while it "
+                                "kept the seat"));
+  }
   // A held player without a quick-entry record is a failure too.
   calls.clear();
   handler->OnEnterRoomByQuickEnd(NovaEventHandler::kHeldInOtherRoom, nullptr, nullptr);

@@ -150,7 +150,9 @@ TEST_F(ReconnectRoomTest, ARefusedLoginClosesTheLinkAndStopsTheHello) {
   EXPECT_EQ(0u, Hello()->GetTimerID());
 }
 
+// With the seat-keeping span at 0, the first time-out ends the reconnection.
 TEST_F(ReconnectRoomTest, ASilentLoginTimesOutAndFailsThePendingRequests) {
+  Data()->m_svrConfig.dwSeatKeepSpan = 0;
   EnterAndWatch();
   const size_t logins = game.CountOf(15801);
   game.SilenceLogins();
@@ -169,6 +171,7 @@ TEST_F(ReconnectRoomTest, ASilentLoginTimesOutAndFailsThePendingRequests) {
 }
 
 TEST_F(ReconnectRoomTest, AFailedConnectOrStepEndsWithItsCode) {
+  Data()->m_svrConfig.dwSeatKeepSpan = 0;  // no new tries
   ASSERT_TRUE(ConnectGamePeer(game.Port()));
   Data()->m_userInfo.nRoomStatus = 4;
   Manager()->SetKeyEventHandler(&events);
@@ -200,6 +203,110 @@ TEST_F(ReconnectRoomTest, AFailedConnectOrStepEndsWithItsCode) {
     EXPECT_FALSE(GameLink()->IsConnected()) << c.name;
     EXPECT_EQ(0u, Hello()->GetTimerID()) << c.name;
   }
+}
+
+// A server that stalls past the first login's time-out and then answers: the login is tried
+// again after a pause, on a new link, and the table goes on; the game side hears of the end
+// only once.
+TEST_F(ReconnectRoomTest, AStalledServerGetsTheLoginAgainAndTheTableGoesOn) {
+  EnterAndWatch();
+  const size_t logins = game.CountOf(15801);
+  game.SilenceLogins();
+  game.AnswerHelloAndPlay();
+  game.CloseClients();
+  ASSERT_TRUE(PumpUntil([&] { return game.CountOf(15801) == logins + 1; }));
+
+  clock.advance(Data()->m_svrConfig.dwGameProtocolTimeout);
+  ASSERT_TRUE(PumpUntil([&] { return Reconnect()->GetRetryTimerID() != 0; }));
+  EXPECT_TRUE(events.seq.empty()) << "the seat may still be kept";
+  EXPECT_FALSE(GameLink()->IsConnected()) << "the stalled link is given up";
+
+  // The server answers again; the pause passes.
+  peers::CGamePeer::LoginAnswer answer;
+  answer.dialogId = 0x1234;
+  answer.tableId = 7;
+  game.AnswerRoomEntry(answer);
+  clock.advance(CReconnectRoomTransaction::kFirstRetryPauseMs);
+  ASSERT_TRUE(PumpUntil([&] { return events.seq.size() >= 2; })) << game.CountOf(15801);
+  EXPECT_EQ((std::vector<std::string>{"Network(1,up)", "End(0)"}), events.seq);
+  EXPECT_EQ(logins + 2, game.CountOf(15801));
+  EXPECT_EQ(0x1234, Data()->m_loginResult.nDialogId);
+  EXPECT_EQ(0u, Reconnect()->GetRetryTimerID());
+  EXPECT_EQ(0, Reconnect()->GetRetryCount()) << "the tries are forgotten once the seat is back";
+
+  // Play goes on over the new link.
+  const size_t plays = game.CountOf(15813);
+  const char body[] = {0x11, 0x22};
+  NOVA::CMsg play;
+  NOVA::CUnknowMsgPara para;
+  const std::string bytes = gamebytes::Para(std::string(body, sizeof body));
+  para.Unpack(bytes.data(), static_cast<int16_t>(bytes.size()));
+  play.m_stHead.shMsgID = 15813;
+  play.SetPara(&para);
+  Waiting waiting;
+  ASSERT_EQ(0, Manager()->SendMsg2Svr(NOVA::SVR_KIND_GAMESVR, &waiting, &play, 8000, nullptr));
+  ASSERT_TRUE(PumpUntil([&] { return waiting.results.size() == 1; }));
+  EXPECT_EQ(plays + 1, game.CountOf(15813));
+  EXPECT_EQ(std::vector<int>{0}, waiting.results);
+}
+
+// A server that never answers: tries with growing pauses until the seat-keeping span has
+// passed, then one clear end that says the seat was not kept.
+TEST_F(ReconnectRoomTest, ASilentServerEndsWithTheSeatNotKeptAfterTheSpan) {
+  Data()->m_svrConfig.dwSeatKeepSpan = 30000;
+  EnterAndWatch();
+  lmtest::LogCapture capture;
+  const size_t logins = game.CountOf(15801);
+  game.SilenceLogins();
+  game.AnswerHelloAndPlay();
+  game.CloseClients();
+  uint64_t waited = 0;
+  size_t tries = 0;
+  while (waited < 120000) {
+    // Each try's login goes out and times out; the next try waits at most the longest pause.
+    ASSERT_TRUE(PumpUntil([&] { return game.CountOf(15801) == logins + 1 + tries; })) << waited;
+    clock.advance(Data()->m_svrConfig.dwGameProtocolTimeout);
+    waited += Data()->m_svrConfig.dwGameProtocolTimeout;
+    ASSERT_TRUE(PumpUntil([&] { return Reconnect()->GetRetryTimerID() != 0 || !events.seq.empty(); }));
+    if (!events.seq.empty()) break;
+    ++tries;
+    clock.advance(CReconnectRoomTransaction::kLongestRetryPauseMs);
+    waited += CReconnectRoomTransaction::kLongestRetryPauseMs;
+  }
+  EXPECT_EQ((std::vector<std::string>{"Network(1,down)",
+                                      "End(" + std::to_string(CReconnectRoomTransaction::kSeatNotKept) + ")"}),
+            events.seq);
+  // The span runs from the first time-out.
+  const uint64_t firstTimeout = Data()->m_svrConfig.dwGameProtocolTimeout;
+  EXPECT_GE(waited, firstTimeout + 30000) << "not before the span";
+  EXPECT_LE(waited, firstTimeout + 30000 + CReconnectRoomTransaction::kLongestRetryPauseMs +
+                        Data()->m_svrConfig.dwGameProtocolTimeout)
+      << "nor a try after it";
+  ASSERT_GE(tries, 2u);
+  EXPECT_EQ(1u, capture.count("try 1 in 1000 ms"));
+  EXPECT_EQ(1u, capture.count("try 2 in 2000 ms")) << "each pause doubles";
+  EXPECT_EQ(logins + 1 + tries, game.CountOf(15801)) << "one login per try";
+  EXPECT_EQ(1u, capture.count("the seat was not kept"));
+  EXPECT_FALSE(GameLink()->IsConnected());
+  EXPECT_EQ(0u, Reconnect()->GetRetryTimerID());
+  EXPECT_EQ(0u, Hello()->GetTimerID());
+}
+
+// Leaving the room while a try waits ends the tries without a word to the game side.
+TEST_F(ReconnectRoomTest, ATryPendingWhenTheRoomIsLeftIsDropped) {
+  EnterAndWatch();
+  game.SilenceLogins();
+  game.CloseClients();
+  const size_t logins = game.CountOf(15801);
+  ASSERT_TRUE(PumpUntil([&] { return game.CountOf(15801) == logins + 1; }));
+  clock.advance(Data()->m_svrConfig.dwGameProtocolTimeout);
+  ASSERT_TRUE(PumpUntil([&] { return Reconnect()->GetRetryTimerID() != 0; }));
+  Data()->m_userInfo.nRoomStatus = 1;
+  clock.advance(CReconnectRoomTransaction::kLongestRetryPauseMs);
+  for (int i = 0; i < 20; ++i) Pump();
+  EXPECT_EQ(0u, Reconnect()->GetRetryTimerID());
+  EXPECT_EQ(logins + 1, game.CountOf(15801));
+  EXPECT_TRUE(events.seq.empty());
 }
 
 TEST_F(ReconnectRoomTest, SuccessKeepsPendingRequestsAndStartsTheHello) {

@@ -224,6 +224,7 @@ void CHeronSvrConfigParser::ReadGameSvrConfig() {
       {"Protocol", "timeout", &cfg.dwGameProtocolTimeout, false},
       {"SitTimeOut", "time", &cfg.dwSitDownTimeout, false},
       {"LeaveRoomTimeOut", "time", &cfg.dwLeaveRoomTimeout, false},
+      {"SeatKeep", "time", &cfg.dwSeatKeepSpan, false},
       {"NOVALoginTimeOut", "time", &cfg.dwSdkLoginTimeout, true},
       {"EnterRoomTimeOut", "time", &cfg.dwEnterRoomTimeout, true},
   };

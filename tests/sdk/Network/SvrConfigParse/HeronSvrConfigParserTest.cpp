@@ -55,7 +55,7 @@ const char kSample[] = R"(<?xml version="1.0"?>
   <GameSvrConfig>
     <ZPXInfo host="gw.example" port="8443"/><Timeout time="7000"/><Hello send="3000"/>
     <Protocol timeout="6000"/><SitTimeOut time="20000"/><LeaveRoomTimeOut time="2000"/>
-    <NOVALoginTimeOut time="65536"/><EnterRoomTimeOut time="12000"/>
+    <SeatKeep time="45000"/><NOVALoginTimeOut time="65536"/><EnterRoomTimeOut time="12000"/>
   </GameSvrConfig>
   <LookoutEyeSvr><SvrInfo host="rep.example" port="9000" timeout="4000" retrytimes="2"/>
     <UploadSvr host="http://up"/></LookoutEyeSvr>
@@ -106,6 +106,7 @@ TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
   EXPECT_EQ(c.strGameGatewayHost, "gw.example");
   EXPECT_EQ(c.wGameGatewayPort, 8443);
   EXPECT_EQ(c.dwSitDownTimeout, 20000u);
+  EXPECT_EQ(c.dwSeatKeepSpan, 45000u);
   EXPECT_EQ(c.dwSdkLoginTimeout, 60000u) << "65536 has low bits 0: ignored";
   EXPECT_EQ(c.dwEnterRoomTimeout, 12000u);
   EXPECT_EQ(c.strReportHost, "rep.example");
