@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Download/Source/LMDownloadManager.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
+#include "GameLogic/Control/KeyFileList.h"
 #include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "GameLogic/Logic/UnitManagers.h"
@@ -311,19 +313,10 @@ void CGameLogicComponent::checkDownloads() {
 }
 
 void CGameLogicComponent::addToKeyFiles(const std::string& folder, const std::string& packageName) {
-  std::ifstream list(folder + "/KeyFiles.ctt");
-  std::string line;
-  while (list && std::getline(list, line)) {
-    // Trimmed of white space and control bytes at both ends; bytes of UTF-8 names are kept.
-    size_t begin = 0;
-    size_t end = line.size();
-    while (begin < end && static_cast<unsigned char>(line[begin]) <= 0x20) ++begin;
-    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 0x20) --end;
-    if (begin == end) continue;
-    std::string name = line.substr(begin, end - begin);
-    for (char& c : name) {
-      if (c == '\\') c = '/';
-    }
+  std::ifstream list(folder + "/KeyFiles.ctt", std::ios::binary);
+  std::ostringstream text;
+  text << list.rdbuf();
+  for (const std::string& name : KeyFileNames(text.str())) {
     LMFramework::LMEventParamBase param;
     param.strParam1 = name;
     param.strParam2 = packageName;
