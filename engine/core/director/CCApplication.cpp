@@ -7,6 +7,7 @@
 
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
+#include "engine/core/render/CCWindowBackend.h"
 #include "platform/Clock.h"
 
 namespace cocos2d {
@@ -57,6 +58,8 @@ int CCApplication::run() {
   double dueMs = 0;
   bool first = true;
   for (;;) {
+    // The window's events first: a close request ends the loop before another frame.
+    if (CCWindowBackend* window = view->getBackend()) window->pollEvents();
     if (view->isEndRequested() || director->isEnded()) break;
     if (m_uFrameLimit != 0 && m_uFramesRun >= m_uFrameLimit) break;
     double intervalMs = director->getAnimationInterval() * 1000.0;

@@ -11,6 +11,7 @@
 #include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/core/input/CCAccelerometer.h"
 #include "engine/core/input/CCKeypadDispatcher.h"
+#include "engine/core/render/CCWindowBackend.h"
 
 namespace cocos2d {
 
@@ -229,10 +230,13 @@ void CCDirector::mainLoop(float dt) {
 
   if (!m_bPaused) m_pScheduler->update(dt);
   if (m_pNextScene) setNextScene();
+  CCWindowBackend* window = m_pobOpenGLView ? m_pobOpenGLView->getBackend() : nullptr;
+  if (window) window->beginFrame();
   if (m_pBackGroundScene) m_pBackGroundScene->visit();
   if (m_pRunningScene) m_pRunningScene->visit();
   // Drawing deferred during the walk runs now, in global z-order.
   CCBatchNodeMgr::GetInstance()->FlushDraw();
+  if (window) window->endFrame();
 
   ++m_uStatsFrames;
   m_dStatsTime += dt;

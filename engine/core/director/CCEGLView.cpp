@@ -11,6 +11,7 @@
 #include "engine/core/director/CCApplication.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCTouchDispatcher.h"
+#include "engine/core/render/CCWindowBackend.h"
 
 namespace cocos2d {
 
@@ -45,6 +46,44 @@ void CCEGLView::setFrameSize(float width, float height) {
   m_obScreenSize = CCSize(width, height);
   if (m_eState == kWindowNormal) m_obNormalSize = m_obScreenSize;
   updateDesignResolution();
+  placeWindow();
+}
+
+void CCEGLView::setViewName(const char* name) {
+  m_strViewName = name ? name : "";
+  if (m_pBackend) m_pBackend->setTitle(m_strViewName);
+}
+
+void CCEGLView::showWindow() {
+  m_bShown = true;
+  if (m_pBackend) m_pBackend->show();
+}
+
+void CCEGLView::setCursor(CursorKind cursor) {
+  m_eCursor = cursor;
+  if (!m_pBackend) return;
+  const bool hand = cursor == kCursorSysHand || cursor == kCursorCustHand;
+  m_pBackend->setCursor(hand ? CCWindowBackend::kHand : CCWindowBackend::kArrow);
+}
+
+void CCEGLView::setBackend(CCWindowBackend* backend) {
+  m_pBackend = backend;
+  if (!backend) return;
+  backend->setTitle(m_strViewName);
+  placeWindow();
+  setCursor(m_eCursor);
+  if (m_bShown) backend->show();
+}
+
+void CCEGLView::placeWindow() {
+  if (m_pBackend && m_eState != kWindowMinimized) m_pBackend->setFrame(m_obWindowPosition, m_obScreenSize);
+}
+
+void CCEGLView::windowResized(float width, float height) {
+  if (width <= 0 || height <= 0 || (width == m_obScreenSize.width && height == m_obScreenSize.height)) return;
+  resizeFrame(CCSize(width, height));
+  if (m_eState == kWindowNormal) m_obNormalSize = m_obScreenSize;
+  if (CCApplication* app = CCApplication::sharedApplication()) app->applicationDidResize();
 }
 
 void CCEGLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
@@ -103,6 +142,7 @@ CCPoint CCEGLView::getVisibleOrigin() const {
 void CCEGLView::resizeFrame(const CCSize& size) {
   m_obScreenSize = size;
   updateDesignResolution();
+  placeWindow();
 }
 
 bool CCEGLView::wndMax() {
@@ -130,6 +170,7 @@ bool CCEGLView::wndNormal() {
 void CCEGLView::wndMin() {
   if (m_eState == kWindowMinimized) return;
   m_eState = kWindowMinimized;
+  if (m_pBackend) m_pBackend->minimize();
   if (CCApplication* app = CCApplication::sharedApplication()) app->applicationDidMinimize();
 }
 
@@ -145,6 +186,7 @@ void CCEGLView::move() {
   // View y grows upwards, screen y downwards.
   CCPoint delta = m_obLastTouch - m_obPreviousTouch;
   m_obWindowPosition = CCPoint(m_obWindowPosition.x + delta.x, m_obWindowPosition.y - delta.y);
+  placeWindow();
 }
 
 void CCEGLView::setLastTouch(const CCPoint& point) {

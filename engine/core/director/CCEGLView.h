@@ -11,6 +11,7 @@
 namespace cocos2d {
 
 class CCTouch;
+class CCWindowBackend;
 
 enum ResolutionPolicy {
   kResolutionExactFit,
@@ -47,8 +48,10 @@ public:
   CCPoint getVisibleOrigin() const;
   float getScaleX() const { return m_fScaleX; }
   float getScaleY() const { return m_fScaleY; }
+  // Where the design area lies in the frame (pixels, origin bottom-left).
+  const CCRect& getViewPortRect() const { return m_obViewPortRect; }
 
-  void setViewName(const char* name) { m_strViewName = name ? name : ""; }
+  void setViewName(const char* name);
   const std::string& getViewName() const { return m_strViewName; }
   bool isOpenGLReady() const { return true; }
 
@@ -68,7 +71,7 @@ public:
   // The window follows the pointer: it moves by the pointer's last movement.
   void move();
   const CCPoint& getWindowPosition() const { return m_obWindowPosition; }
-  void showWindow() { m_bShown = true; }
+  void showWindow();
   bool isWindowShown() const { return m_bShown; }
   // Asks the run loop to end after the current frame.
   void endApp() { m_bEndRequested = true; }
@@ -97,14 +100,22 @@ public:
   void setLastTouch(const CCPoint& point);
   void setImePosition(float x, float y) { m_obImePosition = CCPoint(x, y); }
   const CCPoint& getImePosition() const { return m_obImePosition; }
-  void switchCursorToSysArrow() { m_eCursor = kCursorSysArrow; }
-  void switchCursorToCustArrow() { m_eCursor = kCursorCustArrow; }
-  void switchCursorToSysHand() { m_eCursor = kCursorSysHand; }
-  void switchCursorToCustHand() { m_eCursor = kCursorCustHand; }
+  void switchCursorToSysArrow() { setCursor(kCursorSysArrow); }
+  void switchCursorToCustArrow() { setCursor(kCursorCustArrow); }
+  void switchCursorToSysHand() { setCursor(kCursorSysHand); }
+  void switchCursorToCustHand() { setCursor(kCursorCustHand); }
   CursorKind getCursor() const { return m_eCursor; }
 
   // Whether a window is drawn (false: headless).
-  bool isHeadless() const { return true; }
+  bool isHeadless() const { return m_pBackend == nullptr; }
+
+  // --- the real window, when one is shown
+  // The back end (not owned; null: headless). Attaching places the window as the model has it.
+  void setBackend(CCWindowBackend* backend);
+  CCWindowBackend* getBackend() const { return m_pBackend; }
+  // The back end's reports: the window was resized or moved by the desktop.
+  void windowResized(float width, float height);
+  void windowMoved(float x, float y) { m_obWindowPosition = CCPoint(x, y); }
 
   // --- input injection: points in window pixels from the client area's top-left corner
   // (as the window reports them), turned into design coordinates (y up) after the resize
@@ -129,6 +140,8 @@ private:
   void updateDesignResolution();
   // Frame size change by a window operation; tells the application.
   void resizeFrame(const CCSize& size);
+  void setCursor(CursorKind cursor);
+  void placeWindow();
 
   std::string m_strViewName;
   CCSize m_obScreenSize;
@@ -153,6 +166,7 @@ private:
   CCPoint m_obPreviousTouch;
   CCPoint m_obImePosition;
   CursorKind m_eCursor = kCursorCustArrow;
+  CCWindowBackend* m_pBackend = nullptr;
 };
 
 }  // namespace cocos2d

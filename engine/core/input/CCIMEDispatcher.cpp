@@ -25,7 +25,13 @@ void CCIMEDispatcher::addDelegate(CCIMEDelegate* delegate) {
 
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate) {
   m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate), m_delegates.end());
-  if (m_pAttached == delegate) m_pAttached = nullptr;
+  if (m_pAttached == delegate) setAttached(nullptr);
+}
+
+void CCIMEDispatcher::setAttached(CCIMEDelegate* delegate) {
+  const bool was = m_pAttached != nullptr;
+  m_pAttached = delegate;
+  if (m_keyboardListener && was != (delegate != nullptr)) m_keyboardListener(delegate != nullptr);
 }
 
 bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate) {
@@ -35,18 +41,18 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate) {
   if (m_pAttached) {
     if (!m_pAttached->canDetachWithIME()) return false;
     CCIMEDelegate* old = m_pAttached;
-    m_pAttached = nullptr;
+    setAttached(nullptr);
     old->didDetachWithIME();
   }
   if (!delegate->canAttachWithIME()) return false;
-  m_pAttached = delegate;
+  setAttached(delegate);
   delegate->didAttachWithIME();
   return true;
 }
 
 bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* delegate) {
   if (!delegate || m_pAttached != delegate || !delegate->canDetachWithIME()) return false;
-  m_pAttached = nullptr;
+  setAttached(nullptr);
   delegate->didDetachWithIME();
   return true;
 }

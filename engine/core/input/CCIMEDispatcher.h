@@ -3,6 +3,7 @@
 // The back and menu keys go through CCKeypadDispatcher.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
   bool attachDelegateWithIME(CCIMEDelegate* delegate);
   bool detachDelegateWithIME(CCIMEDelegate* delegate);
   CCIMEDelegate* getAttachedDelegate() const { return m_pAttached; }
+  // Told true when a delegate attaches and false when the attached one lets go (a window
+  // starts and stops its text input).
+  void setKeyboardStateListener(std::function<void(bool)> listener) { m_keyboardListener = std::move(listener); }
 
   // From the view.
   void dispatchInsertText(const char* text, int len);
@@ -47,6 +51,9 @@ public:
 private:
   std::vector<CCIMEDelegate*> m_delegates;
   CCIMEDelegate* m_pAttached = nullptr;
+  std::function<void(bool)> m_keyboardListener;
+
+  void setAttached(CCIMEDelegate* delegate);
 };
 
 }  // namespace cocos2d

@@ -20,6 +20,7 @@ public:
   const char* getString() const { return m_string.c_str(); }
   // The cell of one character in the picture; false for a character outside it.
   bool cellFor(unsigned char c, CCRect* cell) const;
+  void draw() override;
 
 private:
   std::string m_string;

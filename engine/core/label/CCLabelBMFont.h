@@ -59,6 +59,7 @@ public:
   void setString(const char* text);
   const char* getString() const { return m_string.c_str(); }
   CCBMFontConfiguration* getConfiguration() const { return m_pConfiguration; }
+  void draw() override;
 
 private:
   void relayout();

@@ -63,6 +63,8 @@ public:
   float getOutlineSize() const { return m_outlineSize; }
   // Lays the text out again (after an outline or metrics change).
   void updateTexture();
+  // The glyphs from the shared glyph atlas; nothing without one.
+  void draw() override;
 
 private:
   void relayout();

@@ -1,6 +1,8 @@
 // Clipping nodes.
 #include "engine/core/nodes/CCClippingNode.h"
 
+#include "engine/core/render/CCRenderer.h"
+
 namespace cocos2d {
 
 CCClippingNode* CCClippingNode::create() { return create(nullptr); }
@@ -50,9 +52,13 @@ void CCClippingNode::onExit() {
 
 void CCClippingNode::visit() {
   if (!m_bVisible) return;
-  // The stencil is walked first, as a window would draw it into the stencil buffer.
+  // The stencil is walked first, into the stencil buffer when a window draws.
+  CCRenderer* renderer = m_pStencil ? ccCurrentRenderer() : nullptr;
+  if (renderer) renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
   if (m_pStencil) m_pStencil->visit();
+  if (renderer) renderer->useStencil();
   CCNode::visit();
+  if (renderer) renderer->endStencil();
 }
 
 }  // namespace cocos2d

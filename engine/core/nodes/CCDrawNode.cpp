@@ -1,6 +1,8 @@
 // Draw nodes and immediate line drawing.
 #include "engine/core/nodes/CCDrawNode.h"
 
+#include "engine/core/render/CCRenderer.h"
+
 namespace cocos2d {
 
 namespace {
@@ -46,6 +48,7 @@ void ccDrawLine(const CCPoint& origin, const CCPoint& destination) {
   ++state.linesDrawn;
   state.lastFrom = origin;
   state.lastTo = destination;
+  render::drawLine(origin, destination, state.color, state.lineWidth);
 }
 
 }  // namespace cocos2d

@@ -27,6 +27,7 @@ public:
                    const ccColor4F& borderColor);
   void clear() { m_shapes.clear(); }
   const std::vector<Shape>& getShapes() const { return m_shapes; }
+  void draw() override;
 
 private:
   std::vector<Shape> m_shapes;

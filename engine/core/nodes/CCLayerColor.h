@@ -17,6 +17,7 @@ public:
   void changeWidth(float width) { setContentSize(CCSize(width, m_obContentSize.height)); }
   void changeHeight(float height) { setContentSize(CCSize(m_obContentSize.width, height)); }
   void changeWidthAndHeight(float width, float height) { setContentSize(CCSize(width, height)); }
+  void draw() override;
 };
 
 }  // namespace cocos2d

@@ -35,6 +35,7 @@ public:
   const CCPoint& getBarChangeRate() const { return m_tBarChangeRate; }
   void setReverseProgress(bool reverse) { m_bReverseDirection = reverse; }
   bool isReverseDirection() const { return m_bReverseDirection; }
+  void draw() override;
 
 private:
   CCSprite* m_pSprite = nullptr;

@@ -51,6 +51,8 @@ public:
   const CCSize& getOriginalSize() const { return m_originalSize; }
   CCTexture2D* getTexture() const { return m_pTexture; }
 
+  void draw() override;
+
   const Patch& getPatch(int index) const { return m_patches[index < 0 ? 0 : index > 8 ? 8 : index]; }
 
 private:

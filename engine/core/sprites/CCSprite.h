@@ -59,6 +59,10 @@ public:
   void setEmptyTex(bool emptyTex) { m_bEmptyTex = emptyTex; }
   bool isEmptyTex() const { return m_bEmptyTex; }
 
+  // The picture's rectangle in the colour and opacity displayed; without a texture, a plain
+  // rectangle of the colour.
+  void draw() override;
+
 protected:
   CCTexture2D* m_pobTexture = nullptr;
   CCRect m_obRect;

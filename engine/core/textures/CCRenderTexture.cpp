@@ -6,6 +6,7 @@
 
 #include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/render/CCRenderer.h"
 #include "engine/core/textures/CCImage.h"
 
 namespace cocos2d {
@@ -38,18 +39,29 @@ bool CCRenderTexture::initWithWidthAndHeight(int width, int height) {
   return true;
 }
 
-void CCRenderTexture::begin() { m_bRendering = true; }
+void CCRenderTexture::begin() {
+  if (m_bRendering) return;
+  m_bRendering = true;
+  m_pRenderer = ccCurrentRenderer();
+  if (m_pRenderer) m_pRenderer->beginTarget(m_nWidth, m_nHeight, m_pixels);
+}
 
 void CCRenderTexture::beginWithClear(float r, float g, float b, float a) {
   begin();
   clear(r, g, b, a);
 }
 
-void CCRenderTexture::end() { m_bRendering = false; }
+void CCRenderTexture::end() {
+  if (!m_bRendering) return;
+  if (m_pRenderer) m_pRenderer->endTarget(&m_pixels);
+  m_pRenderer = nullptr;
+  m_bRendering = false;
+}
 
 void CCRenderTexture::clear(float r, float g, float b, float a) {
   const unsigned char pixel[4] = {toByte(r), toByte(g), toByte(b), toByte(a)};
   for (size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], pixel, 4);
+  if (m_bRendering && m_pRenderer) m_pRenderer->clearTarget(ccColor4F{r, g, b, a});
 }
 
 CCImage* CCRenderTexture::newCCImage(bool flipImage) {

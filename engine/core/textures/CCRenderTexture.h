@@ -1,5 +1,6 @@
 // A render target of a fixed pixel size. Headless nothing is rasterised: the image is the
 // clear colour (transparent black unless cleared otherwise), of exactly the requested size.
+// With a window's renderer, what is drawn between begin and end becomes the pixels.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 namespace cocos2d {
 
 class CCImage;
+class CCRenderer;
 
 enum tCCImageFormat {
   kCCImageFormatJPEG = 0,
@@ -45,6 +47,7 @@ private:
   int m_nWidth = 0;
   int m_nHeight = 0;
   bool m_bRendering = false;
+  CCRenderer* m_pRenderer = nullptr;    // the one drawing between begin and end, if any
   std::vector<unsigned char> m_pixels;  // RGBA, bottom row first
 };
 

@@ -1,10 +1,31 @@
 // Engine textures.
 #include "engine/core/textures/CCTexture2D.h"
 
+#include <atomic>
+
 #include "engine/core/base/CCLog.h"
 #include "engine/core/textures/CCImage.h"
 
 namespace cocos2d {
+
+namespace {
+std::atomic<uint64_t> g_nextTextureId{1};
+std::atomic<void (*)(uint64_t)> g_deleteHook{nullptr};
+}  // namespace
+
+CCTexture2D::CCTexture2D() : m_uUniqueId(g_nextTextureId++) {}
+
+CCTexture2D::~CCTexture2D() {
+  if (auto hook = g_deleteHook.load()) hook(m_uUniqueId);
+}
+
+void CCTexture2D::setDeleteHook(void (*hook)(uint64_t)) { g_deleteHook = hook; }
+
+unsigned char* CCTexture2D::editPixels() {
+  if (m_pixels.empty()) return nullptr;
+  ++m_uVersion;
+  return m_pixels.data();
+}
 
 bool CCTexture2D::initWithImage(CCImage* image) {
   if (!image || !image->getData() || image->getWidth() == 0 || image->getHeight() == 0) {
@@ -24,6 +45,7 @@ bool CCTexture2D::initWithImage(CCImage* image) {
   m_uPixelsHigh = high;
   m_ePixelFormat = image->hasAlpha() ? kCCTexture2DPixelFormat_RGBA8888 : kCCTexture2DPixelFormat_RGB888;
   m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));
+  ++m_uVersion;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/base/CCGeometry.h"
@@ -21,7 +22,8 @@ enum CCTexture2DPixelFormat {
 
 class CCTexture2D : public CCObject {
 public:
-  CCTexture2D() = default;
+  CCTexture2D();
+  ~CCTexture2D() override;
 
   // Takes the image's size and a copy of its pixels (RGBA8888 with alpha, RGB888 without).
   // False, and the texture unchanged, for a null or empty image.
@@ -41,12 +43,24 @@ public:
   const unsigned char* getPixels() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
   size_t getPixelDataLen() const { return m_pixels.size(); }
 
+  // For a window's renderer, which keeps a GPU copy per texture: a number no other texture of
+  // the process has, and a version that every change of the pixels raises.
+  uint64_t getUniqueId() const { return m_uUniqueId; }
+  unsigned int getVersion() const { return m_uVersion; }
+  // The pixels for writing in place (a glyph atlas); raises the version. Null when empty.
+  unsigned char* editPixels();
+  // Called with the unique id of every texture as it is deleted (the renderer frees its copy
+  // later, on its own thread). One hook; null removes it.
+  static void setDeleteHook(void (*hook)(uint64_t uniqueId));
+
 private:
   unsigned int m_uPixelsWide = 0;
   unsigned int m_uPixelsHigh = 0;
   CCSize m_tContentSize;
   CCTexture2DPixelFormat m_ePixelFormat = kCCTexture2DPixelFormat_RGBA8888;
   std::vector<unsigned char> m_pixels;
+  uint64_t m_uUniqueId = 0;
+  unsigned int m_uVersion = 0;
 };
 
 }  // namespace cocos2d

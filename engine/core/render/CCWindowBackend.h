@@ -1,0 +1,32 @@
+// What a real window does for the GL view: the view keeps its window model and tells the back
+// end each change; the back end feeds the window's events to the view's input handlers and
+// frames the director's drawing. Headless there is none.
+#pragma once
+
+#include <string>
+
+#include "engine/core/base/CCGeometry.h"
+
+namespace cocos2d {
+
+class CCWindowBackend {
+public:
+  enum Cursor { kArrow, kHand };
+
+  virtual ~CCWindowBackend() = default;
+
+  // Hands the window's pending events to the view (input, resizes, close requests).
+  virtual void pollEvents() = 0;
+  // Around the drawing of one frame: clear, then show what was drawn.
+  virtual void beginFrame() = 0;
+  virtual void endFrame() = 0;
+
+  virtual void setTitle(const std::string& title) = 0;
+  virtual void show() = 0;
+  // Places the window: top-left corner on the desktop (pixels, y down) and its size.
+  virtual void setFrame(const CCPoint& position, const CCSize& size) = 0;
+  virtual void minimize() = 0;
+  virtual void setCursor(Cursor cursor) = 0;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,429 @@
+// The OpenGL ES 2 renderer.
+#include "engine/core/window/GLRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <mutex>
+
+#include "engine/core/base/CCLog.h"
+#include "engine/core/textures/CCTexture2D.h"
+
+namespace cocos2d {
+
+namespace {
+
+const char kVertexShader[] =
+    "attribute vec2 a_position;\n"
+    "attribute vec4 a_color;\n"
+    "attribute vec2 a_uv;\n"
+    "uniform vec4 u_projection;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_uv;\n"
+    "void main() {\n"
+    "  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);\n"
+    "  v_color = a_color;\n"
+    "  v_uv = a_uv;\n"
+    "}\n";
+
+// Pixels at or below the alpha test are dropped (a stencil's transparent parts).
+const char kFragmentShader[] =
+    "precision mediump float;\n"
+    "uniform sampler2D u_texture;\n"
+    "uniform float u_alphaTest;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_uv;\n"
+    "void main() {\n"
+    "  vec4 c = texture2D(u_texture, v_uv) * v_color;\n"
+    "  if (c.a <= u_alphaTest) discard;\n"
+    "  gl_FragColor = c;\n"
+    "}\n";
+
+// Textures deleted on any thread wait here for the renderer's thread.
+std::mutex g_deletedMutex;
+std::vector<uint64_t> g_deleted;
+CGLRenderer* g_owner = nullptr;
+
+void onTextureDeleted(uint64_t id) {
+  std::lock_guard<std::mutex> lock(g_deletedMutex);
+  g_deleted.push_back(id);
+}
+
+GLuint compile(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    CCLog("GL renderer: shader does not compile: %s", log);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+CGLRenderer::CGLRenderer() : m_owner(std::this_thread::get_id()) {}
+
+CGLRenderer::~CGLRenderer() {
+  if (g_owner == this) {
+    CCTexture2D::setDeleteHook(nullptr);
+    g_owner = nullptr;
+    std::lock_guard<std::mutex> lock(g_deletedMutex);
+    g_deleted.clear();
+  }
+  if (!m_bReady) return;
+  for (auto& entry : m_textures)
+    if (entry.second.name) glDeleteTextures(1, &entry.second.name);
+  for (Target& target : m_targets) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+    glDeleteRenderbuffers(1, &target.stencil);
+  }
+  glDeleteTextures(1, &m_white);
+  glDeleteBuffers(1, &m_buffer);
+  glDeleteProgram(m_program);
+}
+
+bool CGLRenderer::init() {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!vs || !fs) return false;
+  m_program = glCreateProgram();
+  glAttachShader(m_program, vs);
+  glAttachShader(m_program, fs);
+  glLinkProgram(m_program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint linked = 0;
+  glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    CCLog("GL renderer: shaders do not link");
+    return false;
+  }
+  m_aPosition = glGetAttribLocation(m_program, "a_position");
+  m_aColor = glGetAttribLocation(m_program, "a_color");
+  m_aUV = glGetAttribLocation(m_program, "a_uv");
+  m_uProjection = glGetUniformLocation(m_program, "u_projection");
+  m_uAlphaTest = glGetUniformLocation(m_program, "u_alphaTest");
+  m_uTexture = glGetUniformLocation(m_program, "u_texture");
+  glGenBuffers(1, &m_buffer);
+  // Plain colour samples one white pixel.
+  const unsigned char white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &m_white);
+  glBindTexture(GL_TEXTURE_2D, m_white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  if (glGetError() != GL_NO_ERROR) {
+    CCLog("GL renderer: set-up failed");
+    return false;
+  }
+  CCTexture2D::setDeleteHook(&onTextureDeleted);
+  g_owner = this;
+  m_bReady = true;
+  return true;
+}
+
+bool CGLRenderer::onOwnThread() {
+  if (m_bReady && std::this_thread::get_id() == m_owner) return true;
+  static bool s_logged = false;
+  if (m_bReady && !s_logged) {
+    s_logged = true;
+    CCLog("GL renderer: drawing from a thread other than the main thread is ignored");
+  }
+  return false;
+}
+
+void CGLRenderer::applyView() {
+  glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
+  glViewport(m_view.viewport[0], m_view.viewport[1], m_view.viewport[2], m_view.viewport[3]);
+  glUseProgram(m_program);
+  glUniform4fv(m_uProjection, 1, m_view.projection);
+  applyStencilFunc();
+}
+
+void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize) {
+  if (!onOwnThread()) return;
+  deleteQueuedTextures();
+  m_uDrawCalls = 0;
+  m_batch.clear();
+  m_view = View{};
+  m_view.framebuffer = 0;
+  m_view.viewport[0] = static_cast<int>(viewport.origin.x);
+  m_view.viewport[1] = static_cast<int>(viewport.origin.y);
+  m_view.viewport[2] = static_cast<int>(viewport.size.width + 0.5f);
+  m_view.viewport[3] = static_cast<int>(viewport.size.height + 0.5f);
+  m_view.worldWidth = worldSize.width > 0 ? worldSize.width : 1.f;
+  m_view.worldHeight = worldSize.height > 0 ? worldSize.height : 1.f;
+  m_view.projection[0] = 2.f / m_view.worldWidth;
+  m_view.projection[1] = 2.f / m_view.worldHeight;
+  m_view.projection[2] = -1.f;
+  m_view.projection[3] = -1.f;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frameWidth, frameHeight);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(0.f, 0.f, 0.f, 1.f);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  applyView();
+}
+
+void CGLRenderer::endFrame() {
+  if (!onOwnThread()) return;
+  flush();
+  m_uLastFrameDrawCalls = m_uDrawCalls;
+}
+
+std::vector<unsigned char> CGLRenderer::readFramePixels(int width, int height) {
+  std::vector<unsigned char> pixels;
+  if (!onOwnThread() || width <= 0 || height <= 0) return pixels;
+  flush();
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
+  return pixels;
+}
+
+void CGLRenderer::deleteQueuedTextures() {
+  std::vector<uint64_t> ids;
+  {
+    std::lock_guard<std::mutex> lock(g_deletedMutex);
+    ids.swap(g_deleted);
+  }
+  for (uint64_t id : ids) {
+    auto it = m_textures.find(id);
+    if (it == m_textures.end()) continue;
+    if (it->second.name) glDeleteTextures(1, &it->second.name);
+    m_textures.erase(it);
+  }
+}
+
+unsigned int CGLRenderer::textureName(CCTexture2D* texture) {
+  TextureCopy& copy = m_textures[texture->getUniqueId()];
+  if (copy.failed) return 0;
+  if (copy.name && copy.version == texture->getVersion()) return copy.name;
+  const unsigned char* pixels = texture->getPixels();
+  GLint maxSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  const GLsizei w = static_cast<GLsizei>(texture->getPixelsWide()), h = static_cast<GLsizei>(texture->getPixelsHigh());
+  if (!pixels || w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    copy.failed = true;
+    CCLog("GL renderer: texture of %d x %d cannot be uploaded (largest side %d); a placeholder shows instead", w, h,
+          maxSide);
+    return 0;
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  if (!copy.name) glGenTextures(1, &copy.name);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum format = texture->getPixelFormat() == kCCTexture2DPixelFormat_RGB888 ? GL_RGB : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &copy.name);
+    copy.name = 0;
+    copy.failed = true;
+    CCLog("GL renderer: uploading a texture of %d x %d failed; a placeholder shows instead", w, h);
+    return 0;
+  }
+  copy.version = texture->getVersion();
+  return copy.name;
+}
+
+void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices,
+                                size_t count) {
+  if (!onOwnThread() || !vertices || count < 3) return;
+  count -= count % 3;
+  unsigned int name = m_white;
+  bool placeholder = false;
+  if (texture) {
+    name = textureName(texture);
+    if (!name) {
+      name = m_white;
+      placeholder = true;
+    }
+  }
+  const uint64_t id = texture && !placeholder ? texture->getUniqueId() : 0;
+  if (!m_batch.empty() && (id != m_batchTexture || !(blend == m_batchBlend))) flush();
+  m_batchTexture = id;
+  m_batchName = name;
+  m_batchBlend = blend;
+  const size_t start = m_batch.size();
+  m_batch.insert(m_batch.end(), vertices, vertices + count);
+  if (placeholder) {
+    // The node's own triangles in a colour nobody uses for art.
+    for (size_t i = start; i < m_batch.size(); ++i) m_batch[i].color = ccColor4B{255, 0, 255, 255};
+  }
+}
+
+void CGLRenderer::flush() {
+  if (m_batch.empty()) return;
+  glUseProgram(m_program);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_batchName ? m_batchName : m_white);
+  glUniform1i(m_uTexture, 0);
+  glUniform1f(m_uAlphaTest, m_bMarking ? m_alphaTest : -1.f);
+  // The colour blends as asked; the alpha accumulates coverage, so targets keep usable alpha.
+  glBlendFuncSeparate(m_batchBlend.src, m_batchBlend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batch.size() * sizeof(ccVertex)), m_batch.data(),
+               GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(ccVertex);
+  glEnableVertexAttribArray(static_cast<GLuint>(m_aPosition));
+  glVertexAttribPointer(static_cast<GLuint>(m_aPosition), 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ccVertex, x)));
+  glEnableVertexAttribArray(static_cast<GLuint>(m_aColor));
+  glVertexAttribPointer(static_cast<GLuint>(m_aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(ccVertex, color)));
+  glEnableVertexAttribArray(static_cast<GLuint>(m_aUV));
+  glVertexAttribPointer(static_cast<GLuint>(m_aUV), 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(ccVertex, u)));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
+  ++m_uDrawCalls;
+  m_batch.clear();
+}
+
+// Inside the clipping at depth d the stencil holds d; an inverted level shows where its
+// parent's value is and its own mark is not.
+void CGLRenderer::applyStencilFunc() {
+  const int depth = static_cast<int>(m_view.stencils.size());
+  if (depth == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glStencilFunc(GL_EQUAL, m_view.stencils.back().inverted ? depth - 1 : depth, 0xFF);
+}
+
+void CGLRenderer::beginStencil(float alphaThreshold, bool inverted) {
+  if (!onOwnThread()) return;
+  flush();
+  const int parent = static_cast<int>(m_view.stencils.size());
+  m_view.stencils.push_back(Stencil{inverted});
+  glEnable(GL_STENCIL_TEST);
+  // The mark raises the parent's value by one where the stencil node draws.
+  glStencilFunc(GL_EQUAL, parent, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  m_bMarking = true;
+  m_alphaTest = alphaThreshold < 1.f ? alphaThreshold : -1.f;
+}
+
+void CGLRenderer::useStencil() {
+  if (!onOwnThread() || m_view.stencils.empty()) return;
+  flush();
+  m_bMarking = false;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  applyStencilFunc();
+}
+
+void CGLRenderer::fillWorld() {
+  const ccColor4B c{255, 255, 255, 255};
+  const float w = m_view.worldWidth, h = m_view.worldHeight;
+  const ccVertex quad[6] = {{0, 0, c, 0, 0}, {w, 0, c, 0, 0}, {0, h, c, 0, 0},
+                            {0, h, c, 0, 0}, {w, 0, c, 0, 0}, {w, h, c, 0, 0}};
+  m_batchTexture = 0;
+  m_batchName = m_white;
+  m_batchBlend = kCCBlendFuncDefault;
+  m_batch.assign(quad, quad + 6);
+  flush();
+}
+
+void CGLRenderer::endStencil() {
+  if (!onOwnThread() || m_view.stencils.empty()) return;
+  flush();
+  // Takes this level's mark back down to the parent's value.
+  const int depth = static_cast<int>(m_view.stencils.size());
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, depth, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+  m_bMarking = false;
+  fillWorld();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  m_view.stencils.pop_back();
+  applyStencilFunc();
+}
+
+void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned char>& pixels) {
+  if (!onOwnThread() || width <= 0 || height <= 0) return;
+  flush();
+  Target target;
+  target.width = width;
+  target.height = height;
+  glGenTextures(1, &target.texture);
+  glBindTexture(GL_TEXTURE_2D, target.texture);
+  const bool sized = pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               sized ? pixels.data() : nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenRenderbuffers(1, &target.stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) CCLog("GL renderer: render target incomplete");
+  m_targets.push_back(target);
+  m_savedViews.push_back(m_view);
+  View view{};
+  view.framebuffer = target.framebuffer;
+  view.viewport[2] = width;
+  view.viewport[3] = height;
+  view.worldWidth = static_cast<float>(width);
+  view.worldHeight = static_cast<float>(height);
+  view.projection[0] = 2.f / view.worldWidth;
+  view.projection[1] = 2.f / view.worldHeight;
+  view.projection[2] = -1.f;
+  view.projection[3] = -1.f;
+  m_view = view;
+  glStencilMask(0xFF);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  applyView();
+}
+
+void CGLRenderer::clearTarget(const ccColor4F& color) {
+  if (!onOwnThread() || m_targets.empty()) return;
+  flush();
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void CGLRenderer::endTarget(std::vector<unsigned char>* pixels) {
+  if (!onOwnThread() || m_targets.empty()) return;
+  flush();
+  const Target target = m_targets.back();
+  m_targets.pop_back();
+  if (pixels) {
+    pixels->resize(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+  }
+  glDeleteFramebuffers(1, &target.framebuffer);
+  glDeleteTextures(1, &target.texture);
+  glDeleteRenderbuffers(1, &target.stencil);
+  m_view = m_savedViews.back();
+  m_savedViews.pop_back();
+  applyView();
+}
+
+}  // namespace cocos2d

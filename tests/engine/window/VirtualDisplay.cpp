@@ -1,0 +1,64 @@
+// The window tests' own X server: Xvfb on a display number it picks itself (no clash with other
+// runs on the machine), started before the first test and ended after the last. SDL's audio
+// goes to its disk driver, so sound tests need no sound card.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+class VirtualDisplay : public ::testing::Environment {
+public:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (m_dir.path() + "/audio.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    m_pid = fork();
+    ASSERT_GE(m_pid, 0);
+    if (m_pid == 0) {
+      close(fds[0]);
+      // The server writes the display number it took on the pipe when it is ready.
+      const std::string fd = std::to_string(fds[1]);
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start (tools/setup installs the xvfb package)";
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+
+  void TearDown() override {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+  }
+
+private:
+  pid_t m_pid = -1;
+  lmtest::TempDir m_dir;
+};
+
+const auto* const g_display = ::testing::AddGlobalTestEnvironment(new VirtualDisplay());
+
+}  // namespace

@@ -1,0 +1,208 @@
+// What the window draws: a fixture scene of every kind of node, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/core/label/CCLabelFreeType.h"
+#include "engine/core/nodes/CCClippingNode.h"
+#include "engine/core/nodes/CCDrawNode.h"
+#include "engine/core/nodes/CCLayerColor.h"
+#include "engine/core/nodes/CCProgressTimer.h"
+#include "engine/core/tree/CCScene.h"
+#include "engine/core/sprites/CCScale9Sprite.h"
+#include "engine/core/sprites/CCSprite.h"
+#include "engine/core/textures/CCRenderTexture.h"
+#include "engine/core/textures/CCTexture2D.h"
+#include "engine/core/window/GLRenderer.h"
+#include "engine/window/WindowFixture.h"
+
+using namespace cocos2d;
+
+namespace enginetest {
+namespace {
+
+const Rgba kBlue{0, 0, 255, 255};
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kGreen{0, 255, 0, 255};
+const Rgba kYellow{255, 255, 0, 255};
+const Rgba kWhite{255, 255, 255, 255};
+
+class WindowDrawingTest : public WindowFixture {
+protected:
+  CCScene* sceneOnBlue() {
+    CCScene* scene = runEmptyScene();
+    scene->addChild(CCLayerColor::create(ccc4(0, 0, 255, 255), kWidth, kHeight), -10);
+    return scene;
+  }
+};
+
+TEST_F(WindowDrawingTest, FixtureSceneDrawsEveryNodeKindWhereTheHitTestsPutIt) {
+  CCScene* scene = sceneOnBlue();
+
+  // A sprite from a PNG: left half red, right half green.
+  writePng("half.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kGreen; });
+  CCSprite* sprite = CCSprite::create("half.png");
+  ASSERT_NE(sprite, nullptr);
+  sprite->setPosition(ccp(40, 200));
+  scene->addChild(sprite);
+
+  // A nine-slice of a 9 x 9 picture: 3-pixel green corners and edges around a yellow centre,
+  // stretched to 60 x 40.
+  writePng("frame.png", 9, 9, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? kYellow : kGreen; });
+  CCScale9Sprite* nine = CCScale9Sprite::create("frame.png", CCRect(0, 0, 9, 9), CCRect(3, 3, 3, 3));
+  ASSERT_NE(nine, nullptr);
+  nine->setPreferredSize(CCSize(60, 40));
+  nine->setAnchorPoint(CCPointZero);
+  nine->setPosition(ccp(100, 160));
+  scene->addChild(nine);
+
+  // A clipping node: a red layer of 60 x 60 shown only through a 20 x 20 stencil.
+  CCDrawNode* stencil = CCDrawNode::create();
+  const CCPoint square[4] = {ccp(200, 20), ccp(220, 20), ccp(220, 40), ccp(200, 40)};
+  stencil->drawPolygon(square, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+  CCClippingNode* clip = CCClippingNode::create(stencil);
+  CCLayerColor* clipped = CCLayerColor::create(ccc4(255, 0, 0, 255), 60, 60);
+  clipped->setPosition(ccp(180, 0));
+  clip->addChild(clipped);
+  scene->addChild(clip);
+
+  // Half opacity: white at 128 over blue.
+  CCLayerColor* half = CCLayerColor::create(ccc4(255, 255, 255, 128), 30, 30);
+  half->setPosition(ccp(10, 10));
+  scene->addChild(half);
+
+  // Rotated and scaled: a 20 x 4 green bar in a parent turned a quarter and doubled, so it
+  // stands 8 wide and 40 high.
+  writePng("bar.png", 20, 4, [](int, int) { return kGreen; });
+  CCNode* turned = CCNode::create();
+  turned->setPosition(ccp(280, 120));
+  turned->setRotation(90);
+  turned->setScale(2);
+  CCSprite* bar = CCSprite::create("bar.png");
+  turned->addChild(bar);
+  scene->addChild(turned);
+
+  // A label.
+  CCLabelFreeType* label = CCLabelFreeType::createWithTTF("MMMM", "", 24);
+  label->setAnchorPoint(CCPointZero);
+  label->setPosition(ccp(100, 60));
+  scene->addChild(label);
+
+  drawFrame();
+
+  struct Case {
+    const char* what;
+    CCPoint at;
+    Rgba want;
+  } cases[] = {
+      {"background", ccp(160, 120), kBlue},
+      {"sprite left half", ccp(35, 200), kRed},
+      {"sprite right half", ccp(45, 200), kGreen},
+      {"outside the sprite", ccp(55, 200), kBlue},
+      {"nine-slice corner", ccp(101, 161), kGreen},
+      {"nine-slice stretched centre", ccp(130, 180), kYellow},
+      {"nine-slice right edge", ccp(158, 180), kGreen},
+      {"clipped child inside the stencil", ccp(210, 30), kRed},
+      {"clipped child outside the stencil", ccp(190, 10), kBlue},
+      {"clipped child right of the stencil", ccp(230, 30), kBlue},
+      {"half-opacity white over blue", ccp(20, 20), Rgba{128, 128, 255, 255}},
+      {"the bar's far end, where the hit tests put it", bar->convertToWorldSpace(ccp(18, 2)), kGreen},
+      {"rotated bar, 15 above the centre", ccp(280, 135), kGreen},
+      {"not rotated: 15 right of the centre", ccp(295, 120), kBlue},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+
+  // The label put light pixels inside its box and none outside.
+  int light = 0;
+  const CCSize size = label->getContentSize();
+  for (int y = 60; y < 60 + static_cast<int>(size.height); ++y)
+    for (int x = 100; x < 100 + static_cast<int>(size.width); ++x)
+      if (pixelAt(static_cast<float>(x), static_cast<float>(y)).r > 128) ++light;
+  EXPECT_GT(light, 40);
+  EXPECT_TRUE(colourNear(pixelAt(100 + size.width + 5, 70), kBlue));
+}
+
+TEST_F(WindowDrawingTest, RenderTextureHoldsWhatWasDrawnIntoIt) {
+  sceneOnBlue();
+  step();
+  CCRenderTexture* target = CCRenderTexture::create(32, 16);
+  ASSERT_NE(target, nullptr);
+  CCLayerColor* left = CCLayerColor::create(ccc4(255, 0, 0, 255), 16, 16);
+  CCLayerColor* right = CCLayerColor::create(ccc4(0, 255, 0, 255), 16, 16);
+  right->setPosition(ccp(16, 0));
+  // Drawn outside the frame's walk, as the program's snapshots are.
+  target->beginWithClear(0, 0, 0, 0);
+  left->visit();
+  right->visit();
+  target->end();
+
+  CCImage* image = target->newCCImage(true);
+  ASSERT_NE(image, nullptr);
+  auto at = [image](int x, int y) {
+    const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * 4;
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_TRUE(colourNear(at(2, 2), kRed));
+  EXPECT_TRUE(colourNear(at(30, 13), kGreen));
+  EXPECT_EQ(at(30, 13).a, 255);
+
+  // The picture shows again as a sprite.
+  CCTexture2D* texture = new CCTexture2D();
+  ASSERT_TRUE(texture->initWithImage(image));
+  image->release();
+  CCSprite* shown = CCSprite::createWithTexture(texture);
+  texture->release();
+  shown->setAnchorPoint(CCPointZero);
+  shown->setPosition(ccp(50, 50));
+  director()->getRunningScene()->addChild(shown);
+  drawFrame();
+  EXPECT_TRUE(colourNear(pixelAt(52, 60), kRed));
+  EXPECT_TRUE(colourNear(pixelAt(78, 60), kGreen));
+}
+
+TEST_F(WindowDrawingTest, TextureWithoutPixelsShowsAPlaceholderOfTheNodeSize) {
+  CCScene* scene = sceneOnBlue();
+  // A texture whose picture never loaded: nothing to upload.
+  CCTexture2D* texture = new CCTexture2D();
+  CCSprite* sprite = CCSprite::createWithTexture(texture, CCRect(0, 0, 40, 10));
+  texture->release();
+  ASSERT_NE(sprite, nullptr);
+  sprite->setPosition(ccp(160, 120));
+  scene->addChild(sprite);
+  drawFrame();
+  EXPECT_TRUE(colourNear(pixelAt(142, 117), Rgba{255, 0, 255, 255}));
+  EXPECT_TRUE(colourNear(pixelAt(178, 123), Rgba{255, 0, 255, 255}));
+  EXPECT_TRUE(colourNear(pixelAt(185, 120), kBlue));
+  EXPECT_TRUE(colourNear(pixelAt(160, 130), kBlue));
+}
+
+TEST_F(WindowDrawingTest, SpritesSharingTextureAndStateDrawInOneCall) {
+  CCScene* scene = sceneOnBlue();
+  writePng("a.png", 4, 4, [](int, int) { return kRed; });
+  writePng("b.png", 4, 4, [](int, int) { return kGreen; });
+  struct Case {
+    const char* what;
+    bool alternate;
+    unsigned int maxCalls;
+  } cases[] = {
+      // Background layer, then one run of 200 sprites.
+      {"one texture", false, 2},
+      // Every neighbour changes the texture.
+      {"two textures interleaved", true, 201},
+  };
+  for (const Case& c : cases) {
+    scene->removeAllChildren();
+    scene->addChild(CCLayerColor::create(ccc4(0, 0, 255, 255), kWidth, kHeight), -10);
+    for (int i = 0; i < 200; ++i) {
+      CCSprite* s = CCSprite::create(c.alternate && i % 2 ? "b.png" : "a.png");
+      s->setPosition(ccp(static_cast<float>(i % 20) * 10 + 5, static_cast<float>(i / 20) * 10 + 5));
+      scene->addChild(s);
+    }
+    drawFrame();
+    EXPECT_LE(m_window->renderer()->lastFrameDrawCalls(), c.maxCalls) << c.what;
+    EXPECT_GE(m_window->renderer()->lastFrameDrawCalls(), c.alternate ? 200u : 2u) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
