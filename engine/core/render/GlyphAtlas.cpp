@@ -131,8 +131,8 @@ const CCGlyphAtlas::Glyph* CCGlyphAtlas::glyph(uint32_t codePoint, int pixelSize
         dst[3] = src[col];
       }
     }
-    glyph.rect = CCRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                        static_cast<float>(height));
+    glyph.rect =
+        CCRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height));
   }
   glyph.generation = m_uGeneration;
   return &m_glyphs.emplace(key, glyph).first->second;

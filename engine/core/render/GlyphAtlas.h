@@ -18,9 +18,9 @@ class CCTexture2D;
 class CCGlyphAtlas {
 public:
   struct Glyph {
-    CCRect rect;         // in the texture, pixels from the top-left; empty for blanks
-    float left = 0.f;    // from the pen to the bitmap's left edge
-    float top = 0.f;     // from the base line up to the bitmap's top edge
+    CCRect rect;       // in the texture, pixels from the top-left; empty for blanks
+    float left = 0.f;  // from the pen to the bitmap's left edge
+    float top = 0.f;   // from the base line up to the bitmap's top edge
     unsigned int generation = 0;
   };
 

@@ -43,8 +43,8 @@ CCAffineTransform drawTransform(CCNodeRGBA* node) {
   if (!node->isEnableCeilPosition()) return t;
   const CCPoint shift = node->getPositionForDraw() - node->getPosition();
   // The shift is in the parent's space: through the parent's linear part.
-  const CCAffineTransform parent = node->getParent() ? node->getParent()->nodeToWorldTransform()
-                                                     : CCAffineTransformIdentity;
+  const CCAffineTransform parent =
+      node->getParent() ? node->getParent()->nodeToWorldTransform() : CCAffineTransformIdentity;
   t.tx += parent.a * shift.x + parent.c * shift.y;
   t.ty += parent.b * shift.x + parent.d * shift.y;
   return t;
@@ -324,7 +324,7 @@ void CCLabelFreeType::draw() {
   outline.a = static_cast<GLubyte>(outline.a * m_cDisplayedOpacity / 255);
   const float o = m_outlineSize;
   // The outline: the text drawn shifted around its place, under the text itself.
-  const CCPoint outlineShifts[8] = {CCPoint(-o, 0), CCPoint(o, 0), CCPoint(0, -o), CCPoint(0, o),
+  const CCPoint outlineShifts[8] = {CCPoint(-o, 0),  CCPoint(o, 0), CCPoint(0, -o), CCPoint(0, o),
                                     CCPoint(-o, -o), CCPoint(o, o), CCPoint(-o, o), CCPoint(o, -o)};
   const int passes = o > 0.f ? 9 : 1;
   std::vector<ccVertex>& v = scratch();

@@ -370,8 +370,7 @@ void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned 
   glBindTexture(GL_TEXTURE_2D, target.texture);
   const bool sized = pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               sized ? pixels.data() : nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, sized ? pixels.data() : nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenRenderbuffers(1, &target.stencil);
@@ -381,7 +380,8 @@ void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned 
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) CCLog("GL renderer: render target incomplete");
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    CCLog("GL renderer: render target incomplete");
   m_targets.push_back(target);
   m_savedViews.push_back(m_view);
   View view{};

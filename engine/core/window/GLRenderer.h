@@ -38,8 +38,7 @@ public:
   unsigned int drawCalls() const { return m_uDrawCalls; }
   unsigned int lastFrameDrawCalls() const { return m_uLastFrameDrawCalls; }
 
-  void drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices,
-                     size_t count) override;
+  void drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices, size_t count) override;
   void beginStencil(float alphaThreshold, bool inverted) override;
   void useStencil() override;
   void endStencil() override;

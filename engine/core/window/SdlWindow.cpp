@@ -92,13 +92,12 @@ std::unique_ptr<CSdlWindow> CSdlWindow::create(CCEGLView* view, std::string* err
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   const CCSize& size = view->getFrameSize();
   // The program draws its own title strip: the window has no system border.
-  SDL_Window* w = SDL_CreateWindow(view->getViewName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE);
+  SDL_Window* w =
+      SDL_CreateWindow(view->getViewName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.width), static_cast<int>(size.height),
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE);
   if (!w) {
-    std::string why = std::string("the window cannot be made: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return fail(why);
+    return fail(std::string("the window cannot be made: ") + SDL_GetError());
   }
   window->m_window = w;
   window->m_context = SDL_GL_CreateContext(w);
@@ -141,10 +140,9 @@ CSdlWindow::~CSdlWindow() {
   for (void* cursor : m_cursors)
     if (cursor) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
   if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
-  if (m_window) {
-    SDL_DestroyWindow(sdlWindow(m_window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // SDL's video stays initialised to the exit: closing it unloads the GL driver, whose
+  // allocations would then read as leaks.
+  if (m_window) SDL_DestroyWindow(sdlWindow(m_window));
 }
 
 void CSdlWindow::dropToHeadless(const char* why) {
@@ -217,8 +215,8 @@ void CSdlWindow::beginFrame() {
   const CCRect& vp = m_pView->getViewPortRect();
   const float resize = m_pView->getResizeScale() > 0 ? m_pView->getResizeScale() : 1.f;
   const float frameHeight = m_pView->getFrameSize().height;
-  const CCRect viewport(vp.origin.x * resize, frameHeight * (1.f - resize) + vp.origin.y * resize, vp.size.width * resize,
-                        vp.size.height * resize);
+  const CCRect viewport(vp.origin.x * resize, frameHeight * (1.f - resize) + vp.origin.y * resize,
+                        vp.size.width * resize, vp.size.height * resize);
   m_pRenderer->beginFrame(width, height, viewport, m_pView->getDesignResolutionSize());
   m_bFrameOpen = true;
 }

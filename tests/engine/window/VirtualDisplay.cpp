@@ -62,3 +62,6 @@ private:
 const auto* const g_display = ::testing::AddGlobalTestEnvironment(new VirtualDisplay());
 
 }  // namespace
+
+// The desktop bus library that SDL's input methods use keeps a buffer to the exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -83,8 +83,8 @@ protected:
 inline ::testing::AssertionResult colourNear(const Rgba& got, const Rgba& want, int tolerance = 6) {
   auto off = [tolerance](int a, int b) { return a - b > tolerance || b - a > tolerance; };
   if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
-                                         << want.r << ", " << want.g << ", " << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
   return ::testing::AssertionSuccess();
 }
 
