@@ -20,6 +20,9 @@ bool ParseFrames(const char* text, unsigned int* frames) {
 const char kStartUsage[] =
     "usage: landlord [options] [launcher keys: Channel=... ID=... LAUNCHPARA=...]\n"
     "  --frames N          end the run after N frames (N from 1)\n"
+    "  --window            draw in a window (the default when a display is set)\n"
+    "  --headless          run without a window\n"
+    "  --screenshot FILE   save the last frame drawn in the window as PNG\n"
     "  --program-dir DIR   keep the program's files (settings, logs) in DIR\n"
     "  --version           print the version and exit\n"
     "  --help              print this help and exit\n";
@@ -45,6 +48,20 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
         options.error = "--frames needs a count of frames from 1";
         return options;
       }
+      continue;
+    }
+    if (std::strcmp(argv[i], "--window") == 0 || std::strcmp(argv[i], "--headless") == 0) {
+      options.display =
+          std::strcmp(argv[i], "--window") == 0 ? StartOptions::kDisplayWindow : StartOptions::kDisplayHeadless;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--screenshot") == 0) {
+      if (!hasValue || argv[i + 1][0] == '\0') {
+        options.outcome = StartOptions::kError;
+        options.error = "--screenshot needs a file";
+        return options;
+      }
+      options.screenshot = argv[++i];
       continue;
     }
     if (std::strcmp(argv[i], "--program-dir") == 0) {

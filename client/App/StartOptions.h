@@ -7,6 +7,10 @@ struct StartOptions {
   enum Outcome { kRun, kVersion, kHelp, kError };
   Outcome outcome = kRun;
   unsigned int frames = 0;  // 0: run until asked to quit
+  // A real window, or none; by default a window when a display is set.
+  enum Display { kDisplayAuto, kDisplayWindow, kDisplayHeadless };
+  Display display = kDisplayAuto;
+  std::string screenshot;  // where the last frame is saved as PNG (empty: not saved)
   bool programDirSet = false;
   std::string programDir;
   // The program's name and the launcher's words, one blank apart.

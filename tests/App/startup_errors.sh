@@ -32,12 +32,15 @@ expect() {
 }
 
 expect 0 "" --help
-grep -qF -- "--frames N" "$dir/out" && grep -qF -- "--program-dir DIR" "$dir/out" ||
+grep -qF -- "--frames N" "$dir/out" && grep -qF -- "--program-dir DIR" "$dir/out" &&
+  grep -qF -- "--window" "$dir/out" && grep -qF -- "--screenshot FILE" "$dir/out" ||
   { echo "--help does not list the options" >&2; failed=1; }
 expect 2 "--frames needs a count" --frames
 expect 2 "--frames needs a count" --frames Channel=7
 expect 2 "--frames needs a count" --frames 0
 expect 2 "--program-dir needs a folder" --frames 1 --program-dir
+expect 2 "--screenshot needs a file" --frames 1 --screenshot
+expect 2 "--screenshot needs a file" --frames 1 --screenshot ""
 expect 2 "unknown option --bogus" --bogus Channel=7
 expect 2 "unknown option -x" -x
 

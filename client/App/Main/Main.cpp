@@ -1,8 +1,10 @@
 // Entry point of the landlord client: the launcher's hand-over, the window and the engine's run
 // loop around the application object.
-//   landlord [--frames N] [--program-dir DIR] [launcher keys: Channel=... ID=... LAUNCHPARA=...]
-// --frames N ends the run after N frames (headless runs); without it the client runs until it
-// is asked to quit (window closed, SIGINT or SIGTERM).
+//   landlord [--frames N] [--window | --headless] [--screenshot FILE] [--program-dir DIR]
+//            [launcher keys: Channel=... ID=... LAUNCHPARA=...]
+// --frames N ends the run after N frames; without it the client runs until it is asked to quit
+// (window closed, SIGINT or SIGTERM). A window is drawn when a display is set (or --window);
+// when none can be opened the client runs headless.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "App/AppDelegate.h"
@@ -22,6 +25,7 @@
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/director/CCScheduler.h"
+#include "engine/core/window/SdlWindow.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "platform/WriteProbe.h"
@@ -58,6 +62,27 @@ std::string ProgramDirProblem(const std::string& dir, const std::string& writabl
   if (!S_ISDIR(st.st_mode)) return "the program folder " + dir + " is not a folder";
   // A byte written and synced: it also sees read-only mounts and a full disk's refusals.
   return lm::WriteProbeProblem(writable);
+}
+
+bool DisplaySet() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// The real window when one is wanted and can be had; null runs headless (said on stderr).
+std::unique_ptr<cocos2d::CSdlWindow> OpenWindow(const StartOptions& options, cocos2d::CCEGLView* view) {
+  const bool wanted = options.display == StartOptions::kDisplayWindow ||
+                      (options.display == StartOptions::kDisplayAuto && DisplaySet());
+  if (!wanted) return nullptr;
+  std::string error;
+  std::unique_ptr<cocos2d::CSdlWindow> window = cocos2d::CSdlWindow::create(view, &error);
+  if (!window) {
+    std::fprintf(stderr, "landlord: no window (%s); running headless\n", error.c_str());
+    return nullptr;
+  }
+  window->keepFramePixels(!options.screenshot.empty());
+  return window;
 }
 
 }  // namespace
@@ -106,6 +131,7 @@ int main(int argc, char** argv) {
     g_msgChannelHolder.parseCommandLine(commandLine);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     if (view) {
+      std::unique_ptr<cocos2d::CSdlWindow> window = OpenWindow(options, view);
       view->setViewName("Landlord");
       view->showWindow();
       std::signal(SIGINT, OnQuitSignal);
@@ -115,6 +141,12 @@ int main(int argc, char** argv) {
       app.setFrameLimit(frames);
       app.run();  // its result is not used: the exit code is 0 once the loop has run
       cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(&watcher);
+      if (!options.screenshot.empty()) {
+        if (!window)
+          std::fprintf(stderr, "landlord: no window was drawn; no screenshot written\n");
+        else if (!window->saveLastFrame(options.screenshot))
+          result = 1;
+      }
     }
   }
   // Everything queued reaches the log file before the process ends.
