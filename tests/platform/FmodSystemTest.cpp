@@ -2,8 +2,6 @@
 // real Ogg Vorbis files written here, and the end callback for stops and natural ends.
 #include <gtest/gtest.h>
 
-#include <vorbis/vorbisenc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,68 +11,11 @@
 
 #include "platform/Sound/AudioOutput.h"
 #include "platform/Sound/FmodSystem.h"
+#include "support/OggFile.h"
 #include "support/SettableClock.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Writes `ms` milliseconds of silence as a mono 44.1 kHz Ogg Vorbis file.
-void WriteSilentOgg(const std::string& path, int ms) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  ASSERT_EQ(0, vorbis_encode_init_vbr(&vi, 1, 44100, 0.1f));
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  std::ofstream out(path, std::ios::binary);
-  ogg_packet header, comment, code;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comment, &code);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comment);
-  ogg_stream_packetin(&os, &code);
-  ogg_page page;
-  while (ogg_stream_flush(&os, &page)) {
-    out.write(reinterpret_cast<char*>(page.header), page.header_len);
-    out.write(reinterpret_cast<char*>(page.body), page.body_len);
-  }
-  const int total = 44100 * ms / 1000;
-  int written = 0;
-  bool eos = false;
-  while (!eos) {
-    const int n = std::min(1024, total - written);
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&vd, n);
-      for (int i = 0; i < n; ++i) buffer[0][i] = 0.0f;
-      vorbis_analysis_wrote(&vd, n);
-      written += n;
-    } else {
-      vorbis_analysis_wrote(&vd, 0);
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-        ogg_stream_packetin(&os, &packet);
-        while (ogg_stream_pageout(&os, &page)) {
-          out.write(reinterpret_cast<char*>(page.header), page.header_len);
-          out.write(reinterpret_cast<char*>(page.body), page.body_len);
-          if (ogg_page_eos(&page)) eos = true;
-        }
-      }
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-}
 
 struct EndRecord {
   FMOD::Channel* channel;
@@ -104,7 +45,7 @@ protected:
   void SetUp() override {
     g_ends.clear();
     m_ogg = m_dir.path() + "/one_second.ogg";
-    WriteSilentOgg(m_ogg, 1000);
+    ASSERT_TRUE(lmtest::WriteToneOgg(m_ogg, 1000, 0.f));
     ASSERT_EQ(FMOD_OK, FMOD_System_Create(&m_system));
     ASSERT_EQ(FMOD_OK, m_system->init(32, FMOD_INIT_NORMAL, nullptr));
   }

@@ -184,11 +184,12 @@ void CSdlWindow::handleEvent(const void* e) {
       m_pView->handleMouseMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;
     case SDL_MOUSEWHEEL: {
-      int x = 0, y = 0;
-      SDL_GetMouseState(&x, &y);
-      float delta = static_cast<float>(event.wheel.y);
+      // One notch is 120, as the program's wheel handling counts.
+      float delta = static_cast<float>(event.wheel.y) * 120.f;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
-      if (delta != 0.f) m_pView->handleMouseWheel(delta, static_cast<float>(x), static_cast<float>(y));
+      if (delta != 0.f)
+        m_pView->handleMouseWheel(delta, static_cast<float>(event.wheel.mouseX),
+                                  static_cast<float>(event.wheel.mouseY));
       break;
     }
     case SDL_KEYDOWN: {
