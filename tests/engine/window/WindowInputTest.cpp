@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/input/CCIMEDispatcher.h"
-#include "engine/core/runtime/CCScene.h"
+#include "engine/core/tree/CCScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
