@@ -10,7 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureLoading.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 #include "resources/Seek.h"
 #include "support/TempDir.h"
 

@@ -13,7 +13,7 @@
 #include "Source/GUI/RichTextProbe.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/nodes/CCDrawNode.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -9,7 +9,7 @@
 #include "Source/GUI/RichLabel.h"
 #include "Source/GUI/RichText.h"
 #include "Source/GUI/RichTextProbe.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

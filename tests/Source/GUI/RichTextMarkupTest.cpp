@@ -10,7 +10,7 @@
 #include "Source/GUI/RichTextMarkup.h"
 #include "Source/GUI/RichTextProbe.h"
 #include "engine/ImageFiles.h"
-#include "engine/ui/UIFixture.h"
+#include "support/UIFixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
