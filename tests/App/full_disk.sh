@@ -40,15 +40,17 @@ run() {
 run first
 cp "$prog/GameAppInfo.ini" "$dir/GameAppInfo.before"
 grep -q "GameVersion" "$dir/GameAppInfo.before" || { echo "first run wrote no GameVersion" >&2; failed=1; }
+# Full but for its last page: the start-up write probe still passes (a folder with no room at
+# all is refused at start, startup_errors.sh), and the log fills the page and runs out.
 dd if=/dev/zero of="$prog/filler" bs=4096 2>/dev/null
-dd if=/dev/zero of="$prog/filler2" bs=1 2>/dev/null
+truncate -s -4096 "$prog/filler"
 
 run full
 whole_records "full run" "$prog"/Log*/*.log || failed=1
 cmp -s "$prog/GameAppInfo.ini" "$dir/GameAppInfo.before" || { echo "GameAppInfo.ini changed on the full disk" >&2; failed=1; }
 before=$(cat "$prog"/Log*/*.log | wc -l)
 
-rm -f "$prog/filler" "$prog/filler2"
+rm -f "$prog/filler"
 run after
 whole_records "run after space returned" "$prog"/Log*/*.log || failed=1
 dropped=$(cat "$prog"/Log*/*.log | grep -c "log records were dropped: the log file could not be written (No space left on device)")

@@ -14,7 +14,7 @@ extern "C" {
 #include "Source/GUI/RichLabel.h"
 #include "Source/GUI/RichText.h"
 #include "bindings/RichTextBindings.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/label/CCLabelFreeType.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"

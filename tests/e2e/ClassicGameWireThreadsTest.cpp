@@ -537,7 +537,10 @@ void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
   ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == 1 && Saw("36"); }))
       << ::testing::PrintToString(heard.events);
   EXPECT_EQ(gamePeer.CountOf(CGamePeer::kLoginId), loginsBefore + (loginStalls ? 2 : 1));
-  EXPECT_EQ(heard.events, (Calls{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"}));
+  // The link-lost tip shows once per closed link: the stalled login's time-out closes it again.
+  Calls expected{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"};
+  if (loginStalls) expected.insert(expected.begin(), "100528 17 80 10");
+  EXPECT_EQ(heard.events, expected);
   EXPECT_TRUE(*cards()->GetHandCards(0) == handBefore);
   EXPECT_EQ(*cards()->GetHandCount(1), 17);
   EXPECT_EQ(*cards()->GetHandCount(2), 17);

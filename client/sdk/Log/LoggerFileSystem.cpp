@@ -218,7 +218,7 @@ void LoggerFileSystem::TakeDroppedCounts() {
 }
 
 void LoggerFileSystem::OpenHourFile(int64_t seconds) {
-  m_nLogFd = ::open(GetLogFileName(seconds, GetLogDir()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  m_nLogFd = ::open(GetLogFileName(seconds, GetLogDir()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (m_nLogFd < 0) {
     m_nDropError = errno;
     return;

@@ -122,6 +122,9 @@ public:
     return m_rootSeen && m_open.empty();
   }
 
+  // Bytes read before the reading stopped.
+  size_t offset(const char* start) const { return static_cast<size_t>(m_p - start); }
+
 private:
   bool startsWith(const char* prefix) const {
     const size_t n = strlen(prefix);
@@ -266,7 +269,11 @@ bool CCSAXParser::parse(const char* xmlData, unsigned int dataLength) {
           lm::kMaxXmlDepth, lm::kMaxXmlAttributes);
     return false;
   }
-  return Reader(this, m_pDelegator, xmlData, dataLength).run();
+  Reader reader(this, m_pDelegator, xmlData, dataLength);
+  if (reader.run()) return true;
+  // What came before the fault has been reported; the log says where the reading stopped.
+  CCLog("CCSAXParser: document refused: malformed markup at byte %zu of %u", reader.offset(xmlData), dataLength);
+  return false;
 }
 
 bool CCSAXParser::parse(const char* fileName) {

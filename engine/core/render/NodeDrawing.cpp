@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/base/ccUTF8.h"
 #include "engine/core/label/CCLabelAtlas.h"
 #include "engine/core/label/CCLabelBMFont.h"
 #include "engine/core/label/CCLabelFreeType.h"
@@ -284,7 +285,7 @@ void CCLabelBMFont::draw() {
   // The same walk as the layout: lines from the top, kerning between neighbours.
   float penX = 0.f, lineTop = m_obContentSize.height;
   uint32_t previous = 0;
-  for (uint32_t c : textlayout::decodeUtf8(m_string)) {
+  for (uint32_t c : utf8::decode(m_string)) {
     if (c == '\n') {
       penX = 0.f;
       lineTop -= lineHeight;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Source/GUI/RichElement.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/tree/CCNode.h"
 
 using namespace cocos2d;

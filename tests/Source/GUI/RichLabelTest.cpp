@@ -4,7 +4,7 @@
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichLabel.h"
 #include "Source/GUI/RichTextFont.h"
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/nodes/CCDrawNode.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/render/CCRenderer.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/textures/CCImage.h"

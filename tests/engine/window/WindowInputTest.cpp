@@ -103,7 +103,13 @@ TEST_F(WindowInputTest, ClickAndDragReachAButton) {
     std::vector<int> events;
   } cases[] = {
       {"click inside", 50, 200, 60, 200, 60, 200, {TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_ENDED}},
-      {"dragged off before release", 50, 200, 200, 100, 200, 100,
+      {"dragged off before release",
+       50,
+       200,
+       200,
+       100,
+       200,
+       100,
        {TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_CANCELED}},
       {"pressed outside", 200, 100, 50, 200, 50, 200, {}},
   };
