@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/base/CCLog.h"
+#include "engine/core/base/ccUTF8.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "platform/InputLimits.h"
 
@@ -22,24 +23,6 @@ bool isNameStart(unsigned char c) {
 }
 
 bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-
-void appendUtf8(std::string* out, uint32_t c) {
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 // The character of a numeric reference ("#65", "#x41"); false when it names none.
 bool numericReference(const std::string& body, uint32_t* out) {
@@ -94,7 +77,7 @@ std::string decodeReferences(const char* begin, const char* end) {
     else if (body == "apos")
       out.push_back('\'');
     else if (!body.empty() && body[0] == '#' && numericReference(body, &code))
-      appendUtf8(&out, code);
+      utf8::append(&out, code);
     else {
       out.push_back('&');
       continue;
