@@ -1,7 +1,9 @@
-// Where the sound stand-in sends what should be heard. The silent output is the only one here
-// (no audio device); a device output can replace it without touching the channel logic.
+// Where the sound stand-in sends what should be heard. The silent output is the default (no
+// audio device); a device output replaces it without touching the channel logic.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace lm {
@@ -22,5 +24,11 @@ public:
   void setPaused(int, bool) override {}
   void stop(int) override {}
 };
+
+// What every new sound system sends to: the factory's output once one is installed (the
+// program installs the audio device's at start-up), the silent one otherwise. An empty
+// factory puts the silent one back. Set from the main thread before sound systems exist.
+void SetAudioOutputFactory(std::function<std::unique_ptr<IAudioOutput>()> factory);
+std::unique_ptr<IAudioOutput> MakeAudioOutput();
 
 }  // namespace lm

@@ -16,7 +16,7 @@ struct System::Impl {
   uint64_t lastUpdateMs = 0;
   Channel channels[kMaxChannels];
   std::vector<Sound*> sounds;
-  std::unique_ptr<lm::IAudioOutput> output = std::make_unique<lm::SilentAudioOutput>();
+  std::unique_ptr<lm::IAudioOutput> output = lm::MakeAudioOutput();
 };
 
 System::System() : m_impl(std::make_unique<Impl>()) {

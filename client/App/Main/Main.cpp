@@ -25,9 +25,11 @@
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/director/CCScheduler.h"
+#include "engine/core/window/SdlAudio.h"
 #include "engine/core/window/SdlWindow.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
+#include "platform/Sound/AudioOutput.h"
 #include "platform/WriteProbe.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -132,6 +134,9 @@ int main(int argc, char** argv) {
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     if (view) {
       std::unique_ptr<cocos2d::CSdlWindow> window = OpenWindow(options, view);
+      // Someone is at the window: sound goes to the audio device (it stays silent without one).
+      std::unique_ptr<cocos2d::CSdlAudioDevice> audio = window ? cocos2d::CSdlAudioDevice::open() : nullptr;
+      if (audio) lm::SetAudioOutputFactory([&audio] { return audio->makeOutput(); });
       view->setViewName("Landlord");
       view->showWindow();
       std::signal(SIGINT, OnQuitSignal);
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
         else if (!window->saveLastFrame(options.screenshot))
           result = 1;
       }
+      lm::SetAudioOutputFactory(nullptr);
     }
   }
   // Everything queued reaches the log file before the process ends.

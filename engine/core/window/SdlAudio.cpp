@@ -1,0 +1,220 @@
+// The SDL sound device and its mixer.
+#include "engine/core/window/SdlAudio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/base/CCLog.h"
+
+namespace cocos2d {
+
+namespace {
+
+// Longer sounds are cut here: a broken or hostile file must not fill the memory.
+const double kMaxSeconds = 600.0;
+
+// Converts `bytes` of audio in `format` / `channels` / `rate` to 16-bit stereo at `toRate`.
+bool convert(std::vector<Uint8>* bytes, SDL_AudioFormat format, int channels, int rate, int toRate,
+             std::vector<int16_t>* out) {
+  if (channels < 1 || channels > 8 || rate <= 0) return false;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, toRate) < 0) return false;
+  const size_t length = bytes->size();
+  if (length > static_cast<size_t>(INT32_MAX / std::max(cvt.len_mult, 1))) return false;
+  cvt.len = static_cast<int>(length);
+  bytes->resize(length * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+  cvt.buf = bytes->data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+  const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+  out->resize(converted / sizeof(int16_t));
+  std::memcpy(out->data(), bytes->data(), out->size() * sizeof(int16_t));
+  return true;
+}
+
+bool decodeOgg(const std::string& path, int rate, std::vector<int16_t>* out) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) return false;
+  const vorbis_info* info = ov_info(&file, -1);
+  bool ok = info != nullptr;
+  std::vector<Uint8> bytes;
+  if (ok) {
+    const size_t limit = static_cast<size_t>(kMaxSeconds * info->rate) * static_cast<size_t>(info->channels) * 2;
+    char buffer[8192];
+    int section = 0;
+    for (;;) {
+      const long n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+      if (n == 0) break;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      bytes.insert(bytes.end(), buffer, buffer + n);
+      if (bytes.size() >= limit) break;
+    }
+  }
+  const int channels = info ? info->channels : 0;
+  const int fileRate = info ? static_cast<int>(info->rate) : 0;
+  ov_clear(&file);
+  return ok && convert(&bytes, AUDIO_S16LSB, channels, fileRate, rate, out);
+}
+
+bool decodeWav(const std::string& path, int rate, std::vector<int16_t>* out) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+  const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  const size_t limit = static_cast<size_t>(kMaxSeconds * spec.freq) * std::max<size_t>(frameBytes, 1);
+  std::vector<Uint8> bytes(data, data + std::min<size_t>(length, limit));
+  SDL_FreeWAV(data);
+  return convert(&bytes, spec.format, spec.channels, spec.freq, rate, out);
+}
+
+bool endsWith(const std::string& text, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  if (text.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const CAudioMixer::Samples> CAudioMixer::decode(const std::string& path) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_decoded.find(path);
+    if (found != m_decoded.end()) return found->second;
+  }
+  auto samples = std::make_shared<Samples>();
+  const bool ok = endsWith(path, ".wav") ? decodeWav(path, m_rate, samples.get()) : decodeOgg(path, m_rate, samples.get());
+  if (!ok || samples->empty()) {
+    CCLog("Sound: %s cannot be decoded; it stays silent", path.c_str());
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_decoded.emplace(path, std::move(samples)).first->second;
+}
+
+bool CAudioMixer::start(int voice, const std::string& path, bool loop) {
+  std::shared_ptr<const Samples> samples = decode(path);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!samples) {
+    m_voices.erase(voice);
+    return false;
+  }
+  Voice& v = m_voices[voice];
+  v = Voice{};
+  v.samples = std::move(samples);
+  v.loop = loop;
+  return true;
+}
+
+void CAudioMixer::setVolume(int voice, float volume) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto found = m_voices.find(voice);
+  if (found != m_voices.end()) found->second.volume = std::clamp(volume, 0.f, 1.f);
+}
+
+void CAudioMixer::setPaused(int voice, bool paused) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto found = m_voices.find(voice);
+  if (found != m_voices.end()) found->second.paused = paused;
+}
+
+void CAudioMixer::stop(int voice) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_voices.erase(voice);
+}
+
+void CAudioMixer::mix(int16_t* out, int frames) {
+  if (!out || frames <= 0) return;
+  const size_t count = static_cast<size_t>(frames) * 2;
+  std::vector<int32_t> sum(count, 0);
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_voices.begin(); it != m_voices.end();) {
+      Voice& v = it->second;
+      const Samples& s = *v.samples;
+      if (!v.paused) {
+        const int32_t gain = static_cast<int32_t>(v.volume * 256.f);
+        for (size_t i = 0; i < count && v.position < s.size(); ++i) {
+          sum[i] += s[v.position++] * gain / 256;
+          if (v.position >= s.size() && v.loop) v.position = 0;
+        }
+      }
+      // A finished sound leaves its voice; the stand-in ends the channel by its own clock.
+      if (v.position >= s.size() && !v.loop)
+        it = m_voices.erase(it);
+      else
+        ++it;
+    }
+  }
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp<int32_t>(sum[i], -32768, 32767));
+}
+
+namespace {
+
+// One sound system's channels, as voices `base + channel` of the device's mixer.
+class DeviceOutput : public lm::IAudioOutput {
+public:
+  DeviceOutput(std::shared_ptr<CAudioMixer> mixer, int base) : m_mixer(std::move(mixer)), m_base(base) {}
+  void start(int channel, const std::string& path, bool loop) override { m_mixer->start(m_base + channel, path, loop); }
+  void setVolume(int channel, float volume) override { m_mixer->setVolume(m_base + channel, volume); }
+  void setPaused(int channel, bool paused) override { m_mixer->setPaused(m_base + channel, paused); }
+  void stop(int channel) override { m_mixer->stop(m_base + channel); }
+
+private:
+  std::shared_ptr<CAudioMixer> m_mixer;
+  int m_base;
+};
+
+void SDLCALL fill(void* mixer, Uint8* stream, int length) {
+  static_cast<CAudioMixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), length / 4);
+}
+
+}  // namespace
+
+std::unique_ptr<CSdlAudioDevice> CSdlAudioDevice::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    CCLog("Sound: no audio device (%s); sound stays silent", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<CSdlAudioDevice> device(new CSdlAudioDevice());
+  const int rate = 44100;
+  device->m_mixer = std::make_shared<CAudioMixer>(rate);
+  SDL_AudioSpec want{};
+  want.freq = rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &fill;
+  want.userdata = device->m_mixer.get();
+  SDL_AudioSpec have{};
+  device->m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device->m_device == 0) {
+    CCLog("Sound: the audio device does not open (%s); sound stays silent", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(device->m_device, 0);
+  return device;
+}
+
+CSdlAudioDevice::~CSdlAudioDevice() {
+  if (m_device == 0) return;
+  // Closing waits for the audio thread, so the mixer is no longer in use afterwards.
+  SDL_CloseAudioDevice(m_device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<lm::IAudioOutput> CSdlAudioDevice::makeOutput() {
+  // Room for every channel a sound system can have.
+  const int base = 64 * m_nextOutput++;
+  return std::unique_ptr<lm::IAudioOutput>(new DeviceOutput(m_mixer, base));
+}
+
+}  // namespace cocos2d

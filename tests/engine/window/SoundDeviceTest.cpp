@@ -1,0 +1,142 @@
+// The sound device: generated Ogg and WAV files decoded and mixed with their channel's volume,
+// pause and loop, and the stand-in's channels heard through SDL's disk audio driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/window/SdlAudio.h"
+#include "platform/Sound/AudioOutput.h"
+#include "platform/Sound/FmodSystem.h"
+#include "support/OggFile.h"
+#include "support/TempDir.h"
+
+using cocos2d::CAudioMixer;
+
+namespace {
+
+int peak(const std::vector<int16_t>& samples) {
+  int most = 0;
+  for (int16_t s : samples) most = std::max(most, std::abs(static_cast<int>(s)));
+  return most;
+}
+
+// A mono 16-bit WAV of a 440 Hz sine at 22.05 kHz.
+bool writeToneWav(const std::string& path, int ms) {
+  const int rate = 22050, count = rate * ms / 1000;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + count * 2);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(count * 2);
+  for (int i = 0; i < count; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(i * 0.1254))));
+  return static_cast<bool>(out);
+}
+
+class SoundDeviceTest : public ::testing::Test {
+protected:
+  std::vector<int16_t> mix(CAudioMixer& mixer, int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 1);
+    mixer.mix(out.data(), frames);
+    return out;
+  }
+  lmtest::TempDir m_dir;
+};
+
+TEST_F(SoundDeviceTest, MixerPlaysWithVolumePauseStopAndLoop) {
+  const std::string ogg = m_dir.path() + "/tone.ogg";
+  const std::string wav = m_dir.path() + "/tone.wav";
+  ASSERT_TRUE(lmtest::WriteToneOgg(ogg, 200, 0.5f));
+  ASSERT_TRUE(writeToneWav(wav, 200));
+  for (const std::string& file : {ogg, wav}) {
+    CAudioMixer mixer(44100);
+    ASSERT_TRUE(mixer.start(3, file, false)) << file;
+    EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file;
+    mixer.setVolume(3, 0.f);
+    EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": volume 0";
+    mixer.setVolume(3, 1.f);
+    mixer.setPaused(3, true);
+    EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": paused";
+    mixer.setPaused(3, false);
+    EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file << ": resumed";
+    // 200 ms is 8,820 frames: after them a sound without loop is over, a looping one is not.
+    mix(mixer, 8820);
+    EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": ended";
+    ASSERT_TRUE(mixer.start(4, file, true));
+    mix(mixer, 20000);
+    EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file << ": looping";
+    mixer.stop(4);
+    EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": stopped";
+  }
+}
+
+TEST_F(SoundDeviceTest, UndecodableFilesStaySilent) {
+  const std::string junk = m_dir.write("junk.ogg", "not a sound at all");
+  const std::string wav = m_dir.write("junk.wav", "RIFF....WAVE");
+  CAudioMixer mixer(44100);
+  for (const std::string& file : {junk, wav, m_dir.path() + "/missing.ogg"}) {
+    EXPECT_FALSE(mixer.start(0, file, false)) << file;
+    EXPECT_EQ(peak(mix(mixer, 256)), 0) << file;
+  }
+}
+
+// Samples the disk driver wrote so far.
+std::vector<int16_t> diskSamples() {
+  std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(samples.size() * 2),
+            reinterpret_cast<char*>(samples.data()));
+  return samples;
+}
+
+TEST_F(SoundDeviceTest, StandInChannelsAreHeardThroughTheDevice) {
+  const std::string ogg = m_dir.path() + "/tone.ogg";
+  ASSERT_TRUE(lmtest::WriteToneOgg(ogg, 300, 0.5f));
+  std::unique_ptr<cocos2d::CSdlAudioDevice> device = cocos2d::CSdlAudioDevice::open();
+  ASSERT_TRUE(device);
+  lm::SetAudioOutputFactory([&device] { return device->makeOutput(); });
+  FMOD::System* system = nullptr;
+  ASSERT_EQ(FMOD_System_Create(&system), FMOD_OK);
+  lm::SetAudioOutputFactory(nullptr);
+  // The stand-in's channel count holds with a device too.
+  EXPECT_EQ(system->init(33, FMOD_INIT_NORMAL, nullptr), FMOD_ERR_INVALID_PARAM);
+  ASSERT_EQ(system->init(32, FMOD_INIT_NORMAL, nullptr), FMOD_OK);
+  FMOD::Sound* sound = nullptr;
+  ASSERT_EQ(system->createSound(ogg.c_str(), FMOD_LOOP_NORMAL, nullptr, &sound), FMOD_OK);
+  std::vector<FMOD::Channel*> channels;
+  for (int i = 0; i < 32; ++i) {
+    FMOD::Channel* channel = nullptr;
+    ASSERT_EQ(system->playSound(FMOD_CHANNEL_FREE, sound, i != 0, &channel), FMOD_OK);
+    channels.push_back(channel);
+  }
+  FMOD::Channel* extra = nullptr;
+  EXPECT_EQ(system->playSound(FMOD_CHANNEL_FREE, sound, false, &extra), FMOD_ERR_CHANNEL_ALLOC);
+  // The device's thread writes the mix to the file; wait (bounded) for a loud stretch.
+  int loudest = 0;
+  for (int tries = 0; tries < 100 && loudest < 2000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    loudest = peak(diskSamples());
+  }
+  EXPECT_GE(loudest, 2000);
+  system->release();
+  device.reset();
+}
+
+}  // namespace
