@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/base/CCLog.h"
@@ -73,12 +74,15 @@ bool decodeWav(const std::string& path, int rate, std::vector<int16_t>* out) {
   return convert(&bytes, spec.format, spec.channels, spec.freq, rate, out);
 }
 
-bool endsWith(const std::string& text, const char* suffix) {
-  const size_t n = std::strlen(suffix);
-  if (text.size() < n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
-  return true;
+// WAV or Ogg by the file's first bytes: sounds ship under names whose extension says neither
+// (music is stored as Ogg under its .m4a names).
+bool isWav(const std::string& path) {
+  char head[4] = {0, 0, 0, 0};
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const size_t read = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  return read == sizeof head && std::memcmp(head, "RIFF", 4) == 0;
 }
 
 }  // namespace
@@ -90,7 +94,7 @@ std::shared_ptr<const CAudioMixer::Samples> CAudioMixer::decode(const std::strin
     if (found != m_decoded.end()) return found->second;
   }
   auto samples = std::make_shared<Samples>();
-  const bool ok = endsWith(path, ".wav") ? decodeWav(path, m_rate, samples.get()) : decodeOgg(path, m_rate, samples.get());
+  const bool ok = isWav(path) ? decodeWav(path, m_rate, samples.get()) : decodeOgg(path, m_rate, samples.get());
   if (!ok || samples->empty()) {
     CCLog("Sound: %s cannot be decoded; it stays silent", path.c_str());
     return nullptr;
@@ -133,25 +137,24 @@ void CAudioMixer::stop(int voice) {
 void CAudioMixer::mix(int16_t* out, int frames) {
   if (!out || frames <= 0) return;
   const size_t count = static_cast<size_t>(frames) * 2;
-  std::vector<int32_t> sum(count, 0);
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_voices.begin(); it != m_voices.end();) {
-      Voice& v = it->second;
-      const Samples& s = *v.samples;
-      if (!v.paused) {
-        const int32_t gain = static_cast<int32_t>(v.volume * 256.f);
-        for (size_t i = 0; i < count && v.position < s.size(); ++i) {
-          sum[i] += s[v.position++] * gain / 256;
-          if (v.position >= s.size() && v.loop) v.position = 0;
-        }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<int32_t>& sum = m_sum;  // kept between calls: no allocation per buffer once sized
+  sum.assign(count, 0);
+  for (auto it = m_voices.begin(); it != m_voices.end();) {
+    Voice& v = it->second;
+    const Samples& s = *v.samples;
+    if (!v.paused) {
+      const int32_t gain = static_cast<int32_t>(v.volume * 256.f);
+      for (size_t i = 0; i < count && v.position < s.size(); ++i) {
+        sum[i] += s[v.position++] * gain / 256;
+        if (v.position >= s.size() && v.loop) v.position = 0;
       }
-      // A finished sound leaves its voice; the stand-in ends the channel by its own clock.
-      if (v.position >= s.size() && !v.loop)
-        it = m_voices.erase(it);
-      else
-        ++it;
     }
+    // A finished sound leaves its voice; the stand-in ends the channel by its own clock.
+    if (v.position >= s.size() && !v.loop)
+      it = m_voices.erase(it);
+    else
+      ++it;
   }
   for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp<int32_t>(sum[i], -32768, 32767));
 }

@@ -42,6 +42,7 @@ private:
   std::mutex m_mutex;
   std::map<std::string, std::shared_ptr<const Samples>> m_decoded;
   std::map<int, Voice> m_voices;
+  std::vector<int32_t> m_sum;  // the mix before clipping, used under the lock
 };
 
 class CSdlAudioDevice {
@@ -60,7 +61,7 @@ public:
 private:
   CSdlAudioDevice() = default;
 
-  unsigned int m_device = 0;  // SDL_AudioDeviceID
+  unsigned int m_device = 0;             // SDL_AudioDeviceID
   std::shared_ptr<CAudioMixer> m_mixer;  // shared with the outputs, which may outlive the device
   int m_nextOutput = 0;
 };

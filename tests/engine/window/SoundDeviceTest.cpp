@@ -96,7 +96,24 @@ TEST_F(SoundDeviceTest, UndecodableFilesStaySilent) {
   }
 }
 
-// Samples the disk driver wrote so far.
+// Every sound the program plays is decoded, whatever its name's extension says (the music's
+// .m4a names hold Ogg).
+TEST_F(SoundDeviceTest, ShippedSoundsDecode) {
+  std::ifstream list(LM_SOUND_LIST);
+  ASSERT_TRUE(list) << LM_SOUND_LIST;
+  CAudioMixer mixer(44100);
+  int count = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string name = line.substr(0, line.find(' '));
+    EXPECT_TRUE(mixer.start(count, std::string(LM_RESOURCE_DIR) + "/" + name, false)) << name;
+    ++count;
+  }
+  EXPECT_GE(count, 29);
+  EXPECT_GT(peak(mix(mixer, 4096)), 0);
+}
+
+// Samples the disk driver wrote so far (the driver writes at the device's own pace).
 std::vector<int16_t> diskSamples() {
   std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -19,7 +19,6 @@ public:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (m_dir.path() + "/audio.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     m_pid = fork();
