@@ -1,0 +1,105 @@
+// The services of later UI parts that the display framework and the panels above it call:
+// each a small interface here, its one implementation registered by the part that owns it
+// (null until then, and the callers then skip their step). Tests register recording stand-ins
+// (tests/support/DisplayStandIns.h).
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+class CCNode;
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+class IModalDialog;
+
+namespace NDisplay {
+
+class CProvider;
+
+// Tracks the modal dialogs open on the running scene and tells each its level.
+class IModalDialogListener {
+public:
+  virtual void onWindowShow(IModalDialog* pDialog, int nLevel, const char* szName) = 0;
+  virtual void onWindowHide(IModalDialog* pDialog, int nLevel, const char* szName) = 0;
+
+protected:
+  ~IModalDialogListener() = default;
+};
+
+// The dialog manager's factories: tips, count-down tips and timer tips dialogs over an owner
+// (null when the owner is null or the layout does not load).
+class IDialogManager {
+public:
+  virtual cocos2d::CCNode* createTipsDialog(cocos2d::ui::Widget* pParent, int nKind, const std::string& layout) = 0;
+  virtual cocos2d::CCNode* createCountdownTipsDialog(cocos2d::CCNode* pOwner, int nKind, const std::string& layout,
+                                                     bool bNoBackground) = 0;
+  virtual cocos2d::CCNode* createTimerTipsDialog(cocos2d::CCNode* pParent, const std::string& layout) = 0;
+  // True while a dialog is open.
+  virtual bool hasCurrentDialog() = 0;
+
+protected:
+  ~IDialogManager() = default;
+};
+
+// Effect sprites played from CocosBuilder files.
+class IEffectSprites {
+public:
+  // An autoreleased sprite of the file, null when the file does not load.
+  virtual cocos2d::CCNode* createByCcbi(const std::string& path) = 0;
+  virtual void runAnimation(cocos2d::CCNode* pSprite, const std::string& timeline, bool bHoldLast, bool bLoop) = 0;
+
+protected:
+  ~IEffectSprites() = default;
+};
+
+// The scene manager's view of the running scene.
+class ICurrentScene {
+public:
+  // The running scene as a provider; null when it is none.
+  virtual CProvider* getCurrentProvider() = 0;
+  virtual bool isRunningSceneGameScene() = 0;
+
+protected:
+  ~ICurrentScene() = default;
+};
+
+// The shared loading animation.
+class ILoadingAnimation {
+public:
+  // Inside the node's "Panel_body_4" (nothing when the node or that panel is missing).
+  virtual void show(cocos2d::CCNode* pNode, int nZOrder, bool bFlag) = 0;
+  virtual void hide() = 0;
+
+protected:
+  ~ILoadingAnimation() = default;
+};
+
+}  // namespace NDisplay
+
+// The in-app URL commands ("lm_FakeUrl").
+class ILMFakeUrlHandler {
+public:
+  static constexpr const char* kHandlerName = "lm_FakeUrl";
+  // True when the URL was a command the handler knows.
+  virtual bool handleUrl(const std::string& url) = 0;
+
+protected:
+  ~ILMFakeUrlHandler() = default;
+};
+
+namespace NDisplay {
+
+// Where the owners register their implementations (not owned).
+struct DisplayServices {
+  static IModalDialogListener* modalDialogListener;
+  static IDialogManager* dialogManager;
+  static IEffectSprites* effectSprites;
+  static ICurrentScene* currentScene;
+  static ILoadingAnimation* loadingAnimation;
+  static ILMFakeUrlHandler* fakeUrlHandler;
+};
+
+}  // namespace NDisplay

@@ -1,0 +1,25 @@
+// The modal-dialog mix-in of every dialog, popup and dialog-like panel: it reports itself to the
+// dialog tracker when shown and hidden, which tells every open dialog its level.
+#pragma once
+
+class IModalDialog {
+public:
+  virtual void notifyShow(int nLevel, const char* szName) = 0;
+  virtual void notifyHide(int nLevel, const char* szName) = 0;
+  // Position from the top (0) among the open dialogs, and their number.
+  virtual void onModalLevel(int nPosition, int nCount) = 0;
+
+protected:
+  ~IModalDialog() = default;
+};
+
+class CModalDialog : public IModalDialog {
+public:
+  virtual ~CModalDialog() = default;
+  // Report to the tracker; a null name becomes the class's name.
+  void notifyShow(int nLevel, const char* szName) override;
+  void notifyHide(int nLevel, const char* szName) override;
+  void onModalLevel(int, int) override {}
+  // The class's name as "class <namespace>::<class>".
+  virtual const char* getDialogName() const { return "class CModalDialog"; }
+};

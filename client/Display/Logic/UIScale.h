@@ -1,0 +1,9 @@
+// The process-wide UI scale: horizontal, vertical and uniform, 1.0 until the first resize. The
+// resize manager writes all three on every resize; dialogs and tips read them.
+#pragma once
+
+struct LMUIScale {
+  static float scaleX;
+  static float scaleY;
+  static float scale;
+};

@@ -1,0 +1,97 @@
+// Recording stand-ins of the display framework's services (Display/Logic/DisplayServices.h)
+// for the UI's tests: each records its calls as text lines and registers itself while it lives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Display/Logic/DisplayServices.h"
+
+namespace lmtest {
+
+class RecordingModalDialogListener : public NDisplay::IModalDialogListener {
+public:
+  RecordingModalDialogListener() { NDisplay::DisplayServices::modalDialogListener = this; }
+  ~RecordingModalDialogListener() { NDisplay::DisplayServices::modalDialogListener = nullptr; }
+  void onWindowShow(IModalDialog* pDialog, int nLevel, const char* szName) override {
+    calls.push_back("show " + std::to_string(nLevel) + " " + szName);
+    dialogs.push_back(pDialog);
+  }
+  void onWindowHide(IModalDialog* pDialog, int nLevel, const char* szName) override {
+    calls.push_back("hide " + std::to_string(nLevel) + " " + szName);
+    dialogs.push_back(pDialog);
+  }
+  std::vector<std::string> calls;
+  std::vector<IModalDialog*> dialogs;
+};
+
+class RecordingDialogManager : public NDisplay::IDialogManager {
+public:
+  RecordingDialogManager() { NDisplay::DisplayServices::dialogManager = this; }
+  ~RecordingDialogManager() { NDisplay::DisplayServices::dialogManager = nullptr; }
+  cocos2d::CCNode* createTipsDialog(cocos2d::ui::Widget*, int nKind, const std::string& layout) override {
+    calls.push_back("tips " + std::to_string(nKind) + " " + layout);
+    return nullptr;
+  }
+  cocos2d::CCNode* createCountdownTipsDialog(cocos2d::CCNode*, int nKind, const std::string& layout,
+                                             bool bNoBackground) override {
+    calls.push_back("countdown " + std::to_string(nKind) + " " + layout + (bNoBackground ? " plain" : ""));
+    return nullptr;
+  }
+  cocos2d::CCNode* createTimerTipsDialog(cocos2d::CCNode*, const std::string& layout) override {
+    calls.push_back("timer " + layout);
+    return nullptr;
+  }
+  bool hasCurrentDialog() override { return open; }
+  std::vector<std::string> calls;
+  bool open = false;
+};
+
+class RecordingEffectSprites : public NDisplay::IEffectSprites {
+public:
+  RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = this; }
+  ~RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = nullptr; }
+  cocos2d::CCNode* createByCcbi(const std::string& path) override {
+    calls.push_back("create " + path);
+    return nullptr;
+  }
+  void runAnimation(cocos2d::CCNode*, const std::string& timeline, bool bHoldLast, bool bLoop) override {
+    calls.push_back("run " + timeline + (bHoldLast ? " hold" : "") + (bLoop ? " loop" : ""));
+  }
+  std::vector<std::string> calls;
+};
+
+class RecordingCurrentScene : public NDisplay::ICurrentScene {
+public:
+  RecordingCurrentScene() { NDisplay::DisplayServices::currentScene = this; }
+  ~RecordingCurrentScene() { NDisplay::DisplayServices::currentScene = nullptr; }
+  NDisplay::CProvider* getCurrentProvider() override { return provider; }
+  bool isRunningSceneGameScene() override { return gameScene; }
+  NDisplay::CProvider* provider = nullptr;
+  bool gameScene = false;
+};
+
+class RecordingLoadingAnimation : public NDisplay::ILoadingAnimation {
+public:
+  RecordingLoadingAnimation() { NDisplay::DisplayServices::loadingAnimation = this; }
+  ~RecordingLoadingAnimation() { NDisplay::DisplayServices::loadingAnimation = nullptr; }
+  void show(cocos2d::CCNode*, int nZOrder, bool bFlag) override {
+    calls.push_back("show " + std::to_string(nZOrder) + (bFlag ? " flag" : ""));
+  }
+  void hide() override { calls.push_back("hide"); }
+  std::vector<std::string> calls;
+};
+
+class RecordingFakeUrlHandler : public ILMFakeUrlHandler {
+public:
+  RecordingFakeUrlHandler() { NDisplay::DisplayServices::fakeUrlHandler = this; }
+  ~RecordingFakeUrlHandler() { NDisplay::DisplayServices::fakeUrlHandler = nullptr; }
+  bool handleUrl(const std::string& url) override {
+    urls.push_back(url);
+    return known;
+  }
+  std::vector<std::string> urls;
+  bool known = true;
+};
+
+}  // namespace lmtest
