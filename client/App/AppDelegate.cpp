@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "App/AppNeighbours.h"
+#include "Display/Logic/DisplayContext.h"
 #include "Data/Sub/DataManager.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
@@ -88,6 +89,8 @@ AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbo
     m_pBindings = pNeighbours;
   }
   m_pFrameDispatcher = std::make_unique<LMFrameDispatcher>(pFrameNeighbours);
+  m_pDisplayContext = std::make_unique<CDisplayContext>();
+  m_pDisplayContext->Start();
   if (m_pScenes) {
     m_pScenes->createSceneManager();
     m_bSceneManager = true;
@@ -113,6 +116,7 @@ AppDelegate::~AppDelegate() {
   CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleAllForTarget(this);
   scheduler->unscheduleUpdateForTarget(m_pFrameDispatcher.get());
+  m_pDisplayContext.reset();
   m_pFrameDispatcher.reset();
   if (m_bSceneManager) m_pScenes->deleteSceneManager();
   lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();

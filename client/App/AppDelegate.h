@@ -11,6 +11,7 @@
 #include "engine/core/director/CCApplication.h"
 #include "gen/lm_version.h"
 
+class CDisplayContext;
 class IAppBindings;
 class IAppNeighbours;
 class IAppOperationsBridge;
@@ -77,5 +78,8 @@ private:
   IAppOperationsBridge* m_pOperations = nullptr;
   IAppBindings* m_pBindings = nullptr;
   std::unique_ptr<LMFrameDispatcher> m_pFrameDispatcher;
+  // The display framework's objects (resize manager, widget cache): started once the event
+  // managers exist, stopped before they go.
+  std::unique_ptr<CDisplayContext> m_pDisplayContext;
   bool m_bSceneManager = false;
 };

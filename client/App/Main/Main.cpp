@@ -18,6 +18,7 @@
 #include "App/AppDelegate.h"
 #include "App/AppFrameNeighbours.h"
 #include "App/MsgChannelHolder.h"
+#include "App/Neighbours/ClientNeighbours.h"
 #include "App/StartOptions.h"
 #include "Data/DataContext.h"
 #include "ConfigTables/ConfigTablesContext.h"
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     CAppFrameNeighbours frameNeighbours;
-    AppDelegate app(nullptr, &frameNeighbours);
+    CClientNeighbours neighbours;
+    AppDelegate app(&neighbours, &frameNeighbours);
     // Where the screens' files come from: the program's folder, or share/ when installed.
     LM_LOG(NOVA::LOG_EVENT, "GAME", "resource folder %s",
            cocos2d::CCFileUtils::sharedFileUtils()->getDefaultResRootPath().c_str());

@@ -17,8 +17,7 @@ const NOVA::ContextObject kObjects[] = {
 
 NOVA::CObjectGate& DisplayGate() {
   // Never deleted: late callers come at exit.
-  static NOVA::CObjectGate* gate =
-      new NOVA::CObjectGate("Display", kObjects, sizeof(kObjects) / sizeof(kObjects[0]));
+  static NOVA::CObjectGate* gate = new NOVA::CObjectGate("Display", kObjects, sizeof(kObjects) / sizeof(kObjects[0]));
   return *gate;
 }
 

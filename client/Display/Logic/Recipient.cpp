@@ -90,8 +90,7 @@ int CRecipient::UnloadWidget() {
 cocos2d::ui::Layout* CRecipient::getOrCreateLayout(const char* childName, cocos2d::ui::Widget* pParent,
                                                    const char* fileName) {
   if (!m_pProvider || !pParent || !childName) return nullptr;
-  if (cocos2d::ui::Widget* found = FindDescendant(pParent, childName))
-    return dynamic_cast<cocos2d::ui::Layout*>(found);
+  if (cocos2d::ui::Widget* found = FindDescendant(pParent, childName)) return dynamic_cast<cocos2d::ui::Layout*>(found);
   CWidgetCache* cache = CWidgetCache::getInstance();
   cocos2d::ui::Widget* made = cache ? cache->createWidgetFromJsonFile(fileName) : nullptr;
   auto* layout = dynamic_cast<cocos2d::ui::Layout*>(made);

@@ -32,7 +32,8 @@ public:
   ~CResizeManager() override;
 
   // (7, 100088) runs doClientResize; nothing else is taken.
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle sender) override;
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                 LMFramework::LMEventHandle sender) override;
 
   void addResizable(CResizable* pResizable) { m_setResizables.insert(pResizable); }
   size_t removeResizable(CResizable* pResizable) { return m_setResizables.erase(pResizable); }

@@ -58,8 +58,7 @@ void CWidgetCache::loadKeyFilesFrom(const std::string& folder) {
     const std::string layoutFolder = NDisplay::LayoutFolder(layout);
     if (!layoutFolder.empty()) folders.insert(layoutFolder);
   }
-  LMConfigDataBase* table =
-      ConfigManager::GetInstance()->GetConfigData(folder + kFileCheckName, CONFIG_FILE_INI, true);
+  LMConfigDataBase* table = ConfigManager::GetInstance()->GetConfigData(folder + kFileCheckName, CONFIG_FILE_INI, true);
   if (!table) return;
   for (const std::string& layoutFolder : folders) {
     const std::string section = Lower(layoutFolder);
@@ -86,7 +85,10 @@ bool CWidgetCache::checkRelativeResource(const std::string& layoutPath) {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[checkRelativeResource]: string replace -- name=%s, content=%s", layoutPath.c_str(),
          content.c_str());
   const size_t slash = content.rfind('/');
-  const std::string folder = Lower(slash == std::string::npos ? content : content.substr(0, slash));
+  // The table is keyed by the lower-case folder; the files are looked for under the folder as
+  // the layout path writes it, since names on this system are case-sensitive.
+  const std::string written = slash == std::string::npos ? content : content.substr(0, slash);
+  const std::string folder = Lower(written);
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[checkRelativeResource]: string transform -- strContent=%s, strPath=%s",
          content.c_str(), folder.c_str());
   auto it = m_mapFolderFiles.find(folder);
@@ -97,7 +99,7 @@ bool CWidgetCache::checkRelativeResource(const std::string& layoutPath) {
   }
   const std::string root = m_strFolder.empty() ? lm::ResourceDir() : m_strFolder;
   for (const std::string& file : it->second) {
-    const std::string full = root + folder + "/" + file;
+    const std::string full = root + written + "/" + file;
     const int access = ::access(lm::NativePath(full).c_str(), F_OK);
     if (access != 0) {
       LM_LOG(NOVA::LOG_EVENT, "GAME", "[checkRelativeResource]: resource lost! access=%d, err=%d, name=%s, input=%s",

@@ -40,8 +40,9 @@ public:
   void loadKeyFilesFrom(const std::string& folder);
   // Marks a registered layout present; an unknown name is logged.
   void resourceReady(std::string name);
-  // True when every file the layout's folder lists exists (or the developer switch
-  // "CheckNoFile" is set); false when the folder lists nothing or a file is missing.
+  // True when every file the layout's folder lists exists under that folder as the path writes
+  // it (or the developer switch "CheckNoFile" is set); false when the folder lists nothing or a
+  // file is missing.
   bool checkRelativeResource(const std::string& layoutPath);
   // True when package 2, 3 or 4 is recorded "done" in "Download/IncreDown.ini".
   bool checkDownloadPackageDone(int index);

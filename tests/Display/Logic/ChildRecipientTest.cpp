@@ -26,9 +26,7 @@ public:
   }
   void LoadWidget() override { m_log->push_back(m_name + " load"); }
   void UnloadWidget() override { m_log->push_back(m_name + " unload"); }
-  void registerEvents() override {
-    subscribeEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, this, &TestChild::onLocal);
-  }
+  void registerEvents() override { subscribeEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, this, &TestChild::onLocal); }
   int onLocal(int, LMFramework::LMEventParam*) {
     m_log->push_back(m_name + " local");
     return 0;
@@ -99,8 +97,8 @@ TEST_F(ChildRecipientTest, ChildOperationsLogAndCountAndUnloadingLogsAsExit) {
   EXPECT_EQ(capture.count("[onRecipientExit]: [[UICtrl]] class NDisplay::CWelfare"), 1u);
   EXPECT_EQ(parent->onRecipientExit(), 2);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr);
-  EXPECT_EQ(log, (Log{"tabA enter", "tabB enter", "tabA local", "tabB local", "tabA load", "tabB load",
-                      "tabA unload", "tabB unload", "tabA exit", "tabB exit"}));
+  EXPECT_EQ(log, (Log{"tabA enter", "tabB enter", "tabA local", "tabB local", "tabA load", "tabB load", "tabA unload",
+                      "tabB unload", "tabA exit", "tabB exit"}));
   EXPECT_TRUE(capture.contains("[onExit]: [[UICtrl]] tabB"));
 }
 
@@ -115,8 +113,8 @@ TEST_F(ChildRecipientTest, DestroyingTheParentReleasesOrDeletesEveryChildFirst) 
     auto* plain = new TestChild(&log, "plain");
     kept = new TestObjectChild(&log, "object");
     kept->retain();
-    for (NDisplay::IRecipientChild* child : {static_cast<NDisplay::IRecipientChild*>(plain),
-                                             static_cast<NDisplay::IRecipientChild*>(kept)}) {
+    for (NDisplay::IRecipientChild* child :
+         {static_cast<NDisplay::IRecipientChild*>(plain), static_cast<NDisplay::IRecipientChild*>(kept)}) {
       child->setParentRecipient(parent);
       parent->addRecipientChild(child);
     }

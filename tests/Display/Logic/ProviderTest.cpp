@@ -22,7 +22,8 @@ class ProviderTest : public DisplayFixture {
 protected:
   // Three recipients A, B, C in that order, built and added as the scenes do.
   void addThree(TestProvider& provider, int localEvent = 0) {
-    for (const char* name : {"class NDisplay::CRecipientA", "class NDisplay::CRecipientB", "class NDisplay::CRecipientC"}) {
+    for (const char* name :
+         {"class NDisplay::CRecipientA", "class NDisplay::CRecipientB", "class NDisplay::CRecipientC"}) {
       auto* recipient = new TestRecipient(&log, name, localEvent);
       recipient->init(&provider);
       provider.addRecipient(recipient);
@@ -46,10 +47,11 @@ TEST_F(ProviderTest, EmptyProviderLogsEveryBroadcastAndFindsNothing) {
   EXPECT_EQ(provider.onProviderExit(), 0);
   EXPECT_TRUE(provider.dispatchEvent(LM_EV_TP_UI_EVENT, 5, nullptr, 0, 0));
   EXPECT_EQ(provider.getRecipientByName("CRecipientGive"), nullptr);
-  for (const char* text : {"[onProviderInit]: [[UICtrl]] class NDisplay::CTestProvider",
-                           "[onProviderEnter]: [[UICtrl]] class NDisplay::CTestProvider",
-                           "[onProviderEnterFinish]: [[UICtrl]] class NDisplay::CTestProvider",
-                           "[onProviderExit]: [[UICtrl]] class NDisplay::CTestProvider", "[onProviderConstruct]: [[UICtrl]]"})
+  for (const char* text :
+       {"[onProviderInit]: [[UICtrl]] class NDisplay::CTestProvider",
+        "[onProviderEnter]: [[UICtrl]] class NDisplay::CTestProvider",
+        "[onProviderEnterFinish]: [[UICtrl]] class NDisplay::CTestProvider",
+        "[onProviderExit]: [[UICtrl]] class NDisplay::CTestProvider", "[onProviderConstruct]: [[UICtrl]]"})
     EXPECT_TRUE(capture.contains(text)) << text;
 }
 
@@ -62,10 +64,10 @@ TEST_F(ProviderTest, BroadcastsReachEveryRecipientInOrderAndCountThem) {
   EXPECT_EQ(provider.onProviderEnterFinish(), 3);
   EXPECT_EQ(provider.notifyAnimationStart(nullptr), 3);
   EXPECT_EQ(provider.onProviderExit(), 3);
-  EXPECT_EQ(log, (Log{"CRecipientA enter", "CRecipientB enter", "CRecipientC enter", "CRecipientA enterFinish",
-                      "CRecipientB enterFinish", "CRecipientC enterFinish", "CRecipientA animStart",
-                      "CRecipientB animStart", "CRecipientC animStart", "CRecipientA exit", "CRecipientB exit",
-                      "CRecipientC exit"}));
+  EXPECT_EQ(log,
+            (Log{"CRecipientA enter", "CRecipientB enter", "CRecipientC enter", "CRecipientA enterFinish",
+                 "CRecipientB enterFinish", "CRecipientC enterFinish", "CRecipientA animStart", "CRecipientB animStart",
+                 "CRecipientC animStart", "CRecipientA exit", "CRecipientB exit", "CRecipientC exit"}));
   EXPECT_TRUE(capture.contains("[onEnter]: [[UICtrl]] class NDisplay::CRecipientB"));
   EXPECT_TRUE(capture.contains("[onExit]: [[UICtrl]] class NDisplay::CRecipientC"));
   EXPECT_EQ(recipients[0]->getEnterExitState(), 2);
@@ -103,9 +105,9 @@ TEST_F(ProviderTest, ResourceReadyTellsTheCacheThenTheNamedListThenEveryResource
   sendToMainUI(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESOURCE_READY, &param);
   EXPECT_TRUE(CWidgetCache::getInstance()->getRegisteredLayouts().at("ui/shop.json"));
   EXPECT_TRUE(capture.contains("NDisplay::CProvider::onResourceReady, ui/shop.json"));
-  EXPECT_EQ(log, (Log{"CRecipientC ready ui/shop.json", "CRecipientA ready ui/shop.json",
-                      "CRecipientB ready ui/shop.json", "CRecipientA event 10,100360", "CRecipientB event 10,100360",
-                      "CRecipientC event 10,100360"}));
+  EXPECT_EQ(log,
+            (Log{"CRecipientC ready ui/shop.json", "CRecipientA ready ui/shop.json", "CRecipientB ready ui/shop.json",
+                 "CRecipientA event 10,100360", "CRecipientB event 10,100360", "CRecipientC event 10,100360"}));
 
   struct Case {
     std::string name;
@@ -128,9 +130,8 @@ TEST_F(ProviderTest, ResourceReadyTellsTheCacheThenTheNamedListThenEveryResource
 
 TEST_F(ProviderTest, BodiesAndRecipientsAreFoundByName) {
   TestProvider provider;
-  provider.m_pRoot = loadScreen(2, "ui/bodies.json", [](lmtest::LayoutBuilder::Widget& root) {
-    root.child("Button", "Panel_body_3");
-  });
+  provider.m_pRoot = loadScreen(2, "ui/bodies.json",
+                                [](lmtest::LayoutBuilder::Widget& root) { root.child("Button", "Panel_body_3"); });
   ASSERT_NE(provider.m_pRoot, nullptr);
   EXPECT_EQ(provider.getBody(1)->getName(), "Panel_body_1");
   EXPECT_NE(provider.getBody(2), nullptr);

@@ -57,8 +57,8 @@ TEST_F(SoundRecipientTest, PathsFollowTheIdGroupAndTheSpeakersAvatar) {
     const char* path;
   };
   const Case kCases[] = {
-      {999, -1, "MusicEx/"},   {1000, -1, "Special/"},  {2500, -1, "Man/Man_"},  {2500, 1, "Woman/Man_"},
-      {2500, 2, "Man/Man_"},   {2500, 0, "Man/Man_"},   {-5, 1, "MusicEx/"},     {2999, 1, "Woman/Man_"},
+      {999, -1, "MusicEx/"}, {1000, -1, "Special/"}, {2500, -1, "Man/Man_"}, {2500, 1, "Woman/Man_"},
+      {2500, 2, "Man/Man_"}, {2500, 0, "Man/Man_"},  {-5, 1, "MusicEx/"},    {2999, 1, "Woman/Man_"},
       {2500, 5, "Man/Man_"},  // a chair outside the table is the empty seat, whose avatar is nobody's
   };
   for (const Case& c : kCases)

@@ -58,8 +58,8 @@ protected:
   static std::string Section() { return std::string("Ver_") + CGameLogicComponent::kVersionText; }
   static std::string Package(int i) { return CGameLogicComponent::PackageName(i); }
   std::string stateOf(int i) {
-    LMConfigDataBase* state =
-        ConfigManager::GetInstance()->GetConfigData(m_program.path() + "/Download/IncreDown.ini", CONFIG_FILE_INI, true);
+    LMConfigDataBase* state = ConfigManager::GetInstance()->GetConfigData(m_program.path() + "/Download/IncreDown.ini",
+                                                                          CONFIG_FILE_INI, true);
     return state ? state->getString(Section(), Package(i), false) : "<none>";
   }
   // The game logic with a recording download manager, as the running client registers them.
@@ -77,7 +77,7 @@ protected:
   void writeTableFiles() {
     m_program.write("KeyFilesAll.ctt", "image\\UI\\playing_pc\\InGame_Playing.json\r\n");
     m_program.write("GameFileCheck.ini", "[image/ui/playing_pc]\ncount=2\nfile_1=a.png\nfile_2=b.png\n");
-    m_program.write("image/ui/playing_pc/a.png", "png");
+    m_program.write("image/UI/playing_pc/a.png", "png");
   }
 
   lmtest::TempProgramDir m_program;
@@ -86,10 +86,11 @@ protected:
 
 TEST_F(WidgetCacheTest, KeyFilesRegisterLayoutsAndTheirFoldersFileLists) {
   const std::string utf8 = "image/UI/\xE5\x95\x86\xE5\xBA\x97/Shop.json";
-  m_program.write("KeyFilesAll.ctt", "image\\UI\\Foo\\Bar.json   \r\n"
-                                     "image/UI/Foo/bg.png\n"
-                                     "Lone.json\n" +
-                                         utf8 + "\n" + "image/UI/Long/" + std::string(250, 'x') + ".json\n");
+  m_program.write("KeyFilesAll.ctt",
+                  "image\\UI\\Foo\\Bar.json   \r\n"
+                  "image/UI/Foo/bg.png\n"
+                  "Lone.json\n" +
+                      utf8 + "\n" + "image/UI/Long/" + std::string(250, 'x') + ".json\n");
   m_program.write("image/UI/Foo/Bar.json", "{}");
   m_program.write("GameFileCheck.ini",
                   "[image/ui/foo]\ncount=3\nfile_1=one.png\nfile_2=\nfile_3=three.png\n"
@@ -114,13 +115,17 @@ TEST_F(WidgetCacheTest, WithoutTheKeyFileListNothingIsRegisteredOrRead) {
 }
 
 TEST_F(WidgetCacheTest, RelativeResourcesAreCheckedAgainstTheFoldersList) {
-  m_program.write("KeyFilesAll.ctt", "image/UI/Full/A.json\nimage/UI/Empty/B.json\nimage/UI/Lost/C.json\n"
-                                     "image/UI/Unlisted/D.json\n");
-  m_program.write("GameFileCheck.ini", "[image/ui/full]\ncount=2\nfile_1=x.png\nfile_2=sub/y.png\n"
-                                       "[image/ui/empty]\ncount=1\nfile_1=\n"
-                                       "[image/ui/lost]\ncount=1\nfile_1=gone.png\n");
-  m_program.write("image/ui/full/x.png", "x");
-  m_program.write("image/ui/full/sub/y.png", "y");
+  m_program.write("KeyFilesAll.ctt",
+                  "image/UI/Full/A.json\nimage/UI/Empty/B.json\nimage/UI/Lost/C.json\n"
+                  "image/UI/Unlisted/D.json\n");
+  m_program.write("GameFileCheck.ini",
+                  "[image/ui/full]\ncount=2\nfile_1=x.png\nfile_2=sub/y.png\n"
+                  "[image/ui/empty]\ncount=1\nfile_1=\n"
+                  "[image/ui/lost]\ncount=1\nfile_1=gone.png\n");
+  // Files lie under the folder as the layout path writes it; the table names it in lower case.
+  m_program.write("image/UI/Full/x.png", "x");
+  m_program.write("image/UI/Full/sub/y.png", "y");
+  m_program.write("image/ui/lost/gone.png", "only under another case");
   cache().loadKeyFiles();
   struct Case {
     const char* path;
@@ -148,8 +153,8 @@ TEST_F(WidgetCacheTest, RelativeResourcesAreCheckedAgainstTheFoldersList) {
 }
 
 TEST_F(WidgetCacheTest, PackagesOutsideTwoToFourAreNeverDone) {
-  m_program.write("Download/IncreDown.ini", "[" + Section() + "]\n" + Package(1) + "=done\n" + Package(2) +
-                                                "=done\n" + Package(3) + "=doing\n" + Package(5) + "=done\n");
+  m_program.write("Download/IncreDown.ini", "[" + Section() + "]\n" + Package(1) + "=done\n" + Package(2) + "=done\n" +
+                                                Package(3) + "=doing\n" + Package(5) + "=done\n");
   lmtest::LogCapture capture;
   struct Case {
     int index;
@@ -165,8 +170,8 @@ TEST_F(WidgetCacheTest, PackagesOutsideTwoToFourAreNeverDone) {
 
 TEST_F(WidgetCacheTest, DoneWithAFileMissingResetsThePackagesOnceAndQueriesAgain) {
   writeTableFiles();
-  m_program.write("Download/IncreDown.ini", "[" + Section() + "]\n" + Package(2) + "=done\n" + Package(3) +
-                                                "=done\n" + Package(4) + "=done\n");
+  m_program.write("Download/IncreDown.ini",
+                  "[" + Section() + "]\n" + Package(2) + "=done\n" + Package(3) + "=done\n" + Package(4) + "=done\n");
   startLogic();
   cache().loadKeyFiles();
   EXPECT_FALSE(cache().isLayoutPackageReady());
@@ -181,7 +186,7 @@ TEST_F(WidgetCacheTest, DoneWithAFileMissingResetsThePackagesOnceAndQueriesAgain
   EXPECT_EQ(stateOf(3), "");
   EXPECT_TRUE(m_downloads->requests.empty());
   // The files arrive: ready once the record says done.
-  m_program.write("image/ui/playing_pc/b.png", "png");
+  m_program.write("image/UI/playing_pc/b.png", "png");
   EXPECT_FALSE(cache().isLayoutPackageReady());
   m_program.write("Download/IncreDown.ini", "[" + Section() + "]\n" + Package(2) + "=done\n");
   EXPECT_TRUE(cache().isLayoutPackageReady());

@@ -1,0 +1,56 @@
+// The neighbours the running client hands the application object: the display framework's
+// resize manager and key files, the music parameter and the widget script bindings. The
+// scenes, sound engine, settings, statistics, operations bridge and the other script packages
+// are not part of the program yet; their parts here answer as absent.
+#pragma once
+
+#include "App/AppNeighbours.h"
+
+class CClientNeighbours : public IAppNeighbours {
+public:
+  // Scenes: none yet.
+  void createSceneManager() override {}
+  void deleteSceneManager() override {}
+  bool registerSceneCreator(const std::string&) override { return false; }
+  void unregisterSceneCreator(const std::string&) override {}
+  void createScene(const std::string&) override {}
+  bool runScene(const std::string&) override { return false; }
+  bool setLoginAudioCallback(std::function<void()>) override { return false; }
+  cocos2d::CCScene* getBackScene() override { return nullptr; }
+
+  // Resources: the widget cache reads the key-file list and the file-check table.
+  void ensureAppResourceClean() override {}
+  void initSearchPath() override {}
+  void checkConfigUpdate(bool) override {}
+  void checkKeyFiles() override;
+
+  // Sound: no sound engine yet; the music parameter is the real one.
+  void pauseBackgroundMusic() override {}
+  void resumeBackgroundMusic() override {}
+  void setMusicEnabled(bool) override {}
+  void setEffectEnabled(bool) override {}
+  void setVibrateEnabled(bool) override {}
+  bool isBackgroundMusicPlaying() override { return false; }
+  void setBackgroundMusicVolume(float) override {}
+  std::unique_ptr<LMFramework::LMEventParam> makeMusicParam(int command, const std::string& path) override;
+  LMFramework::LMEventHandle getMusicControllerHandle() override { return LMFramework::LMEventHandle(); }
+
+  // Settings: the defaults.
+  int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
+  bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override {
+    return defaultValue;
+  }
+
+  // Window managers: the resize manager (made on first call); no dialog manager yet.
+  void ensureResizeManager() override;
+  LMFramework::LMEventHandle getDialogManagerHandle() override { return LMFramework::LMEventHandle(); }
+
+  std::function<void(float)> getStatisticsHook() override { return {}; }
+  bool initCassia() override { return false; }
+  void finiCassia() override {}
+
+  // Script bindings: the widget packages.
+  void openFrameworkBindings(lua_State*) override {}
+  void openWidgetBindings(lua_State* state) override;
+  void openDataBindings(lua_State*) override {}
+};
