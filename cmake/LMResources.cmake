@@ -28,7 +28,8 @@ set(LM_RESOURCE_MANIFEST "${LM_RESOURCE_DIR}/resources.manifest")
 # lm_resources(): the target lm_resources, which the program and the resource tests depend on.
 function(lm_resources)
   file(GLOB_RECURSE _layouts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/layouts/*.layout")
-  set(_outputs "${LM_RESOURCE_MANIFEST}")
+  # The layout list and file-check table the client reads at start come with them.
+  set(_outputs "${LM_RESOURCE_MANIFEST}" "${LM_RESOURCE_DIR}/KeyFilesAll.ctt" "${LM_RESOURCE_DIR}/GameFileCheck.ini")
   foreach(_desc IN LISTS _layouts)
     file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/layouts" "${_desc}")
     string(REGEX REPLACE "\\.layout$" "" _rel "${_rel}")

@@ -12,7 +12,9 @@ Writes, under DIR (the program's resource root in the build tree):
   - the card sheet ("cards" line of a layout): number, suit, court and joker images for the
     four card sizes, the blank faces and the backs;
   - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
-  - the program icon, and the manifest (every written file, one per line).
+  - the program icon, the layout list "KeyFilesAll.ctt" and the file-check table
+    "GameFileCheck.ini" the client reads at start, and the manifest (every written file, one
+    per line).
 With --check nothing is written: the descriptions are only read and verified.
 A malformed description stops the run with "file:line: message" and exit status 1.
 
@@ -1002,7 +1004,27 @@ def generate(plan, out, font_file, oggenc):
         written.append(name)
     icon = Picture("landlord.png", (128, 128), "LL", "button", "")
     emit("landlord.png", png_bytes(painter.picture(icon)))
+    key_files, file_check = resource_check_files(plan.layouts, written)
+    emit("KeyFilesAll.ctt", key_files.encode("utf-8"))
+    emit("GameFileCheck.ini", file_check.encode("utf-8"))
     return written
+
+
+def resource_check_files(layouts, written):
+    """The client's start-up lists of its layouts: "KeyFilesAll.ctt" names every layout, one a
+    line; "GameFileCheck.ini" has one section per layout folder (the folder in lower case) that
+    lists, as count and file_1 ... file_<count>, every file written under that folder, so a
+    shipped screen passes the client's check that its files are present."""
+    targets = sorted(layout.target.replace(os.sep, "/") for layout in layouts)
+    folders = sorted({t.rsplit("/", 1)[0] for t in targets if "/" in t})
+    files = sorted(w.replace(os.sep, "/") for w in written)
+    sections = []
+    for folder in folders:
+        inside = [f[len(folder) + 1:] for f in files if f.startswith(folder + "/")]
+        lines = [f"[{folder.lower()}]", f"count={len(inside)}"]
+        lines += [f"file_{i}={name}" for i, name in enumerate(inside, 1)]
+        sections.append("\n".join(lines))
+    return "".join(t + "\n" for t in targets), "\n\n".join(sections) + "\n"
 
 
 def main(argv):

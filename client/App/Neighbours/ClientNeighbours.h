@@ -37,9 +37,7 @@ public:
 
   // Settings: the defaults.
   int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
-  bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override {
-    return defaultValue;
-  }
+  bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override { return defaultValue; }
 
   // Window managers: the resize manager (made on first call); no dialog manager yet.
   void ensureResizeManager() override;

@@ -216,5 +216,19 @@ TEST_F(WidgetCacheTest, AnUnpackedPackagesKeyFilesMarkItsLayoutsReadyThroughTheR
   EXPECT_FALSE(cache().getRegisteredLayouts().at("image/UI/Bag/Bag.json"));
 }
 
+TEST_F(WidgetCacheTest, EveryShippedLayoutIsListedAndPassesTheFileCheck) {
+  const std::string root = std::string(LM_RESOURCE_DIR) + "/";
+  cache().loadKeyFilesFrom(root);
+  const std::map<std::string, bool>& layouts = cache().getRegisteredLayouts();
+  ASSERT_TRUE(layouts.count("image/UI/playing_pc/InGame_Playing.json"));
+  EXPECT_GE(layouts.size(), 5u);
+  for (const auto& [layout, present] : layouts) {
+    EXPECT_TRUE(present) << layout;
+    EXPECT_TRUE(cache().checkRelativeResource(layout)) << layout;
+  }
+  EXPECT_TRUE(cache().checkRelativeResource(CWidgetCache::kTableLayout));
+  EXPECT_GE(cache().getFolderFiles().at("image/ui/playing_pc").size(), 2u);
+}
+
 }  // namespace
 }  // namespace displaytest
