@@ -32,7 +32,8 @@ public:
   const std::string& getDisabledFileName() const { return m_disabledFileName; }
   TextureResType getNormalTextureType() const { return m_eNormalTexType; }
 
-  void setScale9Enabled(bool enabled);
+  // Remakes the renderers in the new kind.
+  virtual void setScale9Enabled(bool enabled);
   bool isScale9Enabled() const { return m_bScale9Enabled; }
   void setCapInsets(const CCRect& capInsets);
   const CCRect& getCapInsets() const { return m_capInsets; }

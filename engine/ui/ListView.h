@@ -23,9 +23,9 @@ enum ListViewGravity {
 
 enum ListViewEventType {
   LISTVIEW_ONSELECTEDITEM_START = 0,   // pressed on an item
-  LISTVIEW_ONSELECTEDITEM_END = 1,     // released within the tap threshold: selected
-  LISTVIEW_ONSELECTEDITEM_MOVED = 2,   // the press moved past the tap threshold
-  LISTVIEW_ONSELECTEDITEM_CANCEL = 3,  // released after that: not selected
+  LISTVIEW_ONSELECTEDITEM_MOVED = 1,   // the press moved past the tap threshold
+  LISTVIEW_ONSELECTEDITEM_END = 2,     // released within the tap threshold: selected
+  LISTVIEW_ONSELECTEDITEM_CANCEL = 3,  // released after that (or cancelled): not selected
 };
 typedef void (CCObject::*SEL_ListViewEvent)(CCObject*, ListViewEventType);
 #define listvieweventselector(_SELECTOR) static_cast<cocos2d::ui::SEL_ListViewEvent>(&_SELECTOR)
@@ -77,6 +77,9 @@ public:
 
 protected:
   void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
+  // A press that moved too far is no tap any more (for lists that watch the distance
+  // themselves).
+  void invalidateTap() { m_bTapValid = false; }
   // Sizes the inner container for the items: their lengths and the margins between them, at
   // least the view.
   virtual void updateInnerContainerSize();

@@ -75,10 +75,26 @@ CCSpriteFrame* frameFor(const std::string& name, TextureResType type) {
 
 void setTextureRequestHandler(TextureRequestHandler handler) { handlerSlot() = std::move(handler); }
 
+bool isSafeTextureRequest(const std::string& name, const std::string& root, const std::string& savePath) {
+  if (name.empty() || name.find("..") != std::string::npos) return false;
+  if (name[0] == '/' || name[0] == '\\') return false;
+  if (name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
+    return false;
+  const std::string base = CCFileUtils::normalizePath(root);
+  return !base.empty() && savePath.size() > base.size() && savePath.compare(0, base.size(), base) == 0;
+}
+
 bool requestTexture(Widget* requester, const std::string& name) {
   if (!handlerSlot() || name.empty()) return false;
   const std::string root = CCFileUtils::sharedFileUtils()->getDefaultResRootPath();
-  handlerSlot()(requester, name, CCFileUtils::normalizePath(root + name));
+  const std::string savePath = CCFileUtils::normalizePath(root + name);
+  // Layouts may come from downloaded packages: their names never steer a download out of the
+  // resource root.
+  if (!isSafeTextureRequest(name, root, savePath)) {
+    CCLog("texture request refused: %s", name.c_str());
+    return false;
+  }
+  handlerSlot()(requester, name, savePath);
   return true;
 }
 

@@ -23,8 +23,12 @@ class Widget;
 typedef std::function<void(Widget* requester, const std::string& name, const std::string& savePath)>
     TextureRequestHandler;
 void setTextureRequestHandler(TextureRequestHandler handler);
-// Asks the program for the picture; false when no handler is installed.
+// Asks the program for the picture; false when no handler is installed or the request is
+// refused (isSafeTextureRequest).
 bool requestTexture(Widget* requester, const std::string& name);
+// Whether a download of `name` to `savePath` stays inside the resource root `root`: no "..",
+// no absolute path, no drive letter, and the save path under the root.
+bool isSafeTextureRequest(const std::string& name, const std::string& root, const std::string& savePath);
 
 // Whether the picture can be loaded now: a file the texture cache loads (without reporting
 // a miss) or, for local names, a frame found by path; frame names look in the frame cache.

@@ -2,10 +2,14 @@
 // for the UI's tests: each records its calls as text lines and registers itself while it lives.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Display/Logic/DisplayServices.h"
+#include "engine/core/tree/CCNode.h"
 
 namespace lmtest {
 
@@ -47,18 +51,38 @@ public:
   bool open = false;
 };
 
+// Files named in `timelines` load as plain nodes with those timelines; others do not load.
 class RecordingEffectSprites : public NDisplay::IEffectSprites {
 public:
   RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = this; }
   ~RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = nullptr; }
   cocos2d::CCNode* createByCcbi(const std::string& path) override {
     calls.push_back("create " + path);
-    return nullptr;
+    auto it = timelines.find(path);
+    if (it == timelines.end()) return nullptr;
+    cocos2d::CCNode* node = cocos2d::CCNode::create();
+    loaded[node] = it->second;
+    return node;
   }
-  void runAnimation(cocos2d::CCNode*, const std::string& timeline, bool bHoldLast, bool bLoop) override {
+  void runAnimation(cocos2d::CCNode* pSprite, const std::string& timeline, bool bHoldLast, bool bLoop) override {
     calls.push_back("run " + timeline + (bHoldLast ? " hold" : "") + (bLoop ? " loop" : ""));
+    if (pSprite) pSprite->setVisible(true);
+  }
+  bool hasAnimation(cocos2d::CCNode* pSprite, const std::string& timeline) override {
+    auto it = loaded.find(pSprite);
+    return it != loaded.end() && it->second.count(timeline) != 0;
+  }
+  void stopAnimation(cocos2d::CCNode* pSprite) override {
+    calls.push_back("stop");
+    if (pSprite) pSprite->setVisible(false);
+  }
+  void setCompletedListener(cocos2d::CCNode* pSprite, std::function<void()> listener) override {
+    completed[pSprite] = std::move(listener);
   }
   std::vector<std::string> calls;
+  std::map<std::string, std::set<std::string>> timelines;
+  std::map<cocos2d::CCNode*, std::set<std::string>> loaded;
+  std::map<cocos2d::CCNode*, std::function<void()>> completed;
 };
 
 class RecordingCurrentScene : public NDisplay::ICurrentScene {

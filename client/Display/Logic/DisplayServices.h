@@ -4,6 +4,7 @@
 // (tests/support/DisplayStandIns.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace cocos2d {
@@ -49,7 +50,14 @@ class IEffectSprites {
 public:
   // An autoreleased sprite of the file, null when the file does not load.
   virtual cocos2d::CCNode* createByCcbi(const std::string& path) = 0;
+  // Runs the timeline (tweened) and shows the sprite.
   virtual void runAnimation(cocos2d::CCNode* pSprite, const std::string& timeline, bool bHoldLast, bool bLoop) = 0;
+  // Whether the sprite's file has the timeline.
+  virtual bool hasAnimation(cocos2d::CCNode* pSprite, const std::string& timeline) = 0;
+  // Hides the sprite and stops its actions.
+  virtual void stopAnimation(cocos2d::CCNode* pSprite) = 0;
+  // Called when a timeline run on the sprite ends (an empty function removes the listener).
+  virtual void setCompletedListener(cocos2d::CCNode* pSprite, std::function<void()> listener) = 0;
 
 protected:
   ~IEffectSprites() = default;

@@ -166,4 +166,23 @@ TEST_F(ButtonTest, AMissingPictureIsRequestedAndTakenWhenItArrives) {
   EXPECT_TRUE(isPlaceholderRenderer(plain->getNormalRenderer()));
 }
 
+TEST_F(ButtonTest, RequestsThatWouldLeaveTheResourceRootAreRefused) {
+  std::vector<std::string> names;
+  setTextureRequestHandler([&names](Widget*, const std::string& name, const std::string&) { names.push_back(name); });
+  // Layouts may come from downloaded packages: none of these names may steer a download.
+  for (const char* name : {"../x.png", "shop/../../x.png", "/etc/x.png", "\\x.png", "C:x.png", "c:/x.png"}) {
+    Button* b = Button::create();
+    b->setDownloadEnabled(true);
+    b->loadTextureNormal(name);
+    EXPECT_TRUE(isPlaceholderRenderer(b->getNormalRenderer())) << name;
+  }
+  EXPECT_TRUE(names.empty());
+  EXPECT_FALSE(isSafeTextureRequest("a.png", "/res/", "/elsewhere/a.png"));
+  EXPECT_TRUE(isSafeTextureRequest("a/b.png", "/res/", "/res/a/b.png"));
+  Button* fine = Button::create();
+  fine->setDownloadEnabled(true);
+  fine->loadTextureNormal("shop/x1.png");
+  EXPECT_EQ(names, (std::vector<std::string>{"shop/x1.png"}));
+}
+
 }  // namespace
