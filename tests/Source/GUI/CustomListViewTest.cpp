@@ -92,6 +92,15 @@ TEST_F(CustomListViewTest, OneWheelStepMovesAThirdOfTheViewAtMost) {
     EXPECT_FLOAT_EQ(innerY(list), top) << withThumb;
     m_group->clear();
   }
+  // A thumb as long as the view (a track five views long) divides by nothing: the content
+  // moves by the step as given.
+  CustomListView* longThumb = load(10);
+  ASSERT_NE(longThumb, nullptr);
+  giveBar(longThumb, 5.f);
+  const float start = innerY(longThumb);
+  wheel(-1, 150, 250);
+  EXPECT_FLOAT_EQ(innerY(longThumb) - start, 100.f);
+  m_group->clear();
   // Nothing to scroll: the wheel is ignored.
   CustomListView* shortList = load(2);
   ASSERT_NE(shortList, nullptr);

@@ -149,6 +149,14 @@ TEST_F(CustomScrollViewTest, TheSnapshotIsTakenOnlyOnTheWindow) {
   EXPECT_FLOAT_EQ(border->getContentSize().width, 200.f);
   EXPECT_FLOAT_EQ(border->getContentSize().height, 302.f);
   EXPECT_FALSE(view->isTranslucentBorderDirty());
+  // Partly off the window: the whole screen rectangle all the same.
+  m_group->clear();
+  CustomScrollView* edge = load(700);
+  ASSERT_NE(edge, nullptr);
+  edge->setTranslucentBorderEnable(true);
+  step();
+  ASSERT_NE(edge->getTranslucentBorderSprite(), nullptr);
+  EXPECT_FLOAT_EQ(edge->getTranslucentBorderSprite()->getContentSize().width, 200.f);
   // Entirely off the window: nothing, and nothing until the next dirtying.
   m_group->clear();
   CustomScrollView* away = load(900);
