@@ -29,7 +29,10 @@ CustomButton* CustomButton::create() {
 
 CCObject* CustomButton::createInstance() { return create(); }
 
-CustomButton::~CustomButton() = default;
+CustomButton::~CustomButton() {
+  // The idle animation must not call back into a button that is gone.
+  if (m_pNormalCCB && effects()) effects()->setCompletedListener(m_pNormalCCB, nullptr);
+}
 
 void CustomButton::initRenderer() {
   Button::initRenderer();

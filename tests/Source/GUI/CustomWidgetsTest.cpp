@@ -187,6 +187,37 @@ TEST_F(CustomWidgetsTest, TheRedDotFollowsTheAnimationsAndTheDisabledState) {
   EXPECT_EQ(b->getRedDotNode(), dot);
 }
 
+TEST_F(CustomWidgetsTest, TheIdleAnimationStartsPausesAndGivesThePictureBackWhenItEnds) {
+  lmtest::RecordingEffectSprites effects;
+  effects.timelines["idle.ccbi"] = {"once"};
+  CustomButton* b = make<CustomButton>("b", 100, 100, 40, 20);
+  b->loadTextures("ui/n.png", "ui/p.png", "ui/d.png", "ui/hover.png");
+  CustomButtonCCBInfo idle;
+  idle.strCCBFileName = "idle.ccbi";
+  idle.strCCBAniName = "once";
+  idle.bShowOriginPic = false;
+  b->setNormalCCB(idle, false);
+  EXPECT_TRUE(b->getIsLoadedNormalCCB());
+  EXPECT_FALSE(b->getNormalCCBEnable());
+  EXPECT_TRUE(b->getNormalRenderer()->isVisible());
+  effects.calls.clear();
+  b->startNormalCCB();
+  EXPECT_TRUE(b->getNormalCCBEnable());
+  EXPECT_EQ(effects.calls, (std::vector<std::string>{"run once"}));
+  EXPECT_FALSE(b->getNormalRenderer()->isVisible());
+  // A timeline that neither loops nor holds gives the picture back when it ends.
+  ASSERT_TRUE(effects.completed[b->getNormalCCBNode()]);
+  effects.completed[b->getNormalCCBNode()]();
+  EXPECT_TRUE(b->getNormalRenderer()->isVisible());
+  b->pauseNormalCCB();
+  EXPECT_FALSE(b->getNormalCCBEnable());
+  EXPECT_FALSE(b->getNormalCCBNode()->isVisible());
+  // A button that goes takes its listener with it (the frame empties the autorelease pool).
+  CCNode* node = b->getNormalCCBNode();
+  step();
+  EXPECT_FALSE(effects.completed[node]);
+}
+
 TEST_F(CustomWidgetsTest, ScalingKeepsTheHoverAnimationsSizeOnScreen) {
   lmtest::RecordingEffectSprites effects;
   effects.timelines["hover.ccbi"] = {"shine"};
