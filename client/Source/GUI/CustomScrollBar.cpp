@@ -171,16 +171,15 @@ void TranslucentBorder::capture(Layout* view) {
     view->Layout::removeChild(sprite, true);
     sprite = nullptr;
   }
-  std::vector<unsigned char> rows;
-  if (!CCEGLView::sharedOpenGLView()->readPixels(x, y, w, h, &rows)) return;
-  fadeRows(rows, w, h, bottom, top);
+  if (!CCEGLView::sharedOpenGLView()->readPixels(x, y, w, h, &pixels)) return;
+  fadeRows(pixels, w, h, bottom, top);
   // The image holds the top row first.
-  std::vector<unsigned char> image(rows.size());
   const size_t stride = static_cast<size_t>(w) * 4;
-  for (int i = 0; i < h; ++i)
-    std::copy_n(&rows[static_cast<size_t>(h - 1 - i) * stride], stride, &image[static_cast<size_t>(i) * stride]);
+  for (int i = 0; i < h / 2; ++i)
+    std::swap_ranges(&pixels[static_cast<size_t>(i) * stride], &pixels[static_cast<size_t>(i + 1) * stride],
+                     &pixels[static_cast<size_t>(h - 1 - i) * stride]);
   CCImage picture;
-  if (!picture.initWithRawData(image.data(), image.size(), w, h, true)) return;
+  if (!picture.initWithRawData(pixels.data(), pixels.size(), w, h, true)) return;
   CCTexture2D* texture = new CCTexture2D();
   if (texture->initWithImage(&picture)) {
     sprite = CCSprite::createWithTexture(texture);

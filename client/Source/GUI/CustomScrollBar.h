@@ -67,6 +67,9 @@ public:
   static void fadeRows(std::vector<unsigned char>& rgba, int w, int h, float b, float t);
 
   cocos2d::CCSprite* sprite = nullptr;  // a child of the view
+  // The pixels read back, kept between snapshots: a fresh buffer of this size costs more in
+  // page faults than its reading and fading together.
+  std::vector<unsigned char> pixels;
   float bottom = 0.1f;
   float top = 0.9f;
   bool dirty = true;
