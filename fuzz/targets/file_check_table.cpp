@@ -23,8 +23,7 @@ LM_FUZZ_TARGET(file_check_table) {
   CWidgetCache cache;
   cache.loadKeyFilesFrom(folder);
   for (const auto& [section, files] : cache.getFolderFiles()) {
-    if (std::any_of(section.begin(), section.end(), [](unsigned char c) { return std::isupper(c); }))
-      __builtin_trap();
+    if (std::any_of(section.begin(), section.end(), [](unsigned char c) { return std::isupper(c); })) __builtin_trap();
     for (const std::string& file : files)
       if (file.empty()) __builtin_trap();
   }
