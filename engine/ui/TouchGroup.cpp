@@ -23,17 +23,19 @@ std::vector<Widget*> topFirst(Widget* widget) {
   return widgets;
 }
 
-CCTouchDispatcher* dispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }
 }  // namespace
 
 TouchGroup* TouchGroup::create() {
   return ccCreateAutoreleased<TouchGroup>([](TouchGroup* g) { return g->init(); });
 }
 
-TouchGroup::TouchGroup() = default;
+// Widget layers take touches one by one at priority 0 and swallow what they take.
+TouchGroup::TouchGroup() {
+  setTouchMode(kCCTouchesOneByOne);
+  setTouchEnabled(true);
+}
 
 TouchGroup::~TouchGroup() {
-  if (m_bRegistered) dispatcher()->removeDelegate(this);
   for (Widget* w : m_selected) w->release();
   CC_SAFE_RELEASE(m_pHoveredWidget);
 }
@@ -46,19 +48,7 @@ bool TouchGroup::init() {
   return true;
 }
 
-void TouchGroup::onEnter() {
-  CCLayer::onEnter();
-  if (!m_bRegistered) {
-    dispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
-    m_bRegistered = true;
-  }
-}
-
 void TouchGroup::onExit() {
-  if (m_bRegistered) {
-    dispatcher()->removeDelegate(this);
-    m_bRegistered = false;
-  }
   // Quietly: the listeners of the widgets may be gone before the scene.
   if (m_pHoveredWidget) {
     Widget* old = m_pHoveredWidget;
@@ -67,11 +57,6 @@ void TouchGroup::onExit() {
     old->release();
   }
   CCLayer::onExit();
-}
-
-void TouchGroup::setTouchPriority(int priority) {
-  m_nTouchPriority = priority;
-  if (m_bRegistered) dispatcher()->setPriority(priority, this);
 }
 
 void TouchGroup::addWidget(Widget* widget) { m_pRootWidget->addChild(widget); }
@@ -147,6 +132,11 @@ bool TouchGroup::ccTouchHover(CCTouch* touch, CCEvent* event) {
   Widget* hit = m_bVisible ? hoverWalk(m_pRootWidget, touch, event) : nullptr;
   setHovered(hit);
   return hit != nullptr;
+}
+
+void TouchGroup::ccTouchHoverLost(CCTouch* touch, CCEvent* event) {
+  (void)touch, (void)event;
+  setHovered(nullptr);
 }
 
 bool TouchGroup::wheelWalk(Widget* widget, const CCPoint& point, float delta) {

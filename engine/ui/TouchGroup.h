@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/tree/CCLayer.h"
-#include "engine/core/director/CCTouchDispatcher.h"
 
 namespace cocos2d {
 namespace ui {
@@ -16,14 +15,13 @@ namespace ui {
 class Layout;
 class Widget;
 
-class TouchGroup : public CCLayer, public CCTouchDelegate {
+class TouchGroup : public CCLayer {
 public:
   static TouchGroup* create();
   TouchGroup();
   ~TouchGroup() override;
 
   bool init() override;
-  void onEnter() override;
   void onExit() override;
 
   void addWidget(Widget* widget);
@@ -32,15 +30,14 @@ public:
   Layout* getRootWidget() const { return m_pRootWidget; }
   Widget* getWidgetByName(const char* name);
 
-  // Widget layers take touches at priority 0 and swallow them.
-  void setTouchPriority(int priority);
-  int getTouchPriority() const { return m_nTouchPriority; }
-
   bool ccTouchBegan(CCTouch* touch, CCEvent* event, int button) override;
   void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
   void ccTouchEnded(CCTouch* touch, CCEvent* event, int button) override;
   void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
   bool ccTouchHover(CCTouch* touch, CCEvent* event) override;
+  // A delegate before this one took the hover or came to cover the pointer (a dialog): the lit
+  // widget gets its hover-out.
+  void ccTouchHoverLost(CCTouch* touch, CCEvent* event) override;
   bool ccTouchWheel(CCTouch* touch, CCEvent* event, float delta) override;
 
   Widget* getHoveredWidget() const { return m_pHoveredWidget; }
@@ -54,8 +51,6 @@ private:
   Layout* m_pRootWidget = nullptr;     // a child
   std::vector<Widget*> m_selected;     // retained
   Widget* m_pHoveredWidget = nullptr;  // retained
-  int m_nTouchPriority = 0;
-  bool m_bRegistered = false;
 };
 
 }  // namespace ui

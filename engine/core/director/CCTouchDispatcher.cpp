@@ -10,7 +10,9 @@
 
 namespace cocos2d {
 
-CCTouchDispatcher::~CCTouchDispatcher() = default;
+CCTouchDispatcher::~CCTouchDispatcher() {
+  if (m_pHoverTouch) m_pHoverTouch->release();
+}
 
 void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches) {
   insert(Handler{delegate, priority, swallowsTouches, false, false, false});
@@ -28,7 +30,11 @@ void CCTouchDispatcher::insert(const Handler& handler) {
   }
   auto pos = std::upper_bound(m_handlers.begin(), m_handlers.end(), handler.priority,
                               [](int p, const Handler& h) { return p < h.priority; });
+  const size_t index = static_cast<size_t>(pos - m_handlers.begin());
   m_handlers.insert(pos, handler);
+  // A dialog opening under the pointer puts out what it covers, without waiting for a move.
+  if (handler.swallows && !handler.standard && m_pHoverTouch && handler.delegate->ccTouchCovers(m_pHoverTouch))
+    hoverLostAfter(index, m_pHoverTouch);
 }
 
 void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate) {
@@ -159,30 +165,47 @@ void CCTouchDispatcher::touchCancelled(CCTouch* touch) {
   if (accepting() && touch) forClaimed(touch, kCancelled, kCCMouseButtonLeft);
 }
 
-void CCTouchDispatcher::offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer) {
+size_t CCTouchDispatcher::offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer) {
   ++m_nLocked;
   CCEvent event;
+  size_t taken = m_handlers.size();
   for (size_t i = 0; i < m_handlers.size(); ++i) {
     if (m_handlers[i].removed || m_handlers[i].standard) continue;
     const bool swallows = m_handlers[i].swallows;
-    if (offer(m_handlers[i].delegate, &event) && swallows) break;
+    if (offer(m_handlers[i].delegate, &event) && swallows) {
+      taken = i;
+      break;
+    }
   }
   --m_nLocked;
-  flushPending();
+  return taken;
+}
+
+void CCTouchDispatcher::hoverLostAfter(size_t index, CCTouch* touch) {
+  ++m_nLocked;
+  CCEvent event;
+  for (size_t i = index + 1; i < m_handlers.size(); ++i)
+    if (!m_handlers[i].removed && !m_handlers[i].standard) m_handlers[i].delegate->ccTouchHoverLost(touch, &event);
+  --m_nLocked;
 }
 
 void CCTouchDispatcher::touchHover(CCTouch* touch) {
   if (!accepting() || !touch) return;
+  if (!m_pHoverTouch) m_pHoverTouch = new CCTouch();
+  m_pHoverTouch->setTouchInfo(touch->getID(), touch->getLocation().x, touch->getLocation().y);
   // A delegate that covers the pointer stops the walk as if it had taken the hover.
-  offerInOrder([touch](CCTouchDelegate* d, CCEvent* event) {
+  const size_t taken = offerInOrder([touch](CCTouchDelegate* d, CCEvent* event) {
     const bool hovered = d->ccTouchHover(touch, event);
     return hovered || d->ccTouchCovers(touch);
   });
+  hoverLostAfter(taken, touch);
+  flushPending();
 }
 
 void CCTouchDispatcher::touchWheel(CCTouch* touch, float delta) {
   if (!accepting() || !touch) return;
   offerInOrder([touch, delta](CCTouchDelegate* d, CCEvent* event) { return d->ccTouchWheel(touch, event, delta); });
+  flushPending();
 }
 
 }  // namespace cocos2d

@@ -4,7 +4,10 @@
 // down the same order until a swallowing delegate takes them.
 // Hover under a modal dialog: a swallowing delegate that covers the pointer (ccTouchCovers,
 // as a dialog's dimmed area covers the window) ends the hover walk even where it takes no
-// hover itself, so nothing under the dialog lights up. Delegates may be added or
+// hover itself, so nothing under the dialog lights up. Every targeted delegate after the one
+// that ended the walk is told its hover is lost (ccTouchHoverLost), so what was lit there goes
+// out; the same happens at once when a swallowing delegate that covers the last hover point is
+// added (a dialog opening under a still pointer). Delegates may be added or
 // removed while input is dispatched: removal takes effect at once, addition after.
 // Standard delegates come after every targeted one, in their own priority order; each gets
 // every touch no targeted delegate swallowed, as a set, and claims nothing.
@@ -43,6 +46,9 @@ public:
     (void)touch, (void)event;
     return false;
   }
+  // The hover went to a delegate before this one, or one came to cover the pointer: whatever
+  // is lit here goes out.
+  virtual void ccTouchHoverLost(CCTouch* touch, CCEvent* event) { (void)touch, (void)event; }
   // Whether the delegate covers the point for the pointer, as a modal dialog's dimmed area
   // does: a swallowing delegate that covers it keeps hover from the delegates after it.
   virtual bool ccTouchCovers(CCTouch* touch) {
@@ -105,12 +111,16 @@ private:
   void toStandard(CCTouch* touch, Phase phase);
   void flushPending();
   // Offers hover or wheel input down the order until a swallowing delegate takes it.
-  void offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer);
+  // Returns the index of the delegate that took the input, or the count when none did.
+  size_t offerInOrder(const std::function<bool(CCTouchDelegate*, CCEvent*)>& offer);
+  // Tells the targeted delegates after `index` that the hover is lost.
+  void hoverLostAfter(size_t index, CCTouch* touch);
 
   std::vector<Handler> m_handlers;  // sorted by priority, stable
   std::vector<Handler> m_toAdd;
   int m_nLocked = 0;
-  bool m_bSwallowed = false;  // the current press was swallowed by a targeted delegate
+  CCTouch* m_pHoverTouch = nullptr;  // where the pointer last hovered; owned
+  bool m_bSwallowed = false;         // the current press was swallowed by a targeted delegate
   bool m_bMouseCassia = false;
   bool m_bDispatchEvents = true;
 };

@@ -1,6 +1,7 @@
 // Resource files and search paths.
 #include "engine/core/platform/CCFileUtils.h"
 
+#include "engine/core/platform/CCFileUtilsWin32.h"
 #include "engine/core/platform/ccResourceCipher.h"
 
 #include <strings.h>
@@ -79,7 +80,8 @@ std::string resolveLetterCase(const std::string& path) {
 }  // namespace
 
 CCFileUtils* CCFileUtils::sharedFileUtils() {
-  if (!g_fileUtils) g_fileUtils = new CCFileUtils();
+  // The platform's own, with the dynamic resource folders.
+  if (!g_fileUtils) g_fileUtils = new CCFileUtilsWin32();
   return g_fileUtils;
 }
 
@@ -104,6 +106,8 @@ std::string CCFileUtils::getWritablePath() const {
 }
 
 void CCFileUtils::setWritablePath(const std::string& path) { m_strWritablePath = withSlash(normalizePath(path)); }
+
+std::string CCFileUtils::existingFile(const std::string& path) { return resolveLetterCase(path); }
 
 bool CCFileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 

@@ -76,11 +76,16 @@ public:
   // The file name without folder and without its last extension ("a/b/c.ccbi" -> "c").
   static std::string extractFileName(const std::string& path);
 
-private:
+protected:
   // The full path of an existing file, or "" (no logging, no cache of misses).
-  std::string findFile(const std::string& name);
+  virtual std::string findFile(const std::string& name);
+  // An absolute path under the resource root unless it is one, ending in "/".
   std::string rootedSearchPath(const std::string& path) const;
+  // The existing regular file at an absolute, normalised path whose components may differ from
+  // the files on disk in letter case; "" when there is none.
+  static std::string existingFile(const std::string& path);
 
+private:
   std::string m_strDefaultResRootPath;
   std::string m_strWritablePath;
   std::vector<std::string> m_searchPaths;

@@ -13,6 +13,8 @@
 #include "engine/core/input/CCAccelerometer.h"
 #include "engine/core/input/CCKeypadDispatcher.h"
 #include "engine/core/shaders/CCGLProgram.h"
+#include "engine/core/tree/CCLayer.h"
+#include "engine/core/input/CCTouch.h"
 #include "engine/core/shaders/CCShaderCache.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -75,6 +77,96 @@ TEST_F(ProgramCallsTest, ASceneHearsTheAccelerometerAndTheBackKeyWhileItRuns) {
   EXPECT_EQ(scene->readings.size(), 1u);
   EXPECT_EQ(scene->backs, 1);
   scene->release();
+}
+
+// A layer as the program writes one: it overrides the delegate calls it wants and switches each
+// kind of input on; the engine signs it up while it runs.
+class ProgramLayer : public CCLayer {
+public:
+  static ProgramLayer* create() {
+    ProgramLayer* layer = new ProgramLayer();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  bool ccTouchBegan(CCTouch* touch, CCEvent*, int) override {
+    log.push_back("began " + std::to_string(static_cast<int>(touch->getLocation().x)));
+    return claims;
+  }
+  void ccTouchEnded(CCTouch*, CCEvent*, int) override { log.push_back("ended"); }
+  void ccTouchesBegan(CCSet*, CCEvent*) override { log.push_back("touches began"); }
+  void ccTouchesEnded(CCSet*, CCEvent*) override { log.push_back("touches ended"); }
+  void didAccelerate(CCAcceleration* value) override { log.push_back("reading " + std::to_string(int(value->x))); }
+  void keyBackClicked() override { log.push_back("back"); }
+  void keyMenuClicked() override { log.push_back("menu"); }
+  std::vector<std::string> log;
+  bool claims = true;
+};
+
+TEST_F(ProgramCallsTest, ALayerIsItsOwnTouchAccelerometerAndKeypadDelegate) {
+  m_group->removeFromParent();  // only the layers below take input
+  CCAccelerometer* accelerometer = director()->getAccelerometer();
+  auto input = [this, accelerometer] {
+    click(40, 40);
+    accelerometer->update(7, 0, 0, 0);
+    view()->handleKeyDown(27);  // Escape: the back key
+    view()->handleKeyDown(93);  // the menu key
+  };
+  using Log = std::vector<std::string>;
+  ProgramLayer* layer = ProgramLayer::create();
+  EXPECT_FALSE(layer->isTouchEnabled() || layer->isAccelerometerEnabled() || layer->isKeypadEnabled());
+  EXPECT_EQ(layer->getTouchMode(), kCCTouchesAllAtOnce);
+  layer->setTouchEnabled(true);
+  layer->setAccelerometerEnabled(true);
+  layer->setKeypadEnabled(true);
+  input();
+  EXPECT_EQ(layer->log, Log{}) << "nothing before it runs";
+
+  m_scene->addChild(layer);
+  input();
+  EXPECT_EQ(layer->log, (Log{"touches began", "touches ended", "reading 7", "back", "menu"}));
+  EXPECT_EQ(accelerometer->getDelegate(), layer);
+
+  // One by one: a targeted delegate that swallows what it claims, before the standard ones.
+  ProgramLayer* under = ProgramLayer::create();
+  under->setTouchEnabled(true);
+  under->setTouchPriority(5);
+  under->setTouchMode(kCCTouchesOneByOne);
+  m_scene->addChild(under);
+  layer->log.clear();
+  layer->setTouchMode(kCCTouchesOneByOne);
+  layer->setTouchPriority(-1);
+  click(40, 40);
+  EXPECT_EQ(layer->log, (Log{"began 40", "ended"}));
+  EXPECT_EQ(under->log, Log{}) << "swallowed by the layer before it";
+  layer->claims = false;
+  layer->log.clear();
+  click(41, 41);
+  EXPECT_EQ(under->log, (Log{"began 41", "ended"}));
+  layer->setTouchPriority(10);  // now after the one under it
+  layer->claims = true;
+  under->log.clear();
+  click(42, 42);
+  EXPECT_EQ(under->log, (Log{"began 42", "ended"}));
+
+  // Switched off while running, and off the scene: nothing more arrives.
+  layer->log.clear();
+  layer->setTouchEnabled(false);
+  layer->setAccelerometerEnabled(false);
+  layer->setKeypadEnabled(false);
+  EXPECT_EQ(accelerometer->getDelegate(), nullptr);
+  input();
+  EXPECT_EQ(layer->log, Log{});
+  layer->setTouchEnabled(true);
+  layer->setKeypadEnabled(true);
+  layer->setAccelerometerEnabled(true);
+  layer->retain();
+  layer->removeFromParent();
+  EXPECT_EQ(accelerometer->getDelegate(), nullptr);
+  input();
+  EXPECT_EQ(layer->log, Log{});
+  EXPECT_FALSE(director()->getTouchDispatcher()->hasDelegate(layer));
+  layer->release();
 }
 
 // A program class that copies itself by the engine's protocol.

@@ -195,4 +195,56 @@ TEST_F(TouchDispatcherTest, HoverStopsAtAModalDialogsDimmedArea) {
   }
 }
 
+// What was lit under a dialog goes out when the dialog opens, without waiting for the pointer
+// to move, and stays out while it covers; a layer that takes the hover before another puts out
+// what the other had lit.
+TEST_F(TouchDispatcherTest, WhatWasLitGoesOutWhenADialogComesToCoverIt) {
+  ui::Widget* below = make<ui::Widget>("below", 0, 0, 200, 200);
+  m_group->addWidget(below);
+  step();
+  std::vector<std::string> log;
+  moveTo(50, 50);
+  ASSERT_TRUE(below->isHovered());
+  m_log->events.clear();
+  struct Case {
+    const char* name;
+    bool swallows;
+    bool covers;
+    std::vector<std::string> events;  // of the widget below, at the opening and a move after it
+  };
+  const Case kCases[] = {
+      {"a modal dialog", true, true, {"below:7"}},
+      {"covering without swallowing", false, true, {}},
+      {"swallowing without covering", true, false, {}},
+  };
+  for (const Case& c : kCases) {
+    Delegate plain(&log, "dialog", false);
+    DimmedArea dimmed(&log, "dialog", false);
+    Delegate* dialog = c.covers ? static_cast<Delegate*>(&dimmed) : &plain;
+    dispatcher()->addTargetedDelegate(dialog, -128, c.swallows);
+    EXPECT_EQ(m_log->events, c.events) << c.name << ": at the opening";
+    moveTo(51, 51);
+    EXPECT_EQ(m_log->events, c.events) << c.name << ": after a move";
+    EXPECT_EQ(below->isHovered(), c.events.empty()) << c.name;
+    dispatcher()->removeDelegate(dialog);
+    moveTo(50, 50);
+    EXPECT_TRUE(below->isHovered()) << c.name << ": lit again once the dialog is gone";
+    m_log->events.clear();
+  }
+
+  // A widget layer above, whose widget comes under the pointer.
+  ui::TouchGroup* above = ui::TouchGroup::create();
+  above->setTouchPriority(-1);
+  ui::Widget* top = make<ui::Widget>("top", 100, 100, 50, 50);
+  above->addWidget(top);
+  m_scene->addChild(above);
+  step();
+  moveTo(120, 120);
+  EXPECT_EQ(m_log->events, (std::vector<std::string>{"top:6", "below:7"}));
+  EXPECT_FALSE(below->isHovered());
+  moveTo(20, 20);
+  EXPECT_TRUE(below->isHovered());
+  EXPECT_FALSE(top->isHovered());
+}
+
 }  // namespace
