@@ -27,8 +27,8 @@ LM_FUZZ_TARGET(zip_archive) {
       // Room for the longest name a zip can hold, so the name checked is the whole name.
       std::vector<char> name(65536 + 1, '\0');
       // A refused entry is passed over, as the extraction passes it over.
-      if (cocos2d::unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
-                                           0) != UNZ_OK)
+      if (cocos2d::unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
+                                           nullptr, 0) != UNZ_OK)
         continue;
       if (!cocos2d::ccIsSafeArchiveEntry(name.data())) __builtin_trap();
       if (cocos2d::unzOpenCurrentFile(zip) != UNZ_OK) continue;

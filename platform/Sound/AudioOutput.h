@@ -11,7 +11,9 @@ namespace lm {
 class IAudioOutput {
 public:
   virtual ~IAudioOutput() = default;
-  virtual void start(int channel, const std::string& path, bool loop) = 0;
+  // A channel started paused is silent from its first sample (a sound is often started paused
+  // to set its volume first).
+  virtual void start(int channel, const std::string& path, bool loop, bool paused) = 0;
   virtual void setVolume(int channel, float volume) = 0;
   virtual void setPaused(int channel, bool paused) = 0;
   virtual void stop(int channel) = 0;
@@ -19,7 +21,7 @@ public:
 
 class SilentAudioOutput : public IAudioOutput {
 public:
-  void start(int, const std::string&, bool) override {}
+  void start(int, const std::string&, bool, bool) override {}
   void setVolume(int, float) override {}
   void setPaused(int, bool) override {}
   void stop(int) override {}

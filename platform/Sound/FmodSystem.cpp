@@ -98,8 +98,7 @@ FMOD_RESULT System::playSound(FMOD_CHANNELINDEX channelId, Sound* sound, bool pa
   target->m_volume = 1.0f;
   target->m_positionMs = 0;
   target->m_callback = nullptr;
-  m_impl->output->start(target->m_index, sound->m_path, target->m_looping);
-  if (paused) m_impl->output->setPaused(target->m_index, true);
+  m_impl->output->start(target->m_index, sound->m_path, target->m_looping, paused);
   if (channel) *channel = target;
   return FMOD_OK;
 }

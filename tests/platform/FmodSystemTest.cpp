@@ -32,8 +32,8 @@ FMOD_RESULT RecordEnd(FMOD::Channel* channel, FMOD_CHANNEL_CALLBACKTYPE type, vo
 struct RecordingOutput : lm::IAudioOutput {
   std::vector<std::string>* log;
   explicit RecordingOutput(std::vector<std::string>* l) : log(l) {}
-  void start(int ch, const std::string&, bool loop) override {
-    log->push_back("start " + std::to_string(ch) + (loop ? " loop" : ""));
+  void start(int ch, const std::string&, bool loop, bool paused) override {
+    log->push_back("start " + std::to_string(ch) + (loop ? " loop" : "") + (paused ? " paused" : ""));
   }
   void setVolume(int ch, float) override { log->push_back("volume " + std::to_string(ch)); }
   void setPaused(int ch, bool p) override { log->push_back((p ? "pause " : "resume ") + std::to_string(ch)); }

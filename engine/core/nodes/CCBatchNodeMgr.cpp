@@ -2,6 +2,8 @@
 #include "engine/core/nodes/CCBatchNodeMgr.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "engine/core/tree/CCNode.h"
 
@@ -41,10 +43,13 @@ void CCBatchNodeMgr::CacheNode(CCNode* node) {
   });
 }
 
-void CCBatchNodeMgr::FlushDraw() {
-  if (m_bFlushing || m_items.empty()) return;
-  std::vector<Item> items;
-  items.swap(m_items);
+void CCBatchNodeMgr::FlushDraw() { FlushFrom(0); }
+
+void CCBatchNodeMgr::FlushFrom(size_t mark) {
+  if (m_bFlushing || mark >= m_items.size()) return;
+  std::vector<Item> items(std::make_move_iterator(m_items.begin() + static_cast<std::ptrdiff_t>(mark)),
+                          std::make_move_iterator(m_items.end()));
+  m_items.resize(mark);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.globalZOrder < b.globalZOrder; });
   m_bFlushing = true;

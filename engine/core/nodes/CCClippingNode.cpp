@@ -1,6 +1,7 @@
 // Clipping nodes.
 #include "engine/core/nodes/CCClippingNode.h"
 
+#include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/render/CCRenderer.h"
 
 namespace cocos2d {
@@ -54,10 +55,19 @@ void CCClippingNode::visit() {
   if (!m_bVisible) return;
   // The stencil is walked first, into the stencil buffer when a window draws.
   CCRenderer* renderer = m_pStencil ? ccCurrentRenderer() : nullptr;
+  // Deferred drawing of the stencil and the children runs in its own phase, so it marks the
+  // stencil or shows inside the clipping as drawing at once would.
+  CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
   if (renderer) renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
-  if (m_pStencil) m_pStencil->visit();
+  if (m_pStencil) {
+    const size_t mark = deferred->mark();
+    m_pStencil->visit();
+    deferred->FlushFrom(mark);
+  }
   if (renderer) renderer->useStencil();
+  const size_t mark = deferred->mark();
   CCNode::visit();
+  deferred->FlushFrom(mark);
   if (renderer) renderer->endStencil();
 }
 

@@ -34,7 +34,8 @@ public:
   bool u32(uint32_t* value) {
     if (m_bytes.size() - m_pos < 4) return false;
     *value = 0;
-    for (int i = 0; i < 4; ++i) *value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      *value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
     m_pos += 4;
     return true;
   }
@@ -165,7 +166,8 @@ void CCFileUtilsWin32::setFolder(int kind, const std::string& path) {
       bytes.reserve(4096);
       std::istreambuf_iterator<char> it(in), end;
       for (; it != end && bytes.size() <= kMaxStoredBytes; ++it) bytes.push_back(*it);
-      if (!parseMap(bytes, &f->map)) CCLog("Path map %s is damaged; the folder's files stay unrecorded", stored.c_str());
+      if (!parseMap(bytes, &f->map))
+        CCLog("Path map %s is damaged; the folder's files stay unrecorded", stored.c_str());
     }
   }
   purgeCachedEntries();

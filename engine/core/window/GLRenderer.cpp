@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 
@@ -12,6 +13,8 @@
 namespace cocos2d {
 
 namespace {
+
+const size_t kStencilLevels = 8;  // the stencil buffer's bits
 
 const char kVertexShader[] =
     "attribute vec2 a_position;\n"
@@ -297,31 +300,49 @@ void CGLRenderer::flush() {
   m_batch.clear();
 }
 
-// Inside the clipping at depth d the stencil holds d; an inverted level shows where its
-// parent's value is and its own mark is not.
+// Each clipping level has a bit of its own in the stencil, the outermost the lowest: a pixel is
+// inside the clipping when every level's bit is set, or clear for an inverted level, so levels
+// of either kind nest in any order. Levels past the stencil's eight bits clip nothing.
 void CGLRenderer::applyStencilFunc() {
-  const int depth = static_cast<int>(m_view.stencils.size());
-  if (depth == 0) {
+  const size_t levels = std::min(m_view.stencils.size(), kStencilLevels);
+  if (levels == 0) {
     glDisable(GL_STENCIL_TEST);
     return;
   }
+  GLuint mask = 0, ref = 0;
+  for (size_t i = 0; i < levels; ++i) {
+    mask |= 1u << i;
+    if (!m_view.stencils[i].inverted) ref |= 1u << i;
+  }
   glEnable(GL_STENCIL_TEST);
+  glStencilMask(0);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glStencilFunc(GL_EQUAL, m_view.stencils.back().inverted ? depth - 1 : depth, 0xFF);
+  glStencilFunc(GL_EQUAL, static_cast<GLint>(ref), mask);
 }
 
 void CGLRenderer::beginStencil(float alphaThreshold, bool inverted) {
   if (!onOwnThread()) return;
   flush();
-  const int parent = static_cast<int>(m_view.stencils.size());
   m_view.stencils.push_back(Stencil{inverted});
-  glEnable(GL_STENCIL_TEST);
-  // The mark raises the parent's value by one where the stencil node draws.
-  glStencilFunc(GL_EQUAL, parent, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   m_bMarking = true;
   m_alphaTest = alphaThreshold < 1.f ? alphaThreshold : -1.f;
+  const size_t level = m_view.stencils.size();
+  if (level > kStencilLevels) {
+    static bool logged = false;
+    if (!logged) CCLog("GL renderer: clipping nested deeper than %zu levels does not clip", kStencilLevels);
+    logged = true;
+    glStencilMask(0);  // the stencil node still draws nothing
+    return;
+  }
+  // The level's bit starts clear everywhere and is set where the stencil node draws.
+  const GLuint bit = 1u << (level - 1);
+  glStencilMask(bit);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void CGLRenderer::useStencil() {
@@ -332,29 +353,11 @@ void CGLRenderer::useStencil() {
   applyStencilFunc();
 }
 
-void CGLRenderer::fillWorld() {
-  const ccColor4B c{255, 255, 255, 255};
-  const float w = m_view.worldWidth, h = m_view.worldHeight;
-  const ccVertex quad[6] = {{0, 0, c, 0, 0}, {w, 0, c, 0, 0}, {0, h, c, 0, 0},
-                            {0, h, c, 0, 0}, {w, 0, c, 0, 0}, {w, h, c, 0, 0}};
-  m_batchTexture = 0;
-  m_batchName = m_white;
-  m_batchBlend = kCCBlendFuncDefault;
-  m_batch.assign(quad, quad + 6);
-  flush();
-}
-
 void CGLRenderer::endStencil() {
   if (!onOwnThread() || m_view.stencils.empty()) return;
   flush();
-  // Takes this level's mark back down to the parent's value.
-  const int depth = static_cast<int>(m_view.stencils.size());
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, depth, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+  // The level's bit is cleared by the next level that takes it.
   m_bMarking = false;
-  fillWorld();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   m_view.stencils.pop_back();
   applyStencilFunc();

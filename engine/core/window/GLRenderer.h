@@ -74,7 +74,6 @@ private:
   void deleteQueuedTextures();
   void applyView();
   void applyStencilFunc();
-  void fillWorld();
 
   std::thread::id m_owner;
   bool m_bReady = false;

@@ -103,7 +103,7 @@ std::shared_ptr<const CAudioMixer::Samples> CAudioMixer::decode(const std::strin
   return m_decoded.emplace(path, std::move(samples)).first->second;
 }
 
-bool CAudioMixer::start(int voice, const std::string& path, bool loop) {
+bool CAudioMixer::start(int voice, const std::string& path, bool loop, bool paused) {
   std::shared_ptr<const Samples> samples = decode(path);
   std::lock_guard<std::mutex> lock(m_mutex);
   if (!samples) {
@@ -114,6 +114,7 @@ bool CAudioMixer::start(int voice, const std::string& path, bool loop) {
   v = Voice{};
   v.samples = std::move(samples);
   v.loop = loop;
+  v.paused = paused;
   return true;
 }
 
@@ -165,7 +166,9 @@ namespace {
 class DeviceOutput : public lm::IAudioOutput {
 public:
   DeviceOutput(std::shared_ptr<CAudioMixer> mixer, int base) : m_mixer(std::move(mixer)), m_base(base) {}
-  void start(int channel, const std::string& path, bool loop) override { m_mixer->start(m_base + channel, path, loop); }
+  void start(int channel, const std::string& path, bool loop, bool paused) override {
+    m_mixer->start(m_base + channel, path, loop, paused);
+  }
   void setVolume(int channel, float volume) override { m_mixer->setVolume(m_base + channel, volume); }
   void setPaused(int channel, bool paused) override { m_mixer->setPaused(m_base + channel, paused); }
   void stop(int channel) override { m_mixer->stop(m_base + channel); }

@@ -19,7 +19,7 @@ public:
   explicit CAudioMixer(int sampleRate) : m_rate(sampleRate) {}
 
   // Starts a voice on the sound at `path`; false (logged) when it cannot be decoded.
-  bool start(int voice, const std::string& path, bool loop);
+  bool start(int voice, const std::string& path, bool loop, bool paused = false);
   void setVolume(int voice, float volume);
   void setPaused(int voice, bool paused);
   void stop(int voice);

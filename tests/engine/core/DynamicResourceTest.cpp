@@ -53,7 +53,8 @@ TEST_F(DynamicResourceTest, DynamicFoldersComeFirstWhileSwitchedOn) {
   m_dir.write("DyResource/Normal/image/UI/a.png", "normal");
   m_dir.write("DyResource/Normal/image/UI/b.png", "normal");
   m_dir.write("DyResource/Timeliness/image/UI/b.png", "timely");
-  (*m_utils->getFilePathMap(kCCDynamicResourceTimeliness))["image/ui/"].files["b.png"] = makeRecord("b.png", 7, 100, 200);
+  (*m_utils->getFilePathMap(kCCDynamicResourceTimeliness))["image/ui/"].files["b.png"] =
+      makeRecord("b.png", 7, 100, 200);
   struct Case {
     const char* name;
     bool enabled;
@@ -131,15 +132,16 @@ TEST_F(DynamicResourceTest, PathMapsAreStoredAndReadBack) {
   EXPECT_EQ(std::vector<int>({b.resVersion, b.highestVersion, b.lowestVersion, b.beginTime, b.endTime}),
             std::vector<int>({6, 300, 100, 0, 0}));
   EXPECT_EQ(readNormal.at("").files.count(""), 1u);
-  const file_element& banner = again.getFilePathMap(kCCDynamicResourceTimeliness)->at("activity/").files.at("banner.png");
+  const file_element& banner =
+      again.getFilePathMap(kCCDynamicResourceTimeliness)->at("activity/").files.at("banner.png");
   EXPECT_EQ(banner.beginTime, 100);
   EXPECT_EQ(banner.endTime, 200);
 
   // Stored maps that are cut short or padded are refused whole: the folder starts unrecorded.
   const std::string mapPath = std::string("DyResource/Normal/") + CCFileUtilsWin32::pathMapFileName();
   const std::string whole = m_dir.read(mapPath);
-  for (const std::string& damaged : {whole.substr(0, whole.size() - 1), whole + "x", whole.substr(0, 10),
-                                     std::string("not a map at all")}) {
+  for (const std::string& damaged :
+       {whole.substr(0, whole.size() - 1), whole + "x", whole.substr(0, 10), std::string("not a map at all")}) {
     m_dir.write(mapPath, damaged);
     again.setDynamicResourcePathNormal(m_dir.path() + "/DyResource/Normal");
     EXPECT_TRUE(again.getFilePathMap(kCCDynamicResourceNormal)->empty()) << damaged.size();

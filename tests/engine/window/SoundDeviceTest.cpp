@@ -83,6 +83,11 @@ TEST_F(SoundDeviceTest, MixerPlaysWithVolumePauseStopAndLoop) {
     EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file << ": looping";
     mixer.stop(4);
     EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": stopped";
+    // Started paused: silent from the first sample until resumed.
+    ASSERT_TRUE(mixer.start(5, file, false, true));
+    EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": started paused";
+    mixer.setPaused(5, false);
+    EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file << ": resumed after a paused start";
   }
 }
 

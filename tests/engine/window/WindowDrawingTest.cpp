@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/nodes/CCClippingNode.h"
 #include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/nodes/CCLayerColor.h"
@@ -202,6 +204,97 @@ TEST_F(WindowDrawingTest, SpritesSharingTextureAndStateDrawInOneCall) {
     EXPECT_LE(m_window->renderer()->lastFrameDrawCalls(), c.maxCalls) << c.what;
     EXPECT_GE(m_window->renderer()->lastFrameDrawCalls(), c.alternate ? 200u : 2u) << c.what;
   }
+}
+
+// A square stencil of the given corners.
+CCDrawNode* squareStencil(float x0, float y0, float x1, float y1) {
+  CCDrawNode* stencil = CCDrawNode::create();
+  const CCPoint square[4] = {ccp(x0, y0), ccp(x1, y0), ccp(x1, y1), ccp(x0, y1)};
+  stencil->drawPolygon(square, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+  return stencil;
+}
+
+// Clipping nodes inside clipping nodes, each kind inside each kind: a red window-sized layer in
+// the inner one shows where both let it through.
+TEST_F(WindowDrawingTest, NestedClippingOfEitherKindShowsWhereBothLetThrough) {
+  struct Case {
+    const char* name;
+    bool outerInverted, innerInverted;
+    Rgba inBoth, outerOnly, innerOnly, inNeither;  // big square 40..200, small 120..280 (x)
+  };
+  const Case kCases[] = {
+      {"normal in normal", false, false, kRed, kBlue, kBlue, kBlue},
+      {"inverted in normal", false, true, kBlue, kRed, kBlue, kBlue},
+      {"normal in inverted", true, false, kBlue, kBlue, kRed, kBlue},
+      {"inverted in inverted", true, true, kBlue, kBlue, kBlue, kRed},
+  };
+  CCScene* scene = sceneOnBlue();
+  for (const Case& c : kCases) {
+    CCClippingNode* outer = CCClippingNode::create(squareStencil(40, 60, 200, 180));
+    outer->setInverted(c.outerInverted);
+    CCClippingNode* inner = CCClippingNode::create(squareStencil(120, 60, 280, 180));
+    inner->setInverted(c.innerInverted);
+    inner->addChild(CCLayerColor::create(ccc4(255, 0, 0, 255), kWidth, kHeight));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    drawFrame();
+    keepShot(std::string("nested_clipping_") + (c.outerInverted ? "inv" : "norm") + "_" +
+             (c.innerInverted ? "inv" : "norm"));
+    EXPECT_TRUE(colourNear(pixelAt(160, 120), c.inBoth)) << c.name << ": in both";
+    EXPECT_TRUE(colourNear(pixelAt(80, 120), c.outerOnly)) << c.name << ": in the outer stencil only";
+    EXPECT_TRUE(colourNear(pixelAt(240, 120), c.innerOnly)) << c.name << ": in the inner stencil only";
+    EXPECT_TRUE(colourNear(pixelAt(160, 20), c.inNeither)) << c.name << ": in neither";
+    // Content after the clipping nodes is not clipped.
+    CCLayerColor* after = CCLayerColor::create(ccc4(0, 255, 0, 255), 10, 10);
+    after->setPosition(ccp(300, 220));
+    scene->addChild(after);
+    drawFrame();
+    EXPECT_TRUE(colourNear(pixelAt(305, 225), kGreen)) << c.name << ": after the clipping";
+    outer->removeFromParent();
+    after->removeFromParent();
+  }
+}
+
+// A node that hands its drawing to the deferred drawing manager, as batched nodes do.
+class DeferredLayer : public CCLayerColor {
+public:
+  static DeferredLayer* create(const ccColor4B& colour, float w, float h) {
+    DeferredLayer* layer = new DeferredLayer();
+    layer->initWithColor(colour, w, h);
+    layer->autorelease();
+    return layer;
+  }
+  void visit() override {
+    if (isVisible()) CCBatchNodeMgr::GetInstance()->CacheNode(this);
+  }
+};
+
+TEST_F(WindowDrawingTest, DeferredDrawingInsideAClippingNodeIsClipped) {
+  CCScene* scene = sceneOnBlue();
+  CCClippingNode* clip = CCClippingNode::create(squareStencil(100, 100, 140, 140));
+  DeferredLayer* red = DeferredLayer::create(ccc4(255, 0, 0, 255), 100, 100);
+  red->setPosition(ccp(70, 70));
+  clip->addChild(red);
+  scene->addChild(clip);
+  // Outside any clipping it still draws at the frame's end, over what was drawn at once.
+  DeferredLayer* green = DeferredLayer::create(ccc4(0, 255, 0, 255), 20, 20);
+  green->setPosition(ccp(10, 10));
+  scene->addChild(green);
+  scene->addChild(CCLayerColor::create(ccc4(255, 255, 0, 255), 40, 40), 5);
+  drawFrame();
+  keepShot("deferred_in_clipping");
+  const struct {
+    const char* what;
+    CCPoint at;
+    Rgba want;
+  } cases[] = {
+      {"inside the stencil", ccp(120, 120), kRed},
+      {"outside the stencil", ccp(80, 80), kBlue},
+      {"outside the stencil, right", ccp(160, 120), kBlue},
+      {"deferred outside any clipping, over what came after it", ccp(20, 20), kGreen},
+      {"drawn at once", ccp(35, 35), kYellow},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,15 @@ protected:
     EXPECT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), w, h, true) &&
                 image.saveToFile(path.c_str(), false));
     return path;
+  }
+
+  // Keeps the last frame as `name`.png in $LM_WINDOW_SHOTS when that is set, for a person to
+  // look at.
+  void keepShot(const std::string& name) const {
+    const char* dir = std::getenv("LM_WINDOW_SHOTS");
+    if (dir && *dir) {
+      EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/" + name + ".png"));
+    }
   }
 
   std::unique_ptr<cocos2d::CSdlWindow> m_window;
