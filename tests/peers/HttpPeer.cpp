@@ -30,7 +30,8 @@ std::string ToPem(BIO* bio) {
   return std::string(data, static_cast<size_t>(len));
 }
 
-X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca, long serial) {
+X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca, long serial,
+              const std::string& altName) {
   X509* cert = X509_new();
   X509_set_version(cert, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
@@ -46,7 +47,7 @@ X509* NewCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, 
   const char* exts[][2] = {
       {"basicConstraints", ca ? "critical,CA:TRUE" : "CA:FALSE"},
       {"keyUsage", ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature"},
-      {"subjectAltName", ca ? nullptr : "IP:127.0.0.1"},
+      {"subjectAltName", ca ? nullptr : altName.c_str()},
       {"extendedKeyUsage", ca ? nullptr : "serverAuth"},
   };
   for (auto& e : exts) {
@@ -69,12 +70,13 @@ std::string CertPem(X509* cert) {
 
 }  // namespace
 
-TestCertificates MakeTestCertificates() {
+TestCertificates MakeTestCertificates(const std::string& serverName) {
   EVP_PKEY* caKey = EVP_EC_gen("P-256");
   EVP_PKEY* key = EVP_EC_gen("P-256");
   if (!caKey || !key) throw std::runtime_error("key generation failed");
-  X509* ca = NewCert(caKey, "loopback test CA", nullptr, nullptr, true, 1);
-  X509* cert = NewCert(key, "127.0.0.1", ca, caKey, false, 2);
+  X509* ca = NewCert(caKey, "loopback test CA", nullptr, nullptr, true, 1, "");
+  const bool address = serverName.find_first_not_of("0123456789.") == std::string::npos;
+  X509* cert = NewCert(key, serverName.c_str(), ca, caKey, false, 2, (address ? "IP:" : "DNS:") + serverName);
   TestCertificates out;
   out.caPem = CertPem(ca);
   out.certPem = CertPem(cert);
@@ -211,11 +213,18 @@ public:
     into->append(buf, static_cast<size_t>(n));
     return true;
   }
-  void Write(const std::string& bytes) {
-    if (m_ssl) {
-      SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size()));
-    } else {
-      (void)!send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  // False once the client is gone.
+  bool Write(const std::string& bytes) {
+    if (m_ssl) return SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+    return send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  bool Stopping() const {
+    pollfd fd = {m_wake, POLLIN, 0};
+    return poll(&fd, 1, 0) > 0;
+  }
+  // Sends the piece again and again until the client goes or the peer stops.
+  void Endless(const std::string& piece) {
+    while (!Stopping() && Write(piece)) {
     }
   }
   // Blocks until the peer stops or the client goes.
@@ -300,6 +309,25 @@ void CHttpPeer::Serve(int fd) {
       stream.Write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
       stream.Hang();
       return;
+    }
+    if (path == "/endless") {
+      stream.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+      stream.Endless(std::string(65536, 'e'));
+      return;
+    }
+    if (path == "/endless-head") {
+      stream.Write("HTTP/1.1 200 OK\r\n");
+      stream.Endless("X-Pad: " + std::string(1000, 'h') + "\r\n");
+      return;
+    }
+    if (path.rfind("/hops/", 0) == 0) {
+      const int left = std::atoi(path.c_str() + 6);
+      if (left > 0) {
+        stream.Write("HTTP/1.1 302 X\r\nLocation: /hops/" + std::to_string(left - 1) + "\r\nContent-Length: 0\r\n\r\n");
+      } else {
+        stream.Write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nok:");
+      }
+      continue;
     }
     if (path.rfind("/big/", 0) == 0) {
       const size_t size = std::strtoul(path.c_str() + 5, nullptr, 10);

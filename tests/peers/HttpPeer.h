@@ -24,20 +24,22 @@ struct HttpPeerRequest {
   std::string body;
 };
 
-// A certificate authority and a server certificate for 127.0.0.1 signed by it, made now.
+// A certificate authority and a server certificate signed by it, made now; the server's name
+// is 127.0.0.1 unless another one is given (an address or a host name).
 struct TestCertificates {
   std::string caPem;
   std::string certPem;
   std::string keyPem;
 };
-TestCertificates MakeTestCertificates();
+TestCertificates MakeTestCertificates(const std::string& serverName = "127.0.0.1");
 // One set made on first use and shared by the whole program: making keys is the slow part.
 const TestCertificates& SharedTestCertificates();
 
 // Paths: "/redirect" 302 to "/ok"; "/status/N" status N (204, 206, 404, 500, ...) with a
 // short body unless 204; "/hang" answers nothing until the peer stops; "/cut" sends a 200
 // head promising 100 bytes, then 10 bytes, then nothing; "/big/N" 200 with N bytes sent in
-// small pieces; a path given an answer with SetAnswer that answer; anything else 200 with
+// small pieces; "/endless" a 200 body and "/endless-head" header lines that never end, until
+// the client goes; "/hops/N" N redirects in a row, then 200 "ok:"; a path given an answer with SetAnswer that answer; anything else 200 with
 // body "ok:" followed by the request body.
 class CHttpPeer {
 public:

@@ -169,6 +169,13 @@ struct SvrConfigInfo {
   uint32_t dwSdkLoginTimeout = 60000;
   uint32_t dwEnterRoomTimeout = 15000;
   uint32_t dwConnectInterval = 1000;
+  // Reconnect pacing of the directory and report connections: the retry count starts again
+  // only after a link stayed up this long; retry n waits first * 2^(n-1) up to the ceiling,
+  // each wait moved by up to the jitter (percent) either way; the first retry goes at once.
+  uint32_t dwStableLinkMs = 10000;
+  uint32_t dwReconnectFirstDelayMs = 1000;
+  uint32_t dwReconnectCeilingMs = 30000;
+  uint32_t dwReconnectJitterPct = 20;
   std::string strNtFirstRegUrl;
   std::string strPingoFirstRegUrl;
   uint32_t dwWebConnectTimeoutSec = 15;

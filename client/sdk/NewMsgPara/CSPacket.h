@@ -36,6 +36,7 @@ public:
 
   // The key text of the body cipher (empty by default).
   void SetKey(const std::string& key) { m_strKey = key; }
+  const std::string& GetKey() const { return m_strKey; }
   // The message to send; the caller keeps owning it.
   void SetMsg(IPacketMsg* msg);
   IPacketMsg* GetMsg() const { return m_pMsg; }

@@ -206,6 +206,23 @@ TEST_F(LogoutFixture, SendQueuesAreEmptied) {
   EXPECT_EQ(DirectoryCount(6100), 0u);
 }
 
+// The session's cipher key leaves the store and both links with the session.
+TEST_F(LogoutFixture, TheSessionCipherKeyIsForgotten) {
+  ASSERT_TRUE(ConnectDirectory());
+  ASSERT_TRUE(OpenGameLink());
+  auto* heron = static_cast<NOVA::CTcpSvrConnect*>(Link(NOVA::SVR_KIND_HERON));
+  auto* game = static_cast<NOVA::CTcpSvrConnect*>(Link(NOVA::SVR_KIND_GAMESVR));
+  heron->RefreshCipherKey();
+  game->RefreshCipherKey();
+  ASSERT_EQ(heron->GetReceiveKey(), roomtest::kSessionKey);
+  ASSERT_EQ(game->GetReceiveKey(), roomtest::kSessionKey);
+  Data()->m_userInfo.nLoginStage = 3;
+  ASSERT_EQ(CLogoutTransaction::GetInstance()->Logout(false), 0);
+  EXPECT_TRUE(Data()->m_userInfo.strKey.empty());
+  EXPECT_TRUE(heron->GetReceiveKey().empty());
+  EXPECT_TRUE(game->GetReceiveKey().empty());
+}
+
 // The SDK service hands the real logout out.
 TEST(LogoutProvider, TheDefaultProviderHandsOutTheLogout) {
   NOVA::ITransactionProvider provider;

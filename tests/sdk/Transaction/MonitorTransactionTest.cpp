@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -271,6 +272,24 @@ TEST_F(MonitorTest, RefusedSendPutsBackOnlyWhatTheBatchTook) {
   EXPECT_NE(m->SendReport(), 0);
   ASSERT_EQ(m->Queue().size(), 40u) << "no record twice";
   for (size_t i = 0; i < 40; ++i) EXPECT_EQ(Split(m->Queue()[i], '|')[8], std::to_string(i + 1));
+}
+
+TEST_F(MonitorTest, TheQueueStopsGrowingAtItsBound) {
+  EXPECT_EQ(CMonitorTransaction::kMaxQueuedRecords, 2000u);
+  CMonitorTransaction* m = Fresh();  // the report connection is closed: nothing leaves
+  constexpr size_t kLimit = 60;      // above the file's 50: the refused sends put records back too
+  m->SetQueueLimit(kLimit);
+  const size_t total = kLimit + 40;
+  for (size_t i = 1; i <= total; ++i) {
+    m->ReportMonitor(4000, 40001, i, 0, 0, "", "", "");
+    ASSERT_LE(m->Queue().size(), kLimit) << i;
+  }
+  ASSERT_EQ(m->Queue().size(), kLimit);
+  std::set<std::string> costs;
+  for (const std::string& record : m->Queue()) costs.insert(Split(record, '|')[8]);
+  EXPECT_EQ(costs.size(), kLimit) << "no record twice";
+  EXPECT_EQ(costs.count("1"), 1u) << "the waiting records stay";
+  EXPECT_EQ(costs.count(std::to_string(total)), 0u) << "records past the bound are not kept";
 }
 
 }  // namespace

@@ -70,13 +70,16 @@ TEST_F(SafeLoginCgiTest, DownloadedKeyReplacesTheFileOnlyWhenSafe) {
     std::string body;
     int code;
     bool replaced;
+    std::string endedOn;  // where the transfer ended after redirects; empty: where it began
   };
   const Case kCases[] = {
-      {"valid key over https", logintest::kHost, KeyB().publicPem, 200, true},
-      {"plain http", "http://login.test", KeyB().publicPem, 200, false},
-      {"not a key", logintest::kHost, "<html>error</html>", 200, false},
-      {"private key text", logintest::kHost, KeyB().privatePem, 200, false},
-      {"failed download", logintest::kHost, KeyB().publicPem, 404, false},
+      {"valid key over https", logintest::kHost, KeyB().publicPem, 200, true, ""},
+      {"plain http", "http://login.test", KeyB().publicPem, 200, false, ""},
+      {"https redirected to http", logintest::kHost, KeyB().publicPem, 200, false, "http://login.test/pubkey.key"},
+      {"http redirected to https", "http://login.test", KeyB().publicPem, 200, true, "https://login.test/pubkey.key"},
+      {"not a key", logintest::kHost, "<html>error</html>", 200, false, ""},
+      {"private key text", logintest::kHost, KeyB().privatePem, 200, false, ""},
+      {"failed download", logintest::kHost, KeyB().publicPem, 404, false, ""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +90,9 @@ TEST_F(SafeLoginCgiTest, DownloadedKeyReplacesTheFileOnlyWhenSafe) {
     Login()->ResetLoginControllParam(true);  // forces the download
     ASSERT_EQ(StartToken(), 0);
     ASSERT_EQ(Last().nIndex, NOVA::LOGIN_REQ_PUBKEY);
-    ASSERT_TRUE(http->Answer(0, Reply(c.body, c.code)));
+    NOVA::CurlHttpResponse reply = Reply(c.body, c.code);
+    reply.strEffectiveUrl = c.endedOn;
+    ASSERT_TRUE(http->Answer(0, reply));
     EXPECT_EQ(PrimaryKey(), c.replaced ? KeyB().publicPem : KeyA().publicPem);
     EXPECT_FALSE(dir.read("pubkey.key.tmp").size()) << "no temporary file left";
     ASSERT_EQ(http->sent.size(), 2u) << "the safe login goes on with the key files as they are";
@@ -133,18 +138,21 @@ TEST_F(SafeLoginCgiTest, RepliesThatEndTheAttemptWithAKeyProblem) {
     std::string body;
     int result;
     bool keyKept;
+    std::string endedOn;  // where the transfer ended after redirects; empty: where it began
   };
   const Case kCases[] = {
-      {"too many tries", logintest::kHost, "{\"result\":100011,\"resultstr\":\"slow down\"}", 100011, true},
-      {"no pubkey", logintest::kHost, "{\"result\":100010}", 100010, true},
+      {"too many tries", logintest::kHost, "{\"result\":100011,\"resultstr\":\"slow down\"}", 100011, true, ""},
+      {"no pubkey", logintest::kHost, "{\"result\":100010}", 100010, true, ""},
       {"pubkey without length", logintest::kHost,
-       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\"}", 100010, true},
+       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\"}", 100010, true, ""},
       {"length 0", logintest::kHost,
-       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\",\"pubkeylen\":0}", 100010, true},
-      {"not a key", logintest::kHost, RenewBody("garbage that is no key"), 100010, true},
-      {"over plain http", "http://login.test", RenewBody(KeyB().publicPem), 100010, true},
+       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\",\"pubkeylen\":0}", 100010, true, ""},
+      {"not a key", logintest::kHost, RenewBody("garbage that is no key"), 100010, true, ""},
+      {"over plain http", "http://login.test", RenewBody(KeyB().publicPem), 100010, true, ""},
+      {"https redirected to http", logintest::kHost, RenewBody(KeyB().publicPem), 100010, true,
+       "http://login.test/cgi-bin/x"},
       {"a lying length", logintest::kHost,
-       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\",\"pubkeylen\":3}", 0, false},
+       "{\"result\":100010,\"pubkey\":\"" + peers::Base64(KeyB().publicPem) + "\",\"pubkeylen\":3}", 0, false, ""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +163,9 @@ TEST_F(SafeLoginCgiTest, RepliesThatEndTheAttemptWithAKeyProblem) {
     Data()->m_userInfo.strPingoLoginHost = c.url;
     ASSERT_EQ(StartToken(), 0);
     ASSERT_EQ(Posts(), 1u);
-    ASSERT_TRUE(http->Answer(0, Reply(c.body)));
+    NOVA::CurlHttpResponse reply = Reply(c.body);
+    reply.strEffectiveUrl = c.endedOn;
+    ASSERT_TRUE(http->Answer(0, reply));
     EXPECT_EQ(PrimaryKey(), c.keyKept ? KeyA().publicPem : KeyB().publicPem);
     if (c.result == 0) {
       EXPECT_EQ(Posts(), 2u) << "the key is taken whatever pubkeylen says";
@@ -329,6 +339,48 @@ TEST_F(SafeLoginCgiTest, FailedRepliesEndTheAttemptWithTheirTexts) {
     EXPECT_EQ(auth.id, 20002);
     EXPECT_EQ(auth.extra, c.text);
     EXPECT_FALSE(Login()->IsDirectLoginForbidden()) << "an ordinary failure keeps the direct login";
+  }
+}
+
+TEST_F(SafeLoginCgiTest, ASuccessWithoutBothDecipheringKeysFailsAndStoresNothing) {
+  struct Case {
+    const char* name;
+    const char* session;  // "" leaves the member out; "*" a key that deciphers
+    const char* packet;
+  };
+  const Case kCases[] = {
+      {"no keys", "", ""},
+      {"session key only", "*", ""},
+      {"packet key only", "", "*"},
+      {"packet key does not decipher", "*", "AAAAAAAAAAAAAAAAAAAAAAAA"},
+      {"session key does not decipher", "AAAAAAAAAAAAAAAAAAAAAAAA", "*"},
+      {"packet key not Base64", "*", "!!!"},
+      {"both keys empty texts", "\"\"", "\"\""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Login()->CancelLogin(NOVA::LOGIN_CANCELLED);
+    key.loginEnds.clear();
+    http->sent.clear();
+    WritePrimaryKey(KeyA().publicPem);
+    ASSERT_EQ(StartToken(), 0);
+    const std::string randomKey = Data()->m_loginResult.strAccountTexts[8];
+    const auto member = [&](const char* name, const char* value, const char* plain) -> std::string {
+      if (*value == 0) return std::string();
+      if (std::string(value) == "\"\"") return std::string(",\"") + name + "\":\"\"";
+      const std::string text = *value == '*' ? peers::SymEncryptBase64(randomKey, plain) : std::string(value);
+      return std::string(",\"") + name + "\":\"" + text + "\"";
+    };
+    const std::string body = "{\"result\":0,\"myuin\":5150,\"webskey\":\"W\"" +
+                             member("skey", c.session, "SESSION-KEY-0123") + member("enckey", c.packet, "PACKETKEY") +
+                             "}";
+    ASSERT_TRUE(http->Answer(0, Reply(body)));
+    EXPECT_EQ(key.loginEnds, std::vector<int>{NOVA::LOGIN_CGI_FAILED});
+    EXPECT_EQ(HallStatus(), 1);
+    EXPECT_EQ(Data()->m_loginResult.nConnKeyLen, 0);
+    EXPECT_EQ(Data()->m_loginResult.strAccountTexts[5], "");
+    EXPECT_NE(Data()->m_loginResult.dwUin, 5150u) << "the account is not taken without its keys";
+    EXPECT_EQ(conn[NOVA::SVR_KIND_HERON]->connects, 0) << "no directory connection without keys";
   }
 }
 

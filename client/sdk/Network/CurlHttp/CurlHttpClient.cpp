@@ -43,6 +43,9 @@ struct CCurlHttpClient::Transfer {
   curl_mime* form = nullptr;
   std::string upload;  // the upload file's bytes, alive for the transfer
   std::string caFile;
+  CurlReplyBudget budget;
+  CurlSinkTarget bodySink;
+  CurlSinkTarget headerSink;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -199,10 +202,14 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
   options.timeoutSec = r.nTimeoutSec;
   options.connectTimeoutSec = r.nConnectTimeoutSec;
   options.caFile = t->caFile.c_str();
-  options.body = &t->response.strBody;
-  options.header = &t->response.strHeader;
+  t->budget.limit = static_cast<uint64_t>(r.llMaxReplyBytes > 0 ? r.llMaxReplyBytes : kDefaultReplyLimitBytes);
+  t->bodySink = CurlSinkTarget{&t->response.strBody, &t->budget};
+  t->headerSink = CurlSinkTarget{&t->response.strHeader, &t->budget};
+  options.body = &t->bodySink;
+  options.header = &t->headerSink;
   bool ok = SetCommonCurlOptions(easy, options) && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_DNS_CACHE_TIMEOUT, 10L) == CURLE_OK &&
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->budget.limit)) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_REFERER, referer.c_str()) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_COOKIE, cookie.c_str()) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_PRIVATE, t) == CURLE_OK;
@@ -267,6 +274,7 @@ void CCurlHttpClient::Fail(const CurlHttpRequest& request, int result, const std
   response.request.llFinishTime = Now();
   response.nCode = result;
   response.nResult = result;
+  response.strEffectiveUrl = request.strUrl;
   response.strError = error.empty() ? curl_easy_strerror(static_cast<CURLcode>(result)) : error;
   std::lock_guard<std::mutex> lock(m_completionMutex);
   m_completed.push_back(std::move(response));
@@ -285,10 +293,19 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
     NOVA_LOG(LOG_DEBUG, kTag, "IP: %s\n", ip);
   }
   NOVA_LOG(LOG_DEBUG, kTag, "Domain: %s\n", MaskSecretValues(t->request.strUrl).c_str());
+  response.strEffectiveUrl = EffectiveUrl(t->easy);
+  if (response.strEffectiveUrl.empty()) response.strEffectiveUrl = t->request.strUrl;
   long code = 0;
   curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
   response.request.szError[sizeof(response.request.szError) - 1] = '\0';
   response.strError = response.request.szError;
+  if (t->budget.exceeded || result == CURLE_FILESIZE_EXCEEDED) {
+    // Whatever the sinks still hold of an oversized reply goes now, not with the response.
+    result = CURLE_FILESIZE_EXCEEDED;
+    std::string().swap(response.strBody);
+    std::string().swap(response.strHeader);
+    response.strError = "reply larger than " + std::to_string(t->budget.limit) + " bytes";
+  }
   if (response.strError.empty() && result != CURLE_OK) {
     response.strError = curl_easy_strerror(static_cast<CURLcode>(result));
   }

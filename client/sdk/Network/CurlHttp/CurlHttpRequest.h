@@ -17,6 +17,9 @@ enum ECurlTaskType : int32_t {
   CURL_TASK_UPLOAD = 3,
 };
 
+// The bytes of header and body a reply may bring by default: CGI answers are a few KiB.
+constexpr int64_t kDefaultReplyLimitBytes = 4 * 1024 * 1024;
+
 struct CurlHttpRequest {
   int32_t nIndex = 0;     // the caller's own number, handed back with progress and response
   int32_t nSequence = 0;  // given by the client when queued
@@ -27,6 +30,9 @@ struct CurlHttpRequest {
   std::string strPostData;
   std::string strFilePath;
   std::string strFileName;
+  // Header and body together; past it the request fails with result 63
+  // (CURLE_FILESIZE_EXCEEDED) and nothing of the reply is kept. 0 or less: the default.
+  int64_t llMaxReplyBytes = kDefaultReplyLimitBytes;
   ICurlHttpEvent* pObserver = nullptr;  // not owned
   ICurlHttpClient* pOwner = nullptr;
   char szError[256] = {};
@@ -43,6 +49,8 @@ struct CurlHttpResponse {
   std::string strBody;
   std::string strError;
   std::string strPrimaryIp;
+  // The address the transfer ended on after its redirects (the request's when none).
+  std::string strEffectiveUrl;
   int32_t nResult = 0;
 
   // "URL=...&IP=...&Error=...&SendTime=...&HandleTime=...&RecvTime=...&DeltaT=...", the times

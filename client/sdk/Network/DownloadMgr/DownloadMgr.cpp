@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -110,18 +111,32 @@ void CDownloadMgr::Run() {
     // A target name must stay inside its folder; such a request is not even fetched.
     const bool safe = request.strFileName.empty() || IsPlainFileName(request.strFileName);
     if (!safe) response.strError = "unsafe file name";
-    const bool done = safe && PerformDownload(&response, caFile);
+    std::string target;
+    if (!request.strFilePath.empty() && !request.strFileName.empty()) {
+      target = request.strFilePath;
+      if (target.back() != DirUtil::getPathSeparator()) target += DirUtil::getPathSeparator();
+      target += request.strFileName;
+    }
+    // Written beside the target and renamed over it: an old file stays whole until the new one
+    // is. A part left by an earlier run is started again from its first byte.
+    const std::string part = target.empty() ? std::string() : target + ".part";
+    bool done = safe && PerformDownload(&response, caFile, part);
     NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run RetValue is: %d.", done ? 1 : 0);
-    if (done) {
-      NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run fileSize is: %d.", static_cast<int>(response.strBody.size()));
-      std::string error;
-      response.bSuccess = SaveBody(response, &error);
-      if (response.bSuccess) {
-        response.strHeader.clear();
-        response.strBody.clear();
-      } else {
-        response.strError = error;
+    if (done && target.empty()) {
+      NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path or name is empty!");
+    } else if (done) {
+      NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path is: %s.", target.c_str());
+      if (std::rename(part.c_str(), target.c_str()) != 0) {
+        done = false;
+        response.strError = "cannot write " + target + ": " + std::strerror(errno);
+        NOVA_LOG(LOG_ERROR, kTag, "CDownloadMgr::Run %s", response.strError.c_str());
       }
+    }
+    if (!part.empty() && !done) std::remove(part.c_str());
+    response.bSuccess = done;
+    if (done) {
+      response.strHeader.clear();
+      response.strBody.clear();
     }
     --m_pendingCount;
     if (!m_running.load()) break;  // a download aborted by the stop is not reported
@@ -134,7 +149,73 @@ void CDownloadMgr::Run() {
   NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run out Req Num is %d.", m_pendingCount.load());
 }
 
-bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string& caFile) {
+namespace {
+
+constexpr size_t kKeptFailureBody = 64 * 1024;
+constexpr uint64_t kHeaderLimitBytes = 1024 * 1024;
+
+// Where the body goes: the part file while the status is 200, else the response's body (its
+// first bytes, to say why the download failed).
+struct BodySink {
+  CURL* easy = nullptr;
+  const std::string* part = nullptr;
+  std::string* failureBody = nullptr;
+  uint64_t limit = 0;
+  uint64_t received = 0;
+  FILE* file = nullptr;
+  int writeErrno = 0;  // the part file could not be opened or written
+  bool tooLarge = false;
+
+  ~BodySink() {
+    if (file) std::fclose(file);
+  }
+  // True when the whole file reached the disk.
+  bool Close() {
+    if (file == nullptr) return true;
+    bool ok = std::fflush(file) == 0;
+    if (!ok) writeErrno = errno;
+    if (std::fclose(file) != 0 && ok) {
+      ok = false;
+      writeErrno = errno;
+    }
+    file = nullptr;
+    return ok;
+  }
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<BodySink*>(user);
+  const size_t bytes = size * count;
+  long status = 0;
+  curl_easy_getinfo(sink->easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status != 200) {
+    std::string& kept = *sink->failureBody;
+    kept.append(data, std::min(bytes, kKeptFailureBody - std::min(kKeptFailureBody, kept.size())));
+    return bytes;
+  }
+  sink->received += bytes;
+  if (sink->received > sink->limit) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  if (sink->part->empty()) return bytes;  // no target: the body is not kept anywhere
+  if (sink->file == nullptr) {
+    sink->file = std::fopen(sink->part->c_str(), "w+b");
+    if (sink->file == nullptr) {
+      sink->writeErrno = errno;
+      return 0;
+    }
+  }
+  if (std::fwrite(data, 1, bytes, sink->file) != bytes) {
+    sink->writeErrno = errno;
+    return 0;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string& caFile, const std::string& part) {
   const DownloadRequest& request = response->request;
   CURLDownload download;
   if (download.easy == nullptr) {
@@ -144,30 +225,56 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
   }
   char error[CURL_ERROR_SIZE] = {};
   NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::initDownload URL: %s.", MaskSecretValues(request.strUrl).c_str());
+  BodySink body;
+  body.easy = download.easy;
+  body.part = &part;
+  body.failureBody = &response->strBody;
+  body.limit = static_cast<uint64_t>(request.llMaxBytes > 0 ? request.llMaxBytes : kDefaultDownloadLimitBytes);
+  CurlReplyBudget headerBudget;
+  headerBudget.limit = kHeaderLimitBytes;
+  CurlSinkTarget header{&response->strHeader, &headerBudget};
   CurlTransferOptions options;
   options.url = request.strUrl.c_str();
   options.errorBuffer = error;
   options.timeoutSec = request.nTimeoutSec;
   options.connectTimeoutSec = request.nConnectTimeoutSec;
   options.caFile = caFile.c_str();
-  options.body = &response->strBody;
-  options.header = &response->strHeader;
+  options.header = &header;
   ProgressContext context{this, &request};
-  const bool ready = SetCommonCurlOptions(download.easy, options) &&
-                     curl_easy_setopt(download.easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-                     curl_easy_setopt(download.easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
-                     curl_easy_setopt(download.easy, CURLOPT_XFERINFOFUNCTION, &ProgressSink) == CURLE_OK &&
-                     curl_easy_setopt(download.easy, CURLOPT_XFERINFODATA, &context) == CURLE_OK;
-  const CURLcode result = ready ? curl_easy_perform(download.easy) : CURLE_FAILED_INIT;
+  const bool ready =
+      SetCommonCurlOptions(download.easy, options) &&
+      curl_easy_setopt(download.easy, CURLOPT_WRITEFUNCTION, &WriteBody) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_WRITEDATA, &body) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit)) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_XFERINFOFUNCTION, &ProgressSink) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_XFERINFODATA, &context) == CURLE_OK;
+  CURLcode result = ready ? curl_easy_perform(download.easy) : CURLE_FAILED_INIT;
+  const bool closed = body.Close();
+  long status = 0;
+  const CURLcode read = curl_easy_getinfo(download.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (body.tooLarge || headerBudget.exceeded) result = CURLE_FILESIZE_EXCEEDED;
+  if (result == CURLE_OK && !closed) result = CURLE_WRITE_ERROR;
+  if (body.writeErrno != 0 && (result == CURLE_WRITE_ERROR || result == CURLE_OK)) {
+    // The transfer went well; the file could not be written.
+    response->nCode = static_cast<int32_t>(status);
+    response->strError = "cannot write " + part + ": " + std::strerror(body.writeErrno);
+    NOVA_LOG(LOG_ERROR, kTag, "CDownloadMgr::Run %s", response->strError.c_str());
+    return false;
+  }
   if (result != CURLE_OK) {
     response->nCode = result;
-    response->strError = error[0] ? error : curl_easy_strerror(result);
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+      response->strError = "larger than " + std::to_string(body.limit) + " bytes";
+      std::string().swap(response->strHeader);
+    } else {
+      response->strError = error[0] ? error : curl_easy_strerror(result);
+    }
     NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::performDownload Error CURLcode = %d, msg: %s.", static_cast<int>(result),
              response->strError.c_str());
     return false;
   }
-  long status = 0;
-  const CURLcode read = curl_easy_getinfo(download.easy, CURLINFO_RESPONSE_CODE, &status);
   NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::performDownload Response CURLcode: %d, RspCode: %d.", static_cast<int>(read),
            static_cast<int>(status));
   response->nCode = static_cast<int32_t>(status);
@@ -177,36 +284,16 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
              static_cast<int>(read), static_cast<int>(status));
     return false;
   }
+  NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run fileSize is: %d.", static_cast<int>(body.received));
+  if (!part.empty() && body.received == 0) {
+    // An empty file: nothing reached the sink, so the part is made here.
+    FILE* file = std::fopen(part.c_str(), "wb");
+    if (file == nullptr || std::fclose(file) != 0) {
+      response->strError = "cannot write " + part + ": " + std::strerror(errno);
+      return false;
+    }
+  }
   return true;
-}
-
-bool CDownloadMgr::SaveBody(const DownloadResponse& response, std::string* error) {
-  const DownloadRequest& request = response.request;
-  if (request.strFilePath.empty() || request.strFileName.empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path or name is empty!");
-    return true;
-  }
-  std::string target = request.strFilePath;
-  if (target.back() != DirUtil::getPathSeparator()) target += DirUtil::getPathSeparator();
-  target += request.strFileName;
-  NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path is: %s.", target.c_str());
-  // Written beside the target and renamed over it: an old file stays whole until the new one is.
-  const std::string temporary = target + ".part";
-  FILE* file = std::fopen(temporary.c_str(), "w+b");
-  bool written = file != nullptr;
-  if (written) {
-    const std::string& body = response.strBody;
-    written = std::fwrite(body.data(), 1, body.size(), file) == body.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-  }
-  const int err = errno;
-  if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
-  const int cause = written ? errno : err;
-  std::remove(temporary.c_str());
-  *error = "cannot write " + target + ": " + std::strerror(cause);
-  NOVA_LOG(LOG_ERROR, kTag, "CDownloadMgr::Run %s", error->c_str());
-  return false;
 }
 
 void CDownloadMgr::DispatchEvents() {

@@ -1,6 +1,6 @@
 // NOVA::CDownloadMgr: the SDK's download worker. One thread downloads one file at a time with
-// libcurl, keeps the body in memory and writes it to its target through a temporary file
-// renamed over it. Requests are queued on the main thread; the SDK pump delivers the newest
+// libcurl, streams the body into a temporary file beside its target (up to the caller's size
+// cap) and renames it over the target once the whole file is there. Requests are queued on the main thread; the SDK pump delivers the newest
 // progress and one completion per frame to each request's observer.
 #pragma once
 
@@ -41,10 +41,9 @@ public:
 
 private:
   void Run();
-  // One transfer into the response; true for a completed transfer with status 200.
-  bool PerformDownload(DownloadResponse* response, const std::string& caFile);
-  // The body to its target through a temporary file beside it.
-  bool SaveBody(const DownloadResponse& response, std::string* error);
+  // One transfer, its body into the temporary file `part` (none when empty); true for a
+  // completed transfer with status 200 whose file was written whole.
+  bool PerformDownload(DownloadResponse* response, const std::string& caFile, const std::string& part);
 
   std::atomic<bool> m_running{false};
   std::atomic<int> m_pendingCount{0};

@@ -9,6 +9,9 @@ namespace NOVA {
 
 class IDownloadEvent;
 
+// The largest file a download may bring when its caller names no size.
+constexpr int64_t kDefaultDownloadLimitBytes = int64_t{1} << 30;
+
 struct DownloadRequest {
   int32_t nIndex = -1;  // the caller's number; -1 marks an empty record
   std::string strUrl;
@@ -16,6 +19,9 @@ struct DownloadRequest {
   int32_t nTimeoutSec = 0;
   std::string strFilePath;  // target folder
   std::string strFileName;
+  // The body's size cap; past it the download fails with 63 (CURLE_FILESIZE_EXCEEDED).
+  // 0 or less: kDefaultDownloadLimitBytes.
+  int64_t llMaxBytes = 0;
   IDownloadEvent* pObserver = nullptr;  // not owned
 };
 
@@ -24,7 +30,8 @@ struct DownloadResponse {
   bool bSuccess = false;  // completed with status 200 and, when a target was named, written
   int32_t nCode = 0;      // libcurl's result when the transfer failed, else the HTTP status
   std::string strHeader;  // emptied once a download succeeded
-  std::string strBody;    // emptied once a download succeeded
+  // Never the file: a failed answer's body, its first 64 KiB.
+  std::string strBody;
   std::string strError;
 };
 

@@ -61,7 +61,7 @@ int CHeronSvrConnect::ConnectSvr() {
 }
 
 int CHeronSvrConnect::DoConnect(bool firstAttempt) {
-  Close();
+  Close();  // also cancels a retry that waits
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   bool useDomain;
   if (firstAttempt) {
@@ -122,14 +122,31 @@ int CHeronSvrConnect::CheckAndReconnect(bool firstAttempt) {
   int rc = SVR_RETRIES_USED_UP;
   if (m_nRetryCount < maximum) {
     if (m_nRetryCount == 0) CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_HERON);
-    rc = DoConnect(firstAttempt);
+    // Later retries wait, doubling: a server that accepts and drops is not hammered.
+    const uint32_t delay = RetryDelayMs(m_nRetryCount);
     ++m_nRetryCount;
+    if (delay > 0) {
+      Close();
+      m_bRetryFirst = firstAttempt;
+      ScheduleRetry(delay);
+      return 0;
+    }
+    rc = DoConnect(firstAttempt);
     if (rc == 0) return 0;
   }
+  GiveUp(rc);
+  return rc;
+}
+
+void CHeronSvrConnect::GiveUp(int rc) {
   NOVA_LOG(LOG_DEBUG, kTag, "HeronSvrConnect Failed eRet = %d.", rc);
   CTransactionManager::GetInstance()->OnHeronSvrConnected(rc);
   m_nRetryCount = 0;
-  return rc;
+}
+
+void CHeronSvrConnect::OnRetryDue() {
+  const int rc = DoConnect(m_bRetryFirst);
+  if (rc != 0) GiveUp(rc);
 }
 
 int CHeronSvrConnect::ReconnectSvr(bool force) {
@@ -163,11 +180,13 @@ void CHeronSvrConnect::OnConnected(int errorCode) {
     CheckAndReconnect(false);
     return;
   }
-  m_nRetryCount = 0;
+  // The retry count starts again only once the link has stayed up (OnDisconnected).
+  NoteLinkUp();
   CTransactionManager::GetInstance()->OnHeronSvrConnected(0);
 }
 
 void CHeronSvrConnect::OnDisconnected(int errorCode) {
+  if (TakeLinkWasStable()) m_nRetryCount = 0;
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_HERON, errorCode);
   CheckAndReconnect(false);
 }

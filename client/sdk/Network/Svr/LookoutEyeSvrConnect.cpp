@@ -105,14 +105,30 @@ int CLookoutEyeSvrConnect::CheckAndReconnect() {
     if (m_nRetryCount == 0) {
       CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_LOOKOUTEYE);
     }
-    rc = ConnectSvr();
+    // Later retries wait, doubling: a server that accepts and drops is not hammered.
+    const uint32_t delay = RetryDelayMs(m_nRetryCount);
     ++m_nRetryCount;
+    if (delay > 0) {
+      Close();
+      ScheduleRetry(delay);
+      return 0;
+    }
+    rc = ConnectSvr();
     if (rc == 0) return 0;
   }
+  GiveUp(rc);
+  return rc;
+}
+
+void CLookoutEyeSvrConnect::GiveUp(int rc) {
   NOVA_LOG(LOG_DEBUG, kTag, "LookoutEyeSvrConnectFailed Disconnected.");
   CTransactionManager::GetInstance()->OnLookoutEyeSvrConnected(rc);
   m_nRetryCount = 0;
-  return rc;
+}
+
+void CLookoutEyeSvrConnect::OnRetryDue() {
+  const int rc = ConnectSvr();
+  if (rc != 0) GiveUp(rc);
 }
 
 void CLookoutEyeSvrConnect::OnConnected(int errorCode) {
@@ -121,11 +137,13 @@ void CLookoutEyeSvrConnect::OnConnected(int errorCode) {
     CheckAndReconnect();
     return;
   }
-  m_nRetryCount = 0;
+  // The retry count starts again only once the link has stayed up (OnDisconnected).
+  NoteLinkUp();
   CTransactionManager::GetInstance()->OnLookoutEyeSvrConnected(0);
 }
 
 void CLookoutEyeSvrConnect::OnDisconnected(int errorCode) {
+  if (TakeLinkWasStable()) m_nRetryCount = 0;
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_LOOKOUTEYE, errorCode);
   CheckAndReconnect();
 }

@@ -35,8 +35,11 @@ protected:
   void OnConnected(int errorCode) override;
   void OnDisconnected(int errorCode) override;
   void OnRecvPacket(int result, CCSPacket* packet) override;
+  void OnRetryDue() override;
 
 private:
+  // Retries used up or an attempt that could not start: the transaction manager hears it.
+  void GiveUp(int rc);
   void BuildTicket(uint32_t uin);
 
   int m_nRetryCount = 0;

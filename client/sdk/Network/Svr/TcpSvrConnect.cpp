@@ -2,7 +2,10 @@
 #include "sdk/Network/Svr/TcpSvrConnect.h"
 
 #include <algorithm>
+#include <random>
 
+#include "platform/Clock.h"
+#include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/MsgPara.h"
@@ -21,7 +24,10 @@ CTcpSvrConnect::CTcpSvrConnect()
   CCSPacket::SetMsgFactory(&CMsg::MakeForPacket);
 }
 
-CTcpSvrConnect::~CTcpSvrConnect() { DeactivateTimer(); }
+CTcpSvrConnect::~CTcpSvrConnect() {
+  DeactivateTimer();
+  CancelRetry();
+}
 
 void CTcpSvrConnect::DeactivateTimer() {
   if (m_unTimerId == 0) return;
@@ -41,6 +47,7 @@ bool CTcpSvrConnect::IsConnecting() {
 
 int CTcpSvrConnect::Close() {
   DeactivateTimer();
+  CancelRetry();
   if (m_pConnector) m_pConnector->Close();
   return 0;
 }
@@ -188,6 +195,49 @@ int CTcpSvrConnect::SendPacket(CCSPacket* packet, bool queue) {
 void CTcpSvrConnect::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;
   if (timerId != 0 && timerId == m_unTimerId) OnConnectDone(SVR_CONNECT_TIMEOUT);
+  if (timerId != 0 && timerId == m_unRetryTimerId) {
+    CancelRetry();
+    OnRetryDue();
+  }
+}
+
+void CTcpSvrConnect::NoteLinkUp() {
+  m_bLinkUp = true;
+  m_llLinkUpMs = lm::MonotonicMs();
+}
+
+bool CTcpSvrConnect::TakeLinkWasStable() {
+  const bool stable =
+      m_bLinkUp && lm::MonotonicMs() - m_llLinkUpMs >= CNovaDataMgr::GetInstance()->m_svrConfig.dwStableLinkMs;
+  m_bLinkUp = false;
+  return stable;
+}
+
+uint32_t CTcpSvrConnect::RetryDelayMs(int retry) {
+  if (retry <= 0) return 0;
+  const SvrConfigInfo& config = CNovaDataMgr::GetInstance()->m_svrConfig;
+  uint64_t delay = config.dwReconnectFirstDelayMs;
+  for (int i = 1; i < retry && delay < config.dwReconnectCeilingMs; ++i) delay *= 2;
+  delay = std::min<uint64_t>(delay, config.dwReconnectCeilingMs);
+  const uint64_t spread = delay * std::min<uint32_t>(config.dwReconnectJitterPct, 100) / 100;
+  if (spread > 0) {
+    // Spreads the clients of one outage apart; no secret, so a small generator serves.
+    if (m_unJitterState == 0) m_unJitterState = static_cast<uint32_t>(std::random_device{}()) | 1u;
+    m_unJitterState = m_unJitterState * 1664525u + 1013904223u;
+    delay = delay - spread + (m_unJitterState >> 8) % (2 * spread + 1);
+  }
+  return static_cast<uint32_t>(std::max<uint64_t>(delay, 1));
+}
+
+void CTcpSvrConnect::ScheduleRetry(uint32_t delayMs) {
+  CancelRetry();
+  if (LMRunLoop* loop = LMRunLoop::GetInstance()) m_unRetryTimerId = loop->AddTimer(delayMs, false, this);
+}
+
+void CTcpSvrConnect::CancelRetry() {
+  if (m_unRetryTimerId == 0) return;
+  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unRetryTimerId);
+  m_unRetryTimerId = 0;
 }
 
 void CTcpSvrConnect::OnConnectDone(int errorCode) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sdk/NewMsgPara/CSPacket.h"
@@ -57,6 +58,8 @@ public:
   CTCPConnector* GetConnector() const { return m_pConnector.get(); }
   size_t PendingCount() const { return m_pending.size(); }
   uint32_t GetConnectTimerId() const { return m_unTimerId; }
+  // The cipher key received packets are read with (empty: none).
+  const std::string& GetReceiveKey() const { return m_pRecvPacket->GetKey(); }
 
 protected:
   virtual void OnConnected(int errorCode) = 0;
@@ -73,6 +76,20 @@ protected:
   // The monitor's record of a finished attempt: where the address came from and the retry count.
   static void ReportConnectResult(int type, int id, int errorCode, int source, int retryCount, const std::string& note);
 
+  // Reconnect pacing (directory and report connections). The link came up now:
+  void NoteLinkUp();
+  // At a loss: true when the link had stayed up for the stable period, so that the retry count
+  // may start again. Forgets the link.
+  bool TakeLinkWasStable();
+  // The wait before retry `retry` (0-based): 0 for the first, then doubling to the ceiling,
+  // with jitter.
+  uint32_t RetryDelayMs(int retry);
+  // OnRetryDue runs after delayMs on the run loop; Close and a new schedule cancel it.
+  void ScheduleRetry(uint32_t delayMs);
+  void CancelRetry();
+  bool RetryScheduled() const { return m_unRetryTimerId != 0; }
+  virtual void OnRetryDue() {}
+
 private:
   struct PendingPacket {
     uint16_t msgId = 0;
@@ -87,6 +104,10 @@ private:
   std::unique_ptr<CCSPacket> m_pRecvPacket;
   std::unique_ptr<char[]> m_pSendBuf;
   uint32_t m_unTimerId = 0;
+  uint32_t m_unRetryTimerId = 0;
+  uint64_t m_llLinkUpMs = 0;
+  bool m_bLinkUp = false;
+  uint32_t m_unJitterState = 0;
   std::deque<PendingPacket> m_pending;
 };
 

@@ -186,6 +186,18 @@ void CHeronSvrConfigParser::ReadUrls(const char* section, bool pingo) {
     bool found = false;
     if (ReadChildAttrs(kChildren[i], kHost, &host, &found, 1) && found) *targets[i] = host;
   }
+  // The safe-login service ("https://host[:port]", no trailing slash); the account is sent
+  // there, so only an https address replaces the built-in one.
+  std::string safeLogin;
+  bool found = false;
+  if (ReadChildAttrs("SafeLoginSvrInfo", kHost, &safeLogin, &found, 1) && found) {
+    if (safeLogin.compare(0, 8, "https://") == 0 && safeLogin.size() > 8 && safeLogin.back() != '/' &&
+        safeLogin.find_first_of(" \r\n\t") == std::string::npos) {
+      (pingo ? u.strPingoLoginHost : u.strNtLoginHost) = safeLogin;
+    } else {
+      NOVA_LOG(LOG_ERROR, kTag, "SafeLoginSvrInfo host refused: not an https address");
+    }
+  }
 }
 
 void CHeronSvrConfigParser::ReadHeronSvrConfig() {

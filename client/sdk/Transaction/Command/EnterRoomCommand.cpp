@@ -211,8 +211,15 @@ int CEnterRoomCommand::SendGatewayPreamble(int monitorType) {
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(monitorType, monitorId, "", -1);
   int ret = kBadArgument;
-  // A cut text would name another host: nothing goes out then.
-  if (length > 0 && length < static_cast<int>(sizeof text)) {
+  // A line break or another control character would add lines of the server list's choosing
+  // to the gateway's text, and a cut text would name another host: nothing goes out then.
+  const bool plainHost = std::none_of(host.begin(), host.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+  if (!plainHost) {
+    NOVA_LOG(LOG_ERROR, kLoginTag, "Gateway host holds a control character: nothing sent.");
+  } else if (length > 0 && length < static_cast<int>(sizeof text)) {
     auto* game = static_cast<CTcpSvrConnect*>(CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_GAMESVR));
     ret = game ? game->SendData(text, length) : SVR_CONNECT_NO_CONNECTOR;
   } else {

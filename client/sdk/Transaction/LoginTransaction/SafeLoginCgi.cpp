@@ -1,5 +1,6 @@
 // The login's web-service leg: the server's public key (download, renewal from a reply), the
 // enciphered login text, the four safe-login CGIs and their reply.
+#include <openssl/crypto.h>
 #include <openssl/decoder.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -60,6 +61,11 @@ bool IsHttpsUrl(const std::string& url) {
     if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
   }
   return true;
+}
+
+// Where a reply really came from: the address its transfer ended on after redirects.
+const std::string& EndUrl(const CurlHttpResponse& response) {
+  return response.strEffectiveUrl.empty() ? response.request.strUrl : response.strEffectiveUrl;
 }
 
 // The Chirp family serves account types 1 and 3, the Pingo family 2 and 4.
@@ -206,7 +212,7 @@ void CLoginTransaction::OnRspPubKeyCgi(const CurlHttpResponse& response) {
            static_cast<long>(response.nCode), keyFilePath.c_str());
   if (response.bSuccess) {
     // Only a key that came over a verified channel and reads as one replaces the file.
-    if (!IsHttpsUrl(response.request.strUrl)) {
+    if (!IsHttpsUrl(EndUrl(response))) {
       NOVA_LOG(LOG_ERROR, kTag, "PublicKey from a plain http reply refused; the key file stays.");
     } else if (!IsRsaPublicKey(response.strBody)) {
       NOVA_LOG(LOG_ERROR, kTag, "PublicKey reply (%d bytes) is no RSA public key; the key file stays.",
@@ -418,8 +424,9 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
       login.strResultText = *reply.resultStr;
       errorText = *reply.resultStr;
     }
-    if (reply.uin) login.dwUin = *reply.uin;
-    if (HandleServerPubKey(reply, IsHttpsUrl(response->request.strUrl))) return;
+    // A success is one only with both keys: the account (uin included) is taken with them.
+    if (reply.uin && code != 0) login.dwUin = *reply.uin;
+    if (HandleServerPubKey(reply, IsHttpsUrl(EndUrl(*response)))) return;
     if (code == 0 && !StoreReplyKeys(reply, *response)) {
       code = LOGIN_CGI_FAILED;
       errorText = kKeysNotDeciphered;
@@ -432,21 +439,29 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
 bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHttpResponse& response) {
   LoginResult& login = Data()->m_loginResult;
   const std::string randomKey = login.RandomKey();
-  // Both keys are deciphered before anything is stored: a reply with one bad key leaves the
-  // account as it was.
+  // Both keys must be there and decipher to something before anything is stored: a reply
+  // without one, or with one that does not decipher, leaves the account as it was.
+  if (!reply.skey || !reply.encKey) {
+    NOVA_LOG(LOG_ERROR, kTag, "SafeLogin reply without %s", reply.skey ? "packet key" : "session key");
+    return false;
+  }
   unsigned char session[kKeyBufferBytes];
   int sessionLen = 0;
-  if (reply.skey && !DecipherMember(*m_pRsaCtx, *reply.skey, randomKey.c_str(), session, &sessionLen)) return false;
+  if (!DecipherMember(*m_pRsaCtx, *reply.skey, randomKey.c_str(), session, &sessionLen) || sessionLen <= 0) {
+    return false;
+  }
   unsigned char packet[kKeyBufferBytes];
   int packetLen = 0;
-  if (reply.encKey && !DecipherMember(*m_pRsaCtx, *reply.encKey, randomKey.c_str(), packet, &packetLen)) return false;
-
-  if (reply.skey) {
-    login.ReceivedSkey() = *reply.skey;
-    std::memset(login.connKey, 0, sizeof(login.connKey));
-    std::memcpy(login.connKey, session, static_cast<size_t>(sessionLen));
-    login.nConnKeyLen = sessionLen;
+  if (!DecipherMember(*m_pRsaCtx, *reply.encKey, randomKey.c_str(), packet, &packetLen) || packet[0] == 0) {
+    OPENSSL_cleanse(session, sizeof(session));
+    return false;
   }
+
+  if (reply.uin) login.dwUin = *reply.uin;
+  login.ReceivedSkey() = *reply.skey;
+  std::memset(login.connKey, 0, sizeof(login.connKey));
+  std::memcpy(login.connKey, session, static_cast<size_t>(sessionLen));
+  login.nConnKeyLen = sessionLen;
   if (reply.customer) {
     // The session key as the cipher's key text: its bytes up to the first zero.
     char sessionKeyText[kKeyBufferBytes + 1] = {};
@@ -459,7 +474,9 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
       }
     }
   }
-  if (reply.encKey) login.PacketKey() = std::string(reinterpret_cast<const char*>(packet));
+  login.PacketKey() = std::string(reinterpret_cast<const char*>(packet));
+  OPENSSL_cleanse(session, sizeof(session));
+  OPENSSL_cleanse(packet, sizeof(packet));
   if (reply.webSkey) login.WebKey() = *reply.webSkey;
   if (reply.identity) {
     unsigned char decoded[kIdentityBytes] = {};

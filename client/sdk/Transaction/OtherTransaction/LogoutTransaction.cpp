@@ -79,9 +79,15 @@ int CLogoutTransaction::Logout(bool stopReportService) {
   data->m_userInfo.dwClientType = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
   data->m_loginResult.Reset();
   if (IBatchReportSnsTransaction* batch = Transactions().BatchReportSns()) batch->AfterLogOut();
+  // The session's cipher key goes with the session: from the store and from both links.
+  data->m_userInfo.strKey.assign(data->m_userInfo.strKey.size(), '\0');
+  data->m_userInfo.strKey.clear();
   if (CNOVANetManager* net = CNOVANetManager::PeekInstance()) {
     for (int kind : {SVR_KIND_HERON, SVR_KIND_GAMESVR}) {
-      if (ISvrConnect* connect = net->GetSvrConnect(kind)) connect->ClearPendingMsgs();
+      if (ISvrConnect* connect = net->GetSvrConnect(kind)) {
+        connect->ClearPendingMsgs();
+        connect->RefreshCipherKey();
+      }
     }
   }
   if (stopReportService) {

@@ -157,6 +157,13 @@ int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t cost
     m_bNetworkTypeTaken = true;
   }
   if (kind == 0) return 0;
+  if (m_queue.size() >= m_queueLimit) {
+    // A report server that never answers must not grow the process: the records already
+    // waiting (and their file) stay as they are, newer ones are not kept.
+    NOVA_LOG(LOG_EVENT, kTag, "ReportMonitor queue full (%d records): event %d/%d dropped",
+             static_cast<int>(m_queue.size()), eventType, eventId);
+    return 0;
+  }
   std::string record = FormatRecord(eventType, eventId, costMs, result, text1, text2, text3);
   m_queue.push_back(record);
   if (!m_bReportNow && SaveReportFile(std::deque<std::string>{record})) kind = 2;

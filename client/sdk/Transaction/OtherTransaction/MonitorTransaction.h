@@ -37,6 +37,10 @@ public:
   static constexpr int kBatchTextMax = 30720;
   static constexpr int kSendTimeoutMs = 8000;
   static constexpr int kMaxFailuresForResend = 10;
+  // Records kept in memory at most; past it new records are dropped (a report server that
+  // never answers must not grow the process).
+  static constexpr size_t kMaxQueuedRecords = 2000;
+  void SetQueueLimit(size_t records) { m_queueLimit = records; }
 
   // Loads the state file (deleted when inconsistent) and starts the report timer.
   CMonitorTransaction();
@@ -81,7 +85,8 @@ private:
   int LoadReportFile(bool atFront);
   void DeleteStateFile();
 
-  std::deque<std::string> m_queue;
+  std::deque<std::string> m_queue;  // at most m_queueLimit records
+  size_t m_queueLimit = kMaxQueuedRecords;
   std::map<std::pair<int, int>, Running> m_running;
   uint32_t m_unTimerId = 0;
   bool m_bReportNow = false;

@@ -1,7 +1,9 @@
-// HTTP client against the loopback HTTP/HTTPS peer: statuses, redirects, time-outs, TLS
-// verification, uploads, numbering, cancelling, and a request queued while another hangs.
+// HTTP client against the loopback HTTP/HTTPS peer: statuses, redirects (https stays https, five
+// at most), time-outs, TLS verification, bounded replies, uploads, numbering, cancelling, and a
+// request queued while another hangs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -13,11 +15,13 @@
 #include "peers/PeerServer.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Network/CurlHttp/CurlHttpClient.h"
+#include "support/HeapInUse.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using NOVA::CCurlHttpClient;
+using NOVA::CURL_TASK_GET;
 using NOVA::CurlHttpRequest;
 using NOVA::CurlHttpResponse;
 
@@ -254,6 +258,122 @@ TEST_F(CurlHttpClientTest, EleventhConcurrentRequestWaitsForARunningTransfer) {
   EXPECT_EQ(recorder.responses[10].request.strUrl, http.Base() + "/eleventh");
   EXPECT_TRUE(recorder.responses[10].bSuccess);
   EXPECT_GE(recorder.responses[10].request.llStartTime, recorder.responses[0].request.llFinishTime);
+}
+
+TEST_F(CurlHttpClientTest, RedirectsKeepHttpsAndStopAfterFive) {
+  peers::CHttpPeer http;
+  peers::CHttpPeer https(&Certs());
+  const std::string plainKey = http.Base() + "/key";
+  const std::string tlsOk = https.Base() + "/ok";
+  https.SetResponder([&](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/to-plain") return std::string();
+    return "HTTP/1.1 302 X\r\nLocation: " + plainKey + "\r\nContent-Length: 0\r\n\r\n";
+  });
+  http.SetResponder([&](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/to-tls") return std::string();
+    return "HTTP/1.1 302 X\r\nLocation: " + tlsOk + "\r\nContent-Length: 0\r\n\r\n";
+  });
+  struct Case {
+    const char* name;
+    std::string url;
+    bool success;
+    int result;
+    std::string endedOn;  // the response's effective address
+  };
+  const Case cases[] = {
+      {"https to http refused", https.Base() + "/to-plain", false, 1, ""},
+      {"http to https followed", http.Base() + "/to-tls", true, 0, tlsOk},
+      {"five redirects", http.Base() + "/hops/5", true, 0, http.Base() + "/hops/0"},
+      {"five redirects over https", https.Base() + "/hops/5", true, 0, https.Base() + "/hops/0"},
+      {"six are too many", http.Base() + "/hops/6", false, 47, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.responses.clear();
+    ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, c.url)));
+    ASSERT_TRUE(Pump(1));
+    const CurlHttpResponse& got = recorder.responses[0];
+    EXPECT_EQ(got.bSuccess, c.success);
+    EXPECT_EQ(got.nResult, c.result);
+    if (!c.endedOn.empty()) {
+      EXPECT_EQ(got.strEffectiveUrl, c.endedOn);
+    }
+    if (!c.success) {
+      EXPECT_NE(got.strBody, "ok:");
+    }
+  }
+  for (const auto& seen : http.Requests()) {
+    EXPECT_NE(seen.line, "GET /key HTTP/1.1") << "the plain address is never asked";
+  }
+}
+
+TEST_F(CurlHttpClientTest, CertificateForAnotherHostNameIsRefused) {
+  const peers::TestCertificates other = peers::MakeTestCertificates("other.example");
+  peers::CHttpPeer misnamed(&other);
+  peers::CHttpPeer named(&Certs());
+  const std::string otherCa = dir.write("other-ca.pem", other.caPem);
+  client.SetCaFile(otherCa);
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, misnamed.Base() + "/ok")));
+  ASSERT_TRUE(Pump(1));
+  EXPECT_FALSE(recorder.responses[0].bSuccess);
+  // A name mismatch: libcurl's failed peer verification (60, or 51 in older versions).
+  EXPECT_TRUE(recorder.responses[0].nResult == 60 || recorder.responses[0].nResult == 51)
+      << recorder.responses[0].nResult << " " << recorder.responses[0].strError;
+  EXPECT_TRUE(misnamed.Requests().empty());
+  // The same kind of certificate made for 127.0.0.1 passes: only the name differed.
+  client.SetCaFile(dir.file("ca.pem"));
+  ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, named.Base() + "/ok")));
+  ASSERT_TRUE(Pump(2));
+  EXPECT_TRUE(recorder.responses[1].bSuccess);
+}
+
+TEST_F(CurlHttpClientTest, OversizedRepliesFailAndGiveTheirMemoryBack) {
+  peers::CHttpPeer http;
+  constexpr int64_t kLimit = 1 << 20;
+  struct Case {
+    const char* name;
+    std::string path;
+    int64_t limit;  // 0: the default
+  };
+  const Case cases[] = {
+      {"endless body", "/endless", kLimit},
+      {"endless header", "/endless-head", kLimit},
+      {"announced length past the limit", "/big/2000000", kLimit},
+      {"past the default limit", "/big/" + std::to_string(NOVA::kDefaultReplyLimitBytes + 1), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.responses.clear();
+    const size_t before = lmtest::HeapInUse();
+    size_t peak = before;
+    CurlHttpRequest r = Request(CURL_TASK_GET, http.Base() + c.path);
+    if (c.limit > 0) r.llMaxReplyBytes = c.limit;
+    ASSERT_TRUE(client.SendRequest(nullptr, r));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (recorder.responses.empty() && std::chrono::steady_clock::now() < end) {
+      client.DispatchProgress();
+      client.DispatchResponses();
+      peak = std::max(peak, lmtest::HeapInUse());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(recorder.responses.size(), 1u);
+    const CurlHttpResponse& got = recorder.responses[0];
+    EXPECT_FALSE(got.bSuccess);
+    EXPECT_FALSE(got.strError.empty());
+    EXPECT_TRUE(got.strBody.empty());
+    if (c.path == "/endless-head" && got.nResult == 56) {
+      // libcurl's own bound on a reply's header lines came first.
+      EXPECT_LE(got.strHeader.size(), size_t{1} << 20);
+    } else {
+      EXPECT_EQ(got.nResult, 63);  // CURLE_FILESIZE_EXCEEDED
+      EXPECT_TRUE(got.strHeader.empty());
+    }
+    recorder.responses.clear();
+    const size_t limit = static_cast<size_t>(c.limit > 0 ? c.limit : NOVA::kDefaultReplyLimitBytes);
+    EXPECT_LT(peak - before, 2 * limit + (8u << 20)) << "the reply grew past its limit";
+    RecordProperty(std::string("PeakHeapGrowthBytes ") + c.name, std::to_string(peak - before));
+    EXPECT_LT(lmtest::HeapInUse(), before + (2u << 20)) << "the reply's memory was not given back";
+  }
 }
 
 }  // namespace

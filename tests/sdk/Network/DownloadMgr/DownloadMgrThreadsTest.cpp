@@ -1,7 +1,9 @@
 // Download worker against the loopback HTTP/HTTPS peer: outcomes by status, redirect, TLS and
-// target, the order and pace of delivery, coalesced progress, and stopping.
+// target, streaming to the part file within the size cap, the order and pace of delivery,
+// coalesced progress, and stopping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/PeerServer.h"
 #include "sdk/Network/DownloadMgr/DownloadMgr.h"
+#include "support/HeapInUse.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -212,6 +215,68 @@ TEST_F(DownloadMgrTest, StoppedManagerDropsRequestsAndStopEndsAHangingDownload) 
   EXPECT_FALSE(lmtest::Exists(dir.file("queued.bin")));
   manager.AddDownloadRequest(Request(http.Base() + "/f", "late.bin"));
   EXPECT_EQ(manager.PendingCount(), 0);
+}
+
+TEST_F(DownloadMgrTest, LargeDownloadStreamsToItsPartFileWithBoundedMemory) {
+  peers::CHttpPeer http;
+  constexpr size_t kSize = size_t{50} << 20;
+  // A part left behind by an earlier run is started again, not appended to.
+  dir.write("large.bin.part", "left over from a run that was cut");
+  dir.write("large.bin", "the old file");
+  const size_t before = lmtest::HeapInUse();
+  size_t peak = before;
+  bool partSeen = false;
+  manager.AddDownloadRequest(Request(http.Base() + "/big/" + std::to_string(kSize), "large.bin", 120));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (recorder.responses.empty() && std::chrono::steady_clock::now() < end) {
+    manager.DispatchEvents();
+    peak = std::max(peak, lmtest::HeapInUse());
+    partSeen = partSeen || (lmtest::Exists(dir.file("large.bin.part")) && dir.read("large.bin") == "the old file");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(recorder.responses.size(), 1u);
+  EXPECT_TRUE(recorder.responses[0].bSuccess) << recorder.responses[0].strError;
+  EXPECT_TRUE(partSeen) << "the body goes to the part file while the old target stays";
+  EXPECT_LT(peak - before, size_t{8} << 20) << "the body was held in memory";
+  RecordProperty("PeakHeapGrowthBytes", std::to_string(peak - before));
+  const std::string file = dir.read("large.bin");
+  EXPECT_EQ(file.size(), kSize);
+  EXPECT_EQ(file.find_first_not_of('b'), std::string::npos);
+  EXPECT_FALSE(lmtest::Exists(dir.file("large.bin.part")));
+}
+
+TEST_F(DownloadMgrTest, SizeCapAndCutTransfersLeaveTheTargetAndNoPart) {
+  peers::CHttpPeer http;
+  struct Case {
+    const char* name;
+    std::string path;
+    int64_t cap;
+    int code;
+  };
+  const Case cases[] = {
+      {"announced length past the cap", "/big/300000", 100000, 63},
+      {"endless body past the cap", "/endless", 100000, 63},
+      {"cut after ten bytes", "/cut", 0, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.responses.clear();
+    dir.write("kept.bin", "the old file");
+    DownloadRequest r = Request(http.Base() + c.path, "kept.bin", 2);
+    r.llMaxBytes = c.cap;
+    manager.AddDownloadRequest(r);
+    ASSERT_TRUE(Pump(1));
+    EXPECT_FALSE(recorder.responses[0].bSuccess);
+    EXPECT_EQ(recorder.responses[0].nCode, c.code);
+    EXPECT_EQ(dir.read("kept.bin"), "the old file");
+    EXPECT_FALSE(lmtest::Exists(dir.file("kept.bin.part")));
+  }
+  // The next request for the same file starts over and completes.
+  recorder.responses.clear();
+  manager.AddDownloadRequest(Request(http.Base() + "/big/300000", "kept.bin"));
+  ASSERT_TRUE(Pump(1));
+  EXPECT_TRUE(recorder.responses[0].bSuccess);
+  EXPECT_EQ(dir.read("kept.bin").size(), 300000u);
 }
 
 }  // namespace

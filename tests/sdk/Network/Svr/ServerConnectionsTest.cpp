@@ -2,9 +2,11 @@
 // connection's alternation and its queued, enciphered requests, the report connection's
 // ticket and key, and the probe's report of a refused port.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -83,7 +85,11 @@ TEST_F(ServerConnectionsTest, DirectoryAlternatesDomainAndListUpToTheRetryMaximu
   peers::CRefusedPort domainPort, listPort;
   WriteServerList("localhost", domainPort.Port(), "127.0.0.1", listPort.Port(), report.Port());
   ASSERT_EQ(Heron()->ConnectSvr(), 0);
-  ASSERT_TRUE(PumpUntil([&] { return Logged("Login.OnHeronSvrConnected(123040018)"); }));
+  // Later retries wait on the clock.
+  ASSERT_TRUE(PumpUntil([&] {
+    if (!Heron()->IsConnecting()) clock.advance(100);  // an attempt under way ends by itself
+    return Logged("Login.OnHeronSvrConnected(123040018)");
+  }));
   std::vector<std::string> hosts;
   for (const auto& started : transactions.monitor.started) hosts.push_back(started.extra);
   const std::vector<std::string> expected = {"localhost", "127.0.0.1", "localhost", "127.0.0.1", "localhost"};
@@ -134,6 +140,84 @@ TEST_F(ServerConnectionsTest, DirectoryPeerCloseFailsTheWaitingRequestsAndReconn
   const size_t reconnecting = log.calls.size();
   EXPECT_EQ(Heron()->ReconnectSvr(false), 0);
   EXPECT_EQ(log.calls.size(), reconnecting) << "a connected directory connection stays";
+}
+
+// A directory or report server that accepts and at once closes: the connection does not
+// reconnect every frame, but waits longer before each retry (1, 2, 4 s, each moved by up to a
+// fifth either way) until the retry maximum; a link that stayed up 10 s starts the count again.
+class ReconnectPacingTest : public ServerConnectionsTest {
+protected:
+  static constexpr uint64_t kStepMs = 100;
+  // Lets the sockets settle at one clock time, noting (and closing) every accepted connection:
+  // until nothing happened for a few pumps in a row.
+  void Settle(peers::CPeerServer& peer, bool close) {
+    for (int quiet = 0, i = 0; quiet < 8 && i < 400; ++i) {
+      const size_t before = peer.AcceptedCount();
+      const bool busy = (close && peer.OpenClients() > 0) || link->IsConnecting();
+      Pump();
+      for (size_t n = before; n < peer.AcceptedCount(); ++n) attempts.push_back(now);
+      if (close) peer.CloseClients();
+      quiet = peer.AcceptedCount() == before && !busy && !link->IsConnecting() ? quiet + 1 : 0;
+      usleep(200);
+    }
+  }
+  void RunUntil(peers::CPeerServer& peer, uint64_t untilMs, bool close) {
+    while (now < untilMs) {
+      Settle(peer, close);
+      clock.advance(kStepMs);
+      now += kStepMs;
+    }
+  }
+  // The first connect and the retries against a peer that closes at once, 12 s long.
+  void ExpectBackOff(peers::CPeerServer& peer, NOVA::CTcpSvrConnect* connection, const std::function<bool()>& usedUp) {
+    link = connection;
+    attempts.clear();
+    ASSERT_EQ(link->ConnectSvr(), 0);
+    RunUntil(peer, now + 12000, true);
+    // Nominal gaps after the first connect: the first retry at once, then 1, 2 and 4 s.
+    const uint64_t kGaps[] = {0, 1000, 2000, 4000};
+    ASSERT_EQ(attempts.size(), 5u) << ::testing::PrintToString(attempts);
+    for (size_t i = 0; i < 4; ++i) {
+      const uint64_t gap = attempts[i + 1] - attempts[i];
+      EXPECT_GE(gap + kStepMs, kGaps[i] * 4 / 5) << "retry " << i;
+      EXPECT_LE(gap, kGaps[i] * 6 / 5 + kStepMs) << "retry " << i;
+    }
+    EXPECT_TRUE(usedUp()) << "retries used up";
+  }
+
+  std::vector<uint64_t> attempts;  // settable-clock time of every accepted connection
+  uint64_t now = 0;
+  NOVA::CTcpSvrConnect* link = nullptr;  // the connection under test
+};
+
+TEST_F(ReconnectPacingTest, ADirectoryThatAcceptsAndClosesIsRetriedOnTheBackOffSchedule) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  Data()->m_userInfo.nLoginStage = 3;
+  ExpectBackOff(directory, Heron(), [&] { return Logged("Login.OnHeronSvrConnected(123040018)"); });
+
+  // One quick loss uses the first retry; that link then stays up for 10 s, so its loss is
+  // retried at once and the count starts again.
+  attempts.clear();
+  link = Heron();
+  ASSERT_EQ(Heron()->ConnectSvr(), 0);
+  Settle(directory, false);
+  directory.CloseClients();
+  Settle(directory, false);
+  ASSERT_EQ(attempts.size(), 2u) << "the first retry goes at once";
+  ASSERT_EQ(Heron()->GetRetryCount(), 1);
+  RunUntil(directory, now + 10000 + kStepMs, false);
+  ASSERT_TRUE(Heron()->IsConnected());
+  directory.CloseClients();
+  Settle(directory, true);
+  ASSERT_EQ(attempts.size(), 3u) << "the loss of a stable link is retried at once";
+  EXPECT_EQ(attempts[2], attempts[1] + 10000 + kStepMs);
+  RunUntil(directory, now + 1500, true);
+  EXPECT_EQ(attempts.size(), 4u) << "then after about a second (not two): the count started again";
+}
+
+TEST_F(ReconnectPacingTest, AReportServerThatAcceptsAndClosesIsRetriedOnTheBackOffSchedule) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port(), 4);
+  ExpectBackOff(report, Report(), [&] { return Report()->GetRetryCount() == 0 && !Report()->IsConnected(); });
 }
 
 TEST_F(ServerConnectionsTest, ReportMessageWhileClosedIsDroppedAndStartsAConnect) {

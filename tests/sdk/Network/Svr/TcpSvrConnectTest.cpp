@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ public:
     return Connect(host.c_str(), port, 3000, 1000);
   }
   int ReconnectSvr(bool) override { return 0; }
+  using NOVA::CTcpSvrConnect::RetryDelayMs;
 
   std::string host = "127.0.0.1";
   uint16_t port = 0;
@@ -193,6 +195,32 @@ TEST_F(TcpSvrConnectTest, SendingWhileClosedWithoutQueueingAndNullArguments) {
   EXPECT_EQ(conn->SendPacket(&empty, true), NOVA::SVR_CONNECT_NULL_ARGUMENT);
   EXPECT_EQ(conn->Connect("", 80, 1000, 1000), NOVA::TCP_CONNECTOR_NULL_ARGUMENT);
   EXPECT_EQ(conn->GetConnectTimerId(), 0u) << "no attempt, no timer";
+}
+
+// The reconnect pacing of the directory and report connections: the first retry at once, then
+// doubling from the first wait to the ceiling, each wait moved by up to the jitter either way.
+TEST_F(TcpSvrConnectTest, RetryWaitsDoubleToTheCeilingWithinTheirJitter) {
+  NOVA::SvrConfigInfo& config = Data()->m_svrConfig;
+  EXPECT_EQ(config.dwStableLinkMs, 10000u);
+  struct Case {
+    int retry;
+    uint32_t nominal;
+  };
+  const Case kCases[] = {{0, 0}, {1, 1000}, {2, 2000}, {3, 4000}, {5, 16000}, {6, 30000}, {40, 30000}};
+  for (const uint32_t jitter : {0u, 20u}) {
+    config.dwReconnectJitterPct = jitter;
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::to_string(jitter) + "% retry " + std::to_string(c.retry));
+      std::set<uint32_t> seen;
+      for (int draw = 0; draw < 50; ++draw) {
+        const uint32_t wait = conn->RetryDelayMs(c.retry);
+        EXPECT_GE(wait, c.nominal - c.nominal * jitter / 100);
+        EXPECT_LE(wait, c.nominal + c.nominal * jitter / 100);
+        seen.insert(wait);
+      }
+      EXPECT_EQ(seen.size() > 1, jitter > 0 && c.nominal > 0) << "jitter spreads the waits";
+    }
+  }
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST(WrapperMsgParaTest, BadBodiesAreRefusedWhole) {
       {"count beyond the entries", Body({"ab"}, 2), 0, false, -2},
       {"entry length past the input", good.substr(0, good.size() - 1), 0, false, -2},
       {"entry past the stated total", Body({"ab", "cd"}, -1, 8), 0, false, -2},
+      {"stated total one byte short of the last entry", Body({"ab", "cd"}, -1, 11), 0, false, -2},
+      {"stated total inside its own head", Body({"ab"}, -1, 3), 0, false, -2},
+      {"stated total zero", Body({"ab"}, -1, 0), 0, false, -2},
       {"body shorter than its own head", good.substr(0, 3), 0, false, -2},
   };
   for (const Case& c : kCases) {

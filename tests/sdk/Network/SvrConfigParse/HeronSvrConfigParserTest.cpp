@@ -130,6 +130,34 @@ TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
   EXPECT_EQ(c.dwWebRwTimeoutSec, 40u);
 }
 
+// The safe-login service of either family may come from the list, but only at an https address.
+TEST_F(HeronListTest, SafeLoginHostsAreTakenOnlyAsHttpsAddresses) {
+  struct Case {
+    const char* host;
+    bool taken;
+  };
+  const Case kCases[] = {
+      {"https://127.0.0.1:4443", true},
+      {"https://login.example", true},
+      {"http://127.0.0.1:80", false},
+      {"https://login.example/", false},
+      {"https://", false},
+      {"ftp://x", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.host);
+    NOVA::UserInfo& u = CNovaDataMgr::GetInstance()->m_userInfo;
+    u.strPingoLoginHost = "https://builtin.pingo";
+    u.strNtLoginHost = "https://builtin.nt";
+    dir.write("1001.xml", std::string("<RKY><PinGoConfig><SafeLoginSvrInfo host=\"") + c.host +
+                              "\"/></PinGoConfig><NatterConfig><SafeLoginSvrInfo host=\"" + c.host +
+                              "\"/></NatterConfig></RKY>");
+    parser().ParsePrivateConfig();
+    EXPECT_EQ(u.strPingoLoginHost, c.taken ? c.host : "https://builtin.pingo");
+    EXPECT_EQ(u.strNtLoginHost, c.taken ? c.host : "https://builtin.nt");
+  }
+}
+
 TEST_F(HeronListTest, LaterHeronElementsAreTheNtFamilyAndEmptyGroupsAreReported) {
   std::string path = dir.write(
       "1001.xml",

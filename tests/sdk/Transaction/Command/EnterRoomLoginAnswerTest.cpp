@@ -92,6 +92,32 @@ TEST_F(EnterRoomLoginAnswerTest, AGatewayHostTooLongForThePreambleSendsNothing) 
   EXPECT_NE(CEnterRoomCommand::SendGatewayPreamble(7000), 123070025) << "fits: tried on the wire";
 }
 
+TEST_F(EnterRoomLoginAnswerTest, AGatewayHostWithALineBreakOrControlCharacterSendsNothing) {
+  peers::CGamePeer peer{kSessionKey};
+  pumped = {&peer};
+  Data()->m_userInfo.strKey = kSessionKey;
+  Data()->m_loginResult.nAccountType = 4;
+  WriteGameSvrList(12, {"127.0.0.1"}, peer.Port());
+  Net()->Init();
+  ASSERT_EQ(Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->IsConnected(); }));
+  for (const std::string& host : {std::string("gw\r\nX-Evil: 1"), std::string("gw\nHost: other"), std::string("gw\rx"),
+                                  std::string("gw\tx"), std::string("gw\0x", 4)}) {
+    SCOPED_TRACE(host);
+    Data()->m_svrConfig.strGameGatewayHost = host;
+    EXPECT_EQ(CEnterRoomCommand::SendGatewayPreamble(7000), 123070025);
+    EXPECT_EQ(transactions.monitor.reported.back().result, 123070025);
+  }
+  for (int i = 0; i < 20; ++i) Pump();
+  EXPECT_TRUE(peer.Preambles().empty());
+  Data()->m_svrConfig.strGameGatewayHost = "gw";
+  Data()->m_svrConfig.wGameGatewayPort = 8000;
+  Data()->m_userInfo.nGameSvrId = 12;
+  ASSERT_EQ(CEnterRoomCommand::SendGatewayPreamble(7000), 0);
+  ASSERT_TRUE(PumpUntil([&] { return peer.Preambles().size() == 1; }));
+  EXPECT_EQ(peer.Preambles()[0], "zpx_l7_forward\r\nHost: gamesvrid12.gw:8000\r\n\r\n");
+}
+
 TEST_F(EnterRoomLoginAnswerTest, SuccessKeepsDialogTableAndCurrentRoomAndClearsTheLock) {
   Data()->m_enterRoom.bLocked = 1;
   NOVAPARA::CResponseLoginRZPara reply;
