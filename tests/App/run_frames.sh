@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client headless for a number of frames in a fresh program folder whose server list
-# points at the loopback, and checks that it exits 0, that its log holds the start-up and
+# points at the loopback (the login service too: the launcher's keys start a login), and checks
+# that it exits 0, that its log holds the start-up and
 # shut-down lines, and that it looked up and reached no address but the loopback.
 #   run_frames.sh LANDLORD_BINARY [FRAMES]
 set -euo pipefail
@@ -18,6 +19,8 @@ cat >"$dir/260.xml" <<'XML'
     <SvrGroup svrtype="0"><SvrInfo ip="127.0.0.1" port="1" isDomian="true"/></SvrGroup>
   </Heron>
   <LookoutEyeSvr><SvrInfo host="127.0.0.1" port="1" timeout="1000" retrytimes="1"/></LookoutEyeSvr>
+  <PinGoConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></PinGoConfig>
+  <NatterConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></NatterConfig>
 </RKY>
 XML
 "$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
@@ -36,6 +39,7 @@ if grep -qvxE "127\.0\.0\.1|localhost" <<<"$hosts"; then
 fi
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
     "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
+    "LoginWithLauncherKeys: LoginWithToken returned 0" \
     "[applicationDidAskToQuit]: enter!"; do
   if ! grep -qF -- "$line" <<<"$log"; then
     echo "missing from the log: $line" >&2

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameLogic/NOVA/EventHandlerFixture.h"
+#include "GameLogic/NOVA/LauncherLogin.h"
 #include "RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "sdk/NOVAService/NOVAService.h"
@@ -33,7 +34,6 @@ using roadtest::kWebKey;
 constexpr char kOpenId[] = "ROAD-OPENID-31";
 constexpr char kOpenKey[] = "ROAD-OPENKEY-8c1e";
 constexpr char kPayToken[] = "ROAD-PAYTOKEN-2b";
-constexpr char kPfKey[] = "ROAD-PFKEY-55";
 using roadtest::RoadWorld;
 
 class ClientRoadTest : public RoadWorld, public eventtest::EventHandlerFixture {
@@ -48,12 +48,13 @@ protected:
     user.bHttps = 1;
     Data()->m_svrConfig.strGameGatewayHost = "gw";
     Data()->m_svrConfig.wGameGatewayPort = 8000;
-    facade->setOpenId(kOpenId);
-    facade->setOpenKey(kOpenKey);
+    // What the launcher's hand-over stores: its two keys, the platform string and id.
+    LMFramework::IGameServiceFacade* handOver = facade.get();
+    handOver->setLaunchParam1(kOpenId);
+    handOver->setLaunchParam2(kOpenKey);
+    handOver->setPlatformString("desktop_m_pg");
+    handOver->setPlatformId(NovaGameService::kDefaultLobbyChannel);
     facade->setPayToken(kPayToken);
-    facade->setPf("desktop_m_pg");
-    facade->setPfKey(kPfKey);
-    facade->setAccountTypeForLogin(kAccountType);
   }
 
   bool RunUntil(const std::function<bool()>& done) {
@@ -96,8 +97,13 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
   // Login with a token: the safe login over HTTPS, then the directory server. The directory
   // answers every recommendation request, the lock query after the login among them.
   directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
-  ASSERT_EQ(facade->LoginWithToken(), 0);
+  // The launcher's keys go to the token login.
+  ASSERT_EQ(LoginWithLauncherKeys(*facade), 0);
   ASSERT_TRUE(RunUntil([&] { return LoginEnded(); })) << ::testing::PrintToString(calls);
+  ASSERT_FALSE(login.LoginTexts().empty());
+  EXPECT_EQ(peers::FormField(login.LoginTexts().back(), "a1"), kOpenId);
+  EXPECT_EQ(peers::FormField(login.LoginTexts().back(), "a2"), kOpenKey);
+  EXPECT_EQ(Data()->m_loginResult.nAccountType, 4);
   EXPECT_EQ(
       std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("OnLoginEnd(", 0) == 0; }),
       1);
@@ -154,7 +160,7 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
 
   // No secret of the run reached the log, nor the account's open id or pf key in the clear.
   const std::string log = capture.allText();
-  for (const char* secret : {kSessionKey, kPacketKey, kWebKey, kOpenKey, kPayToken, kOpenId, kPfKey}) {
+  for (const char* secret : {kSessionKey, kPacketKey, kWebKey, kOpenKey, kPayToken, kOpenId}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
 
