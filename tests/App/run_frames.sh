@@ -18,9 +18,9 @@ cat >"$dir/260.xml" <<'XML'
     <HeronURL ip="127.0.0.1" port="1"/>
     <SvrGroup svrtype="0"><SvrInfo ip="127.0.0.1" port="1" isDomian="true"/></SvrGroup>
   </Heron>
-  <LookoutEyeSvr><SvrInfo host="127.0.0.1" port="1" timeout="1000" retrytimes="1"/></LookoutEyeSvr>
   <PinGoConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></PinGoConfig>
   <NatterConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></NatterConfig>
+  <LookoutEyeSvr><SvrInfo host="127.0.0.1" port="1" timeout="1000" retrytimes="1"/></LookoutEyeSvr>
 </RKY>
 XML
 "$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
