@@ -4,41 +4,42 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "Data/Source/CardWildEx.h"
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsHinter.h"
 #include "Data/Source/CardsRule.h"
+#include "Data/Source/RoundWildNumbers.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
 
 constexpr size_t kTextLimit = 260;
 
-// Every card a set creates is a two-wild-rank card; a copy keeps the substitute.
-std::unique_ptr<CCard> CloneCard(const CCard& card) {
-  if (const CCardWildEx* ex = dynamic_cast<const CCardWildEx*>(&card)) {
-    return std::make_unique<CCardWildEx>(*ex);
-  }
-  auto copy = std::make_unique<CCardWildEx>(card.getNumber(), card.getShape());
-  copy->updateWild();
-  return copy;
-}
-
 }  // namespace
 
-CardSet::CardSet() = default;
+// Room for a deck: its order and the cards past those held in place, allocated once when the
+// set first outgrows them.
+struct CardSet::Spill {
+  static constexpr int kOrder = CCard::kMaxCode;
+  static constexpr int kSlots = CCard::kMaxCode - kInlineCards;
+  uint64_t freeSlots = (uint64_t{1} << kSlots) - 1;  // bit i: slot i holds no card
+  CCard* order[kOrder];
+  alignas(8) unsigned char slots[kSlots][kSlotBytes];
+};
 
-CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max) {
-  m_cards.reserve(other.m_cards.size());
-  for (const auto& card : other.m_cards) m_cards.push_back(CloneCard(*card));
+CardSet::CardSet() : m_cards(m_inlineOrder) {}
+
+CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max), m_cards(m_inlineOrder) {
+  AppendCopies(other);
   CopyVerified(other);
 }
 
-CardSet::CardSet(CardSet&& other) noexcept : type(other.type), max(other.max), m_cards(std::move(other.m_cards)) {
+CardSet::CardSet(CardSet&& other) noexcept : type(other.type), max(other.max), m_cards(m_inlineOrder) {
+  TakeCards(other);
   CopyVerified(other);
-  other.m_cards.clear();
   other.type = 0;
   other.max = 0;
   other.m_bVerified = false;
@@ -65,33 +66,166 @@ CardSet& CardSet::operator=(const CardSet& other) {
 
 CardSet& CardSet::operator=(CardSet&& other) noexcept {
   if (this == &other) return *this;
-  m_cards = std::move(other.m_cards);
+  ReleaseAll();
+  TakeCards(other);
   type = other.type;
   max = other.max;
   CopyVerified(other);
-  other.m_cards.clear();
   other.type = 0;
   other.max = 0;
   other.m_bVerified = false;
   return *this;
 }
 
-CardSet::~CardSet() = default;
+CardSet::~CardSet() { ReleaseAll(); }
+
+void* CardSet::FreeSlot() {
+  static_assert(sizeof(CCardWildEx) <= kSlotBytes && alignof(CCardWildEx) <= 8, "a card fits a slot");
+  if (m_freeSlots != 0) {
+    const int slot = __builtin_ctz(m_freeSlots);
+    m_freeSlots = static_cast<uint8_t>(m_freeSlots & (m_freeSlots - 1));
+    return m_slots[slot];
+  }
+  if (m_pSpill == nullptr) m_pSpill = new Spill;
+  if (m_pSpill->freeSlots == 0) return nullptr;
+  const int slot = __builtin_ctzll(m_pSpill->freeSlots);
+  m_pSpill->freeSlots &= m_pSpill->freeSlots - 1;
+  return m_pSpill->slots[slot];
+}
+
+void CardSet::Reserve(int wanted) {
+  if (wanted <= m_capacity) return;
+  CCard** grown = nullptr;
+  int capacity = 0;
+  if (m_cards == m_inlineOrder && wanted <= Spill::kOrder) {
+    if (m_pSpill == nullptr) m_pSpill = new Spill;
+    grown = m_pSpill->order;
+    capacity = Spill::kOrder;
+  } else {
+    capacity = std::max(wanted, m_capacity * 2);
+    grown = new CCard*[static_cast<size_t>(capacity)];
+  }
+  std::memcpy(grown, m_cards, sizeof(CCard*) * static_cast<size_t>(m_count));
+  if (m_cards != m_inlineOrder && (m_pSpill == nullptr || m_cards != m_pSpill->order)) delete[] m_cards;
+  m_cards = grown;
+  m_capacity = capacity;
+}
+
+void CardSet::PushCard(CCard* card) {
+  if (m_count == m_capacity) Reserve(m_count + 1);
+  m_cards[m_count++] = card;
+}
+
+CCardWildEx* CardSet::EmplaceCard(uint8_t number, uint8_t shape) {
+  void* at = FreeSlot();
+  CCardWildEx* card = at != nullptr ? new (at) CCardWildEx(number, shape) : new CCardWildEx(number, shape);
+  PushCard(card);
+  return card;
+}
+
+void CardSet::DestroyCard(CCard* card) {
+  // Only the set makes the cards of its slots, all of the two-wild-rank class.
+  const uintptr_t at = reinterpret_cast<uintptr_t>(card);
+  const uintptr_t inlineFrom = reinterpret_cast<uintptr_t>(m_slots);
+  if (at - inlineFrom < sizeof(m_slots)) {
+    static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
+    m_freeSlots = static_cast<uint8_t>(m_freeSlots | 1u << ((at - inlineFrom) / kSlotBytes));
+    return;
+  }
+  if (m_pSpill != nullptr) {
+    const uintptr_t spillFrom = reinterpret_cast<uintptr_t>(m_pSpill->slots);
+    if (at - spillFrom < sizeof(m_pSpill->slots)) {
+      static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
+      m_pSpill->freeSlots |= uint64_t{1} << ((at - spillFrom) / kSlotBytes);
+      return;
+    }
+  }
+  delete card;
+}
+
+void CardSet::AppendCopies(const CardSet& other) {
+  // A copy of the set itself copies the cards it held when the copy began; they stay where
+  // they are while it grows.
+  const int n = other.m_count;
+  Reserve(m_count + n);
+  bool roundRead = false;
+  RoundWildNumbers round;
+  for (int i = 0; i < n; ++i) {
+    const CCard& card = *other.m_cards[i];
+    void* at = FreeSlot();
+    CCardWildEx* copy = nullptr;
+    // Every card a set makes is a two-wild-rank card; a copy keeps the substitute.
+    if (card.wildKind() == 2) {
+      const CCardWildEx& ex = static_cast<const CCardWildEx&>(card);
+      copy = at != nullptr ? new (at) CCardWildEx(ex) : new CCardWildEx(ex);
+    } else {
+      if (!roundRead) {
+        round = ReadRoundWildNumbers();
+        roundRead = true;
+      }
+      copy = at != nullptr ? new (at) CCardWildEx(card.getNumber(), card.getShape())
+                           : new CCardWildEx(card.getNumber(), card.getShape());
+      copy->applyWild(round.wild, round.exWild);
+    }
+    PushCard(copy);
+  }
+}
+
+void CardSet::TakeCards(CardSet& other) {
+  // This set holds nothing. The order, the spill block and the cards of their own change hands;
+  // the cards the other set held in place are made again in the same slots here.
+  if (other.m_cards != other.m_inlineOrder) {
+    m_cards = other.m_cards;
+    m_capacity = other.m_capacity;
+    other.m_cards = other.m_inlineOrder;
+    other.m_capacity = kInlineCards;
+  } else {
+    std::memcpy(m_inlineOrder, other.m_inlineOrder, sizeof(CCard*) * static_cast<size_t>(other.m_count));
+  }
+  m_count = other.m_count;
+  other.m_count = 0;
+  m_pSpill = other.m_pSpill;
+  other.m_pSpill = nullptr;
+  const uintptr_t inlineFrom = reinterpret_cast<uintptr_t>(other.m_slots);
+  for (int i = 0; i < m_count; ++i) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(m_cards[i]);
+    if (at - inlineFrom >= sizeof(other.m_slots)) continue;
+    const size_t slot = (at - inlineFrom) / kSlotBytes;
+    CCardWildEx* theirs = static_cast<CCardWildEx*>(m_cards[i]);
+    m_cards[i] = new (m_slots[slot]) CCardWildEx(*theirs, CCardWildEx::Exact{});
+    theirs->CCardWildEx::~CCardWildEx();
+  }
+  m_freeSlots = other.m_freeSlots;
+  other.m_freeSlots = static_cast<uint8_t>((1u << kInlineCards) - 1);
+}
+
+void CardSet::ReleaseAll() {
+  for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
+  m_count = 0;
+  if (m_cards != m_inlineOrder && (m_pSpill == nullptr || m_cards != m_pSpill->order)) delete[] m_cards;
+  m_cards = m_inlineOrder;
+  m_capacity = kInlineCards;
+  delete m_pSpill;
+  m_pSpill = nullptr;
+  m_freeSlots = static_cast<uint8_t>((1u << kInlineCards) - 1);
+}
 
 CCard* CardSet::GetCard(int16_t index) const {
-  if (index < 0 || index >= GetCount()) return nullptr;
-  return m_cards[static_cast<size_t>(index)].get();
+  if (index < 0 || index >= m_count) return nullptr;
+  return m_cards[index];
 }
 
 void CardSet::Clear() {
-  m_cards.clear();
+  // The order array and the spill block stay for the next cards, as a vector keeps its room.
+  for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
+  m_count = 0;
   type = 0;
   max = 0;
   m_bVerified = false;
 }
 
 void CardSet::AppendCard(std::unique_ptr<CCard> card) {
-  if (card) m_cards.push_back(std::move(card));
+  if (card) PushCard(card.release());
 }
 
 CCard* CardSet::AddCard(uint8_t shape, uint8_t number) {
@@ -99,41 +233,38 @@ CCard* CardSet::AddCard(uint8_t shape, uint8_t number) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[AddCard]: face refused! number=%d, shape=%d", number, shape);
     return nullptr;
   }
-  auto card = std::make_unique<CCardWildEx>(number, shape);
+  CCardWildEx* card = EmplaceCard(number, shape);
   card->updateWild();
-  CCard* raw = card.get();
-  m_cards.push_back(std::move(card));
-  return raw;
+  return card;
 }
 
 bool CardSet::AddCardsByCode(const uint8_t* codes, int count) {
   if (codes == nullptr || count <= 0) return count == 0;
+  const RoundWildNumbers round = ReadRoundWildNumbers();
+  Reserve(m_count + count);
   bool all = true;
   for (int i = 0; i < count; ++i) {
-    auto card = std::make_unique<CCardWildEx>(0, 0);
-    if (!card->setCardByCode(codes[i])) {
+    uint8_t number = 0;
+    uint8_t shape = 0;
+    if (!CCard::DecodeCode(codes[i], &number, &shape)) {
+      CCard(0, 0).setCardByCode(codes[i]);  // its refusal and record
       all = false;
       continue;
     }
-    m_cards.push_back(std::move(card));
+    EmplaceCard(number, shape)->applyWild(round.wild, round.exWild);
   }
   return all;
 }
 
 void CardSet::Add(const CardSet& other) {
   // No record here: a copy is not an event, and a table copies sets many times a frame.
-  if (&other == this) {
-    const CardSet copy(other);
-    Add(copy);
-    return;
-  }
-  for (const auto& card : other.m_cards) m_cards.push_back(CloneCard(*card));
+  AppendCopies(other);
 }
 
 void CardSet::Copy(const CardSet& other) {
   if (&other == this) return;
   Clear();
-  Add(other);
+  AppendCopies(other);
   type = other.type;
   max = other.max;
   CopyVerified(other);
@@ -141,14 +272,17 @@ void CardSet::Copy(const CardSet& other) {
 
 void CardSet::Remove(const CardSet& other) {
   if (&other == this) {
-    m_cards.clear();
+    for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
+    m_count = 0;
     return;
   }
-  for (const auto& gone : other.m_cards) {
-    const uint8_t code = gone->getCode();
-    for (auto it = m_cards.begin(); it != m_cards.end(); ++it) {
-      if ((*it)->getCode() != code) continue;
-      m_cards.erase(it);
+  for (int g = 0; g < other.m_count; ++g) {
+    const uint8_t code = other.m_cards[g]->getCode();
+    for (int i = 0; i < m_count; ++i) {
+      if (m_cards[i]->getCode() != code) continue;
+      DestroyCard(m_cards[i]);
+      std::memmove(m_cards + i, m_cards + i + 1, sizeof(CCard*) * static_cast<size_t>(m_count - i - 1));
+      --m_count;
       break;
     }
   }
@@ -160,15 +294,15 @@ CardSet& CardSet::operator-=(const CardSet& other) {
 }
 
 bool CardSet::HasCard(const CCard& card) const {
-  for (const auto& mine : m_cards) {
-    if (mine->getNumber() == card.getNumber() && mine->getShape() == card.getShape()) return true;
+  for (int i = 0; i < m_count; ++i) {
+    if (m_cards[i]->getNumber() == card.getNumber() && m_cards[i]->getShape() == card.getShape()) return true;
   }
   return false;
 }
 
 bool CardSet::HasNumber(uint8_t number) const {
-  for (const auto& mine : m_cards) {
-    if (mine->getNumber() == number) return true;
+  for (int i = 0; i < m_count; ++i) {
+    if (m_cards[i]->getNumber() == number) return true;
   }
   return false;
 }
@@ -177,7 +311,7 @@ bool CardSet::ToCodes(uint8_t* buffer, int capacity) const {
   const int n = GetCount();
   if (buffer == nullptr || capacity < 0) return n == 0;
   const int written = std::min(n, capacity);
-  for (int i = 0; i < written; ++i) buffer[i] = m_cards[static_cast<size_t>(i)]->getCode();
+  for (int i = 0; i < written; ++i) buffer[i] = m_cards[i]->getCode();
   return written == n;
 }
 
@@ -189,10 +323,10 @@ bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) c
   }
   bool all = true;
   for (int i = 0; i < count; ++i) {
-    const CCard& wanted = *sub.m_cards[static_cast<size_t>(i)];
+    const CCard& wanted = *sub.m_cards[i];
     indices[i] = -1;
     for (int j = 0; j < GetCount(); ++j) {
-      if (m_cards[static_cast<size_t>(j)]->isEqual(wanted)) {
+      if (m_cards[j]->isEqual(wanted)) {
         indices[i] = j;
         break;
       }
@@ -208,7 +342,7 @@ bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) c
 
 bool CardSet::operator==(const CardSet& other) const {
   if (GetCount() != other.GetCount()) return false;
-  for (size_t i = 0; i < m_cards.size(); ++i) {
+  for (int i = 0; i < m_count; ++i) {
     if (m_cards[i]->getCode() != other.m_cards[i]->getCode()) return false;
   }
   return true;
@@ -218,26 +352,68 @@ const char* CardSet::toString(char* buffer, size_t size) const {
   if (buffer == nullptr || size == 0) return buffer;
   const size_t limit = std::min(size, kTextLimit);
   int used = snprintf(buffer, limit, "Set[%d]:", GetCount());
-  for (const auto& card : m_cards) {
+  for (int i = 0; i < m_count; ++i) {
     if (used < 0 || static_cast<size_t>(used) >= limit - 1) break;
     char face[32];
-    card->toString(face, sizeof(face));
+    m_cards[i]->toString(face, sizeof(face));
     used += snprintf(buffer + used, limit - static_cast<size_t>(used), " %s", face);
   }
   return buffer;
 }
 
-void CardSet::Sort() {
-  const auto bigger = [](const std::unique_ptr<CCard>& a, const std::unique_ptr<CCard>& b) { return a->bigger(*b); };
-  // Most sets arrive in order (hints, plays, dealt hands once sorted). Among wild-capable cards
-  // the order is a strict weak one (free cards first, then level and shape of the card played
-  // as), so a set without a neighbour out of order is what the stable sort would give: it is
-  // left as it is, without the sort's buffer.
-  bool ordered = true;
-  for (size_t i = 0; i < m_cards.size() && ordered; ++i) {
-    ordered = m_cards[i]->wildKind() != 0 && (i == 0 || !bigger(m_cards[i], m_cards[i - 1]));
+namespace {
+
+// The order of `bigger` as a key, for a set whose cards are all of the wild classes or all
+// plain (a greater key is bigger; equal keys neither): free wild cards first by their own
+// faces, then every card by the face it plays as, level high to low and shape low to high.
+uint32_t BiggerKey(const CCard& card) {
+  const CCard* face = &card;
+  uint32_t free = 0;
+  if (card.wildKind() != 0) {
+    const CCardWild& wild = static_cast<const CCardWild&>(card);
+    if (wild.isFree()) {
+      free = 1;
+    } else if (wild.isWild()) {
+      face = wild.realCard();
+    }
   }
-  if (!ordered) std::stable_sort(m_cards.begin(), m_cards.end(), bigger);
+  return free << 16 | static_cast<uint32_t>(face->getLevel()) << 8 | (255u - face->getShape());
+}
+
+}  // namespace
+
+void CardSet::Sort() {
+  const int n = m_count;
+  if (n < 2) return;
+  // Keys carry the order of `bigger` only among cards of one kind: a plain card and a wild one
+  // compare by their classes' own rules, which the general sort keeps.
+  constexpr int kKeyed = 64;
+  const uint8_t kind = m_cards[0]->wildKind() != 0 ? 1 : 0;
+  bool oneKind = n <= kKeyed;
+  for (int i = 1; i < n && oneKind; ++i) oneKind = (m_cards[i]->wildKind() != 0 ? 1 : 0) == kind;
+  if (!oneKind) {
+    const auto bigger = [](const CCard* a, const CCard* b) { return a->bigger(*b); };
+    std::stable_sort(m_cards, m_cards + n, bigger);
+    return;
+  }
+  // Greater first; among equal keys the earlier card first, as the stable sort leaves them. Most
+  // sets arrive in order (hints, plays, hands once sorted): those are left as they are.
+  uint64_t keys[kKeyed];
+  bool ordered = true;
+  for (int i = 0; i < n; ++i) {
+    keys[i] = static_cast<uint64_t>(BiggerKey(*m_cards[i])) << 32 | (0xFFFFFFFFu - static_cast<uint32_t>(i));
+    ordered = ordered && (i == 0 || keys[i] < keys[i - 1]);
+  }
+  if (ordered) return;
+  for (int i = 1; i < n; ++i) {
+    const uint64_t key = keys[i];
+    int j = i;
+    for (; j > 0 && keys[j - 1] < key; --j) keys[j] = keys[j - 1];
+    keys[j] = key;
+  }
+  CCard* sorted[kKeyed];
+  for (int i = 0; i < n; ++i) sorted[i] = m_cards[0xFFFFFFFFu - static_cast<uint32_t>(keys[i])];
+  std::memcpy(m_cards, sorted, sizeof(CCard*) * static_cast<size_t>(n));
 }
 
 void CardSet::ArrangeByType() {
@@ -245,52 +421,66 @@ void CardSet::ArrangeByType() {
   buffer.loadCards(*this);
   buffer.sortForArrange();
   buffer.groupByCount();
-  std::vector<std::unique_ptr<CCard>> arranged;
-  arranged.reserve(m_cards.size());
   // Each entry takes the first card of its face not yet placed, so equal faces keep both cards.
+  const int n = m_count;
+  constexpr int kOnStack = 64;
+  CCard* stackPool[kOnStack];
+  CCard* stackArranged[kOnStack];
+  std::vector<CCard*> heap;
+  CCard** pool = stackPool;
+  CCard** arranged = stackArranged;
+  if (n > kOnStack) {
+    heap.resize(2 * static_cast<size_t>(n));
+    pool = heap.data();
+    arranged = heap.data() + n;
+  }
+  std::memcpy(pool, m_cards, sizeof(CCard*) * static_cast<size_t>(n));
+  int placed = 0;
   for (int i = 0; i < buffer.count(); ++i) {
     const CCardsEx::Entry& e = buffer.entry(i);
-    for (auto& card : m_cards) {
+    for (int j = 0; j < n; ++j) {
+      CCard*& card = pool[j];
       if (card && card->getNumber() == static_cast<uint8_t>(e.number) &&
           card->getShape() == static_cast<uint8_t>(e.shape)) {
-        arranged.push_back(std::move(card));
+        arranged[placed++] = card;
+        card = nullptr;
         break;
       }
     }
   }
-  for (auto& card : m_cards) {
-    if (card) arranged.push_back(std::move(card));
+  for (int j = 0; j < n; ++j) {
+    if (pool[j]) arranged[placed++] = pool[j];
   }
-  m_cards = std::move(arranged);
+  std::memcpy(m_cards, arranged, sizeof(CCard*) * static_cast<size_t>(n));
 }
 
 namespace {
 
 // The number a card plays as: a substituted wild card's substitute, else its own.
 uint8_t EffectiveNumber(const CCard& card) {
-  const CCardWild* wild = card.wildKind() != 0 ? dynamic_cast<const CCardWild*>(&card) : nullptr;
+  const CCardWild* wild = card.wildKind() != 0 ? static_cast<const CCardWild*>(&card) : nullptr;
   if (wild != nullptr && wild->isWild() && wild->realCard() != nullptr) return wild->realCard()->getNumber();
   return card.getNumber();
 }
 
 bool IsWildCard(const CCard& card) {
-  const CCardWild* wild = card.wildKind() != 0 ? dynamic_cast<const CCardWild*>(&card) : nullptr;
+  const CCardWild* wild = card.wildKind() != 0 ? static_cast<const CCardWild*>(&card) : nullptr;
   return wild != nullptr && wild->isWild();
 }
 
 }  // namespace
 
 void CardSet::ArrangeWildFirst() {
-  const size_t n = m_cards.size();
-  size_t start = 0;
+  const int n = m_count;
+  int start = 0;
   while (start < n) {
     const uint8_t number = EffectiveNumber(*m_cards[start]);
-    size_t end = start + 1;
+    int end = start + 1;
     while (end < n && EffectiveNumber(*m_cards[end]) == number) ++end;
     // Each plain card trades places with the next wild card of the run, until none is left.
-    for (size_t i = start; i < end; ++i) {
+    for (int i = start; i < end; ++i) {
       if (IsWildCard(*m_cards[i])) continue;
-      size_t w = i + 1;
+      int w = i + 1;
       while (w < end && !IsWildCard(*m_cards[w])) ++w;
       if (w == end) break;
       std::swap(m_cards[i], m_cards[w]);

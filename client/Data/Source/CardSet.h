@@ -9,10 +9,13 @@
 
 #include "Data/Source/Card.h"
 
+class CCardWildEx;
+
 class CardSet {
 public:
   CardSet();
-  // A copy owns copies of the cards (substitutes included), never the source's objects.
+  // A copy owns copies of the cards (substitutes included), never the source's objects. A move
+  // takes the cards over as they are; those the source held in place are made anew here.
   CardSet(const CardSet& other);
   CardSet(CardSet&& other) noexcept;
   // Clear, Add, then type and max of the other set.
@@ -20,7 +23,7 @@ public:
   CardSet& operator=(CardSet&& other) noexcept;
   ~CardSet();
 
-  int GetCount() const { return static_cast<int>(m_cards.size()); }
+  int GetCount() const { return m_count; }
   // Null for an index outside the set.
   CCard* GetCard(int16_t index) const;
   // Deletes every card; type and max become 0.
@@ -83,15 +86,45 @@ public:
 private:
   friend class CCardsEx;
 
+  // The cards of a play are held in place, without an allocation each; a set that outgrows
+  // them takes one block with room for a deck (its order and the cards past those in place);
+  // cards past a deck, and cards appended from outside, are objects of their own. Every card
+  // stays where it was made until it leaves the set. Few in place keep a set small: lists of
+  // hints and plays stay compact in memory.
+  static constexpr int kInlineCards = 6;
+  static constexpr int kSlotBytes = 32;  // a two-wild-rank card (checked in the source)
+  struct Spill;
+
+  // A new two-wild-rank card, made in the first free place and appended.
+  CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape);
+  // The place for the next card: a free slot, else null (the card is then allocated alone).
+  void* FreeSlot();
+  // Room in the order for `wanted` cards in all.
+  void Reserve(int wanted);
+  void PushCard(CCard* card);
+  void DestroyCard(CCard* card);
+  // Appends copies of the cards of another set: plain copies, or exact ones (for a move).
+  void AppendCopies(const CardSet& other);
+  // Takes the cards of another set into this empty one (see the move constructor).
+  void TakeCards(CardSet& other);
+  // Deletes every card and gives back the order array and the spill block.
+  void ReleaseAll();
+
   // Notes that type and max are borne out by the cards whose print is given.
   void RememberVerified(uint64_t cardsPrint) const;
   void CopyVerified(const CardSet& other);
 
-  std::vector<std::unique_ptr<CCard>> m_cards;
+  CCard** m_cards;  // the cards in set order: m_inlineOrder, the spill block's, or a heap array
   // The type and max found borne out by the cards, and the print of those cards: it holds only
   // while all three still match (a comparison cache, hence mutable).
-  mutable bool m_bVerified = false;
+  mutable uint64_t m_nVerifiedPrint = 0;
   mutable int32_t m_nVerifiedType = 0;
   mutable int32_t m_nVerifiedMax = 0;
-  mutable uint64_t m_nVerifiedPrint = 0;
+  int32_t m_count = 0;
+  int32_t m_capacity = kInlineCards;
+  uint8_t m_freeSlots = (1u << kInlineCards) - 1;  // bit i: slot i holds no card
+  mutable bool m_bVerified = false;
+  Spill* m_pSpill = nullptr;
+  CCard* m_inlineOrder[kInlineCards];
+  alignas(8) unsigned char m_slots[kInlineCards][kSlotBytes];
 };

@@ -8,34 +8,41 @@
 
 CCardWild::CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_ucWildKind = 1; }
 
-CCardWild::CCardWild(const CCardWild& other) : CCard(other), m_bIsWild(other.m_bIsWild) {
+CCardWild::CCardWild(const CCardWild& other)
+    : CCard(other),
+      m_bIsWild(other.m_bIsWild),
+      m_bHasRealCard(other.m_bHasRealCard),
+      m_realCard(other.m_realCard.getNumber(), other.m_realCard.getShape()) {
   m_ucWildKind = 1;
-  if (other.m_pRealCard) {
-    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(), other.m_pRealCard->getShape());
-  }
 }
 
 CCardWild& CCardWild::operator=(const CCardWild& other) {
   if (this == &other) return *this;
   CCard::operator=(other);
   m_bIsWild = other.m_bIsWild;
-  m_pRealCard.reset();
-  if (other.m_pRealCard) {
-    m_pRealCard = std::make_unique<CCard>(other.m_pRealCard->getNumber(), other.m_pRealCard->getShape());
-  }
+  m_bHasRealCard = other.m_bHasRealCard;
+  m_realCard.setCard(other.m_realCard.getNumber(), other.m_realCard.getShape());
   return *this;
 }
 
-CCardWild::~CCardWild() = default;
+void CCardWild::updateWild() { applyWild(ReadRoundWildNumbers().wild); }
 
-void CCardWild::updateWild() {
-  m_pRealCard.reset();
-  const RoundWildNumbers wild = ReadRoundWildNumbers();
-  m_bIsWild = wild.wild != 0 && m_ucNumber == wild.wild;
+void CCardWild::applyWild(int wildNumber) {
+  m_bHasRealCard = false;
+  m_bIsWild = wildNumber != 0 && m_ucNumber == wildNumber;
 }
 
+namespace {
+
+// Only the wild classes mark a wild kind: a check that needs no cast through the type info.
+const CCardWild* AsWild(const CCard& card) {
+  return card.wildKind() != 0 ? static_cast<const CCardWild*>(&card) : nullptr;
+}
+
+}  // namespace
+
 bool CCardWild::bigger(const CCard& other) const {
-  const CCardWild* that = dynamic_cast<const CCardWild*>(&other);
+  const CCardWild* that = AsWild(other);
   if (that == nullptr) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[bigger]: not fit class!");
     return false;
@@ -46,7 +53,7 @@ bool CCardWild::bigger(const CCard& other) const {
 }
 
 bool CCardWild::isEqual(const CCard& other) const {
-  const CCardWild* that = dynamic_cast<const CCardWild*>(&other);
+  const CCardWild* that = AsWild(other);
   if (that == nullptr) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[bigger]: not fit class!");
     return false;
@@ -62,11 +69,11 @@ bool CCardWild::isEqual(const CCard& other) const {
 
 const char* CCardWild::toString(char* buffer, size_t size) const {
   if (buffer == nullptr || size == 0) return buffer;
-  if (!m_bIsWild || !m_pRealCard) return CCard::toString(buffer, size);
+  if (!m_bIsWild || !m_bHasRealCard) return CCard::toString(buffer, size);
   char own[16];
   char real[16];
   FaceText(m_ucNumber, own, sizeof(own));
-  FaceText(m_pRealCard->getNumber(), real, sizeof(real));
+  FaceText(m_realCard.getNumber(), real, sizeof(real));
   snprintf(buffer, size, "%s->%s", own, real);
   return buffer;
 }
@@ -74,26 +81,29 @@ const char* CCardWild::toString(char* buffer, size_t size) const {
 void CCardWild::setCard(uint8_t number, uint8_t shape) {
   CCard::setCard(number, shape);
   m_bIsWild = false;
-  m_pRealCard.reset();
+  m_bHasRealCard = false;
 }
 
 bool CCardWild::biggerAsSelf(const CCard& other) const { return BiggerByFace(*this, other); }
 
 bool CCardWild::changeTo(uint8_t code) {
   if (!m_bIsWild) {
-    m_pRealCard.reset();
+    m_bHasRealCard = false;
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[changeTo]: not wild card! number=%d, shape=%d", m_ucNumber, m_ucShape);
     return false;
   }
-  auto real = std::make_unique<CCard>(0, 0);
-  if (!real->setCardByCode(code)) return false;
-  m_pRealCard = std::move(real);
+  uint8_t number = 0;
+  uint8_t shape = 0;
+  // setCardByCode's refusal and record, leaving the substitute as it was.
+  if (!DecodeCode(code, &number, &shape)) return CCard(0, 0).setCardByCode(code);
+  m_realCard.setCard(number, shape);
+  m_bHasRealCard = true;
   return true;
 }
 
 const CCard* CCardWild::getRealCard() const {
   if (!m_bIsWild) return this;
-  if (m_pRealCard) return m_pRealCard.get();
+  if (m_bHasRealCard) return &m_realCard;
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "[getRealCard]: target NULL!");
   return this;
 }

@@ -1,8 +1,6 @@
 // Card of the one-wild-rank game: may be a wild card and stand for another card.
 #pragma once
 
-#include <memory>
-
 #include "Data/Source/Card.h"
 
 class CCardWild : public CCard {
@@ -11,10 +9,12 @@ public:
   // A copy owns its own substitute.
   CCardWild(const CCardWild& other);
   CCardWild& operator=(const CCardWild& other);
-  ~CCardWild() override;
+  ~CCardWild() override = default;
 
   // Drops the substitute and recomputes isWild from the round's wild number.
   void updateWild() override;
+  // updateWild with the round's wild number already read (0 when none).
+  void applyWild(int wildNumber);
   bool bigger(const CCard& other) const override;
   bool isEqual(const CCard& other) const override;
   const char* toString(char* buffer, size_t size) const override;
@@ -29,10 +29,15 @@ public:
   const CCard* getRealCard() const;
 
   bool isWild() const { return m_bIsWild; }
-  bool isFree() const { return m_bIsWild && !m_pRealCard; }
-  const CCard* realCard() const { return m_pRealCard.get(); }
+  bool isFree() const { return m_bIsWild && !m_bHasRealCard; }
+  const CCard* realCard() const { return m_bHasRealCard ? &m_realCard : nullptr; }
 
 protected:
   bool m_bIsWild = false;
-  std::unique_ptr<CCard> m_pRealCard;
+  bool m_bHasRealCard = false;
+  // The two-wild-rank card's flag, kept here in the bytes the plain card leaves free so that a
+  // card of either wild class stays 32 bytes.
+  bool m_bIsExWild = false;
+  // The substitute, held in place: a card set holds its cards without an allocation each.
+  CCard m_realCard{0, 0};
 };

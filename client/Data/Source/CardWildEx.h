@@ -9,12 +9,21 @@ public:
   // Copies face, level, isWild and the substitute; isExWild waits for the next updateWild.
   CCardWildEx(const CCardWildEx& other);
   CCardWildEx& operator=(const CCardWildEx& other);
-  ~CCardWildEx() override;
+  ~CCardWildEx() override = default;
 
   void updateWild() override;
+  // updateWild with the round's two wild numbers already read (0 when none).
+  void applyWild(int wildNumber, int exWildNumber);
 
   bool isExWild() const { return m_bIsExWild; }
 
 private:
-  bool m_bIsExWild = false;
+  friend class CardSet;
+
+  // A copy that keeps isExWild as well: what a card set does when it moves its cards.
+  struct Exact {};
+  CCardWildEx(const CCardWildEx& other, Exact) : CCardWild(other) {
+    m_ucWildKind = 2;
+    m_bIsExWild = other.m_bIsExWild;
+  }
 };

@@ -83,18 +83,15 @@ int8_t CCardsEx::numberOfLevel(int level) {
 void CCardsEx::loadCards(const CardSet& set) {
   reset();
   if (set.GetCount() == 0) return;
-  // Each card is an object of its own: ask for all of them before the branches below wait on
-  // the first, so the reads overlap instead of following one another.
-  for (const auto& owned : set.m_cards) __builtin_prefetch(owned.get());
-  const CCard* first = set.m_cards.front().get();
+  const CCard* first = set.m_cards[0];
   const bool wildClass = first->wildKind() != 0;
   if (wildClass) {
     const RoundWildNumbers round = ReadRoundWildNumbers();
     if (first->wildKind() == 2) m_cExWildNumber = static_cast<int8_t>(round.exWild);
     m_cWildNumber = static_cast<int8_t>(round.wild);
   }
-  for (const auto& owned : set.m_cards) {
-    const CCard* card = owned.get();
+  for (int i = 0; i < set.m_count; ++i) {
+    const CCard* card = set.m_cards[i];
     const int8_t shape = static_cast<int8_t>(card->getShape());
     const int8_t number = static_cast<int8_t>(card->getNumber());
     int8_t own = 0;
@@ -159,16 +156,16 @@ void CCardsEx::toCardSet(CardSet& out) const {
     out.type = m_nReadingTypes[0];
     out.max = m_cReadingKeys[0];
   }
-  const bool roundHasWild = ReadRoundWildNumbers().wild != 0;
+  const RoundWildNumbers round = ReadRoundWildNumbers();
+  const bool roundHasWild = round.wild != 0;
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    auto card = std::make_unique<CCardWildEx>(static_cast<uint8_t>(e.number), static_cast<uint8_t>(e.shape));
-    card->updateWild();
+    CCardWildEx* card = out.EmplaceCard(static_cast<uint8_t>(e.number), static_cast<uint8_t>(e.shape));
+    card->applyWild(round.wild, round.exWild);
     if (roundHasWild && e.ownLevel == kWildLevel && e.effLevel != kWildLevel) {
       const uint8_t number = static_cast<uint8_t>(numberOfLevel(e.effLevel));
       card->changeTo(CCard::CodeOf(number, static_cast<uint8_t>(e.shape)));
     }
-    out.AppendCard(std::move(card));
   }
   out.Sort();
 }
