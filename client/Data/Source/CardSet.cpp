@@ -18,6 +18,15 @@ namespace {
 
 constexpr size_t kTextLimit = 260;
 
+// The thread's list of analysis buffers for a call that reads them once (readings, hints): it
+// keeps its room, so a call allocates nothing once the thread has made its first. No call that
+// takes it runs inside another.
+std::vector<CCardsEx>& ScratchList() {
+  thread_local std::vector<CCardsEx> list;
+  list.clear();
+  return list;
+}
+
 }  // namespace
 
 // Room for a deck: its order and the cards past those held in place, allocated once when the
@@ -505,7 +514,7 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
   CCardsEx buffer;
   buffer.loadCards(*this);
   CCardsRule rule;
-  std::vector<CCardsEx> readings;
+  std::vector<CCardsEx>& readings = ScratchList();
   const bool found = rule.GetCardTypes(buffer, readings);
   const bool filter = type != 0 && max != 0;
   for (const CCardsEx& reading : readings) {
@@ -524,11 +533,12 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
 
 namespace {
 
-// initFromSet, except that an untyped set is recognised up to its first reading only (the
-// comparison reads counts and readings, never the order of the entries).
+// What the comparison reads of a set: its first reading and count. A typed set is loaded as
+// initFromSet loads it but left unsorted (the candidate is sorted when its reading must be
+// checked against its cards); an untyped one is recognised up to its first reading only.
 void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
   if (set.type != 0) {
-    buffer.initFromSet(set);
+    buffer.initFromSetUnsorted(set);
     return;
   }
   buffer.loadCards(set);
@@ -550,6 +560,9 @@ bool CardSet::operator>(const CardSet& other) const {
   }
   CCardsRule rule;
   const bool knownBefore = mine.readingVerified();
+  // Bigger reads the candidate's cards only to check an unverified reading, and never the
+  // other's: only then are they put in order.
+  if (!knownBefore && type != 0) mine.sortByLevel();
   const bool bigger = rule.Bigger(mine, theirs);
   // Bigger found this set's own type borne out by its cards: the set keeps that.
   if (type != 0 && !knownBefore && mine.readingVerified()) RememberVerified(mine.cardsPrint());
@@ -564,7 +577,7 @@ bool CardSet::GetBiggerSets(const CardSet& other, std::vector<CardSet>& out) con
   hand.loadCards(*this);
   hand.sortByLevel();
   CCardsHinter hinter;
-  std::vector<CCardsEx> hints;
+  std::vector<CCardsEx>& hints = ScratchList();
   hinter.GetHints(last, hand, hints);
   out.clear();
   out.reserve(hints.size());
@@ -582,8 +595,8 @@ void CardSet::GetLowestGroup(CardSet& out) const {
   CCardsHinter hinter;
   CCardsEx lead;
   hinter.GetLeadCards(hand, lead);
+  // The readings only: the resolved copies GetCardTypes adds are not read here.
   CCardsRule rule;
-  std::vector<CCardsEx> readings;
-  rule.GetCardTypes(lead, readings);
+  rule.GetReadings(lead);
   lead.toCardSet(out);
 }

@@ -90,33 +90,44 @@ void CCardsEx::loadCards(const CardSet& set) {
     if (first->wildKind() == 2) m_cExWildNumber = static_cast<int8_t>(round.exWild);
     m_cWildNumber = static_cast<int8_t>(round.wild);
   }
-  for (int i = 0; i < set.m_count; ++i) {
+  // addCard's checks and counts, without a call per card. A buffer holds at most a deck; sets
+  // beyond that, or past a card addCard refuses, are not analysed further.
+  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  int known = 0;
+  int wilds = 0;
+  int i = 0;
+  for (; i < n; ++i) {
     const CCard* card = set.m_cards[i];
     const int8_t shape = static_cast<int8_t>(card->getShape());
     const int8_t number = static_cast<int8_t>(card->getNumber());
     int8_t own = 0;
     int8_t eff = 0;
-    const CCardWild* wild = wildClass && card->wildKind() != 0 ? static_cast<const CCardWild*>(card) : nullptr;
-    if (wild != nullptr) {
+    if (wildClass && card->wildKind() != 0) {
+      const CCardWild* wild = static_cast<const CCardWild*>(card);
+      const CCard* real = wild->realCard();
       own = wild->isWild() ? kWildLevel : static_cast<int8_t>(card->getLevel());
-      if (!wild->isWild()) {
-        eff = own;
-      } else if (wild->realCard() != nullptr) {
-        eff = static_cast<int8_t>(wild->realCard()->getLevel());
-      } else {
-        eff = kWildLevel;
-      }
+      eff = !wild->isWild() ? own : real != nullptr ? static_cast<int8_t>(real->getLevel()) : kWildLevel;
     } else if (wildClass) {
       own = eff = static_cast<int8_t>(card->getLevel());
     } else {
       own = eff = levelOfNumber(number);
     }
-    // A buffer holds at most a deck; sets beyond that are not analysed past it.
-    if (!addCard(shape, number, own, eff)) break;
+    if (!entryLevelsHold(number, own, eff)) break;
+    m_entries[i] = Entry{shape, number, 0, own, eff};
+    known += shape != 0 || number != 0 ? 1 : 0;
+    wilds += own == kWildLevel ? 1 : 0;
   }
+  m_cCount = static_cast<int8_t>(i);
+  m_cKnownCount = static_cast<int8_t>(known);
+  m_cWildCount = static_cast<int8_t>(wilds);
 }
 
 void CCardsEx::initFromSet(const CardSet& set) {
+  initFromSetUnsorted(set);
+  sortByLevel();
+}
+
+void CCardsEx::initFromSetUnsorted(const CardSet& set) {
   loadCards(set);
   if (set.type != 0) {
     addReading(set.type, static_cast<int8_t>(set.max & 0xFF), 0);
@@ -128,7 +139,6 @@ void CCardsEx::initFromSet(const CardSet& set) {
     CCardsRule rule;
     rule.GetReadings(*this);
   }
-  sortByLevel();
 }
 
 uint64_t CCardsEx::cardsPrint() const {

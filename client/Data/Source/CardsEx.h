@@ -41,6 +41,9 @@ public:
   // or the recognised readings otherwise; sorted at the end. A typed set whose reading the card
   // model gave or already checked against these cards gives a verified buffer.
   void initFromSet(const CardSet& set);
+  // initFromSet without its final sort: for a caller that reads only the readings and the
+  // count, or sorts when it needs the entries in order.
+  void initFromSetUnsorted(const CardSet& set);
   // Loads only the cards (no readings, no sort); the shared first half of initFromSet.
   void loadCards(const CardSet& set);
   // Rebuilds a card set from the entries and the first reading.
