@@ -62,7 +62,14 @@ LM_FUZZ_TARGET(connection_stream) {
     close(pair[1]);
     return 0;
   }
-  FuzzConnect connect;
+  // One connection for the whole run: a new one per input costs its two 1 MiB buffers, which
+  // the sanitizer maps and unmaps each time (most of an input's time). Attaching the socket
+  // closes what the last input left and resets the receive buffer, so every input still starts
+  // from an empty stream; the counters start again too.
+  static FuzzConnect& connect = *new FuzzConnect;
+  connect.packets = 0;
+  connect.losses = 0;
+  NOVA::CCSPacket::SetMsgFactory(&NOVA::CMsg::MakeForPacket);
   connect.RefreshCipherKey();
   connect.GetConnector()->AttachConnectedSocket(pair[0]);
   // Fed in pieces of up to 4 KiB, polling between them, so packets also arrive cut.
