@@ -6,6 +6,9 @@
 // destructor is alive in its frame.
 #include "bindings/RichTextBindings.h"
 
+#include "bindings/BindingSupport.h"
+#include "bindings/CustomWidgetBindings.h"
+
 extern "C" {
 #include <lua.h>
 }
@@ -33,96 +36,6 @@ using namespace cocos2d::ui;
 
 typedef std::function<void(std::string)> LinkCallback;
 const char* const kLinkCallbackType = "std::function<void(std::string)>";
-
-// --- argument checks
-
-class Check {
-public:
-  explicit Check(lua_State* L) : m_L(L) {}
-
-  Check& self(const char* type) { return add(m_ok && tolua_isusertype(m_L, 1, type, 0, &m_err)); }
-  Check& table(const char* type) { return add(m_ok && tolua_isusertable(m_L, 1, type, 0, &m_err)); }
-  // A string accepts nil (the empty string).
-  Check& string(int i) { return add(m_ok && tolua_isstring(m_L, i, 0, &m_err)); }
-  Check& number(int i) { return add(m_ok && tolua_isnumber(m_L, i, 0, &m_err)); }
-  Check& optNumber(int i) { return add(m_ok && tolua_isnumber(m_L, i, 1, &m_err)); }
-  Check& optBoolean(int i) { return add(m_ok && tolua_isboolean(m_L, i, 1, &m_err)); }
-  // An object argument accepts nil.
-  Check& object(int i, const char* type) { return add(m_ok && tolua_isusertype(m_L, i, type, 0, &m_err)); }
-  // A structure taken by value or reference: nil is refused.
-  Check& value(int i, const char* type) {
-    return add(m_ok && !tolua_isvaluenil(m_L, i, &m_err) && tolua_isusertype(m_L, i, type, 0, &m_err));
-  }
-  Check& end(int i) { return add(m_ok && tolua_isnoobj(m_L, i, &m_err)); }
-  bool ok() const { return m_ok; }
-
-  // Raises "#ferror in function '<name>'." with the failing argument.
-  int fail(const char* name) {
-    char message[128];
-    std::snprintf(message, sizeof message, "#ferror in function '%s'.", name);
-    tolua_error(m_L, message, &m_err);
-    return 0;
-  }
-
-private:
-  Check& add(bool good) {
-    m_ok = good;
-    return *this;
-  }
-
-  lua_State* m_L;
-  tolua_Error m_err{};
-  bool m_ok = true;
-};
-
-int invalidSelf(lua_State* L, const char* name) {
-  char message[128];
-  std::snprintf(message, sizeof message, "invalid 'self' in function '%s'", name);
-  tolua_error(L, message, nullptr);
-  return 0;
-}
-
-// --- conversions
-
-std::string toString(lua_State* L, int i) {
-  const char* s = tolua_tostring(L, i, nullptr);
-  return s ? std::string(s) : std::string();
-}
-
-double clamped(double value, double limit) {
-  if (value != value) return 0;
-  return value < -limit ? -limit : value > limit ? limit : value;
-}
-
-int toInt(lua_State* L, int i, int def = 0) {
-  return static_cast<int>(clamped(tolua_tonumber(L, i, def), static_cast<double>(INT_MAX)));
-}
-
-float toFloat(lua_State* L, int i, float def = 0.f) {
-  const double value = tolua_tonumber(L, i, def);
-  return value != value ? static_cast<float>(value) : static_cast<float>(clamped(value, FLT_MAX));
-}
-
-// The low 8 bits of the number.
-GLubyte toByte(lua_State* L, int i) {
-  const long long whole = static_cast<long long>(clamped(tolua_tonumber(L, i, 0), 4e18));
-  return static_cast<GLubyte>(static_cast<unsigned long long>(whole) & 0xFF);
-}
-
-bool toBool(lua_State* L, int i, bool def = false) { return tolua_toboolean(L, i, def ? 1 : 0) != 0; }
-
-template <typename T>
-T* toUser(lua_State* L, int i) {
-  return static_cast<T*>(tolua_tousertype(L, i, nullptr));
-}
-
-void pushString(lua_State* L, const std::string& s) { tolua_pushstring(L, s.c_str()); }
-
-template <typename V>
-void pushValue(lua_State* L, const V& value, const char* type) {
-  tolua_pushusertype(L, new V(value), type);
-  tolua_register_gc(L, lua_gettop(L));
-}
 
 // --- entries common to the classes
 
@@ -171,63 +84,6 @@ struct EventT {
   typedef CCEvent type;
   static constexpr const char* name = "CCEvent";
 };
-
-// new: an object of the class with one reference, owned by the script.
-template <typename C>
-int bindNew(lua_State* L) {
-  Check c(L);
-  if (!c.table(C::name).end(2).ok()) return c.fail("new");
-  LuaPushEngineObject(L, new typename C::type(), C::name);
-  return 1;
-}
-
-// new_local (and calling the class): the same, given back when the collector frees it.
-template <typename C>
-int bindNewLocal(lua_State* L) {
-  Check c(L);
-  if (!c.table(C::name).end(2).ok()) return c.fail("new_local");
-  LuaPushEngineObject(L, new typename C::type(), C::name);
-  tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-
-// The script's reference goes back: other owners keep the object.
-template <typename C>
-int collectEngineObject(lua_State* L) {
-  if (auto* self = toUser<typename C::type>(L, 1)) self->release();
-  return 0;
-}
-
-// Forgets that the collector should give the userdata's reference back.
-void unmarkCollection(lua_State* L, void* object) {
-  lua_pushstring(L, "tolua_gc");
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  if (lua_istable(L, -1)) {
-    lua_pushlightuserdata(L, object);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
-template <typename C>
-int bindDelete(lua_State* L) {
-  Check c(L);
-  if (!c.self(C::name).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<typename C::type>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
-  self->release();
-  return 0;
-}
-
-template <typename C>
-void commonEntries(lua_State* L, bool withDelete = true) {
-  tolua_function(L, "new", bindNew<C>);
-  tolua_function(L, "new_local", bindNewLocal<C>);
-  tolua_function(L, ".call", bindNewLocal<C>);
-  if (withDelete) tolua_function(L, "delete", bindDelete<C>);
-}
 
 // --- structures: CCSize, CCPoint, the colours
 
@@ -1012,6 +868,9 @@ int OpenRichTextBindings(lua_State* L) {
   return 1;
 }
 
-void OpenWidgetBindings(lua_State* L) { OpenRichTextBindings(L); }
+void OpenWidgetBindings(lua_State* L) {
+  OpenRichTextBindings(L);
+  OpenCustomWidgetBindings(L);
+}
 
 }  // namespace lmbindings

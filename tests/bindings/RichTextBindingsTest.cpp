@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 extern "C" {
-#include <lauxlib.h>
 #include <lua.h>
 }
 #include <tolua++.h>
@@ -13,48 +12,21 @@ extern "C" {
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichLabel.h"
 #include "Source/GUI/RichText.h"
-#include "bindings/RichTextBindings.h"
+#include "support/ScriptProbe.h"
 #include "support/EngineFixture.h"
 #include "engine/core/label/CCLabelFreeType.h"
-#include "engine/lua/CCLuaEngine.h"
-#include "engine/lua/CCLuaStack.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
 
 namespace {
 
-class RichTextBindingsTest : public enginetest::ResourceFixture {
+class RichTextBindingsTest : public enginetest::ResourceFixture, protected lmtest::ScriptProbe {
 protected:
   void SetUp() override {
     ResourceFixture::SetUp();
-    CCLuaEngine* engine = CCLuaEngine::defaultEngine();
-    ASSERT_NE(engine, nullptr);
-    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
-    L = engine->getLuaStack()->getLuaState();
-    lmbindings::OpenWidgetBindings(L);
+    openScripts();
   }
-  // Runs the chunk; its error message, or "" when it ran.
-  std::string run(const std::string& code) {
-    if (luaL_dostring(L, code.c_str()) == 0) return "";
-    std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-    lua_pop(L, 1);
-    return message;
-  }
-  template <typename T>
-  T* global(const char* name) {
-    lua_getglobal(L, name);
-    T* object = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
-    lua_pop(L, 1);
-    return object;
-  }
-  std::string globalString(const char* name) {
-    lua_getglobal(L, name);
-    std::string value = lua_tostring(L, -1) ? lua_tostring(L, -1) : "<nil>";
-    lua_pop(L, 1);
-    return value;
-  }
-  lua_State* L = nullptr;
 };
 
 TEST_F(RichTextBindingsTest, CreateFromMarkupWithAndWithoutASize) {

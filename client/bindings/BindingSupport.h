@@ -1,0 +1,168 @@
+// What every script-binding package shares: tolua++-style argument checks that raise the
+// package's errors, the conversions (nil strings become "", numbers are clamped to the target
+// type), and the creation, collection and `delete` entries of reference-counted engine classes,
+// under which scripts give back their own reference and never free an object under its owners.
+#pragma once
+
+extern "C" {
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "engine/lua/LuaEngineObjects.h"
+
+namespace lmbindings {
+
+// --- argument checks
+
+class Check {
+public:
+  explicit Check(lua_State* L) : m_L(L) {}
+
+  Check& self(const char* type) { return add(m_ok && tolua_isusertype(m_L, 1, type, 0, &m_err)); }
+  Check& table(const char* type) { return add(m_ok && tolua_isusertable(m_L, 1, type, 0, &m_err)); }
+  // A string accepts nil (the empty string).
+  Check& string(int i) { return add(m_ok && tolua_isstring(m_L, i, 0, &m_err)); }
+  Check& number(int i) { return add(m_ok && tolua_isnumber(m_L, i, 0, &m_err)); }
+  Check& optNumber(int i) { return add(m_ok && tolua_isnumber(m_L, i, 1, &m_err)); }
+  Check& optBoolean(int i) { return add(m_ok && tolua_isboolean(m_L, i, 1, &m_err)); }
+  // An object argument accepts nil.
+  Check& object(int i, const char* type) { return add(m_ok && tolua_isusertype(m_L, i, type, 0, &m_err)); }
+  // A structure taken by value or reference: nil is refused.
+  Check& value(int i, const char* type) {
+    return add(m_ok && !tolua_isvaluenil(m_L, i, &m_err) && tolua_isusertype(m_L, i, type, 0, &m_err));
+  }
+  Check& end(int i) { return add(m_ok && tolua_isnoobj(m_L, i, &m_err)); }
+  bool ok() const { return m_ok; }
+
+  // Raises "#ferror in function '<name>'." with the failing argument.
+  int fail(const char* name) {
+    char message[128];
+    std::snprintf(message, sizeof message, "#ferror in function '%s'.", name);
+    tolua_error(m_L, message, &m_err);
+    return 0;
+  }
+
+private:
+  Check& add(bool good) {
+    m_ok = good;
+    return *this;
+  }
+
+  lua_State* m_L;
+  tolua_Error m_err{};
+  bool m_ok = true;
+};
+
+inline int invalidSelf(lua_State* L, const char* name) {
+  char message[128];
+  std::snprintf(message, sizeof message, "invalid 'self' in function '%s'", name);
+  tolua_error(L, message, nullptr);
+  return 0;
+}
+
+// --- conversions
+
+inline std::string toString(lua_State* L, int i) {
+  const char* s = tolua_tostring(L, i, nullptr);
+  return s ? std::string(s) : std::string();
+}
+
+inline double clamped(double value, double limit) {
+  if (value != value) return 0;
+  return value < -limit ? -limit : value > limit ? limit : value;
+}
+
+inline int toInt(lua_State* L, int i, int def = 0) {
+  return static_cast<int>(clamped(tolua_tonumber(L, i, def), static_cast<double>(INT_MAX)));
+}
+
+inline float toFloat(lua_State* L, int i, float def = 0.f) {
+  const double value = tolua_tonumber(L, i, def);
+  return value != value ? static_cast<float>(value) : static_cast<float>(clamped(value, FLT_MAX));
+}
+
+// The low 8 bits of the number.
+inline unsigned char toByte(lua_State* L, int i) {
+  const long long whole = static_cast<long long>(clamped(tolua_tonumber(L, i, 0), 4e18));
+  return static_cast<unsigned char>(static_cast<unsigned long long>(whole) & 0xFF);
+}
+
+inline bool toBool(lua_State* L, int i, bool def = false) { return tolua_toboolean(L, i, def ? 1 : 0) != 0; }
+
+template <typename T>
+T* toUser(lua_State* L, int i) {
+  return static_cast<T*>(tolua_tousertype(L, i, nullptr));
+}
+
+inline void pushString(lua_State* L, const std::string& s) { tolua_pushstring(L, s.c_str()); }
+
+template <typename V>
+void pushValue(lua_State* L, const V& value, const char* type) {
+  tolua_pushusertype(L, new V(value), type);
+  tolua_register_gc(L, lua_gettop(L));
+}
+
+// new: an object of the class with one reference, owned by the script.
+template <typename C>
+int bindNew(lua_State* L) {
+  Check c(L);
+  if (!c.table(C::name).end(2).ok()) return c.fail("new");
+  cocos2d::LuaPushEngineObject(L, new typename C::type(), C::name);
+  return 1;
+}
+
+// new_local (and calling the class): the same, given back when the collector frees it.
+template <typename C>
+int bindNewLocal(lua_State* L) {
+  Check c(L);
+  if (!c.table(C::name).end(2).ok()) return c.fail("new_local");
+  cocos2d::LuaPushEngineObject(L, new typename C::type(), C::name);
+  tolua_register_gc(L, lua_gettop(L));
+  return 1;
+}
+
+// The script's reference goes back: other owners keep the object.
+template <typename C>
+int collectEngineObject(lua_State* L) {
+  if (auto* self = toUser<typename C::type>(L, 1)) self->release();
+  return 0;
+}
+
+// Forgets that the collector should give the userdata's reference back.
+inline void unmarkCollection(lua_State* L, void* object) {
+  lua_pushstring(L, "tolua_gc");
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_istable(L, -1)) {
+    lua_pushlightuserdata(L, object);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+  }
+  lua_pop(L, 1);
+}
+
+template <typename C>
+int bindDelete(lua_State* L) {
+  Check c(L);
+  if (!c.self(C::name).end(2).ok()) return c.fail("delete");
+  auto* self = toUser<typename C::type>(L, 1);
+  if (!self) return invalidSelf(L, "delete");
+  unmarkCollection(L, self);
+  self->release();
+  return 0;
+}
+
+template <typename C>
+void commonEntries(lua_State* L, bool withDelete = true) {
+  tolua_function(L, "new", bindNew<C>);
+  tolua_function(L, "new_local", bindNewLocal<C>);
+  tolua_function(L, ".call", bindNewLocal<C>);
+  if (withDelete) tolua_function(L, "delete", bindDelete<C>);
+}
+
+}  // namespace lmbindings

@@ -1,0 +1,377 @@
+// The custom-widget package of the script bindings. As in the rich-text package, every bound
+// function checks self and its arguments first (nil structures refused, nil objects passed as
+// null), then converts (numbers clamped to their type), calls and pushes.
+#include "bindings/CustomWidgetBindings.h"
+
+#include <string>
+#include <type_traits>
+
+#include "Source/GUI/CustomButton.h"
+#include "Source/GUI/CustomGridView.h"
+#include "Source/GUI/CustomLabel.h"
+#include "Source/GUI/CustomLayout.h"
+#include "Source/GUI/CustomListView.h"
+#include "bindings/BindingSupport.h"
+
+namespace lmbindings {
+
+namespace {
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+struct ButtonT {
+  typedef CustomButton type;
+  static constexpr const char* name = "CustomButton";
+};
+struct LabelT {
+  typedef CustomLabel type;
+  static constexpr const char* name = "CustomLabel";
+};
+struct LayoutT {
+  typedef CustomLayout type;
+  static constexpr const char* name = "CustomLayout";
+};
+struct ListT {
+  typedef CustomListView type;
+  static constexpr const char* name = "CustomListView";
+};
+struct GridT {
+  typedef CustomGridView type;
+  static constexpr const char* name = "CustomGridView";
+};
+
+// create: the class's autoreleased widget (nil when its init fails).
+template <typename C>
+int create(lua_State* L) {
+  Check c(L);
+  if (!c.table(C::name).end(2).ok()) return c.fail("create");
+  LuaPushEngineObject(L, C::type::create(), C::name);
+  return 1;
+}
+
+// new (new_local, calling the class): the class's widget with a reference owned by the script,
+// which `delete` (or, for new_local, the collector) gives back.
+template <typename C, bool Local>
+int owned(lua_State* L) {
+  Check c(L);
+  if (!c.table(C::name).end(2).ok()) return c.fail(Local ? "new_local" : "new");
+  typename C::type* widget = C::type::create();
+  if (widget) widget->retain();
+  LuaPushEngineObject(L, widget, C::name);
+  if (Local && widget) tolua_register_gc(L, lua_gettop(L));
+  return 1;
+}
+
+// A class of the package: its base, creation and script-owned entries.
+template <typename C>
+void beginClass(lua_State* L, const char* base) {
+  tolua_cclass(L, C::name, C::name, base, collectEngineObject<C>);
+  tolua_beginmodule(L, C::name);
+  tolua_function(L, "create", create<C>);
+  tolua_function(L, "new", owned<C, false>);
+  tolua_function(L, "new_local", owned<C, true>);
+  tolua_function(L, ".call", owned<C, true>);
+  tolua_function(L, "delete", bindDelete<C>);
+}
+
+// The checked self of a bound call taking `args` further arguments, or null after raising.
+template <typename C>
+typename C::type* selfOf(lua_State* L, Check& c, int args, const char* name) {
+  if (!c.end(2 + args).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  auto* self = toUser<typename C::type>(L, 1);
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
+// Calls with no argument, with one number (float or int) or with one boolean.
+template <typename C, void (C::type::*Op)()>
+int call0(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(C::name);
+  if (auto* self = selfOf<C>(L, c, 0, name)) (self->*Op)();
+  return 0;
+}
+
+template <typename C, typename A, void (C::type::*Op)(A)>
+int callNumber(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(C::name).number(2);
+  auto* self = selfOf<C>(L, c, 1, name);
+  if (!self) return 0;
+  if (std::is_integral<A>::value)
+    (self->*Op)(static_cast<A>(toInt(L, 2)));
+  else
+    (self->*Op)(static_cast<A>(toFloat(L, 2)));
+  return 0;
+}
+
+template <typename C, void (C::type::*Op)(bool)>
+int callBool(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(C::name).optBoolean(2);
+  if (auto* self = selfOf<C>(L, c, 1, name)) (self->*Op)(toBool(L, 2));
+  return 0;
+}
+
+template <typename C, bool (C::type::*Op)() const>
+int getBool(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(C::name);
+  auto* self = selfOf<C>(L, c, 0, name);
+  if (!self) return 0;
+  tolua_pushboolean(L, (self->*Op)() ? 1 : 0);
+  return 1;
+}
+
+template <typename C, void (C::type::*Op)(const CCPoint&)>
+int callPoint(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(C::name).value(2, "CCPoint");
+  if (auto* self = selfOf<C>(L, c, 1, name)) (self->*Op)(*toUser<CCPoint>(L, 2));
+  return 0;
+}
+
+// scroll(distance, byContent) or scroll(start, end).
+template <typename C>
+int scroll(lua_State* L) {
+  Check byPoints(L);
+  if (byPoints.self(C::name).value(2, "CCPoint").value(3, "CCPoint").end(4).ok()) {
+    auto* self = toUser<typename C::type>(L, 1);
+    if (!self) return invalidSelf(L, "scroll");
+    self->scroll(*toUser<CCPoint>(L, 2), *toUser<CCPoint>(L, 3));
+    return 0;
+  }
+  Check c(L);
+  c.self(C::name).number(2).optBoolean(3);
+  if (auto* self = selfOf<C>(L, c, 2, "scroll")) self->scroll(toFloat(L, 2), toBool(L, 3));
+  return 0;
+}
+
+// setThumbAndChannelSprite(thumb, channel[, offsetX, offsetY]): a length factor of 1.
+template <typename C, int Offsets>
+int setThumbAndChannel(lua_State* L) {
+  Check c(L);
+  c.self(C::name).object(2, "CCNode").object(3, "CCNode");
+  for (int i = 0; i < Offsets; ++i) c.optNumber(4 + i);
+  auto* self = selfOf<C>(L, c, 2 + Offsets, "setThumbAndChannelSprite");
+  if (!self) return 0;
+  const int x = Offsets > 0 ? toInt(L, 4) : 0;
+  const int y = Offsets > 1 ? toInt(L, 5) : 0;
+  self->setThumbAndChannelSprite(toUser<CCNode>(L, 2), toUser<CCNode>(L, 3), x, y, 1.0f);
+  return 0;
+}
+
+// The scroll operations the list and the grid share.
+template <typename C>
+void scrollEntries(lua_State* L) {
+  tolua_function(L, "removeThumbAndChannelSprite", [](lua_State* S) {
+    return call0<C, &C::type::removeThumbAndChannelSprite>(S, "removeThumbAndChannelSprite");
+  });
+  tolua_function(L, "updateThumbPosition",
+                 [](lua_State* S) { return call0<C, &C::type::updateThumbPosition>(S, "updateThumbPosition"); });
+  tolua_function(L, "scroll", scroll<C>);
+  tolua_function(L, "scrollUp", [](lua_State* S) { return callNumber<C, float, &C::type::scrollUp>(S, "scrollUp"); });
+  tolua_function(L, "scrollDown",
+                 [](lua_State* S) { return callNumber<C, float, &C::type::scrollDown>(S, "scrollDown"); });
+  tolua_function(L, "scrollUpPage", [](lua_State* S) { return call0<C, &C::type::scrollUpPage>(S, "scrollUpPage"); });
+  tolua_function(L, "scrollDownPage",
+                 [](lua_State* S) { return call0<C, &C::type::scrollDownPage>(S, "scrollDownPage"); });
+  tolua_function(L, "scrollToPercent",
+                 [](lua_State* S) { return callNumber<C, float, &C::type::scrollToPercent>(S, "scrollToPercent"); });
+  tolua_function(L, "scrollItemToTop",
+                 [](lua_State* S) { return callNumber<C, int, &C::type::scrollItemToTop>(S, "scrollItemToTop"); });
+  tolua_function(L, "scrolltoNewest",
+                 [](lua_State* S) { return call0<C, &C::type::scrolltoNewest>(S, "scrolltoNewest"); });
+}
+
+// --- CustomButton
+
+int button_loadTextureHover(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton").string(2).optNumber(3);
+  auto* self = selfOf<ButtonT>(L, c, 2, "loadTextureHover");
+  if (!self) return 0;
+  const std::string name = toString(L, 2);
+  self->loadTextureHover(name.c_str(), static_cast<TextureResType>(toInt(L, 3) == 1 ? 1 : 0));
+  return 0;
+}
+
+int button_loadTextures(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton").string(2).string(3).string(4).string(5).optNumber(6);
+  auto* self = selfOf<ButtonT>(L, c, 5, "loadTextures");
+  if (!self) return 0;
+  const std::string normal = toString(L, 2), pressed = toString(L, 3), disabled = toString(L, 4);
+  const std::string hover = toString(L, 5);
+  self->loadTextures(normal.c_str(), pressed.c_str(), disabled.c_str(), hover.c_str(),
+                     static_cast<TextureResType>(toInt(L, 6) == 1 ? 1 : 0));
+  return 0;
+}
+
+int button_getTextureHover(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton");
+  auto* self = selfOf<ButtonT>(L, c, 0, "getTextureHover");
+  if (!self) return 0;
+  pushString(L, self->getTextureHover());
+  return 1;
+}
+
+// --- CustomListView
+
+int list_getItemWorldPos(lua_State* L) {
+  Check c(L);
+  c.self("CustomListView").object(2, "Widget");
+  auto* self = selfOf<ListT>(L, c, 1, "getItemWorldPos");
+  if (!self) return 0;
+  auto* item = toUser<Widget>(L, 2);
+  if (!item) {
+    tolua_error(L, "error in function 'getItemWorldPos': no item.", nullptr);
+    return 0;
+  }
+  pushValue(L, self->getItemWorldPos(item), "CCPoint");
+  return 1;
+}
+
+int list_update(lua_State* L) {
+  Check c(L);
+  c.self("CustomListView").number(2);
+  if (auto* self = selfOf<ListT>(L, c, 1, "update")) self->update(toFloat(L, 2));
+  return 0;
+}
+
+// --- CustomGridView
+
+int grid_getChildrenCount(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView");
+  auto* self = selfOf<GridT>(L, c, 0, "getChildrenCount");
+  if (!self) return 0;
+  tolua_pushnumber(L, static_cast<lua_Number>(self->getChildrenCount()));
+  return 1;
+}
+
+void openButton(lua_State* L) {
+  beginClass<ButtonT>(L, "Button");
+  tolua_function(L, "loadTextures", button_loadTextures);
+  tolua_function(L, "loadTextureHover", button_loadTextureHover);
+  tolua_function(L, "getTextureHover", button_getTextureHover);
+  tolua_function(L, "setAnchorPoint",
+                 [](lua_State* S) { return callPoint<ButtonT, &CustomButton::setAnchorPoint>(S, "setAnchorPoint"); });
+  tolua_function(L, "setScale9Enabled", [](lua_State* S) {
+    return callBool<ButtonT, &CustomButton::setScale9Enabled>(S, "setScale9Enabled");
+  });
+  tolua_function(L, "setScale",
+                 [](lua_State* S) { return callNumber<ButtonT, float, &CustomButton::setScale>(S, "setScale"); });
+  tolua_function(L, "startNormalCCB",
+                 [](lua_State* S) { return call0<ButtonT, &CustomButton::startNormalCCB>(S, "startNormalCCB"); });
+  tolua_function(L, "pauseNormalCCB",
+                 [](lua_State* S) { return call0<ButtonT, &CustomButton::pauseNormalCCB>(S, "pauseNormalCCB"); });
+  tolua_function(L, "onHoverCCBCompletedCallback", [](lua_State* S) {
+    return call0<ButtonT, &CustomButton::onHoverCCBCompletedCallback>(S, "onHoverCCBCompletedCallback");
+  });
+  tolua_function(L, "onNormalCCBCompletedCallback", [](lua_State* S) {
+    return call0<ButtonT, &CustomButton::onNormalCCBCompletedCallback>(S, "onNormalCCBCompletedCallback");
+  });
+  tolua_function(L, "setHoverCCBPosition", [](lua_State* S) {
+    return callPoint<ButtonT, &CustomButton::setHoverCCBPosition>(S, "setHoverCCBPosition");
+  });
+  tolua_function(L, "setNormalCCBPosition", [](lua_State* S) {
+    return callPoint<ButtonT, &CustomButton::setNormalCCBPosition>(S, "setNormalCCBPosition");
+  });
+  tolua_function(L, "getHoverCCBEnable", [](lua_State* S) {
+    return getBool<ButtonT, &CustomButton::getHoverCCBEnable>(S, "getHoverCCBEnable");
+  });
+  tolua_function(L, "getNormalCCBEnable", [](lua_State* S) {
+    return getBool<ButtonT, &CustomButton::getNormalCCBEnable>(S, "getNormalCCBEnable");
+  });
+  tolua_function(L, "getIsLoadedNormalCCB", [](lua_State* S) {
+    return getBool<ButtonT, &CustomButton::getIsLoadedNormalCCB>(S, "getIsLoadedNormalCCB");
+  });
+  tolua_endmodule(L);
+}
+
+void openList(lua_State* L) {
+  beginClass<ListT>(L, "ListView");
+  scrollEntries<ListT>(L);
+  tolua_function(L, "setThumbAndChannelSprite", setThumbAndChannel<ListT, 2>);
+  tolua_function(L, "getItemWorldPos", list_getItemWorldPos);
+  tolua_function(L, "update", list_update);
+  tolua_function(L, "setEnableAutoItemVisible", [](lua_State* S) {
+    return callBool<ListT, &CustomListView::setEnableAutoItemVisible>(S, "setEnableAutoItemVisible");
+  });
+  tolua_function(L, "getEnableAutoItemVisible", [](lua_State* S) {
+    return getBool<ListT, &CustomListView::getEnableAutoItemVisible>(S, "getEnableAutoItemVisible");
+  });
+  tolua_function(L, "setEnableStartFromButtom", [](lua_State* S) {
+    return callBool<ListT, &CustomListView::setEnableStartFromButtom>(S, "setEnableStartFromButtom");
+  });
+  tolua_function(L, "getEnableStartFromButtom", [](lua_State* S) {
+    return getBool<ListT, &CustomListView::getEnableStartFromButtom>(S, "getEnableStartFromButtom");
+  });
+  tolua_function(L, "setButtomTranslucentBorderPercent", [](lua_State* S) {
+    return callNumber<ListT, float, &CustomListView::setButtomTranslucentBorderPercent>(
+        S, "setButtomTranslucentBorderPercent");
+  });
+  tolua_function(L, "setUpperTranslucentBorderPercent", [](lua_State* S) {
+    return callNumber<ListT, float, &CustomListView::setUpperTranslucentBorderPercent>(
+        S, "setUpperTranslucentBorderPercent");
+  });
+  tolua_endmodule(L);
+}
+
+void openGrid(lua_State* L) {
+  beginClass<GridT>(L, "LMGridView");
+  scrollEntries<GridT>(L);
+  tolua_function(L, "setThumbAndChannelSprite", setThumbAndChannel<GridT, 0>);
+  tolua_function(L, "removeAllItems",
+                 [](lua_State* S) { return call0<GridT, &CustomGridView::removeAllItems>(S, "removeAllItems"); });
+  tolua_function(L, "getChildrenCount", grid_getChildrenCount);
+  tolua_endmodule(L);
+}
+
+}  // namespace
+
+int OpenCustomWidgetBindings(lua_State* L) {
+  tolua_open(L);
+  const char* const kTypes[] = {"Button",       "Label",          "Layout",        "ScrollView",
+                                "ListView",     "LMGridView",     "CustomButton",  "CustomLabel",
+                                "CustomLayout", "CustomListView", "CustomGridView"};
+  for (const char* type : kTypes) tolua_usertype(L, type);
+  tolua_module(L, nullptr, 0);
+  tolua_beginmodule(L, nullptr);
+
+  tolua_constant(L, "CustomListView_ONSELECTEDITEM_START", CustomListView_ONSELECTEDITEM_START);
+  tolua_constant(L, "CustomListView_ONSELECTERITEM_SCROLL", CustomListView_ONSELECTERITEM_SCROLL);
+  tolua_constant(L, "CustomListView_ONSELECTEDITEM_END", CustomListView_ONSELECTEDITEM_END);
+  tolua_constant(L, "CustomListView_ONSELECTEDITEM_CANCEL", CustomListView_ONSELECTEDITEM_CANCEL);
+  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_START", CustomGridView_ONSELECTEDITEM_START);
+  tolua_constant(L, "CustomGridView_ONSELECTERITEM_SCROLL", CustomGridView_ONSELECTERITEM_SCROLL);
+  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_END", CustomGridView_ONSELECTEDITEM_END);
+  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_CANCEL", CustomGridView_ONSELECTEDITEM_CANCEL);
+
+  // The engine bases the classes name (their own entries belong to other packages).
+  tolua_cclass(L, "Button", "Button", "Widget", nullptr);
+  tolua_cclass(L, "Label", "Label", "Widget", nullptr);
+  tolua_cclass(L, "Layout", "Layout", "Widget", nullptr);
+  tolua_cclass(L, "ScrollView", "ScrollView", "Layout", nullptr);
+  tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
+  tolua_cclass(L, "LMGridView", "LMGridView", "ScrollView", nullptr);
+
+  openButton(L);
+  beginClass<LabelT>(L, "Label");
+  tolua_endmodule(L);
+  beginClass<LayoutT>(L, "Layout");
+  tolua_endmodule(L);
+  openList(L);
+  openGrid(L);
+
+  tolua_endmodule(L);
+  return 1;
+}
+
+}  // namespace lmbindings

@@ -1,0 +1,260 @@
+// The custom-widget package from Lua scripts, on widgets a layout builds: the item-event
+// constants, creation, the list's and the grid's scroll operations, the button's hover picture
+// and animation flags, and refused arguments.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include <string>
+
+#include "Source/GUI/CustomButton.h"
+#include "Source/GUI/CustomGridView.h"
+#include "Source/GUI/CustomLabel.h"
+#include "Source/GUI/CustomLayout.h"
+#include "Source/GUI/CustomListView.h"
+#include "support/ScriptProbe.h"
+#include "engine/ImageFiles.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/lua/LuaEngineObjects.h"
+#include "support/LayoutBuilder.h"
+#include "support/UIFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+class CustomWidgetBindingsTest : public enginetest::UIFixture, protected lmtest::ScriptProbe {
+protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    openScripts();
+
+    // A button, a 200 x 300 list of 10 items 100 high and a 300 x 400 grid.
+    lmtest::LayoutBuilder layout(800, 600);
+    auto& root = layout.root("Layout", "root").size(800, 600).anchor(0, 0);
+    root.child("CustomButton", "Button").size(100, 40).pos(500, 500).touch().custom("{}");
+    auto& items = root.child("CustomListView", "List")
+                      .size(200, 300)
+                      .pos(100, 100)
+                      .anchor(0, 0)
+                      .touch()
+                      .option("direction", 1)
+                      .custom("{}");
+    for (int i = 0; i < 10; ++i) items.child("Layout", "Item" + std::to_string(i)).size(160, 100).touch();
+    root.child("CustomGridView", "Grid").size(300, 400).pos(400, 50).anchor(0, 0).touch();
+    m_dir.write("ui/widgets.json", layout.json());
+    Widget* widgets = extension::GUIReader::shareReader()->widgetFromJsonFile("ui/widgets.json");
+    ASSERT_NE(widgets, nullptr);
+    m_group->addWidget(widgets);
+    button = dynamic_cast<CustomButton*>(widgets->getChildByName("Button"));
+    list = dynamic_cast<CustomListView*>(widgets->getChildByName("List"));
+    grid = dynamic_cast<CustomGridView*>(widgets->getChildByName("Grid"));
+    ASSERT_TRUE(button && list && grid);
+    step();
+    setGlobal(button, "CustomButton", "button");
+    setGlobal(list, "CustomListView", "list");
+    setGlobal(grid, "CustomGridView", "grid");
+  }
+  void setGlobal(CCObject* object, const char* type, const char* name) {
+    LuaPushEngineObject(L, object, type);
+    lua_setglobal(L, name);
+  }
+  float innerY(ScrollView* view) { return view->getInnerContainer()->getPositionY(); }
+
+  CustomButton* button = nullptr;
+  CustomListView* list = nullptr;
+  CustomGridView* grid = nullptr;
+};
+
+TEST_F(CustomWidgetBindingsTest, ConstantsAndCreation) {
+  ASSERT_EQ(run("events = CustomListView_ONSELECTEDITEM_START .. CustomListView_ONSELECTERITEM_SCROLL .."
+                " CustomListView_ONSELECTEDITEM_END .. CustomListView_ONSELECTEDITEM_CANCEL ..\n"
+                " CustomGridView_ONSELECTEDITEM_START .. CustomGridView_ONSELECTERITEM_SCROLL .."
+                " CustomGridView_ONSELECTEDITEM_END .. CustomGridView_ONSELECTEDITEM_CANCEL\n"
+                "b = CustomButton:create()\nl = CustomLabel:create()\nlay = CustomLayout:create()\n"
+                "lv = CustomListView:create()\ngv = CustomGridView:create()"),
+            "");
+  EXPECT_EQ(globalString("events"), "01230123");
+  EXPECT_NE(dynamic_cast<CustomButton*>(global<CCObject>("b")), nullptr);
+  EXPECT_NE(dynamic_cast<CustomLabel*>(global<CCObject>("l")), nullptr);
+  EXPECT_NE(dynamic_cast<CustomLayout*>(global<CCObject>("lay")), nullptr);
+  auto* created = dynamic_cast<CustomListView*>(global<CCObject>("lv"));
+  ASSERT_NE(created, nullptr);
+  EXPECT_FALSE(created->isWheelPassThrough());
+  EXPECT_NE(dynamic_cast<CustomGridView*>(global<CCObject>("gv")), nullptr);
+  ASSERT_EQ(run("list:setEnableStartFromButtom(true)\nfromBottom = tostring(list:getEnableStartFromButtom())\n"
+                "list:setEnableAutoItemVisible(true)\nauto = list:getEnableAutoItemVisible()"),
+            "");
+  EXPECT_TRUE(list->getEnableStartFromButtom());
+  EXPECT_TRUE(list->getEnableAutoItemVisible());
+  EXPECT_EQ(globalString("fromBottom"), "true");
+  // Left out, the flag is false.
+  ASSERT_EQ(run("list:setEnableAutoItemVisible()"), "");
+  EXPECT_FALSE(list->getEnableAutoItemVisible());
+}
+
+TEST_F(CustomWidgetBindingsTest, ListScrollsAsScriptsAsk) {
+  CCNode* thumb = CCNode::create();
+  thumb->setContentSize(CCSize(10, 40));
+  CCNode* channel = CCNode::create();
+  channel->setContentSize(CCSize(10, 300));
+  setGlobal(thumb, "CCNode", "thumb");
+  setGlobal(channel, "CCNode", "channel");
+  ASSERT_EQ(run("list:setThumbAndChannelSprite(thumb, channel, -5)"), "");
+  EXPECT_EQ(list->getThumb(), thumb);
+  EXPECT_EQ(list->getChannel(), channel);
+  EXPECT_FLOAT_EQ(thumb->getPositionX(), 200 - 10 - 5);
+
+  const struct {
+    const char* code;
+    float y;  // of the inner container afterwards (view 300, inner 1000)
+  } kCases[] = {
+      {"list:scrollToPercent(1)", -700},
+      {"list:scrollUp(50)", -650},
+      {"list:scrollDownPage()", -350},
+      {"list:scrollDown(50)", -400},
+      {"list:scrollUpPage()", -700},
+      {"list:scrollToPercent(0)", 0},
+      {"list:scrollItemToTop(-1)", -700},
+      {"list:scrollItemToTop(2)", -500},
+      {"list:scrollItemToTop(1e300)", -700},
+      {"list:scrolltoNewest()", 0},
+      {"list:scroll(CCPoint(0, 40), CCPoint(0, 0))", 0},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_EQ(run(c.code), "") << c.code;
+    EXPECT_FLOAT_EQ(innerY(list), c.y) << c.code;
+  }
+  ASSERT_EQ(run("list:scrollToPercent(1)\nlist:scroll(25, true)"), "");
+  EXPECT_FLOAT_EQ(innerY(list), -675);
+
+  // The newest entry: the thumb reaches the bottom of its track at the next update.
+  ASSERT_EQ(run("list:scrolltoNewest()"), "");
+  EXPECT_GT(thumb->getPositionY(), 0);
+  ASSERT_EQ(run("list:update(0)"), "");
+  EXPECT_FLOAT_EQ(thumb->getPositionY(), 0);
+
+  setGlobal(list->getItem(3), "Widget", "item");
+  ASSERT_EQ(run("local p = list:getItemWorldPos(item)\nx, y = p.x, p.y"), "");
+  const CCPoint expected = list->getItemWorldPos(list->getItem(3));
+  EXPECT_FLOAT_EQ(globalNumber("x"), expected.x);
+  EXPECT_FLOAT_EQ(globalNumber("y"), expected.y);
+
+  ASSERT_EQ(run("list:removeThumbAndChannelSprite()"), "");
+  EXPECT_EQ(list->getThumb(), nullptr);
+}
+
+TEST_F(CustomWidgetBindingsTest, GridScrollsAndEmpties) {
+  grid->setNumOfItemsInARow(3);
+  grid->getInnerContainer()->setLayoutType(LAYOUT_RELATIVE);
+  for (int i = 0; i < 7; ++i) {
+    Layout* item = Layout::create();
+    item->setSize(CCSize(100, 300));
+    grid->pushBackCustomItem(item);
+  }
+  grid->refreshView();
+  step();
+  ASSERT_FLOAT_EQ(grid->getInnerContainerSize().height, 900);
+  CCNode* thumb = CCNode::create();
+  thumb->setContentSize(CCSize(10, 40));
+  setGlobal(thumb, "CCNode", "thumb");
+  ASSERT_EQ(run("grid:setThumbAndChannelSprite(thumb, nil)\ncount = grid:getChildrenCount()"), "");
+  EXPECT_EQ(grid->getThumb(), thumb);
+  EXPECT_EQ(globalNumber("count"), grid->getChildrenCount());
+
+  ASSERT_EQ(run("grid:scrollToPercent(1)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -500);
+  ASSERT_EQ(run("grid:scrollUp(100)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -400);
+  ASSERT_EQ(run("grid:scrollDownPage()"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), 0);
+  ASSERT_EQ(run("grid:scrollItemToTop(3)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -200);
+  ASSERT_EQ(run("grid:scrolltoNewest()"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), 0);
+
+  ASSERT_EQ(run("grid:removeAllItems()"), "");
+  EXPECT_EQ(grid->getItems()->count(), 0u);
+  EXPECT_FLOAT_EQ(grid->getInnerContainerSize().height, 400);
+  EXPECT_FALSE(thumb->isVisible());
+}
+
+TEST_F(CustomWidgetBindingsTest, ButtonHoverPictureAndAnimationFlags) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "image/hover.png", 20, 10));
+  ASSERT_EQ(run("button:loadTextureHover(nil)\nbefore = button:getTextureHover()"), "");
+  EXPECT_EQ(globalString("before"), "");
+  EXPECT_FALSE(button->isHoverTextureLoaded());
+  // A texture type beyond the two known ones is read as a file.
+  ASSERT_EQ(run("button:loadTextureHover('image/hover.png', 7)\nafter = button:getTextureHover()"), "");
+  EXPECT_EQ(globalString("after"), "image/hover.png");
+  EXPECT_TRUE(button->isHoverTextureLoaded());
+  EXPECT_EQ(button->getHoverTextureType(), UI_TEX_TYPE_LOCAL);
+
+  ASSERT_EQ(run("button:setScale(2)\nbutton:setScale9Enabled(true)\nbutton:setAnchorPoint(CCPoint(0, 1))\n"
+                "hover = tostring(button:getHoverCCBEnable()) .. tostring(button:getNormalCCBEnable()) .."
+                " tostring(button:getIsLoadedNormalCCB())\nbutton:startNormalCCB()\nbutton:pauseNormalCCB()\n"
+                "button:setHoverCCBPosition(CCPoint(1, 2))"),
+            "");
+  EXPECT_FLOAT_EQ(button->getScale(), 2);
+  EXPECT_TRUE(button->getAnchorPoint().equals(CCPoint(0, 1)));
+  EXPECT_TRUE(button->isScale9Enabled());
+  EXPECT_EQ(button->getTextureHover(), "image/hover.png");
+  EXPECT_EQ(globalString("hover"), "falsefalsefalse");
+}
+
+TEST_F(CustomWidgetBindingsTest, ScriptsGiveBackOnlyTheirOwnReference) {
+  ASSERT_EQ(run("held = CustomButton:new_local()\nkept = CustomListView:new()\nmine = CustomGridView()\n"
+                "plain = CustomLabel:create()"),
+            "");
+  step();  // the autorelease pool of creation is drained
+  CCNode* parent = CCNode::create();
+  parent->retain();
+  auto* held = global<CustomButton>("held");
+  auto* kept = global<CustomListView>("kept");
+  auto* mine = global<CustomGridView>("mine");
+  ASSERT_TRUE(held && kept && mine);
+  for (CCNode* node : {static_cast<CCNode*>(held), static_cast<CCNode*>(kept), static_cast<CCNode*>(mine)}) {
+    EXPECT_EQ(node->retainCount(), 1u);
+    parent->addChild(node);
+  }
+  // The collector gives back what new_local made; new needs delete.
+  ASSERT_EQ(run("held = nil\nkept:delete()\nkept = nil\ncollectgarbage('collect')"), "");
+  EXPECT_EQ(held->retainCount(), 1u);
+  EXPECT_EQ(kept->retainCount(), 1u);
+  EXPECT_EQ(mine->retainCount(), 2u);  // still the script's until it goes
+  EXPECT_EQ(held->getParent(), parent);
+  ASSERT_EQ(run("mine = nil\ncollectgarbage('collect')"), "");
+  EXPECT_EQ(mine->retainCount(), 1u);
+  parent->release();
+  // A created widget nobody kept was freed by the engine: what the script holds is null.
+  EXPECT_NE(run("plain:delete()").find("invalid 'self' in function 'delete'"), std::string::npos);
+}
+
+TEST_F(CustomWidgetBindingsTest, RefusedArgumentsNameTheFunction) {
+  const struct {
+    const char* code;
+    const char* message;
+  } kCases[] = {
+      {"button:setAnchorPoint(nil)", "error in function 'setAnchorPoint'."},
+      {"button:setHoverCCBPosition()", "error in function 'setHoverCCBPosition'."},
+      {"button:loadTextures('a', 'b', 'c')", "error in function 'loadTextures'."},
+      {"list:scrollToPercent('x')", "error in function 'scrollToPercent'."},
+      {"list:scroll(CCPoint(0, 0), nil)", "error in function 'scroll'."},
+      {"list:getItemWorldPos(nil)", "error in function 'getItemWorldPos'"},
+      {"grid:scrollUp(1, 2)", "error in function 'scrollUp'."},
+      {"grid:setThumbAndChannelSprite(nil, nil, 1)", "error in function 'setThumbAndChannelSprite'."},
+      {"CustomListView.scrollUpPage(nil)", "invalid 'self' in function 'scrollUpPage'"},
+      {"CustomGridView.scrolltoNewest(list)", "error in function 'scrolltoNewest'."},
+  };
+  for (const auto& c : kCases) {
+    const std::string message = run(c.code);
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.code << " -> " << message;
+  }
+  EXPECT_FLOAT_EQ(innerY(list), -700);  // nothing refused changed the list
+}
+
+}  // namespace
