@@ -3,6 +3,7 @@
 // null), then converts (numbers clamped to their type), calls and pushes.
 #include "bindings/CustomWidgetBindings.h"
 
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -221,6 +222,106 @@ int button_getTextureHover(lua_State* L) {
   return 1;
 }
 
+// --- CustomButtonCCBInfo: a value structure; `bHideRedDot` stays out of scripts' reach.
+
+int info_collect(lua_State* L) {
+  delete toUser<CustomButtonCCBInfo>(L, 1);
+  return 0;
+}
+
+template <bool Local>
+int info_new(lua_State* L) {
+  Check c(L);
+  if (!c.table("CustomButtonCCBInfo").end(2).ok()) return c.fail(Local ? "new_local" : "new");
+  tolua_pushusertype(L, new CustomButtonCCBInfo(), "CustomButtonCCBInfo");
+  if (Local) tolua_register_gc(L, lua_gettop(L));
+  return 1;
+}
+
+int info_delete(lua_State* L) {
+  Check c(L);
+  if (!c.self("CustomButtonCCBInfo").end(2).ok()) return c.fail("delete");
+  auto* self = toUser<CustomButtonCCBInfo>(L, 1);
+  if (!self) return invalidSelf(L, "delete");
+  unmarkCollection(L, self);
+  delete self;
+  return 0;
+}
+
+CustomButtonCCBInfo* infoField(lua_State* L, const char* name) {
+  auto* self = toUser<CustomButtonCCBInfo>(L, 1);
+  if (!self) {
+    char message[96];
+    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
+    tolua_error(L, message, nullptr);
+  }
+  return self;
+}
+
+template <std::string CustomButtonCCBInfo::*Member>
+int info_getString(lua_State* L) {
+  if (auto* self = infoField(L, "string field")) pushString(L, self->*Member);
+  return 1;
+}
+
+template <std::string CustomButtonCCBInfo::*Member>
+int info_setString(lua_State* L) {
+  auto* self = infoField(L, "string field");
+  tolua_Error err{};
+  if (self && !tolua_isstring(L, 2, 0, &err)) tolua_error(L, "#vinvalid type in variable assignment.", &err);
+  if (self) self->*Member = toString(L, 2);
+  return 0;
+}
+
+template <bool CustomButtonCCBInfo::*Member>
+int info_getBool(lua_State* L) {
+  if (auto* self = infoField(L, "boolean field")) tolua_pushboolean(L, self->*Member ? 1 : 0);
+  return 1;
+}
+
+template <bool CustomButtonCCBInfo::*Member>
+int info_setBool(lua_State* L) {
+  auto* self = infoField(L, "boolean field");
+  tolua_Error err{};
+  if (self && !tolua_isboolean(L, 2, 0, &err)) tolua_error(L, "#vinvalid type in variable assignment.", &err);
+  if (self) self->*Member = toBool(L, 2);
+  return 0;
+}
+
+void openInfo(lua_State* L) {
+  tolua_cclass(L, "CustomButtonCCBInfo", "CustomButtonCCBInfo", "", info_collect);
+  tolua_beginmodule(L, "CustomButtonCCBInfo");
+  tolua_function(L, "new", info_new<false>);
+  tolua_function(L, "new_local", info_new<true>);
+  tolua_function(L, ".call", info_new<true>);
+  tolua_function(L, "delete", info_delete);
+  tolua_variable(L, "strCCBFileName", info_getString<&CustomButtonCCBInfo::strCCBFileName>,
+                 info_setString<&CustomButtonCCBInfo::strCCBFileName>);
+  tolua_variable(L, "strCCBAniName", info_getString<&CustomButtonCCBInfo::strCCBAniName>,
+                 info_setString<&CustomButtonCCBInfo::strCCBAniName>);
+  tolua_variable(L, "bHoldLastFrame", info_getBool<&CustomButtonCCBInfo::bHoldLastFrame>,
+                 info_setBool<&CustomButtonCCBInfo::bHoldLastFrame>);
+  tolua_variable(L, "bLoop", info_getBool<&CustomButtonCCBInfo::bLoop>, info_setBool<&CustomButtonCCBInfo::bLoop>);
+  tolua_variable(L, "bShowOriginPic", info_getBool<&CustomButtonCCBInfo::bShowOriginPic>,
+                 info_setBool<&CustomButtonCCBInfo::bShowOriginPic>);
+  tolua_endmodule(L);
+}
+
+int button_setHoverCCB(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton").value(2, "const CustomButtonCCBInfo");
+  if (auto* self = selfOf<ButtonT>(L, c, 1, "setHoverCCB")) self->setHoverCCB(*toUser<CustomButtonCCBInfo>(L, 2));
+  return 0;
+}
+
+int button_setNormalCCB(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton").value(2, "const CustomButtonCCBInfo").optBoolean(3);
+  auto* self = selfOf<ButtonT>(L, c, 2, "setNormalCCB");
+  if (self) self->setNormalCCB(*toUser<CustomButtonCCBInfo>(L, 2), toBool(L, 3));
+  return 0;
+}
+
 // --- CustomListView
 
 int list_getItemWorldPos(lua_State* L) {
@@ -267,6 +368,8 @@ void openButton(lua_State* L) {
   });
   tolua_function(L, "setScale",
                  [](lua_State* S) { return callNumber<ButtonT, float, &CustomButton::setScale>(S, "setScale"); });
+  tolua_function(L, "setHoverCCB", button_setHoverCCB);
+  tolua_function(L, "setNormalCCB", button_setNormalCCB);
   tolua_function(L, "startNormalCCB",
                  [](lua_State* S) { return call0<ButtonT, &CustomButton::startNormalCCB>(S, "startNormalCCB"); });
   tolua_function(L, "pauseNormalCCB",
@@ -338,9 +441,9 @@ void openGrid(lua_State* L) {
 
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
-  const char* const kTypes[] = {"Button",       "Label",          "Layout",        "ScrollView",
-                                "ListView",     "LMGridView",     "CustomButton",  "CustomLabel",
-                                "CustomLayout", "CustomListView", "CustomGridView"};
+  const char* const kTypes[] = {"Button",       "Label",          "Layout",         "ScrollView",
+                                "ListView",     "LMGridView",     "CustomButton",   "CustomLabel",
+                                "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo"};
   for (const char* type : kTypes) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
@@ -362,6 +465,7 @@ int OpenCustomWidgetBindings(lua_State* L) {
   tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
   tolua_cclass(L, "LMGridView", "LMGridView", "ScrollView", nullptr);
 
+  openInfo(L);
   openButton(L);
   beginClass<LabelT>(L, "Label");
   tolua_endmodule(L);

@@ -19,6 +19,7 @@ extern "C" {
 #include "engine/ImageFiles.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/lua/LuaEngineObjects.h"
+#include "support/DisplayStandIns.h"
 #include "support/LayoutBuilder.h"
 #include "support/UIFixture.h"
 
@@ -204,6 +205,35 @@ TEST_F(CustomWidgetBindingsTest, ButtonHoverPictureAndAnimationFlags) {
   EXPECT_TRUE(button->isScale9Enabled());
   EXPECT_EQ(button->getTextureHover(), "image/hover.png");
   EXPECT_EQ(globalString("hover"), "falsefalsefalse");
+}
+
+TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
+  lmtest::RecordingEffectSprites effects;
+  effects.timelines["idle.ccbi"] = {"once"};
+  effects.timelines["hover.ccbi"] = {"glow"};
+  ASSERT_EQ(
+      run("local idle = CustomButtonCCBInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
+          "idle.strCCBAniName = 'once'\nidle.bLoop = true\nidle.bShowOriginPic = false\n"
+          "fields = idle.strCCBFileName .. idle.strCCBAniName .. tostring(idle.bLoop) .."
+          " tostring(idle.bHoldLastFrame) .. tostring(idle.bShowOriginPic)\n"
+          "button:setNormalCCB(idle, true)\n"
+          "local hover = CustomButtonCCBInfo:new()\nhover.strCCBFileName = 'hover.ccbi'\n"
+          "hover.strCCBAniName = 'other'\nbutton:setHoverCCB(hover)\nmissing = tostring(button:getHoverCCBEnable())\n"
+          "hover.strCCBAniName = 'glow'\nbutton:setHoverCCB(hover)\nhover:delete()"),
+      "");
+  EXPECT_EQ(globalString("fields"), "idle.ccbioncetruefalsefalse");
+  EXPECT_TRUE(button->getIsLoadedNormalCCB());
+  EXPECT_TRUE(button->getNormalCCBEnable());
+  EXPECT_EQ(globalString("missing"), "false");
+  EXPECT_TRUE(button->getHoverCCBEnable());
+  ASSERT_FALSE(effects.calls.empty());
+  EXPECT_EQ(effects.calls.front(), "create idle.ccbi");
+  // nil descriptions are refused; a wrong field type too.
+  EXPECT_NE(run("button:setHoverCCB(nil)").find("error in function 'setHoverCCB'."), std::string::npos);
+  EXPECT_NE(run("local i = CustomButtonCCBInfo()\ni.bLoop = 'yes'").find("invalid type in variable assignment"),
+            std::string::npos);
+  EXPECT_EQ(run("local i = CustomButtonCCBInfo()\nhide = i.bHideRedDot"), "");
+  EXPECT_EQ(globalString("hide"), "<nil>");
 }
 
 TEST_F(CustomWidgetBindingsTest, ScriptsGiveBackOnlyTheirOwnReference) {
