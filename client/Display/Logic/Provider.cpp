@@ -8,6 +8,7 @@
 
 #include "Display/Logic/OwnedList.h"
 #include "Display/Logic/Recipient.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -109,6 +110,14 @@ int CProvider::onProviderEnterFinish() {
 int CProvider::onProviderExit() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[onProviderExit]: [[UICtrl]] %s", getName());
   for (size_t i = 0; i < m_vecRecipients.size(); ++i) m_vecRecipients[i]->onExit();
+  // The resize manager and the panels keep widgets unretained; the scene that holds them is
+  // leaving, so no later resize or enter may reach them.
+  for (IRecipient* recipient : m_vecRecipients) {
+    if (auto* resizable = dynamic_cast<CResizable*>(recipient)) resizable->clearFullScreenWidgets();
+  }
+  CResizeManager* manager = CResizeManager::peekInstance();
+  cocos2d::ui::Widget* root = getWidget();
+  if (manager && root && manager->getRootWidget() == root) manager->setRootWidget(nullptr);
   return static_cast<int>(m_vecRecipients.size());
 }
 

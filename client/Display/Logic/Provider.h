@@ -52,6 +52,8 @@ public:
   void onProviderInit();
   int onProviderEnter();
   int onProviderEnterFinish();
+  // The recipients exit; then their full-screen widgets and, when it is this provider's root,
+  // the resize manager's root are forgotten.
   int onProviderExit();
   int notifyAnimationStart(cocos2d::CCObject* pSender);
   int notifyAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData);

@@ -32,6 +32,8 @@ public:
   // Null and widgets already kept are ignored. Widgets are not retained.
   void addFullScreenWidget(cocos2d::ui::Widget* pWidget);
   void removeFullScreenWidget(cocos2d::ui::Widget* pWidget);
+  // Forgets every widget (they are not retained: the scene that holds them is going).
+  void clearFullScreenWidgets() { m_setFullScreenWidgets.clear(); }
   // Registers with the manager and lays the widgets out once.
   void enableResize();
   void disableResize();

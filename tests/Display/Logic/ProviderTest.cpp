@@ -185,18 +185,38 @@ TEST_F(ProviderTest, ReenteringSubscribesAnewAndLaysOutAgain) {
   NDisplay::CResizeManager* manager = NDisplay::CResizeManager::getInstance();
   for (int round = 0; round < 2; ++round) {
     body->setSize(cocos2d::CCSize(1, 1));
-    provider.onProviderEnter();
+    recipient->onEnter();
     EXPECT_TRUE(manager->hasResizable(recipient));
     EXPECT_EQ(body->getSize().width, manager->getBodySize().width) << "laid out on enter, round " << round;
     log.clear();
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr);
     EXPECT_EQ(log, Log{"CPanel local 100089"}) << round;
-    provider.onProviderExit();
+    recipient->onExit();
     EXPECT_FALSE(manager->hasResizable(recipient));
     log.clear();
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr);
     EXPECT_TRUE(log.empty()) << "nothing stays subscribed off screen";
   }
+}
+
+TEST_F(ProviderTest, SceneExitForgetsTheUnretainedRootAndFullScreenWidgets) {
+  TestProvider provider;
+  provider.m_pRoot = loadScreen(1);
+  TestProvider other;
+  other.m_pRoot = loadScreen(1, "ui/other.json");
+  auto* recipient = new TestRecipient(&log, "class NDisplay::CPanel");
+  recipient->init(&provider);
+  provider.addRecipient(recipient);
+  recipient->addFullScreenWidget(provider.getBody(1));
+  NDisplay::CResizeManager* manager = NDisplay::CResizeManager::getInstance();
+  manager->setRootWidget(other.m_pRoot);
+  provider.onProviderEnter();
+  provider.onProviderExit();
+  EXPECT_TRUE(recipient->getFullScreenWidgets().empty());
+  EXPECT_EQ(manager->getRootWidget(), other.m_pRoot) << "another scene's root stays";
+  manager->setRootWidget(provider.m_pRoot);
+  provider.onProviderExit();
+  EXPECT_EQ(manager->getRootWidget(), nullptr);
 }
 
 TEST_F(ProviderTest, GetOrCreateLayoutFindsOrLoadsUnderTheParent) {
