@@ -71,7 +71,7 @@ public:
   void removeListener(iRichTextCallBack* listener);
 
   // The size of what the last layout placed (the node's own content size is the widget's).
-  const CCSize& getContentSize() const;
+  const CCSize& getContentSize() const override;
   void setPosition(const CCPoint& position) override;
   using Widget::setPosition;
   void setAnchorPoint(const CCPoint& anchor) override;

@@ -99,7 +99,9 @@ public:
   const CCPoint& getAnchorPoint() const { return m_obAnchorPoint; }
   const CCPoint& getAnchorPointInPoints() const { return m_obAnchorPointInPoints; }
   virtual void setContentSize(const CCSize& size);
-  const CCSize& getContentSize() const { return m_obContentSize; }
+  // Virtual: a node whose drawn extent is held elsewhere (the rich text's laid-out container)
+  // answers with that.
+  virtual const CCSize& getContentSize() const { return m_obContentSize; }
   virtual void setScale(float scale);
   virtual void setScaleX(float scaleX);
   virtual void setScaleY(float scaleY);

@@ -263,6 +263,18 @@ TEST_F(RichTextLayoutTest, WidgetSizeFollowsTheMode) {
   EXPECT_FLOAT_EQ(wrapping->getSize().width, 30);
 }
 
+TEST_F(RichTextLayoutTest, TheLaidOutSizeIsWhatEveryCallerSees) {
+  // Engine code holds the text as a node or a widget (parents, layouts, anchor placing).
+  RichText* wrapping = make(100, 70);
+  wrapping->pushBackElement(run("abc"));
+  wrapping->formatText();
+  const CCNode* node = wrapping;
+  const ui::Widget* widget = wrapping;
+  EXPECT_FLOAT_EQ(node->getContentSize().width, wrapping->getContentSize().width);
+  EXPECT_FLOAT_EQ(node->getContentSize().height, 20);
+  EXPECT_FLOAT_EQ(widget->getContentSize().height, 20);
+}
+
 TEST_F(RichTextLayoutTest, LabelsTakeTheElementsStyle) {
   RichText* text = make(0, 0);
   RichElementText* styled = run("s");
