@@ -166,6 +166,64 @@ int setThumbAndChannel(lua_State* L) {
   return 0;
 }
 
+// The pointer entries: a touch is required (nil refused), the event may be nil.
+template <typename C>
+typename C::type* touchSelf(lua_State* L, int args, const char* name) {
+  Check c(L);
+  c.self(C::name).object(2, "CCTouch").object(3, "CCEvent");
+  for (int i = 2; i < args; ++i) c.optNumber(2 + i);
+  auto* self = selfOf<C>(L, c, args, name);
+  if (self && !toUser<CCTouch>(L, 2)) {
+    char message[96];
+    std::snprintf(message, sizeof message, "error in function '%s': no touch.", name);
+    tolua_error(L, message, nullptr);
+    return nullptr;
+  }
+  return self;
+}
+
+template <typename C>
+int touchBegan(lua_State* L) {
+  auto* self = touchSelf<C>(L, 2, "onTouchBegan");
+  if (!self) return 0;
+  tolua_pushboolean(L, self->onTouchBegan(toUser<CCTouch>(L, 2), toUser<CCEvent>(L, 3)) ? 1 : 0);
+  return 1;
+}
+
+template <typename C>
+int touchMoved(lua_State* L) {
+  if (auto* self = touchSelf<C>(L, 2, "onTouchMoved")) self->onTouchMoved(toUser<CCTouch>(L, 2), toUser<CCEvent>(L, 3));
+  return 0;
+}
+
+template <typename C>
+int touchEnded(lua_State* L) {
+  auto* self = touchSelf<C>(L, 3, "onTouchEnded");
+  if (!self) return 0;
+  if (lua_isnoneornil(L, 4))
+    self->onTouchEnded(toUser<CCTouch>(L, 2), toUser<CCEvent>(L, 3));
+  else
+    self->onTouchEnded(toUser<CCTouch>(L, 2), toUser<CCEvent>(L, 3), toInt(L, 4));
+  return 0;
+}
+
+template <typename C>
+int touchCancelled(lua_State* L) {
+  auto* self = touchSelf<C>(L, 2, "onTouchCancelled");
+  if (self) self->onTouchCancelled(toUser<CCTouch>(L, 2), toUser<CCEvent>(L, 3));
+  return 0;
+}
+
+template <typename C>
+int touchWheel(lua_State* L) {
+  Check c(L);
+  c.self(C::name).value(2, "CCPoint").value(3, "CCPoint");
+  auto* self = selfOf<C>(L, c, 2, "onTouchWheel");
+  if (!self) return 0;
+  tolua_pushboolean(L, self->onTouchWheel(*toUser<CCPoint>(L, 2), *toUser<CCPoint>(L, 3)) ? 1 : 0);
+  return 1;
+}
+
 // The scroll operations the list and the grid share.
 template <typename C>
 void scrollEntries(lua_State* L) {
@@ -175,6 +233,11 @@ void scrollEntries(lua_State* L) {
   tolua_function(L, "updateThumbPosition",
                  [](lua_State* S) { return call0<C, &C::type::updateThumbPosition>(S, "updateThumbPosition"); });
   tolua_function(L, "scroll", scroll<C>);
+  tolua_function(L, "onTouchBegan", touchBegan<C>);
+  tolua_function(L, "onTouchMoved", touchMoved<C>);
+  tolua_function(L, "onTouchEnded", touchEnded<C>);
+  tolua_function(L, "onTouchCancelled", touchCancelled<C>);
+  tolua_function(L, "onTouchWheel", touchWheel<C>);
   tolua_function(L, "scrollUp", [](lua_State* S) { return callNumber<C, float, &C::type::scrollUp>(S, "scrollUp"); });
   tolua_function(L, "scrollDown",
                  [](lua_State* S) { return callNumber<C, float, &C::type::scrollDown>(S, "scrollDown"); });

@@ -207,6 +207,24 @@ TEST_F(CustomWidgetBindingsTest, ButtonHoverPictureAndAnimationFlags) {
   EXPECT_EQ(globalString("hover"), "falsefalsefalse");
 }
 
+TEST_F(CustomWidgetBindingsTest, PointerEntriesReachTheViews) {
+  // A wheel step over the list (view 300, inner 1000, 10 items) moves it by 100.
+  ASSERT_EQ(run("list:scrollToPercent(1)\n"
+                "handled = tostring(list:onTouchWheel(CCPoint(150, 200), CCPoint(150, 150)))"),
+            "");
+  EXPECT_FLOAT_EQ(innerY(list), -600);
+  EXPECT_EQ(globalString("handled"), "true");
+  // A press beside the list is not taken; a release leaves the content where it is.
+  ASSERT_EQ(run("local t = CCTouch()\nt:setTouchInfo(0, 20, 580)\nbegan = tostring(list:onTouchBegan(t, nil))\n"
+                "list:onTouchMoved(t, nil)\nlist:onTouchEnded(t, nil)\nlist:onTouchCancelled(t, nil)\n"
+                "grid:onTouchBegan(t, nil)\ngrid:onTouchEnded(t, nil, 0)"),
+            "");
+  EXPECT_EQ(globalString("began"), "false");
+  EXPECT_FLOAT_EQ(innerY(list), -600);
+  EXPECT_NE(run("list:onTouchBegan(nil, nil)").find("error in function 'onTouchBegan': no touch."), std::string::npos);
+  EXPECT_NE(run("grid:onTouchWheel(CCPoint(0, 0), nil)").find("error in function 'onTouchWheel'."), std::string::npos);
+}
+
 TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
   lmtest::RecordingEffectSprites effects;
   effects.timelines["idle.ccbi"] = {"once"};
