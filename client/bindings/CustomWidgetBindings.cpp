@@ -13,6 +13,7 @@
 #include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
 #include "bindings/BindingSupport.h"
+#include "engine/core/base/CCArray.h"
 
 namespace lmbindings {
 
@@ -224,6 +225,30 @@ int touchWheel(lua_State* L) {
   return 1;
 }
 
+// interceptTouchEvent(state, item, point): the item is required (nil refused).
+template <typename C>
+int intercept(lua_State* L) {
+  Check c(L);
+  c.self(C::name).number(2).object(3, "Widget").value(4, "CCPoint");
+  auto* self = selfOf<C>(L, c, 3, "interceptTouchEvent");
+  if (!self) return 0;
+  auto* item = toUser<Widget>(L, 3);
+  if (!item) {
+    tolua_error(L, "error in function 'interceptTouchEvent': no item.", nullptr);
+    return 0;
+  }
+  self->interceptTouchEvent(toInt(L, 2), item, *toUser<CCPoint>(L, 4));
+  return 0;
+}
+
+template <typename C>
+int update(lua_State* L) {
+  Check c(L);
+  c.self(C::name).number(2);
+  if (auto* self = selfOf<C>(L, c, 1, "update")) self->update(toFloat(L, 2));
+  return 0;
+}
+
 // The scroll operations the list and the grid share.
 template <typename C>
 void scrollEntries(lua_State* L) {
@@ -238,6 +263,10 @@ void scrollEntries(lua_State* L) {
   tolua_function(L, "onTouchEnded", touchEnded<C>);
   tolua_function(L, "onTouchCancelled", touchCancelled<C>);
   tolua_function(L, "onTouchWheel", touchWheel<C>);
+  tolua_function(L, "interceptTouchEvent", intercept<C>);
+  tolua_function(L, "handleReleaseLogic",
+                 [](lua_State* S) { return callPoint<C, &C::type::handleReleaseLogic>(S, "handleReleaseLogic"); });
+  tolua_function(L, "update", update<C>);
   tolua_function(L, "scrollUp", [](lua_State* S) { return callNumber<C, float, &C::type::scrollUp>(S, "scrollUp"); });
   tolua_function(L, "scrollDown",
                  [](lua_State* S) { return callNumber<C, float, &C::type::scrollDown>(S, "scrollDown"); });
@@ -282,6 +311,22 @@ int button_getTextureHover(lua_State* L) {
   auto* self = selfOf<ButtonT>(L, c, 0, "getTextureHover");
   if (!self) return 0;
   pushString(L, self->getTextureHover());
+  return 1;
+}
+
+int button_setCapInsets(lua_State* L, const char* name, void (CustomButton::*op)(const CCRect&)) {
+  Check c(L);
+  c.self("CustomButton").value(2, "CCRect");
+  if (auto* self = selfOf<ButtonT>(L, c, 1, name)) (self->*op)(*toUser<CCRect>(L, 2));
+  return 0;
+}
+
+int button_getCapInsetHoverRenderer(lua_State* L) {
+  Check c(L);
+  c.self("CustomButton");
+  auto* self = selfOf<ButtonT>(L, c, 0, "getCapInsetHoverRenderer");
+  if (!self) return 0;
+  pushValue(L, self->getCapInsetHoverRenderer(), "CCRect");
   return 1;
 }
 
@@ -401,22 +446,95 @@ int list_getItemWorldPos(lua_State* L) {
   return 1;
 }
 
-int list_update(lua_State* L) {
-  Check c(L);
-  c.self("CustomListView").number(2);
-  if (auto* self = selfOf<ListT>(L, c, 1, "update")) self->update(toFloat(L, 2));
-  return 0;
-}
-
 // --- CustomGridView
+
+// The grid's children are those of its inner container, as the scroll view places them.
+
+void pushNode(lua_State* L, CCNode* node) {
+  Widget* widget = dynamic_cast<Widget*>(node);
+  LuaPushEngineObject(L, node, widget ? "Widget" : "CCNode");
+}
 
 int grid_getChildrenCount(lua_State* L) {
   Check c(L);
   c.self("CustomGridView");
   auto* self = selfOf<GridT>(L, c, 0, "getChildrenCount");
   if (!self) return 0;
-  tolua_pushnumber(L, static_cast<lua_Number>(self->getChildrenCount()));
+  tolua_pushnumber(L, static_cast<lua_Number>(self->getInnerContainer()->getChildrenCount()));
   return 1;
+}
+
+// getChildren: a table of the children in their order (empty when there are none).
+int grid_getChildren(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView");
+  auto* self = selfOf<GridT>(L, c, 0, "getChildren");
+  if (!self) return 0;
+  lua_newtable(L);
+  if (CCArray* children = self->getInnerChildren()) {
+    int index = 0;
+    for (CCObject* object : children->data()) {
+      pushNode(L, dynamic_cast<CCNode*>(object));
+      lua_rawseti(L, -2, ++index);
+    }
+  }
+  return 1;
+}
+
+int grid_getChildByTag(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView").number(2);
+  auto* self = selfOf<GridT>(L, c, 1, "getChildByTag");
+  if (!self) return 0;
+  pushNode(L, self->getInnerContainer()->getChildByTag(toInt(L, 2)));
+  return 1;
+}
+
+int grid_getChildByName(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView").string(2);
+  auto* self = selfOf<GridT>(L, c, 1, "getChildByName");
+  if (!self) return 0;
+  const std::string name = toString(L, 2);
+  pushNode(L, self->getChildByName(name.c_str()));
+  return 1;
+}
+
+// addChild(child[, zOrder[, tag]]): the child is required (nil refused).
+int grid_addChild(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView").value(2, "CCNode").optNumber(3).optNumber(4);
+  auto* self = selfOf<GridT>(L, c, 3, "addChild");
+  if (!self) return 0;
+  auto* child = toUser<CCNode>(L, 2);
+  if (!lua_isnoneornil(L, 4))
+    self->addChild(child, toInt(L, 3), toInt(L, 4));
+  else if (!lua_isnoneornil(L, 3))
+    self->addChild(child, toInt(L, 3));
+  else
+    self->addChild(child);
+  return 0;
+}
+
+// removeChild(child[, cleanup]): left out, the child is cleaned up.
+int grid_removeChild(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView").value(2, "CCNode").optBoolean(3);
+  auto* self = selfOf<GridT>(L, c, 2, "removeChild");
+  if (!self) return 0;
+  auto* child = toUser<CCNode>(L, 2);
+  if (lua_isnoneornil(L, 3))
+    self->removeChild(child);
+  else
+    self->removeChild(child, toBool(L, 3));
+  return 0;
+}
+
+int grid_removeAllChildren(lua_State* L) {
+  Check c(L);
+  c.self("CustomGridView");
+  if (auto* self = selfOf<GridT>(L, c, 0, "removeAllChildren")) self->removeAllChildren();
+  return 0;
 }
 
 void openButton(lua_State* L) {
@@ -424,6 +542,12 @@ void openButton(lua_State* L) {
   tolua_function(L, "loadTextures", button_loadTextures);
   tolua_function(L, "loadTextureHover", button_loadTextureHover);
   tolua_function(L, "getTextureHover", button_getTextureHover);
+  tolua_function(L, "setCapInsets",
+                 [](lua_State* S) { return button_setCapInsets(S, "setCapInsets", &CustomButton::setCapInsets); });
+  tolua_function(L, "setCapInsetsHoverRenderer", [](lua_State* S) {
+    return button_setCapInsets(S, "setCapInsetsHoverRenderer", &CustomButton::setCapInsetsHoverRenderer);
+  });
+  tolua_function(L, "getCapInsetHoverRenderer", button_getCapInsetHoverRenderer);
   tolua_function(L, "setAnchorPoint",
                  [](lua_State* S) { return callPoint<ButtonT, &CustomButton::setAnchorPoint>(S, "setAnchorPoint"); });
   tolua_function(L, "setScale9Enabled", [](lua_State* S) {
@@ -466,7 +590,7 @@ void openList(lua_State* L) {
   scrollEntries<ListT>(L);
   tolua_function(L, "setThumbAndChannelSprite", setThumbAndChannel<ListT, 2>);
   tolua_function(L, "getItemWorldPos", list_getItemWorldPos);
-  tolua_function(L, "update", list_update);
+  tolua_function(L, "visit", [](lua_State* S) { return call0<ListT, &CustomListView::visit>(S, "visit"); });
   tolua_function(L, "setEnableAutoItemVisible", [](lua_State* S) {
     return callBool<ListT, &CustomListView::setEnableAutoItemVisible>(S, "setEnableAutoItemVisible");
   });
@@ -497,6 +621,17 @@ void openGrid(lua_State* L) {
   tolua_function(L, "removeAllItems",
                  [](lua_State* S) { return call0<GridT, &CustomGridView::removeAllItems>(S, "removeAllItems"); });
   tolua_function(L, "getChildrenCount", grid_getChildrenCount);
+  tolua_function(L, "getChildren", grid_getChildren);
+  tolua_function(L, "getChildByTag", grid_getChildByTag);
+  tolua_function(L, "getChildByName", grid_getChildByName);
+  tolua_function(L, "addChild", grid_addChild);
+  tolua_function(L, "removeChild", grid_removeChild);
+  tolua_function(L, "removeAllChildren", grid_removeAllChildren);
+  tolua_function(L, "removeAllChildrenWithCleanup", [](lua_State* S) {
+    return callBool<GridT, &CustomGridView::removeAllChildrenWithCleanup>(S, "removeAllChildrenWithCleanup");
+  });
+  tolua_function(L, "onSizeChanged",
+                 [](lua_State* S) { return call0<GridT, &CustomGridView::onSizeChanged>(S, "onSizeChanged"); });
   tolua_endmodule(L);
 }
 

@@ -85,7 +85,7 @@ struct EventT {
   static constexpr const char* name = "CCEvent";
 };
 
-// --- structures: CCSize, CCPoint, the colours
+// --- structures: CCSize, CCPoint, CCRect, the colours
 
 template <typename V>
 int collectValue(lua_State* L) {
@@ -122,6 +122,7 @@ float f(double v) { return v != v ? 0.f : static_cast<float>(clamped(v, FLT_MAX)
 GLubyte b(double v) { return static_cast<GLubyte>(static_cast<long long>(clamped(v, 4e18)) & 0xFF); }
 CCSize makeSize(const double* n) { return CCSize(f(n[0]), f(n[1])); }
 CCPoint makePoint(const double* n) { return CCPoint(f(n[0]), f(n[1])); }
+CCRect makeRect(const double* n) { return CCRect(f(n[0]), f(n[1]), f(n[2]), f(n[3])); }
 ccColor3B makeColor3(const double* n) { return ccc3(b(n[0]), b(n[1]), b(n[2])); }
 ccColor4B makeColor4(const double* n) { return ccc4(b(n[0]), b(n[1]), b(n[2]), b(n[3])); }
 
@@ -131,6 +132,9 @@ int deleteSize(lua_State* L) { return deleteValue<CCSize>(L, "CCSize"); }
 int newPoint(lua_State* L) { return newValue<CCPoint, 2, false>(L, "CCPoint", makePoint); }
 int newPointLocal(lua_State* L) { return newValue<CCPoint, 2, true>(L, "CCPoint", makePoint); }
 int deletePoint(lua_State* L) { return deleteValue<CCPoint>(L, "CCPoint"); }
+int newRect(lua_State* L) { return newValue<CCRect, 4, false>(L, "CCRect", makeRect); }
+int newRectLocal(lua_State* L) { return newValue<CCRect, 4, true>(L, "CCRect", makeRect); }
+int deleteRect(lua_State* L) { return deleteValue<CCRect>(L, "CCRect"); }
 int newColor3(lua_State* L) { return newValue<ccColor3B, 3, false>(L, "ccColor3B", makeColor3); }
 int newColor3Local(lua_State* L) { return newValue<ccColor3B, 3, true>(L, "ccColor3B", makeColor3); }
 int deleteColor3(lua_State* L) { return deleteValue<ccColor3B>(L, "ccColor3B"); }
@@ -138,35 +142,43 @@ int newColor4(lua_State* L) { return newValue<ccColor4B, 4, false>(L, "ccColor4B
 int newColor4Local(lua_State* L) { return newValue<ccColor4B, 4, true>(L, "ccColor4B", makeColor4); }
 int deleteColor4(lua_State* L) { return deleteValue<ccColor4B>(L, "ccColor4B"); }
 
-// A field of a structure as a Lua variable.
-template <typename V, typename F, F V::*Member, const char* Name>
-int getField(lua_State* L) {
+// The structure whose field a script reads or writes; null after raising when there is none.
+template <typename V>
+V* fieldSelf(lua_State* L, const char* name) {
   V* self = toUser<V>(L, 1);
   if (!self) {
     char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", Name);
+    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
     tolua_error(L, message, nullptr);
-    return 0;
   }
+  return self;
+}
+
+// The number assigned to a field; false after raising when the value is something else.
+bool assignedNumber(lua_State* L, double* value) {
+  tolua_Error err{};
+  if (!tolua_isnumber(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return false;
+  }
+  *value = tolua_tonumber(L, 2, 0);
+  return true;
+}
+
+// A field of a structure as a Lua variable.
+template <typename V, typename F, F V::*Member, const char* Name>
+int getField(lua_State* L) {
+  V* self = fieldSelf<V>(L, Name);
+  if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>(self->*Member));
-  return 0 + 1;
+  return 1;
 }
 
 template <typename V, typename F, F V::*Member, const char* Name>
 int setField(lua_State* L) {
-  V* self = toUser<V>(L, 1);
-  tolua_Error err{};
-  if (!self) {
-    char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", Name);
-    tolua_error(L, message, nullptr);
-    return 0;
-  }
-  if (!tolua_isnumber(L, 2, 0, &err)) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
-    return 0;
-  }
-  const double v = tolua_tonumber(L, 2, 0);
+  V* self = fieldSelf<V>(L, Name);
+  double v = 0;
+  if (!self || !assignedNumber(L, &v)) return 0;
   self->*Member = static_cast<F>(sizeof(F) == 1 ? static_cast<double>(b(v)) : static_cast<double>(f(v)));
   return 0;
 }
@@ -179,6 +191,28 @@ constexpr char kR[] = "r";
 constexpr char kG[] = "g";
 constexpr char kB[] = "b";
 constexpr char kA[] = "a";
+
+// A rectangle's corner and size read and written as its four numbers x, y, width, height.
+template <float& (*Field)(CCRect&), const char* Name>
+int getRectField(lua_State* L) {
+  CCRect* self = fieldSelf<CCRect>(L, Name);
+  if (!self) return 0;
+  tolua_pushnumber(L, static_cast<lua_Number>(Field(*self)));
+  return 1;
+}
+
+template <float& (*Field)(CCRect&), const char* Name>
+int setRectField(lua_State* L) {
+  CCRect* self = fieldSelf<CCRect>(L, Name);
+  double v = 0;
+  if (self && assignedNumber(L, &v)) Field(*self) = f(v);
+  return 0;
+}
+
+float& rectX(CCRect& r) { return r.origin.x; }
+float& rectY(CCRect& r) { return r.origin.y; }
+float& rectWidth(CCRect& r) { return r.size.width; }
+float& rectHeight(CCRect& r) { return r.size.height; }
 
 #define LM_FIELD(V, F, M, NAME) tolua_variable(L, NAME, getField<V, F, &V::M, NAME>, setField<V, F, &V::M, NAME>)
 
@@ -200,6 +234,17 @@ void openStructures(lua_State* L) {
   tolua_function(L, "delete", deletePoint);
   LM_FIELD(CCPoint, float, x, kX);
   LM_FIELD(CCPoint, float, y, kY);
+  tolua_endmodule(L);
+  tolua_cclass(L, "CCRect", "CCRect", "", collectValue<CCRect>);
+  tolua_beginmodule(L, "CCRect");
+  tolua_function(L, "new", newRect);
+  tolua_function(L, "new_local", newRectLocal);
+  tolua_function(L, ".call", newRectLocal);
+  tolua_function(L, "delete", deleteRect);
+  tolua_variable(L, kX, getRectField<rectX, kX>, setRectField<rectX, kX>);
+  tolua_variable(L, kY, getRectField<rectY, kY>, setRectField<rectY, kY>);
+  tolua_variable(L, kWidth, getRectField<rectWidth, kWidth>, setRectField<rectWidth, kWidth>);
+  tolua_variable(L, kHeight, getRectField<rectHeight, kHeight>, setRectField<rectHeight, kHeight>);
   tolua_endmodule(L);
   tolua_cclass(L, "ccColor3B", "ccColor3B", "", collectValue<ccColor3B>);
   tolua_beginmodule(L, "ccColor3B");
@@ -725,11 +770,13 @@ int richText_getSaxDelegator(lua_State* L) {
 // --- registration
 
 void registerTypes(lua_State* L) {
-  const char* const kTypes[] = {"CCObject",         "CCNode",          "Widget",           "CCTouch",
-                                "CCEvent",          "CCSize",          "CCPoint",          "ccColor3B",
-                                "ccColor4B",        "CCSAXDelegator",  kLinkCallbackType,  "iRichTextCallBack",
-                                "UnderlineNode",    "RichLabel",       "RichElement",      "RichElementText",
-                                "RichElementImage", "RichElementLink", "RichElementBreak", "RichElementCustomNode",
+  const char* const kTypes[] = {"CCObject",          "CCNode",           "Widget",
+                                "CCTouch",           "CCEvent",          "CCSize",
+                                "CCPoint",           "CCRect",           "ccColor3B",
+                                "ccColor4B",         "CCSAXDelegator",   kLinkCallbackType,
+                                "iRichTextCallBack", "UnderlineNode",    "RichLabel",
+                                "RichElement",       "RichElementText",  "RichElementImage",
+                                "RichElementLink",   "RichElementBreak", "RichElementCustomNode",
                                 "RichText"};
   for (const char* type : kTypes) tolua_usertype(L, type);
 }

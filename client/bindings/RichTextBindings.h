@@ -1,6 +1,6 @@
 // The widget package of the script bindings: the rich text and its elements, labels and
 // listener interface as Lua classes, with the engine types they name (CCObject, CCNode,
-// Widget, CCTouch, CCEvent, CCSize, CCPoint and the colours).
+// Widget, CCTouch, CCEvent, CCSize, CCPoint, CCRect and the colours).
 //
 // Scripts never free an engine object under its owners: for the reference-counted classes,
 // `delete` and the collector of a `new_local` object give back the script's reference

@@ -1,6 +1,6 @@
 // The custom-widget package from Lua scripts, on widgets a layout builds: the item-event
-// constants, creation, the list's and the grid's scroll operations, the button's hover picture
-// and animation flags, and refused arguments.
+// constants, creation, the list's and the grid's scroll operations and item presses, the grid's
+// children, the button's hover picture, cap insets and animation flags, and refused arguments.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -9,6 +9,7 @@ extern "C" {
 #include <tolua++.h>
 
 #include <string>
+#include <vector>
 
 #include "Source/GUI/CustomButton.h"
 #include "Source/GUI/CustomGridView.h"
@@ -27,6 +28,14 @@ using namespace cocos2d;
 using namespace cocos2d::ui;
 
 namespace {
+
+// The item events a list or a grid reports, in order.
+class ItemEvents : public CCObject {
+public:
+  void onList(CCObject*, ListViewEventType type) { events.push_back(type); }
+  void onGrid(CCObject*, int type) { events.push_back(type); }
+  std::vector<int> events;
+};
 
 class CustomWidgetBindingsTest : public enginetest::UIFixture, protected lmtest::ScriptProbe {
 protected:
@@ -165,7 +174,7 @@ TEST_F(CustomWidgetBindingsTest, GridScrollsAndEmpties) {
   setGlobal(thumb, "CCNode", "thumb");
   ASSERT_EQ(run("grid:setThumbAndChannelSprite(thumb, nil)\ncount = grid:getChildrenCount()"), "");
   EXPECT_EQ(grid->getThumb(), thumb);
-  EXPECT_EQ(globalNumber("count"), grid->getChildrenCount());
+  EXPECT_EQ(globalNumber("count"), grid->getInnerContainer()->getChildrenCount());
 
   ASSERT_EQ(run("grid:scrollToPercent(1)"), "");
   EXPECT_FLOAT_EQ(innerY(grid), -500);
@@ -280,6 +289,132 @@ TEST_F(CustomWidgetBindingsTest, ScriptsGiveBackOnlyTheirOwnReference) {
   parent->release();
   // A created widget nobody kept was freed by the engine: what the script holds is null.
   EXPECT_NE(run("plain:delete()").find("invalid 'self' in function 'delete'"), std::string::npos);
+}
+
+// Scripts hand the views an item's press, move and release as the scroll interface gets them:
+// a press and a release stay a tap; a move past the tap threshold makes the release a cancel.
+TEST_F(CustomWidgetBindingsTest, ItemPressesThroughTheScrollInterface) {
+  grid->setNumOfItemsInARow(2);
+  for (int i = 0; i < 4; ++i) {
+    Layout* item = Layout::create();
+    item->setSize(CCSize(100, 100));
+    grid->pushBackCustomItem(item);
+  }
+  grid->refreshView();
+  step();
+  ItemEvents* events = new ItemEvents();
+  list->addEventListenerListView(events, listvieweventselector(ItemEvents::onList));
+  grid->addEventListenerGridView(events, gridvieweventselector(ItemEvents::onGrid));
+  setGlobal(list->getItem(2), "Widget", "row");
+  setGlobal(grid->getItem(3), "Widget", "cell");
+  const struct {
+    const char* code;
+    std::vector<int> events;
+    int selected;  // by the view the code drove
+    bool onGrid;
+  } kCases[] = {
+      {"list:interceptTouchEvent(0, row, CCPoint(150, 300))\nlist:interceptTouchEvent(2, row, CCPoint(150, 300))",
+       {0, 2},
+       2,
+       false},
+      {"list:interceptTouchEvent(0, row, CCPoint(150, 300))\nlist:interceptTouchEvent(1, row, CCPoint(150, 100))\n"
+       "list:interceptTouchEvent(2, row, CCPoint(150, 100))",
+       {0, 3},
+       2,
+       false},
+      {"grid:interceptTouchEvent(0, cell, CCPoint(500, 300))\ngrid:interceptTouchEvent(2, cell, CCPoint(500, 300))",
+       {0, 2},
+       3,
+       true},
+      {"grid:interceptTouchEvent(0, cell, CCPoint(500, 300))\ngrid:interceptTouchEvent(1, cell, CCPoint(500, 100))\n"
+       "grid:interceptTouchEvent(3, cell, CCPoint(500, 100))",
+       {0, 3},
+       3,
+       true},
+  };
+  for (const auto& c : kCases) {
+    events->events.clear();
+    ASSERT_EQ(run(c.code), "") << c.code;
+    EXPECT_EQ(events->events, c.events) << c.code;
+    EXPECT_EQ(c.onGrid ? grid->getCurSelectedIndex() : list->getCurSelectedIndex(), c.selected) << c.code;
+  }
+  // A release handled by the views themselves leaves the content where it was.
+  ASSERT_EQ(run("list:scrollToPercent(0.5)\nlist:handleReleaseLogic(CCPoint(150, 20))\n"
+                "grid:handleReleaseLogic(CCPoint(500, 20))\nlist:update(1)\ngrid:update(1)"),
+            "");
+  EXPECT_FLOAT_EQ(innerY(list), -350);
+  EXPECT_FALSE(list->isAutoScrolling());
+  EXPECT_NE(run("list:interceptTouchEvent(0, nil, CCPoint(0, 0))").find("no item"), std::string::npos);
+  EXPECT_NE(run("grid:handleReleaseLogic(nil)").find("error in function 'handleReleaseLogic'."), std::string::npos);
+  events->release();
+}
+
+// The grid's children are its content's: added, found, listed and removed from scripts.
+TEST_F(CustomWidgetBindingsTest, GridChildrenFromScripts) {
+  const int before = static_cast<int>(grid->getInnerContainer()->getChildrenCount());
+  Widget* first = Widget::create();
+  first->setName("first");
+  Widget* second = Widget::create();
+  Widget* third = Widget::create();
+  setGlobal(first, "Widget", "first");
+  setGlobal(second, "Widget", "second");
+  setGlobal(third, "Widget", "third");
+  ASSERT_EQ(run("grid:addChild(first)\ngrid:addChild(second, 4)\ngrid:addChild(third, 2, 77)\n"
+                "count = grid:getChildrenCount()\nlisted = #grid:getChildren()\n"
+                "byTag = grid:getChildByTag(77)\nbyName = grid:getChildByName('first')\n"
+                "none = tostring(grid:getChildByTag(78)) .. tostring(grid:getChildByName('missing'))"),
+            "");
+  EXPECT_EQ(first->getParent(), grid->getInnerContainer());
+  EXPECT_EQ(second->getZOrder(), 4);
+  EXPECT_EQ(third->getZOrder(), 2);
+  EXPECT_EQ(third->getTag(), 77);
+  EXPECT_EQ(globalNumber("count"), before + 3);
+  EXPECT_EQ(globalNumber("listed"), before + 3);
+  EXPECT_EQ(global<Widget>("byTag"), third);
+  EXPECT_EQ(global<Widget>("byName"), first);
+  EXPECT_EQ(globalString("none"), "nilnil");
+  ASSERT_EQ(run("local children = grid:getChildren()\nlast = children[#children]"), "");
+  EXPECT_EQ(global<Widget>("last"), grid->getInnerChildren()->lastObject());
+
+  first->retain();
+  ASSERT_EQ(run("grid:removeChild(first, false)\ngrid:removeChild(second)\nafter = grid:getChildrenCount()"), "");
+  EXPECT_EQ(first->getParent(), nullptr);
+  EXPECT_EQ(globalNumber("after"), before + 1);
+  first->release();
+  ASSERT_EQ(run("grid:removeAllChildrenWithCleanup(true)\nempty = #grid:getChildren()"), "");
+  EXPECT_EQ(globalNumber("empty"), 0);
+  EXPECT_TRUE(grid->isBackgroundDirty());
+  Widget* again = Widget::create();
+  setGlobal(again, "Widget", "again");
+  ASSERT_EQ(run("grid:addChild(again)\ngrid:removeAllChildren()\nfinal = grid:getChildrenCount()"), "");
+  EXPECT_EQ(globalNumber("final"), 0);
+
+  // The size-changed hook fits a content smaller than the view to the view again.
+  grid->getInnerContainer()->setSize(CCSize(300, 100));
+  ASSERT_EQ(run("grid:onSizeChanged()"), "");
+  EXPECT_FLOAT_EQ(grid->getInnerContainerSize().height, 400);
+  EXPECT_NE(run("grid:addChild(nil)").find("error in function 'addChild'."), std::string::npos);
+  EXPECT_NE(run("grid:addChild(first, 1, 2, 3)").find("error in function 'addChild'."), std::string::npos);
+}
+
+TEST_F(CustomWidgetBindingsTest, ButtonCapInsetsAndListDrawing) {
+  ASSERT_EQ(run("local r = CCRect(1, 2, 30, 40)\nr.width = 31\nbutton:setCapInsets(r)\n"
+                "local got = button:getCapInsetHoverRenderer()\n"
+                "insets = got.x .. ',' .. got.y .. ',' .. got.width .. ',' .. got.height"),
+            "");
+  EXPECT_EQ(globalString("insets"), "1,2,31,40");
+  EXPECT_TRUE(button->getCapInsets().equals(CCRect(1, 2, 31, 40)));
+  ASSERT_EQ(run("local r = CCRect:new(5, 6, 7, 8)\nbutton:setCapInsetsHoverRenderer(r)\nr:delete()"), "");
+  EXPECT_TRUE(button->getCapInsetHoverRenderer().equals(CCRect(5, 6, 7, 8)));
+  EXPECT_TRUE(button->getCapInsets().equals(CCRect(1, 2, 31, 40)));
+  EXPECT_NE(run("button:setCapInsets(nil)").find("error in function 'setCapInsets'."), std::string::npos);
+  EXPECT_NE(run("local r = CCRect()\nr.x = 'left'").find("invalid type in variable assignment"), std::string::npos);
+
+  // Drawing a list taller than its view with borders on captures the translucent border.
+  list->setTranslucentBorderEnable(true);
+  list->setButtomTranslucentBorderPercent(0.2f);
+  ASSERT_EQ(run("list:visit()"), "");
+  EXPECT_NE(list->getTranslucentBorderSprite(), nullptr);
 }
 
 TEST_F(CustomWidgetBindingsTest, RefusedArgumentsNameTheFunction) {

@@ -70,12 +70,13 @@ public:
   using LMGridView::onTouchEnded;
   void onTouchCancelled(CCTouch* touch, CCEvent* event) override;
   bool onTouchWheel(const CCPoint& first, const CCPoint& second) override;
+  // Of the scroll interface and the size-changed hook, public for scripts.
+  void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
+  void handleReleaseLogic(const CCPoint& touchPoint) override;
+  void onSizeChanged() override;
 
 protected:
   void initRenderer() override;
-  void onSizeChanged() override;
-  void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
-  void handleReleaseLogic(const CCPoint& touchPoint) override;
 
 private:
   lmgui::ScrollBar m_bar;

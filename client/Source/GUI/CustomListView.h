@@ -69,10 +69,11 @@ public:
   void onTouchCancelled(CCTouch* touch, CCEvent* event) override;
   bool onTouchWheel(const CCPoint& first, const CCPoint& second) override;
   void visit() override;
-
-protected:
+  // Of the scroll interface, public for scripts.
   void interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) override;
   void handleReleaseLogic(const CCPoint& touchPoint) override;
+
+protected:
   void onSizeChanged() override;
   void updateInnerContainerSize() override;
   Widget* createCloneInstance() override;
