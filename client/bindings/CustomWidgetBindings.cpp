@@ -446,29 +446,32 @@ int list_getItemWorldPos(lua_State* L) {
   return 1;
 }
 
-// --- CustomGridView
+// --- the list's and the grid's children
 
-// The grid's children are those of its inner container, as the scroll view places them.
+// The children of the list and the grid are those of their inner container, where the scroll
+// view places them.
 
 void pushNode(lua_State* L, CCNode* node) {
   Widget* widget = dynamic_cast<Widget*>(node);
   LuaPushEngineObject(L, node, widget ? "Widget" : "CCNode");
 }
 
-int grid_getChildrenCount(lua_State* L) {
+template <typename C>
+int getChildrenCount(lua_State* L) {
   Check c(L);
-  c.self("CustomGridView");
-  auto* self = selfOf<GridT>(L, c, 0, "getChildrenCount");
+  c.self(C::name);
+  auto* self = selfOf<C>(L, c, 0, "getChildrenCount");
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>(self->getInnerContainer()->getChildrenCount()));
   return 1;
 }
 
 // getChildren: a table of the children in their order (empty when there are none).
-int grid_getChildren(lua_State* L) {
+template <typename C>
+int getChildren(lua_State* L) {
   Check c(L);
-  c.self("CustomGridView");
-  auto* self = selfOf<GridT>(L, c, 0, "getChildren");
+  c.self(C::name);
+  auto* self = selfOf<C>(L, c, 0, "getChildren");
   if (!self) return 0;
   lua_newtable(L);
   if (CCArray* children = self->getInnerChildren()) {
@@ -481,24 +484,36 @@ int grid_getChildren(lua_State* L) {
   return 1;
 }
 
-int grid_getChildByTag(lua_State* L) {
+template <typename C>
+int getChildByTag(lua_State* L) {
   Check c(L);
-  c.self("CustomGridView").number(2);
-  auto* self = selfOf<GridT>(L, c, 1, "getChildByTag");
+  c.self(C::name).number(2);
+  auto* self = selfOf<C>(L, c, 1, "getChildByTag");
   if (!self) return 0;
   pushNode(L, self->getInnerContainer()->getChildByTag(toInt(L, 2)));
   return 1;
 }
 
-int grid_getChildByName(lua_State* L) {
+template <typename C>
+int getChildByName(lua_State* L) {
   Check c(L);
-  c.self("CustomGridView").string(2);
-  auto* self = selfOf<GridT>(L, c, 1, "getChildByName");
+  c.self(C::name).string(2);
+  auto* self = selfOf<C>(L, c, 1, "getChildByName");
   if (!self) return 0;
   const std::string name = toString(L, 2);
   pushNode(L, self->getChildByName(name.c_str()));
   return 1;
 }
+
+template <typename C>
+void childGetters(lua_State* L) {
+  tolua_function(L, "getChildrenCount", getChildrenCount<C>);
+  tolua_function(L, "getChildren", getChildren<C>);
+  tolua_function(L, "getChildByTag", getChildByTag<C>);
+  tolua_function(L, "getChildByName", getChildByName<C>);
+}
+
+// --- CustomGridView
 
 // addChild(child[, zOrder[, tag]]): the child is required (nil refused).
 int grid_addChild(lua_State* L) {
@@ -611,6 +626,13 @@ void openList(lua_State* L) {
     return callNumber<ListT, float, &CustomListView::setUpperTranslucentBorderPercent>(
         S, "setUpperTranslucentBorderPercent");
   });
+  tolua_function(L, "setTranslucentBorderEnable", [](lua_State* S) {
+    return callBool<ListT, &CustomListView::setTranslucentBorderEnable>(S, "setTranslucentBorderEnable");
+  });
+  tolua_function(L, "setTranslucentBorderDirty", [](lua_State* S) {
+    return callBool<ListT, &CustomListView::setTranslucentBorderDirty>(S, "setTranslucentBorderDirty");
+  });
+  childGetters<ListT>(L);
   tolua_endmodule(L);
 }
 
@@ -620,10 +642,7 @@ void openGrid(lua_State* L) {
   tolua_function(L, "setThumbAndChannelSprite", setThumbAndChannel<GridT, 0>);
   tolua_function(L, "removeAllItems",
                  [](lua_State* S) { return call0<GridT, &CustomGridView::removeAllItems>(S, "removeAllItems"); });
-  tolua_function(L, "getChildrenCount", grid_getChildrenCount);
-  tolua_function(L, "getChildren", grid_getChildren);
-  tolua_function(L, "getChildByTag", grid_getChildByTag);
-  tolua_function(L, "getChildByName", grid_getChildByName);
+  childGetters<GridT>(L);
   tolua_function(L, "addChild", grid_addChild);
   tolua_function(L, "removeChild", grid_removeChild);
   tolua_function(L, "removeAllChildren", grid_removeAllChildren);

@@ -397,7 +397,7 @@ TEST_F(CustomWidgetBindingsTest, GridChildrenFromScripts) {
   EXPECT_NE(run("grid:addChild(first, 1, 2, 3)").find("error in function 'addChild'."), std::string::npos);
 }
 
-TEST_F(CustomWidgetBindingsTest, ButtonCapInsetsAndListDrawing) {
+TEST_F(CustomWidgetBindingsTest, ButtonCapInsetsListDrawingAndItems) {
   ASSERT_EQ(run("local r = CCRect(1, 2, 30, 40)\nr.width = 31\nbutton:setCapInsets(r)\n"
                 "local got = button:getCapInsetHoverRenderer()\n"
                 "insets = got.x .. ',' .. got.y .. ',' .. got.width .. ',' .. got.height"),
@@ -411,10 +411,19 @@ TEST_F(CustomWidgetBindingsTest, ButtonCapInsetsAndListDrawing) {
   EXPECT_NE(run("local r = CCRect()\nr.x = 'left'").find("invalid type in variable assignment"), std::string::npos);
 
   // Drawing a list taller than its view with borders on captures the translucent border.
-  list->setTranslucentBorderEnable(true);
-  list->setButtomTranslucentBorderPercent(0.2f);
-  ASSERT_EQ(run("list:visit()"), "");
+  ASSERT_EQ(run("list:setTranslucentBorderEnable(true)\nlist:setButtomTranslucentBorderPercent(0.2)\n"
+                "list:setTranslucentBorderDirty(true)\nlist:visit()"),
+            "");
   EXPECT_NE(list->getTranslucentBorderSprite(), nullptr);
+
+  // The list's children are its items, in the inner container.
+  ASSERT_EQ(run("items = #list:getChildren()\ncount = list:getChildrenCount()\n"
+                "byName = list:getChildByName('Item4')\nbyTag = list:getChildByTag(-12345)"),
+            "");
+  EXPECT_EQ(globalNumber("items"), 10);
+  EXPECT_EQ(globalNumber("count"), 10);
+  EXPECT_EQ(global<Widget>("byName"), list->getItem(4));
+  EXPECT_EQ(global<Widget>("byTag"), nullptr);
 }
 
 TEST_F(CustomWidgetBindingsTest, RefusedArgumentsNameTheFunction) {
