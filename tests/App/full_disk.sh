@@ -18,6 +18,8 @@ if [ -z "${LM_FULL_DISK_INSIDE:-}" ] && [ "$(id -u)" != 0 ]; then
 fi
 # shellcheck source=tests/App/log_checks.sh
 . "$here/log_checks.sh"
+# shellcheck source=tests/App/loopback_servers.sh
+. "$here/loopback_servers.sh"
 dir=$(mktemp -d)
 prog="$dir/prog"
 mkdir "$prog"
@@ -26,6 +28,7 @@ if ! mount -t tmpfs -o size=256k lmtest "$prog" 2>"$dir/mount.err"; then
   echo "full disk not tried: cannot mount a tmpfs ($(cat "$dir/mount.err"))"
   exit 77
 fi
+write_loopback_servers "$prog"
 failed=0
 run() {
   timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7 >"$dir/$1.out" 2>&1
@@ -41,7 +44,10 @@ run first
 cp "$prog/GameAppInfo.ini" "$dir/GameAppInfo.before"
 grep -q "GameVersion" "$dir/GameAppInfo.before" || { echo "first run wrote no GameVersion" >&2; failed=1; }
 # Full but for its last page: the start-up write probe still passes (a folder with no room at
-# all is refused at start, startup_errors.sh), and the log fills the page and runs out.
+# all is refused at start, startup_errors.sh), and the log fills the page and runs out. The
+# first run's log goes first, so that no room is left in its last page either: a run logs more
+# than one page.
+rm -f "$prog"/Log*/*.log
 dd if=/dev/zero of="$prog/filler" bs=4096 2>/dev/null
 truncate -s -4096 "$prog/filler"
 
@@ -53,6 +59,7 @@ before=$(cat "$prog"/Log*/*.log | wc -l)
 rm -f "$prog/filler"
 run after
 whole_records "run after space returned" "$prog"/Log*/*.log || failed=1
+only_loopback "full disk runs" "$prog"/Log*/*.log || failed=1
 dropped=$(cat "$prog"/Log*/*.log | grep -c "log records were dropped: the log file could not be written (No space left on device)")
 [ "$dropped" = 1 ] || { echo "run after space returned: $dropped dropped-records lines, expected 1" >&2; failed=1; }
 after=$(cat "$prog"/Log*/*.log | wc -l)

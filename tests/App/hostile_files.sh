@@ -9,6 +9,8 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/App/log_checks.sh
 . "$here/log_checks.sh"
+# shellcheck source=tests/App/loopback_servers.sh
+. "$here/loopback_servers.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0
@@ -43,6 +45,7 @@ done
 # Over the file-size limit the writes fail (the client ignores SIGXFSZ) and the client goes on.
 prog="$dir/limited"
 mkdir -p "$prog"
+write_loopback_servers "$prog"
 (
   ulimit -f 8
   exec timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7

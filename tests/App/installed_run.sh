@@ -6,6 +6,9 @@
 #   installed_run.sh BUILD_DIR
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/App/loopback_servers.sh
+. "$here/loopback_servers.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 prefix="$dir/prefix"
@@ -23,6 +26,9 @@ grep -qx "Exec=landlord" "$prefix/share/applications/landlord.desktop"
 
 (cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$dir/before"
 mkdir -p "$dir/home"
+# The installed program reads its server list from the user's data folder.
+mkdir -p -m 700 "$dir/data/landlord"
+write_loopback_servers "$dir/data/landlord"
 (cd "$dir" && HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$prefix/bin/landlord" --frames 20 Channel=7)
 (cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$dir/after"
 if ! diff -u "$dir/before" "$dir/after" >&2; then
@@ -32,6 +38,7 @@ fi
 data="$dir/data/landlord"
 grep -q "GameVersion" "$data/GameAppInfo.ini" || { echo "no settings in $data" >&2; exit 1; }
 log=$(cat "$data"/Log*/*.log)
+only_loopback "installed run" "$data"/Log*/*.log
 if ! grep -qF "resource folder $prefix/share/landlord/" <<<"$log"; then
   echo "the resources were not taken from share/landlord:" >&2
   grep -F "resource folder" <<<"$log" >&2 || true

@@ -7,36 +7,16 @@
 set -euo pipefail
 binary=$1
 frames=${2:-30}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/App/loopback_servers.sh
+. "$here/loopback_servers.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-# The SDK's servers point at the loopback: a test never looks up or reaches another address.
-# Nothing listens on port 1, so every connection is refused at once.
-cat >"$dir/260.xml" <<'XML'
-<?xml version="1.0"?>
-<RKY>
-  <Heron timeout="1000" retrytimes="1">
-    <HeronURL ip="127.0.0.1" port="1"/>
-    <SvrGroup svrtype="0"><SvrInfo ip="127.0.0.1" port="1" isDomian="true"/></SvrGroup>
-  </Heron>
-  <PinGoConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></PinGoConfig>
-  <NatterConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></NatterConfig>
-  <LookoutEyeSvr><SvrInfo host="127.0.0.1" port="1" timeout="1000" retrytimes="1"/></LookoutEyeSvr>
-</RKY>
-XML
+write_loopback_servers "$dir"
 "$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
 # The log folder carries the game id the SDK was started with.
 log=$(cat "$dir"/Log260/*.log)
-# Every host the SDK connected to or looked up is the loopback.
-hosts=$(grep -oE "(HOST is : |ServerURL=|IP is : )[^ ,]*" <<<"$log" | sed -E 's/^(HOST is : |ServerURL=|IP is : )//' | sort -u)
-if [ -z "$hosts" ]; then
-  echo "the log names no server the client tried: the loopback check sees nothing" >&2
-  exit 1
-fi
-if grep -qvxE "127\.0\.0\.1|localhost" <<<"$hosts"; then
-  echo "the client looked up or reached a host other than the loopback:" >&2
-  grep -vxE "127\.0\.0\.1|localhost" <<<"$hosts" >&2
-  exit 1
-fi
+only_loopback "client run" "$dir"/Log260/*.log
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
     "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
     "LoginWithLauncherKeys: LoginWithToken returned 0" \

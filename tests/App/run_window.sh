@@ -7,12 +7,16 @@ set -euo pipefail
 binary=$1
 frames=${2:-120}
 picture=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/App/loopback_servers.sh
+. "$here/loopback_servers.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # The desktop bus library that SDL's input methods use keeps a buffer to the exit.
 echo "leak:libdbus-1.so" >"$dir/lsan.supp"
 export LSAN_OPTIONS="suppressions=$dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
+write_loopback_servers "$dir"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
   "$binary" --window --frames "$frames" --screenshot "$dir/last.png" --program-dir "$dir" Channel=7 \
   2>"$dir/err" || { echo "exit $?; stderr:" >&2; cat "$dir/err" >&2; exit 1; }
@@ -21,6 +25,7 @@ if grep -q "no window" "$dir/err"; then
   cat "$dir/err" >&2
   exit 1
 fi
+only_loopback "client in a window" "$dir"/Log*/*.log
 python3 - "$dir/last.png" "$picture" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
