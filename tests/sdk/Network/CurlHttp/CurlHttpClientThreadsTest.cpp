@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -252,12 +253,23 @@ TEST_F(CurlHttpClientTest, EleventhConcurrentRequestWaitsForARunningTransfer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   for (const auto& seen : http.Requests()) EXPECT_EQ(seen.line, "GET /hang HTTP/1.1");
-  // Only when the ten time out does the eleventh go; it is answered after all of them.
+  // Only when one of the ten times out does the eleventh go. On a loaded machine the ten start
+  // over a spread of time, so the eleventh may be answered before the last of them times out.
   ASSERT_TRUE(Pump(11));
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(recorder.responses[i].nResult, 28) << i;
-  EXPECT_EQ(recorder.responses[10].request.strUrl, http.Base() + "/eleventh");
-  EXPECT_TRUE(recorder.responses[10].bSuccess);
-  EXPECT_GE(recorder.responses[10].request.llStartTime, recorder.responses[0].request.llFinishTime);
+  const CurlHttpResponse* eleventh = nullptr;
+  int64_t firstFinish = INT64_MAX;
+  for (const CurlHttpResponse& r : recorder.responses) {
+    if (r.request.strUrl == http.Base() + "/eleventh") {
+      EXPECT_EQ(eleventh, nullptr) << "answered twice";
+      eleventh = &r;
+      continue;
+    }
+    EXPECT_EQ(r.nResult, 28) << r.request.strUrl;
+    firstFinish = std::min(firstFinish, r.request.llFinishTime);
+  }
+  ASSERT_NE(eleventh, nullptr);
+  EXPECT_TRUE(eleventh->bSuccess);
+  EXPECT_GE(eleventh->request.llStartTime, firstFinish);
 }
 
 TEST_F(CurlHttpClientTest, RedirectsKeepHttpsAndStopAfterFive) {
