@@ -160,7 +160,13 @@ function(_lm_test_program name srcs libs labels)
   target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_BINARY_DIR}")
   lm_test_build_speed(${name})
-  lm_add_gtest(${name} LABELS "${labels}")
+  if("threads" IN_LIST labels)
+    # Threads programs mostly wait on clocks, time-outs and peers rather than compute: two
+    # shards let those waits overlap on CI's two cores.
+    lm_add_gtest(${name} LABELS "${labels}" SHARDS 2)
+  else()
+    lm_add_gtest(${name} LABELS "${labels}")
+  endif()
 endfunction()
 
 # Build speed of the test programs: a precompiled GoogleTest and standard-library header set,
