@@ -74,6 +74,21 @@ TEST(LogTextFormat, OtherFormatsAreHandedOnWithTheirArguments) {
   EXPECT_SAME_TEXT("%y %d", 1);
 }
 
+// Whether the format ends after a conversion's % and one or more of its flags.
+bool EndsInsideFlags(const std::string& fmt) {
+  size_t percent = std::string::npos;
+  for (size_t i = 0; i < fmt.size(); ++i) {
+    if (fmt[i] != '%') continue;
+    if (i + 1 < fmt.size() && fmt[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    percent = i;
+  }
+  if (percent == std::string::npos || percent + 1 == fmt.size()) return false;
+  return fmt.find_first_not_of("'-+ #0", percent + 1) == std::string::npos;
+}
+
 // Random formats of int conversions (plain ones and ones handed on) and literal pieces over
 // random values, at random sizes.
 TEST(LogTextFormat, RandomFormatsAsVsnprintf) {
@@ -84,6 +99,10 @@ TEST(LogTextFormat, RandomFormatsAsVsnprintf) {
     std::string fmt;
     const int pieces = static_cast<int>(rng() % 7);
     for (int i = 0; i < pieces; ++i) fmt += kPieces[rng() % (sizeof(kPieces) / sizeof(kPieces[0]))];
+    // A format cut off after a conversion's flags ("% ") is left alone by vsnprintf, but the
+    // sanitizer's printf check counts the terminating zero as a flag and reads on past it, so
+    // such a format gets a literal end here; a lone % at the end stays.
+    if (EndsInsideFlags(fmt)) fmt += '|';
     int v[6];
     for (int& x : v) x = static_cast<int>(rng());
     const size_t size = rng() % 48;
