@@ -1,6 +1,6 @@
 // What the frame dispatcher reaches above the frame in this program: it makes the game service
-// facade. The scenes, sound, count-downs and popup panels are not part of the program yet, so
-// their per-frame hooks have nothing to run and no scene takes an event.
+// facade and updates the game sound. The scenes, count-downs and popup panels are not part of
+// the program yet, so their per-frame hooks have nothing to run and no scene takes an event.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,8 @@ public:
   // The game service over the SDK's own service.
   std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override;
 
-  void updateGameSound() override {}
+  // The game sound's update: sounds that ran out report their end here.
+  void updateGameSound() override;
   void updateCurrentScene(float) override {}
   void tickCountDowns(float) override {}
   void updatePopupPanels(float) override {}

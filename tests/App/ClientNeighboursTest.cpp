@@ -10,15 +10,24 @@
 #include <memory>
 
 #include "App/AppDelegate.h"
+#include "App/AppFrameNeighbours.h"
 #include "App/Neighbours/ClientNeighbours.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Source/Audio/FMODEngine.h"
+#include "Source/Audio/GameSound.h"
 #include "engine/core/director/CCEGLView.h"
+#include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "platform/ComponentManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "support/EngineFixture.h"
+#include "support/OggFile.h"
+#include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
 
 namespace {
@@ -74,6 +83,53 @@ TEST_F(ClientNeighboursTest, MusicParameterAndWidgetBindings) {
   ASSERT_EQ(luaL_dostring(L, "return type(RichText) == 'table' and type(RichText.create) == 'function'"), 0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_close(L);
+}
+
+// Hears the ends of sounds on the local bus.
+class SoundEnds : public IEventHandler {
+public:
+  SoundEnds() { subscribeEvent(LM_EV_SOUND_PLAY_CALL_BACK, this, &SoundEnds::onEnd); }
+  int onEnd(int, LMFramework::LMEventParam* pParam) {
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam))
+      heard.push_back(base->strParam1 + (base->bParam1 ? " stopped" : " ran out"));
+    return 0;
+  }
+  std::vector<std::string> heard;
+};
+
+// The application's sound requests reach the process's music controller, which plays them
+// from "Sound/" through the sound library; the frame's sound step reports the ends.
+TEST_F(ClientNeighboursTest, SoundRequestsPlayFromTheSoundFolderAndTheFrameReportsTheirEnds) {
+  lmtest::ScopedClock clock;
+  ASSERT_TRUE(lmtest::WriteToneOgg(dir.write("Sound/MusicEx/MusicEx_Welcome.ogg", ""), 1000, 0.5f));
+  ASSERT_TRUE(lmtest::WriteToneOgg(dir.write("Sound/Special/SpecOk.ogg", ""), 100, 0.5f));
+  CAppFrameNeighbours frame;
+  AppDelegate app(&neighbours, &frame);
+  SoundEnds ends;
+  LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+  const LMFramework::LMEventHandle controller = neighbours.getMusicControllerHandle();
+  ASSERT_EQ(events->GetHandlerByName("lm_MusicController"), controller);
+  auto send = [&](int command, const char* path) {
+    std::unique_ptr<LMFramework::LMEventParam> param = neighbours.makeMusicParam(command, path);
+    return events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, param.get(), controller,
+                                      LMFramework::LMEventHandle());
+  };
+  ASSERT_TRUE(send(LM_BG_MUSIC_PLAY, "MusicEx/MusicEx_Welcome.m4a"));
+  auto* engine = dynamic_cast<LMGameMediaEngine::LMFMODEngine*>(getGameSound().getEngine());
+  ASSERT_NE(engine, nullptr);
+  const std::string welcome = dir.file("Sound/MusicEx/MusicEx_Welcome.ogg");
+  EXPECT_EQ(engine->getChannelPath(engine->getMusicChannel()), welcome);
+  EXPECT_TRUE(neighbours.isBackgroundMusicPlaying());
+
+  ASSERT_TRUE(send(LM_EFFECT_PLAY, "Special/SpecOk.ogg"));
+  for (int i = 0; i < 12; ++i) {
+    clock.advance(17);
+    frame.updateGameSound();
+  }
+  ASSERT_TRUE(send(LM_BG_MUSIC_STOP, ""));
+  EXPECT_EQ(ends.heard,
+            (std::vector<std::string>{dir.file("Sound/Special/SpecOk.ogg") + " ran out", welcome + " stopped"}));
+  EXPECT_FALSE(neighbours.isBackgroundMusicPlaying());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ trap 'rm -rf "$dir"' EXIT
 prefix="$dir/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/landlord share/landlord/resources.manifest share/landlord/image/UI/Tips_1/Tips_1.json \
-    share/landlord/image/UI/playing_pc/CardWidgetEx_1.png share/landlord/Special/SpecOk.ogg \
+    share/landlord/image/UI/playing_pc/CardWidgetEx_1.png share/landlord/Sound/Special/SpecOk.ogg \
     share/applications/landlord.desktop share/icons/hicolor/128x128/apps/landlord.png; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done

@@ -3,7 +3,10 @@
 
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Audio/MusicController.h"
 #include "bindings/RichTextBindings.h"
+#include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
 
 void CClientNeighbours::checkKeyFiles() {
@@ -21,4 +24,22 @@ void CClientNeighbours::ensureResizeManager() { NDisplay::CResizeManager::getIns
 
 void CClientNeighbours::openWidgetBindings(lua_State* state) {
   if (state) lmbindings::OpenWidgetBindings(state);
+}
+
+void CClientNeighbours::pauseBackgroundMusic() { getGameSound().pauseBackgroundMusic(); }
+void CClientNeighbours::resumeBackgroundMusic() { getGameSound().resumeBackgroundMusic(); }
+void CClientNeighbours::setMusicEnabled(bool enabled) { getGameSound().setMusicEnabled(enabled); }
+void CClientNeighbours::setEffectEnabled(bool enabled) { getGameSound().setEffectsEnabled(enabled); }
+void CClientNeighbours::setVibrateEnabled(bool enabled) { getGameSound().setVibrateEnabled(enabled); }
+bool CClientNeighbours::isBackgroundMusicPlaying() { return getGameSound().isBackgroundMusicPlaying(); }
+void CClientNeighbours::setBackgroundMusicVolume(float volume) { getGameSound().setBackgroundMusicVolume(volume); }
+
+LMFramework::LMEventHandle CClientNeighbours::getMusicControllerHandle() {
+  LMMusicController* controller = LMMusicController::getInstance();
+  // The controller outlives the application object's event manager: a later manager (a new
+  // application object) learns of it again here.
+  LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
+  if (manager && !(manager->GetHandlerByName(LMMusicController::kHandlerName) == controller->getHandle()))
+    controller->reRegister();
+  return controller->getHandle();
 }

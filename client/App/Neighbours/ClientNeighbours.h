@@ -1,6 +1,6 @@
 // The neighbours the running client hands the application object: the display framework's
-// resize manager and key files, the music parameter and the widget script bindings. The
-// scenes, sound engine, settings, statistics, operations bridge and the other script packages
+// resize manager and key files, the game sound and music controller, and the widget script
+// bindings. The scenes, settings, statistics, operations bridge and the other script packages
 // are not part of the program yet; their parts here answer as absent.
 #pragma once
 
@@ -24,16 +24,16 @@ public:
   void checkConfigUpdate(bool) override {}
   void checkKeyFiles() override;
 
-  // Sound: no sound engine yet; the music parameter is the real one.
-  void pauseBackgroundMusic() override {}
-  void resumeBackgroundMusic() override {}
-  void setMusicEnabled(bool) override {}
-  void setEffectEnabled(bool) override {}
-  void setVibrateEnabled(bool) override {}
-  bool isBackgroundMusicPlaying() override { return false; }
-  void setBackgroundMusicVolume(float) override {}
+  // Sound: the game sound and the music controller, made on first use.
+  void pauseBackgroundMusic() override;
+  void resumeBackgroundMusic() override;
+  void setMusicEnabled(bool enabled) override;
+  void setEffectEnabled(bool enabled) override;
+  void setVibrateEnabled(bool enabled) override;
+  bool isBackgroundMusicPlaying() override;
+  void setBackgroundMusicVolume(float volume) override;
   std::unique_ptr<LMFramework::LMEventParam> makeMusicParam(int command, const std::string& path) override;
-  LMFramework::LMEventHandle getMusicControllerHandle() override { return LMFramework::LMEventHandle(); }
+  LMFramework::LMEventHandle getMusicControllerHandle() override;
 
   // Settings: the defaults.
   int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
