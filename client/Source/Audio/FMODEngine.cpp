@@ -228,8 +228,7 @@ void LMFMODEngine::freeEffectChannel(FMOD::Channel* pChannel) {
 
 bool LMFMODEngine::ownsChannel(const FMOD::Channel* pChannel) const {
   if (m_mapChannelPath.count(const_cast<FMOD::Channel*>(pChannel)) != 0 || m_pMusicChannel == pChannel) return true;
-  return std::find(std::begin(m_pEffectChannels), std::end(m_pEffectChannels), pChannel) !=
-         std::end(m_pEffectChannels);
+  return std::find(std::begin(m_pEffectChannels), std::end(m_pEffectChannels), pChannel) != std::end(m_pEffectChannels);
 }
 
 FMOD_RESULT LMFMODEngine::channelCallback(FMOD::Channel* pChannel, FMOD_CHANNEL_CALLBACKTYPE eType, void*, void*) {

@@ -62,7 +62,7 @@ private:
   bool m_bVibrateEnabled = true;
   float m_fEffectsVolume = 0.5f;
   float m_fMusicVolume = 0.5f;
-  IGameAudioEngine* m_pEngine;                                // not owned
+  IGameAudioEngine* m_pEngine;                               // not owned
   IGameSoundEventCallBack* m_pSoundEventCallBack = nullptr;  // not owned
 };
 

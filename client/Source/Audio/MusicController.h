@@ -29,7 +29,8 @@ public:
   // Subscribes LM_EV_UI_MUSIC_CONTROL on the local bus.
   void init() override;
 
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle sender) override;
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                 LMFramework::LMEventHandle sender) override;
   void onSoundEvent(const std::string& strPath, bool bStopped) override;
 
   // Carries one request out; the path in the parameter is rewritten in place. True when handled.

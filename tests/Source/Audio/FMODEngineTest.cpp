@@ -7,8 +7,8 @@
 
 namespace {
 
-using LMGameMediaEngine::LMFMODEngine;
 using audiotest::End;
+using LMGameMediaEngine::LMFMODEngine;
 
 class FMODEngineTest : public audiotest::AudioFixture {
 protected:
@@ -65,9 +65,9 @@ TEST_F(FMODEngineTest, MusicEndsAreReportedWithWhoEndedThem) {
   struct Case {
     const char* name;
     bool loop;
-    int steps;          // frames stepped after the play
-    bool stopAfter;     // then stopBackgroundMusic
-    const char* next;   // then a new music, or null
+    int steps;         // frames stepped after the play
+    bool stopAfter;    // then stopBackgroundMusic
+    const char* next;  // then a new music, or null
     std::vector<End> ends;
     bool freedLog;
   };

@@ -16,9 +16,9 @@
 
 namespace {
 
+using audiotest::End;
 using LMGameMediaEngine::LMFMODEngine;
 using LMGameMediaEngine::LMGameSound;
-using audiotest::End;
 
 // Hears LM_EV_SOUND_PLAY_CALL_BACK on the local bus.
 class SoundEnds : public IEventHandler {
@@ -122,14 +122,14 @@ TEST_F(MusicControllerTest, CurrentMusicIsPlayedOnceUntilStoppedReplacedOrSwitch
       {LM_BG_MUSIC_PLAY, "Welcome.ogg", false, "Sound/Welcome.ogg", false},  // the current music: ignored
       {LM_BG_MUSIC_STOP, "", false, "", false},
       {LM_BG_MUSIC_PLAY, "Welcome.ogg", false, "Sound/Welcome.ogg", true},  // forgotten by the stop
-      {LM_SET_MUSIC_ENABLE, "", false, "Sound/Welcome.ogg", false},        // the switch keeps the music
+      {LM_SET_MUSIC_ENABLE, "", false, "Sound/Welcome.ogg", false},         // the switch keeps the music
       {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Welcome.ogg", false},    // refused, yet current
       {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Welcome.ogg", false},
       {LM_SET_MUSIC_ENABLE, "", true, "Sound/Welcome.ogg", false},
       {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Game.ogg", true},  // it does not play: starts now
       {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Game.ogg", false},
       {LM_BG_MUSIC_PAUSE, "", false, "Sound/Game.ogg", false},
-      {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Game.ogg", false},  // paused is still the current music
+      {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Game.ogg", false},     // paused is still the current music
       {LM_LONG_EFFECT, "Welcome.ogg", false, "Sound/Welcome.ogg", true},  // clears the current music
       {LM_BG_MUSIC_PLAY, "Game.ogg", false, "Sound/Game.ogg", true},
       {LM_BG_MUSIC_PLAY, "Missing.ogg", false, "Sound/Game.ogg", false},  // no such file: nothing changes
@@ -262,7 +262,7 @@ TEST_F(MusicControllerTest, PathsLeavingTheSoundFolderAreRefused) {
   ASSERT_TRUE(lmtest::WriteToneOgg(outside, 500, 0.5f));
   sound("Special/ok.ogg", 500);
   const char* const kRefused[] = {"../x.ogg", "/x.ogg", "\\x.ogg", "Special/../../x.ogg", "Special\\..\\..\\x.ogg",
-                                  "C:x.ogg", "..", "D:/x.ogg"};
+                                  "C:x.ogg",  "..",     "D:/x.ogg"};
   for (const char* path : kRefused) {
     for (int operation : {LM_EFFECT_PLAY, LM_LONG_EFFECT, LM_BG_MUSIC_PLAY, LM_EFFECT_PLAY_MUTEX}) {
       lmtest::LogCapture capture;

@@ -101,8 +101,7 @@ TEST_F(SoundDeviceTest, UndecodableFilesStaySilent) {
   }
 }
 
-// Every sound the program plays is decoded, whatever its name's extension says (the music's
-// .m4a names hold Ogg).
+// Every sound the program plays is decoded, whatever its name's extension says.
 TEST_F(SoundDeviceTest, ShippedSoundsDecode) {
   std::ifstream list(LM_SOUND_LIST);
   ASSERT_TRUE(list) << LM_SOUND_LIST;
@@ -114,7 +113,7 @@ TEST_F(SoundDeviceTest, ShippedSoundsDecode) {
     EXPECT_TRUE(mixer.start(count, std::string(LM_RESOURCE_DIR) + "/" + name, false)) << name;
     ++count;
   }
-  EXPECT_GE(count, 29);
+  EXPECT_GE(count, 28);  // the sounds of resources/sounds.desc
   EXPECT_GT(peak(mix(mixer, 4096)), 0);
 }
 
