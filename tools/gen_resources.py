@@ -439,7 +439,7 @@ class Picture:
         self.name, self.size, self.label, self.style, self.origin = name, size, label, style, origin
 
 
-STYLES = {"box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font"}
+STYLES = {"box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop"}
 
 
 def description_lines(path):
@@ -694,6 +694,14 @@ class Painter:
             return image
         if style == "mask":
             draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=(0, 0, 0, 110))
+            return image
+        if style == "backdrop":  # a full-window scene: a felt-green table lit from above
+            for y in range(h):
+                t = y / max(1, h - 1)
+                draw.line((0, y, w, y), fill=(int(18 + 30 * (1 - t)), int(70 + 60 * (1 - t)), int(52 + 30 * (1 - t)), 255))
+            draw.ellipse((w * 0.18, h * 0.42, w * 0.82, h * 1.12), outline=(196, 160, 90, 255), width=max(2, line // 2))
+            if picture.label:
+                self.text(draw, (0, int(h * 0.06), w, int(h * 0.16)), picture.label, (220, 235, 225, 255))
             return image
         if style == "ball":
             draw.ellipse((0, 0, w - 1, h - 1), fill=base + (255,), outline=dark + (255,), width=line)

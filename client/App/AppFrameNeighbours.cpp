@@ -1,6 +1,7 @@
 // The program's frame neighbours.
 #include "App/AppFrameNeighbours.h"
 
+#include "Display/Logic/BackScene.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "Source/Audio/GameSound.h"
@@ -12,3 +13,9 @@ std::unique_ptr<LMFramework::IGameServiceFacade> CAppFrameNeighbours::createGame
 }
 
 void CAppFrameNeighbours::updateGameSound() { getGameSound().update(); }
+
+bool CAppFrameNeighbours::offerToBackScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                                           const LMFramework::LMEventHandle& sender) {
+  LMBackScene* scene = LMBackScene::getInstance();
+  return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
+}

@@ -1,6 +1,7 @@
 // What the frame dispatcher reaches above the frame in this program: it makes the game service
-// facade and updates the game sound. The scenes, count-downs and popup panels are not part of
-// the program yet, so their per-frame hooks have nothing to run and no scene takes an event.
+// facade, updates the game sound and offers UI events to the background scene. The other scenes,
+// count-downs and popup panels are not part of the program yet, so their per-frame hooks have
+// nothing to run.
 #pragma once
 
 #include <memory>
@@ -17,9 +18,8 @@ public:
   void updateCurrentScene(float) override {}
   void tickCountDowns(float) override {}
   void updatePopupPanels(float) override {}
-  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
+  bool offerToBackScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                        const LMFramework::LMEventHandle& sender) override;
   bool offerToRunningScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
     return false;
   }

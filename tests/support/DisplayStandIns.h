@@ -47,8 +47,19 @@ public:
     return nullptr;
   }
   bool hasCurrentDialog() override { return open; }
+  bool showConfirmTips(cocos2d::ui::Widget*, int nKind, const std::string& layout,
+                       const std::array<std::string, 6>& names, const std::string& text,
+                       std::function<void()> onConfirm) override {
+    std::string line = "confirm " + std::to_string(nKind) + " " + layout;
+    for (const std::string& name : names) line += " [" + name + "]";
+    calls.push_back(line + " " + text);
+    confirm = std::move(onConfirm);
+    return makes;
+  }
   std::vector<std::string> calls;
   bool open = false;
+  bool makes = true;  // whether showConfirmTips makes its dialog
+  std::function<void()> confirm;  // the OK button of the last confirmation
 };
 
 // Files named in `timelines` load as plain nodes with those timelines; others do not load.

@@ -1,6 +1,7 @@
 // The running client's neighbours of the application object.
 #include "App/Neighbours/ClientNeighbours.h"
 
+#include "Display/Logic/BackScene.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Source/Audio/GameSound.h"
@@ -43,3 +44,7 @@ LMFramework::LMEventHandle CClientNeighbours::getMusicControllerHandle() {
     controller->reRegister();
   return controller->getHandle();
 }
+
+void CClientNeighbours::deleteSceneManager() { LMBackScene::purgeInstance(); }
+
+cocos2d::CCScene* CClientNeighbours::getBackScene() { return LMBackScene::getInstance(); }

@@ -1,22 +1,23 @@
 // The neighbours the running client hands the application object: the display framework's
-// resize manager and key files, the game sound and music controller, and the widget script
-// bindings. The scenes, settings, statistics, operations bridge and the other script packages
-// are not part of the program yet; their parts here answer as absent.
+// resize manager and key files, the background scene, the game sound and music controller, and
+// the widget script bindings. The other scenes, settings, statistics, operations bridge and the
+// other script packages are not part of the program yet; their parts here answer as absent.
 #pragma once
 
 #include "App/AppNeighbours.h"
 
 class CClientNeighbours : public IAppNeighbours {
 public:
-  // Scenes: none yet.
+  // Scenes: the background scene only.
   void createSceneManager() override {}
-  void deleteSceneManager() override {}
+  // Gives up the program's reference to the background scene.
+  void deleteSceneManager() override;
   bool registerSceneCreator(const std::string&) override { return false; }
   void unregisterSceneCreator(const std::string&) override {}
   void createScene(const std::string&) override {}
   bool runScene(const std::string&) override { return false; }
   bool setLoginAudioCallback(std::function<void()>) override { return false; }
-  cocos2d::CCScene* getBackScene() override { return nullptr; }
+  cocos2d::CCScene* getBackScene() override;
 
   // Resources: the widget cache reads the key-file list and the file-check table.
   void ensureAppResourceClean() override {}

@@ -32,6 +32,8 @@ public:
   static SceneUIDataManager* getInstancePtr();
 
   const std::vector<SceneUIData>& getSceneUIData() const { return m_vecSceneUIData; }
+  // The list itself, for the flags its readers keep on the records (bResReady).
+  std::vector<SceneUIData>& getSceneUIData() { return m_vecSceneUIData; }
   // Replaces the list; entries keep the ownership the old list had for their id.
   void setSceneUIData(const std::vector<SceneUIData>& list);
   // The first entry of that id, else a placeholder whose nID is -1 (not to be kept).

@@ -4,6 +4,7 @@
 // (tests/support/DisplayStandIns.h).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,16 @@ public:
   virtual cocos2d::CCNode* createTimerTipsDialog(cocos2d::CCNode* pParent, const std::string& layout) = 0;
   // True while a dialog is open.
   virtual bool hasCurrentDialog() = 0;
+  // A tips dialog of the kind from the layout over the parent, with its six control names (OK,
+  // cancel, text label, close, second text label, last control), its text, queued for showing;
+  // `onConfirm` runs when its OK button is pressed, the other buttons only close it. False when
+  // no dialog was made (then nothing is shown).
+  virtual bool showConfirmTips(cocos2d::ui::Widget* pParent, int nKind, const std::string& layout,
+                               const std::array<std::string, 6>& controlNames, const std::string& text,
+                               std::function<void()> onConfirm) {
+    (void)pParent, (void)nKind, (void)layout, (void)controlNames, (void)text, (void)onConfirm;
+    return false;
+  }
 
 protected:
   ~IDialogManager() = default;

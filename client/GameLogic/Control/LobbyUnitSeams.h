@@ -3,6 +3,8 @@
 // unit's name. A unit that is missing answers nothing: the caller takes the plain case.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace NLogic {
@@ -15,6 +17,44 @@ public:
 
 protected:
   ~IClientTestKeys() = default;
+};
+
+// The local records: the current user's, or the machine-wide ones (window and cursor settings).
+class ILocalRecordSettings {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorLocalRecord";
+  // The integer value, the default when missing.
+  virtual int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue,
+                                bool bMachineWide) = 0;
+  virtual void setLocalRecordInt(const std::string& section, const std::string& key, int value, bool bMachineWide) = 0;
+
+protected:
+  ~ILocalRecordSettings() = default;
+};
+
+// The match reminders kept in the player's local record, section "MatchRemindInfo": key
+// "series|game|countdown", value "start|name".
+class IMatchRemindRecords {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorLocalRecord";
+  // Every pair of the section, when the player's record is known.
+  virtual void getMatchRemindInfo(std::map<std::string, std::string>* pairs) = 0;
+  virtual void saveMatchRemindInfo(int32_t nSeriesId, int32_t nGameId, uint32_t nStartTime, int32_t nCountdown,
+                                   const std::string& name) = 0;
+
+protected:
+  ~IMatchRemindRecords() = default;
+};
+
+// The retention behaviour takes over the window's close button outside the login scene.
+class IRetentionCloseRequest {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorRetention";
+  // Refreshes its mission flags and raises the retention offer's event (100557).
+  virtual void onCloseRequest() = 0;
+
+protected:
+  ~IRetentionCloseRequest() = default;
 };
 
 }  // namespace NLogic
