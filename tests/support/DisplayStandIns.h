@@ -58,7 +58,7 @@ public:
   }
   std::vector<std::string> calls;
   bool open = false;
-  bool makes = true;  // whether showConfirmTips makes its dialog
+  bool makes = true;              // whether showConfirmTips makes its dialog
   std::function<void()> confirm;  // the OK button of the last confirmation
 };
 

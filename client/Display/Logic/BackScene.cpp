@@ -76,12 +76,16 @@ void LMBackScene::onEnter() {
   cocos2d::CCScene::onEnter();
   if (!m_pRoot) {
     m_pRoot = cocos2d::ui::Widget::create();
+    // Widgets are centred on their position; the background's root starts at the frame's corner.
+    m_pRoot->setAnchorPoint(CCPoint(0, 0));
     addChild(m_pRoot);
   }
   if (!m_pPictureTemplate) {
     m_pPictureTemplate = cocos2d::ui::ImageView::create();
     m_pPictureTemplate->retain();
   }
+  // The first window drawn is the background: nothing else draws it before the first resize.
+  refreshBackground(false);
 }
 
 void LMBackScene::onExit() { cocos2d::CCScene::onExit(); }

@@ -64,8 +64,9 @@ protected:
   void SetUp() override {
     DisplayFixture::SetUp();
     ASSERT_TRUE(m_data.Start());
-    SceneUIDataManager::getInstancePtr()->setSceneUIData(
-        {Record(kDefaultID, "default"), Record(kForestID, "forest", "bg/ccb/forest_loop.ccbi"), Record(kHarbourID, "harbour")});
+    SceneUIDataManager::getInstancePtr()->setSceneUIData({Record(kDefaultID, "default"),
+                                                          Record(kForestID, "forest", "bg/ccb/forest_loop.ccbi"),
+                                                          Record(kHarbourID, "harbour")});
     m_sprites.timelines["bg/ccb/forest_loop.ccbi"] = {"forest_loop"};
   }
   void TearDown() override {
@@ -81,8 +82,9 @@ protected:
     cocos2d::CCTextureCache::purgeSharedTextureCache();
     std::filesystem::remove_all(m_dir.file("bg"));
     SceneUIDataManager::getInstancePtr()->setSceneUIData({});
-    SceneUIDataManager::getInstancePtr()->setSceneUIData(
-        {Record(kDefaultID, "default"), Record(kForestID, "forest", "bg/ccb/forest_loop.ccbi"), Record(kHarbourID, "harbour")});
+    SceneUIDataManager::getInstancePtr()->setSceneUIData({Record(kDefaultID, "default"),
+                                                          Record(kForestID, "forest", "bg/ccb/forest_loop.ccbi"),
+                                                          Record(kHarbourID, "harbour")});
     m_sprites.calls.clear();
     m_reports.counts.clear();
   }
@@ -114,7 +116,9 @@ protected:
     auto* sprite = dynamic_cast<cocos2d::CCSprite*>(scene->getPicture()->getVirtualRenderer());
     return sprite ? sprite->getTextureRect() : CCRect(-1, -1, -1, -1);
   }
-  static cocos2d::CCNode* animation(LMBackScene* scene) { return scene->getRoot()->getChildByTag(LMBackScene::kAnimationTag); }
+  static cocos2d::CCNode* animation(LMBackScene* scene) {
+    return scene->getRoot()->getChildByTag(LMBackScene::kAnimationTag);
+  }
   static int tagged(LMBackScene* scene, int tag) {
     int count = 0;
     cocos2d::CCArray* children = scene->getRoot()->getChildren();
@@ -140,10 +144,12 @@ TEST_F(BackSceneTest, PictureCoversTheFrameCroppedAroundTheFocusOfLobbyOrTable) 
   const Case kCases[] = {
       {"lobby, taller picture", 1920, 1080, 1920, 1280, false, 1.f, CCRect(0, 200 * (1 - 0.19809069f), 1920, 1080)},
       {"table, taller picture", 1920, 1080, 1920, 1280, true, 1.f, CCRect(0, 200 * (1 - 0.74757284f), 1920, 1080)},
-      {"lobby, wider picture", 1280, 720, 1920, 900, false, 1.f, CCRect(640 * 0.38541666f, 180 * (1 - 0.19809069f), 1280, 720)},
+      {"lobby, wider picture", 1280, 720, 1920, 900, false, 1.f,
+       CCRect(640 * 0.38541666f, 180 * (1 - 0.19809069f), 1280, 720)},
       {"table, wider picture", 1280, 720, 1920, 900, true, 1.f, CCRect(320, 180 * (1 - 0.74757284f), 1280, 720)},
       {"picture smaller than the frame", 2560, 1440, 1920, 1080, false, 4.f / 3, CCRect(0, 0, 1920, 1080)},
-      {"picture narrower than the frame", 2000, 600, 1000, 1000, false, 2.f, CCRect(0, 700 * (1 - 0.19809069f), 1000, 300)},
+      {"picture narrower than the frame", 2000, 600, 1000, 1000, false, 2.f,
+       CCRect(0, 700 * (1 - 0.19809069f), 1000, 300)},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -165,7 +171,14 @@ TEST_F(BackSceneTest, PictureCoversTheFrameCroppedAroundTheFocusOfLobbyOrTable) 
     // The cut, scaled, covers the frame from its corner.
     EXPECT_NEAR(cut.size.width * c.scale, c.frameW, 0.1);
     EXPECT_NEAR(cut.size.height * c.scale, c.frameH, 0.1);
-    EXPECT_EQ(scene->getPicture()->getPosition().x, 0);
+    // On screen the picture's corners are the frame's.
+    cocos2d::CCNode* drawn = scene->getPicture()->getVirtualRenderer();
+    const cocos2d::CCPoint low = drawn->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high = drawn->convertToWorldSpace(cocos2d::CCPoint(cut.size.width, cut.size.height));
+    EXPECT_NEAR(low.x, 0, 0.1);
+    EXPECT_NEAR(low.y, 0, 0.1);
+    EXPECT_NEAR(high.x, c.frameW, 0.1);
+    EXPECT_NEAR(high.y, c.frameH, 0.1);
     EXPECT_EQ(scene->getRoot()->getSize().width, c.frameW);
     EXPECT_EQ(animation(scene), nullptr);
   }
@@ -193,6 +206,7 @@ TEST_F(BackSceneTest, AnimationSitsAtItsAnchorLessTheCutAndLoops) {
     choose(kForestID);
     LMDataManager::GetInstancePtr()->m_bIsLogicInGame = c.atTable;
     LMBackScene* scene = install(2560, 1440);
+    m_sprites.calls.clear();
     resize();
     cocos2d::CCNode* anim = animation(scene);
     ASSERT_NE(anim, nullptr);
@@ -228,8 +242,10 @@ TEST_F(BackSceneTest, ResizeAlwaysRedrawsWhileAnUnchangedChoiceOnlyReports) {
   writeFiles("harbour", 1920, 1280);
   choose(kHarbourID);
   LMBackScene* scene = install(1920, 1080);
-  // Entered but not drawn yet.
-  EXPECT_EQ(scene->getPicture(), nullptr);
+  // Drawn once when the engine enters it, without a report.
+  ASSERT_NE(scene->getPicture(), nullptr);
+  EXPECT_EQ(scene->getShown().nID, kHarbourID);
+  EXPECT_EQ(m_reports.counts[LM_EV_UI_BACKGROUND_DID_CHANGED], 0);
   resize();
   cocos2d::ui::ImageView* first = scene->getPicture();
   ASSERT_NE(first, nullptr);
