@@ -1,6 +1,7 @@
 // The running client's neighbours of the application object.
 #include "App/Neighbours/ClientNeighbours.h"
 
+#include "Display/Controller/TitleBarController.h"
 #include "Display/Logic/BackScene.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
@@ -21,7 +22,11 @@ std::unique_ptr<LMFramework::LMEventParam> CClientNeighbours::makeMusicParam(int
   return param;
 }
 
-void CClientNeighbours::ensureResizeManager() { NDisplay::CResizeManager::getInstance(); }
+void CClientNeighbours::ensureResizeManager() {
+  NDisplay::CResizeManager::getInstance();
+  // The window's other manager: the title bar hears the settings panel's close from the start.
+  LMTitleBarController::getInstance();
+}
 
 void CClientNeighbours::openWidgetBindings(lua_State* state) {
   if (state) lmbindings::OpenWidgetBindings(state);

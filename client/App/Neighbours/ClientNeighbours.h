@@ -40,7 +40,8 @@ public:
   int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
   bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override { return defaultValue; }
 
-  // Window managers: the resize manager (made on first call); no dialog manager yet.
+  // Window managers: the resize manager and the title bar (made on first call); no dialog
+  // manager yet.
   void ensureResizeManager() override;
   LMFramework::LMEventHandle getDialogManagerHandle() override { return LMFramework::LMEventHandle(); }
 

@@ -1,0 +1,128 @@
+// The controllers' test bench: the display framework's bench (running scene, real buses, the UI
+// event centre) with the game logic holding stand-ins of the lobby units the controllers ask
+// (statistics, local records, retention), and clicks placed on widgets through the GL view
+// whatever size the window has at the moment.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Display/Logic/DisplayFixture.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "framework/Logic/LogicUnit.h"
+#include "platform/ComponentManager.h"
+
+namespace controllertest {
+
+// Writes what the controllers ask of the lobby units into one log; records live in a map.
+struct LobbyUnitsLog {
+  std::vector<std::string> calls;
+  std::map<std::string, int> records;  // "machine|section|key" or "user|section|key"
+};
+
+class StatisticUnit : public LMFramework::CLogicUnit, public NLogic::IClientStatistic {
+public:
+  void oWrenClientStatistic(int nModule, int nAction) override {
+    log->calls.push_back("statistic " + std::to_string(nModule) + " " + std::to_string(nAction));
+  }
+  static inline LobbyUnitsLog* log = nullptr;
+};
+
+class LocalRecordUnit : public LMFramework::CLogicUnit, public NLogic::ILocalRecordSettings {
+public:
+  int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue,
+                        bool bMachineWide) override {
+    auto it = log->records.find(keyOf(section, key, bMachineWide));
+    return it == log->records.end() ? defaultValue : it->second;
+  }
+  void setLocalRecordInt(const std::string& section, const std::string& key, int value, bool bMachineWide) override {
+    log->records[keyOf(section, key, bMachineWide)] = value;
+  }
+  static std::string keyOf(const std::string& section, const std::string& key, bool machine) {
+    return std::string(machine ? "machine|" : "user|") + section + "|" + key;
+  }
+  static inline LobbyUnitsLog* log = nullptr;
+};
+
+class RetentionUnit : public LMFramework::CLogicUnit, public NLogic::IRetentionCloseRequest {
+public:
+  void onCloseRequest() override { log->calls.push_back("retention close"); }
+  static inline LobbyUnitsLog* log = nullptr;
+};
+
+// Which stand-ins the lobby has.
+struct LobbyUnitsPlan {
+  bool statistic = true;
+  bool records = true;
+  bool retention = true;
+};
+
+class StandInManager : public LMFramework::CLogicUnitManagerBase {
+public:
+  explicit StandInManager(LobbyUnitsPlan plan) : m_plan(plan) {}
+  void createUnits() override {
+    if (m_plan.statistic) addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
+    if (m_plan.records) addUnit(new LocalRecordUnit(), NLogic::ILocalRecordSettings::kUnitName);
+    if (m_plan.retention) addUnit(new RetentionUnit(), NLogic::IRetentionCloseRequest::kUnitName);
+  }
+
+private:
+  LobbyUnitsPlan m_plan;
+};
+
+class ControllerFixture : public displaytest::DisplayFixture {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    StatisticUnit::log = LocalRecordUnit::log = RetentionUnit::log = &units;
+  }
+  void TearDown() override {
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    DisplayFixture::TearDown();
+  }
+  // The game logic with the lobby's stand-ins current.
+  void startLobby(LobbyUnitsPlan plan = LobbyUnitsPlan()) {
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(
+        [plan](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StandInManager(plan); });
+    lm_common::IComponent* logic = lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
+    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+  }
+  // Window pixels of a design point, for the window's current size.
+  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
+    const cocos2d::CCRect& port = view()->getViewPortRect();
+    const float resize = view()->getResizeScale() > 0 ? view()->getResizeScale() : 1.f;
+    return cocos2d::CCPoint((design.x * view()->getScaleX() + port.origin.x) * resize,
+                            (view()->getFrameSize().height - port.origin.y - design.y * view()->getScaleY()) * resize);
+  }
+  cocos2d::CCPoint centreOf(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)));
+  }
+  void clickOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = centreOf(widget);
+    view()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    view()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    // Half a second: the next click is not taken for the second of a double click.
+    step(30);
+  }
+
+  // Two clicks in one place within the double-click time.
+  void doubleClickOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = centreOf(widget);
+    for (int i = 0; i < 2; ++i) {
+      view()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+      view()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    }
+    step();
+  }
+
+  LobbyUnitsLog units;
+};
+
+}  // namespace controllertest
