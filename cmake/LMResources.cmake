@@ -46,7 +46,7 @@ function(lm_resources)
     COMMAND "${LM_RESOURCE_PYTHON}" "${_generator}" --out "${LM_RESOURCE_DIR}" --source "${LM_RESOURCE_SOURCE}"
             --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
     DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
-            "${LM_RESOURCE_SOURCE}/sounds.desc"
+            "${LM_RESOURCE_SOURCE}/sounds.desc" "${LM_RESOURCE_SOURCE}/effects.desc"
     COMMENT "Generating the client's resources"
     VERBATIM)
   add_custom_target(lm_resources ALL DEPENDS ${_outputs})

@@ -12,6 +12,8 @@ Writes, under DIR (the program's resource root in the build tree):
   - the card sheet ("cards" line of a layout): number, suit, court and joker images for the
     four card sizes, the blank faces and the backs;
   - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
+  - every timeline document of resources/effects.desc: a coloured burst that grows and fades,
+    with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
   - the program icon, the layout list "KeyFilesAll.ctt" and the file-check table
     "GameFileCheck.ini" the client reads at start, and the manifest (every written file, one
     per line).
@@ -507,6 +509,42 @@ def parse_sounds(path):
     return sounds
 
 
+def parse_effects(path):
+    """resources/effects.desc: PATH.ccbi SECONDS R G B."""
+    effects = []
+    for number, _, words in description_lines(path):
+        if len(words) != 5 or not words[0].endswith(".ccbi"):
+            raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B'")
+        seconds = need_numbers(path, number, words[1:2], 1, "effect")[0]
+        if not 0 < seconds <= 10:
+            raise DescriptionError(path, number, "an effect lasts up to ten seconds")
+        colour = need_numbers(path, number, words[2:5], 3, "effect")
+        if any(not 0 <= c <= 255 for c in colour):
+            raise DescriptionError(path, number, "colour values are 0 to 255")
+        effects.append((safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour)))
+    return effects
+
+
+def effect_document(path, seconds, colour):
+    """A burst of colour that grows from a fifth of its size and fades out, centred on the
+    document's origin; its one timeline bears the file's name."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    burst = {
+        "class": "CCLayerColor", "name": "burst", "size": [240, 140], "position": [-120, -70],
+        "color": list(colour), "opacity": 220,
+        "tracks": [
+            {"sequence": 0, "property": "scale",
+             "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
+                           {"time": round(seconds * 0.6, 3), "value": [1.0, 1.0]}]},
+            {"sequence": 0, "property": "opacity",
+             "keyframes": [{"time": 0, "value": 220}, {"time": round(seconds * 0.6, 3), "value": 220},
+                           {"time": seconds, "value": 0}]},
+        ],
+    }
+    return {"root": {"class": "CCNode", "name": name, "children": [burst]},
+            "sequences": [{"name": name, "id": 0, "duration": seconds, "autoPlay": False, "chainedId": -1}]}
+
+
 def safe_relative(path, number, name):
     """Generated files stay under the output folder."""
     norm = os.path.normpath(name.replace("\\", "/"))
@@ -526,6 +564,7 @@ class Plan:
         self.sheets = {}  # sheet path -> {frame name: Picture}
         self.card_sheets = []  # sheet paths
         self.sounds = []
+        self.effects = []  # (path, seconds, (r, g, b))
 
     def add_picture(self, picture, where):
         old = self.pictures.get(picture.name)
@@ -1005,6 +1044,9 @@ def generate(plan, out, font_file, oggenc):
         emit(sheet, plist_text(frames, places, os.path.basename(texture), size).encode("utf-8"))
     if plan.sounds and not oggenc:
         raise RuntimeError("oggenc (Debian package vorbis-tools) is needed for the sounds")
+    for name, seconds, colour in plan.effects:
+        text = json.dumps(effect_document(name, seconds, colour), indent=1)
+        emit(name, (text + "\n").encode("utf-8"))
     for name, kind, seconds in plan.sounds:
         path = os.path.join(out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -1051,6 +1093,9 @@ def main(argv):
         layouts, pictures, sheets, sounds = read_descriptions(args.source, kinds)
         plan = Plan()
         collect(plan, layouts, pictures, sheets, sounds)
+        effects_path = os.path.join(args.source, "effects.desc")
+        if os.path.exists(effects_path):
+            plan.effects = parse_effects(effects_path)
     except DescriptionError as e:
         print(f"gen_resources: {e}", file=sys.stderr)
         return 1

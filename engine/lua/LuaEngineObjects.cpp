@@ -4,8 +4,10 @@
 extern "C" {
 #include <lua.h>
 }
+#include <lauxlib.h>
 #include <tolua++.h>
 
+#include "engine/core/base/CCLog.h"
 #include "engine/core/base/CCObject.h"
 
 namespace cocos2d {
@@ -41,6 +43,16 @@ void LuaOpenEngineObjects(lua_State* L) {
 
 void LuaPushEngineObject(lua_State* L, CCObject* object, const char* typeName) {
   if (!object || !typeName) {
+    lua_pushnil(L);
+    return;
+  }
+  // A type no binding registered has no metatable, which tolua would read through: such an
+  // object reaches scripts as nil.
+  luaL_getmetatable(L, typeName);
+  const bool known = lua_istable(L, -1);
+  lua_pop(L, 1);
+  if (!known) {
+    CCLog("Lua: no script type %s; the object is passed as nil", typeName);
     lua_pushnil(L);
     return;
   }

@@ -1,6 +1,8 @@
 // The GUI widget base.
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/input/CCTouch.h"
@@ -35,6 +37,36 @@ Widget::Widget() = default;
 
 Widget::~Widget() {
   for (auto& entry : m_layoutParameters) entry.second->release();
+  for (CCNode* node : m_nodes) node->release();
+}
+
+void Widget::addNode(CCNode* node, int zOrder, int tag) {
+  if (!node || std::find(m_nodes.begin(), m_nodes.end(), node) != m_nodes.end()) return;
+  // A plain child of the node tree: containers that place child widgets elsewhere keep
+  // extra nodes on the widget itself.
+  CCNode::addChild(node, zOrder, tag);
+  node->retain();
+  m_nodes.push_back(node);
+}
+
+CCNode* Widget::getNodeByTag(int tag) const {
+  for (CCNode* node : m_nodes)
+    if (node->getTag() == tag) return node;
+  return nullptr;
+}
+
+void Widget::removeNode(CCNode* node) {
+  auto found = std::find(m_nodes.begin(), m_nodes.end(), node);
+  if (found == m_nodes.end()) return;
+  m_nodes.erase(found);
+  if (node->getParent() == this) CCNode::removeChild(node, true);
+  node->release();
+}
+
+void Widget::removeNodeByTag(int tag) { removeNode(getNodeByTag(tag)); }
+
+void Widget::removeAllNodes() {
+  while (!m_nodes.empty()) removeNode(m_nodes.back());
 }
 
 bool Widget::init() {

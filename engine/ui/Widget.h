@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/tree/CCNodeRGBA.h"
 
@@ -193,6 +194,19 @@ public:
   void setLayoutParameter(LayoutParameter* parameter);
   LayoutParameter* getLayoutParameter(LayoutParameterType type) const;
 
+  // --- extra nodes: plain engine nodes (effect sprites and the like) shown as children of
+  // the widget and kept apart from its child widgets; the widget holds a reference to each.
+  void addNode(CCNode* node) { addNode(node, node ? node->getZOrder() : 0, node ? node->getTag() : -1); }
+  void addNode(CCNode* node, int zOrder) { addNode(node, zOrder, node ? node->getTag() : -1); }
+  void addNode(CCNode* node, int zOrder, int tag);
+  // The first extra node with the tag, or null.
+  CCNode* getNodeByTag(int tag) const;
+  const std::vector<CCNode*>& getNodes() const { return m_nodes; }
+  // Takes the node off the widget with cleanup (its actions and schedules end).
+  void removeNode(CCNode* node);
+  void removeNodeByTag(int tag);
+  void removeAllNodes();
+
   // --- cloning: the clone is made by createCloneInstance (a subclass returns its own
   // class), takes the common properties, the special ones (copySpecialProperties) and
   // clones of the child widgets.
@@ -270,6 +284,7 @@ protected:
   CCPoint m_lastClickPos;
   bool m_bDoubleClickPending = false;
   std::map<int, LayoutParameter*> m_layoutParameters;  // retained
+  std::vector<CCNode*> m_nodes;                        // retained
 };
 
 }  // namespace ui

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/actions/CCActionInterval.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/ScrollView.h"
 #include "support/UIFixture.h"
 
 using namespace cocos2d;
@@ -131,6 +133,38 @@ TEST_F(WidgetTreeTest, DelayedDrawingAndResizeCompensation) {
   view()->setResizeScale(1.f);
   step();
   EXPECT_FLOAT_EQ(frame->getScale(), 1.f);
+}
+
+// Extra nodes are plain children kept apart from the child widgets: found by tag, removed
+// with cleanup, held by the widget while listed, and kept on a container itself.
+TEST_F(WidgetTreeTest, ExtraNodesAreHeldFoundByTagAndRemovedWithCleanup) {
+  ScrollView* view = ScrollView::create();
+  m_group->addWidget(view);
+  CCNode* first = CCNode::create();
+  CCNode* second = CCNode::create();
+  CCNode* again = CCNode::create();
+  view->addNode(first, 9, 7);
+  view->addNode(second, 0, 8);
+  view->addNode(again, 0, 7);
+  view->addNode(first, 0, 7);  // once only
+  EXPECT_EQ(3u, view->getNodes().size());
+  EXPECT_EQ(view, first->getParent()) << "on the container itself, not its inner part";
+  EXPECT_EQ(9, first->getZOrder());
+  EXPECT_EQ(first, view->getNodeByTag(7)) << "the first with the tag";
+  EXPECT_EQ(nullptr, view->getNodeByTag(99));
+  first->runAction(CCMoveBy::create(1, CCPoint(10, 0)));
+  first->retain();
+  view->removeNode(first);
+  EXPECT_EQ(nullptr, first->getParent());
+  EXPECT_EQ(0u, first->numberOfRunningActions()) << "removed with cleanup";
+  EXPECT_EQ(2u, first->retainCount()) << "the test's and the pending autorelease: the widget let its go";
+  first->release();
+  EXPECT_EQ(again, view->getNodeByTag(7));
+  view->removeNodeByTag(7);
+  EXPECT_EQ(nullptr, view->getNodeByTag(7));
+  view->removeNode(second);
+  view->removeNode(second);  // not listed any more: nothing
+  EXPECT_TRUE(view->getNodes().empty());
 }
 
 }  // namespace
