@@ -29,7 +29,8 @@ CCSpriteCCB* LMCCBAnimation::startSprite(cocos2d::ui::Widget* pParent, const std
                                          const cocos2d::CCPoint& pos, int nZOrder, cocos2d::SEL_CallFunc pfnEnd) {
   if (!pParent) return nullptr;
   CCSpriteCCB* sprite = CCSpriteCCB::createByCcbi((kEffectFolder + strName + ".ccbi").c_str());
-  if (sprite && !sprite->getCCBNode()) sprite = CCSpriteCCB::createByCcbi((kFallbackFolder + strName + ".ccbi").c_str());
+  if (sprite && !sprite->getCCBNode())
+    sprite = CCSpriteCCB::createByCcbi((kFallbackFolder + strName + ".ccbi").c_str());
   if (!sprite) return nullptr;
   // Without a document the sprite still goes on the table; it shows nothing and never ends.
   pParent->addNode(sprite, nZOrder < 0 ? sprite->getZOrder() : nZOrder, nTag);

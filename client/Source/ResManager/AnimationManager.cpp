@@ -94,7 +94,8 @@ bool LMAnimationManager::EventProc(int nType, int nEventID, LMFramework::LMEvent
   auto found = m_mapRunning.find(param->m_nAnimationID);
   if (found == m_mapRunning.end()) return true;
   LMAnimation* animation = found->second.pAnimation;
-  if (found->second.n64Notify != 0 && animation) CEventManager::GetInstancePtr()->SendEvent(LM_EV_ANIM_COMPLETED, param);
+  if (found->second.n64Notify != 0 && animation)
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_ANIM_COMPLETED, param);
   // The send may have stopped the effect: look again.
   found = m_mapRunning.find(param->m_nAnimationID);
   if (found == m_mapRunning.end() || !param->m_bFinished) return true;

@@ -45,7 +45,8 @@ public:
   void setRootWidget(cocos2d::ui::Widget* pRoot) { m_pRootWidget = pRoot; }
   cocos2d::ui::Widget* getRootWidget() const { return m_pRootWidget; }
 
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle sender) override;
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                 LMFramework::LMEventHandle sender) override;
   // Stops and releases the effects that finished.
   void update(float dt) override;
 

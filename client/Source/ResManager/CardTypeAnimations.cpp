@@ -74,7 +74,9 @@ bool LMCardTypeAnimation::play(LMAnimationInfo* pInfo, int nID) {
   return true;
 }
 
-const char* LMCardTypeAnimation::playedCardsPanel(int nSeat) { return nSeat >= 0 && nSeat < 3 ? kPlayedCards[nSeat] : nullptr; }
+const char* LMCardTypeAnimation::playedCardsPanel(int nSeat) {
+  return nSeat >= 0 && nSeat < 3 ? kPlayedCards[nSeat] : nullptr;
+}
 
 const char* LMCardTypeAnimation::handAnchor(int nSeat) { return nSeat >= 0 && nSeat < 3 ? kHands[nSeat] : nullptr; }
 
@@ -102,8 +104,8 @@ void LMAniCCBCardTypeBomb::start() {
   if (!m_pAnchor) return;
   CCPoint pos = middleOf(m_pAnchor);
   if (m_cSeat != 0) pos.y += 100;
-  CCSpriteCCB* sprite = startSprite(m_pAnchor, m_cSeat == 0 ? "zhadanfei1" : "zhadanfei2", kTagBombFlight, pos, kOwnZOrder,
-                                    callfunc_selector(LMAniCCBCardTypeBomb::onFlightEnd));
+  CCSpriteCCB* sprite = startSprite(m_pAnchor, m_cSeat == 0 ? "zhadanfei1" : "zhadanfei2", kTagBombFlight, pos,
+                                    kOwnZOrder, callfunc_selector(LMAniCCBCardTypeBomb::onFlightEnd));
   // The right seat's bomb flies the other way: the drawing turned about its upright axis.
   if (sprite && m_cSeat == 1) sprite->setScaleX(-sprite->getScaleX());
 }
@@ -223,7 +225,8 @@ const std::string& LMAniCCBCardTypePlane::getTypeName() const {
 
 void LMAniCCBCardTypePlane::start() {
   if (Widget* pRoot = root())
-    startSprite(pRoot, "feijifeiguo", kTagPlane, clientMiddle(), kOverCards, callfunc_selector(LMAniCCBCardTypePlane::onEnd));
+    startSprite(pRoot, "feijifeiguo", kTagPlane, clientMiddle(), kOverCards,
+                callfunc_selector(LMAniCCBCardTypePlane::onEnd));
 }
 
 void LMAniCCBCardTypePlane::onEnd() { finish(false, root(), kTagPlane); }

@@ -89,7 +89,8 @@ protected:
   void startLobby(LobbyUnitsPlan plan = LobbyUnitsPlan()) {
     NLogic::CGameLogicComponent::SetUnitManagerMaker(
         [plan](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StandInManager(plan); });
-    lm_common::IComponent* logic = lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
+    lm_common::IComponent* logic =
+        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
     logic->setId(NLogic::CGameLogicComponent::kHandlerName);
     dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
   }

@@ -60,9 +60,9 @@ protected:
     return widget;
   }
   Widget* control(const char* name) {
-    Widget* setting = m_root ? m_root->getChildByName("Panel_title")->getChildByName("Panel_right")->getChildByName(
-                                   "Panel_setting")
-                             : nullptr;
+    Widget* setting =
+        m_root ? m_root->getChildByName("Panel_title")->getChildByName("Panel_right")->getChildByName("Panel_setting")
+               : nullptr;
     return setting ? setting->getChildByName(name) : nullptr;
   }
   Widget* strip() { return m_root->getChildByName("Panel_title")->getChildByName("Panel_Click"); }
@@ -101,8 +101,8 @@ TEST_F(TitleBarTest, ButtonsFollowTheWindowAndReportEachClick) {
   clickOn(control("Btn_min"));
   EXPECT_EQ(view()->getWindowState(), CCEGLView::kWindowMinimized);
 
-  EXPECT_EQ(units.calls, (std::vector<std::string>{"statistic 10000 10001", "statistic 10000 10002",
-                                                   "statistic 10000 10003"}));
+  EXPECT_EQ(units.calls,
+            (std::vector<std::string>{"statistic 10000 10001", "statistic 10000 10002", "statistic 10000 10003"}));
   EXPECT_EQ(m_commands.urls, (std::vector<std::string>{kNotice, kNotice, kNotice}))
       << "the normal window's size after each change";
 }
@@ -145,8 +145,8 @@ TEST_F(TitleBarTest, WithADialogOpenOnlyMinimiseActsWhileSettingsAndCloseOnlyRep
   EXPECT_TRUE(m_commands.urls.empty());
   clickOn(control("Btn_min"));
   EXPECT_EQ(view()->getWindowState(), CCEGLView::kWindowMinimized);
-  EXPECT_EQ(units.calls, (std::vector<std::string>{"statistic 10000 10005", "statistic 10000 10004",
-                                                   "statistic 10000 10003"}));
+  EXPECT_EQ(units.calls,
+            (std::vector<std::string>{"statistic 10000 10005", "statistic 10000 10004", "statistic 10000 10003"}));
   EXPECT_EQ(m_commands.urls, (std::vector<std::string>{kNotice}));
 }
 

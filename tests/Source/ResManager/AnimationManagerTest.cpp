@@ -134,7 +134,8 @@ TEST_F(AnimationManagerTest, WindowServerEntryTakesFinishedParameters) {
   EXPECT_EQ(nullptr, m_root->getNodeByTag(1001040));
   LMAnimationParam unknown;
   unknown.m_nAnimationID = 77;
-  EXPECT_TRUE(m_manager->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_ANIM_COMPLETED, &unknown, LMFramework::LMEventHandle()));
+  EXPECT_TRUE(
+      m_manager->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_ANIM_COMPLETED, &unknown, LMFramework::LMEventHandle()));
   EXPECT_TRUE(m_completed.heard.empty()) << "a zero notify value sends nothing on";
 
   // A non-zero notify value passes the parameter on to the local bus.

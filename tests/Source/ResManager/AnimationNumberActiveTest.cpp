@@ -37,7 +37,7 @@ TEST_F(AnimationNumberActiveTest, RollsInBurstsAndCompletesOnce) {
     float to;
     int durationMs;
     std::vector<std::pair<int, const char*>> shown;  // after frame n, the label reads
-    int completesOn;                                  // frame of the completion
+    int completesOn;                                 // frame of the completion
   };
   const Case kCases[] = {
       {0, 1000, 1000, {{1, "16"}, {5, "250"}, {6, "250"}, {11, "416"}, {28, "966"}, {29, "1000"}}, 29},

@@ -77,8 +77,9 @@ protected:
                 const std::string& callbacks = "[]") {
     const std::string text = "{\"root\":{\"class\":\"CCNode\",\"name\":\"" + name +
                              "\",\"children\":[{\"class\":\"CCLayerColor\",\"size\":[40,40]}]},"
-                             "\"sequences\":[{\"name\":\"" + name + "\",\"id\":0,\"duration\":" +
-                             std::to_string(seconds) + ",\"autoPlay\":false,\"callbacks\":" + callbacks + "}]}";
+                             "\"sequences\":[{\"name\":\"" +
+                             name + "\",\"id\":0,\"duration\":" + std::to_string(seconds) +
+                             ",\"autoPlay\":false,\"callbacks\":" + callbacks + "}]}";
     m_dir.write("image/CCB/" + folder + "/" + name + ".ccbi", text);
   }
   // Every effect document at a short length.

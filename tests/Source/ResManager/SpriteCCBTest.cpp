@@ -5,6 +5,7 @@
 #include <tolua++.h>
 
 #include "Source/ResManager/SpriteCCB.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/script/CCScriptSupport.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"
@@ -112,8 +113,7 @@ TEST_F(SpriteCCBTest, CompletionFormsAndKeyFrameCallbacks) {
   EXPECT_EQ(42, m_counter->lastTag);
 
   // The second key-frame form carries a node and a number.
-  sprite->setKeyFrameCallback("boom", m_counter,
-                              static_cast<cocos2d::SEL_CallFuncNI>(&Counter::keyWith), 17);
+  sprite->setKeyFrameCallback("boom", m_counter, static_cast<cocos2d::SEL_CallFuncNI>(&Counter::keyWith), 17);
   sprite->runAnimation("x", false, false, true);
   step(10);
   EXPECT_EQ(17, m_counter->keyData);
@@ -142,9 +142,10 @@ TEST_F(SpriteCCBTest, ScriptHandlersGetTheParentAndTagThroughTheLuaGlue) {
   cocos2d::CCLuaEngine* engine = cocos2d::CCLuaEngine::defaultEngine();
   cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
   lua_State* L = engine->getLuaStack()->getLuaState();
-  ASSERT_EQ(0, luaL_dostring(L, "plain = 0; seenTag = 0; seenParent = 'unset'\n"
-                                "return function() plain = plain + 1 end, "
-                                "function(parent, tag) seenTag = tag; seenParent = parent ~= nil end"));
+  ASSERT_EQ(0, luaL_dostring(L,
+                             "plain = 0; seenTag = 0; seenParent = 'unset'\n"
+                             "return function() plain = plain + 1 end, "
+                             "function(parent, tag) seenTag = tag; seenParent = parent ~= nil end"));
   const int withArgs = engine->getLuaStack()->storeScriptHandler(-1);
   const int plain = engine->getLuaStack()->storeScriptHandler(-2);
   lua_settop(L, 0);
@@ -168,6 +169,25 @@ TEST_F(SpriteCCBTest, ScriptHandlersGetTheParentAndTagThroughTheLuaGlue) {
   EXPECT_EQ(1, engine->executeString("return plain")) << "unregistered";
   EXPECT_EQ(42, engine->executeString("return seenTag"));
   EXPECT_EQ(1, engine->executeString("return seenParent"));
+}
+
+// Every effect document the program ships holds the timeline of its own name.
+TEST_F(SpriteCCBTest, ShippedEffectDocumentsHoldTheirTimelines) {
+  cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+  for (const char* name :
+       {"zhadanfei1", "zhadanfei2", "zhadan", "wangzhachu", "wangzha", "liandui", "liandui2", "shunzi", "shunzi2",
+        "feijifeiguo", "mingpai_middle", "mingpai_R", "mingpai_L", "loginAnim_01"}) {
+    CCSpriteCCB* sprite = CCSpriteCCB::createByCcbi((std::string("image/CCB/CCBEffect/") + name + ".ccbi").c_str());
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_NE(sprite->getCCBNode(), nullptr) << name;
+    EXPECT_TRUE(sprite->hasAnimation(name)) << name;
+    m_scene->addChild(sprite);
+    sprite->setCompletedListener(m_counter, callfunc_selector(Counter::done));
+    sprite->runAnimation(name, false, false, true);
+  }
+  m_counter->passes = 0;
+  step(100);
+  EXPECT_EQ(14, m_counter->passes);
 }
 
 }  // namespace
