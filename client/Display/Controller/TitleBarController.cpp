@@ -77,9 +77,8 @@ void Bind(Widget* parent, const char* name, LMTitleBarController* target, cocos2
 
 LMTitleBarController* LMTitleBarController::getInstance() {
   static LMTitleBarController controller;
-  // The manager may have been made after the controller (or made again): register there.
-  LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-  if (manager && manager->GetHandlerByName(kHandlerName).pHandler != &controller) controller.reRegister();
+  // The window/server event manager may have been made after it, or made anew.
+  controller.ensureRegistered();
   return &controller;
 }
 

@@ -40,6 +40,11 @@ void LMEventHandler::reRegister() {
   m_handle = pManager->RegisterHandler(this, m_strName);
 }
 
+void LMEventHandler::ensureRegistered() {
+  LMEventManager* pManager = LMEventManager::GetInstancePtr();
+  if (pManager && pManager->GetHandlerByName(m_strName).pHandler != this) reRegister();
+}
+
 void LMEventHandler::unRegister() {
   if (LMEventManager* pManager = LMEventManager::GetInstancePtr()) pManager->UnRegisterHandler(m_handle, m_strName);
   m_handle = LMEventHandle::None();

@@ -29,6 +29,9 @@ public:
   bool sendEvent(int nType, int nEventID, LMEventParam* pParam, const LMEventHandle& target);
   // Registers again under the current name, keeping the new handle.
   void reRegister();
+  // Registers again only when the manager does not map the name to this handler (a handler that
+  // outlives its manager, made before it or made anew).
+  void ensureRegistered();
   // Unregisters; the own handle becomes (0, 0).
   void unRegister();
 

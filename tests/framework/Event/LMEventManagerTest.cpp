@@ -282,4 +282,20 @@ TEST_F(EventManagerFixture, HandlerRegisteredLaterOrByItsOwner) {
   EXPECT_TRUE(manager().GetHandlerByName("x").isNone());
 }
 
+TEST_F(EventManagerFixture, HandlerThatOutlivesItsManagerRegistersWithTheNextOnce) {
+  Recorder lasting("l", &log, false);
+  lasting.setName("lm_Lasting");
+  lasting.reRegister();
+  const LMEventHandle first = lasting.getHandle();
+  lasting.ensureRegistered();
+  EXPECT_EQ(lasting.getHandle(), first) << "already known: nothing changes";
+  m_pManager.reset();
+  m_pManager = std::make_unique<LMEventManager>();
+  EXPECT_TRUE(manager().GetHandlerByName("lm_Lasting").isNone());
+  lasting.ensureRegistered();
+  EXPECT_EQ(manager().GetHandlerByName("lm_Lasting"), lasting.getHandle());
+  manager().SendEventToHandler(1, 7, nullptr, manager().GetHandlerByName("lm_Lasting"), LMEventHandle());
+  EXPECT_EQ(log, (Log{"l:7"}));
+}
+
 }  // namespace
