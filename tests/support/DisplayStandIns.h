@@ -125,7 +125,13 @@ public:
     urls.push_back(url);
     return known;
   }
+  int go(const std::string& command, int nFlag) override {
+    gone.push_back(command + " " + std::to_string(nFlag));
+    return known ? 0 : 1;
+  }
   std::vector<std::string> urls;
+  std::vector<std::string> gone;  // go(command, flag) as "command flag"
+
   bool known = true;
 };
 

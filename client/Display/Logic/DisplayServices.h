@@ -26,6 +26,8 @@ class IModalDialogListener {
 public:
   virtual void onWindowShow(IModalDialog* pDialog, int nLevel, const char* szName) = 0;
   virtual void onWindowHide(IModalDialog* pDialog, int nLevel, const char* szName) = 0;
+  // The dialog is being destroyed: no entry may keep pointing at it.
+  virtual void onDialogDestroyed(IModalDialog* pDialog) { (void)pDialog; }
 
 protected:
   ~IModalDialogListener() = default;
@@ -104,6 +106,11 @@ public:
   static constexpr const char* kHandlerName = "lm_FakeUrl";
   // True when the URL was a command the handler knows.
   virtual bool handleUrl(const std::string& url) = 0;
+  // Runs a command with the run flag (1: run it now); the handler's result.
+  virtual int go(const std::string& command, int nFlag) {
+    (void)nFlag;
+    return handleUrl(command) ? 0 : 1;
+  }
 
 protected:
   ~ILMFakeUrlHandler() = default;

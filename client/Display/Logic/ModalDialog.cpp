@@ -14,6 +14,11 @@ ILMFakeUrlHandler* DisplayServices::fakeUrlHandler = nullptr;
 
 }  // namespace NDisplay
 
+CModalDialog::~CModalDialog() {
+  if (NDisplay::IModalDialogListener* listener = NDisplay::DisplayServices::modalDialogListener)
+    listener->onDialogDestroyed(this);
+}
+
 void CModalDialog::notifyShow(int nLevel, const char* szName) {
   if (NDisplay::IModalDialogListener* listener = NDisplay::DisplayServices::modalDialogListener)
     listener->onWindowShow(this, nLevel, szName ? szName : getDialogName());

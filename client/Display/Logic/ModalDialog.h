@@ -6,8 +6,8 @@ class IModalDialog {
 public:
   virtual void notifyShow(int nLevel, const char* szName) = 0;
   virtual void notifyHide(int nLevel, const char* szName) = 0;
-  // Position from the top (0) among the open dialogs, and their number.
-  virtual void onModalLevel(int nPosition, int nCount) = 0;
+  // Depth under the topmost open dialog (0 for the topmost), and the number of open dialogs.
+  virtual void onLevelChanged(int nDepth, int nCount) = 0;
 
 protected:
   ~IModalDialog() = default;
@@ -15,11 +15,12 @@ protected:
 
 class CModalDialog : public IModalDialog {
 public:
-  virtual ~CModalDialog() = default;
+  // Tells the tracker to forget every entry of this dialog, in whatever scene it was shown.
+  virtual ~CModalDialog();
   // Report to the tracker; a null name becomes the class's name.
   void notifyShow(int nLevel, const char* szName) override;
   void notifyHide(int nLevel, const char* szName) override;
-  void onModalLevel(int, int) override {}
+  void onLevelChanged(int, int) override {}
   // The class's name as "class <namespace>::<class>".
   virtual const char* getDialogName() const { return "class CModalDialog"; }
 };

@@ -20,6 +20,7 @@
 float LMUIScale::scaleX = 1.f;
 float LMUIScale::scaleY = 1.f;
 float LMUIScale::scale = 1.f;
+float LMUIScale::aspect = 1.f;
 
 namespace NDisplay {
 

@@ -57,4 +57,15 @@ protected:
   ~IRetentionCloseRequest() = default;
 };
 
+// The unit texts of the configuration tables: the second column of a number's row in
+// "Config/ChineserNumbe.ini" (the units of 10000 and 100000000), "" when missing.
+class IChineseNumbers {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorConfigFile";
+  virtual std::string getChineseNumer(int nNumber) = 0;
+
+protected:
+  ~IChineseNumbers() = default;
+};
+
 }  // namespace NLogic

@@ -20,3 +20,12 @@ const char* customString(const rapidjson::Value& json, const char* key);
 bool customTrue(const rapidjson::Value& json, const char* key);
 
 }  // namespace lmgui
+
+// A static instance beside a widget class registers it before the first layout is read.
+class LMWidgetReaderRegistration {
+public:
+  LMWidgetReaderRegistration(const std::string& className, cocos2d::extension::ObjectFactory::Instance create,
+                             cocos2d::CCObject* reader, cocos2d::extension::SEL_ParseEvent callback) {
+    lmgui::registerCustomWidget(className, create, reader, callback);
+  }
+};

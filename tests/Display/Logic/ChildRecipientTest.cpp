@@ -140,7 +140,7 @@ TEST_F(ChildRecipientTest, DialogsReportToTheTrackerUnderTheirNameOrTheGivenOne)
   lmtest::RecordingModalDialogListener listener;
   dialog.notifyShow(3, nullptr);
   dialog.notifyHide(3, "tips");
-  dialog.onModalLevel(0, 1);
+  dialog.onLevelChanged(0, 1);
   EXPECT_EQ(listener.calls, (std::vector<std::string>{"show 3 class NDisplay::CTipsPanel", "hide 3 tips"}));
   EXPECT_EQ(listener.dialogs, (std::vector<IModalDialog*>{&dialog, &dialog}));
 }
