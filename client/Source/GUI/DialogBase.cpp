@@ -80,6 +80,10 @@ void LMDialogBase::hide(bool bStopActions) {
   if (isAnimated() && !key.empty())
     action = extension::ActionManager::shareManager()->playActionByName(
         key.c_str(), kHideAction, this, actionobjecteventselector(LMDialogBase::onActionFinished));
+  unregisterTouch();
+  // Hidden before the manager hears of it: the manager may show this very dialog again at once
+  // (asked for twice), and that show must stand.
+  onHide();
   if (action) {
     action->retain();
     if (m_pHideAction) m_pHideAction->release();
@@ -88,8 +92,6 @@ void LMDialogBase::hide(bool bStopActions) {
   } else {
     reportDisappeared();
   }
-  unregisterTouch();
-  onHide();
 }
 
 void LMDialogBase::reportDisappeared() {

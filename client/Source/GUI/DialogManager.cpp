@@ -228,11 +228,10 @@ cocos2d::ui::LMTipsDialog* LMDialogManager::createTipsDialog(cocos2d::CCObject* 
 }
 
 cocos2d::ui::LMTipsDialogWithTextCountdown* LMDialogManager::createCountdownTipsDialog(cocos2d::CCObject* pOwner,
-                                                                                      int nKind, const char* szLayout,
-                                                                                      bool bNoBackground) {
+                                                                                       int nKind, const char* szLayout,
+                                                                                       bool bNoBackground) {
   if (nKind != 0 && nKind != 1) return nullptr;
-  auto* dialog =
-      cocos2d::ui::LMTipsDialogWithTextCountdown::create(pOwner, layoutFor(nKind, szLayout), bNoBackground);
+  auto* dialog = cocos2d::ui::LMTipsDialogWithTextCountdown::create(pOwner, layoutFor(nKind, szLayout), bNoBackground);
   if (dialog) setStandardNames(dialog);
   return dialog;
 }
@@ -244,8 +243,8 @@ cocos2d::ui::LMTimerTipsDialog* LMDialogManager::createTimerTipsDialog(cocos2d::
 }
 
 cocos2d::ui::LMTipsDialogWithTextCountdown* LMDialogManager::createCountdownDialog(cocos2d::CCObject* pOwner,
-                                                                                  const char* szLayout,
-                                                                                  bool bNoBackground) {
+                                                                                   const char* szLayout,
+                                                                                   bool bNoBackground) {
   if (!pOwner) return nullptr;
   return cocos2d::ui::LMTipsDialogWithTextCountdown::create(pOwner, szLayout ? szLayout : "", bNoBackground);
 }
@@ -265,8 +264,7 @@ cocos2d::CCNode* LMDialogManager::DisplayFactories::createTipsDialog(cocos2d::ui
 cocos2d::CCNode* LMDialogManager::DisplayFactories::createCountdownTipsDialog(cocos2d::CCNode* pOwner, int nKind,
                                                                               const std::string& layout,
                                                                               bool bNoBackground) {
-  return m_pManager->createCountdownTipsDialog(pOwner, nKind, layout.empty() ? nullptr : layout.c_str(),
-                                               bNoBackground);
+  return m_pManager->createCountdownTipsDialog(pOwner, nKind, layout.empty() ? nullptr : layout.c_str(), bNoBackground);
 }
 
 cocos2d::CCNode* LMDialogManager::DisplayFactories::createTimerTipsDialog(cocos2d::CCNode* pParent,

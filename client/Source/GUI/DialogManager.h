@@ -57,15 +57,14 @@ public:
   // layout is given, with the standard control names; other kinds give null.
   cocos2d::ui::LMTipsDialog* createTipsDialog(cocos2d::CCObject* pOwner, int nKind, const char* szLayout);
   cocos2d::ui::LMTipsDialogWithTextCountdown* createCountdownTipsDialog(cocos2d::CCObject* pOwner, int nKind,
-                                                                       const char* szLayout, bool bNoBackground);
+                                                                        const char* szLayout, bool bNoBackground);
   // Null without an owner.
   cocos2d::ui::LMTimerTipsDialog* createTimerTipsDialog(cocos2d::CCObject* pOwner, const char* szLayout);
   cocos2d::ui::LMTipsDialogWithTextCountdown* createCountdownDialog(cocos2d::CCObject* pOwner, const char* szLayout,
-                                                                   bool bNoBackground);
-  cocos2d::ui::LMTipsDialogShowCallback* createTipsDialogShowCallback(cocos2d::CCObject* pOwner, int nUnused,
-                                                                     const char* szLayout, cocos2d::CCObject* pTarget,
-                                                                     void (cocos2d::CCObject::*callback)(
-                                                                         cocos2d::ui::LMDialogBase*));
+                                                                    bool bNoBackground);
+  cocos2d::ui::LMTipsDialogShowCallback* createTipsDialogShowCallback(
+      cocos2d::CCObject* pOwner, int nUnused, const char* szLayout, cocos2d::CCObject* pTarget,
+      void (cocos2d::CCObject::*callback)(cocos2d::ui::LMDialogBase*));
 
   cocos2d::ui::LMDialogBase* getCurrentDialog() const { return m_pCurrent; }
   const std::vector<cocos2d::ui::LMDialogBase*>& getWaitingQueue() const { return m_waiting; }
@@ -95,9 +94,9 @@ private:
   void attach(cocos2d::ui::LMDialogBase* pDialog);
   void toRemoval(cocos2d::ui::LMDialogBase* pDialog);
 
-  List m_waiting;                                 // retained; index 0 stays while it is current
-  List m_removal;                                 // retained until removed from the parent
-  List m_atOnce;                                  // retained
+  List m_waiting;                                   // retained; index 0 stays while it is current
+  List m_removal;                                   // retained until removed from the parent
+  List m_atOnce;                                    // retained
   cocos2d::ui::LMDialogBase* m_pCurrent = nullptr;  // retained while current (its parent may go first)
   cocos2d::CCScheduler* m_pScheduler = nullptr;     // retained while the update is scheduled
   DisplayFactories m_factories{this};

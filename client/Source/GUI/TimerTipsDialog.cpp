@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Display/Logic/WidgetCache.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamUILocalMsg.h"
@@ -51,7 +52,7 @@ void LMTimerTipsDialog::setTipsText(const std::string& text, bool bConvert) {
   if (label) {
     label->setFontSize(16);
     label->setText(bConvert ? StringUtil::gbkToUtf8(text) : text);
-    textSize = label->getSize();
+    textSize = label->getVirtualRenderer()->getContentSize();  // the text's own size
   }
   const std::string backName = m_strBackground.empty() ? kDefaultBackground : m_strBackground;
   if (ImageView* back = dynamic_cast<ImageView*>(root->getOffspringByName(backName.c_str()))) {

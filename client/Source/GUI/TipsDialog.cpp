@@ -52,7 +52,8 @@ LMTipsDialog::LMTipsDialog(CCObject* pOwner, const std::string& layout) : LMDial
 LMTipsDialog::~LMTipsDialog() {
   if (Widget* root = getRootWidget())
     for (const ButtonEntry& entry : m_buttons)
-      if (Widget* button = root->getOffspringByName(entry.strName.c_str())) button->addTouchEventListener(nullptr, nullptr);
+      if (Widget* button = root->getOffspringByName(entry.strName.c_str()))
+        button->addTouchEventListener(nullptr, nullptr);
 }
 
 void LMTipsDialog::setControlNames(const std::string& confirm, const std::string& cancel, const std::string& textLabel,
@@ -254,7 +255,8 @@ void LMTipsDialogURL::onShow() {
   Widget* root = getRootWidget();
   if (!root) return;
   Widget* close = root->getOffspringByName(m_strCloseName.c_str());
-  LM_LOG(NOVA::LOG_INFO, "GAME", "%s pBtnClose(%p) ", "cocos2d::ui::LMTipsDialogURL::onShow", static_cast<void*>(close));
+  LM_LOG(NOVA::LOG_INFO, "GAME", "%s pBtnClose(%p) ", "cocos2d::ui::LMTipsDialogURL::onShow",
+         static_cast<void*>(close));
   if (close) {
     LM_LOG(NOVA::LOG_INFO, "GAME", "pBtnClose Visible = %d, Position(%f, %f) ", close->isVisible() ? 1 : 0,
            close->getPosition().x, close->getPosition().y);

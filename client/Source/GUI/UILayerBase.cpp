@@ -31,8 +31,9 @@ void LMUILayerBase::addRootWidget(cocos2d::ui::Widget* pWidget) {
       }
     } else {
       // The next root gets another chance to fix the metrics.
-      LM_LOG(NOVA::LOG_ERROR, "NOVA", "LMUILayerBase::addRootWidget frame width %.1f root width %.1f: metrics unchanged",
-             frame.width, root.width);
+      LM_LOG(NOVA::LOG_ERROR, "NOVA",
+             "LMUILayerBase::addRootWidget frame width %.1f root width %.1f: metrics unchanged", frame.width,
+             root.width);
     }
   }
   pWidget->setAnchorPoint(cocos2d::CCPointZero);

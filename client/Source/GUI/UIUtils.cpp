@@ -85,21 +85,11 @@ int formatNumberWithUnits(std::string& out, int64_t amount, bool bWithUnit) {
         snprintf(text, sizeof text, "%lld", static_cast<long long>(q != 0 ? q : body));
         break;
       }
-      case 1:
-        snprintf(text, sizeof text, "%.1f", static_cast<float>(body / 1000 * 1000) / 10000.f);
-        break;
-      case 2:
-        snprintf(text, sizeof text, "%.2f", static_cast<float>(body / 100 * 100) / 10000.f);
-        break;
-      case 3:
-        snprintf(text, sizeof text, "%.3f", static_cast<float>(body / 10 * 10) / 10000.f);
-        break;
-      case 4:
-        snprintf(text, sizeof text, "%.4f", static_cast<float>(body) / 10000.f);
-        break;
-      default:
-        snprintf(text, sizeof text, "%lld", static_cast<long long>(body / 10000));
-        break;
+      case 1: snprintf(text, sizeof text, "%.1f", static_cast<float>(body / 1000 * 1000) / 10000.f); break;
+      case 2: snprintf(text, sizeof text, "%.2f", static_cast<float>(body / 100 * 100) / 10000.f); break;
+      case 3: snprintf(text, sizeof text, "%.3f", static_cast<float>(body / 10 * 10) / 10000.f); break;
+      case 4: snprintf(text, sizeof text, "%.4f", static_cast<float>(body) / 10000.f); break;
+      default: snprintf(text, sizeof text, "%lld", static_cast<long long>(body / 10000)); break;
     }
     trimZeros(text);
   }

@@ -1,0 +1,72 @@
+// The game logic as the toolkit meets it: the game-logic component with a unit manager holding
+// a recording statistics unit and the configuration unit's number units, registered as the
+// running client registers them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Download/Source/LMDownloadManager.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "platform/ComponentManager.h"
+
+namespace toolkittest {
+
+class NoDownloads : public LMDownloadManager {
+public:
+  void Initialize() override {}
+  void setCallbacks(UnpackedCallback, ProgressCallback, FinishedCallback) override {}
+  bool Download(const LMDownloadRequest&) override { return false; }
+};
+
+class StatisticUnit : public LMFramework::CLogicUnit, public NLogic::IClientStatistic {
+public:
+  void oWrenClientStatistic(int nModule, int nAction) override {
+    reports.push_back(std::to_string(nModule) + "," + std::to_string(nAction));
+  }
+  static inline std::vector<std::string> reports;
+};
+
+class NumbersUnit : public LMFramework::CLogicUnit, public NLogic::IChineseNumbers {
+public:
+  std::string getChineseNumer(int nNumber) override {
+    auto it = units.find(nNumber);
+    return it == units.end() ? std::string() : it->second;
+  }
+  static inline std::map<int, std::string> units;
+};
+
+class ToolkitUnits : public LMFramework::CLogicUnitManagerBase {
+public:
+  void createUnits() override {
+    addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
+    addUnit(new NumbersUnit(), NLogic::IChineseNumbers::kUnitName);
+  }
+};
+
+// Starts the component with the units; its destructor takes everything down again.
+class ScopedLogic {
+public:
+  ScopedLogic() {
+    StatisticUnit::reports.clear();
+    NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new NoDownloads(); });
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(
+        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new ToolkitUnits(); });
+    auto* registry = lm_common::ComponentManager::GetInstance();
+    registry->GenComponent("LMDownloadManager")->setId("lm_download");
+    lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
+    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+  }
+  ~ScopedLogic() {
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+  }
+};
+
+}  // namespace toolkittest
