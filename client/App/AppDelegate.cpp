@@ -11,6 +11,7 @@
 
 #include "App/AppNeighbours.h"
 #include "Display/Logic/DisplayContext.h"
+#include "Source/GUI/ToolkitContext.h"
 #include "Data/Sub/DataManager.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
@@ -93,6 +94,9 @@ AppDelegate::AppDelegate(IAppNeighbours* pNeighbours, LMFramework::IFrameNeighbo
   m_pFrameDispatcher = std::make_unique<LMFrameDispatcher>(pFrameNeighbours);
   m_pDisplayContext = std::make_unique<CDisplayContext>();
   m_pDisplayContext->Start();
+  // The dialog and popup managers register with the event manager the frame dispatcher made.
+  m_pToolkitContext = std::make_unique<CToolkitContext>();
+  m_pToolkitContext->Start();
   if (m_pScenes) {
     m_pScenes->createSceneManager();
     m_bSceneManager = true;
@@ -118,6 +122,7 @@ AppDelegate::~AppDelegate() {
   CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleAllForTarget(this);
   scheduler->unscheduleUpdateForTarget(m_pFrameDispatcher.get());
+  m_pToolkitContext.reset();
   m_pDisplayContext.reset();
   m_pFrameDispatcher.reset();
   if (m_bSceneManager) m_pScenes->deleteSceneManager();

@@ -12,6 +12,7 @@
 #include "gen/lm_version.h"
 
 class CDisplayContext;
+class CToolkitContext;
 class IAppBindings;
 class IAppNeighbours;
 class IAppOperationsBridge;
@@ -81,5 +82,6 @@ private:
   // The display framework's objects (resize manager, widget cache): started once the event
   // managers exist, stopped before they go.
   std::unique_ptr<CDisplayContext> m_pDisplayContext;
+  std::unique_ptr<CToolkitContext> m_pToolkitContext;
   bool m_bSceneManager = false;
 };

@@ -5,6 +5,7 @@
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/GUI/PopupPanelManager.h"
 
 std::unique_ptr<LMFramework::IGameServiceFacade> CAppFrameNeighbours::createGameService() {
   // The service makes its SDK event handler in its set-up.
@@ -18,4 +19,8 @@ bool CAppFrameNeighbours::offerToBackScene(int nType, int nEventID, LMFramework:
                                            const LMFramework::LMEventHandle& sender) {
   LMBackScene* scene = LMBackScene::getInstance();
   return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
+}
+
+void CAppFrameNeighbours::updatePopupPanels(float dt) {
+  if (LMPopupPanelManager* popups = LMPopupPanelManager::getInstance()) popups->update(dt);
 }

@@ -1,6 +1,6 @@
 // What the frame dispatcher reaches above the frame in this program: it makes the game service
-// facade, updates the game sound and offers UI events to the background scene. The other scenes,
-// count-downs and popup panels are not part of the program yet, so their per-frame hooks have
+// facade, updates the game sound, the popup queue and offers UI events to the background scene.
+// The other scenes and count-downs are not part of the program yet, so their per-frame hooks have
 // nothing to run.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
   void updateGameSound() override;
   void updateCurrentScene(float) override {}
   void tickCountDowns(float) override {}
-  void updatePopupPanels(float) override {}
+  void updatePopupPanels(float dt) override;
   bool offerToBackScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                         const LMFramework::LMEventHandle& sender) override;
   bool offerToRunningScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {

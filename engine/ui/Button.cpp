@@ -139,14 +139,6 @@ void Button::fitRenderers() {
     r->setPosition(centre);
     if (!m_bIgnoreSize || m_bScale9Enabled) fitTextureRenderer(r, m_size);
   }
-  // The fitted scales, read before a running zoom moves them.
-  auto fittedScale = [this](CCNode* r) {
-    if (!r || m_bScale9Enabled || m_bIgnoreSize) return CCPoint(1.f, 1.f);
-    const CCSize own = r->getContentSize();
-    return CCPoint(own.width > 0 ? m_size.width / own.width : 1.f, own.height > 0 ? m_size.height / own.height : 1.f);
-  };
-  m_normalScale = fittedScale(m_pNormalRenderer);
-  m_pressedScale = m_pPressedRenderer ? fittedScale(m_pPressedRenderer) : m_normalScale;
   if (m_pTitleRenderer) m_pTitleRenderer->setPosition(centre);
 }
 
@@ -165,7 +157,7 @@ void Button::onPressStateChangedToNormal() {
   showOnly(m_pNormalRenderer);
   if (m_bPressedActionEnabled && m_pNormalRenderer) {
     m_pNormalRenderer->stopAllActions();
-    m_pNormalRenderer->runAction(CCScaleTo::create(kZoomSeconds, m_normalScale.x, m_normalScale.y));
+    m_pNormalRenderer->runAction(CCScaleTo::create(kZoomSeconds, 1.f));
   }
 }
 
@@ -173,9 +165,8 @@ void Button::onPressStateChangedToPressed() {
   CCNode* shown = m_pPressedRenderer ? m_pPressedRenderer : m_pNormalRenderer;
   showOnly(shown);
   if (m_bPressedActionEnabled && shown) {
-    const CCPoint base = m_pPressedRenderer ? m_pressedScale : m_normalScale;
     shown->stopAllActions();
-    shown->runAction(CCScaleTo::create(kZoomSeconds, base.x + kZoomBy, base.y + kZoomBy));
+    shown->runAction(CCScaleTo::create(kZoomSeconds, 1.f + kZoomBy));
   }
 }
 

@@ -50,13 +50,6 @@ public:
   void setTitleFontName(const char* fontName);
   CCLabelFreeType* getTitleRenderer() const { return m_pTitleRenderer; }
 
-  // The scale that fits the normal and pressed pictures to the button (1 for a picture shown at
-  // its own size or a nine-slice one); the press zoom goes 0.1 above the pressed one and back.
-  float getNormalTextureScaleX() const { return m_normalScale.x; }
-  float getNormalTextureScaleY() const { return m_normalScale.y; }
-  float getPressedTextureScaleX() const { return m_pressedScale.x; }
-  float getPressedTextureScaleY() const { return m_pressedScale.y; }
-
   // Renderers of the three states (null until a picture is loaded).
   CCNode* getNormalRenderer() const { return m_pNormalRenderer; }
   CCNode* getPressedRenderer() const { return m_pPressedRenderer; }
@@ -107,8 +100,6 @@ private:
   TextureResType m_ePressedTexType = UI_TEX_TYPE_LOCAL;
   TextureResType m_eDisabledTexType = UI_TEX_TYPE_LOCAL;
   CCSize m_normalTextureSize;
-  CCPoint m_normalScale{1.f, 1.f};
-  CCPoint m_pressedScale{1.f, 1.f};
   bool m_bScale9Enabled = false;
   CCRect m_capInsets;
   bool m_bPressedActionEnabled = false;

@@ -433,7 +433,6 @@ void Widget::copyProperties(Widget* model) {
   m_bResizeCompensation = model->m_bResizeCompensation;
   m_bWheelPassThrough = model->m_bWheelPassThrough;
   m_bIgnoreInput = model->m_bIgnoreInput;
-  m_bKeepHover = model->m_bKeepHover;
   setPosition(model->getPosition());
   setAnchorPoint(model->getAnchorPoint());
   setScaleX(model->getScaleX());

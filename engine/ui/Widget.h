@@ -112,10 +112,6 @@ public:
   // is false receives wheel steps from the touch group.
   void setWheelPassThrough(bool passThrough) { m_bWheelPassThrough = passThrough; }
   bool isWheelPassThrough() const { return m_bWheelPassThrough; }
-  // A hovered widget that keeps its hover while the pointer stays inside it, even when a
-  // widget above it (a child) takes the pointer; dialogs honour it in their hover walk.
-  void setKeepHover(bool keep) { m_bKeepHover = keep; }
-  bool isKeepHover() const { return m_bKeepHover; }
   // Ignored by hit tests, hover and wheel, with its whole subtree.
   void setIgnoreInput(bool ignore) { m_bIgnoreInput = ignore; }
   bool isIgnoreInput() const { return m_bIgnoreInput; }
@@ -269,7 +265,6 @@ protected:
   bool m_bResizeCompensation = false;
   bool m_bWheelPassThrough = true;
   bool m_bIgnoreInput = false;
-  bool m_bKeepHover = false;
   bool m_bIgnoreSize = false;
   bool m_bFlipX = false;
   bool m_bFlipY = false;

@@ -7,6 +7,7 @@
 #include "Display/Logic/WidgetCache.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/MusicController.h"
+#include "Source/GUI/DialogManager.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -26,6 +27,11 @@ void CClientNeighbours::ensureResizeManager() {
   NDisplay::CResizeManager::getInstance();
   // The window's other manager: the title bar hears the settings panel's close from the start.
   LMTitleBarController::getInstance();
+}
+
+LMFramework::LMEventHandle CClientNeighbours::getDialogManagerHandle() {
+  LMDialogManager* manager = LMDialogManager::getInstance();
+  return manager ? manager->getHandle() : LMFramework::LMEventHandle();
 }
 
 void CClientNeighbours::openWidgetBindings(lua_State* state) {

@@ -40,10 +40,10 @@ public:
   int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
   bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override { return defaultValue; }
 
-  // Window managers: the resize manager and the title bar (made on first call); no dialog
-  // manager yet.
+  // Window managers: the resize manager and the title bar (made on first call) and the dialog
+  // manager.
   void ensureResizeManager() override;
-  LMFramework::LMEventHandle getDialogManagerHandle() override { return LMFramework::LMEventHandle(); }
+  LMFramework::LMEventHandle getDialogManagerHandle() override;
 
   std::function<void(float)> getStatisticsHook() override { return {}; }
   bool initCassia() override { return false; }

@@ -67,6 +67,16 @@ void LMDialogBase::setDialogCallbacks(CCObject* pTarget, SEL_DialogCallback conf
   m_pfnCancel = cancel;
 }
 
+void LMDialogBase::setKeepHover(Widget* pWidget, bool bKeep) {
+  auto it = std::find(m_keepHover.begin(), m_keepHover.end(), pWidget);
+  if (bKeep && pWidget && it == m_keepHover.end()) m_keepHover.push_back(pWidget);
+  if (!bKeep && it != m_keepHover.end()) m_keepHover.erase(it);
+}
+
+bool LMDialogBase::isKeepHover(Widget* pWidget) const {
+  return std::find(m_keepHover.begin(), m_keepHover.end(), pWidget) != m_keepHover.end();
+}
+
 void LMDialogBase::show() {
   if (m_bAnimating) return;
   if (LMDialogManager* manager = LMDialogManager::getInstance()) manager->showDialog(getDialogObject());
@@ -298,7 +308,7 @@ void LMDialogBase::onHoverEnter(Widget* pWidget, CCTouch* touch) {
 void LMDialogBase::onHoverLeave(Widget* pWidget, CCTouch* touch) {
   auto it = std::find(m_hovered.begin(), m_hovered.end(), pWidget);
   if (it == m_hovered.end()) return;
-  if (pWidget->isKeepHover() && pWidget->hitTest(touch->getLocation())) return;
+  if (isKeepHover(pWidget) && pWidget->hitTest(touch->getLocation())) return;
   m_hovered.erase(it);
   pWidget->setHovered(false);  // the hover-out hook, then the listener hears 7
   pWidget->release();

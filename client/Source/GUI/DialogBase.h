@@ -75,6 +75,10 @@ public:
   // The dialog-level callbacks (used by the count-down dialog's own handlers).
   void setDialogCallbacks(CCObject* pTarget, SEL_DialogCallback confirm, SEL_DialogCallback cancel);
   const std::vector<Widget*>& getHoveredWidgets() const { return m_hovered; }
+  // A widget of this dialog that keeps its hover while the pointer stays inside it, even when a
+  // widget above it (a child) takes the pointer.
+  void setKeepHover(Widget* pWidget, bool bKeep);
+  bool isKeepHover(Widget* pWidget) const;
 
   // Stops both actions and forgets them; the animating flag clears.
   void stopActions();
@@ -136,8 +140,9 @@ private:
   EventPart m_eventHandler;
   CCObject* m_pOwner;
   Widget* m_pAttachWidget = nullptr;
-  std::vector<Widget*> m_selected;  // retained
-  std::vector<Widget*> m_hovered;   // retained
+  std::vector<Widget*> m_selected;   // retained
+  std::vector<Widget*> m_hovered;    // retained
+  std::vector<Widget*> m_keepHover;  // widgets of the dialog's tree, not retained
   Widget* m_pRootWidget = nullptr;
   extension::ActionObject* m_pShowAction = nullptr;  // retained
   extension::ActionObject* m_pHideAction = nullptr;  // retained

@@ -52,6 +52,12 @@ void LMButton::onSizeChanged() {
   placeTitles();
 }
 
+CCPoint LMButton::fittedScale(CCNode* pRenderer) const {
+  if (!pRenderer || isScale9Enabled() || isIgnoreContentAdaptWithSize()) return CCPoint(1.f, 1.f);
+  const CCSize own = pRenderer->getContentSize();
+  return CCPoint(own.width > 0 ? m_size.width / own.width : 1.f, own.height > 0 ? m_size.height / own.height : 1.f);
+}
+
 void LMButton::loadTitleNormal(const char* fileName, TextureResType texType) {
   (void)texType;
   loadTitle(kNormal, fileName);
@@ -116,7 +122,8 @@ void LMButton::onPressStateChangedToNormal() {
     if (!isPressedActionEnabled()) return;
     m_pTitleNormal->stopAllActions();
     m_pTitlePressed->stopAllActions();
-    m_pTitleNormal->runAction(CCScaleTo::create(kZoomSeconds, getNormalTextureScaleX(), getNormalTextureScaleY()));
+    const CCPoint normalScale = fittedScale(getNormalRenderer());
+    m_pTitleNormal->runAction(CCScaleTo::create(kZoomSeconds, normalScale.x, normalScale.y));
     m_pTitlePressed->setScaleX(m_titles[kPressed].scaleX);
     m_pTitlePressed->setScaleY(m_titles[kPressed].scaleY);
     return;
@@ -132,8 +139,9 @@ void LMButton::onPressStateChangedToPressed() {
   showTitle(kPressed);
   if (m_titles[kPressed].loaded) {
     if (!isPressedActionEnabled()) return;
-    const float sx = getPressedTextureScaleX() + kZoomBy;
-    const float sy = getPressedTextureScaleY() + kZoomBy;
+    const CCPoint pressedScale = fittedScale(getPressedRenderer() ? getPressedRenderer() : getNormalRenderer());
+    const float sx = pressedScale.x + kZoomBy;
+    const float sy = pressedScale.y + kZoomBy;
     m_pTitleNormal->stopAllActions();
     m_pTitlePressed->stopAllActions();
     m_pTitlePressed->runAction(CCScaleTo::create(kZoomSeconds, sx, sy));

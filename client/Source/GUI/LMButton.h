@@ -76,6 +76,8 @@ private:
   CCSprite* spriteOf(TitleState state) const;
   void showTitle(TitleState state);
   void placeTitles();
+  // The scale that fits the state picture to the button (1 when it shows at its own size).
+  CCPoint fittedScale(CCNode* pRenderer) const;
 
   CCSprite* m_pTitleNormal = nullptr;  // children, z -1
   CCSprite* m_pTitlePressed = nullptr;

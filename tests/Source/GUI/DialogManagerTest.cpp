@@ -198,7 +198,7 @@ TEST_F(DialogManagerTest, HoverEntersAndLeavesAndAKeepHoverPanelStaysLitOverItsC
   EXPECT_EQ(a->events, (std::vector<std::string>{"Btn_a:6", "Btn_a:7"}));
   a->events.clear();
   ui::Widget* panel = a->getRootWidget()->getOffspringByName("Panel_keep");
-  panel->setKeepHover(true);
+  a->setKeepHover(panel, true);
   moveTo(500, 380);
   moveTo(420, 320);  // over Btn_b inside the panel
   EXPECT_EQ(a->events, (std::vector<std::string>{"Panel_keep:6", "Btn_b:6"}));

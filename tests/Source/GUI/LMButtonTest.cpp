@@ -35,7 +35,8 @@ class LMButtonTest : public enginetest::UIFixture {
 protected:
   void SetUp() override {
     UIFixture::SetUp();
-    for (const char* f : {"ui/n.png", "ui/p.png", "ui/title.png"}) ASSERT_TRUE(enginetest::writePatternPng(m_dir, f, 40, 20));
+    for (const char* f : {"ui/n.png", "ui/p.png", "ui/title.png"})
+      ASSERT_TRUE(enginetest::writePatternPng(m_dir, f, 40, 20));
     CCTexture2D* title = CCTextureCache::sharedTextureCache()->addImage(m_dir.file("ui/title.png").c_str(), false);
     ASSERT_NE(title, nullptr);
     for (const char* frame : {"cap_n.png", "cap_p.png", "cap_d.png"})
@@ -46,8 +47,8 @@ protected:
       CCTexture2D* t =
           CCTextureCache::sharedTextureCache()->addImage(m_dir.file(std::string("ui/") + name + ".png").c_str(), false);
       ASSERT_NE(t, nullptr);
-      CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(CCSpriteFrame::createWithTexture(t, CCRect(0, 0, 40, 20)),
-                                                                   (std::string("frame_") + name + ".png").c_str());
+      CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+          CCSpriteFrame::createWithTexture(t, CCRect(0, 0, 40, 20)), (std::string("frame_") + name + ".png").c_str());
     }
   }
   // An LMButton at (100, 100) the size of its 40 x 20 frame pictures, with the given custom
@@ -123,15 +124,16 @@ TEST_F(LMButtonTest, ACaptionFollowsTheWayTheNormalPictureWasLoaded) {
 TEST_F(LMButtonTest, PressingZoomsThePressedCaptionAndReleasingBringsTheNormalBack) {
   LMButton* b = load("{\"TitleNormal\":\"cap_n.png\",\"TitlePressed\":\"cap_p.png\"}", true);
   ASSERT_NE(b, nullptr);
-  const float pressed = b->getPressedTextureScaleX() + 0.1f;
+  // The pictures fill the button at their own size: the state scale is 1, the zoom goes to 1.1.
+  const float pressed = 1.1f;
   press(110, 110);
   EXPECT_FLOAT_EQ(b->getTitleNormalSprite()->getScaleX(), pressed) << "the normal caption jumps";
   step(4);  // 0.067 s: past the 0.05 s zoom
   EXPECT_FLOAT_EQ(b->getTitlePressedSprite()->getScaleX(), pressed);
-  EXPECT_FLOAT_EQ(b->getTitlePressedSprite()->getScaleY(), b->getPressedTextureScaleY() + 0.1f);
+  EXPECT_FLOAT_EQ(b->getTitlePressedSprite()->getScaleY(), 1.1f);
   release(110, 110);
   step(4);
-  EXPECT_FLOAT_EQ(b->getTitleNormalSprite()->getScaleX(), b->getNormalTextureScaleX());
+  EXPECT_FLOAT_EQ(b->getTitleNormalSprite()->getScaleX(), 1.f);
   EXPECT_FLOAT_EQ(b->getTitlePressedSprite()->getScaleX(), 1.f);
 }
 

@@ -105,8 +105,7 @@ TEST_F(ModalDialogListenerTest, DialogsStackByLevelAndHearTheirDepth) {
   b.notifyShow(1, nullptr);
   c.notifyShow(2, nullptr);
   EXPECT_EQ(levelsOf("LMOuterMainScene"), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-            (std::vector<std::string>{"a 0/3", "c 1/3", "b 2/3"}));
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()), (std::vector<std::string>{"a 0/3", "c 1/3", "b 2/3"}));
   d.notifyShow(2, "second");
   const auto& list = tracker()->getScenes().at("LMOuterMainScene");
   ASSERT_EQ(list.size(), 4u);

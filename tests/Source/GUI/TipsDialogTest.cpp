@@ -110,8 +110,8 @@ TEST_F(TipsDialogTest, FactoriesMakeTheKindsOnTheirLayoutsWithTheStandardNames) 
   EXPECT_EQ(tips->getBackGroundColorOpacity(), 190);
   EXPECT_EQ(tips->getSize(), CCSize(1440, 810));
   EXPECT_EQ(tips->getZOrder(), 100);
-  LMTipsDialogShowCallback* shown = manager()->createTipsDialogShowCallback(
-      m_root, 99, nullptr, &m_target, dialogshowcallback(Target::onShown));
+  LMTipsDialogShowCallback* shown =
+      manager()->createTipsDialogShowCallback(m_root, 99, nullptr, &m_target, dialogshowcallback(Target::onShown));
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->getLayoutFile(), "image/UI/Tips_1/Tips_1.json");
 }

@@ -67,9 +67,9 @@ class VipIconTest : public enginetest::UIFixture {
 protected:
   void SetUp() override {
     UIFixture::SetUp();
-    for (const char* f : {"image/Icon/Vip/vippt3.png", "image/Icon/Vip/viphh.png", "image/Icon/Vip/yvippt3.png",
-                          "image/Icon/Vip/yearVip_main.png", "image/Icon/Vip/yyearVip_main.png",
-                          "image/Icon/Vip/viphh0.png"})
+    for (const char* f :
+         {"image/Icon/Vip/vippt3.png", "image/Icon/Vip/viphh.png", "image/Icon/Vip/yvippt3.png",
+          "image/Icon/Vip/yearVip_main.png", "image/Icon/Vip/yyearVip_main.png", "image/Icon/Vip/viphh0.png"})
       ASSERT_TRUE(enginetest::writePatternPng(m_dir, f, 8, 8));
   }
   // "vip <picture> | year <picture>", "-" for a hidden icon.
@@ -89,7 +89,8 @@ TEST_F(VipIconTest, TheFlagsOfThePlatformTheGameCameFromChooseTheIcons) {
   const int lumora = NovaGameService::kDefaultLobbyChannel, pavilion = NovaGameService::kDefaultSocialChannel;
   const Case cases[] = {
       // member, yearly, level 3 on the lobby's bits
-      {lumora, (1 << 14) | (1 << 15) | (3 << 17), "vip image/Icon/Vip/vippt3.png | year image/Icon/Vip/yearVip_main.png"},
+      {lumora, (1 << 14) | (1 << 15) | (3 << 17),
+       "vip image/Icon/Vip/vippt3.png | year image/Icon/Vip/yearVip_main.png"},
       // the same bits mean nothing on the social platform
       {pavilion, (1 << 14) | (1 << 15) | (3 << 17), "-  | - "},
       {pavilion, (1 << 22) | (3 << 25), "vip image/Icon/Vip/yvippt3.png | - image/Icon/Vip/yyearVip_main.png"},
