@@ -40,7 +40,7 @@ public:
   int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
   bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override { return defaultValue; }
 
-  // Window managers: the resize manager and the title bar (made on first call) and the dialog
+  // Window managers: the resize manager, the title bar (both made on first call) and the dialog
   // manager.
   void ensureResizeManager() override;
   LMFramework::LMEventHandle getDialogManagerHandle() override;

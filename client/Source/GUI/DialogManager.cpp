@@ -28,6 +28,20 @@ void setStandardNames(cocos2d::ui::LMTipsDialog* dialog) {
   dialog->setControlNames("Btn_QueDing_Playing", "Btn_QuXiao_Playing", "Txt_WenZi_Playing", "Txt_CuoWuMa", "", "");
 }
 
+// Runs a function when the dialog's confirm button is pressed; a child of the dialog, so it lives
+// as long as the dialog.
+class ConfirmAction : public cocos2d::CCNode {
+public:
+  explicit ConfirmAction(std::function<void()> action) : m_action(std::move(action)) {}
+  void onConfirm(int nId, cocos2d::ui::LMDialogBase* pDialog) {
+    (void)nId, (void)pDialog;
+    if (m_action) m_action();
+  }
+
+private:
+  std::function<void()> m_action;
+};
+
 std::string layoutFor(int kind, const char* given) {
   if (given && *given) return given;
   return kind == 0 ? kTips2Layout : kTips1Layout;
@@ -270,4 +284,22 @@ cocos2d::CCNode* LMDialogManager::DisplayFactories::createCountdownTipsDialog(co
 cocos2d::CCNode* LMDialogManager::DisplayFactories::createTimerTipsDialog(cocos2d::CCNode* pParent,
                                                                           const std::string& layout) {
   return m_pManager->createTimerTipsDialog(pParent, layout.empty() ? nullptr : layout.c_str());
+}
+
+bool LMDialogManager::DisplayFactories::showConfirmTips(cocos2d::ui::Widget* pParent, int nKind,
+                                                        const std::string& layout,
+                                                        const std::array<std::string, 6>& controlNames,
+                                                        const std::string& text, std::function<void()> onConfirm) {
+  cocos2d::ui::LMTipsDialog* dialog =
+      m_pManager->createTipsDialog(pParent, nKind, layout.empty() ? nullptr : layout.c_str());
+  if (!dialog) return false;
+  dialog->setControlNames(controlNames[0], controlNames[1], controlNames[2], controlNames[3], controlNames[4],
+                          controlNames[5]);
+  auto* action = new ConfirmAction(std::move(onConfirm));
+  dialog->addChild(action);
+  action->release();
+  dialog->setButtonCallbacks(action, dialogcallback(ConfirmAction::onConfirm), nullptr);
+  dialog->setTipsText(text, false);
+  dialog->show();
+  return true;
 }

@@ -5,6 +5,8 @@
 // Reached as the window/server handler "lm_DialogManager", which passes resize notices on.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ private:
                                                bool bNoBackground) override;
     cocos2d::CCNode* createTimerTipsDialog(cocos2d::CCNode* pParent, const std::string& layout) override;
     bool hasCurrentDialog() override { return m_pManager->getCurrentDialog() != nullptr; }
+    bool showConfirmTips(cocos2d::ui::Widget* pParent, int nKind, const std::string& layout,
+                         const std::array<std::string, 6>& controlNames, const std::string& text,
+                         std::function<void()> onConfirm) override;
 
   private:
     LMDialogManager* m_pManager;

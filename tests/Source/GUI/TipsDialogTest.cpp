@@ -116,6 +116,33 @@ TEST_F(TipsDialogTest, FactoriesMakeTheKindsOnTheirLayoutsWithTheStandardNames) 
   EXPECT_EQ(shown->getLayoutFile(), "image/UI/Tips_1/Tips_1.json");
 }
 
+TEST_F(TipsDialogTest, TheDisplayFrameworksConfirmationShowsATipsDialogWhoseOkRunsTheAction) {
+  NDisplay::IDialogManager* seam = NDisplay::DisplayServices::dialogManager;
+  ASSERT_NE(seam, nullptr);
+  int confirmed = 0;
+  ASSERT_TRUE(
+      seam->showConfirmTips(m_root, 1, writeTipsLayout("ui/tips.json"),
+                            {"Btn_QueDing_Playing", "Btn_QuXiao_Playing", "Txt_WenZi_Playing", "Btn_close", "", ""},
+                            "quit$now?", [&confirmed] { ++confirmed; }));
+  EXPECT_TRUE(seam->hasCurrentDialog());
+  auto* d = dynamic_cast<LMTipsDialog*>(manager()->getCurrentDialog());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(text(d, "Txt_WenZi_Playing"), "quit\nnow?");
+  run(0.25f);
+  click(350, 125);  // cancel: closes only
+  EXPECT_EQ(confirmed, 0);
+  run(0.25f);
+  EXPECT_FALSE(seam->hasCurrentDialog());
+  ASSERT_TRUE(
+      seam->showConfirmTips(m_root, 1, "ui/tips.json",
+                            {"Btn_QueDing_Playing", "Btn_QuXiao_Playing", "Txt_WenZi_Playing", "Btn_close", "", ""},
+                            "again", [&confirmed] { ++confirmed; }));
+  run(0.25f);
+  click(150, 125);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(seam->showConfirmTips(m_root, 7, "ui/tips.json", {}, "", [] {})) << "no such kind";
+}
+
 TEST_F(TipsDialogTest, DollarSignsSeparateLinesWithoutEmptyOnes) {
   struct Case {
     const char* text;
