@@ -2,6 +2,7 @@
 #include "App/Neighbours/ClientNeighbours.h"
 
 #include "Display/Controller/TitleBarController.h"
+#include "Display/Functional/MatchRemindController.h"
 #include "Display/Logic/BackScene.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
@@ -25,8 +26,10 @@ std::unique_ptr<LMFramework::LMEventParam> CClientNeighbours::makeMusicParam(int
 
 void CClientNeighbours::ensureResizeManager() {
   NDisplay::CResizeManager::getInstance();
-  // The window's other manager: the title bar hears the settings panel's close from the start.
+  // The window's other managers: the title bar hears the settings panel's close, the match
+  // reminders the series' enrolments, from the start.
   LMTitleBarController::getInstance();
+  CMatchRemindController::getInstance();
 }
 
 LMFramework::LMEventHandle CClientNeighbours::getDialogManagerHandle() {

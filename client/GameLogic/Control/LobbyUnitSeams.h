@@ -41,6 +41,8 @@ public:
   virtual void getMatchRemindInfo(std::map<std::string, std::string>* pairs) = 0;
   virtual void saveMatchRemindInfo(int32_t nSeriesId, int32_t nGameId, uint32_t nStartTime, int32_t nCountdown,
                                    const std::string& name) = 0;
+  // Drops the pair of that reminder (its start has passed).
+  virtual void removeMatchRemindInfo(int32_t nSeriesId, int32_t nGameId, int32_t nCountdown) = 0;
 
 protected:
   ~IMatchRemindRecords() = default;

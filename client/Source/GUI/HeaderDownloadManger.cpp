@@ -177,9 +177,8 @@ void HeaderDownloadManger::sendTask(HeadRequestInfo* pTask) {
   // reference goes with the callback, answered or dropped.
   pTask->retain();
   std::shared_ptr<HeadRequestInfo> held(pTask, [](HeadRequestInfo* task) { task->release(); });
-  const bool sent = m_pHttp->get(pTask->m_strUrl, kMaxPictureBytes, [this, held](const PictureHttpResponse& r) {
-    onHttpRequestCompleted(held.get(), r);
-  });
+  const bool sent = m_pHttp->get(pTask->m_strUrl, kMaxPictureBytes,
+                                 [this, held](const PictureHttpResponse& r) { onHttpRequestCompleted(held.get(), r); });
   if (sent) return;
   LM_LOG(NOVA::LOG_EVENT, "GAME", "onHttpRequestCompleted fail %s", "request not sent");
   takeOut(m_pInFlight, pTask);
@@ -226,8 +225,9 @@ void HeaderDownloadManger::refreshHeaderByImgData(cocos2d::CCObject* pHeaderView
                                                   const char* szPath, const char* szDefaultPic) {
   auto* view = dynamic_cast<IHeadPictureView*>(pHeaderView);
   if (!view || !pData || nLen < kMinPictureBytes) {
-    LM_LOG(NOVA::LOG_EVENT, "GAME", "[refreshHeaderByImgData]: headerView=%d imgData=%d dataLen=%d, use default picture!",
-           pHeaderView ? 1 : 0, pData ? 1 : 0, nLen);
+    LM_LOG(NOVA::LOG_EVENT, "GAME",
+           "[refreshHeaderByImgData]: headerView=%d imgData=%d dataLen=%d, use default picture!", pHeaderView ? 1 : 0,
+           pData ? 1 : 0, nLen);
     return;
   }
   view->loadTexture(szPath, szDefaultPic);

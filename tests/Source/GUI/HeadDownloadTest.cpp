@@ -195,8 +195,8 @@ TEST_F(HeadDownloadTest, AnswersDecideWhatIsWrittenStampedAndShown) {
       EXPECT_EQ(lmtest::ReadFile(cacheFile(uin)), c.path == std::string("/small") ? small : picture);
     }
     EXPECT_EQ(stamp(uin) != -1, c.stamped);
-    EXPECT_EQ(view->loads, c.shown ? std::vector<std::string>{cacheFile(uin) + " | default.png"}
-                                   : std::vector<std::string>{});
+    EXPECT_EQ(view->loads,
+              c.shown ? std::vector<std::string>{cacheFile(uin) + " | default.png"} : std::vector<std::string>{});
     EXPECT_EQ(view->retainCount(), 1u) << "the view is given back";
     if (c.written && !c.shown) {
       EXPECT_EQ(logs.count("use default picture!"), 1u);
