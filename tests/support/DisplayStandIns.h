@@ -117,6 +117,17 @@ public:
   std::vector<std::string> calls;
 };
 
+// The card panel's marks, as "panel: numbers".
+class RecordingCardPanels : public NDisplay::ICardPanels {
+public:
+  RecordingCardPanels() { NDisplay::DisplayServices::cardPanels = this; }
+  ~RecordingCardPanels() { NDisplay::DisplayServices::cardPanels = nullptr; }
+  void markCardsByNumber(LMCardPanel* pPanel, const std::vector<int>& numbers) override {
+    marked.emplace_back(pPanel, numbers);
+  }
+  std::vector<std::pair<LMCardPanel*, std::vector<int>>> marked;
+};
+
 class RecordingFakeUrlHandler : public ILMFakeUrlHandler {
 public:
   RecordingFakeUrlHandler() { NDisplay::DisplayServices::fakeUrlHandler = this; }

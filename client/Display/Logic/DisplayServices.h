@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 class CCNode;
@@ -16,6 +17,7 @@ class Widget;
 }  // namespace cocos2d
 
 class IModalDialog;
+class LMCardPanel;
 
 namespace NDisplay {
 
@@ -56,6 +58,16 @@ public:
 
 protected:
   ~IDialogManager() = default;
+};
+
+// The table's card panel.
+class ICardPanels {
+public:
+  // Marks every card of the panel whose number (1 to 15) is in the list.
+  virtual void markCardsByNumber(LMCardPanel* pPanel, const std::vector<int>& numbers) = 0;
+
+protected:
+  ~ICardPanels() = default;
 };
 
 // Effect sprites played from CocosBuilder files.
@@ -126,6 +138,7 @@ struct DisplayServices {
   static ICurrentScene* currentScene;
   static ILoadingAnimation* loadingAnimation;
   static ILMFakeUrlHandler* fakeUrlHandler;
+  static ICardPanels* cardPanels;
 };
 
 }  // namespace NDisplay

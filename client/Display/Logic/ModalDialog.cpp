@@ -11,6 +11,7 @@ IEffectSprites* DisplayServices::effectSprites = nullptr;
 ICurrentScene* DisplayServices::currentScene = nullptr;
 ILoadingAnimation* DisplayServices::loadingAnimation = nullptr;
 ILMFakeUrlHandler* DisplayServices::fakeUrlHandler = nullptr;
+ICardPanels* DisplayServices::cardPanels = nullptr;
 
 }  // namespace NDisplay
 

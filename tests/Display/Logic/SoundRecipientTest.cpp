@@ -11,20 +11,11 @@
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LogCapture.h"
+#include "support/SoundRequests.h"
 
 namespace {
 
-// Hears the music-control requests on the local bus.
-class MusicRequests : public IEventHandler {
-public:
-  MusicRequests() { subscribeEvent(LM_EV_UI_MUSIC_CONTROL, this, &MusicRequests::onMusic); }
-  int onMusic(int, LMFramework::LMEventParam* pParam) {
-    auto* music = dynamic_cast<LMMusicParam*>(pParam);
-    heard.push_back(music ? std::to_string(music->m_enmOperation) + " " + music->m_strResPath : "no music parameter");
-    return 0;
-  }
-  std::vector<std::string> heard;
-};
+using MusicRequests = lmtest::SoundRequests;
 
 class SoundRecipientTest : public ::testing::Test {
 protected:
