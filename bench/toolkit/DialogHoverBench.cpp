@@ -3,14 +3,12 @@
 // the hover enter and leave of the buttons the pointer crosses.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "Source/GUI/DialogBase.h"
 #include "Source/GUI/DialogManager.h"
-#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
-#include "engine/core/tree/CCScene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TouchGroup.h"
 
 using namespace cocos2d;
 
@@ -43,13 +41,8 @@ public:
 };
 
 void BM_DialogHoverPerPointerMove(benchmark::State& state) {
+  ui::TouchGroup* group = benchscene::startScene();
   CCDirector* director = CCDirector::sharedDirector();
-  director->setOpenGLView(CCEGLView::sharedOpenGLView());
-  CCEGLView::sharedOpenGLView()->setFrameSize(800, 600);
-  CCScene* scene = CCScene::create();
-  ui::TouchGroup* group = ui::TouchGroup::create();
-  scene->addChild(group);
-  director->runWithScene(scene);
   ui::Layout* owner = ui::Layout::create();
   owner->setSize(CCSize(800, 600));
   group->addWidget(owner);
@@ -69,9 +62,7 @@ void BM_DialogHoverPerPointerMove(benchmark::State& state) {
   director->mainLoop(1.f / 60);
   dialog->release();
   LMDialogManager::getInstance()->update(0);
-  CCDirector::purgeSharedDirector();
-  CCEGLView::purgeSharedOpenGLView();
-  CCPoolManager::sharedPoolManager()->pop();
+  benchscene::stopScene();
 }
 BENCHMARK(BM_DialogHoverPerPointerMove);
 

@@ -3,34 +3,17 @@
 // view (the frame-buffer read, the fade of its rows and the sprite made from them).
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/CustomScrollView.h"
-#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
-#include "engine/core/director/CCEGLView.h"
-#include "engine/core/tree/CCScene.h"
-#include "engine/ui/TouchGroup.h"
 
 using namespace cocos2d;
 
 namespace {
 
-ui::TouchGroup* startScene() {
-  CCDirector* director = CCDirector::sharedDirector();
-  director->setOpenGLView(CCEGLView::sharedOpenGLView());
-  CCEGLView::sharedOpenGLView()->setFrameSize(800, 600);
-  CCScene* scene = CCScene::create();
-  ui::TouchGroup* group = ui::TouchGroup::create();
-  scene->addChild(group);
-  director->runWithScene(scene);
-  return group;
-}
-
-void stopScene() {
-  CCDirector::purgeSharedDirector();
-  CCEGLView::purgeSharedOpenGLView();
-  CCPoolManager::sharedPoolManager()->pop();
-}
+using benchscene::startScene;
+using benchscene::stopScene;
 
 CCNode* bar(float width, float height) {
   CCNode* node = CCNode::create();

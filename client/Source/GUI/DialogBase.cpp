@@ -19,14 +19,20 @@ namespace {
 const char* const kShowAction = "Panel_chuxian";
 const char* const kHideAction = "Panel_xiaoshi";
 
-// Child widgets from the top-most (drawn last) to the bottom-most.
-std::vector<Widget*> topFirst(Widget* widget) {
-  std::vector<Widget*> widgets;
+// Calls `fn` on the child widgets from the top-most (drawn last) to the bottom-most until it
+// answers true, without a copy of the list: the walks run on every pointer move. A listener
+// called from `fn` may remove children, so the index is checked against the count each time.
+template <class Fn>
+bool anyChildTopFirst(Widget* widget, Fn fn) {
   widget->sortAllChildren();
-  if (CCArray* children = widget->getChildren())
-    for (unsigned int i = children->count(); i > 0; --i)
-      if (Widget* w = dynamic_cast<Widget*>(children->objectAtIndex(i - 1))) widgets.push_back(w);
-  return widgets;
+  CCArray* children = widget->getChildren();
+  if (!children) return false;
+  for (unsigned int i = children->count(); i > 0; --i) {
+    if (i > children->count()) continue;
+    if (Widget* w = dynamic_cast<Widget*>(children->objectAtIndex(i - 1)))
+      if (fn(w)) return true;
+  }
+  return false;
 }
 
 Widget* attachWidgetOf(CCObject* owner) {
@@ -201,8 +207,7 @@ bool LMDialogBase::onWindowResize(LMFramework::LMEventParam* pParam) {
 
 bool LMDialogBase::pressWalk(Widget* pWidget, CCTouch* touch, CCEvent* event) {
   if (!pWidget->isVisible() || pWidget->isIgnoreInput()) return false;
-  for (Widget* child : topFirst(pWidget))
-    if (pressWalk(child, touch, event)) return true;
+  if (anyChildTopFirst(pWidget, [&](Widget* child) { return pressWalk(child, touch, event); })) return true;
   if (!pWidget->onTouchBegan(touch, event) || !pWidget->isHitted()) return false;
   pWidget->retain();
   m_selected.push_back(pWidget);
@@ -265,12 +270,14 @@ void LMDialogBase::clearHovered() {
 
 // ---- hover
 
-bool LMDialogBase::hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event) {
+bool LMDialogBase::hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event, bool bInsideClip) {
+  // Whether every clipping ancestor holds the point comes down the walk, not up from each widget.
   const CCPoint p = touch->getLocation();
   bool hit = false;
-  if (pWidget->isVisible() && !pWidget->isIgnoreInput() && pWidget->clippingParentAreaContainPoint(p)) {
-    for (Widget* child : topFirst(pWidget))
-      if (hoverWalk(child, touch, event)) return true;
+  if (bInsideClip && pWidget->isVisible() && !pWidget->isIgnoreInput()) {
+    const bool childrenInside = !pWidget->isClippingEnabled() || pWidget->hitTest(p);
+    if (anyChildTopFirst(pWidget, [&](Widget* child) { return hoverWalk(child, touch, event, childrenInside); }))
+      return true;
     hit = pWidget->onTouchHover(touch, event);
   }
   if (hit) {
@@ -278,7 +285,7 @@ bool LMDialogBase::hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event) {
     for (Widget* w : others)
       if (w != pWidget) onHoverLeave(w, touch);
     if (std::find(m_hovered.begin(), m_hovered.end(), pWidget) == m_hovered.end()) onHoverEnter(pWidget, touch);
-  } else {
+  } else if (!m_hovered.empty()) {
     onHoverLeave(pWidget, touch);
   }
   return hit;
@@ -287,7 +294,7 @@ bool LMDialogBase::hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event) {
 bool LMDialogBase::ccTouchHover(CCTouch* touch, CCEvent* event) {
   if (m_bHidden || !isVisible()) return false;
   retain();  // a hover listener may close the dialog
-  const bool hit = hoverWalk(this, touch, event);
+  const bool hit = hoverWalk(this, touch, event, clippingParentAreaContainPoint(touch->getLocation()));
   release();
   return hit;
 }

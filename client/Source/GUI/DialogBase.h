@@ -129,7 +129,7 @@ private:
   };
 
   bool pressWalk(Widget* pWidget, CCTouch* touch, CCEvent* event);
-  bool hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event);
+  bool hoverWalk(Widget* pWidget, CCTouch* touch, CCEvent* event, bool bInsideClip);
   void onHoverEnter(Widget* pWidget, CCTouch* touch);
   void onHoverLeave(Widget* pWidget, CCTouch* touch);
   void clearSelected();
