@@ -7,6 +7,7 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Display/Functional/CompetitiveProgressBar.h"
 #include "FunctionalFixture.h"
+#include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/Label.h"
@@ -200,7 +201,8 @@ TEST_F(CompetitiveProgressBarTest, TheScoreTextTellsWhatIsMissing) {
   // Texts from the table that are no fit for their values, or hold markup, stay plain text.
   setString(401, "%s <b>missing</b> %d%%");
   m_bar->setLoadingScore(20);
-  ASSERT_EQ(text->getElements().size(), 5u) << "the markup in the text opens no tag";
+  ASSERT_EQ(text->getElements().size(), 5u);
+  EXPECT_EQ(text->getElements()[0]->getText(), "%s <b>missing</b> 280%,") << "the markup in the text opens no tag";
 }
 
 TEST_F(CompetitiveProgressBarTest, FillingPlaysEachPassedPointOnce) {

@@ -104,10 +104,12 @@ TEST_F(LMUIUtilityTest, ChildrenStandSideBySideAboutTheCentre) {
 
 TEST_F(LMUIUtilityTest, ClonesStandInARowTheTemplateHidden) {
   Layout* box = container(500, 60.7f, 0, 0);
-  child(box, 10, 10, 0, 0);                      // an old child, replaced
-  Widget* tpl = child(box, 50, 30, 0.5f, 0.5f);  // the template sits in the row it fills
+  child(box, 10, 10, 0, 0);  // an old child, replaced
+  Layout* holder = container(100, 100, 0, 0);
+  Widget* tpl = child(holder, 50, 30, 0.5f, 0.5f);
   const std::vector<Widget*> clones = LMUIUtility::cloneItemsInRow(box, tpl, 3, 10);
   ASSERT_EQ(clones.size(), 3u);
+  EXPECT_EQ(box->getChildrenCount(), 3u);
   for (size_t i = 0; i < clones.size(); ++i) {
     EXPECT_FLOAT_EQ(clones[i]->getPositionX(), 60.f * i) << i;
     EXPECT_FLOAT_EQ(clones[i]->getPositionY(), 0.f);
@@ -130,6 +132,13 @@ TEST_F(LMUIUtilityTest, ClonesStandInARowTheTemplateHidden) {
   EXPECT_TRUE(LMUIUtility::cloneItemsInRow(nullptr, tpl, 3, 10).empty());
   EXPECT_TRUE(LMUIUtility::cloneItemsInRow(box, nullptr, 3, 10).empty());
   EXPECT_EQ(box->getSize().width, 0.f) << "untouched without a template";
+  // A template inside the row it fills, held by nothing else (as loaded from a layout): it
+  // goes with the old children, but only once the clones are made (ASan checks).
+  Layout* row = container(300, 40, 0, 0);
+  Widget* inner = child(row, 40, 40, 0, 0);
+  step();
+  EXPECT_EQ(LMUIUtility::cloneItemsInRow(row, inner, 2, 5).size(), 2u);
+  EXPECT_EQ(row->getSize().width, 85.f);
 }
 
 TEST_F(LMUIUtilityTest, LabelsWrapAtTheirWidth) {
