@@ -1,6 +1,7 @@
 // The card-set layer as a table uses it: whole classic games played by three trusted seats
 // (time and heap allocations per game), a typed comparison over plays that do not stay in the
-// cache, and a hand's copy with the program's logger started at info and at debug.
+// cache, the same with hints whose labels are checked again, and a hand's copy with the
+// program's logger started at info and at debug.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -79,6 +80,40 @@ void BM_TypedComparison(benchmark::State& state) {
   state.counters["beats"] = static_cast<double>(beats) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TypedComparison)->Arg(64)->Arg(100000)->ArgNames({"pairs"});
+
+// The same pairs, each hint taken as the table's play check meets it: a set whose label has not
+// been checked against its cards yet (its cards copied, its type and key level set), so each
+// comparison recognises the hint again. The unchecked copies are made afresh, untimed, once all
+// were compared.
+void BM_HintRecheck(benchmark::State& state) {
+  cardtest::ScopedWild classic(0, 0);
+  const std::vector<TypedPair> pairs = MakeTypedPairs(static_cast<size_t>(state.range(0)));
+  std::vector<CardSet> unchecked(pairs.size());
+  const auto refill = [&] {
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      unchecked[k].Clear();
+      unchecked[k].Add(pairs[k].candidate);
+      unchecked[k].type = pairs[k].candidate.type;
+      unchecked[k].max = pairs[k].candidate.max;
+    }
+  };
+  refill();
+  size_t i = 0;
+  size_t beats = 0;
+  for (auto _ : state) {
+    const bool bigger = unchecked[i] > pairs[i].last;
+    beats += bigger ? 1 : 0;
+    benchmark::DoNotOptimize(bigger);
+    if (++i == pairs.size()) {
+      i = 0;
+      state.PauseTiming();
+      refill();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["beats"] = static_cast<double>(beats) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HintRecheck)->Arg(64)->Arg(100000)->ArgNames({"pairs"});
 
 // The program's logger writing into a temporary folder, for the whole run.
 class StartedLogger {

@@ -5,18 +5,6 @@
 
 #include "sdk/Log/LMLog.h"
 
-uint8_t CardLevelOfNumber(uint8_t number) {
-  if (number == 0 || number >= CCard::kSmallJoker) return number;
-  if (number <= 2) return static_cast<uint8_t>(number + 11);
-  return static_cast<uint8_t>(number - 2);
-}
-
-CCard::CCard(uint8_t number, uint8_t shape)
-    : m_ucNumber(number), m_ucShape(shape), m_ucLevel(CardLevelOfNumber(number)) {}
-
-CCard::CCard(const CCard& other)
-    : m_ucNumber(other.m_ucNumber), m_ucShape(other.m_ucShape), m_ucLevel(other.m_ucLevel) {}
-
 CCard& CCard::operator=(const CCard& other) {
   m_ucNumber = other.m_ucNumber;
   m_ucShape = other.m_ucShape;
@@ -54,15 +42,6 @@ void CCard::setCard(uint8_t number, uint8_t shape) {
   m_ucShape = shape;
   m_ucLevel = CardLevelOfNumber(number);
 }
-
-uint8_t CCard::CodeOf(uint8_t number, uint8_t shape) {
-  if (number == kSmallJoker) return 53;
-  if (number == kBigJoker) return 54;
-  if (number == 0 || shape == 0) return 0;
-  return static_cast<uint8_t>(number + (shape - 1) * 13);
-}
-
-uint8_t CCard::getCode() const { return CodeOf(m_ucNumber, m_ucShape); }
 
 bool CCard::DecodeCode(uint8_t code, uint8_t* number, uint8_t* shape) {
   if (code > kMaxCode) return false;

@@ -39,6 +39,46 @@ struct CardSet::Spill {
   alignas(8) unsigned char slots[kSlots][kSlotBytes];
 };
 
+namespace {
+
+// Blocks of sets that went, kept for the next sets that outgrow their cards in place: a table
+// copies hands and plays all the time, and a block is a few kilobytes. Per thread; a block
+// given back after the thread's list closed is freed.
+constexpr int kPooledSpills = 8;
+struct SpillPool {
+  void* blocks[kPooledSpills];
+  int count;
+  bool closed;
+};
+thread_local SpillPool t_spills;  // zero-initialised: nothing to construct
+
+}  // namespace
+
+CardSet::Spill* CardSet::NewSpill() {
+  if (t_spills.count == 0) return new Spill;
+  Spill* spill = static_cast<Spill*>(t_spills.blocks[--t_spills.count]);
+  spill->freeSlots = (uint64_t{1} << Spill::kSlots) - 1;
+  return spill;
+}
+
+void CardSet::FreeSpill(Spill* spill) {
+  if (spill == nullptr) return;
+  // Frees the kept blocks when the thread ends; made on the first block kept.
+  struct Closer {
+    ~Closer() {
+      while (t_spills.count > 0) delete static_cast<Spill*>(t_spills.blocks[--t_spills.count]);
+      t_spills.closed = true;
+    }
+  };
+  if (t_spills.closed || t_spills.count == kPooledSpills) {
+    delete spill;
+    return;
+  }
+  thread_local Closer closer;
+  (void)closer;
+  t_spills.blocks[t_spills.count++] = spill;
+}
+
 CardSet::CardSet() : m_cards(m_inlineOrder) {}
 
 CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max), m_cards(m_inlineOrder) {
@@ -95,7 +135,7 @@ void* CardSet::FreeSlot() {
     m_freeSlots = static_cast<uint8_t>(m_freeSlots & (m_freeSlots - 1));
     return m_slots[slot];
   }
-  if (m_pSpill == nullptr) m_pSpill = new Spill;
+  if (m_pSpill == nullptr) m_pSpill = NewSpill();
   if (m_pSpill->freeSlots == 0) return nullptr;
   const int slot = __builtin_ctzll(m_pSpill->freeSlots);
   m_pSpill->freeSlots &= m_pSpill->freeSlots - 1;
@@ -107,7 +147,7 @@ void CardSet::Reserve(int wanted) {
   CCard** grown = nullptr;
   int capacity = 0;
   if (m_cards == m_inlineOrder && wanted <= Spill::kOrder) {
-    if (m_pSpill == nullptr) m_pSpill = new Spill;
+    if (m_pSpill == nullptr) m_pSpill = NewSpill();
     grown = m_pSpill->order;
     capacity = Spill::kOrder;
   } else {
@@ -214,7 +254,7 @@ void CardSet::ReleaseAll() {
   if (m_cards != m_inlineOrder && (m_pSpill == nullptr || m_cards != m_pSpill->order)) delete[] m_cards;
   m_cards = m_inlineOrder;
   m_capacity = kInlineCards;
-  delete m_pSpill;
+  FreeSpill(m_pSpill);
   m_pSpill = nullptr;
   m_freeSlots = static_cast<uint8_t>((1u << kInlineCards) - 1);
 }
@@ -512,10 +552,11 @@ bool CardSet::GetType(int32_t* outType) const {
 bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const {
   out.clear();
   CCardsEx buffer;
-  buffer.loadCards(*this);
+  CCardsEx::SortFacts facts;
+  const bool factsKnown = buffer.loadSorted(*this, facts);
   CCardsRule rule;
   std::vector<CCardsEx>& readings = ScratchList();
-  const bool found = rule.GetCardTypes(buffer, readings);
+  const bool found = rule.GetCardTypesOfSorted(buffer, factsKnown ? &facts : nullptr, readings);
   const bool filter = type != 0 && max != 0;
   for (const CCardsEx& reading : readings) {
     if (filter && (reading.readingType(0) != type || reading.readingKey(0) != max)) continue;
@@ -523,9 +564,7 @@ bool CardSet::GetAllTypedSets(std::vector<std::unique_ptr<CardSet>>& out) const 
     reading.toCardSet(*set);
     set->ArrangeByType();
     // The reading is the card model's own: comparisons need not recognise the set again.
-    CCardsEx loaded;
-    loaded.loadCards(*set);
-    set->RememberVerified(loaded.cardsPrint());
+    set->RememberVerified(CCardsEx::factsOfSet(*set).print);
     out.push_back(std::move(set));
   }
   return found;
@@ -549,21 +588,46 @@ void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
 }  // namespace
 
 bool CardSet::operator>(const CardSet& other) const {
+  // Two typed sets, this one's type known to be borne out by these very cards: the type, key
+  // level and count of each decide, read from the sets without loading them.
+  if (type != 0 && other.type != 0 && m_bVerified && m_nVerifiedType == type && m_nVerifiedMax == max) {
+    const CCardsEx::SetFacts mine = CCardsEx::factsOfSet(*this);
+    if (mine.print == m_nVerifiedPrint) {
+      return CCardsRule::BiggerReading(type, static_cast<int8_t>(max & 0xFF), mine.count, other.type,
+                                       static_cast<int8_t>(other.max & 0xFF), CCardsEx::loadedCount(other));
+    }
+  }
   // Only each side's first reading counts in the comparison: recognition may stop there.
   CCardsEx mine;
-  CCardsEx theirs;
   LoadForComparison(*this, mine);
-  LoadForComparison(other, theirs);
+  // The other play's first reading and count: a typed set's read from the set, an untyped one's
+  // recognised.
+  int32_t lastType = E_CARD_TYPE_NONE;
+  int lastKey = 0;
+  int lastCount = 0;
+  if (other.type != 0) {
+    lastType = other.type;
+    lastKey = static_cast<int8_t>(other.max & 0xFF);
+    lastCount = CCardsEx::loadedCount(other);
+  } else {
+    CCardsEx theirs;
+    LoadForComparison(other, theirs);
+    if (theirs.readingCount() > 0) {
+      lastType = theirs.readingType(0);
+      lastKey = theirs.readingKey(0);
+    }
+    lastCount = theirs.count();
+  }
   if (mine.readingCount() == 0) LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: this card no type!");
-  if (theirs.readingCount() == 0) {
+  if (other.type == 0 && lastType == E_CARD_TYPE_NONE) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[operator>]: that card no type!");
   }
   CCardsRule rule;
   const bool knownBefore = mine.readingVerified();
-  // Bigger reads the candidate's cards only to check an unverified reading, and never the
-  // other's: only then are they put in order.
+  // Bigger reads the candidate's cards only to check an unverified reading: only then are they
+  // put in order.
   if (!knownBefore && type != 0) mine.sortByLevel();
-  const bool bigger = rule.Bigger(mine, theirs);
+  const bool bigger = rule.BiggerThan(mine, lastType, lastKey, lastCount);
   // Bigger found this set's own type borne out by its cards: the set keeps that.
   if (type != 0 && !knownBefore && mine.readingVerified()) RememberVerified(mine.cardsPrint());
   return bigger;
@@ -574,24 +638,25 @@ bool CardSet::GetBiggerSets(const CardSet& other, std::vector<CardSet>& out) con
   last.initFromSet(other);
   if (last.readingCount() == 0) return false;
   CCardsEx hand;
-  hand.loadCards(*this);
-  hand.sortByLevel();
+  CCardsEx::SortFacts facts;
+  hand.loadSorted(*this, facts);
   CCardsHinter hinter;
   std::vector<CCardsEx>& hints = ScratchList();
   hinter.GetHints(last, hand, hints);
   out.clear();
   out.reserve(hints.size());
+  // Each made in its place in the list: a set moved in would make its cards held in place again.
   for (const CCardsEx& hint : hints) {
-    CardSet set;
-    hint.toCardSet(set);
-    out.push_back(std::move(set));
+    out.emplace_back();
+    hint.toCardSet(out.back());
   }
   return !out.empty();
 }
 
 void CardSet::GetLowestGroup(CardSet& out) const {
   CCardsEx hand;
-  hand.loadCards(*this);
+  CCardsEx::SortFacts facts;
+  hand.loadSorted(*this, facts);
   CCardsHinter hinter;
   CCardsEx lead;
   hinter.GetLeadCards(hand, lead);

@@ -94,6 +94,9 @@ private:
   static constexpr int kInlineCards = 6;
   static constexpr int kSlotBytes = 32;  // a two-wild-rank card (checked in the source)
   struct Spill;
+  // A block from the thread's kept ones, or a new one; a block given back is kept or freed.
+  static Spill* NewSpill();
+  static void FreeSpill(Spill* spill);
 
   // A new two-wild-rank card, made in the first free place and appended.
   CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape);

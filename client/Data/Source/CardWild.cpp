@@ -6,16 +6,6 @@
 #include "Data/Source/RoundWildNumbers.h"
 #include "sdk/Log/LMLog.h"
 
-CCardWild::CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_ucWildKind = 1; }
-
-CCardWild::CCardWild(const CCardWild& other)
-    : CCard(other),
-      m_bIsWild(other.m_bIsWild),
-      m_bHasRealCard(other.m_bHasRealCard),
-      m_realCard(other.m_realCard.getNumber(), other.m_realCard.getShape()) {
-  m_ucWildKind = 1;
-}
-
 CCardWild& CCardWild::operator=(const CCardWild& other) {
   if (this == &other) return *this;
   CCard::operator=(other);
@@ -26,11 +16,6 @@ CCardWild& CCardWild::operator=(const CCardWild& other) {
 }
 
 void CCardWild::updateWild() { applyWild(ReadRoundWildNumbers().wild); }
-
-void CCardWild::applyWild(int wildNumber) {
-  m_bHasRealCard = false;
-  m_bIsWild = wildNumber != 0 && m_ucNumber == wildNumber;
-}
 
 namespace {
 

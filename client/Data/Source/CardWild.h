@@ -5,16 +5,26 @@
 
 class CCardWild : public CCard {
 public:
-  CCardWild(uint8_t number, uint8_t shape);
+  // Inline, as the copy and applyWild: sets make their cards by the dozen.
+  CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_ucWildKind = 1; }
   // A copy owns its own substitute.
-  CCardWild(const CCardWild& other);
+  CCardWild(const CCardWild& other)
+      : CCard(other),
+        m_bIsWild(other.m_bIsWild),
+        m_bHasRealCard(other.m_bHasRealCard),
+        m_realCard(other.m_realCard.getNumber(), other.m_realCard.getShape()) {
+    m_ucWildKind = 1;
+  }
   CCardWild& operator=(const CCardWild& other);
   ~CCardWild() override = default;
 
   // Drops the substitute and recomputes isWild from the round's wild number.
   void updateWild() override;
   // updateWild with the round's wild number already read (0 when none).
-  void applyWild(int wildNumber);
+  void applyWild(int wildNumber) {
+    m_bHasRealCard = false;
+    m_bIsWild = wildNumber != 0 && m_ucNumber == wildNumber;
+  }
   bool bigger(const CCard& other) const override;
   bool isEqual(const CCard& other) const override;
   const char* toString(char* buffer, size_t size) const override;

@@ -80,46 +80,202 @@ int8_t CCardsEx::numberOfLevel(int level) {
   return static_cast<int8_t>(level);
 }
 
-void CCardsEx::loadCards(const CardSet& set) {
-  reset();
-  if (set.GetCount() == 0) return;
-  const CCard* first = set.m_cards[0];
-  const bool wildClass = first->wildKind() != 0;
-  if (wildClass) {
-    const RoundWildNumbers round = ReadRoundWildNumbers();
-    if (first->wildKind() == 2) m_cExWildNumber = static_cast<int8_t>(round.exWild);
-    m_cWildNumber = static_cast<int8_t>(round.wild);
+namespace {
+
+// What loading reads of a card, as one word: number, shape, level and wild kind in the low
+// bytes; for a card of a wild class whether it is wild (bit 32) and its substitute's level
+// (bits 40..47, bit 48 set when it has one). Cards with equal words load as equal entries.
+inline uint64_t LoadWord(const CCard& card) {
+  uint64_t word = static_cast<uint64_t>(card.getNumber()) | static_cast<uint64_t>(card.getShape()) << 8 |
+                  static_cast<uint64_t>(card.getLevel()) << 16 | static_cast<uint64_t>(card.wildKind()) << 24;
+  if (card.wildKind() != 0) {
+    const CCardWild& wild = static_cast<const CCardWild&>(card);
+    const CCard* real = wild.realCard();
+    word |= static_cast<uint64_t>(wild.isWild() ? 1 : 0) << 32;
+    if (real != nullptr) word |= (uint64_t{0x100} | real->getLevel()) << 40;
   }
+  return word;
+}
+
+// A loaded card: its face and levels (see loadCards). `wildClass`: the group's first card is of
+// a wild class. False for a card whose levels no entry may hold.
+inline bool EntryOfWord(uint64_t word, bool wildClass, CCardsEx::Entry* e) {
+  const int8_t number = static_cast<int8_t>(word & 0xFF);
+  const int8_t level = static_cast<int8_t>(word >> 16 & 0xFF);
+  // Only a card of a wild class has the wild bit and a substitute in its word.
+  const bool wild = (word >> 32 & 1) != 0;
+  const int8_t standsFor = (word >> 48 & 1) != 0 ? static_cast<int8_t>(word >> 40 & 0xFF) : CCardsEx::kWildLevel;
+  int8_t own = 0;
+  int8_t eff = 0;
+  if (wildClass) {
+    own = wild ? CCardsEx::kWildLevel : level;
+    eff = wild ? standsFor : level;
+  } else {
+    own = eff = CCardsEx::levelOfNumber(number);
+  }
+  *e = CCardsEx::Entry{static_cast<int8_t>(word >> 8 & 0xFF), number, 0, own, eff};
+  return CCardsEx::entryLevelsHold(number, own, eff);
+}
+
+// One entry's share of cardsPrint.
+inline uint64_t PrintOfEntry(const CCardsEx::Entry& e) {
+  uint64_t x = static_cast<uint64_t>(static_cast<uint8_t>(e.shape)) |
+               static_cast<uint64_t>(static_cast<uint8_t>(e.number)) << 8 |
+               static_cast<uint64_t>(static_cast<uint8_t>(e.ownLevel)) << 16 |
+               static_cast<uint64_t>(static_cast<uint8_t>(e.effLevel)) << 24;
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+inline uint64_t PrintOfWildNumbers(int8_t wild, int8_t exWild) {
+  const uint64_t print = static_cast<uint64_t>(static_cast<uint8_t>(wild)) << 8 | static_cast<uint8_t>(exWild);
+  return print * 0x9E3779B97F4A7C15ull;
+}
+
+// The round's wild numbers as a group whose first card is of this wild kind reads them: none
+// for plain cards, the second only for two-wild-rank cards.
+void WildNumbersFor(uint8_t firstKind, int8_t* wild, int8_t* exWild) {
+  *wild = 0;
+  *exWild = 0;
+  if (firstKind == 0) return;
+  const RoundWildNumbers round = ReadRoundWildNumbers();
+  if (firstKind == 2) *exWild = static_cast<int8_t>(round.exWild);
+  *wild = static_cast<int8_t>(round.wild);
+}
+
+// The sorted loads of the last few groups of cards a thread loaded, found again by what was
+// loaded (every card's word, in order, and the round's wild numbers a wild group reads): never
+// by the set, whose cards may have changed in place since.
+struct RecentLoads {
+  static constexpr int kKept = 4;
+  static constexpr int kMaxCards = 24;  // a hand and some; larger groups are loaded each time
+  struct Load {
+    int count = -1;
+    int8_t wild = 0;
+    int8_t exWild = 0;
+    bool factsKnown = false;
+    CCardsEx::SortFacts facts{};
+    uint64_t words[kMaxCards];
+    CCardsEx sorted;
+  };
+  Load loads[kKept];
+  int next = 0;
+};
+
+}  // namespace
+
+void CCardsEx::loadWords(const uint64_t* words, int n, int8_t wild, int8_t exWild) {
+  reset();
+  if (n == 0) return;
+  m_cWildNumber = wild;
+  m_cExWildNumber = exWild;
+  const bool wildClass = (words[0] >> 24 & 0xFF) != 0;
   // addCard's checks and counts, without a call per card. A buffer holds at most a deck; sets
   // beyond that, or past a card addCard refuses, are not analysed further.
-  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  if (n > kMaxEntries) n = kMaxEntries;
   int known = 0;
   int wilds = 0;
   int i = 0;
-  for (; i < n; ++i) {
-    const CCard* card = set.m_cards[i];
-    const int8_t shape = static_cast<int8_t>(card->getShape());
-    const int8_t number = static_cast<int8_t>(card->getNumber());
-    int8_t own = 0;
-    int8_t eff = 0;
-    if (wildClass && card->wildKind() != 0) {
-      const CCardWild* wild = static_cast<const CCardWild*>(card);
-      const CCard* real = wild->realCard();
-      own = wild->isWild() ? kWildLevel : static_cast<int8_t>(card->getLevel());
-      eff = !wild->isWild() ? own : real != nullptr ? static_cast<int8_t>(real->getLevel()) : kWildLevel;
-    } else if (wildClass) {
-      own = eff = static_cast<int8_t>(card->getLevel());
-    } else {
-      own = eff = levelOfNumber(number);
+  // One loop per kind of group, so the loop itself has no test of it.
+  const auto load = [&](bool wildGroup) {
+    for (; i < n; ++i) {
+      Entry e;
+      if (!EntryOfWord(words[i], wildGroup, &e)) break;
+      m_entries[i] = e;
+      known += (words[i] & 0xFFFF) != 0 ? 1 : 0;
+      wilds += e.ownLevel == kWildLevel ? 1 : 0;
     }
-    if (!entryLevelsHold(number, own, eff)) break;
-    m_entries[i] = Entry{shape, number, 0, own, eff};
-    known += shape != 0 || number != 0 ? 1 : 0;
-    wilds += own == kWildLevel ? 1 : 0;
+  };
+  if (wildClass) {
+    load(true);
+  } else {
+    load(false);
   }
   m_cCount = static_cast<int8_t>(i);
   m_cKnownCount = static_cast<int8_t>(known);
   m_cWildCount = static_cast<int8_t>(wilds);
+}
+
+void CCardsEx::loadCards(const CardSet& set) {
+  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  if (n == 0) {
+    reset();
+    return;
+  }
+  uint64_t words[kMaxEntries];
+  for (int i = 0; i < n; ++i) words[i] = LoadWord(*set.m_cards[i]);
+  int8_t wild = 0;
+  int8_t exWild = 0;
+  WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  loadWords(words, n, wild, exWild);
+}
+
+bool CCardsEx::loadSorted(const CardSet& set, SortFacts& facts) {
+  const int n = set.m_count;
+  if (n < 2 || n > RecentLoads::kMaxCards) {
+    loadCards(set);
+    return sortByLevel(facts);
+  }
+  int8_t wild = 0;
+  int8_t exWild = 0;
+  WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  uint64_t words[RecentLoads::kMaxCards];
+  for (int i = 0; i < n; ++i) words[i] = LoadWord(*set.m_cards[i]);
+  thread_local RecentLoads recent;
+  for (const RecentLoads::Load& load : recent.loads) {
+    if (load.count != n || load.wild != wild || load.exWild != exWild) continue;
+    int same = 0;
+    while (same < n && load.words[same] == words[same]) ++same;
+    if (same != n) continue;
+    *this = load.sorted;
+    facts = load.facts;
+    return load.factsKnown;
+  }
+  loadWords(words, n, wild, exWild);
+  const bool known = sortByLevel(facts);
+  RecentLoads::Load& load = recent.loads[recent.next];
+  recent.next = (recent.next + 1) % RecentLoads::kKept;
+  load.count = n;
+  load.wild = wild;
+  load.exWild = exWild;
+  load.factsKnown = known;
+  if (known) load.facts = facts;
+  std::memcpy(load.words, words, sizeof(uint64_t) * static_cast<size_t>(n));
+  load.sorted = *this;
+  return known;
+}
+
+CCardsEx::SetFacts CCardsEx::factsOfSet(const CardSet& set) {
+  SetFacts facts;
+  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  int8_t wild = 0;
+  int8_t exWild = 0;
+  if (n > 0) WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  uint64_t print = PrintOfWildNumbers(wild, exWild);
+  const bool wildClass = n > 0 && set.m_cards[0]->wildKind() != 0;
+  int i = 0;
+  for (; i < n; ++i) {
+    Entry e;
+    if (!EntryOfWord(LoadWord(*set.m_cards[i]), wildClass, &e)) break;
+    print += PrintOfEntry(e);
+  }
+  facts.count = i;
+  facts.print = print + static_cast<uint64_t>(i);
+  return facts;
+}
+
+int CCardsEx::loadedCount(const CardSet& set) {
+  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  if (n == 0) return 0;
+  const bool wildClass = set.m_cards[0]->wildKind() != 0;
+  int i = 0;
+  for (; i < n; ++i) {
+    Entry e;
+    if (!EntryOfWord(LoadWord(*set.m_cards[i]), wildClass, &e)) break;
+  }
+  return i;
 }
 
 void CCardsEx::initFromSet(const CardSet& set) {
@@ -143,20 +299,8 @@ void CCardsEx::initFromSetUnsorted(const CardSet& set) {
 
 uint64_t CCardsEx::cardsPrint() const {
   // A sum of mixed per-card values does not depend on the order of the cards.
-  uint64_t print =
-      static_cast<uint64_t>(static_cast<uint8_t>(m_cWildNumber)) << 8 | static_cast<uint8_t>(m_cExWildNumber);
-  print *= 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < m_cCount; ++i) {
-    const Entry& e = m_entries[i];
-    uint64_t x = static_cast<uint64_t>(static_cast<uint8_t>(e.shape)) |
-                 static_cast<uint64_t>(static_cast<uint8_t>(e.number)) << 8 |
-                 static_cast<uint64_t>(static_cast<uint8_t>(e.ownLevel)) << 16 |
-                 static_cast<uint64_t>(static_cast<uint8_t>(e.effLevel)) << 24;
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    print += x ^ (x >> 31);
-  }
+  uint64_t print = PrintOfWildNumbers(m_cWildNumber, m_cExWildNumber);
+  for (int i = 0; i < m_cCount; ++i) print += PrintOfEntry(m_entries[i]);
   return print + static_cast<uint64_t>(m_cCount);
 }
 

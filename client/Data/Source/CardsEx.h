@@ -29,6 +29,15 @@ public:
     uint8_t entryOf[64];  // entry index of each held slot, the count at slot 63; others unset
   };
 
+  // What the level sort learns of the entries on its way, so recognition need not walk them
+  // again.
+  struct SortFacts {
+    uint64_t levelCounts;  // entries of each effective level 0..15, a nibble each (level l at bit 4 * l)
+    int freeCount;         // free wild cards (level 16): the first entries once sorted
+    int wildCount;         // entries whose own card is wild, free or not
+    int knownCount;        // entries whose face is known (shape or number set)
+  };
+
   CCardsEx();
   // Appends the other's entries, takes its counters, wild numbers and readings, then sorts.
   CCardsEx(const CCardsEx& other);
@@ -46,6 +55,19 @@ public:
   void initFromSetUnsorted(const CardSet& set);
   // Loads only the cards (no readings, no sort); the shared first half of initFromSet.
   void loadCards(const CardSet& set);
+  // loadCards then sortByLevel. A group of cards the thread loaded lately comes from a copy
+  // kept then (a table asks several questions of one hand in a turn, and of a hand that passed
+  // again on its next turn). True with `facts` filled when they are known (see sortByLevel).
+  bool loadSorted(const CardSet& set, SortFacts& facts);
+  // What loadCards then cardsPrint would give of a set (the count of entries loaded and the
+  // print), read from its cards without filling a buffer.
+  struct SetFacts {
+    int count = 0;
+    uint64_t print = 0;
+  };
+  static SetFacts factsOfSet(const CardSet& set);
+  // The count of entries loadCards would load from the set.
+  static int loadedCount(const CardSet& set);
   // Rebuilds a card set from the entries and the first reading.
   void toCardSet(CardSet& out) const;
 
@@ -100,15 +122,6 @@ public:
     m_bVerified = false;
   }
 
-  // What the level sort learns of the entries on its way, so recognition need not walk them
-  // again.
-  struct SortFacts {
-    uint64_t levelCounts;  // entries of each effective level 0..15, a nibble each (level l at bit 4 * l)
-    int freeCount;         // free wild cards (level 16): the first entries once sorted
-    int wildCount;         // entries whose own card is wild, free or not
-    int knownCount;        // entries whose face is known (shape or number set)
-  };
-
   // Orders.
   void sortByLevel();
   // sortByLevel; true with `facts` filled when the entries were sorted by their slots, false
@@ -154,6 +167,9 @@ public:
 private:
   friend class CCardsRule;
 
+  // Loads the cards of a group from the words loading reads of each card (see the source) and
+  // the wild numbers the group reads; no readings, no sort.
+  void loadWords(const uint64_t* words, int n, int8_t wild, int8_t exWild);
   void swapEntries(int a, int b);
   void copyReadings(const CCardsEx& other);
   // Copies the entries, counters and wild numbers of another buffer; no readings.

@@ -490,6 +490,8 @@ bool CCardsHinter::HintFourWithTwoPairs(const CCardsEx& last, const CCardsEx& ha
 bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const IndexOf index(source, m_pSharedHand, m_pSharedIndex);
   const Hand& hand = index.get();
+  // Every soft bomb takes at least one free wild card.
+  if (hand.freeCount == 0) return false;
   const int minLevel = LastType(last) == E_CARD_TYPE_SOFT_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
   for (int l = minLevel + 1; l < kSmallJoker; ++l) {
@@ -617,6 +619,7 @@ bool CCardsHinter::HintRocket(const CCardsEx& source, std::vector<CCardsEx>& out
 bool CCardsHinter::KeepBeating(const CCardsEx& last, std::vector<CCardsEx>& out, size_t from) {
   // A bomb hint's label (key 16 for the wild bombs) is not what it beats with: the cards are.
   // The hints were made at the end of the list; those that do not beat leave it, in place.
+  if (from >= out.size()) return false;
   CCardsRule rule;
   size_t kept = from;
   for (size_t i = from; i < out.size(); ++i) {
@@ -641,12 +644,25 @@ void CCardsHinter::GetHintsUnchecked(const CCardsEx& last, const CCardsEx& hand,
 bool CCardsHinter::Search(const CCardsEx& lastSource, const CCardsEx& handSource, std::vector<CCardsEx>& out,
                           size_t* firstBomb) {
   out.reserve(out.size() + 64);
-  CCardsEx last;
-  last = lastSource;
-  if (last.readingCount() > 0) last.setReading(last.readingType(0), last.readingKey(0), last.readingLength(0));
-  CCardsEx hand;
-  hand = handSource;
-  hand.sortByLevel();
+  // Only the last play's first reading counts: a play with more is searched against a copy
+  // that keeps that one.
+  CCardsEx firstOnly;
+  const CCardsEx* lastPlay = &lastSource;
+  if (lastSource.readingCount() > 1) {
+    firstOnly = lastSource;
+    firstOnly.setReading(lastSource.readingType(0), lastSource.readingKey(0), lastSource.readingLength(0));
+    lastPlay = &firstOnly;
+  }
+  const CCardsEx& last = *lastPlay;
+  // A hand known to be sorted is searched where it is.
+  CCardsEx sortedCopy;
+  const CCardsEx* sortedHand = &handSource;
+  if (!handSource.knownSorted()) {
+    sortedCopy = handSource;
+    sortedCopy.sortByLevel();
+    sortedHand = &sortedCopy;
+  }
+  const CCardsEx& hand = *sortedHand;
   const int type = LastType(last);
   const int key = LastKey(last);
   bool found = false;

@@ -413,6 +413,11 @@ bool CCardsRule::FindFirstReading(CCardsEx& cards) { return Recognise(cards, nul
 
 bool CCardsRule::FindReadings(CCardsEx& cards) { return Recognise(cards, nullptr, false, false); }
 
+bool CCardsRule::GetCardTypesOfSorted(CCardsEx& cards, const CCardsEx::SortFacts* facts, std::vector<CCardsEx>& list) {
+  if (!cards.knownSorted()) return GetCardTypes(cards, list);
+  return RecogniseInto(cards, cards, &list, false, false, ~0u, facts);
+}
+
 bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly, bool sort, uint32_t recognisers) {
   CCardsEx::SortFacts facts;
   const bool known = sort && cards.sortByLevel(facts);
@@ -1012,11 +1017,15 @@ bool CCardsRule::HasReading(const CCardsEx& cards) {
 }
 
 bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
+  const int32_t lastType = last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE;
+  const int lastKey = last.readingCount() > 0 ? last.readingKey(0) : 0;
+  return BiggerThan(candidate, lastType, lastKey, last.count());
+}
+
+bool CCardsRule::BiggerThan(const CCardsEx& candidate, int32_t lastType, int lastKey, int lastCount) {
   if (candidate.readingCount() == 0) return false;
   int32_t type = candidate.readingType(0);
   int key = candidate.readingKey(0);
-  const int32_t lastType = last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE;
-  const int lastKey = last.readingCount() > 0 ? last.readingKey(0) : 0;
 
   // A play is taken for what its cards are, never for its label alone: a claimed reading the
   // cards do not have wins nothing, except that a claimed bomb whose cards do form a bomb
@@ -1047,7 +1056,11 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
     }
   }
 
-  if (type == lastType && candidate.count() == last.count() && key > lastKey) return true;
+  return BiggerReading(type, key, candidate.count(), lastType, lastKey, lastCount);
+}
+
+bool CCardsRule::BiggerReading(int32_t type, int key, int count, int32_t lastType, int lastKey, int lastCount) {
+  if (type == lastType && count == lastCount && key > lastKey) return true;
   const int rc = GetBombRank(type);
   const int rl = GetBombRank(lastType);
   if (rc < kFirstBombRank) return false;
@@ -1059,6 +1072,6 @@ bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
     if (rc != rl) return rc > rl;
     return key > lastKey;
   }
-  if (candidate.count() != last.count()) return candidate.count() > last.count();
+  if (count != lastCount) return count > lastCount;
   return rc > rl;
 }

@@ -26,6 +26,8 @@ public:
   // GetReadings' answer and readings (types and keys alike, in their order) without sorting
   // the buffer first.
   bool FindReadings(CCardsEx& cards);
+  // GetCardTypes of a buffer already sorted by level, with what its sort learnt when known.
+  bool GetCardTypesOfSorted(CCardsEx& cards, const CCardsEx::SortFacts* facts, std::vector<CCardsEx>& list);
 
   bool IsSingle(CCardsEx& cards, std::vector<CCardsEx>& list);
   bool IsStraight(CCardsEx& cards, std::vector<CCardsEx>& list);
@@ -51,6 +53,11 @@ public:
   // card count count. Neither buffer is changed, except that a candidate's reading found borne
   // out is marked verified, so it is not recognised again.
   bool Bigger(const CCardsEx& candidate, const CCardsEx& last);
+  // Bigger against a last play given by its first reading (type 0 when it has none) and count.
+  bool BiggerThan(const CCardsEx& candidate, int32_t lastType, int lastKey, int lastCount);
+  // Bigger's decision once the candidate's reading is known to hold: readings (type, key level)
+  // and card counts of the candidate and the last play.
+  static bool BiggerReading(int32_t type, int key, int count, int32_t lastType, int lastKey, int lastCount);
   // Whether the cards, recognised afresh, have a reading with the type and key level of the
   // buffer's first reading (a verified buffer has, without recognition).
   bool HasReading(const CCardsEx& cards);

@@ -11,7 +11,9 @@
 
 #include "Data/CardCorpus.h"
 #include "Data/CardTestSupport.h"
+#include "Data/Source/Card.h"
 #include "Data/Source/CardSet.h"
+#include "Data/Source/CardWild.h"
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsRule.h"
@@ -332,6 +334,202 @@ TEST(CardsVerifiedTest, LabelChecksAgreeWithTheFullRecognition) {
     }
     EXPECT_EQ(differences, 0);
   }
+}
+
+// A buffer's whole state as text: counters, wild numbers and every entry in order.
+std::string BufferText(const CCardsEx& b) {
+  std::string text = std::to_string(b.count()) + "/" + std::to_string(b.knownCount()) + "/" +
+                     std::to_string(b.wildCount()) + " wild " + std::to_string(b.wildNumber()) + "," +
+                     std::to_string(b.exWildNumber()) + ":";
+  for (int i = 0; i < b.count(); ++i) {
+    const CCardsEx::Entry& e = b.entry(i);
+    text += " " + std::to_string(e.shape) + "/" + std::to_string(e.number) + "/" + std::to_string(e.ownLevel) + "/" +
+            std::to_string(e.effLevel);
+  }
+  return text;
+}
+
+// loadSorted against a fresh load and sort of the same set: entries, counters and the facts.
+void ExpectLoadsAsFresh(const CardSet& set, const std::string& name) {
+  CCardsEx kept;
+  CCardsEx::SortFacts facts{};
+  const bool known = kept.loadSorted(set, facts);
+  CCardsEx fresh;
+  fresh.loadCards(set);
+  CCardsEx::SortFacts freshFacts{};
+  const bool freshKnown = fresh.sortByLevel(freshFacts);
+  EXPECT_EQ(BufferText(kept), BufferText(fresh)) << name;
+  EXPECT_TRUE(kept.knownSorted()) << name;
+  ASSERT_EQ(known, freshKnown) << name;
+  if (!known) return;
+  EXPECT_EQ(facts.levelCounts, freshFacts.levelCounts) << name;
+  EXPECT_EQ(facts.freeCount, freshFacts.freeCount) << name;
+  EXPECT_EQ(facts.wildCount, freshFacts.wildCount) << name;
+  EXPECT_EQ(facts.knownCount, freshFacts.knownCount) << name;
+}
+
+// A group loaded again comes from the thread's recent loads: whatever changed since, the cards
+// in place included, it loads as a fresh load does.
+TEST(CardsVerifiedTest, RecentLoadsFollowEveryChangeOfTheCards) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    void (*change)(CardSet&);
+  };
+  const auto noChange = [](CardSet&) {};
+  const auto substitute = [](CardSet& s) {
+    ASSERT_TRUE(static_cast<CCardWild*>(s.GetCard(3))->changeTo(CCard::CodeOf(4, 3)));
+  };
+  const Case kCases[] = {
+      {"nothing", "3 5 5 9 9 K 2 SJ", noChange},
+      {"a card changed in place", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.GetCard(1)->setCard(12, 4); }},
+      {"a wild card standing for another in place", "3 5 5 9 9 K 2 SJ", substitute},
+      {"a card less", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.Remove(SetOf("5:1")); }},
+      {"a card more", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.AddCard(3, 7); }},
+      {"the order", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.Sort(); }},
+  };
+  for (const Case& c : kCases) {
+    ScopedWild wild(9, 0);
+    CardSet set = SetOf(c.hand);
+    ExpectLoadsAsFresh(set, std::string(c.name) + ", before");
+    ExpectLoadsAsFresh(set, std::string(c.name) + ", again");
+    c.change(set);
+    ExpectLoadsAsFresh(set, std::string(c.name) + ", after");
+  }
+  {
+    // A substituted wild card set free again in place.
+    ScopedWild wild(9, 0);
+    CardSet set = SetOf("3 5 5 9 9 K 2 SJ");
+    substitute(set);
+    ExpectLoadsAsFresh(set, "substituted");
+    set.GetCard(3)->updateWild();
+    ExpectLoadsAsFresh(set, "set free");
+  }
+  // The same cards under other round wild numbers: a wild group reads the numbers afresh.
+  CardSet set;
+  {
+    ScopedWild wild(9, 0);
+    set = SetOf("4 4 9 9 J");
+    ExpectLoadsAsFresh(set, "one wild number");
+  }
+  ScopedWild other(9, 4);
+  ExpectLoadsAsFresh(set, "two wild numbers");
+  // Two sets with the same cards share a load; a plain group is read as plain.
+  const CardSet twin = SetOf("4 4 9 9 J");
+  ExpectLoadsAsFresh(twin, "a twin");
+  CardSet plain;
+  for (int n : {4, 4, 9, 9, 11}) plain.AppendCard(std::make_unique<CCard>(static_cast<uint8_t>(n), 1));
+  ExpectLoadsAsFresh(plain, "plain cards");
+}
+
+// Through the set's own questions: a pair changed in place into two cards of different levels is
+// no type any more, and the hints follow the hand's cards as they now are.
+TEST(CardsVerifiedTest, SetQuestionsFollowCardsChangedInPlace) {
+  CardSet pair = SetOf("5 5");
+  std::vector<std::unique_ptr<CardSet>> typed;
+  ASSERT_TRUE(pair.GetAllTypedSets(typed));
+  pair.GetCard(1)->setCard(6, 2);
+  EXPECT_FALSE(pair.GetAllTypedSets(typed));
+  EXPECT_TRUE(typed.empty());
+
+  CardSet hand = SetOf("3 5 8");
+  CardSet last = SetOf("7");
+  last.type = E_CARD_TYPE_SINGLE;
+  last.max = L7;
+  std::vector<CardSet> hints;
+  ASSERT_TRUE(hand.GetBiggerSets(last, hints));
+  ASSERT_EQ(hints.size(), 1u);
+  hand.GetCard(1)->setCard(13, 1);  // the 5 becomes a K
+  ASSERT_TRUE(hand.GetBiggerSets(last, hints));
+  ASSERT_EQ(hints.size(), 2u);
+  EXPECT_EQ(Text(hints[1]), Text(SetOf("K:1")));
+  CardSet lead;
+  hand.GetCard(0)->setCard(10, 1);  // the 3 becomes a 10: the lowest is now the 8
+  hand.GetLowestGroup(lead);
+  EXPECT_EQ(Codes(lead), Codes(SetOf("8:1")));
+}
+
+// What the typed comparison reads of a set without loading it (count and print) is what a load
+// gives: plain, wild and substituted cards, a card no entry may hold (loading stops there).
+TEST(CardsVerifiedTest, FactsOfASetAreThoseOfItsLoad) {
+  struct Case {
+    const char* name;
+    int wild;
+    int exWild;
+    void (*fill)(CardSet&);
+  };
+  const Case kCases[] = {
+      {"empty", 0, 0, [](CardSet&) {}},
+      {"classic", 0, 0, [](CardSet& s) { FillSet(s, "3 4 4 A 2 SJ BJ"); }},
+      {"wild and substituted", 9, 4,
+       [](CardSet& s) {
+         FillSet(s, "9 9 4 7 7");
+         static_cast<CCardWild*>(s.GetCard(0))->changeTo(CCard::CodeOf(7, 3));
+       }},
+      {"plain card objects", 9, 0,
+       [](CardSet& s) {
+         for (int n : {9, 9, 5}) s.AppendCard(std::make_unique<CCard>(static_cast<uint8_t>(n), 2));
+       }},
+      {"a card no entry may hold", 0, 0,
+       [](CardSet& s) {
+         FillSet(s, "3 4");
+         s.AppendCard(std::make_unique<CCard>(20, 1));
+         FillSet(s, "5");
+       }},
+  };
+  for (const Case& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    CardSet set;
+    c.fill(set);
+    CCardsEx loaded;
+    loaded.loadCards(set);
+    const CCardsEx::SetFacts facts = CCardsEx::factsOfSet(set);
+    EXPECT_EQ(facts.count, loaded.count()) << c.name;
+    EXPECT_EQ(facts.print, loaded.cardsPrint()) << c.name;
+    EXPECT_EQ(CCardsEx::loadedCount(set), loaded.count()) << c.name;
+  }
+}
+
+// Two typed sets compare by what is read from them when the first's type is known to hold; the
+// answer is the one a copy gets whose type must be checked against its cards, and a card changed
+// in place since makes the type be checked again.
+TEST(CardsVerifiedTest, TypedComparisonFromTheSetsDecidesAsTheCheckedOne) {
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  for (WildMode mode : kModes) {
+    const std::vector<CorpusGroup> groups = CardCorpus::Make(mode, 300, 123);
+    ScopedWild wild(groups.front().wild, groups.front().exWild);
+    std::vector<CardSet> plays;
+    for (const CorpusGroup& g : groups) {
+      CardSet set;
+      set.AddCardsByCode(g.codes.data(), static_cast<int>(g.codes.size()));
+      std::vector<std::unique_ptr<CardSet>> typed;
+      set.GetAllTypedSets(typed);
+      for (const auto& t : typed) plays.push_back(*t);
+    }
+    ASSERT_GT(plays.size(), 50u);
+    int differences = 0;
+    for (size_t i = 0; i < plays.size(); ++i) {
+      const CardSet& last = plays[(i * 7 + 3) % plays.size()];
+      CardSet checked;
+      checked.Add(plays[i]);  // cards only: the copy's type is checked afresh
+      checked.type = plays[i].type;
+      checked.max = plays[i].max;
+      if ((plays[i] > last) != (checked > last) && ++differences <= 3) {
+        ADD_FAILURE() << Text(plays[i]) << " against " << Text(last);
+      }
+    }
+    EXPECT_EQ(differences, 0);
+  }
+  CardSet single = FirstTyped(SetOf("5"));
+  CardSet pair = FirstTyped(SetOf("6 6"));
+  const CardSet lowSingle = FirstTyped(SetOf("4"));
+  const CardSet lowPair = FirstTyped(SetOf("4 4"));
+  ASSERT_TRUE(single > lowSingle);
+  ASSERT_TRUE(pair > lowPair);
+  single.GetCard(0)->setCard(7, 1);  // labelled a 5, now a 7: the label no longer holds
+  pair.GetCard(1)->setCard(8, 1);    // no pair any more
+  EXPECT_FALSE(single > lowSingle);
+  EXPECT_FALSE(pair > lowPair);
 }
 
 }  // namespace
