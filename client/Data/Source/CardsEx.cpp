@@ -102,6 +102,12 @@ inline uint64_t LoadWord(const CCard& card) {
 inline bool EntryOfWord(uint64_t word, bool wildClass, CCardsEx::Entry* e) {
   const int8_t number = static_cast<int8_t>(word & 0xFF);
   const int8_t level = static_cast<int8_t>(word >> 16 & 0xFF);
+  const int8_t shape = static_cast<int8_t>(word >> 8 & 0xFF);
+  // Most cards of a wild group are no wild cards, with a level an entry holds.
+  if (wildClass && (word >> 32 & 1) == 0 && static_cast<uint8_t>(level) < CCardsEx::kWildLevel) {
+    *e = CCardsEx::Entry{shape, number, 0, level, level};
+    return true;
+  }
   // Only a card of a wild class has the wild bit and a substitute in its word.
   const bool wild = (word >> 32 & 1) != 0;
   const int8_t standsFor = (word >> 48 & 1) != 0 ? static_cast<int8_t>(word >> 40 & 0xFF) : CCardsEx::kWildLevel;
@@ -113,7 +119,7 @@ inline bool EntryOfWord(uint64_t word, bool wildClass, CCardsEx::Entry* e) {
   } else {
     own = eff = CCardsEx::levelOfNumber(number);
   }
-  *e = CCardsEx::Entry{static_cast<int8_t>(word >> 8 & 0xFF), number, 0, own, eff};
+  *e = CCardsEx::Entry{shape, number, 0, own, eff};
   return CCardsEx::entryLevelsHold(number, own, eff);
 }
 
