@@ -127,7 +127,7 @@ void LMTitleBarController::sendWindowState(bool bClosing) {
                   static_cast<int>(normal.height));
     command += arguments;
   }
-  commands->handleUrl(command);
+  commands->go(command, 1);
 }
 
 bool LMTitleBarController::EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,

@@ -179,7 +179,8 @@ int CMatchRemindController::addRemind(int32_t nSeriesId, int32_t nGameId, uint32
   const uint32_t now = Now();
   LMMatchDataManager* matches = LMMatchDataManager::getInstance();
   LMServersTime* clock = LMServersTime::getInstance();
-  LM_LOG(NOVA::LOG_DEBUG, "GAME", "CMatchRemindController::addRemind unServersTime:%d, unLocalTime:%d, unCurLocalTime:%d",
+  LM_LOG(NOVA::LOG_DEBUG, "GAME",
+         "CMatchRemindController::addRemind unServersTime:%d, unLocalTime:%d, unCurLocalTime:%d",
          static_cast<int>(matches->getServerTimeStamp()), clock->getLocalTime(), static_cast<int>(now));
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "CMatchRemindController::addRemind unCurServersTime:%d, nGameStartServersTime:%d",
          static_cast<int>(now), static_cast<int>(nStart));
@@ -281,8 +282,7 @@ void CMatchRemindController::showRemindTips(int32_t nSeriesId, int32_t nGameId, 
   const int secondsLeft = static_cast<int>(nStart - now);
   LM_LOG(NOVA::LOG_EVENT, "GAME", " nGameStartServersTime:%d unCurServersTime:%d nSecLeftToRemind:%d",
          static_cast<int>(nStart), static_cast<int>(now), secondsLeft);
-  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler)
-    commands->handleUrl("llcustom@notify_icon");
+  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler) commands->go("llcustom@notify_icon", 1);
 
   RemindDialogSpec spec;
   LMDataManager* store = LMDataManager::GetInstancePtr();

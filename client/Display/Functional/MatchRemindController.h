@@ -53,8 +53,7 @@ public:
   void initReminds();
   // 1 when the start has been reached, else 0.
   int addRemind(int32_t nSeriesId, int32_t nGameId, uint32_t nStart, int32_t nCountdown, const std::string& name);
-  void showRemindTips(int32_t nSeriesId, int32_t nGameId, uint32_t nStart, int32_t nCountdown,
-                      const std::string& name);
+  void showRemindTips(int32_t nSeriesId, int32_t nGameId, uint32_t nStart, int32_t nCountdown, const std::string& name);
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override;
   void timeToCheckRemind(float dt);

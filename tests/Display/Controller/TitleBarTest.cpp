@@ -21,7 +21,7 @@ using cocos2d::CCEGLView;
 using cocos2d::CCSize;
 using cocos2d::ui::Widget;
 
-const std::string kNotice = "llcustom@send_cmd2cassia~1,1,800,600";
+const std::string kNotice = "llcustom@send_cmd2cassia~1,1,800,600 1";
 
 class TitleBarTest : public ControllerFixture {
 protected:
@@ -103,7 +103,7 @@ TEST_F(TitleBarTest, ButtonsFollowTheWindowAndReportEachClick) {
 
   EXPECT_EQ(units.calls,
             (std::vector<std::string>{"statistic 10000 10001", "statistic 10000 10002", "statistic 10000 10003"}));
-  EXPECT_EQ(m_commands.urls, (std::vector<std::string>{kNotice, kNotice, kNotice}))
+  EXPECT_EQ(m_commands.gone, (std::vector<std::string>{kNotice, kNotice, kNotice}))
       << "the normal window's size after each change";
 }
 
@@ -115,7 +115,7 @@ TEST_F(TitleBarTest, DoubleClickOnTheStripTogglesAndDragMovesTheWindow) {
   EXPECT_TRUE(shown("Btn_normal"));
   EXPECT_FALSE(shown("Btn_max"));
   EXPECT_EQ(units.calls, (std::vector<std::string>{"statistic 10000 10006"}));
-  EXPECT_EQ(m_commands.urls, (std::vector<std::string>{kNotice}));
+  EXPECT_EQ(m_commands.gone, (std::vector<std::string>{kNotice}));
 
   // Back to normal, then dragged by 30 x 20 pixels.
   clickOn(control("Btn_normal"));
@@ -142,12 +142,12 @@ TEST_F(TitleBarTest, WithADialogOpenOnlyMinimiseActsWhileSettingsAndCloseOnlyRep
   clickOn(control("Btn_close"));
   EXPECT_FALSE(bar()->isSettingsShown());
   EXPECT_TRUE(m_neighbours.offered.empty()) << "no settings request";
-  EXPECT_TRUE(m_commands.urls.empty());
+  EXPECT_TRUE(m_commands.gone.empty());
   clickOn(control("Btn_min"));
   EXPECT_EQ(view()->getWindowState(), CCEGLView::kWindowMinimized);
   EXPECT_EQ(units.calls,
             (std::vector<std::string>{"statistic 10000 10005", "statistic 10000 10004", "statistic 10000 10003"}));
-  EXPECT_EQ(m_commands.urls, (std::vector<std::string>{kNotice}));
+  EXPECT_EQ(m_commands.gone, (std::vector<std::string>{kNotice}));
 }
 
 TEST_F(TitleBarTest, MaximiseWhenAlreadyMaximisedOnlyReportsAndLogs) {
@@ -161,7 +161,7 @@ TEST_F(TitleBarTest, MaximiseWhenAlreadyMaximisedOnlyReportsAndLogs) {
   clickOn(control("Btn_max"));
   EXPECT_TRUE(shown("Btn_max"));
   EXPECT_FALSE(shown("Btn_normal"));
-  EXPECT_TRUE(m_commands.urls.empty());
+  EXPECT_TRUE(m_commands.gone.empty());
   EXPECT_EQ(units.calls, (std::vector<std::string>{"statistic 10000 10001"}));
   EXPECT_EQ(logs.count("[userClicked]LMTitleBarController::onTouchWndMax"), 1u);
 }
@@ -190,7 +190,7 @@ TEST_F(TitleBarTest, CloseAsksOnTheLoginSceneAndHandsOverElsewhere) {
   startLobby();
   enterScene("LMLoginSceneEx");
   clickOn(control("Btn_close"));
-  EXPECT_EQ(m_commands.urls, (std::vector<std::string>{"llcustom@send_cmd2cassia~0,0"}));
+  EXPECT_EQ(m_commands.gone, (std::vector<std::string>{"llcustom@send_cmd2cassia~0,0 1"}));
   ASSERT_EQ(m_dialogs.calls.size(), 1u);
   EXPECT_EQ(m_dialogs.calls[0].rfind("confirm 1 image/UI/Tips_1/Tips_1.json [Btn_queding_tips] [Btn_quxiao_tips] "
                                      "[Label_neir_tips] [Btn_guanbi_tips] [Label_neir02_tips_Copy0] []",

@@ -126,7 +126,8 @@ protected:
     RecordsUnit::requests = &m_requests;
     NLogic::CGameLogicComponent::SetUnitManagerMaker(
         [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new RecordsManager(); });
-    lm_common::IComponent* logic = lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
+    lm_common::IComponent* logic =
+        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
     logic->setId(NLogic::CGameLogicComponent::kHandlerName);
     dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
     LMMatchDataManager::getInstance()->setIsCanShowMatchRemind(true);
@@ -227,7 +228,7 @@ TEST_F(MatchRemindTest, LobbyDialogAndBannerByScene) {
     controller()->reset();
     controller()->setParent(m_parent, 30);
     m_dialogs.shown.clear();
-    m_commands.urls.clear();
+    m_commands.gone.clear();
     m_currentScene.gameScene = c.gameScene;
     LMDataManager* store = LMDataManager::GetInstancePtr();
     LMOneSceneData scene;
@@ -237,7 +238,7 @@ TEST_F(MatchRemindTest, LobbyDialogAndBannerByScene) {
     store->getInGameUserData()->setSceneID(4100);
     add(now() + 60, 60);
     EXPECT_EQ(m_dialogs.shown, c.dialog ? Log{c.dialog} : Log{});
-    EXPECT_EQ(m_commands.urls, Log{"llcustom@notify_icon"}) << "the icon is told in every case";
+    EXPECT_EQ(m_commands.gone, Log{"llcustom@notify_icon 1"}) << "the icon is told in every case";
     EXPECT_EQ(entry(60)->bShowing, c.dialog != nullptr);
   }
 }
