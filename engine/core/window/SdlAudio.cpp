@@ -87,32 +87,156 @@ bool isWav(const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<const CAudioMixer::Samples> CAudioMixer::decode(const std::string& path) {
+CAudioMixer::~CAudioMixer() {
+  {
+    std::lock_guard<std::mutex> lock(m_jobMutex);
+    m_stopping = true;
+  }
+  m_jobReady.notify_all();
+  if (m_decoder.joinable()) m_decoder.join();
+}
+
+std::shared_ptr<CAudioMixer::Decoded> CAudioMixer::decode(const std::string& path) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_decoded.find(path);
     if (found != m_decoded.end()) return found->second;
   }
-  auto samples = std::make_shared<Samples>();
-  const bool ok = isWav(path) ? decodeWav(path, m_rate, samples.get()) : decodeOgg(path, m_rate, samples.get());
-  if (!ok || samples->empty()) {
+  auto sound = std::make_shared<Decoded>();
+  bool ok = false;
+  if (isWav(path)) {
+    ok = decodeWav(path, m_rate, &sound->samples);
+  } else {
+    // The headers tell the length: a long sound is streamed, a short one decoded here.
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) == 0) {
+      const vorbis_info* info = ov_info(&file, -1);
+      const int channels = info ? info->channels : 0;
+      const int fileRate = info ? static_cast<int>(info->rate) : 0;
+      const ogg_int64_t frames = ov_pcm_total(&file, -1);
+      ov_clear(&file);
+      if (fileRate > 0 && frames > static_cast<ogg_int64_t>(kStreamAfterSeconds * fileRate))
+        return stream(path, channels, fileRate, frames);
+      ok = decodeOgg(path, m_rate, &sound->samples);
+    }
+  }
+  if (!ok || sound->samples.empty()) {
     CCLog("Sound: %s cannot be decoded; it stays silent", path.c_str());
     return nullptr;
   }
+  sound->available = sound->samples.size();
+  sound->complete = true;
   std::lock_guard<std::mutex> lock(m_mutex);
-  return m_decoded.emplace(path, std::move(samples)).first->second;
+  return m_decoded.emplace(path, std::move(sound)).first->second;
+}
+
+std::shared_ptr<CAudioMixer::Decoded> CAudioMixer::stream(const std::string& path, int channels, int fileRate,
+                                                          int64_t frames) {
+  if (channels < 1 || channels > 8) {
+    CCLog("Sound: %s cannot be decoded; it stays silent", path.c_str());
+    return nullptr;
+  }
+  // Room for the whole sound at the device's rate (up to the cap), sized once: the mixer
+  // reads it while the decoding thread writes further on.
+  const double seconds = std::min(static_cast<double>(frames) / fileRate, kMaxSeconds);
+  auto sound = std::make_shared<Decoded>();
+  sound->samples.resize((static_cast<size_t>(seconds * m_rate) + 4096) * 2);
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_decoded.find(path);
+    if (found != m_decoded.end()) return found->second;
+    m_decoded.emplace(path, sound);
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_jobMutex);
+    m_jobs.push_back(Job{path, sound});
+    if (!m_decoder.joinable()) m_decoder = std::thread(&CAudioMixer::decodeLoop, this);
+  }
+  m_jobReady.notify_one();
+  return sound;
+}
+
+void CAudioMixer::decodeLoop() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(m_jobMutex);
+      m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+      if (m_stopping) return;
+      job = std::move(m_jobs.front());
+      m_jobs.pop_front();
+    }
+    decodeJob(job);
+  }
+}
+
+void CAudioMixer::decodeJob(const Job& job) {
+  Decoded& sound = *job.sound;
+  sound.onDecoderThread = true;
+  OggVorbis_File file;
+  SDL_AudioStream* converter = nullptr;
+  if (ov_fopen(job.path.c_str(), &file) == 0) {
+    const vorbis_info* info = ov_info(&file, -1);
+    if (info && info->channels >= 1 && info->channels <= 8)
+      converter = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                                     AUDIO_S16SYS, 2, m_rate);
+    size_t ready = 0;
+    const size_t room = sound.samples.size();
+    // Takes what the converter has into the buffer and tells the mixer.
+    const auto drain = [&] {
+      while (ready < room) {
+        const int got = SDL_AudioStreamGet(converter, sound.samples.data() + ready,
+                                           static_cast<int>(std::min<size_t>(room - ready, 16384) * sizeof(int16_t)));
+        if (got <= 0) break;
+        ready += static_cast<size_t>(got) / sizeof(int16_t);
+        sound.available.store(ready, std::memory_order_release);
+      }
+    };
+    char buffer[16384];
+    int section = 0;
+    bool stopping = false;
+    while (converter && ready < room && !stopping) {
+      const long n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+      if (n <= 0) break;  // the end, or a damaged stream: what is decoded plays
+      if (SDL_AudioStreamPut(converter, buffer, static_cast<int>(n)) != 0) break;
+      drain();
+      std::lock_guard<std::mutex> lock(m_jobMutex);
+      stopping = m_stopping;
+    }
+    if (converter) {
+      SDL_AudioStreamFlush(converter);
+      drain();
+      SDL_FreeAudioStream(converter);
+    }
+    ov_clear(&file);
+  }
+  if (sound.available.load() == 0) CCLog("Sound: %s cannot be decoded; it stays silent", job.path.c_str());
+  sound.complete.store(true, std::memory_order_release);
+}
+
+bool CAudioMixer::decodeState(const std::string& path, size_t* samples, bool* complete, bool* onDecoderThread) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto found = m_decoded.find(path);
+  if (found == m_decoded.end()) return false;
+  const Decoded& sound = *found->second;
+  // Complete first: once it is set, the count read after it is final.
+  const bool whole = sound.complete.load(std::memory_order_acquire);
+  if (complete) *complete = whole;
+  if (samples) *samples = sound.available.load(std::memory_order_acquire);
+  if (onDecoderThread) *onDecoderThread = whole && sound.onDecoderThread;
+  return true;
 }
 
 bool CAudioMixer::start(int voice, const std::string& path, bool loop, bool paused) {
-  std::shared_ptr<const Samples> samples = decode(path);
+  std::shared_ptr<Decoded> sound = decode(path);
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (!samples) {
+  if (!sound) {
     m_voices.erase(voice);
     return false;
   }
   Voice& v = m_voices[voice];
   v = Voice{};
-  v.samples = std::move(samples);
+  v.sound = std::move(sound);
   v.loop = loop;
   v.paused = paused;
   return true;
@@ -143,16 +267,23 @@ void CAudioMixer::mix(int16_t* out, int frames) {
   sum.assign(count, 0);
   for (auto it = m_voices.begin(); it != m_voices.end();) {
     Voice& v = it->second;
-    const Samples& s = *v.samples;
+    const Decoded& d = *v.sound;
+    // Whole first: once it is, the count read after it is final.
+    const bool whole = d.complete.load(std::memory_order_acquire);
+    const size_t ready = d.available.load(std::memory_order_acquire);
     if (!v.paused) {
       const int32_t gain = static_cast<int32_t>(v.volume * 256.f);
-      for (size_t i = 0; i < count && v.position < s.size(); ++i) {
-        sum[i] += s[v.position++] * gain / 256;
-        if (v.position >= s.size() && v.loop) v.position = 0;
+      for (size_t i = 0; i < count; ++i) {
+        if (v.position >= ready) {
+          // A streamed sound that is not decoded this far yet waits; a whole one ends or loops.
+          if (!whole || !v.loop || ready == 0) break;
+          v.position = 0;
+        }
+        sum[i] += d.samples[v.position++] * gain / 256;
       }
     }
     // A finished sound leaves its voice; the stand-in ends the channel by its own clock.
-    if (v.position >= s.size() && !v.loop)
+    if (whole && v.position >= ready && !v.loop)
       it = m_voices.erase(it);
     else
       ++it;

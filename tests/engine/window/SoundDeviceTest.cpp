@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -88,6 +89,51 @@ TEST_F(SoundDeviceTest, MixerPlaysWithVolumePauseStopAndLoop) {
     EXPECT_EQ(peak(mix(mixer, 1024)), 0) << file << ": started paused";
     mixer.setPaused(5, false);
     EXPECT_GT(peak(mix(mixer, 1024)), 2000) << file << ": resumed after a paused start";
+  }
+}
+
+// Music is not decoded on the caller's thread: a long sound starts at once and is decoded on
+// the mixer's own thread while it plays; a short one is whole when its start returns.
+TEST_F(SoundDeviceTest, LongSoundsAreDecodedOnTheMixersThreadWhilePlaying) {
+  const std::string music = m_dir.path() + "/music.ogg";
+  const std::string click = m_dir.path() + "/click.ogg";
+  ASSERT_TRUE(lmtest::WriteToneOgg(music, 12000, 0.5f));
+  ASSERT_TRUE(lmtest::WriteToneOgg(click, 200, 0.5f));
+  CAudioMixer mixer(44100);
+  ASSERT_TRUE(mixer.start(1, click, false));
+  size_t samples = 0;
+  bool complete = false, onThread = true;
+  ASSERT_TRUE(mixer.decodeState(click, &samples, &complete, &onThread));
+  EXPECT_TRUE(complete);
+  EXPECT_FALSE(onThread);
+  mixer.stop(1);
+
+  ASSERT_TRUE(mixer.start(2, music, true));
+  ASSERT_TRUE(mixer.start(3, music, false)) << "a second voice shares the stream";
+  // Mixing goes on while the rest decodes; sound comes as soon as the first pieces are ready.
+  complete = false;
+  int loudest = 0;
+  for (int i = 0; i < 2000 && !complete; ++i) {
+    loudest = std::max(loudest, peak(mix(mixer, 1024)));
+    ASSERT_TRUE(mixer.decodeState(music, &samples, &complete, &onThread));
+    if (!complete) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(complete);
+  EXPECT_TRUE(onThread);
+  EXPECT_NEAR(static_cast<double>(samples), 12.0 * 44100 * 2, 44100 * 2 * 0.05);
+  EXPECT_GT(std::max(loudest, peak(mix(mixer, 1024))), 2000);
+  // The one-shot voice ends after the whole sound; the looping one goes on.
+  for (int i = 0; i < 14 * 44100 / 4096; ++i) mix(mixer, 4096);
+  mixer.stop(2);
+  EXPECT_EQ(peak(mix(mixer, 1024)), 0) << "the one-shot voice ended with the sound";
+  ASSERT_TRUE(mixer.start(2, music, true));
+  EXPECT_GT(peak(mix(mixer, 1024)), 2000) << "a later start plays the decoded sound at once";
+  // A mixer that goes while a stream decodes ends its thread.
+  const std::string other = m_dir.path() + "/other.ogg";
+  ASSERT_TRUE(lmtest::WriteToneOgg(other, 11000, 0.5f));
+  {
+    CAudioMixer leaving(44100);
+    ASSERT_TRUE(leaving.start(0, other, false));
   }
 }
 
