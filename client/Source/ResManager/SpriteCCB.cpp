@@ -174,8 +174,13 @@ void CCSpriteCCB::onTimelineEnd() {
     (m_pTarget->*m_pfnCompleted)();
   else if (m_pTarget && m_pfnCompletedData)
     (m_pTarget->*m_pfnCompletedData)(getParent(), getTag());
-  else if (m_pCallFunc)
-    m_pCallFunc->execute();  // also without a target: scripts hand a callback object alone
+  else if (CCCallFunc* call = m_pCallFunc) {
+    // Also without a target (scripts hand a callback object alone); kept while it runs, as
+    // it may replace itself.
+    call->retain();
+    call->execute();
+    call->release();
+  }
   if (CCLuaStack* stack = luaStack()) {
     if (m_nScriptHandler) stack->executeFunctionByHandler(m_nScriptHandler, 0);
     if (m_nScriptHandlerP) {
