@@ -1,0 +1,61 @@
+// The table's effects drawn in a real window: the shipped timeline documents played by the
+// animation manager over a table root show where the effects put them.
+#include <gtest/gtest.h>
+
+#include "Source/ResManager/AnimationManager.h"
+#include "Source/ResManager/AnimationParam.h"
+#include "engine/core/nodes/CCLayerColor.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/tree/CCScene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TouchGroup.h"
+#include "engine/window/WindowFixture.h"
+
+namespace {
+
+using enginetest::Rgba;
+
+class EffectsInWindowTest : public enginetest::WindowFixture {};
+
+bool dark(const Rgba& c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+
+TEST_F(EffectsInWindowTest, ShownCardsAndAStraightDrawOverTheirSeats) {
+  cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+  cocos2d::CCScene* scene = cocos2d::CCScene::create();
+  cocos2d::ui::TouchGroup* group = cocos2d::ui::TouchGroup::create();
+  scene->addChild(group);
+  cocos2d::ui::Layout* root = cocos2d::ui::Layout::create();
+  root->setName("Panel_body_1");
+  root->setSize(cocos2d::CCSize(kWidth, kHeight));
+  group->addWidget(root);
+  const struct {
+    const char* name;
+    float x, y;
+  } kPanels[] = {{"Panel_selfGive_card", 100, 20}, {"Panel_rightGive_card", 220, 140}, {"Panel_leftGive_card", 0, 140}};
+  for (const auto& p : kPanels) {
+    cocos2d::ui::Layout* panel = cocos2d::ui::Layout::create();
+    panel->setName(p.name);
+    panel->setSize(cocos2d::CCSize(100, 80));
+    panel->setPosition(cocos2d::CCPoint(p.x, p.y));
+    root->addChild(panel);
+  }
+  director()->runWithScene(scene);
+  LMAnimationManager* manager = new LMAnimationManager();
+  manager->setRootWidget(root);
+  drawFrame();
+  EXPECT_TRUE(dark(pixelAt(150, 60)));
+  manager->playCardTypeAnimation("CCBMingPai", 0, new LMAnimationCCBCardTypeInfo(0));
+  manager->playCardTypeAnimation("CCBCardTypeShunzi", 0, new LMAnimationCCBCardTypeInfo(1));
+  // Half way through: the bursts have grown over their panels.
+  for (int i = 0; i < 25; ++i) drawFrame();
+  keepShot("effects_mid_play");
+  EXPECT_FALSE(dark(pixelAt(150, 60))) << "shown cards over the player's played cards";
+  EXPECT_FALSE(dark(pixelAt(210, 180))) << "the straight left of the right seat's middle";
+  EXPECT_TRUE(dark(pixelAt(10, 10))) << "nothing elsewhere";
+  for (int i = 0; i < 40; ++i) drawFrame();
+  EXPECT_TRUE(dark(pixelAt(150, 60))) << "gone when they end";
+  manager->stopAll();
+  manager->release();
+}
+
+}  // namespace
