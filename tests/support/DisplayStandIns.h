@@ -63,10 +63,13 @@ public:
 };
 
 // Files named in `timelines` load as plain nodes with those timelines; others do not load.
+// In programs that link the real service, it is put back when the stand-in goes.
 class RecordingEffectSprites : public NDisplay::IEffectSprites {
 public:
-  RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = this; }
-  ~RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = nullptr; }
+  RecordingEffectSprites() : m_previous(NDisplay::DisplayServices::effectSprites) {
+    NDisplay::DisplayServices::effectSprites = this;
+  }
+  ~RecordingEffectSprites() { NDisplay::DisplayServices::effectSprites = m_previous; }
   cocos2d::CCNode* createByCcbi(const std::string& path) override {
     calls.push_back("create " + path);
     auto it = timelines.find(path);
@@ -94,6 +97,9 @@ public:
   std::map<std::string, std::set<std::string>> timelines;
   std::map<cocos2d::CCNode*, std::set<std::string>> loaded;
   std::map<cocos2d::CCNode*, std::function<void()>> completed;
+
+private:
+  NDisplay::IEffectSprites* m_previous;
 };
 
 class RecordingCurrentScene : public NDisplay::ICurrentScene {
