@@ -16,7 +16,12 @@ public:
   void unregisterSceneCreator(const std::string&) override {}
   void createScene(const std::string&) override {}
   bool runScene(const std::string&) override { return false; }
-  bool setLoginAudioCallback(std::function<void()>) override { return false; }
+  // No login scene yet to apply the stored sound settings on its entry: they apply at launch,
+  // so the client starts its welcome music.
+  bool setLoginAudioCallback(std::function<void()> callback) override {
+    if (callback) callback();
+    return false;
+  }
   cocos2d::CCScene* getBackScene() override;
 
   // Resources: the widget cache reads the key-file list and the file-check table.
