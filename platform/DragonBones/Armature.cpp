@@ -160,11 +160,11 @@ void Animation::advanceTime(float seconds) {
     m_armature.dispatch(e);
     return generation == m_generation;  // false once a listener started another animation
   };
-  const float from = s.time;
-  const float to = from + seconds;
+  const double from = s.time;
+  const double to = from + seconds;
   s.time = to;
   if (from == 0 && !send(EventObject::START, "")) return;
-  const float d = s.totalTime;
+  const double d = s.totalTime;
   if (d <= 0) {
     for (const FrameEventData& ev : data.events)
       if (from == 0 && !send(EventObject::FRAME_EVENT, ev.name)) return;
@@ -178,12 +178,12 @@ void Animation::advanceTime(float seconds) {
   if (s.playTimes > 0) lastPass = std::min(lastPass, static_cast<long>(s.playTimes) - 1);
   lastPass = std::min(lastPass, firstPass + kMaxPassesPerAdvance);
   for (long n = firstPass; n <= lastPass; ++n) {
-    const float passStart = static_cast<float>(n) * d;
-    const float lo = std::max(from - passStart, 0.0f);
-    const float hi = std::min(to - passStart, d);
+    const double passStart = static_cast<double>(n) * d;
+    const double lo = std::max(from - passStart, 0.0);
+    const double hi = std::min(to - passStart, d);
     const bool completes = from < passStart + d && to >= passStart + d;
     for (const FrameEventData& ev : data.events) {
-      const float at = data.frames > 0 ? d * static_cast<float>(ev.frame) / static_cast<float>(data.frames) : 0.0f;
+      const double at = data.frames > 0 ? d * ev.frame / data.frames : 0.0;
       if (at < lo || at >= hi) continue;
       if (!send(EventObject::FRAME_EVENT, ev.name)) return;
     }
@@ -191,7 +191,7 @@ void Animation::advanceTime(float seconds) {
     s.currentPlayTimes = static_cast<int>(std::min<long>(n + 1, 1 << 30));
     if (s.playTimes > 0 && s.currentPlayTimes >= s.playTimes) {
       s.isCompleted = true;
-      s.time = d * static_cast<float>(s.playTimes);
+      s.time = d * s.playTimes;
       send(EventObject::COMPLETE, "");
       return;
     }

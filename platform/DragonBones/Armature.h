@@ -74,7 +74,9 @@ struct AnimationState {
   int playTimes = 1;         // 0: forever
   int currentPlayTimes = 0;  // passes completed
   float totalTime = 0;       // one pass, in seconds
-  float time = 0;            // seconds since the start, not wrapped
+  // Seconds since the start, not wrapped; a double, so that an animation looping for hours
+  // still counts its passes at frame precision (a float at an hour moves in 0.24 ms steps).
+  double time = 0;
   int layer = 0;
   std::string group;
   bool isCompleted = false;

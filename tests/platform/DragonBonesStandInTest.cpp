@@ -129,6 +129,26 @@ TEST_F(DragonBonesStandInTest, PlayTimesRepeatAndNaNTakesTheAnimationsOwn) {
   EXPECT_TRUE(m_armature->getAnimation().isPlaying());
 }
 
+TEST_F(DragonBonesStandInTest, LoopingForHoursCountsEveryPassAtItsFrame) {
+  // An idle loop left running in the lobby: 2 s passes stepped at 30 frames a second for three
+  // hours. Each pass sends its frame event and its loop end once, at the frame it falls on.
+  dragonBones::AnimationState* s = m_armature->getAnimation().gotoAndPlay("daiji", -1, -1, 0);
+  const int frames = 3 * 3600 * 30;
+  int blinks = 0, loops = 0, lateBlinks = 0;
+  m_armature->addEventListener(dragonBones::EventObject::FRAME_EVENT, "count", [&](const dragonBones::EventObject&) {
+    ++blinks;
+    // The event sits at 0.5 s of each pass: frame 15 of the pass's 60.
+    if (std::fabs(std::fmod(s->time, 2.0) - 0.5) > 1.5 / 30) ++lateBlinks;
+  });
+  m_armature->addEventListener(dragonBones::EventObject::LOOP_COMPLETE, "count",
+                               [&](const dragonBones::EventObject&) { ++loops; });
+  for (int i = 0; i < frames; ++i) m_armature->advanceTime(1.0f / 30);
+  EXPECT_EQ(frames / 60, loops);
+  EXPECT_EQ(frames / 60, blinks);
+  EXPECT_EQ(0, lateBlinks);
+  EXPECT_EQ(frames / 60, s->currentPlayTimes);
+}
+
 TEST_F(DragonBonesStandInTest, PlayResumesRestartsOrStartsTheDefault) {
   dragonBones::Animation& a = m_armature->getAnimation();
   a.play();
