@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the client in a window on its own virtual X server for a number of frames: it must exit
 # 0 and save its last frame as a PNG of the window's size; with --expect-picture that frame
-# must also hold more than one colour (a client without scenes draws a black frame).
+# must also hold more than one colour (the backdrop picture shipped beside the binary; without
+# it the client draws a plain dark frame).
 #   run_window.sh LANDLORD_BINARY [FRAMES] [--expect-picture]
 set -euo pipefail
 binary=$1
@@ -17,6 +18,8 @@ echo "leak:libdbus-1.so" >"$dir/lsan.supp"
 export LSAN_OPTIONS="suppressions=$dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
 write_loopback_servers "$dir"
+# The program folder is the resource root: the pictures built beside the binary.
+ln -s "$(cd "$(dirname "$binary")" && pwd)/image" "$dir/image"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
   "$binary" --window --frames "$frames" --screenshot "$dir/last.png" --program-dir "$dir" Channel=7 \
   2>"$dir/err" || { echo "exit $?; stderr:" >&2; cat "$dir/err" >&2; exit 1; }
