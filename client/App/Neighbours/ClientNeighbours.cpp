@@ -3,6 +3,7 @@
 
 #include "Display/Controller/TitleBarController.h"
 #include "Display/Functional/MatchRemindController.h"
+#include "Display/Functional/MatchRemindToolkitDialogs.h"
 #include "Display/Logic/BackScene.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
@@ -27,9 +28,10 @@ std::unique_ptr<LMFramework::LMEventParam> CClientNeighbours::makeMusicParam(int
 void CClientNeighbours::ensureResizeManager() {
   NDisplay::CResizeManager::getInstance();
   // The window's other managers: the title bar hears the settings panel's close, the match
-  // reminders the series' enrolments, from the start.
+  // reminders the series' enrolments, from the start, with the dialog manager's dialogs.
   LMTitleBarController::getInstance();
   CMatchRemindController::getInstance();
+  CMatchRemindToolkitDialogs::install();
 }
 
 LMFramework::LMEventHandle CClientNeighbours::getDialogManagerHandle() {

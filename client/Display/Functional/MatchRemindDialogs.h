@@ -1,7 +1,8 @@
 // What the match reminders need of the dialog manager: a count-down tips dialog made from a
 // layout over an owner, set up and queued, reporting its buttons (and its own close at the end of
 // its count-down) after it closed; the look-up of a shown dialog by type; closing an owner's
-// dialogs. Filled by the dialog manager; absent, no reminder dialog is shown.
+// dialogs. Filled at start by the dialog manager's dialogs (MatchRemindToolkitDialogs.h); absent, no
+// reminder dialog is shown.
 #pragma once
 
 #include <array>
