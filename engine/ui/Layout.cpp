@@ -1,10 +1,12 @@
 // Layouts.
 #include "engine/ui/Layout.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
+#include "engine/core/render/CCRenderer.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/ui/LayoutParameter.h"
@@ -14,8 +16,68 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-// The background picture sits below every child.
+// The background picture sits below every child, and the background colour below the picture.
 const int kBackGroundImageZ = -2;
+const int kBackGroundColorZ = -3;
+
+// The background colour, plain or a gradient, over the whole of the layout it belongs to. It
+// keeps no colours of its own: each draw reads them from that layout. Its opacity is the
+// layout's background opacity, taken along when the layout passes its own opacity down.
+class BackGroundColorNode : public CCNodeRGBA {
+public:
+  static BackGroundColorNode* create() {
+    return ccCreateAutoreleased<BackGroundColorNode>([](BackGroundColorNode* n) { return n->init(); });
+  }
+  bool init() override {
+    if (!CCNodeRGBA::init()) return false;
+    setCascadeOpacityEnabled(true);
+    return true;
+  }
+  void draw() override;
+};
+
+// How far towards the end colour a point lies, 0..1: the gradient runs along `along` across the
+// layout, the start colour at the corner it leaves, the end colour at the corner it reaches.
+float gradientShare(const CCPoint& along, float x, float y, const CCSize& size) {
+  const float spread = std::fabs(along.x) + std::fabs(along.y);
+  if (spread <= 0.f) return 0.f;
+  const float qx = 2.f * x / size.width - 1.f, qy = 2.f * y / size.height - 1.f;
+  return (1.f + (qx * along.x + qy * along.y) / spread) / 2.f;
+}
+
+GLubyte mix(GLubyte from, GLubyte to, float share) {
+  return static_cast<GLubyte>(std::lround(from + (to - from) * share));
+}
+
+void BackGroundColorNode::draw() {
+  Layout* layout = dynamic_cast<Layout*>(m_pParent);
+  CCRenderer* renderer = ccCurrentRenderer();
+  if (!renderer || !layout || layout->getBackGroundColorType() == LAYOUT_COLOR_NONE) return;
+  const CCSize size = layout->getSize();
+  if (size.width <= 0.f || size.height <= 0.f) return;
+  const bool gradient = layout->getBackGroundColorType() == LAYOUT_COLOR_GRADIENT;
+  const ccColor3B& start = gradient ? layout->getBackGroundStartColor() : layout->getBackGroundColor();
+  const ccColor3B& end = gradient ? layout->getBackGroundEndColor() : start;
+  const CCAffineTransform toWorld = nodeToWorldTransform();
+  auto corner = [&](float x, float y) {
+    const float share = gradient ? gradientShare(layout->getBackGroundColorVector(), x, y, size) : 0.f;
+    const CCPoint world = CCPointApplyAffineTransform(CCPoint(x, y), toWorld);
+    const ccColor4B color = {mix(start.r, end.r, share), mix(start.g, end.g, share), mix(start.b, end.b, share),
+                             m_cDisplayedOpacity};
+    return ccVertex{world.x, world.y, color, 0.f, 0.f};
+  };
+  const ccVertex bl = corner(0, 0), br = corner(size.width, 0), tl = corner(0, size.height),
+                 tr = corner(size.width, size.height);
+  const ccVertex quad[6] = {bl, br, tl, br, tr, tl};
+  renderer->drawTriangles(nullptr, kCCBlendFuncDefault, quad, 6);
+}
+
+BackGroundColorNode* backGroundColorNode(CCNode* layout) {
+  if (CCArray* children = layout->getChildren())
+    for (CCObject* object : children->data())
+      if (BackGroundColorNode* node = dynamic_cast<BackGroundColorNode*>(object)) return node;
+  return nullptr;
+}
 
 std::vector<Widget*> childWidgets(CCNode* node) {
   std::vector<Widget*> widgets;
@@ -87,6 +149,19 @@ void Layout::removeAllChildrenWithCleanup(bool cleanup) {
 void Layout::visit() {
   if (!m_bVisible) return;
   if (m_bDoLayoutDirty) doLayout();
+  // The colour node is there while a colour is set, with the opacity last set.
+  BackGroundColorNode* color = backGroundColorNode(this);
+  if (m_eColorType == LAYOUT_COLOR_NONE) {
+    if (color) Widget::removeChild(color, true);
+  } else {
+    if (!color) {
+      color = BackGroundColorNode::create();
+      Widget::addChild(color, kBackGroundColorZ, -1);
+      color->setOpacity(m_cColorOpacity);
+    } else if (color->getOpacity() != m_cColorOpacity) {
+      color->setOpacity(m_cColorOpacity);
+    }
+  }
   Widget::visit();
 }
 

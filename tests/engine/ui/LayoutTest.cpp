@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageFiles.h"
+#include "engine/core/render/CCRenderer.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
@@ -16,6 +17,57 @@ using namespace cocos2d::ui;
 namespace {
 
 class LayoutTest : public enginetest::UIFixture {};
+
+// Keeps every batch of triangles a frame hands over.
+class RecordingRenderer : public CCRenderer {
+public:
+  struct Batch {
+    CCTexture2D* texture;
+    std::vector<ccVertex> vertices;
+  };
+  void drawTriangles(CCTexture2D* texture, const ccBlendFunc&, const ccVertex* vertices, size_t count) override {
+    batches.push_back(Batch{texture, std::vector<ccVertex>(vertices, vertices + count)});
+  }
+  void beginStencil(float, bool) override {}
+  void useStencil() override {}
+  void endStencil() override {}
+  void beginTarget(int, int, const std::vector<unsigned char>&) override {}
+  void clearTarget(const ccColor4F&) override {}
+  void endTarget(std::vector<unsigned char>*) override {}
+  std::vector<Batch> batches;
+};
+
+// The plain-colour batches of one frame.
+class LayoutColourTest : public LayoutTest {
+protected:
+  void SetUp() override {
+    LayoutTest::SetUp();
+    ccSetCurrentRenderer(&m_renderer);
+  }
+  void TearDown() override {
+    ccSetCurrentRenderer(nullptr);
+    LayoutTest::TearDown();
+  }
+  std::vector<RecordingRenderer::Batch> frame() {
+    m_renderer.batches.clear();
+    step();
+    return m_renderer.batches;
+  }
+  std::vector<RecordingRenderer::Batch> colourBatches() {
+    std::vector<RecordingRenderer::Batch> plain;
+    for (const RecordingRenderer::Batch& b : frame())
+      if (!b.texture) plain.push_back(b);
+    return plain;
+  }
+  // The colour at the world corner (x, y) of a two-triangle batch.
+  static ccColor4B colourAt(const RecordingRenderer::Batch& b, float x, float y) {
+    for (const ccVertex& v : b.vertices)
+      if (v.x == x && v.y == y) return v.color;
+    ADD_FAILURE() << "no corner at " << x << ", " << y;
+    return ccc4(0, 0, 0, 0);
+  }
+  RecordingRenderer m_renderer;
+};
 
 TEST_F(LayoutTest, PercentSizesAndPositionsFollowAParentResize) {
   Layout* parent = make<Layout>("parent", 0, 0, 400, 200);
@@ -208,6 +260,107 @@ TEST_F(LayoutTest, BackgroundPictureFillsTheLayoutAndColoursAreKept) {
   // The pointer's last place in design coordinates.
   moveTo(12, 34);
   EXPECT_EQ(view()->getLastTouch(), ccp(12, 34));
+}
+
+TEST_F(LayoutColourTest, SolidColourFillsTheLayoutAtItsOpacityAndFollowsItsSize) {
+  Layout* dim = make<Layout>("dim", 10, 20, 200, 100);
+  m_group->addWidget(dim);
+  EXPECT_TRUE(colourBatches().empty()) << "no colour until one is set";
+
+  dim->setBackGroundColorType(LAYOUT_COLOR_SOLID);
+  dim->setBackGroundColor(ccBLACK);
+  dim->setBackGroundColorOpacity(190);
+  std::vector<RecordingRenderer::Batch> drawn = colourBatches();
+  ASSERT_EQ(drawn.size(), 1u);
+  ASSERT_EQ(drawn[0].vertices.size(), 6u);
+  for (const CCPoint& p : {ccp(10, 20), ccp(210, 20), ccp(10, 120), ccp(210, 120)})
+    EXPECT_EQ(colourAt(drawn[0], p.x, p.y), ccc4(0, 0, 0, 190)) << p.x << ", " << p.y;
+
+  // A new size, place, colour and opacity show in the next frame.
+  dim->setSize(CCSize(300, 50));
+  dim->setPosition(ccp(0, 0));
+  dim->setBackGroundColor(ccc3(20, 40, 60));
+  dim->setBackGroundColorOpacity(153);
+  drawn = colourBatches();
+  ASSERT_EQ(drawn.size(), 1u);
+  for (const CCPoint& p : {ccp(0, 0), ccp(300, 0), ccp(0, 50), ccp(300, 50)})
+    EXPECT_EQ(colourAt(drawn[0], p.x, p.y), ccc4(20, 40, 60, 153)) << p.x << ", " << p.y;
+
+  // A layout passing its opacity down takes its backdrop along.
+  dim->setCascadeOpacityEnabled(true);
+  dim->setOpacity(102);
+  drawn = colourBatches();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(colourAt(drawn[0], 0, 0).a, 153 * 102 / 255);
+
+  // Hidden, empty or without a colour type it draws nothing.
+  dim->setVisible(false);
+  EXPECT_TRUE(colourBatches().empty());
+  dim->setVisible(true);
+  dim->setSize(CCSize(0, 50));
+  EXPECT_TRUE(colourBatches().empty());
+  dim->setSize(CCSize(30, 50));
+  dim->setBackGroundColorType(LAYOUT_COLOR_NONE);
+  EXPECT_TRUE(colourBatches().empty());
+  EXPECT_EQ(dim->getChildrenCount(), 0u);
+}
+
+TEST_F(LayoutColourTest, GradientRunsAlongItsVectorFromStartToEndColour) {
+  Layout* layout = make<Layout>("gradient", 0, 0, 100, 40);
+  m_group->addWidget(layout);
+  layout->setBackGroundColorType(LAYOUT_COLOR_GRADIENT);
+  layout->setBackGroundColor(ccc3(200, 0, 100), ccc3(0, 100, 200));
+  layout->setBackGroundColorOpacity(128);
+  const ccColor4B start = ccc4(200, 0, 100, 128), end = ccc4(0, 100, 200, 128), half = ccc4(100, 50, 150, 128);
+  struct Case {
+    CCPoint vector;
+    ccColor4B bottomLeft, bottomRight, topLeft, topRight;
+  };
+  for (const Case& c : {
+           Case{ccp(0, -1), end, end, start, start},  // the default: top down
+           Case{ccp(1, 0), start, end, start, end},
+           Case{ccp(0, 1), start, start, end, end},
+           Case{ccp(1, 1), start, half, half, end},
+           Case{ccp(-2, 0), end, start, end, start},
+       }) {
+    layout->setBackGroundColorVector(c.vector);
+    std::vector<RecordingRenderer::Batch> drawn = colourBatches();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(colourAt(drawn[0], 0, 0), c.bottomLeft) << c.vector.x << ", " << c.vector.y;
+    EXPECT_EQ(colourAt(drawn[0], 100, 0), c.bottomRight) << c.vector.x << ", " << c.vector.y;
+    EXPECT_EQ(colourAt(drawn[0], 0, 40), c.topLeft) << c.vector.x << ", " << c.vector.y;
+    EXPECT_EQ(colourAt(drawn[0], 100, 40), c.topRight) << c.vector.x << ", " << c.vector.y;
+  }
+}
+
+TEST_F(LayoutColourTest, ColourIsDrawnUnderThePictureAndTheChildren) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "bg.png", 30, 30));
+  Layout* layout = make<Layout>("panel", 0, 0, 60, 60);
+  layout->setBackGroundImage("bg.png");
+  Layout* child = make<Layout>("child", 5, 5, 10, 10);
+  child->setBackGroundColorType(LAYOUT_COLOR_SOLID);
+  child->setBackGroundColor(ccRED);
+  layout->addChild(child);
+  m_group->addWidget(layout);
+  layout->setBackGroundColorType(LAYOUT_COLOR_SOLID);
+  layout->setBackGroundColor(ccBLUE);
+  std::vector<RecordingRenderer::Batch> drawn = frame();
+  ASSERT_EQ(drawn.size(), 3u);
+  ASSERT_EQ(drawn[0].texture, nullptr);
+  EXPECT_EQ(drawn[0].vertices[0].color, ccc4(0, 0, 255, 255));
+  EXPECT_NE(drawn[1].texture, nullptr) << "the picture";
+  ASSERT_EQ(drawn[2].texture, nullptr);
+  EXPECT_EQ(drawn[2].vertices[0].color, ccc4(255, 0, 0, 255));
+  // The colour is not one of the widgets, and a copy draws the same.
+  EXPECT_EQ(layout->getChildByName("child"), child);
+  Layout* copy = dynamic_cast<Layout*>(layout->clone());
+  ASSERT_NE(copy, nullptr);
+  m_group->removeWidget(layout);
+  m_group->addWidget(copy);
+  drawn = frame();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].vertices[0].color, ccc4(0, 0, 255, 255));
+  EXPECT_EQ(drawn[2].vertices[0].color, ccc4(255, 0, 0, 255));
 }
 
 }  // namespace

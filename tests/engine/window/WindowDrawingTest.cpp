@@ -16,6 +16,8 @@
 #include "engine/core/textures/CCRenderTexture.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/window/GLRenderer.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TouchGroup.h"
 #include "engine/window/WindowFixture.h"
 
 using namespace cocos2d;
@@ -122,6 +124,63 @@ TEST_F(WindowDrawingTest, FixtureSceneDrawsEveryNodeKindWhereTheHitTestsPutIt) {
       if (pixelAt(static_cast<float>(x), static_cast<float>(y)).r > 128) ++light;
   EXPECT_GT(light, 40);
   EXPECT_TRUE(colourNear(pixelAt(100 + size.width + 5, 70), kBlue));
+}
+
+TEST_F(WindowDrawingTest, LayoutBackgroundsDimTheSceneAndShadeTheirPanels) {
+  CCScene* scene = sceneOnBlue();
+  ui::TouchGroup* group = ui::TouchGroup::create();
+  scene->addChild(group);
+  auto layout = [](float x, float y, float w, float h) {
+    ui::Layout* l = ui::Layout::create();
+    l->setSize(CCSize(w, h));
+    l->setPosition(ccp(x, y));
+    return l;
+  };
+  // A dialog's backdrop over the whole window: black at 190 of 255.
+  ui::Layout* dialog = layout(0, 0, kWidth, kHeight);
+  dialog->setBackGroundColorType(ui::LAYOUT_COLOR_SOLID);
+  dialog->setBackGroundColor(ccBLACK);
+  dialog->setBackGroundColorOpacity(190);
+  group->addWidget(dialog);
+  // A panel shaded from red at the top to green at the bottom.
+  ui::Layout* shaded = layout(20, 140, 100, 60);
+  shaded->setBackGroundColorType(ui::LAYOUT_COLOR_GRADIENT);
+  shaded->setBackGroundColor(ccRED, ccGREEN);
+  dialog->addChild(shaded);
+  // A panel of white at 153 with a yellow picture in its middle.
+  writePng("picture.png", 20, 20, [](int, int) { return kYellow; });
+  ui::Layout* pictured = layout(200, 40, 60, 60);
+  pictured->setBackGroundColorType(ui::LAYOUT_COLOR_SOLID);
+  pictured->setBackGroundColor(ccWHITE);
+  pictured->setBackGroundColorOpacity(153);
+  pictured->setBackGroundImage("picture.png");
+  dialog->addChild(pictured);
+  drawFrame();
+  keepShot("layout-backgrounds");
+
+  const Rgba dimmed{0, 0, 65, 255};  // blue under black at 190
+  struct Case {
+    const char* what;
+    CCPoint at;
+    Rgba want;
+  };
+  const Case cases[] = {
+      {"backdrop", ccp(160, 20), dimmed},
+      {"backdrop by the window's corner", ccp(318, 238), dimmed},
+      {"shaded panel's top", ccp(70, 199), kRed},
+      {"shaded panel's middle", ccp(70, 170), Rgba{128, 128, 0, 255}},
+      {"shaded panel's bottom", ccp(70, 140), kGreen},
+      {"left of the shaded panel", ccp(18, 170), dimmed},
+      {"white at 153 over the backdrop", ccp(205, 45), Rgba{153, 153, 179, 255}},
+      {"the picture over the panel's colour", ccp(230, 70), kYellow},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+
+  // The backdrop follows the dialog's new size.
+  dialog->setSize(CCSize(kWidth / 2, kHeight));
+  drawFrame();
+  EXPECT_TRUE(colourNear(pixelAt(150, 20), dimmed));
+  EXPECT_TRUE(colourNear(pixelAt(170, 20), kBlue));
 }
 
 TEST_F(WindowDrawingTest, RenderTextureHoldsWhatWasDrawnIntoIt) {
