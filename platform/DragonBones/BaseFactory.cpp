@@ -1,5 +1,7 @@
 #include "platform/DragonBones/BaseFactory.h"
 
+#include <algorithm>
+
 #include "platform/DragonBones/Armature.h"
 #include "platform/DragonBones/XmlDataParser.h"
 #include "platform/StandInLog.h"
@@ -72,10 +74,14 @@ bool BaseFactory::loadNow(const Job& job) {
 void BaseFactory::loaderLoop() {
   std::unique_lock<std::mutex> lock(m_mutex);
   for (;;) {
-    m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+    auto next = m_queue.end();
+    m_wake.wait(lock, [this, &next] {
+      next = std::find_if(m_queue.begin(), m_queue.end(), [this](const Job& j) { return !m_held.count(j.name); });
+      return m_stopping || next != m_queue.end();
+    });
     if (m_stopping) return;
-    Job job = std::move(m_queue.front());
-    m_queue.pop_front();
+    Job job = std::move(*next);
+    m_queue.erase(next);
     lock.unlock();
     loadNow(job);  // a refused file was logged; its name stays unloaded
     lock.lock();
@@ -119,6 +125,24 @@ std::unique_ptr<Armature> BaseFactory::buildArmature(const std::string& armature
 size_t BaseFactory::pendingLoads() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_pending.size();
+}
+
+bool BaseFactory::isLoading(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_pending.count({true, name}) > 0 || m_pending.count({false, name}) > 0;
+}
+
+void BaseFactory::holdLoads(const std::string& name) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_held.insert(name);
+}
+
+void BaseFactory::releaseLoads(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.erase(name);
+  }
+  m_wake.notify_all();
 }
 
 }  // namespace dragonBones

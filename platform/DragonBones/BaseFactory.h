@@ -46,6 +46,14 @@ public:
 
   // Requests queued or being parsed; for callers that wait on a frame loop.
   size_t pendingLoads() const;
+  // Whether a load of that name (skeleton or atlas) is queued or being parsed: a name neither
+  // loaded nor loading will not come.
+  bool isLoading(const std::string& name) const;
+
+  // Tests: the loader leaves the loads of a held name in the queue (passing them for later
+  // ones) until the name is released.
+  void holdLoads(const std::string& name);
+  void releaseLoads(const std::string& name);
 
 private:
   struct Job {
@@ -62,6 +70,7 @@ private:
   std::map<std::string, std::shared_ptr<const TextureAtlasData>> m_atlases;
   std::deque<Job> m_queue;
   std::set<std::pair<bool, std::string>> m_pending;  // queued or being parsed
+  std::set<std::string> m_held;
   bool m_stopping = false;
   std::thread m_loader;
 };

@@ -1,0 +1,36 @@
+// The figure in the lobby's views: shows the avatar showing off, greets and then shows off
+// again, places itself for the view the event names, and shows a default picture while no
+// figure can be shown. An event that comes while the figure loads waits for it.
+#pragma once
+
+#include "Source/Avatar/AvatarBase.h"
+
+class LMAvatarAtRoom : public LMAvatarBase {
+public:
+  // The default picture's tag on the caller's widget.
+  static constexpr int kDefaultPictureTag = static_cast<int>(0xaabbccdd);
+  static constexpr int kNoPendingEvent = -1;
+
+  using LMAvatarBase::onEnter;
+  ~LMAvatarAtRoom() override;
+
+  bool onEnter(int avatarId, cocos2d::ui::Widget* widget, int type, bool async = false,
+               cocos2d::CCObject* loadTarget = nullptr, SEL_AvatarEntered loadCallback = nullptr, float scale = 1.0f);
+  void avatarPlayEvent(int type) override;
+  void onLoadAvatarFinish(int avatarId, cocos2d::ui::Widget* widget, CAvatarAnimBase* anim) override;
+  void onExit() override;
+  void stopAction();
+  // The end of the greeting: showing off again.
+  void onGreetingEnd();
+
+  int getPendingEvent() const { return m_nPendingEvent; }
+
+protected:
+  void onLoadAvatarFailed() override;
+
+private:
+  void showDefaultPicture(cocos2d::ui::Widget* widget, float scale);
+
+  int m_nPendingEvent = kNoPendingEvent;
+  float m_fScale = 1.0f;
+};
