@@ -34,9 +34,7 @@ std::string LMAnimDragonBones::skeletonFile(const std::string& fileName) {
   return kFolder + fileName + "/skeleton.xml";
 }
 
-std::string LMAnimDragonBones::textureFile(const std::string& fileName) {
-  return kFolder + fileName + "/texture.xml";
-}
+std::string LMAnimDragonBones::textureFile(const std::string& fileName) { return kFolder + fileName + "/texture.xml"; }
 
 LMAnimDragonBones* LMAnimDragonBones::create(const std::string& fileName, const std::string& initialAction) {
   const std::string skeleton = avatarpresets::ExistingResource(skeletonFile(fileName));

@@ -22,8 +22,8 @@ constexpr int kBottomCardParts = 20;
 constexpr int kHandCards = 5;
 
 const char* const kMixes[][2] = {
-    {"daiji", "xuanpai"}, {"xuanpai", "daiji"},  {"daiji", "deyi"},     {"deyi", "xuanpai"},
-    {"daiji", "wuliao"},  {"wuliao", "daiji"},   {"daiji", "shengli"},  {"daiji", "shibai"},
+    {"daiji", "xuanpai"},  {"xuanpai", "daiji"},  {"daiji", "deyi"},    {"deyi", "xuanpai"},
+    {"daiji", "wuliao"},   {"wuliao", "daiji"},   {"daiji", "shengli"}, {"daiji", "shibai"},
     {"xuanpai", "chupai"}, {"chupai", "shengli"}, {"chupai", "wuliao"}, {"chupai", "xuanpai"},
 };
 

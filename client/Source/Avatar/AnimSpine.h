@@ -57,11 +57,11 @@ public:
 
 private:
   LMAnimSpine() = default;
-  void onSkeletonEvent(cocos2d::extension::CCSkeletonAnimation* node, int track, spine::EventType type, spine::Event* event,
-                       int loopCount);
+  void onSkeletonEvent(cocos2d::extension::CCSkeletonAnimation* node, int track, spine::EventType type,
+                       spine::Event* event, int loopCount);
 
-  cocos2d::extension::CCSkeletonAnimation* m_pSkeleton = nullptr;  // retained
-  cocos2d::ui::ImageView* m_pTable = nullptr;                      // a child of the skeleton
+  cocos2d::extension::CCSkeletonAnimation* m_pSkeleton = nullptr;     // retained
+  cocos2d::ui::ImageView* m_pTable = nullptr;                         // a child of the skeleton
   cocos2d::extension::CCSkeletonAnimation* m_pBottomCards = nullptr;  // a child of the skeleton
   cocos2d::CCObject* m_pEventTarget = nullptr;
   cocos2d::SEL_CallFuncND m_pEventCallback = nullptr;

@@ -39,8 +39,8 @@ void LMAvatarAtDesk::avatarPlayEvent(int type, bool last) {
   if (m_bPlayCardPending) return;
   const stAvatarConfigItem* item = config();
   if (CAvatarAnimBase* anim = getAvatarAnim()) {
-    const bool idle = item && type >= 0 && type < stAvatarConfigItem::kActionCount &&
-                      item->nConfigActionName[type] == "daiji";
+    const bool idle =
+        item && type >= 0 && type < stAvatarConfigItem::kActionCount && item->nConfigActionName[type] == "daiji";
     anim->showArmCopies(m_cViewChair == 0 && idle);
   }
   LMAvatarBase::avatarPlayEvent(type);

@@ -59,20 +59,11 @@ void LMAvatarAtRoom::avatarPlayEvent(int type) {
   }
   switch (type) {
     case enumConfigActionOutGameLeft:
-    case enumConfigActionOutGameRight:
-      anim->placeForView(3, widget);
-      break;
-    case enumConfigActionOutGameRank:
-      anim->placeForView(4, widget);
-      break;
-    case enumConfigActionOutGameMark:
-      anim->placeForView(5, nullptr);
-      break;
-    case enumConfigActionOutGamePersonInfo:
-      anim->placeForView(6, nullptr);
-      break;
-    default:
-      break;
+    case enumConfigActionOutGameRight: anim->placeForView(3, widget); break;
+    case enumConfigActionOutGameRank: anim->placeForView(4, widget); break;
+    case enumConfigActionOutGameMark: anim->placeForView(5, nullptr); break;
+    case enumConfigActionOutGamePersonInfo: anim->placeForView(6, nullptr); break;
+    default: break;
   }
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "(itr->second.pConfig) == NULL = %d", 0);
   LMAvatarBase::avatarPlayEvent(type);

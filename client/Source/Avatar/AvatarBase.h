@@ -64,8 +64,7 @@ enum enumConfigAction {
 };
 
 // The completion a caller of an asynchronous entry hears: (avatar id, widget, figure).
-typedef void (cocos2d::CCObject::*SEL_AvatarEntered)(int avatarId, cocos2d::ui::Widget* widget,
-                                                     CAvatarAnimBase* anim);
+typedef void (cocos2d::CCObject::*SEL_AvatarEntered)(int avatarId, cocos2d::ui::Widget* widget, CAvatarAnimBase* anim);
 #define avatarentered_selector(_SELECTOR) static_cast<SEL_AvatarEntered>(&_SELECTOR)
 
 class LMAvatarBase : public cocos2d::CCObject {

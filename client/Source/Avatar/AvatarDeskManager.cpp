@@ -78,7 +78,8 @@ void LMAvatarDeskManager::avatarDeskEvent(int chair, int avatarId, cocos2d::ui::
     if (seat)
       seat->runAction(cocos2d::CCSequence::createWithTwoActions(
           cocos2d::CCDelayTime::create(0),
-          cocos2d::CCCallFuncNI::create(this, static_cast<cocos2d::SEL_CallFuncNI>(&LMAvatarDeskManager::showSeat), chair)));
+          cocos2d::CCCallFuncNI::create(this, static_cast<cocos2d::SEL_CallFuncNI>(&LMAvatarDeskManager::showSeat),
+                                        chair)));
     return;
   }
   if (avatar && avatar->getSitFlag()) {

@@ -42,26 +42,13 @@ void Apply(CAvatarAnimBase& anim, const Table& table, int preset, cocos2d::ui::W
   if (preset < 1 || preset > kPresetCount) return;
   for (const Step& step : table[preset - 1]) {
     switch (step.kind) {
-      case Step::kEnd:
-        return;
-      case Step::kScale:
-        anim.setNodeScale(step.x);
-        break;
-      case Step::kTable:
-        anim.showTable(static_cast<int>(step.x));
-        break;
-      case Step::kPosition:
-        anim.setNodePosition(cocos2d::CCPoint(step.x, step.y));
-        break;
-      case Step::kRotationY:
-        anim.setNodeRotationY(step.x);
-        break;
-      case Step::kArmCopies:
-        anim.showArmCopies(step.x != 0);
-        break;
-      case Step::kShadowsCity:
-        anim.showShadow(false, true, false);
-        break;
+      case Step::kEnd: return;
+      case Step::kScale: anim.setNodeScale(step.x); break;
+      case Step::kTable: anim.showTable(static_cast<int>(step.x)); break;
+      case Step::kPosition: anim.setNodePosition(cocos2d::CCPoint(step.x, step.y)); break;
+      case Step::kRotationY: anim.setNodeRotationY(step.x); break;
+      case Step::kArmCopies: anim.showArmCopies(step.x != 0); break;
+      case Step::kShadowsCity: anim.showShadow(false, true, false); break;
       case Step::kFit:
         if (widget && step.x > 0) {
           const cocos2d::CCSize size = widget->getSize();

@@ -139,12 +139,10 @@ TEST_F(AvatarAnimTest, FirstFormatCrossFadesHalfTheShorterActionAtMostAQuarterSe
     const char* to;
     float mix;
   } kCases[] = {
-      {"daiji", "xuanpai", 0.15f},  // 0.3 s / 2
-      {"daiji", "deyi", 0.2f},      // 0.4 s / 2
-      {"daiji", "wuliao", 0.25f},   // 1.0 s / 2, capped
-      {"chupai", "shengli", 0.25f},
-      {"xuanpai", "chupai", 0.15f},
-      {"deyi", "daiji", 0.0f},  // not a pair of the table
+      {"daiji", "xuanpai", 0.15f},                                                          // 0.3 s / 2
+      {"daiji", "deyi", 0.2f},                                                              // 0.4 s / 2
+      {"daiji", "wuliao", 0.25f},                                                           // 1.0 s / 2, capped
+      {"chupai", "shengli", 0.25f}, {"xuanpai", "chupai", 0.15f}, {"deyi", "daiji", 0.0f},  // not a pair of the table
   };
   for (const auto& c : kCases)
     EXPECT_FLOAT_EQ(mixes.getMix(data.findAnimation(c.from), data.findAnimation(c.to)), c.mix)
@@ -162,16 +160,11 @@ TEST_F(AvatarAnimTest, DisplayPresetsPlaceAndTurnTheFigure) {
     int preset;
     Placement second, first;
   } kCases[] = {
-      {1, {0.65f, false, 0, 0}, {0.61f, false, 0, 0}},
-      {2, {0.6f, false, 0, 0}, {0.56f, false, 0, 0}},
-      {4, {1.1f, true, -10, 0}, {1.08f, true, -10, 0}},
-      {5, {0.9f, false, -5, -10}, {0.9f, false, -5, -10}},
-      {6, {0.8f, false, 0, 0}, {0.72f, false, 0, 0}},
-      {7, {1, false, -50, -110}, {1, false, -50, -110}},
-      {8, {1, false, -1, -36}, {1, false, -26, -36}},
-      {9, {1, true, 2, -102}, {1, true, 25, -102}},
-      {10, {0.75f, false, 0, 0}, {0.73f, false, 0, 0}},
-      {11, {1, false, 0, 0}, {1, false, 0, 0}},
+      {1, {0.65f, false, 0, 0}, {0.61f, false, 0, 0}},  {2, {0.6f, false, 0, 0}, {0.56f, false, 0, 0}},
+      {4, {1.1f, true, -10, 0}, {1.08f, true, -10, 0}}, {5, {0.9f, false, -5, -10}, {0.9f, false, -5, -10}},
+      {6, {0.8f, false, 0, 0}, {0.72f, false, 0, 0}},   {7, {1, false, -50, -110}, {1, false, -50, -110}},
+      {8, {1, false, -1, -36}, {1, false, -26, -36}},   {9, {1, true, 2, -102}, {1, true, 25, -102}},
+      {10, {0.75f, false, 0, 0}, {0.73f, false, 0, 0}}, {11, {1, false, 0, 0}, {1, false, 0, 0}},
   };
   for (const auto& c : kCases) {
     for (CAvatarAnimBase* anim : {bones(), spine()}) {
@@ -192,7 +185,8 @@ TEST_F(AvatarAnimTest, SeatPresetsShowTheArmCopiesOnlyForTheLocalPlayer) {
   for (CAvatarAnimBase* anim : {bones(), spine()}) {
     for (int preset : {7, 8, 9}) {
       anim->placeForView(preset, nullptr);
-      for (const char* copy : {"shouB_copy", "shangbiB_copy", "qianbiB_copy"}) EXPECT_EQ(shows(anim, copy), preset == 7);
+      for (const char* copy : {"shouB_copy", "shangbiB_copy", "qianbiB_copy"})
+        EXPECT_EQ(shows(anim, copy), preset == 7);
       for (const char* arm : {"shouB", "shangbiB", "qianbiB"}) EXPECT_EQ(shows(anim, arm), preset != 7);
     }
   }
@@ -245,8 +239,11 @@ TEST_F(AvatarAnimTest, OneAvatarSitsLowerInTheSeatsOfTheFirstFormat) {
     int id;
     int preset;
     float drop;
-  } kCases[] = {{avatartest::kLowSeated, 7, 40}, {avatartest::kLowSeated, 8, 80}, {avatartest::kLowSeated, 9, 80},
-                {avatartest::kLowSeated, 3, 0},  {avatartest::kFirstFormat, 7, 0}};
+  } kCases[] = {{avatartest::kLowSeated, 7, 40},
+                {avatartest::kLowSeated, 8, 80},
+                {avatartest::kLowSeated, 9, 80},
+                {avatartest::kLowSeated, 3, 0},
+                {avatartest::kFirstFormat, 7, 0}};
   for (const auto& c : kCases) {
     CAvatarAnimBase* anim = spine(c.id);
     auto* node = static_cast<CCSkeletonAnimation*>(anim->getNode());
@@ -257,15 +254,13 @@ TEST_F(AvatarAnimTest, OneAvatarSitsLowerInTheSeatsOfTheFirstFormat) {
 }
 
 TEST_F(AvatarAnimTest, MissingFilesOrConfigurationMakeNoFigureAndNoPreload) {
-  const stAvatarConfigItem* missing =
-      LMAvatarBaseData::GetInstancePtr()->findAvatarConfig(avatartest::kMissingFiles);
+  const stAvatarConfigItem* missing = LMAvatarBaseData::GetInstancePtr()->findAvatarConfig(avatartest::kMissingFiles);
   EXPECT_EQ(createSpineAnim(missing, avatartest::kMissingFiles), nullptr);
   EXPECT_EQ(createDragonBonesAnim(missing, "daiji"), nullptr);
   EXPECT_FALSE(preloadDragonBones(missing)) << "nothing would ever complete the request";
   EXPECT_EQ(createSpineAnim(nullptr, 1), nullptr);
   EXPECT_FALSE(preloadDragonBones(nullptr));
-  const stAvatarConfigItem* second =
-      LMAvatarBaseData::GetInstancePtr()->findAvatarConfig(avatartest::kSecondFormat);
+  const stAvatarConfigItem* second = LMAvatarBaseData::GetInstancePtr()->findAvatarConfig(avatartest::kSecondFormat);
   EXPECT_EQ(createSpineAnim(second, avatartest::kSecondFormat), nullptr) << "only the second format's files";
 }
 

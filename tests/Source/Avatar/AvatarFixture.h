@@ -40,8 +40,8 @@ public:
 
 // Parts both formats carry: shadows, hand cards, arms and their copies, the table.
 inline std::vector<std::string> figureParts() {
-  std::vector<std::string> parts = {"daoying_zhuUI", "daoying_shangcheng", "daoying", "shouB", "shangbiB", "qianbiB",
-                                    "shouB_copy", "shangbiB_copy", "qianbiB_copy"};
+  std::vector<std::string> parts = {"daoying_zhuUI", "daoying_shangcheng", "daoying",       "shouB",       "shangbiB",
+                                    "qianbiB",       "shouB_copy",         "shangbiB_copy", "qianbiB_copy"};
   return parts;
 }
 
@@ -125,10 +125,10 @@ inline stAvatarConfigItem avatarConfig(int id, const std::string& file) {
     int type;
     const char* action;
     int times;
-  } kActions[] = {{enumConfigActionSitDown, "dazhaohu", 1},      {enumConfigActionGiveCard, "chupai", 1},
-                  {enumConfigActionJustBigger, "deyi", 1},       {enumConfigActionVictory, "shengli", 1},
-                  {enumConfigActionFailed, "shibai", 1},         {enumConfigActionSkill, "jineng", 1},
-                  {enumConfigActionOutGameLeft, "dazhaohu", 1},  {enumConfigActionOutGamePersonInfo, "zhanshi", 0},
+  } kActions[] = {{enumConfigActionSitDown, "dazhaohu", 1},        {enumConfigActionGiveCard, "chupai", 1},
+                  {enumConfigActionJustBigger, "deyi", 1},         {enumConfigActionVictory, "shengli", 1},
+                  {enumConfigActionFailed, "shibai", 1},           {enumConfigActionSkill, "jineng", 1},
+                  {enumConfigActionOutGameLeft, "dazhaohu", 1},    {enumConfigActionOutGamePersonInfo, "zhanshi", 0},
                   {enumConfigActionOutGameResultWin, "shengli", 1}};
   for (const auto& a : kActions) {
     item.nConfigActionName[a.type] = a.action;

@@ -137,8 +137,8 @@ TEST_F(AvatarsTest, StandingUpEmptiesTheHand) {
   desk()->onEnter(0, kFirstFormat, seat(0));
   desk()->updateAvatarCardCount(0, 3);
   desk()->avatarDeskEvent(0, kFirstFormat, seat(0), false, false);
-  auto* node = static_cast<cocos2d::extension::CCSkeletonAnimation*>(
-      desk()->getAvatarDeskItem(0)->getAvatarAnim()->getNode());
+  auto* node =
+      static_cast<cocos2d::extension::CCSkeletonAnimation*>(desk()->getAvatarDeskItem(0)->getAvatarAnim()->getNode());
   EXPECT_EQ(node->findSlot("Num_3")->alpha, 0.0f);
 }
 
