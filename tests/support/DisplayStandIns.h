@@ -128,10 +128,10 @@ class RecordingCardPanels : public NDisplay::ICardPanels {
 public:
   RecordingCardPanels() { NDisplay::DisplayServices::cardPanels = this; }
   ~RecordingCardPanels() { NDisplay::DisplayServices::cardPanels = nullptr; }
-  void markCardsByNumber(LMCardPanel* pPanel, const std::vector<int>& numbers) override {
+  void markCardsByNumber(cocos2d::ui::LMCardPanel* pPanel, const std::vector<int>& numbers) override {
     marked.emplace_back(pPanel, numbers);
   }
-  std::vector<std::pair<LMCardPanel*, std::vector<int>>> marked;
+  std::vector<std::pair<cocos2d::ui::LMCardPanel*, std::vector<int>>> marked;
 };
 
 class RecordingFakeUrlHandler : public ILMFakeUrlHandler {

@@ -185,7 +185,7 @@ std::string LMUIUtility::getFightLeagueAndStarsDesc(int nLeagueID, int nStar, co
   return FontRun(colour, fontSize, richTextEscape(text));
 }
 
-void LMUIUtility::markListedCardsInPanel(LMCardPanel* pPanel) {
+void LMUIUtility::markListedCardsInPanel(cocos2d::ui::LMCardPanel* pPanel) {
   if (!pPanel) return;
   LMDataManager* data = LMDataManager::GetInstancePtr();
   LMPlayerData* self = data->GetPlayerDataByViewChair(0);

@@ -12,11 +12,10 @@ class CCArray;
 struct CCPoint;
 namespace ui {
 class Label;
+class LMCardPanel;
 class Widget;
 }  // namespace ui
 }  // namespace cocos2d
-
-class LMCardPanel;
 
 class LMUIUtility {
 public:
@@ -56,7 +55,7 @@ public:
 
   // Marks the bottom cards in the panel, for the one avatar that shows them, in competitive
   // scenes only.
-  static void markListedCardsInPanel(LMCardPanel* pPanel);
+  static void markListedCardsInPanel(cocos2d::ui::LMCardPanel* pPanel);
 
   // A timer tips dialog with the text over the running scene's second body panel, closing
   // itself after the seconds (layouts Tips_3 and Tips_5).

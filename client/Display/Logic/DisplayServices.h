@@ -12,12 +12,12 @@
 namespace cocos2d {
 class CCNode;
 namespace ui {
+class LMCardPanel;
 class Widget;
-}
+}  // namespace ui
 }  // namespace cocos2d
 
 class IModalDialog;
-class LMCardPanel;
 
 namespace NDisplay {
 
@@ -64,7 +64,7 @@ protected:
 class ICardPanels {
 public:
   // Marks every card of the panel whose number (1 to 15) is in the list.
-  virtual void markCardsByNumber(LMCardPanel* pPanel, const std::vector<int>& numbers) = 0;
+  virtual void markCardsByNumber(cocos2d::ui::LMCardPanel* pPanel, const std::vector<int>& numbers) = 0;
 
 protected:
   ~ICardPanels() = default;

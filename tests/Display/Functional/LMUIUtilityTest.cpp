@@ -247,7 +247,7 @@ TEST_F(LMUIUtilityTest, BottomCardsAreMarkedOnlyForTheirAvatarInCompetitiveScene
   lmtest::RecordingCardPanels panels;
   lmtest::OneSceneStore scene(901, 24);
   char panelObject = 0;
-  auto* panel = reinterpret_cast<LMCardPanel*>(&panelObject);
+  auto* panel = reinterpret_cast<cocos2d::ui::LMCardPanel*>(&panelObject);
   CardSet& bottom = store()->getCardManager()->bottomCards();
   bottom.Clear();
   bottom.AddCard(1, 3);
