@@ -189,14 +189,10 @@ float LMCardAnimation::getCardPosX(int index, float spacing) {
   const float W = getPanelSize().width;
   const float column = static_cast<float>(index % perRow) * spacing + w / 2;
   switch (getCardAlignType()) {
-    case 0:
-      return column + W / 2 - ((inRow - 1) * spacing + w) / 2;
-    case 1:
-      return column;
-    case 2:
-      return column + W - ((inRow - 1) * spacing + w);
-    default:
-      return 0.f;
+    case 0: return column + W / 2 - ((inRow - 1) * spacing + w) / 2;
+    case 1: return column;
+    case 2: return column + W - ((inRow - 1) * spacing + w);
+    default: return 0.f;
   }
 }
 

@@ -96,7 +96,7 @@ public:
 protected:
   struct CurAction {
     ActionObject* pActionObj = nullptr;  // retained
-    CCObject* pTarget = nullptr;          // not retained
+    CCObject* pTarget = nullptr;         // not retained
     SEL_ActionObjectEvent pfnCallback = nullptr;
   };
 

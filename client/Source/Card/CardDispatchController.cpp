@@ -23,8 +23,8 @@ LMCardDispatchController* LMCardDispatchController::getInstance() {
 
 LMCardDispatchController::~LMCardDispatchController() { CC_SAFE_RELEASE(m_pPanel); }
 
-void LMCardDispatchController::dispatchCard(cocos2d::ui::LMCardPanel* panel, int8_t shape, int8_t number,
-                                            int8_t level, bool laizi) {
+void LMCardDispatchController::dispatchCard(cocos2d::ui::LMCardPanel* panel, int8_t shape, int8_t number, int8_t level,
+                                            bool laizi) {
   if (!panel) return;
   if (!m_bScheduled) {
     cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(this, 0, false);

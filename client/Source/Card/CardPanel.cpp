@@ -130,16 +130,11 @@ void LMCardPanel::onExit() {
 
 CCSize LMCardPanel::getCardSize() {
   switch (m_nCardTemplateType) {
-    case 0:
-      return CCSize(136, 172);
-    case 1:
-      return CCSize(86, 114);
-    case 2:
-      return CCSize(72, 94);
-    case 3:
-      return CCSize(54, 70);
-    default:
-      return CCSize(0, 0);
+    case 0: return CCSize(136, 172);
+    case 1: return CCSize(86, 114);
+    case 2: return CCSize(72, 94);
+    case 3: return CCSize(54, 70);
+    default: return CCSize(0, 0);
   }
 }
 
@@ -552,7 +547,8 @@ void LMCardPanel::selectCards(const CardSet* set, bool animate) {
   if (!set) return;
   cancelSelect();
   for (int i = 0; i < set->GetCount(); ++i)
-    if (const CCard* card = set->GetCard(static_cast<int16_t>(i))) selectCard(card->getShape(), card->getNumber(), animate);
+    if (const CCard* card = set->GetCard(static_cast<int16_t>(i)))
+      selectCard(card->getShape(), card->getNumber(), animate);
 }
 
 void LMCardPanel::markCardsByNumber(const std::vector<int>& numbers) {
@@ -727,8 +723,8 @@ const bool kCardPanelsRegistered = [] {
   return true;
 }();
 
-const LMWidgetReaderRegistration g_cardPanelRegistration("LMCardPanel", &cocos2d::ui::LMCardPanel::createInstance,
-                                                         cocos2d::ui::LMCardPanelReader::getInstance(),
-                                                         parseselector(cocos2d::ui::LMCardPanelReader::setCustomProperties));
+const LMWidgetReaderRegistration g_cardPanelRegistration(
+    "LMCardPanel", &cocos2d::ui::LMCardPanel::createInstance, cocos2d::ui::LMCardPanelReader::getInstance(),
+    parseselector(cocos2d::ui::LMCardPanelReader::setCustomProperties));
 
 }  // namespace

@@ -41,8 +41,7 @@ std::string& sheetRecord() {
 }
 
 // Blank face frame and nominal size of each template type.
-const char* const kFaceFrames[4] = {"paimian_XL_PC.png", "paimian_L_PC.png", "paimian_M_PC.png",
-                                    "paimian_S_PC.png"};
+const char* const kFaceFrames[4] = {"paimian_XL_PC.png", "paimian_L_PC.png", "paimian_M_PC.png", "paimian_S_PC.png"};
 const char* const kPrefixes[4] = {"LargeCard_", "LargeCard_", "DipaiCard_", "MingCard_"};
 
 // One element of a template type's face, in creation order. A frame ending in ".png" is a
@@ -186,8 +185,9 @@ void LMCardWidgetBase::playSelectMove(bool bUp) {
   const CCPoint to(getPositionX(), m_fNormalPosY + (bUp ? kLift : 0.f));
   CCAction* action = CCMoveTo::create(kSelectMove, to);
   if (!bUp)
-    action = CCSequence::createWithTwoActions(static_cast<CCFiniteTimeAction*>(action),
-                                              CCCallFunc::create(this, callfunc_selector(LMCardWidgetBase::onUnselectMoveDone)));
+    action = CCSequence::createWithTwoActions(
+        static_cast<CCFiniteTimeAction*>(action),
+        CCCallFunc::create(this, callfunc_selector(LMCardWidgetBase::onUnselectMoveDone)));
   action->setTag(kSelectMoveTag);
   runAction(action);
 }
@@ -400,8 +400,7 @@ void LMCardWidget::setDisplayState(int state) {
       showElement(kJokerTitle, false);
       showElement(kJokerPicture, false);
       break;
-    default:
-      break;
+    default: break;
   }
   setShowCornerMark(false);
   showElement(kDragMask, false);

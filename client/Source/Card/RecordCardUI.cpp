@@ -47,20 +47,13 @@ void LMRecordCardUI::init() { LM_LOG(NOVA::LOG_INFO, "GAME", "LMRecordCardUI::in
 
 std::string LMRecordCardUI::numberName(int number) {
   switch (number) {
-    case 1:
-      return "A";
-    case 11:
-      return "J";
-    case 12:
-      return "Q";
-    case 13:
-      return "K";
-    case 14:
-      return "BlackJoker";
-    case 15:
-      return "RedJoker";
-    default:
-      return number >= 2 && number <= 10 ? std::to_string(number) : std::string();
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    case 14: return "BlackJoker";
+    case 15: return "RedJoker";
+    default: return number >= 2 && number <= 10 ? std::to_string(number) : std::string();
   }
 }
 
@@ -108,7 +101,8 @@ void LMRecordCardUI::refreshCounts() {
   if (!background) return;
   for (int n = 1; n <= 15; ++n) {
     const std::string name = numberName(n);
-    if (auto* label = dynamic_cast<cocos2d::ui::LabelAtlas*>(NDisplay::FindNamedWidget(background, ("Atl_Num_" + name).c_str())))
+    if (auto* label =
+            dynamic_cast<cocos2d::ui::LabelAtlas*>(NDisplay::FindNamedWidget(background, ("Atl_Num_" + name).c_str())))
       label->setStringValue(std::to_string(counts[n]));
     const std::string mark = "Img_Wild_" + name;
     NDisplay::ShowWidget(NDisplay::FindNamedWidget(background, mark.c_str()), false, mark.c_str());
@@ -119,11 +113,8 @@ void LMRecordCardUI::refreshCounts() {
       showWildMark(wild.exWild);
       showWildMark(wild.wild);
       break;
-    case ModeCategory::kWild:
-      showWildMark(wild.wild);
-      break;
-    case ModeCategory::kPlain:
-      break;
+    case ModeCategory::kWild: showWildMark(wild.wild); break;
+    case ModeCategory::kPlain: break;
   }
 }
 

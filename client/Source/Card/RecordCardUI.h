@@ -10,9 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/Event/LMEventHandler.h"
 
-class LMRecordCardUI : public cocos2d::CCObject,
-                       public NDisplay::CResizable,
-                       public LMFramework::LMEventHandler {
+class LMRecordCardUI : public cocos2d::CCObject, public NDisplay::CResizable, public LMFramework::LMEventHandler {
 public:
   // Show modes: 1 toggles, any other shows (refreshing the counts) or hides.
   enum { kModeToggle = 1 };

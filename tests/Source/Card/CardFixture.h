@@ -54,13 +54,14 @@ struct HeardEvent {
 class CardEvents : public IEventHandler {
 public:
   CardEvents() {
-    for (int id : {LM_EV_UI_USER_SELECT_CARD_CHANGE, LM_EV_UI_LOCAL_NO_SHUFFLE_DEAL_ONE, LM_EV_UI_LOCAL_NO_SHUFFLE_FOLD})
+    for (int id :
+         {LM_EV_UI_USER_SELECT_CARD_CHANGE, LM_EV_UI_LOCAL_NO_SHUFFLE_DEAL_ONE, LM_EV_UI_LOCAL_NO_SHUFFLE_FOLD})
       subscribeEvent(id, this, &CardEvents::onEvent);
   }
   int onEvent(int id, LMFramework::LMEventParam* pParam) {
     auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-    heard.push_back({id, base ? base->nParam1 : -1, base && base->bParam1,
-                     cocos2d::CCDirector::sharedDirector()->getEngineTime()});
+    heard.push_back(
+        {id, base ? base->nParam1 : -1, base && base->bParam1, cocos2d::CCDirector::sharedDirector()->getEngineTime()});
     return 0;
   }
   std::vector<HeardEvent> of(int id) const {
@@ -81,9 +82,7 @@ public:
     doneFlags.push_back(nodeDone);
     times.push_back(cocos2d::CCDirector::sharedDirector()->getEngineTime());
   }
-  cocos2d::extension::SEL_ActionObjectEvent callback() {
-    return actionobjecteventselector(Completion::onDone);
-  }
+  cocos2d::extension::SEL_ActionObjectEvent callback() { return actionobjecteventselector(Completion::onDone); }
   std::vector<std::string> names;
   std::vector<cocos2d::CCNode*> nodes;
   std::vector<bool> doneFlags;
@@ -139,7 +138,11 @@ protected:
                                ",\"DeltaWidth\":" + std::to_string(spec.deltaWidth) +
                                ",\"DeltaHeight\":" + std::to_string(spec.deltaHeight) +
                                ",\"CardAlignType\":" + std::to_string(spec.align) + "}";
-    root.child("LMCardPanel", "Panel_hand").size(spec.width, spec.height).pos(kPanelX, kPanelY).anchor(0, 0).custom(custom);
+    root.child("LMCardPanel", "Panel_hand")
+        .size(spec.width, spec.height)
+        .pos(kPanelX, kPanelY)
+        .anchor(0, 0)
+        .custom(custom);
     m_dir.write("ui/table.json", layout.json());
     m_root = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile("ui/table.json");
     EXPECT_NE(m_root, nullptr);

@@ -104,8 +104,10 @@ TEST_F(CardWidgetTest, EveryCardSizeBuildsItsElementsInOrderAtTheirPlaces) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->getCardKind(), t.kind);
     EXPECT_EQ(c->getFaceFrame(), kFolder + t.face);
-    const cocos2d::CCSize faceSize =
-        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName((kFolder + t.face).c_str())->getRect().size;
+    const cocos2d::CCSize faceSize = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()
+                                         ->spriteFrameByName((kFolder + t.face).c_str())
+                                         ->getRect()
+                                         .size;
     EXPECT_EQ(c->getContentSize().width, faceSize.width);
     ASSERT_NE(c->getChildren(), nullptr);
     ASSERT_EQ(c->getChildren()->count(), t.elements.size());
@@ -179,19 +181,46 @@ TEST_F(CardWidgetTest, NumbersSuitsCourtCardsAndJokersPickTheirFrames) {
        E::kStateFace,
        {{E::kNumber, "LargeCard_num_31.png"}, {E::kBigSuit, "LargeCard_huase_da_5.png"}},
        {E::kNumber2, E::kSmallSuit2}},
-      {"king of clubs", 0, false, 3, 13, -1, E::kStateFace, {{E::kCourt, "LargeCard_huase_9.png"},
-                                                              {E::kNumber, "LargeCard_num_13.png"},
-                                                              {E::kSmallSuit, "LargeCard_huase_xiao_3.png"}},
+      {"king of clubs",
+       0,
+       false,
+       3,
+       13,
+       -1,
+       E::kStateFace,
+       {{E::kCourt, "LargeCard_huase_9.png"},
+        {E::kNumber, "LargeCard_num_13.png"},
+        {E::kSmallSuit, "LargeCard_huase_xiao_3.png"}},
        {E::kBigSuit}},
       {"ten of clubs", 0, false, 3, 10, -1, E::kStateFace, {{E::kBigSuit, "LargeCard_huase_da_3.png"}}, {E::kCourt}},
-      {"queen of diamonds, middle size", 2, false, 4, 12, -1, E::kStateFace,
-       {{E::kCourt, "DipaiCard_huase_11.png"}, {E::kNumber, "DipaiCard_num_25.png"}}, {E::kBigSuit}},
+      {"queen of diamonds, middle size",
+       2,
+       false,
+       4,
+       12,
+       -1,
+       E::kStateFace,
+       {{E::kCourt, "DipaiCard_huase_11.png"}, {E::kNumber, "DipaiCard_num_25.png"}},
+       {E::kBigSuit}},
       {"jack of spades, small size", 3, false, 1, 11, -1, E::kStateFace, {{E::kCourt, "MingCard_huase_1.png"}}, {}},
-      {"big joker of any shape", 1, false, 3, 15, -1, E::kStateJoker,
+      {"big joker of any shape",
+       1,
+       false,
+       3,
+       15,
+       -1,
+       E::kStateJoker,
        {{E::kJokerTitle, "LargeCard_king_title_15.png"}, {E::kJokerPicture, "LargeCard_king_huase_15.png"}},
        {E::kNumber, E::kSmallSuit, E::kBigSuit, E::kCourt, E::kBack}},
-      {"small joker, middle size", 2, false, 0, 14, -1, E::kStateJoker,
-       {{E::kJokerTitle, "DipaiCard_king_title_14.png"}}, {E::kNumber}},
+      {"small joker, middle size",
+       2,
+       false,
+       0,
+       14,
+       -1,
+       E::kStateJoker,
+       {{E::kJokerTitle, "DipaiCard_king_title_14.png"}},
+       {E::kNumber}},
       {"number 16 shows the back", 1, false, 1, 16, -1, E::kStateBack, {{E::kBack, "paibei_PC.png"}}, {E::kNumber}},
       {"shape 0 shows the back", 1, false, 0, 7, -1, E::kStateBack, {{E::kBack, "paibei_PC.png"}}, {E::kNumber}},
   };
@@ -322,7 +351,8 @@ TEST_F(CardWidgetTest, AnUnreadableCardLayoutIsLoggedAndReadAgainByTheNextCard) 
   };
   const Case kCases[] = {
       {"missing", "", "read json file[image/UI/playing_pc/CardWidgetEx_1.json] error!"},
-      {"starts with a zero byte", std::string("\0{}", 3), "read json file[image/UI/playing_pc/CardWidgetEx_1.json] error!"},
+      {"starts with a zero byte", std::string("\0{}", 3),
+       "read json file[image/UI/playing_pc/CardWidgetEx_1.json] error!"},
       {"invalid JSON", "{\"textures\": [", "parseAndLoadResource hase Parse Error"},
       {"no textures", "{\"widgetTree\":{}}", "parseAndLoadResource json pasre sucess"},
   };
