@@ -312,8 +312,7 @@ TEST_F(CardAnimationTest, ShrinkGathersEachRowOnItsAnchorThenTheNewHandSpreads) 
     ASSERT_EQ(m_done.names, std::vector<std::string>({"LMCardAnimation_ShrinkAndSpread"}));
     EXPECT_TRUE(panel->getPendingCardSet().GetCount() == 0);
     EXPECT_NEAR(m_done.times[0] - start, 0.2, 0.02);
-    for (int i = 0; i < 19; ++i)
-      EXPECT_NEAR(panel->getCardAt(i)->getPositionX(), panel->getCardPosX(i, 30), 0.01);
+    for (int i = 0; i < 19; ++i) EXPECT_NEAR(panel->getCardAt(i)->getPositionX(), panel->getCardPosX(i, 30), 0.01);
     m_root->removeFromParent();
     m_root = nullptr;
   }

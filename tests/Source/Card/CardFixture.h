@@ -27,6 +27,16 @@
 
 namespace cardtest {
 
+// The generated card layout, sheet and picture, copied under the same names into a resource root.
+inline void copyCardSheet(const std::string& root) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(LM_RESOURCE_DIR) / "image/UI/playing_pc";
+  const fs::path to = fs::path(root) / "image/UI/playing_pc";
+  fs::create_directories(to);
+  for (const char* name : {"CardWidgetEx_1.json", "CardWidgetEx_1.plist", "CardWidgetEx_1.png"})
+    fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing);
+}
+
 // Sound requests sent to the music controller by name, as "operation path".
 class MusicControllerProbe : public LMFramework::LMEventHandler {
 public:
@@ -119,15 +129,7 @@ protected:
     cocos2d::ui::LMCardWidget::resetLoadedSheet();
   }
 
-  // The generated card layout, sheet and picture, under the same names.
-  void copySheet() {
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(LM_RESOURCE_DIR) / "image/UI/playing_pc";
-    const fs::path to = fs::path(m_dir.path()) / "image/UI/playing_pc";
-    fs::create_directories(to);
-    for (const char* name : {"CardWidgetEx_1.json", "CardWidgetEx_1.plist", "CardWidgetEx_1.png"})
-      fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing);
-  }
+  void copySheet() { copyCardSheet(m_dir.path()); }
 
   // Reads a table layout with one card panel "Panel_hand" at (100, 50) and puts it on stage.
   cocos2d::ui::LMCardPanel* loadPanel(const PanelSpec& spec = PanelSpec()) {
