@@ -14,6 +14,7 @@
 namespace cocos2d {
 
 class CCNode;
+class CCSprite;
 class CCTexture2D;
 
 // Source and destination factors with GL's numbering (0x0302 is GL_SRC_ALPHA).
@@ -40,6 +41,14 @@ public:
   // Triangles, three corners each. A null texture draws plain colour.
   virtual void drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices,
                              size_t count) = 0;
+
+  // Triangles whose picture is cut by the mask's alpha, sampled at the same texture
+  // coordinates, and faded by `alpha` (0..1); straight alpha blending. A renderer that cannot
+  // mask draws nothing rather than the whole picture.
+  virtual void drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, float alpha, const ccVertex* vertices,
+                                   size_t count) {
+    (void)texture, (void)mask, (void)alpha, (void)vertices, (void)count;
+  }
 
   // Clipping: what is drawn between `beginStencil` and `useStencil` marks the stencil (pixels
   // with alpha at or below the threshold do not count when it is below 1); what is drawn from
@@ -70,6 +79,9 @@ ccColor4B displayedColor(const ccColor3B& color, GLubyte opacity);
 // picture turned a quarter clockwise, as packed sheets store rotated frames.
 void appendQuad(std::vector<ccVertex>* out, const CCAffineTransform& toWorld, const CCRect& rect, const CCRect& uv,
                 ccColor4B color, bool rotated = false);
+// Where a sprite's picture lies in its own node space (offset and flips applied), and the
+// texture coordinates that go with it.
+void spriteQuad(const CCSprite* sprite, CCRect* where, CCRect* uv);
 // Texture coordinates of a pixel rectangle of the texture (top-left origin).
 CCRect textureRectToUV(const CCTexture2D* texture, const CCRect& pixels, bool rotated);
 // A line of the immediate drawing helpers, in world points.

@@ -87,8 +87,9 @@ void appendDisc(std::vector<ccVertex>* out, const CCAffineTransform& t, const CC
   appendFan(out, t, points, color);
 }
 
-// Where a sprite's picture lies in its own node space (offset and flips applied), and the
-// texture coordinates that go with it.
+}  // namespace
+
+namespace render {
 void spriteQuad(const CCSprite* sprite, CCRect* where, CCRect* uv) {
   const CCRect& rect = sprite->getTextureRect();
   const CCPoint& offset = sprite->getOffsetPosition();
@@ -105,15 +106,14 @@ void spriteQuad(const CCSprite* sprite, CCRect* where, CCRect* uv) {
   }
   *uv = render::textureRectToUV(sprite->getTexture(), rect, sprite->isTextureRectRotated());
 }
-
-}  // namespace
+}  // namespace render
 
 void CCSprite::draw() {
   CCRenderer* renderer = ccCurrentRenderer();
   if (!renderer || (!m_pobTexture && !m_bEmptyTex)) return;
   std::vector<ccVertex>& v = scratch();
   CCRect where, uv;
-  spriteQuad(this, &where, &uv);
+  render::spriteQuad(this, &where, &uv);
   render::appendQuad(&v, drawTransform(this), where, uv, render::displayedColor(m_tDisplayedColor, m_cDisplayedOpacity),
                      m_bRectRotated);
   submit(renderer, m_pobTexture, v);
@@ -234,7 +234,7 @@ void CCProgressTimer::draw() {
   const std::vector<CCPoint> shape = progressShape(this);
   if (shape.size() < 3) return;
   CCRect where, uv;
-  spriteQuad(m_pSprite, &where, &uv);
+  render::spriteQuad(m_pSprite, &where, &uv);
   const bool rotated = m_pSprite->isTextureRectRotated();
   const ccColor3B spriteColor = m_pSprite->getColor();
   const ccColor4B color{static_cast<GLubyte>(m_tDisplayedColor.r * spriteColor.r / 255),

@@ -48,7 +48,7 @@ const char* const kMaskedFragment =
     "uniform float u_alpha;\n"
     "void main() {\n"
     "  vec4 colour = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);\n"
-    "  gl_FragColor = colour * texture2D(u_mask, v_texCoord).a * u_alpha;\n"
+    "  gl_FragColor = vec4(colour.rgb, colour.a * texture2D(u_mask, v_texCoord).a * u_alpha);\n"
     "}\n";
 
 CCGLProgram* makeProgram(const char* vertex, const char* fragment) {

@@ -29,15 +29,21 @@ const char kVertexShader[] =
     "  v_uv = a_uv;\n"
     "}\n";
 
-// Pixels at or below the alpha test are dropped (a stencil's transparent parts).
+// Pixels at or below the alpha test are dropped (a stencil's transparent parts). A masked draw
+// multiplies the alpha by the mask's alpha (unit 1) and an overall alpha (straight alpha: the
+// colour stays); u_masked is 0 otherwise.
 const char kFragmentShader[] =
     "precision mediump float;\n"
     "uniform sampler2D u_texture;\n"
+    "uniform sampler2D u_mask;\n"
+    "uniform float u_masked;\n"
+    "uniform float u_maskAlpha;\n"
     "uniform float u_alphaTest;\n"
     "varying vec4 v_color;\n"
     "varying vec2 v_uv;\n"
     "void main() {\n"
     "  vec4 c = texture2D(u_texture, v_uv) * v_color;\n"
+    "  if (u_masked > 0.5) c.a *= texture2D(u_mask, v_uv).a * u_maskAlpha;\n"
     "  if (c.a <= u_alphaTest) discard;\n"
     "  gl_FragColor = c;\n"
     "}\n";
@@ -114,6 +120,9 @@ bool CGLRenderer::init() {
   m_uProjection = glGetUniformLocation(m_program, "u_projection");
   m_uAlphaTest = glGetUniformLocation(m_program, "u_alphaTest");
   m_uTexture = glGetUniformLocation(m_program, "u_texture");
+  m_uMask = glGetUniformLocation(m_program, "u_mask");
+  m_uMasked = glGetUniformLocation(m_program, "u_masked");
+  m_uMaskAlpha = glGetUniformLocation(m_program, "u_maskAlpha");
   glGenBuffers(1, &m_buffer);
   // Plain colour samples one white pixel.
   const unsigned char white[4] = {255, 255, 255, 255};
@@ -271,6 +280,29 @@ void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, 
     // The node's own triangles in a colour nobody uses for art.
     for (size_t i = start; i < m_batch.size(); ++i) m_batch[i].color = ccColor4B{255, 0, 255, 255};
   }
+}
+
+void CGLRenderer::drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, float alpha, const ccVertex* vertices,
+                                      size_t count) {
+  if (!onOwnThread() || !texture || !mask || !vertices || count < 3) return;
+  const unsigned int name = textureName(texture);
+  const unsigned int maskName = textureName(mask);
+  if (!name || !maskName) return;
+  flush();
+  count -= count % 3;
+  m_batch.assign(vertices, vertices + count);
+  m_batchTexture = texture->getUniqueId();
+  m_batchName = name;
+  m_batchBlend = kCCBlendFuncDefault;
+  glUseProgram(m_program);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, maskName);
+  glUniform1i(m_uMask, 1);
+  glUniform1f(m_uMaskAlpha, alpha);
+  glUniform1f(m_uMasked, 1.f);
+  glActiveTexture(GL_TEXTURE0);
+  flush();
+  glUniform1f(m_uMasked, 0.f);
 }
 
 void CGLRenderer::flush() {

@@ -39,6 +39,8 @@ public:
   unsigned int lastFrameDrawCalls() const { return m_uLastFrameDrawCalls; }
 
   void drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices, size_t count) override;
+  void drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, float alpha, const ccVertex* vertices,
+                           size_t count) override;
   void beginStencil(float alphaThreshold, bool inverted) override;
   void useStencil() override;
   void endStencil() override;
@@ -80,6 +82,7 @@ private:
   unsigned int m_program = 0, m_buffer = 0, m_white = 0;
   int m_aPosition = -1, m_aColor = -1, m_aUV = -1;
   int m_uProjection = -1, m_uAlphaTest = -1, m_uTexture = -1;
+  int m_uMask = -1, m_uMasked = -1, m_uMaskAlpha = -1;
 
   std::unordered_map<uint64_t, TextureCopy> m_textures;
   std::vector<ccVertex> m_batch;
