@@ -6,6 +6,9 @@
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/GUI/PopupPanelManager.h"
+#include "Source/Scene/SceneBase.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/director/CCDirector.h"
 
 std::unique_ptr<LMFramework::IGameServiceFacade> CAppFrameNeighbours::createGameService() {
   // The service makes its SDK event handler in its set-up.
@@ -23,4 +26,15 @@ bool CAppFrameNeighbours::offerToBackScene(int nType, int nEventID, LMFramework:
 
 void CAppFrameNeighbours::updatePopupPanels(float dt) {
   if (LMPopupPanelManager* popups = LMPopupPanelManager::getInstance()) popups->update(dt);
+}
+
+void CAppFrameNeighbours::updateCurrentScene(float dt) {
+  LMSceneManager* manager = LMSceneManager::GetInstancePtr();
+  if (cocos2d::CCScene* scene = manager ? manager->getCurrentScene() : nullptr) scene->update(dt);
+}
+
+bool CAppFrameNeighbours::offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                                              const LMFramework::LMEventHandle& sender) {
+  auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+  return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
 }

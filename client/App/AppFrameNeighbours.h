@@ -1,7 +1,7 @@
 // What the frame dispatcher reaches above the frame in this program: it makes the game service
-// facade, updates the game sound, the popup queue and offers UI events to the background scene.
-// The other scenes and count-downs are not part of the program yet, so their per-frame hooks have
-// nothing to run.
+// facade, updates the game sound, the scene manager's current scene and the popup queue, and
+// offers UI events to the background scene, then to the running scene. The count-downs are not
+// part of the program yet, so their per-frame hook has nothing to run.
 #pragma once
 
 #include <memory>
@@ -15,12 +15,11 @@ public:
 
   // The game sound's update: sounds that ran out report their end here.
   void updateGameSound() override;
-  void updateCurrentScene(float) override {}
+  void updateCurrentScene(float dt) override;
   void tickCountDowns(float) override {}
   void updatePopupPanels(float dt) override;
   bool offerToBackScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                         const LMFramework::LMEventHandle& sender) override;
-  bool offerToRunningScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
+  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                           const LMFramework::LMEventHandle& sender) override;
 };

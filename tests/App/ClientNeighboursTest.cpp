@@ -17,6 +17,9 @@
 #include "Display/Logic/WidgetCache.h"
 #include "Source/Audio/FMODEngine.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/GUI/ToolkitServices.h"
+#include "Source/Scene/SceneBase.h"
+#include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCEGLView.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventManager.h"
@@ -56,6 +59,52 @@ TEST_F(ClientNeighboursTest, TheResizeManagerLivesWithTheApplicationAndAnswersTh
     EXPECT_FLOAT_EQ(LMUIScale::scale, 1920.f / 1680.f);
   }
   EXPECT_EQ(NDisplay::CResizeManager::peekInstance(), nullptr) << "stopped with the application object";
+}
+
+// Counts the frames and events the frame's neighbours hand it.
+class CountingScene : public LMSceneBase {
+public:
+  static CountingScene* create() {
+    auto* scene = new CountingScene();
+    scene->init();
+    scene->autorelease();
+    return scene;
+  }
+  void update(float) override { ++updates; }
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam*, LMFramework::LMEventHandle) override {
+    events.push_back(std::to_string(nType) + "," + std::to_string(nEventID));
+    return nEventID == 4242;
+  }
+  int updates = 0;
+  std::vector<std::string> events;
+};
+
+TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameReachesItsScene) {
+  {
+    AppDelegate app(&neighbours, nullptr);
+    LMSceneManager* manager = LMSceneManager::GetInstancePtr();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(ToolkitServices::sceneQuery, nullptr);
+    // No scene of the program is built yet: none registers, none runs.
+    EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx"));
+    EXPECT_FALSE(neighbours.runScene("LMLoginSceneEx"));
+    ASSERT_TRUE(manager->registerScene("LMOuterMainScene",
+                                       [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
+    ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));
+    director()->mainLoop(1.f / 60);
+    auto* scene = dynamic_cast<CountingScene*>(manager->getCurrentScene());
+    ASSERT_NE(scene, nullptr);
+    CAppFrameNeighbours frame;
+    frame.updateCurrentScene(1.f / 60);
+    EXPECT_EQ(scene->updates, 1);
+    EXPECT_TRUE(frame.offerToRunningScene(7, 4242, nullptr, LMFramework::LMEventHandle()));
+    EXPECT_FALSE(frame.offerToRunningScene(7, 4243, nullptr, LMFramework::LMEventHandle()));
+    EXPECT_EQ(scene->events, (std::vector<std::string>{"7,4242", "7,4243"}));
+    director()->replaceScene(cocos2d::CCScene::create());
+    director()->mainLoop(1.f / 60);
+  }
+  EXPECT_EQ(LMSceneManager::GetInstancePtr(), nullptr);
+  EXPECT_EQ(ToolkitServices::sceneQuery, nullptr);
 }
 
 TEST_F(ClientNeighboursTest, KeyFilesComeFromTheProgramFolder) {

@@ -10,9 +10,15 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/MusicController.h"
 #include "Source/GUI/DialogManager.h"
+#include "Source/Scene/SceneManager.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
+#include "sdk/Log/LMLog.h"
+
+CClientNeighbours::CClientNeighbours() = default;
+
+CClientNeighbours::~CClientNeighbours() = default;
 
 void CClientNeighbours::checkKeyFiles() {
   if (CWidgetCache* cache = CWidgetCache::getInstance()) cache->loadKeyFiles();
@@ -61,6 +67,30 @@ LMFramework::LMEventHandle CClientNeighbours::getMusicControllerHandle() {
   return controller->getHandle();
 }
 
-void CClientNeighbours::deleteSceneManager() { LMBackScene::purgeInstance(); }
+void CClientNeighbours::createSceneManager() {
+  if (!m_pSceneManager) m_pSceneManager = std::make_unique<LMSceneManager>();
+}
+
+void CClientNeighbours::deleteSceneManager() {
+  m_pSceneManager.reset();
+  LMBackScene::purgeInstance();
+}
+
+bool CClientNeighbours::registerSceneCreator(const std::string& name) {
+  LM_LOG(NOVA::LOG_EVENT, "GAME", "registerSceneCreator: the program has no scene %s yet", name.c_str());
+  return false;
+}
+
+void CClientNeighbours::unregisterSceneCreator(const std::string& name) {
+  if (m_pSceneManager) m_pSceneManager->unregisterScene(name);
+}
+
+void CClientNeighbours::createScene(const std::string& name) {
+  if (m_pSceneManager) m_pSceneManager->preloadScene(name);
+}
+
+bool CClientNeighbours::runScene(const std::string& name) {
+  return m_pSceneManager != nullptr && m_pSceneManager->runScene(name);
+}
 
 cocos2d::CCScene* CClientNeighbours::getBackScene() { return LMBackScene::getInstance(); }

@@ -1,21 +1,31 @@
-// The neighbours the running client hands the application object: the display framework's
-// resize manager and key files, the background scene, the game sound and music controller, and
-// the widget script bindings. The other scenes, settings, statistics, operations bridge and the
-// other script packages are not part of the program yet; their parts here answer as absent.
+// The neighbours the running client hands the application object: the scene manager and the
+// background scene, the display framework's resize manager and key files, the game sound and
+// music controller, and the widget script bindings. The login, lobby and table scenes, settings,
+// statistics, operations bridge and the other script packages are not part of the program yet;
+// their parts here answer as absent.
 #pragma once
+
+#include <memory>
 
 #include "App/AppNeighbours.h"
 
+class LMSceneManager;
+
 class CClientNeighbours : public IAppNeighbours {
 public:
-  // Scenes: the background scene only.
-  void createSceneManager() override {}
-  // Gives up the program's reference to the background scene.
+  CClientNeighbours();
+  ~CClientNeighbours();
+
+  // Scenes: the scene manager, made and deleted here, and the background scene.
+  void createSceneManager() override;
+  // Deletes the manager and gives up the program's reference to the background scene.
   void deleteSceneManager() override;
-  bool registerSceneCreator(const std::string&) override { return false; }
-  void unregisterSceneCreator(const std::string&) override {}
-  void createScene(const std::string&) override {}
-  bool runScene(const std::string&) override { return false; }
+  // False (logged) for the scenes the program does not have yet.
+  bool registerSceneCreator(const std::string& name) override;
+  void unregisterSceneCreator(const std::string& name) override;
+  // Builds the scene into the manager's cache.
+  void createScene(const std::string& name) override;
+  bool runScene(const std::string& name) override;
   // No login scene yet to apply the stored sound settings on its entry: they apply at launch,
   // so the client starts its welcome music.
   bool setLoginAudioCallback(std::function<void()> callback) override {
@@ -58,4 +68,7 @@ public:
   void openFrameworkBindings(lua_State*) override {}
   void openWidgetBindings(lua_State* state) override;
   void openDataBindings(lua_State*) override {}
+
+private:
+  std::unique_ptr<LMSceneManager> m_pSceneManager;
 };

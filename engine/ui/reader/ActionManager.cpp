@@ -330,6 +330,14 @@ ActionObject* ActionManager::playActionByName(const char* fileName, const char* 
   return action;
 }
 
+std::string ActionManager::findFileOfAction(const char* actionName) const {
+  if (!actionName) return std::string();
+  for (const auto& entry : m_actions)
+    for (const ActionObject* action : entry.second)
+      if (std::string(action->getName()) == actionName) return entry.first;
+  return std::string();
+}
+
 void ActionManager::releaseActionsByFile(const char* fileName) {
   auto it = m_actions.find(keyOf(fileName));
   if (it == m_actions.end()) return;

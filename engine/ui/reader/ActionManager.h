@@ -189,6 +189,8 @@ public:
   ActionObject* playActionByName(const char* fileName, const char* actionName);
   ActionObject* playActionByName(const char* fileName, const char* actionName, CCObject* target,
                                  SEL_ActionObjectEvent callback);
+  // The key of the first layout (in key order) that has a timeline of that name; "" for none.
+  std::string findFileOfAction(const char* actionName) const;
   // Stops and drops every timeline of the layout.
   void releaseActionsByFile(const char* fileName);
   void releaseActions();

@@ -1,0 +1,69 @@
+// The scene layer's answers to the layers below it.
+#include "Source/Scene/SceneServices.h"
+
+#include "Source/Scene/SceneBase.h"
+#include "Source/Scene/SceneBlur.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/director/CCDirector.h"
+
+namespace {
+
+LMSceneBase* RunningSceneBase() {
+  return dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+}
+
+}  // namespace
+
+LMSceneServices::LMSceneServices(LMSceneManager* pManager) : m_pManager(pManager) {
+  ToolkitServices::sceneQuery = this;
+  NDisplay::DisplayServices::currentScene = this;
+  LMBackScene::setSceneBase(this);
+}
+
+LMSceneServices::~LMSceneServices() {
+  if (ToolkitServices::sceneQuery == this) ToolkitServices::sceneQuery = nullptr;
+  if (NDisplay::DisplayServices::currentScene == this) NDisplay::DisplayServices::currentScene = nullptr;
+  LMBackScene::setSceneBase(nullptr);
+  if (m_pSnapshot) removeSnapshot(m_pSnapshotScene);
+}
+
+std::string LMSceneServices::getRunningSceneName() {
+  LMSceneBase* scene = RunningSceneBase();
+  return scene ? scene->getSceneName() : std::string();
+}
+
+std::string LMSceneServices::getCurrentSceneName() { return m_pManager->getCurrentSceneName(); }
+
+bool LMSceneServices::isLoadingShowing() { return false; }
+
+NDisplay::CProvider* LMSceneServices::getCurrentProvider() { return m_pManager->getCurrentProvider(); }
+
+bool LMSceneServices::isRunningSceneGameScene() { return getRunningSceneName() == LMSceneManager::kGameScene; }
+
+bool LMSceneServices::EventProc(cocos2d::CCScene*, int, int, LMFramework::LMEventParam*, LMFramework::LMEventHandle) {
+  return false;
+}
+
+bool LMSceneServices::isSnapshotShown(cocos2d::CCScene* pScene) {
+  return m_pSnapshot != nullptr && m_pSnapshotScene == pScene;
+}
+
+void LMSceneServices::removeSnapshot(cocos2d::CCScene* pScene) {
+  if (!m_pSnapshot || m_pSnapshotScene != pScene) return;
+  cocos2d::CCNode* snapshot = m_pSnapshot;
+  m_pSnapshot = nullptr;
+  m_pSnapshotScene = nullptr;
+  snapshot->removeFromParentAndCleanup(true);
+  snapshot->release();
+}
+
+void LMSceneServices::takeSnapshot(cocos2d::CCScene* pScene) {
+  if (!pScene) return;
+  cocos2d::CCNode* snapshot = LMSceneBlur::takeSnapshot(pScene);
+  if (m_pSnapshot) removeSnapshot(m_pSnapshotScene);
+  if (!snapshot) return;
+  pScene->addChild(snapshot);
+  snapshot->retain();
+  m_pSnapshot = snapshot;
+  m_pSnapshotScene = pScene;
+}
