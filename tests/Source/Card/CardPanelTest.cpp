@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
+#include "Data/Source/CardWild.h"
 #include "Display/Logic/DisplayServices.h"
 #include "engine/core/director/CCTouchDispatcher.h"
 #include "support/LogCapture.h"
@@ -326,6 +327,52 @@ TEST_F(CardPanelTest, InsertedCardsWaitOnTheSlotOfTheNextOldCard) {
   panel->clear();
   EXPECT_EQ(panel->getInsertCount(), 0);
   EXPECT_EQ(panel->getCardChildrenCount(), 0);
+}
+
+TEST_F(CardPanelTest, WildCardsShowTheNumberTheyStandFor) {
+  LMCardPanel* panel = loadPanel();
+  CardSet set;
+  set.AddCard(2, 5);
+  set.AddCard(3, 5);
+  set.AddCard(1, 8);
+  auto* standing = static_cast<CCardWild*>(set.GetCard(0));
+  standing->applyWild(5);
+  ASSERT_TRUE(standing->changeTo(9 + 13));  // the 9 of hearts
+  static_cast<CCardWild*>(set.GetCard(1))->applyWild(5);
+  panel->addCardSet(&set, true, true);
+  struct Expect {
+    bool laizi;
+    int shown;
+    const char* number;
+  };
+  const Expect kWild[] = {
+      {true, 9, "LargeCard_num_35.png"}, {true, 5, "LargeCard_num_31.png"}, {false, -1, "LargeCard_num_8.png"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    LMCardWidget* card = panel->getCardAt(i);
+    EXPECT_EQ(card->isLaizi(), kWild[i].laizi);
+    EXPECT_EQ(card->getCardData().nShowNum, kWild[i].shown);
+    EXPECT_EQ(card->getElementFrame(LMCardWidget::kNumber), std::string("image/UI/playing_pc/") + kWild[i].number);
+  }
+  // Without wild display the same set shows plain cards.
+  panel->clear();
+  panel->addCardSet(&set, false, true);
+  EXPECT_FALSE(panel->getCardAt(0)->isLaizi());
+  EXPECT_EQ(panel->getCardAt(0)->getElementFrame(LMCardWidget::kNumber), "image/UI/playing_pc/LargeCard_num_18.png");
+  // A single wild card shows its own number with the wild images.
+  panel->addCard(4, 7, 5, true);
+  LMCardWidget* added = panel->getCardAt(3);
+  EXPECT_TRUE(added->isLaizi());
+  EXPECT_EQ(added->getElementFrame(LMCardWidget::kNumber), "image/UI/playing_pc/LargeCard_num_33.png");
+  // A clone keeps the cards-touchable flag.
+  panel->setCardsTouchable(true);
+  auto* copy = dynamic_cast<LMCardPanel*>(panel->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isCardsTouchable());
+  // Marking inserted cards skips indexes outside the hand.
+  panel->markInsertedCards({1, -1, 40});
+  EXPECT_TRUE(panel->getCardAt(1)->m_bNewInserted);
+  EXPECT_FALSE(panel->getCardAt(0)->m_bNewInserted);
 }
 
 TEST_F(CardPanelTest, MarksReachThePanelThroughTheDisplayServices) {

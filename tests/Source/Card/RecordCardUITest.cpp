@@ -46,8 +46,8 @@ protected:
   }
   static LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
   std::string count(int n) {
-    auto* label = dynamic_cast<cocos2d::ui::LabelAtlas*>(m_panel->getOffspringByName(
-        ("Atl_Num_" + LMRecordCardUI::numberName(n)).c_str()));
+    auto* label = dynamic_cast<cocos2d::ui::LabelAtlas*>(
+        m_panel->getOffspringByName(("Atl_Num_" + LMRecordCardUI::numberName(n)).c_str()));
     return label ? label->getStringValue() : "(none)";
   }
   std::vector<int> marks() {
@@ -62,9 +62,9 @@ protected:
 };
 
 TEST_F(RecordCardUITest, NumberNames) {
-  const std::pair<int, const char*> kNames[] = {{1, "A"},  {2, "2"},  {9, "9"},           {10, "10"},      {11, "J"},
-                                                {12, "Q"}, {13, "K"}, {14, "BlackJoker"}, {15, "RedJoker"}, {0, ""},
-                                                {16, ""}};
+  const std::pair<int, const char*> kNames[] = {{1, "A"},         {2, "2"},  {9, "9"},  {10, "10"},
+                                                {11, "J"},        {12, "Q"}, {13, "K"}, {14, "BlackJoker"},
+                                                {15, "RedJoker"}, {0, ""},   {16, ""}};
   for (const auto& n : kNames) EXPECT_EQ(LMRecordCardUI::numberName(n.first), n.second) << n.first;
 }
 
@@ -107,12 +107,9 @@ TEST_F(RecordCardUITest, WildModesMarkTheirWildNumbers) {
     std::vector<int> marked;
   };
   const Case kCases[] = {
-      {"wild mode 1", 1, 6, 9, {6}},
-      {"wild mode 7", 7, 12, 0, {12}},
-      {"double wild 21", 21, 5, 11, {5, 11}},
-      {"double wild 24, equal numbers", 24, 4, 4, {4}},
-      {"plain mode 2", 2, 6, 9, {}},
-      {"double wild with number 8 unmarked in the layout", 22, 8, 3, {3}},
+      {"wild mode 1", 1, 6, 9, {6}},          {"wild mode 7", 7, 12, 0, {12}},
+      {"double wild 21", 21, 5, 11, {5, 11}}, {"double wild 24, equal numbers", 24, 4, 4, {4}},
+      {"plain mode 2", 2, 6, 9, {}},          {"double wild with number 8 unmarked in the layout", 22, 8, 3, {3}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
