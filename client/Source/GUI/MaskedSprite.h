@@ -38,7 +38,7 @@ private:
   CCGLProgram* m_pMaskedProgram = nullptr;
   int m_nMaskLocation = -1;
   int m_nAlphaLocation = -1;
-  CCTexture2D* m_pMaskTexture = nullptr;  // retained
+  CCTexture2D* m_pMaskTexture = nullptr;                          // retained
   CCAffineTransform m_drawTransform = CCAffineTransformIdentity;  // captured at the draw step
 };
 

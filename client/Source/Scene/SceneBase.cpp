@@ -84,7 +84,8 @@ bool LMSceneBase::EventProc(int nType, int nEventID, LMFramework::LMEventParam* 
   auto* message = dynamic_cast<NLogic::LMEventParamUIOtherMsgParamRsp*>(pParam);
   if (!message) return false;
   LMDialogManager* dialogs = LMDialogManager::getInstance();
-  cocos2d::ui::LMTipsDialog* dialog = dialogs ? dialogs->createTipsDialog(m_pRootWidget, 0, kMessageTipsLayout) : nullptr;
+  cocos2d::ui::LMTipsDialog* dialog =
+      dialogs ? dialogs->createTipsDialog(m_pRootWidget, 0, kMessageTipsLayout) : nullptr;
   if (!dialog) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[LMSceneBase]: no tips dialog for the server message of %s",
            m_strSceneName.c_str());
@@ -112,8 +113,7 @@ void LMSceneBase::stopUIAction(const std::string& layoutFile, const std::string&
     action->stop();
 }
 
-void LMSceneBase::onUIActionCallback(cocos2d::extension::ActionObject* pAction, cocos2d::CCNode* pNode,
-                                     bool bPerNode) {
+void LMSceneBase::onUIActionCallback(cocos2d::extension::ActionObject* pAction, cocos2d::CCNode* pNode, bool bPerNode) {
   std::string name;
   std::string actionName;
   if (!bPerNode) {

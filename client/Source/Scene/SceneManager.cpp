@@ -114,8 +114,8 @@ void LMSceneManager::replaceScene(const std::string& name, int nTransition, floa
 
 cocos2d::CCScene* LMSceneManager::createTransition(cocos2d::CCScene* pScene, int nTransition, float fDuration) {
   if (nTransition == LM_TRANSITION_NONE) return pScene;
-  LM_LOG(NOVA::LOG_ERROR, "GAME", "createTransition: kind %d (%.2f s) is not drawn; scenes change at once",
-         nTransition, static_cast<double>(fDuration));
+  LM_LOG(NOVA::LOG_ERROR, "GAME", "createTransition: kind %d (%.2f s) is not drawn; scenes change at once", nTransition,
+         static_cast<double>(fDuration));
   return nullptr;
 }
 

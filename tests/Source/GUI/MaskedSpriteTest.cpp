@@ -50,7 +50,8 @@ protected:
   void SetUp() override {
     UIFixture::SetUp();
     CCShaderCache::sharedShaderCache()->loadDefaultShaders();
-    for (const char* name : {"head.png", "other.png", "mask.png"}) ASSERT_TRUE(enginetest::writePatternPng(m_dir, name, 8, 8));
+    for (const char* name : {"head.png", "other.png", "mask.png"})
+      ASSERT_TRUE(enginetest::writePatternPng(m_dir, name, 8, 8));
     ccSetCurrentRenderer(&m_recorder);
   }
   void TearDown() override {

@@ -189,10 +189,10 @@ TEST_F(PlayerHeaderViewTest, SizeSegmentReplacesASmallNumberOrIsAdded) {
     int size;
     const char* out;
   } kCases[] = {
-      {"http://h/u/0", 96, "http://h/u/96"},          {"http://h/u/140", 96, "http://h/u/96"},
-      {"http://h/u/abc", 96, "http://h/u/abc/96"},    {"http://h/u/1000", 100, "http://h/u/1000/100"},
-      {"http://h/u/", 100, "http://h/u/100"},         {"http://h/u/0999", 100, "http://h/u/100"},
-      {"http://h/u/12a", 100, "http://h/u/12a/100"},  {"", 96, "96"},
+      {"http://h/u/0", 96, "http://h/u/96"},         {"http://h/u/140", 96, "http://h/u/96"},
+      {"http://h/u/abc", 96, "http://h/u/abc/96"},   {"http://h/u/1000", 100, "http://h/u/1000/100"},
+      {"http://h/u/", 100, "http://h/u/100"},        {"http://h/u/0999", 100, "http://h/u/100"},
+      {"http://h/u/12a", 100, "http://h/u/12a/100"}, {"", 96, "96"},
   };
   for (const auto& c : kCases) EXPECT_EQ(LMPlayerHeaderView::appendHeadSize(c.url, c.size), c.out) << c.url;
 }

@@ -79,9 +79,10 @@ protected:
                                       LMFramework::LMEventHandle());
   }
   static std::string labelText(cocos2d::ui::LMDialogBase* dialog) {
-    auto* label = dialog && dialog->getRootWidget()
-                      ? dynamic_cast<cocos2d::ui::Label*>(dialog->getRootWidget()->getOffspringByName("Label_neir_tips"))
-                      : nullptr;
+    auto* label =
+        dialog && dialog->getRootWidget()
+            ? dynamic_cast<cocos2d::ui::Label*>(dialog->getRootWidget()->getOffspringByName("Label_neir_tips"))
+            : nullptr;
     return label ? label->getStringValue() : "<none>";
   }
 };
