@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Data/Source/CardType.h"
+#include "Display/Functional/LMUIUtility.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "Source/Card/CardWidget.h"
 #include "engine/core/actions/CCActionInstant.h"
@@ -90,29 +91,17 @@ ActionNode* LMCardAnimation::addTrack(ActionObject* timeline, CCNode* node) {
   return track;
 }
 
+// Key frames through the table's key-frame helpers, onto the track's list of their kind.
 void LMCardAnimation::moveFrame(ActionNode* track, int step, const CCPoint& position, int easing) {
-  ActionMoveFrame* frame = ActionMoveFrame::create();
-  frame->setFrameIndex(step);
-  frame->setEasingType(easing);
-  frame->setPosition(position);
-  track->addFrame(frame);
+  LMUIUtility::addMoveFrame(step, position, track->getFrameList(kKeyframeMove), easing);
 }
 
 void LMCardAnimation::scaleFrame(ActionNode* track, int step, float scale, int easing) {
-  ActionScaleFrame* frame = ActionScaleFrame::create();
-  frame->setFrameIndex(step);
-  frame->setEasingType(easing);
-  frame->setScaleX(scale);
-  frame->setScaleY(scale);
-  track->addFrame(frame);
+  LMUIUtility::addScaleFrame(step, scale, track->getFrameList(kKeyframeScale), easing);
 }
 
 void LMCardAnimation::fadeFrame(ActionNode* track, int step, int opacity, int easing) {
-  ActionFadeFrame* frame = ActionFadeFrame::create();
-  frame->setFrameIndex(step);
-  frame->setEasingType(easing);
-  frame->setOpacity(opacity);
-  track->addFrame(frame);
+  LMUIUtility::addFadeFrame(step, opacity, track->getFrameList(kKeyframeFade), easing);
 }
 
 void LMCardAnimation::setCurAction(ActionObject* timeline, CCObject* target, SEL_ActionObjectEvent callback) {
