@@ -3,6 +3,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Display/Logic/Provider.h"
+#include "Source/Scene/LoadingSprite.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneServices.h"
 #include "engine/core/director/CCDirector.h"
@@ -17,6 +18,8 @@ LMSceneManager::LMSceneManager() : m_pServices(std::make_unique<Services>(this))
 
 LMSceneManager::~LMSceneManager() {
   m_pServices.reset();
+  // The shared animation lives as long as the scenes it is shown over.
+  LoadingSprite::purgeInstance();
   std::map<std::string, cocos2d::CCScene*> cache;
   cache.swap(m_cache);
   for (auto& entry : cache)

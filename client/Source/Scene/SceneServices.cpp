@@ -1,10 +1,12 @@
 // The scene layer's answers to the layers below it.
 #include "Source/Scene/SceneServices.h"
 
+#include "Source/Scene/LoadingSprite.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneBlur.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -17,12 +19,14 @@ LMSceneBase* RunningSceneBase() {
 LMSceneServices::LMSceneServices(LMSceneManager* pManager) : m_pManager(pManager) {
   ToolkitServices::sceneQuery = this;
   NDisplay::DisplayServices::currentScene = this;
+  NDisplay::DisplayServices::loadingAnimation = this;
   LMBackScene::setSceneBase(this);
 }
 
 LMSceneServices::~LMSceneServices() {
   if (ToolkitServices::sceneQuery == this) ToolkitServices::sceneQuery = nullptr;
   if (NDisplay::DisplayServices::currentScene == this) NDisplay::DisplayServices::currentScene = nullptr;
+  if (NDisplay::DisplayServices::loadingAnimation == this) NDisplay::DisplayServices::loadingAnimation = nullptr;
   LMBackScene::setSceneBase(nullptr);
   if (m_pSnapshot) removeSnapshot(m_pSnapshotScene);
 }
@@ -34,7 +38,18 @@ std::string LMSceneServices::getRunningSceneName() {
 
 std::string LMSceneServices::getCurrentSceneName() { return m_pManager->getCurrentSceneName(); }
 
-bool LMSceneServices::isLoadingShowing() { return false; }
+bool LMSceneServices::isLoadingShowing() {
+  LoadingSprite* loading = LoadingSprite::peekInstance();
+  return loading != nullptr && loading->isShowing();
+}
+
+void LMSceneServices::show(cocos2d::CCNode* pNode, int nZOrder, bool bFlag) {
+  LoadingSprite::getInstance()->startOnScene(dynamic_cast<cocos2d::ui::Widget*>(pNode), nZOrder, bFlag ? 1 : 0);
+}
+
+void LMSceneServices::hide() {
+  if (LoadingSprite* loading = LoadingSprite::peekInstance()) loading->stopOnWidget();
+}
 
 NDisplay::CProvider* LMSceneServices::getCurrentProvider() { return m_pManager->getCurrentProvider(); }
 

@@ -1,6 +1,7 @@
 // What the layers below the scenes ask of them, answered by the scene manager while it lives:
-// the toolkit's scene names and loading state, the display framework's current provider and
-// table question, and the background scene's event procedure and blurred snapshot.
+// the toolkit's scene names and loading state, the display framework's current provider, table
+// question and shared loading animation, and the background scene's event procedure and blurred
+// snapshot.
 #pragma once
 
 #include <string>
@@ -11,9 +12,12 @@
 
 class LMSceneManager;
 
-class LMSceneServices : public IToolkitSceneQuery, public NDisplay::ICurrentScene, public IBackSceneBase {
+class LMSceneServices : public IToolkitSceneQuery,
+                        public NDisplay::ICurrentScene,
+                        public NDisplay::ILoadingAnimation,
+                        public IBackSceneBase {
 public:
-  // Takes the three slots; gives them back when destroyed (those still its own).
+  // Takes the four slots; gives them back when destroyed (those still its own).
   explicit LMSceneServices(LMSceneManager* pManager);
   ~LMSceneServices();
   LMSceneServices(const LMSceneServices&) = delete;
@@ -25,6 +29,10 @@ public:
 
   NDisplay::CProvider* getCurrentProvider() override;
   bool isRunningSceneGameScene() override;
+
+  // The shared loading animation over the root's "Panel_body_4", caption 1 with the flag.
+  void show(cocos2d::CCNode* pNode, int nZOrder, bool bFlag) override;
+  void hide() override;
 
   // The background scene has no UI layer of its own: the dialogs of the scene base's procedure
   // would open under the running scene, so its events are left to the running scene.
