@@ -425,10 +425,12 @@ def parse_layout(path, relative, kinds):
                 raise DescriptionError(path, number, "indentation does not match a parent")
             stack[-1][1].children.append(widget)
             stack.append((indent, widget))
-        if widget.name in names:
+        # Repeated rows (item panels) may share child names; siblings may not.
+        key = (id(stack[-2][1]) if len(stack) > 1 else None, widget.name)
+        if key in names:
             raise DescriptionError(path, number,
-                                   f"widget name {widget.name!r} is used on line {names[widget.name]} too")
-        names[widget.name] = number
+                                   f"widget name {widget.name!r} is used on line {names[key]} too")
+        names[key] = number
     if first:
         raise DescriptionError(path, 1, "empty description")
     if layout.root is None:

@@ -8,6 +8,7 @@
 #include "Source/GUI/TipsDialog.h"
 #include "Source/Scene/SceneBlur.h"
 #include "Source/Scene/SceneShowEvent.h"
+#include "Source/Scene/TipsSprite.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/reader/ActionManager.h"
@@ -75,6 +76,7 @@ void LMSceneBase::onExit() {
   if (LMDialogManager* dialogs = LMDialogManager::getInstance()) dialogs->closeDialogsOfScene(this);
   unscheduleAllSelectors();
   if (LMPopupPanelManager* popups = LMPopupPanelManager::getInstance()) popups->onSceneExit();
+  TipsSprite::onSceneExit(this);
 }
 
 bool LMSceneBase::EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
