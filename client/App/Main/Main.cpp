@@ -26,11 +26,13 @@
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/director/CCScheduler.h"
+#include "engine/core/window/GtkWebHost.h"
 #include "engine/core/window/SdlAudio.h"
 #include "engine/core/window/SdlWindow.h"
 #include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "platform/Sound/AudioOutput.h"
+#include "platform/Web/WebHost.h"
 #include "platform/WriteProbe.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -139,6 +141,11 @@ int main(int argc, char** argv) {
       // Someone is at the window: sound goes to the audio device (it stays silent without one).
       std::unique_ptr<cocos2d::CSdlAudioDevice> audio = window ? cocos2d::CSdlAudioDevice::open() : nullptr;
       if (audio) lm::SetAudioOutputFactory([&audio] { return audio->makeOutput(); });
+      // Web pages show in the browser's own window over the game window, pumped with its events.
+      if (window) {
+        lm::SetWebHostFactory(cocos2d::MakeGtkWebHostFactory(window.get()));
+        window->setPollHook(&cocos2d::PumpGtkWebHosts);
+      }
       view->setViewName("Landlord");
       view->showWindow();
       std::signal(SIGINT, OnQuitSignal);
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
           result = 1;
       }
       lm::SetAudioOutputFactory(nullptr);
+      lm::SetWebHostFactory(nullptr);
     }
   }
   // Everything queued reaches the log file before the process ends.

@@ -1,6 +1,8 @@
 // Navigation, script functions, placement, snapshots and the modal variant of the web view.
 #include "Source/GUI/LMWebView.h"
 
+#include <cctype>
+
 #include "Source/GUI/JsCallCppDispatch.h"
 #include "Source/GUI/OperatorPages.h"
 #include "engine/core/textures/CCImage.h"
@@ -13,6 +15,15 @@ namespace {
 // Navigation flags: neither read from nor written to the browser's cache.
 constexpr int32_t kNavigateNoCache = 12;
 int g_nSnapshotKeys = 0;
+
+bool isWebAddress(const std::string& url) {
+  std::string scheme;
+  for (char c : url) {
+    if (c == ':') break;
+    scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return url.size() > scheme.size() && (scheme == "http" || scheme == "https");
+}
 }  // namespace
 
 LMWebView::LMWebView() : m_strSnapshotKey("webview-snapshot:" + std::to_string(++g_nSnapshotKeys)) {}
@@ -34,6 +45,12 @@ void LMWebView::onResize() { updateNativeWindow(); }
 
 void LMWebView::openUrl(const std::string& url) {
   if (!hasBrowser()) return;
+  // Addresses come from commands and configuration: the view shows web pages, never local
+  // files or script addresses.
+  if (!isWebAddress(url)) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "LMWebView::openUrl: not a web address, not opened");
+    return;
+  }
   std::u16string wide;
   wide.reserve(url.size());
   for (char c : url) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));

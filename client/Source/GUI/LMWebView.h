@@ -30,7 +30,8 @@ public:
   void onResize() override;
   bool initWebView(bool popup) override;
 
-  // Navigates without the browser's cache; the URL is widened byte by byte.
+  // Navigates without the browser's cache; the URL is widened byte by byte. Only http and
+  // https addresses are opened.
   void openUrl(const std::string& url);
   // Makes a client function callable from page script as external.<name>(...).
   void addJsFunction(const std::string& name, JsFunction function);

@@ -2,6 +2,7 @@
 #include "engine/core/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -152,6 +153,7 @@ void CSdlWindow::dropToHeadless(const char* why) {
 }
 
 void CSdlWindow::pollEvents() {
+  if (m_pollHook) m_pollHook();
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(&event);
 }
@@ -281,6 +283,22 @@ void CSdlWindow::minimize() { SDL_MinimizeWindow(sdlWindow(m_window)); }
 
 void CSdlWindow::setCursor(Cursor cursor) {
   if (void* c = m_cursors[cursor == kHand ? kHand : kArrow]) SDL_SetCursor(static_cast<SDL_Cursor*>(c));
+}
+
+void CSdlWindow::getScreenPosition(int* x, int* y) const {
+  *x = *y = 0;
+  if (m_window) SDL_GetWindowPosition(static_cast<SDL_Window*>(m_window), x, y);
+}
+
+unsigned long CSdlWindow::getX11Window() const {
+  if (!m_window) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(m_window), &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11) return static_cast<unsigned long>(info.info.x11.window);
+#endif
+  return 0;
 }
 
 }  // namespace cocos2d

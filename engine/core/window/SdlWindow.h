@@ -4,6 +4,7 @@
 // made, `create` says why and the program stays headless.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
   CGLRenderer* renderer() const { return m_pRenderer.get(); }
   // Whether SDL's text input is on (a text field has the keyboard).
   bool isTextInputOn() const;
+  // Where the client area's top-left corner is on the screen, in pixels.
+  void getScreenPosition(int* x, int* y) const;
+  // The X11 window id; 0 on other video drivers.
+  unsigned long getX11Window() const;
+  // Run at the start of every event poll (other toolkits' windows pump their events there).
+  void setPollHook(std::function<void()> hook) { m_pollHook = std::move(hook); }
 
 private:
   CSdlWindow() = default;
@@ -56,6 +63,7 @@ private:
   void* m_context = nullptr;  // SDL_GLContext
   void* m_cursors[2] = {nullptr, nullptr};
   std::unique_ptr<CGLRenderer> m_pRenderer;
+  std::function<void()> m_pollHook;
   bool m_bKeepFrame = false;
   bool m_bFrameOpen = false;
   int m_lastWidth = 0, m_lastHeight = 0;

@@ -150,6 +150,15 @@ TEST_F(WebViewTest, CreatedHiddenAndSilentThenNavigatesWithoutTheCache) {
   expected += char16_t(0xA9);
   EXPECT_EQ(h->navigations()[0].url, expected);
 
+  // Local files and script addresses are not opened.
+  lmtest::LogCapture log;
+  for (const char* other : {"file:///etc/passwd", "javascript:alert(1)", "FILE:/x", "about:blank", "https", ""})
+    v->openUrl(other);
+  EXPECT_EQ(h->navigations().size(), 1u);
+  EXPECT_EQ(log.count("not a web address"), 6u);
+  v->openUrl("HTTP://act.landlord-game.net/");
+  EXPECT_EQ(h->navigations().size(), 2u);
+
   v->setVisible(true);
   EXPECT_TRUE(h->shown());
   v->setVisible(false);

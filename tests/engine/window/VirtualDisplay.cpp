@@ -62,5 +62,10 @@ const auto* const g_display = ::testing::AddGlobalTestEnvironment(new VirtualDis
 
 }  // namespace
 
-// The desktop bus library that SDL's input methods use keeps a buffer to the exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The desktop bus library that SDL's input methods use keeps a buffer to the exit, and so do
+// GTK, its type system and fonts, and the browser's libraries behind the web view.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libgtk-3.so\nleak:libgdk-3.so\n"
+         "leak:libfontconfig.so\nleak:libwebkit2gtk-4.1.so\nleak:libjavascriptcoregtk-4.1.so\n";
+}
