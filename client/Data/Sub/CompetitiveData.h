@@ -153,6 +153,12 @@ public:
   const CompetitiveSkillMsg& getSeatSkillByKind(int8_t viewChair, int32_t kind) const;
 
   const FightDuanEntry& findFightDuanEntry(int32_t tierId, int32_t star) const;
+  // The tier's icon path; "" for a tier without one.
+  std::string getSkillString4(int32_t tierId) const {
+    auto it = m_mapTierIcons.find(tierId);
+    return it == m_mapTierIcons.end() ? std::string() : it->second;
+  }
+  std::map<int32_t, std::string> m_mapTierIcons;
   const FightDuanEntry& getCurFightDuanEntry() const { return findFightDuanEntry(m_iCurFightDuanID, m_iCurFightStar); }
   std::string getFightDuanName(int32_t tierId, int32_t star) const;
   int32_t getFightDuanOrder(int32_t tierId, int32_t star) const;
