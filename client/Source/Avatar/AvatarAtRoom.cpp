@@ -1,6 +1,7 @@
 #include "Source/Avatar/AvatarAtRoom.h"
 
 #include "Source/Avatar/AvatarAnimBase.h"
+#include "Source/Scene/RegionLoadingSprite.h"
 #include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/ui/ImageView.h"
@@ -8,13 +9,23 @@
 
 namespace {
 const char kDefaultPicture[] = "image/Animation/AvatarAtRoomDefault.png";
+const cocos2d::CCPoint kLoadingPosition(130, 260);
+constexpr float kLoadingScale = 0.8f;
 }  // namespace
 
-LMAvatarAtRoom::~LMAvatarAtRoom() = default;
+LMAvatarAtRoom::~LMAvatarAtRoom() { stopLoading(); }
+
+void LMAvatarAtRoom::stopLoading() {
+  if (!m_pLoading) return;
+  m_pLoading->stopOnWidget();
+  m_pLoading->release();
+  m_pLoading = nullptr;
+}
 
 bool LMAvatarAtRoom::onEnter(int avatarId, cocos2d::ui::Widget* widget, int type, bool async,
                              cocos2d::CCObject* loadTarget, SEL_AvatarEntered loadCallback, float scale) {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "LMAvatarAtRoom nAvatarID = %d", avatarId);
+  stopLoading();
   if (widget) {
     widget->removeChildByTag(kDefaultPictureTag, true);
     widget->removeAllChildren();
@@ -46,6 +57,11 @@ void LMAvatarAtRoom::showDefaultPicture(cocos2d::ui::Widget* widget, float scale
   picture->setTag(kDefaultPictureTag);
   picture->setAnchorPoint(widget->getAnchorPoint());
   picture->setScale(scale);
+  m_pLoading = RegionLoadingSprite::create();
+  if (m_pLoading) {
+    m_pLoading->setPosition(kLoadingPosition);
+    m_pLoading->startOnWidget(picture, true, kLoadingScale);
+  }
   widget->addChild(picture);
 }
 
@@ -98,6 +114,7 @@ void LMAvatarAtRoom::onLoadAvatarFinish(int, cocos2d::ui::Widget*, CAvatarAnimBa
 
 void LMAvatarAtRoom::onExit() {
   LM_LOG(NOVA::LOG_INFO, "GAME", "LMAvatarAtRoom onExit");
+  stopLoading();
   LMAvatarBase::onExit();
   LM_LOG(NOVA::LOG_INFO, "GAME", "LMAvatarAtRoom onExit end");
 }

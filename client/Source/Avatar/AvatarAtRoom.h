@@ -5,6 +5,8 @@
 
 #include "Source/Avatar/AvatarBase.h"
 
+class RegionLoadingSprite;
+
 class LMAvatarAtRoom : public LMAvatarBase {
 public:
   // The default picture's tag on the caller's widget.
@@ -24,13 +26,17 @@ public:
   void onGreetingEnd();
 
   int getPendingEvent() const { return m_nPendingEvent; }
+  // The spinner over the default picture; null while a figure shows.
+  RegionLoadingSprite* getLoadingSprite() const { return m_pLoading; }
 
 protected:
   void onLoadAvatarFailed() override;
 
 private:
   void showDefaultPicture(cocos2d::ui::Widget* widget, float scale);
+  void stopLoading();
 
   int m_nPendingEvent = kNoPendingEvent;
   float m_fScale = 1.0f;
+  RegionLoadingSprite* m_pLoading = nullptr;  // owned
 };

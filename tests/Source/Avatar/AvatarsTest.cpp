@@ -9,6 +9,7 @@
 #include "Source/Avatar/AvatarAtRoom.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Avatar/AvatarFixture.h"
+#include "Source/Scene/RegionLoadingSprite.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
@@ -224,7 +225,11 @@ TEST_F(RoomAvatarTest, EnteringTwiceInOneWidgetLeavesOneFigure) {
   EXPECT_EQ(m_room->getAvatarId(), kSecondFormat);
 }
 
-TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPicture) {
+TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPictureWithASpinner) {
+  lmtest::LayoutBuilder spinner(200, 200);
+  auto& panel = spinner.root("Layout", "Panel_loading").size(200, 200).child("Layout", "Panel_ZhuanJuHua").size(80, 80);
+  for (int i = 1; i <= 8; ++i) panel.child("ImageView", "Img_Juhua0" + std::to_string(i)).size(10, 10);
+  m_dir.write("image/UI/LoadingAnim/LoadingAnim.json", spinner.json());
   LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.erase(LMAvatarBase::kDefaultAvatarId);
   EXPECT_FALSE(m_room->onEnter(avatartest::kMissingFiles, host(), enumConfigActionOutGamePersonInfo, false, nullptr,
                                nullptr, 0.5f));
@@ -233,8 +238,14 @@ TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPicture) {
   ASSERT_NE(picture, nullptr);
   EXPECT_FLOAT_EQ(picture->getScaleX(), 0.5f);
   EXPECT_EQ(picture->getAnchorPoint().x, host()->getAnchorPoint().x);
+  ASSERT_NE(m_room->getLoadingSprite(), nullptr);
+  cocos2d::ui::Widget* petals = m_room->getLoadingSprite()->getPanel();
+  ASSERT_NE(petals, nullptr);
+  EXPECT_EQ(petals->getParent(), picture) << "the spinner turns over the picture";
+  EXPECT_FLOAT_EQ(petals->getScaleX(), 0.8f);
   ASSERT_TRUE(m_room->onEnter(kFirstFormat, host(), enumConfigActionOutGamePersonInfo));
   EXPECT_EQ(host()->getChildByTag(LMAvatarAtRoom::kDefaultPictureTag), nullptr) << "the figure replaces it";
+  EXPECT_EQ(m_room->getLoadingSprite(), nullptr) << "and the spinner stops";
 }
 
 }  // namespace

@@ -31,9 +31,9 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
 
-using NLogic::PlayerInfoRecord;
 using cocos2d::ui::TouchEventType;
 using cocos2d::ui::Widget;
+using NLogic::PlayerInfoRecord;
 
 namespace {
 
@@ -62,7 +62,9 @@ uint32_t loginUin() {
   return login ? login->m_uUin : 0;
 }
 
-LMPlayerData* playerAt(int chair) { return store() ? store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr; }
+LMPlayerData* playerAt(int chair) {
+  return store() ? store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr;
+}
 
 // Ranked play counts its own medals.
 bool rankedScene() {
@@ -116,12 +118,12 @@ LMPlayerInfoPanelController::~LMPlayerInfoPanelController() {
 
 void LMPlayerInfoPanelController::reset() {
   m_cHoveredChair = kNoChair;
-  if (m_pAvatar && m_pAvatarHost) {
-    m_pAvatar->onExit();
+  if (m_pAvatar) {
+    if (m_pAvatarHost) m_pAvatar->onExit();
     m_pAvatar->release();
     m_pAvatar = nullptr;
-    m_pAvatarHost = nullptr;
   }
+  m_pAvatarHost = nullptr;
   if (m_pPanel) {
     removeFullScreenWidget(m_pPanel);
     m_pPanel->removeFromParent();
@@ -397,14 +399,16 @@ void LMPlayerInfoPanelController::fillRankTier(const PlayerInfoRecord& record) {
   tier->setAlignment(0, 1);
   tier->removeAllElements();
   LMCompetitiveData* competitive = store() ? store()->getCompetitiveData() : nullptr;
-  const FightDuanEntry* entry =
-      record.nFightDuanID > 0 && competitive ? &competitive->findFightDuanEntry(record.nFightDuanID, record.nFightStar)
-                                             : nullptr;
+  const FightDuanEntry* entry = record.nFightDuanID > 0 && competitive
+                                    ? &competitive->findFightDuanEntry(record.nFightDuanID, record.nFightStar)
+                                    : nullptr;
   std::string markup;
   auto font = [](const char* colour, const std::string& text) {
     return std::string("<font color=\"") + colour + "\" size = \"14\">" + cocos2d::ui::richTextEscape(text) + "</font>";
   };
-  auto img = [](const std::string& src) { return "<img scale=\"0.7\" src=\"" + cocos2d::ui::richTextEscape(src) + "\" />"; };
+  auto img = [](const std::string& src) {
+    return "<img scale=\"0.7\" src=\"" + cocos2d::ui::richTextEscape(src) + "\" />";
+  };
   if (entry && entry->iFightDuanID == record.nFightDuanID) {
     markup = img(competitive->getSkillString4(record.nFightDuanID)) + font(kTierColour, entry->strName) + img(kStar) +
              font(kTierColour, std::to_string(record.nFightStar));

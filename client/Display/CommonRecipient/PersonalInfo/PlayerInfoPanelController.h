@@ -72,8 +72,8 @@ private:
   LMAvatarAtRoom* m_pAvatar = nullptr;  // owned
   cocos2d::ui::Widget* m_pAvatarHost = nullptr;
   cocos2d::ui::Widget* m_pPanel = nullptr;  // a child of the root's "Panel_body_2"
-  uint32_t m_uShownUin = 0;  // the player last asked for: replies for others are ignored
-  uint32_t m_uPanelUin = 0;  // the player the panel shows
+  uint32_t m_uShownUin = 0;                 // the player last asked for: replies for others are ignored
+  uint32_t m_uPanelUin = 0;                 // the player the panel shows
   bool m_bTable = false;
   uint8_t m_cHoveredChair = kNoChair;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Data/DataContext.h"
@@ -23,6 +24,11 @@
 #include "engine/ui/Label.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/tree/CCScene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TouchGroup.h"
+#include "engine/window/WindowFixture.h"
 #include "support/LayoutBuilder.h"
 
 namespace {
@@ -63,6 +69,30 @@ public:
   }
 };
 
+// The game logic with the panel's units, as the running client registers them.
+class ScopedPanelLogic {
+public:
+  ScopedPanelLogic() {
+    PlayerInfoUnit::records.clear();
+    PlayerInfoUnit::calls.clear();
+    toolkittest::StatisticUnit::reports.clear();
+    NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new toolkittest::NoDownloads(); });
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(
+        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new PanelUnits(); });
+    auto* registry = lm_common::ComponentManager::GetInstance();
+    registry->GenComponent("LMDownloadManager")->setId("lm_download");
+    lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
+    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+  }
+  ~ScopedPanelLogic() {
+    LMPlayerInfoPanelController::getInstance()->attachToLayout(nullptr, nullptr, false);
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+  }
+};
+
 class RecordingUrls : public ILMFakeUrlHandler {
 public:
   RecordingUrls() { NDisplay::DisplayServices::fakeUrlHandler = this; }
@@ -80,26 +110,12 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(m_data.Start());
     AvatarFixture::SetUp();
-    PlayerInfoUnit::records.clear();
-    PlayerInfoUnit::calls.clear();
-    toolkittest::StatisticUnit::reports.clear();
-    NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new toolkittest::NoDownloads(); });
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new PanelUnits(); });
-    auto* registry = lm_common::ComponentManager::GetInstance();
-    registry->GenComponent("LMDownloadManager")->setId("lm_download");
-    lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
-
+    m_logic = std::make_unique<ScopedPanelLogic>();
     store()->getLoginInfoData()->m_uUin = kOwnUin;
     writeLayouts();
   }
   void TearDown() override {
-    controller()->attachToLayout(nullptr, nullptr, false);
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
-    NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    m_logic.reset();
     AvatarFixture::TearDown();
     m_data.Stop();
   }
@@ -120,11 +136,11 @@ protected:
     root.child("ImageView", "Img_Fuka").size(20, 20).pos(460, 520);
     int y = 500;
     for (const char* name :
-         {"Label_name_grzl", "Label_dengji_grzl", "Label_douzishu_grzl", "Lbl_GoodNum", "Lbl_BadNum",
-          "Label_zongduijushu_grzl", "Label_shenglvshu_grzl", "Label_zuigaolianshengshu_grzl", "Label_jinshu_grzl",
-          "Label_yinshu_grzl", "Label_tongshu_grzl", "Label_shengjushu_grzl", "Label_fujushu_grzl", "Lbl_HighScore",
-          "Lbl_GoldThrone", "Lbl_SilverThrone", "Lbl_BronzeThrone", "Lab_Fuka_grzl", "Label_StrID",
-          "Lab_FightDuanInfo"})
+         {"Label_name_grzl",    "Label_dengji_grzl",       "Label_douzishu_grzl",   "Lbl_GoodNum",
+          "Lbl_BadNum",         "Label_zongduijushu_grzl", "Label_shenglvshu_grzl", "Label_zuigaolianshengshu_grzl",
+          "Label_jinshu_grzl",  "Label_yinshu_grzl",       "Label_tongshu_grzl",    "Label_shengjushu_grzl",
+          "Label_fujushu_grzl", "Lbl_HighScore",           "Lbl_GoldThrone",        "Lbl_SilverThrone",
+          "Lbl_BronzeThrone",   "Lab_Fuka_grzl",           "Label_StrID",           "Lab_FightDuanInfo"})
       root.child("Label", name).size(120, 20).pos(600, y -= 20).option(lmtest::LayoutOption::kText, "");
     m_dir.write(LMPlayerInfoPanelController::kLayout, panel.json());
 
@@ -142,9 +158,18 @@ protected:
                   {"Img_Rightxinxi_playing", "Panel_Rightinformation", 600, 350},
                   {"Img_Leftxinxi_playing", "Panel_Leftinformation", 50, 350}};
     for (const auto& s : kSeats) {
-      seats.child("ImageView", s.image).size(80, 40).pos(s.x, s.y + 120).anchor(0, 0).option(lmtest::LayoutOption::kVisible, false);
-      seats.child("Layout", s.panel).size(120, 100).pos(s.x, s.y).anchor(0, 0).child("ImageView", "Img_infoBackground")
-          .size(120, 100).anchor(0, 0);
+      seats.child("ImageView", s.image)
+          .size(80, 40)
+          .pos(s.x, s.y + 120)
+          .anchor(0, 0)
+          .option(lmtest::LayoutOption::kVisible, false);
+      seats.child("Layout", s.panel)
+          .size(120, 100)
+          .pos(s.x, s.y)
+          .anchor(0, 0)
+          .child("ImageView", "Img_infoBackground")
+          .size(120, 100)
+          .anchor(0, 0);
     }
     m_dir.write("ui/table_info.json", table.json());
   }
@@ -164,8 +189,8 @@ protected:
   }
   cocos2d::ui::Widget* panelWidget(const char* name) { return controller()->getPanel()->getOffspringByName(name); }
   void click(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = widget->convertToWorldSpace(
-        cocos2d::CCPoint(widget->getSize().width / 2, widget->getSize().height / 2));
+    const cocos2d::CCPoint at =
+        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width / 2, widget->getSize().height / 2));
     press(at.x, at.y);
     release(at.x, at.y);
     step(20);  // past the engine's double-click guard
@@ -177,6 +202,7 @@ protected:
   }
 
   CDataContext m_data;
+  std::unique_ptr<ScopedPanelLogic> m_logic;
   RecordingUrls m_urls;
 };
 
@@ -207,7 +233,9 @@ TEST_F(PlayerInfoPanelTest, RecordsShowTheirCountsRatesAndBeans) {
     EXPECT_EQ(text("Label_douzishu_grzl"), c.beanText) << c.beans;
   }
   EXPECT_EQ(text("Label_name_grzl"), "--") << "an empty name";
-  EXPECT_EQ(text("Label_StrID"), "ID\xEF\xBC\x9A" "2002 ");
+  EXPECT_EQ(text("Label_StrID"),
+            "ID\xEF\xBC\x9A"
+            "2002 ");
   EXPECT_TRUE(controller()->getPanel()->isVisible());
 }
 
@@ -351,6 +379,52 @@ TEST_F(PlayerInfoPanelTest, AVoteForASeatedPlayerNamesItsSeat) {
   click(panelWidget("Button_beicai_grzl"));
   EXPECT_EQ(PlayerInfoUnit::calls, (std::vector<std::string>{"table 47 2", "table 47 2"}));
   EXPECT_EQ(toolkittest::StatisticUnit::reports, (std::vector<std::string>{"8000,8003", "8000,8004"}));
+}
+
+// The shipped layout in a real window on the tests' own X server, at a third of its size.
+// LM_WINDOW_SHOTS=<folder> keeps the frame as personal_info.png.
+class PlayerInfoPanelWindowTest : public enginetest::WindowFixture {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_data.Start());
+    WindowFixture::SetUp();
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+    m_logic = std::make_unique<ScopedPanelLogic>();
+  }
+  void TearDown() override {
+    m_logic.reset();
+    WindowFixture::TearDown();
+    m_data.Stop();
+  }
+  CDataContext m_data;
+  std::unique_ptr<ScopedPanelLogic> m_logic;
+};
+
+TEST_F(PlayerInfoPanelWindowTest, TheLobbyPanelShowsARecord) {
+  cocos2d::CCScene* scene = runEmptyScene();
+  cocos2d::ui::TouchGroup* group = cocos2d::ui::TouchGroup::create();
+  scene->addChild(group);
+  cocos2d::ui::Layout* root = cocos2d::ui::Layout::create();
+  root->setSize(cocos2d::CCSize(960, 640));
+  root->setScale(1.0f / 3);
+  cocos2d::ui::Layout* body = cocos2d::ui::Layout::create();
+  body->setName("Panel_body_2");
+  body->setSize(cocos2d::CCSize(960, 640));
+  root->addChild(body);
+  group->addWidget(root);
+  LMPlayerInfoPanelController::getInstance()->attachToLayout(root, nullptr, false);
+  NLogic::PlayerInfoRecord& r = PlayerInfoUnit::records[kOtherUin];
+  r.uUin = kOtherUin;
+  r.strNickname = "Player";
+  r.nGameCount = 4;
+  r.nWinCount = 3;
+  r.n64Bean = 1200;
+  LMPlayerInfoPanelController::getInstance()->showPlayerInfoByUin(kOtherUin, 0, 0);
+  ASSERT_NE(LMPlayerInfoPanelController::getInstance()->getPanel(), nullptr);
+  for (int i = 0; i < 10; ++i) drawFrame();
+  keepShot("personal_info");
+  const enginetest::Rgba middle = pixelAt(160, 107);
+  EXPECT_FALSE(middle.r < 20 && middle.g < 20 && middle.b < 20) << "the panel's background covers the middle";
 }
 
 }  // namespace
