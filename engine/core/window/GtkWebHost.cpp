@@ -54,7 +54,12 @@ const char kExternalScript[] = R"JS((function () {
 
 bool StartGtk() {
   static int state = 0;  // 0 not tried, 1 running, -1 no display
-  if (state == 0) state = gtk_init_check(nullptr, nullptr) ? 1 : -1;
+  if (state == 0) {
+    // The program's locale stays as it is (GTK would take the environment's, and with it the
+    // decimal mark of every number the program prints and reads).
+    gtk_disable_setlocale();
+    state = gtk_init_check(nullptr, nullptr) ? 1 : -1;
+  }
   return state == 1;
 }
 

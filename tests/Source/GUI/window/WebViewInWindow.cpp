@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class WebViewInWindowTest : public enginetest::WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    // An environment with a locale of its own, which GTK must not make the program's.
+    setenv("LC_ALL", "C.UTF-8", 1);
     lm::SetWebHostFactory(cocos2d::MakeGtkWebHostFactory(m_window.get()));
     m_window->setPollHook(&cocos2d::PumpGtkWebHosts);
     m_peer.SetResponder([](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
@@ -161,6 +164,8 @@ TEST_F(WebViewInWindowTest, AClickInAnOperatorPageReachesTheClient) {
   openPage(m_peer.Base() + "/page");
   ASSERT_TRUE(waitForPage()) << "the page did not show";
   EXPECT_EQ(m_view->getWebHost()->currentUrl(), m_peer.Base() + "/page");
+  // GTK left the program's locale alone.
+  EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
 
   // The page's window lies over the placeholder: 60 from the left, 240 - 40 - 150 from the top.
   int gameX = 0, gameY = 0, pageX = 0, pageY = 0, pageW = 0, pageH = 0;
