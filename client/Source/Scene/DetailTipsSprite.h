@@ -89,6 +89,6 @@ private:
   std::string m_strDetail;
   cocos2d::ui::Widget* m_pListBox = nullptr;  // retained
   float m_fWidth = 0.f;
-  cocos2d::CCScene* m_pShownScene = nullptr;  // not retained
+  cocos2d::CCScene* m_pShownScene = nullptr;     // not retained
   cocos2d::CCScheduler* m_pScheduler = nullptr;  // retained while following
 };

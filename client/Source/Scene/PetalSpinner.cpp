@@ -6,8 +6,7 @@
 #include "engine/core/director/CCScheduler.h"
 #include "engine/ui/Widget.h"
 
-void LMPetalSpinnerSprite::hostOn(cocos2d::ui::Widget* pHost, cocos2d::ui::Widget* pContent, int nZOrder,
-                                  bool bTouch) {
+void LMPetalSpinnerSprite::hostOn(cocos2d::ui::Widget* pHost, cocos2d::ui::Widget* pContent, int nZOrder, bool bTouch) {
   m_bSavedTouch = pHost->isTouchEnabled();
   m_nPetalIndex = 0;
   // Kept whole: its actions survive the move.
@@ -26,8 +25,7 @@ void LMPetalSpinnerSprite::hostOff(cocos2d::ui::Widget* pContent) {
 
 void LMPetalSpinnerSprite::startTicks() {
   getScheduler()->unscheduleSelector(schedule_selector(LMPetalSpinnerSprite::onPetalTick), this);
-  getScheduler()->scheduleSelector(schedule_selector(LMPetalSpinnerSprite::onPetalTick), this, kPetalInterval,
-                                   false);
+  getScheduler()->scheduleSelector(schedule_selector(LMPetalSpinnerSprite::onPetalTick), this, kPetalInterval, false);
 }
 
 void LMPetalSpinnerSprite::stopTicks() {
@@ -40,11 +38,10 @@ void LMPetalSpinnerSprite::lightNextPetal(bool bStopFirst) {
   if (!petal) return;
   if (bStopFirst) petal->stopAllActions();
   resetPetal(petal);
-  petal->runAction(cocos2d::CCSpawn::create(cocos2d::CCFadeTo::create(kPetalFade, kPetalOpacity),
-                                            cocos2d::CCScaleTo::create(kPetalFade, kPetalScale, kPetalScale),
-                                            cocos2d::CCCallFuncN::create(
-                                                this, callfuncN_selector(LMPetalSpinnerSprite::resetPetal)),
-                                            nullptr));
+  petal->runAction(cocos2d::CCSpawn::create(
+      cocos2d::CCFadeTo::create(kPetalFade, kPetalOpacity),
+      cocos2d::CCScaleTo::create(kPetalFade, kPetalScale, kPetalScale),
+      cocos2d::CCCallFuncN::create(this, callfuncN_selector(LMPetalSpinnerSprite::resetPetal)), nullptr));
 }
 
 void LMPetalSpinnerSprite::resetPetal(cocos2d::CCNode* pPetal) {

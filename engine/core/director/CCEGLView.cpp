@@ -273,10 +273,17 @@ void CCEGLView::handleCharInput(const std::string& text) {
   CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(text.size()));
 }
 
+namespace {
+
+constexpr long long kMaxReadPixels = 4096LL * 4096;
+
+}  // namespace
+
 bool CCEGLView::readPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) const {
   (void)x, (void)y;
   const long long pixels = static_cast<long long>(width) * height;
-  if (!rgba || width < 0 || height < 0 || pixels > 1000000) return false;
+  // A full screen of a 4K desktop fits; anything larger is no frame buffer of ours.
+  if (!rgba || width < 0 || height < 0 || pixels > kMaxReadPixels) return false;
   rgba->assign(static_cast<size_t>(pixels) * 4, 0);
   return true;
 }

@@ -160,8 +160,8 @@ TEST_F(TipsTest, FiveItemsFillFourPanels) {
     bool shown2, shown3, shown4;
   };
   const Case cases[] = {
-      {1, false, false, false}, {2, true, false, false}, {3, true, true, false}, {4, true, true, true},
-      {5, true, true, true},
+      {1, false, false, false}, {2, true, false, false}, {3, true, true, false},
+      {4, true, true, true},    {5, true, true, true},
   };
   for (const Case& c : cases) {
     DetailTipsListInfo info;
@@ -223,7 +223,8 @@ TEST_F(TipsTest, TheCentreTipsShowTheirTextAndForgetABoxLeftInAnExitedScene) {
   ASSERT_TRUE(centre->isShowing());
   int boxes = 0;
   for (unsigned int i = 0; i < running()->getChildrenCount(); ++i)
-    if (static_cast<cocos2d::CCNode*>(running()->getChildren()->objectAtIndex(i))->getTag() == TipsSprite::kTag) ++boxes;
+    if (static_cast<cocos2d::CCNode*>(running()->getChildren()->objectAtIndex(i))->getTag() == TipsSprite::kTag)
+      ++boxes;
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(centre->getBox()->getZOrder(), 1000);
   EXPECT_FLOAT_EQ(centre->getBox()->getSize().width, 740.f);

@@ -224,7 +224,7 @@ TEST_F(ProgramCallsTest, ReadBackGivesWidthTimesHeightBlankPixels) {
     int w, h;
     bool ok;
   };
-  const Case kCases[] = {{4, 3, true}, {0, 5, true}, {-1, 2, false}, {2000, 2000, false}};
+  const Case kCases[] = {{4, 3, true}, {0, 5, true}, {-1, 2, false}, {1920, 1080, true}, {5000, 4000, false}};
   for (const Case& c : kCases) {
     std::vector<unsigned char> rgba(7, 9);
     EXPECT_EQ(view()->readPixels(10, 20, c.w, c.h, &rgba), c.ok) << c.w << "x" << c.h;
