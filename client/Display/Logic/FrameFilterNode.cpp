@@ -49,8 +49,8 @@ void LMFrameFilterNode::refreshCapture(const cocos2d::CCRect& rect, float scale)
 }
 
 void LMFrameFilterNode::visit() {
-  const bool due = m_nMode == kCopyEveryFrame ||
-                   (m_bCapturePending && (m_nMode == kCopyOnce || m_nMode == kCopyOnceWithPlain));
+  const bool due =
+      m_nMode == kCopyEveryFrame || (m_bCapturePending && (m_nMode == kCopyOnce || m_nMode == kCopyOnceWithPlain));
   if (due) {
     captureAndRebuild();
     m_bCapturePending = false;

@@ -86,8 +86,7 @@ TEST_F(BackdropTest, TheNodeHangsBehindItsTargetAndCopiesAsItsModeSays) {
   EXPECT_EQ(add(3), once);  // a target has one backdrop
   EXPECT_EQ(once->getParent(), target);
   EXPECT_EQ(once->getZOrder(), INT_MIN);
-  EXPECT_FLOAT_EQ(once->getCaptureRect().size.width,
-                  NDisplay::CResizeManager::getInstance()->getClientSize().width);
+  EXPECT_FLOAT_EQ(once->getCaptureRect().size.width, NDisplay::CResizeManager::getInstance()->getClientSize().width);
   step(3);
   EXPECT_EQ(once->getCaptureCount(), 1);
   // One filtered sprite of the client area's pixels, blurred both ways, at 1 / scale.
