@@ -3,6 +3,7 @@
 
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/ModalDialogListener.h"
+#include "Source/GUI/Penetration.h"
 #include "Source/GUI/PopupPanelManager.h"
 #include "Source/GUI/ScreenMetrics.h"
 #include "Source/GUI/ToolkitServices.h"
@@ -18,6 +19,7 @@ const NOVA::ContextObject kObjects[] = {
     ToolkitSlot<LMScreenMetrics>::Entry("LMScreenMetrics"),
     ToolkitSlot<LMDialogManager>::Entry("LMDialogManager"),
     ToolkitSlot<LMPopupPanelManager>::Entry("LMPopupPanelManager"),
+    ToolkitSlot<LMPenetration, &LMPenetration::makeInstance>::Entry("LMPenetration"),
 };
 
 }  // namespace
