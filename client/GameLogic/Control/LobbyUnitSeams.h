@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace NLogic {
 
@@ -46,6 +47,17 @@ public:
 
 protected:
   ~IMatchRemindRecords() = default;
+};
+
+// The statistics behaviour's report with a list of values (the shop's purchase clicks).
+class IClientStatisticValues {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorStatistic";
+  // One report of the values in decimal; false (logged) when it could not be sent.
+  virtual bool oWrenClientStatistic_VecVal(int nType, int nSubType, const std::vector<uint32_t>& values) = 0;
+
+protected:
+  ~IClientStatisticValues() = default;
 };
 
 // The retention behaviour takes over the window's close button outside the login scene.

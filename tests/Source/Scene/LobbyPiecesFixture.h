@@ -54,8 +54,7 @@ protected:
   }
   // The point in design coordinates of the widget's centre.
   static cocos2d::CCPoint centreOf(cocos2d::ui::Widget* widget) {
-    return widget->convertToWorldSpace(
-        cocos2d::CCPoint(widget->getSize().width / 2, widget->getSize().height / 2));
+    return widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width / 2, widget->getSize().height / 2));
   }
   // A click on the widget's centre, then a pause long enough that the next one is no double
   // click.
