@@ -12,7 +12,8 @@ LM_FUZZ_TARGET(presented_goods) {
   const auto pairs = ShopText::parsePresentationGoods(text);
   if (text == "0" && !pairs.empty()) __builtin_trap();
   std::string again;
-  for (const auto& [id, count] : pairs) again += (again.empty() ? "" : ",") + std::to_string(id) + ";" + std::to_string(count);
+  for (const auto& [id, count] : pairs)
+    again += (again.empty() ? "" : ",") + std::to_string(id) + ";" + std::to_string(count);
   if (!pairs.empty() && ShopText::parsePresentationGoods(again) != pairs) __builtin_trap();
   (void)ShopText::leadingInteger(text);
   return 0;

@@ -177,8 +177,7 @@ void LMShopItem::initUI(Widget* pCell, int nShopType, int nGoodsIndex) {
   }
   if (good.m_nTag != ShopTagEnum_NoTag) {
     show(m_pBadgePanel, true, "Panel_jiaobiao_shop");
-    if (good.m_nTag >= 1 && good.m_nTag <= 4)
-      show(m_apBadges[good.m_nTag - 1], true, kBadgeNames[good.m_nTag - 1]);
+    if (good.m_nTag >= 1 && good.m_nTag <= 4) show(m_apBadges[good.m_nTag - 1], true, kBadgeNames[good.m_nTag - 1]);
   } else {
     show(m_pBadgePanel, false, "Panel_jiaobiao_shop");
   }
@@ -528,7 +527,9 @@ void LMShopItem::updateTotalPrice(int nCount) {
                 formatPrice(Truncated<int64_t>(static_cast<double>(nCount) * good->m_fPrice), good->m_nMoneytype));
 }
 
-std::string LMShopItem::counterText() const { return m_pCounterField ? m_pCounterField->getStringValue() : std::string(); }
+std::string LMShopItem::counterText() const {
+  return m_pCounterField ? m_pCounterField->getStringValue() : std::string();
+}
 
 void LMShopItem::setCounterText(const std::string& text) {
   if (m_pCounterField) m_pCounterField->setText(text);
@@ -606,7 +607,8 @@ void LMShopItem::requestBuy() {
     const std::vector<uint32_t> values = {TruncatedUnsigned(good.m_fPrice), 0, 0, 0,
                                           static_cast<uint32_t>(inGame ? inGame->getSceneID() : 0)};
     NLogic::IClientStatisticValues* statistic = nullptr;
-    if (getBehavior(&statistic)) statistic->oWrenClientStatistic_VecVal(kStatisticShopBeanTab, kStatisticShopBeanClick, values);
+    if (getBehavior(&statistic))
+      statistic->oWrenClientStatistic_VecVal(kStatisticShopBeanTab, kStatisticShopBeanClick, values);
   }
   LMFramework::LMEventParamBase param;
   param.nParam1 = good.m_nGoodSeq;

@@ -16,11 +16,11 @@ TEST(PresentationGoods, PairsAreReadInOrderAndMalformedEntriesSkipped) {
       {"", {}},
       {"30010001;2", {{30010001, 2}}},
       {"30010001;2,30010002;10", {{30010001, 2}, {30010002, 10}}},
-      {"5,6,7", {}},                       // no entry has a ";": the plain tips
-      {"1;2;3,4;5", {{4, 5}}},             // three parts
-      {",4;5,", {{4, 5}}},                 // empty entries
-      {"a;1,2;b,;3,4;,6;7", {{6, 7}}},     // parts that are no numbers
-      {"-1;2,+3;4, 5;6", {}},              // signs and spaces are no digits
+      {"5,6,7", {}},                    // no entry has a ";": the plain tips
+      {"1;2;3,4;5", {{4, 5}}},          // three parts
+      {",4;5,", {{4, 5}}},              // empty entries
+      {"a;1,2;b,;3,4;,6;7", {{6, 7}}},  // parts that are no numbers
+      {"-1;2,+3;4, 5;6", {}},           // signs and spaces are no digits
       {"4294967295;1,4294967296;1", {{4294967295u, 1}}},
       {"00;007", {{0, 7}}},
   };
@@ -32,9 +32,15 @@ TEST(PresentationGoods, TheCounterReadsLeadingDigitsWithinRange) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"", 0},      {"abc", 0},         {"12", 12},         {"12ab3", 12},
-      {"-7", -7},   {"2147483647", INT32_MAX},              {"2147483648", INT32_MAX},
-      {"123456789012345678901234567890", INT32_MAX},        {"-99999999999", INT32_MIN},
+      {"", 0},
+      {"abc", 0},
+      {"12", 12},
+      {"12ab3", 12},
+      {"-7", -7},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"123456789012345678901234567890", INT32_MAX},
+      {"-99999999999", INT32_MIN},
   };
   for (const Case& c : cases) EXPECT_EQ(ShopText::leadingInteger(c.text), c.value) << c.text;
 }

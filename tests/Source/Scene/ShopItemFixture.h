@@ -120,7 +120,11 @@ protected:
     cell.child("ImageView", "Img_xuanzhong_shop").size(160, 240);
     cell.child("ImageView", "Img_shangpin_bg_lan").size(160, 240);
     cell.child("ImageView", "Img_shangpin_bg_cheng").size(160, 240);
-    cell.child("ImageView", "Img_duosong_shop").size(40, 20).pos(0, 220).child("Label", "Label_duosong_shop").option("ignoreSize", true);
+    cell.child("ImageView", "Img_duosong_shop")
+        .size(40, 20)
+        .pos(0, 220)
+        .child("Label", "Label_duosong_shop")
+        .option("ignoreSize", true);
     cell.child("ImageView", "Img_shangpintupian_shop").size(80, 80).pos(40, 120).touch();
     auto& badges = cell.child("Layout", "Panel_jiaobiao_shop").size(30, 30).pos(130, 210);
     for (const char* name : {"Img_cuxiao_shop", "Img_dazhe_shop", "Img_xianshi_shop", "Img_xianliang_shop"})

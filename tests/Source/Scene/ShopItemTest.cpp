@@ -120,7 +120,8 @@ TEST_F(ShopItemStatesTest, QuantityLimitedGoodsWithNoneLeftAreSoldOutOrShowTheRe
 }
 
 TEST_F(ShopItemStatesTest, ATimeLimitedSaleCountsDownOnceASecondAndStopsAfterItsPeriod) {
-  stock(E_BEAN_SHOP, {good(ShopTagEnum_TimeLimit, 90060), good(ShopTagEnum_TimeLimit, 3724), good(ShopTagEnum_TimeLimit, 2)});
+  stock(E_BEAN_SHOP,
+        {good(ShopTagEnum_TimeLimit, 90060), good(ShopTagEnum_TimeLimit, 3724), good(ShopTagEnum_TimeLimit, 2)});
   makeItem(E_BEAN_SHOP, 0);
   EXPECT_EQ(text("Label_shengyu3_shop"), "1天");
   EXPECT_EQ(text("Label_yuanjia3_shop"), "剩余:");
