@@ -481,7 +481,7 @@ void LMShopItem::refreshCountdown() {
       show(m_pCounterPanel, true, "Panel_jishuqi_shop");
     }
     showTextPanels(true);
-    updateTotalPrice(ShopText::leadingInteger(counterText()));
+    updateTotalPrice(good.m_bShowTextfield ? ShopText::leadingInteger(counterText()) : 1);
     show(m_pStrikeLine, false, "Img_shanchuxian_shop");
     show(m_pRemainingLabel, true, "Label_shengyu3_shop");
     m_bOnSale = true;
@@ -510,7 +510,8 @@ void LMShopItem::refreshCountdown() {
 void LMShopItem::updateTotalPrice(int nCount) {
   GoodData* good = getGoodData();
   if (!good) return;
-  const char* caption = nCount > good->m_nMinNum ? kCaptionTotal : kCaptionPrice;
+  // Only a counter makes a total.
+  const char* caption = good->m_bShowTextfield && nCount > good->m_nMinNum ? kCaptionTotal : kCaptionPrice;
   const int tag = good->m_nTag;
   float unit = good->m_fPrice;
   if ((tag == ShopTagEnum_DisCount || tag == ShopTagEnum_TimeLimit || tag == ShopTagEnum_AmountLimit) &&
@@ -544,6 +545,14 @@ void LMShopItem::setCounterButtons(Widget* pButton, bool bEnabled) {
 void LMShopItem::validateCounter() {
   GoodData* good = getGoodData();
   if (!good) return;
+  if (!good->m_bShowTextfield) {
+    // Goods without a counter are bought one at a time: the hidden field's text (often empty,
+    // which read as a count of 0 showed the price 0) has no say.
+    m_nCount = 1;
+    m_strCount = "1";
+    updateTotalPrice(1);
+    return;
+  }
   int value = ShopText::leadingInteger(counterText());
   if ((value < good->m_nMinNum && !counterText().empty()) || value > good->m_nMaxNum) {
     setCounterText(m_strCount);

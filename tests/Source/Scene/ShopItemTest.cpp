@@ -232,6 +232,20 @@ TEST_F(ShopItemPricesTest, CellsShowTheirCurrencyAndTheirShopsBackground) {
   }
 }
 
+TEST_F(ShopItemPricesTest, GoodsWithoutACounterShowOneUnitsPriceWhateverTheHiddenFieldHolds) {
+  GoodData g = good(ShopTagEnum_NoTag);
+  g.m_nMinNum = 0;
+  GoodData timed = good(ShopTagEnum_TimeLimit);
+  timed.m_nMinNum = 0;
+  stock(E_BEAN_SHOP, {g, timed});
+  makeItem(E_BEAN_SHOP, 0);
+  EXPECT_EQ(field(), "");
+  EXPECT_EQ(text("Label_jiage2_shop"), "售价:1.5万豆");
+  EXPECT_EQ(m_item->getCount(), 1);
+  m_item->initUI(nullptr, -1, 1);
+  EXPECT_EQ(text("Label_jiage3_shop"), "售价:1.2万豆");
+}
+
 TEST_F(ShopItemPricesTest, RoundTicketShopsHideTheBuyPanelAndAnIndexOutsideTheListFillsNothing) {
   stock(E_ROUND_SHOP, {good(ShopTagEnum_NoTag)});
   makeItem(E_ROUND_SHOP, 0);
