@@ -6,6 +6,7 @@
 #include "LobbyPiecesFixture.h"
 #include "Source/Scene/ListViewLoopScrollAndNavigationCtrl.h"
 #include "engine/ui/ListView.h"
+#include "support/LogCapture.h"
 
 using cocos2d::ui::Widget;
 
@@ -14,7 +15,7 @@ namespace {
 class CarouselTest : public scenetest::LobbyPiecesFixture {
 protected:
   // A 200 x 100 horizontal list of `pages` pages and a navigation panel with a dot template.
-  void build(int pages) {
+  void build(int pages, const char* currentMark = "Img_dot_on") {
     lmtest::LayoutBuilder layout(800, 600);
     auto& root = layout.root("Layout", "root").size(800, 600);
     auto& list = root.child("ListView", "ListView_Banner").size(200, 100).pos(100, 300).option("direction", 2);
@@ -32,7 +33,7 @@ protected:
     m_template->retain();  // the row of dots takes its place in the panel
     m_ctrl = new ListViewLoopScrollAndNavigationCtrl();
     m_ctrl->setListView(m_list, pages);
-    m_ctrl->initNavigation(m_nav, m_template, 10, "Img_dot_off", "Img_dot_on");
+    m_ctrl->initNavigation(m_nav, m_template, 10, "Img_dot_off", currentMark);
     m_ctrl->selectPage(0);
     m_ctrl->startLoopScrollAction();
   }
@@ -139,6 +140,17 @@ TEST_F(CarouselTest, StoppingOrDestroyingTheCarouselEndsBothTimersAndTheDotsGoDe
   advance(6000);
   clickOn(dot);  // reaches nothing
   EXPECT_TRUE(m_nav->isVisible());
+}
+
+TEST_F(CarouselTest, ADotWithoutAMarkIsLoggedAndItsOtherMarkStillFollows) {
+  lmtest::LogCapture log;
+  build(3, "Img_dot_lit");
+  EXPECT_TRUE(log.contains("[SHOW_CTRL]: node not valid! --> Img_dot_lit"));
+  const auto& dots = m_ctrl->getDots();
+  ASSERT_EQ(dots.size(), 2u);
+  EXPECT_FALSE(dots[0]->getChildByName("Img_dot_off")->isVisible());
+  EXPECT_TRUE(dots[1]->getChildByName("Img_dot_off")->isVisible());
+  EXPECT_EQ(dots[0]->getPositionX() + 20 + 10, dots[1]->getPositionX()) << "a row 10 apart";
 }
 
 }  // namespace
