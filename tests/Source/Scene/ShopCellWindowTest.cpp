@@ -56,14 +56,30 @@ TEST_F(ShopCellWindowTest, ARegularCellShowsItsPictureItsBuyButtonAndItsPrice) {
   auto& cell = root.child("Layout", "Panel_cell").size(160, 220).pos(80, 10).anchor(0, 0);
   cell.option("colorType", 1).option("bgColorR", kPanel.r).option("bgColorG", kPanel.g).option("bgColorB", kPanel.b);
   // The picture hangs from the cell's top: the cell lowers it to y -81 without a counter.
-  cell.child("Layout", "Panel_pic").size(1, 1).pos(80, 220).anchor(0, 0).child("ImageView", "Img_shangpintupian_shop").option("ignoreSize", true);
+  cell.child("Layout", "Panel_pic")
+      .size(1, 1)
+      .pos(80, 220)
+      .anchor(0, 0)
+      .child("ImageView", "Img_shangpintupian_shop")
+      .option("ignoreSize", true);
   auto& simple = cell.child("Layout", "Panel_wenzi2_shop").size(160, 40).pos(0, 60).anchor(0, 0);
   simple.child("Label", "Label_mingcheng2_shop").option("ignoreSize", true).option("fontSize", 14).pos(80, 30);
   simple.child("Label", "Label_jiage2_shop").option("ignoreSize", true).option("fontSize", 14).pos(80, 10);
   auto& buy = cell.child("Layout", "Panel_goumai_shop").size(160, 40).anchor(0, 0);
-  buy.child("Button", "Btn_goumai_shop").option("ignoreSize", true).pos(40, 25).picture("normalData", "buy.png").touch();
-  buy.child("Button", "Btn_youhuigoumai_shop").option("ignoreSize", true).pos(120, 25).picture("normalData", "sale.png").touch();
-  cell.child("ImageView", "Img_yishouwan_shop").option("ignoreSize", true).pos(80, 139).picture("fileNameData", "stamp.png");
+  buy.child("Button", "Btn_goumai_shop")
+      .option("ignoreSize", true)
+      .pos(40, 25)
+      .picture("normalData", "buy.png")
+      .touch();
+  buy.child("Button", "Btn_youhuigoumai_shop")
+      .option("ignoreSize", true)
+      .pos(120, 25)
+      .picture("normalData", "sale.png")
+      .touch();
+  cell.child("ImageView", "Img_yishouwan_shop")
+      .option("ignoreSize", true)
+      .pos(80, 139)
+      .picture("fileNameData", "stamp.png");
   m_dir.write("ui/cell.json", layout.json());
 
   GoodData good;
