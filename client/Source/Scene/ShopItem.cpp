@@ -7,12 +7,14 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/ItemInfoConfig.h"
 #include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "Source/GUI/LMButton.h"
 #include "Source/GUI/UIUtils.h"
+#include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/PresentationGoods.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCScheduler.h"
@@ -38,6 +40,7 @@ constexpr float kPictureYWithCounter = -76.f;
 constexpr float kPictureYWithoutCounter = -81.f;
 constexpr float kGiftBadgeMinWidth = 64.f;
 constexpr float kCaptionCentre = 80.f;
+constexpr float kPlainTipsWidth = 200.f;
 constexpr int kStatisticShopBeanTab = 29310;    // LM_WREN_PAYMENT_SHOP_BEAN_TAB
 constexpr int kStatisticShopBeanClick = 29311;  // LM_WREN_PAYMENT_SHOP_BEAN_CLICK
 
@@ -239,6 +242,7 @@ void LMShopItem::initUI(Widget* pCell, int nShopType, int nGoodsIndex) {
   bindHandler("Btn_youhuigoumai_shop", toucheventselector(LMShopItem::onBuyTouched));
   bindHandler("Btn_jia_shop", toucheventselector(LMShopItem::onPlusTouched));
   bindHandler("Btn_jian_shop", toucheventselector(LMShopItem::onMinusTouched));
+  bindHandler("Img_shangpintupian_shop", toucheventselector(LMShopItem::onPictureTouched));
 
   validateCounter();
 
@@ -266,7 +270,8 @@ void LMShopItem::bindHandler(const char* szName, cocos2d::ui::SEL_TouchEvent pfn
 }
 
 void LMShopItem::unbindAll() {
-  for (Widget* widget : {m_pBuyButton, m_pSaleBuyButton, m_pPlusButton, m_pMinusButton}) {
+  for (Widget* widget :
+       {m_pBuyButton, m_pSaleBuyButton, m_pPlusButton, m_pMinusButton, static_cast<Widget*>(m_pPicture)}) {
     if (!widget) continue;
     widget->addTouchEventListener(nullptr, nullptr);
     if (auto* button = dynamic_cast<cocos2d::ui::LMButton*>(widget)) button->addClickEventListener(nullptr, nullptr);
@@ -601,6 +606,46 @@ void LMShopItem::onCounterTextEvent(cocos2d::CCObject*, cocos2d::ui::TextFiledEv
     if (good && counterText().empty()) setCounterText(std::to_string(good->m_nMinNum));
   }
   validateCounter();
+}
+
+// The pointer on the picture: the item's tips, as a list when goods come with it.
+void LMShopItem::onPictureTouched(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
+  if (type != cocos2d::ui::TOUCH_EVENT_HOVER_IN && type != cocos2d::ui::TOUCH_EVENT_HOVER_OUT) return;
+  GoodData* stored = getGoodData();
+  LMItemInfoConfig* config = LMItemInfoConfig::getInstance();
+  if (!stored || !config) return;
+  const GoodData good = *stored;
+  const ItemInfo* info = config->find(good.m_nGoodID);
+  if (!info) return;
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  if (!tips) return;
+  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
+    tips->hideTips();
+    return;
+  }
+  if (info->m_sDescribe.empty()) return;
+  std::vector<std::pair<uint32_t, uint32_t>> given;
+  if (good.m_nGoodSeq != 0) given = ShopText::parsePresentationGoods(good.m_strPresentationGoods);
+  if (given.empty()) {
+    tips->setTipsContent(DetailTipsInfo{info->m_sName, info->m_sDescribe, kPlainTipsWidth});
+    tips->showTips(0);
+    return;
+  }
+  DetailTipsListInfo list;
+  list.nItemId = static_cast<int32_t>(good.m_nGoodID);
+  list.strDetail = info->m_sDescribe;
+  for (const auto& [id, count] : given) {
+    DetailTipsListLine line;
+    // An item the configuration does not know keeps its count only.
+    if (const ItemInfo* item = config->find(id)) {
+      line.strIcon = item->m_sIconName;
+      line.strName = item->m_sName;
+    }
+    line.nCount = count > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(count);
+    list.lines.push_back(line);
+  }
+  tips->setListTipsContent(list);
+  tips->showTips(1);
 }
 
 void LMShopItem::onBuyTouched(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

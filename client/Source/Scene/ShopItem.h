@@ -77,6 +77,8 @@ public:
 protected:
   void onPlusTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onMinusTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+  // Pointer over the picture (6) shows the item's tips, leaving it (7) hides them.
+  void onPictureTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onCounterTextEvent(cocos2d::CCObject* pSender, cocos2d::ui::TextFiledEventType type);
 
 private:

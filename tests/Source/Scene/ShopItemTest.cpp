@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/ItemInfoConfig.h"
+#include "Source/Scene/DetailTipsSprite.h"
 #include "ShopItemFixture.h"
 #include "engine/core/director/CCScheduler.h"
 
@@ -341,6 +343,129 @@ TEST_F(ShopItemBuyingTest, AClickAfterTheItemIsGoneReachesNothing) {
   clickOn(w("Btn_goumai_shop"));
   clickOn(w("Btn_jia_shop"));
   EXPECT_TRUE(m_events.heard.empty());
+  m_cell->release();
+}
+
+// The pointer on the goods picture: the item's tips in the running scene, as a list of the goods
+// that come with it when the presentation list reads.
+class ShopItemTipsTest : public ShopItemFixture {
+protected:
+  void SetUp() override {
+    ShopItemFixture::SetUp();
+    lmtest::LayoutBuilder plain(800, 600);
+    auto& box = plain.root("Layout", "Panel_Dtip").size(200, 132);
+    auto& bg = box.child("ImageView", "Img_xiangxi_Dtip").size(200, 132);
+    bg.child("Label", "Label_Title_Dtip");
+    bg.child("Label", "Label_Detail_Dtip");
+    box.child("ImageView", "Img_fenggexian_Dtip").size(178, 2);
+    m_dir.write(DetailTipsSprite::kLayout, plain.json());
+    lmtest::LayoutBuilder list(800, 600);
+    auto& root = list.root("Layout", "Panel_Dtip2").size(280, 203);
+    root.child("Label", "Label_Title_Dtip");
+    root.child("Label", "Label_Detail_Dtip");
+    for (int i = 1; i <= 4; ++i) {
+      auto& line = root.child("Layout", "Panel_wupin0" + std::to_string(i)).size(60, 60);
+      line.child("Label", "Label_item_name");
+      line.child("ImageView", "Img_item");
+      line.child("Label", "Label_item_num");
+    }
+    m_dir.write(DetailTipsSprite::kListLayout, list.json());
+    addItem(3001, "Bean bag", "A bag of beans.");
+    addItem(3002, "Horn", "");
+    addItem(40001, "Card", "");
+  }
+  void TearDown() override {
+    DetailTipsSprite::purgeInstance();
+    LMItemInfoConfig::getInstance()->clear();
+    ShopItemFixture::TearDown();
+  }
+  void addItem(uint32_t id, const std::string& name, const std::string& describe) {
+    auto item = std::make_unique<ItemInfo>();
+    item->m_nID = id;
+    item->m_sName = name;
+    item->m_sIconName = "icon/" + std::to_string(id) + ".png";
+    item->m_sDescribe = describe;
+    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+  }
+  DetailTipsSprite* tips() { return DetailTipsSprite::getInstance(); }
+  std::string tipText(cocos2d::ui::Widget* box, const std::string& name) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(box->getOffspringByName(name.c_str()));
+    return label ? label->getStringValue() : "<none>";
+  }
+  void hoverPicture() {
+    const cocos2d::CCPoint at = centreOf(w("Img_shangpintupian_shop"));
+    moveTo(at.x, at.y);
+    step();
+  }
+};
+
+TEST_F(ShopItemTipsTest, ThePlainTipsShowWhileThePointerIsOnThePicture) {
+  struct Case {
+    const char* given;
+    int32_t seq;
+  } cases[] = {{"0", 501}, {"5,6", 501}, {"40001;2", 0}, {"", 501}};
+  for (const Case& c : cases) {
+    GoodData g = good(ShopTagEnum_NoTag);
+    g.m_strPresentationGoods = c.given;
+    g.m_nGoodSeq = c.seq;
+    stock(E_BEAN_SHOP, {g});
+    if (m_item) m_item->release();
+    m_group->clear();
+    makeItem(E_BEAN_SHOP, 0);
+    moveTo(700, 550);
+    hoverPicture();
+    ASSERT_EQ(tips()->getShownScene(), m_scene) << c.given;
+    EXPECT_EQ(tips()->getPlainBox()->getParent(), m_scene) << c.given;
+    EXPECT_EQ(tips()->getListBox()->getParent(), nullptr) << c.given;
+    EXPECT_EQ(tips()->getTitle(), "Bean bag");
+    EXPECT_EQ(tips()->getDetail(), "A bag of beans.");
+    moveTo(700, 550);
+    step();
+    EXPECT_EQ(tips()->getShownScene(), nullptr) << "gone when the pointer leaves";
+    EXPECT_EQ(tips()->getPlainBox()->getParent(), nullptr);
+  }
+}
+
+TEST_F(ShopItemTipsTest, GoodsThatComeWithOthersListThemWithTheirCounts) {
+  GoodData g = good(ShopTagEnum_NoTag);
+  g.m_strPresentationGoods = "3002;5,bad,40001;12,99999;3";
+  stock(E_BEAN_SHOP, {g});
+  makeItem(E_BEAN_SHOP, 0);
+  hoverPicture();
+  ASSERT_EQ(tips()->getShownScene(), m_scene);
+  cocos2d::ui::Widget* list = tips()->getListBox();
+  EXPECT_EQ(list->getParent(), m_scene);
+  EXPECT_EQ(tipText(list, "Label_Title_Dtip"), "Bean bag");
+  EXPECT_EQ(tipText(list, "Label_Detail_Dtip"), "A bag of beans.");
+  cocos2d::ui::Widget* first = list->getOffspringByName("Panel_wupin01");
+  cocos2d::ui::Widget* third = list->getOffspringByName("Panel_wupin03");
+  EXPECT_EQ(tipText(first, "Label_item_name"), "Horn");
+  EXPECT_EQ(tipText(first, "Label_item_num"), "x5");
+  EXPECT_EQ(tipText(third, "Label_item_num"), "x3") << "an unknown item keeps its count";
+  EXPECT_TRUE(third->isVisible());
+  EXPECT_FALSE(list->getOffspringByName("Panel_wupin04")->isVisible());
+}
+
+TEST_F(ShopItemTipsTest, AnItemWithoutDescriptionOrConfigurationShowsNothing) {
+  GoodData horn = good(ShopTagEnum_NoTag);
+  horn.m_nGoodID = 3002;
+  GoodData unknown = good(ShopTagEnum_NoTag);
+  unknown.m_nGoodID = 777;
+  stock(E_BEAN_SHOP, {horn, unknown});
+  for (int index : {0, 1}) {
+    if (m_item) m_item->release();
+    m_group->clear();
+    makeItem(E_BEAN_SHOP, index);
+    hoverPicture();
+    EXPECT_EQ(tips()->getShownScene(), nullptr) << index;
+  }
+  // The item gone, the pointer on the picture the panel kept reaches nothing.
+  m_cell->retain();
+  m_item->release();
+  m_item = nullptr;
+  moveTo(700, 550);
+  hoverPicture();
+  EXPECT_EQ(tips()->getShownScene(), nullptr);
   m_cell->release();
 }
 
