@@ -19,6 +19,9 @@ namespace lm {
 
 HRESULT CallExternalMethod(IDispatch* external, const std::u16string& method, const std::vector<VARIANT>& scriptArgs) {
   if (!external) return E_POINTER;
+  // Names are handed over as terminated strings: one with a NUL inside would be looked up as
+  // its first part, which is not the name the page called.
+  if (method.find(u'\0') != std::u16string::npos) return E_NOTIMPL;
   const char16_t* names[1] = {method.c_str()};
   DISPID id = -1;
   HRESULT hr = external->GetIDsOfNames(IID_NULL, names, 1, 0, &id);

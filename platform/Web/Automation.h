@@ -128,7 +128,8 @@ namespace lm {
 
 // What a page does when its script calls `external.<method>(args...)`: the name is looked up
 // (GetIDsOfNames), then the method is invoked with the arguments in the automation order.
-// The look-up's failure is the call's result; S_OK otherwise.
+// The look-up's failure is the call's result (E_NOTIMPL for a name holding a NUL, which no
+// function has); the call's otherwise.
 HRESULT CallExternalMethod(IDispatch* external, const std::u16string& method, const std::vector<VARIANT>& scriptArgs);
 
 // UTF-8 to UTF-16 (a byte that starts no valid sequence becomes U+FFFD), for hosts whose

@@ -46,6 +46,7 @@ TEST(WebAutomation, APageCallLooksTheNameUpThenInvokesWithTheLastArgumentFirst) 
   EXPECT_EQ(probe.invoked, std::vector<DISPID>{3});
   EXPECT_EQ(probe.args, (std::vector<std::u16string>{u"c", u"#5", u"a"}));
   EXPECT_EQ(lm::CallExternalMethod(&probe, u"stop", {}), E_NOTIMPL);
+  EXPECT_EQ(lm::CallExternalMethod(&probe, std::u16string(u"go\0x", 4), {}), E_NOTIMPL);
   EXPECT_EQ(lm::CallExternalMethod(nullptr, u"go", {}), E_POINTER);
   EXPECT_EQ(probe.invoked.size(), 1u);
 }
