@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Display/Logic/WidgetCache.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/PopupPanelManager.h"
 #include "Source/GUI/TipsDialog.h"
@@ -93,8 +94,17 @@ bool LMSceneBase::EventProc(int nType, int nEventID, LMFramework::LMEventParam* 
            m_strSceneName.c_str());
     return true;
   }
-  dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", kMessageTipsLabel, "Btn_guanbi_tips",
-                          "Label_neir02_tips_Copy0", "");
+  // A layout that names its controls the table's way keeps the manager's standard names: with
+  // names it lacks, the dialog would show no text and no button could close it.
+  CWidgetCache* cache = CWidgetCache::getInstance();
+  cocos2d::ui::Widget* layout = cache ? cache->createWidgetFromJsonFile(kMessageTipsLayout) : nullptr;
+  if (!layout || layout->getOffspringByName(kMessageTipsLabel)) {
+    dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", kMessageTipsLabel, "Btn_guanbi_tips",
+                            "Label_neir02_tips_Copy0", "");
+  } else {
+    LM_LOG(NOVA::LOG_EVENT, "GAME", "[LMSceneBase]: %s has no %s; its standard controls are used", kMessageTipsLayout,
+           kMessageTipsLabel);
+  }
   dialog->setTipsText(MessageText(*message), false);
   dialog->show();
   return true;

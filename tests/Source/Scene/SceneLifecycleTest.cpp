@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Display/Logic/WidgetCache.h"
+#include "engine/core/input/CCTouch.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/PopupPanel.h"
 #include "Source/GUI/PopupPanelManager.h"
@@ -182,6 +184,31 @@ TEST_F(SceneLifecycleTest, AServerMessageShowsOneTipsDialogWithItsText) {
   EXPECT_EQ(labelText(shown), "Server going down");
   ASSERT_EQ(LMDialogManager::getInstance()->getWaitingQueue().size(), 1u);
   EXPECT_NE(LMDialogManager::getInstance()->getWaitingQueue()[0], shown);
+}
+
+TEST_F(SceneLifecycleTest, AServerMessageOnTheShippedTipsLayoutUsesItsStandardControls) {
+  // The program's own Tips_2 names its text and buttons the table's way.
+  cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+  show("LMOuterMainScene");
+  NLogic::LMEventParamUIOtherMsgParamRsp message;
+  message.setData("Maintenance at noon", 19);
+  ASSERT_TRUE(sendToCentre(2, LM_EV_UI_OTHERMSG_SHOWMSG, &message));
+  cocos2d::ui::LMDialogBase* shown = LMDialogManager::getInstance()->getCurrentDialog();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->getRootWidget(), nullptr);
+  auto* text = dynamic_cast<cocos2d::ui::Label*>(shown->getRootWidget()->getOffspringByName("Txt_WenZi_Playing"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getStringValue(), "Maintenance at noon");
+  // Its OK button closes it, clicked through the window.
+  cocos2d::ui::Widget* ok = shown->getRootWidget()->getOffspringByName("Btn_QueDing_Playing");
+  ASSERT_NE(ok, nullptr);
+  const cocos2d::CCPoint at =
+      ok->convertToWorldSpace(cocos2d::CCPoint(ok->getSize().width / 2, ok->getSize().height / 2));
+  cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+  view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
+  view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
+  step(30);
+  EXPECT_EQ(LMDialogManager::getInstance()->getCurrentDialog(), nullptr);
 }
 
 TEST_F(SceneLifecycleTest, UIActionsReportEachDrivenWidgetAndTheirEnd) {
