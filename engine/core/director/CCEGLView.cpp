@@ -280,11 +280,12 @@ constexpr long long kMaxReadPixels = 4096LL * 4096;
 }  // namespace
 
 bool CCEGLView::readPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) const {
-  (void)x, (void)y;
   const long long pixels = static_cast<long long>(width) * height;
   // A full screen of a 4K desktop fits; anything larger is no frame buffer of ours.
   if (!rgba || width < 0 || height < 0 || pixels > kMaxReadPixels) return false;
   rgba->assign(static_cast<size_t>(pixels) * 4, 0);
+  // In a window, what the frame has drawn so far; headless (or between frames) blank pixels.
+  if (m_pBackend && pixels > 0) m_pBackend->readDrawnPixels(x, y, width, height, rgba);
   return true;
 }
 

@@ -38,8 +38,9 @@ public:
   void setFrameSize(float width, float height);
   const CCSize& getFrameSize() const { return m_obScreenSize; }
   // Reads back the frame buffer's width x height pixels at (x, y), y up: 8-bit RGBA rows, bottom
-  // row first. Without a window the frame buffer is blank (every byte 0). False for a negative
-  // size or one past 4096 x 4096 pixels.
+  // row first. In a window, what the frame being drawn holds so far (parts outside the window
+  // read 0); headless, or between frames, every byte is 0. False for a negative size or one
+  // past 4096 x 4096 pixels.
   bool readPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) const;
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
   // The design size; the frame size when none was set.

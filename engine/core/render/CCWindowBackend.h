@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/base/CCGeometry.h"
 
@@ -27,6 +28,13 @@ public:
   virtual void setFrame(const CCPoint& position, const CCSize& size) = 0;
   virtual void minimize() = 0;
   virtual void setCursor(Cursor cursor) = 0;
+  // What the open frame holds so far at window pixels (x, y) (origin bottom-left), `width` x
+  // `height`, RGBA with the bottom row first; `rgba` already holds that many zero bytes, and
+  // parts outside the frame stay zero. False, leaving them, when no frame is being drawn.
+  virtual bool readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {
+    (void)x, (void)y, (void)width, (void)height, (void)rgba;
+    return false;
+  }
 };
 
 }  // namespace cocos2d

@@ -164,6 +164,8 @@ void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& view
   deleteQueuedTextures();
   m_uDrawCalls = 0;
   m_batch.clear();
+  m_frameWidth = frameWidth;
+  m_frameHeight = frameHeight;
   m_view = View{};
   m_view.framebuffer = 0;
   m_view.viewport[0] = static_cast<int>(viewport.origin.x);
@@ -204,6 +206,29 @@ std::vector<unsigned char> CGLRenderer::readFramePixels(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
   return pixels;
+}
+
+bool CGLRenderer::readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {
+  if (!onOwnThread() || !rgba || width <= 0 || height <= 0) return false;
+  if (rgba->size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
+  flush();
+  const int limitW = m_targets.empty() ? m_frameWidth : m_targets.back().width;
+  const int limitH = m_targets.empty() ? m_frameHeight : m_targets.back().height;
+  // Only the part inside the framebuffer is read; GL leaves what lies outside undefined.
+  const int left = std::max(x, 0), bottom = std::max(y, 0);
+  const int right = std::min(x + width, limitW), top = std::min(y + height, limitH);
+  if (right <= left || top <= bottom) return true;
+  const int w = right - left, h = top - bottom;
+  std::vector<unsigned char> block(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+  const size_t row = static_cast<size_t>(w) * 4;
+  for (int r = 0; r < h; ++r) {
+    const size_t to = (static_cast<size_t>(bottom - y + r) * static_cast<size_t>(width) + (left - x)) * 4;
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(r)), row,
+                rgba->begin() + static_cast<std::ptrdiff_t>(to));
+  }
+  return true;
 }
 
 void CGLRenderer::deleteQueuedTextures() {

@@ -33,6 +33,10 @@ public:
   void endFrame();
   // RGBA pixels of the window's framebuffer, bottom row first.
   std::vector<unsigned char> readFramePixels(int width, int height);
+  // What is drawn so far into the current framebuffer (the frame's, or the innermost target's)
+  // at pixels (x, y), `width` x `height`: copied into `rgba`, which holds that block already
+  // (RGBA, bottom row first); pixels outside the framebuffer are left as they are.
+  bool readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba);
 
   // Draw calls of the current frame so far, and of the last whole frame.
   unsigned int drawCalls() const { return m_uDrawCalls; }
@@ -95,6 +99,7 @@ private:
   View m_view{};
   std::vector<View> m_savedViews;
   std::vector<Target> m_targets;
+  int m_frameWidth = 0, m_frameHeight = 0;
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
 };
 

@@ -235,6 +235,10 @@ void CSdlWindow::endFrame() {
   SDL_GL_SwapWindow(sdlWindow(m_window));
 }
 
+bool CSdlWindow::readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {
+  return m_bFrameOpen && m_pRenderer->readDrawnPixels(x, y, width, height, rgba);
+}
+
 std::vector<unsigned char> CSdlWindow::readFrame(int* width, int* height) {
   // The front buffer is not readable: the last frame kept before it was shown.
   const bool kept = m_bKeepFrame;

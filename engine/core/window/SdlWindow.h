@@ -36,6 +36,7 @@ public:
   void setFrame(const CCPoint& position, const CCSize& size) override;
   void minimize() override;
   void setCursor(Cursor cursor) override;
+  bool readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) override;
 
   // Keeps each frame's pixels (before it is shown) so the last one can be saved.
   void keepFramePixels(bool keep) { m_bKeepFrame = keep; }

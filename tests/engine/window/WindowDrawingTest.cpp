@@ -1,9 +1,12 @@
 // What the window draws: a fixture scene of every kind of node, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "engine/core/director/CCEGLView.h"
 #include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/nodes/CCClippingNode.h"
@@ -219,6 +222,65 @@ TEST_F(WindowDrawingTest, RenderTextureHoldsWhatWasDrawnIntoIt) {
   drawFrame();
   EXPECT_TRUE(colourNear(pixelAt(52, 60), kRed));
   EXPECT_TRUE(colourNear(pixelAt(78, 60), kGreen));
+}
+
+// Reads the frame buffer from inside the frame's walk, as the program's backdrops and list
+// borders do: it sees what was drawn before it, nothing of what comes after.
+class FrameReader : public CCNode {
+public:
+  static FrameReader* create(int x, int y, int w, int h) {
+    auto* node = new FrameReader();
+    node->m_x = x, node->m_y = y, node->m_w = w, node->m_h = h;
+    node->autorelease();
+    return node;
+  }
+  void visit() override {
+    ok = CCEGLView::sharedOpenGLView()->readPixels(m_x, m_y, m_w, m_h, &pixels);
+    CCNode::visit();
+  }
+  Rgba at(int x, int y) const {  // y up, from the read block's corner
+    const unsigned char* p = &pixels[(static_cast<size_t>(y) * m_w + x) * 4];
+    return Rgba{p[0], p[1], p[2], p[3]};
+  }
+  bool ok = false;
+  std::vector<unsigned char> pixels;
+
+private:
+  int m_x = 0, m_y = 0, m_w = 0, m_h = 0;
+};
+
+TEST_F(WindowDrawingTest, FrameBufferReadInsideTheFrameSeesWhatWasDrawnBeforeIt) {
+  CCScene* scene = sceneOnBlue();
+  CCLayerColor* red = CCLayerColor::create(ccc4(255, 0, 0, 255), 40, 30);
+  red->setPosition(ccp(20, 10));
+  scene->addChild(red, 1);
+  // Straddles the red block, the blue ground and the window's left edge.
+  FrameReader* reader = FrameReader::create(-10, 0, 100, 50);
+  scene->addChild(reader, 2);
+  CCLayerColor* later = CCLayerColor::create(ccc4(0, 255, 0, 255), 30, 30);
+  later->setPosition(ccp(70, 10));
+  scene->addChild(later, 3);
+  drawFrame();
+
+  ASSERT_TRUE(reader->ok);
+  ASSERT_EQ(reader->pixels.size(), 100u * 50u * 4u);
+  const struct {
+    const char* what;
+    int x, y;
+    Rgba want;
+  } kCases[] = {
+      {"left of the window", 5, 20, Rgba{0, 0, 0, 0}}, {"blue ground", 15, 5, kBlue},
+      {"red block, drawn before", 35, 20, kRed},       {"red block's top-right corner", 69, 39, kRed},
+      {"above the red block", 35, 45, kBlue},          {"green block, drawn after", 90, 20, kBlue},
+  };
+  for (const auto& c : kCases) EXPECT_TRUE(colourNear(reader->at(c.x, c.y), c.want)) << c.what;
+  // The frame itself shows both blocks.
+  EXPECT_TRUE(colourNear(pixelAt(80, 20), kGreen));
+
+  // Between frames there is nothing to read: blank pixels, as headless.
+  std::vector<unsigned char> between;
+  ASSERT_TRUE(CCEGLView::sharedOpenGLView()->readPixels(20, 10, 8, 8, &between));
+  EXPECT_EQ(std::count(between.begin(), between.end(), 0), static_cast<long>(between.size()));
 }
 
 TEST_F(WindowDrawingTest, TextureWithoutPixelsShowsAPlaceholderOfTheNodeSize) {
