@@ -14,6 +14,8 @@ Writes, under DIR (the program's resource root in the build tree):
   - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
   - every timeline document of resources/effects.desc: a coloured burst that grows and fades,
     with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
+  - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
+    platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
   - the program icon, the layout list "KeyFilesAll.ctt" and the file-check table
     "GameFileCheck.ini" the client reads at start, and the manifest (every written file, one
     per line).
@@ -527,6 +529,207 @@ def parse_effects(path):
     return effects
 
 
+# ---------------------------------------------------------------------------- skeletons
+
+SPINE_FOLDER = "image/Animation/SpineAvatar/"
+BONES_FOLDER = "image/Animation/SkeletonData/"
+SKELETON_NAME = re.compile(r"^[A-Za-z0-9_]+$")
+NAME_RANGE = re.compile(r"^([A-Za-z0-9_]*)\{(\d+)\.\.(\d+)\}([A-Za-z0-9_]*)$")
+
+
+class Skeleton:
+    """One avatar's skeleton: its kind ("spine" or "dragonbones"), the frame rate of the second
+    kind, the parts of each armature (the first is the figure itself) and the actions."""
+
+    def __init__(self, kind, name, rate, line):
+        self.kind, self.name, self.rate, self.line = kind, name, rate, line
+        self.armatures = [(name, [], [])]  # (name, parts, [(slot, child armature)])
+        self.actions = []  # (name, length, loop, event, at): seconds (first kind) or frames
+
+    def files(self):
+        if self.kind == "spine":
+            base = f"{SPINE_FOLDER}{self.name}/{self.name}"
+            return [base + "_PC.json", base + "_PC.atlas"]
+        return [f"{BONES_FOLDER}{self.name}/skeleton.xml", f"{BONES_FOLDER}{self.name}/texture.xml"]
+
+    def page(self):
+        """The atlas page picture the texture file names."""
+        if self.kind == "spine":
+            return f"{SPINE_FOLDER}{self.name}/{self.name}.png"
+        return f"{BONES_FOLDER}{self.name}/texture.png"
+
+
+def expand_names(path, number, words):
+    """Part names; "Num_{1..5}" stands for Num_1 ... Num_5."""
+    names = []
+    for word in words:
+        m = NAME_RANGE.match(word)
+        if m:
+            first, last = int(m.group(2)), int(m.group(3))
+            if first > last or last - first >= 1000:
+                raise DescriptionError(path, number, f"bad range in {word!r}")
+            names += [f"{m.group(1)}{i}{m.group(4)}" for i in range(first, last + 1)]
+        elif SKELETON_NAME.match(word):
+            names.append(word)
+        else:
+            raise DescriptionError(path, number, f"{word!r} is not a part name")
+    return names
+
+
+def parse_skeletons(path):
+    """resources/skeletons.desc: the avatars' skeleton data.
+
+        spine NAME                  image/Animation/SpineAvatar/NAME/NAME_PC.json, .atlas, NAME.png
+        dragonbones NAME RATE       image/Animation/SkeletonData/NAME/skeleton.xml, texture.xml,
+                                    texture.png (RATE frames a second)
+          parts NAME ...            a bone under "avatar" and a slot of the same name each
+          child SLOT ARMATURE       (second kind) a bone and slot showing another armature
+          armature NAME             (second kind) the following parts and children belong to it
+          action NAME LENGTH [loop] [EVENT AT]
+                                    LENGTH and AT in seconds (first kind) or frames (second);
+                                    "loop" (second kind): played forever unless told otherwise
+    """
+    skeletons, names = [], set()
+    current = None
+    for number, indented, words in description_lines(path):
+        if not indented:
+            if len(words) == 2 and words[0] == "spine":
+                rate = 0
+            elif len(words) == 3 and words[0] == "dragonbones":
+                rate = need_numbers(path, number, words[2:], 1, "frame rate", integer=True)[0]
+                if not 1 <= rate <= 120:
+                    raise DescriptionError(path, number, "a frame rate is 1 to 120")
+            else:
+                raise DescriptionError(path, number, "'spine NAME' or 'dragonbones NAME RATE'")
+            if not SKELETON_NAME.match(words[1]):
+                raise DescriptionError(path, number, f"{words[1]!r} is not a skeleton name")
+            if words[1].lower() in names:
+                raise DescriptionError(path, number, f"{words[1]} is described twice")
+            names.add(words[1].lower())
+            current = Skeleton(words[0], words[1], rate, number)
+            skeletons.append(current)
+            continue
+        if current is None:
+            raise DescriptionError(path, number, "an indented line belongs to a skeleton")
+        second = current.kind == "dragonbones"
+        parts, children = current.armatures[-1][1], current.armatures[-1][2]
+        if words[0] == "parts" and len(words) > 1:
+            parts += expand_names(path, number, words[1:])
+        elif words[0] == "child" and len(words) == 3 and second:
+            children.append(tuple(expand_names(path, number, words[1:])))
+        elif words[0] == "armature" and len(words) == 2 and second:
+            armature = expand_names(path, number, words[1:])[0]
+            if any(a[0] == armature for a in current.armatures):
+                raise DescriptionError(path, number, f"armature {armature} is described twice")
+            current.armatures.append((armature, [], []))
+        elif words[0] == "action" and len(words) in (3, 4, 5, 6):
+            if len(current.armatures) > 1:
+                raise DescriptionError(path, number, "actions belong to the figure, before any 'armature'")
+            name = expand_names(path, number, words[1:2])[0]
+            length = need_numbers(path, number, words[2:3], 1, "action", integer=second)[0]
+            rest = words[3:]
+            loop = bool(rest) and rest[0] == "loop"
+            if loop and not second:
+                raise DescriptionError(path, number, "the first kind's actions loop as the code plays them")
+            rest = rest[1:] if loop else rest
+            event, at = None, None
+            if len(rest) == 2:
+                event = expand_names(path, number, rest[:1])[0]
+                at = need_numbers(path, number, rest[1:], 1, "event", integer=second)[0]
+            elif rest:
+                raise DescriptionError(path, number, "'action NAME LENGTH [loop] [EVENT AT]'")
+            if length <= 0 or (event and not 0 <= at < length):
+                raise DescriptionError(path, number, "an action lasts longer than 0 and its event falls inside it")
+            if any(a[0] == name for a in current.actions):
+                raise DescriptionError(path, number, f"action {name} is described twice")
+            current.actions.append((name, length, loop, event, at))
+        else:
+            raise DescriptionError(path, number, "'parts', 'action'" + (", 'child' or 'armature'" if second else ""))
+    for skeleton in skeletons:
+        check_skeleton(path, skeleton)
+    return skeletons
+
+
+def check_skeleton(path, skeleton):
+    known = {a[0] for a in skeleton.armatures}
+    for armature, parts, children in skeleton.armatures:
+        seen = set(parts) | {slot for slot, _ in children}
+        if len(seen) != len(parts) + len(children) or {"root", "avatar"} & seen:
+            raise DescriptionError(path, skeleton.line, f"armature {armature} names a part twice (or root/avatar)")
+        for _, child in children:
+            if child not in known or child == skeleton.name:
+                raise DescriptionError(path, skeleton.line, f"armature {armature} shows unknown armature {child}")
+
+
+def spine_document(skeleton):
+    parts = skeleton.armatures[0][1]
+    bones = [{"name": "root"}, {"name": "avatar", "parent": "root"}]
+    bones += [{"name": p, "parent": "avatar"} for p in parts]
+    slots = [{"name": p, "bone": p} for p in parts]
+    events, animations = {}, {}
+    for name, seconds, _, event, at in skeleton.actions:
+        keys = [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": 4}, {"time": seconds, "x": 0, "y": 0}]
+        animations[name] = {"bones": {"avatar": {"translate": keys}}}
+        if event:
+            events[event] = {}
+            animations[name]["events"] = [{"time": at, "name": event}]
+    return {"bones": bones, "slots": slots, "events": events, "animations": animations}
+
+
+def spine_atlas(skeleton, size):
+    return f"{os.path.basename(skeleton.page())}\nsize: {size[0]},{size[1]}\n"
+
+
+def dragonbones_document(skeleton):
+    from xml.sax.saxutils import quoteattr
+
+    lines = [f"<dragonBones name={quoteattr(skeleton.name)} frameRate=\"{skeleton.rate}\">"]
+    for index, (armature, parts, children) in enumerate(skeleton.armatures):
+        figure = index == 0
+        default = f" defaultAnimation={quoteattr(skeleton.actions[0][0])}" if figure and skeleton.actions else ""
+        lines.append(f"  <armature name={quoteattr(armature)}{default}>")
+        parent = ""
+        if figure:
+            lines.append("    <bone name=\"root\"/>")
+            lines.append("    <bone name=\"avatar\" parent=\"root\"/>")
+            parent = " parent=\"avatar\""
+        for part in parts + [slot for slot, _ in children]:
+            lines.append(f"    <bone name={quoteattr(part)}{parent}/>")
+        for slot, child in children:
+            lines.append(f"    <slot name={quoteattr(slot)} parent={quoteattr(slot)} childArmature={quoteattr(child)}/>")
+        for name, frames, loop, event, at in skeleton.actions if figure else []:
+            head = f"    <animation name={quoteattr(name)} duration=\"{frames}\" playTimes=\"{0 if loop else 1}\">"
+            if event and at > 0:
+                body = f"<frame duration=\"{at}\"/><frame duration=\"{frames - at}\" event={quoteattr(event)}/>"
+            elif event:
+                body = f"<frame duration=\"{frames}\" event={quoteattr(event)}/>"
+            else:
+                body = f"<frame duration=\"{frames}\"/>"
+            lines.append(head + body + "</animation>")
+        lines.append("  </armature>")
+    lines.append("</dragonBones>")
+    return "\n".join(lines) + "\n"
+
+
+def dragonbones_texture(skeleton, size):
+    from xml.sax.saxutils import quoteattr
+
+    return (f"<TextureAtlas name={quoteattr(skeleton.name)} imagePath=\"texture.png\">"
+            f"<SubTexture name=\"figure\" x=\"0\" y=\"0\" width=\"{size[0]}\" height=\"{size[1]}\"/></TextureAtlas>\n")
+
+
+SKELETON_PAGE = (64, 64)
+
+
+def skeleton_files(skeleton):
+    """(path, text) of the skeleton's data files."""
+    first, second = skeleton.files()
+    if skeleton.kind == "spine":
+        return [(first, json.dumps(spine_document(skeleton), indent=1) + "\n"),
+                (second, spine_atlas(skeleton, SKELETON_PAGE))]
+    return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, SKELETON_PAGE))]
+
+
 def effect_document(path, seconds, colour):
     """A burst of colour that grows from a fifth of its size and fades out, centred on the
     document's origin; its one timeline bears the file's name."""
@@ -567,6 +770,13 @@ class Plan:
         self.card_sheets = []  # sheet paths
         self.sounds = []
         self.effects = []  # (path, seconds, (r, g, b))
+        self.skeletons = []
+
+    def add_skeletons(self, skeletons):
+        self.skeletons = skeletons
+        for skeleton in skeletons:
+            page = Picture(skeleton.page(), SKELETON_PAGE, skeleton.name, "box", f"skeletons.desc:{skeleton.line}")
+            self.add_picture(page, "list")
 
     def add_picture(self, picture, where):
         old = self.pictures.get(picture.name)
@@ -1049,6 +1259,9 @@ def generate(plan, out, font_file, oggenc):
     for name, seconds, colour in plan.effects:
         text = json.dumps(effect_document(name, seconds, colour), indent=1)
         emit(name, (text + "\n").encode("utf-8"))
+    for skeleton in plan.skeletons:
+        for name, text in skeleton_files(skeleton):
+            emit(name, text.encode("utf-8"))
     for name, kind, seconds in plan.sounds:
         path = os.path.join(out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -1098,6 +1311,9 @@ def main(argv):
         effects_path = os.path.join(args.source, "effects.desc")
         if os.path.exists(effects_path):
             plan.effects = parse_effects(effects_path)
+        skeletons_path = os.path.join(args.source, "skeletons.desc")
+        if os.path.exists(skeletons_path):
+            plan.add_skeletons(parse_skeletons(skeletons_path))
     except DescriptionError as e:
         print(f"gen_resources: {e}", file=sys.stderr)
         return 1

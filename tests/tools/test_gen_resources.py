@@ -60,6 +60,16 @@ class Refusals(unittest.TestCase):
         ("unclosed quote", LAYOUT, 'layout 960 640\nLayout a text "open\n', 2, "cannot split"),
         ("picture size", "pictures.desc", "picture a.png 0 10\n", 1, "between 1 and 4096"),
         ("sound kind", "sounds.desc", "a.ogg whistle\n", 1, "click|tone|chord|music"),
+        ("skeleton kind", "skeletons.desc", "bones A\n", 1, "'spine NAME' or"),
+        ("skeleton path", "skeletons.desc", "spine ../A\n", 1, "not a skeleton name"),
+        ("skeleton twice", "skeletons.desc", "spine A\ndragonbones a 30\n", 2, "described twice"),
+        ("part outside", "skeletons.desc", "  parts x\n", 1, "belongs to a skeleton"),
+        ("event outside", "skeletons.desc", "spine A\n  action chupai 0.8 PlayCardEvent 0.9\n", 2,
+         "event falls inside"),
+        ("first kind loops", "skeletons.desc", "spine A\n  action daiji 1 loop\n", 2, "loop as the code"),
+        ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'action'"),
+        ("unknown child", "skeletons.desc", "dragonbones A 30\n  child s b\n", 1, "unknown armature b"),
+        ("part twice", "skeletons.desc", "spine A\n  parts Num_{1..3} Num_2\n", 1, "names a part twice"),
     ]
 
     def test_each_malformed_description_is_refused_with_its_file_and_line(self):
@@ -141,6 +151,46 @@ class Generation(unittest.TestCase):
             written = set(re.findall(r'o\["(\w+)"\]', f.read()))
         self.assertTrue(written)
         self.assertEqual(written - keys, set())
+
+    def test_skeletons_generate_the_two_readers_forms_and_their_pages(self):
+        import json
+        import xml.etree.ElementTree as ET
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            write(source, "skeletons.desc",
+                  "spine Fig\n  parts zhuo_PC Num_{1..3}\n  action chupai 0.8 PlayCardEvent 0.5\n"
+                  "dragonbones Bones 24\n  parts zhuoA\n  child shouA hand\n  action daiji 30 loop\n"
+                  "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n")
+            result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            spine = os.path.join(out, "image/Animation/SpineAvatar/Fig/Fig_PC")
+            with open(spine + ".json", encoding="utf-8") as f:
+                doc = json.load(f)
+            self.assertEqual([b["name"] for b in doc["bones"]], ["root", "avatar", "zhuo_PC", "Num_1", "Num_2", "Num_3"])
+            self.assertEqual([s["name"] for s in doc["slots"]], ["zhuo_PC", "Num_1", "Num_2", "Num_3"])
+            self.assertEqual(doc["events"], {"PlayCardEvent": {}})
+            self.assertEqual(doc["animations"]["chupai"]["events"], [{"time": 0.5, "name": "PlayCardEvent"}])
+            with open(spine + ".atlas", encoding="utf-8") as f:
+                self.assertEqual(f.read().split("\n")[0], "Fig.png")
+            folder_db = os.path.join(out, "image/Animation/SkeletonData/Bones")
+            root = ET.parse(os.path.join(folder_db, "skeleton.xml")).getroot()
+            self.assertEqual(root.get("frameRate"), "24")
+            figure, hand = root.findall("armature")
+            self.assertEqual(figure.get("defaultAnimation"), "daiji")
+            self.assertEqual([b.get("name") for b in hand.findall("bone")], ["Num_1", "Num_2"])
+            slot = figure.find("slot")
+            self.assertEqual((slot.get("name"), slot.get("childArmature")), ("shouA", "hand"))
+            daiji, chupai = figure.findall("animation")
+            self.assertEqual((daiji.get("playTimes"), chupai.get("playTimes")), ("0", "1"))
+            frames = [(f.get("duration"), f.get("event")) for f in chupai.findall("frame")]
+            self.assertEqual(frames, [("45", None), ("15", "PlayCardEvent")])
+            with open(os.path.join(out, "resources.manifest"), encoding="utf-8") as f:
+                listed = f.read().split()
+            for name in ("image/Animation/SpineAvatar/Fig/Fig_PC.json", "image/Animation/SpineAvatar/Fig/Fig.png",
+                         "image/Animation/SkeletonData/Bones/texture.xml", "image/Animation/SkeletonData/Bones/texture.png"):
+                self.assertIn(name, listed)
 
 
 @unittest.skipUnless(RESOURCES, "LM_RESOURCE_DIR names the generated resources")
