@@ -40,7 +40,11 @@ std::vector<std::string> manifest() {
 bool endsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-bool isLayout(const std::string& name) { return endsWith(name, ".json") || endsWith(name, ".ExportJson"); }
+// The avatars' skeleton data of the first kind is JSON too; the avatar tests load it.
+bool isLayout(const std::string& name) {
+  return (endsWith(name, ".json") || endsWith(name, ".ExportJson")) &&
+         name.rfind("image/Animation/SpineAvatar/", 0) != 0;
+}
 
 // Every picture option of the layout's widgets: (kind, path as written).
 void pictures(const rapidjson::Value& widget, std::vector<std::pair<int, std::string>>& out) {

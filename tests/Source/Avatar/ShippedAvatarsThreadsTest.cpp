@@ -98,8 +98,7 @@ TEST_F(ShippedAvatarsThreadsTest, BothKindsLoadWithTheirPartsActionsAndPlayCardM
     anim->showArmCopies(true);
 
     PlayCardEar ear;
-    anim->addEventListener("animationFrameEvent", "PlayCardEvent", &ear,
-                           callfuncND_selector(PlayCardEar::onEvent));
+    anim->addEventListener("animationFrameEvent", "PlayCardEvent", &ear, callfuncND_selector(PlayCardEar::onEvent));
     // The figure runs on the scene, with engine time stepped (the second kind is driven by
     // its owner's clock as at the desk).
     m_root->addNode(anim->getNode());
