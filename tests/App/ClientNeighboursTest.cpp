@@ -85,8 +85,10 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
     LMSceneManager* manager = LMSceneManager::GetInstancePtr();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(ToolkitServices::sceneQuery, nullptr);
-    // No scene of the program is built yet: none registers, none runs.
+    // Of the program's scenes only the table registers yet; none runs without its layout.
     EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx"));
+    EXPECT_TRUE(neighbours.registerSceneCreator("LMGameScene"));
+    EXPECT_FALSE(neighbours.runScene("LMGameScene"));
     EXPECT_FALSE(neighbours.runScene("LMLoginSceneEx"));
     ASSERT_TRUE(manager->registerScene("LMOuterMainScene",
                                        [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));

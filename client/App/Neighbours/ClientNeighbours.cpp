@@ -10,6 +10,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/MusicController.h"
 #include "Source/GUI/DialogManager.h"
+#include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
@@ -73,10 +74,13 @@ void CClientNeighbours::createSceneManager() {
 
 void CClientNeighbours::deleteSceneManager() {
   m_pSceneManager.reset();
+  LMGameScene::purgeGameLayout();
   LMBackScene::purgeInstance();
 }
 
 bool CClientNeighbours::registerSceneCreator(const std::string& name) {
+  if (m_pSceneManager && name == LMGameScene::kSceneName)
+    return m_pSceneManager->registerScene(name, &LMGameScene::createScene);
   LM_LOG(NOVA::LOG_EVENT, "GAME", "registerSceneCreator: the program has no scene %s yet", name.c_str());
   return false;
 }

@@ -170,6 +170,8 @@ public:
   bool m_bIsFirstToPlay = false;
   int16_t m_avatarCnt = 0;
   bool m_bClickedQuickStart = false;
+  // The outer-room behaviour may recommend a scene; cleared on entering a table.
+  bool m_bRecommendScene = false;
 
   // Queued notifications: client commands (then local event 100436) and call-player
   // notifications (then local event 100054). The lists own what is queued; a reader takes a

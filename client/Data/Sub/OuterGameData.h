@@ -184,6 +184,8 @@ public:
   bool m_bIsFristEnterOuterMain = true;
   bool m_bIsEnterRoomFromInRoom = false;
   int32_t m_nWantToEnterSceneID = 0;
+  // The scene whose record stands in when the current scene id has none (the version label).
+  int32_t m_nFallbackSceneID = 0;
   int32_t m_nCurShownSelectPlayPanel = 0;
   bool m_bIsLastPlayCompetitive = false;
   bool m_bIsCompetivitePanelOnShown = false;

@@ -74,6 +74,13 @@ public:
   const LMFramework::LMEventHandle& getHandle() const { return m_eventHandler.getHandle(); }
 
 protected:
+  // Registers the scene's event handler again, under the name; unRegisterEvents takes it away.
+  void reRegisterEvents(const std::string& name) {
+    m_eventHandler.setName(name);
+    m_eventHandler.reRegister();
+  }
+  void unRegisterEvents() { m_eventHandler.unRegister(); }
+
   LMUILayerBase* m_pUILayer = nullptr;
   cocos2d::ui::Widget* m_pRootWidget = nullptr;
 

@@ -1,0 +1,276 @@
+// The table scene's bench: the engine over an 800 x 600 window, a program folder holding a
+// small table layout with the controls the scene looks up (its package recorded as downloaded),
+// the real window/server event manager, display and toolkit contexts and scene manager with the
+// table's creator, the game logic with recording statistics and marquee units, and recording
+// stand-ins for the bag, the turn clocks, the activity entries and the mode lists. Everything
+// the scene tells its neighbours lands in one log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/Recipient.h"
+#include "Display/Logic/UIScale.h"
+#include "Display/Logic/WidgetCache.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "Source/GUI/ToolkitContext.h"
+#include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/base/CCString.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "framework/Event/EventHandler.h"
+#include "framework/Event/LMEventHandler.h"
+#include "framework/Event/LMEventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMMusicParam.h"
+#include "framework/Logic/LogicUnit.h"
+#include "platform/ComponentManager.h"
+#include "support/EngineFixture.h"
+#include "support/LayoutBuilder.h"
+#include "support/OneSceneStore.h"
+#include "support/TempProgramDir.h"
+
+namespace gamescenetest {
+
+using Log = std::vector<std::string>;
+
+inline Log* g_log = nullptr;
+inline void Note(const std::string& line) {
+  if (g_log) g_log->push_back(line);
+}
+
+class StatisticUnit : public LMFramework::CLogicUnit, public NLogic::IClientStatistic {
+public:
+  void oWrenClientStatistic(int nModule, int nAction) override {
+    Note("statistic " + std::to_string(nModule) + " " + std::to_string(nAction));
+  }
+};
+
+class MarqueeUnit : public LMFramework::CLogicUnit, public IMarqueeBehavior {
+public:
+  void startSceneMarquee(int nSceneType) override { Note("marquee " + std::to_string(nSceneType)); }
+};
+
+class StandInUnits : public LMFramework::CLogicUnitManagerBase {
+public:
+  void createUnits() override {
+    addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
+    addUnit(new MarqueeUnit(), IMarqueeBehavior::kUnitName);
+  }
+};
+
+class Bag : public ILMBagController {
+public:
+  bool setRootWidget(cocos2d::ui::Widget* pRoot, int, LMUILayerBase* pLayer) override {
+    root = pRoot;
+    layer = pLayer;
+    Note("bag root");
+    return true;
+  }
+  void refreshBagDialog() override { Note("bag refresh"); }
+  void closeBag() override { Note("bag close"); }
+  cocos2d::ui::Widget* root = nullptr;
+  LMUILayerBase* layer = nullptr;
+};
+
+class Clocks : public ITurnClockGroup {
+public:
+  void reset() override { Note("clocks reset"); }
+};
+
+class Activities : public IActivityEntries {
+public:
+  void announceEntries() override { Note("activities"); }
+};
+
+// A recipient of a mode list: notes its life and the animation names it is told.
+class ListRecipient : public NDisplay::CRecipient {
+public:
+  explicit ListRecipient(std::string name) : m_name(std::move(name)) {}
+  void onEnter() override {
+    CRecipient::onEnter();
+    Note("enter " + m_name);
+  }
+  void update(double) override { ++updates; }
+  void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override {
+    auto* name = dynamic_cast<cocos2d::CCString*>(pSender);
+    auto* action = dynamic_cast<cocos2d::CCString*>(pData);
+    Note("finish " + std::string(name ? name->getCString() : "?") + "|" + (action ? action->getCString() : "?"));
+  }
+  const char* getName() const override { return m_name.c_str(); }
+  int updates = 0;
+
+private:
+  std::string m_name;
+};
+
+// A window/server event handler registered under a name; notes (type, id) and music paths.
+class NamedHandler : public LMFramework::LMEventHandler {
+public:
+  explicit NamedHandler(const std::string& name) {
+    setName(name);
+    reRegister();
+  }
+  ~NamedHandler() override { unRegister(); }
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle) override {
+    std::string line = getName() + " " + std::to_string(nType) + "," + std::to_string(nEventID);
+    if (auto* music = dynamic_cast<LMMusicParam*>(pParam))
+      line += " " + std::to_string(music->m_enmOperation) + " " + music->m_strResPath;
+    Note(line);
+    return true;
+  }
+};
+
+// Notes the local events the table raises, in order.
+class LocalEvents : public IEventHandler {
+public:
+  LocalEvents() {
+    for (int id : {100114, 100053, 100167, 100188, 100582, 100583, 100673, 100270, 100269, 100169})
+      subscribeEvent(id, this, &LocalEvents::onEvent);
+  }
+  int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
+    std::string line = "local " + std::to_string(nEventID);
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) line += " " + std::to_string(base->nReserved);
+    Note(line);
+    return 0;
+  }
+};
+
+class GameSceneFixture : public enginetest::EngineFixture {
+protected:
+  static constexpr int kSceneId = 501;
+  static constexpr float kWidth = 800;
+  static constexpr float kHeight = 600;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_log = &log;
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_program.path());
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
+    writeLayout();
+    m_events = std::make_unique<LMFramework::LMEventManager>();
+    m_display = std::make_unique<CDisplayContext>();
+    ASSERT_TRUE(m_display->Start());
+    m_toolkit = std::make_unique<CToolkitContext>();
+    ASSERT_TRUE(m_toolkit->Start());
+    CWidgetCache::getInstance()->loadKeyFiles();
+    m_manager = std::make_unique<LMSceneManager>();
+    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
+    startLogic();
+    GameSceneServices::bagController = &bag;
+    GameSceneServices::turnClocks = &clocks;
+    GameSceneServices::activityEntries = &activities;
+    static const char* const kModes[] = {"bankrupt", "normal", "challenge", "competitive"};
+    for (int i = 0; i < 4; ++i) {
+      GameSceneServices::recipientLists[i] = [this, mode = std::string(kModes[i])](NDisplay::CProvider* provider) {
+        for (const char* n : {"first", "second"}) {
+          auto* recipient = new ListRecipient("class NDisplay::" + mode + "_" + n);
+          recipients.push_back(recipient);
+          provider->addRecipient(recipient);
+        }
+      };
+    }
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[LMGameScene::kVersionStringId] = "Version";
+  }
+  void TearDown() override {
+    director()->replaceScene(cocos2d::CCScene::create());
+    step(2);
+    m_manager.reset();
+    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+    LMGameScene::purgeGameLayout();
+    GameSceneServices::bagController = nullptr;
+    GameSceneServices::turnClocks = nullptr;
+    GameSceneServices::activityEntries = nullptr;
+    for (auto& list : GameSceneServices::recipientLists) list = nullptr;
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    m_toolkit.reset();
+    m_display.reset();
+    m_events.reset();
+    cocos2d::extension::ActionManager::purge();
+    LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+    outer->m_mapStringInfo.clear();
+    outer->m_nFallbackSceneID = 0;
+    g_log = nullptr;
+    EngineFixture::TearDown();
+  }
+
+  // The table layout with the controls the scene looks up, its folder's file list and its
+  // package recorded as done.
+  void writeLayout() {
+    lmtest::LayoutBuilder layout(kWidth, kHeight);
+    auto& root = layout.root("Layout", "Panel_root").size(kWidth, kHeight).anchor(0, 0);
+    root.child("Layout", "Panel_body_1").size(kWidth, kHeight);
+    root.child("Layout", "Panel_cuohe_playing").size(200, 100).pos(300, 300);
+    root.child("Label", "Label_version").pos(700, 590).option("text", "");
+    auto& bar = root.child("Layout", "Panel_dipai_playing").size(240, 100).pos(280, 480);
+    bar.child("ImageView", "Img_bottomBg").size(240, 100);
+    bar.child("LMCardPanel", "Panel_Bottom_card")
+        .size(200, 80)
+        .custom("{\"CardTemplateType\":3,\"CardAlignType\":1,\"DeltaWidth\":4}");
+    bar.child("Layout", "Panel_dipaifanbei_playing").size(80, 30);
+    auto& strip = root.child("Layout", "Panel_dibulan_playing").size(kWidth, 60).anchor(0, 0);
+    strip.child("Button", "Btn_add_playing").size(40, 40).pos(400, 30).touch();
+    m_program.write(LMGameScene::kLayoutFile, layout.json());
+    m_program.write("KeyFilesAll.ctt", std::string(LMGameScene::kLayoutFile) + "\n");
+    m_program.write("GameFileCheck.ini", "[image/ui/playing_pc]\ncount=1\nfile_1=InGame_Playing.json\n");
+    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText +
+                                                  "]\n" + NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+  }
+  void startLogic() {
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(
+        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StandInUnits(); });
+    lm_common::IComponent* logic =
+        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
+    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+  }
+  // Enters the table of the play mode through the manager, one frame on.
+  LMGameScene* enterTable(int playMode) {
+    m_store.reset();  // its end empties the scene list
+    m_store = std::make_unique<lmtest::OneSceneStore>(kSceneId, playMode);
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].strSceneName = "Room";
+    m_manager->replaceScene(LMGameScene::kSceneName);
+    step();
+    return dynamic_cast<LMGameScene*>(director()->getRunningScene());
+  }
+  void leaveTable() {
+    director()->replaceScene(cocos2d::CCScene::create());
+    step();
+  }
+  // The lines of the log that start with one of the prefixes, in order.
+  Log only(std::initializer_list<const char*> prefixes) const {
+    Log out;
+    for (const std::string& line : log)
+      for (const char* prefix : prefixes)
+        if (line.rfind(prefix, 0) == 0) {
+          out.push_back(line);
+          break;
+        }
+    return out;
+  }
+
+  Log log;
+  lmtest::TempProgramDir m_program;
+  std::unique_ptr<LMFramework::LMEventManager> m_events;
+  std::unique_ptr<CDisplayContext> m_display;
+  std::unique_ptr<CToolkitContext> m_toolkit;
+  std::unique_ptr<LMSceneManager> m_manager;
+  std::unique_ptr<lmtest::OneSceneStore> m_store;
+  Bag bag;
+  Clocks clocks;
+  Activities activities;
+  std::vector<ListRecipient*> recipients;  // owned by their scene
+};
+
+}  // namespace gamescenetest
