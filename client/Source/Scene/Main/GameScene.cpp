@@ -53,7 +53,7 @@ namespace {
 
 constexpr int kStatisticShop = 8000;
 constexpr int kStatisticShopAddBeans = 8002;
-constexpr int kStatisticCommon = 10000;      // LM_WREN_COMMON
+constexpr int kStatisticCommon = 10000;  // LM_WREN_COMMON
 constexpr int kStatisticNoDesktopLink = 10009;
 constexpr int kStatisticDesktopLink = 10017;
 constexpr int kMarqueeNormal = 10002;
@@ -273,19 +273,19 @@ void LMGameScene::onEnter() {
     web->setRootWidget(m_pRootWidget, 0, m_pUILayer);
     web->showWebView(false, "");
   }
-  if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::getInstance())
-    resize->setRootWidget(m_pRootWidget);
+  if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::getInstance()) resize->setRootWidget(m_pRootWidget);
 
   LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
   LMOneSceneData* record = SceneRecord(CurrentSceneId());
   if (!record) record = SceneRecord(outer->m_nFallbackSceneID);
-  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(findWidgetByName(m_pRootWidget, "Label_version")); label && record)
+  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(findWidgetByName(m_pRootWidget, "Label_version"));
+      label && record)
     label->setText(outer->getStringByID(kVersionStringId) + " " + LM_BUILD_VERSION_TEXT + " " + record->strSceneName);
   SendLocal(LM_EV_LOCAL_UI_SCENE_ENTER_GAME);
 
   int created = 0;
-  if (LMConfigDataBase* info =
-          ConfigManager::GetInstance()->GetConfigData(DirUtil::getWritableDir() + "GameAppInfo.ini", CONFIG_FILE_INI, false))
+  if (LMConfigDataBase* info = ConfigManager::GetInstance()->GetConfigData(
+          DirUtil::getWritableDir() + "GameAppInfo.ini", CONFIG_FILE_INI, false))
     created = info->getIntValue("CreateLink", "Created", false, 0);
   Statistic(kStatisticCommon, created != 0 ? kStatisticDesktopLink : kStatisticNoDesktopLink);
 

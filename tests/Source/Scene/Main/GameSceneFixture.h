@@ -139,7 +139,8 @@ public:
   }
   int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
     std::string line = "local " + std::to_string(nEventID);
-    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) line += " " + std::to_string(base->nReserved);
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam))
+      line += " " + std::to_string(base->nReserved);
     Note(line);
     return 0;
   }
@@ -224,8 +225,8 @@ protected:
     m_program.write(LMGameScene::kLayoutFile, layout.json());
     m_program.write("KeyFilesAll.ctt", std::string(LMGameScene::kLayoutFile) + "\n");
     m_program.write("GameFileCheck.ini", "[image/ui/playing_pc]\ncount=1\nfile_1=InGame_Playing.json\n");
-    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText +
-                                                  "]\n" + NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
   }
   void startLogic() {
     NLogic::CGameLogicComponent::SetUnitManagerMaker(

@@ -90,8 +90,8 @@ TEST_F(GameSceneTest, NoTableForAnUnknownSceneOrWithoutTheLayoutPackage) {
   LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(kSceneId + 1);
   EXPECT_EQ(LMGameScene::createScene(), nullptr) << "scene id without record";
   LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(kSceneId);
-  m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText +
-                                                "]\n" + NLogic::CGameLogicComponent::PackageName(2) + "=doing\n");
+  m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                                NLogic::CGameLogicComponent::PackageName(2) + "=doing\n");
   lmtest::LogCapture capture;
   EXPECT_EQ(LMGameScene::createScene(), nullptr) << "package not downloaded";
   EXPECT_EQ(LMGameScene::getGameLayout(), nullptr);
@@ -125,8 +125,8 @@ TEST_F(GameSceneTest, MarqueeTypeFollowsTheMode) {
     int playMode;
     const char* marquee;
   };
-  for (const Case& c : {Case{28, "marquee 10002"}, Case{26, "marquee 10002"}, Case{27, "marquee 10003"},
-                        Case{29, "marquee 10004"}}) {
+  for (const Case& c :
+       {Case{28, "marquee 10002"}, Case{26, "marquee 10002"}, Case{27, "marquee 10003"}, Case{29, "marquee 10004"}}) {
     log.clear();
     ASSERT_NE(enterTable(c.playMode), nullptr);
     EXPECT_EQ(only({"marquee"}), Log{c.marquee}) << c.playMode;
@@ -222,6 +222,44 @@ TEST_F(GameSceneTest, TheFrameUpdatesRegisteredRecipientsAndDestructionFreesTheS
   m_manager.reset();  // lets go of the current scene
   cocos2d::CCPoolManager::sharedPoolManager()->pop();
   EXPECT_EQ(LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->m_nPlayerState, 0);
+}
+
+}  // namespace
+}  // namespace gamescenetest
+
+namespace gamescenetest {
+namespace {
+
+// An in-game controller in the place of the game logic component.
+class InGameController : public lm_common::Component_impl<lm_common::IComponent, InGameController>,
+                         public ILMInGameController {
+public:
+  static lm_common::IComponent* make() { return new InGameController(); }
+  void onGameSceneEnter(LMGameScene* pScene) override { note("enter", pScene); }
+  void onGameSceneShown(LMGameScene* pScene) override { note("shown", pScene); }
+  void onGameSceneExit(LMGameScene* pScene) override { note("exit", pScene); }
+  void onGameSceneDestroyed(LMGameScene* pScene) override { note("destroyed", pScene); }
+
+private:
+  static void note(const char* what, LMGameScene* pScene) {
+    Note(std::string("controller ") + what + (pScene ? "" : " without scene"));
+  }
+};
+
+using InGameControllerTest = GameSceneTest;
+
+TEST_F(InGameControllerTest, TheControllerUnderTheLogicsIdHearsTheTablesLife) {
+  lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
+  registry->ReleaseAllComponents();
+  registry->set_factory("InGameControllerStandIn", &InGameController::make);
+  registry->GenComponent("InGameControllerStandIn")->setId(ILMInGameController::kComponentId);
+  ASSERT_NE(enterTable(26), nullptr);
+  leaveTable();
+  m_manager.reset();
+  cocos2d::CCPoolManager::sharedPoolManager()->pop();
+  EXPECT_EQ(only({"controller", "local 100053", "local 100673", "local 100169"}),
+            (Log{"controller enter", "local 100053", "controller shown", "local 100673", "controller exit",
+                 "local 100169", "controller destroyed"}));
 }
 
 }  // namespace
