@@ -26,6 +26,7 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/window/SdlWindow.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventHandler.h"
@@ -155,16 +156,29 @@ protected:
   void SetUp() override {
     EngineFixture::SetUp();
     g_log = &log;
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_program.path());
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_resources.empty() ? m_program.path()
+                                                                                       : m_resources);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->setFrameSize(kWidth, kHeight);
+    if (m_bWindowed) {
+      std::string error;
+      m_window = cocos2d::CSdlWindow::create(view, &error);
+      ASSERT_TRUE(m_window) << error;
+      m_window->keepFramePixels(true);
+      view->showWindow();
+    }
     LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
-    writeLayout();
+    if (m_resources.empty()) writeLayout();
+    writePackageDone();
     m_events = std::make_unique<LMFramework::LMEventManager>();
     m_display = std::make_unique<CDisplayContext>();
     ASSERT_TRUE(m_display->Start());
     m_toolkit = std::make_unique<CToolkitContext>();
     ASSERT_TRUE(m_toolkit->Start());
-    CWidgetCache::getInstance()->loadKeyFiles();
+    if (m_resources.empty())
+      CWidgetCache::getInstance()->loadKeyFiles();
+    else
+      CWidgetCache::getInstance()->loadKeyFilesFrom(m_resources + "/");
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     startLogic();
@@ -203,6 +217,7 @@ protected:
     outer->m_mapStringInfo.clear();
     outer->m_nFallbackSceneID = 0;
     g_log = nullptr;
+    m_window.reset();
     EngineFixture::TearDown();
   }
 
@@ -225,6 +240,9 @@ protected:
     m_program.write(LMGameScene::kLayoutFile, layout.json());
     m_program.write("KeyFilesAll.ctt", std::string(LMGameScene::kLayoutFile) + "\n");
     m_program.write("GameFileCheck.ini", "[image/ui/playing_pc]\ncount=1\nfile_1=InGame_Playing.json\n");
+  }
+  // The table's package recorded as downloaded in the writable folder.
+  void writePackageDone() {
     m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
                                                   NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
   }
@@ -262,6 +280,10 @@ protected:
   }
 
   Log log;
+  // Set before SetUp: a real window of the bench's size / the program's shipped resources.
+  bool m_bWindowed = false;
+  std::string m_resources;
+  std::unique_ptr<cocos2d::CSdlWindow> m_window;
   lmtest::TempProgramDir m_program;
   std::unique_ptr<LMFramework::LMEventManager> m_events;
   std::unique_ptr<CDisplayContext> m_display;
