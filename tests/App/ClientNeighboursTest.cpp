@@ -85,9 +85,11 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
     LMSceneManager* manager = LMSceneManager::GetInstancePtr();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(ToolkitServices::sceneQuery, nullptr);
-    // Of the program's scenes only the table registers yet; none runs without its layout.
+    // Of the program's scenes only the table is registered yet (by the application, once); none
+    // runs without its layout.
     EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx"));
-    EXPECT_TRUE(neighbours.registerSceneCreator("LMGameScene"));
+    EXPECT_TRUE(manager->isSceneRegistered("LMGameScene"));
+    EXPECT_FALSE(neighbours.registerSceneCreator("LMGameScene")) << "a second creator is refused";
     EXPECT_FALSE(neighbours.runScene("LMGameScene"));
     EXPECT_FALSE(neighbours.runScene("LMLoginSceneEx"));
     ASSERT_TRUE(manager->registerScene("LMOuterMainScene",

@@ -61,7 +61,10 @@ run after
 whole_records "run after space returned" "$prog"/Log*/*.log || failed=1
 only_loopback "full disk runs" "$prog"/Log*/*.log || failed=1
 dropped=$(cat "$prog"/Log*/*.log | grep -c "log records were dropped: the log file could not be written (No space left on device)")
-[ "$dropped" = 1 ] || { echo "run after space returned: $dropped dropped-records lines, expected 1" >&2; failed=1; }
+# The full run may note a drop itself when the short note still fits the last page's remaining
+# bytes (it depends on the lengths of the records before it); the run after always notes one.
+[ "$dropped" -ge 1 ] && [ "$dropped" -le 2 ] ||
+  { echo "run after space returned: $dropped dropped-records lines, expected 1 or 2" >&2; failed=1; }
 after=$(cat "$prog"/Log*/*.log | wc -l)
 [ "$after" -gt "$before" ] || { echo "run after space returned appended nothing" >&2; failed=1; }
 grep -q "GameVersion" "$prog/GameAppInfo.ini" || { echo "GameAppInfo.ini lost its keys" >&2; failed=1; }
