@@ -163,6 +163,15 @@ void LMGameScene::purgeGameLayout() {
   if (!g_pGameLayout) return;
   cocos2d::ui::Widget* layout = g_pGameLayout;
   g_pGameLayout = nullptr;
+  // The process-wide managers keep the table's widgets unretained: none may outlive the tree.
+  LMAnimationManager* animations = LMAnimationManager::getInstance();
+  for (cocos2d::CCNode* node = animations->getRootWidget(); node; node = node->getParent()) {
+    if (node != layout) continue;
+    animations->setRootWidget(nullptr);
+    break;
+  }
+  NDisplay::CResizeManager* resize = NDisplay::CResizeManager::getInstance();
+  if (resize && resize->getRootWidget() == layout) resize->setRootWidget(nullptr);
   layout->removeFromParentAndCleanup(true);
   layout->release();
 }

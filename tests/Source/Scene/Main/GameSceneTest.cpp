@@ -166,6 +166,8 @@ TEST_F(GameSceneTest, LeavingClearsTheTableInOrderAndKeepsTheLayout) {
   EXPECT_FALSE(control("Panel_dipaifanbei_playing")->isVisible());
   ASSERT_NE(LMGameScene::getGameLayout(), nullptr) << "the layout stays loaded";
   EXPECT_EQ(LMGameScene::getGameLayout()->getParent(), nullptr);
+  LMGameScene::purgeGameLayout();
+  EXPECT_EQ(LMAnimationManager::getInstance()->getRootWidget(), nullptr) << "no widget of the freed tree is kept";
 }
 
 TEST_F(GameSceneTest, WithMusicOffNoMusicIsAskedForOnEntryOrExit) {
