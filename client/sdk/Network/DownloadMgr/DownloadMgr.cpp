@@ -138,10 +138,17 @@ void CDownloadMgr::Run() {
       response.strHeader.clear();
       response.strBody.clear();
     }
+    if (!m_running.load()) {  // a download aborted by the stop is not reported
+      --m_pendingCount;
+      break;
+    }
+    {
+      std::lock_guard<std::mutex> lock(m_completionMutex);
+      m_completed.push_back(std::move(response));
+    }
+    // Completed only once its response waits for the next frame: a caller that sees nothing
+    // pending finds every response queued.
     --m_pendingCount;
-    if (!m_running.load()) break;  // a download aborted by the stop is not reported
-    std::lock_guard<std::mutex> lock(m_completionMutex);
-    m_completed.push_back(std::move(response));
   }
   std::lock_guard<std::mutex> lock(m_requestMutex);
   m_pendingCount -= static_cast<int>(m_requests.size());

@@ -33,7 +33,8 @@ public:
   // The CA bundle https peers are verified against; by default "NOVAConfig/cacert.pem" under
   // the resource folder.
   void SetCaFile(const std::string& path);
-  // Requests accepted and not yet completed.
+  // Requests accepted and not yet completed; a completed one's response is already queued for
+  // DispatchEvents.
   int PendingCount() const { return m_pendingCount.load(); }
 
   // The worker's progress callback; false once the worker is asked to stop.
