@@ -138,17 +138,24 @@ function(lm_add_library target)
 endfunction()
 
 # lm_add_test_area(<area> DIR <tests folder> LIBS <targets>...)
-# Builds <area>_tests from every *Test.cpp under the folder, and <area>_threads_tests
-# from the *ThreadsTest.cpp files (labelled "threads" for the ThreadSanitizer pass).
+# Builds <area>_tests from every *Test.cpp under the folder, <area>_threads_tests from the
+# *ThreadsTest.cpp files (labelled "threads" for the ThreadSanitizer pass) and
+# <area>_large_tests from the *LargeTest.cpp files: the cases over inputs of about a megabyte,
+# which would otherwise take most of the area's program time.
 function(lm_add_test_area area)
   cmake_parse_arguments(A "" "DIR" "LIBS;SOURCES" ${ARGN})
   file(GLOB_RECURSE _all CONFIGURE_DEPENDS "${A_DIR}/*Test.cpp")
   set(_threads ${_all})
   list(FILTER _threads INCLUDE REGEX "ThreadsTest\\.cpp$")
+  set(_large ${_all})
+  list(FILTER _large INCLUDE REGEX "LargeTest\\.cpp$")
   set(_plain ${_all})
-  list(FILTER _plain EXCLUDE REGEX "ThreadsTest\\.cpp$")
+  list(FILTER _plain EXCLUDE REGEX "(Threads|Large)Test\\.cpp$")
   if(_plain AND NOT LM_THREADS_TESTS_ONLY)
     _lm_test_program(${area}_tests "${_plain};${A_SOURCES}" "${A_LIBS}" "${area}")
+  endif()
+  if(_large AND NOT LM_THREADS_TESTS_ONLY)
+    _lm_test_program(${area}_large_tests "${_large}" "${A_LIBS}" "${area}")
   endif()
   if(_threads)
     _lm_test_program(${area}_threads_tests "${_threads}" "${A_LIBS}" "${area};threads")

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "sdk/INIConfig.h"
-#include "sdk/InputLimits.h"
-#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -170,44 +168,6 @@ TEST(INIConfig, FailedOpensLeaveNothingReadable) {
   EXPECT_FALSE(ini.OpenBuffer(text.data(), 0));
   EXPECT_FALSE(ini.OpenBuffer(text.data(), -1));
   EXPECT_TRUE(ini.ToText().empty());
-}
-
-// About 1 MiB each: many keys in one section, many sections, a deep bracket run and one huge
-// value read as before (the written order kept); a file over the cap is refused with a log line.
-TEST(INIConfig, LargeInputsStayLinearAndKeepTheirOrder) {
-  std::string keys = "[S]\n";
-  int keyCount = 0;
-  while (keys.size() < (1u << 20)) keys += "k" + std::to_string(keyCount++) + "=v\n";
-  keys += "k0=last\n";  // a repeated key replaces the value in its first place
-  std::string sections;
-  int sectionCount = 0;
-  while (sections.size() < (1u << 20)) sections += "[s" + std::to_string(sectionCount++) + "]\nk=1\n";
-  NOVA::INIConfig ini;
-  std::string out;
-  ASSERT_TRUE(ini.OpenBuffer(keys.data(), static_cast<int>(keys.size())));
-  EXPECT_EQ(ini.GetString("S", "k" + std::to_string(keyCount - 1), out), 1);
-  EXPECT_EQ(ini.GetString("S", "k0", out), 1);
-  EXPECT_EQ(out, "last");
-  const std::string text = ini.ToText();
-  EXPECT_EQ(text.substr(0, 21), "[S]\nk0\t= last\nk1\t= v\n") << "first place kept";
-  ASSERT_TRUE(ini.OpenBuffer(sections.data(), static_cast<int>(sections.size())));
-  EXPECT_EQ(ini.GetString("s" + std::to_string(sectionCount - 1), "k", out), 1);
-  ini.SetString("s0", "n", "2");
-  EXPECT_EQ(ini.ToText().substr(0, 20), "[s0]\nk\t= 1\nn\t= 2\n[s1") << "a key joins its section";
-
-  const std::string deep(1u << 20, '[');
-  EXPECT_FALSE(ini.OpenBuffer(deep.data(), static_cast<int>(deep.size()))) << "over-long section name";
-  const std::string huge = "[S]\nk=" + std::string(1u << 20, 'h') + "\n";
-  ASSERT_TRUE(ini.OpenBuffer(huge.data(), static_cast<int>(huge.size())));
-  EXPECT_EQ(ini.GetString("S", "k", out), 1);
-  EXPECT_EQ(out, std::string(NOVA::INIConfig::kMaxValue, 'h'));
-
-  lmtest::TempDir dir;
-  const std::string big = dir.write("big.ini", "[S]\nk=1\n" + std::string(NOVA::kMaxConfigFileBytes, '#'));
-  lmtest::LogCapture capture;
-  EXPECT_FALSE(ini.Open(big));
-  EXPECT_FALSE(ini.IsOpened());
-  EXPECT_TRUE(capture.contains("refused: larger than 4194304 bytes"));
 }
 
 TEST(INIConfig, SaveToAnUnwritablePathReportsIt) {

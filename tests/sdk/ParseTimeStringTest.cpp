@@ -193,28 +193,4 @@ TEST(ParseTimeString, NumbersOfTheDirectives) {
   }
 }
 
-// About 1 MiB of dates read one after another, and one date behind a megabyte of white space or
-// with a number of a million digits (held at the largest int).
-TEST(ParseTimeString, TextsOfAboutOneMiB) {
-  std::string dates;
-  int count = 0;
-  for (; dates.size() < (1u << 20); ++count) dates += "2019-11-18-11:" + std::to_string(10 + count % 50) + ":59\n";
-  int read = 0;
-  struct tm t = Cleared();
-  for (const char* p = dates.c_str(); *p; ++read) {
-    p = ParseTimeString(p, "%Y-%m-%d-%H:%M:%S\n", &t);
-    ASSERT_NE(p, nullptr) << read;
-  }
-  EXPECT_EQ(read, count);
-  EXPECT_EQ(t.tm_min, 10 + (count - 1) % 50);
-
-  const std::string spaced = std::string(1u << 20, ' ') + "2019";
-  t = Cleared();
-  EXPECT_EQ(ParseTimeString(spaced.c_str(), "%Y", &t), spaced.c_str() + spaced.size());
-  EXPECT_EQ(t.tm_year, 119);
-  const std::string digits(1u << 20, '9');
-  EXPECT_EQ(ParseTimeString(digits.c_str(), "%d", &t), digits.c_str() + digits.size());
-  EXPECT_EQ(t.tm_mday, INT_MAX);
-}
-
 }  // namespace

@@ -68,35 +68,4 @@ TEST(ParseHttpDate, GmtDatesOnly) {
   for (const auto& c : kCases) EXPECT_EQ(NOVA::ParseHttpDate(c.headers), c.seconds) << c.headers;
 }
 
-// Texts of about 1 MiB, of many pieces or header lines and of one huge piece, read as short
-// ones are.
-TEST(TextSplit, TextsOfAboutOneMiB) {
-  std::string many;
-  size_t count = 0;
-  while (many.size() < (1u << 20)) many += std::to_string(count++) + ",";
-  std::vector<std::string> out;
-  NOVA::SplitString(many, ",", out);
-  ASSERT_EQ(out.size(), count);
-  EXPECT_EQ(out.back(), std::to_string(count - 1));
-
-  const std::string huge(1u << 20, 'h');
-  out.clear();
-  NOVA::SplitString(",," + huge + ",", ",", out);
-  EXPECT_EQ(out, std::vector<std::string>{huge});
-  std::string host, port;
-  NOVA::SplitByColon(huge + ":" + huge, host, port);
-  EXPECT_EQ(host, huge);
-  EXPECT_EQ(port, huge);
-
-  std::string headers = "HTTP/1.1 200 OK\r\n";
-  while (headers.size() < (1u << 20)) headers += "X-Pad: " + std::to_string(headers.size()) + "\r\n";
-  EXPECT_EQ(NOVA::ParseHttpDate(headers + "Date: Sun, 6 Nov 1994 08:49:37 GMT\r\n"), 784111777);
-  EXPECT_EQ(NOVA::ParseHttpDate("x\r\nDate: Sun, 6 Nov 1994 08:49:37" + std::string(1u << 20, ' ') + "GMT\r\n"),
-            784111777);
-  // A year of a million digits is held at the largest int, far in the future.
-  EXPECT_GT(NOVA::ParseHttpDate("x\r\nDate: Sun, 6 Nov " + std::string(1u << 20, '9') + " 08:49:37 GMT\r\n"),
-            int64_t{1} << 50);
-  EXPECT_EQ(NOVA::ParseHttpDate("x\r\nDate: " + huge + " GMT\r\n"), 0);
-}
-
 }  // namespace

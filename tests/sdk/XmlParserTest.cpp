@@ -4,9 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "sdk/InputLimits.h"
 #include "sdk/XmlParser.h"
-#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -128,69 +126,6 @@ TEST(XmlParser, FailedLoadsLeaveNoDocument) {
   EXPECT_FALSE(p.LoadFile(dir.write("bad.xml", "<a><b></a>").c_str()));
   EXPECT_FALSE(p.FindElement(nullptr));
   EXPECT_FALSE(p.LoadText(nullptr));
-}
-
-std::string Nested(int depth) {
-  std::string open, close;
-  for (int i = 0; i < depth; ++i) {
-    open += "<a>";
-    close += "</a>";
-  }
-  return open + close;
-}
-
-// Downloaded files of about 1 MiB: many tiny entries and one huge value read as before; deep
-// nesting, too many attributes and oversized files are refused with a log line, never a crash.
-TEST(XmlParser, LargeAndHostileDocuments) {
-  lmtest::TempDir dir;
-  std::string many = "<R>";
-  int count = 0;
-  while (many.size() < (1u << 20)) {
-    many += "<e v=\"" + std::to_string(count++) + "\"/>";
-  }
-  many += "</R>";
-  NOVA::CXmlParser p;
-  ASSERT_TRUE(p.LoadFile(dir.write("many.xml", many).c_str()));
-  ASSERT_TRUE(p.FindElement("r"));
-  ASSERT_TRUE(p.IntoElement());
-  int seen = 0;
-  std::string last;
-  while (p.FindElement("E")) {
-    ++seen;
-    last = Attr(p, "v");
-  }
-  EXPECT_EQ(seen, count);
-  EXPECT_EQ(last, std::to_string(count - 1));
-
-  const std::string huge(1u << 20, 'h');
-  ASSERT_TRUE(p.LoadFile(dir.write("huge.xml", "<R v=\"" + huge + "\">" + huge + "</R>").c_str()));
-  ASSERT_TRUE(p.FindElement("R"));
-  char text[NOVA::CXmlParser::kTextSize];
-  ASSERT_TRUE(p.GetText(text));
-  EXPECT_EQ(std::string(text), huge.substr(0, sizeof text - 1));
-
-  EXPECT_TRUE(p.LoadText(Nested(NOVA::kMaxXmlDepth).c_str())) << "the limit itself is legal";
-  std::string wide = "<R";
-  for (int i = 0; i < NOVA::kMaxXmlAttributes + 1; ++i) wide += " a" + std::to_string(i) + "=\"1\"";
-  const struct {
-    const char* what;
-    std::string bytes;
-  } kRefused[] = {
-      {"one past the depth limit", Nested(NOVA::kMaxXmlDepth + 1)},
-      {"100,000 levels", Nested(100000)},
-      {"unclosed levels", Nested(100000).substr(0, 300000)},
-      {"too many attributes", wide + "/>"},
-      {"over the size cap", "<R>" + std::string(NOVA::kMaxConfigFileBytes, ' ') + "</R>"},
-  };
-  for (const auto& c : kRefused) {
-    lmtest::LogCapture capture;
-    EXPECT_FALSE(p.LoadFile(dir.write("bad.xml", c.bytes).c_str())) << c.what;
-    EXPECT_FALSE(p.FindElement(nullptr)) << c.what;
-    EXPECT_TRUE(capture.contains("refused")) << c.what;
-  }
-  lmtest::LogCapture capture;
-  EXPECT_FALSE(p.LoadText(Nested(100000).c_str()));
-  EXPECT_TRUE(capture.contains("nested deeper than 64"));
 }
 
 }  // namespace

@@ -10,37 +10,14 @@
 #include "sdk/FreshSdk.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/SvrConfigParse/GameSvrConfigParser.h"
+#include "sdk/Network/SvrConfigParse/ServerListFixtures.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using NOVA::CGameSvrConfigParser;
 using NOVA::CNovaDataMgr;
-
-class GameSvrListTest : public testing::Test {
-protected:
-  void SetUp() override {
-    lm::SetProgramDir(dir.path());
-    CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 4;
-  }
-  void TearDown() override { lm::SetProgramDir(""); }
-  void WriteList(const std::string& text) { dir.write("GameSvrList_account4.ini", text); }
-  const std::list<NOVA::GameSvrAddress>& Addresses(int16_t id) {
-    return CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs.at(id).addresses;
-  }
-  std::string Pick(int16_t id, uint16_t* port = nullptr) {
-    CNovaDataMgr::GetInstance()->m_userInfo.nGameSvrId = id;
-    std::string host;
-    uint16_t p = 0;
-    uint8_t vireo = 9;
-    if (!parser().GetGameSvrAddress(host, p, vireo)) return "<none>";
-    if (port) *port = p;
-    return host;
-  }
-  CGameSvrConfigParser& parser() { return *CGameSvrConfigParser::GetInstance(); }
-  lmtest::TempDir dir;
-  sdktest::FreshSdk sdk;
-};
+using sdktest::GameSvrListTest;
 
 TEST_F(GameSvrListTest, PortListsFollowTheTerminatorRule) {
   struct Case {
@@ -142,29 +119,6 @@ TEST_F(GameSvrListTest, AMissingFileKeepsThePreviousData) {
   EXPECT_EQ(parser().GetDiagnosticString(), "File=GameSvrList_account4.ini&openfaile&svdIDSum=0");
   EXPECT_EQ(Addresses(3).front().ip, "x");
   EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.nGameSvrRetryLimit, 2);
-}
-
-// Lists of about 1 MiB: many tiny server sections up to the section bound, and one huge value,
-// which the INI reader cuts to its value length.
-TEST_F(GameSvrListTest, ListsOfAboutOneMiBReadAsBefore) {
-  std::string sections = "[AppInfo]\nServerNum=32768\n";
-  int servers = 0;
-  for (; sections.size() < (1u << 20); ++servers)
-    sections +=
-        "[Server" + std::to_string(servers) + "]\nServerID=" + std::to_string(servers) + "\nLevelNum=1\nIPLevel0=a;\n";
-  WriteList(sections);
-  ASSERT_TRUE(parser().ReadGameSvrConfig());
-  // The sections missing below the count make one empty record of id -1.
-  EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs.size(), static_cast<size_t>(servers) + 1);
-  EXPECT_EQ(Addresses(static_cast<int16_t>(servers - 1)).front().ip, "a");
-  EXPECT_TRUE(Addresses(-1).empty());
-
-  WriteList("[AppInfo]\nServerNum=1\n[Server0]\nServerID=4\nLevelNum=1\nIPLevel0=a;b;" + std::string(1u << 20, 'h') +
-            ";c;\n");
-  ASSERT_TRUE(parser().ReadGameSvrConfig());
-  std::set<std::string> ips;
-  for (const auto& a : Addresses(4)) ips.insert(a.ip);
-  EXPECT_EQ(ips, (std::set<std::string>{"a", "b"}));
 }
 
 TEST_F(GameSvrListTest, HandOverAddressesGoBeforeTheirDestinationLevelAndAreCounted) {

@@ -13,13 +13,14 @@
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Network/Socket/LMApnManager.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
-#include "support/LogCapture.h"
+#include "sdk/Network/SvrConfigParse/ServerListFixtures.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using NOVA::CHeronSvrConfigParser;
 using NOVA::CNovaDataMgr;
+using sdktest::HeronListTest;
 
 class MobileApn : public NOVA::IApnAdapter {
 public:
@@ -70,19 +71,6 @@ const char kSample[] = R"(<?xml version="1.0"?>
     <TimeConfig connect="20" rw="40"/></LanyardSvr>
 </RKY>
 )";
-
-class HeronListTest : public testing::Test {
-protected:
-  void SetUp() override {
-    lm::SetProgramDir(dir.path());
-    CNovaDataMgr::GetInstance()->m_userInfo.wGameId = 1001;
-    CNovaDataMgr::GetInstance()->m_loginResult.nAccountType = 0;  // Pingo family
-  }
-  void TearDown() override { lm::SetProgramDir(""); }
-  CHeronSvrConfigParser& parser() { return *CHeronSvrConfigParser::GetInstance(); }
-  lmtest::TempDir dir;
-  sdktest::FreshSdk sdk;
-};
 
 TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
   std::string path = dir.write("1001.xml", kSample);
@@ -360,32 +348,6 @@ TEST_F(HeronListTest, HandOverAddressesMergeIntoTheCurrentListAndCanBeRemoved) {
   EXPECT_EQ(vireo.GetHeronCountQuery(), "&FerruleLvl0IPNum=1&OriginalLvl0IPNum=2&Lvl0CommonIPNum=1");
   parser().RemoveVireoHeronAddresses();
   EXPECT_EQ(CNovaDataMgr::GetInstance()->m_svrConfig.pingoHeronAddrs.at(1).size(), 2u);
-}
-
-// List files of about 1 MiB: many tiny entries and one huge value read as before; a deeply
-// nested file is refused with a log line.
-TEST_F(HeronListTest, ListFilesOfAboutOneMiB) {
-  std::string many = "<RKY><Heron><SvrGroup svrtype=\"1\">";
-  size_t count = 0;
-  while (many.size() < (1u << 20)) many += "<SvrInfo ip=\"" + std::to_string(count++) + "\" port=\"1\"/>";
-  ASSERT_TRUE(parser().ReadHeronSvrList(dir.write("many.xml", many + "</SvrGroup></Heron></RKY>")));
-  const auto& family = CNovaDataMgr::GetInstance()->m_svrConfig.pingoHeronAddrs;
-  ASSERT_EQ(family.at(1).size(), count);
-  EXPECT_EQ(std::string(family.at(1).back().ip), std::to_string(count - 1));
-
-  const std::string huge(1u << 20, 'h');
-  ASSERT_TRUE(
-      parser().ReadHeronSvrList(dir.write("huge.xml", "<RKY><Heron><SvrGroup svrtype=\"1\"><SvrInfo ip=\"" + huge +
-                                                          "\" port=\"1\"/>" + huge + "</SvrGroup></Heron></RKY>")));
-  ASSERT_EQ(family.at(1).size(), 1u);
-  EXPECT_EQ(std::string(family.at(1).front().ip), huge.substr(0, 127));
-
-  std::string deep;
-  for (int i = 0; i < 100000; ++i) deep += "<a>";
-  lmtest::LogCapture capture;
-  EXPECT_FALSE(parser().ReadHeronSvrList(dir.write("deep.xml", "<RKY>" + deep + "</RKY>")));
-  EXPECT_TRUE(capture.contains("nested deeper than"));
-  EXPECT_EQ(family.at(1).size(), 1u) << "a refused file changes nothing";
 }
 
 }  // namespace

@@ -5,38 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "../../FreshSdk.h"
 #include "sdk/Data/NovaDataMgr.h"
-#include "sdk/InputLimits.h"
 #include "sdk/Transaction/Command/VireoConfigParser.h"
-#include "support/LogCapture.h"
+#include "sdk/Transaction/Command/VireoConfigParserFixture.h"
 
 namespace {
 
 using NOVA::CNovaDataMgr;
 using NOVA::CVireoConfigParser;
-
-class VireoConfigParserTest : public ::testing::Test {
-protected:
-  VireoConfigParserTest() {
-    store = CNovaDataMgr::GetInstance();
-    store->m_userInfo.wGameId = 7;
-    store->m_loginResult.nAccountType = 1;  // login kind 2
-    store->m_vireoData.m_bSwitch = true;
-  }
-
-  void Heron(const std::string& text) {
-    CVireoConfigParser::GetInstance()->ParseHeronConfig(text.data(), static_cast<int>(text.size()));
-  }
-  size_t HeronCount(NOVA::VireoHeronList& list) {
-    size_t n = 0;
-    for (auto& e : list) n += e.second.size();
-    return n;
-  }
-
-  sdktest::FreshSdk sdk;
-  CNovaDataMgr* store = nullptr;
-};
+using sdktest::VireoConfigParserTest;
 
 TEST_F(VireoConfigParserTest, LoginCodes) {
   struct Case {
@@ -163,95 +140,6 @@ TEST_F(VireoConfigParserTest, GameSvrIdsOutsideSixteenBitsAndRepeatedItems) {
     EXPECT_EQ(counts, c.addressesPerGroup) << c.name;
     // 70000 cut to 16 bits would be 4464.
     for (const auto& group : store->m_vireoData.m_gameKind2) EXPECT_NE(group.first.serverId, 4464) << c.name;
-  }
-}
-
-// Pushed texts of about 1 MiB, of many tiny entries and of one huge value, read as before; a
-// long bracket run and texts over a cap are refused with a log line and leave the part empty.
-TEST_F(VireoConfigParserTest, LargeAndHostileTexts) {
-  const std::string global = "[Global]\nAppID=7\nLoginType=2\n";
-  auto gameSvr = [](const std::string& text) {
-    return CVireoConfigParser::GetInstance()->ParseGameSvrConfig(text.data(), static_cast<int>(text.size()));
-  };
-  auto gameCount = [this] {
-    size_t n = 0;
-    for (const auto& group : store->m_vireoData.m_gameKind2) n += group.second.addresses.size();
-    return n;
-  };
-
-  // Values are cut to 1023 bytes and the login list is one value: a text of many tiny entries
-  // spreads them over items and levels.
-  std::string items, blocks;
-  size_t entryCount = 0;
-  for (int item = 0; blocks.size() < (1u << 20); ++item) {
-    const std::string name = "2i" + std::to_string(item);
-    items += name + ",";
-    blocks += "[AppInfo_" + name + "]\nLevelNum=128\n";
-    for (int level = 0; level < 128; ++level) {
-      std::string entries;
-      while (entries.size() < 1000) entries += "h" + std::to_string(entryCount++) + ":1;";
-      blocks +=
-          "IPLevel" + std::to_string(level) + "=" + entries + "\nIPLevel" + std::to_string(level) + "DstLevel=0\n";
-    }
-  }
-  Heron("[Global]\nAppID=7\nLoginType=" + items + "\n" + blocks);
-  EXPECT_EQ(HeronCount(store->m_vireoData.m_heronKind2), entryCount);
-
-  std::string servers = global + "[SvrInfo_2]\nServerNum=32768\n";
-  size_t serverCount = 0;
-  for (; servers.size() < (1u << 20); ++serverCount) {
-    const std::string j = std::to_string(serverCount);
-    servers += "[Server" + j + "_2]\nServerID=" + std::to_string(serverCount % 1000 + 1) + "\nLevelNum=1\nIPLevel0=g" +
-               j + ":1\nIPLevel0DstLevel=0\n";
-  }
-  EXPECT_TRUE(gameSvr(servers));
-  EXPECT_EQ(gameCount(), serverCount);
-  EXPECT_EQ(store->m_vireoData.m_gameKind2.size(), 1000u);
-
-  // A huge value keeps the entries inside the value length.
-  const std::string huge = "a:1;" + std::string(1u << 20, 'h') + ":2";
-  Heron(global + "[AppInfo_2]\nLevelNum=1\nIPLevel0=" + huge + "\nIPLevel0DstLevel=0\n");
-  ASSERT_EQ(HeronCount(store->m_vireoData.m_heronKind2), 1u);
-  EXPECT_EQ(std::string(store->m_vireoData.m_heronKind2.begin()->second.front().ip), "a");
-  EXPECT_TRUE(gameSvr(global + "[SvrInfo_2]\nServerNum=1\n[Server0_2]\nServerID=3\nLevelNum=1\nIPLevel0=" + huge +
-                      "\nIPLevel0DstLevel=0\n"));
-  ASSERT_EQ(gameCount(), 1u);
-  EXPECT_EQ(store->m_vireoData.m_gameKind2.begin()->second.addresses.front().ip, "a");
-
-  // 500 repeats of an item of 128 levels of about 1000 bytes would add 10 million addresses
-  // from a text of 260 KB.
-  std::string repeated = "[Global]\nAppID=7\nLoginType=2";
-  for (int i = 1; i < 500; ++i) repeated += ",2";
-  std::string levels = "LevelNum=128\n";
-  for (int level = 0, n = 0; level < 128; ++level) {
-    std::string entries;
-    while (entries.size() < 1000) entries += "r" + std::to_string(n++) + ":1;";
-    levels += "IPLevel" + std::to_string(level) + "=" + entries + "\nIPLevel" + std::to_string(level) + "DstLevel=0\n";
-  }
-  const struct {
-    const char* what;
-    std::string text;
-    const char* logged;
-  } kRefused[] = {
-      {"bracket run", global + std::string(1u << 20, '[') + "\n", "IniConfig Open failed"},
-      {"over the size cap",
-       global + "[AppInfo_2]\nLevelNum=1\nIPLevel0=a:1\nIPLevel0DstLevel=0\n;" +
-           std::string(NOVA::kMaxConfigFileBytes, ' '),
-       "is over 4194304, refused"},
-      {"repeats past one address per byte",
-       repeated + "\n[AppInfo_2]\n" + levels + "[SvrInfo_2]\nServerNum=1\n[Server0_2]\nServerID=3\n" + levels,
-       "adds more addresses than bytes, refused"},
-  };
-  for (const auto& c : kRefused) {
-    Heron(global + "[AppInfo_2]\nLevelNum=1\nIPLevel0=a:1\nIPLevel0DstLevel=0\n");
-    gameSvr(global +
-            "[SvrInfo_2]\nServerNum=1\n[Server0_2]\nServerID=3\nLevelNum=1\nIPLevel0=a:1\nIPLevel0DstLevel=0\n");
-    lmtest::LogCapture capture;
-    Heron(c.text);
-    EXPECT_FALSE(gameSvr(c.text)) << c.what;
-    EXPECT_EQ(HeronCount(store->m_vireoData.m_heronKind2), 0u) << c.what;
-    EXPECT_EQ(gameCount(), 0u) << c.what;
-    EXPECT_EQ(capture.count(c.logged), 2u) << c.what;
   }
 }
 
