@@ -160,7 +160,7 @@ TEST(ParseTimeString, TextsOfAboutOneMiB) {
   int count = 0;
   for (; dates.size() < (1u << 20); ++count) dates += "2019-11-18-11:" + std::to_string(10 + count % 50) + ":59\n";
   int read = 0;
-  struct tm t{};
+  struct tm t {};
   for (const char* p = dates.c_str(); *p; ++read) {
     p = ParseTimeString(p, "%Y-%m-%d-%H:%M:%S\n", &t);
     ASSERT_NE(p, nullptr) << read;

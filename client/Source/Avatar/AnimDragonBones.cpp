@@ -72,18 +72,6 @@ LMAnimDragonBones::~LMAnimDragonBones() {
   if (m_pNode) m_pNode->release();
 }
 
-void LMAnimDragonBones::releaseAnim() {
-  // Balanced with retainAnim: the object's own reference to the node goes with the object, so
-  // a figure still kept elsewhere (the factory's cache) keeps its node.
-  if (m_pNode) m_pNode->release();
-  release();
-}
-
-void LMAnimDragonBones::retainAnim() {
-  if (m_pNode) m_pNode->retain();
-  retain();
-}
-
 cocos2d::CCNode* LMAnimDragonBones::getNode() { return m_pNode; }
 
 bool LMAnimDragonBones::playAction(const std::string& name, int count) {
@@ -183,25 +171,7 @@ float LMAnimDragonBones::getActionDuration(const std::string& name) {
   return action && armature->frameRate() > 0 ? action->frames / armature->frameRate() : 0.0f;
 }
 
-void LMAnimDragonBones::placeForView(int preset, cocos2d::ui::Widget* widget) {
-  if (m_pNode) avatarpresets::Apply(*this, avatarpresets::kDragonBones, preset, widget);
-}
-
-void LMAnimDragonBones::setNodeScale(float scale) { avatarpresets::SetScaleKeepingMirror(m_pNode, scale); }
-
-void LMAnimDragonBones::setNodePosition(const cocos2d::CCPoint& position) {
-  if (m_pNode) m_pNode->setPosition(position);
-}
-
-void LMAnimDragonBones::setNodeRotationY(float degrees) { avatarpresets::SetRotationY(m_pNode, degrees); }
-
-void LMAnimDragonBones::runNodeAction(cocos2d::CCAction* action) {
-  if (m_pNode && action) m_pNode->runAction(action);
-}
-
-void LMAnimDragonBones::stopNodeActions() {
-  if (m_pNode) m_pNode->stopAllActions();
-}
+const avatarpresets::Table& LMAnimDragonBones::presetTable() const { return avatarpresets::kDragonBones; }
 
 void LMAnimDragonBones::addEventListener(const std::string& type, const std::string& name, cocos2d::CCObject* target,
                                          cocos2d::SEL_CallFuncND callback) {

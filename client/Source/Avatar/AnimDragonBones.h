@@ -20,8 +20,6 @@ public:
   static std::string skeletonFile(const std::string& fileName);
   static std::string textureFile(const std::string& fileName);
 
-  void releaseAnim() override;
-  void retainAnim() override;
   cocos2d::CCNode* getNode() override;
   bool playAction(const std::string& name, int count) override;
   void continueLastAction() override;
@@ -34,18 +32,15 @@ public:
   bool hasBone(const std::string& name) override;
   cocos2d::CCPoint getBoneWorldPosition(const std::string& name) override;
   float getActionDuration(const std::string& name) override;
-  void placeForView(int preset, cocos2d::ui::Widget* widget) override;
-  void setNodeScale(float scale) override;
-  void setNodePosition(const cocos2d::CCPoint& position) override;
-  void setNodeRotationY(float degrees) override;
-  void runNodeAction(cocos2d::CCAction* action) override;
-  void stopNodeActions() override;
   void addEventListener(const std::string& type, const std::string& name, cocos2d::CCObject* target,
                         cocos2d::SEL_CallFuncND callback) override;
   void removeNodeFromBone(cocos2d::CCNode* node) override;
   void addNodeToBone(const std::string& boneName, cocos2d::CCNode* node) override;
 
   dragonBones::CCDragonBones* getSkeletonNode() const { return m_pNode; }
+
+protected:
+  const avatarpresets::Table& presetTable() const override;
 
 private:
   LMAnimDragonBones() = default;

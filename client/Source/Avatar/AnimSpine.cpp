@@ -83,18 +83,6 @@ LMAnimSpine::~LMAnimSpine() {
   if (m_pSkeleton) m_pSkeleton->release();
 }
 
-void LMAnimSpine::releaseAnim() {
-  // Balanced with retainAnim: the object's own reference to the node goes with the object, so
-  // a figure still kept elsewhere (the factory's cache) keeps its node.
-  if (m_pSkeleton) m_pSkeleton->release();
-  release();
-}
-
-void LMAnimSpine::retainAnim() {
-  if (m_pSkeleton) m_pSkeleton->retain();
-  retain();
-}
-
 cocos2d::CCNode* LMAnimSpine::getNode() { return m_pSkeleton; }
 
 bool LMAnimSpine::playAction(const std::string& name, int count) {
@@ -194,27 +182,13 @@ float LMAnimSpine::getActionDuration(const std::string& name) {
   return m_pSkeleton ? m_pSkeleton->getAnimationDuration(name.c_str()) : 0.0f;
 }
 
+const avatarpresets::Table& LMAnimSpine::presetTable() const { return avatarpresets::kSpine; }
+
 void LMAnimSpine::placeForView(int preset, cocos2d::ui::Widget* widget) {
   if (!m_pSkeleton) return;
-  avatarpresets::Apply(*this, avatarpresets::kSpine, preset, widget);
+  CAvatarAnimBase::placeForView(preset, widget);
   if (m_nAvatarID != kLowSeatedAvatar || preset < 7 || preset > 9) return;
   if (spine::Bone* avatar = m_pSkeleton->findBone("avatar")) avatar->y -= preset == 7 ? 40.0f : 80.0f;
-}
-
-void LMAnimSpine::setNodeScale(float scale) { avatarpresets::SetScaleKeepingMirror(m_pSkeleton, scale); }
-
-void LMAnimSpine::setNodePosition(const cocos2d::CCPoint& position) {
-  if (m_pSkeleton) m_pSkeleton->setPosition(position);
-}
-
-void LMAnimSpine::setNodeRotationY(float degrees) { avatarpresets::SetRotationY(m_pSkeleton, degrees); }
-
-void LMAnimSpine::runNodeAction(cocos2d::CCAction* action) {
-  if (m_pSkeleton && action) m_pSkeleton->runAction(action);
-}
-
-void LMAnimSpine::stopNodeActions() {
-  if (m_pSkeleton) m_pSkeleton->stopAllActions();
 }
 
 void LMAnimSpine::addEventListener(const std::string&, const std::string&, cocos2d::CCObject* target,

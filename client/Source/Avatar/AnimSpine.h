@@ -27,8 +27,6 @@ public:
   // Sets the cross-fade of every pair of the common actions on the skeleton.
   static void setActionMixes(cocos2d::extension::CCSkeletonAnimation* skeleton);
 
-  void releaseAnim() override;
-  void retainAnim() override;
   cocos2d::CCNode* getNode() override;
   bool playAction(const std::string& name, int count) override;
   void continueLastAction() override;
@@ -42,11 +40,6 @@ public:
   cocos2d::CCPoint getBoneWorldPosition(const std::string& name) override;
   float getActionDuration(const std::string& name) override;
   void placeForView(int preset, cocos2d::ui::Widget* widget) override;
-  void setNodeScale(float scale) override;
-  void setNodePosition(const cocos2d::CCPoint& position) override;
-  void setNodeRotationY(float degrees) override;
-  void runNodeAction(cocos2d::CCAction* action) override;
-  void stopNodeActions() override;
   void addEventListener(const std::string& type, const std::string& name, cocos2d::CCObject* target,
                         cocos2d::SEL_CallFuncND callback) override;
   void removeNodeFromBone(cocos2d::CCNode* node) override;
@@ -54,6 +47,9 @@ public:
 
   int getAvatarId() const { return m_nAvatarID; }
   cocos2d::extension::CCSkeletonAnimation* getBottomCards() const { return m_pBottomCards; }
+
+protected:
+  const avatarpresets::Table& presetTable() const override;
 
 private:
   LMAnimSpine() = default;
