@@ -192,6 +192,23 @@ int LMCardAnimation::getRowAnchor(int index) {
   return std::min(getCardChildrenCount(), rowEnd);
 }
 
+ActionNode* LMCardAnimation::addDealTrack(ActionObject* timeline, int i, int n, float deckX, const CCPoint& to,
+                                          int* groupStep, int* start) {
+  ui::LMCardWidget* card = getCardAt(i);
+  if (!card) return nullptr;
+  card->setZOrder(i);
+  int first = 0;
+  dealGroup(i, groupStep, &first);
+  *start = *groupStep + i - first;
+  ActionNode* track = addTrack(timeline, card);
+  moveFrame(track, 0, CCPoint(deckX, 500), kLinear);
+  moveFrame(track, *groupStep, CCPoint(deckX, 500), kSineOut);
+  moveFrame(track, *start + 2, CCPoint(to.x, to.y - 10), kLinear);
+  moveFrame(track, *start + 4, to, kQuadIn);
+  moveFrame(track, n + 36, to, kLinear);
+  return track;
+}
+
 // --- the own deal
 
 void LMCardAnimation::playNoShuffleDealCardSelf(const CardSet* cards, CCObject* target,
@@ -207,20 +224,11 @@ void LMCardAnimation::playNoShuffleDealCardSelf(const CardSet* cards, CCObject* 
   const float d = getCardDeltaWidth();
   const float left = rowLeft(n, d);
   for (int i = 0; i < n; ++i) {
-    ui::LMCardWidget* card = getCardAt(i);
-    if (!card) continue;
-    card->setZOrder(i);
-    int base = 0, first = 0;
-    dealGroup(i, &base, &first);
-    const int a = base + i - first;
     const float fx = i * d + size.width / 2 + left;
     const float gx = W / 2 + 5 * i - (5 * (n - 1)) / 2;
-    ActionNode* track = addTrack(timeline, card);
-    moveFrame(track, 0, CCPoint(cx, 500), kLinear);
-    moveFrame(track, base, CCPoint(cx, 500), kSineOut);
-    moveFrame(track, a + 2, CCPoint(fx, y - 10), kLinear);
-    moveFrame(track, a + 4, CCPoint(fx, y), kQuadIn);
-    moveFrame(track, n + 36, CCPoint(fx, y), kLinear);
+    int base = 0, a = 0;
+    ActionNode* track = addDealTrack(timeline, i, n, cx, CCPoint(fx, y), &base, &a);
+    if (!track) continue;
     moveFrame(track, n + 38, CCPoint(gx, y), kLinear);
     addDelayNode(kKindFaceUp * 1000 + i, (a + 1) * kStep, callfuncN_selector(LMCardAnimation::onActionCallback));
   }
@@ -260,18 +268,9 @@ void LMCardAnimation::playNoShuffleDealCardOther(const CardSet* cards, bool bLef
   const float cx = getPanelSize().width / 2;
   const float tx = bLeft ? cx - 350 : cx + 350;
   for (int i = 0; i < n; ++i) {
-    ui::LMCardWidget* card = getCardAt(i);
-    if (!card) continue;
-    card->setZOrder(i);
-    int base = 0, first = 0;
-    dealGroup(i, &base, &first);
-    const int a = base + i - first;
-    ActionNode* track = addTrack(timeline, card);
-    moveFrame(track, 0, CCPoint(cx, 500), kLinear);
-    moveFrame(track, base, CCPoint(cx, 500), kSineOut);
-    moveFrame(track, a + 2, CCPoint(tx, 340), kLinear);
-    moveFrame(track, a + 4, CCPoint(tx, 350), kQuadIn);
-    moveFrame(track, n + 36, CCPoint(tx, 350), kLinear);
+    int base = 0, a = 0;
+    ActionNode* track = addDealTrack(timeline, i, n, cx, CCPoint(tx, 350), &base, &a);
+    if (!track) continue;
     scaleFrame(track, 0, 1.f, kLinear);
     scaleFrame(track, base, 1.f, kLinear);
     scaleFrame(track, a + 2, 0.35f, kLinear);

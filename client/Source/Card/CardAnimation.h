@@ -114,6 +114,12 @@ protected:
   void addDelayNode(int code, float delay, SEL_CallFuncN handler);
   void removeDelayNode(CCNode* node);
   void dealFaceDown(const CardSet* cards);
+  // Card i of n in a deal from the deck at (deckX, 500) to `to`: it takes z-order i, waits on the
+  // deck until its group's step, is 10 below `to` at its start + 2 and at `to` at its start + 4,
+  // and rests there until step n + 36. Null when the panel has no card i; *groupStep and *start
+  // receive the step its group leaves the deck and its own start.
+  ActionNode* addDealTrack(ActionObject* timeline, int i, int n, float deckX, const CCPoint& to, int* groupStep,
+                           int* start);
   void reportCompletion(ActionObject* timeline, CCNode* node);
   void onBottomFlipDone(CCNode* card);
 
