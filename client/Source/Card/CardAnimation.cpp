@@ -493,13 +493,7 @@ void LMCardAnimation::stopCurrentAnimation() {
   if (current)
     LM_LOG(NOVA::LOG_INFO, "GAME", "stopCurrentAnimation m_CurAction.pActionObj != NULL m_CurAction.pActionObj = %s",
            m_CurAction.pActionObj->getName());
-  // Stopping detaches the end handlers: a stopped animation is never reported.
-  if (m_CurAction.pActionObj) m_CurAction.pActionObj->stop();
-  clearCurAction();
-  if (m_pStepTimeline) m_pStepTimeline->stop();
-  CC_SAFE_RELEASE_NULL(m_pStepTimeline);
-  while (!m_delayNodes.empty()) removeDelayNode(m_delayNodes.back());
-  m_flipCards.clear();
+  stopEverything();
   resetActionFlag();
   relayout();
 }
@@ -571,14 +565,19 @@ void LMCardAnimation::onAnimationCallback(ActionObject* timeline, CCNode* node, 
   timeline->release();
 }
 
-void LMCardAnimation::onExit() {
-  ui::Layout::onExit();
+void LMCardAnimation::stopEverything() {
+  // Stopping detaches the end handlers: a stopped animation is never reported.
   if (m_CurAction.pActionObj) m_CurAction.pActionObj->stop();
   clearCurAction();
   if (m_pStepTimeline) m_pStepTimeline->stop();
   CC_SAFE_RELEASE_NULL(m_pStepTimeline);
   while (!m_delayNodes.empty()) removeDelayNode(m_delayNodes.back());
   m_flipCards.clear();
+}
+
+void LMCardAnimation::onExit() {
+  ui::Layout::onExit();
+  stopEverything();
 }
 
 }  // namespace extension

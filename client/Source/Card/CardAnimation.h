@@ -122,6 +122,9 @@ protected:
                            int* start);
   void reportCompletion(ActionObject* timeline, CCNode* node);
   void onBottomFlipDone(CCNode* card);
+  // Stops the current animation, the step under way, the waiting delay nodes and the bottom
+  // flip, none of them reported.
+  void stopEverything();
 
   CurAction m_CurAction;
   CardSet m_pendingCardSet;
