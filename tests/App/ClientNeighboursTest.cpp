@@ -85,13 +85,13 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
     LMSceneManager* manager = LMSceneManager::GetInstancePtr();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(ToolkitServices::sceneQuery, nullptr);
-    // Of the program's scenes only the table is registered yet (by the application, once); none
-    // runs without its layout.
-    EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx"));
+    // The login scene and the table are registered by the application, once; the table does
+    // not run without its layout.
+    EXPECT_TRUE(manager->isSceneRegistered("LMLoginSceneEx"));
     EXPECT_TRUE(manager->isSceneRegistered("LMGameScene"));
-    EXPECT_FALSE(neighbours.registerSceneCreator("LMGameScene")) << "a second creator is refused";
+    EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx")) << "a second creator is refused";
+    EXPECT_FALSE(neighbours.registerSceneCreator("LMGameScene"));
     EXPECT_FALSE(neighbours.runScene("LMGameScene"));
-    EXPECT_FALSE(neighbours.runScene("LMLoginSceneEx"));
     ASSERT_TRUE(manager->registerScene("LMOuterMainScene",
                                        [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
     ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));
@@ -109,6 +109,32 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
   }
   EXPECT_EQ(LMSceneManager::GetInstancePtr(), nullptr);
   EXPECT_EQ(ToolkitServices::sceneQuery, nullptr);
+}
+
+TEST_F(ClientNeighboursTest, TheLoginSceneAppliesTheSoundSettingsOnEveryEntry) {
+  AppDelegate app(&neighbours, nullptr);
+  int applied = 0;
+  // Another scene running: the settings apply at once, and only then.
+  ASSERT_TRUE(LMSceneManager::GetInstancePtr()->registerScene(
+      "LMOuterMainScene", [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
+  ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));
+  director()->mainLoop(1.f / 60);
+  EXPECT_FALSE(neighbours.setLoginAudioCallback([&] { ++applied; }));
+  EXPECT_EQ(applied, 1);
+
+  applied = 0;
+  neighbours.createScene("LMLoginSceneEx");  // kept in the cache, as the application does
+  ASSERT_TRUE(neighbours.runScene("LMLoginSceneEx"));
+  director()->mainLoop(1.f / 60);
+  EXPECT_TRUE(neighbours.setLoginAudioCallback([&] { ++applied; }));
+  EXPECT_EQ(applied, 1) << "the scene has entered already";
+  LMSceneManager::GetInstancePtr()->replaceScene("LMOuterMainScene");
+  director()->mainLoop(1.f / 60);
+  LMSceneManager::GetInstancePtr()->replaceScene("LMLoginSceneEx");
+  director()->mainLoop(1.f / 60);
+  EXPECT_EQ(applied, 2) << "and again on its next entry";
+  director()->replaceScene(cocos2d::CCScene::create());
+  director()->mainLoop(1.f / 60);
 }
 
 TEST_F(ClientNeighboursTest, KeyFilesComeFromTheProgramFolder) {

@@ -11,6 +11,7 @@
 #include "Source/Audio/MusicController.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
@@ -81,6 +82,8 @@ void CClientNeighbours::deleteSceneManager() {
 bool CClientNeighbours::registerSceneCreator(const std::string& name) {
   if (m_pSceneManager && name == LMGameScene::kSceneName)
     return m_pSceneManager->registerScene(name, &LMGameScene::createScene);
+  if (m_pSceneManager && name == LMLoginSceneEx::kSceneName)
+    return m_pSceneManager->registerScene(name, &LMLoginSceneEx::createScene);
   LM_LOG(NOVA::LOG_EVENT, "GAME", "registerSceneCreator: the program has no scene %s yet", name.c_str());
   return false;
 }
@@ -95,6 +98,19 @@ void CClientNeighbours::createScene(const std::string& name) {
 
 bool CClientNeighbours::runScene(const std::string& name) {
   return m_pSceneManager != nullptr && m_pSceneManager->runScene(name);
+}
+
+bool CClientNeighbours::setLoginAudioCallback(std::function<void()> callback) {
+  auto* login = m_pSceneManager ? dynamic_cast<LMLoginSceneEx*>(m_pSceneManager->getCurrentScene()) : nullptr;
+  if (!login) {
+    // No login scene to apply the stored sound settings on its entry: they apply at launch.
+    if (callback) callback();
+    return false;
+  }
+  // The scene has entered already: the settings apply now and again on every later entry.
+  if (callback) callback();
+  login->setEnterAction(std::move(callback));
+  return true;
 }
 
 cocos2d::CCScene* CClientNeighbours::getBackScene() { return LMBackScene::getInstance(); }

@@ -1,6 +1,6 @@
 // The neighbours the running client hands the application object: the scene manager and the
 // background scene, the display framework's resize manager and key files, the game sound and
-// music controller, and the widget script bindings. The login, lobby and table scenes, settings,
+// music controller, and the widget script bindings. The lobby scene, settings,
 // statistics, operations bridge and the other script packages are not part of the program yet;
 // their parts here answer as absent.
 #pragma once
@@ -26,12 +26,9 @@ public:
   // Builds the scene into the manager's cache.
   void createScene(const std::string& name) override;
   bool runScene(const std::string& name) override;
-  // No login scene yet to apply the stored sound settings on its entry: they apply at launch,
-  // so the client starts its welcome music.
-  bool setLoginAudioCallback(std::function<void()> callback) override {
-    if (callback) callback();
-    return false;
-  }
+  // The login scene runs the callback on each entry (now too, as it has entered already);
+  // false when the running scene is not the login scene.
+  bool setLoginAudioCallback(std::function<void()> callback) override;
   cocos2d::CCScene* getBackScene() override;
 
   // Resources: the widget cache reads the key-file list and the file-check table.

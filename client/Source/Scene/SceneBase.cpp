@@ -86,14 +86,22 @@ bool LMSceneBase::EventProc(int nType, int nEventID, LMFramework::LMEventParam* 
   if (nType != LM_EV_TP_OTHER_MSG || nEventID != LM_EV_UI_OTHERMSG_SHOWMSG) return false;
   auto* message = dynamic_cast<NLogic::LMEventParamUIOtherMsgParamRsp*>(pParam);
   if (!message) return false;
-  LMDialogManager* dialogs = LMDialogManager::getInstance();
-  cocos2d::ui::LMTipsDialog* dialog =
-      dialogs ? dialogs->createTipsDialog(m_pRootWidget, 0, kMessageTipsLayout) : nullptr;
+  cocos2d::ui::LMTipsDialog* dialog = createMessageTipsDialog();
   if (!dialog) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[LMSceneBase]: no tips dialog for the server message of %s",
            m_strSceneName.c_str());
     return true;
   }
+  dialog->setTipsText(MessageText(*message), false);
+  dialog->show();
+  return true;
+}
+
+cocos2d::ui::LMTipsDialog* LMSceneBase::createMessageTipsDialog() {
+  LMDialogManager* dialogs = LMDialogManager::getInstance();
+  cocos2d::ui::LMTipsDialog* dialog =
+      dialogs ? dialogs->createTipsDialog(m_pRootWidget, 0, kMessageTipsLayout) : nullptr;
+  if (!dialog) return nullptr;
   // A layout that names its controls the table's way keeps the manager's standard names: with
   // names it lacks, the dialog would show no text and no button could close it.
   CWidgetCache* cache = CWidgetCache::getInstance();
@@ -105,9 +113,7 @@ bool LMSceneBase::EventProc(int nType, int nEventID, LMFramework::LMEventParam* 
     LM_LOG(NOVA::LOG_EVENT, "GAME", "[LMSceneBase]: %s has no %s; its standard controls are used", kMessageTipsLayout,
            kMessageTipsLabel);
   }
-  dialog->setTipsText(MessageText(*message), false);
-  dialog->show();
-  return true;
+  return dialog;
 }
 
 void LMSceneBase::playUIAction(const std::string& layoutFile, const std::string& actionName) {

@@ -19,7 +19,8 @@
 namespace cocos2d {
 namespace ui {
 class Widget;
-}
+class LMTipsDialog;
+}  // namespace ui
 namespace extension {
 class ActionObject;
 }
@@ -80,6 +81,9 @@ protected:
     m_eventHandler.reRegister();
   }
   void unRegisterEvents() { m_eventHandler.unRegister(); }
+  // A tips dialog of kind 0 over the root widget on the message layout, with the standard
+  // control names when the layout has them; not shown yet. Null without a dialog manager.
+  cocos2d::ui::LMTipsDialog* createMessageTipsDialog();
 
   LMUILayerBase* m_pUILayer = nullptr;
   cocos2d::ui::Widget* m_pRootWidget = nullptr;

@@ -28,6 +28,7 @@
 #include "Source/GUI/UILayerBase.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/Scene/LMWebGeneralController.h"
+#include "Source/Scene/Main/SceneWidgets.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCString.h"
 #include "engine/ui/Label.h"
@@ -69,20 +70,6 @@ void Statistic(int nModule, int nAction) {
 
 void SendLocal(int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
   CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-}
-
-cocos2d::ui::Widget* findWidgetByName(cocos2d::ui::Widget* pRoot, const char* name) {
-  return pRoot ? pRoot->getOffspringByName(name) : nullptr;
-}
-
-// Shows or hides a control of the layout; a missing one is logged.
-void ShowControl(cocos2d::ui::Widget* pRoot, const char* name, bool bVisible) {
-  cocos2d::ui::Widget* widget = findWidgetByName(pRoot, name);
-  if (!widget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", name);
-    return;
-  }
-  widget->setVisible(bVisible);
 }
 
 LMOneSceneData* SceneRecord(int32_t sceneId) {
@@ -191,7 +178,7 @@ void LMGameScene::clearBottomCards() {
       else
         LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", panelName);
     }
-    for (const char* name : kHidden) ShowControl(bar, name, false);
+    for (const char* name : kHidden) showControl(bar, name, false);
   }
 }
 
@@ -260,7 +247,7 @@ void LMGameScene::onEnter() {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[onEnter]: add child re-enter!");
   else if (m_pUILayer)
     m_pUILayer->addRootWidget(m_pRootWidget);
-  ShowControl(m_pRootWidget, "Panel_cuohe_playing", false);
+  showControl(m_pRootWidget, "Panel_cuohe_playing", false);
   reRegisterEvents(kSceneName);
   LMSceneBase::onEnter();
   if (ILMInGameController* controller = inGameController()) controller->onGameSceneEnter(this);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/input/CCTouch.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventHandler.h"
@@ -61,11 +64,17 @@ public:
   void startSceneMarquee(int nSceneType) override { Note("marquee " + std::to_string(nSceneType)); }
 };
 
+class StandInUnits;
+// Further units a bench adds to every unit manager it starts.
+inline std::function<void(StandInUnits&)> g_moreUnits;
+
 class StandInUnits : public LMFramework::CLogicUnitManagerBase {
 public:
+  using CLogicUnitManagerBase::addUnit;
   void createUnits() override {
     addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
     addUnit(new MarqueeUnit(), IMarqueeBehavior::kUnitName);
+    if (g_moreUnits) g_moreUnits(*this);
   }
 };
 
@@ -208,6 +217,7 @@ protected:
     GameSceneServices::activityEntries = nullptr;
     for (auto& list : GameSceneServices::recipientLists) list = nullptr;
     NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    g_moreUnits = nullptr;
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     m_toolkit.reset();
     m_display.reset();
@@ -265,6 +275,15 @@ protected:
   }
   void leaveTable() {
     director()->replaceScene(cocos2d::CCScene::create());
+    step();
+  }
+  // A click at the middle of the widget, through the window.
+  void clickOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
     step();
   }
   // The lines of the log that start with one of the prefixes, in order.

@@ -39,15 +39,6 @@ protected:
     cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
     return layout ? layout->getOffspringByName(name) : nullptr;
   }
-  // A click at the middle of the widget, through the window.
-  void clickOn(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
-    step();
-  }
   std::unique_ptr<NamedHandler> mainUI;
   std::unique_ptr<NamedHandler> music;
   LocalEvents locals;

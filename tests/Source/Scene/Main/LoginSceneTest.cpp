@@ -1,0 +1,348 @@
+// The login scene as the scene manager and the director drive it: waiting for the resource
+// update with its progress texts, the three login paths (platform hand-over, the tester's file,
+// neither), the confirmations that make the player ready and the time-outs, the step to the
+// lobby or the table, the stopping dialogs clicked through the window and the start times kept
+// per user.
+#include <gtest/gtest.h>
+
+#include "ConfigTables/Config/ConfigManager.h"
+#include "ConfigTables/Config/LMConfigDataBase.h"
+#include "Data/Sub/OuterGameData.h"
+#include "LoginSceneFixture.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/StringUtil.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "sdk/DirUtil.h"
+#include "support/LogCapture.h"
+
+namespace gamescenetest {
+namespace {
+
+class LoginSceneTest : public LoginSceneFixture {
+protected:
+  void SetUp() override {
+    LoginSceneFixture::SetUp();
+    for (int id : {LM_EV_UIE_LOGIN_REPLAY_ENTER, LM_EV_UI_BACKGROUND_INFO_RSP})
+      locals.subscribeEvent(id, &locals, &LocalEvents::onEvent);
+  }
+  std::string label(LMLoginSceneEx* scene, const char* name) {
+    auto* widget = dynamic_cast<cocos2d::ui::Label*>(control(scene, name));
+    return widget ? widget->getStringValue() : "<none>";
+  }
+  // A hand-over login that succeeded: result, avatar list and newbie flag as given.
+  void confirm(bool bAvatars, bool bFlag) {
+    send(4, 0);
+    if (bAvatars) send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+    if (bFlag) send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+  }
+  LMConfigDataBase* startTimes() {
+    return ConfigManager::GetInstance()->GetConfigData(DirUtil::getWritableDir() + "SaveData/LocalData5150",
+                                                       CONFIG_FILE_INI, true);
+  }
+  LocalEvents locals;
+  lmtest::LogCapture capture;
+};
+
+TEST_F(LoginSceneTest, ResourceStatesOneAndTwoStartTheLoginAtOnceOthersWaitWithTheirPanel) {
+  struct Case {
+    int state;
+    bool waits;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, false}, Case{0, true}, Case{3, true}}) {
+    SCOPED_TRACE(c.state);
+    log.clear();
+    resources.state = c.state;
+    resources.receiver = nullptr;
+    LMLoginSceneEx* scene = startLogin();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(visible(scene, "Panel_ResourceLoading"));
+    EXPECT_EQ(resources.receiver == scene, c.waits);
+    EXPECT_EQ(visible(scene, "Panel_LoginLoading"), !c.waits);
+    // The login, the lobby preloaded, the background information asked for.
+    EXPECT_EQ(only({"hand-over", "lobby built", "local 100029"}),
+              c.waits ? Log{} : (Log{"hand-over login", "lobby built", "local 100029"}));
+    EXPECT_EQ(label(scene, "Label_wenzi"), "Logging in");
+    runEmptyScene();
+    EXPECT_EQ(resources.receiver, nullptr) << "leaving takes the registration back";
+  }
+}
+
+TEST_F(LoginSceneTest, DownloadProgressShowsPercentSizesBarAndSpark) {
+  resources.state = 3;
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+  outer->m_mapStringInfo[340] = "file %d of %d";
+  outer->m_mapStringInfo[343] = "Done";
+  struct Case {
+    double total, downloaded;
+    int counter1, counter2;
+    const char* counters;
+    const char* progress;
+    int bar;
+  };
+  const Case kCases[] = {
+      {0, 0, 1, 9, "file 9 of 1", "0.00%  0.00KB/0.00KB", 4},
+      {2097152, 1048576, 2, 3, "file 3 of 2", "50.00%  1.00MB/2.00MB", 50},
+      {2097152, 1048575, 2, 3, "file 3 of 2", "50.00%  1024.00KB/2.00MB", 49},
+      {1048576, 1048576, 0, 0, "file 0 of 0", "Done  100.00%  1.00MB/1.00MB", 100},
+      {4096, -5, 0, 0, "file 0 of 0", "0.00%  -0.00KB/4.00KB", 4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.progress);
+    scene->onResourceProgress(LMLoginSceneEx::kDownloadingStatus, c.total, c.downloaded, c.counter1, c.counter2);
+    EXPECT_TRUE(visible(scene, "Panel_ResourceLoading"));
+    EXPECT_FALSE(visible(scene, "Panel_LoginLoading"));
+    EXPECT_FALSE(visible(scene, "Lab_init"));
+    EXPECT_EQ(label(scene, "Lab_Txt_Resource"), c.counters);
+    EXPECT_EQ(label(scene, "Lab_Progress_Resource"), c.progress);
+    EXPECT_EQ(dynamic_cast<cocos2d::ui::LoadingBar*>(control(scene, "LoadingBar_Resource"))->getPercent(), c.bar);
+    EXPECT_FLOAT_EQ(control(scene, "Img_Spark")->getPosition().x, c.bar * 8 + 23.f);
+  }
+  // A table text that asks for memory prints its placeholders as they are; a long one is cut.
+  outer->m_mapStringInfo[340] = "%s%n";
+  scene->onResourceProgress(LMLoginSceneEx::kDownloadingStatus, 10, 5, 1, 2);
+  EXPECT_EQ(label(scene, "Lab_Txt_Resource"), "%s%n");
+  outer->m_mapStringInfo[340] = std::string(300, 'x') + "%d";
+  scene->onResourceProgress(LMLoginSceneEx::kDownloadingStatus, 10, 5, 1, 2);
+  EXPECT_EQ(label(scene, "Lab_Txt_Resource"), std::string(260, 'x'));
+  // Another status hides both panels and shows the start text.
+  scene->onResourceProgress(7, 10, 5, 1, 2);
+  EXPECT_FALSE(visible(scene, "Panel_ResourceLoading"));
+  EXPECT_TRUE(visible(scene, "Lab_init"));
+  EXPECT_EQ(only({"hand-over"}), Log{}) << "no login while the update runs";
+}
+
+TEST_F(LoginSceneTest, TheLoginStartsWhenTheUpdateEndsOrAfterFiveMinutes) {
+  resources.state = 3;
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  resources.receiver->downloadAllCompletedCallback();
+  EXPECT_EQ(only({"hand-over"}), Log{"hand-over login"});
+  director()->mainLoop(LMLoginSceneEx::kResourceTimeout + 1);
+  EXPECT_EQ(only({"hand-over"}), Log{"hand-over login"}) << "the time-out went with the update's end";
+
+  runEmptyScene();
+  log.clear();
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+  scene = startLogin();
+  ASSERT_EQ(resources.receiver, scene);
+  director()->mainLoop(LMLoginSceneEx::kResourceTimeout - 1);
+  EXPECT_EQ(only({"hand-over"}), Log{});
+  director()->mainLoop(1.5f);
+  EXPECT_EQ(only({"hand-over"}), Log{"hand-over login"});
+  EXPECT_EQ(resources.receiver, nullptr) << "the registration is taken back";
+}
+
+TEST_F(LoginSceneTest, TheThreeConfirmationsLeadToTheLobbyATenthOfASecondLater) {
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  clock.advance(12500);
+  confirm(true, false);
+  send(LM_EV_UI_LOGIN_END_RSP, 0, LMSceneManager::kOuterMainScene);
+  EXPECT_EQ(scene->getReadyCount(), 2);
+  step();
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+  send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+  EXPECT_EQ(scene->getReadyCount(), 3);
+  EXPECT_EQ(scene->getStartTime(), 12500u) << "the start's duration";
+  EXPECT_EQ(cocos2d::CCDirector::sharedDirector()->getUinForBugreport(), 5150u);
+  step();
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName) << "not before a tenth of a second";
+  director()->mainLoop(0.1f);
+  step();
+  EXPECT_EQ(runningName(), LMSceneManager::kOuterMainScene);
+  EXPECT_EQ(only({"lobby"}), (Log{"lobby built", "lobby enter"}));
+}
+
+TEST_F(LoginSceneTest, ASuccessfulLoginWithoutTheOtherConfirmationsLeavesAfterFiftySeconds) {
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  send(4, 0);
+  send(LM_EV_UI_LOGIN_END_RSP, 0, LMSceneManager::kOuterMainScene);
+  director()->mainLoop(LMLoginSceneEx::kLoginTimeout - 1);
+  step(10);
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+  director()->mainLoop(1.5f);
+  EXPECT_EQ(scene->getReadyCount(), 3);
+  director()->mainLoop(0.2f);
+  step();
+  EXPECT_EQ(runningName(), LMSceneManager::kOuterMainScene);
+
+  // Without a login result the time-out makes nobody ready.
+  runEmptyScene();
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+  scene = startLogin();
+  director()->mainLoop(LMLoginSceneEx::kLoginTimeout + 1);
+  step();
+  EXPECT_EQ(scene->getReadyCount(), 0);
+  EXPECT_FALSE(visible(scene, "Panel_LoginLoading")) << "the waiting ends";
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+}
+
+TEST_F(LoginSceneTest, ADeveloperLoginLeavesAtTheFirstConfirmation) {
+  for (int first : {LM_EV_UI_LOGIN_END_RSP, LM_EV_LTU_RSP_GET_AVATAR_LIST, LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG}) {
+    SCOPED_TRACE(first);
+    runEmptyScene();
+    m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+    LMLoginSceneEx* scene = startLogin();
+    loginInfo()->setLoginType(E_LOGIN_TYPE_PC);
+    send(first, 0, LMSceneManager::kOuterMainScene);
+    EXPECT_EQ(scene->getReadyCount(), 3);
+    director()->mainLoop(0.2f);
+    step();
+    EXPECT_NE(runningName(), LMLoginSceneEx::kSceneName);
+    loginInfo()->setLoginType(E_LOGIN_TYPE_LOBBY);
+  }
+}
+
+TEST_F(LoginSceneTest, ReplayAndRoomEntryLeadToTheTableWhenItsLayoutIsThere) {
+  m_store = std::make_unique<lmtest::OneSceneStore>(kSceneId, 26);
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  send(LM_EV_LGE_LOGIN_REPLAY);
+  EXPECT_EQ(only({"local 100286"}), Log{"local 100286"}) << "the logic enters the room again";
+  send(LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM, 3);
+  step();
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName) << "a failed entry changes nothing";
+  send(LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM, 0);
+  step();
+  EXPECT_EQ(runningName(), LMGameScene::kSceneName);
+
+  // Without the table's package: a replay goes to the lobby, an entry only logs.
+  leaveTable();
+  m_program.write("Download/IncreDown.ini", "");
+  CWidgetCache::getInstance()->loadKeyFilesFrom(m_resources + "/");
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+  scene = startLogin();
+  ASSERT_FALSE(CWidgetCache::getInstance()->isLayoutPackageReady());
+  send(LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM, 0);
+  step();
+  EXPECT_TRUE(capture.contains("Widget files not exist"));
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+  confirm(true, true);
+  send(LM_EV_LGE_LOGIN_REPLAY, 0, LMSceneManager::kOuterMainScene);
+  director()->mainLoop(0.2f);
+  step();
+  EXPECT_EQ(runningName(), LMSceneManager::kOuterMainScene);
+}
+
+TEST_F(LoginSceneTest, APunishedAccountStaysOnTheLoginScene) {
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  send(4, 0);
+  LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
+      LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr, scene->getHandle(), LMFramework::LMEventHandle());
+  EXPECT_FALSE(scene->mayLeave());
+  EXPECT_FALSE(visible(scene, "Panel_LoginLoading"));
+  EXPECT_FALSE(visible(scene, "Panel_ResourceLoading"));
+  send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+  send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+  send(LM_EV_UI_LOGIN_END_RSP, 0, LMSceneManager::kOuterMainScene);
+  director()->mainLoop(1.f);
+  step();
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+}
+
+TEST_F(LoginSceneTest, TheTestersFileLogsInWithItsUinAndPassword) {
+  TestKeysUnit::keys = {LMLoginSceneEx::kDeveloperSwitch};
+  loginInfo()->setLoginType(E_LOGIN_TYPE_NONE);
+  m_program.write(LMLoginSceneEx::kDeveloperFile, "uin=007, pw=abc\n");
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(only({"password", "hand-over"}), Log{"password login 7 abc"});
+  EXPECT_EQ(loginInfo()->getLoginType(), E_LOGIN_TYPE_PC);
+  EXPECT_FALSE(capture.contains("abc")) << "the password reaches no log";
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(LoginSceneTest, AMissingOrRefusedTestersFileLogsNobodyIn) {
+  TestKeysUnit::keys = {LMLoginSceneEx::kDeveloperSwitch};
+  loginInfo()->setLoginType(E_LOGIN_TYPE_NONE);
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  step();
+  EXPECT_EQ(dialogText(), "自己人，悄悄说\n兄贵，你的 uinpw.txt 呢");
+  clickOk();
+  EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested()) << "this message only informs";
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+
+  const std::string secret(DeveloperLogin::kMaxPassword + 1, 's');
+  m_program.write(LMLoginSceneEx::kDeveloperFile, "uin=5, pw=" + secret + "\n");
+  runEmptyScene();
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+  startLogin();
+  EXPECT_EQ(only({"password"}), Log{});
+  EXPECT_TRUE(capture.contains("the password is longer than allowed"));
+  EXPECT_FALSE(capture.contains(secret.substr(0, 20)));
+  EXPECT_EQ(loginInfo()->getLoginType(), E_LOGIN_TYPE_NONE);
+}
+
+TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnOk) {
+  struct Case {
+    bool failedLogin;
+    const char* text;
+  };
+  for (const Case& c : {Case{false, "请您从Pingo游戏大厅开启翠岭克尔牌！"}, Case{true, "账号已冻结"}}) {
+    SCOPED_TRACE(c.text);
+    runEmptyScene();
+    m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+    loginInfo()->setLoginType(c.failedLogin ? E_LOGIN_TYPE_LOBBY : E_LOGIN_TYPE_NONE);
+    LMLoginSceneEx* scene = startLogin();
+    ASSERT_NE(scene, nullptr);
+    if (c.failedLogin) {
+      EXPECT_TRUE(visible(scene, "Panel_LoginLoading"));
+      send(4, 17, c.text);
+      EXPECT_FALSE(visible(scene, "Panel_LoginLoading")) << "the waiting stops";
+    }
+    step();
+    EXPECT_EQ(dialogText(), c.text);
+    EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
+    clickOk();
+    EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
+    cocos2d::CCEGLView::purgeSharedOpenGLView();
+    director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+  }
+}
+
+class LoginSceneWithoutBehaviourTest : public LoginSceneTest {
+protected:
+  LoginSceneWithoutBehaviourTest() { m_bLoginUnit = false; }
+};
+
+TEST_F(LoginSceneWithoutBehaviourTest, AHandOverWaitsForTheLaunchersLogin) {
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  step();
+  EXPECT_EQ(dialog(), nullptr) << "no refusal";
+  EXPECT_TRUE(visible(scene, "Panel_LoginLoading"));
+  EXPECT_EQ(label(scene, "Label_wenzi"), "");
+  confirm(true, true);
+  director()->mainLoop(0.2f);
+  step();
+  EXPECT_EQ(runningName(), LMSceneManager::kOuterMainScene);
+}
+
+TEST_F(LoginSceneTest, StartDurationsFillNineSlotsPerUser) {
+  for (int start = 1; start <= LMLoginSceneEx::kStartSlots + 1; ++start) {
+    runEmptyScene();
+    m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+    startLogin();
+    clock.advance(static_cast<uint64_t>(start) * 1000 + 999);
+    confirm(true, true);
+    director()->mainLoop(0.2f);
+    step();
+  }
+  LMConfigDataBase* times = startTimes();
+  ASSERT_NE(times, nullptr);
+  for (int i = 1; i <= LMLoginSceneEx::kStartSlots; ++i)
+    EXPECT_EQ(times->getIntValue("LoadTime", "Last_" + std::to_string(i), false, 0), i) << i;
+  EXPECT_EQ(times->getString("LoadTime", "Last_10", false), "") << "the tenth start writes nothing";
+}
+
+}  // namespace
+}  // namespace gamescenetest
