@@ -70,16 +70,11 @@ Refusal readFile(const std::string& path, Account* out) {
 
 const char* describe(Refusal refusal) {
   switch (refusal) {
-    case Refusal::kOk:
-      return "taken";
-    case Refusal::kMalformed:
-      return "not of the form uin=<number>, pw=<word>";
-    case Refusal::kUinOutOfRange:
-      return "the uin does not fit in 64 bits";
-    case Refusal::kPasswordTooLong:
-      return "the password is longer than allowed";
-    case Refusal::kLineTooLong:
-      return "the line is longer than allowed";
+    case Refusal::kOk: return "taken";
+    case Refusal::kMalformed: return "not of the form uin=<number>, pw=<word>";
+    case Refusal::kUinOutOfRange: return "the uin does not fit in 64 bits";
+    case Refusal::kPasswordTooLong: return "the password is longer than allowed";
+    case Refusal::kLineTooLong: return "the line is longer than allowed";
   }
   return "refused";
 }

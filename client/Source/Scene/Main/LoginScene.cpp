@@ -204,8 +204,7 @@ void LMLoginSceneEx::onEnter() {
   resources->setReceiver(this);
 }
 
-void LMLoginSceneEx::onResourceProgress(int nStatus, double dTotal, double dDownloaded, int nCounter1,
-                                        int nCounter2) {
+void LMLoginSceneEx::onResourceProgress(int nStatus, double dTotal, double dDownloaded, int nCounter1, int nCounter2) {
   if (nStatus != kDownloadingStatus) {
     showPanel(m_pLoginLoading, "m_pLoginLoading", false);
     showPanel(m_pResourceLoading, "m_pResourceLoading", false);

@@ -118,8 +118,8 @@ protected:
   // The dialog on screen, its text and its OK button.
   cocos2d::ui::LMDialogBase* dialog() { return LMDialogManager::getInstance()->getCurrentDialog(); }
   std::string dialogText() {
-    auto* label = dialog() ? dynamic_cast<cocos2d::ui::Label*>(dialog()->getOffspringByName("Txt_WenZi_Playing"))
-                           : nullptr;
+    auto* label =
+        dialog() ? dynamic_cast<cocos2d::ui::Label*>(dialog()->getOffspringByName("Txt_WenZi_Playing")) : nullptr;
     return label ? label->getStringValue() : "<no text>";
   }
   void clickOk() {

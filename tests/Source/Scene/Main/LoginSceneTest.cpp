@@ -234,8 +234,8 @@ TEST_F(LoginSceneTest, APunishedAccountStaysOnTheLoginScene) {
   LMLoginSceneEx* scene = startLogin();
   ASSERT_NE(scene, nullptr);
   send(4, 0);
-  LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
-      LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr, scene->getHandle(), LMFramework::LMEventHandle());
+  LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr,
+                                                                    scene->getHandle(), LMFramework::LMEventHandle());
   EXPECT_FALSE(scene->mayLeave());
   EXPECT_FALSE(visible(scene, "Panel_LoginLoading"));
   EXPECT_FALSE(visible(scene, "Panel_ResourceLoading"));
