@@ -14,7 +14,7 @@
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "framework/Logic/LogicUnit.h"
-#include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 
 namespace controllertest {
 
@@ -81,18 +81,15 @@ protected:
     StatisticUnit::log = LocalRecordUnit::log = RetentionUnit::log = &units;
   }
   void TearDown() override {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    lmtest::StopGameLogic();
     DisplayFixture::TearDown();
   }
   // The game logic with the lobby's stand-ins current.
   void startLobby(LobbyUnitsPlan plan = LobbyUnitsPlan()) {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [plan](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StandInManager(plan); });
-    lm_common::IComponent* logic =
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+    ASSERT_NE(lmtest::StartGameLogic([plan](const std::string&) -> LMFramework::CLogicUnitManagerBase* {
+                return new StandInManager(plan);
+              }),
+              nullptr);
   }
   // Window pixels of a design point, for the window's current size.
   cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {

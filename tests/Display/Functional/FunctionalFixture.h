@@ -17,7 +17,7 @@
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "framework/Logic/LogicUnit.h"
-#include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 #include "support/LayoutBuilder.h"
 #include "support/SoundRequests.h"
 #include "support/UIFixture.h"
@@ -48,8 +48,7 @@ protected:
   }
   void TearDown() override {
     if (m_logic) {
-      NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
-      lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+      lmtest::StopGameLogic();
       StatisticUnit::reported.clear();
     }
     m_group->clear();
@@ -68,15 +67,8 @@ protected:
   }
   // The game logic with the statistic unit current.
   void startLogic() {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StatisticManager(); });
-    lm_common::IComponent* logic =
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
-    ASSERT_NE(logic, nullptr);
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    m_logic = dynamic_cast<NLogic::CGameLogicComponent*>(logic);
+    m_logic = lmtest::StartGameLogicWith<StatisticManager>();
     ASSERT_NE(m_logic, nullptr);
-    m_logic->createOuterUnitManager();
   }
   // The point in the layer's (design) coordinates of the widget's anchor.
   static cocos2d::CCPoint worldOf(cocos2d::ui::Widget* widget) {

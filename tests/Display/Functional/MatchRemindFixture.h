@@ -13,7 +13,7 @@
 #include "Display/Functional/MatchRemindController.h"
 #include "Display/Logic/DisplayFixture.h"
 #include "GameLogic/Control/GameLogicComponent.h"
-#include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 #include "support/DisplayStandIns.h"
 #include "support/SettableClock.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
@@ -62,19 +62,13 @@ protected:
     ASSERT_TRUE(m_data.Start());
     RecordsUnit::pairs.clear();
     RecordsUnit::requests = &m_requests;
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new RecordsManager(); });
-    lm_common::IComponent* logic =
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+    ASSERT_NE(lmtest::StartGameLogicWith<RecordsManager>(), nullptr);
     LMMatchDataManager::getInstance()->setIsCanShowMatchRemind(true);
     controller()->reset();
   }
   void TearDown() override {
     controller()->reset();
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    lmtest::StopGameLogic();
     m_data.Stop();
     DisplayFixture::TearDown();
   }

@@ -13,6 +13,7 @@
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 
 namespace toolkittest {
 
@@ -54,18 +55,12 @@ public:
   ScopedLogic() {
     StatisticUnit::reports.clear();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new NoDownloads(); });
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new ToolkitUnits(); });
-    auto* registry = lm_common::ComponentManager::GetInstance();
-    registry->GenComponent("LMDownloadManager")->setId("lm_download");
-    lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+    lm_common::ComponentManager::GetInstance()->GenComponent("LMDownloadManager")->setId("lm_download");
+    lmtest::StartGameLogicWith<ToolkitUnits>();
   }
   ~ScopedLogic() {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    lmtest::StopGameLogic();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
   }
 };
 

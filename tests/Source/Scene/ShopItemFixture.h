@@ -20,7 +20,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Logic/LogicUnit.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 
 namespace scenetest {
 
@@ -69,22 +69,12 @@ protected:
   void TearDown() override {
     if (m_item) m_item->release();
     m_item = nullptr;
-    if (m_logic) {
-      NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
-      lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
-    }
+    if (m_logic) lmtest::StopGameLogic();
     LobbyPiecesFixture::TearDown();
   }
   void startLogic() {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StatisticValuesUnits(); });
-    lm_common::IComponent* logic =
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
-    ASSERT_NE(logic, nullptr);
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    m_logic = dynamic_cast<NLogic::CGameLogicComponent*>(logic);
+    m_logic = lmtest::StartGameLogicWith<StatisticValuesUnits>();
     ASSERT_NE(m_logic, nullptr);
-    m_logic->createOuterUnitManager();
   }
 
   int64_t serverNow() { return LMServersTime::getInstance()->calcCurServersTime(); }

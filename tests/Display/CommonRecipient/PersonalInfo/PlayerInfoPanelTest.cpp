@@ -77,19 +77,13 @@ public:
     PlayerInfoUnit::calls.clear();
     toolkittest::StatisticUnit::reports.clear();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new toolkittest::NoDownloads(); });
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new PanelUnits(); });
-    auto* registry = lm_common::ComponentManager::GetInstance();
-    registry->GenComponent("LMDownloadManager")->setId("lm_download");
-    lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
+    lm_common::ComponentManager::GetInstance()->GenComponent("LMDownloadManager")->setId("lm_download");
+    lmtest::StartGameLogicWith<PanelUnits>();
   }
   ~ScopedPanelLogic() {
     LMPlayerInfoPanelController::getInstance()->attachToLayout(nullptr, nullptr, false);
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    lmtest::StopGameLogic();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
   }
 };
 

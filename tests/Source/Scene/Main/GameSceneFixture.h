@@ -37,7 +37,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "framework/Logic/LogicUnit.h"
-#include "platform/ComponentManager.h"
+#include "support/GameLogicStart.h"
 #include "support/EngineFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/OneSceneStore.h"
@@ -216,9 +216,8 @@ protected:
     GameSceneServices::turnClocks = nullptr;
     GameSceneServices::activityEntries = nullptr;
     for (auto& list : GameSceneServices::recipientLists) list = nullptr;
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(nullptr);
+    lmtest::StopGameLogic();
     g_moreUnits = nullptr;
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     m_toolkit.reset();
     m_display.reset();
     m_events.reset();
@@ -256,14 +255,7 @@ protected:
     m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
                                                   NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
   }
-  void startLogic() {
-    NLogic::CGameLogicComponent::SetUnitManagerMaker(
-        [](const std::string&) -> LMFramework::CLogicUnitManagerBase* { return new StandInUnits(); });
-    lm_common::IComponent* logic =
-        lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
-    dynamic_cast<NLogic::CGameLogicComponent*>(logic)->createOuterUnitManager();
-  }
+  void startLogic() { ASSERT_NE(lmtest::StartGameLogicWith<StandInUnits>(), nullptr); }
   // Enters the table of the play mode through the manager, one frame on.
   LMGameScene* enterTable(int playMode) {
     m_store.reset();  // its end empties the scene list
