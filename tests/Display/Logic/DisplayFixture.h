@@ -16,9 +16,9 @@
 #include "Display/Logic/WidgetCache.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
-#include "framework/Frame/FrameNeighbours.h"
 #include "framework/Frame/GameServiceFacade.h"
 #include "framework/Frame/LMUIEventCenter.h"
+#include "support/RecordingFrameNeighbours.h"
 #include "support/LayoutBuilder.h"
 #include "support/UIFixture.h"
 
@@ -93,25 +93,14 @@ public:
   using TestRecipient::TestRecipient;
 };
 
-// The frame's neighbours as the running client has them, with the provider as running scene.
-class FixtureFrameNeighbours : public LMFramework::IFrameNeighbours {
+// The frame's neighbours as the running client has them, with the provider as running scene:
+// handled when a recipient consumed it.
+class FixtureFrameNeighbours : public lmtest::RecordingFrameNeighbours {
 public:
-  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override { return nullptr; }
-  void updateGameSound() override {}
-  void updateCurrentScene(float) override {}
-  void tickCountDowns(float) override {}
-  void updatePopupPanels(float) override {}
-  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
-  // Handled when a recipient consumed it.
-  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                           const LMFramework::LMEventHandle&) override {
-    offered.push_back(std::to_string(nType) + "," + std::to_string(nEventID));
+  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam, const LMFramework::LMEventHandle&) override {
     return provider && !provider->dispatchEvent(nType, nEventID, pParam, 0, 0);
   }
   NDisplay::CProvider* provider = nullptr;
-  std::vector<std::string> offered;
 };
 
 class DisplayFixture : public enginetest::UIFixture {

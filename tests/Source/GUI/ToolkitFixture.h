@@ -16,9 +16,9 @@
 #include "Source/GUI/UILayerBase.h"
 #include "Display/Logic/WidgetCache.h"
 #include "framework/Event/LMEventManager.h"
-#include "framework/Frame/FrameNeighbours.h"
 #include "framework/Frame/GameServiceFacade.h"
 #include "framework/Frame/LMUIEventCenter.h"
+#include "support/RecordingFrameNeighbours.h"
 #include "support/LayoutBuilder.h"
 #include "support/UIFixture.h"
 
@@ -35,23 +35,7 @@ public:
 };
 
 // The frame's neighbours with nothing above the frame; records what the UI centre offers.
-class Neighbours : public LMFramework::IFrameNeighbours {
-public:
-  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override { return nullptr; }
-  void updateGameSound() override {}
-  void updateCurrentScene(float) override {}
-  void tickCountDowns(float) override {}
-  void updatePopupPanels(float) override {}
-  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
-  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam*,
-                           const LMFramework::LMEventHandle&) override {
-    offered.push_back(std::to_string(nType) + "," + std::to_string(nEventID));
-    return false;
-  }
-  std::vector<std::string> offered;
-};
+using Neighbours = lmtest::RecordingFrameNeighbours;
 
 // A dialog on a fixture layout read when it is shown; its buttons log "name:type".
 class TestDialog : public cocos2d::ui::LMDialogBase {

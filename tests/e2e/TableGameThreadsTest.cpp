@@ -1,0 +1,389 @@
+// The classic hand of the wire tests presented at the table: the real road below the game
+// logic against the scripted game peer, the scene manager replacing to the table scene after
+// the room entry, the shipped in-game layout, cards, effects, avatars and the music controller
+// of the client, and the table presenter (support/TablePresenter.h) as the classic table's one
+// recipient. The player picks the cards of each play by clicks on the hand, through the
+// engine's view; sounds go to a recording audio engine that ends each effect at its next update.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassicWireFixture.h"
+#include "Data/Sub/AvatarBaseData.h"
+#include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/UIScale.h"
+#include "Display/Logic/WidgetCache.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Audio/MusicController.h"
+#include "Source/Avatar/AvatarAnimBase.h"
+#include "Source/Avatar/AvatarAtDesk.h"
+#include "Source/Avatar/AvatarDeskManager.h"
+#include "Source/Avatar/AvatarFixture.h"
+#include "Source/Card/CardPanel.h"
+#include "Source/Card/CardWidget.h"
+#include "Source/GUI/ToolkitContext.h"
+#include "Source/ResManager/AnimationManager.h"
+#include "Source/ResManager/AnimationParam.h"
+#include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/SceneBase.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/base/CCPoolManager.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingFrameNeighbours.h"
+#include "support/TablePresenter.h"
+
+namespace {
+
+using namespace classicwire;
+using cocos2d::ui::LMCardPanel;
+using cocos2d::ui::LMCardWidget;
+
+constexpr float kWidth = 960;
+constexpr float kHeight = 640;
+// The table messages of the hand, as the logic hears them.
+const std::vector<int> kTableMsgs = {13, 101, 1, 6, 27, 7, 10, 11, 12, 46, 4, 5};
+
+// The sound stand-in below the game sound: notes every sound it starts and lets each effect
+// end at its next update; the music plays on.
+class RecordingAudio : public LMGameMediaEngine::IGameAudioEngine {
+public:
+  int playEffect(const char* szPath) override {
+    effects.push_back(szPath);
+    m_running.push_back(szPath);
+    return static_cast<int>(effects.size());
+  }
+  int playBackgroundMusic(const char* szPath, bool) override {
+    music.push_back(szPath);
+    return 0;
+  }
+  void pauseBackgroundMusic() override {}
+  void resumeBackgroundMusic() override {}
+  void stopBackgroundMusic() override {}
+  void stopAllEffects() override {}
+  void resumeAllEffects() override {}
+  bool isBackgroundMusicPlaying() override { return !music.empty(); }
+  void setBackgroundMusicVolume(float) override {}
+  void setEffectsVolume(float) override {}
+  float getBackgroundMusicVolume() override { return 1; }
+  float getEffectsVolume() override { return 1; }
+  void update() override {
+    std::vector<std::string> ended;
+    ended.swap(m_running);
+    for (const std::string& path : ended) notifyPlayEnd(path, false);
+  }
+  std::vector<std::string> effects;
+  std::vector<std::string> music;
+
+private:
+  std::vector<std::string> m_running;
+};
+
+// What the table and the logic tell the bus, into the presenter's trace: the table messages
+// the logic takes ("msg <type>"), the effects' ends, the avatars' hand-overs, the sounds' ends.
+class TableEar : public IEventHandler {
+public:
+  explicit TableEar(std::vector<std::string>* trace) : m_trace(trace) {
+    for (int type : kTableMsgs) subscribeEvent(type, this, &TableEar::onMsg);
+    subscribeEvent(LM_EV_ANIM_COMPLETED, this, &TableEar::onEffect);
+    subscribeEvent(LM_EV_ANIM_AVATAR_COMPLETED, this, &TableEar::onAvatar);
+    subscribeEvent(LM_EV_SOUND_PLAY_CALL_BACK, this, &TableEar::onSound);
+  }
+  int onMsg(int id, LMFramework::LMEventParam*) {
+    m_trace->push_back("msg " + std::to_string(id));
+    return 0;
+  }
+  int onEffect(int, LMFramework::LMEventParam* p) {
+    auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(p);
+    m_trace->push_back("effect end " + (param ? param->strParam1 : std::string("?")));
+    return 0;
+  }
+  int onAvatar(int, LMFramework::LMEventParam* p) {
+    auto* param = dynamic_cast<LMAvatarAnimationParam*>(p);
+    if (param) m_trace->push_back("avatar " + std::to_string(param->m_nViewChair) + ":" + param->m_strActionName);
+    return 0;
+  }
+  int onSound(int, LMFramework::LMEventParam* p) {
+    auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(p);
+    if (param) m_trace->push_back("sound end " + param->strParam1);
+    return 0;
+  }
+
+private:
+  std::vector<std::string>* m_trace;
+};
+
+// The frame's side of the UI event centre ("lm_mainUI"): window events go on to the running
+// scene, as in the program.
+class RunningSceneNeighbours : public lmtest::RecordingFrameNeighbours {
+public:
+  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+               const LMFramework::LMEventHandle& sender) override {
+    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
+  }
+};
+
+class TableGameTest : public ClassicWireFixture {
+protected:
+  TableGameTest() : ClassicWireFixture(false) {}
+
+  void SetUp() override {
+    ClassicWireFixture::SetUp();
+    m_engine.SetUp();
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
+    // The table's package recorded as downloaded in the writable folder.
+    dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                            NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+    m_display = std::make_unique<CDisplayContext>();
+    ASSERT_TRUE(m_display->Start());
+    m_toolkit = std::make_unique<CToolkitContext>();
+    ASSERT_TRUE(m_toolkit->Start());
+    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[LMAvatarBase::kDefaultAvatarId] =
+        avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
+    m_sound = std::make_unique<LMGameMediaEngine::LMGameSound>(&audio);
+    m_music = std::make_unique<LMMusicController>(*m_sound);
+    m_music->init();
+    m_ear = std::make_unique<TableEar>(&trace);
+    // The UI's event centre takes "lm_mainUI" over from the kit's recorder.
+    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
+    GameSceneServices::recipientLists[static_cast<int>(GameSceneMode::Normal)] = [this](NDisplay::CProvider* p) {
+      presenter = new tablekit::TablePresenter(&trace);
+      presenter->init(p);
+      p->addRecipient(presenter);
+    };
+    m_manager = std::make_unique<LMSceneManager>();
+    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
+    m_engine.runEmptyScene();
+  }
+  void TearDown() override {
+    m_engine.director()->replaceScene(cocos2d::CCScene::create());
+    m_engine.step(2);
+    m_manager.reset();
+    LMGameScene::purgeGameLayout();
+    GameSceneServices::recipientLists[static_cast<int>(GameSceneMode::Normal)] = nullptr;
+    LMAnimationManager::getInstance()->stopAll();
+    m_eventCentre.reset();
+    m_ear.reset();
+    m_music.reset();
+    m_sound.reset();
+    LMAvatarBaseFactory::getInstance()->clear();
+    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
+    m_toolkit.reset();
+    m_display.reset();
+    cocos2d::extension::ActionManager::purge();
+    m_engine.TearDown();
+    ClassicWireFixture::TearDown();
+  }
+
+  // The engine's frame of 1/60 s and the game sound's; the first frame each seat's figure
+  // shows is noted with the action it plays.
+  void AfterFrame() override {
+    m_engine.step();
+    m_sound->update();
+    LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
+    for (int chair = 0; chair < 3; ++chair) {
+      cocos2d::ui::Widget* seat = presenter ? presenter->seat(chair) : nullptr;
+      if (m_shown[chair] || !seat || !seat->isVisible() || !desk->getAvatarDeskItem(chair)) continue;
+      m_shown[chair] = true;
+      trace.push_back("shown " + std::to_string(chair) + " " + desk->getAvatarActionName(chair));
+    }
+    if (presenter && presenter->holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
+  }
+
+  // The trace, a line each (sound ends shortened).
+  std::string Dump() const {
+    std::string out;
+    for (const std::string& line : trace) out += (line.rfind("sound end", 0) == 0 ? "sound end" : line) + "\n";
+    return out;
+  }
+  bool Traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
+  size_t CountOf(const std::string& prefix) const {
+    return static_cast<size_t>(
+        std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // Picks the cards of a play by a click on each, on the left strip the next card leaves free.
+  void Pick(const std::vector<uint8_t>& codes) {
+    LMCardPanel* hand = presenter->hand();
+    for (uint8_t code : codes) {
+      LMCardWidget* card = nullptr;
+      for (int i = 0; i < hand->getCardChildrenCount() && !card; ++i) {
+        LMCardWidget* c = hand->getCardAt(i);
+        const auto data = c->getCardData();
+        if (LMCardPanel::cardCode(data.shape, data.number) == code) card = c;
+      }
+      ASSERT_NE(card, nullptr) << int{code};
+      const cocos2d::CCPoint at = card->convertToWorldSpace(cocos2d::CCPoint(8, card->getContentSize().height / 2));
+      // The view's pixels of that point: the client area is drawn scaled to the window.
+      cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+      const float resize = view->getResizeScale() > 0 ? view->getResizeScale() : 1.f;
+      const float x = at.x * view->getScaleX() * resize;
+      const float y = (view->getWindowSize().height - at.y * view->getScaleY()) * resize;
+      view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
+      view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
+      ++m_clicks;
+      EXPECT_TRUE(card->isSelected()) << int{code};
+    }
+  }
+  // Each table message the logic took arrived outside the table's holds.
+  void ExpectNoMessageDuringAHold() const {
+    bool held = false;
+    for (const std::string& line : trace) {
+      if (line == "hold") held = true;
+      if (line == "resume") held = false;
+      EXPECT_FALSE(held && line.rfind("msg ", 0) == 0) << line << " during a hold\n" << Dump();
+    }
+  }
+
+  struct Engine : enginetest::EngineFixture {
+    void TestBody() override {}
+    using EngineFixture::director;
+    using EngineFixture::runEmptyScene;
+    using EngineFixture::SetUp;
+    using EngineFixture::step;
+    using EngineFixture::TearDown;
+  };
+  Engine m_engine;
+  std::unique_ptr<CDisplayContext> m_display;
+  std::unique_ptr<CToolkitContext> m_toolkit;
+  RecordingAudio audio;
+  std::unique_ptr<LMGameMediaEngine::LMGameSound> m_sound;
+  std::unique_ptr<LMMusicController> m_music;
+  std::unique_ptr<TableEar> m_ear;
+  RunningSceneNeighbours neighbours;
+  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
+  std::unique_ptr<LMSceneManager> m_manager;
+  std::vector<std::string> trace;
+  tablekit::TablePresenter* presenter = nullptr;  // owned by the table
+  bool m_shown[3] = {};
+  size_t m_mostHeld = 0;
+  int m_clicks = 0;
+};
+
+TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) {
+  ASSERT_NE(logic, nullptr);
+  EnterRoom();
+  m_manager->replaceScene(LMGameScene::kSceneName);
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
+  ASSERT_NE(presenter, nullptr);
+  ASSERT_NE(presenter->hand(), nullptr);
+  gamePeer.Script(ClassicScript());
+
+  // Seats: each figure sits hidden and shows a frame later with its sit-down action.
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return m_shown[0] && m_shown[1] && m_shown[2]; })) << Dump();
+  LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
+  const struct {
+    int chair;
+    float x, y;
+    bool mirrored;
+  } kPresets[] = {{0, -50, -110, false}, {1, 25, -102, true}, {2, -26, -36, false}};  // presets 7, 9, 8
+  for (const auto& p : kPresets) {
+    SCOPED_TRACE(p.chair);
+    const auto seat = std::find(trace.begin(), trace.end(), "seat " + std::to_string(p.chair));
+    const auto shown = std::find(trace.begin(), trace.end(), "shown " + std::to_string(p.chair) + " dazhaohu");
+    ASSERT_NE(seat, trace.end());
+    EXPECT_LT(seat, shown) << Dump();
+    LMAvatarAtDesk* avatar = desk->getAvatarDeskItem(p.chair);
+    ASSERT_NE(avatar, nullptr);
+    cocos2d::CCNode* figure = avatar->getAvatarAnim() ? avatar->getAvatarAnim()->getNode() : nullptr;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getParent(), presenter->seat(p.chair));
+    EXPECT_FLOAT_EQ(figure->getPositionX(), p.x);
+    EXPECT_FLOAT_EQ(figure->getPositionY(), p.y);
+    EXPECT_EQ(figure->getScaleX() < 0, p.mirrored);
+  }
+
+  // The deal: the own hand spreads face up, every other seat's 17 cards arrive; the logic
+  // hears the deal's end once the table has shown it.
+  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return Traced("dealt"); })) << Dump();
+  EXPECT_EQ(presenter->folds(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(presenter->dealtTo(0), 17);
+  EXPECT_EQ(presenter->dealtTo(1), 17);
+  ASSERT_EQ(presenter->hand()->getCardChildrenCount(), 17);
+  for (int i = 0; i < 17; ++i) EXPECT_FALSE(presenter->hand()->getCardAt(i)->isFaceDown()) << i;
+
+  // The bottom cards turn over in the bottom bar and join the own hand.
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
+  press(hand::kCallButton);
+  ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !presenter->holding(); })) << Dump();
+  ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
+  for (cocos2d::CCNode* card : presenter->bottomCards()->getSideCards())
+    EXPECT_FALSE(static_cast<LMCardWidget*>(card)->isFaceDown());
+  EXPECT_EQ(presenter->hand()->getCardChildrenCount(), 20);
+  EXPECT_GE(m_mostHeld, 1u) << "the doubling offer waited for the bottom cards";
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5; }));
+  press(hand::kNoDoubleButton);
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 7 && round()->m_cOnTurnViewChair == 0; }));
+
+  // The own plays, picked by clicks.
+  const size_t handOversBefore = CountOf("avatar 0:chupai");
+  size_t turnsBefore = CountOf("turn");
+  for (const hand::Play& p : hand::Plays()) {
+    SCOPED_TRACE(p.left);
+    Pick(p.codes);
+    const size_t removedBefore = CountOf("removed");
+    const size_t handOvers = CountOf("avatar 0:chupai");
+    ASSERT_TRUE(presenter->pressPlay());
+    const size_t effectEnds = CountOf("effect end ");
+    // The table shows the play, the server answers (the turn comes back, or the result), the
+    // avatar hands its cards over and the play's effect ends.
+    ASSERT_TRUE(RunUntil([&] {
+      return CountOf("removed") == removedBefore + 1 && !presenter->holding() &&
+             (p.left == 0 ? Traced("msg 5") : CountOf("turn") == turnsBefore + 1) &&
+             CountOf("avatar 0:chupai") == handOvers + 1 &&
+             CountOf("effect end ") == effectEnds + (presenter->effects().back() != 0 ? 1 : 0);
+    })) << Dump();
+    turnsBefore = CountOf("turn");
+    EXPECT_EQ(*cards()->GetHandCount(0), p.left);
+    EXPECT_EQ(presenter->hand()->getCardChildrenCount(), p.left);
+    EXPECT_EQ(presenter->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
+  }
+  EXPECT_EQ(presenter->effects().size(), 3u);
+  EXPECT_NE(presenter->effects()[0], 0) << "the straight's effect";
+  EXPECT_TRUE(Traced("shown")) << "the straight slid in";
+  EXPECT_EQ(CountOf("effect end "), 1u);
+  EXPECT_TRUE(Traced("effect end CCBCardTypeShunzi")) << Dump();
+  EXPECT_EQ(CountOf("avatar 0:chupai"), handOversBefore + 3);
+
+  // The result, the commands on the wire and the data store's end as in the wire test.
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone(); })) << ::testing::PrintToString(gamePeer.StepsTaken());
+  ExpectHandCommands();
+  hand::ExpectEndOfHand();
+  EXPECT_NE(std::find(neighbours.offered.begin(), neighbours.offered.end(), "10,100344"), neighbours.offered.end())
+      << ::testing::PrintToString(neighbours.offered);
+  ExpectNoMessageDuringAHold();
+  std::vector<std::string> types;
+  for (const std::string& line : trace)
+    if (line.rfind("msg ", 0) == 0) types.push_back(line.substr(4));
+  EXPECT_EQ(types, (std::vector<std::string>{"13", "101", "1", "6", "27", "7", "10", "11", "12", "46", "4", "4", "4",
+                                             "4", "4", "4", "4", "12", "5"}));
+
+  // Sounds: the table's music and every card click under the sound folder, each click's end
+  // announced.
+  ASSERT_FALSE(audio.music.empty());
+  EXPECT_NE(audio.music.front().find("Sound/MusicEx/MusicEx_Normal"), std::string::npos) << audio.music.front();
+  EXPECT_EQ(static_cast<int>(audio.effects.size()), m_clicks) << ::testing::PrintToString(audio.effects);
+  for (const std::string& path : audio.effects) EXPECT_NE(path.find("Sound/"), std::string::npos) << path;
+  EXPECT_EQ(CountOf("sound end "), audio.effects.size());
+
+  // Leaving: the effects stopped, the avatars gone, the cards reset, the layout kept.
+  m_engine.director()->replaceScene(cocos2d::CCScene::create());
+  m_engine.step(2);
+  EXPECT_EQ(LMAnimationManager::getInstance()->getRunningCount(), 0u);
+  for (int chair = 0; chair < 3; ++chair) EXPECT_EQ(desk->getAvatarDeskItem(chair), nullptr) << chair;
+  EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+  ASSERT_NE(LMGameScene::getGameLayout(), nullptr);
+  EXPECT_EQ(LMGameScene::getGameLayout()->getParent(), nullptr);
+}
+
+}  // namespace

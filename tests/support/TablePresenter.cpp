@@ -1,0 +1,334 @@
+// The table presenter.
+#include "support/TablePresenter.h"
+
+#include <cstring>
+
+#include "Data/Source/Card.h"
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardType.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
+#include "Display/Logic/IProvider.h"
+#include "Source/Avatar/AvatarBase.h"
+#include "Source/Avatar/AvatarDeskManager.h"
+#include "Source/Card/CardPanel.h"
+#include "Source/Card/CardWidget.h"
+#include "Source/ResManager/AnimationManager.h"
+#include "Source/ResManager/AnimationParam.h"
+#include "Source/Scene/SceneBase.h"
+#include "engine/core/base/CCString.h"
+#include "engine/ui/Widget.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "gen/framework/Event/LMEventId.h"
+
+namespace tablekit {
+
+namespace {
+
+constexpr int kUserList = 100340;
+constexpr int kUserEnter = 100345;
+constexpr int kSelfGiveResult = 100093;
+constexpr int kGivePass = 1;
+constexpr int kLogicWindowEvent = 1;
+constexpr int kBottomToLord = 100068;
+constexpr const char* kDealOther = "LMCardAnimation_NoShuffleDealCardOther";
+constexpr const char* kShowBottom = "LMCardAnimation_ShowBottomCard";
+constexpr const char* kInsertBottom = "LMCardAnimation_InsertBottomCard";
+constexpr const char* kRemove = "LMCardAnimation_RemoveCard";
+constexpr const char* kStraightIn = "LMCardAnimation_GiveCard_shunzi";
+
+const char* const kHandPanels[3] = {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card"};
+const char* const kPlayedPanels[3] = {"Panel_selfGive_card", "Panel_rightGive_card", "Panel_leftGive_card"};
+const char* const kSeats[3] = {"Img_SelfAvar", "Img_RightAvar", "Img_LeftAvar"};
+
+LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
+
+void Raise(int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
+  CEventManager::GetInstancePtr()->DispatchEvent(nEventID, pParam);
+}
+
+// The card-type effect of a play, by the type the card model read; none for plain plays.
+const char* EffectOf(int32_t type) {
+  switch (type) {
+    case E_CARD_TYPE_STRAIGHT: return "CCBCardTypeShunzi";
+    case E_CARD_TYPE_PAIR_STRAIGHT: return "CCBCardTypeLiandui";
+    case E_CARD_TYPE_PLANE: return "CCBCardTypePlane";
+    default: return nullptr;
+  }
+}
+
+template <class T>
+T* Find(cocos2d::ui::Widget* root, const char* name) {
+  return root ? dynamic_cast<T*>(root->getOffspringByName(name)) : nullptr;
+}
+
+const char* NameOf(cocos2d::CCObject* object) {
+  auto* text = dynamic_cast<cocos2d::CCString*>(object);
+  return text ? text->getCString() : "";
+}
+
+}  // namespace
+
+void TablePresenter::note(const std::string& line) {
+  if (m_trace) m_trace->push_back(line);
+}
+
+void TablePresenter::hold() {
+  if (m_held) return;
+  m_held = true;
+  note("hold");
+  Raise(LM_EV_UI_LOCAL_PAUSE_GAMEMSG);
+}
+
+void TablePresenter::resume() {
+  if (!m_held) return;
+  m_held = false;
+  note("resume");
+  Raise(LM_EV_UI_LOCAL_RESUME_GAMEMSG);
+}
+
+cocos2d::CCObject* TablePresenter::target() const { return dynamic_cast<LMSceneBase*>(m_pProvider); }
+
+void TablePresenter::onEnter() {
+  cocos2d::ui::Widget* root = m_pProvider ? m_pProvider->getWidget() : nullptr;
+  using cocos2d::ui::LMCardPanel;
+  for (int chair = 0; chair < 3; ++chair) {
+    m_hands[chair] = Find<LMCardPanel>(root, kHandPanels[chair]);
+    m_played[chair] = Find<LMCardPanel>(root, kPlayedPanels[chair]);
+    m_seats[chair] = Find<cocos2d::ui::Widget>(root, kSeats[chair]);
+    m_seated[chair] = false;
+  }
+  m_deals[0] = Find<LMCardPanel>(root, "Panel_NoShuffleDealRight");
+  m_deals[1] = Find<LMCardPanel>(root, "Panel_NoShuffleDealLeft");
+  m_bottomBar = Find<cocos2d::ui::Widget>(root, "Panel_dipai_playing");
+  m_bottom = Find<LMCardPanel>(m_bottomBar, "Panel_Bottom_card");
+  if (m_hands[0]) m_hands[0]->setCardsTouchable(true);
+  CRecipient::onEnter();
+  seatPlayers();
+}
+
+void TablePresenter::onExit() {
+  resume();
+  CRecipient::onExit();
+}
+
+void TablePresenter::registerEvents() {
+  subscribeEvent(kUserList, this, &TablePresenter::onUsers);
+  subscribeEvent(kUserEnter, this, &TablePresenter::onUsers);
+  subscribeEvent(LM_EV_UI_GAMEMSG_DEALCARD, this, &TablePresenter::onDeal);
+  subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_DEAL_ONE, this, &TablePresenter::onDealtOne);
+  subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_FOLD, this, &TablePresenter::onFold);
+  subscribeEvent(kSelfGiveResult, this, &TablePresenter::onSelfGive);
+  subscribeEvent(LM_EV_LOCAL_UI_SOGIVERSP, this, &TablePresenter::onPlayNotice);
+}
+
+void TablePresenter::seatPlayers() {
+  LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
+  for (int chair = 0; chair < 3; ++chair) {
+    const LMPlayerData* player = Store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair));
+    const bool present = player && player->m_uUin != 0 && player->m_nPlayerState >= 2 && player->m_nPlayerState <= 4;
+    if (!present || m_seated[chair] || !m_seats[chair]) continue;
+    m_seated[chair] = true;
+    note("seat " + std::to_string(chair));
+    desk->avatarDeskEvent(chair, player->GetAvatarID(), m_seats[chair], true, true);
+  }
+}
+
+void TablePresenter::onUsers(int, LMFramework::LMEventParam*) { seatPlayers(); }
+
+// The deal: the own hand dealt face down, turned up, gathered, sorted and spread (its end is
+// the second fold report); each other seat's 17 cards fly out of its deal panel.
+void TablePresenter::onDeal(int, LMFramework::LMEventParam*) {
+  const CardSet* own = Store()->getCardManager()->GetHandCards(0);
+  if (!m_hands[0] || !own) return;
+  hold();
+  note("deal");
+  m_folds.clear();
+  m_dealtTo[0] = m_dealtTo[1] = 0;
+  m_dealParts = 1;
+  m_hands[0]->clear();
+  m_hands[0]->playNoShuffleDealCardSelf(own, nullptr, nullptr);
+  for (int side = 0; side < 2; ++side) {
+    if (!m_deals[side]) continue;
+    ++m_dealParts;
+    m_deals[side]->setVisible(true);
+    m_deals[side]->clear();
+    m_deals[side]->playNoShuffleDealCardOther(own, side == 1, target(),
+                                              actionobjecteventselector(LMSceneBase::onUIActionCallback));
+  }
+}
+
+void TablePresenter::onDealtOne(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (param) ++m_dealtTo[param->bParam1 ? 1 : 0];
+}
+
+void TablePresenter::onFold(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param) return;
+  m_folds.push_back(param->bParam1);
+  if (!param->bParam1) dealPartDone();
+}
+
+void TablePresenter::dealPartDone() {
+  if (m_dealParts <= 0 || --m_dealParts > 0) return;
+  for (cocos2d::ui::LMCardPanel* panel : m_deals) {
+    if (!panel) continue;
+    panel->clear();
+    panel->setVisible(false);
+  }
+  note("dealt");
+  resume();
+  Raise(LM_EV_UTE_ANIMEND_DEAL_CARDS);
+}
+
+// The bottom cards: shown face down in the bottom bar and turned over; the landlord's own
+// hand then takes them in.
+bool TablePresenter::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
+  if (nType == kLogicWindowEvent && nEventID == kBottomToLord) {
+    onBottom();
+    return false;
+  }
+  return CRecipient::onEvent(nType, nEventID, pParam);
+}
+
+void TablePresenter::onBottom() {
+  if (!m_bottom) return;
+  hold();
+  note("bottom");
+  if (cocos2d::ui::Widget* background = Find<cocos2d::ui::Widget>(m_bottomBar, "Img_bottomBg"))
+    background->setVisible(true);
+  m_bottom->clear();
+  m_bottom->addCardSetToSideRow(&Store()->getCardManager()->bottomCards(), false, true);
+  m_bottom->playShowBottomCardAnimation(0.3f, target(), actionobjecteventselector(LMSceneBase::onUIActionCallback));
+}
+
+// Each bottom card goes where it stands in the landlord's sorted hand of 20.
+void TablePresenter::insertBottomCards() {
+  CCardManager* cards = Store()->getCardManager();
+  const CardSet* hand = cards->GetHandCards(0);
+  const CardSet& bottom = cards->bottomCards();
+  if (!m_hands[0] || !hand) {
+    resume();
+    return;
+  }
+  int inserted = 0;
+  for (int16_t i = 0; i < hand->GetCount(); ++i) {
+    const CCard* card = hand->GetCard(i);
+    bool fromBottom = false;
+    for (int16_t b = 0; b < bottom.GetCount() && !fromBottom; ++b)
+      fromBottom = bottom.GetCard(b)->getCode() == card->getCode();
+    if (!fromBottom) continue;
+    cocos2d::ui::LMCardWidget* widget = cocos2d::ui::LMCardWidget::create(m_hands[0]->getCardTemplateType());
+    if (!widget) continue;
+    widget->setCardParam(static_cast<int8_t>(card->getShape()), static_cast<int8_t>(card->getNumber()),
+                         static_cast<int8_t>(card->getLevel()), -1);
+    m_hands[0]->insertCard(widget, i);
+    ++inserted;
+  }
+  if (inserted == 0) {
+    resume();
+    return;
+  }
+  m_hands[0]->playInsertBottomCardAnimation(target(), actionobjecteventselector(LMSceneBase::onUIActionCallback));
+}
+
+// The own play the logic accepted: the chosen cards fly out of the hand; a pass shows nothing.
+void TablePresenter::onSelfGive(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param || param->nParam1 != 0 || !m_hands[0]) {
+    if (param && param->nParam1 == kGivePass && m_played[0]) m_played[0]->clear();
+    return;
+  }
+  hold();
+  m_play = Store()->getCardManager()->giveCards();
+  note("play " + std::to_string(m_play.GetCount()));
+  m_hands[0]->playRemoveGiveCardAnimation(target(), actionobjecteventselector(LMSceneBase::onUIActionCallback));
+  // Nothing selected (a play chosen for the player): nothing flies, the cards just go.
+  if (!m_hands[0]->getCurrentTimeline()) {
+    m_hands[0]->takeOutCards(&m_play);
+    showOwnPlay();
+  }
+}
+
+// The play in the own played-cards panel (a straight slides in), its effect and the avatar's
+// play-card action.
+void TablePresenter::showOwnPlay() {
+  if (m_hands[0]) m_hands[0]->resetActionFlag();
+  bool sliding = false;
+  if (m_played[0]) {
+    m_played[0]->clear();
+    m_played[0]->playShowGiveCardAnimation(&m_play, 0, target(),
+                                           actionobjecteventselector(LMSceneBase::onUIActionCallback));
+    // Only a straight has a timeline: other plays stand at once.
+    sliding = m_played[0]->getCurrentTimeline() != nullptr;
+  }
+  // The effect goes over the cards just shown.
+  const char* effect = EffectOf(m_play.type);
+  m_effects.push_back(
+      effect ? LMAnimationManager::getInstance()->playCardTypeAnimation(effect, 0, new LMAnimationCCBCardTypeInfo(0))
+             : 0);
+  if (effect) note(std::string("effect ") + effect);
+  LMAvatarDeskManager::getInstancePtr()->avatarPlayEvent(0, enumConfigActionGiveCard, false);
+  if (!sliding) resume();
+}
+
+// Another seat's play stands in its played-cards panel; a notice that gives the local player
+// the turn is answered as the play panel does.
+void TablePresenter::onPlayNotice(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param) return;
+  const int giver = param->nParam1;
+  if (giver == 1 || giver == 2) {
+    if (cocos2d::ui::LMCardPanel* panel = m_played[giver]) {
+      panel->clear();
+      panel->addCardSet(Store()->getCardManager()->GetGivenCards(giver), false, true);
+    }
+  }
+  if (param->nParam2 == 0) {
+    note("turn");
+    LMFramework::LMEventParamBase answer;
+    Raise(LM_EV_UI_LOCAL_NEXT_PLAYER_GIVE, &answer);
+  }
+}
+
+void TablePresenter::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) {
+  (void)pSender;
+  const char* name = NameOf(pData);
+  if (std::strcmp(name, kDealOther) == 0) {
+    dealPartDone();
+  } else if (std::strcmp(name, kShowBottom) == 0) {
+    note("flipped");
+    if (Store()->getRoundData()->m_cLordViewChair == 0)
+      insertBottomCards();
+    else
+      resume();
+  } else if (std::strcmp(name, kInsertBottom) == 0) {
+    note("inserted");
+    resume();
+  } else if (std::strcmp(name, kRemove) == 0) {
+    note("removed");
+    uint8_t codes[20];
+    int count = 20;
+    if (m_hands[0]) m_hands[0]->removeSelectedCards(codes, &count);
+    showOwnPlay();
+  } else if (std::strcmp(name, kStraightIn) == 0) {
+    note("shown");
+    resume();
+  }
+}
+
+bool TablePresenter::pressPlay() {
+  if (!m_hands[0]) return false;
+  CardSet chosen;
+  m_hands[0]->getSelectCardset(chosen);
+  if (chosen.GetCount() == 0) return false;
+  CardSet& play = Store()->getCardManager()->giveCards();
+  play = chosen;
+  Raise(LM_EV_UIE_BTN_PRESS_GIVE);
+  return true;
+}
+
+}  // namespace tablekit

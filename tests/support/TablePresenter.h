@@ -1,0 +1,99 @@
+// The table presenter: one recipient of the table scene that does with the table logic's UI
+// events what the in-game recipients do, until they exist. On the shipped in-game layout it
+//  - seats the players' desk avatars when the user list changes;
+//  - deals: the own hand spreads face up in "Panel_selfHand_card", the other seats' stacks fly
+//    out of "Panel_NoShuffleDealRight" and "Panel_NoShuffleDealLeft"; then 100276;
+//  - turns the bottom cards over in the bottom bar and inserts them into the landlord's hand;
+//  - plays the own selection (picked by clicks on the hand, sent by pressPlay): the cards fly
+//    out, the play shows in "Panel_selfGive_card", its card-type effect runs by type name and
+//    the own avatar plays its card; other seats' plays show in their played-cards panels;
+//  - answers a play notice that gives the local player the turn (100097).
+// Table messages are held (100112) from the start of each animation group to its end (100113),
+// so the logic takes the next message only when the table has shown the last one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Data/Source/CardSet.h"
+#include "Display/Logic/Recipient.h"
+
+namespace cocos2d {
+namespace ui {
+class LMCardPanel;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+namespace tablekit {
+
+class TablePresenter : public NDisplay::CRecipient {
+public:
+  static constexpr const char* kName = "class NDisplay::CTablePresenter";
+
+  // trace (not owned, may be null): "hold", "resume" and the steps, in order, as they happen.
+  explicit TablePresenter(std::vector<std::string>* trace = nullptr) : m_trace(trace) {}
+
+  void onEnter() override;
+  void onExit() override;
+  void registerEvents() override;
+  // The window events the table's handler passes on: the bottom cards (1, 100068); false when
+  // taken.
+  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override;
+  using NDisplay::CRecipient::onEvent;
+  void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override;
+  const char* getName() const override { return kName; }
+
+  // The play button: the cards selected in the own hand become the play, then 100259.
+  // False (nothing sent) when no card is selected.
+  bool pressPlay();
+
+  bool holding() const { return m_held; }
+  // The other seats' cards dealt so far (right, left), from the deal's arrivals.
+  int dealtTo(int side) const { return m_dealtTo[side]; }
+  // The own fold reports of the deal (true, then false), in order.
+  const std::vector<bool>& folds() const { return m_folds; }
+  // The effect id of each own play (0 for a play without an effect), in order.
+  const std::vector<int>& effects() const { return m_effects; }
+
+  cocos2d::ui::LMCardPanel* hand() const { return m_hands[0]; }
+  cocos2d::ui::LMCardPanel* played(int viewChair) const { return m_played[viewChair]; }
+  cocos2d::ui::LMCardPanel* bottomCards() const { return m_bottom; }
+  cocos2d::ui::Widget* seat(int viewChair) const { return m_seats[viewChair]; }
+
+private:
+  void note(const std::string& line);
+  void hold();
+  void resume();
+  // The completion pair of the card animations: the scene, whose callback reaches the
+  // provider's recipients with the timeline's name.
+  cocos2d::CCObject* target() const;
+  void seatPlayers();
+  void onUsers(int nEventID, LMFramework::LMEventParam* pParam);
+  void onDeal(int nEventID, LMFramework::LMEventParam* pParam);
+  void onDealtOne(int nEventID, LMFramework::LMEventParam* pParam);
+  void onFold(int nEventID, LMFramework::LMEventParam* pParam);
+  void dealPartDone();
+  void onBottom();
+  void insertBottomCards();
+  void onSelfGive(int nEventID, LMFramework::LMEventParam* pParam);
+  void showOwnPlay();
+  void onPlayNotice(int nEventID, LMFramework::LMEventParam* pParam);
+
+  std::vector<std::string>* m_trace;
+  cocos2d::ui::LMCardPanel* m_hands[3] = {};
+  cocos2d::ui::LMCardPanel* m_played[3] = {};
+  cocos2d::ui::LMCardPanel* m_deals[2] = {};  // right, left
+  cocos2d::ui::LMCardPanel* m_bottom = nullptr;
+  cocos2d::ui::Widget* m_bottomBar = nullptr;
+  cocos2d::ui::Widget* m_seats[3] = {};
+  bool m_seated[3] = {};
+  bool m_held = false;
+  int m_dealParts = 0;
+  int m_dealtTo[2] = {};
+  std::vector<bool> m_folds;
+  std::vector<int> m_effects;
+  CardSet m_play;  // the own play being shown
+};
+
+}  // namespace tablekit
