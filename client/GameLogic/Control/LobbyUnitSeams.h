@@ -82,4 +82,17 @@ protected:
   ~IChineseNumbers() = default;
 };
 
+// The newbie behaviour: the end of the newbie guide with its reward, and the avatar choice.
+class INewbieRequests {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorNewbie";
+  // The guide-finish request with (step, guide value, value, data).
+  virtual void onReqGuideFinish(int nStep, uint8_t cGuideValue, int nValue, const void* pData) = 0;
+  // The avatar choice: 2 male, 1 female, 0 unknown.
+  virtual void onReqChooseAvatar(int nAvatar) = 0;
+
+protected:
+  ~INewbieRequests() = default;
+};
+
 }  // namespace NLogic

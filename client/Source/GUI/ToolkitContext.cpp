@@ -4,6 +4,7 @@
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/ModalDialogListener.h"
 #include "Source/GUI/Penetration.h"
+#include "Source/GUI/NewbieGuideController.h"
 #include "Source/GUI/PopupPanelManager.h"
 #include "Source/GUI/ScreenMetrics.h"
 #include "Source/GUI/ToolkitServices.h"
@@ -20,6 +21,7 @@ const NOVA::ContextObject kObjects[] = {
     ToolkitSlot<LMDialogManager>::Entry("LMDialogManager"),
     ToolkitSlot<LMPopupPanelManager>::Entry("LMPopupPanelManager"),
     ToolkitSlot<LMPenetration, &LMPenetration::makeInstance>::Entry("LMPenetration"),
+    ToolkitSlot<LMNewbieGuideController>::Entry("LMNewbieGuideController"),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // running client registers them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,10 +44,14 @@ public:
 
 class ToolkitUnits : public LMFramework::CLogicUnitManagerBase {
 public:
+  using CLogicUnitManagerBase::addUnit;
   void createUnits() override {
     addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
     addUnit(new NumbersUnit(), NLogic::IChineseNumbers::kUnitName);
+    if (moreUnits) moreUnits(*this);
   }
+  // Further units a test adds (cleared with the logic).
+  static inline std::function<void(ToolkitUnits&)> moreUnits;
 };
 
 // Starts the component with the units; its destructor takes everything down again.
@@ -61,6 +66,7 @@ public:
   ~ScopedLogic() {
     lmtest::StopGameLogic();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
+    ToolkitUnits::moreUnits = nullptr;
   }
 };
 
