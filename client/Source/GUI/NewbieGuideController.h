@@ -16,9 +16,7 @@ class Widget;
 }
 }  // namespace cocos2d
 
-class LMNewbieGuideController : public cocos2d::CCObject,
-                                public LMFramework::LMEventHandler,
-                                public IEventHandler {
+class LMNewbieGuideController : public cocos2d::CCObject, public LMFramework::LMEventHandler, public IEventHandler {
 public:
   // Guide progress.
   static constexpr int kStateStarted = 0;
