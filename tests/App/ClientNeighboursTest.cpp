@@ -85,13 +85,16 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
     LMSceneManager* manager = LMSceneManager::GetInstancePtr();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(ToolkitServices::sceneQuery, nullptr);
-    // The login scene and the table are registered by the application, once; the table does
+    // The login, lobby and table scenes are registered by the application, once; the table does
     // not run without its layout.
     EXPECT_TRUE(manager->isSceneRegistered("LMLoginSceneEx"));
+    EXPECT_TRUE(manager->isSceneRegistered("LMOuterMainScene"));
     EXPECT_TRUE(manager->isSceneRegistered("LMGameScene"));
     EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx")) << "a second creator is refused";
     EXPECT_FALSE(neighbours.registerSceneCreator("LMGameScene"));
     EXPECT_FALSE(neighbours.runScene("LMGameScene"));
+    // The test's own scene in the lobby's place.
+    ASSERT_TRUE(manager->unregisterScene("LMOuterMainScene"));
     ASSERT_TRUE(manager->registerScene("LMOuterMainScene",
                                        [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
     ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));
@@ -115,6 +118,7 @@ TEST_F(ClientNeighboursTest, TheLoginSceneAppliesTheSoundSettingsOnEveryEntry) {
   AppDelegate app(&neighbours, nullptr);
   int applied = 0;
   // Another scene running: the settings apply at once, and only then.
+  ASSERT_TRUE(LMSceneManager::GetInstancePtr()->unregisterScene("LMOuterMainScene"));
   ASSERT_TRUE(LMSceneManager::GetInstancePtr()->registerScene(
       "LMOuterMainScene", [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
   ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));

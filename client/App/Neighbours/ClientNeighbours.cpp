@@ -11,6 +11,7 @@
 #include "Source/Audio/MusicController.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/RichTextBindings.h"
@@ -84,6 +85,8 @@ bool CClientNeighbours::registerSceneCreator(const std::string& name) {
     return m_pSceneManager->registerScene(name, &LMGameScene::createScene);
   if (m_pSceneManager && name == LMLoginSceneEx::kSceneName)
     return m_pSceneManager->registerScene(name, &LMLoginSceneEx::createScene);
+  if (m_pSceneManager && name == LMOuterMainScene::kSceneName)
+    return m_pSceneManager->registerScene(name, &LMOuterMainScene::create);
   LM_LOG(NOVA::LOG_EVENT, "GAME", "registerSceneCreator: the program has no scene %s yet", name.c_str());
   return false;
 }

@@ -1,6 +1,6 @@
 // The neighbours the running client hands the application object: the scene manager and the
 // background scene, the display framework's resize manager and key files, the game sound and
-// music controller, and the widget script bindings. The lobby scene, settings,
+// music controller, the widget script bindings and the login, lobby and table scenes. Settings,
 // statistics, operations bridge and the other script packages are not part of the program yet;
 // their parts here answer as absent.
 #pragma once
@@ -20,7 +20,7 @@ public:
   void createSceneManager() override;
   // Deletes the manager and gives up the program's reference to the background scene.
   void deleteSceneManager() override;
-  // False (logged) for the scenes the program does not have yet.
+  // False (logged) for a scene the program does not have.
   bool registerSceneCreator(const std::string& name) override;
   void unregisterSceneCreator(const std::string& name) override;
   // Builds the scene into the manager's cache.

@@ -95,4 +95,40 @@ protected:
   ~INewbieRequests() = default;
 };
 
+// The player-information behaviour as the lobby uses it.
+class ILobbyPlayerInfo {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorPlayerInfo";
+  // Asks the database assistance service for the relief funds.
+  virtual void requestReliefFunds() = 0;
+  // Clears the one-byte flag of every cached player record.
+  virtual void clearCachedRecordFlags() = 0;
+
+protected:
+  ~ILobbyPlayerInfo() = default;
+};
+
+// The retention behaviour on the lobby's entry.
+class ILobbyRetention {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorRetention";
+  // The shop-system information, asked only while the retention data is enabled.
+  virtual void requestEcSysInfo() = 0;
+  virtual void checkRetentionTips(bool bFlag) = 0;
+
+protected:
+  ~ILobbyRetention() = default;
+};
+
+// The configuration-file behaviour's customised-configuration request.
+class ICustomizedConfigRequest {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorConfigFile";
+  // One request for the entries, in their order.
+  virtual void requestCustomizedConfig(const std::vector<int32_t>& entries) = 0;
+
+protected:
+  ~ICustomizedConfigRequest() = default;
+};
+
 }  // namespace NLogic

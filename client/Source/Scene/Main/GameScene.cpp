@@ -14,7 +14,6 @@
 #include "Data/Sub/PlayerData.h"
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
-#include "Display/Functional/MatchRemindController.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/ResizeManager.h"
@@ -28,6 +27,7 @@
 #include "Source/GUI/UILayerBase.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/Scene/LMWebGeneralController.h"
+#include "Source/Scene/Main/SceneControllers.h"
 #include "Source/Scene/Main/SceneWidgets.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCString.h"
@@ -257,14 +257,7 @@ void LMGameScene::onEnter() {
   if (LMPlayerInfoPanelController* info = LMPlayerInfoPanelController::getInstance())
     info->attachToLayout(m_pRootWidget, m_pUILayer, true);
   if (LMTitleBarController* title = LMTitleBarController::getInstance()) title->initTitleBar(m_pRootWidget);
-  if (ILMBagController* bag = GameSceneServices::bagController) {
-    bag->setRootWidget(m_pRootWidget, 0, m_pUILayer);
-    bag->refreshBagDialog();
-  }
-  if (CMatchRemindController* reminds = CMatchRemindController::getInstance()) {
-    reminds->setParent(m_pUILayer, 0);
-    reminds->initReminds();
-  }
+  attachBagAndMatchReminds(m_pRootWidget, m_pUILayer);
   if (LMWebGeneralController* web = LMWebGeneralController::getInstance()) {
     web->setRootWidget(m_pRootWidget, 0, m_pUILayer);
     web->showWebView(false, "");

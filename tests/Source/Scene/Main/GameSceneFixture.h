@@ -20,6 +20,7 @@
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "Source/GUI/ToolkitContext.h"
@@ -52,10 +53,18 @@ inline void Note(const std::string& line) {
   if (g_log) g_log->push_back(line);
 }
 
-class StatisticUnit : public LMFramework::CLogicUnit, public NLogic::IClientStatistic {
+class StatisticUnit : public LMFramework::CLogicUnit,
+                      public NLogic::IClientStatistic,
+                      public NLogic::IClientStatisticValues {
 public:
   void oWrenClientStatistic(int nModule, int nAction) override {
     Note("statistic " + std::to_string(nModule) + " " + std::to_string(nAction));
+  }
+  bool oWrenClientStatistic_VecVal(int nType, int nSubType, const std::vector<uint32_t>& values) override {
+    std::string line = "statistic " + std::to_string(nType) + " " + std::to_string(nSubType);
+    for (uint32_t value : values) line += " [" + std::to_string(value) + "]";
+    Note(line);
+    return true;
   }
 };
 

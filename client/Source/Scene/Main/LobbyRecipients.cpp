@@ -1,0 +1,114 @@
+// The lobby's recipients in their creation order.
+#include "Source/Scene/Main/LobbyRecipients.h"
+
+#include "Display/Logic/Provider.h"
+
+namespace LobbyRecipients {
+
+namespace {
+
+NDisplay::CRecipient* Plain(const char* className) { return new PlainRecipient(className); }
+
+template <class T>
+NDisplay::CRecipient* Own(const char*) {
+  return new T();
+}
+
+const Entry kEntries[] = {
+    {"class NDisplay::CRecipientQuickSelect", &Plain, Step::kInit},
+    {"class NDisplay::LMSelectPlayMode", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientAvatarDisplay", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientAdvertisement", &Plain, Step::kInit},
+    {"class CRecipientOuterDailyReward", &Plain, Step::kInit},
+    {"class CRecipientOuterNewbieGift", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRemindWare", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOperating", &Plain, Step::kInit},
+    {"class CRecipientShop", &Plain, Step::kInit},
+    {"class CRecipientShopBean", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientDiamondShop", &Plain, Step::kInit},
+    {"class CRecipientShopProp", &Plain, Step::kInit},
+    {"class CRecipientShopRound", &Plain, Step::kInit},
+    {"class CRecipientShopDiamondWebView", &Plain, Step::kInit},
+    {"class CRecipientShopTips", &Plain, Step::kInit},
+    {"class CRecipientExchangePersonInfor", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterMainMarquee", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientCommonTips", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientGetReward", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientMissionReward", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRoleShop", &Plain, Step::kInit},
+    {"class CRecipientMission", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRetention", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterWaitingDownload", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterFeedBack", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientSetting", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRVQTicketActivate", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientCompetitiveGuide", &Own<CRecipientCompetitiveGuide>, Step::kInit},
+    {"class CRecipientPictureNotice", &Plain, Step::kInit},
+    {"class CRecipientOuterRank", &Plain, Step::kInit},
+    {"class CRecipientOuterFightRank", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterFightRecord", &Plain, Step::kInit},
+    {"class LMLastWeekRankManager", &Plain, Step::kInit},
+    {"class CRecipientXunBao", &Plain, Step::kInit},
+    {"class RecipientBackGroundShop", &Plain, Step::kInit},
+    {"class CRecipientActivityCenter", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterEnterRoomLoading", &Plain, Step::kInit},
+    {"class CRecipientCommondNotify", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientCompetitiveFinal", &Plain, Step::kInit},
+    {"class CRecipientAvatarLevelUp", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientHeartPurchase", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterAll", &Plain, Step::kInit},
+    {"class CRecipientMail", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientMailDetail", &Plain, Step::kInit},
+    {"class CRecipientPingoShare", &Plain, Step::kInit},
+    {"class CRecipientCommonShare", &Plain, Step::kInit},
+    {"class NDisplay::RecipientMatchRealNameView", &Plain, Step::kInit},
+    {"class NDisplay::RecipientMatchRealNameConfirmationDialog", &Plain, Step::kInit},
+    {"class RecipientRVQNewbieGuide", &Own<RecipientRVQNewbieGuide>, Step::kInit},
+    {"class NDisplay::CRecipientUserInfo", &Plain, Step::kInit},
+    {"class CRecipientWelfareNewbieGuide", &Own<CRecipientWelfareNewbieGuide>, Step::kInit},
+    {"class NDisplay::CRecipientVerUpdateIllustration", &Own<CRecipientVerUpdateIllustration>, Step::kInit},
+    {"class RecipientShopBuyChecker", &Plain, Step::kInit},
+    {"class CRecipientBankruptCare", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRewardDropAni", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientFightDuanReward", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRewardFightSeason", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientInheritanceFightDuan", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientNewbieMask", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientFightUpStarStrategy", &Plain, Step::kInit},
+    {"class CRecipientFightShare", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientWelfareMissionPoupup", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfare", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareMarquee", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareExchangeDetail", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareDuobaoDetail", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareLotteryCode", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareReward", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareWeeklyReport", &Plain, Step::kWelfare},
+    {"class NDisplay::LMSelectPlaySession", &Plain, Step::kFirstEnter},
+    {"class NDisplay::LMSelectPlayRoomNew", &Plain, Step::kFirstEnter},
+    {"class NDisplay::CRecipientOuterMatchView", &Plain, Step::kFirstEnter},
+    {"class NDisplay::LMSelectPlayCompetitive", &Plain, Step::kFirstEnter},
+    {"class NDisplay::CRecipientCompetitiveNewbie", &Plain, Step::kFirstEnter},
+};
+
+}  // namespace
+
+const Entry* entries(size_t* pCount) {
+  if (pCount) *pCount = sizeof kEntries / sizeof kEntries[0];
+  return kEntries;
+}
+
+int createStep(NDisplay::CProvider* pProvider, Step step) {
+  int made = 0;
+  for (const Entry& entry : kEntries) {
+    if (entry.step != step) continue;
+    NDisplay::CRecipient* recipient = entry.create(entry.className);
+    recipient->init(pProvider);
+    pProvider->addRecipient(recipient);
+    ++made;
+  }
+  return made;
+}
+
+}  // namespace LobbyRecipients

@@ -1,0 +1,49 @@
+// The lobby's recipients in their creation order: the class, how it is made and when (in init,
+// the welfare ones after them, the selection flow on the first entry). A class whose panel is not
+// part of the program yet is made as a plain recipient carrying its class name; its own work
+// replaces its creator here.
+#pragma once
+
+#include <cstddef>
+
+#include "Source/Scene/Main/PlainRecipient.h"
+
+namespace NDisplay {
+class CProvider;
+}
+
+namespace LobbyRecipients {
+
+enum class Step { kInit, kWelfare, kFirstEnter };
+
+struct Entry {
+  const char* className;
+  NDisplay::CRecipient* (*create)(const char* className);
+  Step step;
+};
+
+// All 75 entries, in order.
+const Entry* entries(size_t* pCount);
+// Makes the entries of the step in order, each given the provider and appended to its list; the
+// number made.
+int createStep(NDisplay::CProvider* pProvider, Step step);
+
+}  // namespace LobbyRecipients
+
+// Four lobby recipients whose constructors the lobby itself holds; their panels come later.
+class CRecipientCompetitiveGuide : public PlainRecipient {
+public:
+  CRecipientCompetitiveGuide() : PlainRecipient("class NDisplay::CRecipientCompetitiveGuide") {}
+};
+class RecipientRVQNewbieGuide : public PlainRecipient {
+public:
+  RecipientRVQNewbieGuide() : PlainRecipient("class RecipientRVQNewbieGuide") {}
+};
+class CRecipientWelfareNewbieGuide : public PlainRecipient {
+public:
+  CRecipientWelfareNewbieGuide() : PlainRecipient("class CRecipientWelfareNewbieGuide") {}
+};
+class CRecipientVerUpdateIllustration : public PlainRecipient {
+public:
+  CRecipientVerUpdateIllustration() : PlainRecipient("class NDisplay::CRecipientVerUpdateIllustration") {}
+};
