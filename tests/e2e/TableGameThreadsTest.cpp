@@ -4,10 +4,13 @@
 // of the client, and the table presenter (support/TablePresenter.h) as the classic table's one
 // recipient. The player picks the cards of each play by clicks on the hand, through the
 // engine's view; sounds go to a recording audio engine that ends each effect at its next update.
+// The second test plays the same game in a real window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCPoolManager.h"
+#include "engine/core/window/SdlWindow.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/EngineFixture.h"
@@ -136,7 +140,14 @@ protected:
     ClassicWireFixture::SetUp();
     m_engine.SetUp();
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->setFrameSize(kWidth, kHeight);
+    if (m_bWindowed) {
+      std::string error;
+      m_window = cocos2d::CSdlWindow::create(view, &error);
+      ASSERT_TRUE(m_window) << error;
+      view->showWindow();
+    }
     LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
     // The table's package recorded as downloaded in the writable folder.
     dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
@@ -179,6 +190,7 @@ protected:
     m_toolkit.reset();
     m_display.reset();
     cocos2d::extension::ActionManager::purge();
+    m_window.reset();
     m_engine.TearDown();
     ClassicWireFixture::TearDown();
   }
@@ -204,6 +216,11 @@ protected:
     for (const std::string& line : trace) out += (line.rfind("sound end", 0) == 0 ? "sound end" : line) + "\n";
     return out;
   }
+  // Plays the hand from the room entry to leaving the table, checking each step.
+  void PlayTheTableHand();
+  // A picture of the table at a step, with the own cards' region (windowed tests).
+  virtual void Shot(const char* name, LMCardPanel* region) { (void)name, (void)region; }
+
   bool Traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
   size_t CountOf(const std::string& prefix) const {
     return static_cast<size_t>(
@@ -251,6 +268,8 @@ protected:
     using EngineFixture::TearDown;
   };
   Engine m_engine;
+  bool m_bWindowed = false;  // set before SetUp
+  std::unique_ptr<cocos2d::CSdlWindow> m_window;
   std::unique_ptr<CDisplayContext> m_display;
   std::unique_ptr<CToolkitContext> m_toolkit;
   RecordingAudio audio;
@@ -267,7 +286,7 @@ protected:
   int m_clicks = 0;
 };
 
-TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) {
+void TableGameTest::PlayTheTableHand() {
   ASSERT_NE(logic, nullptr);
   EnterRoom();
   m_manager->replaceScene(LMGameScene::kSceneName);
@@ -311,6 +330,7 @@ TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) {
   EXPECT_EQ(presenter->dealtTo(1), 17);
   ASSERT_EQ(presenter->hand()->getCardChildrenCount(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_FALSE(presenter->hand()->getCardAt(i)->isFaceDown()) << i;
+  Shot("deal", presenter->hand());
 
   // The bottom cards turn over in the bottom bar and join the own hand.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
@@ -348,6 +368,7 @@ TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) {
     EXPECT_EQ(presenter->hand()->getCardChildrenCount(), p.left);
     EXPECT_EQ(presenter->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
   }
+  Shot("last_play", presenter->played(0));
   EXPECT_EQ(presenter->effects().size(), 3u);
   EXPECT_NE(presenter->effects()[0], 0) << "the straight's effect";
   EXPECT_TRUE(Traced("shown")) << "the straight slid in";
@@ -384,6 +405,66 @@ TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) {
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
   ASSERT_NE(LMGameScene::getGameLayout(), nullptr);
   EXPECT_EQ(LMGameScene::getGameLayout()->getParent(), nullptr);
+}
+
+TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) { PlayTheTableHand(); }
+
+// The same game drawn in a real window on the tests' own X server, with a picture after the
+// deal and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as table_deal.png and
+// table_last_play.png): neither is blank, and the own cards stand out of the table's cloth.
+class TableGameInWindowTest : public TableGameTest {
+protected:
+  TableGameInWindowTest() { m_bWindowed = true; }
+
+  void Shot(const char* name, LMCardPanel* region) override {
+    SCOPED_TRACE(name);
+    // The pixels of the next frame only are kept: reading every frame back is slow.
+    m_window->keepFramePixels(true);
+    m_engine.step();
+    int width = 0, height = 0;
+    const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+    ASSERT_EQ(width, static_cast<int>(kWidth));
+    ASSERT_EQ(height, static_cast<int>(kHeight));
+    ++shots;
+    const char* dir = std::getenv("LM_WINDOW_SHOTS");
+    if (dir && *dir) {
+      EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_" + name + ".png"));
+    }
+    m_window->keepFramePixels(false);
+    auto pixel = [&](int x, int y) {  // y up, as the engine counts
+      const unsigned char* p = &frame[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+      return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    // Not blank: the table's top left corner is its green cloth, and the frame holds more than
+    // a few colours.
+    const int cloth = pixel(4, height - 4);
+    EXPECT_GT((cloth >> 8) & 0xff, (cloth >> 16) & 0xff) << std::hex << cloth;
+    std::set<int> colours;
+    for (int y = 0; y < height; y += 4)
+      for (int x = 0; x < width; x += 4) colours.insert(pixel(x, y));
+    EXPECT_GT(colours.size(), 8u);
+    // The own cards' region, in window pixels: most of its middle row is not cloth.
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const float resize = view->getResizeScale() > 0 ? view->getResizeScale() : 1.f;
+    const cocos2d::CCPoint low = region->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high =
+        region->convertToWorldSpace(cocos2d::CCPoint(region->getSize().width, region->getSize().height));
+    int cards = 0, all = 0;
+    // The client area is drawn scaled from the window's top left corner.
+    const int y = static_cast<int>(height * (1.f - resize) + (low.y + high.y) / 2 * resize);
+    for (int x = static_cast<int>(low.x * resize); x < static_cast<int>(high.x * resize) && x < width; x += 2) {
+      ++all;
+      cards += pixel(x, y) != cloth;
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(cards * 4, all) << cards << " of " << all << " pixels differ from the cloth";
+  }
+  int shots = 0;
+};
+
+TEST_F(TableGameInWindowTest, TheGameIsDrawnInAWindow) {
+  PlayTheTableHand();
+  EXPECT_EQ(shots, 2);
 }
 
 }  // namespace
