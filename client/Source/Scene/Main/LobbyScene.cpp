@@ -156,7 +156,8 @@ void LMOuterMainScene::onEnter() {
 
 void LMOuterMainScene::reportDesktopLink() {
   int created = 0;
-  if (LMConfigDataBase* info = AppFile(kAppInfoFile, false)) created = info->getIntValue("CreateLink", "Created", false, 0);
+  if (LMConfigDataBase* info = AppFile(kAppInfoFile, false))
+    created = info->getIntValue("CreateLink", "Created", false, 0);
   NLogic::IClientStatistic* statistic = nullptr;
   if (!fetchLogicBehavior(&statistic)) return;
   statistic->oWrenClientStatistic(kStatisticCommon, created == 0 ? kStatisticNoDesktopLink : kStatisticDesktopLink);
@@ -214,7 +215,8 @@ void LMOuterMainScene::runLaunchLocalCommand() {
   if (g_bLaunchLocalRun) return;
   g_bLaunchLocalRun = true;
   std::string command = "0";
-  if (LMConfigDataBase* local = AppFile(kLaunchLocalFile, false)) command = local->getString("Public", "FakeUrl", false);
+  if (LMConfigDataBase* local = AppFile(kLaunchLocalFile, false))
+    command = local->getString("Public", "FakeUrl", false);
   if (command.empty() || command == "0") return;
   if (ILMFakeUrlHandler* handler = NDisplay::DisplayServices::fakeUrlHandler) handler->go(command, 1);
 }

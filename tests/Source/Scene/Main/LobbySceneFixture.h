@@ -12,6 +12,7 @@
 
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
+#include "Data/Sub/BankruptCareInfoManager.h"
 #include "Display/Logic/DisplayServices.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"

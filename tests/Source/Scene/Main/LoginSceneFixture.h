@@ -78,6 +78,7 @@ protected:
     g_moreUnits = [this](StandInUnits& units) {
       if (m_bLoginUnit) units.addUnit(new LoginUnit(), NLogic::ILoginStart::kUnitName);
       units.addUnit(new TestKeysUnit(), NLogic::IClientTestKeys::kUnitName);
+      addUnits(units);
     };
     GameSceneFixture::SetUp();
     LoginSceneServices::resourceUpdate = &resources;
@@ -92,6 +93,8 @@ protected:
     loginInfo()->setLoginType(E_LOGIN_TYPE_NONE);
     loginInfo()->m_uUin = 0;
   }
+  // Further units of a derived bench.
+  virtual void addUnits(StandInUnits& units) { (void)units; }
   static LMLoginInfoData* loginInfo() { return LMDataManager::GetInstancePtr()->getLoginInfoData(); }
 
   // Runs the login scene through the manager, one frame on.

@@ -1,0 +1,70 @@
+// The login scene and the lobby on their shipped layouts, drawn in a real window on the tests'
+// own X server. LM_WINDOW_SHOTS=<folder> keeps the frames as login_scene.png and lobby_scene.png.
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "LobbySceneFixture.h"
+#include "LoginSceneFixture.h"
+
+namespace gamescenetest {
+namespace {
+
+void KeepShot(cocos2d::CSdlWindow* window, const char* name) {
+  const char* dir = std::getenv("LM_WINDOW_SHOTS");
+  if (dir && *dir) {
+    EXPECT_TRUE(window->saveLastFrame(std::string(dir) + "/" + name));
+  }
+}
+
+// The colour of a window point (y up) as 0xRRGGBB.
+int ColourAt(const std::vector<unsigned char>& frame, int width, int height, float x, float y) {
+  const int px = static_cast<int>(x), py = height - 1 - static_cast<int>(y);
+  const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
+  return p[0] << 16 | p[1] << 8 | p[2];
+}
+
+class LobbyWindowTest : public LobbySceneFixture {
+protected:
+  LobbyWindowTest() { m_bWindowed = true; }
+};
+
+TEST_F(LobbyWindowTest, TheLobbyShowsItsTitleStripOverItsRoot) {
+  LMOuterMainScene* lobby = enterLobby();
+  ASSERT_NE(lobby, nullptr);
+  step(3);
+  int width = 0, height = 0;
+  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  KeepShot(m_window.get(), "lobby_scene.png");
+  cocos2d::ui::Widget* title = lobby->getRootWidget()->getOffspringByName("Panel_title");
+  ASSERT_NE(title, nullptr);
+  const cocos2d::CCPoint strip = title->convertToWorldSpace(cocos2d::CCPoint(20, 20));
+  EXPECT_NE(ColourAt(frame, width, height, strip.x, strip.y), ColourAt(frame, width, height, 20, 200))
+      << "the strip is drawn over the root";
+}
+
+class LoginWindowTest : public LoginSceneFixture {
+protected:
+  LoginWindowTest() { m_bWindowed = true; }
+};
+
+TEST_F(LoginWindowTest, TheLoginSceneShowsItsPictureAndTheWaitingAnimation) {
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  step(10);
+  int width = 0, height = 0;
+  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  KeepShot(m_window.get(), "login_scene.png");
+  std::set<int> colours;
+  for (int y = 10; y < height; y += 37)
+    for (int x = 10; x < width; x += 41) colours.insert(ColourAt(frame, width, height, x, y));
+  EXPECT_GT(colours.size(), 3u) << "a picture, not a plain frame";
+  cocos2d::ui::Widget* spinner = scene->getRootWidget()->getOffspringByName("Img_Loading_Login");
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->isVisible());
+}
+
+}  // namespace
+}  // namespace gamescenetest
