@@ -50,6 +50,13 @@ function(lm_nrx lib desc)
   cmake_parse_arguments(A "" "FOLDER_VAR" "USES" ${ARGN})
   get_filename_component(_stem "${desc}" NAME_WE)
   _lm_nrx_folder(_folder "${desc}" ${_stem})
+  # A family name is its folder, its settings' name and its registry prefix: one description each.
+  get_filename_component(_family "${_folder}" NAME)
+  get_property(_described GLOBAL PROPERTY LM_NRX_FAMILY_${_family})
+  if(_described AND NOT _described STREQUAL desc)
+    message(FATAL_ERROR "${desc}: family '${_family}' is also described by ${_described}")
+  endif()
+  set_property(GLOBAL PROPERTY LM_NRX_FAMILY_${_family} "${desc}")
   # The folder comes from the description's family and source lines: read again on a change.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${desc}" ${A_USES})
   lm_generate(_out GENERATOR "${CMAKE_SOURCE_DIR}/tools/gen_nrx.py" DIR "${_folder}" INPUTS "${desc}"

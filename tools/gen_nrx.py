@@ -19,7 +19,11 @@ bounds check, and a counted integer array, or an array of structures of such fie
 checked once for all its elements; where the buffer ends inside one, its fields are coded one
 by one, so results and bytes are those of field-by-field coding. The leading elements of a
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
-Exits with status 1 and "file:line: message" on a malformed description.
+Every counted byte string whose count counts it alone, and every text, gets a bounded setter
+set_<field>(...): it copies at most what the field takes (its max=, else its capacity; a text
+keeps room for its NUL), sets the count, and returns false when the value was cut.
+Exits with status 1 and "file:line: message" on a malformed description, and on a second
+description of a family name among the descriptions of one run (or through `use`).
 
 Description ('#' starts a comment; one item a line):
 
@@ -58,7 +62,8 @@ Description ('#' starts a comment; one item a line):
   member through the union.
 
 Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
-  (a default on a fixed integer array fills every element; a count may default to 0 to N)
+  (a default on a fixed integer array fills every element; a count may default to 0 to N;
+  a text takes a quoted default, = "0", which every text of an array of them gets)
   kinds: i8 u8 i16 u16 i32 u32 i64 u64   integers (a dimension makes an array of them)
          bytes                           byte string (raw bytes, one block copy)
          text                            NUL-terminated text of capacity N (aszX[M][N]: M texts)
@@ -81,10 +86,13 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
     label=<text>      dump label (default: the field name in square brackets)
     fmt=<printf>      dump format of an integer value
     efmt=<printf>     dump format of each array element
+    max=<N>           on a counted array: the largest count, below the capacity (a count
+                      above it is refused with -7, as one above the capacity is)
     secret=yes        on a byte string: the dump shows its header (with the length), never
-                      its bytes, so keys and tokens stay out of logs
-    block=yes         on a fixed integer array: coded as one block, so a short input or
-                      output codes none of it (else element by element)
+                      its bytes, so keys and tokens stay out of logs; on a single integer:
+                      the dump shows its label and "***", never the number
+    block=yes         on an integer array, fixed or counted: coded as one block, so a short
+                      input or output codes none of it (else element by element)
     fill_max=<N>      on a count: the largest count the registry's random filler uses (for
                       records whose full size would not fit the packing room)
 """
@@ -156,6 +164,7 @@ class Field:
         self.declared = attrs.pop("declared", None)
         self.heading = attrs.pop("heading", None)
         self.secret = attrs.pop("secret", None)
+        self.max = attrs.pop("max", None)
         if attrs:
             raise DescError(f"{where}: unknown attribute '{sorted(attrs)[0]}'")
         self.type = None  # Struct or Union for nested kinds
@@ -166,6 +175,12 @@ class Field:
         self.count_max = None  # smallest capacity among the arrays it counts
         self.selects = []  # unions selected by this field
         self.is_size = False
+        self.counted = []  # arrays counted by this field
+
+    @property
+    def cap(self):
+        """The largest count of a counted array: its max= where given, else its capacity."""
+        return self.max if self.max is not None else self.dims[0]
 
 
 class Struct:
@@ -314,6 +329,9 @@ def parse(path, loading=None):
                 if not os.path.exists(upath):
                     raise DescError(f"{where}: no description '{words[1]}'")
                 used = parse(upath, loading + [apath])
+                for other in [fam] + fam.uses:
+                    if used.name == other.name:
+                        raise DescError(f"{where}: 'use' of a second family named '{used.name}'")
                 fam.uses.append(used)
                 for t in used.own:
                     fam.types.setdefault(t.name, t)
@@ -426,6 +444,20 @@ def parse_field(s, line, where, fam):
         if w == "=":
             if i + 1 >= len(words):
                 raise DescError(f"{where}: '=' without a default")
+            if words[i + 1].startswith('"'):
+                # A text default: "..." up to the closing quote, blanks kept.
+                j = i + 1
+                text = words[j]
+                while not (len(text) >= 2 and text.endswith('"')):
+                    j += 1
+                    if j >= len(words):
+                        raise DescError(f"{where}: unterminated quote in the default")
+                    text += " " + words[j]
+                default = text[1:-1]
+                if '"' in default or "\\" in default:
+                    raise DescError(f"{where}: a text default holds no quote or backslash")
+                i = j + 1
+                continue
             default = parse_int(words[i + 1], where)
             i += 2
             continue
@@ -454,6 +486,8 @@ def parse_field(s, line, where, fam):
     f = Field(where, kind, name, dims, default, attrs)
     byname = {x.name: x for x in s.fields}
 
+    if isinstance(default, str) and kind != "text":
+        raise DescError(f"{where}: a quoted default applies to texts")
     if kind in INT_TYPES:
         if len(dims) > 1:
             raise DescError(f"{where}: integer arrays have one dimension")
@@ -468,6 +502,11 @@ def parse_field(s, line, where, fam):
     elif kind == "text":
         if len(dims) not in (1, 2):
             raise DescError(f"{where}: text '{name}' needs [N] or [M][N]")
+        if default is not None:
+            if not isinstance(default, str):
+                raise DescError(f"{where}: the default of text '{name}' is a quoted text")
+            if len(default.encode("utf-8")) > dims[-1] - 1:
+                raise DescError(f"{where}: default text does not fit '{name}' with its NUL")
     elif kind == "novatlv":
         if len(dims) > 1:
             raise DescError(f"{where}: novatlv arrays have one dimension")
@@ -483,8 +522,8 @@ def parse_field(s, line, where, fam):
                 raise DescError(f"{where}: union '{name}' needs select=<field>")
             if dims:
                 raise DescError(f"{where}: arrays of unions are not supported")
-    if default is not None and kind not in INT_TYPES:
-        raise DescError(f"{where}: only integers take a default")
+    if default is not None and kind not in INT_TYPES and kind != "text":
+        raise DescError(f"{where}: only integers and texts take a default")
     if f.fmt is not None and (kind not in INT_TYPES or dims):
         raise DescError(f"{where}: fmt= applies to integer fields")
     if f.efmt is not None and not (kind == "bytes" or (kind in INT_TYPES and dims)):
@@ -509,11 +548,18 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: count= on text '{name}' needs [M][N]")
         f.count_field = earlier_int("count", f.count)
         c = f.count_field
-        cap = dims[0]
+        if f.max is not None:
+            f.max = parse_int(f.max, where)
+            if not 0 <= f.max <= dims[0]:
+                raise DescError(f"{where}: max={f.max} must be 0 to the capacity {dims[0]}")
+        cap = f.cap
+        c.counted.append(f)
         c.is_count = True
         c.count_max = cap if c.count_max is None else min(c.count_max, cap)
     elif kind == "bytes":
         raise DescError(f"{where}: byte string '{name}' needs count=<field>")
+    elif f.max is not None:
+        raise DescError(f"{where}: max= applies to a counted array")
     if f.select:
         if not (f.type and f.type.is_union):
             raise DescError(f"{where}: select= applies to unions")
@@ -537,10 +583,10 @@ def parse_field(s, line, where, fam):
             raise DescError(f"{where}: size field '{f.size}' has another role")
         f.size_field = sf
         sf.is_size = True
-    if f.secret is not None and (f.secret != "yes" or f.kind != "bytes"):
-        raise DescError(f"{where}: secret=yes applies to byte strings")
-    if f.block is not None and (f.block != "yes" or kind not in INT_TYPES or not dims or f.count):
-        raise DescError(f"{where}: block=yes applies to fixed integer arrays")
+    if f.secret is not None and (f.secret != "yes" or not (f.kind == "bytes" or (kind in INT_TYPES and not dims))):
+        raise DescError(f"{where}: secret=yes applies to byte strings and single integers")
+    if f.block is not None and (f.block != "yes" or kind not in INT_TYPES or not dims):
+        raise DescError(f"{where}: block=yes applies to integer arrays")
     if f.short is not None:
         if f.short != "empty":
             raise DescError(f"{where}: expected 'short=empty'")
@@ -576,8 +622,8 @@ def finish(s):
             lack = sorted((s.ops - {"construct"}) - f.type.ops)
             if lack:
                 raise DescError(f"{f.where}: '{f.type.name}' lacks {lack[0]}, which '{s.name}' needs")
-        if f.count_field is not None and not 0 <= (f.count_field.default or 0) <= f.dims[0]:
-            raise DescError(f"{f.where}: count '{f.count_field.name}' must default to 0 to {f.dims[0]}")
+        if f.count_field is not None and not 0 <= (f.count_field.default or 0) <= f.cap:
+            raise DescError(f"{f.where}: count '{f.count_field.name}' must default to 0 to {f.cap}")
 
 
 # ---------------------------------------------------------------- code generation
@@ -632,19 +678,18 @@ def max_size(t):
 
 
 def field_max(f):
+    # A counted array holds at most its max= elements on the wire.
+    n = (f.cap if f.count_field is not None else f.dims[0]) if f.dims else 1
     if f.kind in INT_TYPES:
-        n = f.dims[0] if f.dims else 1
         return INT_TYPES[f.kind][1] * n
     if f.kind == "bytes":
-        return f.dims[0]
+        return n
     if f.kind == "text":
         if len(f.dims) == 1:
             return 4 + f.dims[0]
-        return f.dims[0] * (4 + f.dims[1])
+        return n * (4 + f.dims[1])
     if f.kind == "novatlv":
-        n = f.dims[0] if f.dims else 1
         return n * (4 + 65535)
-    n = f.dims[0] if f.dims else 1
     return n * max_size(f.type)
 
 
@@ -755,8 +800,8 @@ class Gen:
         if lo < 0:
             o(f"{pad}if ({c.name} < 0) return {negative};")
         # A capacity the count's type cannot pass needs no test (and the compiler would say so).
-        if f.dims[0] < hi:
-            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.dims[0]}) return {above};")
+        if f.cap < hi:
+            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.cap}) return {above};")
 
     def scalar_fmt(self, kind, expr):
         fam = self.fam
@@ -813,6 +858,7 @@ class Gen:
         o(f"// Generated by tools/gen_nrx.py from {self.stem}.msg; do not edit.")
         o("#pragma once")
         o()
+        o("#include <cstddef>")
         o("#include <cstdint>")
         o()
         o('#include "sdk/NewMsgPara/NOVATLV.h"')
@@ -859,6 +905,7 @@ class Gen:
         o()
         o(f"  {s.name}();")
         o("  int construct();")
+        self.setter_decls(o, s)
         # The buffer forms (and a message's Pack, Unpack, Visualize, Clone) come from the base.
         if "pack" in s.ops:
             if s.room is not None:
@@ -882,6 +929,27 @@ class Gen:
             o("  int visualize(VisualTextBuf& t, int indent, char separator);")
         o("};")
         o()
+
+    def setter_decls(self, o, s):
+        """A bounded setter per counted byte string (whose count counts it alone) and per text:
+        it copies at most what the field takes and says whether the value was taken whole."""
+        lines = []
+        for f in s.fields:
+            if f.kind == "bytes" and len(f.count_field.counted) == 1:
+                c = f.count_field
+                _, hi = int_range(c.kind)
+                cap = min(f.cap, hi)
+                lines.append(f"  bool set_{f.name}(const void* data, size_t size) {{ return NrxSetBytes({f.name}, {cap}u, {c.name}, data, size); }}")
+            elif f.kind == "text" and len(f.dims) == 1:
+                lines.append(f"  bool set_{f.name}(const char* text) {{ return NrxSetText({f.name}, {f.dims[0]}u, text); }}")
+            elif f.kind == "text":
+                lines.append(f"  bool set_{f.name}(int index, const char* text) {{")
+                lines.append(f"    return index >= 0 && index < {f.dims[0]} && NrxSetText({f.name}[index], {f.dims[1]}u, text);")
+                lines.append("  }")
+        if lines:
+            o("  // Bounded setters: at most what the field takes; false when the value was cut.")
+            for line in lines:
+                o(line)
 
     def union_decl(self, o, u):
         o(f"union {u.name} {{")
@@ -1029,6 +1097,12 @@ class Gen:
         elif f.kind in ("bytes", "text"):
             o(f"  {clear}({f.name}, 0, sizeof {f.name});" if clear == "std::memset"
               else f"  {clear}({f.name}, sizeof {f.name});")
+            if f.kind == "text" and f.default:
+                size = len(f.default.encode("utf-8")) + 1
+                if len(f.dims) == 1:
+                    o(f"  std::memcpy({f.name}, {cstr(f.default)}, {size});")
+                else:
+                    o(f"  for (auto& e : {f.name}) std::memcpy(e, {cstr(f.default)}, {size});")
         elif f.kind == "novatlv":
             if f.dims:
                 o(f"  for (auto& e : {f.name}) e.reset();")
@@ -1116,19 +1190,36 @@ class Gen:
         o(f"{P}  }}")
         o(f"{P}}} else {{")
 
+    def elements_at_p(self, o, P, f, packing):
+        """The first `count` elements of an integer array written at, or read from, p."""
+        ctype_, width, _ = INT_TYPES[f.kind]
+        if width == 1:
+            o(f"{P}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
+              else f"{P}nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
+        elif packing:
+            o(f"{P}for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
+        else:
+            o(f"{P}for (int i = 0; i < count; ++i) {f.name}[i] = static_cast<{ctype_}>({GET_OF[width]}(p + {width} * i));")
+
+    def block_copy(self, o, P, f, cnt, packing):
+        """A counted integer array coded as one block whose bytes were found there: all of it
+        at once."""
+        width = INT_TYPES[f.kind][1]
+        o(f"{P}if (const int count = static_cast<int>({cnt}); count > 0) {{")
+        if packing:
+            o(f"{P}  char* const p = w.claim(static_cast<uint32_t>(count) * {width}u);")
+        else:
+            o(f"{P}  const char* const p = r.pass(static_cast<uint32_t>(count) * {width}u);")
+        self.elements_at_p(o, P + "  ", f, packing)
+        o(f"{P}}}")
+
     def counted_array_head(self, o, P, f, cnt, packing):
         """A counted integer array checked once for all its elements, up to the `else` whose
         element-by-element code the caller writes. The checked count is held in a local: the
         element stores could alias the count field."""
-        ctype_, width, _ = INT_TYPES[f.kind]
+        width = INT_TYPES[f.kind][1]
         self.array_check(o, P, cnt, width, packing)
-        if width == 1:
-            o(f"{P}  nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
-              else f"{P}  nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
-        elif packing:
-            o(f"{P}  for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
-        else:
-            o(f"{P}  for (int i = 0; i < count; ++i) {f.name}[i] = static_cast<{ctype_}>({GET_OF[width]}(p + {width} * i));")
+        self.elements_at_p(o, P + "  ", f, packing)
         o(f"{P}}} else {{")
 
     def pack_field(self, o, s, f):
@@ -1141,8 +1232,14 @@ class Gen:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P)
             if f.block:
+                width = INT_TYPES[f.kind][1]
+                size = (f"static_cast<uint32_t>({cnt}) * {width}u" if f.count_field is not None
+                        else f"{f.dims[0] * width}u")
                 o(f"{P}// One block: all of it fits, or nothing of it is written.")
-                o(f"{P}if (w.room() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM);")
+                o(f"{P}if (w.room() < {size}) return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM);")
+                if f.count_field is not None and self.runs:
+                    self.block_copy(o, P, f, cnt, packing=True)
+                    return
             if f.count_field is not None and self.runs:
                 self.counted_array_head(o, P, f, cnt, packing=True)
                 o(f"{P}  for (int i = 0; i < count; ++i)")
@@ -1182,11 +1279,11 @@ class Gen:
             o(f"{P}  // The size field just written is patched with the value's byte count.")
             o(f"{P}  const uint32_t sizeAt = w.used - {width};")
             inner = call or f"{f.name}.pack(w, v)"
-            o(f"{P}  // A value that fails takes its size field back out, so the output stays a")
-            o(f"{P}  // prefix of the full encoding.")
-            o(f"{P}  if ((rc = {inner}) != NRX_OK) {{ w.used = sizeAt; {fail} }}")
+            o(f"{P}  // A value that fails leaves its size field (the stored size, a placeholder) and")
+            o(f"{P}  // the part of it written in the used length, as every other field does.")
+            o(f"{P}  if ((rc = {inner}) != NRX_OK) {fail}")
             o(f"{P}  const uint32_t bytes = w.used - sizeAt - {width};")
-            o(f"{P}  if (bytes > {hi}u) {{ w.used = sizeAt; return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM); }}")
+            o(f"{P}  if (bytes > {hi}u) return NRX_TRACE_FAIL(kSource, NRX_NO_ROOM);")
             o(f"{P}  if ((rc = w.{AT_OF[width]}(static_cast<{UNSIGNED_OF[width]}>(bytes), sizeAt)) != NRX_OK) {fail}")
             o(f"{P}}}")
             return
@@ -1344,8 +1441,19 @@ class Gen:
             cnt, counted = elem_count(f)
             self.count_checks(o, f, 1, P)
             if f.block:
+                width = INT_TYPES[f.kind][1]
                 o(f"{P}// One block: all of it is there, or nothing of it is read.")
-                o(f"{P}if (r.remaining() < {f.dims[0] * INT_TYPES[f.kind][1]}u) return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
+                if f.count_field is not None:
+                    # The count was taken: bytes it announced that never came are a torn cut.
+                    o(f"{P}if (r.remaining() < static_cast<uint32_t>({cnt}) * {width}u) {{")
+                    o(f"{P}  r.markTorn();")
+                    o(f"{P}  return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
+                    o(f"{P}}}")
+                    if self.runs:
+                        self.block_copy(o, P, f, cnt, packing=False)
+                        return
+                else:
+                    o(f"{P}if (r.remaining() < {f.dims[0] * width}u) return NRX_TRACE_FAIL(kSource, NRX_SHORT_INPUT);")
             ctype_, width, _ = INT_TYPES[f.kind]
             u = UNSIGNED_OF[width]
             if counted and self.runs:
@@ -1491,6 +1599,10 @@ class Gen:
         sep = self.sep()
         lab = cstr(f.label)
         if f.kind in INT_TYPES and not f.dims:
+            if f.secret:
+                o(f"{P}// A secret number: its line shows that the field exists, never its value.")
+                o(f"{P}if ((rc = t.printField(indent, {sep}, {lab}, \"%s\", \"***\")) != NRX_OK) {fail}")
+                return
             if f.fmt is not None:
                 fmt, arg = cstr(f.fmt), self.elem_arg(f, f.name)
             else:
@@ -1942,6 +2054,19 @@ def write_if_changed(path, data):
         f.write(data)
 
 
+class FamilyNames:
+    """Refuses a second description of a family name: the name is the folder of the generated
+    files, the name of the family's settings and the prefix of its registry entries."""
+
+    def __init__(self):
+        self.seen = {}
+
+    def add(self, fam, path):
+        first = self.seen.setdefault(fam.name, path)
+        if first != path:
+            raise DescError(f"{path}:1: family '{fam.name}' is also described by {first}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out")
@@ -1954,11 +2079,12 @@ def main():
                          "that tests compare the run form with")
     ap.add_argument("descriptions", nargs="+")
     args = ap.parse_args()
+    names = FamilyNames()
     if args.check:
         failed = 0
         for d in args.descriptions:
             try:
-                parse(d)
+                names.add(parse(d), d)
             except (DescError, OSError) as e:
                 print(f"gen_nrx: {e}", file=sys.stderr)
                 failed += 1
@@ -1966,7 +2092,9 @@ def main():
     if args.folder:
         try:
             for d in args.descriptions:
-                print(family_folder(parse(d)))
+                fam = parse(d)
+                names.add(fam, d)
+                print(family_folder(fam))
         except (DescError, OSError) as e:
             print(f"gen_nrx: {e}", file=sys.stderr)
             return 1
@@ -1976,6 +2104,7 @@ def main():
     try:
         for d in args.descriptions:
             fam = parse(d)
+            names.add(fam, d)
             if args.fieldwise:
                 fam.name += "Fieldwise"
                 fam.namespace += "Fieldwise"

@@ -279,10 +279,10 @@ TEST(NrxFixture, SecretBytesDumpOnlyTheirLength) {
   k.nKeyLen = 3;
   std::memcpy(k.szKey, "\x5a\x5b\x5c", 3);
   k.iAfter = 7;
+  k.dwNumber = 123456789;
   const std::string dump = DumpOf(k);
-  EXPECT_NE(dump.find("[nKeyLen]: 3\n[szKey][0 : 2]:\n[iAfter]: 7\n"), std::string::npos) << dump;
-  EXPECT_EQ(dump.find("0x5"), std::string::npos) << dump;
-  EXPECT_EQ(Hex(PackOf(k)), "00035a5b5c00000007");  // the wire form keeps every byte
+  EXPECT_EQ(dump, "[nKeyLen]: 3\n[szKey][0 : 2]:\n[iAfter]: 7\n[dwNumber]: ***\n");
+  EXPECT_EQ(Hex(PackOf(k)), "00035a5b5c00000007075bcd15");  // the wire form keeps every byte
 }
 
 TEST(NrxFixture, FailureDeepInsideLeavesOneTracePerLevel) {
@@ -554,6 +554,160 @@ TEST(NrxFixture, BlockArraysAreWholeOrNothing) {
   std::vector<char> room(4);
   EXPECT_EQ(b.pack(room.data(), 4, &used, 0), 0);
   EXPECT_EQ(used, 4u);
+}
+
+TEST(NrxFixture, TextsConstructToTheirDefaults) {
+  TTextDefaults t;
+  EXPECT_STREQ(t.szDesc, "0");
+  for (const auto& name : t.aszNames) EXPECT_STREQ(name, "ab c");
+  // The default is a text like any other on the wire: its byte count, the text and its NUL.
+  EXPECT_EQ(Hex(PackOf(t)),
+            "00000002"
+            "3000"
+            "00");
+  std::strcpy(t.szDesc, "xyz");
+  t.construct();
+  EXPECT_STREQ(t.szDesc, "0");
+}
+
+TEST(NrxFixture, CountsStopAtTheirMaximumBelowTheCapacity) {
+  EXPECT_EQ(TMaxCounts::kMaxPackedSize, 2u + 7 + 1 + 3 * 4);
+  struct Case {
+    int len;
+    int num;
+    int result;
+  };
+  const Case kCases[] = {{7, 3, 0}, {8, 0, -7}, {0, 4, -7}, {-1, 0, -6}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.len) + "/" + std::to_string(c.num));
+    TMaxCounts m;
+    m.nLen = static_cast<int16_t>(c.len);
+    m.bNum = static_cast<uint8_t>(c.num);
+    int rc = 100;
+    PackOf(m, &rc);
+    EXPECT_EQ(rc, c.result);
+    // The same counts on the wire, with room for every announced element.
+    std::string in =
+        Unhex(c.len < 0 ? "ffff" : "000" + std::to_string(c.len)) + std::string(c.len > 0 ? c.len : 0, 'a');
+    in += std::string(1, static_cast<char>(c.num)) + std::string(4 * c.num, '\0');
+    TMaxCounts back;
+    EXPECT_EQ(back.unpack(in.data(), static_cast<uint32_t>(in.size()), nullptr, 0), c.result);
+  }
+}
+
+TEST(NrxFixture, CountedBlocksAreWholeOrNothing) {
+  TBlockCounted b;
+  b.nNum = 4;
+  std::memcpy(b.acCodes, "\x01\x02\x03\x04", 4);
+  b.iAfter = 9;
+  EXPECT_EQ(Hex(PackOf(b)),
+            "0004010203040000"
+            "0009");
+  // Room that ends inside the codes: the count only.
+  for (uint32_t room : {2u, 3u, 5u}) {
+    std::vector<char> out(room, 0x55);
+    uint32_t used = 0;
+    EXPECT_EQ(b.pack(out.data(), room, &used, 0), -1) << room;
+    EXPECT_EQ(used, 2u) << room;
+    if (room > 2) {
+      EXPECT_EQ(out[2], 0x55) << room;
+    }
+  }
+  // Input that ends inside the codes: none of them read.
+  for (const char* hex : {"0004", "000401", "0004010203"}) {
+    TBlockCounted back;
+    std::memset(back.acCodes, 0x77, sizeof back.acCodes);
+    const std::string in = Unhex(hex);
+    uint32_t used = 0;
+    EXPECT_EQ(back.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), -2) << hex;
+    EXPECT_EQ(used, 2u) << hex;
+    EXPECT_EQ(back.nNum, 4) << hex;
+    EXPECT_EQ(back.acCodes[0], 0x77) << hex;
+  }
+}
+
+TEST(NrxFixture, BoundedSettersCopyAtMostTheField) {
+  struct Case {
+    const char* what;
+    const char* data;
+    size_t size;
+    bool whole;
+    int16_t count;
+  };
+  const Case kCases[] = {
+      {"fits", "hello", 5, true, 5},
+      {"exactly the capacity", "12345678", 8, true, 8},
+      {"cut to the capacity", "123456789", 9, false, 8},
+      {"nothing", nullptr, 0, true, 0},
+      {"size without data", nullptr, 3, false, 0},
+  };
+  for (const auto& c : kCases) {
+    TMember1 m;
+    std::memset(m.szData, '.', sizeof m.szData);
+    EXPECT_EQ(m.set_szData(c.data, c.size), c.whole) << c.what;
+    EXPECT_EQ(m.nLen, c.count) << c.what;
+    if (c.count > 0) {
+      EXPECT_EQ(std::string(m.szData, m.nLen), std::string(c.data, c.count)) << c.what;
+    }
+  }
+  // A count with a maximum below the capacity bounds the setter too.
+  TMaxCounts limited;
+  EXPECT_FALSE(limited.set_szData("12345678", 8));
+  EXPECT_EQ(limited.nLen, 7);
+
+  // Texts keep room for their NUL.
+  TText t;
+  EXPECT_TRUE(t.set_szName("abcdefg"));
+  EXPECT_STREQ(t.szName, "abcdefg");
+  EXPECT_FALSE(t.set_szName("abcdefgh"));
+  EXPECT_STREQ(t.szName, "abcdefg");
+  EXPECT_TRUE(t.set_szName(nullptr));
+  EXPECT_STREQ(t.szName, "");
+  CFixtureAll all;
+  EXPECT_TRUE(all.set_aszTexts(2, "x"));
+  EXPECT_STREQ(all.aszTexts[2], "x");
+  EXPECT_FALSE(all.set_aszTexts(0, "1234567890"));
+  EXPECT_STREQ(all.aszTexts[0], "1234567");
+  EXPECT_FALSE(all.set_aszTexts(3, "y"));  // no fourth text
+  EXPECT_FALSE(all.set_aszTexts(-1, "y"));
+}
+
+TEST(NrxFixture, RecordValueThatFailsCountsWhatItWrote) {
+  // A value that fails inside a record leaves the tag, the size placeholder and the part of the
+  // value written in the used length, as every other field does.
+  struct Case {
+    const char* what;
+    uint32_t room;
+    int16_t len;
+    int result;
+    const char* hex;
+  };
+  const Case kCases[] = {
+      {"room ends inside the value", 8, 2, -1,
+       "0001"
+       "03e7"
+       "00000007"},
+      {"count refused inside the value", 64, 9, -7,
+       "0001"
+       "03e7"
+       "00000007"
+       "0009"},
+      {"room ends at the size", 4, 2, -1,
+       "0001"
+       "03e7"},
+  };
+  for (const auto& c : kCases) {
+    TTlv rec;
+    rec.nType = 1;
+    rec.wLen = 999;  // the placeholder, patched only when the value is whole
+    rec.stValue.construct(1);
+    rec.stValue.stOne.dwValue = 7;
+    rec.stValue.stOne.nLen = c.len;
+    std::vector<char> out(c.room);
+    uint32_t used = 0;
+    EXPECT_EQ(rec.pack(out.data(), c.room, &used, 0), c.result) << c.what;
+    EXPECT_EQ(Hex(std::string(out.data(), used)), c.hex) << c.what;
+  }
 }
 
 }  // namespace

@@ -63,12 +63,20 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\nstruct A\nend\nalias A A\n", "bad.msg:4: duplicate structure 'A'"},
       {"family F\nuse Missing.msg\n", "bad.msg:2: no description 'Missing.msg'"},
       {"family F\ndump_newline maybe\n", "bad.msg:2: expected 'dump_newline yes|no'"},
-      {"family F\nstruct A\n  i16 n\n  u8 a[4] count=n block=yes\nend\n",
-       "bad.msg:4: block=yes applies to fixed integer arrays"},
+      {"family F\nstruct A\n  i16 n\n  bytes a[4] count=n block=yes\nend\n",
+       "bad.msg:4: block=yes applies to integer arrays"},
+      {"family F\nstruct A\n  i32 x block=yes\nend\n", "bad.msg:3: block=yes applies to integer arrays"},
+      {"family F\nstruct A\n  i16 n\n  bytes sz[8] count=n max=9\nend\n",
+       "bad.msg:4: max=9 must be 0 to the capacity 8"},
+      {"family F\nstruct A\n  i16 a[4] max=2\nend\n", "bad.msg:3: max= applies to a counted array"},
+      {"family F\nstruct A\n  i32 i = \"0\"\nend\n", "bad.msg:3: a quoted default applies to texts"},
+      {"family F\nstruct A\n  text sz[2] = \"ab\"\nend\n", "bad.msg:3: default text does not fit 'sz' with its NUL"},
+      {"family F\nstruct A\n  text sz[8] = 5\nend\n", "bad.msg:3: the default of text 'sz' is a quoted text"},
+      {"family F\nstruct A\n  text sz[8] = \"a b\nend\n", "bad.msg:3: unterminated quote in the default"},
       {"family F\nstruct A\n  i16 n = 5\n  i16 a[4] count=n\nend\n", "bad.msg:4: count 'n' must default to 0 to 4"},
       {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n = 1\nend\n", "bad.msg:4: default 1 does not fit 'a'"},
       {"family F\nstruct A\n  i16 n\n  i16 a[4] count=n secret=yes\nend\n",
-       "bad.msg:4: secret=yes applies to byte strings"},
+       "bad.msg:4: secret=yes applies to byte strings and single integers"},
   };
   // Each case alone in a folder of its own, all read by one run of the generator.
   lmtest::TempDir dir;
@@ -85,6 +93,40 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
   // The build's own run refuses a malformed description too, so the build stops.
   EXPECT_NE(RunGenerator(dir.file("out"), dir.file("0/bad.msg"), dir.file("err2")), 0);
   EXPECT_NE(dir.read("err2").find("bad.msg:1: expected 'family <Name>' first"), std::string::npos);
+}
+
+TEST(NrxGenerator, AFamilyNameHasOneDescription) {
+  // The name is the folder of the generated files and the prefix of the registry entries: a
+  // second family of that name, in the same run or through `use`, is refused.
+  lmtest::TempDir dir;
+  const std::string family = "family F\nstruct A\n  i16 n\nend\n";
+  const std::string first = dir.write("a/One.msg", family);
+  const std::string second = dir.write("b/Two.msg", family);
+  const std::string other = dir.write("c/Other.msg", "family G\nstruct A\n  i16 n\nend\n");
+  dir.write("d/Base.msg", family);
+  const std::string user = dir.write("d/Uses.msg", "family F\nuse Base.msg\n");
+  struct Case {
+    std::string args;
+    std::string message;  // empty: accepted
+  };
+  const Case kCases[] = {
+      {"--check " + first + " " + other, ""},
+      {"--check " + first + " " + second, second + ":1: family 'F' is also described by " + first},
+      {"--folder " + first + " " + second, second + ":1: family 'F' is also described by " + first},
+      {"--check " + user, user + ":2: 'use' of a second family named 'F'"},
+  };
+  for (const auto& c : kCases) {
+    const std::string cmd =
+        std::string(LM_PYTHON) + " " + LM_GEN_NRX + " " + c.args + " >/dev/null 2>" + dir.file("err");
+    const int rc = std::system(cmd.c_str());
+    const std::string err = dir.read("err");
+    if (c.message.empty()) {
+      EXPECT_EQ(rc, 0) << c.args << "\n" << err;
+    } else {
+      EXPECT_NE(rc, 0) << c.args;
+      EXPECT_NE(err.find(c.message), std::string::npos) << c.message << "\n" << err;
+    }
+  }
 }
 
 }  // namespace

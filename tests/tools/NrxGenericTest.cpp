@@ -127,12 +127,16 @@ TEST_P(NrxGeneric, RandomFillsRoundTripAtEveryVersion) {
 TEST_P(NrxGeneric, TruncationAtEveryFieldEndGivesTheFamilysResult) {
   const NrxEntry* e = GetParam();
   if (!e->pack || !e->unpack) GTEST_SKIP() << "one direction only";
+  // The readers are constructed again for each cut rather than made anew: the same state, without
+  // a large record's allocation per cut.
+  Obj b(e);
+  Obj c(e);
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     Obj a(e);
     const std::string bytes = Filled(e, a, seed);
     ForEachCut(bytes.size(), seed, PackEnds(e, a.get(), bytes.size()), [&](size_t k) -> size_t {
       std::unique_ptr<char[]> in = Exact(bytes, k);
-      Obj b(e);
+      EXPECT_EQ(e->construct(b.get()), 0);
       uint32_t used = 99999;
       EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(k), &used, 0), -2) << k;
       EXPECT_LE(used, k);
@@ -140,7 +144,7 @@ TEST_P(NrxGeneric, TruncationAtEveryFieldEndGivesTheFamilysResult) {
       // Through the message class: the 2-byte prefix, then the cut body.
       std::string framed = std::string(2, '\0') + bytes.substr(0, k);
       std::unique_ptr<char[]> msg = Exact(framed, framed.size());
-      Obj c(e);
+      EXPECT_EQ(e->construct(c.get()), 0);
       const int rc = e->asMsgPara(c.get())->Unpack(msg.get(), static_cast<int16_t>(framed.size()));
       if (!e->acceptsShortBody) {
         EXPECT_EQ(rc, -2) << k;
@@ -165,8 +169,14 @@ TEST_P(NrxGeneric, TruncationAtEveryFieldEndGivesTheFamilysResult) {
 TEST_P(NrxGeneric, TooSmallCapacityAtEveryFieldEndGivesNoRoomAndAPrefix) {
   const NrxEntry* e = GetParam();
   if (!e->pack) GTEST_SKIP();
-  Obj a(e);
-  const std::string bytes = Filled(e, a, 7);
+  Obj filled(e);
+  const std::string bytes = Filled(e, filled, 7);
+  // A value that fails inside a size-prefixed record leaves its stored size as the placeholder:
+  // read back, every stored size is the one pack writes, and each refused output is a prefix.
+  Obj settled(e);
+  const bool reread =
+      e->unpack && e->unpack(settled.get(), bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr, 0) == 0;
+  Obj& a = reread ? settled : filled;
   ForEachCut(bytes.size(), 7, {}, [&](size_t k) -> size_t {
     std::unique_ptr<char[]> out(new char[k == 0 ? 1 : k]);
     uint32_t used = 99999;

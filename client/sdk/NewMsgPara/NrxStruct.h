@@ -8,7 +8,9 @@
 //   static constexpr uint32_t kPackRoom;    most bytes a buffer-form pack writes, 0: the caller's size
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -58,6 +60,27 @@ struct NrxBuffers {
     return rc;
   }
 };
+
+// The bounded setters of generated structures. A counted byte string takes at most `cap`
+// bytes and its count says how many it holds; a text at most cap - 1 characters and its NUL.
+// Both return whether the value was taken whole (false: cut, or bytes announced without data).
+template <class Count>
+bool NrxSetBytes(char* field, uint32_t cap, Count& count, const void* data, size_t size) {
+  const size_t n = data == nullptr ? 0 : (size < cap ? size : cap);
+  if (n != 0) std::memcpy(field, data, n);
+  count = static_cast<Count>(n);
+  return n == size;
+}
+
+inline bool NrxSetText(char* field, uint32_t cap, const char* text) {
+  // The text is read no further than its NUL or the field's size, whichever comes first.
+  const void* end = text == nullptr ? nullptr : std::memchr(text, '\0', cap);
+  const size_t length = text == nullptr ? 0 : (end ? static_cast<size_t>(static_cast<const char*>(end) - text) : cap);
+  const size_t n = length < cap ? length : cap - 1;
+  if (n != 0) std::memcpy(field, text, n);
+  field[n] = '\0';
+  return n == length;
+}
 
 // Whether a generated structure has packFree(char*, uint32_t), its pack without room checks.
 template <class T, class = void>

@@ -89,6 +89,24 @@ TEST(GameSvrTlv, UnionPacksByBuffer) {
   EXPECT_EQ(key.pack(4, nullptr, kTlvElementBuffer, &used, 1), -19);
 }
 
+TEST(GameSvrTlv, ARecordThatDoesNotFitCountsWhatItWrote) {
+  // The type, the length as the record holds it, and the value's first field: a money change
+  // packed into 8 bytes reports 6 used, as every field written before a failure counts.
+  GameSvrTLV rec;
+  rec.nType = 10006;
+  rec.wLen = 0;
+  rec.stValue.construct(10006);
+  rec.stValue.stMoneyChange.nMoneyChangeReason = 3;
+  std::vector<char> out(8);
+  uint32_t used = 0;
+  EXPECT_EQ(rec.pack(out.data(), 8, &used, 1), -1);
+  EXPECT_EQ(used, 6u);
+  EXPECT_EQ(Hex(std::string(out.data(), used)),
+            "2716"
+            "0000"
+            "0003");
+}
+
 TEST(GameSvrTlv, ConstructBySelector) {
   GameSvrTlvValue v;
   std::memset(static_cast<void*>(&v), 0x5a, sizeof v);

@@ -159,6 +159,11 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
       {"transparent above 256", I16(0) + I16(257), -7, -7},
       {"negative transparent", I16(0) + I16(-1), -6, -6},
       {"nick above 232", I32(1) + I32(2) + I32(3) + Text("") + prototest::Codes(22) + I16(233), -7, -7},
+      // The avatar address holds at most 251 bytes of its 252.
+      {"avatar address above 251",
+       FetchReplyHead(0, 5, 26006, 1) + I32(1) + I32(2) + I32(3) + Text("") + prototest::Codes(22) + Text("n") +
+           I16(252),
+       -7, -7},
       {"reserved above 64", FetchReplyHead(0, 5, 26006, 0) + I16(65), -7, -7},
       {"detail above 32", FetchReplyHead(0, 5, 26006, 1) + row.substr(0, row.size() - 4) + I16(33), -7, -7},
       {"nine rewards", rewardHead + I32(0) + I32(9), -7, -7},
@@ -198,6 +203,17 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
   reward.iM_iRewardNum = -1;
   PackOf(reward, &rc);
   EXPECT_EQ(-6, rc);
+  RankExData ex;
+  ex.nM_shNickLen = 0;
+  ex.nM_shAlbumURLLen = 251;
+  EXPECT_EQ(PackOf(ex, &rc).size(), 22u + 2 + 2 + 251);
+  EXPECT_EQ(0, rc);
+  ex.nM_shAlbumURLLen = 252;
+  PackOf(ex, &rc);
+  EXPECT_EQ(-7, rc);
+  // The setter takes no more than the 251 bytes the count may announce.
+  EXPECT_FALSE(ex.set_szM_abAlbumURL(std::string(252, 'u').data(), 252));
+  EXPECT_EQ(ex.nM_shAlbumURLLen, 251);
 }
 
 }  // namespace

@@ -339,6 +339,12 @@ TEST(TableValueBody, ShortBodiesAndCodeBlocks) {
            "04"
            "05",
        0, 65},
+      // The codes are one block: input that ends inside them reads none of them.
+      {"type 403 with its codes cut short", Read<TableMsgType403>,
+       "010203"
+       "0036" +
+           Repeat("01", 10),
+       -2, 5},
       {"type 406", Read<TableMsgType406>,
        "01"
        "00000002",
@@ -375,6 +381,11 @@ TEST(TableValueBody, ShortBodiesAndCodeBlocks) {
   cmd.nCardNum = 54;
   EXPECT_EQ(PackOf(cmd, &rc).size(), 65u);
   EXPECT_EQ(rc, 0);
+  // Room that ends inside the codes: none of them is written.
+  std::vector<char> room(20);
+  uint32_t used = 0;
+  EXPECT_EQ(cmd.pack(room.data(), 20, &used, 1), -1);
+  EXPECT_EQ(used, 7u);
   TableMsgCmd401 c401;
   c401.nCardNum = 2;
   c401.acCards[1] = 0x36;
