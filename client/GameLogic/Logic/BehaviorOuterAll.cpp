@@ -15,6 +15,7 @@
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "GameLogic/Protocol/PfKey.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
@@ -98,7 +99,7 @@ void CBehaviorOuterAll::reqLastWeekRankData() {
   req->iM_iGameID = LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID;
   req->iM_iCmdID = kRewardCmd;
   req->iM_iReserver = 0;
-  req->nM_shPfKeyLen = CopyWhole(std::string("pfkey"), req->szM_abPfKey);
+  req->nM_shPfKeyLen = CopyWhole(std::string(Protocol::kPfKey), req->szM_abPfKey);
   req->nM_shPfLen = CopyWhole(facade->getPf(), req->szM_abPf);
   req->nM_shPayTokenLen = CopyWhole(facade->getPayToken(), req->szM_abPayToken);
   LM_LOG(NOVA::LOG_DEBUG, kTag, "%s uin:%u", "NLogic::CBehaviorOuterAll::reqLastWeekRankData", req->dwM_uiUin);

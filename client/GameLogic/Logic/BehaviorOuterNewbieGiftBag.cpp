@@ -18,6 +18,7 @@
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "GameLogic/Protocol/PfKey.h"
 #include "framework/DateTime.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -95,7 +96,7 @@ std::string MakeGiftForm(bool withSeq, bool download, int op) {
   form += "&openkey=" + NOVA::PercentEncode(facade->getOpenKey());
   form += "&paytoken=" + NOVA::PercentEncode(facade->getPayToken());
   form += "&pf=" + NOVA::PercentEncode(facade->getPf());
-  form += "&pfkey=pfkey";
+  form += std::string("&pfkey=") + Protocol::kPfKey;
   if (withSeq) form += "&seq=0";
   form += "&gameid=" + std::to_string(LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID);
   form += "&clienttype=" + std::to_string(user != nullptr ? user->dwClientType : 0);

@@ -11,6 +11,7 @@
 #include "Data/Sub/PingoShareData.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "GameLogic/Protocol/PfKey.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventShareReport.h"
@@ -116,7 +117,7 @@ bool CBehaviorPingoShare::fillReport(const LMEventShareReport& report,
   user.iGameId = store != nullptr && store->getOuterGameData() != nullptr ? store->getOuterGameData()->m_nGameID : 0;
   user.nNickLen = 0;
   user.nOpenKeyLen = 0;
-  CopyField(std::string(kPfKey), user.szPfKey, user.nPfKeyLen);
+  CopyField(std::string(Protocol::kPfKey), user.szPfKey, user.nPfKeyLen);
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) {
     user.iClientType = user.iAccountType = 0;

@@ -23,7 +23,6 @@ public:
   static constexpr int kReportShareMsgId = 31901;
   static constexpr uint8_t kService = 160;
   static constexpr int kTimeoutMs = 8000;
-  static constexpr const char* kPfKey = "pfkey";
 
   void registerEvents() override;
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;

@@ -13,6 +13,7 @@
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "GameLogic/Protocol/PfKey.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
@@ -26,7 +27,6 @@ namespace NLogic {
 namespace {
 
 constexpr const char* kTag = "CBehaviorTreasurePackage";
-constexpr const char* kPfKey = "pfkey";
 constexpr int kMaxRewards = 8;
 // The bag's operations red dots that an opened box clears.
 constexpr const char* kBagRedDots[] = {"llcustom@bag_ui_RedDot_ForYunying", "llcustom@bag_ui_RedDot_ForYunyingPlaying"};
@@ -113,7 +113,7 @@ void CBehaviorTreasurePackage::fillOpenRequest(int itemId, int itemSeq,
     CopyBounded(facade->getPayToken(), 128, req.szPayToken, req.nPayTokenLen);
     CopyBounded(facade->getPf(), 128, req.szPf, req.nPfLen);
   }
-  CopyBounded(kPfKey, 128, req.szPfKey, req.nPfKeyLen);
+  CopyBounded(Protocol::kPfKey, 128, req.szPfKey, req.nPfKeyLen);
   req.iItemID = itemId;
   req.iItemSeq = itemSeq;
 }
