@@ -12,6 +12,8 @@
 #include "App/AppDelegate.h"
 #include "App/AppFrameNeighbours.h"
 #include "App/Neighbours/ClientNeighbours.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/LoginInfoData.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
@@ -22,6 +24,7 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCEGLView.h"
 #include "framework/Event/EventHandler.h"
+#include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -139,6 +142,31 @@ TEST_F(ClientNeighboursTest, TheLoginSceneAppliesTheSoundSettingsOnEveryEntry) {
   EXPECT_EQ(applied, 2) << "and again on its next entry";
   director()->replaceScene(cocos2d::CCScene::create());
   director()->mainLoop(1.f / 60);
+}
+
+TEST_F(ClientNeighboursTest, StartUpRunsTheLoginSceneAndItsEventsLeadToTheLobby) {
+  // A start the platform lobby handed over.
+  LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_LOBBY);
+  AppDelegate app(&neighbours, nullptr);
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  LMSceneManager* manager = LMSceneManager::GetInstancePtr();
+  director()->mainLoop(1.f / 60);
+  EXPECT_EQ(manager->getCurrentSceneName(), "LMLoginSceneEx");
+  EXPECT_TRUE(manager->isCached("LMOuterMainScene")) << "the login scene preloads the lobby";
+  // The login's confirmations, as the login behaviour raises them for a hand-over.
+  LMFramework::LMEventParamBase result;
+  CEventManager::GetInstancePtr()->SendEvent(4, &result);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_GET_AVATAR_LIST, nullptr);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG, nullptr);
+  LMFramework::LMEventParamBase end;
+  end.strParam1 = "LMOuterMainScene";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_LOGIN_END_RSP, &end);
+  director()->mainLoop(0.2f);
+  director()->mainLoop(1.f / 60);
+  EXPECT_EQ(manager->getCurrentSceneName(), "LMOuterMainScene");
+  director()->replaceScene(cocos2d::CCScene::create());
+  director()->mainLoop(1.f / 60);
+  LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE);
 }
 
 TEST_F(ClientNeighboursTest, KeyFilesComeFromTheProgramFolder) {
