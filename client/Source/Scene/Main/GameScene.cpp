@@ -1,6 +1,8 @@
 // The table scene and its four mode classes.
 #include "Source/Scene/Main/GameScene.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "Source/Scene/Main/SceneWidgets.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCString.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/ActionManager.h"
@@ -62,6 +65,25 @@ constexpr int kMarqueeCompetitive = 10003;
 constexpr int kMarqueeChallenge = 10004;
 
 cocos2d::ui::Widget* g_pGameLayout = nullptr;  // retained while loaded
+// A table's exit releases the layout's UI actions while the tree stays loaded; the next table
+// registers them again on that tree (the speech bubbles and the other timelines play there).
+bool g_bLayoutActionsReleased = false;
+
+void RestoreLayoutActions() {
+  if (!g_pGameLayout || !g_bLayoutActionsReleased) return;
+  g_bLayoutActionsReleased = true;
+  const std::string text = cocos2d::CCFileUtils::sharedFileUtils()->getStringFromFile(LMGameScene::kLayoutFile);
+  rapidjson::Document doc;
+  doc.Parse(text.c_str());
+  if (doc.HasParseError() || !doc.IsObject()) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[RestoreLayoutActions]: %s does not read", LMGameScene::kLayoutFile);
+    return;
+  }
+  auto animation = doc.FindMember("animation");
+  if (animation != doc.MemberEnd())
+    cocos2d::extension::ActionManager::shareManager()->initWithDictionary(LMGameScene::kLayoutFile, animation->value,
+                                                                          g_pGameLayout);
+}
 
 void Statistic(int nModule, int nAction) {
   NLogic::IClientStatistic* statistic = nullptr;
@@ -138,6 +160,7 @@ void LMGameScene::preloadGameLayout(bool bReload) {
     purgeGameLayout();
   }
   g_pGameLayout = cache->createWidgetFromJsonFile(kLayoutFile);
+  g_bLayoutActionsReleased = false;  // the reader registered the new tree's actions
   if (g_pGameLayout)
     g_pGameLayout->retain();
   else
@@ -196,6 +219,7 @@ ILMInGameController* LMGameScene::inGameController() {
 
 bool LMGameScene::init() {
   preloadGameLayout(false);
+  RestoreLayoutActions();
   setRecipientsPending(true);
   const bool bInit = cocos2d::CCScene::init();
   if (bInit) {
@@ -348,6 +372,7 @@ void LMGameScene::onExit() {
   }
   SendLocal(LM_EV_LOCAL_UI_SCENE_EXIT_GAME);
   cocos2d::extension::ActionManager::shareManager()->releaseActionsByFile(kLayoutName);
+  g_bLayoutActionsReleased = true;
   if (LMWebGeneralController* web = LMWebGeneralController::getInstance()) web->showWebView(false, "");
 }
 

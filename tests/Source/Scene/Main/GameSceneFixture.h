@@ -255,6 +255,9 @@ protected:
     bar.child("Layout", "Panel_dipaifanbei_playing").size(80, 30);
     auto& strip = root.child("Layout", "Panel_dibulan_playing").size(kWidth, 60).anchor(0, 0);
     strip.child("Button", "Btn_add_playing").size(40, 40).pos(400, 30).touch();
+    // A speech bubble and its timeline.
+    root.child("Layout", "Img_selfqipao_playing").size(160, 60).pos(300, 200).actionTag(11);
+    layout.action("Img_selfqipao_playing", 0.05).node(11).fade(0, 0).fade(4, 255);
     m_program.write(LMGameScene::kLayoutFile, layout.json());
     m_program.write("KeyFilesAll.ctt", std::string(LMGameScene::kLayoutFile) + "\n");
     m_program.write("GameFileCheck.ini", "[image/ui/playing_pc]\ncount=1\nfile_1=InGame_Playing.json\n");

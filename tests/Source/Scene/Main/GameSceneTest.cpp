@@ -182,6 +182,27 @@ TEST_F(GameSceneTest, ASecondTableReusesTheLayout) {
   EXPECT_FALSE(capture.contains("add child re-enter"));
 }
 
+// The exit releases the layout's timelines, the tree stays: the next table registers them again
+// on that tree, and its speech bubble plays as the first table's did.
+TEST_F(GameSceneTest, ASecondTablesBubblesPlayOnTheKeptLayout) {
+  cocos2d::extension::ActionManager* actions = cocos2d::extension::ActionManager::shareManager();
+  for (int playMode : {26, 27}) {
+    SCOPED_TRACE(playMode);
+    LMGameScene* table = enterTable(playMode);
+    ASSERT_NE(table, nullptr);
+    cocos2d::ui::Widget* bubble = LMGameScene::getGameLayout()->getOffspringByName("Img_selfqipao_playing");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(actions->getActionByName(LMGameScene::kLayoutName, "Img_selfqipao_playing"), nullptr);
+    bubble->setOpacity(0);
+    table->playAnimation(nullptr, cocos2d::CCString::create("Img_selfqipao_playing"));
+    step(20);
+    EXPECT_EQ(bubble->getOpacity(), 255);
+    leaveTable();
+    EXPECT_EQ(actions->getActionByName(LMGameScene::kLayoutName, "Img_selfqipao_playing"), nullptr)
+        << "released with the table";
+  }
+}
+
 TEST_F(GameSceneTest, TheVersionLabelFallsBackToTheFallbackScenesName) {
   m_store = std::make_unique<lmtest::OneSceneStore>(kSceneId, 26);
   LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
