@@ -4,6 +4,26 @@
 
 #include <algorithm>
 
+namespace {
+
+float CompletionRatio(const MissionSysItem& m) {
+  // Single precision, as the mission list is ordered: 1/3 and 2/6 rank alike.
+  return m.nCount > 0 ? static_cast<float>(m.nMissionCurrProgress) / static_cast<float>(m.nCount) : 0.0f;
+}
+
+}  // namespace
+
+bool MissionCompletesBefore(const MissionSysItem& a, const MissionSysItem& b) {
+  const bool aWelfare = a.nMissionType == E_MISSION_TYPE_WELFARE;
+  const bool bWelfare = b.nMissionType == E_MISSION_TYPE_WELFARE;
+  if (aWelfare != bWelfare) return aWelfare;
+  return CompletionRatio(a) > CompletionRatio(b);
+}
+
+bool MissionChainsBefore(const MissionSysItem* a, const MissionSysItem* b) {
+  return a->nChainScheduleIndex < b->nChainScheduleIndex;
+}
+
 void MissionSysItem::copyConfig(const MissionSysItem& other) {
   nMissionEnumType = other.nMissionEnumType;
   nCount = other.nCount;

@@ -55,6 +55,14 @@ public:
   int32_t nUpdateTime = 0;
 };
 
+// The completion order of missions: every welfare mission (type 20) before every other, each
+// group by descending completion ratio (progress / count in single precision). A mission
+// whose count is 0 or below has ratio 0, so the order stays a strict weak ordering. Used with
+// a stable sort: missions of equal rank keep their order.
+bool MissionCompletesBefore(const MissionSysItem& a, const MissionSysItem& b);
+// The chain order: by ascending position in the mission's chain (nChainScheduleIndex).
+bool MissionChainsBefore(const MissionSysItem* a, const MissionSysItem* b);
+
 // One tab of the mission panel.
 struct MissionTypeInfo {
   std::string strName;

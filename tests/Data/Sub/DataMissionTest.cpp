@@ -2,6 +2,8 @@
 // friend mission and the reset; and the weekly recharge mission store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "Data/Sub/DataMission.h"
@@ -267,6 +269,81 @@ TEST(DataMission, ResetKeepsTheConfiguration) {
   EXPECT_EQ(d.m_stMissionSysInfo.vecMissionType.size(), 2u);
   EXPECT_EQ(d.vecDailyLoopMissionSort, (std::vector<int32_t>{3, 1}));
   EXPECT_EQ(d.vecWeeklyMissionSort, (std::vector<int32_t>{8}));
+}
+
+MissionSysItem Progress(int id, int type, int progress, int count) {
+  MissionSysItem m = Mission(id, type, count);
+  m.nMissionCurrProgress = progress;
+  return m;
+}
+
+std::vector<int> SortedIds(std::vector<MissionSysItem> list) {
+  std::stable_sort(list.begin(), list.end(), MissionCompletesBefore);
+  std::vector<int> ids;
+  for (const auto& m : list) ids.push_back(m.nMissionID);
+  return ids;
+}
+
+TEST(MissionOrder, CompletionPutsWelfareFirstThenHigherRatios) {
+  struct Case {
+    const char* what;
+    std::vector<MissionSysItem> list;
+    std::vector<int> order;
+  };
+  const Case kCases[] = {
+      {"welfare before a finished mission of another type",
+       {Progress(1, 11, 1, 1), Progress(2, 20, 1, 2), Progress(3, 20, 3, 4)},
+       {3, 2, 1}},
+      {"higher ratio first within a group", {Progress(1, 11, 1, 2), Progress(2, 11, 3, 4)}, {2, 1}},
+      {"ties keep their order", {Progress(5, 11, 1, 2), Progress(4, 11, 2, 4), Progress(3, 11, 3, 6)}, {5, 4, 3}},
+      {"ratios compared in single precision", {Progress(1, 20, 2, 6), Progress(2, 20, 1, 3)}, {1, 2}},
+      {"no count ranks as no progress",
+       {Progress(1, 11, 5, 0), Progress(2, 11, 1, 4), Progress(3, 11, 0, 4), Progress(4, 11, 3, -2)},
+       {2, 1, 3, 4}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(SortedIds(c.list), c.order) << c.what;
+  // 1/3 and 2/6 are equal as floats: neither comes before the other.
+  EXPECT_FALSE(MissionCompletesBefore(Progress(1, 11, 1, 3), Progress(2, 11, 2, 6)));
+  EXPECT_FALSE(MissionCompletesBefore(Progress(2, 11, 2, 6), Progress(1, 11, 1, 3)));
+}
+
+TEST(MissionOrder, AThousandMixedRecordsSortWelfareFirstByRatio) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> value(-5, 20);
+  std::vector<MissionSysItem> list;
+  for (int i = 0; i < 1000; ++i) list.push_back(Progress(i, i % 3 == 0 ? 20 : 11, value(rng), value(rng)));
+  std::stable_sort(list.begin(), list.end(), MissionCompletesBefore);
+  const auto firstOther =
+      std::find_if(list.begin(), list.end(), [](const MissionSysItem& m) { return m.nMissionType != 20; });
+  EXPECT_EQ(firstOther - list.begin(), 334);
+  EXPECT_TRUE(std::all_of(firstOther, list.end(), [](const MissionSysItem& m) { return m.nMissionType != 20; }));
+  auto ratio = [](const MissionSysItem& m) {
+    return m.nCount > 0 ? static_cast<float>(m.nMissionCurrProgress) / static_cast<float>(m.nCount) : 0.0f;
+  };
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (list[i].nMissionType != list[i - 1].nMissionType) continue;
+    EXPECT_GE(ratio(list[i - 1]), ratio(list[i])) << i;
+    // Equal ratios keep the order they had: ascending ids.
+    if (ratio(list[i - 1]) == ratio(list[i])) {
+      EXPECT_LT(list[i - 1].nMissionID, list[i].nMissionID) << i;
+    }
+  }
+}
+
+TEST(MissionOrder, ChainByPositionInTheChain) {
+  std::vector<MissionSysItem> items(4);
+  const int positions[] = {3, -1, 7, 0};
+  for (int i = 0; i < 4; ++i) {
+    items[i].nMissionID = i;
+    items[i].nChainScheduleIndex = positions[i];
+  }
+  std::vector<const MissionSysItem*> chain;
+  for (const auto& m : items) chain.push_back(&m);
+  std::sort(chain.begin(), chain.end(), MissionChainsBefore);
+  std::vector<int> ids;
+  for (const auto* m : chain) ids.push_back(m->nMissionID);
+  EXPECT_EQ(ids, (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_FALSE(MissionChainsBefore(&items[0], &items[0]));
 }
 
 TEST(DataMission, OneInstanceForTheProcess) { EXPECT_EQ(DataMission::GetInstancePtr(), DataMission::GetInstancePtr()); }

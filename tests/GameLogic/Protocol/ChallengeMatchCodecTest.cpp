@@ -42,6 +42,8 @@ std::string ReadGolden(const char* name) {
   return text;
 }
 
+using prototest::ExpectSeedReadsWhole;
+
 TEST(ChallengeMatchRecords, GoldenBytesAndBounds) {
   int rc = 1;
   PlayerRankInfo p{};
@@ -485,18 +487,6 @@ TEST(ChallengeMatchMessages, GoldenDumps) {
   const std::string cut = DumpOf(*r, &rc, static_cast<uint32_t>(lastLine + 1));
   EXPECT_EQ(rc, -1);
   EXPECT_EQ(cut, whole.substr(0, lastLine));
-}
-
-// The fuzz corpus holds whole, valid packets of these classes: each reads to its end.
-template <class T>
-void ExpectSeedReadsWhole(const char* name) {
-  bool ok = false;
-  const std::string seed = lmtest::ReadFile(lmtest::SourceDir() + "/fuzz/corpus/nrx_unpack/" + name, &ok);
-  ASSERT_TRUE(ok && seed.size() > 4) << name;
-  auto obj = std::make_unique<T>();
-  uint32_t used = 0;
-  EXPECT_EQ(obj->unpack(seed.data() + 4, static_cast<uint32_t>(seed.size() - 4), &used, 0), 0) << name;
-  EXPECT_EQ(used, seed.size() - 4) << name;
 }
 
 TEST(ChallengeMatchMessages, FuzzSeedsAreWholePackets) {

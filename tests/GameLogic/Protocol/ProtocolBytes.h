@@ -2,11 +2,15 @@
 // exact-size copy of hex bytes (so overreads are caught), and runs of card codes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/Bytes.h"
+#include "support/TempDir.h"
 
 namespace prototest {
 
@@ -50,6 +54,25 @@ int UnpackMsg(T& m, const std::string& bodyHex) {
   std::string msg = lmtest::Unhex(Be16(static_cast<int>(bodyHex.size() / 2 + 2)) + bodyHex);
   std::vector<char> in(msg.begin(), msg.end());
   return m.Unpack(in.data(), static_cast<int16_t>(in.size()));
+}
+
+// A 32-bit field in hex, big-endian; a negative value as its two's complement.
+inline std::string Be32(int64_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  return Be16(static_cast<int>(u >> 16)) + Be16(static_cast<int>(u & 0xFFFF));
+}
+
+// The fuzz corpus holds whole, valid packets of the classes: a seed (the structure's name hash,
+// then the body) reads to its end.
+template <class T>
+void ExpectSeedReadsWhole(const char* name) {
+  bool ok = false;
+  const std::string seed = lmtest::ReadFile(lmtest::SourceDir() + "/fuzz/corpus/nrx_unpack/" + name, &ok);
+  ASSERT_TRUE(ok && seed.size() > 4) << name;
+  auto obj = std::make_unique<T>();
+  uint32_t used = 0;
+  EXPECT_EQ(obj->unpack(seed.data() + 4, static_cast<uint32_t>(seed.size() - 4), &used, 0), 0) << name;
+  EXPECT_EQ(used, seed.size() - 4) << name;
 }
 
 // n copies of a hex run.
