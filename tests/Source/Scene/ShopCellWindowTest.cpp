@@ -36,20 +36,15 @@ protected:
     WindowFixture::TearDown();
     m_data.Stop();
   }
-  template <typename F>
-  void picture(const std::string& name, int w, int h, F colour) {
-    writePng(name, w, h, colour);
-  }
-
   CDataContext m_data;
   LMShopItem* m_item = nullptr;
 };
 
 TEST_F(ShopCellWindowTest, ARegularCellShowsItsPictureItsBuyButtonAndItsPrice) {
-  picture("image/Icon/Item/7.png", 60, 60, [](int, int) { return kPicture; });
-  picture("ui/buy.png", 70, 30, [](int, int) { return kBuy; });
-  picture("ui/sale.png", 70, 30, [](int, int) { return kSale; });
-  picture("ui/stamp.png", 80, 40, [](int, int) { return kStamp; });
+  writePng("image/Icon/Item/7.png", 60, 60, [](int, int) { return kPicture; });
+  writePng("ui/buy.png", 70, 30, [](int, int) { return kBuy; });
+  writePng("ui/sale.png", 70, 30, [](int, int) { return kSale; });
+  writePng("ui/stamp.png", 80, 40, [](int, int) { return kStamp; });
 
   lmtest::LayoutBuilder layout(320, 240);
   auto& root = layout.root("Layout", "root").size(320, 240).anchor(0, 0);
