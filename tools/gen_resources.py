@@ -782,16 +782,27 @@ class Plan:
         old = self.pictures.get(picture.name)
         if old is None:
             self.pictures[picture.name] = picture
-        elif picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
+            return
+        if picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
             old.size = picture.size  # the largest use decides; smaller uses scale it down
+        unlabel_shared(old, picture)
 
     def add_frame(self, sheet, picture):
         frames = self.sheets.setdefault(sheet, {})
         old = frames.get(picture.name)
         if old is None:
             frames[picture.name] = picture
-        elif picture.size[0] * picture.size[1] > old.size[0] * old.size[1]:
+            return
+        if picture.size[0] * picture.size[1] > old.size[0] * old.size[1]:
             old.size = picture.size
+        unlabel_shared(old, picture)
+
+
+def unlabel_shared(kept, use):
+    """A picture one layout shows behind other widgets carries no label in any use: the label
+    would stand over the text in front of it."""
+    if use.label == "" and kept.label:
+        kept.label = ""
 
 
 def picture_size(widget):
@@ -818,8 +829,8 @@ def picture_label(widget, slot):
     text = widget.options.get("text")
     if isinstance(text, str) and text and slot == "normalData":
         return ""  # the button draws its own title
-    if widget.cls in LAYOUT_KINDS:
-        return ""
+    if widget.cls in LAYOUT_KINDS or widget.children:
+        return ""  # a background: its own widgets (texts, buttons) stand over its middle
     base = widget.name
     for prefix in ("Btn_", "Button_", "Image_", "Img_", "Panel_", "Sprite_"):
         if base.startswith(prefix):

@@ -144,6 +144,38 @@ class Generation(unittest.TestCase):
             self.assertIn("ui/panel.json", listed)
             self.assertIn("ui/common.png", listed)
 
+    def test_pictures_behind_other_widgets_carry_no_label(self):
+        from PIL import Image
+
+        def label_pixels(image):
+            """White pixels of the label text in the middle (the fill and the rim are coloured)."""
+            w, h = image.size
+            middle = image.crop((w // 4, h // 4, w * 3 // 4, h * 3 // 4)).convert("RGBA")
+            return sum(1 for r, g, b, a in middle.getdata() if min(r, g, b) > 240 and a == 255)
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            # The tips box holds its text; the same box elsewhere stands alone; the icon and the
+            # other box hold nothing.
+            write(source, "layouts/ui/tips.layout",
+                  "layout 800 600\nLayout Panel_root size 800 600\n"
+                  "  ImageView Img_tips_bg size 300 120 pos 400 300 picture tips_bg.png\n"
+                  "    Label Label_tips size 280 100 pos 150 60 text \"\"\n"
+                  "  ImageView Img_icon size 120 60 pos 100 100 picture icon.png\n")
+            write(source, "layouts/ui/alone.layout",
+                  "layout 800 600\nLayout Panel_root size 800 600\n"
+                  "  ImageView Img_alone size 300 120 pos 400 300 picture tips_bg.png\n"
+                  "  ImageView Img_plain size 300 120 pos 400 100 picture plain.png\n")
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for name, labelled in (("tips_bg.png", False), ("icon.png", True), ("plain.png", True)):
+                with Image.open(os.path.join(out, "ui", name)) as image:
+                    if labelled:
+                        self.assertGreater(label_pixels(image), 0, name)
+                    else:
+                        self.assertEqual(label_pixels(image), 0, name)
+
     def test_every_option_key_the_generator_writes_is_in_the_shared_table(self):
         with open(OPTIONS, encoding="utf-8") as f:
             keys = set(re.findall(r'LM_LAYOUT_OPTION\(\w+, "([^"]+)"', f.read()))
