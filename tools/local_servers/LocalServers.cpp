@@ -32,7 +32,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, const std::string& login) {
   const std::string dir = std::to_string(directory);
-  const std::string safeLogin = "<SafeLoginSvrInfo host=\"" + login + "\"/>";
+  // Every web service the client reaches while logging in is the loopback login peer.
+  const std::string safeLogin = "<SafeLoginSvrInfo host=\"" + login + "\"/><ProfileSvrInfo host=\"" + login + "\"/>";
   return "<?xml version=\"1.0\"?>\n<RKY>\n"
          "  <Heron timeout=\"2000\" retrytimes=\"4\">\n"
          "    <HeronURL ip=\"127.0.0.1\" port=\"" +

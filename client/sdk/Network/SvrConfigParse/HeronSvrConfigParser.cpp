@@ -186,16 +186,24 @@ void CHeronSvrConfigParser::ReadUrls(const char* section, bool pingo) {
     bool found = false;
     if (ReadChildAttrs(kChildren[i], kHost, &host, &found, 1) && found) *targets[i] = host;
   }
-  // The safe-login service ("https://host[:port]", no trailing slash); the account is sent
-  // there, so only an https address replaces the built-in one.
-  std::string safeLogin;
-  bool found = false;
-  if (ReadChildAttrs("SafeLoginSvrInfo", kHost, &safeLogin, &found, 1) && found) {
-    if (safeLogin.compare(0, 8, "https://") == 0 && safeLogin.size() > 8 && safeLogin.back() != '/' &&
-        safeLogin.find_first_of(" \r\n\t") == std::string::npos) {
-      (pingo ? u.strPingoLoginHost : u.strNtLoginHost) = safeLogin;
+  // The safe-login and profile services ("https://host[:port]", no trailing slash): the account
+  // and the session key are sent there, so only an https address replaces the built-in one.
+  const struct {
+    const char* element;
+    std::string* target;
+  } kHttpsServices[] = {
+      {"SafeLoginSvrInfo", pingo ? &u.strPingoLoginHost : &u.strNtLoginHost},
+      {"ProfileSvrInfo", pingo ? &u.strPingoProfileHost : &u.strNtProfileHost},
+  };
+  for (const auto& service : kHttpsServices) {
+    std::string host;
+    bool found = false;
+    if (!ReadChildAttrs(service.element, kHost, &host, &found, 1) || !found) continue;
+    if (host.compare(0, 8, "https://") == 0 && host.size() > 8 && host.back() != '/' &&
+        host.find_first_of(" \r\n\t") == std::string::npos) {
+      *service.target = host;
     } else {
-      NOVA_LOG(LOG_ERROR, kTag, "SafeLoginSvrInfo host refused: not an https address");
+      NOVA_LOG(LOG_ERROR, kTag, "%s host refused: not an https address", service.element);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "sdk/Network/Socket/LMApnManager.h"
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 #include "sdk/Network/SvrConfigParse/ServerListFixtures.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -118,8 +119,9 @@ TEST_F(HeronListTest, SampleFileFillsTheStoreWithClampedValues) {
   EXPECT_EQ(c.dwWebRwTimeoutSec, 40u);
 }
 
-// The safe-login service of either family may come from the list, but only at an https address.
-TEST_F(HeronListTest, SafeLoginHostsAreTakenOnlyAsHttpsAddresses) {
+// The safe-login and profile services of either family may come from the list, but only at an
+// https address.
+TEST_F(HeronListTest, SafeLoginAndProfileHostsAreTakenOnlyAsHttpsAddresses) {
   struct Case {
     const char* host;
     bool taken;
@@ -132,17 +134,33 @@ TEST_F(HeronListTest, SafeLoginHostsAreTakenOnlyAsHttpsAddresses) {
       {"https://", false},
       {"ftp://x", false},
   };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.host);
-    NOVA::UserInfo& u = CNovaDataMgr::GetInstance()->m_userInfo;
-    u.strPingoLoginHost = "https://builtin.pingo";
-    u.strNtLoginHost = "https://builtin.nt";
-    dir.write("1001.xml", std::string("<RKY><PinGoConfig><SafeLoginSvrInfo host=\"") + c.host +
-                              "\"/></PinGoConfig><NatterConfig><SafeLoginSvrInfo host=\"" + c.host +
-                              "\"/></NatterConfig></RKY>");
-    parser().ParsePrivateConfig();
-    EXPECT_EQ(u.strPingoLoginHost, c.taken ? c.host : "https://builtin.pingo");
-    EXPECT_EQ(u.strNtLoginHost, c.taken ? c.host : "https://builtin.nt");
+  NOVA::UserInfo& u = CNovaDataMgr::GetInstance()->m_userInfo;
+  const struct {
+    const char* element;
+    std::string* pingo;
+    std::string* nt;
+  } kServices[] = {
+      {"SafeLoginSvrInfo", &u.strPingoLoginHost, &u.strNtLoginHost},
+      {"ProfileSvrInfo", &u.strPingoProfileHost, &u.strNtProfileHost},
+  };
+  for (const auto& service : kServices) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(service.element) + " " + c.host);
+      for (const auto& other : kServices) *other.pingo = "https://builtin.pingo", *other.nt = "https://builtin.nt";
+      const std::string element = std::string("<") + service.element + " host=\"" + c.host + "\"/>";
+      dir.write("1001.xml",
+                "<RKY><PinGoConfig>" + element + "</PinGoConfig><NatterConfig>" + element + "</NatterConfig></RKY>");
+      lmtest::LogCapture capture;
+      parser().ParsePrivateConfig();
+      EXPECT_EQ(*service.pingo, c.taken ? c.host : "https://builtin.pingo");
+      EXPECT_EQ(*service.nt, c.taken ? c.host : "https://builtin.nt");
+      EXPECT_EQ(capture.count(std::string(service.element) + " host refused"), c.taken ? 0u : 2u);
+      for (const auto& other : kServices) {
+        if (&other == &service) continue;
+        EXPECT_EQ(*other.pingo, "https://builtin.pingo") << "one service's element sets no other";
+        EXPECT_EQ(*other.nt, "https://builtin.nt");
+      }
+    }
   }
 }
 
