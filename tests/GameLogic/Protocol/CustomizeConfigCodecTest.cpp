@@ -40,14 +40,6 @@ std::string RspConfig(int ret, int id, const std::string& content) {
          Hex(content) + Be32(60) + Be32(1) + Be32(99) + Be32(5);
 }
 
-template <class T>
-std::string DumpOf(T& s) {
-  std::vector<char> text(65536);
-  uint32_t used = 0;
-  EXPECT_EQ(s.visualize(text.data(), static_cast<uint32_t>(text.size()), &used), 0);
-  return std::string(text.data(), used);
-}
-
 using prototest::ExpectSeedReadsWhole;
 
 TEST(CustomizeConfigTlv, PackWritesTheValuesOwnLength) {
@@ -57,10 +49,15 @@ TEST(CustomizeConfigTlv, PackWritesTheValuesOwnLength) {
   t.stValue.construct(3);
   t.stValue.stReqReserve.dwCapacity = 7;
   int rc = 100;
-  EXPECT_EQ(Hex(PackOf(t, &rc)), "0003" "0004" "00000007");
+  EXPECT_EQ(Hex(PackOf(t, &rc)),
+            "0003"
+            "0004"
+            "00000007");
   EXPECT_EQ(rc, 0);
   t.nType = 9;  // names no member: no value
-  EXPECT_EQ(Hex(PackOf(t, &rc)), "0009" "0000");
+  EXPECT_EQ(Hex(PackOf(t, &rc)),
+            "0009"
+            "0000");
 }
 
 TEST(CustomizeConfigTlv, UnpackReadsExactlyTheAnnouncedBytes) {
@@ -129,7 +126,13 @@ TEST(CustomizeConfigMessages, DefaultsOfTheFourClasses) {
   EXPECT_EQ(groupRsp->nRspGroupConfigNum, 0);
   // An empty single reply packs its three elements as bare heads.
   int rc = 100;
-  EXPECT_EQ(Hex(PackOf(*rsp, &rc)), "0000" "ffffffff" "00000000" "00000000" "0000" "00000000");
+  EXPECT_EQ(Hex(PackOf(*rsp, &rc)),
+            "0000"
+            "ffffffff"
+            "00000000"
+            "00000000"
+            "0000"
+            "00000000");
 }
 
 TEST(CustomizeConfigMessages, CountBounds) {
@@ -162,8 +165,7 @@ TEST(CustomizeConfigMessages, CountBounds) {
 TEST(CustomizeConfigMessages, GroupReplyOfTwoConfigurations) {
   const std::string hex = Be16(0) + Be32(0) + Be32(1700000000) + Be32(1) + Be16(2) +
                           (Be32(0) + Be32(60005) + Be16(0) + Be32(3) + Hex("a=1") + Be32(0)) +
-                          (Be32(1) + Be32(60006) + Be16(0) + Be32(0) + Be32(0)) + Be32(1) + Be32(0) + Be32(9) +
-                          Be32(0);
+                          (Be32(1) + Be32(60006) + Be16(0) + Be32(0) + Be32(0)) + Be32(1) + Be32(0) + Be32(9) + Be32(0);
   auto rsp = std::make_unique<CRspGroupCustomizedConfig>();
   uint32_t used = 0;
   ASSERT_EQ(UnpackOf(*rsp, hex, &used), 0);
@@ -180,7 +182,7 @@ TEST(CustomizeConfigMessages, GroupReplyOfTwoConfigurations) {
   EXPECT_EQ(rsp->RspGroupConfigOriLen[1], 0);
   int rc = 100;
   EXPECT_EQ(Hex(PackOf(*rsp, &rc)), hex);
-  const std::string dump = DumpOf(*rsp);
+  const std::string dump = prototest::Dump(*rsp);
   EXPECT_NE(dump.find("[RspGroupConfigFlag][0 : 1]: 1 0\n[RspGroupConfigOriLen][0 : 1]: 9 0\n"), std::string::npos)
       << dump;
 }
@@ -213,7 +215,7 @@ TEST(CustomizeConfigMessages, SingleRequestRoundTripsWithItsDumpNested) {
   EXPECT_EQ(back->astReqConfigInfo[0].stValue.stReqConfigInfo.iID, 60002);
   EXPECT_EQ(Hex(PackOf(*back, &rc)), hex);
 
-  const std::string dump = DumpOf(*req);
+  const std::string dump = prototest::Dump(*req);
   EXPECT_NE(dump.find("[stReqPlayerInfo]\n    [nType]: 1\n    [nLen]: "), std::string::npos) << dump;
   EXPECT_NE(dump.find("    [stValue]\n        [stReqPlayerInfo]\n            [dwUin]: 1001\n"), std::string::npos)
       << dump;
@@ -221,8 +223,6 @@ TEST(CustomizeConfigMessages, SingleRequestRoundTripsWithItsDumpNested) {
   EXPECT_NE(dump.find("[szPayToken][0 : 15]:\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("0x73 0x65 0x63"), std::string::npos) << dump;  // "sec" of any secret
 }
-
-
 
 TEST(CustomizeConfigMessages, FuzzSeedsAreWholePackets) {
   ExpectSeedReadsWhole<CRspCustomizedConfig>("customized_config_reply");

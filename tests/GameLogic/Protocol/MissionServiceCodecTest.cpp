@@ -26,18 +26,9 @@ using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackOf;
 
-
 template <class T>
 size_t PackedSize(T& s, int* rc) {
   return PackOf(s, rc).size();
-}
-
-template <class T>
-std::string DumpOf(T& s) {
-  std::vector<char> text(65536);
-  uint32_t used = 0;
-  EXPECT_EQ(s.visualize(text.data(), static_cast<uint32_t>(text.size()), &used), 0);
-  return std::string(text.data(), used);
 }
 
 // ---------------------------------------------------------------- the message-class layer
@@ -49,7 +40,10 @@ TEST(LobbyMessageClass, PackUnpackAndCloneAroundTheStructure) {
   CRspShareFriendMissionFmWHPara m;
   m.iResultID = 5;
   ASSERT_TRUE(m.set_szDesc("abc", 3));
-  const std::string body = "00000005" "0003" "616263";
+  const std::string body =
+      "00000005"
+      "0003"
+      "616263";
 
   struct PackCase {
     const char* what;
@@ -85,7 +79,11 @@ TEST(LobbyMessageClass, PackUnpackAndCloneAroundTheStructure) {
       {"a prefix that disagrees is ignored", "ffff" + body, 11, 0, 5, 3},
       {"length 1 reads nothing", "00", 1, 0, 77, 9},
       {"length 0 reads nothing", "", 0, 0, 77, 9},
-      {"a description above 128", "0000" "00000005" "0081", 8, -7, 5, 129},
+      {"a description above 128",
+       "0000"
+       "00000005"
+       "0081",
+       8, -7, 5, 129},
   };
   for (const auto& c : kUnpacks) {
     const std::string bytes = Unhex(c.framed);
@@ -139,7 +137,17 @@ TEST(MissionStatus, RequestIs30BytesAnd4PerMission) {
   req.wMissionIDNum = 1;
   int rc = 0;
   EXPECT_EQ(Hex(PackOf(req, &rc)),
-            "01020304" "00000000" "0007" "00000000" "00000000" "00000000" "0000" "0000" "0000" "0001" "000003e8");
+            "01020304"
+            "00000000"
+            "0007"
+            "00000000"
+            "00000000"
+            "00000000"
+            "0000"
+            "0000"
+            "0000"
+            "0001"
+            "000003e8");
 }
 
 std::string ReplyHead(int result, int missions) {
@@ -171,8 +179,8 @@ TEST(MissionStatus, ReplyCarriesStatusesThenExtensionsUnderOneCount) {
   rsp->astMissionStatus[1].m_ushCountValueNum = 1;
   rsp->astMissionStatus[1].m_alCountValue[0] = -2;
   rsp->astMissionStatusExt[0].szReserved[31] = 'r';  // whatever it holds, 32 bytes travel
-  const std::string expected = ReplyHead(0, 2) + Status(10, {}) + Status(11, {-2}) + Be16(1) + Repeat("00", 31) +
-                               "72" + Ext(2);
+  const std::string expected =
+      ReplyHead(0, 2) + Status(10, {}) + Status(11, {-2}) + Be16(1) + Repeat("00", 31) + "72" + Ext(2);
   EXPECT_EQ(Hex(PackOf(*rsp, &rc)), expected);
   EXPECT_EQ(rc, 0);
 
@@ -204,7 +212,7 @@ TEST(MissionStatus, ExtensionIsAlways34Bytes) {
   EXPECT_EQ(PackedSize(ext, &rc), 34u);
   std::memset(ext.szReserved, 0xAB, sizeof ext.szReserved);
   EXPECT_EQ(Hex(PackOf(ext, &rc)), "0000" + Repeat("ab", 32));
-  EXPECT_NE(DumpOf(ext).find("[szReserved][0 : 31]: 0xab"), std::string::npos);
+  EXPECT_NE(prototest::Dump(ext).find("[szReserved][0 : 31]: 0xab"), std::string::npos);
 }
 
 TEST(MissionProgress, NoticeIs24BytesAndACutInsideAFieldIsRefused) {
@@ -219,7 +227,15 @@ TEST(MissionProgress, NoticeIs24BytesAndACutInsideAFieldIsRefused) {
   n.llM_i64ConditionValue = 0x0102030405060708LL;
   int rc = 100;
   const std::string hex = PackOf(n, &rc);
-  EXPECT_EQ(Hex(hex), "00000001" "0002" "0003" "0004" "0005" "0006" "0007" "0102030405060708");
+  EXPECT_EQ(Hex(hex),
+            "00000001"
+            "0002"
+            "0003"
+            "0004"
+            "0005"
+            "0006"
+            "0007"
+            "0102030405060708");
 
   // 23 bytes: the structure reads the first seven fields and reports the early end.
   MRMissionProgress::CNotifyClientMissionProgress back;
@@ -232,7 +248,7 @@ TEST(MissionProgress, NoticeIs24BytesAndACutInsideAFieldIsRefused) {
   EXPECT_EQ(prototest::UnpackMsg(msg, cut), -2);
   EXPECT_EQ(prototest::UnpackMsg(msg, cut.substr(0, 32)), 0);
   EXPECT_EQ(msg.nM_shConditionIdx, 7);
-  const std::string dump = DumpOf(n);
+  const std::string dump = prototest::Dump(n);
   EXPECT_NE(dump.find("[llM_i64ConditionValue]: 72623859790382856\n"), std::string::npos) << dump;
 }
 
@@ -325,19 +341,40 @@ TEST(MissionWareHouse, FetchReplyLayoutAndDefaultsAfterAShortBody) {
   const std::string hex = Hex(PackOf(*reply, &rc));
   // Result, empty transparent data, four numbers, no missions, the reserved 1, then the
   // one-byte kind and the index right behind it.
-  EXPECT_EQ(hex.substr(0, 2 * 31), "0000" "0000" "00000000" "00000000" "00000000" "00000000" "00000000" "00000001"
-                                    "02" "0304");
+  EXPECT_EQ(hex.substr(0, 2 * 31),
+            "0000"
+            "0000"
+            "00000000"
+            "00000000"
+            "00000000"
+            "00000000"
+            "00000000"
+            "00000001"
+            "02"
+            "0304");
 
   struct Case {
     const char* what;
     std::string body;
     int result;
   };
-  const std::string head = "0005" "0000" "00000009" "00000001" "00000002" "00000003";
+  const std::string head =
+      "0005"
+      "0000"
+      "00000009"
+      "00000001"
+      "00000002"
+      "00000003";
   const Case kCases[] = {
       {"cut after the configuration version", head, 0},
       {"cut after the mission count", head + "00000000", 0},
-      {"21 friend missions asked", head + "00000000" "00000001" "00" "ffff" "0015", -7},
+      {"21 friend missions asked",
+       head + "00000000"
+              "00000001"
+              "00"
+              "ffff"
+              "0015",
+       -7},
   };
   for (const auto& c : kCases) {
     auto back = std::make_unique<CRspFetMissionFmWHPara>();
@@ -352,7 +389,10 @@ TEST(MissionWareHouse, FetchReplyLayoutAndDefaultsAfterAShortBody) {
 
   // A share reply without its description, and one cut after the result.
   CRspShareFriendMissionFmWHPara share;
-  EXPECT_EQ(prototest::UnpackMsg(share, "00000007" "0000"), 0);
+  EXPECT_EQ(prototest::UnpackMsg(share,
+                                 "00000007"
+                                 "0000"),
+            0);
   EXPECT_EQ(share.iResultID, 7);
   CRspShareFriendMissionFmWHPara cut;
   EXPECT_EQ(prototest::UnpackMsg(cut, "00000008"), 0);
@@ -363,7 +403,11 @@ TEST(MissionWareHouse, FetchReplyLayoutAndDefaultsAfterAShortBody) {
   // fields before it read.
   TMRMFriendMissionItemAskHelp asked;
   asked.iMissionStatus = 4;
-  EXPECT_EQ(prototest::UnpackMsg(asked, "00000001" "00000002" "0000"), -2);
+  EXPECT_EQ(prototest::UnpackMsg(asked,
+                                 "00000001"
+                                 "00000002"
+                                 "0000"),
+            -2);
   EXPECT_EQ(asked.iAskHelpTime, 1);
   EXPECT_EQ(asked.iMissionID, 2);
   EXPECT_EQ(asked.iMissionStatus, 4);
@@ -378,7 +422,7 @@ TEST(MissionWareHouse, SecretsStayOutOfDumpsAndLogs) {
   ASSERT_TRUE(take.set_szM_abPayToken(secret.data(), secret.size()));
   ASSERT_TRUE(take.set_szM_abPf("pf", 2));
   lmtest::LogCapture capture;
-  const std::string dump = DumpOf(take);
+  const std::string dump = prototest::Dump(take);
   std::vector<char> buf(2048);
   int16_t length = static_cast<int16_t>(buf.size());
   EXPECT_EQ(take.Pack(buf.data(), length), 0);
@@ -391,10 +435,8 @@ TEST(MissionWareHouse, SecretsStayOutOfDumpsAndLogs) {
 
   TMRMFriendMissionItemAssist helped;
   ASSERT_TRUE(helped.set_szOpenID(secret.data(), secret.size()));
-  EXPECT_EQ(DumpOf(helped).find("94"), std::string::npos);
+  EXPECT_EQ(prototest::Dump(helped).find("94"), std::string::npos);
 }
-
-
 
 TEST(MissionWareHouse, FuzzSeedsAreWholePackets) {
   ExpectSeedReadsWhole<MissionSvr::CRspFetchMissionStatusPara>("mission_status_reply");

@@ -62,6 +62,15 @@ inline std::string Be32(int64_t v) {
   return Be16(static_cast<int>(u >> 16)) + Be16(static_cast<int>(u & 0xFFFF));
 }
 
+// The text dump of a structure into a buffer of the message classes' size; it must fit.
+template <class T>
+std::string Dump(T& s) {
+  std::vector<char> text(65536);
+  uint32_t used = 0;
+  EXPECT_EQ(s.visualize(text.data(), static_cast<uint32_t>(text.size()), &used), 0);
+  return std::string(text.data(), used);
+}
+
 // The fuzz corpus holds whole, valid packets of the classes: a seed (the structure's name hash,
 // then the body) reads to its end.
 template <class T>
