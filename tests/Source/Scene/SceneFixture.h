@@ -19,10 +19,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/LMEventManager.h"
-#include "framework/Frame/FrameNeighbours.h"
 #include "framework/Frame/GameServiceFacade.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingFrameNeighbours.h"
 
 namespace scenetest {
 
@@ -76,21 +76,14 @@ public:
 
 // The frame's neighbours as the running client has them for the scenes: the manager's current
 // scene updated, UI events offered to the running scene.
-class Neighbours : public LMFramework::IFrameNeighbours {
+class Neighbours : public lmtest::RecordingFrameNeighbours {
 public:
-  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override { return nullptr; }
-  void updateGameSound() override {}
   void updateCurrentScene(float dt) override {
     if (LMSceneManager* manager = LMSceneManager::GetInstancePtr())
       if (cocos2d::CCScene* scene = manager->getCurrentScene()) scene->update(dt);
   }
-  void tickCountDowns(float) override {}
-  void updatePopupPanels(float) override {}
-  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
-  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                           const LMFramework::LMEventHandle& sender) override {
+  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+               const LMFramework::LMEventHandle& sender) override {
     auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
     return scene && scene->EventProc(nType, nEventID, pParam, sender);
   }
