@@ -272,6 +272,7 @@ TEST_P(NrxGeneric, CloneIsEqualAndIndependent) {
 TEST_P(NrxGeneric, CodingAllocatesNothing) {
   const NrxEntry* e = GetParam();
   if (e->allocates) GTEST_SKIP() << "holds owned values";
+  if (!e->pack) GTEST_SKIP() << "receive-only: no bytes to fill it from";
   Obj a(e), b(e);
   const std::string bytes = Filled(e, a, 5);
   std::vector<char> out(BufferFor(e));
