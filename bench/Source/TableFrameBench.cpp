@@ -48,8 +48,8 @@ public:
     m_director->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
     cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
     // The table's package recorded as downloaded.
-    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText +
-                                                  "]\n" + NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
     m_events = std::make_unique<LMFramework::LMEventManager>();
     m_display = std::make_unique<CDisplayContext>();
     m_display->Start();
@@ -138,8 +138,8 @@ void BM_TableFrameWithHandAvatarsAndEffect(benchmark::State& state) {
     }
     const auto start = std::chrono::steady_clock::now();
     table.frame();
-    times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                        .count());
+    times.push_back(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
   }
   cardbench::ReportLatency(state, times);
 }

@@ -22,18 +22,11 @@ using namespace DBAssistSvr;
 using lmtest::Hex;
 using prototest::Be16;
 using prototest::Body;
+using prototest::Dump;
+using prototest::ExpectSeedReadsWhole;
 using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackMsg;
-
-template <class T>
-std::string DumpOf(T& s, int* rc = nullptr) {
-  std::vector<char> buf(65536);
-  uint32_t used = 0;
-  const int r = s.visualize(buf.data(), static_cast<uint32_t>(buf.size()), &used);
-  if (rc) *rc = r;
-  return std::string(buf.data(), used);
-}
 
 const std::string kItem = "00000001000000020000000300000004000000050000000600020a0b";  // 28 bytes
 
@@ -188,7 +181,7 @@ TEST(DBAssistCodec, ReliefReplyRoundTripsWithFullTextsAndDumpsReservedBytesInDec
   EXPECT_EQ(back->nPresentBeanResultStrlen, 1024);
   EXPECT_EQ(std::string(back->szPresentBeanResultStr, 1024), std::string(rsp->szPresentBeanResultStr, 1024));
   EXPECT_EQ(std::string(back->szReserved, 64), std::string(rsp->szReserved, 64));
-  const std::string dump = DumpOf(*back);
+  const std::string dump = Dump(*back);
   EXPECT_NE(dump.find("[szPresentBeanResultStr][0 : 1023]: 0xffffff80 0xffffff81 0xffffff82 0xffffff80"),
             std::string::npos);
   EXPECT_NE(dump.find("[szReserved][0 : 63]: 255 1 2 3"), std::string::npos);
@@ -200,7 +193,7 @@ TEST(DBAssistCodec, ReliefReplyRoundTripsWithFullTextsAndDumpsReservedBytesInDec
   // The request's open id shows its length, never its bytes.
   CReqGetReliefFunds req;
   req.set_szOpenID("\x5a\x5b\x5c", 3);
-  const std::string reqDump = DumpOf(req);
+  const std::string reqDump = Dump(req);
   EXPECT_NE(reqDump.find("[nOpenIDLen]: 3\n"), std::string::npos) << reqDump;
   for (const char* secret : {"0x5a", "0x5b", "0x5c"}) EXPECT_EQ(reqDump.find(secret), std::string::npos) << reqDump;
 }
@@ -322,6 +315,14 @@ TEST(DBAssistReaders, ReliefLeftCountsLocalDaysOnTheServerClock) {
   clock->setServersTime(static_cast<int>(at + 24 * 3600));
   EXPECT_EQ(Protocol::ReliefLeftToday(today, 1, 3), 3);
   *clock = saved;
+}
+
+TEST(DBAssistCodec, FuzzSeedsAreWholePackets) {
+  ExpectSeedReadsWhole<CRspGetAvatarInfo>("dbassist_avatar_list");
+  ExpectSeedReadsWhole<CRspGetItemInfo>("dbassist_item_list");
+  ExpectSeedReadsWhole<CRspChangeAvatar>("dbassist_change_avatar");
+  ExpectSeedReadsWhole<CRspGetEcSysInfoFromDBAssist>("dbassist_currency");
+  ExpectSeedReadsWhole<CRspGetReliefFunds>("dbassist_relief");
 }
 
 }  // namespace

@@ -19,18 +19,12 @@ using lmtest::Hex;
 using lmtest::Unhex;
 using prototest::Be16;
 using prototest::Body;
+using prototest::Dump;
+using prototest::ExpectSeedReadsWhole;
 using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackMsg;
 using prototest::UnpackOf;
-
-template <class T>
-std::string DumpOf(T& s) {
-  std::vector<char> buf(65536);
-  uint32_t used = 0;
-  s.visualize(buf.data(), static_cast<uint32_t>(buf.size()), &used);
-  return std::string(buf.data(), used);
-}
 
 // n bytes, big-endian, of v.
 std::string Be(int n, uint64_t v) {
@@ -142,7 +136,7 @@ TEST(PersonalInfoCodec, ProfileFromGoldenBytesYieldsEveryField) {
   int rc = 1;
   EXPECT_EQ(Hex(PackOf(*rsp, &rc)), golden);
   EXPECT_EQ(rc, 0);
-  const std::string dump = DumpOf(*rsp);
+  const std::string dump = Dump(*rsp);
   EXPECT_NE(dump.find("[chIsGameVip]: 0xffffffff\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[stFiveDimensionalGraghInfo]\n    [iResult]: 101\n"), std::string::npos) << dump;
 }
@@ -213,7 +207,7 @@ TEST(PersonalInfoCodec, BitflagReplyListBoundsAndSecretsInRequests) {
   req.set_szOpenKey("OPENKEY-SECRET", 14);
   req.set_szPf("PLATFORM", 8);
   req.set_szPayToken("\x7f\x7e", 2);
-  const std::string dump = DumpOf(req);
+  const std::string dump = Dump(req);
   EXPECT_NE(dump.find("[nOpenIdLen]: 13\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("0x49"), std::string::npos) << dump;  // "I" of the open id
   EXPECT_EQ(dump.find("0x53"), std::string::npos) << dump;  // "S" of both secrets
@@ -223,7 +217,7 @@ TEST(PersonalInfoCodec, BitflagReplyListBoundsAndSecretsInRequests) {
   profile.set_szOpenID("\x11\x22", 2);
   profile.set_szAccessToken("\x33", 1);
   profile.set_szSKey("\x44", 1);
-  const std::string profileDump = DumpOf(profile);
+  const std::string profileDump = Dump(profile);
   for (const char* secret : {"0x11", "0x22", "0x33", "0x44"})
     EXPECT_EQ(profileDump.find(secret), std::string::npos) << profileDump;
 }
@@ -301,7 +295,7 @@ TEST(PersonalInfoValues, ValuesFromTheirEntryBytes) {
   EXPECT_EQ(std::string(ticket.szName, 2), "AB");
   EXPECT_EQ(ticket.szMail[0], 'D');
   EXPECT_EQ(ticket.nReservedLen, 1);
-  const std::string ticketDump = DumpOf(ticket);
+  const std::string ticketDump = Dump(ticket);
   for (const char* secret : {"0x41", "0x42", "0x43", "0x44"})
     EXPECT_EQ(ticketDump.find(secret), std::string::npos) << ticketDump;
   EXPECT_NE(ticketDump.find("0xffffffee"), std::string::npos) << ticketDump;
@@ -364,6 +358,13 @@ TEST(PersonalInfoValues, WelfareCardCountsAndReservedLengths) {
       EXPECT_EQ(fuKa.astItem[1].nReservedLen, 8);
     }
   }
+}
+
+TEST(PersonalInfoCodec, FuzzSeedsAreWholePackets) {
+  ExpectSeedReadsWhole<CRspPersonalInfo>("personal_profile");
+  ExpectSeedReadsWhole<CRspQueryInfoByBitflag>("personal_bitflag_reply");
+  ExpectSeedReadsWhole<TLVRSPQueryFuKa>("personal_fuka_value");
+  ExpectSeedReadsWhole<TLVRSPQueryTicketInfo>("personal_ticket_value");
 }
 
 }  // namespace
