@@ -245,6 +245,22 @@ bool StringUtil::truncateWithEllipsis(std::string& text, int limit, bool ellipsi
   return ellipsis;
 }
 
+bool StringUtil::cutUtf8StringWithSuffix(std::string& text, int budget, std::string suffix) {
+  if (static_cast<int64_t>(text.size()) <= budget) return true;
+  // The start of the last character that begins at or before the budget: what lies before it
+  // is whole characters of at most `budget` bytes.
+  size_t cut = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (static_cast<int64_t>(i) > budget) break;
+    cut = i;
+  }
+  const size_t before = text.size();
+  text.resize(cut);
+  if (text.size() < before) text += suffix;
+  return true;
+}
+
 // ---- Formatting ---------------------------------------------------------------------------------
 
 int StringUtil::format(char* buffer, size_t size, const char* fmt, ...) {

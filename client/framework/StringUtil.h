@@ -72,6 +72,10 @@ public:
   // Keeps at most `limit` characters (limit - 3 when `ellipsis` and limit > 3 and the text is
   // longer) and, when `ellipsis` is set, always appends "...". Returns `ellipsis`.
   static bool truncateWithEllipsis(std::string& text, int limit, bool ellipsis);
+  // Keeps the longest prefix of whole UTF-8 characters of at most `budget` bytes (a negative
+  // budget keeps nothing) and appends `suffix` when anything was cut. A text that fits stays as
+  // it is. Continuation bytes (10xxxxxx) never start a cut. Always true.
+  static bool cutUtf8StringWithSuffix(std::string& text, int budget, std::string suffix);
 
   // ---- Formatting ------------------------------------------------------------------------------
   // Two formatters. Pick by where the FORMAT comes from:
