@@ -514,18 +514,21 @@ def parse_sounds(path):
 
 
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B."""
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [TIMELINE ...]."""
     effects = []
     for number, _, words in description_lines(path):
-        if len(words) != 5 or not words[0].endswith(".ccbi"):
-            raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B'")
+        if len(words) < 5 or not words[0].endswith(".ccbi"):
+            raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [TIMELINE ...]'")
+        extra = words[5:]
+        if any(not re.match(r"^[A-Za-z0-9_]+$", t) for t in extra) or len(set(extra)) != len(extra):
+            raise DescriptionError(path, number, "timeline names are distinct words of letters, digits and _")
         seconds = need_numbers(path, number, words[1:2], 1, "effect")[0]
         if not 0 < seconds <= 10:
             raise DescriptionError(path, number, "an effect lasts up to ten seconds")
         colour = need_numbers(path, number, words[2:5], 3, "effect")
         if any(not 0 <= c <= 255 for c in colour):
             raise DescriptionError(path, number, "colour values are 0 to 255")
-        effects.append((safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour)))
+        effects.append((safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra))
     return effects
 
 
@@ -730,24 +733,29 @@ def skeleton_files(skeleton):
     return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, SKELETON_PAGE))]
 
 
-def effect_document(path, seconds, colour):
+def effect_document(path, seconds, colour, extra=()):
     """A burst of colour that grows from a fifth of its size and fades out, centred on the
-    document's origin; its one timeline bears the file's name."""
+    document's origin; its first timeline bears the file's name, further named timelines play
+    the same burst."""
     name = os.path.splitext(os.path.basename(path))[0]
-    burst = {
-        "class": "CCLayerColor", "name": "burst", "size": [240, 140], "position": [-120, -70],
-        "color": list(colour), "opacity": 220,
-        "tracks": [
-            {"sequence": 0, "property": "scale",
+    names = [name] + list(extra)
+    tracks = []
+    for sequence in range(len(names)):
+        tracks += [
+            {"sequence": sequence, "property": "scale",
              "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
                            {"time": round(seconds * 0.6, 3), "value": [1.0, 1.0]}]},
-            {"sequence": 0, "property": "opacity",
+            {"sequence": sequence, "property": "opacity",
              "keyframes": [{"time": 0, "value": 220}, {"time": round(seconds * 0.6, 3), "value": 220},
                            {"time": seconds, "value": 0}]},
-        ],
+        ]
+    burst = {
+        "class": "CCLayerColor", "name": "burst", "size": [240, 140], "position": [-120, -70],
+        "color": list(colour), "opacity": 220, "tracks": tracks,
     }
     return {"root": {"class": "CCNode", "name": name, "children": [burst]},
-            "sequences": [{"name": name, "id": 0, "duration": seconds, "autoPlay": False, "chainedId": -1}]}
+            "sequences": [{"name": n, "id": i, "duration": seconds, "autoPlay": False, "chainedId": -1}
+                          for i, n in enumerate(names)]}
 
 
 def safe_relative(path, number, name):
@@ -769,7 +777,7 @@ class Plan:
         self.sheets = {}  # sheet path -> {frame name: Picture}
         self.card_sheets = []  # sheet paths
         self.sounds = []
-        self.effects = []  # (path, seconds, (r, g, b))
+        self.effects = []  # (path, seconds, (r, g, b), further timeline names)
         self.skeletons = []
 
     def add_skeletons(self, skeletons):
@@ -1267,8 +1275,8 @@ def generate(plan, out, font_file, oggenc):
         emit(sheet, plist_text(frames, places, os.path.basename(texture), size).encode("utf-8"))
     if plan.sounds and not oggenc:
         raise RuntimeError("oggenc (Debian package vorbis-tools) is needed for the sounds")
-    for name, seconds, colour in plan.effects:
-        text = json.dumps(effect_document(name, seconds, colour), indent=1)
+    for name, seconds, colour, extra in plan.effects:
+        text = json.dumps(effect_document(name, seconds, colour, extra), indent=1)
         emit(name, (text + "\n").encode("utf-8"))
     for skeleton in plan.skeletons:
         for name, text in skeleton_files(skeleton):

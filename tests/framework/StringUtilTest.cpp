@@ -340,19 +340,19 @@ TEST(StringUtilDisplay, CutUtf8ToByteBudgetWithSuffix) {
     std::string result;
   };
   const Case kCases[] = {
-      {"abcdef", 6, "..", "abcdef"},                             // exactly the budget: untouched, no mark
+      {"abcdef", 6, "..", "abcdef"},  // exactly the budget: untouched, no mark
       {"abcdef", 9, "..", "abcdef"},
-      {"abcdef", 3, "..", "abc.."},                              // ASCII cut at the budget
-      {zhong + zhong + zhong, 5, "~", zhong + "~"},              // a character never split
-      {zhong + zhong + zhong, 6, "~", zhong + zhong + "~"},      // a character ending at the budget stays
+      {"abcdef", 3, "..", "abc.."},                          // ASCII cut at the budget
+      {zhong + zhong + zhong, 5, "~", zhong + "~"},          // a character never split
+      {zhong + zhong + zhong, 6, "~", zhong + zhong + "~"},  // a character ending at the budget stays
       {zhong + zhong + zhong, 2, "~", "~"},
-      {"a" + zhong, 3, "~", "a~"},                               // the next character would pass it
-      {"abc", -1, "..", ".."},                                   // a negative budget keeps only the mark
+      {"a" + zhong, 3, "~", "a~"},  // the next character would pass it
+      {"abc", -1, "..", ".."},      // a negative budget keeps only the mark
       {"abcdef", 0, "", ""},
-      {"abcdef", 4, "", "abcd"},                                 // no mark wanted
-      {"", -5, "x", ""},                                        // nothing cut from an empty text: no mark
+      {"abcdef", 4, "", "abcd"},                           // no mark wanted
+      {"", -5, "x", ""},                                   // nothing cut from an empty text: no mark
       {"\xF0\x9F\x98\x80z", 4, "|", "\xF0\x9F\x98\x80|"},  // a 4-byte character kept whole
-      {"\x80\x80\x80\x80", 2, "|", "|"},                      // stray continuation bytes start nothing
+      {"\x80\x80\x80\x80", 2, "|", "|"},                   // stray continuation bytes start nothing
   };
   for (const auto& c : kCases) {
     std::string text = c.text;

@@ -70,6 +70,9 @@ class Refusals(unittest.TestCase):
         ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'action'"),
         ("unknown child", "skeletons.desc", "dragonbones A 30\n  child s b\n", 1, "unknown armature b"),
         ("part twice", "skeletons.desc", "spine A\n  parts Num_{1..3} Num_2\n", 1, "names a part twice"),
+        ("effect timeline twice", "effects.desc", "a.ccbi 1 1 2 3 b b\n", 1, "distinct words"),
+        ("effect timeline name", "effects.desc", "a.ccbi 1 1 2 3 b/c\n", 1, "distinct words"),
+        ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
     ]
 
     def test_each_malformed_description_is_refused_with_its_file_and_line(self):
@@ -94,6 +97,13 @@ class Generation(unittest.TestCase):
     def test_every_description_of_the_repository_reads(self):
         result = run(os.path.join(SOURCE, "resources"), "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_an_effect_plays_its_burst_under_every_timeline_it_names(self):
+        document = gen_resources.effect_document("fx/clock.ccbi", 2.0, (1, 2, 3), ["clock_again"])
+        self.assertEqual([(q["name"], q["id"]) for q in document["sequences"]], [("clock", 0), ("clock_again", 1)])
+        tracks = document["root"]["children"][0]["tracks"]
+        self.assertEqual(sorted({t["sequence"] for t in tracks}), [0, 1])
+        self.assertEqual(len(tracks), 4)
 
     def test_a_small_layout_generates_the_reader_form_and_its_pictures(self):
         import json

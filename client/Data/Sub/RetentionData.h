@@ -100,7 +100,8 @@ public:
   NewbieGiftState tGiftState;
 };
 
-// Byte-sized table settings in one word: the card-check choice and the give-cards flag.
+// Byte-sized table settings in one word: the card-check choice, the give-cards flag and the
+// automatic-pass test switch.
 class LMOneWordSetting {
 public:
   static LMOneWordSetting* getInstance();
@@ -109,8 +110,12 @@ public:
   bool getCheckCard() const { return m_aBytes[kCheckCardByte] != 0; }
   void setGiveFlag(bool flag) { m_aBytes[kGiveFlagByte] = flag ? 1 : 0; }
   bool getGiveFlag() const { return m_aBytes[kGiveFlagByte] != 0; }
+  // The developer switch that passes at once whenever the own buttons show.
+  void setAutoNotGiveCard(bool on) { m_aBytes[kAutoNotGiveByte] = on ? 1 : 0; }
+  bool isAutoNotGiveCard() const { return m_aBytes[kAutoNotGiveByte] != 0; }
 
 private:
+  static constexpr int kAutoNotGiveByte = 0;
   static constexpr int kCheckCardByte = 2;
   static constexpr int kGiveFlagByte = 3;
   uint8_t m_aBytes[4] = {};

@@ -60,6 +60,17 @@ protected:
   ~IClientStatisticValues() = default;
 };
 
+// The statistics behaviour's report of a module, an action and two values (an avatar's try
+// phrase: avatar id and phrase id).
+class IClientStatisticInts {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorStatistic";
+  virtual void oWrenClientStatistic_int_int(int nModule, int nAction, int nValue1, int nValue2) = 0;
+
+protected:
+  ~IClientStatisticInts() = default;
+};
+
 // The retention behaviour takes over the window's close button outside the login scene.
 class IRetentionCloseRequest {
 public:

@@ -10,6 +10,11 @@ bool isCardSortByLevel() {
   return getBehavior(&setting) && setting->isSortByLevel();
 }
 
+void setCardSortByLevel(bool bByLevel) {
+  IHandOrderSetting* setting = nullptr;
+  if (getBehavior(&setting)) setting->setSortByLevel(bByLevel);
+}
+
 void OrderHandCards(CardSet& hand) {
   if (isCardSortByLevel()) {
     hand.Sort();

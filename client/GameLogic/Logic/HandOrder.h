@@ -13,10 +13,13 @@ public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorSetting";
   virtual ~IHandOrderSetting() = default;
   virtual bool isSortByLevel() const = 0;
+  virtual void setSortByLevel(bool bByLevel) = 0;
 };
 
 // The card-sort setting through the setting unit; false when the unit is missing.
 bool isCardSortByLevel();
+// Stores the setting in the setting unit; nothing when the unit is not there.
+void setCardSortByLevel(bool bByLevel);
 // Orders the hand per the setting; by type when the setting unit is not there.
 void OrderHandCards(CardSet& hand);
 

@@ -35,6 +35,7 @@ constexpr const char* kSettingUnit = "class NLogic::CBehaviorSetting";
 class SortSetting : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
 public:
   bool isSortByLevel() const override { return s_byLevel; }
+  void setSortByLevel(bool bByLevel) override { s_byLevel = bByLevel; }
   static bool s_byLevel;
 };
 bool SortSetting::s_byLevel = false;

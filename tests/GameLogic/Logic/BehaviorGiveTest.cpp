@@ -58,6 +58,7 @@ LMEventParamGameMessage GiveNotice(int giveChair, int nextChair, const std::vect
 class SortSetting : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
 public:
   bool isSortByLevel() const override { return byLevel; }
+  void setSortByLevel(bool bByLevel) override { byLevel = bByLevel; }
   bool byLevel = false;
 };
 

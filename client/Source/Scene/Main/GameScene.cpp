@@ -16,6 +16,8 @@
 #include "Data/Sub/PlayerData.h"
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/ResizeManager.h"
@@ -49,7 +51,6 @@
 #include "sdk/Log/LMLog.h"
 
 ILMBagController* GameSceneServices::bagController = nullptr;
-ITurnClockGroup* GameSceneServices::turnClocks = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
 GameSceneServices::RecipientList GameSceneServices::recipientLists[4];
 
@@ -182,6 +183,7 @@ void LMGameScene::purgeGameLayout() {
   }
   NDisplay::CResizeManager* resize = NDisplay::CResizeManager::getInstance();
   if (resize && resize->getRootWidget() == layout) resize->setRootWidget(nullptr);
+  CSingClockGroup::getInstance()->forgetWidgets();
   layout->removeFromParentAndCleanup(true);
   layout->release();
 }
@@ -254,6 +256,8 @@ bool LMGameScene::init() {
 }
 
 void LMGameScene::createRecipients() {
+  // The side clocks live in the seats' tips panels of the table's container.
+  CSingClockGroup::getInstance()->setRootWidget(NDisplay::FindNamedWidget(m_pRootWidget, "Panel_Container"));
   const GameSceneServices::RecipientList& list = GameSceneServices::recipientLists[static_cast<int>(getMode())];
   if (list) list(this);
 }
@@ -339,7 +343,7 @@ void LMGameScene::onExit() {
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_UI_HIDE_INNER_MARQUEE, nullptr);
   unRegisterEvents();
   if (ILMBagController* bag = GameSceneServices::bagController) bag->closeBag();
-  if (ITurnClockGroup* clocks = GameSceneServices::turnClocks) clocks->reset();
+  CSingClockGroup::getInstance()->reset();
   SendLocal(LM_EV_LOCAL_UI_CLOCKS_RESET);
   if (ILMInGameController* controller = inGameController()) controller->onGameSceneExit(this);
   onProviderExit();

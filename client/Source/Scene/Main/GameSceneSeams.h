@@ -45,16 +45,6 @@ protected:
   ~ILMBagController() = default;
 };
 
-// The table's turn clocks.
-class ITurnClockGroup {
-public:
-  // Stops the running clock and clears the shown one.
-  virtual void reset() = 0;
-
-protected:
-  ~ITurnClockGroup() = default;
-};
-
 // The operations activities' entries.
 class IActivityEntries {
 public:
@@ -83,7 +73,6 @@ struct GameSceneServices {
   using RecipientList = std::function<void(NDisplay::CProvider* pProvider)>;
 
   static ILMBagController* bagController;
-  static ITurnClockGroup* turnClocks;
   static IActivityEntries* activityEntries;
   // Each adds its mode's recipients to the provider in their fixed order.
   static RecipientList recipientLists[4];

@@ -2,7 +2,7 @@
 // small table layout with the controls the scene looks up (its package recorded as downloaded),
 // the real window/server event manager, display and toolkit contexts and scene manager with the
 // table's creator, the game logic with recording statistics and marquee units, and recording
-// stand-ins for the bag, the turn clocks, the activity entries and the mode lists. Everything
+// stand-ins for the bag, the activity entries and the mode lists. Everything
 // the scene tells its neighbours lands in one log.
 #pragma once
 
@@ -101,11 +101,6 @@ public:
   LMUILayerBase* layer = nullptr;
 };
 
-class Clocks : public ITurnClockGroup {
-public:
-  void reset() override { Note("clocks reset"); }
-};
-
 class Activities : public IActivityEntries {
 public:
   void announceEntries() override { Note("activities"); }
@@ -201,7 +196,6 @@ protected:
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     startLogic();
     GameSceneServices::bagController = &bag;
-    GameSceneServices::turnClocks = &clocks;
     GameSceneServices::activityEntries = &activities;
     static const char* const kModes[] = {"bankrupt", "normal", "challenge", "competitive"};
     for (int i = 0; i < 4; ++i) {
@@ -222,7 +216,6 @@ protected:
     cocos2d::CCPoolManager::sharedPoolManager()->pop();
     LMGameScene::purgeGameLayout();
     GameSceneServices::bagController = nullptr;
-    GameSceneServices::turnClocks = nullptr;
     GameSceneServices::activityEntries = nullptr;
     for (auto& list : GameSceneServices::recipientLists) list = nullptr;
     lmtest::StopGameLogic();
@@ -314,7 +307,6 @@ protected:
   std::unique_ptr<LMSceneManager> m_manager;
   std::unique_ptr<lmtest::OneSceneStore> m_store;
   Bag bag;
-  Clocks clocks;
   Activities activities;
   std::vector<ListRecipient*> recipients;  // owned by their scene
 };

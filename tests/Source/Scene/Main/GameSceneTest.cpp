@@ -6,6 +6,7 @@
 
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Card/CardPanel.h"
@@ -147,10 +148,16 @@ TEST_F(GameSceneTest, LeavingClearsTheTableInOrderAndKeepsTheLayout) {
   ASSERT_EQ(bottom->getCardChildrenCount(), 1);
   control("Img_bottomBg")->setVisible(true);
   control("Panel_dipaifanbei_playing")->setVisible(true);
+  CSingClockGroup* clock = CSingClockGroup::getInstance();
+  cocos2d::ui::Widget* host = control("Panel_cuohe_playing");
+  clock->showSelfClock(host, 15, nullptr, nullptr, false);
+  ASSERT_TRUE(clock->getClockState(nullptr));
   log.clear();
   leaveTable();
-  EXPECT_EQ(only({"local", "bag", "clocks", "lm_"}),
-            (Log{"local 100583", "bag close", "clocks reset", "local 100673", "local 100270", "local 100269 0",
+  EXPECT_FALSE(clock->getClockState(nullptr)) << "the turn clock stops with the table";
+  EXPECT_FALSE(host->isVisible());
+  EXPECT_EQ(only({"local", "bag", "lm_"}),
+            (Log{"local 100583", "bag close", "local 100673", "local 100270", "local 100269 0",
                  "lm_MusicController 7,100236 3 MusicEx/MusicEx_Welcome.m4a", "local 100169"}));
   EXPECT_EQ(bottom->getCardChildrenCount(), 0);
   EXPECT_FALSE(control("Img_bottomBg")->isVisible());
@@ -159,6 +166,7 @@ TEST_F(GameSceneTest, LeavingClearsTheTableInOrderAndKeepsTheLayout) {
   EXPECT_EQ(LMGameScene::getGameLayout()->getParent(), nullptr);
   LMGameScene::purgeGameLayout();
   EXPECT_EQ(LMAnimationManager::getInstance()->getRootWidget(), nullptr) << "no widget of the freed tree is kept";
+  for (int chair = 0; chair < 3; ++chair) EXPECT_EQ(clock->getClockWidget(chair), nullptr) << chair;
 }
 
 TEST_F(GameSceneTest, WithMusicOffNoMusicIsAskedForOnEntryOrExit) {

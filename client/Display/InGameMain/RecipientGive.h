@@ -1,0 +1,120 @@
+// The play panel of the table: the own buttons (play, pass, hint, can't beat, show cards), the
+// selection in the own hand turned into a play request for the table logic, the logic's check
+// result, tips and the time-out warning, trusteeship, sorting and the button style. It never
+// judges a play: the selection goes into the card manager's current play and 100259 asks the
+// play unit, which answers with 100093.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Display/Logic/Recipient.h"
+#include "engine/core/base/CCObject.h"
+#include "engine/ui/Widget.h"
+
+class CardSet;
+
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Label;
+class Layout;
+class LMCardPanel;
+}  // namespace ui
+}  // namespace cocos2d
+
+namespace NDisplay {
+
+class CRecipientGive : public cocos2d::CCObject, public CRecipient {
+public:
+  // Outer-game strings of the tips.
+  static constexpr uint32_t kStrTipsInvalidCards = 188;
+  static constexpr uint32_t kStrTipsLessThanLastCard = 189;
+  static constexpr uint32_t kStrBottomCardTip = 461;
+  // The own clock's host images and the panels' touch kinds.
+  enum { kPanelShare = 0, kPanelLead = 1, kPanelPlay = 2, kPanelNone = 3 };
+  static constexpr int kRankedTipAvatar = 10240000;
+  static constexpr int kBottomTipLimit = 4;
+  static constexpr float kTipsSeconds = 2.0f;
+  static constexpr float kTimeOutTipsSeconds = 3.0f;
+
+  CRecipientGive() = default;
+  ~CRecipientGive() override;
+
+  const char* getName() const override { return "class NDisplay::CRecipientGive"; }
+  void init(IProvider* pProvider) override { setProvider(pProvider); }
+  virtual void setProvider(IProvider* pProvider);
+  void onEnter() override;
+  void onExit() override;
+  void registerEvents() override;
+
+  // Event handlers (event id, parameter).
+  virtual void onLogic2UISelfGiveRsp(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onUserSelectCardChange(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onLogicAIChooseCards(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onHint(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onTips(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onPressedSort(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onShowSelfTrustUI(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onSelCardType(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onRefreshGiveUI(int nEventID, LMFramework::LMEventParam* pParam);
+  // "x2" on the widget's "CLab_MingMulti".
+  virtual void setMingMultiText(cocos2d::ui::Widget* pWidget);
+
+  // Widget handlers.
+  void onTouchButtonGiveCard(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
+  void onTouchButtonNotGiveCard(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
+  void onTouchButtonSuggestGiveCard(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
+  void onTouchButtonShare(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
+  void onTouchEmptyZone(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
+
+  // Own operations (the turn hand-over and the played cards use them too).
+  void refreshGiveCardStyle();
+  // 0 show cards or play, 1 a free lead, 2 play/pass/hint, 3 none; the shown one hosts the clock.
+  void showGiveCardsPanel(int nIndex, bool bVisible);
+  void setYaobuqi(bool bYaobuqi);
+  void sendGiveCardMsg();
+  void showTips(bool bShow, const std::string& strShow, bool bStartTimer);
+  void hideTips(float dt = 0);
+  void showTimeOutTips(int nCount, int nLimit);
+  void hideTimeOutTips(float dt = 0);
+  void showPassIconUI(int nViewChair, bool bShow);
+  void showSelfTrustUI(bool bTrust);
+  bool IsTurnSelfToGive() const;
+  bool isSelfTurnInPlay() const;
+  bool isYaobuqiShown() const;
+  bool hasBlankHandCards() const;
+  std::string getTipsText(int nKind) const;
+
+  cocos2d::ui::ImageView* getCurrentButtonsImage() const { return m_pCurrentButtonsImage; }
+  cocos2d::ui::LMCardPanel* getHandPanel(int nViewChair) const;
+
+protected:
+  cocos2d::ui::Widget* root() const;
+  // The handler on the widget: a click listener on an LMButton in click mode, else a touch
+  // listener; a missing widget is logged.
+  void bindTouch(cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector);
+  // The named widget under the parent; a missing parent is logged.
+  void bindChild(cocos2d::ui::Widget* pParent, const char* szName, cocos2d::ui::SEL_TouchEvent selector);
+  void bindButtonHandlers();
+  void setPlayButtonEnabled(bool bEnabled);
+  void sendLocal(int nEventID, LMFramework::LMEventParam* pParam = nullptr);
+  void playVoice(int nResType);
+
+  cocos2d::ui::Layout* m_pContainer = nullptr;
+  cocos2d::ui::Layout* m_pTipsPanel = nullptr;
+  cocos2d::ui::ImageView* m_pShareButtonsImage = nullptr;
+  cocos2d::ui::ImageView* m_pPlayButtonsImage = nullptr;
+  cocos2d::ui::ImageView* m_pLeadButtonImage = nullptr;
+  cocos2d::ui::ImageView* m_pCurrentButtonsImage = nullptr;
+  cocos2d::ui::Widget* m_pPlayButton = nullptr;
+  cocos2d::ui::Widget* m_pShareButton = nullptr;
+  cocos2d::ui::Widget* m_pLeadPlayButton = nullptr;
+  cocos2d::ui::Label* m_pTipsLabel = nullptr;
+  cocos2d::ui::Layout* m_pSeatTipsPanels[3] = {};
+  cocos2d::ui::Widget* m_pPassIcons[3] = {};
+  cocos2d::ui::LMCardPanel* m_pHandPanels[3] = {};
+  cocos2d::ui::LMCardPanel* m_pGivePanels[3] = {};
+};
+
+}  // namespace NDisplay

@@ -1,0 +1,239 @@
+// The table as a player sees it, for the table panels' tests: the real table scene of a mode on
+// the shipped "InGame_Playing.json", its mode list holding the panels a test names (in the
+// managers' order), the real data store and card manager, the real table units of the mode over
+// the table kit's recording SDK service (plays end as recorded commands), three seats on a
+// settable clock, engine time stepped, clicks and pointer moves through the GL view, and
+// recorders of local events, sound requests and logs. Local records and the sort setting are
+// small stand-in units beside the table's.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
+#include "Data/Sub/RoundData.h"
+#include "Display/InGameMain/SingClockGroup.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorGive.h"
+#include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/UnitManagers.h"
+#include "Source/Card/CardPanel.h"
+#include "Source/Card/CardWidget.h"
+#include "Source/Scene/Main/GameSceneFixture.h"
+#include "engine/core/input/CCTouch.h"
+#include "engine/ui/ImageView.h"
+#include "framework/Logic/Behavior.h"
+#include "support/TableKit.h"
+
+namespace tablescreen {
+
+using Log = std::vector<std::string>;
+
+// Local records in memory, as the player's record file would hold them.
+class LocalRecordUnit : public LMFramework::CLogicUnit, public NLogic::ILocalRecordSettings {
+public:
+  int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue, bool) override {
+    auto it = values.find(section + "/" + key);
+    return it == values.end() ? defaultValue : it->second;
+  }
+  void setLocalRecordInt(const std::string& section, const std::string& key, int value, bool) override {
+    values[section + "/" + key] = value;
+  }
+  static std::map<std::string, int> values;
+};
+inline std::map<std::string, int> LocalRecordUnit::values;
+
+class SortSettingUnit : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
+public:
+  bool isSortByLevel() const override { return byLevel; }
+  void setSortByLevel(bool bByLevel) override { byLevel = bByLevel; }
+  static bool byLevel;
+};
+inline bool SortSettingUnit::byLevel = false;
+
+// Local events of the given ids, noted "<id>" with the base parameter's first values.
+class LocalRecorder : public IEventHandler {
+public:
+  void record(std::initializer_list<int> ids) {
+    for (int id : ids) subscribeEvent(id, this, &LocalRecorder::onEvent);
+  }
+  int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
+    std::string line = std::to_string(nEventID);
+    if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
+      line += " " + std::to_string(music->m_enmOperation) + " " + music->m_strResPath;
+    } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
+      line += " n" + std::to_string(base->nParam1) + " b" + std::to_string(base->bParam1);
+      if (!base->strParam1.empty()) line += " " + base->strParam1;
+    }
+    heard.push_back(line);
+    return 0;
+  }
+  Log take() {
+    Log out;
+    out.swap(heard);
+    return out;
+  }
+  Log heard;
+};
+
+class TableScreenFixture : public gamescenetest::GameSceneFixture {
+protected:
+  // The panels of a mode, added to the scene in this order: a test names them.
+  using PanelMaker = std::function<void(NDisplay::CProvider* pProvider, GameSceneMode mode)>;
+
+  void SetUp() override {
+    m_resources = LM_RESOURCE_DIR;
+    GameSceneFixture::SetUp();
+    kit = std::make_unique<tablekit::TableKit>();
+    seats = std::make_unique<tablekit::ThreeSeats>();
+    LocalRecordUnit::values.clear();
+    SortSettingUnit::byLevel = false;
+    NLogic::CGameLogicComponent::SetUnitManagerMaker(
+        [this](const std::string& name) -> LMFramework::CLogicUnitManagerBase* {
+          if (name == "NLogic::COuterUnitManagerNormal") return new gamescenetest::StandInUnits();
+          m_pTableUnits = NLogic::CreateUnitManager(name);
+          return m_pTableUnits;
+        });
+    for (int i = 0; i < 4; ++i) {
+      GameSceneServices::recipientLists[i] = [this, i](NDisplay::CProvider* provider) {
+        if (panels) panels(provider, static_cast<GameSceneMode>(i));
+      };
+    }
+    auto& strings = LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo;
+    strings[188] = "invalid cards";
+    strings[189] = "nothing beats it";
+    strings[461] = "bottom card tip";
+  }
+  void TearDown() override {
+    CSingClockGroup::getInstance()->reset();
+    director()->replaceScene(cocos2d::CCScene::create());
+    step(2);
+    logic()->createOuterUnitManager();
+    step();
+    CSingClockGroup::getInstance()->forgetWidgets();
+    seats.reset();
+    kit.reset();
+    LMDataManager* store = LMDataManager::GetInstancePtr();
+    store->m_bIsTurnToSelf = false;
+    store->m_bIsHintDisableGiveBtn = false;
+    store->m_bDealChoodeCard = false;
+    store->getCardManager()->Reset();
+    store->getCardManager()->hintSet().Clear();
+    store->getCardManager()->aiChosen().Clear();
+    store->getCardManager()->giveReadings().clear();
+    store->getRoundData()->Reset();
+    GameSceneFixture::TearDown();
+  }
+
+  NLogic::CGameLogicComponent* logic() {
+    return dynamic_cast<NLogic::CGameLogicComponent*>(
+        lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+  }
+  // Sits down at a table of the play mode: the table's units, then the scene, one frame on.
+  LMGameScene* sitDown(int playMode) {
+    seats->enterMode(playMode);
+    m_pTableUnits = nullptr;
+    logic()->initInner();
+    // The stand-ins take the names of the table's own units of these kinds.
+    if (m_pTableUnits) {
+      m_pTableUnits->addUnit(new LocalRecordUnit(), NLogic::ILocalRecordSettings::kUnitName);
+      m_pTableUnits->addUnit(new SortSettingUnit(), NLogic::IHandOrderSetting::kUnitName);
+    }
+    NLogic::CBehaviorGive* give = nullptr;
+    EXPECT_TRUE(getBehavior(&give)) << "the table's units of mode " << playMode;
+    m_manager->replaceScene(LMGameScene::kSceneName);
+    step();
+    return dynamic_cast<LMGameScene*>(director()->getRunningScene());
+  }
+  cocos2d::ui::Widget* control(const char* name) {
+    cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
+    return layout ? layout->getOffspringByName(name) : nullptr;
+  }
+  cocos2d::ui::Widget* control(const char* parent, const char* name) {
+    cocos2d::ui::Widget* holder = control(parent);
+    return holder ? holder->getOffspringByName(name) : nullptr;
+  }
+  // The point in window coordinates (y down) of a point of the widget.
+  static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
+    const cocos2d::CCPoint at = node->convertToWorldSpace(cocos2d::CCPoint(x, y));
+    return cocos2d::CCPoint(at.x, kHeight - at.y);
+  }
+  void clickAt(const cocos2d::CCPoint& window, int button = cocos2d::kCCMouseButtonLeft) {
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->handleMouseDown(button, window.x, window.y);
+    view->handleMouseUp(button, window.x, window.y);
+    step();
+  }
+  // A click at the middle of the widget.
+  void clickOn(cocos2d::ui::Widget* widget, int button = cocos2d::kCCMouseButtonLeft) {
+    ASSERT_NE(widget, nullptr);
+    const cocos2d::CCSize size = widget->getSize();
+    clickAt(windowPoint(widget, size.width / 2, size.height / 2), button);
+  }
+  void doubleClickOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    const cocos2d::CCPoint at = windowPoint(widget, size.width / 2, size.height / 2);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    for (int i = 0; i < 2; ++i) {
+      view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+      view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    }
+    step();
+  }
+  void moveOnto(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    const cocos2d::CCPoint at = windowPoint(widget, size.width / 2, size.height / 2);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    step();
+  }
+  void moveAway() {
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
+    step();
+  }
+  // A click on the visible strip of the hand's card at the index.
+  void clickCard(int index) {
+    cocos2d::ui::LMCardPanel* hand = handPanel();
+    ASSERT_NE(hand, nullptr);
+    cocos2d::ui::LMCardWidget* card = hand->getCardAt(index);
+    ASSERT_NE(card, nullptr) << index;
+    const cocos2d::CCSize size = card->getContentSize();
+    clickAt(windowPoint(card, 10, size.height / 2));
+  }
+  cocos2d::ui::LMCardPanel* handPanel() {
+    return dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_selfHand_card"));
+  }
+  // The own hand in the card manager and on the table, open to clicks as after the deal.
+  void dealOwnHand(const std::vector<uint8_t>& codes) {
+    CCardManager* cards = LMDataManager::GetInstancePtr()->getCardManager();
+    CardSet* hand = cards->GetHandCards(0);
+    hand->Clear();
+    hand->AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+    hand->Sort();
+    handPanel()->clear();
+    handPanel()->addCardSet(hand, false, true);
+    handPanel()->setCardsTouchable(true);
+    step();
+  }
+  // The play section with the local player on turn, leading (no play to beat) or not.
+  void ownTurn(bool leading) {
+    LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundData();
+    round->m_nCurSOSection = 7;
+    round->m_cOnTurnViewChair = 0;
+    round->m_cLastGiveViewChair = leading ? 0 : 2;
+    LMDataManager::GetInstancePtr()->m_bIsTurnToSelf = true;
+  }
+  void steps(float seconds) { step(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  std::unique_ptr<tablekit::TableKit> kit;
+  std::unique_ptr<tablekit::ThreeSeats> seats;
+  PanelMaker panels;
+  LocalRecorder locals;
+  LMFramework::CLogicUnitManagerBase* m_pTableUnits = nullptr;  // the logic component's
+};
+
+}  // namespace tablescreen
