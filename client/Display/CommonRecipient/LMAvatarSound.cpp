@@ -46,12 +46,12 @@ int g_nPassCount = 1;
 int g_nLastTryPhrase = -1;
 
 const char* const kCardTypeSounds[][2] = {
-    {"1", "%s/%s_%d.ogg"},          {"2", "%s/%s_shunzi.ogg"},         {"3", "%s/%s_dui%d.ogg"},
-    {"4", "%s/%s_liandui.ogg"},     {"5", "%s/%s_tuple%d.ogg"},        {"6", "%s/%s_feiji.ogg"},
-    {"7", "%s/%s_sandaiyi.ogg"},    {"8", "%s/%s_sandaiyidui.ogg"},    {"9", "%s/%s_feiji.ogg"},
-    {"10", "%s/%s_feiji.ogg"},      {"13", "%s/%s_sidaier.ogg"},       {"14", "%s/%s_sidailiangdui.ogg"},
-    {"15", "%s/%s_zhadan.ogg"},     {"20", "%s/%s_zhadan.ogg"},        {"21", "%s/%s_zhadan.ogg"},
-    {"22", "%s/%s_zhadan.ogg"},     {"23", "%s/%s_zhadan.ogg"},        {"24", "%s/%s_zhadan.ogg"},
+    {"1", "%s/%s_%d.ogg"},       {"2", "%s/%s_shunzi.ogg"},      {"3", "%s/%s_dui%d.ogg"},
+    {"4", "%s/%s_liandui.ogg"},  {"5", "%s/%s_tuple%d.ogg"},     {"6", "%s/%s_feiji.ogg"},
+    {"7", "%s/%s_sandaiyi.ogg"}, {"8", "%s/%s_sandaiyidui.ogg"}, {"9", "%s/%s_feiji.ogg"},
+    {"10", "%s/%s_feiji.ogg"},   {"13", "%s/%s_sidaier.ogg"},    {"14", "%s/%s_sidailiangdui.ogg"},
+    {"15", "%s/%s_zhadan.ogg"},  {"20", "%s/%s_zhadan.ogg"},     {"21", "%s/%s_zhadan.ogg"},
+    {"22", "%s/%s_zhadan.ogg"},  {"23", "%s/%s_zhadan.ogg"},     {"24", "%s/%s_zhadan.ogg"},
     {"25", "%s/%s_wangzha.ogg"},
 };
 
@@ -125,25 +125,19 @@ void LMAvatarSound::playEffect(LMAvatarSoundParam param) {
 
   std::string path;
   switch (param.enmResType) {
-    case LM_EFFECT_DEAL:
-      path = kDealSound;
-      break;
+    case LM_EFFECT_DEAL: path = kDealSound; break;
     case LM_EFFECT_ORDER:
       playSoundFile(kMultiplySound, LM_EFFECT_PLAY);
       path = voicePath("%s/%s_Order.ogg", folder);
       break;
-    case LM_EFFECT_NOT_ORDER:
-      path = voicePath("%s/%s_NoOrder.ogg", folder);
-      break;
+    case LM_EFFECT_NOT_ORDER: path = voicePath("%s/%s_NoOrder.ogg", folder); break;
     case LM_EFFECT_ROB:
       playSoundFile(kMultiplySound, LM_EFFECT_PLAY);
       path = voicePath("%s/%s_Rob%d.ogg", folder, g_nRobCount);
       g_nRobCount = (g_nRobCount + 1) % 4;
       if (g_nRobCount == 0) g_nRobCount = 1;
       break;
-    case LM_EFFECT_NOT_ROB:
-      path = voicePath("%s/%s_NoRob.ogg", folder);
-      break;
+    case LM_EFFECT_NOT_ROB: path = voicePath("%s/%s_NoRob.ogg", folder); break;
     case LM_EFFECT_NOT_GIVE:
       path = voicePath("%s/%s_buyao%d.ogg", folder, g_nPassCount);
       g_nPassCount = (g_nPassCount + 1) % 5;
@@ -153,31 +147,17 @@ void LMAvatarSound::playEffect(LMAvatarSoundParam param) {
       playSoundFile(kMultiplySound, LM_EFFECT_PLAY);
       path = voicePath("%s/%s_jiabei.ogg", folder);
       break;
-    case LM_EFFECT_NOT_MUTIPLY:
-      path = voicePath("%s/%s_bujiabei.ogg", folder);
-      break;
+    case LM_EFFECT_NOT_MUTIPLY: path = voicePath("%s/%s_bujiabei.ogg", folder); break;
     case LM_EFFECT_SHARE:
       playSoundFile(kMultiplySound, LM_EFFECT_PLAY);
       path = voicePath("%s/%s_Share.ogg", folder);
       break;
-    case LM_EFFECT_MUTIPLY_SUPER:
-      path = voicePath("%s/%s_chaojijiabei.ogg", folder);
-      break;
-    case LM_EFFECT_MUTIPLY_SUPER_SPECIAL:
-      playSoundFile(kSuperMultiplySound, LM_EFFECT_PLAY);
-      break;
-    case LM_EFFECT_SCORE_ORDER:
-      path = voicePath("%s/%s_ScoreOrder%d.ogg", folder, param.nValue);
-      break;
-    case LM_EFFECT_SCORE_NOT_ORDER:
-      path = voicePath("%s/%s_ScoreNoOrder.ogg", folder);
-      break;
-    case LM_EFFECT_CHAT:
-      path = voicePath("%s/%s_Chat_%d.ogg", folder, param.nValue);
-      break;
-    case LM_EFFECT_TRY_VOICE:
-      path = tryVoicePath(folder, nAvatarID);
-      break;
+    case LM_EFFECT_MUTIPLY_SUPER: path = voicePath("%s/%s_chaojijiabei.ogg", folder); break;
+    case LM_EFFECT_MUTIPLY_SUPER_SPECIAL: playSoundFile(kSuperMultiplySound, LM_EFFECT_PLAY); break;
+    case LM_EFFECT_SCORE_ORDER: path = voicePath("%s/%s_ScoreOrder%d.ogg", folder, param.nValue); break;
+    case LM_EFFECT_SCORE_NOT_ORDER: path = voicePath("%s/%s_ScoreNoOrder.ogg", folder); break;
+    case LM_EFFECT_CHAT: path = voicePath("%s/%s_Chat_%d.ogg", folder, param.nValue); break;
+    case LM_EFFECT_TRY_VOICE: path = tryVoicePath(folder, nAvatarID); break;
     case LM_EFFECT_WARNING:
       if (param.nValue == 1 || param.nValue == 2) path = voicePath("%s/%s_baojing%d.ogg", folder, param.nValue);
       break;
@@ -188,9 +168,7 @@ void LMAvatarSound::playEffect(LMAvatarSoundParam param) {
       path = voicePath(it->second.c_str(), folder, numbered ? param.nValue : 0);
       break;
     }
-    case LM_EFFECT_BEAT:
-      path = voicePath("%s/%s_dani%d.ogg", folder, NDisplay::TableRandom() % 3 + 1);
-      break;
+    case LM_EFFECT_BEAT: path = voicePath("%s/%s_dani%d.ogg", folder, NDisplay::TableRandom() % 3 + 1); break;
     default:  // LM_EFFECT_GIVE (card voices go by type) and unknown types
       break;
   }

@@ -100,9 +100,7 @@ int ownHandCount() {
 
 }  // namespace
 
-CRecipientGive::~CRecipientGive() {
-  scheduler()->unscheduleAllForTarget(this);
-}
+CRecipientGive::~CRecipientGive() { scheduler()->unscheduleAllForTarget(this); }
 
 Widget* CRecipientGive::root() const { return m_pProvider ? m_pProvider->getWidget() : nullptr; }
 
@@ -424,15 +422,14 @@ void CRecipientGive::onLogic2UISelfGiveRsp(int, LMFramework::LMEventParam* pPara
   cocos2d::ui::LMCardPanel* hand = m_pHandPanels[0];
   switch (result) {
     case -5:
-    case -1:
-      showTips(true, getTipsText(1), true);
-      return;
+    case -1: showTips(true, getTipsText(1), true); return;
     case -4: {
       LMFramework::LMEventParamBase show;
       show.bParam1 = false;
       sendLocal(LM_EV_UTE_ASK_SHOWWILD, &show);
       LMFramework::LMEventParamBase select;
-      select.nParam1 = store()->getInGameUserData()->m_nGiveCardLimit - CSingClockGroup::getInstance()->getSelfElapsed();
+      select.nParam1 =
+          store()->getInGameUserData()->m_nGiveCardLimit - CSingClockGroup::getInstance()->getSelfElapsed();
       sendLocal(LM_EV_UTE_ASK_SHOW_SELECT_CARDTYPE, &select);
       return;
     }
@@ -467,8 +464,7 @@ void CRecipientGive::onLogic2UISelfGiveRsp(int, LMFramework::LMEventParam* pPara
       playVoice(LM_EFFECT_NOT_GIVE);
       if (m_pProvider) m_pProvider->playAvatar(0, kAvatarNormalPlay, false);
       break;
-    default:
-      break;
+    default: break;
   }
   showGiveCardsPanel(kPanelNone, false);
   CSingClockGroup::getInstance()->reset();
@@ -590,14 +586,16 @@ void CRecipientGive::showTimeOutTips(int nCount, int nLimit) {
   if (m_pProvider) m_pProvider->playAnimation(nullptr, cocos2d::CCString::create(kTimeOut));
   char text[128];
   if (auto* first = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pRoot, "Lab_TimeOut1"))) {
-    StringUtil::format(text, sizeof text, "\xE6\x82\xA8\xE5\xB7\xB2\xE7\xBB\x8F\xE8\xB6\x85\xE6\x97\xB6%d\xE6\xAC\xA1", nCount);
+    StringUtil::format(text, sizeof text, "\xE6\x82\xA8\xE5\xB7\xB2\xE7\xBB\x8F\xE8\xB6\x85\xE6\x97\xB6%d\xE6\xAC\xA1",
+                       nCount);
     first->setText(text);
   }
   if (auto* second = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pRoot, "Lab_TimeOut2"))) {
-    StringUtil::format(text, sizeof text,
-                       "\xE5\xA6\x82\xE6\x9E\x9C\xE8\xB6\x85\xE6\x97\xB6%d\xE6\xAC\xA1\xE5\xB0\x86\xE6\x89\x98\xE7\xAE\xA1"
-                       "\xE5\x87\xBA\xE7\x89\x8C",
-                       nLimit);
+    StringUtil::format(
+        text, sizeof text,
+        "\xE5\xA6\x82\xE6\x9E\x9C\xE8\xB6\x85\xE6\x97\xB6%d\xE6\xAC\xA1\xE5\xB0\x86\xE6\x89\x98\xE7\xAE\xA1"
+        "\xE5\x87\xBA\xE7\x89\x8C",
+        nLimit);
     second->setText(text);
   }
   scheduler()->scheduleSelector(schedule_selector(CRecipientGive::hideTimeOutTips), this, kTimeOutTipsSeconds,

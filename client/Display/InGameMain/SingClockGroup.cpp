@@ -90,10 +90,8 @@ void CSingClockGroup::showSelfClock(cocos2d::ui::Widget* pHost, int nSecond, coc
   m_pfnTimeout = pfn;
 }
 
-void CSingClockGroup::showOtherClock(int8_t cViewChair, int nSecond, cocos2d::CCObject* pTarget,
-                                     SEL_ClockTimeout pfn) {
-  LM_LOG(NOVA::LOG_INFO, "GAME", "CSingClockGroup::showOtherClock cViewChair = %d, nSecond = %d ", cViewChair,
-         nSecond);
+void CSingClockGroup::showOtherClock(int8_t cViewChair, int nSecond, cocos2d::CCObject* pTarget, SEL_ClockTimeout pfn) {
+  LM_LOG(NOVA::LOG_INFO, "GAME", "CSingClockGroup::showOtherClock cViewChair = %d, nSecond = %d ", cViewChair, nSecond);
   if (cViewChair != 1 && cViewChair != 2) return;
   reset();
   m_cCurViewChair = cViewChair;
@@ -157,7 +155,8 @@ void CSingClockGroup::updateClockNum(int iIndex) {
          m_cCurViewChair);
   if (m_cCurViewChair < 0 || m_cCurViewChair > 2) return;
   if (anonymousMatch() && m_cCurViewChair != 0) {
-    if (cocos2d::ui::Label* label = m_pAntiCheatLabel[m_cCurViewChair]) label->setText(kThinking[((iIndex % 3) + 3) % 3]);
+    if (cocos2d::ui::Label* label = m_pAntiCheatLabel[m_cCurViewChair])
+      label->setText(kThinking[((iIndex % 3) + 3) % 3]);
     return;
   }
   cocos2d::ui::Widget* clock = m_pClockWidget[m_cCurViewChair];

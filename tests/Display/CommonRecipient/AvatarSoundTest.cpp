@@ -60,16 +60,15 @@ protected:
       int id, sex, own, folder;
     };
     for (const Avatar& a : {Avatar{kMan, 0, 0, empty}, Avatar{kWoman, 1, 0, empty}, Avatar{kOwn, 1, 2, lily},
-                            Avatar{kClimbing, 0, 1, climbing}, Avatar{kDuplicates, 0, 2, dup},
-                            Avatar{600, 1, 0, lily}})
+                            Avatar{kClimbing, 0, 1, climbing}, Avatar{kDuplicates, 0, 2, dup}, Avatar{600, 1, 0, lily}})
       avatars.addRecord(lmtest::RecordBytes().i32(0).i32(a.id).i32(a.sex).i32(0).i32(a.own).i32(empty).i32(a.folder));
     dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, avatars.build());
 
     struct Phrase {
       int id, avatar, own;
     };
-    const Phrase phrases[] = {{1, kOwn, 1},        {2, kOwn, 1}, {3, kOwn, 1}, {9, kOwn, 0}, {50, 0, 0},
-                              {51, 0, 0},          {7, kDuplicates, 1},       {7, kDuplicates, 1}};
+    const Phrase phrases[] = {{1, kOwn, 1}, {2, kOwn, 1}, {3, kOwn, 1},        {9, kOwn, 0},
+                              {50, 0, 0},   {51, 0, 0},   {7, kDuplicates, 1}, {7, kDuplicates, 1}};
     lmtest::KelpTableWriter chat(24, static_cast<int>(std::size(phrases)));
     for (const Phrase& p : phrases) chat.addRecord(lmtest::RecordBytes().i32(0).i32(p.id).i32(p.avatar).i32(p.own));
     dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CHAT_VOICE_DOUBLE_KEY].fileName, chat.build());

@@ -114,9 +114,8 @@ protected:
     return out;
   }
   int heard(const Log& log, const std::string& prefix) {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-      return line.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
   }
   std::string tipsText() {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Label_Tips_playing"));
@@ -140,7 +139,9 @@ TEST_F(RecipientGiveTest, TwoCardsClickedAndPlayedReachTheServer) {
   select({C(5), C(5, 2)});
   EXPECT_EQ(handPanel()->getSelectCardSize(), 2);
   locals.take();
+  lmtest::LogCapture logs;
   clickOn(shownButton("Btn_chupai"));
+  EXPECT_EQ(logs.count("avatarPlayEvent  cViewChair :0  enType:13 bLast:0"), 1u) << "the own avatar plays";
   const Log log = locals.take();
   EXPECT_EQ(heard(log, "100259"), 1);
   EXPECT_EQ(codesOf(cards()->giveCards()), (std::vector<int>{C(5), C(5, 2)}));
@@ -174,8 +175,10 @@ TEST_F(RecipientGiveTest, PassingAndCantBeatSendAnEmptyPlay) {
   toBeat({C(13), C(13, 2)});
   select({C(5)});
   locals.take();
+  lmtest::LogCapture logs;
   clickOn(shownButton("Btn_buchu"));
   const Log log = locals.take();
+  EXPECT_EQ(logs.count("avatarPlayEvent  cViewChair :0  enType:7 bLast:0"), 1u);
   EXPECT_EQ(heard(log, "100259"), 1);
   EXPECT_EQ(cards()->giveCards().GetCount(), 0);
   EXPECT_TRUE(control("Panel_SeftTips_playing", "Img_buchu")->isVisible());
@@ -228,8 +231,13 @@ TEST_F(RecipientGiveTest, CheckResultsOfThePlayUnit) {
   };
   const std::vector<Case> kCases = {
       {"nothing to play", {C(5), C(3)}, {}, {}, 0, true, -1},
-      {"forbidden by the table's rule", {C(3), C(3, 2), C(3, 3), C(4), C(4, 2), C(9)}, {},
-       {C(3), C(3, 2), C(3, 3), C(4), C(4, 2)}, 1, false, -5},
+      {"forbidden by the table's rule",
+       {C(3), C(3, 2), C(3, 3), C(4), C(4, 2), C(9)},
+       {},
+       {C(3), C(3, 2), C(3, 3), C(4), C(4, 2)},
+       1,
+       false,
+       -5},
       {"no card type", {C(3), C(5), C(9)}, {}, {C(3), C(5)}, 0, false, -2},
       {"does not beat", {C(4), C(4, 2), C(9)}, {C(10), C(10, 2)}, {C(4), C(4, 2)}, 0, false, -3},
   };
@@ -241,18 +249,21 @@ TEST_F(RecipientGiveTest, CheckResultsOfThePlayUnit) {
     if (c.yaobuqi) panel->setYaobuqi(true);
     select(c.selection);
     locals.take();
+    lmtest::LogCapture logs;
     if (c.yaobuqi)
       clickOn(control("Panel_tuipai_dianji"), cocos2d::kCCMouseButtonRight);
     else
       clickOn(shownButton("Btn_chupai"));
     const Log log = locals.take();
+    const bool refused = c.result == -2 || c.result == -3;
+    EXPECT_EQ(logs.count("avatarPlayEvent  cViewChair :0  enType:7 bLast:0"), refused ? 1u : 0u);
     EXPECT_EQ(heard(log, "100259"), 1);
     EXPECT_TRUE(kit->sdk().commandsOfType(4).empty()) << "nothing reaches the server";
     EXPECT_EQ(tipsText(), "invalid cards");
     EXPECT_EQ(heard(log, "100673"), 0);
     EXPECT_TRUE(panel->getCurrentButtonsImage()->isVisible()) << "the buttons stay";
     EXPECT_TRUE(CSingClockGroup::getInstance()->getClockState(nullptr)) << "the clock runs on";
-    if (c.result == -2 || c.result == -3) {
+    if (refused) {
       EXPECT_EQ(handPanel()->getSelectCardSize(), 0) << "selection cancelled";
     }
     director()->replaceScene(cocos2d::CCScene::create());

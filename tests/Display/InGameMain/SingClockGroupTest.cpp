@@ -79,9 +79,23 @@ TEST_F(SingClockGroupTest, AFifteenSecondOwnClockCountsAlarmsOnceAndCallsBack) {
   startOwn(15, true);
   EXPECT_TRUE(host->isVisible());
   const std::string alert = " [100236 1 Special/Special_alert.ogg]";
-  const Log expected = {"15 -", "14 -", "13 -", "12 -", "11 -", "10 -", "9 -", "8 -", "7 -", "6 -",
-                        "5 daojishi" + alert, "4 daojishi_naozhong", "3 daojishi_naozhong", "2 daojishi_naozhong",
-                        "1 daojishi_naozhong", "0 hidden", "0 hidden"};
+  const Log expected = {"15 -",
+                        "14 -",
+                        "13 -",
+                        "12 -",
+                        "11 -",
+                        "10 -",
+                        "9 -",
+                        "8 -",
+                        "7 -",
+                        "6 -",
+                        "5 daojishi" + alert,
+                        "4 daojishi_naozhong",
+                        "3 daojishi_naozhong",
+                        "2 daojishi_naozhong",
+                        "1 daojishi_naozhong",
+                        "0 hidden",
+                        "0 hidden"};
   EXPECT_EQ(trace(15), expected);
   EXPECT_EQ(target->chairs, std::vector<int>{0});
   EXPECT_FALSE(host->isVisible()) << "the time-out hides the own clock";
@@ -100,8 +114,8 @@ TEST_F(SingClockGroupTest, ShortOwnClocks) {
   EXPECT_EQ(target->chairs, std::vector<int>{0});
 
   startOwn(3, true);
-  const Log expected = {"3 daojishi [100236 1 Special/Special_alert.ogg]", "2 daojishi_naozhong",
-                        "1 daojishi_naozhong", "0 hidden", "0 hidden"};
+  const Log expected = {"3 daojishi [100236 1 Special/Special_alert.ogg]", "2 daojishi_naozhong", "1 daojishi_naozhong",
+                        "0 hidden", "0 hidden"};
   EXPECT_EQ(trace(3), expected);
   EXPECT_EQ(target->chairs, (std::vector<int>{0, 0}));
 

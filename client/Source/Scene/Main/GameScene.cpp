@@ -17,6 +17,7 @@
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/RecipientGiveCompetitive.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -52,7 +53,25 @@
 
 ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
-GameSceneServices::RecipientList GameSceneServices::recipientLists[4];
+namespace {
+
+// The panels of the table's modes, in the order the mode managers make them: so far the play
+// panel (the ranked one in ranked play).
+void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  NDisplay::CRecipientGive* give =
+      mode == GameSceneMode::Competitive ? new NDisplay::CRecipientGiveCompetitive() : new NDisplay::CRecipientGive();
+  give->setProvider(pProvider);
+  pProvider->addRecipient(give);
+}
+
+}  // namespace
+
+GameSceneServices::RecipientList GameSceneServices::recipientLists[4] = {
+    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Bankrupt); },
+    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Normal); },
+    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Challenge); },
+    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Competitive); },
+};
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What the table scene asks of parts built elsewhere: each a small interface registered by its
 // owner (null until then, and the scene then skips that step), and the per-mode recipient lists
-// the scene's mode classes fill their provider from (empty until the table's recipients exist).
+// the scene's mode classes fill their provider from (the table's panels built so far).
 #pragma once
 
 #include <functional>
