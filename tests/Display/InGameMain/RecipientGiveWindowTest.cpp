@@ -60,7 +60,8 @@ TEST_F(RecipientGiveWindowTest, TheOwnTurnShowsLiftedCardsButtonsAndTheClock) {
       << "the play button is drawn";
   cocos2d::ui::LMCardWidget* lifted = handPanel()->getCardAt(2);
   cocos2d::ui::LMCardWidget* resting = handPanel()->getCardAt(1);
-  EXPECT_GT(lifted->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y, resting->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y)
+  EXPECT_GT(lifted->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y,
+            resting->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y)
       << "the selected cards stand higher";
 }
 
