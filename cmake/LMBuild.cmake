@@ -12,10 +12,16 @@ macro(lm_setup_compiler)
     # One cache serves every build type, so it must only ever hold whole objects from the
     # compiler that made them: objects are published by rename (AtomicObject.sh), entries are
     # keyed by the compiler's content, and no user setting may link cache files into a build
-    # folder (where an in-place write would cut the cached copy) or relax the hashing.
+    # folder (where an in-place write would cut the cached copy) or relax the hashing beyond
+    # what precompiled headers need: ccache refuses every compile that uses one (all the test
+    # sources) unless it may leave the header's macros and __DATE__/__TIME__ out of the hash
+    # (pch_defines, time_macros). The header is included by -include, so its content is still
+    # hashed, and no source of ours uses those macros. Every other user sloppiness is replaced
+    # by this list.
     set(_launcher "${CMAKE_SOURCE_DIR}/cmake/AtomicObject.sh" "${CMAKE_COMMAND}" -E env
         --unset=CCACHE_HARDLINK --unset=CCACHE_FILECLONE "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
-        CCACHE_NOHASHDIR=1 CCACHE_COMPILERCHECK=content CCACHE_NOHARDLINK=1 CCACHE_NOFILECLONE=1 CCACHE_SLOPPINESS= "${LM_CCACHE}")
+        CCACHE_NOHASHDIR=1 CCACHE_COMPILERCHECK=content CCACHE_NOHARDLINK=1 CCACHE_NOFILECLONE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros "${LM_CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
@@ -125,6 +131,9 @@ function(lm_add_library target)
   if(_srcs)
     add_library(${target} STATIC ${_srcs})
     set(_scope PUBLIC)
+    if(LM_UNITY_LIBS)
+      lm_unity(${target})
+    endif()
   else()
     # No code yet: the target still carries the include paths and dependencies.
     add_library(${target} INTERFACE)
@@ -177,12 +186,7 @@ function(_lm_test_program name srcs libs labels)
 endfunction()
 
 # Build speed of the test programs: a precompiled GoogleTest and standard-library header set,
-# and unity batches when LM_UNITY_TESTS is on. Off by default: it saved a fifth of the test
-# compile time, but batches change as files are added and test files reuse helper names in
-# anonymous namespaces, so a new file could break a neighbour's build. Before turning it on,
-# rename the clashes or give the file the source property SKIP_UNITY_BUILD_INCLUSION.
-option(LM_UNITY_TESTS "Compile test sources in unity batches" OFF)
-set(LM_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
+# and unity batches (lm_unity).
 option(LM_PCH_TESTS "Precompile GoogleTest's headers for the test programs" ON)
 function(lm_test_build_speed target)
   if(LM_PCH_TESTS)
@@ -197,10 +201,87 @@ function(lm_test_build_speed target)
     endif()
     target_precompile_headers(${target} REUSE_FROM lm_test_pch)
   endif()
-  if(LM_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LM_UNITY_BATCH})
+  lm_unity(${target})
+endfunction()
+
+# Unity batches. Under the sanitizers most of a test file's compile is the instantiation of the
+# same GoogleTest, standard-library and project templates that its neighbours instantiate too;
+# compiled together, a batch of eight test files costs about what three cost alone. A target
+# given to lm_unity compiles its sources in batches of one folder each: a folder of n sources is
+# cut into k batches, k the largest power of two not above n / LM_UNITY_BATCH (at least one),
+# and a source goes to batch (hash of its file name) mod k. So a source never changes batch when
+# a file is added elsewhere, and when a folder grows past a power of two its batches only split:
+# a name clash between the file-local names of two sources (anonymous namespaces, statics,
+# macros) shows in the build of whoever adds the second one, as a redefinition error. Names local
+# to a file are therefore unique in its folder. A source that cannot share its folder's batch
+# takes the property SKIP_UNITY_BUILD_INCLUSION; generated sources and sources with options of
+# their own are compiled alone.
+option(LM_UNITY "Compile the sources of the test programs in unity batches per folder" ON)
+option(LM_UNITY_LIBS "Compile the libraries' sources in unity batches per folder too" OFF)
+set(LM_UNITY_BATCH 8 CACHE STRING "Sources per unity batch at which a folder is cut in two")
+function(lm_unity target)
+  if(LM_UNITY)
+    set_property(GLOBAL APPEND PROPERTY LM_UNITY_TARGETS ${target})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   endif()
 endfunction()
+
+# Runs once every target and its sources exist (sources are added after a program is made).
+function(_lm_unity_groups)
+  get_property(_targets GLOBAL PROPERTY LM_UNITY_TARGETS)
+  # The sources of every batched target, counted once per folder.
+  set(_files "")
+  foreach(t IN LISTS _targets)
+    get_target_property(_srcs ${t} SOURCES)
+    get_target_property(_dir ${t} SOURCE_DIR)
+    foreach(s IN LISTS _srcs)
+      if(NOT s MATCHES "\\.(cpp|cc)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${s}")
+        set(s "${_dir}/${s}")
+      endif()
+      if(NOT s MATCHES "^${LM_GEN_DIR}/")
+        list(APPEND _files "${s}|${t}")
+      endif()
+    endforeach()
+  endforeach()
+  set(_seen "")
+  foreach(_entry IN LISTS _files)
+    string(REGEX REPLACE "\\|.*" "" s "${_entry}")
+    if(NOT s IN_LIST _seen)
+      list(APPEND _seen "${s}")
+      get_filename_component(_folder "${s}" DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${_folder}" _key)
+      if(NOT DEFINED _n_${_key})
+        set(_n_${_key} 0)
+      endif()
+      math(EXPR _n_${_key} "${_n_${_key}} + 1")
+    endif()
+  endforeach()
+  foreach(_entry IN LISTS _files)
+    string(REGEX REPLACE "\\|.*" "" s "${_entry}")
+    string(REGEX REPLACE ".*\\|" "" t "${_entry}")
+    get_filename_component(_folder "${s}" DIRECTORY)
+    get_filename_component(_name "${s}" NAME)
+    string(MAKE_C_IDENTIFIER "${_folder}" _key)
+    set(_k 1)
+    math(EXPR _most "${_n_${_key}} / ${LM_UNITY_BATCH}")
+    while(_k LESS_EQUAL _most)
+      math(EXPR _k "${_k} * 2")
+    endwhile()
+    if(_k GREATER 1)
+      math(EXPR _k "${_k} / 2")
+    endif()
+    string(MD5 _hash "${_name}")
+    string(SUBSTRING "${_hash}" 0 6 _hash)
+    math(EXPR _batch "0x${_hash} % ${_k}")
+    file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
+    string(MAKE_C_IDENTIFIER "${_rel}" _group)
+    set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${_group}_${_batch}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _lm_unity_groups)
 
 # lm_add_gtest(<program> LABELS <label> [SHARDS <n>] [TIMEOUT <seconds>])
 # One CTest test per GoogleTest program (or per shard of it), not one per case: a sanitizer

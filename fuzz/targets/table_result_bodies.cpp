@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kLargestHand = 20;
+constexpr int kResultLargestHand = 20;
 
 void SeatTwo(LMDataManager* store) {
   // Chair 2 is empty, so a message naming it must leave the empty record alone.
@@ -58,7 +58,7 @@ LM_FUZZ_TARGET(table_result_bodies) {
     __builtin_trap();
   }
   for (int viewChair = 0; viewChair < 3; ++viewChair) {
-    if (store->getCardManager()->GetHandCards(viewChair)->GetCount() > kLargestHand) __builtin_trap();
+    if (store->getCardManager()->GetHandCards(viewChair)->GetCount() > kResultLargestHand) __builtin_trap();
   }
   return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Read {
+struct ExpectedRead {
   const char* section;
   const char* key;
   const char* value;  // nullptr: not found
@@ -19,7 +19,7 @@ struct Case {
   const char* name;
   std::string text;
   bool parsed;
-  std::vector<Read> reads;
+  std::vector<ExpectedRead> reads;
 };
 
 TEST(INIConfig, DialectEdgeCases) {
@@ -72,7 +72,7 @@ TEST(INIConfig, DialectEdgeCases) {
     NOVA::INIConfig ini;
     EXPECT_EQ(ini.OpenBuffer(c.text.data(), static_cast<int>(c.text.size())), c.parsed);
     EXPECT_EQ(ini.IsOpened(), c.parsed);
-    for (const Read& r : c.reads) {
+    for (const ExpectedRead& r : c.reads) {
       std::string out = "unchanged";
       int found = ini.GetString(r.section, r.key, out);
       EXPECT_EQ(found, r.value ? 1 : 0) << r.section << "/" << r.key;

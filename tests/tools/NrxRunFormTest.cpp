@@ -25,7 +25,7 @@ using nrxtest::Obj;
 
 constexpr const char* kRunFamily = "NrxFixture";
 constexpr const char* kFieldFamily = "NrxFixtureFieldwise";
-constexpr uint64_t kSeeds = 3;
+constexpr uint64_t kRunFormSeeds = 3;
 constexpr uint32_t kRoom = 1u << 16;  // far above what the fixture's fills pack to
 
 struct Twin {
@@ -154,7 +154,7 @@ TEST_P(NrxRunForm, WritesTheSameBytesAtEveryRoom) {
   const Twin t = GetParam();
   if (!t.fields || !t.runs->pack) GTEST_SKIP();
   lmtest::LogCapture capture;
-  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+  for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
     Side runs(t.runs, seed), fields(t.fields, seed);
     const std::string bytes = PackedBytes(runs);
     ASSERT_EQ(bytes, PackedBytes(fields)) << seed;
@@ -196,7 +196,7 @@ TEST_P(NrxRunForm, ReadsEveryCutAlike) {
   const Twin t = GetParam();
   if (!t.fields || !t.runs->pack || !t.runs->unpack) GTEST_SKIP();
   lmtest::LogCapture capture;
-  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+  for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
     Side source(t.runs, seed);
     const std::string bytes = PackedBytes(source);
     for (size_t k = 0; k <= bytes.size(); ++k) {
@@ -219,7 +219,7 @@ TEST_P(NrxRunForm, ReadsCorruptedInputAlike) {
   if (!t.fields || !t.runs->pack || !t.runs->unpack) GTEST_SKIP();
   lmtest::LogCapture capture;
   NrxRng rng(77);
-  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+  for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
     Side source(t.runs, seed);
     const std::string bytes = PackedBytes(source);
     if (bytes.empty()) continue;

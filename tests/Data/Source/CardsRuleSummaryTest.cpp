@@ -47,7 +47,7 @@ CCardsEx RandomBuffer(std::mt19937& rng, int n, bool odd) {
 }
 
 // A group written as faces, under its wild numbers.
-struct Cards {
+struct RuleCards {
   int wild;
   int exWild;
   const char* cards;
@@ -161,7 +161,7 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
     const CCardsEx dealt = RandomBuffer(rng, 1 + static_cast<int>(rng() % 20), round % 4 == 0);
     same(dealt, "random");
   }
-  const Cards kCases[] = {
+  const RuleCards kCases[] = {
       {0, 0, "3 4 5 6 7 8 9 10 J Q K A 2 SJ BJ"},                     // every level once
       {9, 4, "9:1 9:2 9:3 9:4 4:1 4:2 4:3 4:4 6 6"},                  // eight free wild cards
       {9, 4, "9:1 9:2 9:3 4:1 4:2 4:3 5 5 5 6 6 6 7 7"},              // planes with pairs
@@ -169,7 +169,7 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
       {9, 0, "9:1 9:2 SJ BJ"},                                        // jokers beside wild cards
       {9, 4, "3 3 3 3 4:1 4:2 4:3 4:4 9:1 9:2 9:3 9:4 K K K K A A"},  // counts of four, wild cards
   };
-  for (const Cards& c : kCases) {
+  for (const RuleCards& c : kCases) {
     ScopedWild wild(c.wild, c.exWild);
     same(LoadCards(c.cards), c.cards);
   }
@@ -245,7 +245,7 @@ TEST(CardsRuleSummaryTest, RecognitionFindsWhatEveryRecogniserFinds) {
     found += any ? 1 : 0;
     if (a.value() != b.value() && ++differences <= 3) ADD_FAILURE() << LevelFaces(dealt);
   };
-  const Cards kCases[] = {
+  const RuleCards kCases[] = {
       {0, 0, "3 4 5 6 7 8 9 10 J Q K A"},           // the longest straight
       {0, 0, "4 5 6 7 8 9 10 J Q K A 2"},           // a 2 ends no straight
       {9, 0, "3 4 5 6 7 8 10 J Q K A 9:1"},         // a wild card fills the gap
@@ -268,7 +268,7 @@ TEST(CardsRuleSummaryTest, RecognitionFindsWhatEveryRecogniserFinds) {
       {9, 4, "SJ 5 5 5 9:1 9:2"},                   // jokers beside a four with two
       {9, 4, "10 J Q K A 9:1 2"},                   // a 2 past the run
   };
-  for (const Cards& c : kCases) {
+  for (const RuleCards& c : kCases) {
     ScopedWild wild(c.wild, c.exWild);
     check(LoadCards(c.cards));
   }

@@ -55,7 +55,7 @@ LMEventParamGameMessage GiveNotice(int giveChair, int nextChair, const std::vect
   return msg;
 }
 
-class SortSetting : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
+class GiveSortSetting : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
 public:
   bool isSortByLevel() const override { return byLevel; }
   void setSortByLevel(bool bByLevel) override { byLevel = bByLevel; }
@@ -490,7 +490,7 @@ TEST_F(GiveTest, AfterTheLastCardNothingIsSentWhateverPromptsAPlay) {
 }
 
 TEST_F(GiveTest, ARepairedHandFollowsTheSortSetting) {
-  SortSetting setting;
+  GiveSortSetting setting;
   novatest::ScopedUnitComponent component;
   component.add("class NLogic::CBehaviorSetting", &setting);
   for (bool byLevel : {true, false}) {

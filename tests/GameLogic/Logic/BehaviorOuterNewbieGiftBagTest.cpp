@@ -45,7 +45,9 @@ using NLogic::CBehaviorOuterDownloadGift;
 using NLogic::CBehaviorOuterNewbieGiftBag;
 using Calls = std::vector<std::string>;
 
-class Neighbours : public LMFramework::CLogicUnit, public NLogic::ILocalDayRecord, public NLogic::IPlayerInfoEvents {
+class GiftBagNeighbours : public LMFramework::CLogicUnit,
+                          public NLogic::ILocalDayRecord,
+                          public NLogic::IPlayerInfoEvents {
 public:
   bool isRecordedToday(const std::string& key) override {
     return std::find(today.begin(), today.end(), key) != today.end();
@@ -125,7 +127,7 @@ protected:
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;
-  Neighbours neighbours;
+  GiftBagNeighbours neighbours;
   Sender sender;
   std::unique_ptr<LMFramework::CLogicUnit> newbieUnit;
   std::unique_ptr<LMFramework::CLogicUnit> downloadUnit;

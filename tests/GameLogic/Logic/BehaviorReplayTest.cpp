@@ -22,7 +22,7 @@ namespace {
 using givetest::Calls;
 using givetest::MessageOf;
 using givetest::SortedCodes;
-using replayscript::Codes;
+using ReplayCodes = replayscript::Codes;
 using replayscript::TableState;
 
 // Notes the window events a unit sends: "<target> <type>/<id> <nParam1>".
@@ -37,24 +37,24 @@ public:
   Calls calls;
 };
 
-CardSet SetOf(const Codes& codes) {
+CardSet SetOf(const ReplayCodes& codes) {
   CardSet set;
   set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
   return set;
 }
 
 // The first typed reading of the cards, as the play to beat takes it.
-CardSet FirstReading(const Codes& codes) {
+CardSet FirstReading(const ReplayCodes& codes) {
   std::vector<std::unique_ptr<CardSet>> readings;
   SetOf(codes).GetAllTypedSets(readings);
   return readings.empty() ? CardSet() : *readings.front();
 }
 
-const Codes kOwnHand = {3, 16, 5, 6, 7};
-const Codes kHiddenHand = {8, 9, 10, 11, 12, 13, 21, 22, 24, 25};
-const Codes kOpenHand = {30, 31, 32, 33, 34, 35, 36, 37};
-const Codes kFours = {4, 17};
-const Codes kTens = {10 + 13, 10 + 26};
+const ReplayCodes kOwnHand = {3, 16, 5, 6, 7};
+const ReplayCodes kHiddenHand = {8, 9, 10, 11, 12, 13, 21, 22, 24, 25};
+const ReplayCodes kOpenHand = {30, 31, 32, 33, 34, 35, 36, 37};
+const ReplayCodes kFours = {4, 17};
+const ReplayCodes kTens = {10 + 13, 10 + 26};
 
 class ReplayTest : public givetest::TableFixture {
 protected:
@@ -267,8 +267,8 @@ TEST_F(ReplayTest, ANegativeOnTurnChairKeepsThePlays) {
   offer(plain, replayscript::Replay(s));
   EXPECT_EQ(SortedCodes(*cards()->GetGivenCards(0)), kFours);
   EXPECT_EQ(cards()->GetGivenCards(2)->GetCount(), 0);
-  EXPECT_EQ(SortedCodes(cards()->lastGive()), Codes{44});
-  EXPECT_EQ(SortedCodes(cards()->giveCards()), Codes{45});
+  EXPECT_EQ(SortedCodes(cards()->lastGive()), ReplayCodes{44});
+  EXPECT_EQ(SortedCodes(cards()->giveCards()), ReplayCodes{45});
   EXPECT_EQ(round()->m_cOnTurnViewChair, -1);
   EXPECT_EQ(*cards()->GetHandCount(1), 10);
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 5);
@@ -337,8 +337,8 @@ TEST_F(ReplayTest, TheCardRecordIsCutIntoPlaysAtEveryEndMark) {
   LMRecordCardData* record = LMRecordCardData::getInstance();
   const auto* mine = record->getPlayed(0);
   ASSERT_EQ(mine->size(), 2u);
-  EXPECT_EQ(SortedCodes(*(*mine)[0]), (Codes{3, 4}));
-  EXPECT_EQ(SortedCodes(*(*mine)[1]), Codes{17});
+  EXPECT_EQ(SortedCodes(*(*mine)[0]), (ReplayCodes{3, 4}));
+  EXPECT_EQ(SortedCodes(*(*mine)[1]), ReplayCodes{17});
   ASSERT_EQ(record->getPlayed(1)->size(), 1u);
   EXPECT_TRUE(record->getPlayed(2)->empty());
   EXPECT_EQ(record->getRemainCounts()[2]->nCount, 0);  // the threes
@@ -354,7 +354,7 @@ TEST_F(ReplayTest, WildReplayTypesTheLastPlayWithTheRepresentedCards) {
   constexpr uint8_t kWild = 9;  // a nine, wild at this table
   struct Case {
     uint8_t as;
-    Codes plain;
+    ReplayCodes plain;
   };
   const Case kCases[] = {{3, {3, 4, 5, 6, 7}}, {8, {4, 5, 6, 7, 8}}};
   for (const Case& c : kCases) {

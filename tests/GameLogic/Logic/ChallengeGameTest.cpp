@@ -40,7 +40,7 @@ constexpr int kSession = 15836;
 constexpr int kRanking = 15838;
 
 // One challenge manager and the table it is built for.
-struct Table {
+struct ChallengeTable {
   const char* name;
   int mode;
   int32_t orderType;  // not 0: score bidding
@@ -50,7 +50,7 @@ struct Table {
   int32_t matchType;  // time and match type once the room is entered: 2 in the match scenes
 };
 
-const Table kTables[] = {
+const ChallengeTable kChallengeTables[] = {
     {"classic", 2, 0, true, false, true, 2},
     {"score bidding", 6, 1, true, true, true, -1},
     {"score bidding without doubling", 29, 2, false, true, false, 2},
@@ -64,7 +64,7 @@ std::string Bytes(const T& record) {
   return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
-class ChallengeGameTest : public givetest::TableFixture, public ::testing::WithParamInterface<Table> {
+class ChallengeGameTest : public givetest::TableFixture, public ::testing::WithParamInterface<ChallengeTable> {
 protected:
   ChallengeGameTest() {
     LMDataManager* s = store();
@@ -100,7 +100,7 @@ protected:
   }
 
   // The table's manager, chosen by the scene, with the units that find each other by name.
-  void enterTable(const Table& t) {
+  void enterTable(const ChallengeTable& t) {
     seats.enterMode(t.mode);
     inGame()->setOrderType(t.orderType);
     inGame()->setCanMultiUp(t.canMultiUp);
@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
-  const Table& t = GetParam();
+  const ChallengeTable& t = GetParam();
   enterTable(t);
   ASSERT_NE(logic, nullptr);
   LMChallengeData* data = store()->getChallengeData();
@@ -308,8 +308,8 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   EXPECT_EQ(requestsSinceLast(), Ids{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, ChallengeGameTest, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<Table>& info) {
+INSTANTIATE_TEST_SUITE_P(Managers, ChallengeGameTest, ::testing::ValuesIn(kChallengeTables),
+                         [](const ::testing::TestParamInfo<ChallengeTable>& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;

@@ -23,19 +23,19 @@ using givetest::Calls;
 // One competitive manager, the play mode of its room and its wild play. The wild numbers are
 // ranks the own plays hold once each, in the straight, and the right seat never holds: each
 // play has one reading, and the shown hands stay as at the classic table.
-struct Table {
+struct CompetitiveTable {
   const char* name;
   int mode;
   classichand::WildTable wild;
 };
 
-const Table kTables[] = {
+const CompetitiveTable kCompetitiveTables[] = {
     {"classic", 4, {0, 1, 0, 0}},
     {"one_wild", 5, {1, 2, 0, 10}},
     {"two_wild", 24, {2, 3, 8, 13}},
 };
 
-class CompetitiveGameTest : public wildgame::GameFixture, public ::testing::WithParamInterface<Table> {
+class CompetitiveGameTest : public wildgame::GameFixture, public ::testing::WithParamInterface<CompetitiveTable> {
 protected:
   CompetitiveGameTest() {
     clearTableState();
@@ -179,7 +179,9 @@ TEST_P(CompetitiveGameTest, SitReadyUseASkillWinWithASpringAndScore) {
   EXPECT_NE(kept(0, 20007), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, CompetitiveGameTest, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Managers, CompetitiveGameTest, ::testing::ValuesIn(kCompetitiveTables),
+                         [](const ::testing::TestParamInfo<CompetitiveTable>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 
 using givetest::Calls;
 using givetest::SortedCodes;
-using replayscript::Codes;
+using ReplayCodes = replayscript::Codes;
 namespace hand = classichand;
 namespace T = GameMsgTranlateUitl;
 
@@ -40,14 +40,14 @@ constexpr int32_t kReconnected = 4;
 
 // One table manager: the play mode of its room and its wild play (the wild numbers are ranks
 // the own plays hold once each, in the straight, as the competitive game has them).
-struct Table {
+struct ReconnectTable {
   const char* name;
   int mode;
   bool competitive;
   hand::WildTable wild;
 };
 
-const Table kTables[] = {
+const ReconnectTable kReconnectTables[] = {
     {"classic", 0, false, {0, 1, 0, 0}},
     {"one_wild", 1, false, {1, 2, 0, 10}},
     {"two_wild", 21, false, {2, 3, 8, 13}},
@@ -58,7 +58,7 @@ const Table kTables[] = {
 
 std::string Word(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
 
-std::string Text(const Codes& codes) {
+std::string Text(const ReplayCodes& codes) {
   std::string out;
   for (uint8_t code : codes) out += std::to_string(code) + " ";
   return out;
@@ -89,7 +89,7 @@ std::string List(const std::vector<std::string>& records) {
   return std::string(reinterpret_cast<const char*>(array->bytes), sizeof array->bytes);
 }
 
-class ReconnectGameTest : public classicgame::TableSteps, public ::testing::WithParamInterface<Table> {
+class ReconnectGameTest : public classicgame::TableSteps, public ::testing::WithParamInterface<ReconnectTable> {
 protected:
   ReconnectGameTest() {
     clearCompetition();
@@ -111,8 +111,8 @@ protected:
   // The own play: pressed, sent, and repeated by the server's notice (at wild tables in the
   // command's order, with what the command said each card stands for).
   struct Sent {
-    Codes codes;
-    Codes playsAs;
+    ReplayCodes codes;
+    ReplayCodes playsAs;
   };
   Sent playOwn(const hand::Play& p) {
     ui.pressGive(p.codes);
@@ -121,8 +121,8 @@ protected:
       return {p.codes, p.codes};
     }
     const auto& cmd = kit.sdk().commands.back().cmd->stBody.stWildGive;
-    Sent sent{Codes(cmd.acCards, cmd.acCards + cmd.nCardNum),
-              Codes(cmd.acPlayAsCards, cmd.acPlayAsCards + cmd.nCardNum)};
+    Sent sent{ReplayCodes(cmd.acCards, cmd.acCards + cmd.nCardNum),
+              ReplayCodes(cmd.acPlayAsCards, cmd.acPlayAsCards + cmd.nCardNum)};
     inject(hand::WildNotice(hand::kOwnChair, hand::kRightChair, sent.codes, p.type, p.max, sent.playsAs));
     return sent;
   }
@@ -131,7 +131,7 @@ protected:
   // player is on turn.
   // Returns the straight as it was sent.
   Sent playToTheLoss() {
-    const Table& t = GetParam();
+    const ReconnectTable& t = GetParam();
     press(hand::kStartButton);
     seatEveryone();
     GameSvr::TableMsg base = hand::BaseInfo();
@@ -165,7 +165,7 @@ protected:
 
   // The same table as the server holds it.
   static replayscript::TableState ServerTable(const Sent& straight) {
-    const Table& t = GetParam();
+    const ReconnectTable& t = GetParam();
     replayscript::TableState s;
     s.lastPlayAs = straight.playsAs;
     if (t.wild.ranks == 1) s.wildNumber = static_cast<int8_t>(t.wild.wild);
@@ -184,7 +184,7 @@ protected:
     s.lordChair = hand::kOwnChair;
     s.order[hand::kOwnChair] = 1;
     s.multiType = {3, 3, 3};
-    Codes own = hand::kNinesAndFours;
+    ReplayCodes own = hand::kNinesAndFours;
     own.insert(own.end(), hand::kSevens.begin(), hand::kSevens.end());
     s.hands[hand::kOwnChair] = own;
     s.hands[hand::kRightChair] = hand::OthersHand(hand::kRightChair);
@@ -244,7 +244,7 @@ protected:
 
 TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
   ASSERT_NE(logic, nullptr);
-  const Table& t = GetParam();
+  const ReconnectTable& t = GetParam();
   const Sent straight = playToTheLoss();
   ASSERT_EQ(round()->m_cOnTurnViewChair, 2);
   const std::string before = table();
@@ -299,7 +299,9 @@ TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
   EXPECT_EQ(plays, (std::vector<int32_t>{12, 5, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, ReconnectGameTest, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Managers, ReconnectGameTest, ::testing::ValuesIn(kReconnectTables),
+                         [](const ::testing::TestParamInfo<ReconnectTable>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -21,18 +21,18 @@ constexpr uint8_t kTen = 10;
 constexpr uint8_t kJack = 11;
 
 // One wild manager, the play mode of its room and its wild play.
-struct Table {
+struct WildTable {
   const char* name;
   int mode;
   classichand::WildTable wild;
 };
 
-const Table kTables[] = {
+const WildTable kWildTables[] = {
     {"one_wild", 1, {1, 2, 0, kTen}},
     {"two_wild", 21, {2, 3, kTen, kJack}},
 };
 
-class WildGameTest : public wildgame::GameFixture, public ::testing::WithParamInterface<Table> {
+class WildGameTest : public wildgame::GameFixture, public ::testing::WithParamInterface<WildTable> {
 protected:
   const classichand::WildTable& wildTable() const override { return GetParam().wild; }
 
@@ -74,7 +74,7 @@ TEST_P(WildGameTest, SitReadyCallWinWithASpringAndEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, WildGameTest, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Managers, WildGameTest, ::testing::ValuesIn(kWildTables),
+                         [](const ::testing::TestParamInfo<WildTable>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using eventtest::Calls;
 using eventtest::Raw;
 
-void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, int16_t seat) {
+void SeatedPlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, int16_t seat) {
   tlv.nType = 10001;
   GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
   value.iPlayerID = id;
@@ -91,9 +91,9 @@ TEST_F(EventHandlerTableTest, ASitDownListsThePlayersOwnFirstAndDeliversTheFirst
   auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
   reply->dwResultID = 0;
   reply->nTLVNum = 6;
-  PlayerInfo(reply->astTLV[0], 41, 0);
+  SeatedPlayerInfo(reply->astTLV[0], 41, 0);
   TableMsg(reply->astTLV[1], 10008, 1);
-  PlayerInfo(reply->astTLV[2], 42, 1);
+  SeatedPlayerInfo(reply->astTLV[2], 42, 1);
   TableMsg(reply->astTLV[3], 10008, 2);
   TableMsg(reply->astTLV[4], 10014, 9);
   TableMsg(reply->astTLV[5], 10008, 3);
@@ -225,7 +225,7 @@ TEST_F(EventHandlerTableTest, PlayersComingAndGoing) {
   Notify(0, {[](GameSvr::RoomEvent& e) {
                e.iEventID = 3;
                e.nOtherInfoNum = 1;
-               PlayerInfo(e.astOtherInfo[0], 51, 2);
+               SeatedPlayerInfo(e.astOtherInfo[0], 51, 2);
              },
              [](GameSvr::RoomEvent& e) {
                e.iEventID = 4;

@@ -14,9 +14,9 @@
 
 namespace {
 
-class RecordingHandler : public LMFramework::CBehavior {
+class RecordingMsgHandler : public LMFramework::CBehavior {
 public:
-  explicit RecordingHandler(std::string name) : m_name(std::move(name)) {}
+  explicit RecordingMsgHandler(std::string name) : m_name(std::move(name)) {}
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override {
     seen.push_back(m_name + " msg " + std::to_string(pMsgHead->shMsgID) + " " + std::to_string(nResult) +
                    (pMsg ? " body " + std::to_string(pMsg->GetLength()) : " no body"));
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MsgRegistryTest, TheLastRegistrationOfAnIdWins) {
-  RecordingHandler first("first"), second("second");
+  RecordingMsgHandler first("first"), second("second");
   Registry()->registerMsgHandler(16010, &first);
   Registry()->registerMsgHandler(16010, &second);
   Registry()->registerMsgHandler(16010, nullptr);  // ignored
@@ -62,7 +62,7 @@ TEST_F(MsgRegistryTest, TheLastRegistrationOfAnIdWins) {
 }
 
 TEST_F(MsgRegistryTest, HeadAndBodyChecks) {
-  RecordingHandler handler("h");
+  RecordingMsgHandler handler("h");
   Registry()->registerMsgHandler(33801, &handler);
   lmtest::LogCapture capture;
   const NOVA::CMsgHead head = Head(33801);
@@ -78,7 +78,7 @@ TEST_F(MsgRegistryTest, HeadAndBodyChecks) {
 }
 
 TEST_F(MsgRegistryTest, ClearingDropsEveryRegistration) {
-  RecordingHandler handler("h");
+  RecordingMsgHandler handler("h");
   Registry()->registerMsgHandler(1008, &handler);
   Registry()->registerCgiHandler(3, &handler);
   Registry()->clearHandlers();
@@ -94,7 +94,7 @@ TEST_F(MsgRegistryTest, ClearingDropsEveryRegistration) {
 }
 
 TEST_F(MsgRegistryTest, CgiRepliesReachTheirHandlerUnchanged) {
-  RecordingHandler handler("h");
+  RecordingMsgHandler handler("h");
   Registry()->registerCgiHandler(12, &handler);
   Registry()->OnCgiRsp(12, 0, 502, "bad gateway");
   EXPECT_EQ(handler.seen, std::vector<std::string>{"h cgi 12 0 502 bad gateway"});

@@ -19,7 +19,7 @@ using eventtest::Calls;
 
 // The game service's SDK: room entries go to the real SDK service (whose transactions are the
 // fixture's), the session records are the SDK data store's; the rest is recorded.
-class ForwardingService : public novatest::RecordingService {
+class RoomForwardingService : public novatest::RecordingService {
 public:
   int EnterRoomByQuick(uint32_t scene, int mode, int v1, int v2, int v3, void* extra, const char* data, int length,
                        int interval) override {
@@ -29,11 +29,11 @@ public:
   NOVA::UserInfo& GetUserInfo() override { return NOVA::CNovaDataMgr::GetInstance()->m_userInfo; }
 };
 
-struct ServiceHolder {
-  ForwardingService forward;
+struct RoomServiceHolder {
+  RoomForwardingService forward;
 };
 
-class RoomLoopbackTest : public roomtest::RoomFixture, public ServiceHolder, public eventtest::EventHandlerFixture {
+class RoomLoopbackTest : public roomtest::RoomFixture, public RoomServiceHolder, public eventtest::EventHandlerFixture {
 protected:
   RoomLoopbackTest() : eventtest::EventHandlerFixture(&forward), tableType(&calls, 2) {
     Manager()->SetKeyEventHandler(handler);

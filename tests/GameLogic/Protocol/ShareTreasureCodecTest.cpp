@@ -21,8 +21,8 @@ namespace Box = MRMissionTreasureRewardPara;
 using prototest::PackOf;
 using prototest::UnpackOf;
 
-std::string I16(int v) { return lmtest::Hex(lmtest::Bytes({v >> 8, v})); }
-std::string I32(int64_t v) {
+std::string ShareI16(int v) { return lmtest::Hex(lmtest::Bytes({v >> 8, v})); }
+std::string ShareI32(int64_t v) {
   const auto u = static_cast<uint32_t>(v);
   return lmtest::Hex(lmtest::Bytes(
       {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)}));
@@ -67,7 +67,7 @@ TEST(ShareTreasureCodecTest, SizesOnTheWire) {
   Box::CReqMROpenTreasureBoxPara req;
   const std::string packed = PackOf(req, &rc);
   EXPECT_EQ(packed.size(), 30u);
-  EXPECT_EQ(lmtest::Hex(packed.substr(0, 12)), I32(-1) + I32(-1) + I32(-1));
+  EXPECT_EQ(lmtest::Hex(packed.substr(0, 12)), ShareI32(-1) + ShareI32(-1) + ShareI32(-1));
   Box::CRspMROpenTreasureBoxPara reply;
   EXPECT_EQ(PackOf(reply, &rc).size(), 8u);
 
@@ -81,12 +81,12 @@ TEST(ShareTreasureCodecTest, SizesOnTheWire) {
     const std::string bytes = PackOf(tlv, &rc);
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(bytes.size(), 4u + size);
-    EXPECT_EQ(lmtest::Hex(bytes.substr(0, 4)), I16(1) + I16(static_cast<int>(size)));
+    EXPECT_EQ(lmtest::Hex(bytes.substr(0, 4)), ShareI16(1) + ShareI16(static_cast<int>(size)));
   }
   Rti::RtiShareExInfoTLV none;
   none.nType = 7;
   none.nLen = 12;
-  EXPECT_EQ(lmtest::Hex(PackOf(none, &rc)), I16(7) + I16(0));
+  EXPECT_EQ(lmtest::Hex(PackOf(none, &rc)), ShareI16(7) + ShareI16(0));
 
   // The storage tank's frame fits exactly in 10 bytes, not in 9.
   Rti::CStorageTankAdd tank;
@@ -96,7 +96,7 @@ TEST(ShareTreasureCodecTest, SizesOnTheWire) {
   int16_t length = 10;
   EXPECT_EQ(tank.Pack(out, length), 0);
   EXPECT_EQ(length, 10);
-  EXPECT_EQ(lmtest::Hex(std::string(out, 10)), "000a" + I32(3) + I32(1));
+  EXPECT_EQ(lmtest::Hex(std::string(out, 10)), "000a" + ShareI32(3) + ShareI32(1));
   length = 9;
   EXPECT_EQ(tank.Pack(out, length), -1);
 }
@@ -145,14 +145,16 @@ TEST(ShareTreasureCodecTest, RoundTrips) {
   EXPECT_EQ(replyBack.szDesc[0], 'z');
 
   // A reply that ends inside its third item: the codec says -2, the first two items stand.
-  const std::string torn = I32(0) + I16(3) + I32(1) + I32(10) + I32(2) + I32(20) + I32(3);
+  const std::string torn =
+      ShareI32(0) + ShareI16(3) + ShareI32(1) + ShareI32(10) + ShareI32(2) + ShareI32(20) + ShareI32(3);
   Box::CRspMROpenTreasureBoxPara part;
   EXPECT_EQ(UnpackOf(part, torn), -2);
   EXPECT_EQ(part.astRewardInfo[1].iItemCount, 20);
 }
 
 TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
-  const std::string head = I16(0) + I32(0) + I16(0) + I16(0) + I16(0) + I16(0) + I16(0) + I16(0);
+  const std::string head =
+      ShareI16(0) + ShareI32(0) + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(0);
   struct Case {
     const char* name;
     std::string tlv;
@@ -161,14 +163,15 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
     int32_t account;  // likewise
   };
   const Case kCases[] = {
-      {"type 0, no value", I16(0) + I16(0), 0, 77, 66},
-      {"type 7 skipped whole", I16(7) + I16(10) + std::string(20, 'f'), 0, 77, 66},
-      {"type 1, the user number only", I16(1) + I16(4) + I32(123), 0, 123, 0},
-      {"type 1, longer than the record", I16(1) + I16(42) + I32(5) + I32(6) + std::string(60, '0') + I32(9), 0, 5, 6},
+      {"type 0, no value", ShareI16(0) + ShareI16(0), 0, 77, 66},
+      {"type 7 skipped whole", ShareI16(7) + ShareI16(10) + std::string(20, 'f'), 0, 77, 66},
+      {"type 1, the user number only", ShareI16(1) + ShareI16(4) + ShareI32(123), 0, 123, 0},
+      {"type 1, longer than the record",
+       ShareI16(1) + ShareI16(42) + ShareI32(5) + ShareI32(6) + std::string(60, '0') + ShareI32(9), 0, 5, 6},
       // The chosen member is preset before its length is checked.
-      {"length past the end", I16(1) + I16(40) + I32(1), -2, 0, 0},
-      {"negative length", I16(7) + I16(-1) + I32(1), -2, 77, 66},
-      {"value torn inside a field", I16(1) + I16(6) + I32(1) + I16(2), -2, 1, 0},
+      {"length past the end", ShareI16(1) + ShareI16(40) + ShareI32(1), -2, 0, 0},
+      {"negative length", ShareI16(7) + ShareI16(-1) + ShareI32(1), -2, 77, 66},
+      {"value torn inside a field", ShareI16(1) + ShareI16(6) + ShareI32(1) + ShareI16(2), -2, 1, 0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -187,7 +190,7 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
 }
 
 TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
-  const std::string shareHead = I16(0) + I32(0) + I16(0);
+  const std::string shareHead = ShareI16(0) + ShareI32(0) + ShareI16(0);
   struct Case {
     const char* name;
     std::function<int()> run;
@@ -197,37 +200,38 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
       {"offer: 21 parameters",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, I16(21));
+         return UnpackOf(s, ShareI16(21));
        },
        -7},
       {"offer: negative parameters",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, I16(-1));
+         return UnpackOf(s, ShareI16(-1));
        },
        -6},
       {"offer: 97-byte title",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, shareHead + I16(97));
+         return UnpackOf(s, shareHead + ShareI16(97));
        },
        -7},
       {"offer: 55 cards",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(55));
+         return UnpackOf(s, shareHead + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(55));
        },
        -7},
       {"offer: 21 display texts",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(0) + I16(21));
+         return UnpackOf(s, shareHead + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(21));
        },
        -7},
       {"offer: 193-byte display text",
        [&] {
          Rti::CNotifyShareInfo s;
-         return UnpackOf(s, shareHead + I16(0) + I16(0) + I16(0) + I16(0) + I16(1) + I16(1) + I16(193));
+         return UnpackOf(s, shareHead + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(0) + ShareI16(1) +
+                                ShareI16(1) + ShareI16(193));
        },
        -7},
       {"report: 65-byte nick",
@@ -251,19 +255,19 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
       {"notice: 9 items",
        [&] {
          Box::CNtfMRGetMissionRewardPara s;
-         return UnpackOf(s, I16(9));
+         return UnpackOf(s, ShareI16(9));
        },
        -7},
       {"notice: 257-byte text",
        [&] {
          Box::CNtfMRGetMissionRewardPara s;
-         return UnpackOf(s, I16(0) + I16(257));
+         return UnpackOf(s, ShareI16(0) + ShareI16(257));
        },
        -7},
       {"notice: negative text",
        [&] {
          Box::CNtfMRGetMissionRewardPara s;
-         return UnpackOf(s, I16(0) + I16(-2));
+         return UnpackOf(s, ShareI16(0) + ShareI16(-2));
        },
        -6},
       {"request: 1025-byte pay token",
@@ -297,7 +301,7 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
   // A refused reply has already stored what came before the count.
   Box::CRspMROpenTreasureBoxPara reply;
   reply.iResultID = 0;
-  EXPECT_EQ(UnpackOf(reply, I32(31) + I16(9)), -7);
+  EXPECT_EQ(UnpackOf(reply, ShareI32(31) + ShareI16(9)), -7);
   EXPECT_EQ(reply.iResultID, 31);
   EXPECT_EQ(reply.nRewardCount, 9);
 }

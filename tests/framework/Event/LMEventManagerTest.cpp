@@ -25,15 +25,15 @@ using Log = std::vector<std::string>;
 constexpr int kEv = 100491;
 
 // A parameter that counts how many of its kind are alive.
-class CountedParam : public LMEventParam {
+class LMCountedParam : public LMEventParam {
 public:
   static int s_nLive;
-  CountedParam() { ++s_nLive; }
-  CountedParam(const CountedParam& other) : LMEventParam(other) { ++s_nLive; }
-  ~CountedParam() override { --s_nLive; }
-  LMEventParam* Clone() const override { return new CountedParam(*this); }
+  LMCountedParam() { ++s_nLive; }
+  LMCountedParam(const LMCountedParam& other) : LMEventParam(other) { ++s_nLive; }
+  ~LMCountedParam() override { --s_nLive; }
+  LMEventParam* Clone() const override { return new LMCountedParam(*this); }
 };
-int CountedParam::s_nLive = 0;
+int LMCountedParam::s_nLive = 0;
 
 // Logs "tag:id" for every event it gets, then runs its action; answers m_bHandles.
 class Recorder : public LMEventHandler {
@@ -65,7 +65,7 @@ protected:
   void TearDown() override {
     m_pManager.reset();
     EXPECT_EQ(LMEventManager::GetInstancePtr(), nullptr);
-    EXPECT_EQ(CountedParam::s_nLive, 0);
+    EXPECT_EQ(LMCountedParam::s_nLive, 0);
   }
   LMEventManager& manager() { return *m_pManager; }
   std::unique_ptr<LMEventManager> m_pManager;
@@ -116,11 +116,11 @@ TEST_F(EventManagerFixture, OldHandleMissesANewHandlerAtTheSameAddress) {
   ASSERT_EQ(static_cast<void*>(pSecond), static_cast<void*>(pFirst));
   ASSERT_EQ(pSecond->getHandle().nIndex, old.nIndex);  // same slot, same address
   EXPECT_FALSE(manager().SendEventToHandler(LM_EV_TP_DEFAULT, kEv, nullptr, old, LMEventHandle::None()));
-  CountedParam param;
+  LMCountedParam param;
   manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, &param, old, LMEventHandle::None());
   manager().DispatchQueuedEvents();
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(CountedParam::s_nLive, 1);  // the undelivered copy is gone too
+  EXPECT_EQ(LMCountedParam::s_nLive, 1);  // the undelivered copy is gone too
   pSecond->~Recorder();
 }
 
@@ -239,34 +239,34 @@ TEST_F(EventManagerFixture, QueuedCopiesAreDeletedDeliveredOrNot) {
   Recorder other("o", &log);
   int nLiveInside = -1;
   pTarget->m_action = [&](LMEventParam* p) {
-    if (p) nLiveInside = CountedParam::s_nLive;
+    if (p) nLiveInside = LMCountedParam::s_nLive;
   };
   {
-    CountedParam mine;
+    LMCountedParam mine;
     manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, &mine, pTarget->getHandle(), other.getHandle());
     manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, nullptr, pTarget->getHandle(), other.getHandle());
-    EXPECT_EQ(CountedParam::s_nLive, 2);  // the caller's and the queued copy
+    EXPECT_EQ(LMCountedParam::s_nLive, 2);  // the caller's and the queued copy
     manager().DispatchQueuedEvents();
     EXPECT_EQ(nLiveInside, 2);
     EXPECT_EQ(pTarget->m_lastParam, nullptr);  // the second event had none
     EXPECT_EQ(pTarget->m_lastSender, other.getHandle());
-    EXPECT_EQ(CountedParam::s_nLive, 1);  // the copy is gone, the caller's stays
+    EXPECT_EQ(LMCountedParam::s_nLive, 1);  // the copy is gone, the caller's stays
 
     manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, &mine, pTarget->getHandle(), other.getHandle());
     pTarget.reset();  // the target goes before the frame
     EXPECT_TRUE(manager().DispatchQueuedEvents());
-    EXPECT_EQ(CountedParam::s_nLive, 1);
+    EXPECT_EQ(LMCountedParam::s_nLive, 1);
   }
   EXPECT_EQ(log, (Log{"t:100491", "t:100491"}));
 }
 
 TEST_F(EventManagerFixture, DestructionDiscardsTheQueueAndLeavesHandlersSafe) {
   Recorder target("t", &log);
-  CountedParam param;
+  LMCountedParam param;
   manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, &param, target.getHandle(), LMEventHandle::None());
   manager().PostEventToHandler(LM_EV_TP_DEFAULT, kEv, &param, LMEventHandle::All(), LMEventHandle::None());
   m_pManager.reset();
-  EXPECT_EQ(CountedParam::s_nLive, 1);
+  EXPECT_EQ(LMCountedParam::s_nLive, 1);
   EXPECT_TRUE(log.empty());
   // Without a manager a handler sends nothing and its destructor touches nothing.
   EXPECT_FALSE(target.sendEvent(LM_EV_TP_DEFAULT, kEv, nullptr, target.getHandle()));

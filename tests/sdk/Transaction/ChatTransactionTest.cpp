@@ -19,7 +19,7 @@ using gamebytes::Be32;
 
 using NOVA::CChatTransaction;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kChatSessionKey[] = "gamesessionkey01";
 
 std::string RawText(NOVA::CMsgPara* para) {
   const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(para);
@@ -39,7 +39,7 @@ public:
 class ChatTransactionTest : public nettest::NetFixture {
 protected:
   ChatTransactionTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kChatSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_userInfo.nRoomStatus = 4;
     Data()->m_userInfo.nTableId = 17;
@@ -52,7 +52,7 @@ protected:
   CChatTransaction* Chat() { return CChatTransaction::GetInstance(); }
 
   ComHandler handler;
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kChatSessionKey};
 };
 
 TEST_F(ChatTransactionTest, ALongLineGoesOutCutWithItsValuesAndTheAnswerComesBack) {

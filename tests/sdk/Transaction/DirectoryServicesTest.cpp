@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr char kSessionKey[] = "dirsessionkey012";
+constexpr char kDirectoryServicesSessionKey[] = "dirsessionkey012";
 constexpr char kList[] =
     "<?xml version=\"1.0\"?>\n<RKY><HeronSvrConfig><Hello interval=\"2500\"/></HeronSvrConfig></RKY>\n";
 
@@ -79,7 +79,7 @@ class DirectoryServicesTest : public nettest::NetFixture {
 protected:
   DirectoryServicesTest() : provider(&log) {
     NOVA::SetTransactionProvider(&provider);
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kDirectoryServicesSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_loginResult.dwUin = 1007;
     Data()->m_loginResult.OpenId() = "player";
@@ -126,7 +126,7 @@ protected:
 
   DirectoryProvider provider;
   Handler handler;
-  peers::CDirectoryPeer directory{kSessionKey};
+  peers::CDirectoryPeer directory{kDirectoryServicesSessionKey};
   peers::CRefusedPort refused;
 };
 

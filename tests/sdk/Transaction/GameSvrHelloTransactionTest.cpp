@@ -24,7 +24,7 @@ using gamebytes::Para;
 
 using NOVA::CGameSvrHelloTransaction;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kGameSvrHelloSessionKey[] = "gamesessionkey01";
 constexpr uint32_t kInterval = 2000;
 constexpr uint32_t kTimeout = 8000;
 
@@ -50,7 +50,7 @@ class GameSvrHelloTest : public nettest::NetFixture {
 protected:
   GameSvrHelloTest() : provider(&log) {
     NOVA::SetTransactionProvider(&provider);
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kGameSvrHelloSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_userInfo.nRoomStatus = 4;
     Data()->m_loginResult.nDialogId = 0x2345;
@@ -90,7 +90,7 @@ protected:
   }
 
   HelloProvider provider;
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kGameSvrHelloSessionKey};
 };
 
 TEST_F(GameSvrHelloTest, AHelloLeavesAnIntervalAfterTheLastReplyWithTheClientTime) {

@@ -21,7 +21,7 @@ using gamebytes::Be32;
 
 using NOVA::CGameSvrNotifyEventTransaction;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kGameSvrNotifyEventSessionKey[] = "gamesessionkey01";
 
 // A room-event notification's para with the events, each without extras.
 std::string Events(std::initializer_list<int> ids) {
@@ -47,7 +47,7 @@ public:
 class GameSvrNotifyEventTransactionTest : public nettest::NetFixture {
 protected:
   GameSvrNotifyEventTransactionTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kGameSvrNotifyEventSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_userInfo.nRoomStatus = 3;
     Manager()->SetKeyEventHandler(&handler);
@@ -58,7 +58,7 @@ protected:
   NOVA::CTransactionManager* Manager() { return NOVA::CTransactionManager::GetInstance(); }
 
   KeyHandler handler;
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kGameSvrNotifyEventSessionKey};
 };
 
 TEST_F(GameSvrNotifyEventTransactionTest, StatusFollowsStartEndAndLeavingWhichClosesTheLink) {

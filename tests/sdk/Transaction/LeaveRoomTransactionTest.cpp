@@ -18,7 +18,7 @@ using gamebytes::Be16;
 using gamebytes::Be32;
 using NOVA::CLeaveRoomTransaction;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kLeaveRoomSessionKey[] = "gamesessionkey01";
 
 class KeyHandler : public NOVA::INovaKeyEventHandler {
 public:
@@ -33,7 +33,7 @@ public:
 class LeaveRoomTransactionTest : public nettest::NetFixture {
 protected:
   LeaveRoomTransactionTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kLeaveRoomSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_userInfo.nRoomStatus = 3;
     Manager()->SetKeyEventHandler(&handler);
@@ -51,7 +51,7 @@ protected:
   }
 
   KeyHandler handler;
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kLeaveRoomSessionKey};
 };
 
 TEST_F(LeaveRoomTransactionTest, OutsideARoomNothingHappens) {

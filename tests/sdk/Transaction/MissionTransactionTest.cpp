@@ -21,9 +21,9 @@ using gamebytes::Be16;
 using gamebytes::Be32;
 using gamebytes::Para;
 
-constexpr char kSessionKey[] = "missionsession01";
+constexpr char kMissionSessionKey[] = "missionsession01";
 constexpr uint32_t kUin = 0x0A0B0C0D;
-constexpr uint32_t kClientType = 32;
+constexpr uint32_t kMissionClientType = 32;
 
 // A device whose client version the test names.
 class VersionAdapter : public NOVA::IDeviceInfoAdapter {
@@ -56,10 +56,10 @@ public:
 
 class MissionTransactionTest : public dirtest::DirectoryLinkFixture {
 protected:
-  MissionTransactionTest() : DirectoryLinkFixture(kSessionKey) {
+  MissionTransactionTest() : DirectoryLinkFixture(kMissionSessionKey) {
     NOVA::LMDeviceInfo::ReplaceInstance(new DeviceWithVersion("2.5.13"));
     Data()->m_loginResult.dwUin = kUin;
-    Data()->m_userInfo.dwClientType = kClientType;
+    Data()->m_userInfo.dwClientType = kMissionClientType;
   }
   NOVA::CMissionLoginTransaction* Login() { return NOVA::CMissionLoginTransaction::GetInstance(); }
   NOVA::CMissionLogoutTransaction* Logout() { return NOVA::CMissionLogoutTransaction::GetInstance(); }
@@ -87,7 +87,7 @@ TEST_F(MissionTransactionTest, RequestsCarryTheirFieldsInWireOrder) {
   EXPECT_EQ(0, login->flag1);
   EXPECT_EQ(73, login->flag2);
   // uin, transparent 0, client type, version 2.5.13, flag 0, ability set 0
-  EXPECT_EQ(Para(Be32(kUin) + Be32(0) + Be32(kClientType) + Be32(33882125) + Be32(0) + Be32(0)), login->para);
+  EXPECT_EQ(Para(Be32(kUin) + Be32(0) + Be32(kMissionClientType) + Be32(33882125) + Be32(0) + Be32(0)), login->para);
   EXPECT_EQ(1u, capture.count("versionNum:33882125,"));
 
   const peers::PeerPacket* logout = LastSent(7302);

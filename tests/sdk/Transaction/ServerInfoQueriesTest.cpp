@@ -28,8 +28,8 @@ using gamebytes::Para;
 
 using NOVA::SceneOnlineList;
 
-constexpr char kSessionKey[] = "querysessionkey1";
-constexpr uint32_t kClientType = 32;
+constexpr char kServerInfoQueriesSessionKey[] = "querysessionkey1";
+constexpr uint32_t kServerInfoQueriesClientType = 32;
 
 class QueryProvider : public sdktest::FakeTransactions {
 public:
@@ -86,10 +86,10 @@ std::string StuffAnswer(uint16_t stuffId, const std::string& data) {
 
 class ServerInfoQueriesTest : public dirtest::DirectoryLinkFixture {
 protected:
-  ServerInfoQueriesTest() : DirectoryLinkFixture(kSessionKey), provider(&log) {
+  ServerInfoQueriesTest() : DirectoryLinkFixture(kServerInfoQueriesSessionKey), provider(&log) {
     NOVA::SetTransactionProvider(&provider);
     Data()->m_loginResult.dwUin = 5150;
-    Data()->m_userInfo.dwClientType = kClientType;
+    Data()->m_userInfo.dwClientType = kServerInfoQueriesClientType;
     Manager()->SetComEventHandler(&handlers);
     Manager()->SetKeyEventHandler(&handlers);
     pumped = {&directory, &game};
@@ -110,7 +110,7 @@ protected:
 
   QueryProvider provider;
   Handlers handlers;
-  peers::CGamePeer game{kSessionKey};
+  peers::CGamePeer game{kServerInfoQueriesSessionKey};
 };
 
 TEST_F(ServerInfoQueriesTest, DirectoryQueriesAreRefusedBeforeTheLoginAndAZeroInterval) {
@@ -169,7 +169,7 @@ TEST_F(ServerInfoQueriesTest, SceneOnlineStuffBecomesTheListOfPairsRead) {
   EXPECT_EQ(35, key->stKey.wStuffID);
   ASSERT_EQ(2, key->stKey.wKeyNum);
   EXPECT_EQ(nettest::kGameId, key->stKey.adwKey[0]);
-  EXPECT_EQ(kClientType, key->stKey.adwKey[1]);
+  EXPECT_EQ(kServerInfoQueriesClientType, key->stKey.adwKey[1]);
 }
 
 TEST_F(ServerInfoQueriesTest, TimeOutsAndOtherStuffReachNobody) {

@@ -20,7 +20,7 @@ using gamebytes::Be32;
 
 using NOVA::CSoMsgTransaction;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kSoMsgSessionKey[] = "gamesessionkey01";
 
 struct Delivery {
   std::string data;
@@ -38,7 +38,7 @@ public:
 class SoMsgTransactionTest : public nettest::NetFixture {
 protected:
   SoMsgTransactionTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kSoMsgSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_loginResult.dwUin = 4242;
     Data()->m_loginResult.nDialogId = 0x10077;
@@ -60,7 +60,7 @@ protected:
   void PushGameData(const std::string& data) { peer.Push(15815, Be16(data.size() + 4) + Be16(data.size()) + data); }
 
   KeyHandler handler;
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kSoMsgSessionKey};
 };
 
 TEST_F(SoMsgTransactionTest, RefusedBeforeAnythingIsSent) {

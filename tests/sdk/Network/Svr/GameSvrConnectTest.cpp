@@ -25,7 +25,7 @@ using gamebytes::Para;
 
 using NOVA::CMsg;
 
-constexpr char kSessionKey[] = "gamesessionkey01";
+constexpr char kGameSvrConnectSessionKey[] = "gamesessionkey01";
 constexpr int16_t kServerId = 12;
 
 // A whole SDK message as the wrapper carries it: the 14-byte head and the para bytes.
@@ -60,7 +60,7 @@ public:
 class GameSvrConnectTest : public nettest::NetFixture {
 protected:
   GameSvrConnectTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kGameSvrConnectSessionKey;
     Data()->m_loginResult.nAccountType = 4;
     Data()->m_userInfo.nGameSvrId = kServerId;
     Data()->m_userInfo.nRoomStatus = 3;
@@ -85,7 +85,7 @@ protected:
     ASSERT_EQ(Game()->SendData("x\r\n\r\n", 5), 0);  // the gateway's forwarding text
   }
 
-  peers::CGamePeer peer{kSessionKey};
+  peers::CGamePeer peer{kGameSvrConnectSessionKey};
 };
 
 TEST_F(GameSvrConnectTest, NoTargetServerReportsBothEventsWithoutConnecting) {

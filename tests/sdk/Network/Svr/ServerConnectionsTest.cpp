@@ -29,7 +29,7 @@ namespace {
 using gamebytes::Para;
 using NOVA::CMsg;
 
-constexpr char kSessionKey[] = "sessionkey012345";
+constexpr char kServerConnectionsSessionKey[] = "sessionkey012345";
 
 // A transaction that keeps what it is told and unpacks replies as raw bytes.
 class Waiter : public NOVA::IBaseTransaction {
@@ -51,7 +51,7 @@ public:
 class ServerConnectionsTest : public nettest::NetFixture {
 protected:
   ServerConnectionsTest() {
-    Data()->m_userInfo.strKey = kSessionKey;
+    Data()->m_userInfo.strKey = kServerConnectionsSessionKey;
     Data()->m_loginResult.nAccountType = 0;
     Net()->Init();
     Heron()->RefreshCipherKey();
@@ -77,7 +77,7 @@ protected:
     return NOVA::CTransactionManager::GetInstance()->SendMsg2Svr(kind, waiter, &msg, 8000, nullptr);
   }
 
-  peers::CDirectoryPeer directory{kSessionKey};
+  peers::CDirectoryPeer directory{kServerConnectionsSessionKey};
   peers::CReportPeer report;
 };
 
