@@ -17,9 +17,9 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A lobby panel kept by its owner (a recipient).
-class Panel : public LMPopupPanelBase {
+class StackedPanel : public LMPopupPanelBase {
 public:
-  Panel(Log* log, std::string name, int priority) : LMPopupPanelBase(priority), m_log(log), m_name(std::move(name)) {}
+  StackedPanel(Log* log, std::string name, int priority) : LMPopupPanelBase(priority), m_log(log), m_name(std::move(name)) {}
   void removeUI() override { m_log->push_back(m_name + " removeUI"); }
   void onInit() override {}
   void onShow() override { m_log->push_back(m_name + " show"); }
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(PopupPanelTest, TheHighestPriorityShowsFirstAndEachAfterThePreviousCloses) {
   ScopedLogic logic;
-  Panel a(&log, "a2", 2), b(&log, "b5", 5), c(&log, "c5", 5);
+  StackedPanel a(&log, "a2", 2), b(&log, "b5", 5), c(&log, "c5", 5);
   manager()->requestWait();  // hold them until all three asked
   a.requestShow();
   b.requestShow();
@@ -110,7 +110,7 @@ TEST_F(PopupPanelTest, WhatBlocksTheQueueShowsNothingAndLogsWhy) {
     log.clear();
     lmtest::LogCapture capture;
     c.block(this);
-    Panel p(&log, "p", 1);
+    StackedPanel p(&log, "p", 1);
     p.requestShow();
     EXPECT_TRUE(log.empty()) << c.name;
     EXPECT_TRUE(capture.contains("LMPopupPanelManager::isCanShow() false")) << c.name;
@@ -125,7 +125,7 @@ TEST_F(PopupPanelTest, WhatBlocksTheQueueShowsNothingAndLogsWhy) {
 
 TEST_F(PopupPanelTest, QueuedAtTheTableItShowsWhenTheLobbyIsNextShown) {
   m_query.current = "LMGameScene";
-  Panel p(&log, "p", 1);
+  StackedPanel p(&log, "p", 1);
   p.requestShow();
   EXPECT_TRUE(log.empty());
   m_query.current = "LMLoginSceneEx";
@@ -141,7 +141,7 @@ TEST_F(PopupPanelTest, QueuedAtTheTableItShowsWhenTheLobbyIsNextShown) {
 
 TEST_F(PopupPanelTest, ANormalPanelBlocksAndTheNextQueuedPanelFollowsAFrameAfterItCloses) {
   lmtest::LogCapture capture;
-  Panel a(&log, "a", 1), b(&log, "b", 1);
+  StackedPanel a(&log, "a", 1), b(&log, "b", 1);
   NormalPanel n(&log, "n");
   a.requestShow();
   n.requestShow();
@@ -159,7 +159,7 @@ TEST_F(PopupPanelTest, ANormalPanelBlocksAndTheNextQueuedPanelFollowsAFrameAfter
 }
 
 TEST_F(PopupPanelTest, WaitsNeedAsManyGoOnsAndAGoOnAloneStaysAtZero) {
-  Panel p(&log, "p", 1);
+  StackedPanel p(&log, "p", 1);
   manager()->requestGoingOn();
   EXPECT_EQ(manager()->getWaitCount(), 0);
   manager()->requestWait();
@@ -173,7 +173,7 @@ TEST_F(PopupPanelTest, WaitsNeedAsManyGoOnsAndAGoOnAloneStaysAtZero) {
 }
 
 TEST_F(PopupPanelTest, ARepeatedRequestMovesThePanelToTheEndOfItsGroup) {
-  Panel a(&log, "a", 3), b(&log, "b", 3), c(&log, "c", 1);
+  StackedPanel a(&log, "a", 3), b(&log, "b", 3), c(&log, "c", 1);
   manager()->requestWait();
   a.requestShow();
   b.requestShow();
@@ -190,7 +190,7 @@ TEST_F(PopupPanelTest, ARepeatedRequestMovesThePanelToTheEndOfItsGroup) {
 }
 
 TEST_F(PopupPanelTest, APanelClosedWhileQueuedLeavesWithOneRemoveUI) {
-  Panel a(&log, "a", 1), b(&log, "b", 1);
+  StackedPanel a(&log, "a", 1), b(&log, "b", 1);
   a.requestShow();
   b.requestShow();
   b.hidePanel();
@@ -213,10 +213,10 @@ TEST_F(PopupPanelTest, ALayerPanelIsHeldWhileQueuedAndLetGoAfterItsRemoveUI) {
 }
 
 TEST_F(PopupPanelTest, ADestroyedPanelLeavesEveryList) {
-  Panel first(&log, "first", 1);
+  StackedPanel first(&log, "first", 1);
   first.requestShow();
   {
-    Panel gone(&log, "gone", 9);
+    StackedPanel gone(&log, "gone", 9);
     gone.requestShow();
     NormalPanel normal(&log, "normal");
     normal.requestShow();
@@ -226,19 +226,19 @@ TEST_F(PopupPanelTest, ADestroyedPanelLeavesEveryList) {
   first.hidePanel();  // walks the lists again
   manager()->update(1.f / 60);
   {
-    Panel showing(&log, "showing", 1);
+    StackedPanel showing(&log, "showing", 1);
     showing.requestShow();
     EXPECT_EQ(manager()->getShowingPanel(), &showing);
   }
   EXPECT_EQ(manager()->getShowingPanel(), nullptr);
-  Panel next(&log, "next", 1);
+  StackedPanel next(&log, "next", 1);
   next.requestShow();
   EXPECT_EQ(log.back(), "next show");
   next.hidePanel();
 }
 
 TEST_F(PopupPanelTest, LeavingTheLobbyDropsTheShowingPanelButTheLoginSceneKeepsIt) {
-  Panel a(&log, "a", 1);
+  StackedPanel a(&log, "a", 1);
   a.requestShow();
   m_query.current = "LMLoginSceneEx";
   manager()->onSceneExit();
@@ -247,7 +247,7 @@ TEST_F(PopupPanelTest, LeavingTheLobbyDropsTheShowingPanelButTheLoginSceneKeepsI
   manager()->onSceneExit();
   EXPECT_EQ(manager()->getShowingPanel(), nullptr);
   EXPECT_EQ(log, (Log{"a show"}));
-  Panel b(&log, "b", 1);
+  StackedPanel b(&log, "b", 1);
   b.requestShow();
   b.hidePanel();
   EXPECT_EQ(log, (Log{"a show", "b hide", "a removeUI", "b removeUI"})) << "a's removeUI comes with the next close";
