@@ -23,14 +23,14 @@ struct Entry {
   std::string hex;
 };
 
-std::string Be16(int v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
+std::string RawBe16(int v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
 
 // A list of the entries with `count` at its head (their number by default).
 std::string List(const std::vector<Entry>& entries, int count = -1) {
-  std::string out = Be16(count >= 0 ? count : static_cast<int>(entries.size()));
+  std::string out = RawBe16(count >= 0 ? count : static_cast<int>(entries.size()));
   for (const Entry& e : entries) {
     const std::string value = Unhex(e.hex);
-    out += Be16(e.tag) + Be16(static_cast<int>(value.size())) + value;
+    out += RawBe16(e.tag) + RawBe16(static_cast<int>(value.size())) + value;
   }
   return out;
 }
@@ -204,7 +204,7 @@ TEST(BitflagValues, FromTheReceivedBody) {
                                "00007a69"
                                "00000000"
                                "0000000000000001") +
-                           Be16(static_cast<int>(list.size()));
+                           RawBe16(static_cast<int>(list.size()));
   struct Case {
     const char* name;
     std::string body;

@@ -44,7 +44,7 @@ std::string FetchReplyHead(int result, uint32_t uin, int rankId, int nodes) {
 }
 
 template <class T>
-std::string Dump(T& s) {
+std::string RankDump(T& s) {
   std::vector<char> text(65536);
   uint32_t used = 0;
   EXPECT_EQ(0, s.visualize(text.data(), static_cast<uint32_t>(text.size()), &used));
@@ -75,7 +75,7 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
   EXPECT_EQ(lmtest::Hex(bytes), I16(0) + Text("ab") + Text("tok") + I32(258) + Text("k") + I32(2) + I32(1) + I32(2000) +
                                     I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
 
-  const std::string dump = Dump(req);
+  const std::string dump = RankDump(req);
   EXPECT_NE(dump.find("[szM_abOpenID][0 : 1]: 97 98\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szM_ucTransparent][0 : -1]:\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("tok"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(RankListCodecTest, RepliesRoundTrip) {
   int rc = -99;
   EXPECT_EQ(lmtest::Hex(PackOf(page, &rc)), fetchHex);
   EXPECT_EQ(0, rc);
-  const std::string dump = Dump(page);
+  const std::string dump = RankDump(page);
   EXPECT_NE(dump.find("[szM_abReserved][0 : 1]: 200 255\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szM_abIdent][0 : 21]: 1 2 3"), std::string::npos) << dump;
 
@@ -122,7 +122,7 @@ TEST(RankListCodecTest, RepliesRoundTrip) {
   EXPECT_EQ(502, reward.astM_astReward[1].iM_iID);
   EXPECT_EQ(lmtest::Hex(PackOf(reward, &rc)), rewardHex);
   EXPECT_EQ(0, rc);
-  EXPECT_NE(Dump(reward).find("[bM_iRewardFlag]: 1\n"), std::string::npos);
+  EXPECT_NE(RankDump(reward).find("[bM_iRewardFlag]: 1\n"), std::string::npos);
 
   CRequestRewardRankInfo ask;
   ask.dwM_uiUin = 4242;
@@ -138,7 +138,7 @@ TEST(RankListCodecTest, RepliesRoundTrip) {
   EXPECT_EQ(4242u, back.dwM_uiUin);
   EXPECT_EQ(4, back.iM_iCmdID);
   EXPECT_EQ(0, std::memcmp(back.szM_abPayToken, "pt", 2));
-  const std::string askDump = Dump(ask);
+  const std::string askDump = RankDump(ask);
   EXPECT_NE(askDump.find("[szM_abPfKey][0 : 1]: 0x80 0x7a\n"), std::string::npos) << askDump;
   EXPECT_EQ(askDump.find("0x70 0x74"), std::string::npos) << askDump;
 }
