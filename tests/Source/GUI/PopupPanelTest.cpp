@@ -19,7 +19,8 @@ using Log = std::vector<std::string>;
 // A lobby panel kept by its owner (a recipient).
 class StackedPanel : public LMPopupPanelBase {
 public:
-  StackedPanel(Log* log, std::string name, int priority) : LMPopupPanelBase(priority), m_log(log), m_name(std::move(name)) {}
+  StackedPanel(Log* log, std::string name, int priority)
+      : LMPopupPanelBase(priority), m_log(log), m_name(std::move(name)) {}
   void removeUI() override { m_log->push_back(m_name + " removeUI"); }
   void onInit() override {}
   void onShow() override { m_log->push_back(m_name + " show"); }
