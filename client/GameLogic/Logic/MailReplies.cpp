@@ -109,20 +109,14 @@ int32_t StoreFetchedMails(int unpackResult, const PostSvr::CRspFetchMsg& rsp, LM
     highest = std::max(highest, wire.iM_iMsgID);
     const MailResponseMessage mail = MailFromWire(wire);
     switch (MailRouteOf(mail.unMsgType)) {
-      case EMailRoute::Friend:
-        store.SaveMailRspList(E_MAIL_TYPE_FRI, mail);
-        break;
-      case EMailRoute::System:
-        store.SaveMailRspList(E_MAIL_TYPE_SYS, mail);
-        break;
+      case EMailRoute::Friend: store.SaveMailRspList(E_MAIL_TYPE_FRI, mail); break;
+      case EMailRoute::System: store.SaveMailRspList(E_MAIL_TYPE_SYS, mail); break;
       case EMailRoute::TreasureAward:
-        if (awards &&
-            std::none_of(awards->begin(), awards->end(),
-                         [&](const MailResponseMessage& a) { return a.unMsgID == mail.unMsgID; }))
+        if (awards && std::none_of(awards->begin(), awards->end(),
+                                   [&](const MailResponseMessage& a) { return a.unMsgID == mail.unMsgID; }))
           awards->push_back(mail);
         break;
-      case EMailRoute::None:
-        break;
+      case EMailRoute::None: break;
     }
   }
   return highest;

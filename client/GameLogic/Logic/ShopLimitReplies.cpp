@@ -60,8 +60,8 @@ bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& re
   return FillPurchase(req, account, goodsId, clientVersion);
 }
 
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req,
-                         const PurchaseAccount& account, int32_t goodsId, uint32_t clientVersion) {
+bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
+                         int32_t goodsId, uint32_t clientVersion) {
   return FillPurchase(req, account, goodsId, clientVersion);
 }
 

@@ -39,8 +39,8 @@ void FillBuyLimitRequest(MRGetBuyLimitInfo::CReqGetBuyLimitInfo& req, int32_t cl
 // the 48 bytes the request holds, which is never cut.
 bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion);
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req,
-                         const PurchaseAccount& account, int32_t goodsId, uint32_t clientVersion);
+bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
+                         int32_t goodsId, uint32_t clientVersion);
 
 // The price of a good with its discount in ten-thousandths (the product taken in 64 bits).
 float LimitedPrice(int32_t discount, int32_t price);

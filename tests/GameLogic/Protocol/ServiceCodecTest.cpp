@@ -26,8 +26,8 @@ using prototest::UnpackOf;
 
 std::string I32(int64_t v) {
   const uint32_t u = static_cast<uint32_t>(v);
-  return lmtest::Hex(lmtest::Bytes({static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8),
-                                    static_cast<int>(u)}));
+  return lmtest::Hex(lmtest::Bytes(
+      {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)}));
 }
 std::string Text(const std::string& s) { return Be16(static_cast<int>(s.size())) + lmtest::Hex(s); }
 
@@ -113,7 +113,9 @@ TEST(PostCodec, ParameterLengthsAndDeleteCounts) {
     int rc = 0;
     const std::string bytes = PackOf(del, &rc);
     EXPECT_EQ(rc, c.expect);
-    if (c.len == 0) { EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + I32(0) + I32(0) + I32(0)); }
+    if (c.len == 0) {
+      EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + I32(0) + I32(0) + I32(0));
+    }
     PostSvr::CRspDelMsg rsp;
     EXPECT_EQ(UnpackOf(rsp, Be16(0) + I32(0) + I32(0) + I32(c.len) + I32(0)), c.expect);
   }
@@ -125,7 +127,7 @@ TEST(PostCodec, EveryParameterTextHasItsMaximum) {
     const char* name;
     int max;
   };
-  const Case texts[] = {{"title", 128}, {"content", 512}, {"icon", 512}, {"time", 32},
+  const Case texts[] = {{"title", 128},   {"content", 512},   {"icon", 512}, {"time", 32},
                         {"cgi url", 512}, {"cgi param", 512}, {"items", 128}};
   for (int which = 0; which < 7; ++which) {
     for (int extra : {0, 1}) {
@@ -256,9 +258,13 @@ TEST(LimitBatchCodec, LimitAndRuleBounds) {
     for (int i = 0; i < 2 * rules; ++i) hex += I32(1000 + i);
     hex += I32(0) + I32(1) + I32(2);
     EXPECT_EQ(UnpackOf(rec, hex), rules <= 16 ? 0 : -7);
-    if (rules == 16) { EXPECT_EQ(rec.RuleLimitData[15], 1031); }
+    if (rules == 16) {
+      EXPECT_EQ(rec.RuleLimitData[15], 1031);
+    }
     // Refused before any counter is read.
-    if (rules == 17) { EXPECT_EQ(rec.CurUserData[0], 123); }
+    if (rules == 17) {
+      EXPECT_EQ(rec.CurUserData[0], 123);
+    }
   }
 }
 
@@ -274,7 +280,9 @@ TEST(PurchaseCodec, OpenIdBoundsAndDumpForms) {
     std::vector<char> buf(400);
     int16_t len = 400;
     EXPECT_EQ(req.Pack(buf.data(), len), n <= 48 ? 0 : -7);
-    if (n == 48) { EXPECT_EQ(len, 2 + 2 + 4 * 5 + 2 + 48 + 4); }
+    if (n == 48) {
+      EXPECT_EQ(len, 2 + 2 + 4 * 5 + 2 + 48 + 4);
+    }
   }
   req.nOpenIDLen = 3;
   int rc = 0;

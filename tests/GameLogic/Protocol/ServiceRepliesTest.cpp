@@ -39,16 +39,15 @@ const auto* const kZone = ::testing::AddGlobalTestEnvironment(new FixedZone);
 std::string Be16(int v) { return lmtest::Bytes({v >> 8, v}); }
 std::string Be32(int64_t v) {
   const auto u = static_cast<uint32_t>(v);
-  return lmtest::Bytes({static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8),
-                        static_cast<int>(u)});
+  return lmtest::Bytes(
+      {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)});
 }
 std::string Counted(const std::string& s) { return Be16(static_cast<int>(s.size())) + s; }
 
 // Parameter bytes of a mail: type, reason, sender, reserve, client type, then the texts.
 std::string Para(int type, const std::string& title, const std::string& time, int reason = -2) {
   return Be16(type) + Be16(reason) + Be32(0xfffffffe) + Be16(0) + Be16(-3) + Counted(title) + Counted("body") +
-         Counted("") + Counted(time) + Be16(4) + Be16(-5) + Counted("http://cgi") + Counted("a=1") +
-         Counted("1,2,3,4");
+         Counted("") + Counted(time) + Be16(4) + Be16(-5) + Counted("http://cgi") + Counted("a=1") + Counted("1,2,3,4");
 }
 
 void SetMail(PostSvr::TMsg& m, int id, const std::string& para, int tag = 2600, int sub = 2000) {
@@ -110,10 +109,10 @@ TEST(MailReplies, DatesAndRoutes) {
     int type;
     EMailRoute route;
   };
-  for (const RouteCase& c : {RouteCase{1500, EMailRoute::System}, RouteCase{1000, EMailRoute::System},
-                             RouteCase{999, EMailRoute::Friend}, RouteCase{0, EMailRoute::Friend},
-                             RouteCase{1007, EMailRoute::TreasureAward}, RouteCase{2000, EMailRoute::None},
-                             RouteCase{-1, EMailRoute::None}}) {
+  for (const RouteCase& c :
+       {RouteCase{1500, EMailRoute::System}, RouteCase{1000, EMailRoute::System}, RouteCase{999, EMailRoute::Friend},
+        RouteCase{0, EMailRoute::Friend}, RouteCase{1007, EMailRoute::TreasureAward}, RouteCase{2000, EMailRoute::None},
+        RouteCase{-1, EMailRoute::None}}) {
     EXPECT_EQ(MailRouteOf(c.type), c.route) << c.type;
   }
 }
@@ -124,8 +123,8 @@ TEST(MailReplies, FetchedMailsAreFilteredRoutedOnceAndGiveTheStartId) {
     int id, tag, sub, type;
   };
   const Row rows[] = {
-      {9999, 2600, 1, 1500},    // id too small
-      {10010, 2601, 1, 1500},   // other service
+      {9999, 2600, 1, 1500},      // id too small
+      {10010, 2601, 1, 1500},     // other service
       {10011, 2600, 2001, 1500},  // sub-type too large
       {10001, 2600, 2000, 1500},  // system
       {10002, 2600, 1, 999},      // friend
@@ -200,8 +199,8 @@ TEST(ShopLimitReplies, LimitedPrices) {
     int32_t discount, price;
     float expect;
   };
-  for (const Case& c : {Case{8000, 600, 480.0f}, Case{10000, 600, 600.0f}, Case{9000, 2000000, 1800000.0f},
-                        Case{0, 600, 0.0f}}) {
+  for (const Case& c :
+       {Case{8000, 600, 480.0f}, Case{10000, 600, 600.0f}, Case{9000, 2000000, 1800000.0f}, Case{0, 600, 0.0f}}) {
     EXPECT_FLOAT_EQ(LimitedPrice(c.discount, c.price), c.expect) << c.discount << " x " << c.price;
   }
 }
