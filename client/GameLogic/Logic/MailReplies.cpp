@@ -18,7 +18,7 @@ constexpr int kMaxMails = 30;
 
 // The counted bytes, never more than the field holds, cut at the first NUL.
 template <size_t N>
-std::string CountedText(int len, const char (&bytes)[N]) {
+std::string MailText(int len, const char (&bytes)[N]) {
   if (len <= 0) return std::string();
   const size_t n = std::min(static_cast<size_t>(len), N);
   const void* nul = std::memchr(bytes, '\0', n);
@@ -86,15 +86,15 @@ MailResponseMessage MailFromWire(const PostSvr::TMsg& mail) {
   out.iReason = para.nReason;
   out.uiSenderUin = para.dwSenderUin;
   out.nClientType = para.nClientType;
-  out.szMsgTitle = CountedText(para.nTitleLen, para.szTitle);
-  out.szMsgContent = CountedText(para.nContentLen, para.szContent);
-  out.szIconUrl = CountedText(para.nIconUrlLen, para.szIconUrl);
-  out.nDate = MailDateFromText(CountedText(para.nSendTimeLen, para.szSendTime));
+  out.szMsgTitle = MailText(para.nTitleLen, para.szTitle);
+  out.szMsgContent = MailText(para.nContentLen, para.szContent);
+  out.szIconUrl = MailText(para.nIconUrlLen, para.szIconUrl);
+  out.nDate = MailDateFromText(MailText(para.nSendTimeLen, para.szSendTime));
   out.nButtonType = para.nButtonType;
   out.nButtonAction = para.nButtonAction;
-  out.szCGIUrl = CountedText(para.nCGIUrlLen, para.szCGIUrl);
-  out.szCGIParam = CountedText(para.nCGIParamLen, para.szCGIParam);
-  out.szItemInfo = CountedText(para.nItemInfoLen, para.szItemInfo);
+  out.szCGIUrl = MailText(para.nCGIUrlLen, para.szCGIUrl);
+  out.szCGIParam = MailText(para.nCGIParamLen, para.szCGIParam);
+  out.szItemInfo = MailText(para.nItemInfoLen, para.szItemInfo);
   return out;
 }
 

@@ -17,7 +17,7 @@
 #include "support/Bytes.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace service_codec_test {
 
 using prototest::Be16;
 using prototest::PackOf;
@@ -345,4 +345,4 @@ TEST(PayLimitCodec, RequestRoomAndTimeStampOrder) {
   EXPECT_NE(dump.find("0x01"), std::string::npos) << dump;
 }
 
-}  // namespace
+}  // namespace service_codec_test

@@ -22,7 +22,7 @@
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "support/Bytes.h"
 
-namespace {
+namespace service_replies_test {
 
 using namespace NLogic;
 
@@ -36,18 +36,19 @@ public:
 };
 const auto* const kZone = ::testing::AddGlobalTestEnvironment(new FixedZone);
 
-std::string Be16(int v) { return lmtest::Bytes({v >> 8, v}); }
-std::string Be32(int64_t v) {
+std::string Raw16(int v) { return lmtest::Bytes({v >> 8, v}); }
+std::string Raw32(int64_t v) {
   const auto u = static_cast<uint32_t>(v);
   return lmtest::Bytes(
       {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)});
 }
-std::string Counted(const std::string& s) { return Be16(static_cast<int>(s.size())) + s; }
+std::string Counted(const std::string& s) { return Raw16(static_cast<int>(s.size())) + s; }
 
 // Parameter bytes of a mail: type, reason, sender, reserve, client type, then the texts.
 std::string Para(int type, const std::string& title, const std::string& time, int reason = -2) {
-  return Be16(type) + Be16(reason) + Be32(0xfffffffe) + Be16(0) + Be16(-3) + Counted(title) + Counted("body") +
-         Counted("") + Counted(time) + Be16(4) + Be16(-5) + Counted("http://cgi") + Counted("a=1") + Counted("1,2,3,4");
+  return Raw16(type) + Raw16(reason) + Raw32(0xfffffffe) + Raw16(0) + Raw16(-3) + Counted(title) + Counted("body") +
+         Counted("") + Counted(time) + Raw16(4) + Raw16(-5) + Counted("http://cgi") + Counted("a=1") +
+         Counted("1,2,3,4");
 }
 
 void SetMail(PostSvr::TMsg& m, int id, const std::string& para, int tag = 2600, int sub = 2000) {
@@ -81,7 +82,7 @@ TEST(MailReplies, ConversionCutsTextsAndSignExtends) {
   EXPECT_EQ(mail.szItemInfo, "1,2,3,4");
 
   // A body that ends after its first field: the type, reason 1, the rest empty.
-  SetMail(*m, 10002, Be16(999));
+  SetMail(*m, 10002, Raw16(999));
   const MailResponseMessage first = MailFromWire(*m);
   EXPECT_EQ(first.unMsgType, 999);
   EXPECT_EQ(first.iReason, 1);
@@ -344,4 +345,4 @@ TEST(ShopBuyRsp, JsonKeysTakenOnlyWithTheirTypes) {
   EXPECT_EQ(b.m_strTips, "x");
 }
 
-}  // namespace
+}  // namespace service_replies_test
