@@ -7,7 +7,7 @@
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 
 namespace {
-bool Same(const ShopBuyRspParam& a, const ShopBuyRspParam& b) {
+bool SameShopBuyRsp(const ShopBuyRspParam& a, const ShopBuyRspParam& b) {
   return a.m_nIndex == b.m_nIndex && a.m_nMoneyType == b.m_nMoneyType &&
          a.m_nQueryLimitGoodsCount == b.m_nQueryLimitGoodsCount && a.m_nAlreadyBuyCount == b.m_nAlreadyBuyCount &&
          a.m_nMaxBuyCount == b.m_nMaxBuyCount && a.m_nSeq == b.m_nSeq && a.m_nleftdiamond == b.m_nleftdiamond &&
@@ -22,9 +22,9 @@ LM_FUZZ_TARGET(shop_buy_reply) {
   ShopBuyRspParam first;
   const int ret = NLogic::FillShopBuyRsp(text, first);
   ShopBuyRspParam second;
-  if (NLogic::FillShopBuyRsp(text, second) != ret || !Same(first, second)) __builtin_trap();
+  if (NLogic::FillShopBuyRsp(text, second) != ret || !SameShopBuyRsp(first, second)) __builtin_trap();
   const ShopBuyRspParam untouched;
   if (first.m_nMoneyType != 2) __builtin_trap();  // never in the answer
-  if (text.find('{') == std::string::npos && (ret != -1 || !Same(first, untouched))) __builtin_trap();
+  if (text.find('{') == std::string::npos && (ret != -1 || !SameShopBuyRsp(first, untouched))) __builtin_trap();
   return 0;
 }
