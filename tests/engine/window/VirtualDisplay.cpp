@@ -69,3 +69,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libgtk-3.so\nleak:libgdk-3.so\n"
          "leak:libfontconfig.so\nleak:libwebkit2gtk-4.1.so\nleak:libjavascriptcoregtk-4.1.so\n";
 }
+
+// The software GL driver draws on threads of its own and synchronises them in code the thread
+// checker does not see, so its locks and buffers read as races; only reports from inside it are
+// left out.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\n"; }
