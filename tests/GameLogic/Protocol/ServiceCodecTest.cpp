@@ -20,15 +20,12 @@
 namespace service_codec_test {
 
 using prototest::Be16;
+using prototest::Be32;
 using prototest::PackOf;
 using prototest::Repeat;
+using prototest::UnpackMsg;
 using prototest::UnpackOf;
 
-std::string I32(int64_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  return lmtest::Hex(lmtest::Bytes(
-      {static_cast<int>(u >> 24), static_cast<int>(u >> 16), static_cast<int>(u >> 8), static_cast<int>(u)}));
-}
 std::string Text(const std::string& s) { return Be16(static_cast<int>(s.size())) + lmtest::Hex(s); }
 
 template <class T>
@@ -41,8 +38,8 @@ std::string Dump(T& s, int* rc) {
 
 // A mail with the given id, tag, sub-type and parameter bytes (in hex).
 std::string Mail(int id, const std::string& paraHex, int tag = 2600, int sub = 1) {
-  return I32(1) + I32(id) + I32(2) + I32(3) + I32(4) + I32(5) + I32(tag) + I32(sub) + I32(6) + I32(7) + I32(8) +
-         I32(9) + Be16(1) + I32(static_cast<int>(paraHex.size() / 2)) + paraHex + I32(11);
+  return Be32(1) + Be32(id) + Be32(2) + Be32(3) + Be32(4) + Be32(5) + Be32(tag) + Be32(sub) + Be32(6) + Be32(7) +
+         Be32(8) + Be32(9) + Be16(1) + Be32(static_cast<int>(paraHex.size() / 2)) + paraHex + Be32(11);
 }
 
 // ---- mail
@@ -67,7 +64,7 @@ TEST(PostCodec, FetchRequestDefaultsAndTheClientsBody) {
   ASSERT_EQ(rc, 0);
   ASSERT_EQ(body.size(), 34u);
   EXPECT_EQ(lmtest::Hex(body),
-            Be16(0) + I32(0x01020304) + I32(7) + I32(2600) + I32(2) + I32(1) + I32(5723) + I32(-1) + I32(0));
+            Be16(0) + Be32(0x01020304) + Be32(7) + Be32(2600) + Be32(2) + Be32(1) + Be32(5723) + Be32(-1) + Be32(0));
   // The whole message holds its prefix, which counts itself.
   std::vector<char> buf(32768);
   int16_t len = 32767;
@@ -81,7 +78,7 @@ TEST(PostCodec, FetchReplyMailCountBoundsInEveryBody) {
   for (int n : {30, 31}) {
     SCOPED_TRACE(n);
     auto rsp = std::make_unique<PostSvr::CRspFetchMsg>();
-    const std::string hex = Be16(0) + I32(0) + I32(5) + Be16(n) + Repeat(mail, n) + I32(0);
+    const std::string hex = Be16(0) + Be32(0) + Be32(5) + Be16(n) + Repeat(mail, n) + Be32(0);
     const int expect = n <= 30 ? 0 : -7;
     EXPECT_EQ(UnpackOf(*rsp, hex), expect);
     EXPECT_EQ(rsp->wM_ushMsgNum, n);  // the count keeps what was read, even when refused
@@ -103,7 +100,7 @@ TEST(PostCodec, ParameterLengthsAndDeleteCounts) {
     PostSvr::TMsg mail{};
     const std::string para = c.len > 0 ? Repeat("41", c.len) : "";
     std::string hex = Mail(10001, para);
-    if (c.len < 0) hex = Mail(10001, "").substr(0, 2 * (12 * 4 + 2)) + I32(c.len) + I32(11);
+    if (c.len < 0) hex = Mail(10001, "").substr(0, 2 * (12 * 4 + 2)) + Be32(c.len) + Be32(11);
     EXPECT_EQ(UnpackOf(mail, hex), c.expect);
   }
   for (const Case& c : {Case{-1, -6}, Case{31, -7}, Case{0, 0}}) {
@@ -114,10 +111,10 @@ TEST(PostCodec, ParameterLengthsAndDeleteCounts) {
     const std::string bytes = PackOf(del, &rc);
     EXPECT_EQ(rc, c.expect);
     if (c.len == 0) {
-      EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + I32(0) + I32(0) + I32(0));
+      EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + Be32(0) + Be32(0) + Be32(0));
     }
     PostSvr::CRspDelMsg rsp;
-    EXPECT_EQ(UnpackOf(rsp, Be16(0) + I32(0) + I32(0) + I32(c.len) + I32(0)), c.expect);
+    EXPECT_EQ(UnpackOf(rsp, Be16(0) + Be32(0) + Be32(0) + Be32(c.len) + Be32(0)), c.expect);
   }
 }
 
@@ -132,7 +129,7 @@ TEST(PostCodec, EveryParameterTextHasItsMaximum) {
   for (int which = 0; which < 7; ++which) {
     for (int extra : {0, 1}) {
       SCOPED_TRACE(std::string(texts[which].name) + (extra ? " over" : " at"));
-      std::string hex = Be16(1001) + Be16(2) + I32(77) + Be16(0) + Be16(3);
+      std::string hex = Be16(1001) + Be16(2) + Be32(77) + Be16(0) + Be16(3);
       for (int t = 0; t < 7; ++t) {
         if (t == 4) hex += Be16(1) + Be16(2);  // button type and action before the CGI url
         const int n = t == which ? texts[t].max + extra : 1;
@@ -150,21 +147,21 @@ TEST(PostCodec, ShortBodiesPerFamily) {
   // counts as read.
   PostSvr::CRspFetchMsg* rsp = new PostSvr::CRspFetchMsg;
   std::unique_ptr<PostSvr::CRspFetchMsg> own(rsp);
-  const std::string cut = (Be16(0) + I32(0) + I32(5) + Be16(1) + Mail(10001, "0102")).substr(0, 40);
+  const std::string cut = (Be16(0) + Be32(0) + Be32(5) + Be16(1) + Mail(10001, "0102")).substr(0, 40);
   EXPECT_EQ(prototest::UnpackMsg(*rsp, cut), -2);
 
   // A batch that ends where a field ends, with no count announcing more, counts as read: the
   // fields behind keep their values. One whose count announced limits that never came is
   // refused like a torn field.
-  const std::string limit = I32(9) + Be16(1) + I32(3) + I32(5) + I32(0) + I32(1) + I32(2);
+  const std::string limit = Be32(9) + Be16(1) + Be32(3) + Be32(5) + Be32(0) + Be32(1) + Be32(2);
   auto batch = std::make_unique<LimitSvr::CRspBatchQueryLimitPara>();
   batch->nLimitNum = 5;
-  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + I32(1) + I32(2)), 0);
+  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + Be32(1) + Be32(2)), 0);
   EXPECT_EQ(batch->dwFlag, 2u);
   EXPECT_EQ(batch->nLimitNum, 5);
-  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + I32(0) + I32(0) + Be16(2) + limit + limit), 0);
+  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + Be32(0) + Be32(0) + Be16(2) + limit + limit), 0);
   EXPECT_EQ(batch->astRspQueryLimits[1].dwLimitID, 9u);
-  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + I32(0) + I32(0) + Be16(3) + limit + limit), -2);
+  EXPECT_EQ(prototest::UnpackMsg(*batch, Be16(0) + Be32(0) + Be32(0) + Be16(3) + limit + limit), -2);
   EXPECT_EQ(batch->nLimitNum, 3);
 }
 
@@ -180,11 +177,11 @@ TEST(PostCodec, MoneyChangeNoticeIsReadBehindThePrefix) {
 // ---- purchase limits and limit batches
 
 std::string Good(int index, int reserveNum) {
-  std::string base = I32(index) + I32(2) + Text("name") + I32(3) + I32(4) + Text("mall") + I32(600) + I32(1) +
-                     I32(8000) + Text("") + I32(5) + Text("tip") + Text("") + I32(6) + I32(7) + I32(8) + I32(9) +
-                     I32(10);
-  std::string hex = base + I32(100) + I32(1) + I32(99) + I32(reserveNum);
-  for (int i = 0; i < reserveNum; ++i) hex += I32(i);
+  std::string base = Be32(index) + Be32(2) + Text("name") + Be32(3) + Be32(4) + Text("mall") + Be32(600) + Be32(1) +
+                     Be32(8000) + Text("") + Be32(5) + Text("tip") + Text("") + Be32(6) + Be32(7) + Be32(8) + Be32(9) +
+                     Be32(10);
+  std::string hex = base + Be32(100) + Be32(1) + Be32(99) + Be32(reserveNum);
+  for (int i = 0; i < reserveNum; ++i) hex += Be32(i);
   return hex;
 }
 
@@ -192,13 +189,13 @@ TEST(BuyLimitCodec, GoodsAndReserveBounds) {
   for (int n : {32, 33}) {
     SCOPED_TRACE(n);
     auto rsp = std::make_unique<MRGetBuyLimitInfo::CRspGetBuyLimitInfo>();
-    EXPECT_EQ(UnpackOf(*rsp, Be16(0) + I32(0) + Text("") + Be16(n) + Repeat(Good(1, 0), n)), n <= 32 ? 0 : -7);
+    EXPECT_EQ(UnpackOf(*rsp, Be16(0) + Be32(0) + Text("") + Be16(n) + Repeat(Good(1, 0), n)), n <= 32 ? 0 : -7);
   }
   for (int reserve : {16, 17}) {
     SCOPED_TRACE(reserve);
     auto rsp = std::make_unique<MRGetBuyLimitInfo::CRspGetBuyLimitInfo>();
     lmtest::LogCapture capture;
-    const int rc = UnpackOf(*rsp, Be16(0) + I32(0) + Text("") + Be16(1) + Good(4, reserve));
+    const int rc = UnpackOf(*rsp, Be16(0) + Be32(0) + Text("") + Be16(1) + Good(4, reserve));
     if (reserve == 16) {
       EXPECT_EQ(rc, 0);
       EXPECT_EQ(rsp->astGoodsInfo[0].Reserve[15], 15);
@@ -228,7 +225,7 @@ TEST(BuyLimitCodec, RequestIsTwentyFourBytesAndTheOpenIdInItsDumpByLengthOnly) {
   const std::string bytes = PackOf(req, &rc);
   ASSERT_EQ(rc, 0);
   EXPECT_EQ(bytes.size(), 24 + openId.size());
-  EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + I32(0x01020003) + Text(openId) + I32(2000) + I32(0) + I32(0) + I32(0));
+  EXPECT_EQ(lmtest::Hex(bytes), Be16(0) + Be32(0x01020003) + Text(openId) + Be32(2000) + Be32(0) + Be32(0) + Be32(0));
   const std::string dump = Dump(req, &rc);
   EXPECT_EQ(rc, 0);
   EXPECT_NE(dump.find("[szOpenID][0 : 12]:"), std::string::npos) << dump;
@@ -243,20 +240,21 @@ TEST(LimitBatchCodec, LimitAndRuleBounds) {
     int limits;
     int expect;
   };
-  const std::string limit = I32(9) + Be16(1) + I32(3) + I32(5) + I32(0) + I32(1) + I32(2);
+  const std::string limit = Be32(9) + Be16(1) + Be32(3) + Be32(5) + Be32(0) + Be32(1) + Be32(2);
   for (const Case& c : {Case{128, 0}, Case{129, -7}, Case{-1, -6}}) {
     SCOPED_TRACE(c.limits);
     auto batch = std::make_unique<LimitSvr::CRspBatchQueryLimitPara>();
-    EXPECT_EQ(UnpackOf(*batch, Be16(0) + I32(0) + I32(0) + Be16(c.limits) + Repeat(limit, c.limits > 0 ? c.limits : 0)),
-              c.expect);
+    EXPECT_EQ(
+        UnpackOf(*batch, Be16(0) + Be32(0) + Be32(0) + Be16(c.limits) + Repeat(limit, c.limits > 0 ? c.limits : 0)),
+        c.expect);
   }
   for (int rules : {16, 17}) {
     SCOPED_TRACE(rules);
     LimitSvr::TRspQueryLimits rec{};
     rec.CurUserData[0] = 123;
-    std::string hex = I32(9) + Be16(rules);
-    for (int i = 0; i < 2 * rules; ++i) hex += I32(1000 + i);
-    hex += I32(0) + I32(1) + I32(2);
+    std::string hex = Be32(9) + Be16(rules);
+    for (int i = 0; i < 2 * rules; ++i) hex += Be32(1000 + i);
+    hex += Be32(0) + Be32(1) + Be32(2);
     EXPECT_EQ(UnpackOf(rec, hex), rules <= 16 ? 0 : -7);
     if (rules == 16) {
       EXPECT_EQ(rec.RuleLimitData[15], 1031);
@@ -312,7 +310,7 @@ TEST(PurchaseCodec, ShortRepliesAndCountChecks) {
   }
   {
     MRPurchaseRestrictionMsgPara::CResponseReportPurchaseInfo rsp;
-    EXPECT_EQ(prototest::UnpackMsg(rsp, Be16(0) + I32(0) + I32(5) + Be16(129) + Repeat("61", 129)), -7);
+    EXPECT_EQ(prototest::UnpackMsg(rsp, Be16(0) + Be32(0) + Be32(5) + Be16(129) + Repeat("61", 129)), -7);
   }
 }
 
@@ -326,7 +324,7 @@ TEST(PayLimitCodec, RequestRoomAndTimeStampOrder) {
   len = 20;
   ASSERT_EQ(req.Pack(buf.data(), len), 0);
   EXPECT_EQ(len, 20);
-  EXPECT_EQ(lmtest::Hex(std::string(buf.data() + 2, 18)), I32(5) + I32(0) + I32(0) + I32(0) + Be16(2));
+  EXPECT_EQ(lmtest::Hex(std::string(buf.data() + 2, 18)), Be32(5) + Be32(0) + Be32(0) + Be32(0) + Be16(2));
 
   MRHighPayLimit::CResponseQueryPayLimitInfo rsp;
   EXPECT_EQ(rsp.iM_iResultID, -1);
