@@ -1,10 +1,12 @@
 // Fuzz target: a mail's parameter bytes as the mail behaviour reads them. Whatever the bytes,
 // every text stays within its field and holds no NUL, the date is 0 or a real date, and the
-// first field is the type whenever two bytes arrived.
+// first field is the type whenever two bytes arrived. The content read as an award notice
+// gives texts no longer than it, without separators or tabs.
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "Data/Sub/WelfareDuobaoData.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Logic/MailReplies.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
@@ -27,5 +29,10 @@ LM_FUZZ_TARGET(mail_params) {
   }
   if (n >= 2 && out.unMsgType != static_cast<int16_t>((data[0] << 8) | data[1])) __builtin_trap();
   if (n < 4 && out.iReason != 1) __builtin_trap();
+  const LMRewardItemInfo award = NLogic::AwardFromMail(out);
+  if (award.nMsgID != 10000 || award.bShown || !award.strText3.empty()) __builtin_trap();
+  for (const std::string* t : {&award.strText1, &award.strText2}) {
+    if (t->find_first_of(";\t") != std::string::npos || t->size() > out.szMsgContent.size()) __builtin_trap();
+  }
   return 0;
 }

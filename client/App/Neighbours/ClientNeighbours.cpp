@@ -14,6 +14,7 @@
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
+#include "bindings/DataBindings.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -50,6 +51,10 @@ LMFramework::LMEventHandle CClientNeighbours::getDialogManagerHandle() {
 
 void CClientNeighbours::openWidgetBindings(lua_State* state) {
   if (state) lmbindings::OpenWidgetBindings(state);
+}
+
+void CClientNeighbours::openDataBindings(lua_State* state) {
+  if (state) lmbindings::OpenDataBindings(state);
 }
 
 void CClientNeighbours::pauseBackgroundMusic() { getGameSound().pauseBackgroundMusic(); }

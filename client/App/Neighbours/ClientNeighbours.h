@@ -61,10 +61,10 @@ public:
   bool initCassia() override { return false; }
   void finiCassia() override {}
 
-  // Script bindings: the widget packages.
+  // Script bindings: the widget and data packages.
   void openFrameworkBindings(lua_State*) override {}
   void openWidgetBindings(lua_State* state) override;
-  void openDataBindings(lua_State*) override {}
+  void openDataBindings(lua_State* state) override;
 
 private:
   std::unique_ptr<LMSceneManager> m_pSceneManager;

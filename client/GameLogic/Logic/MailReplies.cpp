@@ -1,9 +1,12 @@
 #include "GameLogic/Logic/MailReplies.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "Data/Sub/WelfareDuobaoData.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "sdk/ParseTimeString.h"
 
@@ -23,6 +26,19 @@ std::string MailText(int len, const char (&bytes)[N]) {
   const size_t n = std::min(static_cast<size_t>(len), N);
   const void* nul = std::memchr(bytes, '\0', n);
   return std::string(bytes, nul ? static_cast<size_t>(static_cast<const char*>(nul) - bytes) : n);
+}
+
+// A whole decimal number of 32 bits, blanks around it allowed; false leaves `out` alone.
+bool AwardNumber(const std::string& piece, int32_t& out) {
+  const char* begin = piece.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(begin, &end, 10);
+  if (end == begin || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return false;
+  while (*end == ' ') ++end;
+  if (*end != '\0') return false;
+  out = static_cast<int32_t>(value);
+  return true;
 }
 
 }  // namespace
@@ -98,8 +114,26 @@ MailResponseMessage MailFromWire(const PostSvr::TMsg& mail) {
   return out;
 }
 
+LMRewardItemInfo AwardFromMail(const MailResponseMessage& mail) {
+  std::string content = mail.szMsgContent;
+  std::replace(content.begin(), content.end(), '\t', ' ');
+  std::vector<std::string> pieces;
+  for (size_t from = 0; from <= content.size() && pieces.size() < 6;) {
+    const size_t to = std::min(content.find(';', from), content.size());
+    if (to > from) pieces.push_back(content.substr(from, to - from));
+    from = to + 1;
+  }
+  LMRewardItemInfo award;
+  award.nMsgID = mail.unMsgID;
+  int32_t* const numbers[] = {&award.iDuobao, &award.iPeriod, &award.nValue1, &award.nValue2};
+  for (size_t i = 0; i < pieces.size() && i < 4; ++i) AwardNumber(pieces[i], *numbers[i]);
+  if (pieces.size() > 4) award.strText1 = pieces[4];
+  if (pieces.size() > 5) award.strText2 = pieces[5];
+  return award;
+}
+
 int32_t StoreFetchedMails(int unpackResult, const PostSvr::CRspFetchMsg& rsp, LMMailData& store,
-                          std::vector<MailResponseMessage>* awards) {
+                          CWelfareDuobaoAward* awards) {
   if (unpackResult != 0 || rsp.iM_iResultID != 0) return 0;
   int32_t highest = 0;
   const int count = std::min<int>(rsp.wM_ushMsgNum, kMaxMails);
@@ -112,9 +146,7 @@ int32_t StoreFetchedMails(int unpackResult, const PostSvr::CRspFetchMsg& rsp, LM
       case EMailRoute::Friend: store.SaveMailRspList(E_MAIL_TYPE_FRI, mail); break;
       case EMailRoute::System: store.SaveMailRspList(E_MAIL_TYPE_SYS, mail); break;
       case EMailRoute::TreasureAward:
-        if (awards && std::none_of(awards->begin(), awards->end(),
-                                   [&](const MailResponseMessage& a) { return a.unMsgID == mail.unMsgID; }))
-          awards->push_back(mail);
+        if (awards) awards->updateWelfareAward(mail.unMsgID, AwardFromMail(mail));
         break;
       case EMailRoute::None: break;
     }

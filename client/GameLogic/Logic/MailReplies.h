@@ -9,6 +9,9 @@
 
 #include "Data/Sub/MailData.h"
 
+class CWelfareDuobaoAward;
+struct LMRewardItemInfo;
+
 namespace PostSvr {
 struct TMsg;
 struct CRspFetchMsg;
@@ -40,12 +43,19 @@ MailResponseMessage MailFromWire(const PostSvr::TMsg& mail);
 // the text does not hold the whole date and time.
 int64_t MailDateFromText(const std::string& text);
 
+// The award notice a treasure-draw award mail carries: its content, tabs made blanks, split at
+// ";" with empty pieces dropped, gives in order the draw id, the period, two further numbers
+// and two texts (pieces past the sixth ignored). A missing piece, and a number piece that is
+// not a whole decimal 32-bit number, keeps the record's default.
+LMRewardItemInfo AwardFromMail(const MailResponseMessage& mail);
+
 // The mails of a reply whose unpack gave 0 and whose result is 0 (else nothing is stored and
 // the answer is 0), accepted and routed in order, at most 30: the friend and system lists of
-// `store` gain the mails they do not hold, award notices go to `awards`. Answers the highest
-// accepted id (0 when none), the start id of the next fetch.
+// `store` gain the mails they do not hold, award notices go to `awards` under their mail id
+// (the first notice of an id stays). Answers the highest accepted id (0 when none), the start
+// id of the next fetch.
 int32_t StoreFetchedMails(int unpackResult, const PostSvr::CRspFetchMsg& rsp, LMMailData& store,
-                          std::vector<MailResponseMessage>* awards);
+                          CWelfareDuobaoAward* awards);
 // The start id after a deletion: the larger of the store's highest id and the smallest pending
 // award id (-1 when none is pending).
 int32_t StartIdAfterDelete(int32_t curMaxId, const std::vector<int32_t>& pendingAwardIds);

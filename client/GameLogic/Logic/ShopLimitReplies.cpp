@@ -6,6 +6,7 @@
 #include "Data/Sub/ShopData.h"
 #include "gen/GameLogic/LimitSvr/LimitMsgPara.h"
 #include "gen/GameLogic/MRGetBuyLimitInfo/MRGetBuyLimitInfoPara.h"
+#include "gen/GameLogic/MRHighPayLimit/MRHighPayLimitMsgPara.h"
 #include "gen/GameLogic/MRPurchaseRestrictionMsgPara/MRPurchaseRestrictionMsgPara.h"
 #include "sdk/Log/LMLog.h"
 
@@ -63,6 +64,15 @@ bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& re
 bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion) {
   return FillPurchase(req, account, goodsId, clientVersion);
+}
+
+void FillPayLimitRequest(MRHighPayLimit::CRequestQueryPayLimitInfo& req, const PurchaseAccount& account,
+                         EPayLimitScene scene) {
+  req.dwM_uiUin = account.uin;
+  req.iM_iAccountType = account.accountType;
+  req.iM_iClientType = account.clientType;
+  req.iM_iGameID = account.gameId;
+  req.nM_iQueryScene = static_cast<int16_t>(scene);
 }
 
 float LimitedPrice(int32_t discount, int32_t price) {

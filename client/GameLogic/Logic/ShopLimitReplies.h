@@ -1,5 +1,5 @@
 // What the items and purchase behaviours make of the shop's limit and purchase messages: the
-// buy-limit and purchase requests they send, the limited goods and limit batches applied to
+// buy-limit, purchase and pay-limit requests they send, the limited goods and limit batches applied to
 // the shop data, and the JSON answer of a purchase read into its record.
 #pragma once
 
@@ -14,6 +14,9 @@ struct CRspGetBuyLimitInfo;
 }  // namespace MRGetBuyLimitInfo
 namespace LimitSvr {
 struct CRspBatchQueryLimitPara;
+}
+namespace MRHighPayLimit {
+struct CRequestQueryPayLimitInfo;
 }
 namespace MRPurchaseRestrictionMsgPara {
 struct CRequestCheckPurchase;
@@ -41,6 +44,17 @@ bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& re
                          int32_t goodsId, uint32_t clientVersion);
 bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion);
+
+// Why the day's pay limit is asked for.
+enum class EPayLimitScene : int16_t {
+  ShopCheck = 0,          // the shop's purchase checker
+  AfterPayPage = 1,       // the diamond shop's payment page has returned a result
+  AfterLimitRefused = 2,  // the client's own limit check refused a payment
+};
+
+// The pay-limit query: the account's number, kinds and game id, and why it is asked.
+void FillPayLimitRequest(MRHighPayLimit::CRequestQueryPayLimitInfo& req, const PurchaseAccount& account,
+                         EPayLimitScene scene);
 
 // The price of a good with its discount in ten-thousandths (the product taken in 64 bits).
 float LimitedPrice(int32_t discount, int32_t price);

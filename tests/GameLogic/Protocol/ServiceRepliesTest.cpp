@@ -13,13 +13,16 @@
 
 #include "Data/Sub/MailData.h"
 #include "Data/Sub/ShopData.h"
+#include "Data/Sub/WelfareDuobaoData.h"
 #include "GameLogic/Logic/MailReplies.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "GameLogic/Logic/ShopLimitReplies.h"
 #include "gen/GameLogic/LimitSvr/LimitMsgPara.h"
 #include "gen/GameLogic/MRGetBuyLimitInfo/MRGetBuyLimitInfoPara.h"
+#include "gen/GameLogic/MRHighPayLimit/MRHighPayLimitMsgPara.h"
 #include "gen/GameLogic/MRPurchaseRestrictionMsgPara/MRPurchaseRestrictionMsgPara.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
+#include "ProtocolBytes.h"
 #include "support/Bytes.h"
 
 namespace service_replies_test {
@@ -45,8 +48,9 @@ std::string Raw32(int64_t v) {
 std::string Counted(const std::string& s) { return Raw16(static_cast<int>(s.size())) + s; }
 
 // Parameter bytes of a mail: type, reason, sender, reserve, client type, then the texts.
-std::string Para(int type, const std::string& title, const std::string& time, int reason = -2) {
-  return Raw16(type) + Raw16(reason) + Raw32(0xfffffffe) + Raw16(0) + Raw16(-3) + Counted(title) + Counted("body") +
+std::string Para(int type, const std::string& title, const std::string& time, int reason = -2,
+                 const std::string& content = "body") {
+  return Raw16(type) + Raw16(reason) + Raw32(0xfffffffe) + Raw16(0) + Raw16(-3) + Counted(title) + Counted(content) +
          Counted("") + Counted(time) + Raw16(4) + Raw16(-5) + Counted("http://cgi") + Counted("a=1") +
          Counted("1,2,3,4");
 }
@@ -130,22 +134,32 @@ TEST(MailReplies, FetchedMailsAreFilteredRoutedOnceAndGiveTheStartId) {
       {10001, 2600, 2000, 1500},  // system
       {10002, 2600, 1, 999},      // friend
       {10003, 2600, 1, 1007},     // award
+      {10006, 2600, 1, 1007},     // award
       {10004, 2600, 1, 2000},     // nowhere
       {10005, 2600, 1, -1},       // nowhere
       {10001, 2600, 1, 1500},     // the same system mail again
+      {10003, 2600, 1, 1007},     // the same award again, with other content
   };
   rsp->wM_ushMsgNum = 0;
-  for (const Row& r : rows) SetMail(rsp->astM_astMsg[rsp->wM_ushMsgNum++], r.id, Para(r.type, "t", ""), r.tag, r.sub);
+  for (const Row& r : rows) {
+    const std::string content = r.type == 1007 ? (rsp->wM_ushMsgNum < 8 ? "12;3" : "77;7") : "body";
+    SetMail(rsp->astM_astMsg[rsp->wM_ushMsgNum++], r.id, Para(r.type, "t", "", -2, content), r.tag, r.sub);
+  }
 
   LMMailData store;
-  std::vector<MailResponseMessage> awards;
-  EXPECT_EQ(StoreFetchedMails(0, *rsp, store, &awards), 10005);
+  CWelfareDuobaoAward awards;
+  EXPECT_EQ(StoreFetchedMails(0, *rsp, store, &awards), 10006);
   ASSERT_EQ(store.getMailDataByType(E_MAIL_TYPE_SYS).size(), 1u);
   EXPECT_EQ(store.getMailDataByType(E_MAIL_TYPE_SYS)[0].unMsgID, 10001);
   ASSERT_EQ(store.getMailDataByType(E_MAIL_TYPE_FRI).size(), 1u);
   EXPECT_EQ(store.getMailDataByType(E_MAIL_TYPE_FRI)[0].unMsgID, 10002);
-  ASSERT_EQ(awards.size(), 1u);
-  EXPECT_EQ(awards[0].unMsgID, 10003);
+  // Award mails enter neither list; the first notice of a mail id stays.
+  ASSERT_EQ(awards.m_mapAwards.size(), 2u);
+  EXPECT_EQ(awards.getAward(10003).nMsgID, 10003);
+  EXPECT_EQ(awards.getAward(10003).iDuobao, 12);
+  EXPECT_EQ(awards.getAward(10003).iPeriod, 3);
+  EXPECT_EQ(awards.getAwardMsgId(12, 3), 10003);
+  EXPECT_EQ(awards.getAward(10006).iDuobao, 12);
 
   // A failed unpack, or a failed result, stores nothing; a count past 30 reads 30 at most.
   LMMailData other;
@@ -155,12 +169,46 @@ TEST(MailReplies, FetchedMailsAreFilteredRoutedOnceAndGiveTheStartId) {
   EXPECT_TRUE(other.getMailDataByType(E_MAIL_TYPE_SYS).empty());
   rsp->iM_iResultID = 0;
   rsp->wM_ushMsgNum = 65535;
-  EXPECT_EQ(StoreFetchedMails(0, *rsp, other, nullptr), 10005);
+  EXPECT_EQ(StoreFetchedMails(0, *rsp, other, nullptr), 10006);
 
   EXPECT_EQ(StartIdAfterDelete(10005, {}), 10005);
   EXPECT_EQ(StartIdAfterDelete(10005, {10020, 10007}), 10007);
   EXPECT_EQ(StartIdAfterDelete(10005, {10001}), 10005);
   EXPECT_EQ(StartIdAfterDelete(0, {}), 0);
+}
+
+TEST(MailReplies, AwardNoticesSplitTheirContent) {
+  struct Case {
+    const char* content;
+    int32_t duobao, period, value1, value2;
+    const char* text1;
+    const char* text2;
+  };
+  const Case kCases[] = {
+      {"12;3", 12, 3, 0, 0, "", ""},
+      {"12;3;4;5;prize.png;A phone", 12, 3, 4, 5, "prize.png", "A phone"},
+      // Empty pieces are dropped, tabs are blanks, pieces past the sixth are ignored.
+      {";;12;;3;\t4 ;-5;a\tb;c;d;e", 12, 3, 4, -5, "a b", "c"},
+      // Numbers that are not whole 32-bit decimals keep their defaults.
+      {"x;3abc;2147483648;-2147483648;t", -1, 0, 0, INT32_MIN, "t", ""},
+      {"", -1, 0, 0, 0, "", ""},
+      {";;;", -1, 0, 0, 0, "", ""},
+  };
+  for (const Case& c : kCases) {
+    MailResponseMessage mail;
+    mail.unMsgID = 10042;
+    mail.szMsgContent = c.content;
+    const LMRewardItemInfo award = AwardFromMail(mail);
+    EXPECT_EQ(award.nMsgID, 10042) << c.content;
+    EXPECT_EQ(award.iDuobao, c.duobao) << c.content;
+    EXPECT_EQ(award.iPeriod, c.period) << c.content;
+    EXPECT_EQ(award.nValue1, c.value1) << c.content;
+    EXPECT_EQ(award.nValue2, c.value2) << c.content;
+    EXPECT_EQ(award.strText1, c.text1) << c.content;
+    EXPECT_EQ(award.strText2, c.text2) << c.content;
+    EXPECT_EQ(award.strText3, "") << c.content;
+    EXPECT_FALSE(award.bShown) << c.content;
+  }
 }
 
 TEST(MailReplies, RequestFillers) {
@@ -289,6 +337,25 @@ TEST(ShopLimitReplies, RequestFillersBoundTheOpenId) {
   EXPECT_FALSE(FillPurchaseRequest(report, account, 77, 9));
   EXPECT_EQ(report.nOpenIDLen, 0);
   EXPECT_EQ(report.iGoodsID, -1);
+}
+
+TEST(ShopLimitReplies, PayLimitRequestCarriesTheAccountAndTheScene) {
+  const PurchaseAccount account{0x80000001u, -2, 3, 2000, std::string(60, 'o')};
+  struct Case {
+    EPayLimitScene scene;
+    int wire;
+  };
+  for (const Case& c : {Case{EPayLimitScene::ShopCheck, 0}, Case{EPayLimitScene::AfterPayPage, 1},
+                        Case{EPayLimitScene::AfterLimitRefused, 2}}) {
+    MRHighPayLimit::CRequestQueryPayLimitInfo req;
+    FillPayLimitRequest(req, account, c.scene);
+    int rc = -99;
+    // The open id never travels in this request: 18 bytes whatever its length.
+    EXPECT_EQ(lmtest::Hex(prototest::Body(req, &rc)), prototest::Be32(0x80000001u) + prototest::Be32(-2) +
+                                                          prototest::Be32(3) + prototest::Be32(2000) +
+                                                          prototest::Be16(c.wire));
+    EXPECT_EQ(rc, 0);
+  }
 }
 
 // ---- the purchase answer

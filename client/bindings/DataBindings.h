@@ -1,0 +1,14 @@
+// The data package of the script bindings: the data store's records as Lua classes. Today it
+// binds the purchase reply record (`ShopBuyRspParam`), which scripts create, read and write,
+// with the value types its members name (`int64_t`, `LMString`).
+#pragma once
+
+struct lua_State;
+
+namespace lmbindings {
+
+// Registers the package's classes in the state's global table; returns 1. Opened after the
+// framework and widget packages.
+int OpenDataBindings(lua_State* L);
+
+}  // namespace lmbindings

@@ -1,0 +1,118 @@
+// The data package from Lua scripts: the purchase reply record made by each constructor with
+// its defaults, its numbers read and written with their conversions, the 64-bit balance and the
+// tips text as references into the record, and refused assignments.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include <string>
+
+#include "GameLogic/Logic/ShopBuyRspParam.h"
+#include "bindings/DataBindings.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptProbe.h"
+
+namespace {
+
+class DataBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    openScripts();
+    lmbindings::OpenDataBindings(L);
+  }
+};
+
+TEST_F(DataBindingsTest, ShopBuyRspParamConstructorsGiveTheDefaults) {
+  ASSERT_EQ(run("a = ShopBuyRspParam:new()\n"
+                "b = ShopBuyRspParam:new_local()\n"
+                "c = ShopBuyRspParam()\n"
+                "money = a.m_nMoneyType .. b.m_nMoneyType .. c.m_nMoneyType\n"
+                "rest = a.m_nIndex + a.m_nQueryLimitGoodsCount + a.m_nAlreadyBuyCount + a.m_nMaxBuyCount + a.m_nSeq"
+                " + a.m_nleftdiamond + a.m_nBuyTime + a.m_nValidTime + a.m_nItemCount + a.m_nShopType\n"
+                "noDelete = tostring(a.delete == nil)"),
+            "");
+  EXPECT_EQ(globalString("money"), "222");
+  EXPECT_EQ(globalNumber("rest"), 0);
+  EXPECT_EQ(globalString("noDelete"), "true");
+  for (const char* name : {"a", "b", "c"}) {
+    const ShopBuyRspParam* r = global<ShopBuyRspParam>(name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_EQ(r->m_n64LeftBean, 0) << name;
+    EXPECT_EQ(r->m_strTips, "") << name;
+  }
+  // The record made by new belongs to the script and has no delete: native code frees it here.
+  delete global<ShopBuyRspParam>("a");
+}
+
+TEST_F(DataBindingsTest, ShopBuyRspParamNumbersKeepTheirTypes) {
+  struct Case {
+    const char* member;
+    const char* value;
+    double read;
+  };
+  const Case kCases[] = {
+      {"m_nIndex", "7", 7},
+      {"m_nIndex", "-1", 4294967295.0},  // unsigned: the low 32 bits
+      {"m_nleftdiamond", "4294967296 + 5", 5},
+      {"m_nBuyTime", "12.9", 12},
+      {"m_nValidTime", "-2", 4294967294.0},
+      {"m_nMoneyType", "1", 1},
+      {"m_nQueryLimitGoodsCount", "-3.7", -3},
+      {"m_nAlreadyBuyCount", "4", 4},
+      {"m_nMaxBuyCount", "1e12", 2147483647},  // signed: clamped
+      {"m_nSeq", "-1e12", -2147483647},
+      {"m_nItemCount", "'8'", 8},  // a numeric string is its number
+      {"m_nShopType", "10", 10},
+  };
+  for (const Case& c : kCases) {
+    const std::string code = std::string("r = ShopBuyRspParam()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
+    ASSERT_EQ(run(code), "") << c.member << " = " << c.value;
+    EXPECT_EQ(globalNumber("v"), c.read) << c.member << " = " << c.value;
+  }
+  ASSERT_EQ(run("r = ShopBuyRspParam()\nr.m_nIndex = 9\nr.m_nShopType = 4\nr.m_nMoneyType = 1"), "");
+  const ShopBuyRspParam* r = global<ShopBuyRspParam>("r");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->m_nIndex, 9u);
+  EXPECT_EQ(r->m_nShopType, 4);
+  EXPECT_EQ(r->m_nMoneyType, 1);
+  // Something that is no number is refused and changes nothing.
+  EXPECT_NE(run("r.m_nShopType = {}"), "");
+  EXPECT_NE(run("r.m_nIndex = nil"), "");
+  EXPECT_EQ(r->m_nShopType, 4);
+  EXPECT_EQ(r->m_nIndex, 9u);
+}
+
+TEST_F(DataBindingsTest, ShopBuyRspParamBalanceAndTipsAreReferences) {
+  ASSERT_EQ(run("a = ShopBuyRspParam()\nb = ShopBuyRspParam()"), "");
+  ShopBuyRspParam* a = global<ShopBuyRspParam>("a");
+  ShopBuyRspParam* b = global<ShopBuyRspParam>("b");
+  ASSERT_TRUE(a && b);
+  a->m_n64LeftBean = 5000000000LL;
+  a->m_strTips = std::string("bought\0x", 8);
+  // Scripts hold and hand on the values; the record behind a reference sees later changes.
+  ASSERT_EQ(run("bean = a.m_n64LeftBean\n"
+                "tips = a.m_strTips\n"
+                "b.m_n64LeftBean = bean\n"
+                "b.m_strTips = tips\n"
+                "kinds = tolua.type(bean) .. ' ' .. tolua.type(tips) .. ' ' .. type(tips)"),
+            "");
+  EXPECT_EQ(globalString("kinds"), "int64_t LMString userdata");
+  EXPECT_EQ(b->m_n64LeftBean, 5000000000LL);
+  EXPECT_EQ(b->m_strTips, std::string("bought\0x", 8));
+  a->m_n64LeftBean = -5;
+  ASSERT_EQ(run("b.m_n64LeftBean = bean"), "");
+  EXPECT_EQ(b->m_n64LeftBean, -5);
+  // A number, a string, nil or a reference of the other type is refused and changes nothing.
+  for (const char* code : {"b.m_n64LeftBean = 3", "b.m_n64LeftBean = nil", "b.m_n64LeftBean = tips",
+                           "b.m_strTips = 'text'", "b.m_strTips = bean", "b.m_strTips = nil"}) {
+    EXPECT_NE(run(code), "") << code;
+  }
+  EXPECT_EQ(b->m_n64LeftBean, -5);
+  EXPECT_EQ(b->m_strTips, std::string("bought\0x", 8));
+}
+
+}  // namespace
