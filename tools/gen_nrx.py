@@ -66,7 +66,9 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
   a text takes a quoted default, = "0", which every text of an array of them gets)
   kinds: i8 u8 i16 u16 i32 u32 i64 u64   integers (a dimension makes an array of them)
          bytes                           byte string (raw bytes, one block copy)
-         text                            NUL-terminated text of capacity N (aszX[M][N]: M texts)
+         text                            NUL-terminated text of capacity N (aszX[M][N]: M texts);
+                                         a text refused with -5 keeps its copied bytes, but
+                                         its last character is set to NUL
          novatlv                         NOVAPARA::NOVATLV elements (owning their values)
          <Struct>                        nested structure, or array of them
          <Union>                         union member chosen by select=
@@ -172,7 +174,7 @@ class Field:
         self.select_field = None
         self.size_field = None
         self.is_count = False  # some array counts by this field
-        self.count_max = None  # smallest capacity among the arrays it counts
+        self.count_max = None  # smallest capacity among the arrays it counts, within its type
         self.selects = []  # unions selected by this field
         self.is_size = False
         self.counted = []  # arrays counted by this field
@@ -555,6 +557,8 @@ def parse_field(s, line, where, fam):
         cap = f.cap
         c.counted.append(f)
         c.is_count = True
+        # The largest count the field can hold: an 8-bit count of an array of 255 reaches 127.
+        cap = min(cap, int_range(c.kind)[1])
         c.count_max = cap if c.count_max is None else min(c.count_max, cap)
     elif kind == "bytes":
         raise DescError(f"{where}: byte string '{name}' needs count=<field>")
@@ -1586,11 +1590,14 @@ class Gen:
             # copy's stores to reach the field.
             o(f"{P}  const char* const copied = r.buffer() + r.position();")
             o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
-            o(f"{P}  if (copied[bytes - 1] != '\\0' || std::strlen(copied) + 1 != bytes)")
+            o(f"{P}  if (copied[bytes - 1] != '\\0' || std::strlen(copied) + 1 != bytes) {{")
         else:
             o(f"{P}  if ((rc = r.readBytes({expr}, bytes)) != NRX_OK) {fail}")
-            o(f"{P}  if ({expr}[bytes - 1] != '\\0' || std::strlen({expr}) + 1 != bytes)")
+            o(f"{P}  if ({expr}[bytes - 1] != '\\0' || std::strlen({expr}) + 1 != bytes) {{")
+        o(f"{P}    // The refused bytes stay, but the field still ends in a NUL for whoever reads it.")
+        o(f"{P}    {expr}[{cap} - 1] = '\\0';")
         o(f"{P}    return NRX_TRACE_FAIL(kSource, NRX_TEXT_UNENDED);")
+        o(f"{P}  }}")
         o(f"{P}}}")
 
     def dump_field(self, o, s, f):

@@ -88,6 +88,12 @@ TEST(NrxFixture, TextFieldsFollowTheByteCountRules) {
     const std::string in = Unhex(c.hex);
     EXPECT_EQ(back.unpack(in.data(), static_cast<uint32_t>(in.size()), nullptr, 0), c.result) << c.what;
   }
+  // A refused text that filled the field keeps its bytes but still ends in a NUL.
+  TText full;
+  const std::string all = Unhex("00000008" + std::string(16, '6'));
+  EXPECT_EQ(full.unpack(all.data(), static_cast<uint32_t>(all.size()), nullptr, 0), -5);
+  EXPECT_EQ(std::string(full.szName, 7), std::string(7, 'f'));
+  EXPECT_EQ(full.szName[7], '\0');
 }
 
 TEST(NrxFixture, A512CharacterTextIsCutTo511) {
