@@ -80,6 +80,8 @@ Field lines: <kind> <name>[<N>][<M>] [= <default>] [<attribute>=<value>]...
                       pack; unpack reads exactly that many bytes (tag-length-value form)
     short=empty       with size=: a value that ends early is accepted only when its size is
                       0 (by default, like a record, when it ends at a field boundary)
+    short=consumed    with size=: a value that ends early is accepted whenever it read all
+                      the announced bytes, even after a count whose elements never came
     declared=<field>  like size= for pack; unpack only checks that that many bytes remain
                       (a negative size never does) and reads the value from the stream
                       itself, skipping nothing: a declared length that is a check only
@@ -592,8 +594,8 @@ def parse_field(s, line, where, fam):
     if f.block is not None and (f.block != "yes" or kind not in INT_TYPES or not dims):
         raise DescError(f"{where}: block=yes applies to integer arrays")
     if f.short is not None:
-        if f.short != "empty":
-            raise DescError(f"{where}: expected 'short=empty'")
+        if f.short not in ("empty", "consumed"):
+            raise DescError(f"{where}: expected 'short=empty' or 'short=consumed'")
         if not f.size:
             raise DescError(f"{where}: short= applies to a value with size=")
     s.fields.append(f)
@@ -1544,6 +1546,9 @@ class Gen:
                 o(f"{P}  // Only an empty value stands for the defaults; one that stops inside is cut.")
                 o(f"{P}  if (rc == NRX_SHORT_INPUT && bytes == 0) rc = NRX_OK;")
                 o(f"{P}  if (rc == NRX_SHORT_INPUT) r.markTorn();")
+            elif f.short == "consumed":
+                o(f"{P}  // A value that read every announced byte stands, wherever inside it the bytes ended.")
+                o(f"{P}  if (rc == NRX_SHORT_INPUT && sub.remaining() == 0) rc = NRX_OK;")
             else:
                 o(f"{P}  if (rc == NRX_SHORT_INPUT && !sub.torn() && sub.remaining() == 0) rc = NRX_OK;")
             o(f"{P}  if (rc != NRX_OK) {fail}")

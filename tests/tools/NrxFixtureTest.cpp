@@ -445,6 +445,51 @@ TEST(NrxFixedRoom, CapHoldsWhenTheBufferCoversTheLargestEncoding) {
   }
 }
 
+TEST(NrxFixture, ConsumedSizedValues) {
+  struct Case {
+    const char* what;
+    const char* hex;
+    int result;
+    uint32_t used;
+  };
+  const Case kCases[] = {
+      {"count read, its bytes never came",
+       "0006"
+       "00000007"
+       "0003",
+       0, 8},
+      {"ends at a field boundary",
+       "0004"
+       "00000007",
+       0, 6},
+      {"stops inside a field",
+       "0005"
+       "00000007"
+       "00",
+       -2, 2},
+      {"whole value",
+       "0008"
+       "00000007"
+       "0002"
+       "aabb",
+       0, 10},
+  };
+  for (const auto& c : kCases) {
+    TSizedConsumed s;
+    const std::string in = Unhex(c.hex);
+    uint32_t used = 0;
+    EXPECT_EQ(s.unpack(in.data(), static_cast<uint32_t>(in.size()), &used, 0), c.result) << c.what;
+    EXPECT_EQ(used, c.used) << c.what;
+  }
+  TSizedConsumed s;
+  const std::string in = Unhex(
+      "000600000007"
+      "0003");
+  ASSERT_EQ(s.unpack(in.data(), static_cast<uint32_t>(in.size()), nullptr, 0), 0);
+  EXPECT_EQ(s.stValue.dwValue, 7u);
+  EXPECT_EQ(s.stValue.nLen, 3);
+}
+
 TEST(NrxFixture, EmptyOnlySizedValues) {
   struct Case {
     const char* what;

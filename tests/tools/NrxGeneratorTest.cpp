@@ -58,7 +58,7 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
       {"family F\nstruct A\n  i16 n\nend\nstruct B\n  i16 w\n  A st short=empty\nend\n",
        "bad.msg:7: short= applies to a value with size="},
       {"family F\nstruct A\n  i16 n\nend\nstruct B\n  u16 w\n  A st size=w short=all\nend\n",
-       "bad.msg:7: expected 'short=empty'"},
+       "bad.msg:7: expected 'short=empty' or 'short=consumed'"},
       {"family F\nalias B A\n", "bad.msg:2: alias of unknown or later structure 'A'"},
       {"family F\nstruct A\nend\nalias A A\n", "bad.msg:4: duplicate structure 'A'"},
       {"family F\nuse Missing.msg\n", "bad.msg:2: no description 'Missing.msg'"},
