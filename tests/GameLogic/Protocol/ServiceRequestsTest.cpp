@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameLogic/Protocol/PfKey.h"
+#include "GameLogic/Protocol/SampleAccount.h"
 #include "GameLogic/Protocol/ServiceRequests.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
@@ -14,18 +15,7 @@ namespace {
 
 using Protocol::ServiceAccount;
 
-ServiceAccount Account() {
-  ServiceAccount a;
-  a.uin = 4242;
-  a.gameId = 260;
-  a.clientType = 5;
-  a.accountType = 2;
-  a.openId = "OID";
-  a.openKey = "OKEY";
-  a.pf = "desktop";
-  a.payToken = "PAY";
-  return a;
-}
+ServiceAccount Account() { return prototest::SampleAccount(); }
 
 // A text of n bytes, each its position modulo 251 plus 1.
 std::string Text(size_t n) {

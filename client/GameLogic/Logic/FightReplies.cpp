@@ -1,0 +1,126 @@
+#include "GameLogic/Logic/FightReplies.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "GameLogic/Protocol/PfKey.h"
+#include "GameLogic/Protocol/ServiceRequests.h"
+#include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "sdk/Log/LMLog.h"
+
+namespace NLogic {
+
+namespace {
+
+constexpr size_t kFightOpenIdMax = 128;
+
+bool OpenIdFits(const Protocol::ServiceAccount& account, const char* request) {
+  if (account.openId.size() <= kFightOpenIdMax) return true;
+  LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s not sent: an open id of %zu bytes exceeds %zu", request, account.openId.size(),
+         kFightOpenIdMax);
+  return false;
+}
+
+// The fields every fight request carries: game id, client and account type, open id.
+template <class Req>
+void FillIdentity(Req& req, const Protocol::ServiceAccount& account) {
+  req.iAppID = account.gameId;
+  req.iClientType = account.clientType;
+  req.iAccountType = account.accountType;
+  req.set_szOpenId(account.openId.data(), account.openId.size());
+}
+
+// The head of the enrol, end and detail requests: no transparent bytes, the player's number,
+// the identity and the abilities.
+template <class Req>
+void FillSessionHead(Req& req, const Protocol::ServiceAccount& account) {
+  req.nTransparentLen = 0;
+  req.dwUin = account.uin;
+  FillIdentity(req, account);
+  req.iAbilityBits = kFightAbilityBits;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Leading blanks skipped, digits read up to the first other character, clamped to the 32-bit
+// range.
+int32_t ReadPart(const std::string& text, size_t from, size_t to) {
+  while (from < to && IsBlank(text[from])) ++from;
+  int64_t value = 0;
+  for (; from < to && text[from] >= '0' && text[from] <= '9'; ++from)
+    value = std::min<int64_t>(value * 10 + (text[from] - '0'), INT32_MAX);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+bool FillEnrollFightRequest(FightSvr::CReqEnrollFight& req, const Protocol::ServiceAccount& account, int32_t sceneId,
+                            int32_t enrollType) {
+  if (!OpenIdFits(account, "fight enrolment")) return false;
+  FillSessionHead(req, account);
+  req.iSceneID = sceneId;
+  req.iEnrollType = enrollType;
+  return true;
+}
+
+bool FillEndFightRequest(FightSvr::CReqEndFight& req, const Protocol::ServiceAccount& account, int32_t sceneId,
+                         bool forceEnd, int32_t endReason) {
+  if (!OpenIdFits(account, "fight end")) return false;
+  FillSessionHead(req, account);
+  req.iSceneID = sceneId;
+  req.chForceEnd = forceEnd ? 1 : 0;
+  req.iEndReason = endReason;
+  return true;
+}
+
+bool FillFightDetailRequest(FightSvr::CReqFetchFightDetail& req, const Protocol::ServiceAccount& account) {
+  if (!OpenIdFits(account, "fight detail request")) return false;
+  FillSessionHead(req, account);
+  req.set_szOpenKey(account.openKey.data(), account.openKey.size());
+  req.set_szPfKey(Protocol::kPfKey, Protocol::kPfKeyLen);
+  req.set_szPf(account.pf.data(), account.pf.size());
+  req.set_szPayToken(account.payToken.data(), account.payToken.size());
+  return true;
+}
+
+bool FillFightDuanRecordRequest(FightSvr::CReqFetchFightDuanRecord& req, const Protocol::ServiceAccount& account) {
+  if (!OpenIdFits(account, "fight record request")) return false;
+  FillIdentity(req, account);
+  return true;
+}
+
+bool FillFightHeadFrameRequest(FightSvr::CReqUpdateFightHeadFrame& req, const Protocol::ServiceAccount& account,
+                               int32_t appId, int32_t headFrameItemId) {
+  if (!OpenIdFits(account, "head frame request")) return false;
+  FillIdentity(req, account);
+  req.iAppID = appId;
+  req.iFightHeadFrameItemID = headFrameItemId;
+  return true;
+}
+
+std::vector<SeasonReward> ParseSeasonRewards(const std::string& text) {
+  std::vector<SeasonReward> rewards;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    // The commas of the entry: exactly three make four parts.
+    size_t commas[3];
+    int n = 0;
+    bool four = true;
+    for (size_t i = start; i < end; ++i) {
+      if (text[i] != ',') continue;
+      if (n == 3) {
+        four = false;
+        break;
+      }
+      commas[n++] = i;
+    }
+    if (four && n == 3)
+      rewards.push_back({ReadPart(text, commas[0] + 1, commas[1]), ReadPart(text, commas[2] + 1, end)});
+    start = end + 1;
+  }
+  return rewards;
+}
+
+}  // namespace NLogic
