@@ -128,7 +128,7 @@ constexpr char kShopType[] = "m_nShopType";
 
 #define LM_NUMBER(F, M, NAME) \
   tolua_variable(L, NAME, getNumber<F, &ShopBuyRspParam::M, NAME>, setNumber<F, &ShopBuyRspParam::M, NAME>)
-#define LM_REFERENCE(F, M, NAME, TYPE)                                 \
+#define LM_REFERENCE(F, M, NAME, TYPE)                                      \
   tolua_variable(L, NAME, getReference<F, &ShopBuyRspParam::M, NAME, TYPE>, \
                  setReference<F, &ShopBuyRspParam::M, NAME, TYPE>)
 

@@ -69,7 +69,8 @@ TEST_F(DataBindingsTest, ShopBuyRspParamNumbersKeepTheirTypes) {
       {"m_nShopType", "10", 10},
   };
   for (const Case& c : kCases) {
-    const std::string code = std::string("r = ShopBuyRspParam()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
+    const std::string code =
+        std::string("r = ShopBuyRspParam()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
     ASSERT_EQ(run(code), "") << c.member << " = " << c.value;
     EXPECT_EQ(globalNumber("v"), c.read) << c.member << " = " << c.value;
   }

@@ -53,6 +53,16 @@ struct ExchangeRecordListData {
   uint32_t unExchangeTime = 0;
 };
 
+// The outcome of an exchange as the panels show it.
+struct ExchangeInformationRsp {
+  std::string strTransparent;
+  int32_t iSourceItemID = 0;
+  int32_t iSourceItemRemain = 0;
+  int32_t iDestItemID = 0;
+  int32_t iDestItemNum = 0;
+  std::string strDesc;
+};
+
 struct PersonInformation {
   // Saved, and every field but the e-mail address filled in.
   bool isValid() const;

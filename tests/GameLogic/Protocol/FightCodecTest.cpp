@@ -25,22 +25,13 @@ using prototest::Be16;
 using prototest::Be32;
 using prototest::Body;
 using prototest::Dump;
+using prototest::Packet;
 using prototest::PackOf;
 using prototest::Repeat;
 using prototest::UnpackMsg;
+using prototest::Zeros;
 
 const char kFightSource[] = "GameLogic/Protocol/FightSvrMsgPara";
-
-// The whole packet as Pack writes it, its 2-byte length prefix included.
-template <class T>
-std::string FightPacket(T& m, int* rc) {
-  std::vector<char> buf(32768, 0);
-  int16_t len = 32767;
-  *rc = m.Pack(buf.data(), len);
-  return std::string(buf.data(), static_cast<uint16_t>(len));
-}
-
-std::string Zeros(size_t bytes) { return std::string(bytes * 2, '0'); }
 
 // A default TFightInfo on the wire: chInFight, eighteen int32, nPlayerLvl 1, the rest zero.
 const std::string kFightInfoHex = "00" + Zeros(72) + "0001" + Zeros(143 - 75);
@@ -59,13 +50,13 @@ TEST(FightCodec, DefaultsPackToTheirGoldenBytes) {
   EXPECT_EQ(rc, 0);
 
   CReqFetchFightDuanRecord history;
-  EXPECT_EQ(Hex(FightPacket(history, &rc)), "0010" + Zeros(14));
+  EXPECT_EQ(Hex(Packet(history, &rc)), "0010" + Zeros(14));
   EXPECT_EQ(rc, 0);
   CRspUpdateFightHeadFrame frame;
-  EXPECT_EQ(Hex(FightPacket(frame, &rc)), "000a" + Zeros(8));
+  EXPECT_EQ(Hex(Packet(frame, &rc)), "000a" + Zeros(8));
   EXPECT_EQ(rc, 0);
   CReqEnrollFight enrol;
-  const std::string packet = Hex(FightPacket(enrol, &rc));
+  const std::string packet = Hex(Packet(enrol, &rc));
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(packet,
             "0022"

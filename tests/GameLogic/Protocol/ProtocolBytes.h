@@ -48,6 +48,18 @@ std::string Body(T& m, int* rc) {
   return std::string(buf.data() + 2, static_cast<size_t>(static_cast<uint16_t>(len)) - 2);
 }
 
+// The whole packet as Pack writes it with the whole room, its 2-byte length prefix included.
+template <class T>
+std::string Packet(T& m, int* rc) {
+  std::vector<char> buf(32768, 0);
+  int16_t len = 32767;
+  *rc = m.Pack(buf.data(), len);
+  return std::string(buf.data(), static_cast<uint16_t>(len));
+}
+
+// n zero bytes in hex.
+inline std::string Zeros(size_t n) { return std::string(n * 2, '0'); }
+
 // Unpacks a message through Unpack from its body in hex, the length prefix put in front.
 template <class T>
 int UnpackMsg(T& m, const std::string& bodyHex) {
