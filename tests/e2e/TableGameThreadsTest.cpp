@@ -238,11 +238,10 @@ protected:
       }
       ASSERT_NE(card, nullptr) << int{code};
       const cocos2d::CCPoint at = card->convertToWorldSpace(cocos2d::CCPoint(8, card->getContentSize().height / 2));
-      // The view's pixels of that point: the client area is drawn scaled to the window.
+      // The view's pixels of that point (the root's resize scale is in its transform).
       cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-      const float resize = view->getResizeScale() > 0 ? view->getResizeScale() : 1.f;
-      const float x = at.x * view->getScaleX() * resize;
-      const float y = (view->getWindowSize().height - at.y * view->getScaleY()) * resize;
+      const float x = at.x * view->getScaleX();
+      const float y = view->getWindowSize().height - at.y * view->getScaleY();
       view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
       view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
       ++m_clicks;
@@ -443,16 +442,16 @@ protected:
     for (int y = 0; y < height; y += 4)
       for (int x = 0; x < width; x += 4) colours.insert(pixel(x, y));
     EXPECT_GT(colours.size(), 8u);
+    // The scaled client area fills the window: no corner shows the black the frame is cleared to.
+    const int corners[][2] = {{4, 4}, {width - 5, 4}, {4, height - 5}, {width - 5, height - 5}};
+    for (const auto& corner : corners) EXPECT_NE(pixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
     // The own cards' region, in window pixels: most of its middle row is not cloth.
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const float resize = view->getResizeScale() > 0 ? view->getResizeScale() : 1.f;
     const cocos2d::CCPoint low = region->convertToWorldSpace(cocos2d::CCPoint(0, 0));
     const cocos2d::CCPoint high =
         region->convertToWorldSpace(cocos2d::CCPoint(region->getSize().width, region->getSize().height));
     int cards = 0, all = 0;
-    // The client area is drawn scaled from the window's top left corner.
-    const int y = static_cast<int>(height * (1.f - resize) + (low.y + high.y) / 2 * resize);
-    for (int x = static_cast<int>(low.x * resize); x < static_cast<int>(high.x * resize) && x < width; x += 2) {
+    const int y = static_cast<int>((low.y + high.y) / 2);
+    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x) && x < width; x += 2) {
       ++all;
       cards += pixel(x, y) != cloth;
     }

@@ -210,9 +210,6 @@ bool CCEGLView::isLowResolution() const {
 CCEGLView::~CCEGLView() { CC_SAFE_RELEASE(m_pTouch); }
 
 CCPoint CCEGLView::convertToDesign(float x, float y) const {
-  const float resize = m_fResizeScale > 0 ? m_fResizeScale : 1.f;
-  x /= resize;
-  y /= resize;
   return CCPoint((x - m_obViewPortRect.origin.x) / m_fScaleX,
                  (m_obScreenSize.height - y - m_obViewPortRect.origin.y) / m_fScaleY);
 }

@@ -87,7 +87,9 @@ public:
   // Height in pixels of the program's title strip inside the frame.
   int getTitleHeight() const { return m_nTitleHeight; }
   void setTitleHeight(int height) { m_nTitleHeight = height; }
-  // The scale that the program's resize management applies to its root.
+  // The scale that the program's resize management applies to its root widget. Kept for the
+  // program (widgets that cancel it, captures of the client area); drawing and input do not
+  // apply it again, since the root's own scale already places the client area in the window.
   float getResizeScale() const { return m_fResizeScale; }
   void setResizeScale(float scale) { m_fResizeScale = scale; }
   // The size of the window in its normal state: the frame size the program set, shrunk to
@@ -119,8 +121,8 @@ public:
   void windowMoved(float x, float y) { m_obWindowPosition = CCPoint(x, y); }
 
   // --- input injection: points in window pixels from the client area's top-left corner
-  // (as the window reports them), turned into design coordinates (y up) after the resize
-  // scale. Presses and releases carry the button (kCCMouseButton...); a move with a button
+  // (as the window reports them), turned into design coordinates (y up) through the view port.
+  // Presses and releases carry the button (kCCMouseButton...); a move with a button
   // down drags, without one it hovers; a wheel step's delta is positive away from the user.
   void handleMouseDown(int button, float x, float y);
   void handleMouseUp(int button, float x, float y);

@@ -213,14 +213,10 @@ void CSdlWindow::beginFrame() {
   }
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(sdlWindow(m_window), &width, &height);
-  // The design area where the view's input conversion puts it (resize scale included), so a
-  // pixel drawn and a pixel clicked are the same point.
-  const CCRect& vp = m_pView->getViewPortRect();
-  const float resize = m_pView->getResizeScale() > 0 ? m_pView->getResizeScale() : 1.f;
-  const float frameHeight = m_pView->getFrameSize().height;
-  const CCRect viewport(vp.origin.x * resize, frameHeight * (1.f - resize) + vp.origin.y * resize,
-                        vp.size.width * resize, vp.size.height * resize);
-  m_pRenderer->beginFrame(width, height, viewport, m_pView->getDesignResolutionSize());
+  // The design area where the view's input conversion puts it, so a pixel drawn and a pixel
+  // clicked are the same point. The program's resize scale is not applied here: it scales its
+  // root widget itself, and that scale is already in every node's transform.
+  m_pRenderer->beginFrame(width, height, m_pView->getViewPortRect(), m_pView->getDesignResolutionSize());
   m_bFrameOpen = true;
 }
 

@@ -94,9 +94,8 @@ protected:
   // Window pixels of a design point, for the window's current size.
   cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
     const cocos2d::CCRect& port = view()->getViewPortRect();
-    const float resize = view()->getResizeScale() > 0 ? view()->getResizeScale() : 1.f;
-    return cocos2d::CCPoint((design.x * view()->getScaleX() + port.origin.x) * resize,
-                            (view()->getFrameSize().height - port.origin.y - design.y * view()->getScaleY()) * resize);
+    return cocos2d::CCPoint(design.x * view()->getScaleX() + port.origin.x,
+                            view()->getFrameSize().height - port.origin.y - design.y * view()->getScaleY());
   }
   cocos2d::CCPoint centreOf(cocos2d::ui::Widget* widget) {
     const cocos2d::CCSize size = widget->getSize();

@@ -137,16 +137,19 @@ TEST_F(ApplicationTest, InjectedMouseInputArrivesInDesignCoordinates) {
   // 640 x 360 shown whole in 1280 x 1000: scale 2, the picture 140 pixels from the top.
   view()->setDesignResolutionSize(640, 360, kResolutionShowAll);
   view()->setFrameSize(1280, 1000);
+  // The program's resize scale changes nothing here: the program scales its root widget by
+  // it, so the root's transform already holds it (applied again, a click at the window's
+  // centre would land at the design area's top-right quarter).
   struct Case {
-    float resize;    // the window shown at this fraction of its frame
+    float resize;    // the resize scale the program last set
     CCPoint window;  // where the pointer is, window pixels from the top left
     CCPoint design;  // where the engine sees it, y up
   };
   const Case kCases[] = {
       {1.f, CCPoint(200, 500), CCPoint(100, 180)},
       {1.f, CCPoint(0, 860), CCPoint(0, 0)},
-      {0.5f, CCPoint(100, 250), CCPoint(100, 180)},
-      {0.5f, CCPoint(640, 70), CCPoint(640, 360)},
+      {0.5f, CCPoint(200, 500), CCPoint(100, 180)},
+      {0.5f, CCPoint(1280, 140), CCPoint(640, 360)},
   };
   for (const auto& c : kCases) {
     view()->setResizeScale(c.resize);

@@ -1,12 +1,19 @@
 // The sound device: generated Ogg and WAV files decoded and mixed with their channel's volume,
-// pause and loop, and the stand-in's channels heard through SDL's disk audio driver.
+// pause and loop, and the stand-in's channels heard through SDL's disk audio driver (into a pipe).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -163,19 +170,70 @@ TEST_F(SoundDeviceTest, ShippedSoundsDecode) {
   EXPECT_GT(peak(mix(mixer, 4096)), 0);
 }
 
-// Samples the disk driver wrote so far (the driver writes at the device's own pace).
-std::vector<int16_t> diskSamples() {
-  std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int16_t> samples(bytes.size() / 2);
-  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(samples.size() * 2),
-            reinterpret_cast<char*>(samples.data()));
-  return samples;
-}
+// What the device plays, taken from SDL's disk driver through a named pipe while it plays: the
+// loudest sample so far. Nothing is kept on disk, however long the device runs; the pipe's buffer
+// holds the driver back when nobody reads. The window tests' other programs use the silent driver.
+class DeviceTap {
+public:
+  explicit DeviceTap(const std::string& dir) : m_path(dir + "/device.pipe") {
+    if (mkfifo(m_path.c_str(), 0600) != 0) return;
+    // Opened before the driver opens it for writing, which would wait for a reader otherwise.
+    m_fd = open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (m_fd < 0) return;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", m_path.c_str(), 1);
+    m_reader = std::thread([this] { drain(); });
+  }
+  // Call after the device closed: the reader ends at the writer's end of the stream.
+  ~DeviceTap() {
+    m_stop = true;
+    if (m_reader.joinable()) m_reader.join();
+    if (m_fd >= 0) close(m_fd);
+    unlink(m_path.c_str());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+  bool ready() const { return m_fd >= 0; }
+  int loudest() const { return m_loudest; }
+  long long bytes() const { return m_bytes; }
+
+private:
+  void drain() {
+    std::vector<char> buffer(16384);
+    size_t carried = 0;  // the first byte of a sample the last read split
+    while (!m_stop) {
+      pollfd p{m_fd, POLLIN, 0};
+      if (poll(&p, 1, 20) <= 0) continue;
+      const ssize_t n = read(m_fd, buffer.data() + carried, buffer.size() - carried);
+      if (n <= 0) {
+        if (n == 0 && (p.revents & POLLHUP)) return;  // the device closed its end
+        continue;
+      }
+      m_bytes += n;
+      const size_t total = carried + static_cast<size_t>(n);
+      for (size_t i = 0; i + 1 < total; i += 2) {
+        int16_t sample = 0;
+        std::memcpy(&sample, &buffer[i], 2);
+        m_loudest = std::max<int>(m_loudest, std::abs(static_cast<int>(sample)));
+      }
+      carried = total % 2;
+      if (carried) buffer[0] = buffer[total - 1];
+    }
+  }
+
+  std::string m_path;
+  int m_fd = -1;
+  std::thread m_reader;
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> m_loudest{0};
+  std::atomic<long long> m_bytes{0};
+};
 
 TEST_F(SoundDeviceTest, StandInChannelsAreHeardThroughTheDevice) {
   const std::string ogg = m_dir.path() + "/tone.ogg";
   ASSERT_TRUE(lmtest::WriteToneOgg(ogg, 300, 0.5f));
+  DeviceTap tap(m_dir.path());
+  ASSERT_TRUE(tap.ready()) << std::strerror(errno);
   std::unique_ptr<cocos2d::CSdlAudioDevice> device = cocos2d::CSdlAudioDevice::open();
   ASSERT_TRUE(device);
   lm::SetAudioOutputFactory([&device] { return device->makeOutput(); });
@@ -195,15 +253,14 @@ TEST_F(SoundDeviceTest, StandInChannelsAreHeardThroughTheDevice) {
   }
   FMOD::Channel* extra = nullptr;
   EXPECT_EQ(system->playSound(FMOD_CHANNEL_FREE, sound, false, &extra), FMOD_ERR_CHANNEL_ALLOC);
-  // The device's thread writes the mix to the file; wait (bounded) for a loud stretch.
-  int loudest = 0;
-  for (int tries = 0; tries < 100 && loudest < 2000; ++tries) {
+  // The device's thread writes the mix as it plays; wait (bounded) for a loud stretch.
+  for (int tries = 0; tries < 100 && tap.loudest() < 2000; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    loudest = peak(diskSamples());
-  }
-  EXPECT_GE(loudest, 2000);
+  EXPECT_GE(tap.loudest(), 2000);
   system->release();
   device.reset();
+  // The device played at its own pace: about 176 kB a second of 16-bit stereo at 44.1 kHz.
+  EXPECT_GT(tap.bytes(), 0);
 }
 
 }  // namespace

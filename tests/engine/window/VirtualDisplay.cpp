@@ -1,6 +1,7 @@
 // The window tests' own X server: Xvfb on a display number it picks itself (no clash with other
 // runs on the machine), started before the first test and ended after the last. SDL's audio
-// goes to its disk driver, so sound tests need no sound card.
+// goes to its silent driver, so nothing needs a sound card and nothing is written anywhere; the
+// test that listens to the device switches to the disk driver into a pipe for its own run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,15 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/TempDir.h"
-
 namespace {
 
 class VirtualDisplay : public ::testing::Environment {
 public:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (m_dir.path() + "/audio.raw").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     m_pid = fork();
@@ -55,7 +53,6 @@ public:
 
 private:
   pid_t m_pid = -1;
-  lmtest::TempDir m_dir;
 };
 
 const auto* const g_display = ::testing::AddGlobalTestEnvironment(new VirtualDisplay());

@@ -10,6 +10,7 @@
 #include "engine/core/input/CCIMEDispatcher.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TouchGroup.h"
@@ -121,6 +122,71 @@ TEST_F(WindowInputTest, ClickAndDragReachAButton) {
     deliver();
     EXPECT_EQ(m_clicks->events, c.events) << c.what;
   }
+}
+
+// The program fits its client area to the window by scaling its root widget and telling the view
+// that scale: a client area twice the window's size fills the whole window, and a click lands on
+// the widget drawn under the pointer (the scale is not applied a second time).
+TEST_F(WindowInputTest, AResizedClientAreaFillsTheWindowAndTakesClicksWhereItIsDrawn) {
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  Layout* root = Layout::create();
+  root->setSize(CCSize(2 * kWidth, 2 * kHeight));
+  root->setAnchorPoint(CCPointZero);
+  root->setScale(0.5f);
+  view->setResizeScale(0.5f);
+  // Four quarters of the client area, each its own colour.
+  const struct {
+    float x, y;
+    ccColor3B colour;
+  } kQuarters[] = {{0, 0, ccRED}, {kWidth, 0, ccGREEN}, {0, kHeight, ccBLUE}, {kWidth, kHeight, ccWHITE}};
+  for (const auto& q : kQuarters) {
+    Layout* quarter = Layout::create();
+    quarter->setSize(CCSize(kWidth, kHeight));
+    quarter->setPosition(ccp(q.x, q.y));
+    quarter->setBackGroundColorType(LAYOUT_COLOR_SOLID);
+    quarter->setBackGroundColor(q.colour);
+    root->addChild(quarter);
+  }
+  Button* button = Button::create();
+  button->ignoreContentAdaptWithSize(false);
+  button->setSize(CCSize(100, 60));
+  button->setAnchorPoint(CCPointZero);
+  button->setPosition(ccp(500, 380));  // window x 250 to 300, rows 20 to 50 from the top
+  button->setTouchEnabled(true);
+  m_clicks = new Clicks();
+  button->addTouchEventListener(m_clicks, toucheventselector(Clicks::onTouch));
+  root->addChild(button);
+  m_group->addWidget(root);
+  drawFrame();
+  keepShot("resized_client");
+
+  const struct {
+    float x, y;  // window pixels, y up
+    Rgba colour;
+  } kPixels[] = {{2, 2, {255, 0, 0, 255}},
+                 {kWidth - 3, 2, {0, 255, 0, 255}},
+                 {2, kHeight - 3, {0, 0, 255, 255}},
+                 {kWidth - 3, kHeight - 3, {255, 255, 255, 255}},
+                 {kWidth / 2 - 3, kHeight / 2 - 3, {255, 0, 0, 255}},
+                 {kWidth / 2 + 3, kHeight / 2 + 3, {255, 255, 255, 255}}};
+  for (const auto& p : kPixels) EXPECT_TRUE(colourNear(pixelAt(p.x, p.y), p.colour)) << p.x << "," << p.y;
+
+  const struct {
+    const char* what;
+    int x, y;  // window pixels from the top left
+    std::vector<int> events;
+  } kClicks[] = {
+      {"on the button where it is drawn", 275, 35, {TOUCH_EVENT_BEGAN, TOUCH_EVENT_ENDED}},
+      {"where a second scaling would put it", 137, 137, {}},
+  };
+  for (const auto& c : kClicks) {
+    m_clicks->events.clear();
+    pushButton(SDL_MOUSEBUTTONDOWN, c.x, c.y);
+    pushButton(SDL_MOUSEBUTTONUP, c.x, c.y);
+    deliver();
+    EXPECT_EQ(m_clicks->events, c.events) << c.what;
+  }
+  view->setResizeScale(1.f);
 }
 
 TEST_F(WindowInputTest, WheelScrollsTheViewUnderThePointer) {
