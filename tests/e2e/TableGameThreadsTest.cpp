@@ -338,6 +338,13 @@ void TableGameTest::PlayTheTableHand() {
   ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
   for (cocos2d::CCNode* card : presenter->bottomCards()->getSideCards())
     EXPECT_FALSE(static_cast<LMCardWidget*>(card)->isFaceDown());
+  // Side by side in the bar: no bottom card covers the next.
+  const std::vector<cocos2d::CCNode*>& bottom = presenter->bottomCards()->getSideCards();
+  for (size_t i = 1; i < bottom.size(); ++i) {
+    const cocos2d::CCNode* before = bottom[i - 1];
+    const float right = before->convertToWorldSpace(cocos2d::CCPoint(before->getContentSize().width, 0)).x;
+    EXPECT_GE(bottom[i]->convertToWorldSpace(cocos2d::CCPoint(0, 0)).x, right) << "bottom card " << i;
+  }
   EXPECT_EQ(presenter->hand()->getCardChildrenCount(), 20);
   EXPECT_GE(m_mostHeld, 1u) << "the doubling offer waited for the bottom cards";
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5; }));
@@ -445,6 +452,21 @@ protected:
     // The scaled client area fills the window: no corner shows the black the frame is cleared to.
     const int corners[][2] = {{4, 4}, {width - 5, 4}, {4, height - 5}, {width - 5, height - 5}};
     for (const auto& corner : corners) EXPECT_NE(pixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
+    // The version line is drawn inside the window, in its top right quarter.
+    cocos2d::ui::Widget* version = LMGameScene::getGameLayout()->getOffspringByName("Label_version");
+    ASSERT_NE(version, nullptr);
+    const cocos2d::CCPoint first = version->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint last = version->convertToWorldSpace(
+        cocos2d::CCPoint(version->getContentSize().width, version->getContentSize().height));
+    EXPECT_GE(first.x, width / 2.f);
+    EXPECT_GE(first.y, height / 2.f);
+    EXPECT_LE(last.x, width);
+    EXPECT_LE(last.y, height);
+    int inked = 0;
+    for (int y = static_cast<int>(first.y); y < static_cast<int>(last.y) && y < height; ++y)
+      for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x) && x < width; ++x)
+        inked += pixel(x, y) != cloth;
+    EXPECT_GT(inked, 0) << "the version line's text is drawn";
     // The own cards' region, in window pixels: most of its middle row is not cloth.
     const cocos2d::CCPoint low = region->convertToWorldSpace(cocos2d::CCPoint(0, 0));
     const cocos2d::CCPoint high =

@@ -1,11 +1,16 @@
 // The login scene and the lobby on their shipped layouts, drawn in a real window on the tests'
-// own X server. LM_WINDOW_SHOTS=<folder> keeps the frames as login_scene.png and lobby_scene.png.
+// own X server. LM_WINDOW_SHOTS=<folder> keeps the frames as login_scene.png, lobby_scene.png and
+// lobby_fitted.png.
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "Display/Logic/ResizeManager.h"
 #include "LobbySceneFixture.h"
 #include "LoginSceneFixture.h"
+#include "framework/Event/LMEventManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 
 namespace gamescenetest {
 namespace {
@@ -27,6 +32,15 @@ int ColourAt(const std::vector<unsigned char>& frame, int width, int height, flo
 class LobbyWindowTest : public LobbySceneFixture {
 protected:
   LobbyWindowTest() { m_bWindowed = true; }
+  // What the program's UI event centre does with the lobby's resize request (a stand-in takes
+  // it here): the resize manager fits the lobby's root to the window.
+  void fitToWindow() {
+    NDisplay::CResizeManager::getInstance();
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
+                                           LMFramework::LMEventHandle::None()));
+  }
 };
 
 TEST_F(LobbyWindowTest, TheLobbyShowsItsTitleStripOverItsRoot) {
@@ -42,6 +56,41 @@ TEST_F(LobbyWindowTest, TheLobbyShowsItsTitleStripOverItsRoot) {
   const cocos2d::CCPoint strip = title->convertToWorldSpace(cocos2d::CCPoint(20, 20));
   EXPECT_NE(ColourAt(frame, width, height, strip.x, strip.y), ColourAt(frame, width, height, 20, 200))
       << "the strip is drawn over the root";
+}
+
+// Fitted to the window, the lobby's client area fills it: the title strip runs along the top
+// edge and the version line is drawn at its right end.
+TEST_F(LobbyWindowTest, TheFittedLobbyShowsTheVersionAtTheTitleStripsRightEnd) {
+  LMOuterMainScene* lobby = enterLobby();
+  ASSERT_NE(lobby, nullptr);
+  fitToWindow();
+  step(3);
+  int width = 0, height = 0;
+  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  KeepShot(m_window.get(), "lobby_fitted.png");
+  cocos2d::ui::Widget* title = lobby->getRootWidget()->getOffspringByName("Panel_title");
+  ASSERT_NE(title, nullptr);
+  const cocos2d::CCPoint low = title->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+  const cocos2d::CCPoint high =
+      title->convertToWorldSpace(cocos2d::CCPoint(title->getSize().width, title->getSize().height));
+  EXPECT_NEAR(low.x, 0, 1);
+  EXPECT_NEAR(high.x, width, 1);
+  EXPECT_NEAR(high.y, height, 1);
+  cocos2d::ui::Widget* version = title->getChildByName("Label_version");
+  ASSERT_NE(version, nullptr);
+  const cocos2d::CCPoint first = version->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+  const cocos2d::CCPoint last =
+      version->convertToWorldSpace(cocos2d::CCPoint(version->getContentSize().width, version->getContentSize().height));
+  EXPECT_GE(first.x, width / 2.f);
+  EXPECT_LE(last.x, width);
+  EXPECT_LE(last.y, height);
+  const int strip = ColourAt(frame, width, height, first.x - 4, (first.y + last.y) / 2);
+  int inked = 0;
+  for (int y = static_cast<int>(first.y); y < static_cast<int>(last.y); ++y)
+    for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x); ++x)
+      inked += ColourAt(frame, width, height, x, y) != strip;
+  EXPECT_GT(inked, 0) << "the version line's text is drawn";
 }
 
 class LoginWindowTest : public LoginSceneFixture {
