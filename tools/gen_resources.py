@@ -104,8 +104,9 @@ ENGINE_CLASSES = {
     "Widget", "Layout", "Panel", "ScrollView", "ListView", "Button", "CheckBox", "ImageView",
     "Label", "LabelAtlas", "LabelBMFont", "LoadingBar", "Slider", "TextField",
 }
-# The program's own widget classes that layouts may name (registered with the reader).
-PROGRAM_CLASSES_PATTERN = re.compile(r"^(LM|CC)[A-Za-z0-9_]+$")
+# The program's own widget classes that layouts may name (registered with the reader): LM..., CC...
+# and the desktop scroll widgets Custom...
+PROGRAM_CLASSES_PATTERN = re.compile(r"^(LM|CC|Custom)[A-Za-z0-9_]+$")
 LAYOUT_KINDS = {"Layout", "Panel", "ScrollView", "ListView"}
 
 

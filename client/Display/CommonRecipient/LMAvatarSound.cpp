@@ -31,12 +31,15 @@ struct AvatarVoiceRecord {
   int32_t nVoiceFolder;
   int32_t nText3;
 };
-// The chat voice table's record: phrase id (key), avatar id (0: common), own-voice flag.
+// The chat voice table's record: phrase id (key), avatar id (0: common), own-voice flag, the
+// phrase text and the scenes that exclude it (offsets of texts stored in the table).
 struct ChatVoiceRecord {
   int32_t iMinClientVersion;
   int32_t nPhraseID;
   int32_t nAvatarID;
   int32_t nOwnVoice;
+  int32_t nText;
+  int32_t nSceneList;
 };
 #pragma pack(pop)
 
@@ -213,7 +216,9 @@ std::vector<LMChatVoiceEntry> LMAvatarSound::chatVoices() {
   for (const char* bytes : records) {
     ChatVoiceRecord record;
     std::memcpy(&record, bytes, sizeof record);
-    out.push_back({record.nPhraseID, record.nAvatarID, record.nOwnVoice});
+    const char* text = table->stringAt(record.nText);
+    const char* scenes = table->stringAt(record.nSceneList);
+    out.push_back({record.nPhraseID, record.nAvatarID, record.nOwnVoice, text ? text : "", scenes ? scenes : ""});
   }
   return out;
 }

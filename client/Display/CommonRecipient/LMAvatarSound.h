@@ -54,6 +54,9 @@ struct LMChatVoiceEntry {
   int32_t nPhraseID = 0;
   int32_t nAvatarID = 0;
   int32_t nOwnVoice = 0;
+  std::string strText;
+  // Scene ids separated by ";" where the phrase is not offered.
+  std::string strSceneList;
 };
 
 class LMAvatarSound : public IEventHandler {

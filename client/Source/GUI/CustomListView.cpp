@@ -76,6 +76,11 @@ void CustomListView::scrollItemToTop(int index) {
   scroll(std::fabs(getItem(static_cast<unsigned int>(index))->getPositionY() - getItem(0)->getPositionY()), true);
 }
 
+void CustomListView::resetInnerContainerPosition() {
+  getInnerContainer()->setPosition(CCPointZero);
+  updateThumbPosition();
+}
+
 void CustomListView::scrolltoNewest() {
   layoutBeforeScrolling();
   m_pInnerContainer->setPosition(CCPointZero);

@@ -49,6 +49,8 @@ public:
   void scrollItemToTop(int index);
   // Shows the end of the list; the thumb follows at the next frame.
   void scrolltoNewest();
+  // The inner container back at (0, 0): a vertical list shows its last items.
+  void resetInnerContainerPosition();
   CCPoint getItemWorldPos(Widget* item);
 
   void setEnableAutoItemVisible(bool enable) { m_bAutoItemVisible = enable; }

@@ -217,7 +217,7 @@ TEST_F(AvatarSoundTest, TryVoiceWaitsForItsEndAndThenChangesPhrase) {
 
 TEST_F(AvatarSoundTest, PhraseListsAndOwnVoices) {
   LMAvatarSound* sound = LMAvatarSound::getInstance();
-  std::vector<LMChatVoiceEntry> list = {{99, 99, 99}};
+  std::vector<LMChatVoiceEntry> list = {{99, 99, 99, "", ""}};
   auto ids = [&list] {
     std::vector<int> out;
     for (const LMChatVoiceEntry& e : list) out.push_back(e.nPhraseID);

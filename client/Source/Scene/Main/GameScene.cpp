@@ -17,6 +17,9 @@
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
+#include "Display/InGameMain/RecipientBubble.h"
+#include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
@@ -56,12 +59,21 @@ IActivityEntries* GameSceneServices::activityEntries = nullptr;
 namespace {
 
 // The panels of the table's modes, in the order the mode managers make them: so far the play
-// panel (the ranked one in ranked play).
+// panel (the ranked one in ranked play), the chat and its bubbles and the marquee of the mode.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   NDisplay::CRecipientGive* give =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientGiveCompetitive() : new NDisplay::CRecipientGive();
   give->setProvider(pProvider);
   pProvider->addRecipient(give);
+  for (NDisplay::CRecipient* chat : {static_cast<NDisplay::CRecipient*>(new NDisplay::CRecipientChat()),
+                                     static_cast<NDisplay::CRecipient*>(new NDisplay::CRecipientBubble())}) {
+    chat->init(pProvider);
+    pProvider->addRecipient(chat);
+  }
+  NDisplay::CRecipientInnerMarqueeBase* marquee = NDisplay::CRecipientInnerMarqueeBase::makeForTable(
+      mode == GameSceneMode::Competitive, mode == GameSceneMode::Challenge);
+  marquee->init(pProvider);
+  pProvider->addRecipient(marquee);
 }
 
 }  // namespace

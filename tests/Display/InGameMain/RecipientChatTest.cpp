@@ -1,0 +1,239 @@
+// The chat area at the table, used as a player uses it: the pickers' buttons and items clicked
+// through the window, chat notifications posted as the chat unit posts them, the requests the
+// chat unit receives recorded, the history read as the player reads it.
+#include "Display/InGameMain/RecipientChat.h"
+
+#include <gtest/gtest.h>
+
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/MatchDataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Display/InGameMain/TableChatFixture.h"
+#include "Source/GUI/CustomGridView.h"
+#include "engine/ui/Label.h"
+#include "framework/Event/Param/LMEventParamPlayerBean.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class RecipientChatTest : public tablechat::TableChatFixture {
+protected:
+  void TearDown() override {
+    LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = false;
+    TableChatFixture::TearDown();
+  }
+  LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
+  cocos2d::ui::Widget* phraseItem(unsigned index) {
+    cocos2d::ui::CustomListView* list = chat->getVoiceList();
+    return list && list->getItems() && index < list->getItems()->count() ? list->getItem(index) : nullptr;
+  }
+  cocos2d::ui::Widget* emojiItem(int index) {
+    return chat->getEmojiGrid() ? chat->getEmojiGrid()->getItem(index) : nullptr;
+  }
+  // A player's pace: a click right after another at the same place would be a double click.
+  void pickPhrase(unsigned index) {
+    steps(0.4f);
+    clickOn(talk("Btn_kuaijieyu_playing"));
+    ASSERT_TRUE(chat->isVoicePanelShown());
+    clickOn(phraseItem(index));
+  }
+  void pickEmoji(int index) {
+    steps(0.4f);
+    clickOn(talk("Btn_biaoqing_playing"));
+    ASSERT_TRUE(chat->isEmojiPanelShown());
+    clickOn(emojiItem(index));
+  }
+  std::string lastLine() {
+    const std::vector<std::string> lines = historyTexts();
+    return lines.empty() ? std::string() : lines.back();
+  }
+  bool bubbleShows(int chair) {
+    return bubble->getBubble(chair)->isVisible() && bubble->getBubbleLabel(chair)->isVisible();
+  }
+};
+
+TEST_F(RecipientChatTest, PicksWithTheChannelClosedComeBackAtOnce) {
+  ASSERT_NE(atTable(), nullptr);
+  EXPECT_TRUE(chat->isLocalChat());
+  pickPhrase(0);
+  EXPECT_FALSE(chat->isVoicePanelShown()) << "a pick closes its picker";
+  EXPECT_EQ(lastLine(), "[房间]seat0:Hello");
+  EXPECT_TRUE(bubbleShows(0));
+  EXPECT_EQ(bubble->getBubbleLabel(0)->getStringValue(), "Hello");
+  pickEmoji(0);
+  EXPECT_EQ(lastLine(), "[房间]seat0:[Icon/Emoji/emoj_smile.png]");
+  EXPECT_TRUE(bubble->getEmojiImage(0)->isVisible());
+  EXPECT_TRUE(requests.empty()) << "nothing asked of the chat unit";
+  EXPECT_EQ(stats, (std::vector<std::string>{"24700 24703 1", "24700 24704 11"}));
+  EXPECT_FALSE(chat->isCoolingDown()) << "local chats know no cool-down";
+}
+
+TEST_F(RecipientChatTest, OpenChannelAsksTheChatUnitOnceEverySixSeconds) {
+  ASSERT_NE(atTable(), nullptr);
+  store()->getInGameUserData()->m_dwTalkSwitch = 0x44;  // phrases and emoji allowed
+  chatEvent(100148);
+  ASSERT_FALSE(chat->isLocalChat());
+  const size_t before = historyTexts().size();
+  pickEmoji(1);
+  EXPECT_EQ(requests, (std::vector<std::string>{"100264 12"}));
+  EXPECT_EQ(historyTexts().size(), before) << "the history waits for the server's notification";
+  pickPhrase(1);
+  EXPECT_EQ(requests.size(), 1u) << "within 6 s nothing more goes out";
+  EXPECT_EQ(lastLine(), "您的发言过快啦！");
+  steps(5.f);
+  pickPhrase(0);  // 5.8 s after the first
+  EXPECT_EQ(requests.size(), 1u);
+  steps(0.6f);
+  pickPhrase(0);
+  EXPECT_EQ(requests, (std::vector<std::string>{"100264 12", "100263 1"}));
+
+  // The table's channel closes again: picks are echoed.
+  chatEvent(100149);
+  EXPECT_TRUE(chat->isLocalChat());
+  pickPhrase(0);
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(lastLine(), "[房间]seat0:Hello");
+}
+
+TEST_F(RecipientChatTest, PhraseExcludedInTheSceneIsNeitherListedWrittenNorVoiced) {
+  ASSERT_NE(atTable(0), nullptr);
+  ASSERT_NE(phraseItem(1), nullptr);
+  EXPECT_EQ(phraseItem(2), nullptr) << "phrase 3 excludes scene 1000";
+  EXPECT_EQ(phraseItem(0)->getTag(), kHello);
+  const size_t before = historyTexts().size();
+  lmtest::LogCapture logs;
+  notify(102, 3, kExcluded);
+  EXPECT_EQ(historyTexts().size(), before);
+  EXPECT_FALSE(bubble->getBubble(1)->isVisible());
+  EXPECT_TRUE(locals.take().empty()) << "no voice";
+  EXPECT_TRUE(logs.contains("not found unChatIndex = 3"));
+  // The same phrase from the same seat at another table is shown and voiced.
+  notify(102, 3, kHello);
+  EXPECT_EQ(lastLine(), "[房间]seat1:Hello");
+  const tablescreen::Log heard = locals.take();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], "100236 1 Man/Man_Chat_1.ogg");
+}
+
+TEST_F(RecipientChatTest, TextChatsAreBoundedPlainTextOfTheNamedPlayer) {
+  ASSERT_NE(atTable(), nullptr);
+  struct Case {
+    const char* what;
+    int32_t player;
+    std::string data;
+    int length;
+    std::string shown;  // "" for dropped
+  };
+  const std::string filler(1100, 'x');
+  const Case cases[] = {
+      {"4 bytes from uin 0", 102, textChat(0, "abcd"), -1, ""},
+      {"4 bytes from the seated player", 102, textChat(10002, "abcd"), -1, "[房间]seat1:abcd"},
+      {"a tag", 103, textChat(10003, "<b>x</b>"), -1, "[房间]seat2:<b>x</b>"},
+      {"a uin not the notifying player's", 102, textChat(10003, "hello there"), -1, ""},
+      {"a marked message", 102, textChat(10002, "hello there", 0x10000), -1, ""},
+      {"a message of kind 1", 102, textChat(10002, "hello there", 0x50), -1, ""},
+      {"11 bytes", 102, textChat(10002, "").substr(0, 11), -1, ""},
+      {"a text without its end", 102, textChat(10002, filler).substr(0, 1024), 3000,
+       "[房间]seat1:" + std::string(1013, 'x')},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> before = historyTexts();
+    notify(c.player, 1, 0, c.data, c.length);
+    const std::vector<std::string> after = historyTexts();
+    if (c.shown.empty()) {
+      EXPECT_EQ(after.size(), before.size()) << c.what;
+    } else {
+      ASSERT_EQ(after.size(), before.size() + 1) << c.what;
+      EXPECT_EQ(after.back(), c.shown) << c.what;
+    }
+  }
+  EXPECT_EQ(bubble->getBubbleLabel(2)->getStringValue(), "<b>x</b>");
+}
+
+TEST_F(RecipientChatTest, TalkSwitchAndAnonymousMatchGovernTheButtons) {
+  ASSERT_NE(atTable(), nullptr);
+  store()->getInGameUserData()->m_dwTalkSwitch = 0x04;
+  chatEvent(100148);
+  cocos2d::ui::Widget* emojiButton = talk("Btn_biaoqing_playing");
+  EXPECT_FALSE(emojiButton->isBright());
+  EXPECT_TRUE(talk("Btn_kuaijieyu_playing")->isBright());
+  EXPECT_TRUE(talk("Img_xian_playing_hui")->isVisible());
+  EXPECT_FALSE(talk("Img_xian_playing")->isVisible());
+  clickOn(emojiButton);
+  EXPECT_FALSE(chat->isEmojiPanelShown());
+  clickOn(talk("Btn_kuaijieyu_playing"));
+  EXPECT_TRUE(chat->isVoicePanelShown());
+  steps(0.5f);  // a second click at once would be a double click
+  clickOn(talk("Btn_kuaijieyu_playing"));
+  EXPECT_FALSE(chat->isVoicePanelShown()) << "the button closes its open picker";
+
+  chatEvent(100149);
+  EXPECT_TRUE(emojiButton->isBright()) << "closed channel: both buttons work";
+  LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = true;
+  clickOn(talk("Btn_kuaijieyu_playing"));
+  clickOn(emojiButton);
+  EXPECT_FALSE(chat->isVoicePanelShown());
+  EXPECT_FALSE(chat->isEmojiPanelShown());
+}
+
+TEST_F(RecipientChatTest, PickersCloseOnAClickElsewhereAndTheHistoryFolds) {
+  ASSERT_NE(atTable(), nullptr);
+  clickOn(talk("Btn_biaoqing_playing"));
+  ASSERT_TRUE(chat->isEmojiPanelShown());
+  clickOn(talk("Btn_kuaijieyu_playing"));
+  EXPECT_FALSE(chat->isEmojiPanelShown()) << "one picker at a time";
+  EXPECT_TRUE(chat->isVoicePanelShown());
+  clickAt(cocos2d::CCPoint(100, 300));
+  EXPECT_FALSE(chat->isVoicePanelShown());
+
+  clickOn(talk("CBtn_UnFold"));
+  EXPECT_FALSE(talk("Panel_liaotianneirong_playing")->isVisible());
+  EXPECT_TRUE(talk("CBtn_fold")->isVisible());
+  clickOn(talk("CBtn_fold"));
+  EXPECT_TRUE(talk("Panel_liaotianneirong_playing")->isVisible());
+  EXPECT_FALSE(talk("CBtn_fold")->isVisible());
+  tablescreen::Log heard = locals.take();
+  EXPECT_EQ(heard, (tablescreen::Log{"100153", "100154"}));
+}
+
+TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
+  auto& strings = store()->getOuterGameData()->m_mapStringInfo;
+  strings[380] = "Welcome to %s (ticket %s, limit %s) %n%d";
+  strings[232] = "Relief: %d beans";
+  for (LMOneSceneData& scene : store()->getOuterGameData()->m_vecSceneData) scene.strSceneName = "Happy<room>";
+  ASSERT_NE(atTable(), nullptr);
+  ASSERT_FALSE(historyTexts().empty());
+  EXPECT_EQ(historyTexts().front().rfind("Welcome to Happy<room> (ticket ", 0), 0u) << historyTexts().front();
+  EXPECT_NE(historyTexts().front().find("%n%d"), std::string::npos) << "placeholders without values stay text";
+  EXPECT_FALSE(talk("Btn_shuru_playing")->isBright());
+
+  const int64_t offsets[3] = {300, -100, 0};
+  for (int8_t chair = 0; chair < 3; ++chair) store()->GetPlayerDataByViewChair(chair)->m_n64OffsetBean = offsets[chair];
+  store()->GetPlayerDataByViewChair(1)->m_uUin = 0;  // left the table
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESULT_SAVED, nullptr);
+  EXPECT_EQ(lastLine(), "本局结束，结果统计：|seat0:+300|seat2:0|");
+  store()->GetPlayerDataByViewChair(1)->m_uUin = 10002;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESULT_SAVED, nullptr);
+  EXPECT_EQ(lastLine(), "本局结束，结果统计：|seat0:+300|seat2:0|seat1:-100|");
+
+  const size_t before = historyTexts().size();
+  struct Bean {
+    int8_t chair;
+    int reason;
+    int64_t change;
+  };
+  for (const Bean& b : {Bean{0, 14, -2000}, Bean{1, 14, 500}, Bean{0, 3, 500}, Bean{0, 14, 0}}) {
+    LMFramework::LMEventParamPlayerBean param;
+    param.cViewChair = b.chair;
+    param.m_nMoneyChangeReason = b.reason;
+    param.n64Change = b.change;
+    LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
+        LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_REFRESH_PLAYER_BEAN, &param, table()->getHandle(),
+        LMFramework::LMEventHandle());
+  }
+  ASSERT_EQ(historyTexts().size(), before + 1) << "only the own relief";
+  EXPECT_EQ(lastLine(), "Relief: 2000 beans");
+}
+
+}  // namespace
