@@ -18,6 +18,7 @@
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "gen/GameLogic/VEXELNewbieGuidePara/VEXELNewbieGuidePara.h"
 #include "support/Bytes.h"
+#include "support/LogCapture.h"
 
 namespace activity_codec_test {
 
@@ -532,6 +533,62 @@ TEST(MarqueeCodec, ACutInTheThirdTextKeepsTheFirstTwo) {
   }
   auto refused = std::make_unique<GnaNotifyClientMarqueeMsg>();
   EXPECT_EQ(UnpackMsg(*refused, "0003" + two + Be32(2) + "6363"), -5);
+}
+
+// Each family's failures name its own source, and a trace never carries a field's bytes.
+TEST(ActivityCodecTraces, NameTheFamilysSourceAndNoSecret) {
+  const std::string secret = "S3CR3T-ID";
+  const auto traced = [&](const char* source, auto&& fail) {
+    SCOPED_TRACE(source);
+    lmtest::LogCapture capture;
+    EXPECT_NE(fail(), 0);
+    EXPECT_GE(capture.count(std::string("Halyard_NRX_TRACE... ") + source + ":"), 1u);
+    EXPECT_EQ(capture.allText().find(secret), std::string::npos);
+    EXPECT_EQ(capture.allText().find(lmtest::Hex(secret)), std::string::npos);
+  };
+  int rc = 0;
+  traced("GameLogic/Protocol/MRIdentityOperationMsgPara", [&] {
+    auto req = std::make_unique<CReqIdentityOperation>();
+    req->set_szOpenID(secret.data(), secret.size());
+    req->stIDInfo.set_szName(secret.data(), secret.size());
+    req->stIDInfo.nIdentLen = 33;
+    (void)PackOf(*req, &rc);
+    return rc;
+  });
+  traced("GameLogic/Protocol/TreasureHuntForClientMsgPara", [&] {
+    auto buy = std::make_unique<CReqTreasureBuy>();
+    buy->set_szPayToken(secret.data(), secret.size());
+    buy->set_szOpenKey(secret.data(), secret.size());
+    buy->nPfKeyLen = 129;
+    (void)PackOf(*buy, &rc);
+    return rc;
+  });
+  traced("GameLogic/Protocol/MRPlayerConfigMsgPara", [&] {
+    auto rsp = std::make_unique<LogicServicePlayerConfig::CRspManipulatePlayerConfig>();
+    return UnpackMsg(*rsp, Be16(0) + Be32(100));
+  });
+  traced("GameLogic/Protocol/VEXELNewbieGuidePara", [&] {
+    VEXELNewbieGuidePara::CReqVEXELNewbieCheckPara check;
+    check.set_szOpenID(secret.data(), secret.size());
+    check.nGameAppIDLen = -1;
+    (void)PackOf(check, &rc);
+    return rc;
+  });
+  traced("GameLogic/Protocol/MRDailySignInPara", [&] {
+    MRDailySignInPara::CReqSignInPara signIn;
+    signIn.set_szOpenID(secret.data(), secret.size());
+    signIn.nOpenKeyLen = 257;
+    (void)PackOf(signIn, &rc);
+    return rc;
+  });
+  traced("GameLogic/Protocol/GnaNotifyClientMarqueeMsgPara", [&] {
+    auto msg = std::make_unique<GnaNotifyClientMarqueeMsg>();
+    return UnpackMsg(*msg, "0011");
+  });
+  traced("Data/Sub/ServerAccess/ServerAccessTlv", [&] {
+    ServerAccess::ServerAccessTlv record;
+    return UnpackOf(record, "0205000000");
+  });
 }
 
 TEST(ActivityCodecSeeds, GoldenPacketsReadWhole) {
