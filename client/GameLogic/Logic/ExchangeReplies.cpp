@@ -17,6 +17,10 @@ constexpr size_t kOpenIdMax = 128;
 constexpr size_t kContactMax = 20;
 constexpr int kMaxRecords = 100;
 constexpr int kMaxSourceItems = 4;
+constexpr int kMaxCfgs = 100;
+constexpr int kMaxCfgReserved = 8;
+// The stored limits keep the two durations, the reserved count and the reserved integers.
+static_assert(3 + kMaxCfgReserved <= ExchangeDynamicLimit::kReservedCount, "room for the reserved values");
 
 bool OpenIdFits(const ExchangeSession& session, const char* request) {
   if (session.account.openId.size() <= kOpenIdMax) return true;
@@ -178,6 +182,49 @@ bool ApplyExchangeRecords(int unpackResult, const CResponseFetchExchangeRecord& 
   data.m_nExchangeTo = rsp.iTo;
   data.m_vecExchangeRecord = ExchangeRecordsFrom(rsp);
   return true;
+}
+
+ExchangeCfgOutcome ApplyExchangeCfg(int unpackResult, const CResponseFetchExchangeCfg& rsp, LMExchangeDataManager& data,
+                                    std::string* lastTransparent) {
+  ExchangeCfgOutcome out;
+  if (unpackResult != 0) return out;
+  *lastTransparent = BytesOf(rsp.szTransparent, rsp.nTransLen, sizeof rsp.szTransparent);
+  if (rsp.nResultID != 0) return out;
+  out.applied = true;
+  const int n = Bounded(rsp.nCfgNum, kMaxCfgs);
+  for (int i = 0; i < n; ++i) {
+    const TExchangeCfg& cfg = rsp.astExchangeCfg[i];
+    if (cfg.nDynamicCfgNum != 1) continue;
+    const TDynamicCfg& d = cfg.stDynamicCfg[0];
+    ExchangeDynamicLimit limit;
+    limit.dwExchangeID = static_cast<uint32_t>(cfg.iExchangeID);
+    limit.iLeftNum = d.iLimitRemain;
+    limit.iTotalNum = d.iLimitTotal;
+    limit.iMyLeftNum = d.iPersonRemain;
+    limit.iMyTotalNum = d.iPersonTotal;
+    limit.aiReserved[0] = d.iPersonDuration;
+    limit.aiReserved[1] = d.iLimitDuration;
+    limit.aiReserved[2] = d.nReserveNum;
+    const int reserved = Bounded(d.nReserveNum, kMaxCfgReserved);
+    std::copy_n(d.Reserve, reserved, limit.aiReserved + 3);
+    data.setExchangeLimit(limit);
+    out.anyDynamic = true;
+  }
+  return out;
+}
+
+void ApplyActivityExchange(std::vector<TActivityItemExchange>& stored, const TActivityItemExchange& changed) {
+  for (TActivityItemExchange& entry : stored)
+    if (entry.iExchangeID == changed.iExchangeID) entry = changed;
+  const int held = Bounded(changed.nSrcItemInfoNum, kMaxSourceItems);
+  for (int k = 0; k < held; ++k) {
+    const int32_t item = changed.astSrcItemInfo[k].iItemID;
+    for (TActivityItemExchange& entry : stored) {
+      const int n = Bounded(entry.nSrcItemInfoNum, kMaxSourceItems);
+      for (int i = 0; i < n; ++i)
+        if (entry.astSrcItemInfo[i].iItemID == item) entry.PlayerSrcItemCount[i] = changed.PlayerSrcItemCount[k];
+    }
+  }
 }
 
 ActivityExchangeState ReadActivityExchange(const TActivityItemExchange& entry, int64_t now) {

@@ -25,6 +25,7 @@ struct CResponseItemExchange;
 struct CRequestFetchExchangeRecord;
 struct CResponseFetchExchangeRecord;
 struct CRequestFetchExchangeCfg;
+struct CResponseFetchExchangeCfg;
 struct CFetchActivityItemExchangeInfoReq;
 struct CActivityItemExchangeReq;
 struct CRequestAvatarExchange;
@@ -102,6 +103,25 @@ std::vector<std::unique_ptr<ExchangeRecordListData>> ExchangeRecordsFrom(
 // nothing changes). Answers whether it was applied.
 bool ApplyExchangeRecords(int unpackResult, const ItemExchangeMsgPara::CResponseFetchExchangeRecord& rsp,
                           LMExchangeDataManager& data);
+
+// What a configuration reply left: whether it was applied and whether any entry had a
+// dynamic part (the exchange view redraws its limits then).
+struct ExchangeCfgOutcome {
+  bool applied = false;
+  bool anyDynamic = false;
+};
+// Applies a configuration reply whose unpack gave 0 (else nothing): its transparent bytes are
+// kept for the next request whatever its result; with result 0 every entry's dynamic part
+// replaces the limits stored for its id (the six limits, then the reserved count and integers
+// as received), at most 100 entries; base parts are not read.
+ExchangeCfgOutcome ApplyExchangeCfg(int unpackResult, const ItemExchangeMsgPara::CResponseFetchExchangeCfg& rsp,
+                                    LMExchangeDataManager& data, std::string* lastTransparent);
+
+// After a successful activity exchange: the stored entry of the same id becomes the reply's,
+// and every stored entry that takes one of the reply's source items gets the reply's held
+// count of it. Entries of other ids stay as they were.
+void ApplyActivityExchange(std::vector<ItemExchangeMsgPara::TActivityItemExchange>& stored,
+                           const ItemExchangeMsgPara::TActivityItemExchange& changed);
 
 // The button an exchange activity shows under one of its entries.
 enum class ActivityExchangeButton {

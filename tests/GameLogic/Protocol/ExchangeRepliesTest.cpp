@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Sub/ExchangeDataManager.h"
@@ -333,6 +334,91 @@ TEST(ExchangeReplies, ActivityEntryStates) {
   EXPECT_FALSE(s.daily);
   EXPECT_TRUE(s.lacking[3]);
   EXPECT_TRUE(s.usedUp);
+}
+
+TEST(ExchangeReplies, ConfigurationLimitsKeptPerExchange) {
+  auto rsp = std::make_unique<CResponseFetchExchangeCfg>();
+  rsp->set_szTransparent("ab", 2);
+  rsp->nCfgNum = 3;
+  TExchangeCfg& limited = rsp->astExchangeCfg[0];
+  limited.iExchangeID = 7;
+  limited.nDynamicCfgNum = 1;
+  TDynamicCfg& d = limited.stDynamicCfg[0];
+  d.iLimitRemain = 90;
+  d.iLimitTotal = 100;
+  d.iPersonRemain = 2;
+  d.iPersonTotal = 3;
+  d.iPersonDuration = 1;
+  d.iLimitDuration = 7;
+  d.nReserveNum = 2;
+  d.Reserve[0] = 5;
+  d.Reserve[1] = 6;
+  d.Reserve[2] = 99;  // beyond the count
+  rsp->astExchangeCfg[1].iExchangeID = 8;
+  rsp->astExchangeCfg[2].iExchangeID = 9;
+  rsp->astExchangeCfg[2].nBaseCfgNum = 1;
+  rsp->astExchangeCfg[2].stDynamicCfg[0].iLimitTotal = 55;  // absent part: not read
+
+  LMExchangeDataManager data;
+  std::string transparent = "old";
+  EXPECT_FALSE(NLogic::ApplyExchangeCfg(-7, *rsp, data, &transparent).applied);
+  EXPECT_EQ(transparent, "old");
+  EXPECT_TRUE(data.getExchangeLimitMap().empty());
+
+  NLogic::ExchangeCfgOutcome out = NLogic::ApplyExchangeCfg(0, *rsp, data, &transparent);
+  EXPECT_TRUE(out.applied);
+  EXPECT_TRUE(out.anyDynamic);
+  EXPECT_EQ(transparent, "ab");
+  ASSERT_EQ(data.getExchangeLimitMap().size(), 1u);
+  const ExchangeDynamicLimit limit = data.getExchangeLimit(7);
+  EXPECT_EQ(limit.dwExchangeID, 7u);
+  EXPECT_EQ(limit.iLeftNum, 90);
+  EXPECT_EQ(limit.iTotalNum, 100);
+  EXPECT_EQ(limit.iMyLeftNum, 2);
+  EXPECT_EQ(limit.iMyTotalNum, 3);
+  const std::vector<int32_t> reserved(limit.aiReserved, limit.aiReserved + ExchangeDynamicLimit::kReservedCount);
+  EXPECT_EQ(reserved, (std::vector<int32_t>{1, 7, 2, 5, 6, 0, 0, 0, 0, 0, 0}));
+
+  // A failed reply: its bytes kept for the next request, nothing stored.
+  LMExchangeDataManager untouched;
+  rsp->nResultID = 4;
+  rsp->set_szTransparent("cd", 2);
+  out = NLogic::ApplyExchangeCfg(0, *rsp, untouched, &transparent);
+  EXPECT_FALSE(out.applied);
+  EXPECT_EQ(transparent, "cd");
+  EXPECT_TRUE(untouched.getExchangeLimitMap().empty());
+  // No entry with a dynamic part.
+  rsp->nResultID = 0;
+  limited.nDynamicCfgNum = 0;
+  out = NLogic::ApplyExchangeCfg(0, *rsp, untouched, &transparent);
+  EXPECT_TRUE(out.applied);
+  EXPECT_FALSE(out.anyDynamic);
+}
+
+TEST(ExchangeReplies, ActivityExchangeUpdatesStoredEntries) {
+  const auto entry = [](int32_t id, std::vector<std::pair<int32_t, int32_t>> held) {
+    TActivityItemExchange e;
+    e.iExchangeID = id;
+    e.nSrcItemInfoNum = static_cast<int16_t>(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+      e.astSrcItemInfo[i].iItemID = held[i].first;
+      e.astSrcItemInfo[i].iItemCount = 1;
+      e.PlayerSrcItemCount[i] = held[i].second;
+    }
+    return e;
+  };
+  std::vector<TActivityItemExchange> stored = {entry(41, {{2001, 3}, {2002, 9}}), entry(42, {{2002, 9}, {2003, 4}}),
+                                               entry(43, {{3000, 1}})};
+  TActivityItemExchange changed = entry(41, {{2001, 2}, {2002, 7}});
+  changed.nCurExchangeNum = 1;
+  NLogic::ApplyActivityExchange(stored, changed);
+  EXPECT_EQ(stored[0].nCurExchangeNum, 1);
+  EXPECT_EQ(stored[0].PlayerSrcItemCount[0], 2);
+  EXPECT_EQ(stored[0].PlayerSrcItemCount[1], 7);
+  EXPECT_EQ(stored[1].nCurExchangeNum, 0);
+  EXPECT_EQ(stored[1].PlayerSrcItemCount[0], 7);
+  EXPECT_EQ(stored[1].PlayerSrcItemCount[1], 4);
+  EXPECT_EQ(stored[2].PlayerSrcItemCount[0], 1);
 }
 
 }  // namespace
