@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Data/Sub/ExchangeDataManager.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
 
@@ -17,6 +18,8 @@ namespace lmbindings {
 namespace {
 
 constexpr char kRspParam[] = "ShopBuyRspParam";
+constexpr char kExchangeInfo[] = "ExchangeInformationRsp";
+constexpr char kExchangeRecord[] = "ExchangeRecordListData";
 // The data store's text type: a byte string that scripts hold and hand on but do not read.
 constexpr char kText[] = "LMString";
 constexpr char kInt64[] = "int64_t";
@@ -58,34 +61,42 @@ uint32_t toUnsigned(lua_State* L, int i) {
   return static_cast<uint32_t>(static_cast<unsigned long long>(whole));
 }
 
-// --- ShopBuyRspParam
+// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
 
-int newRsp(lua_State* L, bool local) {
+template <class V, const char* Type>
+int newRecord(lua_State* L, bool local) {
   Check c(L);
-  if (!c.table(kRspParam).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new ShopBuyRspParam(), kRspParam);
+  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
+  tolua_pushusertype(L, new V(), Type);
   if (local) tolua_register_gc(L, lua_gettop(L));
   return 1;
 }
-int newRspOwned(lua_State* L) { return newRsp(L, false); }
-int newRspLocal(lua_State* L) { return newRsp(L, true); }
+template <class V, const char* Type>
+int newRecordOwned(lua_State* L) {
+  return newRecord<V, Type>(L, false);
+}
+template <class V, const char* Type>
+int newRecordLocal(lua_State* L) {
+  return newRecord<V, Type>(L, true);
+}
 
-int collectRsp(lua_State* L) {
-  delete toUser<ShopBuyRspParam>(L, 1);
+template <class V>
+int collectRecord(lua_State* L) {
+  delete toUser<V>(L, 1);
   return 0;
 }
 
-template <typename F, F ShopBuyRspParam::*Member, const char* Name>
+template <class V, const char* Type, typename F, F V::*Member, const char* Name>
 int getNumber(lua_State* L) {
-  auto* self = memberSelf<ShopBuyRspParam>(L, kRspParam, Name);
+  auto* self = memberSelf<V>(L, Type, Name);
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>(self->*Member));
   return 1;
 }
 
-template <typename F, F ShopBuyRspParam::*Member, const char* Name>
+template <class V, const char* Type, typename F, F V::*Member, const char* Name>
 int setNumber(lua_State* L) {
-  auto* self = memberSelf<ShopBuyRspParam>(L, kRspParam, Name);
+  auto* self = memberSelf<V>(L, Type, Name);
   if (!self || !assignedNumber(L)) return 0;
   if constexpr (std::is_signed<F>::value) {
     self->*Member = static_cast<F>(toInt(L, 2));
@@ -96,21 +107,39 @@ int setNumber(lua_State* L) {
 }
 
 // A reference to the member inside the record, valid while the record lives.
-template <typename F, F ShopBuyRspParam::*Member, const char* Name, const char* Type>
+template <class V, const char* Type, typename F, F V::*Member, const char* Name, const char* ValueType>
 int getReference(lua_State* L) {
-  auto* self = memberSelf<ShopBuyRspParam>(L, kRspParam, Name);
+  auto* self = memberSelf<V>(L, Type, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, &(self->*Member), Type);
+  tolua_pushusertype(L, &(self->*Member), ValueType);
   return 1;
 }
 
-template <typename F, F ShopBuyRspParam::*Member, const char* Name, const char* Type>
+template <class V, const char* Type, typename F, F V::*Member, const char* Name, const char* ValueType>
 int setReference(lua_State* L) {
-  auto* self = memberSelf<ShopBuyRspParam>(L, kRspParam, Name);
+  auto* self = memberSelf<V>(L, Type, Name);
   if (!self) return 0;
-  if (const F* value = assignedValue<F>(L, Type)) self->*Member = *value;
+  if (const F* value = assignedValue<F>(L, ValueType)) self->*Member = *value;
   return 0;
 }
+
+// The class with its constructors; no delete: only the collector frees a record, those of
+// new_local and of calling the class.
+template <class V, const char* Type>
+void beginRecordClass(lua_State* L) {
+  tolua_cclass(L, Type, Type, "", collectRecord<V>);
+  tolua_beginmodule(L, Type);
+  tolua_function(L, "new", newRecordOwned<V, Type>);
+  tolua_function(L, "new_local", newRecordLocal<V, Type>);
+  tolua_function(L, ".call", newRecordLocal<V, Type>);
+}
+
+#define LM_NUMBER(V, TYPE, F, M, NAME) \
+  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
+#define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
+  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
+
+// --- ShopBuyRspParam
 
 constexpr char kIndex[] = "m_nIndex";
 constexpr char kMoneyType[] = "m_nMoneyType";
@@ -126,32 +155,58 @@ constexpr char kValidTime[] = "m_nValidTime";
 constexpr char kItemCount[] = "m_nItemCount";
 constexpr char kShopType[] = "m_nShopType";
 
-#define LM_NUMBER(F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<F, &ShopBuyRspParam::M, NAME>, setNumber<F, &ShopBuyRspParam::M, NAME>)
-#define LM_REFERENCE(F, M, NAME, TYPE)                                      \
-  tolua_variable(L, NAME, getReference<F, &ShopBuyRspParam::M, NAME, TYPE>, \
-                 setReference<F, &ShopBuyRspParam::M, NAME, TYPE>)
-
 void openShopBuyRspParam(lua_State* L) {
-  // No delete: only the collector frees a record, those of new_local and of calling the class.
-  tolua_cclass(L, kRspParam, kRspParam, "", collectRsp);
-  tolua_beginmodule(L, kRspParam);
-  tolua_function(L, "new", newRspOwned);
-  tolua_function(L, "new_local", newRspLocal);
-  tolua_function(L, ".call", newRspLocal);
-  LM_NUMBER(uint32_t, m_nIndex, kIndex);
-  LM_NUMBER(int32_t, m_nMoneyType, kMoneyType);
-  LM_NUMBER(int32_t, m_nQueryLimitGoodsCount, kQueryLimit);
-  LM_NUMBER(int32_t, m_nAlreadyBuyCount, kAlreadyBuy);
-  LM_NUMBER(int32_t, m_nMaxBuyCount, kMaxBuy);
-  LM_NUMBER(int32_t, m_nSeq, kSeq);
-  LM_NUMBER(uint32_t, m_nleftdiamond, kLeftDiamond);
-  LM_REFERENCE(int64_t, m_n64LeftBean, kLeftBean, kInt64);
-  LM_REFERENCE(std::string, m_strTips, kTips, kText);
-  LM_NUMBER(uint32_t, m_nBuyTime, kBuyTime);
-  LM_NUMBER(uint32_t, m_nValidTime, kValidTime);
-  LM_NUMBER(int32_t, m_nItemCount, kItemCount);
-  LM_NUMBER(int32_t, m_nShopType, kShopType);
+  using R = ShopBuyRspParam;
+  beginRecordClass<R, kRspParam>(L);
+  LM_NUMBER(R, kRspParam, uint32_t, m_nIndex, kIndex);
+  LM_NUMBER(R, kRspParam, int32_t, m_nMoneyType, kMoneyType);
+  LM_NUMBER(R, kRspParam, int32_t, m_nQueryLimitGoodsCount, kQueryLimit);
+  LM_NUMBER(R, kRspParam, int32_t, m_nAlreadyBuyCount, kAlreadyBuy);
+  LM_NUMBER(R, kRspParam, int32_t, m_nMaxBuyCount, kMaxBuy);
+  LM_NUMBER(R, kRspParam, int32_t, m_nSeq, kSeq);
+  LM_NUMBER(R, kRspParam, uint32_t, m_nleftdiamond, kLeftDiamond);
+  LM_REFERENCE(R, kRspParam, int64_t, m_n64LeftBean, kLeftBean, kInt64);
+  LM_REFERENCE(R, kRspParam, std::string, m_strTips, kTips, kText);
+  LM_NUMBER(R, kRspParam, uint32_t, m_nBuyTime, kBuyTime);
+  LM_NUMBER(R, kRspParam, uint32_t, m_nValidTime, kValidTime);
+  LM_NUMBER(R, kRspParam, int32_t, m_nItemCount, kItemCount);
+  LM_NUMBER(R, kRspParam, int32_t, m_nShopType, kShopType);
+  tolua_endmodule(L);
+}
+
+// --- ExchangeInformationRsp and ExchangeRecordListData
+
+constexpr char kTransparent[] = "strTransparent";
+constexpr char kSourceItemId[] = "iSourceItemID";
+constexpr char kSourceItemRemain[] = "iSourceItemRemain";
+constexpr char kDestItemId[] = "iDestItemID";
+constexpr char kDestItemNum[] = "iDestItemNum";
+constexpr char kDesc[] = "strDesc";
+
+void openExchangeInformationRsp(lua_State* L) {
+  using R = ExchangeInformationRsp;
+  beginRecordClass<R, kExchangeInfo>(L);
+  LM_REFERENCE(R, kExchangeInfo, std::string, strTransparent, kTransparent, kText);
+  LM_NUMBER(R, kExchangeInfo, int32_t, iSourceItemID, kSourceItemId);
+  LM_NUMBER(R, kExchangeInfo, int32_t, iSourceItemRemain, kSourceItemRemain);
+  LM_NUMBER(R, kExchangeInfo, int32_t, iDestItemID, kDestItemId);
+  LM_NUMBER(R, kExchangeInfo, int32_t, iDestItemNum, kDestItemNum);
+  LM_REFERENCE(R, kExchangeInfo, std::string, strDesc, kDesc, kText);
+  tolua_endmodule(L);
+}
+
+constexpr char kDataIndex[] = "nDataIndex";
+constexpr char kGiftName[] = "strGiftName";
+constexpr char kExchanger[] = "strExchanger";
+constexpr char kExchangeTime[] = "unExchangeTime";
+
+void openExchangeRecordListData(lua_State* L) {
+  using R = ExchangeRecordListData;
+  beginRecordClass<R, kExchangeRecord>(L);
+  LM_NUMBER(R, kExchangeRecord, int32_t, nDataIndex, kDataIndex);
+  LM_REFERENCE(R, kExchangeRecord, std::string, strGiftName, kGiftName, kText);
+  LM_REFERENCE(R, kExchangeRecord, std::string, strExchanger, kExchanger, kText);
+  LM_NUMBER(R, kExchangeRecord, uint32_t, unExchangeTime, kExchangeTime);
   tolua_endmodule(L);
 }
 
@@ -162,10 +217,12 @@ void openShopBuyRspParam(lua_State* L) {
 
 int OpenDataBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type : {kRspParam, kText, kInt64}) tolua_usertype(L, type);
+  for (const char* type : {kRspParam, kExchangeInfo, kExchangeRecord, kText, kInt64}) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openShopBuyRspParam(L);
+  openExchangeInformationRsp(L);
+  openExchangeRecordListData(L);
   tolua_endmodule(L);
   return 1;
 }

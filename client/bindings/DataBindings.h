@@ -1,6 +1,7 @@
-// The data package of the script bindings: the data store's records as Lua classes. Today it
-// binds the purchase reply record (`ShopBuyRspParam`), which scripts create, read and write,
-// with the value types its members name (`int64_t`, `LMString`).
+// The data package of the script bindings: the data store's records as Lua classes, which
+// scripts create, read and write: the purchase reply record (`ShopBuyRspParam`), the outcome of
+// an exchange (`ExchangeInformationRsp`) and a row of the exchange record
+// (`ExchangeRecordListData`), with the value types their members name (`int64_t`, `LMString`).
 #pragma once
 
 struct lua_State;

@@ -1,6 +1,7 @@
 // The data package from Lua scripts: the purchase reply record made by each constructor with
 // its defaults, its numbers read and written with their conversions, the 64-bit balance and the
-// tips text as references into the record, and refused assignments.
+// tips text as references into the record, and refused assignments; the exchange outcome and
+// record row likewise.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -10,6 +11,7 @@ extern "C" {
 
 #include <string>
 
+#include "Data/Sub/ExchangeDataManager.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/DataBindings.h"
 #include "support/EngineFixture.h"
@@ -114,6 +116,50 @@ TEST_F(DataBindingsTest, ShopBuyRspParamBalanceAndTipsAreReferences) {
   }
   EXPECT_EQ(b->m_n64LeftBean, -5);
   EXPECT_EQ(b->m_strTips, std::string("bought\0x", 8));
+}
+
+TEST_F(DataBindingsTest, ExchangeRecordsFromScripts) {
+  ASSERT_EQ(run("a = ExchangeInformationRsp()\n"
+                "b = ExchangeInformationRsp:new_local()\n"
+                "r = ExchangeRecordListData()\n"
+                "owned = ExchangeRecordListData:new()\n"
+                "sum = a.iSourceItemID + a.iSourceItemRemain + a.iDestItemID + a.iDestItemNum + b.iDestItemID"
+                " + r.nDataIndex + r.unExchangeTime + owned.nDataIndex\n"
+                "a.iSourceItemID = 2001\n"
+                "a.iDestItemNum = -3.7\n"
+                "r.unExchangeTime = -1\n"
+                "r.nDataIndex = 1e12\n"
+                "kinds = tolua.type(a.strDesc) .. ' ' .. tolua.type(r.strGiftName)"),
+            "");
+  EXPECT_EQ(globalNumber("sum"), 0);
+  EXPECT_EQ(globalString("kinds"), "LMString LMString");
+  ExchangeInformationRsp* a = global<ExchangeInformationRsp>("a");
+  ExchangeInformationRsp* b = global<ExchangeInformationRsp>("b");
+  ExchangeRecordListData* r = global<ExchangeRecordListData>("r");
+  ASSERT_TRUE(a && b && r);
+  EXPECT_EQ(a->iSourceItemID, 2001);
+  EXPECT_EQ(a->iDestItemNum, -3);
+  EXPECT_EQ(r->unExchangeTime, 4294967295u);
+  EXPECT_EQ(r->nDataIndex, 2147483647);
+  EXPECT_TRUE(b->strTransparent.empty() && b->strDesc.empty() && r->strExchanger.empty());
+
+  // Texts are handed on as references into the records.
+  a->strDesc = "Exchanged";
+  a->strTransparent = std::string("t\0r", 3);
+  ASSERT_EQ(run("b.strDesc = a.strDesc\nb.strTransparent = a.strTransparent\nr.strGiftName = a.strDesc"), "");
+  EXPECT_EQ(b->strDesc, "Exchanged");
+  EXPECT_EQ(b->strTransparent, std::string("t\0r", 3));
+  EXPECT_EQ(r->strGiftName, "Exchanged");
+  // Values of another kind are refused and change nothing.
+  for (const char* code :
+       {"r.strExchanger = 'Ann'", "a.iSourceItemID = {}", "r.nDataIndex = a.strDesc", "b.strDesc = nil"}) {
+    EXPECT_NE(run(code), "") << code;
+  }
+  EXPECT_EQ(a->iSourceItemID, 2001);
+  EXPECT_EQ(b->strDesc, "Exchanged");
+  EXPECT_TRUE(r->strExchanger.empty());
+  // The record made by new belongs to the script: native code frees it here.
+  delete global<ExchangeRecordListData>("owned");
 }
 
 }  // namespace
