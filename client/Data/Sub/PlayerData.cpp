@@ -35,6 +35,7 @@ void LMPlayerData::ResetStatusInPrivateRoom() {
   m_nCantMultiReason = 0;
   m_cTrust = 0;
   m_cOrderType = 0;
+  m_nRemainTime = 0;
   m_nSuperMultiValue = 0;
   m_vecActiveSkill.clear();
   m_bAlreadyGiveCards = false;
@@ -44,6 +45,7 @@ void LMPlayerData::ResetStatusInPrivateRoom() {
 void LMPlayerData::onDealCardClear() {
   m_bShare = false;
   m_cOrderType = 0;
+  m_nRemainTime = 0;
 }
 
 void LMPlayerData::Reset(bool keepSeat) {

@@ -99,6 +99,8 @@ public:
   // A per-section value of the seat, cleared when a section starts.
   int32_t m_nSectionValue = 0;
   int8_t m_cOrderType = 0;
+  // Seconds left of the seat's turn when a reconnection resumed it; 0 otherwise.
+  int32_t m_nRemainTime = 0;
   bool m_bSuperMulti = false;
   uint32_t m_nSuperMultiValue = 0;
   int32_t m_nExpAddition = 0;

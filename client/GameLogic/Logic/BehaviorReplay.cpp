@@ -200,6 +200,7 @@ void DoPlayerReplay(const ReplaySnapshot& s) {
     seat->m_cShareType = static_cast<int8_t>(s.share[chair]);
     seat->m_cOrderType = static_cast<int8_t>(s.order[chair]);
     seat->m_nSectionValue = s.playerValue[chair];
+    seat->m_nRemainTime = chair == s.onTurnChair && s.remainTime > 0 ? s.remainTime : 0;
     ApplyMultiType(*seat, s.multiType[chair]);
     seat->m_bAlreadyGiveCards = false;
     seat->m_bShare = seat->m_cShareType != 0;

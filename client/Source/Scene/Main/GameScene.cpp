@@ -20,7 +20,10 @@
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
+#include "Display/InGameMain/RecipientDealCompetitive.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
+#include "Display/InGameMain/RecipientMultiUp.h"
+#include "Display/InGameMain/RecipientOrderEx.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -58,9 +61,22 @@ ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
 namespace {
 
-// The panels of the table's modes, in the order the mode managers make them: so far the play
-// panel (the ranked one in ranked play), the chat and its bubbles and the marquee of the mode.
+// The panels of the table's modes, in the order the mode managers make them: so far the deal,
+// bidding (point bidding at challenge tables with an order type) and doubling panels, the play
+// panel (ranked variants in ranked play), the chat and its bubbles and the marquee of the mode.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  NDisplay::CRecipientDeal* deal =
+      mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
+  deal->setProvider(pProvider);
+  pProvider->addRecipient(deal);
+  auto* multiUp = new NDisplay::CRecipientMultiUp();
+  multiUp->setProvider(pProvider);
+  pProvider->addRecipient(multiUp);
+  const bool bPoints =
+      mode == GameSceneMode::Challenge && LMDataManager::GetInstancePtr()->getInGameUserData()->getOrderType() != 0;
+  NDisplay::CRecipientOrder* order = bPoints ? new NDisplay::CRecipientOrderEx() : new NDisplay::CRecipientOrder();
+  order->setProvider(pProvider);
+  pProvider->addRecipient(order);
   NDisplay::CRecipientGive* give =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientGiveCompetitive() : new NDisplay::CRecipientGive();
   give->setProvider(pProvider);

@@ -30,6 +30,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "engine/window/WindowFixture.h"
 #include "support/LayoutBuilder.h"
+#include "support/RecordingUrls.h"
 
 namespace {
 
@@ -85,18 +86,6 @@ public:
     lmtest::StopGameLogic();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
   }
-};
-
-class RecordingUrls : public ILMFakeUrlHandler {
-public:
-  RecordingUrls() { NDisplay::DisplayServices::fakeUrlHandler = this; }
-  ~RecordingUrls() { NDisplay::DisplayServices::fakeUrlHandler = nullptr; }
-  bool handleUrl(const std::string&) override { return true; }
-  int go(const std::string& command, int flag) override {
-    calls.push_back(command + " " + std::to_string(flag));
-    return 0;
-  }
-  std::vector<std::string> calls;
 };
 
 class PlayerInfoPanelTest : public avatartest::AvatarFixture {
@@ -197,7 +186,7 @@ protected:
 
   CDataContext m_data;
   std::unique_ptr<ScopedPanelLogic> m_logic;
-  RecordingUrls m_urls;
+  lmtest::RecordingUrls m_urls;
 };
 
 TEST_F(PlayerInfoPanelTest, RecordsShowTheirCountsRatesAndBeans) {

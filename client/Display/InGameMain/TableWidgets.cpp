@@ -1,0 +1,87 @@
+#include "Display/InGameMain/TableWidgets.h"
+
+#include <string>
+
+#include "Display/CommonRecipient/LMAvatarSound.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/SingClockGroup.h"
+#include "Display/Logic/DisplayServices.h"
+#include "Source/GUI/CustomButton.h"
+#include "Source/GUI/LMButton.h"
+#include "engine/ui/Button.h"
+#include "framework/Event/EventManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "sdk/Log/LMLog.h"
+
+namespace NDisplay {
+namespace tablewidgets {
+
+const char* const kSeatTips[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
+const char* const kHands[3] = {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card"};
+const char* const kGives[3] = {"Panel_selfGive_card", "Panel_rightGive_card", "Panel_leftGive_card"};
+
+void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector) {
+  if (!pWidget) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
+    return;
+  }
+  auto* button = dynamic_cast<cocos2d::ui::LMButton*>(pWidget);
+  if (button && button->isPressedActionEnabled())
+    button->addClickEventListener(pTarget, selector);
+  else
+    pWidget->addTouchEventListener(pTarget, selector);
+}
+
+void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
+               cocos2d::ui::SEL_TouchEvent selector) {
+  if (!pParent) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
+    return;
+  }
+  BindTouch(pTarget, FindNamedWidget(pParent, szName), selector);
+}
+
+void ShowNamed(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName) {
+  if (pWidget)
+    pWidget->setVisible(bShow);
+  else
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
+}
+
+void FlashWindow() {
+  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go("llcustom@notify_icon", 1);
+}
+
+void SendLocal(int nEventID, LMFramework::LMEventParam* pParam) {
+  CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
+}
+
+void ResetClockAndPauseTotal() {
+  CSingClockGroup::getInstance()->reset();
+  SendLocal(LM_EV_LOCAL_UI_CLOCKS_RESET);
+}
+
+void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem) {
+  auto* button = dynamic_cast<cocos2d::ui::Button*>(pButton);
+  if (!button) return;
+  const std::string base = std::string("image/UI/playing_pc/buttonImage/") + szStem;
+  const std::string normal = base + "_Normal_playing.png";
+  const std::string click = base + "_Click_playing.png";
+  const std::string hover = base + "_Mouseover_playing.png";
+  if (auto* custom = dynamic_cast<cocos2d::ui::CustomButton*>(button))
+    custom->loadTextures(normal.c_str(), click.c_str(), "", hover.c_str());
+  else
+    button->loadTextures(normal.c_str(), click.c_str(), "");
+}
+
+void PlayVoice(int nResType, int8_t cViewChair, int nValue) {
+  LMAvatarSoundParam param;
+  param.enmResType = nResType;
+  param.cViewChair = cViewChair;
+  param.nValue = nValue;
+  param.nMusicKind = 1;
+  LMAvatarSound::getInstance()->playEffect(param);
+}
+
+}  // namespace tablewidgets
+}  // namespace NDisplay

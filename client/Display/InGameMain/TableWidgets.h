@@ -1,0 +1,44 @@
+// Small steps the deal, bidding and doubling panels share: wiring a handler to a button found
+// by name, showing a widget that may be missing (logged), the window flash command, the turn
+// clock's reset with the total-timer pause, and a voice of a seat.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/Widget.h"
+
+namespace LMFramework {
+class LMEventParam;
+}
+
+namespace NDisplay {
+namespace tablewidgets {
+
+// By view chair: the seats' tips panels, hand panels and played-card panels.
+extern const char* const kSeatTips[3];
+extern const char* const kHands[3];
+extern const char* const kGives[3];
+
+// A click listener on an LMButton in click mode, else a touch listener; a missing widget logs
+// "[SET_COMMON_TOUCHEVENT]: wgt NULL".
+void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector);
+// The named descendant of the parent; a missing parent logs
+// "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!".
+void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
+               cocos2d::ui::SEL_TouchEvent selector);
+// Shows or hides; a missing widget logs "[SHOW_CTRL]: node not valid! --> <name>".
+void ShowNamed(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName);
+// "llcustom@notify_icon" through the in-app URL commands (flashes the program's window);
+// nothing when no handler is registered.
+void FlashWindow();
+void SendLocal(int nEventID, LMFramework::LMEventParam* pParam = nullptr);
+// The turn clock's reset followed by the ranked total timer's pause (100673).
+void ResetClockAndPauseTotal();
+// The normal, pressed and hover pictures "image/UI/playing_pc/buttonImage/<stem>_Normal_playing.png",
+// "..._Click_..." and "..._Mouseover_..." on a button (the hover one on a custom button only).
+void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem);
+// A voice of the seat (music kind 1).
+void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
+
+}  // namespace tablewidgets
+}  // namespace NDisplay
