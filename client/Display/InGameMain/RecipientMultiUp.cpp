@@ -125,7 +125,9 @@ void CRecipientMultiUp::onCanMultyRsp(int, LMFramework::LMEventParam*) {
   round()->m_nCurSOSection = kSectionDoubling;
   LM_LOG(NOVA::LOG_INFO, "GAME", "onCanMulty");
   resetMultiUI();
+  // A new phase starts without the decisions of an earlier one (a table left during its end).
   m_bDecided = false;
+  hideAllMultiTips();
   LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
   if (!self) return;
   const bool bCannotSelf = self->m_nCantMultiReason == -1;

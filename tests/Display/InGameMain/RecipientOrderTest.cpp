@@ -52,7 +52,8 @@ protected:
   }
   std::vector<int> sentBids() {
     std::vector<int> out;
-    for (const auto& sent : kit->sdk().commandsOfType(6)) out.push_back(sent.cmd ? sent.cmd->stBody.stOrder.bOrder : -99);
+    for (const auto& sent : kit->sdk().commandsOfType(6))
+      out.push_back(sent.cmd ? sent.cmd->stBody.stOrder.bOrder : -99);
     return out;
   }
   CSingClockGroup* clock() { return CSingClockGroup::getInstance(); }
@@ -61,9 +62,7 @@ protected:
 TEST_F(RecipientOrderTest, TheFirstReportOffersTheCallWithTheClockOfTheTurn) {
   // The seconds of the own turn: the remaining ones of a resumed turn, else the configured
   // bidding time, else 10.
-  const struct {
-    int remain, configured, expected;
-  } kCases[] = {{7, 12, 7}, {0, 12, 12}, {0, 0, 10}, {-3, -1, 10}};
+  const struct { int remain, configured, expected; } kCases[] = {{7, 12, 7}, {0, 12, 12}, {0, 0, 10}, {-3, -1, 10}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected);
     biddingAt(0);
@@ -265,11 +264,8 @@ TEST_F(PointBiddingTest, OnlyPointsAboveTheHighestBidCanBeOffered) {
     int rightBid;     // the right seat's reported response, 0 for the first report
     std::vector<int> usable;
   } kCases[] = {
-      {"first turn", 0, 0, {1, 2, 3}},
-      {"only no bids", 3, 3, {1, 2, 3}},
-      {"one point", 0, 4, {2, 3}},
-      {"two points over one", 4, 5, {3}},
-      {"three points", 0, 6, {}},
+      {"first turn", 0, 0, {1, 2, 3}},    {"only no bids", 3, 3, {1, 2, 3}}, {"one point", 0, 4, {2, 3}},
+      {"two points over one", 4, 5, {3}}, {"three points", 0, 6, {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
 // The table of the deal, bidding and doubling panels' tests: the table screen with the deal,
-// doubling and bidding panels of the mode (as the mode managers make them), extra scenes of the
+// bidding and doubling panels of the mode (as the mode managers make them), extra scenes of the
 // no-shuffle and global-match modes, the window flash commands recorded, and the table
 // messages of a round built as the server sends them.
 #pragma once
@@ -56,13 +56,13 @@ protected:
                                                 : new NDisplay::CRecipientDeal();
       deal->setProvider(provider);
       provider->addRecipient(deal);
-      multiUp = new NDisplay::CRecipientMultiUp();
-      multiUp->setProvider(provider);
-      provider->addRecipient(multiUp);
       const bool bPoints = mode == GameSceneMode::Challenge && store()->getInGameUserData()->getOrderType() != 0;
       order = bPoints ? new NDisplay::CRecipientOrderEx() : new NDisplay::CRecipientOrder();
       order->setProvider(provider);
       provider->addRecipient(order);
+      multiUp = new NDisplay::CRecipientMultiUp();
+      multiUp->setProvider(provider);
+      provider->addRecipient(multiUp);
     };
     // The avatar record (voices of the male set) and the show-cards skill's multiples 2, 3, 4.
     lmtest::KelpTableWriter avatars(32, 1);

@@ -69,14 +69,16 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
   deal->setProvider(pProvider);
   pProvider->addRecipient(deal);
-  auto* multiUp = new NDisplay::CRecipientMultiUp();
-  multiUp->setProvider(pProvider);
-  pProvider->addRecipient(multiUp);
   const bool bPoints =
       mode == GameSceneMode::Challenge && LMDataManager::GetInstancePtr()->getInGameUserData()->getOrderType() != 0;
   NDisplay::CRecipientOrder* order = bPoints ? new NDisplay::CRecipientOrderEx() : new NDisplay::CRecipientOrder();
   order->setProvider(pProvider);
   pProvider->addRecipient(order);
+  // After the bidding panel: on a reconnection its clock reset must come before the doubling
+  // clock starts.
+  auto* multiUp = new NDisplay::CRecipientMultiUp();
+  multiUp->setProvider(pProvider);
+  pProvider->addRecipient(multiUp);
   NDisplay::CRecipientGive* give =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientGiveCompetitive() : new NDisplay::CRecipientGive();
   give->setProvider(pProvider);
