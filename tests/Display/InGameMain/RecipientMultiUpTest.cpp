@@ -90,7 +90,8 @@ protected:
   std::vector<std::pair<int, int>> sentChoices() {
     std::vector<std::pair<int, int>> out;
     for (const auto& sent : kit->sdk().commandsOfType(11))
-      if (sent.cmd) out.emplace_back(sent.cmd->stBody.stMultiUp.stMulti.chMultiMode, sent.cmd->stBody.stMultiUp.stMulti.chMulti);
+      if (sent.cmd)
+        out.emplace_back(sent.cmd->stBody.stMultiUp.stMulti.chMultiMode, sent.cmd->stBody.stMultiUp.stMulti.chMulti);
     return out;
   }
   ItemInfo card;  // the super-double cards held, in the package while a test needs them
@@ -120,7 +121,8 @@ TEST_F(RecipientMultiUpTest, TheOfferShowsTheButtonsThePlayerMayUse) {
     urls.calls.clear();
     offered(c.offer);
     EXPECT_EQ(round()->m_nCurSOSection, 5);
-    for (const char* name : kPanels) EXPECT_EQ(panel(name)->isVisible(), c.panel && std::string(c.panel) == name) << name;
+    for (const char* name : kPanels)
+      EXPECT_EQ(panel(name)->isVisible(), c.panel && std::string(c.panel) == name) << name;
     EXPECT_EQ(clock()->getRunningChair(), c.panel ? 0 : -1);
     if (c.panel) {
       EXPECT_EQ(clockSeconds(panel(c.panel)), 10);
@@ -288,9 +290,7 @@ TEST_F(RecipientMultiUpTest, TheEndHoldsTheTableTwoSecondsOnce) {
 }
 
 TEST_F(RecipientMultiUpTest, AReconnectionRestoresTheDoublingSection) {
-  const struct {
-    int configured, remain, expected;
-  } kCases[] = {{10, 4, 4}, {12, 0, 12}, {0, 0, 8}, {-1, 0, 8}};
+  const struct { int configured, remain, expected; } kCases[] = {{10, 4, 4}, {12, 0, 12}, {0, 0, 8}, {-1, 0, 8}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected);
     offered({true, false, 0});
