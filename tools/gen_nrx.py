@@ -712,10 +712,13 @@ def field_bytes(f):
 
 
 def run_bytes(f):
-    """Wire bytes of a field of fixed size that can join a run (an integer or a fixed array of
-    them), else None."""
+    """Wire bytes of a field of fixed size that can join a run (an integer, a structure of
+    fixed fields only, or a fixed array of either), else None."""
     if f.kind in INT_TYPES and (not f.dims or f.count_field is None):
         return INT_TYPES[f.kind][1] * (f.dims[0] if f.dims else 1)
+    if (f.type is not None and f.count_field is None and f.size_field is None and f.select_field is None
+            and len(f.dims) <= 1 and fixed_struct(f.type)):
+        return max_size(f.type) * (f.dims[0] if f.dims else 1)
     return None
 
 
@@ -726,7 +729,9 @@ def field_groups(fields, runs):
     pending = []
 
     def flush():
-        if len(pending) > 1 or (pending and pending[0].dims):
+        # A lone integer is its own check; a lone structure is a run of its fields, coded in
+        # place instead of by a call.
+        if len(pending) > 1 or (pending and (pending[0].dims or pending[0].kind not in INT_TYPES)):
             out.append(("run", list(pending)))
         else:
             out.extend(("field", f) for f in pending)
@@ -1157,18 +1162,33 @@ class Gen:
             o(line)
         o("  }")
 
-    def run_statements(self, o, P, fields, packing, owner):
+    def run_statements(self, o, P, fields, packing, owner, base="", depth=0):
         """Each field of a run at its offset from p; `owner` prefixes the field names (an
-        element of a structure array)."""
+        element of a structure array, a nested structure) and `base` the offsets (where that
+        element or structure starts). Nested structures of fixed fields are coded in place,
+        field by field, as their own codec would with all their bytes there."""
         at = 0
         for f in fields:
-            ctype_, width, _ = INT_TYPES[f.kind]
             name = owner + f.name
+            if f.kind not in INT_TYPES:
+                size = max_size(f.type)
+                if f.dims:
+                    k = f"e{depth}"
+                    o(f"{P}for (int {k} = 0; {k} < {f.dims[0]}; ++{k}) {{")
+                    self.run_statements(o, P + "  ", f.type.fields, packing, f"{name}[{k}].",
+                                        f"{base}{at} + {size} * {k} + ", depth + 1)
+                    o(f"{P}}}")
+                else:
+                    self.run_statements(o, P, f.type.fields, packing, f"{name}.", f"{base}{at} + ", depth + 1)
+                at += run_bytes(f)
+                continue
+            ctype_, width, _ = INT_TYPES[f.kind]
             if f.dims and width == 1:
-                o(f"{P}std::memcpy(p + {at}, {name}, {f.dims[0]});" if packing
-                  else f"{P}std::memcpy({name}, p + {at}, {f.dims[0]});")
+                o(f"{P}std::memcpy(p + {base}{at}, {name}, {f.dims[0]});" if packing
+                  else f"{P}std::memcpy({name}, p + {base}{at}, {f.dims[0]});")
             else:
-                elem, where = (f"{name}[i]", f"p + {at} + {width} * i") if f.dims else (name, f"p + {at}")
+                elem, where = ((f"{name}[i]", f"p + {base}{at} + {width} * i") if f.dims
+                               else (name, f"p + {base}{at}"))
                 stmt = (f"{PUT_OF[width]}({where}, static_cast<{UNSIGNED_OF[width]}>({elem}));" if packing
                         else f"{elem} = static_cast<{ctype_}>({GET_OF[width]}({where}));")
                 o(f"{P}for (int i = 0; i < {f.dims[0]}; ++i) {stmt}" if f.dims else f"{P}{stmt}")
