@@ -12,6 +12,7 @@
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorGiveWild.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -23,8 +24,11 @@
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorShowWild.h"
 #include "GameLogic/Logic/BehaviorRound.h"
+#include "GameLogic/Logic/BehaviorSetting.h"
 #include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorSkill.h"
+#include "GameLogic/Logic/BehaviorStatistic.h"
+#include "GameLogic/Logic/BehaviorSysInfoCheck.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
@@ -91,6 +95,10 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorReplayWild::kUnitName) return new CBehaviorReplayWild();
   if (unitName == CBehaviorReplayWildEx::kUnitName) return new CBehaviorReplayWildEx();
   if (unitName == CBehaviorSkill::kUnitName) return new CBehaviorSkill();
+  if (unitName == CBehaviorLocalRecord::kUnitName) return new CBehaviorLocalRecord();
+  if (unitName == CBehaviorSetting::kUnitName) return new CBehaviorSetting();
+  if (unitName == CBehaviorStatistic::kUnitName) return new CBehaviorStatistic();
+  if (unitName == CBehaviorSysInfoCheck::kUnitName) return new CBehaviorSysInfoCheck();
   return nullptr;
 }
 
