@@ -54,9 +54,7 @@ std::string Without(std::string text, const char* drop) {
 }
 
 // The leading decimal number (white space and sign allowed), saturated at the type's limits.
-int64_t LeadingInt64(const std::string& text) {
-  return static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10));
-}
+int64_t LeadingInt64(const std::string& text) { return static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10)); }
 
 int64_t DayNumber(int64_t seconds) {
   return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
@@ -137,8 +135,8 @@ void CBehaviorLocalRecord::recordToday(const std::string& section) {
   data->flush();
 }
 
-std::string CBehaviorLocalRecord::getLocalRecordString(bool shared, const std::string& section,
-                                                       const std::string& key, const std::string& defaultText) {
+std::string CBehaviorLocalRecord::getLocalRecordString(bool shared, const std::string& section, const std::string& key,
+                                                       const std::string& defaultText) {
   LMConfigDataBase* data = open(shared);
   if (data == nullptr) return defaultText;
   return data->getString(cleanSection(section), cleanKey(key), false);

@@ -121,7 +121,7 @@ private:
 };
 
 // For callers that do not hold the unit: its answer, or the value shown without it.
-bool isRecordedToday(const std::string& section, bool invert);                                   // false
+bool isRecordedToday(const std::string& section, bool invert);                                             // false
 int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue, bool shared);  // default
 bool getLocalRecordBool(const std::string& section, const std::string& key, bool defaultValue, bool shared);
 int64_t getLocalRecordInt64(const std::string& section, const std::string& key, int64_t defaultValue, bool shared);

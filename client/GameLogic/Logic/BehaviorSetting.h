@@ -15,7 +15,7 @@ namespace NLogic {
 // The two fixed texts mixed into the feedback's signature, agreed with the receiving service:
 // settings with these defaults, which a deployment may replace. Never logged.
 struct FeedbackSigning {
-  std::string strBusinessId = "20537";  // five digits
+  std::string strBusinessId = "20537";   // five digits
   std::string strFixedText = "7301946";  // seven digits
 };
 FeedbackSigning& GetFeedbackSigning();
