@@ -54,7 +54,9 @@ int64_t Utc(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
   return lm::EpochSecondsFromUtc(t);
 }
 // Seconds since the epoch of a local calendar time in the test zone.
-int64_t Local(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) { return Utc(y, mo, d, h, mi, s) - kZoneSeconds; }
+int64_t Local(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
+  return Utc(y, mo, d, h, mi, s) - kZoneSeconds;
+}
 
 class LocalRecordTest : public ::testing::Test {
 protected:
@@ -276,8 +278,13 @@ TEST_F(LocalRecordTest, NumbersReadTheirLeadingDigitsAndDefaultsStandInForNothin
     int number;
     bool flag;  // read with default true
   };
-  const Case cases[] = {{" -12ab", -12, false}, {"", 7, true},      {"2", 2, false},          {"1", 1, true},
-                        {"0", 0, false},        {"abc", 0, false}, {"99999999999", 2147483647, false}};
+  const Case cases[] = {{" -12ab", -12, false},
+                        {"", 7, true},
+                        {"2", 2, false},
+                        {"1", 1, true},
+                        {"0", 0, false},
+                        {"abc", 0, false},
+                        {"99999999999", 2147483647, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     records.setLocalRecordString("Numbers", "n", c.text);
