@@ -48,10 +48,11 @@ int ValueOfType(int nType) {
   return 0;
 }
 
-void WriteEntry(NOVA::CSWriteStream& s, uint16_t tag, const void* value, int length) {
+// False when the entry could not be written (the writer refuses an empty value).
+bool WriteEntry(NOVA::CSWriteStream& s, uint16_t tag, const void* value, int length) {
   s.Write16(tag);
   s.Write16(static_cast<uint16_t>(length));
-  s.WriteBytes(value, length);
+  return s.WriteBytes(value, length) == 0 && s.Error() == 0;
 }
 
 void WriteInt(NOVA::CSWriteStream& s, uint16_t tag, int32_t value) {
@@ -81,9 +82,8 @@ bool CBehaviorStatistic::buildReport(AppStatus::CReportClientInfo& report, int n
   report.set_szOpenID(openId.data(), openId.size());
 
   NOVA::CSWriteStream tlv(report.szTlvBuff, static_cast<int>(sizeof report.szTlvBuff));
-  WriteEntry(tlv, 2, openId.data(), static_cast<int>(openId.size()));
   // An open id that could not be written (none yet: before the login) sends nothing.
-  if (tlv.Error() != 0) return false;
+  if (!WriteEntry(tlv, 2, openId.data(), static_cast<int>(openId.size()))) return false;
   WriteInt(tlv, 1, clientType == kNoTlvClientType ? 0 : 1);
   WriteInt(tlv, 21, nType);
   WriteInt(tlv, 22, nSubType);
