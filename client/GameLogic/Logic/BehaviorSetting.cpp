@@ -167,7 +167,7 @@ std::string CBehaviorSetting::makeFeedbackJson(const FeedbackFields& f, const st
   text("gid", std::to_string(f.nGameId));
   w.Key("type");
   w.Int(kFeedbackType);
-  text("author", secret(f.strNickname));
+  text("author", f.strNickname);
   w.Key("createTime");
   w.Int64(f.llCreateTime);
   text("title", title);
@@ -176,10 +176,10 @@ std::string CBehaviorSetting::makeFeedbackJson(const FeedbackFields& f, const st
   text("DeviceName", f.strDeviceName);
   text("APNTypeStr", f.strApnType);
   text("Platform", f.strPlatform);
-  text("uin", secret(uin));
+  text("uin", uin);
   text("LandType", IsPingoLogin(f.nLoginType) ? "PINGO" : "Natter");
-  text("DeviceID", secret(f.strDeviceId));
-  text("OpenID", secret(f.strOpenId));
+  text("DeviceID", f.strDeviceId);
+  text("OpenID", f.strOpenId);
   text("sign", makeSign(signing.strBusinessId, f.strTime, signing.strFixedText));
   w.EndObject();
   return std::string(out.GetString(), out.GetSize());

@@ -70,8 +70,8 @@ public:
 
   // The signature: the four texts sorted byte-wise, joined, cut to 63 bytes, SHA-1 in hex.
   static std::string makeSign(const std::string& businessId, const std::string& time, const std::string& fixedText);
-  // The request's JSON text, members in their fixed order; with `forLog` the personal values
-  // are rendered by the logger's secret form.
+  // The request's JSON text, members in their fixed order; with `forLog` the comment id (the
+  // uin and the time) is rendered by the logger's secret form, the log masking the others.
   static std::string makeFeedbackJson(const FeedbackFields& fields, const std::string& content,
                                       const FeedbackSigning& signing, bool forLog);
 

@@ -219,8 +219,8 @@ TEST_F(StatisticTest, FirstGamesFrameRateIsReportedOnce) {
     if (c.reported != 0) ++sent;
     const auto reports = Reports(sent);
     if (c.reported != 0) {
-      EXPECT_EQ(Tlv(*reports.back()).substr(4 + 9), IntEntry(1, 1) + IntEntry(21, 9000) + IntEntry(22, c.reported) +
-                                                         IntEntry(23, 1) + IntEntry(24, 0));
+      EXPECT_EQ(Tlv(*reports.back()).substr(4 + 9),
+                IntEntry(1, 1) + IntEntry(21, 9000) + IntEntry(22, c.reported) + IntEntry(23, 1) + IntEntry(24, 0));
     }
   }
   EXPECT_EQ(CBehaviorStatistic::frameRateBucket(9000), 9010);
@@ -253,9 +253,9 @@ TEST(SysInfoCheckTest, VersionNamesByNumbersAndProductType) {
     const char* name;
   };
   const Case cases[] = {
-      {5, 1, true, true, "WinXP"},       {6, 0, true, true, "WinVista"},   {6, 1, true, true, "Win7"},
-      {6, 2, false, true, "Win8"},       {6, 3, true, true, "Win8.1"},     {10, 0, true, true, "Win10"},
-      {5, 0, false, true, "WinServer"},  {5, 0, true, true, ""},           {6, 2, true, false, ""},
+      {5, 1, true, true, "WinXP"},      {6, 0, true, true, "WinVista"}, {6, 1, true, true, "Win7"},
+      {6, 2, false, true, "Win8"},      {6, 3, true, true, "Win8.1"},   {10, 0, true, true, "Win10"},
+      {5, 0, false, true, "WinServer"}, {5, 0, true, true, ""},         {6, 2, true, false, ""},
   };
   NLogic::CBehaviorSysInfoCheck check;
   EXPECT_EQ(check.GetOSVersion(), "");  // this platform's provider cannot tell

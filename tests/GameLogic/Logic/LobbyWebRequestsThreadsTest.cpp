@@ -20,6 +20,7 @@
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorOuterNewbieGiftBag.h"
+#include "GameLogic/Logic/BehaviorSetting.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -32,6 +33,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "peers/HttpPeer.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMRunLoop.h"
 #include "sdk/Network/CurlHttp/CurlHttpManager.h"
 #include "sdk/Network/CurlHttp/HttpClientsCa.h"
 #include "sdk/SdkContext.h"
@@ -245,6 +247,56 @@ TEST_F(LobbyWebTest, APeerOutsideTheTrustedAuthorityIsAFailureForTheUnit) {
               seen == Calls{"cheat " + std::to_string(CURLE_SSL_CONNECT_ERROR) + " "})
       << seen.front();
   EXPECT_TRUE(peer.Requests().empty());
+}
+
+TEST_F(LobbyWebTest, FeedbackTravelsToTheUploadAddressSixHundredMillisecondsAfterTheReport) {
+  NOVA::CNovaDataMgr* data = NOVA::CNovaDataMgr::GetInstance();
+  data->m_userInfo.strPingoFeedbackUrl = peer.Base() + "/feedback/upload";
+  data->m_userInfo.strNtFeedbackUrl = peer.Base() + "/wrong-endpoint";
+  peer.SetAnswer("/feedback/upload", 200, R"({"ret":0,"msg":"ok"})");
+  facade.setOpenId("OPEN-FB");
+  std::unique_ptr<LMFramework::CLogicUnit> unit(NLogic::MakeLogicUnit(NLogic::CBehaviorSetting::kUnitName));
+  auto* setting = dynamic_cast<NLogic::CBehaviorSetting*>(unit.get());
+  ASSERT_NE(setting, nullptr);
+  unit->onEnter();
+  lmtest::LogCapture log;
+  EXPECT_TRUE(setting->submitFeedback("cards \"stuck\""));
+  const auto uploaded = [&] {
+    for (const peers::HttpPeerRequest& r : peer.Requests()) {
+      if (r.line == "POST /feedback/upload HTTP/1.1") return true;
+    }
+    return false;
+  };
+  // The SDK's own feedback report goes at once, through its own service.
+  ASSERT_TRUE(PumpUntil([&] { return !peer.Requests().empty(); }));
+  EXPECT_NE(peer.Requests()[0].line.find("/cgi-bin/support/support_interface"), std::string::npos);
+  // The request waits 600 ms on the run loop (the table kit's clock).
+  seats.clock.advance(599);
+  NOVA::LMRunLoop::GetInstance()->RunTimers();
+  EXPECT_FALSE(log.contains("LMNOVACgiEvent::SendQuillonRequest"));
+  seats.clock.advance(1);
+  NOVA::LMRunLoop::GetInstance()->RunTimers();
+  EXPECT_TRUE(log.contains("LMNOVACgiEvent::SendQuillonRequest, strUrlQuilLon=" + peer.Base() + "/feedback/upload"));
+  ASSERT_TRUE(PumpUntil(uploaded));
+  const std::vector<peers::HttpPeerRequest> requests = peer.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].line, "POST /feedback/upload HTTP/1.1");
+  const std::string& body = requests[1].body;
+  const std::string t = std::to_string(LMServersTime::getInstance()->getCurServersTime());
+  const NLogic::FeedbackSigning& signing = NLogic::GetFeedbackSigning();
+  EXPECT_EQ(body.rfind(R"({"buid":")" + signing.strBusinessId + R"(","t":")", 0), 0u) << body;
+  EXPECT_NE(body.find(R"("content":"cards \"stuck\"")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("OpenID":"OPEN-FB")"), std::string::npos) << body;
+  EXPECT_NE(
+      body.find(R"("sign":")" + NLogic::CBehaviorSetting::makeSign(signing.strBusinessId, t, signing.strFixedText)),
+      std::string::npos)
+      << body;
+  // The answer comes back to the unit through the registry, and is logged.
+  ASSERT_TRUE(PumpUntil([&] { return log.contains("LMNOVACgiEvent::OnSendQuillonbackRsp"); }));
+  EXPECT_TRUE(log.contains(R"(LMNOVACgiEvent::OnSendQuillonbackRsp {"ret":0,"msg":"ok"})"));
+  EXPECT_FALSE(log.contains("OPEN-FB"));
+  EXPECT_FALSE(log.contains("Me Too"));
+  unit->onExit();
 }
 
 }  // namespace

@@ -11,9 +11,12 @@ namespace NOVA {
 namespace {
 
 const char* const kSecretKeys[] = {"openkey", "skey", "webskey", "accesstoken", "paytoken"};
+// Personal values of JSON requests (the feedback's): masked as JSON members only.
+const char* const kPersonalJsonKeys[] = {"openid", "deviceid", "author", "uin"};
 
-bool IsSecretKey(const std::string& key) {
-  for (const char* secret : kSecretKeys) {
+template <size_t N>
+bool IsKeyOf(const char* const (&keys)[N], const std::string& key) {
+  for (const char* secret : keys) {
     if (key.size() != std::char_traits<char>::length(secret)) continue;
     bool same = true;
     for (size_t i = 0; i < key.size() && same; ++i) {
@@ -23,6 +26,8 @@ bool IsSecretKey(const std::string& key) {
   }
   return false;
 }
+
+bool IsSecretKey(const std::string& key) { return IsKeyOf(kSecretKeys, key); }
 
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -59,11 +64,12 @@ std::string MaskSecretValues(const std::string& text) {
     const std::string key = text.substr(i, end - i);
     out += key;
     i = end;
-    if (!IsSecretKey(key)) continue;
+    const bool secret = IsSecretKey(key);
+    if (!secret && !IsKeyOf(kPersonalJsonKeys, key)) continue;
     // "key=value" in a form or cookie, or "key":"value" in JSON.
     size_t valueBegin;
     const char* stops;
-    if (i < text.size() && text[i] == '=') {
+    if (secret && i < text.size() && text[i] == '=') {
       valueBegin = i + 1;
       stops = "&; \r\n";
     } else if (i + 2 < text.size() && text[i] == '"' && text[i + 1] == ':' && text[i + 2] == '"') {

@@ -37,6 +37,10 @@ TEST(HttpFormText, SessionKeyValuesAreMaskedInFormsCookiesAndJson) {
       // Names that only contain a key name are not keys; a key without a value stays.
       {"myskey=1&skeys=2&skey", "myskey=1&skeys=2&skey"},
       {"http://h/p?openkey=k1#f", "http://h/p?openkey=[len=4]"},
+      // The player's identifiers as JSON members; forms keep them.
+      {R"({"author":"Nick","OpenID":"o-1","DeviceID":"aa:bb","uin":"10001","uinx":"1"})",
+       R"({"author":"[len=4]","OpenID":"[len=3]","DeviceID":"[len=5]","uin":"[len=5]","uinx":"1"})"},
+      {"uin=10001&openid=o&author=a", "uin=10001&openid=o&author=a"},
   };
   for (const Case& c : cases) EXPECT_EQ(NOVA::MaskSecretValues(c.in), c.out) << c.in;
 }
