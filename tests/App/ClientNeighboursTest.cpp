@@ -35,6 +35,13 @@
 #include "support/OggFile.h"
 #include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorStatistic.h"
+#include "GameLogic/NOVA/LogicUnits.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "GameLogic/NOVA/RecordingService.h"
 
 namespace {
 
@@ -62,6 +69,39 @@ TEST_F(ClientNeighboursTest, TheResizeManagerLivesWithTheApplicationAndAnswersTh
     EXPECT_FLOAT_EQ(LMUIScale::scale, 1920.f / 1680.f);
   }
   EXPECT_EQ(NDisplay::CResizeManager::peekInstance(), nullptr) << "stopped with the application object";
+}
+
+TEST_F(ClientNeighboursTest, SettingsAndTheFrameRateReachTheGameLogicsUnits) {
+  EXPECT_EQ(neighbours.getLocalRecordInt("MusicVolume", "Volume", 50), 50) << "no record unit yet";
+  novatest::RecordingService sdk;
+  NovaGameService facade(&sdk);
+  facade.setOpenId("OPEN-APP");
+  NLogic::CBehaviorLocalRecord records;
+  NLogic::CBehaviorStatistic statistic;
+  novatest::ScopedUnitComponent units;
+  units.add(NLogic::CBehaviorLocalRecord::kUnitName, &records);
+  units.add(NLogic::CBehaviorStatistic::kUnitName, &statistic);
+  records.setLocalRecordValue("MusicVolume", "Volume", 30, 1);
+  records.setLocalRecordInt("MusicEnable", "enable", false);
+  EXPECT_EQ(neighbours.getLocalRecordInt("MusicVolume", "Volume", 50), 30);
+  EXPECT_FALSE(neighbours.getLocalRecordBool("MusicEnable", "enable", true));
+  EXPECT_TRUE(neighbours.getLocalRecordBool("SoundEffectEnable", "enable", true));
+
+  NLogic::CBehaviorStatistic::resetFrameRateState();
+  LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundData();
+  const bool savedFirst = round->m_bFirstGame;
+  const std::function<void(float)> hook = neighbours.getStatisticsHook();
+  ASSERT_TRUE(hook);
+  round->m_bFirstGame = true;
+  round->setIsPlaying(true);
+  hook(42.0f);
+  round->m_bFirstGame = false;
+  hook(60.0f);
+  hook(60.0f);
+  EXPECT_EQ(sdk.log.StartingWith("SendTransparentMsg(14799,").size(), 1u) << "one report of the first game";
+  round->m_bFirstGame = savedFirst;
+  round->setIsPlaying(false);
+  NLogic::CBehaviorStatistic::resetFrameRateState();
 }
 
 // Counts the frames and events the frame's neighbours hand it.

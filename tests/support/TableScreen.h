@@ -3,8 +3,8 @@
 // managers' order), the real data store and card manager, the real table units of the mode over
 // the table kit's recording SDK service (plays end as recorded commands), three seats on a
 // settable clock, engine time stepped, clicks and pointer moves through the GL view, and
-// recorders of local events, sound requests and logs. Local records and the sort setting are
-// small stand-in units beside the table's.
+// recorders of local events, sound requests and logs. Local records and the sort setting are the
+// table's own units, on files in the fixture's program folder; the hand starts sorted by type.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,8 @@
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorGive.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorSetting.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "GameLogic/Logic/UnitManagers.h"
 #include "Source/Card/CardPanel.h"
@@ -33,28 +35,6 @@
 namespace tablescreen {
 
 using Log = std::vector<std::string>;
-
-// Local records in memory, as the player's record file would hold them.
-class LocalRecordUnit : public LMFramework::CLogicUnit, public NLogic::ILocalRecordSettings {
-public:
-  int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue, bool) override {
-    auto it = values.find(section + "/" + key);
-    return it == values.end() ? defaultValue : it->second;
-  }
-  void setLocalRecordInt(const std::string& section, const std::string& key, int value, bool) override {
-    values[section + "/" + key] = value;
-  }
-  static std::map<std::string, int> values;
-};
-inline std::map<std::string, int> LocalRecordUnit::values;
-
-class SortSettingUnit : public LMFramework::CBehavior, public NLogic::IHandOrderSetting {
-public:
-  bool isSortByLevel() const override { return byLevel; }
-  void setSortByLevel(bool bByLevel) override { byLevel = bByLevel; }
-  static bool byLevel;
-};
-inline bool SortSettingUnit::byLevel = false;
 
 // Local events of the given ids, noted "<id>" with the base parameter's first values.
 class LocalRecorder : public IEventHandler {
@@ -91,8 +71,9 @@ protected:
     GameSceneFixture::SetUp();
     kit = std::make_unique<tablekit::TableKit>();
     seats = std::make_unique<tablekit::ThreeSeats>();
-    LocalRecordUnit::values.clear();
-    SortSettingUnit::byLevel = false;
+    // A player who sorts by type (the setting's default is by level).
+    NLogic::CBehaviorLocalRecord().setLocalRecordInt(NLogic::CBehaviorSetting::kSortSection,
+                                                     NLogic::CBehaviorSetting::kSortKey, false);
     NLogic::CGameLogicComponent::SetUnitManagerMaker(
         [this](const std::string& name) -> LMFramework::CLogicUnitManagerBase* {
           if (name == "NLogic::COuterUnitManagerNormal") return new gamescenetest::StandInUnits();
@@ -139,16 +120,21 @@ protected:
     seats->enterMode(playMode);
     m_pTableUnits = nullptr;
     logic()->initInner();
-    // The stand-ins take the names of the table's own units of these kinds.
-    if (m_pTableUnits) {
-      m_pTableUnits->addUnit(new LocalRecordUnit(), NLogic::ILocalRecordSettings::kUnitName);
-      m_pTableUnits->addUnit(new SortSettingUnit(), NLogic::IHandOrderSetting::kUnitName);
-    }
     NLogic::CBehaviorGive* give = nullptr;
     EXPECT_TRUE(getBehavior(&give)) << "the table's units of mode " << playMode;
+    NLogic::CBehaviorLocalRecord* records = nullptr;
+    NLogic::CBehaviorSetting* setting = nullptr;
+    EXPECT_TRUE(getBehavior(&records) && getBehavior(&setting)) << "the table's record and setting units";
     m_manager->replaceScene(LMGameScene::kSceneName);
     step();
     return dynamic_cast<LMGameScene*>(director()->getRunningScene());
+  }
+  // A value of the player's local record file, as the table's units keep it (-1 when missing).
+  static int record(const char* section, const char* key) {
+    return NLogic::CBehaviorLocalRecord().getLocalRecordInt(section, key, -1, false);
+  }
+  static void setRecord(const char* section, const char* key, int value) {
+    NLogic::CBehaviorLocalRecord().setLocalRecordInt(section, key, value, false);
   }
   cocos2d::ui::Widget* control(const char* name) {
     cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();

@@ -2,6 +2,9 @@
 #include "App/Neighbours/ClientNeighbours.h"
 
 #include "Display/Controller/TitleBarController.h"
+#include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorStatistic.h"
 #include "Display/Functional/MatchRemindController.h"
 #include "Display/Functional/MatchRemindToolkitDialogs.h"
 #include "Display/Logic/BackScene.h"
@@ -122,3 +125,18 @@ bool CClientNeighbours::setLoginAudioCallback(std::function<void()> callback) {
 }
 
 cocos2d::CCScene* CClientNeighbours::getBackScene() { return LMBackScene::getInstance(); }
+
+int CClientNeighbours::getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue) {
+  return NLogic::getLocalRecordInt(section, key, defaultValue, true);
+}
+
+bool CClientNeighbours::getLocalRecordBool(const std::string& section, const std::string& key, bool defaultValue) {
+  return NLogic::getLocalRecordBool(section, key, defaultValue, true);
+}
+
+std::function<void(float)> CClientNeighbours::getStatisticsHook() {
+  return [](float fps) {
+    NLogic::CBehaviorStatistic* statistic = nullptr;
+    if (getBehavior(&statistic)) statistic->reportFrameRate(fps);
+  };
+}

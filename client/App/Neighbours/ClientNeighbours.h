@@ -1,8 +1,9 @@
 // The neighbours the running client hands the application object: the scene manager and the
 // background scene, the display framework's resize manager and key files, the game sound and
-// music controller, the widget script bindings and the login, lobby and table scenes. Settings,
-// statistics, operations bridge and the other script packages are not part of the program yet;
-// their parts here answer as absent.
+// music controller, the widget script bindings and the login, lobby and table scenes; the local
+// settings and the frame-rate statistic through the game logic's record and statistics units. The
+// operations bridge and the other script packages are not part of the program yet; their parts
+// here answer as absent.
 #pragma once
 
 #include <memory>
@@ -48,16 +49,17 @@ public:
   std::unique_ptr<LMFramework::LMEventParam> makeMusicParam(int command, const std::string& path) override;
   LMFramework::LMEventHandle getMusicControllerHandle() override;
 
-  // Settings: the defaults.
-  int getLocalRecordInt(const std::string&, const std::string&, int defaultValue) override { return defaultValue; }
-  bool getLocalRecordBool(const std::string&, const std::string&, bool defaultValue) override { return defaultValue; }
+  // Settings: the shared local record (section, then key), the default without the record unit.
+  int getLocalRecordInt(const std::string& section, const std::string& key, int defaultValue) override;
+  bool getLocalRecordBool(const std::string& section, const std::string& key, bool defaultValue) override;
 
   // Window managers: the resize manager, the title bar (both made on first call) and the dialog
   // manager.
   void ensureResizeManager() override;
   LMFramework::LMEventHandle getDialogManagerHandle() override;
 
-  std::function<void(float)> getStatisticsHook() override { return {}; }
+  // The engine's frame rate of each second, to the statistics unit's first-game report.
+  std::function<void(float)> getStatisticsHook() override;
   bool initCassia() override { return false; }
   void finiCassia() override {}
 

@@ -56,8 +56,11 @@ std::string Without(std::string text, const char* drop) {
 // The leading decimal number (white space and sign allowed), saturated at the type's limits.
 int64_t LeadingInt64(const std::string& text) { return static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10)); }
 
+// The UTC day of a time, rounded down (no overflow for any stored value).
 int64_t DayNumber(int64_t seconds) {
-  return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
+  int64_t day = seconds / kDaySeconds;
+  if (seconds % kDaySeconds < 0) --day;
+  return day;
 }
 
 int UtcWeekday(int64_t seconds) {

@@ -359,7 +359,7 @@ TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
     locals.take();
   }
   EXPECT_EQ(tips, 4);
-  EXPECT_EQ((tablescreen::LocalRecordUnit::values["Pig_Skill/TipsSelectBottomCard"]), 4);
+  EXPECT_EQ(record("Pig_Skill", "TipsSelectBottomCard"), 4);
   select({C(9)});
   EXPECT_EQ(heard(locals.take(), "100479"), 0) << "not a bottom card's number";
 }
@@ -367,13 +367,16 @@ TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
 TEST_F(RecipientGiveTest, SortingFlipsTheSettingAndReordersTheHand) {
   atTable(0, {C(3), C(3, 2), C(9), C(13)}, true, NDisplay::CRecipientGive::kPanelPlay);
   send(100297);
-  EXPECT_EQ((tablescreen::LocalRecordUnit::values["CardSetting/IsSortByLevel"]), 1);
-  EXPECT_TRUE(tablescreen::SortSettingUnit::byLevel);
+  EXPECT_EQ(record("CardSetting", "IsSortByLevel"), 1);
+  EXPECT_TRUE(NLogic::isCardSortByLevel());
+  EXPECT_EQ(NLogic::CBehaviorLocalRecord().getLocalRecordInt("CardSetting", "IsSortByLevel", -1, true), 1)
+      << "the setting unit's shared record";
   steps(2.0f);
   auto firstNumber = [this] { return int(handPanel()->getCardAt(0)->getCardData().number); };
   EXPECT_EQ(firstNumber(), 13) << "by level: the king first";
   send(100297);
-  EXPECT_EQ((tablescreen::LocalRecordUnit::values["CardSetting/IsSortByLevel"]), 0);
+  EXPECT_EQ(record("CardSetting", "IsSortByLevel"), 0);
+  EXPECT_FALSE(NLogic::isCardSortByLevel());
   steps(2.0f);
   EXPECT_EQ(firstNumber(), 3) << "by type: the pair first";
 }
@@ -384,7 +387,7 @@ TEST_F(RecipientGiveTest, ButtonStyleFollowsTheRecordAndMovesTheClock) {
   cocos2d::ui::Widget* plain = control("Panel_button_playing", "Img_Button_Playing");
   EXPECT_EQ(panel->getCurrentButtonsImage(), mirrored) << "no style record: the mirrored set";
   EXPECT_EQ(CSingClockGroup::getInstance()->getClockWidget(0), mirrored);
-  tablescreen::LocalRecordUnit::values["Style/GiveCardStyle"] = 1;
+  setRecord("Style", "GiveCardStyle", 1);
   send(100134);
   EXPECT_TRUE(plain->isVisible());
   EXPECT_FALSE(mirrored->isVisible());
