@@ -54,8 +54,8 @@ LM_FUZZ_TARGET(local_record_file) {
   std::map<std::string, std::string> reminders;
   records.getMatchRemindInfo(&reminders);
   const bool read = records.isMailRead(77);
-  if (read && records.getLocalRecordString(false, "MailMsgReadInfo", "77", "").find_first_not_of(" \t") ==
-                  std::string::npos)
+  if (read &&
+      records.getLocalRecordString(false, "MailMsgReadInfo", "77", "").find_first_not_of(" \t") == std::string::npos)
     __builtin_trap();
   lm::SetProgramDir("");
   return 0;
