@@ -100,7 +100,11 @@ int ownHandCount() {
 
 }  // namespace
 
-CRecipientGive::~CRecipientGive() { scheduler()->unscheduleAllForTarget(this); }
+CRecipientGive::~CRecipientGive() {
+  scheduler()->unscheduleAllForTarget(this);
+  for (cocos2d::CCNode* effect : m_pAlertEffects)
+    if (effect) effect->release();
+}
 
 Widget* CRecipientGive::root() const { return m_pProvider ? m_pProvider->getWidget() : nullptr; }
 
@@ -268,17 +272,34 @@ void CRecipientGive::registerEvents() {
   subscribeEvent(LM_EV_UIE_SHOW_SELF_TURS_UI, this, &CRecipientGive::onShowSelfTrustUI);
   subscribeEvent(LM_EV_UTE_WILD_SELECTED, this, &CRecipientGive::onSelCardType);
   subscribeEvent(LM_EV_LOCAL_UI_REFRESH_GIVE_UI, this, &CRecipientGive::onRefreshGiveUI);
+  subscribeEvent(LM_EV_UI_GAMEMSG_FIRST_GIVE, this, &CRecipientGive::onFirstGive);
+  subscribeEvent(LM_EV_UI_LOCAL_REPLAY, this, &CRecipientGive::onReplay);
+  subscribeEvent(LM_EV_LOCAL_UI_GIVE_CARD_TIME, this, &CRecipientGive::onGiveCardTime);
+  subscribeEvent(LM_EV_LGE_RESULT_SAVED, this, &CRecipientGive::onResultSaved);
+  subscribeEvent(LM_EV_LOCAL_UI_SOGIVERSP, this, &CRecipientGive::onLogic2UISoGiveRsp);
+  subscribeEvent(LM_EV_ANIM_AVATAR_COMPLETED, this, &CRecipientGive::onAvatarActionComplete);
+  subscribeEvent(LM_EV_ANIM_COMPLETED, this, &CRecipientGive::onCCBAnimationComplete);
+  subscribeEvent(LM_EV_LGE_SOMEONE_SHARE, this, &CRecipientGive::onSomeoneShare);
+  subscribeEvent(LM_EV_LOCAL_UI_RESETGIVE, this, &CRecipientGive::onResetGive);
+  subscribeEvent(LM_EV_UIE_DO_PRESSED_LAST_ROUND, this, &CRecipientGive::onPressedLastRound);
 }
 
 void CRecipientGive::onEnter() {
   CRecipient::onEnter();
   showNamed(FindNamedWidget(root(), kTimeOut), false, kTimeOut);
+  endAllAlert();
 }
 
 void CRecipientGive::onExit() {
   showNamed(FindNamedWidget(root(), kTimeOut), false, kTimeOut);
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::hideTips), this);
   hideTimeOutTips();
+  // Leaving while a play is shown: its hand-over will not come, the held messages go on.
+  if (m_bHolding) resumeGameMessages();
+  m_cAwaitingPlayAction = -1;
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onWaitGiveTimer), this);
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::timeToShowLastRound), this);
+  endAllAlert();
   CRecipient::onExit();
 }
 
@@ -451,6 +472,9 @@ void CRecipientGive::onLogic2UISelfGiveRsp(int, LMFramework::LMEventParam* pPara
         auto* scene = dynamic_cast<LMSceneBase*>(m_pProvider);
         hand->playRemoveGiveCardAnimation(scene,
                                           scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
+        // Nothing to fly (no card of the play in the panel): the cards go at once.
+        if (!hand->getCurrentTimeline() || !scene)
+          onAnimationFinish(nullptr, cocos2d::CCString::create("LMCardAnimation_RemoveCard"));
       }
       int32_t type = 0;
       play.GetType(&type);

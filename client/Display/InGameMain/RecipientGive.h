@@ -3,6 +3,11 @@
 // result, tips and the time-out warning, trusteeship, sorting and the button style. It never
 // judges a play: the selection goes into the card manager's current play and 100259 asks the
 // play unit, which answers with 100093.
+// It also moves the turn and shows every seat's play (RecipientGiveTurns.cpp): the opening of
+// the play section, the hand-over after each shown play with the turn clock, the played cards
+// with their voices, sounds, card-type effects and avatar actions, the card-count warnings,
+// shown hands, the last-round view and the end of the round. Table messages are held while a
+// play is shown and released once per hand-over.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +63,20 @@ public:
   virtual void onShowSelfTrustUI(int nEventID, LMFramework::LMEventParam* pParam);
   virtual void onSelCardType(int nEventID, LMFramework::LMEventParam* pParam);
   virtual void onRefreshGiveUI(int nEventID, LMFramework::LMEventParam* pParam);
+  // The turn (RecipientGiveTurns.cpp).
+  virtual void onFirstGive(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onReplay(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onGiveCardTime(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onResultSaved(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onLogic2UISoGiveRsp(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onAvatarActionComplete(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onCCBAnimationComplete(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onSomeoneShare(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onResetGive(int nEventID, LMFramework::LMEventParam* pParam);
+  virtual void onPressedLastRound(int nEventID, LMFramework::LMEventParam* pParam);
+  // The end of the own cards' removal: the hand redrawn and the play shown.
+  void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override;
+  void onExitCleanup() override;
   // "x2" on the widget's "CLab_MingMulti".
   virtual void setMingMultiText(cocos2d::ui::Widget* pWidget);
 
@@ -86,6 +105,27 @@ public:
   bool hasBlankHandCards() const;
   std::string getTipsText(int nKind) const;
 
+  // The turn and the shown plays.
+  void refreshNextGiveUI(bool bReplay);
+  void onClockTimeOut(int nViewChair);
+  void onWaitGiveTimer(float dt = 0);
+  void refreshAlreadyGiveUI(int nViewChair, int nCardType, bool bReplay);
+  void playSound(int nViewChair);
+  void playSpecialSound(int nViewChair);
+  void playCardTypeEffect(int nViewChair, int nCardType);
+  void playCardTypeAvatarActions(int nViewChair, int nCardType);
+  void showAlert(int nViewChair);
+  void endAllAlert();
+  void showShareCards(int nViewChair);
+  void refreshHandCards(int nViewChair);
+  void resetGaveCard(int nViewChair);
+  void timeToShowLastRound(float dt = 0);
+  void refreshToShowLastRound(int nViewChair);
+  // A play is being shown: the table messages are held until its hand-over.
+  bool isHoldingMessages() const { return m_bHolding; }
+  // The warning of the chair at 1 or 2 cards left was given this round.
+  bool isAlertGiven(int nViewChair, int nCount) const;
+
   cocos2d::ui::ImageView* getCurrentButtonsImage() const { return m_pCurrentButtonsImage; }
   cocos2d::ui::LMCardPanel* getHandPanel(int nViewChair) const;
 
@@ -100,6 +140,15 @@ protected:
   void setPlayButtonEnabled(bool bEnabled);
   void sendLocal(int nEventID, LMFramework::LMEventParam* pParam = nullptr);
   void playVoice(int nResType);
+  // The seat's voice of the kind (avatar 0: the seat's own, music kind 1).
+  void playSeatVoice(int nViewChair, int nResType, int nValue = 0, int nCardType = 0);
+  void playMusic(int nOperation, const char* szPath);
+  void pauseGameMessages();
+  void resumeGameMessages();
+  // The entry n - 1 of the chair's history drawn (shrink and spread, or at once), or the pass
+  // icon; n <= 0 or a short history clears the panel.
+  void showHistoryEntry(int nViewChair, int n, bool bAnimate);
+  void restoreAfterLastRound(int nEndedBy);
 
   cocos2d::ui::Layout* m_pContainer = nullptr;
   cocos2d::ui::Layout* m_pTipsPanel = nullptr;
@@ -115,6 +164,10 @@ protected:
   cocos2d::ui::Widget* m_pPassIcons[3] = {};
   cocos2d::ui::LMCardPanel* m_pHandPanels[3] = {};
   cocos2d::ui::LMCardPanel* m_pGivePanels[3] = {};
+  cocos2d::CCNode* m_pAlertEffects[3] = {};  // retained while held
+  bool m_bAlertGiven[3][2] = {};             // chair, count - 1
+  bool m_bHolding = false;
+  int8_t m_cAwaitingPlayAction = -1;  // the seat whose play shows at its avatar's hand-over
 };
 
 }  // namespace NDisplay

@@ -126,6 +126,11 @@ LMAvatarAtDesk* LMAvatarDeskManager::getAvatarDeskItem(int chair) {
   return validChair(chair) ? m_avatars[chair] : nullptr;
 }
 
+bool LMAvatarDeskManager::IsRightAvatarAlreadyInPostion(int chair, int avatarId) {
+  LMAvatarAtDesk* avatar = getAvatarDeskItem(chair);
+  return avatar && avatar->getAvatarId() == avatarId;
+}
+
 int LMAvatarDeskManager::getAvatarLeftCardNum(int chair) {
   LMAvatarAtDesk* avatar = chair == 1 || chair == 2 ? m_avatars[chair] : nullptr;
   return avatar ? avatar->getLeftCardCount() : 0;

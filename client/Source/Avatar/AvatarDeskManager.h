@@ -34,6 +34,8 @@ public:
   void continuePlayLastAction(int chair);
   std::string getAvatarActionName(int chair);
   LMAvatarAtDesk* getAvatarDeskItem(int chair);
+  // True when the chair's desk avatar is of that avatar id.
+  bool IsRightAvatarAlreadyInPostion(int chair, int avatarId);
   int getAvatarLeftCardNum(int chair);
   void leaveTable(int chair);
   void setVisible(int chair, bool visible);

@@ -18,10 +18,12 @@
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
+#include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientDealCompetitive.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
+#include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
 #include "Display/InGameMain/SingClockGroup.h"
@@ -63,7 +65,8 @@ namespace {
 
 // The panels of the table's modes, in the order the mode managers make them: so far the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
-// panel (ranked variants in ranked play), the chat and its bubbles and the marquee of the mode.
+// panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
+// avatars and the in-game tips.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   NDisplay::CRecipientDeal* deal =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
@@ -92,6 +95,12 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
       mode == GameSceneMode::Competitive, mode == GameSceneMode::Challenge);
   marquee->init(pProvider);
   pProvider->addRecipient(marquee);
+  auto* avatars = new NDisplay::CRecipientAvatarAtDesk();
+  avatars->setProvider(pProvider);
+  pProvider->addRecipient(avatars);
+  auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
+  tips->init(pProvider);
+  pProvider->addRecipient(tips);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "Display/InGameMain/RecipientAvatarAtDesk.h"
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/PlayerData.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/Logic/IProvider.h"
+#include "Source/Avatar/AvatarBase.h"
+#include "Source/Avatar/AvatarDeskManager.h"
+#include "engine/ui/Layout.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "sdk/Log/LMLog.h"
+
+namespace NDisplay {
+namespace {
+
+using cocos2d::ui::Widget;
+
+const char* const kAvatarImages[3] = {"Img_SelfAvar", "Img_RightAvar", "Img_LeftAvar"};
+const char* const kInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
+const char* const kInfoPanels[3] = {"Panel_SelfInfo", "Panel_Rightinformation", "Panel_Leftinformation"};
+
+LMPlayerData* playerAt(int chair) {
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  return store ? store->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr;
+}
+
+// A seat with a player: a uin.
+bool seated(const LMPlayerData* player) { return player && player->m_uUin != 0; }
+
+}  // namespace
+
+Widget* CRecipientAvatarAtDesk::getAvatarImage(int nViewChair) const {
+  return nViewChair >= 0 && nViewChair < 3 ? m_pAvatarImages[nViewChair] : nullptr;
+}
+
+void CRecipientAvatarAtDesk::setProvider(IProvider* pProvider) {
+  m_pProvider = pProvider;
+  m_pDeskManager = LMAvatarDeskManager::getInstancePtr();
+  Widget* root = pProvider ? pProvider->getWidget() : nullptr;
+  Widget* container = FindNamedWidget(root, "Panel_Container");
+  for (int i = 0; i < 3; ++i) {
+    m_pAvatarImages[i] = FindNamedWidget(container, kAvatarImages[i]);
+    m_pInfoImages[i] = FindNamedWidget(container, kInfoImages[i]);
+    m_pInfoBackgrounds[i] = FindNamedWidget(FindNamedWidget(container, kInfoPanels[i]), "Img_infoBackground");
+  }
+  Widget* body = pProvider ? pProvider->getBody(1) : nullptr;
+  for (int i : {0, 2, 1}) {
+    if (!body) {
+      LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
+      continue;
+    }
+    Widget* info = FindNamedWidget(body, kInfoImages[i]);
+    if (!info) {
+      LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
+      continue;
+    }
+    info->addTouchEventListener(this, toucheventselector(CRecipientAvatarAtDesk::onTouchInfo));
+    // The seat's information area is the touched image wherever the layout holds it.
+    if (!m_pInfoImages[i]) m_pInfoImages[i] = info;
+  }
+}
+
+void CRecipientAvatarAtDesk::onEnter() {
+  CRecipient::onEnter();
+  LMPlayerData* self = playerAt(0);
+  if (m_pDeskManager && seated(self))
+    m_pDeskManager->avatarDeskEvent(0, self->GetAvatarID(), m_pAvatarImages[0], true, true);
+}
+
+void CRecipientAvatarAtDesk::registerEvents() {
+  subscribeEvent(LM_EV_LGE_AVATAR_CHANGE, this, &CRecipientAvatarAtDesk::onLogicAvatarChange);
+}
+
+bool CRecipientAvatarAtDesk::onEvent(int nType, int nEventID, LMFramework::LMEventParam*) {
+  if (nType != LM_EV_TP_MODULE_LOCAL || !m_pDeskManager) return true;
+  if (nEventID == LOCAL_EVENT_RECIPIENT_RESULT_START) {
+    for (int chair = 0; chair < 3; ++chair) m_pDeskManager->updateAvatarLeftCardCound(chair, 0);
+  } else if (nEventID == LOCAL_EVENT_RECIPIENT_CLEAR_TABLE) {
+    m_pDeskManager->leaveTable(2);
+    m_pDeskManager->leaveTable(1);
+  }
+  return true;
+}
+
+void CRecipientAvatarAtDesk::onLogicAvatarChange(int, LMFramework::LMEventParam* pParam) {
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "NDisplay::CRecipientAvatarAtDesk::onLogicAvatarChange");
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param || !m_pDeskManager) return;
+  const int chair = static_cast<int>(param->unParam1 & 0xFF);
+  if (chair > 2) return;
+  LMPlayerData* player = playerAt(chair);
+  if (!seated(player)) return;
+  LM_LOG(NOVA::LOG_INFO, "GAME", "refreshAllPlayerUI: pPlayer->m_nPlayerState = %d", player->m_nPlayerState);
+  const int avatar = player->GetAvatarID();
+  if (!m_pDeskManager->IsRightAvatarAlreadyInPostion(chair, avatar)) m_pDeskManager->leaveTable(chair);
+  m_pDeskManager->avatarDeskEvent(chair, avatar, m_pAvatarImages[chair], true, true);
+}
+
+int CRecipientAvatarAtDesk::chairOf(const cocos2d::CCObject* pSender) const {
+  if (!pSender) return kNoChair;
+  for (int i = 0; i < 3; ++i)
+    if (pSender == m_pInfoImages[i] || pSender == m_pInfoBackgrounds[i]) return i;
+  return kNoChair;
+}
+
+void CRecipientAvatarAtDesk::onTouchInfo(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType) {
+  int id = 0;
+  if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_IN)
+    id = LM_EV_UIE_SHOW_PERSONAL_INFO;
+  else if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_OUT)
+    id = LM_EV_UIE_HIDE_PERSONAL_INFO;
+  else
+    return;
+  LMFramework::LMEventParamBase param;
+  param.nParam1 = chairOf(pSender);
+  if (auto* widget = dynamic_cast<Widget*>(pSender)) {
+    param.fParam1 = widget->getTouchMovePos().x;
+    param.fParam2 = widget->getTouchMovePos().y;
+  }
+  CEventManager::GetInstancePtr()->SendEvent(id, &param);
+}
+
+}  // namespace NDisplay
