@@ -309,7 +309,10 @@ void Widget::cancelUpEvent() { reportTouchEvent(TOUCH_EVENT_CANCELED); }
 bool Widget::onTouchHover(CCTouch* touch, CCEvent* event) {
   (void)event;
   const CCPoint p = touch->getLocation();
-  return m_bEnabled && m_bTouchEnabled && !m_bIgnoreInput && hitTest(p) && clippingParentAreaContainPoint(p);
+  const bool hit = m_bEnabled && m_bTouchEnabled && !m_bIgnoreInput && hitTest(p) && clippingParentAreaContainPoint(p);
+  // The pointer's last position over the widget, as a move during a touch keeps it.
+  if (hit) m_touchMovePos = p;
+  return hit;
 }
 
 bool Widget::onTouchWheel(const CCPoint& first, const CCPoint& second) {

@@ -360,8 +360,8 @@ void CRecipientGive::onReplay(int, LMFramework::LMEventParam*) {
     if (bGaveNothing && i != round()->m_cOnTurnViewChair && player && player->m_bAlreadyGiveCards)
       showPassIconUI(i, true);
     else
-      LM_LOG(NOVA::LOG_DEBUG, "GAME", "pGive = %d, i = %d, m_bAlreadyGiveCards = %d", given ? given->GetCount() : 0,
-             i, player ? player->m_bAlreadyGiveCards : 0);
+      LM_LOG(NOVA::LOG_DEBUG, "GAME", "pGive = %d, i = %d, m_bAlreadyGiveCards = %d", given ? given->GetCount() : 0, i,
+             player ? player->m_bAlreadyGiveCards : 0);
     desk()->updateAvatarCardCount(i, handCount(i));
     showAlert(i);
   }
@@ -506,7 +506,8 @@ void CRecipientGive::refreshAlreadyGiveUI(int c, int nCardType, bool bReplay) {
     if (m_pGivePanels[c] && given) {
       LMSceneBase* scene = sceneOf(m_pProvider);
       m_pGivePanels[c]->playShowGiveCardAnimation(
-          given, static_cast<int8_t>(c), scene, scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
+          given, static_cast<int8_t>(c), scene,
+          scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
     }
     showAlert(c);
     playSound(c);
@@ -637,7 +638,8 @@ void CRecipientGive::showAlert(int c) {
           LM_LOG(NOVA::LOG_ERROR, "GAME", "showAlert: %s does not load", kAlertEffect);
         }
       }
-      if (auto* effect = dynamic_cast<CCSpriteCCB*>(m_pAlertEffects[c])) effect->runAnimation("baojing", false, true, true);
+      if (auto* effect = dynamic_cast<CCSpriteCCB*>(m_pAlertEffects[c]))
+        effect->runAnimation("baojing", false, true, true);
     } else {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", kAlertPanel);
     }
@@ -698,7 +700,7 @@ void CRecipientGive::showShareCards(int c) {
   }
   panel->setVisible(true);
   LMAnimationManager::getInstance()->playCardTypeAnimation("CCBMingPai", 0,
-                                                          new LMAnimationCCBCardTypeInfo(c == 2 ? 2 : 1));
+                                                           new LMAnimationCCBCardTypeInfo(c == 2 ? 2 : 1));
 }
 
 void CRecipientGive::onResetGive(int, LMFramework::LMEventParam*) {
@@ -791,8 +793,9 @@ void CRecipientGive::restoreAfterLastRound(int nEndedBy) {
     else
       n = j == extra ? longest + 1 : longest;
     const int size = historyLength(j);
-    LM_LOG(NOVA::LOG_DEBUG, "GAME", bTimer ? "timeToShowLastRound i = %d , nShowRound = %d, vecGiveSet.size() = %d"
-                                          : "refreshToShowLastRound i = %d , nShowRound = %d, vecGiveSet.size() = %d",
+    LM_LOG(NOVA::LOG_DEBUG, "GAME",
+           bTimer ? "timeToShowLastRound i = %d , nShowRound = %d, vecGiveSet.size() = %d"
+                  : "refreshToShowLastRound i = %d , nShowRound = %d, vecGiveSet.size() = %d",
            j, n, size);
     if (size < n) {
       if (m_pGivePanels[j]) m_pGivePanels[j]->clear();

@@ -54,8 +54,8 @@ void CRecipientInGameNewbieTipsNormal::showTips(const std::string& strText) {
   setTipsText(tip, strText);
   addFullScreenWidget(tip);
   onResize();
-  scheduler()->scheduleSelector(schedule_selector(CRecipientInGameNewbieTipsNormal::onHideTimer), this, kShowSeconds,
-                                0, kShowSeconds, false);
+  scheduler()->scheduleSelector(schedule_selector(CRecipientInGameNewbieTipsNormal::onHideTimer), this, kShowSeconds, 0,
+                                kShowSeconds, false);
 }
 
 void CRecipientInGameNewbieTipsNormal::setTipsText(cocos2d::ui::Widget* pWidget, const std::string& strText) {
