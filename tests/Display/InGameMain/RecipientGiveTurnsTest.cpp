@@ -191,11 +191,12 @@ protected:
     return control(kTips[chair], "Img_buchu");
   }
   std::string clockText(cocos2d::ui::Widget* host) {
-    auto* label = host ? dynamic_cast<cocos2d::ui::LabelBMFont*>(host->getOffspringByName("LabelBMFont_time")) : nullptr;
+    auto* label =
+        host ? dynamic_cast<cocos2d::ui::LabelBMFont*>(host->getOffspringByName("LabelBMFont_time")) : nullptr;
     return label ? label->getStringValue() : "";
   }
 
-  NDisplay::CRecipientGive* panel = nullptr;              // owned by the scene
+  NDisplay::CRecipientGive* panel = nullptr;            // owned by the scene
   NDisplay::CRecipientAvatarAtDesk* avatars = nullptr;  // owned by the scene
   std::unique_ptr<LMConfigMgr> configs;
   int m_savedShortTimes[3] = {};
@@ -284,9 +285,15 @@ TEST_F(RecipientGiveTurnsTest, VoicesBeatAnotherSeatsPlayOrNameTheType) {
     const char* voice;
   };
   const Case kCases[] = {
-      {"leading straight", false, {TurnCard(3), TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7)}, 2,
+      {"leading straight",
+       false,
+       {TurnCard(3), TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7)},
+       2,
        "Man/Man_shunzi.ogg"},
-      {"straight beating a straight", true, {TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7), TurnCard(8)}, 2,
+      {"straight beating a straight",
+       true,
+       {TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7), TurnCard(8)},
+       2,
        "Man/Man_dani"},
       {"single beating a single", true, {TurnCard(12)}, 1, "Man/Man_12.ogg"},
       {"pair leading", false, {TurnCard(11), TurnCard(11, 3)}, 3, "Man/Man_dui11.ogg"},
@@ -453,8 +460,8 @@ TEST_F(RecipientGiveTurnsTest, ReEnteringTheOwnTurnRestartsTheClockFromWhatIsLef
     ownTurn(false);
     round()->m_cLastGiveViewChair = 2;
     round()->SetViewChairOfLord(2);
-    const std::vector<uint8_t> last = c.canBeat ? std::vector<uint8_t>{TurnCard(3, 3)}
-                                                : std::vector<uint8_t>{TurnCard(2), TurnCard(2, 2)};
+    const std::vector<uint8_t> last =
+        c.canBeat ? std::vector<uint8_t>{TurnCard(3, 3)} : std::vector<uint8_t>{TurnCard(2), TurnCard(2, 2)};
     cards()->lastGive().Clear();
     cards()->lastGive().AddCardsByCode(last.data(), static_cast<int>(last.size()));
     cards()->lastGive().type = c.canBeat ? 1 : 3;
