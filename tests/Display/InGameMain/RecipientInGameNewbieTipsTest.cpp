@@ -31,8 +31,8 @@ protected:
   cocos2d::ui::Widget* body() { return control("Panel_body_1"); }
   // The tips under body 1: the one shown, its first copy and whether a second is there.
   int shownTips() {
-    cocos2d::ui::Widget* first = body() ? body()->getChildByName(NDisplay::CRecipientInGameNewbieTipsNormal::kPanelName)
-                                        : nullptr;
+    cocos2d::ui::Widget* first =
+        body() ? body()->getChildByName(NDisplay::CRecipientInGameNewbieTipsNormal::kPanelName) : nullptr;
     if (!first) return 0;
     first->setName("seen");
     const int more = shownTips();
