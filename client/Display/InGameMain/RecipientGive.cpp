@@ -297,6 +297,8 @@ void CRecipientGive::onExit() {
   // Leaving while a play is shown: its hand-over will not come, the held messages go on.
   if (m_bHolding) resumeGameMessages();
   m_cAwaitingPlayAction = -1;
+  m_nAwaitedEffect = 0;
+  m_cAwaitedEffectSeat = -1;
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onWaitGiveTimer), this);
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::timeToShowLastRound), this);
   endAllAlert();

@@ -168,6 +168,8 @@ protected:
   bool m_bAlertGiven[3][2] = {};             // chair, count - 1
   bool m_bHolding = false;
   int8_t m_cAwaitingPlayAction = -1;  // the seat whose play shows at its avatar's hand-over
+  int m_nAwaitedEffect = 0;           // the card-type effect whose end hands the turn over
+  int8_t m_cAwaitedEffectSeat = -1;
 };
 
 }  // namespace NDisplay

@@ -481,6 +481,13 @@ void CRecipientGive::onAnimationFinish(cocos2d::CCObject*, cocos2d::CCObject* pD
     given->playShowGiveCardAnimation(&play, 0, scene,
                                      scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
     LMUIUtility::markListedCardsInPanel(given);
+    // The server's answer came first and the play's effect started over the panel just cleared:
+    // it runs again over the cards now shown (its end is what hands the turn over).
+    if (m_nAwaitedEffect != 0 && m_cAwaitedEffectSeat == 0) {
+      LMAnimationManager::getInstance()->stopAnimationById(m_nAwaitedEffect);
+      LM_LOG(NOVA::LOG_INFO, "GAME", "onAnimationFinish: effect %d restarted over the shown cards", m_nAwaitedEffect);
+      playCardTypeEffect(0, store()->m_nCurGiveCardType);
+    }
   }
   showAlert(0);
   playSound(0);
@@ -570,6 +577,8 @@ void CRecipientGive::playCardTypeEffect(int c, int nCardType) {
     id = LMAnimationManager::getInstance()->playCardTypeAnimation(
         name, 0, new LMAnimationCCBCardTypeInfo(static_cast<int8_t>(c)));
   if (stored) *stored = id;
+  m_nAwaitedEffect = id;
+  m_cAwaitedEffectSeat = static_cast<int8_t>(id != 0 ? c : -1);
   if (id == 0) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playCardTypeEffect: no effect for type %d at seat %d", nCardType, c);
     refreshNextGiveUI(false);
@@ -588,6 +597,10 @@ void CRecipientGive::onCCBAnimationComplete(int, LMFramework::LMEventParam* pPar
                             data->m_nGiveCardTypeAniIDPlane, data->m_nGiveCardTypeAniIDConSingle,
                             data->m_nGiveCardTypeAniIDConTuple};
   if (std::find(std::begin(stored), std::end(stored), id) == std::end(stored)) return;
+  if (id == m_nAwaitedEffect) {
+    m_nAwaitedEffect = 0;
+    m_cAwaitedEffectSeat = -1;
+  }
   LM_LOG(NOVA::LOG_INFO, "GAME", "onCCBAnimationComplete: id=%d,viewchar=%d", id, round()->m_cOnTurnViewChair);
   refreshNextGiveUI(false);
 }

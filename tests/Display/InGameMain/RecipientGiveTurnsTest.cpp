@@ -555,6 +555,35 @@ TEST_F(RecipientGiveTurnsTest, TheOwnPlayLeavesTheHandAndShowsOnTheTable) {
   EXPECT_EQ(action(1), "xuanpai");
 }
 
+TEST_F(RecipientGiveTurnsTest, AStraightAnsweredBeforeItLeftTheHandStillHandsTheTurnOver) {
+  atPlayingTable();
+  const std::vector<uint8_t> straight = {TurnCard(3), TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7)};
+  std::vector<uint8_t> hand = straight;
+  hand.push_back(TurnCard(12));
+  dealOwnHand(hand);
+  ownTurn(true);
+  panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
+  step();
+  for (uint8_t code : straight) {
+    int index = -1;
+    for (int i = 0; i < handPanel()->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = handPanel()->getCardAt(i)->getCardData();
+      if (cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number) == code) index = i;
+    }
+    clickCard(index);
+  }
+  clickOn(control("Img_BtnChupai", "Btn_chupai"));
+  ASSERT_EQ(kit->sdk().commandsOfType(4).size(), 1u);
+  // The server answers while the cards still fly: the straight's effect starts first.
+  locals.take();
+  notice(0, 1, straight, 2);
+  EXPECT_NE(store()->m_nGiveCardTypeAniIDConSingle, 0);
+  ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }, 3.f)) << "the turn is handed over";
+  EXPECT_EQ(heardNow("100113"), 1);
+  EXPECT_EQ(given(0)->getCardChildrenCount(), 5);
+  EXPECT_EQ(handPanel()->getCardChildrenCount(), 1);
+}
+
 // --- the last round
 
 TEST_F(RecipientGiveTurnsTest, TheLastRoundShowsEarlierPlaysForTwoSecondsOrUntilTheNextPlay) {

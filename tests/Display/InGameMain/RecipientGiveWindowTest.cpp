@@ -1,6 +1,7 @@
 // The play panel drawn in a real window on the tests' own X server: the own turn on the shipped
-// layout with two cards lifted, the play buttons and the own clock in its last seconds.
-// LM_WINDOW_SHOTS=<folder> keeps the frame as table_play.png.
+// layout with two cards lifted, the play buttons and the own clock in its last seconds; the other
+// seats' plays as the table shows them, with a card-count warning, a pass and a tip.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as table_play.png and table_turns.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "Display/InGameMain/RecipientGive.h"
+#include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "engine/core/window/SdlWindow.h"
+#include "support/ClassicHand.h"
 #include "support/TableScreen.h"
 
 namespace {
@@ -22,6 +25,9 @@ protected:
       panel = new NDisplay::CRecipientGive();
       panel->setProvider(provider);
       provider->addRecipient(panel);
+      auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
+      tips->init(provider);
+      provider->addRecipient(tips);
     };
   }
   // The drawn colour at a window point (y up).
@@ -63,6 +69,48 @@ TEST_F(RecipientGiveWindowTest, TheOwnTurnShowsLiftedCardsButtonsAndTheClock) {
   EXPECT_GT(lifted->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y,
             resting->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y)
       << "the selected cards stand higher";
+}
+
+TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
+  runEmptyScene();
+  ASSERT_NE(sitDown(0), nullptr);
+  dealOwnHand({3, 16, 4, 5, 18, 7, 8, 9, 10, 11, 12, 13, 1});
+  CCardManager* cards = LMDataManager::GetInstancePtr()->getCardManager();
+  *cards->GetHandCount(1) = 17;
+  *cards->GetHandCount(2) = 4;
+  // The right seat passes, the left seat plays a pair down to two cards.
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
+  step();
+  kit->pump();
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(2, 0, {9, 22}, 3, 9)));
+  step();
+  kit->pump();
+  LMFramework::LMEventParamBase tip;
+  tip.strParam1 = "Beat the pair or pass";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_SHOW_INGAME_NEWBIE_TIPS, &tip);
+  steps(0.3f);
+  auto* given = dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_leftGive_card"));
+  ASSERT_NE(given, nullptr);
+  ASSERT_EQ(given->getCardChildrenCount(), 2);
+  ASSERT_TRUE(control("Panel_RightTips_playing", "Img_buchu")->isVisible());
+  ASSERT_NE(control("Panel_qingduTips7"), nullptr);
+  int width = 0, height = 0;
+  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  const char* dir = std::getenv("LM_WINDOW_SHOTS");
+  if (dir && *dir) {
+    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_turns.png"));
+  }
+  const int cloth = colourAt(frame, width, height, cocos2d::CCPoint(20, 330));
+  cocos2d::ui::LMCardWidget* first = given->getCardAt(0);
+  const cocos2d::CCSize card = first->getContentSize();
+  EXPECT_NE(
+      colourAt(frame, width, height, first->convertToWorldSpace(cocos2d::CCPoint(card.width / 2, card.height / 2))),
+      cloth)
+      << "the left seat's pair is drawn";
+  cocos2d::ui::Widget* pass = control("Panel_RightTips_playing", "Img_buchu");
+  EXPECT_NE(colourAt(frame, width, height, pass->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), cloth)
+      << "the right seat's pass mark is drawn";
 }
 
 }  // namespace
