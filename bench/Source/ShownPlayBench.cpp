@@ -72,7 +72,8 @@ public:
     m_manager->replaceScene(LMGameScene::kSceneName);
     m_director->mainLoop(1.f / 60);
     cocos2d::ui::Widget* root = LMGameScene::getGameLayout();
-    m_given = root ? dynamic_cast<cocos2d::ui::LMCardPanel*>(root->getOffspringByName("Panel_rightGive_card")) : nullptr;
+    m_given =
+        root ? dynamic_cast<cocos2d::ui::LMCardPanel*>(root->getOffspringByName("Panel_rightGive_card")) : nullptr;
     valid = m_given && dynamic_cast<LMGameScene*>(m_director->getRunningScene());
     const uint8_t pair[] = {9, 22};
     m_pair.AddCardsByCode(pair, 2);
