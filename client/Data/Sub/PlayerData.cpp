@@ -39,7 +39,6 @@ void LMPlayerData::ResetStatusInPrivateRoom() {
   m_nSuperMultiValue = 0;
   m_vecActiveSkill.clear();
   m_bAlreadyGiveCards = false;
-  m_nRemainTime = 0;
   m_nWinLimitKind = 0;
 }
 

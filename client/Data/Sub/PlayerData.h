@@ -107,8 +107,6 @@ public:
   int32_t m_nCurLevelLowExp = 0;
   int32_t m_nCurLevelHighExp = 0;
   bool m_bAlreadyGiveCards = false;
-  // Seconds left of the seat's turn as a replay restored it (the seat on turn only); 0 unset.
-  int32_t m_nRemainTime = 0;
   // Cleared with the identity.
   int32_t m_nIdentityValue = 0;
   std::string m_strWinLimitTips;

@@ -203,7 +203,6 @@ void DoPlayerReplay(const ReplaySnapshot& s) {
     seat->m_nRemainTime = chair == s.onTurnChair && s.remainTime > 0 ? s.remainTime : 0;
     ApplyMultiType(*seat, s.multiType[chair]);
     seat->m_bAlreadyGiveCards = false;
-    seat->m_nRemainTime = v == round->m_cOnTurnViewChair ? s.remainTime : 0;
     seat->m_bShare = seat->m_cShareType != 0;
     const GameSvr::ShortCardList& dealt = s.hands[chair];
     CardSet* hand = cards->GetHandCards(v);
