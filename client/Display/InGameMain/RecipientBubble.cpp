@@ -64,12 +64,13 @@ void CRecipientBubble::initBubbles() {
     if (!m_pPanelBubble[i]) LogNullMember(kBubbleMembers[i]);
     if (!m_TxtBubble[i]) LogNullMember(kLabelMembers[i]);
     if (!m_pPanelBubble[i] || m_ImgBubble[i]) continue;
+    // Sized 32 x 32 until a frame shows, which then shows at its own size.
     cocos2d::ui::ImageView* image = cocos2d::ui::ImageView::create();
-    image->ignoreContentAdaptWithSize(false);
     image->setSize(cocos2d::CCSize(32, 32));
     if (m_TxtBubble[i]) {
       image->setPosition(m_TxtBubble[i]->getPosition());
       image->setAnchorPoint(m_TxtBubble[i]->getAnchorPoint());
+      image->setScaleX(m_TxtBubble[i]->getScaleX() < 0 ? -1.f : 1.f);
     }
     m_ImgBubble[i] = image;
     m_pPanelBubble[i]->addChild(image);
@@ -233,7 +234,9 @@ void CRecipientBubble::showEmojiBubble(int nViewChair, int nEmojiID) {
   bubble->setVisible(true);
   if (cocos2d::ui::Label* label = getBubbleLabel(nViewChair)) label->setVisible(false);
   emoji->setVisible(true);
+  const bool bMirrored = emoji->getScaleX() < 0;
   emoji->setScale(kEmojiScale);
+  if (bMirrored) emoji->setScaleX(-kEmojiScale);
   playBubble(nViewChair);
 }
 
