@@ -180,6 +180,9 @@ function(_lm_test_program name srcs libs labels)
     # Threads programs mostly wait on clocks, time-outs and peers rather than compute: two
     # shards let those waits overlap on CI's two cores.
     lm_add_gtest(${name} LABELS "${labels}" SHARDS 2)
+  elseif(LM_SHARDS_${name})
+    # A program whose cases draw in real windows for minutes of one core (set in tests/).
+    lm_add_gtest(${name} LABELS "${labels}" SHARDS ${LM_SHARDS_${name}})
   else()
     lm_add_gtest(${name} LABELS "${labels}")
   endif()
