@@ -24,7 +24,11 @@ A malformed description stops the run with "file:line: message" and exit status 
 
 Layout description form (indentation gives the widget tree; '#' starts a comment line):
 
-    layout 960 640                       design size (first line)
+    layout 960 640 [spread]              design size (first line); with "spread" every
+                                         widget keeps its place relative to its parent's size
+                                         (the position as a percent; a child as wide or as tall
+                                         as its parent stays so), so the tree spreads when the
+                                         program sizes the root to the window
     sheet common.plist                   a sheet loaded with the layout, beside it; frames the
                                          layout names are drawn into the first sheet
     cards CardWidgetEx_1.plist           the card sheet, beside the layout
@@ -308,6 +312,7 @@ class Layout:
     def __init__(self, path, target):
         self.path, self.target = path, target
         self.design = (960, 640)
+        self.spread = False
         self.sheets = []
         self.cards = None
         self.root = None
@@ -361,10 +366,14 @@ def parse_layout(path, relative, kinds):
         if first:
             if head != "layout":
                 raise DescriptionError(path, number, "a layout description starts with 'layout W H'")
-            w, h = need_numbers(path, number, words[1:], 2, "layout")
+            spread = len(words) == 4 and words[3] == "spread"
+            if len(words) > 3 and not spread:
+                raise DescriptionError(path, number, "'layout W H [spread]'")
+            w, h = need_numbers(path, number, words[1:3] if spread else words[1:], 2, "layout")
             if w <= 0 or h <= 0:
                 raise DescriptionError(path, number, "the design size must be positive")
             layout.design = (clean_number(w), clean_number(h))
+            layout.spread = spread
             first = False
             continue
         if indent == 0 and head in ("sheet", "cards"):
@@ -438,7 +447,30 @@ def parse_layout(path, relative, kinds):
         raise DescriptionError(path, 1, "empty description")
     if layout.root is None:
         raise DescriptionError(path, len(lines), "no widget tree")
+    if layout.spread:
+        spread_tree(layout.root)
     return layout
+
+
+def spread_tree(parent):
+    """Each child of a sized parent placed by percent of the parent's size (unless it is placed
+    by percent or by a linear or relative layout already), and a child as wide or as tall as the
+    parent made to follow it in that direction (unless it is sized by percent already)."""
+    pw, ph = parent.size()
+    for child in parent.children:
+        o = child.options
+        if pw > 0 and ph > 0:
+            if "positionType" not in o and "layoutParameter" not in o:
+                o["positionType"] = 1
+                o["positionPercentX"] = clean_number(round(o.get("x", 0) / pw, 6))
+                o["positionPercentY"] = clean_number(round(o.get("y", 0) / ph, 6))
+            cw, ch = child.size()
+            if "sizeType" not in o and (cw == pw or ch == ph):
+                # 1: both follow the parent, 3: the width, 4: the height.
+                o["sizeType"] = 1 if (cw, ch) == (pw, ph) else 3 if cw == pw else 4
+                o["sizePercentX"] = clean_number(round(cw / pw, 6))
+                o["sizePercentY"] = clean_number(round(ch / ph, 6))
+        spread_tree(child)
 
 
 class Picture:

@@ -467,10 +467,15 @@ protected:
       for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x) && x < width; ++x)
         inked += pixel(x, y) != cloth;
     EXPECT_GT(inked, 0) << "the version line's text is drawn";
-    // The own cards' region, in window pixels: most of its middle row is not cloth.
-    const cocos2d::CCPoint low = region->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        region->convertToWorldSpace(cocos2d::CCPoint(region->getSize().width, region->getSize().height));
+    // The own cards' region (from the first card's corner to the last one's, a panel may be
+    // wider than its cards), in window pixels: most of its middle row is not cloth.
+    const int count = region->getCardChildrenCount();
+    ASSERT_GT(count, 0);
+    cocos2d::CCNode* firstCard = region->getCardAt(0);
+    cocos2d::CCNode* lastCard = region->getCardAt(count - 1);
+    const cocos2d::CCPoint low = firstCard->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high = lastCard->convertToWorldSpace(
+        cocos2d::CCPoint(lastCard->getContentSize().width, lastCard->getContentSize().height));
     int cards = 0, all = 0;
     const int y = static_cast<int>((low.y + high.y) / 2);
     for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x) && x < width; x += 2) {

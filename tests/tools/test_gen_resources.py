@@ -52,6 +52,7 @@ class Refusals(unittest.TestCase):
         ("colour range", LAYOUT, "layout 960 640\nLayout a bg 300 0 0\n", 2, "not a colour value"),
         ("option kind", LAYOUT, "layout 960 640\nLayout a opt clipAble maybe\n", 2, "wants a flag"),
         ("unknown option", LAYOUT, "layout 960 640\nLayout a opt shininess 3\n", 2, "unknown option"),
+        ("layout word", LAYOUT, "layout 960 640 stretch\nLayout a\n", 1, "'layout W H [spread]'"),
         ("frame without sheet", LAYOUT, "layout 960 640\nLayout a\n  ImageView i frame x.png\n", 3, "needs a 'sheet'"),
         ("escaping path", LAYOUT, "layout 960 640\nLayout a\n  ImageView i picture ../../../x.png\n", 3,
          "leaves the resource folder"),
@@ -94,6 +95,43 @@ class Refusals(unittest.TestCase):
 
 
 class Generation(unittest.TestCase):
+    def test_a_spread_layout_keeps_each_widget_relative_to_its_parent(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "table.layout",
+                         "layout 800 600 spread\nLayout Panel_root size 800 600\n"
+                         "  Layout Panel_body size 800 600 anchor 0 0\n"
+                         "    Button Btn_play size 100 40 pos 400 150\n"
+                         "  Layout Panel_strip size 800 60 pos 0 0 anchor 0 0\n"
+                         "  Layout Panel_side size 200 600 pos 700 300\n"
+                         "  ImageView Img_mark size 30 30 percent 0.1 0.2\n"
+                         "  Layout Panel_list size 200 300 pos 100 100\n"
+                         "    Button Btn_row size 200 40 linear 2\n")
+            kinds = gen_resources.read_option_table(OPTIONS)[0]
+            root = gen_resources.parse_layout(path, "ui/table.layout", kinds).to_json()["widgetTree"]
+            self.assertNotIn("positionType", root["options"])  # the root has no parent
+            # (name, position type, percent x, percent y, size type, size percent x, size percent y)
+            cases = [
+                ("Panel_body", 1, 0, 0, 1, 1, 1),
+                ("Btn_play", 1, 0.5, 0.25, None, None, None),
+                ("Panel_strip", 1, 0, 0, 3, 1, 0.1),
+                ("Panel_side", 1, 0.875, 0.5, 4, 0.25, 1),
+                ("Img_mark", 1, 0.1, 0.2, None, None, None),
+                ("Panel_list", 1, 0.125, 0.166667, None, None, None),
+                ("Btn_row", None, None, None, 3, 1, 0.133333),
+            ]
+            found = {}
+            stack = [root]
+            while stack:
+                w = stack.pop()
+                found[w["options"]["name"]] = w["options"]
+                stack.extend(w["children"])
+            for name, kind, px, py, size, sx, sy in cases:
+                o = found[name]
+                with self.subTest(name):
+                    self.assertEqual((o.get("positionType"), o.get("positionPercentX"), o.get("positionPercentY")),
+                                     (kind, px, py))
+                    self.assertEqual((o.get("sizeType"), o.get("sizePercentX"), o.get("sizePercentY")), (size, sx, sy))
+
     def test_every_description_of_the_repository_reads(self):
         result = run(os.path.join(SOURCE, "resources"), "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
