@@ -1,0 +1,47 @@
+// Fillers of the treasure-draw requests: the one player record every request carries and the
+// claim of a won prize with its contact details. Pure: the behaviour gathers the account, the
+// packed client version (PackClientVersion of the device's file version) and the player's
+// entries, and sends what these fill.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace MRDuoBaoSvrMsgPara {
+struct DuoBaoUserInfo;
+struct CReqAward;
+}  // namespace MRDuoBaoSvrMsgPara
+namespace Protocol {
+struct ServiceAccount;
+}
+
+namespace NLogic {
+
+// The asking player: game id, account and client types, the packed client version, and the
+// open id only when it is 1 to 128 bytes long (else none); never transparent bytes.
+void FillDuoBaoUserInfo(MRDuoBaoSvrMsgPara::DuoBaoUserInfo& info, const Protocol::ServiceAccount& account,
+                        int32_t clientVersion);
+
+// Award kinds of the prize panel that claim through the treasure-draw service.
+inline constexpr int kDuoBaoAwardWithPhone = 1;
+inline constexpr int kDuoBaoAwardWithoutPhone = 3;
+
+// A won prize and the contact details held for it.
+struct DuoBaoAwardClaim {
+  int awardKind = 0;
+  int32_t duobaoId = 0;
+  uint32_t period = 0;
+  uint32_t luckyCode = 0;
+  std::string name;       // sent only when 1 to 127 bytes long
+  std::string idCard;     // sent only when 1 to 19 bytes long
+  std::string phone;      // kind 1 only; at most 20 bytes
+  std::string messenger;  // decimal messenger number, or empty for none
+};
+
+// The claim of a prize. False (logged without the refused value; nothing to send) for another
+// award kind, a phone number longer than 20 bytes or a messenger number that is not a 32-bit
+// decimal number. No free text.
+bool FillDuoBaoAwardRequest(MRDuoBaoSvrMsgPara::CReqAward& req, const Protocol::ServiceAccount& account,
+                            int32_t clientVersion, const DuoBaoAwardClaim& claim);
+
+}  // namespace NLogic
