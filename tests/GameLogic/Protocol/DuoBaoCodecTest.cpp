@@ -33,8 +33,8 @@ std::string Tail(const std::string& bytes, size_t n) { return lmtest::Hex(bytes.
 // A draw in hex with empty title and icon, its award type last; `winner` is the lucky
 // player's hex, or empty for none.
 std::string DrawHex(int id, uint32_t period, int16_t state, const std::string& winner = "") {
-  return Be32(id) + Be32(period) + Be32(9) + Be16(1) + Be16(0) + Be16(0) + Be32(3) + Repeat(Be32(0), 11) +
-         Be16(state) + Be16(winner.empty() ? 0 : 1) + winner + Be16(2);
+  return Be32(id) + Be32(period) + Be32(9) + Be16(1) + Be16(0) + Be16(0) + Be32(3) + Repeat(Be32(0), 11) + Be16(state) +
+         Be16(winner.empty() ? 0 : 1) + winner + Be16(2);
 }
 // A winner in hex with empty head and name.
 std::string WinnerHex(uint32_t period, uint32_t code) {
@@ -154,7 +154,10 @@ TEST(DuoBaoList, RequestBytesAndIdBound) {
   req->DuobaoID[0] = 11;
   req->DuobaoID[1] = -1;
   body = Body(*req, &rc);
-  EXPECT_EQ(Tail(body, 10), "0002" "0000000b" "ffffffff");
+  EXPECT_EQ(Tail(body, 10),
+            "0002"
+            "0000000b"
+            "ffffffff");
   EXPECT_TRUE(Has(Dump(*req), "[DuobaoID][0 : 1]: 11 -1\n"));
   req->nDuobaoCount = 101;
   body = PackOf(*req, &rc);
@@ -347,8 +350,8 @@ TEST(DuoBaoBuy, RequestAndReply) {
   rsp->nTransLen = rsp->nDescLen = 128;
   EXPECT_EQ(Body(*rsp, &rc).size(), 298u);
 
-  const std::string reply = Head() + Be32(4) + Be32(5) + Be32(6) + Be32(6) + Be32(600) + Be32(16) + Be32(40000001) +
-                            Be32(300) + Be32(6);
+  const std::string reply =
+      Head() + Be32(4) + Be32(5) + Be32(6) + Be32(6) + Be32(600) + Be32(16) + Be32(40000001) + Be32(300) + Be32(6);
   auto whole = std::make_unique<CRspDuoBao>();
   uint32_t used = 0;
   EXPECT_EQ(UnpackOf(*whole, reply, &used), 0);
@@ -456,7 +459,8 @@ TEST(DuoBaoShowArea, ItemsByShowType) {
     const std::string bytes = PackOf(item, &rc);
     EXPECT_EQ(rc, 0);
     ASSERT_EQ(bytes.size(), c.size);
-    EXPECT_EQ(lmtest::Hex(bytes.substr(4, c.size - 12)), (Be32(0x11) + Be32(0x22) + Be32(0x33)).substr(0, 2 * (c.size - 12)));
+    EXPECT_EQ(lmtest::Hex(bytes.substr(4, c.size - 12)),
+              (Be32(0x11) + Be32(0x22) + Be32(0x33)).substr(0, 2 * (c.size - 12)));
 
     DuoBaoShowList read;
     read.stShowElem.stMatch.iMatchID = 0x44;
@@ -495,8 +499,7 @@ TEST(DuoBaoShowArea, ReplyBoundsAndDumpLevels) {
   // Ending inside the third item's title: two whole items, the third up to its title count.
   const std::string match = Be32(1) + Be32(8) + Be32(100) + Be32(200);
   auto cut = std::make_unique<CRspFetchShowArea>();
-  EXPECT_EQ(UnpackMsg(*cut, Head() + Be16(3) + Repeat(match + Zeros(8), 2) + match + Zeros(4) + Be16(5) + "6162"),
-            -2);
+  EXPECT_EQ(UnpackMsg(*cut, Head() + Be16(3) + Repeat(match + Zeros(8), 2) + match + Zeros(4) + Be16(5) + "6162"), -2);
   EXPECT_EQ(cut->astShowList[1].stShowElem.stMatch.dwEndTime, 200u);
   EXPECT_EQ(cut->astShowList[2].stShowElem.stMatch.iMatchID, 8);
   EXPECT_EQ(cut->astShowList[2].nTitleLen, 5);
@@ -504,8 +507,9 @@ TEST(DuoBaoShowArea, ReplyBoundsAndDumpLevels) {
   auto item = std::make_unique<CRspFetchShowArea>();
   EXPECT_EQ(UnpackMsg(*item, Head() + Be16(1) + Be32(2) + Be32(5) + Be32(6) + Zeros(8)), 0);
   const std::string dump = Dump(*item);
-  EXPECT_TRUE(Has(dump, "[astShowList][0]\n    [dwShowType]: 2\n    [stShowElem]\n        [stDuoBao]\n"
-                        "            [iDuobaoID]: 5\n            [dwPeriod]: 6\n    [nJumpLen]: 0\n"))
+  EXPECT_TRUE(Has(dump,
+                  "[astShowList][0]\n    [dwShowType]: 2\n    [stShowElem]\n        [stDuoBao]\n"
+                  "            [iDuobaoID]: 5\n            [dwPeriod]: 6\n    [nJumpLen]: 0\n"))
       << dump;
 }
 
