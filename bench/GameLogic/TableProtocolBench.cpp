@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CodecBench.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "support/AllocCounter.h"
 
@@ -85,13 +86,7 @@ std::string ReplaySkillMessage() {
   return MessageOf(32, r);
 }
 
-void Report(benchmark::State& state, size_t bytes, size_t allocations) {
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.counters["allocs_per_call"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-  if (allocations != 0) state.SkipWithError("the codec allocated");
-}
+using codecbench::Report;
 
 void BM_UnpackMessage(benchmark::State& state, std::string (*make)()) {
   const std::string bytes = make();
@@ -109,15 +104,7 @@ void BM_UnpackMessage(benchmark::State& state, std::string (*make)()) {
   Report(state, bytes.size(), allocations);
 }
 
-void BM_MemcpyMessage(benchmark::State& state, std::string (*make)()) {
-  const std::string bytes = make();
-  std::vector<char> out(bytes.size());
-  for (auto _ : state) {
-    std::memcpy(out.data(), bytes.data(), bytes.size());
-    benchmark::ClobberMemory();
-  }
-  Report(state, bytes.size(), 0);
-}
+void BM_MemcpyMessage(benchmark::State& state, std::string (*make)()) { codecbench::MemcpyLoop(state, make()); }
 
 TableCmd GiveCommand(bool wild) {
   TableCmd cmd;

@@ -52,7 +52,8 @@ bool FillDuoBaoAwardRequest(CReqAward& req, const Protocol::ServiceAccount& acco
   }
   uint32_t messenger = 0;
   if (!claim.messenger.empty() && !ParseMessengerNumber(claim.messenger, &messenger)) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "treasure-draw award not sent: the messenger number is not a 32-bit decimal number");
+    LM_LOG(NOVA::LOG_ERROR, "NOVA",
+           "treasure-draw award not sent: the messenger number is not a 32-bit decimal number");
     return false;
   }
   FillDuoBaoUserInfo(req.stUserInfo, account, clientVersion);

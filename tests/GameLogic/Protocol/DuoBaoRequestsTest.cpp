@@ -36,9 +36,8 @@ TEST(DuoBaoFillers, UserInformationFromTheAccount) {
     int rc = -100;
     const std::string body = Body(*req, &rc);
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(lmtest::Hex(body.substr(0, 18 + c.sent + 2)),
-              Be32(260) + Be32(2) + Be32(5) + "0302000f" + Be16(c.sent) + lmtest::Hex(std::string(c.sent, 'q')) +
-                  Be16(0));
+    EXPECT_EQ(lmtest::Hex(body.substr(0, 18 + c.sent + 2)), Be32(260) + Be32(2) + Be32(5) + "0302000f" + Be16(c.sent) +
+                                                                lmtest::Hex(std::string(c.sent, 'q')) + Be16(0));
   }
 }
 
