@@ -13,12 +13,12 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/TableChatConfig.h"
+#include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomListView.h"
-#include "Source/GUI/LMButton.h"
 #include "Source/GUI/RichText.h"
 #include "Source/GUI/RichTextMarkup.h"
 #include "Source/GUI/UIUtils.h"
@@ -176,15 +176,7 @@ void CRecipientChat::onExit() {
 }
 
 void CRecipientChat::bindButton(Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
-    return;
-  }
-  auto* button = dynamic_cast<cocos2d::ui::LMButton*>(pWidget);
-  if (button && button->isPressedActionEnabled())
-    button->addClickEventListener(this, selector);
-  else
-    pWidget->addTouchEventListener(this, selector);
+  tablewidgets::BindTouch(this, pWidget, selector);
 }
 
 void CRecipientChat::initWidgets() {

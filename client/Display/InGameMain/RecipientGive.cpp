@@ -13,13 +13,13 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/GUI/CustomButton.h"
-#include "Source/GUI/LMButton.h"
 #include "Source/Scene/SceneBase.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/director/CCDirector.h"
@@ -125,23 +125,11 @@ void CRecipientGive::playVoice(int nResType) {
 }
 
 void CRecipientGive::bindTouch(Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
-    return;
-  }
-  auto* button = dynamic_cast<cocos2d::ui::LMButton*>(pWidget);
-  if (button && button->isPressedActionEnabled())
-    button->addClickEventListener(this, selector);
-  else
-    pWidget->addTouchEventListener(this, selector);
+  tablewidgets::BindTouch(this, pWidget, selector);
 }
 
 void CRecipientGive::bindChild(Widget* pParent, const char* szName, cocos2d::ui::SEL_TouchEvent selector) {
-  if (!pParent) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
-    return;
-  }
-  bindTouch(FindNamedWidget(pParent, szName), selector);
+  tablewidgets::BindChild(this, pParent, szName, selector);
 }
 
 void CRecipientGive::setPlayButtonEnabled(bool bEnabled) {
