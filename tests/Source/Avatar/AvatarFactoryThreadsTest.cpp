@@ -55,14 +55,20 @@ protected:
     runtime().holdLoads(name);
     m_held.push_back(name);
   }
+  // The loader thread may wait long for a core on a loaded machine under the thread checker:
+  // the waits are bounded by wall time, not by a count of short sleeps (2,000 frames of 0.2 ms
+  // once ran out after 0.6 s with the load still queued).
+  static constexpr std::chrono::seconds kLoaderWait{20};
   static void waitForLoader() {
-    for (int i = 0; i < 2000 && runtime().pendingLoads() > 0; ++i)
+    const auto end = std::chrono::steady_clock::now() + kLoaderWait;
+    while (runtime().pendingLoads() > 0 && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  // Steps frames until the condition holds (the loader runs beside), at most 2,000 frames.
+  // Steps frames until the condition holds (the loader runs beside), for at most 20 s.
   template <class F>
   bool stepUntil(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    const auto end = std::chrono::steady_clock::now() + kLoaderWait;
+    while (!done() && std::chrono::steady_clock::now() < end) {
       step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

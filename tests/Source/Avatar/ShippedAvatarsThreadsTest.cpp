@@ -47,7 +47,9 @@ protected:
     r.pCallback = avatarloaded_selector(Target::onLoaded);
     m_target.loaded.clear();
     if (!LMAvatarBaseFactory::getInstance()->requestAvatar(r)) return nullptr;
-    for (int i = 0; i < 2000 && m_target.loaded.empty(); ++i) {
+    // Bounded by wall time: the loader thread may wait long for a core under the thread checker.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_target.loaded.empty() && std::chrono::steady_clock::now() < end) {
       step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
