@@ -4,27 +4,16 @@
 // kept at 1,000 lines by dropping its oldest line outside the timed part.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "BenchTable.h"
 #include "Display/InGameMain/RecipientChat.h"
-#include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/WidgetCache.h"
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/CustomListView.h"
-#include "Source/GUI/ToolkitContext.h"
 #include "Source/Scene/Main/GameScene.h"
-#include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
-#include "engine/core/director/CCEGLView.h"
-#include "engine/core/platform/CCFileUtils.h"
-#include "engine/core/tree/CCScene.h"
 #include "engine/ui/Layout.h"
-#include "framework/Event/LMEventManager.h"
-#include "support/OneSceneStore.h"
-#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -32,19 +21,7 @@ constexpr int kLines = 1000;
 
 class ChatTable {
 public:
-  ChatTable() : m_scene(501, 0) {
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    m_director = cocos2d::CCDirector::sharedDirector();
-    m_director->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
-    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
-                                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_display = std::make_unique<CDisplayContext>();
-    m_display->Start();
-    m_toolkit = std::make_unique<CToolkitContext>();
-    m_toolkit->Start();
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+  ChatTable() : m_engine(501, 0) {
     LMGameScene::preloadGameLayout(false);
     cocos2d::ui::Widget* root = LMGameScene::getGameLayout();
     auto* body = root ? dynamic_cast<cocos2d::ui::Layout*>(root->getChildByName("Panel_body_1")) : nullptr;
@@ -53,28 +30,9 @@ public:
     if (cocos2d::ui::Widget* bar =
             CWidgetCache::getInstance()->createWidgetFromJsonFile("image/UI/playing_pc/InGame_BottomBar_Normal.json"))
       body->addChild(bar);
-    m_director->runWithScene(cocos2d::CCScene::create());
-    m_director->mainLoop(1.f / 60);
-    m_manager = std::make_unique<LMSceneManager>();
-    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
-    m_manager->replaceScene(LMGameScene::kSceneName);
-    m_director->mainLoop(1.f / 60);
+    m_engine.enterTable();
     auto* table = dynamic_cast<LMGameScene*>(m_director->getRunningScene());
     chat = table ? dynamic_cast<NDisplay::CRecipientChat*>(table->getRecipientByName("CRecipientChat")) : nullptr;
-  }
-  ~ChatTable() {
-    if (m_director) {
-      m_director->replaceScene(cocos2d::CCScene::create());
-      m_director->mainLoop(1.f / 60);
-    }
-    m_manager.reset();
-    LMGameScene::purgeGameLayout();
-    m_toolkit.reset();
-    m_display.reset();
-    m_events.reset();
-    cocos2d::CCDirector::purgeSharedDirector();
-    cocos2d::CCEGLView::purgeSharedOpenGLView();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
   }
   unsigned lines() const {
     cocos2d::ui::CustomListView* list = chat ? chat->getHistoryList() : nullptr;
@@ -84,13 +42,8 @@ public:
   NDisplay::CRecipientChat* chat = nullptr;
 
 private:
-  lmtest::TempProgramDir m_program;
-  lmtest::OneSceneStore m_scene;
-  cocos2d::CCDirector* m_director = nullptr;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<LMSceneManager> m_manager;
+  benchtable::TableEngine m_engine;
+  cocos2d::CCDirector* m_director = m_engine.director();
 };
 
 std::string PlayerLine(int i) {

@@ -6,33 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
+#include "BenchTable.h"
 #include "Data/LatencyCounters.h"
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/RoundData.h"
-#include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/WidgetCache.h"
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/Card/CardPanel.h"
-#include "Source/GUI/ToolkitContext.h"
 #include "Source/Scene/Main/GameScene.h"
-#include "Source/Scene/SceneManager.h"
-#include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
-#include "engine/core/director/CCEGLView.h"
-#include "engine/core/platform/CCFileUtils.h"
-#include "engine/core/tree/CCScene.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
-#include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "support/OneSceneStore.h"
-#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -52,25 +41,8 @@ public:
 
 class ShownPlayTable {
 public:
-  ShownPlayTable() : m_scene(kShownSceneId, kShownPlayMode) {
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    m_director = cocos2d::CCDirector::sharedDirector();
-    m_director->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
-    m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
-                                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_display = std::make_unique<CDisplayContext>();
-    m_display->Start();
-    m_toolkit = std::make_unique<CToolkitContext>();
-    m_toolkit->Start();
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
-    m_director->runWithScene(cocos2d::CCScene::create());
-    m_director->mainLoop(1.f / 60);
-    m_manager = std::make_unique<LMSceneManager>();
-    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
-    m_manager->replaceScene(LMGameScene::kSceneName);
-    m_director->mainLoop(1.f / 60);
+  ShownPlayTable() : m_engine(kShownSceneId, kShownPlayMode) {
+    m_engine.enterTable();
     cocos2d::ui::Widget* root = LMGameScene::getGameLayout();
     m_given =
         root ? dynamic_cast<cocos2d::ui::LMCardPanel*>(root->getOffspringByName("Panel_rightGive_card")) : nullptr;
@@ -80,18 +52,8 @@ public:
     m_pair.type = 3;
   }
   ~ShownPlayTable() {
-    m_director->replaceScene(cocos2d::CCScene::create());
-    m_director->mainLoop(1.f / 60);
-    m_manager.reset();
-    LMGameScene::purgeGameLayout();
-    m_toolkit.reset();
-    m_display.reset();
-    m_events.reset();
     LMDataManager::GetInstancePtr()->getCardManager()->Reset();
     LMDataManager::GetInstancePtr()->getRoundData()->Reset();
-    cocos2d::CCDirector::purgeSharedDirector();
-    cocos2d::CCEGLView::purgeSharedOpenGLView();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
   }
   // The store as the play logic leaves it for the right seat's pair, the left seat on turn.
   void accept() {
@@ -119,13 +81,8 @@ public:
   bool valid = false;
 
 private:
-  lmtest::TempProgramDir m_program;
-  lmtest::OneSceneStore m_scene;
-  cocos2d::CCDirector* m_director = nullptr;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<LMSceneManager> m_manager;
+  benchtable::TableEngine m_engine;
+  cocos2d::CCDirector* m_director = m_engine.director();
   cocos2d::ui::LMCardPanel* m_given = nullptr;
   CardSet m_pair;
 };
