@@ -1,8 +1,9 @@
 // The classic hand of the wire tests presented at the table: the real road below the game
 // logic against the scripted game peer, the scene manager replacing to the table scene after
 // the room entry, the shipped in-game layout, cards, effects, avatars and the music controller
-// of the client, and the table presenter (support/TablePresenter.h) as the classic table's one
-// recipient. The player picks the cards of each play by clicks on the hand, through the
+// of the client, the table presenter (support/TablePresenter.h: seats, deal, bottom cards) and the
+// play panel (NDisplay::CRecipientGive) as the classic table's recipients. The player picks the
+// cards of each play by clicks on the hand and presses the panel's play button, through the
 // engine's view; sounds go to a recording audio engine that ends each effect at its next update.
 // The second test plays the same game in a real window.
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@
 #include "support/EngineFixture.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TablePresenter.h"
+#include "Data/Source/CardType.h"
+#include "Display/InGameMain/RecipientGive.h"
+#include "engine/ui/ImageView.h"
 
 namespace {
 
@@ -88,17 +92,33 @@ private:
 };
 
 // What the table and the logic tell the bus, into the presenter's trace: the table messages
-// the logic takes ("msg <type>"), the effects' ends, the avatars' hand-overs, the sounds' ends.
+// the logic takes ("msg <type>"), the table's holds ("hold", "resume"), the own clock the logic
+// asks for ("turn"), the effects' ends, the avatars' hand-overs, the sounds' ends.
 class TableEar : public IEventHandler {
 public:
   explicit TableEar(std::vector<std::string>* trace) : m_trace(trace) {
     for (int type : kTableMsgs) subscribeEvent(type, this, &TableEar::onMsg);
+    subscribeEvent(LM_EV_UI_LOCAL_PAUSE_GAMEMSG, this, &TableEar::onHold);
+    subscribeEvent(LM_EV_UI_LOCAL_RESUME_GAMEMSG, this, &TableEar::onResume);
+    subscribeEvent(LM_EV_LOCAL_UI_GIVE_CARD_TIME, this, &TableEar::onTurn);
     subscribeEvent(LM_EV_ANIM_COMPLETED, this, &TableEar::onEffect);
     subscribeEvent(LM_EV_ANIM_AVATAR_COMPLETED, this, &TableEar::onAvatar);
     subscribeEvent(LM_EV_SOUND_PLAY_CALL_BACK, this, &TableEar::onSound);
   }
   int onMsg(int id, LMFramework::LMEventParam*) {
     m_trace->push_back("msg " + std::to_string(id));
+    return 0;
+  }
+  int onHold(int, LMFramework::LMEventParam*) {
+    m_trace->push_back("hold");
+    return 0;
+  }
+  int onResume(int, LMFramework::LMEventParam*) {
+    m_trace->push_back("resume");
+    return 0;
+  }
+  int onTurn(int, LMFramework::LMEventParam*) {
+    m_trace->push_back("turn");
     return 0;
   }
   int onEffect(int, LMFramework::LMEventParam* p) {
@@ -169,6 +189,9 @@ protected:
       presenter = new tablekit::TablePresenter(&trace);
       presenter->init(p);
       p->addRecipient(presenter);
+      panel = new NDisplay::CRecipientGive();
+      panel->setProvider(p);
+      p->addRecipient(panel);
     };
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
@@ -226,6 +249,16 @@ protected:
     return static_cast<size_t>(
         std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
+  // A click at a point of the node, through the view's pixels (the root's resize scale is in its
+  // transform).
+  static void ClickAt(cocos2d::CCNode* node, const cocos2d::CCPoint& local) {
+    const cocos2d::CCPoint at = node->convertToWorldSpace(local);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const float x = at.x * view->getScaleX();
+    const float y = view->getWindowSize().height - at.y * view->getScaleY();
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
+  }
   // Picks the cards of a play by a click on each, on the left strip the next card leaves free.
   void Pick(const std::vector<uint8_t>& codes) {
     LMCardPanel* hand = presenter->hand();
@@ -237,16 +270,21 @@ protected:
         if (LMCardPanel::cardCode(data.shape, data.number) == code) card = c;
       }
       ASSERT_NE(card, nullptr) << int{code};
-      const cocos2d::CCPoint at = card->convertToWorldSpace(cocos2d::CCPoint(8, card->getContentSize().height / 2));
-      // The view's pixels of that point (the root's resize scale is in its transform).
-      cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-      const float x = at.x * view->getScaleX();
-      const float y = view->getWindowSize().height - at.y * view->getScaleY();
-      view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
-      view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
+      // The panel may have chosen it with an earlier card (the triple of the first seven).
+      if (card->isSelected()) continue;
+      ClickAt(card, cocos2d::CCPoint(8, card->getContentSize().height / 2));
       ++m_clicks;
       EXPECT_TRUE(card->isSelected()) << int{code};
     }
+  }
+  // The play panel's play button, where its shown buttons have it.
+  void PressPlay() {
+    cocos2d::ui::Widget* buttons = panel->getCurrentButtonsImage();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(buttons->isVisible()) << buttons->getName();
+    cocos2d::ui::Widget* play = buttons->getChildByName("Btn_chupai");
+    ASSERT_NE(play, nullptr) << buttons->getName();
+    ClickAt(play, cocos2d::CCPoint(play->getSize().width / 2, play->getSize().height / 2));
   }
   // Each table message the logic took arrived outside the table's holds.
   void ExpectNoMessageDuringAHold() const {
@@ -280,6 +318,7 @@ protected:
   std::unique_ptr<LMSceneManager> m_manager;
   std::vector<std::string> trace;
   tablekit::TablePresenter* presenter = nullptr;  // owned by the table
+  NDisplay::CRecipientGive* panel = nullptr;      // owned by the table
   bool m_shown[3] = {};
   size_t m_mostHeld = 0;
   int m_clicks = 0;
@@ -351,36 +390,41 @@ void TableGameTest::PlayTheTableHand() {
   press(hand::kNoDoubleButton);
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 7 && round()->m_cOnTurnViewChair == 0; }));
 
-  // The own plays, picked by clicks.
+  // The own plays, picked by clicks and played with the panel's button.
   const size_t handOversBefore = CountOf("avatar 0:chupai");
   size_t turnsBefore = CountOf("turn");
   for (const hand::Play& p : hand::Plays()) {
     SCOPED_TRACE(p.left);
+    ASSERT_TRUE(RunUntil([&] {
+      return panel->getCurrentButtonsImage() && panel->getCurrentButtonsImage()->isVisible();
+    })) << Dump();
     Pick(p.codes);
     const size_t removedBefore = CountOf("removed");
     const size_t handOvers = CountOf("avatar 0:chupai");
-    ASSERT_TRUE(presenter->pressPlay());
     const size_t effectEnds = CountOf("effect end ");
-    // The table shows the play, the server answers (the turn comes back, or the result), the
-    // avatar hands its cards over and the play's effect ends.
+    PressPlay();
+    // The cards leave the hand and show on the table.
+    ASSERT_TRUE(RunUntil([&] { return CountOf("removed") == removedBefore + 1; })) << Dump();
+    EXPECT_EQ(presenter->hand()->getCardChildrenCount(), p.left);
+    EXPECT_EQ(presenter->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
+    // The server answers (the turn comes back, or the result), the avatar hands its cards over
+    // (its last play leads into the end of the round without a hand-over) and the play's effect
+    // ends.
     ASSERT_TRUE(RunUntil([&] {
-      return CountOf("removed") == removedBefore + 1 && !presenter->holding() &&
+      return CountOf("removed") == removedBefore + 1 && !presenter->holding() && !panel->isHoldingMessages() &&
              (p.left == 0 ? Traced("msg 5") : CountOf("turn") == turnsBefore + 1) &&
-             CountOf("avatar 0:chupai") == handOvers + 1 &&
-             CountOf("effect end ") == effectEnds + (presenter->effects().back() != 0 ? 1 : 0);
+             CountOf("avatar 0:chupai") == handOvers + (p.left > 0 ? 1 : 0) &&
+             CountOf("effect end ") == effectEnds + (p.type == E_CARD_TYPE_STRAIGHT ? 1 : 0);
     })) << Dump();
     turnsBefore = CountOf("turn");
     EXPECT_EQ(*cards()->GetHandCount(0), p.left);
-    EXPECT_EQ(presenter->hand()->getCardChildrenCount(), p.left);
-    EXPECT_EQ(presenter->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
   }
   Shot("last_play", presenter->played(0));
-  EXPECT_EQ(presenter->effects().size(), 3u);
-  EXPECT_NE(presenter->effects()[0], 0) << "the straight's effect";
+  EXPECT_NE(store()->m_nGiveCardTypeAniIDConSingle, 0) << "the straight's effect";
   EXPECT_TRUE(Traced("shown")) << "the straight slid in";
   EXPECT_EQ(CountOf("effect end "), 1u);
   EXPECT_TRUE(Traced("effect end CCBCardTypeShunzi")) << Dump();
-  EXPECT_EQ(CountOf("avatar 0:chupai"), handOversBefore + 3);
+  EXPECT_EQ(CountOf("avatar 0:chupai"), handOversBefore + 2);
 
   // The result, the commands on the wire and the data store's end as in the wire test.
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone(); })) << ::testing::PrintToString(gamePeer.StepsTaken());
@@ -395,11 +439,19 @@ void TableGameTest::PlayTheTableHand() {
   EXPECT_EQ(types, (std::vector<std::string>{"13", "101", "1", "6", "27", "7", "10", "11", "12", "46", "4", "4", "4",
                                              "4", "4", "4", "4", "12", "5"}));
 
-  // Sounds: the table's music and every card click under the sound folder, each click's end
-  // announced.
+  // Sounds: the table's music, every click (cards and buttons) and each play's sound under the
+  // sound folder, each effect's end announced.
   ASSERT_FALSE(audio.music.empty());
   EXPECT_NE(audio.music.front().find("Sound/MusicEx/MusicEx_Normal"), std::string::npos) << audio.music.front();
-  EXPECT_EQ(static_cast<int>(audio.effects.size()), m_clicks) << ::testing::PrintToString(audio.effects);
+  const auto played = [&](const std::string& name) {
+    const std::string tail = "/Sound/Special/" + name;
+    return std::count_if(audio.effects.begin(), audio.effects.end(), [&](const std::string& path) {
+      return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    });
+  };
+  EXPECT_EQ(played("SpecSelectCard.ogg"), m_clicks) << "one a card clicked";
+  EXPECT_EQ(played("Special_star.ogg"), 1) << "the straight";
+  EXPECT_EQ(played("Special_give.ogg"), 2) << "the other two plays";
   for (const std::string& path : audio.effects) EXPECT_NE(path.find("Sound/"), std::string::npos) << path;
   EXPECT_EQ(CountOf("sound end "), audio.effects.size());
 

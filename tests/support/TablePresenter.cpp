@@ -5,7 +5,6 @@
 
 #include "Data/Source/Card.h"
 #include "Data/Source/CardManager.h"
-#include "Data/Source/CardType.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
@@ -14,8 +13,6 @@
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
-#include "Source/ResManager/AnimationManager.h"
-#include "Source/ResManager/AnimationParam.h"
 #include "Source/Scene/SceneBase.h"
 #include "engine/core/base/CCString.h"
 #include "engine/ui/Widget.h"
@@ -29,8 +26,6 @@ namespace {
 
 constexpr int kUserList = 100340;
 constexpr int kUserEnter = 100345;
-constexpr int kSelfGiveResult = 100093;
-constexpr int kGivePass = 1;
 constexpr int kLogicWindowEvent = 1;
 constexpr int kBottomToLord = 100068;
 constexpr const char* kDealOther = "LMCardAnimation_NoShuffleDealCardOther";
@@ -47,16 +42,6 @@ LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
 
 void Raise(int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
   CEventManager::GetInstancePtr()->DispatchEvent(nEventID, pParam);
-}
-
-// The card-type effect of a play, by the type the card model read; none for plain plays.
-const char* EffectOf(int32_t type) {
-  switch (type) {
-    case E_CARD_TYPE_STRAIGHT: return "CCBCardTypeShunzi";
-    case E_CARD_TYPE_PAIR_STRAIGHT: return "CCBCardTypeLiandui";
-    case E_CARD_TYPE_PLANE: return "CCBCardTypePlane";
-    default: return nullptr;
-  }
 }
 
 template <class T>
@@ -78,14 +63,12 @@ void TablePresenter::note(const std::string& line) {
 void TablePresenter::hold() {
   if (m_held) return;
   m_held = true;
-  note("hold");
   Raise(LM_EV_UI_LOCAL_PAUSE_GAMEMSG);
 }
 
 void TablePresenter::resume() {
   if (!m_held) return;
   m_held = false;
-  note("resume");
   Raise(LM_EV_UI_LOCAL_RESUME_GAMEMSG);
 }
 
@@ -120,8 +103,6 @@ void TablePresenter::registerEvents() {
   subscribeEvent(LM_EV_UI_GAMEMSG_DEALCARD, this, &TablePresenter::onDeal);
   subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_DEAL_ONE, this, &TablePresenter::onDealtOne);
   subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_FOLD, this, &TablePresenter::onFold);
-  subscribeEvent(kSelfGiveResult, this, &TablePresenter::onSelfGive);
-  subscribeEvent(LM_EV_LOCAL_UI_SOGIVERSP, this, &TablePresenter::onPlayNotice);
 }
 
 void TablePresenter::seatPlayers() {
@@ -235,65 +216,6 @@ void TablePresenter::insertBottomCards() {
   m_hands[0]->playInsertBottomCardAnimation(target(), actionobjecteventselector(LMSceneBase::onUIActionCallback));
 }
 
-// The own play the logic accepted: the chosen cards fly out of the hand; a pass shows nothing.
-void TablePresenter::onSelfGive(int, LMFramework::LMEventParam* pParam) {
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param || param->nParam1 != 0 || !m_hands[0]) {
-    if (param && param->nParam1 == kGivePass && m_played[0]) m_played[0]->clear();
-    return;
-  }
-  hold();
-  m_play = Store()->getCardManager()->giveCards();
-  note("play " + std::to_string(m_play.GetCount()));
-  m_hands[0]->playRemoveGiveCardAnimation(target(), actionobjecteventselector(LMSceneBase::onUIActionCallback));
-  // Nothing selected (a play chosen for the player): nothing flies, the cards just go.
-  if (!m_hands[0]->getCurrentTimeline()) {
-    m_hands[0]->takeOutCards(&m_play);
-    showOwnPlay();
-  }
-}
-
-// The play in the own played-cards panel (a straight slides in), its effect and the avatar's
-// play-card action.
-void TablePresenter::showOwnPlay() {
-  if (m_hands[0]) m_hands[0]->resetActionFlag();
-  bool sliding = false;
-  if (m_played[0]) {
-    m_played[0]->clear();
-    m_played[0]->playShowGiveCardAnimation(&m_play, 0, target(),
-                                           actionobjecteventselector(LMSceneBase::onUIActionCallback));
-    // Only a straight has a timeline: other plays stand at once.
-    sliding = m_played[0]->getCurrentTimeline() != nullptr;
-  }
-  // The effect goes over the cards just shown.
-  const char* effect = EffectOf(m_play.type);
-  m_effects.push_back(
-      effect ? LMAnimationManager::getInstance()->playCardTypeAnimation(effect, 0, new LMAnimationCCBCardTypeInfo(0))
-             : 0);
-  if (effect) note(std::string("effect ") + effect);
-  LMAvatarDeskManager::getInstancePtr()->avatarPlayEvent(0, enumConfigActionGiveCard, false);
-  if (!sliding) resume();
-}
-
-// Another seat's play stands in its played-cards panel; a notice that gives the local player
-// the turn is answered as the play panel does.
-void TablePresenter::onPlayNotice(int, LMFramework::LMEventParam* pParam) {
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param) return;
-  const int giver = param->nParam1;
-  if (giver == 1 || giver == 2) {
-    if (cocos2d::ui::LMCardPanel* panel = m_played[giver]) {
-      panel->clear();
-      panel->addCardSet(Store()->getCardManager()->GetGivenCards(giver), false, true);
-    }
-  }
-  if (param->nParam2 == 0) {
-    note("turn");
-    LMFramework::LMEventParamBase answer;
-    Raise(LM_EV_UI_LOCAL_NEXT_PLAYER_GIVE, &answer);
-  }
-}
-
 void TablePresenter::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) {
   (void)pSender;
   const char* name = NameOf(pData);
@@ -310,25 +232,9 @@ void TablePresenter::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCOb
     resume();
   } else if (std::strcmp(name, kRemove) == 0) {
     note("removed");
-    uint8_t codes[20];
-    int count = 20;
-    if (m_hands[0]) m_hands[0]->removeSelectedCards(codes, &count);
-    showOwnPlay();
   } else if (std::strcmp(name, kStraightIn) == 0) {
     note("shown");
-    resume();
   }
-}
-
-bool TablePresenter::pressPlay() {
-  if (!m_hands[0]) return false;
-  CardSet chosen;
-  m_hands[0]->getSelectCardset(chosen);
-  if (chosen.GetCount() == 0) return false;
-  CardSet& play = Store()->getCardManager()->giveCards();
-  play = chosen;
-  Raise(LM_EV_UIE_BTN_PRESS_GIVE);
-  return true;
 }
 
 }  // namespace tablekit

@@ -1,13 +1,12 @@
 // The table presenter: one recipient of the table scene that does with the table logic's UI
-// events what the in-game recipients do, until they exist. On the shipped in-game layout it
+// events what the in-game recipients not yet built do. On the shipped in-game layout it
 //  - seats the players' desk avatars when the user list changes;
 //  - deals: the own hand spreads face up in "Panel_selfHand_card", the other seats' stacks fly
 //    out of "Panel_NoShuffleDealRight" and "Panel_NoShuffleDealLeft"; then 100276;
-//  - turns the bottom cards over in the bottom bar and inserts them into the landlord's hand;
-//  - plays the own selection (picked by clicks on the hand, sent by pressPlay): the cards fly
-//    out, the play shows in "Panel_selfGive_card", its card-type effect runs by type name and
-//    the own avatar plays its card; other seats' plays show in their played-cards panels;
-//  - answers a play notice that gives the local player the turn (100097).
+//  - turns the bottom cards over in the bottom bar and inserts them into the landlord's hand.
+// The plays are the play panel's (NDisplay::CRecipientGive), which sits beside it at the table;
+// the presenter only notes the ends of the own cards' removal ("removed") and of a straight
+// sliding in ("shown").
 // Table messages are held (100112) from the start of each animation group to its end (100113),
 // so the logic takes the next message only when the table has shown the last one.
 #pragma once
@@ -15,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "Data/Source/CardSet.h"
 #include "Display/Logic/Recipient.h"
 
 namespace cocos2d {
@@ -44,17 +42,11 @@ public:
   void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override;
   const char* getName() const override { return kName; }
 
-  // The play button: the cards selected in the own hand become the play, then 100259.
-  // False (nothing sent) when no card is selected.
-  bool pressPlay();
-
   bool holding() const { return m_held; }
   // The other seats' cards dealt so far (right, left), from the deal's arrivals.
   int dealtTo(int side) const { return m_dealtTo[side]; }
   // The own fold reports of the deal (true, then false), in order.
   const std::vector<bool>& folds() const { return m_folds; }
-  // The effect id of each own play (0 for a play without an effect), in order.
-  const std::vector<int>& effects() const { return m_effects; }
 
   cocos2d::ui::LMCardPanel* hand() const { return m_hands[0]; }
   cocos2d::ui::LMCardPanel* played(int viewChair) const { return m_played[viewChair]; }
@@ -76,9 +68,6 @@ private:
   void dealPartDone();
   void onBottom();
   void insertBottomCards();
-  void onSelfGive(int nEventID, LMFramework::LMEventParam* pParam);
-  void showOwnPlay();
-  void onPlayNotice(int nEventID, LMFramework::LMEventParam* pParam);
 
   std::vector<std::string>* m_trace;
   cocos2d::ui::LMCardPanel* m_hands[3] = {};
@@ -92,8 +81,6 @@ private:
   int m_dealParts = 0;
   int m_dealtTo[2] = {};
   std::vector<bool> m_folds;
-  std::vector<int> m_effects;
-  CardSet m_play;  // the own play being shown
 };
 
 }  // namespace tablekit

@@ -190,6 +190,24 @@ protected:
     const cocos2d::CCSize size = card->getContentSize();
     clickAt(windowPoint(card, 10, size.height / 2));
   }
+  // The index of the hand's card of that code, -1 when there is none.
+  int cardIndexOf(uint8_t code) {
+    cocos2d::ui::LMCardPanel* hand = handPanel();
+    for (int i = 0; hand && i < hand->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
+      if (cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number) == code) return i;
+    }
+    return -1;
+  }
+  // Picks a play as a player does: a click on each of its cards not yet selected (the panel may
+  // choose the rest of a play with its first card).
+  void pickCards(const std::vector<uint8_t>& codes) {
+    for (uint8_t code : codes) {
+      const int index = cardIndexOf(code);
+      ASSERT_GE(index, 0) << int{code};
+      if (!handPanel()->getCardAt(index)->isSelected()) clickCard(index);
+    }
+  }
   cocos2d::ui::LMCardPanel* handPanel() {
     return dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_selfHand_card"));
   }

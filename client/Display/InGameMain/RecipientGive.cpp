@@ -284,6 +284,8 @@ void CRecipientGive::onExit() {
   hideTimeOutTips();
   // Leaving while a play is shown: its hand-over will not come, the held messages go on.
   if (m_bHolding) resumeGameMessages();
+  m_bOwnPlayFlying = false;
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this);
   m_cAwaitingPlayAction = -1;
   m_nAwaitedEffect = 0;
   m_cAwaitedEffectSeat = -1;
@@ -462,9 +464,15 @@ void CRecipientGive::onLogic2UISelfGiveRsp(int, LMFramework::LMEventParam* pPara
         auto* scene = dynamic_cast<LMSceneBase*>(m_pProvider);
         hand->playRemoveGiveCardAnimation(scene,
                                           scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
-        // Nothing to fly (no card of the play in the panel): the cards go at once.
-        if (!hand->getCurrentTimeline() || !scene)
+        if (!hand->getCurrentTimeline() || !scene) {
+          // Nothing to fly (no card of the play in the panel): the cards go at once.
           onAnimationFinish(nullptr, cocos2d::CCString::create("LMCardAnimation_RemoveCard"));
+        } else {
+          // The table messages wait for the cards to land: the server's answer and the next
+          // seats' plays would otherwise replace the current play before it is drawn.
+          m_bOwnPlayFlying = true;
+          pauseGameMessages();
+        }
       }
       int32_t type = 0;
       play.GetType(&type);

@@ -42,6 +42,10 @@ public:
   static constexpr int kBottomTipLimit = 4;
   static constexpr float kTipsSeconds = 2.0f;
   static constexpr float kTimeOutTipsSeconds = 3.0f;
+  // The longest a step of a shown play (the own cards' flight, the avatar's hand-over, a
+  // card-type effect) may keep the table messages held: well past the longest effect, far below
+  // the message channel's own limit.
+  static constexpr float kHandOverBoundSeconds = 6.0f;
 
   CRecipientGive() = default;
   ~CRecipientGive() override;
@@ -120,9 +124,13 @@ public:
   void refreshHandCards(int nViewChair);
   void resetGaveCard(int nViewChair);
   void timeToShowLastRound(float dt = 0);
+  // A step of the shown play did not end within kHandOverBoundSeconds: it is ended here.
+  void onHandOverOverdue(float dt = 0);
   void refreshToShowLastRound(int nViewChair);
   // A play is being shown: the table messages are held until its hand-over.
   bool isHoldingMessages() const { return m_bHolding; }
+  // The own play's cards are flying out of the hand (the table messages wait for them).
+  bool isOwnPlayFlying() const { return m_bOwnPlayFlying; }
   // The warning of the chair at 1 or 2 cards left was given this round.
   bool isAlertGiven(int nViewChair, int nCount) const;
 
@@ -145,6 +153,8 @@ protected:
   void playMusic(int nOperation, const char* szPath);
   void pauseGameMessages();
   void resumeGameMessages();
+  // (Re)starts the bound of the current step of a hold.
+  void armHandOverBound();
   // The entry n - 1 of the chair's history drawn (shrink and spread, or at once), or the pass
   // icon; n <= 0 or a short history clears the panel.
   void showHistoryEntry(int nViewChair, int n, bool bAnimate);
@@ -167,6 +177,7 @@ protected:
   cocos2d::CCNode* m_pAlertEffects[3] = {};  // retained while held
   bool m_bAlertGiven[3][2] = {};             // chair, count - 1
   bool m_bHolding = false;
+  bool m_bOwnPlayFlying = false;
   int8_t m_cAwaitingPlayAction = -1;  // the seat whose play shows at its avatar's hand-over
   int m_nAwaitedEffect = 0;           // the card-type effect whose end hands the turn over
   int8_t m_cAwaitedEffectSeat = -1;

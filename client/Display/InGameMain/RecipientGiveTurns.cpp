@@ -154,12 +154,45 @@ void CRecipientGive::playMusic(int nOperation, const char* szPath) {
 
 void CRecipientGive::pauseGameMessages() {
   m_bHolding = true;
+  armHandOverBound();
   sendLocal(LM_EV_UI_LOCAL_PAUSE_GAMEMSG);
 }
 
 void CRecipientGive::resumeGameMessages() {
   m_bHolding = false;
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this);
   sendLocal(LM_EV_UI_LOCAL_RESUME_GAMEMSG);
+}
+
+void CRecipientGive::armHandOverBound() {
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this);
+  scheduler()->scheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this, kHandOverBoundSeconds, 0, 0,
+                                false);
+}
+
+// The step that holds the messages never reported its end (an effect whose sprite another
+// clear removed or whose file does not load, an avatar gone mid-action, the own cards' flight
+// stopped by a redraw): it ends here the way its report would have ended it.
+void CRecipientGive::onHandOverOverdue(float) {
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this);
+  if (!m_bHolding) return;
+  LM_LOG(NOVA::LOG_ERROR, "GAME", "onHandOverOverdue: flying=%d, awaiting seat %d, awaited effect %d",
+         m_bOwnPlayFlying ? 1 : 0, m_cAwaitingPlayAction, m_nAwaitedEffect);
+  if (m_bOwnPlayFlying) {
+    if (m_pHandPanels[0]) m_pHandPanels[0]->stopCurrentAnimation();
+    onAnimationFinish(nullptr, cocos2d::CCString::create(kRemoveCard));
+  } else if (isChair(m_cAwaitingPlayAction)) {
+    const int chair = m_cAwaitingPlayAction;
+    m_cAwaitingPlayAction = -1;
+    refreshAlreadyGiveUI(chair, store()->m_nCurGiveCardType, false);
+  } else if (m_nAwaitedEffect != 0) {
+    LMAnimationManager::getInstance()->stopAnimationById(m_nAwaitedEffect);
+    m_nAwaitedEffect = 0;
+    m_cAwaitedEffectSeat = -1;
+    refreshNextGiveUI(false);
+  } else {
+    resumeGameMessages();
+  }
 }
 
 bool CRecipientGive::isAlertGiven(int nViewChair, int nCount) const {
@@ -381,6 +414,7 @@ void CRecipientGive::onResultSaved(int, LMFramework::LMEventParam*) {
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onWaitGiveTimer), this);
   // The last-round view ends with the round: its timer would draw the old plays again.
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::timeToShowLastRound), this);
+  scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onHandOverOverdue), this);
   store()->m_bIsShowingLastRound = false;
   endAllAlert();
 }
@@ -492,6 +526,11 @@ void CRecipientGive::onAnimationFinish(cocos2d::CCObject*, cocos2d::CCObject* pD
   showAlert(0);
   playSound(0);
   playSpecialSound(0);
+  // The messages that came while the cards flew go on now that the play is shown.
+  if (m_bOwnPlayFlying) {
+    m_bOwnPlayFlying = false;
+    resumeGameMessages();
+  }
 }
 
 void CRecipientGive::refreshAlreadyGiveUI(int c, int nCardType, bool bReplay) {
@@ -579,6 +618,7 @@ void CRecipientGive::playCardTypeEffect(int c, int nCardType) {
   if (stored) *stored = id;
   m_nAwaitedEffect = id;
   m_cAwaitedEffectSeat = static_cast<int8_t>(id != 0 ? c : -1);
+  if (id != 0 && m_bHolding) armHandOverBound();
   if (id == 0) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playCardTypeEffect: no effect for type %d at seat %d", nCardType, c);
     refreshNextGiveUI(false);
@@ -726,6 +766,8 @@ void CRecipientGive::refreshHandCards(int c) {
   const CardSet* hand = cards()->GetHandCards(c);
   const LMPlayerData* player = store()->GetPlayerDataByViewChair(static_cast<int8_t>(c));
   if (c == 0) {
+    // A redraw stops the own cards' flight: the play lands now instead of never.
+    if (m_bOwnPlayFlying) onAnimationFinish(nullptr, cocos2d::CCString::create(kRemoveCard));
     if (cocos2d::ui::LMCardPanel* panel = m_pHandPanels[0]) {
       panel->clear();
       panel->addCardSet(hand, true, true);

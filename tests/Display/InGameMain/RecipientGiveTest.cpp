@@ -93,11 +93,7 @@ protected:
   // Clicks the hand's cards of these codes.
   void select(const std::vector<uint8_t>& codes) {
     for (uint8_t code : codes) {
-      int index = -1;
-      for (int i = 0; i < handPanel()->getCardChildrenCount(); ++i) {
-        const cocos2d::ui::LMCardData data = handPanel()->getCardAt(i)->getCardData();
-        if (cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number) == code) index = i;
-      }
+      const int index = cardIndexOf(code);
       ASSERT_GE(index, 0) << int(code);
       clickCard(index);
     }

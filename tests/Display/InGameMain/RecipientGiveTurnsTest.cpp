@@ -19,6 +19,7 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientGive.h"
+#include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "Source/Avatar/AvatarAnimBase.h"
 #include "Source/Avatar/AvatarAtDesk.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -525,14 +526,7 @@ TEST_F(RecipientGiveTurnsTest, TheOwnPlayLeavesTheHandAndShowsOnTheTable) {
   ownTurn(true);
   panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
   step();
-  for (uint8_t code : {TurnCard(5), TurnCard(5, 2)}) {
-    int index = -1;
-    for (int i = 0; i < handPanel()->getCardChildrenCount(); ++i) {
-      const cocos2d::ui::LMCardData data = handPanel()->getCardAt(i)->getCardData();
-      if (cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number) == code) index = i;
-    }
-    clickCard(index);
-  }
+  pickCards({TurnCard(5), TurnCard(5, 2)});
   ASSERT_EQ(handPanel()->getSelectCardSize(), 2);
   clickOn(control("Img_BtnChupai", "Btn_chupai"));
   ASSERT_EQ(kit->sdk().commandsOfType(4).size(), 1u) << "the play went to the server";
@@ -555,33 +549,148 @@ TEST_F(RecipientGiveTurnsTest, TheOwnPlayLeavesTheHandAndShowsOnTheTable) {
   EXPECT_EQ(action(1), "xuanpai");
 }
 
-TEST_F(RecipientGiveTurnsTest, AStraightAnsweredBeforeItLeftTheHandStillHandsTheTurnOver) {
+// The server answers the own play and both other seats pass while the cards still fly: the
+// answers wait until the play stands on the table (they would replace the current play before it
+// is drawn), then the play's effect, the passes and the turn come in order.
+TEST_F(RecipientGiveTurnsTest, AnswersToTheOwnPlayWaitUntilItsCardsLand) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> play;
+    int32_t type;
+    const char* sound;
+    bool effect;
+  };
+  const Case kCases[] = {
+      {"pair", {TurnCard(5), TurnCard(5, 2)}, 3, "Special/Special_give.ogg", false},
+      {"straight",
+       {TurnCard(3), TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7)},
+       2,
+       "Special/Special_star.ogg",
+       true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    atPlayingTable();
+    std::vector<uint8_t> hand = c.play;
+    hand.push_back(TurnCard(12));
+    hand.push_back(TurnCard(13));
+    dealOwnHand(hand);
+    ownTurn(true);
+    panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
+    step();
+    pickCards(c.play);
+    ASSERT_EQ(handPanel()->getSelectCardSize(), static_cast<int>(c.play.size()));
+    locals.take();
+    const size_t sent = kit->sdk().commandsOfType(4).size();
+    clickOn(control("Img_BtnChupai", "Btn_chupai"));
+    ASSERT_EQ(kit->sdk().commandsOfType(4).size(), sent + 1) << "the play went to the server";
+    ASSERT_TRUE(panel->isOwnPlayFlying());
+    ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(0, 1, c.play, c.type, static_cast<int8_t>(c.play[0]))));
+    ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
+    ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+    step();
+    EXPECT_EQ(heardNow("100112"), 1);
+    EXPECT_EQ(heardNow("100113"), 0) << "the answers wait for the cards";
+    EXPECT_EQ(kit->channel().GetHeldCount(), 3u);
+
+    // The cards land: the play stands on the table with its sound, then the answers go on.
+    ASSERT_TRUE(runUntil([&] { return !panel->isOwnPlayFlying(); }, 2.f));
+    EXPECT_EQ(given(0)->getCardChildrenCount(), static_cast<int>(c.play.size()));
+    EXPECT_EQ(handPanel()->getCardChildrenCount(), 2);
+    EXPECT_EQ(heardNow(std::string("100236 1 ") + c.sound), 1) << ::testing::PrintToString(locals.heard);
+    EXPECT_EQ(heardNow("100113"), 1);
+
+    // The effect (over the cards shown), the two passes and the turn back to the player.
+    ASSERT_TRUE(runUntil([&] { return heardNow("100113") >= 4 && !panel->isHoldingMessages(); }, 4.f))
+        << ::testing::PrintToString(locals.heard);
+    EXPECT_EQ(kit->channel().GetHeldCount(), 0u);
+    EXPECT_TRUE(passIcon(2)->isVisible());
+    if (c.effect) {
+      EXPECT_NE(store()->m_nGiveCardTypeAniIDConSingle, 0);
+    }
+    EXPECT_TRUE(passIcon(1)->isVisible());
+    EXPECT_EQ(round()->m_cOnTurnViewChair, 0);
+    EXPECT_EQ(heardNow("100112"), 4) << "the flight, the own answer, two passes";
+    EXPECT_EQ(heardNow("100113"), 4) << ::testing::PrintToString(locals.heard);
+    leaveTheTable();
+  }
+}
+
+// A redraw on request while the own cards fly stops their flight: the play lands at once, the
+// hand is drawn from the hand set and the waiting answers go on.
+TEST_F(RecipientGiveTurnsTest, ARedrawWhileTheOwnCardsFlyLandsThePlay) {
   atPlayingTable();
-  const std::vector<uint8_t> straight = {TurnCard(3), TurnCard(4), TurnCard(5), TurnCard(6), TurnCard(7)};
-  std::vector<uint8_t> hand = straight;
-  hand.push_back(TurnCard(12));
-  dealOwnHand(hand);
+  dealOwnHand({TurnCard(8), TurnCard(8, 2), TurnCard(11)});
   ownTurn(true);
   panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
   step();
-  for (uint8_t code : straight) {
-    int index = -1;
-    for (int i = 0; i < handPanel()->getCardChildrenCount(); ++i) {
-      const cocos2d::ui::LMCardData data = handPanel()->getCardAt(i)->getCardData();
-      if (cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number) == code) index = i;
-    }
-    clickCard(index);
-  }
+  pickCards({TurnCard(8), TurnCard(8, 2)});
   clickOn(control("Img_BtnChupai", "Btn_chupai"));
-  ASSERT_EQ(kit->sdk().commandsOfType(4).size(), 1u);
-  // The server answers while the cards still fly: the straight's effect starts first.
+  ASSERT_TRUE(panel->isOwnPlayFlying());
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(0, 1, {TurnCard(8), TurnCard(8, 2)}, 3, 8)));
   locals.take();
-  notice(0, 1, straight, 2);
-  EXPECT_NE(store()->m_nGiveCardTypeAniIDConSingle, 0);
-  ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }, 3.f)) << "the turn is handed over";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESETGIVE, nullptr);
+  EXPECT_FALSE(panel->isOwnPlayFlying());
   EXPECT_EQ(heardNow("100113"), 1);
-  EXPECT_EQ(given(0)->getCardChildrenCount(), 5);
   EXPECT_EQ(handPanel()->getCardChildrenCount(), 1);
+  EXPECT_EQ(handPanel()->getCardAt(0)->getCardData().number, 11);
+  EXPECT_EQ(given(0)->getCardChildrenCount(), 2) << "the played set drawn again by the redraw";
+  ASSERT_TRUE(runUntil([&] { return CSingClockGroup::getInstance()->getRunningChair() == 1; }, 1.f))
+      << "the server's answer went on";
+  EXPECT_FALSE(panel->isHoldingMessages());
+}
+
+// A step of a shown play that never reports its end holds the table no longer than the bound,
+// then ends the way its report would: an effect whose sprite another clear removed, an avatar
+// replaced while its hand-over was awaited.
+TEST_F(RecipientGiveTurnsTest, AStepThatNeverEndsHandsTheTurnOverAfterTheBound) {
+  struct Case {
+    const char* name;
+    int giver;
+    std::vector<uint8_t> codes;
+    int32_t type;
+    std::function<void()> lose;  // what makes the step's end never come
+  };
+  const Case kCases[] = {
+      {"bomb whose flight another clear removed",
+       2,
+       {TurnCard(6), TurnCard(6, 2), TurnCard(6, 3), TurnCard(6, 4)},
+       15,
+       [this] {
+         ASSERT_TRUE(runUntil([&] { return given(2)->getCardChildrenCount() == 4; }));
+         ASSERT_NE(store()->m_nGiveCardTypeAniIDBomb, 0);
+         control("Img_LeftHand_CCB_Node")->removeAllChildren();
+       }},
+      {"seat's avatar replaced before its hand-over",
+       1,
+       {TurnCard(9), TurnCard(9, 2)},
+       3,
+       [this] {
+         ASSERT_EQ(action(1), "chupai");
+         store()->GetPlayerDataByViewChair(1)->SetAvatarID(kTurnOtherAvatar);
+         avatarChange(1);
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    atPlayingTable();
+    {
+      lmtest::LogCapture logs;
+      notice(c.giver, (c.giver + 1) % 3, c.codes, c.type);
+      c.lose();
+      steps(NDisplay::CRecipientGive::kHandOverBoundSeconds - 1.f);
+      EXPECT_TRUE(panel->isHoldingMessages()) << "within the bound";
+      EXPECT_EQ(heardNow("100113"), 0);
+      ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }, 1.5f));
+      EXPECT_EQ(heardNow("100113"), 1);
+      EXPECT_EQ(given(c.giver)->getCardChildrenCount(), static_cast<int>(c.codes.size()));
+      EXPECT_EQ(round()->m_cOnTurnViewChair, (c.giver + 1) % 3);
+      EXPECT_FALSE(panel->isHoldingMessages());
+      EXPECT_TRUE(logs.contains("onHandOverOverdue"));
+      EXPECT_FALSE(logs.contains("past the limit")) << "the channel's own limit not needed";
+    }
+    leaveTheTable();
+  }
 }
 
 // --- the last round
