@@ -1,11 +1,12 @@
 // The classic hand of the wire tests presented at the table: the real road below the game
 // logic against the scripted game peer, the scene manager replacing to the table scene after
 // the room entry, the shipped in-game layout, cards, effects, avatars and the music controller
-// of the client, the table presenter (support/TablePresenter.h: seats, deal, bottom cards) and the
-// play panel (NDisplay::CRecipientGive) as the classic table's recipients. The player picks the
-// cards of each play by clicks on the hand and presses the panel's play button, through the
-// engine's view; sounds go to a recording audio engine that ends each effect at its next update.
-// The second test plays the same game in a real window.
+// of the client, and the classic table's own panels: the deal, the bidding, the doubling and the
+// play panels deal, bid, double and play, with the player's clicks on their buttons and on the
+// hand through the engine's view. The table presenter (support/TablePresenter.h) seats the
+// players and shows the bottom cards, which no table panel does yet. Sounds go to a recording
+// audio engine that ends each effect at its next update. The second test plays the same game in
+// a real window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@
 #include "support/TablePresenter.h"
 #include "Data/Source/CardType.h"
 #include "Display/InGameMain/RecipientGive.h"
+#include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 
 namespace {
@@ -92,8 +94,9 @@ private:
 };
 
 // What the table and the logic tell the bus, into the presenter's trace: the table messages
-// the logic takes ("msg <type>"), the table's holds ("hold", "resume"), the own clock the logic
-// asks for ("turn"), the effects' ends, the avatars' hand-overs, the sounds' ends.
+// the logic takes ("msg <type>"), the table's holds ("hold", "resume"), the deal's end
+// ("dealt"), the own clock the logic asks for ("turn"), the effects' ends, the avatars'
+// hand-overs, the sounds' ends.
 class TableEar : public IEventHandler {
 public:
   explicit TableEar(std::vector<std::string>* trace) : m_trace(trace) {
@@ -101,6 +104,7 @@ public:
     subscribeEvent(LM_EV_UI_LOCAL_PAUSE_GAMEMSG, this, &TableEar::onHold);
     subscribeEvent(LM_EV_UI_LOCAL_RESUME_GAMEMSG, this, &TableEar::onResume);
     subscribeEvent(LM_EV_LOCAL_UI_GIVE_CARD_TIME, this, &TableEar::onTurn);
+    subscribeEvent(LM_EV_UTE_ANIMEND_DEAL_CARDS, this, &TableEar::onDealt);
     subscribeEvent(LM_EV_ANIM_COMPLETED, this, &TableEar::onEffect);
     subscribeEvent(LM_EV_ANIM_AVATAR_COMPLETED, this, &TableEar::onAvatar);
     subscribeEvent(LM_EV_SOUND_PLAY_CALL_BACK, this, &TableEar::onSound);
@@ -119,6 +123,10 @@ public:
   }
   int onTurn(int, LMFramework::LMEventParam*) {
     m_trace->push_back("turn");
+    return 0;
+  }
+  int onDealt(int, LMFramework::LMEventParam*) {
+    m_trace->push_back("dealt");
     return 0;
   }
   int onEffect(int, LMFramework::LMEventParam* p) {
@@ -185,13 +193,15 @@ protected:
     m_ear = std::make_unique<TableEar>(&trace);
     // The UI's event centre takes "lm_mainUI" over from the kit's recorder.
     m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
-    GameSceneServices::recipientLists[static_cast<int>(GameSceneMode::Normal)] = [this](NDisplay::CProvider* p) {
+    // The classic table's own panels, then the presenter for what they do not do yet.
+    m_tablePanels = GameSceneServices::recipientLists[kNormal];
+    GameSceneServices::recipientLists[kNormal] = [this](NDisplay::CProvider* p) {
+      m_tablePanels(p);
+      for (NDisplay::IRecipient* recipient : p->getRecipients())
+        if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
       presenter = new tablekit::TablePresenter(&trace);
       presenter->init(p);
       p->addRecipient(presenter);
-      panel = new NDisplay::CRecipientGive();
-      panel->setProvider(p);
-      p->addRecipient(panel);
     };
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
@@ -202,7 +212,7 @@ protected:
     m_engine.step(2);
     m_manager.reset();
     LMGameScene::purgeGameLayout();
-    GameSceneServices::recipientLists[static_cast<int>(GameSceneMode::Normal)] = nullptr;
+    GameSceneServices::recipientLists[kNormal] = m_tablePanels;
     LMAnimationManager::getInstance()->stopAll();
     m_eventCentre.reset();
     m_ear.reset();
@@ -231,6 +241,13 @@ protected:
       trace.push_back("shown " + std::to_string(chair) + " " + desk->getAvatarActionName(chair));
     }
     if (presenter && presenter->holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
+    // The own cards as the deal brings them, each new count once; whether the show-cards offer
+    // stood on the table meanwhile.
+    if (presenter && presenter->hand() && !Traced("dealt")) {
+      const int count = presenter->hand()->getCardChildrenCount();
+      if (count > 0 && (m_dealt.empty() || m_dealt.back() != count)) m_dealt.push_back(count);
+      m_offered = m_offered || Shown(Control("Img_Mingpai4"));
+    }
   }
 
   // The trace, a line each (sound ends shortened).
@@ -248,6 +265,26 @@ protected:
   size_t CountOf(const std::string& prefix) const {
     return static_cast<size_t>(
         std::count_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // The table layout's widget of that name.
+  static cocos2d::ui::Widget* Control(const char* name) {
+    cocos2d::ui::Widget* root = LMGameScene::getGameLayout();
+    return root ? root->getOffspringByName(name) : nullptr;
+  }
+  // The widget and every widget above it are visible.
+  static bool Shown(cocos2d::ui::Widget* widget) {
+    if (!widget) return false;
+    for (cocos2d::CCNode* node = widget; node; node = node->getParent())
+      if (!node->isVisible()) return false;
+    return true;
+  }
+  // A player's press on a button of the named button set, once the set shows.
+  void Press(const char* buttons, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Control(buttons)); })) << buttons << "\n" << Dump();
+    cocos2d::ui::Widget* button = Control(buttons)->getChildByName(name);
+    ASSERT_TRUE(Shown(button));
+    ClickAt(button, cocos2d::CCPoint(button->getSize().width / 2, button->getSize().height / 2));
   }
   // A click at a point of the node, through the view's pixels (the root's resize scale is in its
   // transform).
@@ -281,10 +318,7 @@ protected:
   void PressPlay() {
     cocos2d::ui::Widget* buttons = panel->getCurrentButtonsImage();
     ASSERT_NE(buttons, nullptr);
-    ASSERT_TRUE(buttons->isVisible()) << buttons->getName();
-    cocos2d::ui::Widget* play = buttons->getChildByName("Btn_chupai");
-    ASSERT_NE(play, nullptr) << buttons->getName();
-    ClickAt(play, cocos2d::CCPoint(play->getSize().width / 2, play->getSize().height / 2));
+    Press(buttons->getName().c_str(), "Btn_chupai");
   }
   // Each table message the logic took arrived outside the table's holds.
   void ExpectNoMessageDuringAHold() const {
@@ -317,8 +351,12 @@ protected:
   std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
   std::unique_ptr<LMSceneManager> m_manager;
   std::vector<std::string> trace;
+  static constexpr int kNormal = static_cast<int>(GameSceneMode::Normal);
+  GameSceneServices::RecipientList m_tablePanels;
   tablekit::TablePresenter* presenter = nullptr;  // owned by the table
   NDisplay::CRecipientGive* panel = nullptr;      // owned by the table
+  std::vector<int> m_dealt;
+  bool m_offered = false;
   bool m_shown[3] = {};
   size_t m_mostHeld = 0;
   int m_clicks = 0;
@@ -358,21 +396,27 @@ void TableGameTest::PlayTheTableHand() {
     EXPECT_EQ(figure->getScaleX() < 0, p.mirrored);
   }
 
-  // The deal: the own hand spreads face up, every other seat's 17 cards arrive; the logic
-  // hears the deal's end once the table has shown it.
+  // The deal: the own cards arrive one at a time, face up, while the show-cards offer stands;
+  // the logic hears the deal's end once all 17 are there.
   ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return Traced("dealt"); })) << Dump();
-  EXPECT_EQ(presenter->folds(), (std::vector<bool>{true, false}));
-  EXPECT_EQ(presenter->dealtTo(0), 17);
-  EXPECT_EQ(presenter->dealtTo(1), 17);
+  EXPECT_EQ(CountOf("dealt"), 1u);
+  std::vector<int> oneByOne(17);
+  for (int i = 0; i < 17; ++i) oneByOne[static_cast<size_t>(i)] = i + 1;
+  EXPECT_EQ(m_dealt, oneByOne);
+  EXPECT_TRUE(m_offered) << "the show-cards offer during the deal";
+  EXPECT_FALSE(Shown(Control("Img_Mingpai4"))) << "and gone after it";
   ASSERT_EQ(presenter->hand()->getCardChildrenCount(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_FALSE(presenter->hand()->getCardAt(i)->isFaceDown()) << i;
+  EXPECT_EQ(desk->getAvatarLeftCardNum(1), 17);
+  EXPECT_EQ(desk->getAvatarLeftCardNum(2), 17);
   Shot("deal", presenter->hand());
 
   // The bottom cards turn over in the bottom bar and join the own hand.
+  // The player calls with the bidding panel's button.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
-  press(hand::kCallButton);
+  Press("Img_BtnJiaodizhu", "Btn_jiaodizhu");
   ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !presenter->holding(); })) << Dump();
   ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
   for (cocos2d::CCNode* card : presenter->bottomCards()->getSideCards())
@@ -386,8 +430,9 @@ void TableGameTest::PlayTheTableHand() {
   }
   EXPECT_EQ(presenter->hand()->getCardChildrenCount(), 20);
   EXPECT_GE(m_mostHeld, 1u) << "the doubling offer waited for the bottom cards";
+  // And does not double, with the doubling panel's button.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5; }));
-  press(hand::kNoDoubleButton);
+  Press("Img_BtnJiabei", "Btn_bujiabei");
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 7 && round()->m_cOnTurnViewChair == 0; }));
 
   // The own plays, picked by clicks and played with the panel's button.

@@ -28,7 +28,6 @@ constexpr int kUserList = 100340;
 constexpr int kUserEnter = 100345;
 constexpr int kLogicWindowEvent = 1;
 constexpr int kBottomToLord = 100068;
-constexpr const char* kDealOther = "LMCardAnimation_NoShuffleDealCardOther";
 constexpr const char* kShowBottom = "LMCardAnimation_ShowBottomCard";
 constexpr const char* kInsertBottom = "LMCardAnimation_InsertBottomCard";
 constexpr const char* kRemove = "LMCardAnimation_RemoveCard";
@@ -83,11 +82,8 @@ void TablePresenter::onEnter() {
     m_seats[chair] = Find<cocos2d::ui::Widget>(root, kSeats[chair]);
     m_seated[chair] = false;
   }
-  m_deals[0] = Find<LMCardPanel>(root, "Panel_NoShuffleDealRight");
-  m_deals[1] = Find<LMCardPanel>(root, "Panel_NoShuffleDealLeft");
   m_bottomBar = Find<cocos2d::ui::Widget>(root, "Panel_dipai_playing");
   m_bottom = Find<LMCardPanel>(m_bottomBar, "Panel_Bottom_card");
-  if (m_hands[0]) m_hands[0]->setCardsTouchable(true);
   CRecipient::onEnter();
   seatPlayers();
 }
@@ -100,9 +96,6 @@ void TablePresenter::onExit() {
 void TablePresenter::registerEvents() {
   subscribeEvent(kUserList, this, &TablePresenter::onUsers);
   subscribeEvent(kUserEnter, this, &TablePresenter::onUsers);
-  subscribeEvent(LM_EV_UI_GAMEMSG_DEALCARD, this, &TablePresenter::onDeal);
-  subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_DEAL_ONE, this, &TablePresenter::onDealtOne);
-  subscribeEvent(LM_EV_UI_LOCAL_NO_SHUFFLE_FOLD, this, &TablePresenter::onFold);
 }
 
 void TablePresenter::seatPlayers() {
@@ -118,52 +111,6 @@ void TablePresenter::seatPlayers() {
 }
 
 void TablePresenter::onUsers(int, LMFramework::LMEventParam*) { seatPlayers(); }
-
-// The deal: the own hand dealt face down, turned up, gathered, sorted and spread (its end is
-// the second fold report); each other seat's 17 cards fly out of its deal panel.
-void TablePresenter::onDeal(int, LMFramework::LMEventParam*) {
-  const CardSet* own = Store()->getCardManager()->GetHandCards(0);
-  if (!m_hands[0] || !own) return;
-  hold();
-  note("deal");
-  m_folds.clear();
-  m_dealtTo[0] = m_dealtTo[1] = 0;
-  m_dealParts = 1;
-  m_hands[0]->clear();
-  m_hands[0]->playNoShuffleDealCardSelf(own, nullptr, nullptr);
-  for (int side = 0; side < 2; ++side) {
-    if (!m_deals[side]) continue;
-    ++m_dealParts;
-    m_deals[side]->setVisible(true);
-    m_deals[side]->clear();
-    m_deals[side]->playNoShuffleDealCardOther(own, side == 1, target(),
-                                              actionobjecteventselector(LMSceneBase::onUIActionCallback));
-  }
-}
-
-void TablePresenter::onDealtOne(int, LMFramework::LMEventParam* pParam) {
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (param) ++m_dealtTo[param->bParam1 ? 1 : 0];
-}
-
-void TablePresenter::onFold(int, LMFramework::LMEventParam* pParam) {
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param) return;
-  m_folds.push_back(param->bParam1);
-  if (!param->bParam1) dealPartDone();
-}
-
-void TablePresenter::dealPartDone() {
-  if (m_dealParts <= 0 || --m_dealParts > 0) return;
-  for (cocos2d::ui::LMCardPanel* panel : m_deals) {
-    if (!panel) continue;
-    panel->clear();
-    panel->setVisible(false);
-  }
-  note("dealt");
-  resume();
-  Raise(LM_EV_UTE_ANIMEND_DEAL_CARDS);
-}
 
 // The bottom cards: shown face down in the bottom bar and turned over; the landlord's own
 // hand then takes them in.
@@ -219,9 +166,7 @@ void TablePresenter::insertBottomCards() {
 void TablePresenter::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) {
   (void)pSender;
   const char* name = NameOf(pData);
-  if (std::strcmp(name, kDealOther) == 0) {
-    dealPartDone();
-  } else if (std::strcmp(name, kShowBottom) == 0) {
+  if (std::strcmp(name, kShowBottom) == 0) {
     note("flipped");
     if (Store()->getRoundData()->m_cLordViewChair == 0)
       insertBottomCards();

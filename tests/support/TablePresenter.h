@@ -1,14 +1,12 @@
 // The table presenter: one recipient of the table scene that does with the table logic's UI
 // events what the in-game recipients not yet built do. On the shipped in-game layout it
 //  - seats the players' desk avatars when the user list changes;
-//  - deals: the own hand spreads face up in "Panel_selfHand_card", the other seats' stacks fly
-//    out of "Panel_NoShuffleDealRight" and "Panel_NoShuffleDealLeft"; then 100276;
 //  - turns the bottom cards over in the bottom bar and inserts them into the landlord's hand.
-// The plays are the play panel's (NDisplay::CRecipientGive), which sits beside it at the table;
-// the presenter only notes the ends of the own cards' removal ("removed") and of a straight
-// sliding in ("shown").
-// Table messages are held (100112) from the start of each animation group to its end (100113),
-// so the logic takes the next message only when the table has shown the last one.
+// The deal, the bidding, the doubling and the plays are the table's own panels, beside it; the
+// presenter only notes the ends of the own cards' removal ("removed") and of a straight sliding
+// in ("shown").
+// Table messages are held (100112) from the start of the bottom cards' animations to their end
+// (100113), so the logic takes the next message only when the table has shown them.
 #pragma once
 
 #include <string>
@@ -43,10 +41,6 @@ public:
   const char* getName() const override { return kName; }
 
   bool holding() const { return m_held; }
-  // The other seats' cards dealt so far (right, left), from the deal's arrivals.
-  int dealtTo(int side) const { return m_dealtTo[side]; }
-  // The own fold reports of the deal (true, then false), in order.
-  const std::vector<bool>& folds() const { return m_folds; }
 
   cocos2d::ui::LMCardPanel* hand() const { return m_hands[0]; }
   cocos2d::ui::LMCardPanel* played(int viewChair) const { return m_played[viewChair]; }
@@ -62,25 +56,17 @@ private:
   cocos2d::CCObject* target() const;
   void seatPlayers();
   void onUsers(int nEventID, LMFramework::LMEventParam* pParam);
-  void onDeal(int nEventID, LMFramework::LMEventParam* pParam);
-  void onDealtOne(int nEventID, LMFramework::LMEventParam* pParam);
-  void onFold(int nEventID, LMFramework::LMEventParam* pParam);
-  void dealPartDone();
   void onBottom();
   void insertBottomCards();
 
   std::vector<std::string>* m_trace;
   cocos2d::ui::LMCardPanel* m_hands[3] = {};
   cocos2d::ui::LMCardPanel* m_played[3] = {};
-  cocos2d::ui::LMCardPanel* m_deals[2] = {};  // right, left
   cocos2d::ui::LMCardPanel* m_bottom = nullptr;
   cocos2d::ui::Widget* m_bottomBar = nullptr;
   cocos2d::ui::Widget* m_seats[3] = {};
   bool m_seated[3] = {};
   bool m_held = false;
-  int m_dealParts = 0;
-  int m_dealtTo[2] = {};
-  std::vector<bool> m_folds;
 };
 
 }  // namespace tablekit
