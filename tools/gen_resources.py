@@ -1199,7 +1199,8 @@ def card_sheet_frames(painter):
     for name, size, kind in (("jiaobiao_PC.png", (40, 40), "corner"), ("mengban_PC.png", (136, 172), "mask"),
                              ("mingpai_loge_playing.png", (40, 40), "logo"), ("guangquan_XL.png", (140, 176), "halo"),
                              ("guangquan_L.png", (90, 118), "halo"), ("guangquan_M.png", (76, 98), "halo"),
-                             ("guangquan_S.png", (58, 74), "halo"), ("LaiziIcon_1.png", (24, 24), "wild")):
+                             ("guangquan_S.png", (58, 74), "halo"), ("LaiziIcon_1.png", (24, 24), "wild"),
+                             ("LaiziIcon_2.png", (24, 24), "wild")):
         image = Image.new("RGBA", size, (0, 0, 0, 0))
         draw = ImageDraw.Draw(image)
         w, h = size

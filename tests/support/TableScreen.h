@@ -20,6 +20,7 @@
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorGive.h"
+#include "GameLogic/Logic/BehaviorGiveWild.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorSetting.h"
 #include "GameLogic/Logic/HandOrder.h"
@@ -121,7 +122,8 @@ protected:
     m_pTableUnits = nullptr;
     logic()->initInner();
     NLogic::CBehaviorGive* give = nullptr;
-    EXPECT_TRUE(getBehavior(&give)) << "the table's units of mode " << playMode;
+    NLogic::CBehaviorGiveWild* giveWild = nullptr;  // the play unit of wild-rank tables
+    EXPECT_TRUE(getBehavior(&give) || getBehavior(&giveWild)) << "the table's units of mode " << playMode;
     NLogic::CBehaviorLocalRecord* records = nullptr;
     NLogic::CBehaviorSetting* setting = nullptr;
     EXPECT_TRUE(getBehavior(&records) && getBehavior(&setting)) << "the table's record and setting units";

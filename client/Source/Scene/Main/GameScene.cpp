@@ -19,6 +19,8 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
+#include "Display/InGameMain/RecipientBeneath.h"
+#include "Display/InGameMain/RecipientBeneathBar.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientDealCompetitive.h"
@@ -26,6 +28,8 @@
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
+#include "Display/InGameMain/RecipientShowWild.h"
+#include "Display/InGameMain/RecipientSpendTicket.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -63,11 +67,25 @@ ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
 namespace {
 
+// First in every mode: the beneath bar (it consumes the bottom-card window events), the bottom
+// cards into the landlord's hand, the wild-rank announcer and, but at challenge tables, the
+// tickets spent.
+void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  std::vector<NDisplay::CRecipient*> made = {new NDisplay::CRecipientBeneathBar(), new NDisplay::CRecipientBeneath(),
+                                             new NDisplay::CRecipientShowWild()};
+  if (mode != GameSceneMode::Challenge) made.push_back(new NDisplay::CRecipientSpendTicket());
+  for (NDisplay::CRecipient* recipient : made) {
+    recipient->init(pProvider);
+    pProvider->addRecipient(recipient);
+  }
+}
+
 // The panels of the table's modes, in the order the mode managers make them: so far the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
 // panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
 // avatars and the in-game tips.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  AddBottomCardPanels(pProvider, mode);
   NDisplay::CRecipientDeal* deal =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
   deal->setProvider(pProvider);
@@ -130,7 +148,7 @@ bool g_bLayoutActionsReleased = false;
 
 void RestoreLayoutActions() {
   if (!g_pGameLayout || !g_bLayoutActionsReleased) return;
-  g_bLayoutActionsReleased = true;
+  g_bLayoutActionsReleased = false;
   const std::string text = cocos2d::CCFileUtils::sharedFileUtils()->getStringFromFile(LMGameScene::kLayoutFile);
   rapidjson::Document doc;
   doc.Parse(text.c_str());
@@ -329,6 +347,9 @@ void LMGameScene::onTouchAddBeans(cocos2d::CCObject* pSender, cocos2d::ui::Touch
 
 void LMGameScene::onEnter() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[onEnter]: [[UIEntra]] enter game scene! version=%s", LM_BUILD_VERSION_TEXT);
+  // A table that follows a table directly was made before the old one left, whose exit released
+  // the layout's actions again: they are registered once more here.
+  RestoreLayoutActions();
   if (m_pRootWidget && m_pRootWidget->getParent())
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[onEnter]: add child re-enter!");
   else if (m_pUILayer)
