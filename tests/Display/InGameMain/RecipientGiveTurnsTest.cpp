@@ -311,6 +311,91 @@ TEST_F(RecipientGiveTurnsTest, VoicesBeatAnotherSeatsPlayOrNameTheType) {
   }
 }
 
+// At a table with a wild rank another seat's wild card is voiced and drawn as the card it stands
+// for: a wild 5 played alone as a king, then beside a real nine as a pair of nines.
+TEST_F(RecipientGiveTurnsTest, AWildCardIsVoicedAndDrawnAsTheCardItStandsFor) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> codes, playsAs;
+    int32_t type;
+    const char* voice;
+    std::vector<int> shown;  // the numbers drawn
+  };
+  const Case kCases[] = {
+      {"single", {TurnCard(5)}, {TurnCard(13)}, 1, "Man/Man_13.ogg", {13}},
+      {"pair", {TurnCard(9), TurnCard(5, 2)}, {TurnCard(9), TurnCard(9, 2)}, 3, "Man/Man_dui9.ogg", {9, 9}},
+  };
+  atPlayingTable(1, /*seatOthers=*/false);  // one wild rank
+  ASSERT_TRUE(kit->injectTableMsg(classichand::WildCard(5, 0)));
+  step();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(kit->injectTableMsg(
+        classichand::WildNotice(1, 2, c.codes, c.type, static_cast<int8_t>(c.playsAs[0]), c.playsAs)));
+    ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }));
+    const Log log = locals.take();
+    EXPECT_EQ(heard(log, std::string("100236 1 ") + c.voice), 1) << ::testing::PrintToString(log);
+    ASSERT_EQ(given(1)->getCardChildrenCount(), static_cast<int>(c.shown.size()));
+    std::vector<int> shown;
+    for (int i = 0; i < given(1)->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = given(1)->getCardAt(i)->getCardData();
+      shown.push_back(data.nShowNum >= 0 ? data.nShowNum : data.number);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("Man_5") != l.npos; }), 0)
+        << "never voiced as the wild card itself";
+  }
+}
+
+// Shown hands in the play section: the left seat's hand opens face up across the table with its
+// voice, effect and avatar action; when the right seat shows too both open hands share the width;
+// a play of a shown hand leaves it.
+TEST_F(RecipientGiveTurnsTest, ShownHandsOpenAcrossTheTableAndLoseTheirPlays) {
+  atPlayingTable();
+  const std::vector<uint8_t> left = {TurnCard(3), TurnCard(3, 2), TurnCard(8), TurnCard(10), TurnCard(11)};
+  const std::vector<uint8_t> right = {TurnCard(4), TurnCard(6), TurnCard(7)};
+  const auto share = [&](int chair, const std::vector<uint8_t>& codes) {
+    GameSvr::TableMsg msg = classichand::MsgOf(9);
+    msg.stBody.stShare.bShareChair = static_cast<uint8_t>(chair);
+    msg.stBody.stShare.chShareType = 1;
+    msg.stBody.stShare.nCardNum = static_cast<int16_t>(codes.size());
+    std::copy(codes.begin(), codes.end(), msg.stBody.stShare.acCards);
+    ASSERT_TRUE(kit->injectTableMsg(msg));
+    step();
+  };
+  const auto open = [&](int chair) {
+    return dynamic_cast<cocos2d::ui::LMCardPanel*>(
+        control(chair == 1 ? "Panel_rightMing_card" : "Panel_leftMing_card"));
+  };
+
+  share(2, left);
+  Log log = locals.take();
+  ASSERT_NE(open(2), nullptr);
+  EXPECT_TRUE(open(2)->isVisible());
+  EXPECT_EQ(open(2)->getCardChildrenCount(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(open(2)->getCardAt(i)->isFaceDown()) << i;
+  EXPECT_FLOAT_EQ(open(2)->getSize().width, 440.f);
+  EXPECT_EQ(heard(log, "100236 1 Man/Man_Share.ogg"), 1) << ::testing::PrintToString(log);
+  EXPECT_GE(heard(log, "100236 3 MusicEx/MusicEx_Exciting.ogg"), 1);
+  EXPECT_EQ(action(2), "deyi") << "the show-cards action";
+  EXPECT_GE(LMAnimationManager::getInstance()->getRunningCount(), 1u) << "the show-cards effect";
+
+  share(1, right);
+  EXPECT_EQ(open(1)->getCardChildrenCount(), 3);
+  EXPECT_EQ(open(2)->getCardChildrenCount(), 5);
+  EXPECT_FLOAT_EQ(open(1)->getSize().width, 240.f);
+  EXPECT_FLOAT_EQ(open(2)->getSize().width, 240.f);
+  EXPECT_FLOAT_EQ(open(1)->getPositionX(), 770.f);
+
+  // The left seat plays its pair of threes out of the open hand.
+  locals.take();
+  notice(2, 0, {TurnCard(3), TurnCard(3, 2)}, 3);
+  ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }));
+  EXPECT_EQ(given(2)->getCardChildrenCount(), 2);
+  EXPECT_EQ(open(2)->getCardChildrenCount(), 3);
+}
+
 TEST_F(RecipientGiveTurnsTest, WarningsComeOncePerCountAndTheResultClearsThem) {
   atPlayingTable(0, /*seatOthers=*/false, /*handSize=*/4);
   notice(1, 2, {TurnCard(9), TurnCard(9, 2)}, 3);  // two left
@@ -616,10 +701,24 @@ TEST_F(RecipientGiveTurnsTest, AnswersToTheOwnPlayWaitUntilItsCardsLand) {
   }
 }
 
-// A redraw on request while the own cards fly stops their flight: the play lands at once, the
-// hand is drawn from the hand set and the waiting answers go on.
-TEST_F(RecipientGiveTurnsTest, ARedrawWhileTheOwnCardsFlyLandsThePlay) {
+// A redraw on request draws the own hand and played cards again from the card manager; while the
+// own cards fly it stops their flight: the play lands at once and the waiting answers go on.
+TEST_F(RecipientGiveTurnsTest, ARedrawOnRequestDrawsTheOwnCardsAgainAndLandsAFlyingPlay) {
   atPlayingTable();
+  dealOwnHand({TurnCard(4), TurnCard(6), TurnCard(9)});
+  cards()->GetHandCards(0)->Clear();
+  const uint8_t kept[] = {TurnCard(6), TurnCard(9)};
+  cards()->GetHandCards(0)->AddCardsByCode(kept, 2);
+  cards()->GetGivenCards(0)->Clear();
+  const uint8_t played[] = {TurnCard(4)};
+  cards()->GetGivenCards(0)->AddCardsByCode(played, 1);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESETGIVE, nullptr);
+  ASSERT_EQ(handPanel()->getCardChildrenCount(), 2);
+  EXPECT_EQ(handPanel()->getCardAt(0)->getCardData().number, 6);
+  ASSERT_EQ(given(0)->getCardChildrenCount(), 1);
+  EXPECT_EQ(given(0)->getCardAt(0)->getCardData().number, 4);
+  EXPECT_TRUE(locals.take().empty()) << "no hold for a plain redraw";
+
   dealOwnHand({TurnCard(8), TurnCard(8, 2), TurnCard(11)});
   ownTurn(true);
   panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
