@@ -240,7 +240,7 @@ protected:
       m_shown[chair] = true;
       trace.push_back("shown " + std::to_string(chair) + " " + desk->getAvatarActionName(chair));
     }
-    if (presenter && presenter->holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
+    if (Holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
     // The own cards as the deal brings them, each new count once; whether the show-cards offer
     // stood on the table meanwhile.
     if (presenter && presenter->hand() && !Traced("dealt")) {
@@ -261,6 +261,12 @@ protected:
   // A picture of the table at a step, with the own cards' region (windowed tests).
   virtual void Shot(const char* name, LMCardPanel* region) { (void)name, (void)region; }
 
+  // The table holds its messages: the last hold not yet followed by a resume.
+  bool Holding() const {
+    const auto last =
+        std::find_if(trace.rbegin(), trace.rend(), [](const std::string& l) { return l == "hold" || l == "resume"; });
+    return last != trace.rend() && *last == "hold";
+  }
   bool Traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
   size_t CountOf(const std::string& prefix) const {
     return static_cast<size_t>(
@@ -413,11 +419,11 @@ void TableGameTest::PlayTheTableHand() {
   EXPECT_EQ(desk->getAvatarLeftCardNum(2), 17);
   Shot("deal", presenter->hand());
 
-  // The bottom cards turn over in the bottom bar and join the own hand.
-  // The player calls with the bidding panel's button.
+  // The player calls with the bidding panel's button; the bottom cards turn over in the bottom
+  // bar and join the own hand.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
   Press("Img_BtnJiaodizhu", "Btn_jiaodizhu");
-  ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !presenter->holding(); })) << Dump();
+  ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !Holding(); })) << Dump();
   ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
   for (cocos2d::CCNode* card : presenter->bottomCards()->getSideCards())
     EXPECT_FALSE(static_cast<LMCardWidget*>(card)->isFaceDown());
@@ -456,7 +462,7 @@ void TableGameTest::PlayTheTableHand() {
     // (its last play leads into the end of the round without a hand-over) and the play's effect
     // ends.
     ASSERT_TRUE(RunUntil([&] {
-      return CountOf("removed") == removedBefore + 1 && !presenter->holding() && !panel->isHoldingMessages() &&
+      return CountOf("removed") == removedBefore + 1 && !Holding() &&
              (p.left == 0 ? Traced("msg 5") : CountOf("turn") == turnsBefore + 1) &&
              CountOf("avatar 0:chupai") == handOvers + (p.left > 0 ? 1 : 0) &&
              CountOf("effect end ") == effectEnds + (p.type == E_CARD_TYPE_STRAIGHT ? 1 : 0);

@@ -56,8 +56,7 @@ void CRecipientBeneath::setProvider(IProvider* pProvider) {
   m_pProvider = pProvider;
   cocos2d::ui::Widget* root = pProvider ? pProvider->getWidget() : nullptr;
   for (int i = 0; i < 3; ++i)
-    m_pCardPanels[i] =
-        root ? dynamic_cast<LMCardPanel*>(root->getOffspringByName(tablewidgets::kHands[i])) : nullptr;
+    m_pCardPanels[i] = root ? dynamic_cast<LMCardPanel*>(root->getOffspringByName(tablewidgets::kHands[i])) : nullptr;
 }
 
 void CRecipientBeneath::onAnimationFinish(cocos2d::CCObject*, cocos2d::CCObject* pData) {
@@ -98,7 +97,8 @@ void CRecipientBeneath::InsertBottomCardIntoHand() {
     if (index >= 0) found.push_back(index);
   own->markInsertedCards(found);
   auto* scene = dynamic_cast<LMSceneBase*>(m_pProvider);
-  own->playInsertBottomCardAnimation(scene, scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
+  own->playInsertBottomCardAnimation(scene,
+                                     scene ? actionobjecteventselector(LMSceneBase::onUIActionCallback) : nullptr);
   LMAvatarDeskManager::getInstancePtr()->updateAvatarCardCount(0, handCount(0));
   // Without the scene nothing reports the animation's end: the sequence ends here.
   if (!scene) onBottomInsertFinish();

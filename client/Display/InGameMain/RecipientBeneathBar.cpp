@@ -71,8 +71,8 @@ const char* const CRecipientBeneathBar::kLayouts[3] = {"Panel_dipai_playing", "P
                                                        "Panel_dipaiSLZ_playing"};
 const char* const CRecipientBeneathBar::kCardPanels[3] = {"Panel_Bottom_card", "Panel_LZBottom_card",
                                                           "Panel_TLZBottom_card"};
-const char* const CRecipientBeneathBar::kFanbeiPanels[3] = {
-    "Panel_dipaifanbei_playing", "Panel_dipaifanbeiLZ_playing", "Panel_dipaifanbeiLZ2_playing"};
+const char* const CRecipientBeneathBar::kFanbeiPanels[3] = {"Panel_dipaifanbei_playing", "Panel_dipaifanbeiLZ_playing",
+                                                            "Panel_dipaifanbeiLZ2_playing"};
 
 void CRecipientBeneathBar::setProvider(IProvider* pProvider) {
   m_pProvider = pProvider;
@@ -332,8 +332,7 @@ bool CRecipientBeneathBar::showBeneathFanbei(unsigned int nMulti) {
       text->setText(round()->GetBottomMultiDesc());
   }
   // The action's end is what releases the held table messages: without it nothing would.
-  if (!m_pProvider ||
-      !cocos2d::extension::ActionManager::shareManager()->getActionByName(kLayoutFile, name)) {
+  if (!m_pProvider || !cocos2d::extension::ActionManager::shareManager()->getActionByName(kLayoutFile, name)) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[showBeneathFanbei]: no action %s in %s", name, kLayoutFile);
     return false;
   }

@@ -52,8 +52,7 @@ void CRecipientShowWild::setProvider(IProvider* pProvider) {
   m_pProvider = pProvider;
   Widget* root = pProvider ? pProvider->getWidget() : nullptr;
   for (int i = 0; i < 3; ++i)
-    m_pCardPanels[i] =
-        root ? dynamic_cast<LMCardPanel*>(root->getOffspringByName(tablewidgets::kHands[i])) : nullptr;
+    m_pCardPanels[i] = root ? dynamic_cast<LMCardPanel*>(root->getOffspringByName(tablewidgets::kHands[i])) : nullptr;
 }
 
 void CRecipientShowWild::registerEvents() {
@@ -83,8 +82,7 @@ void CRecipientShowWild::onShowWildRsp(int, LMFramework::LMEventParam* pParam) {
   }
   if (Widget* target = TargetPanel(m_pProvider ? m_pProvider->getWidget() : nullptr, kind)) {
     cocos2d::CCNode* parent = target->getParent();
-    const cocos2d::CCPoint world =
-        parent ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition();
+    const cocos2d::CCPoint world = parent ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition();
     LMFramework::LMEventParamBase at;
     at.fParam1 = world.x;
     at.fParam2 = world.y;

@@ -59,8 +59,8 @@ void CRecipientSpendTicket::onRefreshPlayerBean(LMFramework::LMEventParam* pPara
   if (!record || record->m_nMoneyChangeReason != kReasonTicket || record->cViewChair != 0 || record->n64Change == 0)
     return;
   // The table's text is outside input: only the checked formatter reads it.
-  std::string text = StringUtil::formatText(LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kStrTicket),
-                                            {Spent(record->n64Change)});
+  std::string text = StringUtil::formatText(
+      LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kStrTicket), {Spent(record->n64Change)});
   if (text.size() > kMaxTicketText) StringUtil::cutUtf8StringWithSuffix(text, kMaxTicketText, "");
   setTicketText(text);
   scheduler()->unscheduleSelector(schedule_selector(CRecipientSpendTicket::onClearTimer), this);

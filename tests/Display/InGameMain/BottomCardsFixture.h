@@ -46,7 +46,8 @@ public:
     RoundPanelsFixture::SetUp();
     panels = [this](NDisplay::CProvider* provider, GameSceneMode mode) { makePanels(provider, mode); };
     locals.record({100112, 100113, 100274, 100268, 100269, 100270, 100271, 100267});
-    if (!LMFramework::LMUIEventCenter::GetInstancePtr()) centre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
+    if (!LMFramework::LMUIEventCenter::GetInstancePtr())
+      centre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
   }
   void TearDown() override {
     RoundPanelsFixture::TearDown();

@@ -128,8 +128,7 @@ TEST_F(RecipientBeneathTest, AMissingPanelLayoutOrActionStillReleasesTheTableOnc
     std::function<void(RecipientBeneathTest*)> before;  // before sitting down
     std::function<void(RecipientBeneathTest*)> after;   // at the table
   } kCases[] = {
-      {"bottom panel", 1, nullptr,
-       [](RecipientBeneathTest* t) { t->barPanel(0, 0)->removeFromParent(); }},
+      {"bottom panel", 1, nullptr, [](RecipientBeneathTest* t) { t->barPanel(0, 0)->removeFromParent(); }},
       {"bar layout", 2,
        [](RecipientBeneathTest*) {
          LMGameScene::preloadGameLayout(false);
@@ -174,7 +173,8 @@ TEST_F(RecipientBeneathTest, AnotherLandlordOnlyCountsUnlessItPlaysOpen) {
     const int8_t lord = viewOfServerChair(1);
     ASSERT_TRUE(lord == 1 || lord == 2);
     seat(lord)->m_bShare = open;
-    auto* lordPanel = dynamic_cast<cocos2d::ui::LMCardPanel*>(control(lord == 1 ? "Panel_rightMing_card" : "Panel_leftMing_card"));
+    auto* lordPanel =
+        dynamic_cast<cocos2d::ui::LMCardPanel*>(control(lord == 1 ? "Panel_rightMing_card" : "Panel_leftMing_card"));
     locals.take();
     injectBottom(1, kBottom);
     steps(0.35f);
@@ -217,7 +217,8 @@ TEST_F(RecipientBeneathTest, ReconnectionsAndWildAnnouncementsRedrawTheBar) {
     EXPECT_EQ(sideCards(barPanel(kind, 0)), 0);
     sendLocal(100084, 1);
     ASSERT_EQ(sideCards(barPanel(kind, 0)), 3);
-    EXPECT_TRUE(static_cast<cocos2d::ui::LMCardWidget*>(barPanel(kind, 0)->getSideCards()[0])->getCardData().number == 0);
+    EXPECT_TRUE(static_cast<cocos2d::ui::LMCardWidget*>(barPanel(kind, 0)->getSideCards()[0])->getCardData().number ==
+                0);
   }
   // Known bottom cards replayed in a classic room.
   ASSERT_NE(sitDown(bottomcards::kClassic), nullptr);
@@ -238,8 +239,9 @@ TEST_F(RecipientBeneathTest, ReconnectionsAndWildAnnouncementsRedrawTheBar) {
     const auto data = panel->getCardAt(0)->getCardData();
     EXPECT_EQ(data.shape, 5);
     EXPECT_EQ(data.number, which == 1 ? 7 : 11);
-    EXPECT_EQ(panel->getCardAt(0)->getElementFrame(cocos2d::ui::LMCardWidget::kWildIcon).find("LaiziIcon_" + std::to_string(which)) !=
-                  std::string::npos,
+    EXPECT_EQ(panel->getCardAt(0)
+                      ->getElementFrame(cocos2d::ui::LMCardWidget::kWildIcon)
+                      .find("LaiziIcon_" + std::to_string(which)) != std::string::npos,
               true);
     EXPECT_TRUE(panel->getCardAt(0)->getElement(cocos2d::ui::LMCardWidget::kWildIcon)->isVisible());
   }
@@ -257,9 +259,9 @@ TEST_F(RecipientBeneathTest, ALocalReplayShowsTheMultiplierOutsideTheFirstSectio
     int firstWildCards, secondWildCards;
     bool multiplier;
   } kCases[] = {
-      {bottomcards::kClassic, 1, 0, 0, 0, 0, false},     {bottomcards::kClassic, 7, 0, 0, 0, 0, true},
-      {bottomcards::kOneWild, 7, 0, 0, 0, 0, true},      {bottomcards::kOneWild, 4, 9, 0, 1, 0, true},
-      {bottomcards::kTwoWild, 7, 9, 0, 1, 0, true},      {bottomcards::kTwoWild, 7, 9, 4, 1, 1, true},
+      {bottomcards::kClassic, 1, 0, 0, 0, 0, false}, {bottomcards::kClassic, 7, 0, 0, 0, 0, true},
+      {bottomcards::kOneWild, 7, 0, 0, 0, 0, true},  {bottomcards::kOneWild, 4, 9, 0, 1, 0, true},
+      {bottomcards::kTwoWild, 7, 9, 0, 1, 0, true},  {bottomcards::kTwoWild, 7, 9, 4, 1, 1, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.mode) + " section " + std::to_string(c.section));
@@ -295,7 +297,7 @@ TEST_F(RecipientBeneathTest, TheXRaySkillShowsUpToThreeBottomCardsBeforePlay) {
     bool skill;
     int values;
     int shown;
-  } kCases[] = {{4, true, 5, 3}, {4, true, 2, 2}, {5, true, 3, 3}, {6, true, 3, 0},
+  } kCases[] = {{4, true, 5, 3}, {4, true, 2, 2}, {5, true, 3, 3},  {6, true, 3, 0},
                 {7, true, 3, 0}, {8, true, 3, 0}, {4, false, 3, 0}, {4, true, 0, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.section) + " " + std::to_string(c.values));

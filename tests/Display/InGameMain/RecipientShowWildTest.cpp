@@ -28,7 +28,8 @@ public:
   int on(int id, LMFramework::LMEventParam* pParam) {
     auto* p = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
     std::string line = std::to_string(id);
-    if (id == 100269 && p) line += " " + std::to_string(p->nParam1) + "/" + std::to_string(p->nParam2) + (p->bParam1 ? " show" : " hide");
+    if (id == 100269 && p)
+      line += " " + std::to_string(p->nParam1) + "/" + std::to_string(p->nParam2) + (p->bParam1 ? " show" : " hide");
     if (id == 100268 && p) line += " " + std::to_string(p->nParam1);
     if (id == 100271 && p) at = cocos2d::CCPoint(p->fParam1, p->fParam2);
     lines.push_back(line);
@@ -70,15 +71,39 @@ TEST_F(RecipientShowWildTest, EachAnnouncementAsksForTheRevealTowardsItsBarPanel
     Log ended;      // after the reveal's first part
     int wildCards;  // marked in the own hand afterwards (-1: not redrawn)
   } kCases[] = {
-      {bottomcards::kOneWild, 9, 0, "Panel_dipaiLZ_playing", "Panel_LZBottom_card", {"100270", "100269 9/0 show"},
-       {"100268 1"}, 1},
-      {bottomcards::kRankedWild, 13, 0, "Panel_dipaiLZ_playing", "Panel_LZBottom_card",
-       {"100270", "100269 13/0 show"}, {"100268 1"}, 1},
+      {bottomcards::kOneWild,
+       9,
+       0,
+       "Panel_dipaiLZ_playing",
+       "Panel_LZBottom_card",
+       {"100270", "100269 9/0 show"},
+       {"100268 1"},
+       1},
+      {bottomcards::kRankedWild,
+       13,
+       0,
+       "Panel_dipaiLZ_playing",
+       "Panel_LZBottom_card",
+       {"100270", "100269 13/0 show"},
+       {"100268 1"},
+       1},
       // Two wild ranks: the first announced is the extra one (4), then the other (12).
-      {bottomcards::kTwoWild, 4, 1, "Panel_dipaiSLZ_playing", "Panel_TLZBottom_card",
-       {"100270", "100112", "100269 4/1 show"}, {"100268 2", "100113"}, -1},
-      {bottomcards::kTwoWild, 12, 2, "Panel_dipaiSLZ_playing", "Panel_LZBottom_card", {"100270", "100269 12/2 show"},
-       {"100268 1"}, 3},
+      {bottomcards::kTwoWild,
+       4,
+       1,
+       "Panel_dipaiSLZ_playing",
+       "Panel_TLZBottom_card",
+       {"100270", "100112", "100269 4/1 show"},
+       {"100268 2", "100113"},
+       -1},
+      {bottomcards::kTwoWild,
+       12,
+       2,
+       "Panel_dipaiSLZ_playing",
+       "Panel_LZBottom_card",
+       {"100270", "100269 12/2 show"},
+       {"100268 1"},
+       3},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.mode) + " type " + std::to_string(c.type));
