@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/HeadFrameData.h"
@@ -13,6 +14,7 @@
 #include "Data/Sub/ServersTime.h"
 #include "Source/GUI/HeaderDownloadManger.h"
 #include "Source/GUI/MaskedSprite.h"
+#include "engine/core/base/CCArray.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "sdk/Log/LMLog.h"
@@ -87,10 +89,16 @@ LMPlayerHeaderView* LMPlayerHeaderView::createWithUrl(cocos2d::ui::ImageView* wi
                                                       const std::string& url, const std::string& maskFile,
                                                       int borderWidth) {
   if (!widget) return nullptr;
-  if (cocos2d::CCNode* old = widget->getChildByTag(kViewTag))
+  if (cocos2d::CCNode* old = widget->getChildByTag(kViewTag)) {
     widget->removeChild(old, true);
-  else
-    widget->removeAllChildren();
+  } else {
+    // The child widgets go; the image's own picture node stays (the widget draws and sizes it).
+    std::vector<cocos2d::CCNode*> widgets;
+    if (cocos2d::CCArray* children = widget->getChildren())
+      for (unsigned i = 0; i < children->count(); ++i)
+        if (auto* child = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i))) widgets.push_back(child);
+    for (cocos2d::CCNode* child : widgets) widget->removeChild(child, true);
+  }
 
   cocos2d::CCSize size = widget->getSize();
   if (auto* renderer = dynamic_cast<cocos2d::CCSprite*>(widget->getVirtualRenderer()))

@@ -28,6 +28,9 @@
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
+#include "Display/InGameMain/RecipientPlayerCards.h"
+#include "Display/InGameMain/RecipientReplay.h"
+#include "Display/InGameMain/RecipientResultNormal.h"
 #include "Display/InGameMain/RecipientShowWild.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
 #include "Display/InGameMain/SingClockGroup.h"
@@ -67,6 +70,14 @@ ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
 namespace {
 
+// A table panel that looks its widgets up when it gets the scene.
+template <class Panel>
+void AddPanel(NDisplay::CProvider* pProvider) {
+  auto* panel = new Panel();
+  panel->setProvider(pProvider);
+  pProvider->addRecipient(panel);
+}
+
 // First in every mode: the beneath bar (it consumes the bottom-card window events), the bottom
 // cards into the landlord's hand, the wild-rank announcer and, but at challenge tables, the
 // tickets spent.
@@ -83,7 +94,7 @@ void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
 // The panels of the table's modes, in the order the mode managers make them: so far the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
 // panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
-// avatars and the in-game tips.
+// avatars, the in-game tips and the result's panels.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   AddBottomCardPanels(pProvider, mode);
   NDisplay::CRecipientDeal* deal =
@@ -119,6 +130,11 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
   tips->init(pProvider);
   pProvider->addRecipient(tips);
+  // The result board of the mode (so far the normal rooms'), the opponents' hands laid open at
+  // the result, the table's cards drawn again after a re-entry.
+  if (mode == GameSceneMode::Normal) AddPanel<NDisplay::CRecipientResultNormal>(pProvider);
+  AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
+  AddPanel<NDisplay::CRecipientReplay>(pProvider);
 }
 
 }  // namespace
