@@ -6,6 +6,7 @@
 #include "Data/Source/CardsIntelligenceAuto.h"
 #include "Data/Source/CardsRule.h"
 #include "Data/Sub/DataManager.h"
+#include "framework/Event/Param/LMEventParamBuff.h"
 #include "sdk/Log/LMLog.h"
 
 LMRoundData::LMRoundData() {
@@ -64,6 +65,7 @@ void LMRoundData::Reset() {
   m_cMaxShareTimes = 1;
   m_strRoundDetail.clear();
   m_bIsChallengeFinalShown = false;
+  m_bFinalPending = false;
   m_nTimerOutNumber = 0;
   m_bIsSpecialClock = false;
   m_nBottomMulti = 0;

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/Sub/StItem.h"
+
+namespace LMFramework {
+class LMEventParamBuff;
+}
 
 class CCardsHinter;
 class CCardsRule;
@@ -127,6 +132,10 @@ public:
   int32_t m_nSceneID = 0;
   std::string m_strRoundID;
   bool m_bIsChallengeFinalShown = false;
+  // A match final board waits to be shown after the result board; cleared by Reset.
+  bool m_bFinalPending = false;
+  // Call-player messages kept until the result boards are closed (copies, in arrival order).
+  std::vector<std::unique_ptr<LMFramework::LMEventParamBuff>> m_vecDeferredCallPlayer;
   // The result board was closed; the table clears it at game start.
   bool m_bResultClosed = false;
   int8_t m_cOnTurnViewChair = -1;

@@ -1,13 +1,20 @@
 #include "Display/InGameMain/TableWidgets.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/RecordTable.h"
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/DisplayServices.h"
+#include "Display/Logic/WidgetCache.h"
 #include "Source/GUI/CustomButton.h"
+#include "Source/GUI/DialogManager.h"
 #include "Source/GUI/LMButton.h"
+#include "Source/GUI/TipsDialog.h"
 #include "engine/ui/Button.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -81,6 +88,46 @@ void PlayVoice(int nResType, int8_t cViewChair, int nValue) {
   param.nValue = nValue;
   param.nMusicKind = 1;
   LMAvatarSound::getInstance()->playEffect(param);
+}
+
+std::vector<int32_t> ShareSkillMultiples(int32_t nSkillId) {
+  // The skill table's records: keys (skill id, 4) at bytes 4 and 8, at byte 40 the count of the
+  // multiples that follow.
+  constexpr int kSkillTable = 14;
+  constexpr int kCountOffset = 40;
+  std::vector<int32_t> values;
+  LMConfigMgr* configs = LMConfigMgr::GetInstance();
+  if (nSkillId == 0 || !configs) return values;
+  auto* table = dynamic_cast<CRecordTable*>(configs->GetTable(kSkillTable));
+  const char* record = table ? table->findByDoubleKey(nSkillId, 4, 4, 4) : nullptr;
+  if (!record) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "NULL Record, enmResTable:%d, nKey:%d", kSkillTable, nSkillId);
+    return values;
+  }
+  const int unit = table->getUnitSize();
+  if (unit < kCountOffset + 4) return values;
+  auto readInt = [record](int offset) {
+    int32_t value = 0;
+    std::memcpy(&value, record + offset, sizeof value);
+    return value;
+  };
+  // Only the values the record holds count, whatever its count says.
+  const int32_t count = std::min<int32_t>(readInt(kCountOffset), (unit - kCountOffset - 4) / 4);
+  for (int32_t i = 0; i < count; ++i) values.push_back(readInt(kCountOffset + 4 + 4 * i));
+  return values;
+}
+
+cocos2d::ui::LMTipsDialog* CreateTableTipsDialog(cocos2d::CCObject* pOwner, int nKind, const char* szLayout) {
+  LMDialogManager* dialogs = LMDialogManager::getInstance();
+  cocos2d::ui::LMTipsDialog* dialog = dialogs ? dialogs->createTipsDialog(pOwner, nKind, szLayout) : nullptr;
+  if (!dialog) return nullptr;
+  constexpr const char* kText = "Label_neir_tips";
+  CWidgetCache* cache = CWidgetCache::getInstance();
+  cocos2d::ui::Widget* layout = cache ? cache->createWidgetFromJsonFile(dialog->getLayoutFile().c_str()) : nullptr;
+  if (!layout || layout->getOffspringByName(kText))
+    dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", kText, "Btn_guanbi_tips", "Label_neir02_tips_Copy0",
+                            "");
+  return dialog;
 }
 
 }  // namespace tablewidgets

@@ -1,15 +1,21 @@
-// Small steps the deal, bidding and doubling panels share: wiring a handler to a button found
-// by name, showing a widget that may be missing (logged), the window flash command, the turn
-// clock's reset with the total-timer pause, and a voice of a seat.
+// Small steps the table panels share: wiring a handler to a button found by name, showing a
+// widget that may be missing (logged), the window flash command, the turn clock's reset with the
+// total-timer pause, a voice of a seat and the show-cards skill's multiples.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
 namespace LMFramework {
 class LMEventParam;
 }
+namespace cocos2d {
+namespace ui {
+class LMTipsDialog;
+}
+}  // namespace cocos2d
 
 namespace NDisplay {
 namespace tablewidgets {
@@ -39,6 +45,14 @@ void ResetClockAndPauseTotal();
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem);
 // A voice of the seat (music kind 1).
 void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
+// The show-cards multiples of a skill: the list of the skill table's record keyed (skill, 4),
+// only as many values as the record holds; empty without a record (logged) or for skill 0.
+std::vector<int32_t> ShareSkillMultiples(int32_t nSkillId);
+// A tips dialog of the dialog manager (not shown yet) whose controls carry the table's names
+// ("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
+// "Label_neir02_tips_Copy0") when its layout has them; a layout that names its controls the
+// manager's way keeps those, so its text shows and its buttons close it. Null when none is made.
+cocos2d::ui::LMTipsDialog* CreateTableTipsDialog(cocos2d::CCObject* pOwner, int nKind, const char* szLayout);
 
 }  // namespace tablewidgets
 }  // namespace NDisplay

@@ -142,4 +142,17 @@ protected:
   ~ICustomizedConfigRequest() = default;
 };
 
+// The room-entry behaviour as the table asks it when the player switches rooms from the table.
+class IEnterRoomScene {
+public:
+  static constexpr const char* kUnitName = "class CBehaviorEnterRoom";
+  // 0 when the scene may be entered, 1 when the beans are too few, another value with *text
+  // filled when refused for another reason.
+  virtual int checkCanEnterScene(uint32_t unSceneId, std::string* text) = 0;
+  virtual void enterScene(uint32_t unSceneId) = 0;
+
+protected:
+  ~IEnterRoomScene() = default;
+};
+
 }  // namespace NLogic

@@ -26,6 +26,7 @@
 #include "Display/InGameMain/RecipientDealCompetitive.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
+#include "Display/InGameMain/RecipientInRoom.h"
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
 #include "Display/InGameMain/RecipientPlayerCards.h"
@@ -33,6 +34,7 @@
 #include "Display/InGameMain/RecipientResultNormal.h"
 #include "Display/InGameMain/RecipientShowWild.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
+#include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -94,7 +96,9 @@ void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
 // The panels of the table's modes, in the order the mode managers make them: so far the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
 // panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
-// avatars, the in-game tips and the result's panels.
+// avatars, the in-game tips and the result's panels; then the start buttons of the mode (none at
+// challenge tables) and the in-room panel last: its entry resets the table for every panel
+// already subscribed.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   AddBottomCardPanels(pProvider, mode);
   NDisplay::CRecipientDeal* deal =
@@ -135,6 +139,14 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   if (mode == GameSceneMode::Normal) AddPanel<NDisplay::CRecipientResultNormal>(pProvider);
   AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
   AddPanel<NDisplay::CRecipientReplay>(pProvider);
+  if (mode != GameSceneMode::Challenge) {
+    NDisplay::CRecipientStartGameBtnGroup* start = mode == GameSceneMode::Competitive
+                                                       ? new NDisplay::CRecipientStartGameBtnCompetitive()
+                                                       : new NDisplay::CRecipientStartGameBtnGroup();
+    start->setProvider(pProvider);
+    pProvider->addRecipient(start);
+  }
+  AddPanel<NDisplay::CRecipientInRoom>(pProvider);
 }
 
 }  // namespace
