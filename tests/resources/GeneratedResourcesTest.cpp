@@ -128,8 +128,12 @@ TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPicture
       {"image/UI/playing_pc/InGame_Playing.json",
        "Panel_root",
        {{"Panel_body_0", "Panel_root", 960, 640, nullptr},
-        {"Btn_tuoguan_playing", "Panel_root", 64, 40, "托管"},
+        {"Pnl_RecordCard_body", "Panel_body_1", 960, 640, nullptr},
         {"Label_Tips_playing", "Panel_Tipswenzi_playing", 0, 0, ""}}},
+      {"image/UI/playing_pc/InGame_BottomBar_Normal.json",
+       "Panel_BottomBar_Normal",
+       {{"Btn_tuoguan_playing", "Panel_button", 64, 40, "托管"},
+        {"Panel_talk", "Panel_BottomBar_Normal", 320, 300, nullptr}}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.layout);

@@ -138,6 +138,13 @@ protected:
   static void setRecord(const char* section, const char* key, int value) {
     NLogic::CBehaviorLocalRecord().setLocalRecordInt(section, key, value, false);
   }
+  // The same in the shared record file (every account's settings).
+  static int sharedRecord(const char* section, const char* key) {
+    return NLogic::CBehaviorLocalRecord().getLocalRecordInt(section, key, -1, true);
+  }
+  static void setSharedRecord(const char* section, const char* key, int value) {
+    NLogic::CBehaviorLocalRecord().setLocalRecordInt(section, key, value, true);
+  }
   cocos2d::ui::Widget* control(const char* name) {
     cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
     return layout ? layout->getOffspringByName(name) : nullptr;

@@ -159,6 +159,12 @@ public:
     return it == m_mapTierIcons.end() ? std::string() : it->second;
   }
   std::map<int32_t, std::string> m_mapTierIcons;
+  // The icon of a fight-duan id's tier group (id / 10); "" when it has none.
+  std::string getFightDuanIconPath(int32_t fightDuanId) const { return getSkillString4(fightDuanId / 10); }
+  // The display text of a tier entry (its name); "" when no entry matches.
+  std::string getSkillEntryString(int32_t fightDuanId, int32_t star) const {
+    return getFightDuanName(fightDuanId, star);
+  }
   const FightDuanEntry& getCurFightDuanEntry() const { return findFightDuanEntry(m_iCurFightDuanID, m_iCurFightStar); }
   std::string getFightDuanName(int32_t tierId, int32_t star) const;
   int32_t getFightDuanOrder(int32_t tierId, int32_t star) const;

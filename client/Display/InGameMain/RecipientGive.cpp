@@ -84,13 +84,16 @@ NLogic::ILocalRecordSettings* localRecords() {
   return records;
 }
 
+// The panel's records live in the shared record file, under the sections and keys the settings
+// panel and the setting unit use: "GiveCardStyle"/"Style", "TipsSelectBottomCard"/"Pig_Skill",
+// "CardSetting"/"IsSortByLevel".
 int localRecordInt(const char* section, const char* key, int defaultValue) {
   NLogic::ILocalRecordSettings* records = localRecords();
-  return records ? records->getLocalRecordInt(section, key, defaultValue, false) : defaultValue;
+  return records ? records->getLocalRecordInt(section, key, defaultValue, true) : defaultValue;
 }
 
 void setLocalRecordInt(const char* section, const char* key, int value) {
-  if (NLogic::ILocalRecordSettings* records = localRecords()) records->setLocalRecordInt(section, key, value, false);
+  if (NLogic::ILocalRecordSettings* records = localRecords()) records->setLocalRecordInt(section, key, value, true);
 }
 
 int ownHandCount() {
@@ -158,7 +161,7 @@ void CRecipientGive::setProvider(IProvider* pProvider) {
     if (i == 1) m_pHandPanels[i]->setPositionX(770);
   }
   Widget* buttons = FindNamedWidget(pRoot, kButtons);
-  const bool bStyle = localRecordInt("Style", "GiveCardStyle", 0) != 0;
+  const bool bStyle = localRecordInt("GiveCardStyle", "Style", 0) != 0;
   m_pShareButtonsImage =
       dynamic_cast<cocos2d::ui::ImageView*>(FindNamedWidget(buttons, bStyle ? "Img_BtnMingpai" : "Img_BtnMingpai_fan"));
   m_pPlayButtonsImage = dynamic_cast<cocos2d::ui::ImageView*>(
@@ -198,7 +201,7 @@ void CRecipientGive::refreshGiveCardStyle() {
   const bool bPlayShown = m_pPlayButtonsImage && m_pPlayButtonsImage->isVisible();
   if (m_pShareButtonsImage) m_pShareButtonsImage->setVisible(false);
   if (m_pPlayButtonsImage) m_pPlayButtonsImage->setVisible(false);
-  const bool bStyle = localRecordInt("Style", "GiveCardStyle", 0) != 0;
+  const bool bStyle = localRecordInt("GiveCardStyle", "Style", 0) != 0;
   m_pShareButtonsImage =
       dynamic_cast<cocos2d::ui::ImageView*>(FindNamedWidget(buttons, bStyle ? "Img_BtnMingpai" : "Img_BtnMingpai_fan"));
   m_pPlayButtonsImage = dynamic_cast<cocos2d::ui::ImageView*>(
@@ -522,7 +525,7 @@ void CRecipientGive::onUserSelectCardChange(int, LMFramework::LMEventParam* pPar
     sendLocal(LM_EV_UI_LOCAL_AI_CHOOSECARDS);
   }
   // The ranked newbie's tip on the bottom cards, at most four times per player.
-  const int shown = localRecordInt("Pig_Skill", "TipsSelectBottomCard", 0);
+  const int shown = localRecordInt("TipsSelectBottomCard", "Pig_Skill", 0);
   if (shown >= kBottomTipLimit || !bKnown || !isRankedMode(mode)) return;
   LMPlayerData* self = data->GetPlayerDataByViewChair(0);
   if (!self || self->GetAvatarID() != kRankedTipAvatar) return;
@@ -532,7 +535,7 @@ void CRecipientGive::onUserSelectCardChange(int, LMFramework::LMEventParam* pPar
   for (int16_t i = 0; i < selection.GetCount() && !bBottom; ++i)
     if (const CCard* card = selection.GetCard(i)) bBottom = cards()->HasBottomNumber(card->getNumber());
   if (!bBottom) return;
-  setLocalRecordInt("Pig_Skill", "TipsSelectBottomCard", shown + 1);
+  setLocalRecordInt("TipsSelectBottomCard", "Pig_Skill", shown + 1);
   LMFramework::LMEventParamBase tip;
   tip.strParam1 = data->getOuterGameData()->getStringByID(kStrBottomCardTip);
   sendLocal(LM_EV_UI_SHOW_INGAME_NEWBIE_TIPS, &tip);

@@ -11,6 +11,7 @@
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/RichTextMarkup.h"
 #include "Source/GUI/UIUtils.h"
+#include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -162,6 +163,7 @@ void LMTipsDialog::onShow() {
   root->setPosition(CCPointZero);
   addChild(root);
   setRootWidget(root);
+  showOwnControlSet(root);
 
   if (Widget* code = root->getOffspringByName(kErrorCodeLabel))
     code->setVisible(false);
@@ -190,6 +192,15 @@ void LMTipsDialog::onShow() {
       button->addTouchEventListener(this, toucheventselector(LMTipsDialog::onButtonTouched));
 
   LMDialogBase::onShow();
+}
+
+void LMTipsDialog::showOwnControlSet(Widget* root) const {
+  if (!root || !root->getChildren()) return;
+  for (unsigned int i = 0; i < root->getChildren()->count(); ++i) {
+    auto* set = dynamic_cast<Widget*>(root->getChildren()->objectAtIndex(i));
+    if (!set || set->getName().rfind(kControlSetPrefix, 0) != 0) continue;
+    set->setVisible(!m_strConfirmName.empty() && set->getOffspringByName(m_strConfirmName.c_str()) != nullptr);
+  }
 }
 
 void LMTipsDialog::onButtonTouched(CCObject* pSender, TouchEventType type) {

@@ -55,6 +55,12 @@ public:
 
   void onButtonTouched(CCObject* pSender, TouchEventType type);
 
+  // A layout that dialogs with different control names share holds one set of controls per
+  // naming, each in a direct child of the root named "Pnl_ControlSet_...": the set that holds
+  // this dialog's confirm button is shown, the others are hidden.
+  static constexpr const char* kControlSetPrefix = "Pnl_ControlSet_";
+  void showOwnControlSet(Widget* root) const;
+
   // "$" separates lines: "a$$b$" shows "a\nb" (tabs become spaces, empty pieces are dropped).
   static std::string joinDollarLines(const std::string& text);
 

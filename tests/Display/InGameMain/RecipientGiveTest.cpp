@@ -355,7 +355,7 @@ TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
     locals.take();
   }
   EXPECT_EQ(tips, 4);
-  EXPECT_EQ(record("Pig_Skill", "TipsSelectBottomCard"), 4);
+  EXPECT_EQ(sharedRecord("TipsSelectBottomCard", "Pig_Skill"), 4);
   select({C(9)});
   EXPECT_EQ(heard(locals.take(), "100479"), 0) << "not a bottom card's number";
 }
@@ -363,7 +363,7 @@ TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
 TEST_F(RecipientGiveTest, SortingFlipsTheSettingAndReordersTheHand) {
   atTable(0, {C(3), C(3, 2), C(9), C(13)}, true, NDisplay::CRecipientGive::kPanelPlay);
   send(100297);
-  EXPECT_EQ(record("CardSetting", "IsSortByLevel"), 1);
+  EXPECT_EQ(sharedRecord("CardSetting", "IsSortByLevel"), 1);
   EXPECT_TRUE(NLogic::isCardSortByLevel());
   EXPECT_EQ(NLogic::CBehaviorLocalRecord().getLocalRecordInt("CardSetting", "IsSortByLevel", -1, true), 1)
       << "the setting unit's shared record";
@@ -371,7 +371,7 @@ TEST_F(RecipientGiveTest, SortingFlipsTheSettingAndReordersTheHand) {
   auto firstNumber = [this] { return int(handPanel()->getCardAt(0)->getCardData().number); };
   EXPECT_EQ(firstNumber(), 13) << "by level: the king first";
   send(100297);
-  EXPECT_EQ(record("CardSetting", "IsSortByLevel"), 0);
+  EXPECT_EQ(sharedRecord("CardSetting", "IsSortByLevel"), 0);
   EXPECT_FALSE(NLogic::isCardSortByLevel());
   steps(2.0f);
   EXPECT_EQ(firstNumber(), 3) << "by type: the pair first";
@@ -383,7 +383,7 @@ TEST_F(RecipientGiveTest, ButtonStyleFollowsTheRecordAndMovesTheClock) {
   cocos2d::ui::Widget* plain = control("Panel_button_playing", "Img_Button_Playing");
   EXPECT_EQ(panel->getCurrentButtonsImage(), mirrored) << "no style record: the mirrored set";
   EXPECT_EQ(CSingClockGroup::getInstance()->getClockWidget(0), mirrored);
-  setRecord("Style", "GiveCardStyle", 1);
+  setSharedRecord("GiveCardStyle", "Style", 1);
   send(100134);
   EXPECT_TRUE(plain->isVisible());
   EXPECT_FALSE(mirrored->isVisible());

@@ -240,6 +240,42 @@ TEST_F(TipsDialogTest, AButtonWithoutCallbackOnlyCloses) {
   EXPECT_TRUE(m_target.calls.empty());
 }
 
+TEST_F(TipsDialogTest, ALayoutSharedByTwoNamingsShowsTheSetOfTheDialogsConfirmButton) {
+  // Two sets at the same place: the one named after this dialog's buttons shows and takes the click.
+  lmtest::LayoutBuilder layout(kWidth, kHeight);
+  auto& root = layout.root("Layout", "Panel_tips").size(kWidth, kHeight);
+  for (const char* set : {"Pnl_ControlSet_Message", "Pnl_ControlSet_Table"}) {
+    auto& panel = root.child("Layout", set).size(kWidth, kHeight).anchor(0, 0);
+    const bool table = std::string(set) == "Pnl_ControlSet_Table";
+    panel.child("Button", table ? "Btn_queding_tips" : "Btn_QueDing_Playing")
+        .size(100, 50)
+        .pos(100, 100)
+        .anchor(0, 0)
+        .touch();
+  }
+  m_dir.write("ui/shared.json", layout.json());
+  const struct {
+    const char* confirm;
+    bool message, table;
+  } kCases[] = {{"Btn_queding_tips", false, true}, {"Btn_QueDing_Playing", true, false}, {"Btn_none", false, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.confirm);
+    m_target.calls.clear();
+    LMTipsDialog* d = manager()->createTipsDialog(m_root, 1, "ui/shared.json");
+    d->setControlNames(c.confirm, "", "", "", "", "");
+    d->setButtonCallbacks(&m_target, dialogcallback(Target::onConfirm), nullptr);
+    d->setAnimated(false);
+    d->show();
+    ASSERT_NE(d->getRootWidget(), nullptr);
+    EXPECT_EQ(d->getRootWidget()->getChildByName("Pnl_ControlSet_Message")->isVisible(), c.message);
+    EXPECT_EQ(d->getRootWidget()->getChildByName("Pnl_ControlSet_Table")->isVisible(), c.table);
+    click(150, 125);
+    EXPECT_EQ(m_target.calls.size(), c.message || c.table ? 1u : 0u) << "the shown set's button answers";
+    manager()->closeDialogsOfOwner(m_root);
+    step();
+  }
+}
+
 TEST_F(TipsDialogTest, TheShowCallbackHearsEachShow) {
   LMTipsDialogShowCallback* d = manager()->createTipsDialogShowCallback(
       m_root, 0, writeTipsLayout("ui/tips.json").c_str(), &m_target, dialogshowcallback(Target::onShown));

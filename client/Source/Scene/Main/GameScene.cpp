@@ -21,6 +21,7 @@
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBeneath.h"
 #include "Display/InGameMain/RecipientBeneathBar.h"
+#include "Display/InGameMain/RecipientBottomBarModes.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientDealCompetitive.h"
@@ -80,7 +81,7 @@ void AddPanel(NDisplay::CProvider* pProvider) {
   pProvider->addRecipient(panel);
 }
 
-// First in every mode: the beneath bar (it consumes the bottom-card window events), the bottom
+// After the bottom bar: the beneath bar (it consumes the bottom-card window events), the bottom
 // cards into the landlord's hand, the wild-rank announcer and, but at challenge tables, the
 // tickets spent.
 void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
@@ -93,13 +94,26 @@ void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   }
 }
 
-// The panels of the table's modes, in the order the mode managers make them: so far the deal,
+// The bottom bar of the mode.
+NDisplay::CRecipientBottomBar* MakeBottomBar(GameSceneMode mode) {
+  switch (mode) {
+    case GameSceneMode::Bankrupt: return new NDisplay::CRecipientBottomBarBankrupt();
+    case GameSceneMode::Challenge: return new NDisplay::CRecipientBottomBarChallenge();
+    default: return new NDisplay::CRecipientBottomBar();
+  }
+}
+
+// The panels of the table's modes, in the order the mode managers make them: so far the bottom
+// bar of the mode, the bottom-card panels, the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
 // panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
 // avatars, the in-game tips and the result's panels; then the start buttons of the mode (none at
 // challenge tables) and the in-room panel last: its entry resets the table for every panel
 // already subscribed.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  NDisplay::CRecipientBottomBar* bar = MakeBottomBar(mode);
+  bar->setProvider(pProvider);
+  pProvider->addRecipient(bar);
   AddBottomCardPanels(pProvider, mode);
   NDisplay::CRecipientDeal* deal =
       mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
@@ -150,6 +164,10 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
 }
 
 }  // namespace
+
+void GameSceneServices::addTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
+  AddTablePanels(pProvider, mode);
+}
 
 GameSceneServices::RecipientList GameSceneServices::recipientLists[4] = {
     [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Bankrupt); },
