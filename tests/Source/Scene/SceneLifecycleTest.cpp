@@ -187,7 +187,8 @@ TEST_F(SceneLifecycleTest, AServerMessageShowsOneTipsDialogWithItsText) {
 }
 
 TEST_F(SceneLifecycleTest, AServerMessageOnTheShippedTipsLayoutUsesItsStandardControls) {
-  // The program's own Tips_2 names its text and buttons the table's way.
+  // The program's own Tips_2 holds the table panels' controls beside the scenes' own: a server
+  // message takes the table panels' set, shown, and the other set stays hidden.
   cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
   show("LMOuterMainScene");
   NLogic::LMEventParamUIOtherMsgParamRsp message;
@@ -196,11 +197,13 @@ TEST_F(SceneLifecycleTest, AServerMessageOnTheShippedTipsLayoutUsesItsStandardCo
   cocos2d::ui::LMDialogBase* shown = LMDialogManager::getInstance()->getCurrentDialog();
   ASSERT_NE(shown, nullptr);
   ASSERT_NE(shown->getRootWidget(), nullptr);
-  auto* text = dynamic_cast<cocos2d::ui::Label*>(shown->getRootWidget()->getOffspringByName("Txt_WenZi_Playing"));
+  auto* text = dynamic_cast<cocos2d::ui::Label*>(shown->getRootWidget()->getOffspringByName("Label_neir_tips"));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->getStringValue(), "Maintenance at noon");
+  EXPECT_TRUE(shown->getRootWidget()->getChildByName("Pnl_ControlSet_Table")->isVisible());
+  EXPECT_FALSE(shown->getRootWidget()->getChildByName("Pnl_ControlSet_Message")->isVisible());
   // Its OK button closes it, clicked through the window.
-  cocos2d::ui::Widget* ok = shown->getRootWidget()->getOffspringByName("Btn_QueDing_Playing");
+  cocos2d::ui::Widget* ok = shown->getRootWidget()->getOffspringByName("Btn_queding_tips");
   ASSERT_NE(ok, nullptr);
   const cocos2d::CCPoint at =
       ok->convertToWorldSpace(cocos2d::CCPoint(ok->getSize().width / 2, ok->getSize().height / 2));

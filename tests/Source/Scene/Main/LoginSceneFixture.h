@@ -120,14 +120,25 @@ protected:
   }
   // The dialog on screen, its text and its OK button.
   cocos2d::ui::LMDialogBase* dialog() { return LMDialogManager::getInstance()->getCurrentDialog(); }
+  // The message tips layout holds the table's controls and the scenes' own; the dialog shows
+  // one set, whose controls these are.
+  cocos2d::ui::Widget* shownControl(const char* tableName, const char* sceneName) {
+    if (!dialog()) return nullptr;
+    for (const char* name : {tableName, sceneName}) {
+      cocos2d::ui::Widget* control = dialog()->getOffspringByName(name);
+      bool shown = control != nullptr;
+      for (cocos2d::CCNode* n = control; n && n != dialog(); n = n->getParent()) shown = shown && n->isVisible();
+      if (shown) return control;
+    }
+    return nullptr;
+  }
   std::string dialogText() {
-    auto* label =
-        dialog() ? dynamic_cast<cocos2d::ui::Label*>(dialog()->getOffspringByName("Txt_WenZi_Playing")) : nullptr;
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(shownControl("Label_neir_tips", "Txt_WenZi_Playing"));
     return label ? label->getStringValue() : "<no text>";
   }
   void clickOk() {
     ASSERT_NE(dialog(), nullptr);
-    cocos2d::ui::Widget* ok = dialog()->getOffspringByName("Btn_QueDing_Playing");
+    cocos2d::ui::Widget* ok = shownControl("Btn_queding_tips", "Btn_QueDing_Playing");
     ASSERT_NE(ok, nullptr);
     clickOn(ok);
   }
