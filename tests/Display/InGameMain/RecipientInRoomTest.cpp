@@ -135,13 +135,13 @@ TEST_F(RecipientInRoomTest, StartClickAsksTheWealthCheckFirst) {
     EXPECT_EQ(dialog()->getDialogId(), c.dialogId) << c.name;
     EXPECT_EQ(dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_2.json") << c.name;
     if (c.dialogId == NDisplay::CRecipientStartGameBtnGroup::kDialogTooRich) {
-      EXPECT_EQ(dialogText("Txt_WenZi_Playing"), "赢了好多豆子呀，现在身上豆子数量") << c.name;
-      pressDialogButton("Btn_QueDing_Playing");
+      EXPECT_EQ(dialogText(), "赢了好多豆子呀，现在身上豆子数量") << c.name;
+      pressDialogButton("Btn_queding_tips");
       EXPECT_TRUE(heardAny(locals.take(), "100006")) << c.name;
       EXPECT_TRUE(atLobby()) << c.name;
     } else {
-      EXPECT_EQ(dialogText("Txt_WenZi_Playing"), "unknown scene") << c.name;
-      pressDialogButton("Btn_QueDing_Playing");
+      EXPECT_EQ(dialogText(), "unknown scene") << c.name;
+      pressDialogButton("Btn_queding_tips");
       EXPECT_FALSE(atLobby()) << c.name;
     }
     store()->getInGameUserData()->m_nSceneID = tablekit::ThreeSeats::SceneOf(0);
@@ -379,8 +379,8 @@ TEST_F(RecipientInRoomTest, RefusedReadyAnswers) {
       ASSERT_NE(dialog(), nullptr);
       EXPECT_EQ(dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_2.json");
       EXPECT_EQ(dialog()->getDialogId(), 7);
-      EXPECT_EQ(dialogText("Txt_WenZi_Playing"), "start failed");
-      pressDialogButton("Btn_QueDing_Playing");
+      EXPECT_EQ(dialogText(), "start failed");
+      pressDialogButton("Btn_queding_tips");
     }
   }
 }
