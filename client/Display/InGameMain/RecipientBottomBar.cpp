@@ -78,7 +78,9 @@ void setBrightEnabled(Widget* pButton, bool bEnable) {
   pButton->setEnabled(bEnable);
 }
 
-void showUnder(Widget* pParent, const char* szName, bool bShow) { ShowNamed(FindNamedWidget(pParent, szName), bShow, szName); }
+void showUnder(Widget* pParent, const char* szName, bool bShow) {
+  ShowNamed(FindNamedWidget(pParent, szName), bShow, szName);
+}
 
 // Trusteeship the player cannot cancel: the game's total time is used up, or the server marked it.
 bool forcedTrust(const LMPlayerData* pSelf) {
@@ -165,7 +167,8 @@ void CRecipientBottomBar::setProvider(IProvider* pProvider) {
   for (int i = 0; i < 3; ++i) {
     m_pSeatName[i] =
         findAs<cocos2d::ui::Label>(m_pMultipleDetailPanel, ("Label_MultiShenFen_0" + std::to_string(i + 1)).c_str());
-    m_pLordMark[i] = FindNamedWidget(m_pMultipleDetailPanel, ("Img_dizhuloge_playing_0" + std::to_string(i + 1)).c_str());
+    m_pLordMark[i] =
+        FindNamedWidget(m_pMultipleDetailPanel, ("Img_dizhuloge_playing_0" + std::to_string(i + 1)).c_str());
   }
   for (int r = 0; r < 4; ++r) {
     Widget* row = FindNamedWidget(m_pMultipleDetailPanel, ("Pnl_beishuNum_0" + std::to_string(r + 1)).c_str());
@@ -379,8 +382,8 @@ void CRecipientBottomBar::hoverBubble(cocos2d::CCObject*, cocos2d::ui::TouchEven
 }
 
 void CRecipientBottomBar::enableRoundButtons(bool bEnable) {
-  for (Widget* button : {static_cast<Widget*>(m_pBtnLastRound), static_cast<Widget*>(m_pBtnSort),
-                         static_cast<Widget*>(m_pBtnRecord)})
+  for (Widget* button :
+       {static_cast<Widget*>(m_pBtnLastRound), static_cast<Widget*>(m_pBtnSort), static_cast<Widget*>(m_pBtnRecord)})
     setBrightEnabled(button, bEnable);
 }
 
@@ -615,7 +618,9 @@ bool CRecipientBottomBar::onUseItemList() {
 void CRecipientBottomBar::onReplayUseItemList() {
   const std::vector<ST_ITEM> items = round()->m_vecReplayItemList[0];
   for (const ST_ITEM& item : items) {
-    if (!isCounterItem(static_cast<uint32_t>(item.iItemID)) || !m_pRecordCardPanel || round()->m_nCurSOSection != kSectionPlaying) continue;
+    if (!isCounterItem(static_cast<uint32_t>(item.iItemID)) || !m_pRecordCardPanel ||
+        round()->m_nCurSOSection != kSectionPlaying)
+      continue;
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "CRecipientBottomBar:onReplayUseItemList,m_pRecordCardPanel:true");
     showCounterInUse(true);
   }

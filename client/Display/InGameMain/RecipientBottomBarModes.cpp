@@ -69,7 +69,8 @@ void CRecipientBottomBarChallenge::loadBottomRoot() {
 
 void CRecipientBottomBarChallenge::layoutCenter() {
   Widget* centre = FindNamedWidget(FindNamedWidget(m_pBottomRoot, "Pnl_Container"), "Pnl_ContainerCenter");
-  Widget* panels[3] = {FindNamedWidget(centre, "Panel_beikuang_playing"), FindNamedWidget(centre, "Panel_fenkuang_playing"),
+  Widget* panels[3] = {FindNamedWidget(centre, "Panel_beikuang_playing"),
+                       FindNamedWidget(centre, "Panel_fenkuang_playing"),
                        FindNamedWidget(centre, "Panel_mingkuang_playing")};
   if (!panels[0] || !panels[1] || !panels[2]) return;
   const float margin = (centre->getSize().width - panels[0]->getSize().width - panels[1]->getSize().width -

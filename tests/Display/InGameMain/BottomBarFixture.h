@@ -82,7 +82,8 @@ protected:
   }
   void TearDown() override {
     auto& package = ItemInfoManager::getInstance()->m_vecUserItemPackage;
-    for (ItemInfo* item : {&counterItem}) package.erase(std::remove(package.begin(), package.end(), item), package.end());
+    for (ItemInfo* item : {&counterItem})
+      package.erase(std::remove(package.begin(), package.end(), item), package.end());
     LMItemInfoConfig::getInstance()->clear();
     store()->getRoundData()->m_vecInGameUseItemList.clear();
     store()->getInGameUserData()->setMultiType(0);

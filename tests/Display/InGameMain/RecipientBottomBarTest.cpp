@@ -14,8 +14,8 @@
 namespace {
 
 using RecipientBottomBarTest = bottombar::BottomBarFixture;
-using tablescreen::Log;
 using bottombar::BarCard;
+using tablescreen::Log;
 
 TEST_F(RecipientBottomBarTest, EveryModesRealTableShowsItsBarAndItsChatAnswers) {
   realTable = true;
@@ -340,8 +340,8 @@ TEST_F(RecipientBottomBarTest, MultiAddPanelReplacesTheDetailInSumTables) {
   EXPECT_EQ(panel->getPosition().y, 20.f);
   const char* const kExpected[6] = {"+2", "---", "+3", "---", "+1", "---"};
   for (int i = 0; i < 6; ++i) {
-    auto* label =
-        dynamic_cast<cocos2d::ui::Label*>(panel->getOffspringByName(("Label_MultiNum_0" + std::to_string(i + 1)).c_str()));
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(
+        panel->getOffspringByName(("Label_MultiNum_0" + std::to_string(i + 1)).c_str()));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getStringValue(), kExpected[i]) << "slot " << i;
   }
@@ -382,7 +382,7 @@ TEST_F(RecipientBottomBarTest, BankruptAndChallengeBarsShowTheirScores) {
 
   struct Case {
     int resultType;
-    bool beans;  // whether the bean label shows
+    bool beans;                                     // whether the bean label shows
   } kCases[] = {{2, true}, {1, false}, {0, true}};  // 2 first: the layout's own state
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.resultType);
@@ -423,9 +423,8 @@ TEST_F(RecipientBottomBarTest, ChallengeMarginsShareTheCentre) {
   ASSERT_NE(seated(2), nullptr);
   cocos2d::ui::Widget* centre = w("Pnl_ContainerCenter");
   ASSERT_NE(centre, nullptr);
-  const float panels =
-      w("Panel_beikuang_playing")->getSize().width + w("Panel_fenkuang_playing")->getSize().width +
-      w("Panel_mingkuang_playing")->getSize().width;
+  const float panels = w("Panel_beikuang_playing")->getSize().width + w("Panel_fenkuang_playing")->getSize().width +
+                       w("Panel_mingkuang_playing")->getSize().width;
   EXPECT_FLOAT_EQ(w("Pnl_Margin_01")->getSize().width, (centre->getSize().width - panels - 236.f) / 3.f);
   EXPECT_FLOAT_EQ(w("Pnl_Container")->getSize().height, 90.f);
   EXPECT_FLOAT_EQ(centre->getSize().width, w("Pnl_Container")->getSize().width - 600.f);
