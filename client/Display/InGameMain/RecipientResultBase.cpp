@@ -49,7 +49,9 @@ const char* const kSpringAnimations[3] = {"Panel_chuntian_donghua", "Panel_hudie
 
 cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
-Layout* findLayout(Widget* pParent, const char* szName) { return dynamic_cast<Layout*>(FindNamedWidget(pParent, szName)); }
+Layout* findLayout(Widget* pParent, const char* szName) {
+  return dynamic_cast<Layout*>(FindNamedWidget(pParent, szName));
+}
 
 void setLabel(Widget* pParent, const char* szName, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pParent, szName))) label->setText(text);
@@ -81,7 +83,8 @@ LMPlayerData* CRecipientResultBase::selfPlayer() { return playerAt(0); }
 
 int CRecipientResultBase::levelPercent(int nLevel, int nExperience) {
   LMDataManager* store = LMDataManager::GetInstancePtr();
-  const LMOneGlobalLevelExpData* record = store ? store->getOuterGameData()->getGlobalLevelExpDataByLevel(nLevel) : nullptr;
+  const LMOneGlobalLevelExpData* record =
+      store ? store->getOuterGameData()->getGlobalLevelExpDataByLevel(nLevel) : nullptr;
   if (!record || record->unExp == 0) return 0;
   return static_cast<int>(static_cast<int64_t>(nExperience) * 100 / static_cast<int64_t>(record->unExp));
 }
@@ -128,7 +131,8 @@ void CRecipientResultBase::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d
   auto* name = dynamic_cast<cocos2d::CCString*>(pSender);
   auto* action = dynamic_cast<cocos2d::CCString*>(pData);
   if (!name || !action || std::string(name->getCString()) != kSpringAnimation ||
-      std::string(action->getCString()) != kSpringAnimation) return;
+      std::string(action->getCString()) != kSpringAnimation)
+    return;
   // A board closed meanwhile (the next game started) is not shown any more.
   if (!m_bSpringPending) return;
   m_bSpringPending = false;
@@ -385,8 +389,8 @@ void CRecipientResultBase::resetBoard() {
 }
 
 LMAnimationLoadingBar* CRecipientResultBase::startExpBarAnim(cocos2d::ui::LoadingBar* pBar,
-                                                            cocos2d::SEL_CallFunc pfnStep,
-                                                            cocos2d::SEL_CallFunc pfnFinish) {
+                                                             cocos2d::SEL_CallFunc pfnStep,
+                                                             cocos2d::SEL_CallFunc pfnFinish) {
   LMPlayerData* self = selfPlayer();
   if (!self) return nullptr;
   const int newLevel = std::max(self->m_nLevel, 1);

@@ -218,7 +218,9 @@ protected:
   }
   std::string action(int chair) { return desk()->getAvatarActionName(chair); }
   Log events() { return only({"table", "bus", "lm_MusicController"}); }
-  cocos2d::ui::LMCardPanel* cardPanel(const char* name) { return dynamic_cast<cocos2d::ui::LMCardPanel*>(control(name)); }
+  cocos2d::ui::LMCardPanel* cardPanel(const char* name) {
+    return dynamic_cast<cocos2d::ui::LMCardPanel*>(control(name));
+  }
 
   NDisplay::CRecipientResultNormal* board = nullptr;  // owned by the scene
   NDisplay::CRecipientPlayerCards* hands = nullptr;
@@ -340,7 +342,8 @@ TEST_F(RecipientResultTest, SpringPlaysBeforeAWonBoardOnlyAndALeftTableShowsNoth
   EXPECT_EQ(spring->getParent(), control("Panel_body_2"));
   EXPECT_TRUE(spring->isVisible());
   EXPECT_FALSE(board->getResultLayout()->isVisible());
-  EXPECT_EQ(events(), (Log{"table 8/100530", "lm_MusicController 7,100236 2 MusicEx/MusicEx_Win.m4a", "table 8/100531"}));
+  EXPECT_EQ(events(),
+            (Log{"table 8/100530", "lm_MusicController 7,100236 2 MusicEx/MusicEx_Win.m4a", "table 8/100531"}));
   steps(2.0f);
   EXPECT_FALSE(spring->isVisible());
   EXPECT_TRUE(board->getResultLayout()->isVisible());
