@@ -1,6 +1,5 @@
 #include "Display/InGameMain/RecipientInRoom.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/InRoomInputs.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
@@ -121,34 +121,16 @@ void CRecipientInRoom::setProvider(IProvider* pProvider) {
 void CRecipientInRoom::readSwitchFile() {
   m_bShowConfigCard = false;
   m_bShowCheckNoType = false;
-  std::FILE* file = std::fopen((lm::ProgramDir() + kSwitchFile).c_str(), "r");
+  std::string dir = lm::ProgramDir();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::FILE* file = std::fopen((dir + kSwitchFile).c_str(), "r");
   if (!file) return;
-  // One word, as a bounded "%259s" reads it: white space first skipped, at most the bound.
-  std::string word;
-  int c = 0;
-  while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
-  }
-  while (c != EOF && !std::isspace(c)) {
-    word.push_back(static_cast<char>(c));
-    if (word.size() == kSwitchWordMax) break;
-    c = std::fgetc(file);
-  }
+  std::string text(inroominputs::kSwitchFileMax, '\0');
+  text.resize(std::fread(&text[0], 1, text.size(), file));
   std::fclose(file);
-  size_t start = 0;
-  while (start <= word.size()) {
-    size_t end = word.find(',', start);
-    if (end == std::string::npos) end = word.size();
-    const std::string piece = word.substr(start, end - start);
-    if (piece == "ConfigCard") {
-      m_bShowConfigCard = true;
-      break;
-    }
-    if (piece == "CheckNoType") {
-      m_bShowCheckNoType = true;
-      break;
-    }
-    start = end + 1;
-  }
+  const inroominputs::TesterSwitches switches = inroominputs::ReadTesterSwitches(text);
+  m_bShowConfigCard = switches.bConfigCard;
+  m_bShowCheckNoType = switches.bCheckNoType;
 }
 
 void CRecipientInRoom::registerEvents() {
@@ -467,7 +449,7 @@ std::string CRecipientInRoom::reconnectText(unsigned uSeconds) const {
   // Nothing sets a format of its own: the count-down reads as the table's fixed text.
   const std::string format = m_strReconTipFormat.empty() ? "网络连接已断开，%d秒后尝试重新连接" : m_strReconTipFormat;
   std::string text = StringUtil::formatText(format, {static_cast<int32_t>(uSeconds)});
-  if (text.size() > kSwitchWordMax) text.resize(kSwitchWordMax);
+  if (text.size() > kTextMax) text.resize(kTextMax);
   return text;
 }
 

@@ -39,7 +39,8 @@ public:
 
   // The tester's switch file beside the program and its longest word.
   static constexpr const char* kSwitchFile = "ClientTestKeys.txt";
-  static constexpr size_t kSwitchWordMax = 259;
+  // Texts made for the screen are cut to this many bytes.
+  static constexpr size_t kTextMax = 259;
   static constexpr unsigned kReconnectSeconds = 24;
   static constexpr float kLiteTipsSeconds = 3.0f;
   // Outer-game strings: the reconnect question, a failed start, too few beans for a room, the
@@ -148,6 +149,9 @@ protected:
   static int currentPlayMode();
 
   std::vector<MissionTip> m_vecMissionTips;
+  // The bubble's timeline playing: its end is reported once for the timeline and once for its
+  // widget, and the completion's widget has the timeline's name; only the first report counts.
+  std::string m_strMissionAction;
   std::string m_strReconTipFormat;
   unsigned m_uReconTimerIndex = 0;
   bool m_bReconDialogShown = false;

@@ -22,6 +22,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/InRoomInputs.h"
 #include "Display/InGameMain/RecipientInRoom.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
@@ -69,11 +70,6 @@ constexpr int kCodeForcedLeave = 18;
 constexpr int kCodeTipsDialog = 3;
 constexpr int kAddedMultipleKey = 70005;
 constexpr int kShareSkillKind = 5003;
-// The call-player message in the store's buffer: the text, its kind, its UTF-8 flag.
-constexpr int kCallTextAt = 16;
-constexpr int kCallTextMax = 1024;
-constexpr int kCallKindAt = kCallTextAt + kCallTextMax;
-constexpr int kCallUtf8At = kCallKindAt + 2;
 
 LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 LMRoundData* round() { return store()->getRoundData(); }
@@ -95,9 +91,7 @@ bool oneOf(int value, std::initializer_list<int> values) {
 }
 
 int16_t callKind(const LMFramework::LMEventParamBuff& message) {
-  int16_t kind = 0;
-  std::memcpy(&kind, message.m_szBuff + kCallKindAt, sizeof kind);
-  return kind;
+  return inroominputs::ReadCallPlayerMessage(message.m_szBuff, sizeof message.m_szBuff).nKind;
 }
 
 }  // namespace
@@ -188,7 +182,8 @@ void CRecipientInRoom::showMissionTips(const MissionTip& tip) {
   const bool bDone = tip.nPercent == 100;
   ShowNamed(complete, bDone, kBodyComplete);
   ShowNamed(body, !bDone, kBody);
-  playLayoutAction(bubble, bDone ? kBodyComplete : kBubble);
+  m_strMissionAction = bDone ? kBodyComplete : kBubble;
+  playLayoutAction(bubble, m_strMissionAction.c_str());
 }
 
 void CRecipientInRoom::playLayoutAction(Widget*, const char* szAction) {
@@ -206,6 +201,8 @@ void CRecipientInRoom::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CC
   if (!name) return;
   const std::string action = name->getCString();
   if (action == kBodyComplete || action == kBubble) {
+    if (action != m_strMissionAction) return;
+    m_strMissionAction.clear();
     Widget* bubble = FindNamedWidget(FindNamedWidget(root(), kMissionButton), kBubble);
     if (bubble) bubble->setVisible(false);
     SendLocal(LM_EV_UI_UPDATE_MISSION_RED_POINT);
@@ -365,14 +362,9 @@ void CRecipientInRoom::onChallengeFinalShowFinish(int, LMFramework::LMEventParam
 }
 
 void CRecipientInRoom::showCallPlayerDialog(const LMFramework::LMEventParamBuff& message) {
-  // The text ends at its first zero byte or at the end of its field, whichever comes first.
-  const char* start = reinterpret_cast<const char*>(message.m_szBuff + kCallTextAt);
-  const void* zero = std::memchr(start, 0, kCallTextMax);
-  const std::string raw(start, zero ? static_cast<const char*>(zero) - start : kCallTextMax);
-  const bool bUtf8 = message.m_szBuff[kCallUtf8At] != 0;
   cocos2d::ui::LMTipsDialog* dialog = makeTipsDialog(nullptr, 0, nullptr);
   if (!dialog) return;
-  dialog->setTipsText(bUtf8 ? raw : StringUtil::gbkToUtf8(raw), false);
+  dialog->setTipsText(inroominputs::ReadCallPlayerMessage(message.m_szBuff, sizeof message.m_szBuff).strText, false);
   dialog->show();
 }
 

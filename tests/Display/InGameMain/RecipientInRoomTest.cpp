@@ -136,6 +136,7 @@ TEST_F(RecipientInRoomTest, StartClickAsksTheWealthCheckFirst) {
     EXPECT_EQ(dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_2.json") << c.name;
     if (c.dialogId == NDisplay::CRecipientStartGameBtnGroup::kDialogTooRich) {
       EXPECT_EQ(dialogText(), "赢了好多豆子呀，现在身上豆子数量") << c.name;
+      EXPECT_EQ(dialogText("Label_neir02_tips_Copy0"), "已经超过了本场次上限，重新选择一个场次吧！") << c.name;
       pressDialogButton("Btn_queding_tips");
       EXPECT_TRUE(heardAny(locals.take(), "100006")) << c.name;
       EXPECT_TRUE(atLobby()) << c.name;

@@ -1,0 +1,424 @@
+// The table's small notices at the in-room panel: the mission bubble's tips shown one after the
+// other as their timelines end, short tips and tips dialogs, the multiple figure and the
+// added-multiple tip, the show-cards multiple, the call-player messages held until the result
+// boards close, the switch to another room through the room-entry unit, and the buy-bean scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/CommonInfoManager.h"
+#include "Data/Sub/DataMission.h"
+#include "Data/Sub/DateInfoData.h"
+#include "Data/Sub/MatchDataManager.h"
+#include "Data/Sub/MatchRecords.h"
+#include "Data/Sub/PlayerConfigManager.h"
+#include "Data/Sub/RoundData.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "InRoomFixture.h"
+#include "Source/Scene/LoadingSprite.h"
+#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/LoadingBar.h"
+#include "framework/Event/Param/LMEventParamBuff.h"
+#include "framework/Event/Param/LMEventParamUIMissionCompletedRsp.h"
+#include "framework/Event/Param/LMEventParamUIMissionNotRewardRsp.h"
+#include "framework/Event/Param/LMEventParamUIMissionStatusRsp.h"
+#include "framework/Logic/Behavior.h"
+
+namespace {
+
+using inroom::Log;
+
+// The room-entry unit as the table asks it: its answer is set, its calls noted.
+class RecordingEnterRoom : public LMFramework::CBehavior, public NLogic::IEnterRoomScene {
+public:
+  int checkCanEnterScene(uint32_t unSceneId, std::string* text) override {
+    calls.push_back("check " + std::to_string(unSceneId));
+    if (text) *text = refusal;
+    return answer;
+  }
+  void enterScene(uint32_t unSceneId) override { calls.push_back("enter " + std::to_string(unSceneId)); }
+
+  int answer = 0;
+  std::string refusal;
+  std::vector<std::string> calls;
+};
+
+class RecipientInRoomNoticesTest : public inroom::InRoomFixture {
+protected:
+  void SetUp() override {
+    InRoomFixture::SetUp();
+    locals.record({100006, 100041, 100111, 100151, 100479});
+    DataMission* missions = DataMission::GetInstancePtr();
+    missions->reset();
+    for (const Mission& m :
+         {Mission{1, "Win", 10}, Mission{2, "Play", 1}, Mission{3, "Bomb", 4}, Mission{4, "Deal", 10}}) {
+      MissionSysItem item;
+      item.nMissionID = m.id;
+      item.strTitle = m.name;
+      item.nCount = m.target;
+      item.nMissionState = 2;
+      missions->m_rspMissionAllInfo.m_stMissionUIInfo.push_back(item);
+    }
+  }
+  void TearDown() override {
+    DataMission::GetInstancePtr()->reset();
+    store()->getDateInfoData()->m_bIsPrivateRoom = false;
+    store()->m_vecCallPlayerParams.clear();
+    round()->m_vecDeferredCallPlayer.clear();
+    store()->getInGameUserData()->setMultiType(0);
+    store()->m_bIsLogicInGame = false;
+    LMMatchDataManager::getInstance()->setAllMatchInfo({});
+    LMMatchDataManager::getInstance()->setCurMatchId(0);
+    LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 0;
+    InRoomFixture::TearDown();
+  }
+  struct Mission {
+    int id;
+    const char* name;
+    int target;
+  };
+  void atTable(int mode = 0) {
+    ASSERT_NE(sitDown(mode), nullptr);
+    locals.take();
+  }
+  static void complete(int id) {
+    NLogic::LMEventParamUIMissionCompletedRsp param;
+    param.m_nMissionID = id;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_NOTIFY_MISSION_COMPLETE, &param);
+  }
+  static void progress(int id, int64_t value) {
+    NLogic::LMEventParamUIMissionStatusRsp param;
+    param.m_nStatus = id;
+    param.m_n64Value = value;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_NOTIFY_MISSION_PROGRESS, &param);
+  }
+  cocos2d::ui::Widget* bubble() { return control("llcustom@mission_ui", "Pnl_Bubble_RightTop_ForInnerMissionBtn"); }
+  std::string bubbleText(const char* body) {
+    cocos2d::ui::Widget* holder = bubble() ? bubble()->getOffspringByName(body) : nullptr;
+    auto* label = holder ? dynamic_cast<cocos2d::ui::Label*>(holder->getOffspringByName("Lbl_Content")) : nullptr;
+    return label ? label->getStringValue() : "<none>";
+  }
+  static void tipsDialogAsked(int code, int kind, const std::string& text) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = code;
+    param.nParam3 = kind;
+    param.strParam1 = text;
+    CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_SHOW_TIPS_DIALOG, &param);
+  }
+  // A call-player message in the store's queue: the text bytes (no terminator added), its kind,
+  // its UTF-8 flag and the result.
+  static void callPlayer(const std::string& text, int16_t kind, bool utf8 = true, int result = 0) {
+    auto message = std::make_unique<LMFramework::LMEventParamBuff>();
+    message->m_nResultID = result;
+    std::memcpy(message->m_szBuff + 16, text.data(), std::min<size_t>(text.size(), 1024));
+    std::memcpy(message->m_szBuff + 1040, &kind, sizeof kind);
+    message->m_szBuff[1042] = utf8 ? 1 : 0;
+    store()->m_vecCallPlayerParams.push_back(std::move(message));
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_OTHERMSG_CALLPLAYER, nullptr);
+  }
+  static int heardCount(const Log& log, const std::string& line) {
+    return static_cast<int>(std::count(log.begin(), log.end(), line));
+  }
+};
+
+TEST_F(RecipientInRoomNoticesTest, MissionTipsShowOneAfterAnother) {
+  atTable();
+  complete(1);
+  progress(3, 2);  // half of 4
+  progress(4, 8);  // 80 % of 10
+  step();
+  ASSERT_NE(bubble(), nullptr);
+  EXPECT_TRUE(bubble()->isVisible());
+  EXPECT_TRUE(inRoom->isMissionTipShowing());
+  EXPECT_EQ(inRoom->getMissionTips().size(), 2u);
+  EXPECT_EQ(bubbleText("Img_Body_Complete"), "完成\"Win\"任务");
+  EXPECT_TRUE(bubble()->getOffspringByName("Img_Body_Complete")->isVisible());
+  EXPECT_FALSE(bubble()->getOffspringByName("Img_Body")->isVisible());
+  EXPECT_EQ(heardCount(locals.take(), "100041"), 1);
+
+  steps(3.2f);  // the completion timeline ends: the next tip
+  Log heard = locals.take();
+  EXPECT_EQ(heardCount(heard, "100041"), 2) << "the end and the next show";
+  EXPECT_EQ(heardCount(heard, "100151"), 1);
+  EXPECT_EQ(bubbleText("Img_Body"), "\"Bomb\"任务:2/4");
+  auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(bubble()->getOffspringByName("LoadingBar_progress"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->getPercent(), 50);
+
+  steps(3.2f);
+  EXPECT_EQ(bubbleText("Img_Body"), "\"Deal\"任务:8/10");
+  EXPECT_EQ(bar->getPercent(), 80);
+  steps(3.2f);
+  EXPECT_FALSE(bubble()->isVisible());
+  EXPECT_FALSE(inRoom->isMissionTipShowing());
+}
+
+TEST_F(RecipientInRoomNoticesTest, ProgressTipsAtHalfAndEightyPercentOnce) {
+  struct Case {
+    int id;
+    std::vector<int64_t> progress;
+    size_t tips;
+  };
+  // Target 10: 5 and 8 once each, never 6 or a repeat; target 1: both marks are 1, never shown.
+  const Case kCases[] = {{1, {5, 6, 5, 8, 8}, 2}, {2, {1, 1}, 0}};
+  for (const Case& c : kCases) {
+    atTable();
+    size_t shown = 0;
+    for (int64_t value : c.progress) {
+      progress(c.id, value);
+      step();
+      const Log heard = locals.take();
+      shown += static_cast<size_t>(heardCount(heard, "100041") > 0);
+      steps(3.2f);
+      locals.take();
+    }
+    EXPECT_EQ(shown, c.tips) << c.id;
+  }
+  // In a private room nothing is queued.
+  store()->getDateInfoData()->m_bIsPrivateRoom = true;
+  complete(3);
+  step();
+  EXPECT_TRUE(inRoom->getMissionTips().empty());
+  EXPECT_FALSE(inRoom->isMissionTipShowing());
+}
+
+TEST_F(RecipientInRoomNoticesTest, MissionsNotRewardedQueueCompletedThenRunning) {
+  atTable();
+  DataMission::GetInstancePtr()->getMissionByID(3)->nMissionState = 3;
+  DataMission::GetInstancePtr()->getMissionByID(1)->nMissionCurrProgress = 5;
+  NLogic::LMEventParamUIMissionNotRewardRsp param;
+  param.m_vecMissionIDs = {1, 3};
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_MISSION_NOT_REWARD_RSP, &param);
+  step();
+  EXPECT_EQ(bubbleText("Img_Body_Complete"), "完成\"Bomb\"任务");
+  ASSERT_EQ(inRoom->getMissionTips().size(), 1u);
+  EXPECT_EQ(inRoom->getMissionTips()[0].strText, "\"Win\"任务:5/10");
+}
+
+TEST_F(RecipientInRoomNoticesTest, ShortTipsAndTipsDialogs) {
+  atTable();
+  // A short tip shows three seconds; another one meanwhile is dropped.
+  tipsDialogAsked(1, 10, "first");
+  step();
+  cocos2d::ui::Widget* lite = control("Panel_qingdu");
+  ASSERT_NE(lite, nullptr);
+  EXPECT_TRUE(lite->isVisible());
+  auto text = [lite] {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(lite->getOffspringByName("Label_wenzi_tips"));
+    return label ? label->getStringValue() : "<none>";
+  };
+  EXPECT_EQ(text(), "first");
+  tipsDialogAsked(2, 10, "second");
+  steps(2.5f);
+  EXPECT_EQ(text(), "first");
+  EXPECT_TRUE(lite->isVisible());
+  steps(0.6f);
+  EXPECT_FALSE(lite->isVisible());
+
+  // Code 3 of another source: the notice dialog; closing it leaves the table too.
+  tipsDialogAsked(3, 0, "notice");
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_4.json");
+  EXPECT_EQ(dialog()->getDialogId(), 3);
+  EXPECT_EQ(dialogText(), "notice");
+  locals.take();
+  pressDialogButton("Btn_guanbi_tips");
+  EXPECT_EQ(heardCount(locals.take(), "100006"), 1);
+  EXPECT_TRUE(atLobby());
+  tipsDialogAsked(5, 0, "nothing");  // other codes of other sources: nothing
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+
+  // Code 18 of the short tips: the dialog whose OK leaves the table.
+  atTable();
+  store()->getOuterGameData()->m_mapStringInfo[44] = "you were asked to leave";
+  LMFramework::LMEventParamBase forced;
+  forced.nParam1 = 18;
+  forced.nParam2 = 44;
+  forced.nParam3 = 10;
+  CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_SHOW_TIPS_DIALOG, &forced);
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getDialogId(), 18);
+  EXPECT_EQ(dialogText(), "you were asked to leave");
+  locals.take();
+  pressDialogButton("Btn_queding_tips");
+  EXPECT_TRUE(heardCount(locals.take(), "100006") == 1);
+  EXPECT_TRUE(atLobby());
+}
+
+TEST_F(RecipientInRoomNoticesTest, MultipleFigureAndTheAddedMultipleTip) {
+  struct Case {
+    int type;
+    int64_t num;
+    const char* figure;  // null: nothing shown
+  };
+  const Case kCases[] = {{0, 1, nullptr}, {0, 3, "x3"}, {1, 1, "+1"}, {1, 0, nullptr}};
+  for (const Case& c : kCases) {
+    store()->getInGameUserData()->setMultiType(c.type);
+    atTable();
+    auto* figure = dynamic_cast<cocos2d::ui::LabelBMFont*>(control("Panel_ChaoJijiabei_beishu", "LabelBMFont_beishu"));
+    ASSERT_NE(figure, nullptr);
+    figure->setText("");
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = static_cast<int32_t>(c.num);
+    CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_PLAY_MULTI_UP_WORDS, &param);
+    step(2);
+    EXPECT_EQ(figure->getStringValue(), c.figure ? c.figure : "") << c.type << " " << c.num;
+    EXPECT_EQ(control("Panel_ChaoJijiabei_beishu")->isVisible(), c.figure != nullptr) << c.type << " " << c.num;
+  }
+
+  // The added-multiple tip: plain multiples, playing, below the limit, not in a match.
+  LMMatchDataManager* matches = LMMatchDataManager::getInstance();
+  TMatchInfo match;
+  match.nMatchId = 77;
+  match.nMatchType = 0;
+  matches->setAllMatchInfo({match});
+  matches->setCurMatchId(77);
+  LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 2;
+  LMPlayerConfigManager::getInstance()->setValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0);
+  store()->getInGameUserData()->setMultiType(1);
+  atTable();
+  auto change = [this](int64_t num, int section) {
+    round()->m_nCurSOSection = section;
+    LMFramework::LMEventParamBase param;
+    param.n64Param1 = num;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GAMEMSG_MULTY_CHANGE, &param);
+    step();
+    return locals.take();
+  };
+  EXPECT_EQ(change(2, 7), Log{"100479 n0 b0 multiple +2"});
+  EXPECT_EQ(change(2, 5), Log{}) << "outside the playing section";
+  EXPECT_EQ(change(3, 7), Log{"100479 n0 b0 multiple +3"});
+  EXPECT_EQ(change(4, 7), Log{}) << "the limit of two reached";
+  EXPECT_EQ(LMPlayerConfigManager::getInstance()->getValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0), 2);
+  LMPlayerConfigManager::getInstance()->setValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0);
+  match.nMatchType = 1;
+  matches->setAllMatchInfo({match});
+  EXPECT_EQ(change(2, 7), Log{}) << "in a match";
+  round()->m_nCurSOSection = 1;
+}
+
+TEST_F(RecipientInRoomNoticesTest, ShowCardsEffectEndRaisesTheShareMultiple) {
+  atTable();
+  struct Case {
+    int chair;
+    bool share;
+    int stage;
+    int32_t expected;
+  };
+  const Case kCases[] = {{1, true, 4, 4}, {1, true, 9, 4}, {2, false, 5, 4}, {-1, true, 5, 4}, {2, true, 5, 5}};
+  round()->m_cMaxShareTimes = 1;
+  for (const Case& c : kCases) {
+    if (c.chair >= 0) {
+      seat(c.chair)->m_bShare = c.share;
+      seat(c.chair)->m_cShareType = static_cast<int8_t>(c.stage);
+    }
+    LMFramework::LMEventParamBase param;
+    param.strParam1 = "CCBMingPai";
+    param.nParam2 = c.chair;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_ANIM_COMPLETED, &param);
+    EXPECT_EQ(round()->m_cMaxShareTimes, c.expected) << c.chair << " " << c.stage;
+  }
+  for (int v = 0; v < 3; ++v) seat(v)->m_bShare = false;
+}
+
+TEST_F(RecipientInRoomNoticesTest, CallPlayerMessagesWaitForTheResultBoards) {
+  atTable();
+  // At once outside play; a failed one dropped.
+  callPlayer("hello", 1);
+  callPlayer("failed", 0, true, 5);
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialogText(), "hello");
+  pressDialogButton("Btn_queding_tips");
+  EXPECT_EQ(dialog(), nullptr) << "the failed message shows nothing";
+  EXPECT_TRUE(store()->m_vecCallPlayerParams.empty());
+
+  // Kind 1 during play waits for the result board's end.
+  round()->m_nCurSOSection = 7;
+  callPlayer(std::string(1024, 'z'), 1);  // fills the whole field, no terminator
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+  ASSERT_EQ(round()->m_vecDeferredCallPlayer.size(), 1u);
+  round()->m_nCurSOSection = 8;
+  CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_FINISH, nullptr);
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialogText(), std::string(1024, 'z'));
+  EXPECT_TRUE(round()->m_vecDeferredCallPlayer.empty());
+  pressDialogButton("Btn_queding_tips");
+  round()->m_nCurSOSection = 1;
+}
+
+TEST_F(RecipientInRoomNoticesTest, InAMatchTheFinalBoardIsWaitedFor) {
+  atTable(2);
+  round()->m_nCurSOSection = 7;
+  round()->m_bFinalPending = true;
+  callPlayer("after the final", 1);
+  step();
+  CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_FINISH, nullptr);
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(round()->m_vecDeferredCallPlayer.size(), 1u);
+  CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_CHALLENGE_FINAL_SHOW_FINISH, nullptr);
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialogText(), "after the final");
+  round()->m_nCurSOSection = 1;
+  round()->m_bFinalPending = false;
+}
+
+TEST_F(RecipientInRoomNoticesTest, SwitchingRoomsFromTheTable) {
+  atTable();
+  auto* units = dynamic_cast<LMFramework::CLogicUnitManagerBase*>(m_pTableUnits);
+  ASSERT_NE(units, nullptr);
+  auto* enterRoom = new RecordingEnterRoom();
+  units->addUnit(enterRoom, NLogic::IEnterRoomScene::kUnitName);
+  store()->m_bIsLogicInGame = true;
+  seat(0)->m_n64Bean = 1234;
+  auto ask = [this](uint32_t sceneId) {
+    LMFramework::LMEventParamBase param;
+    param.unParam1 = sceneId;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_ENTERROOM_FROM_INGAME, &param);
+    step();
+    return locals.take();
+  };
+  EXPECT_EQ(ask(1001), Log{});
+  EXPECT_EQ(enterRoom->calls, (std::vector<std::string>{"check 1001", "enter 1001"}));
+  ASSERT_NE(LoadingSprite::peekInstance(), nullptr);
+  EXPECT_TRUE(LoadingSprite::peekInstance()->isShowing());
+  enterRoom->answer = 1;
+  EXPECT_EQ(ask(1002), Log{"100111 n0 b0 need beans, you have 1234"});
+  enterRoom->answer = 7;
+  enterRoom->refusal = "closed";
+  EXPECT_EQ(ask(1003), Log{"100111 n0 b0 closed"});
+  EXPECT_EQ(enterRoom->calls.size(), 4u) << "no entry after a refusal";
+
+  // The answer: entered, a fresh table.
+  LMFramework::LMEventParamBase entered;
+  entered.bParam1 = true;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_ENTERROOM_FROM_INGAME_RSP, &entered);
+  step(2);
+  EXPECT_FALSE(LoadingSprite::peekInstance()->isShowing());
+  EXPECT_NE(dynamic_cast<LMGameScene*>(director()->getRunningScene()), nullptr);
+
+  // Not in the game: nothing asked.
+  store()->m_bIsLogicInGame = false;
+  EXPECT_EQ(ask(1004), Log{});
+}
+
+TEST_F(RecipientInRoomNoticesTest, SceneEnteredSetsTheBuyBeanScene) {
+  atTable();
+  store()->getOuterGameData()->m_uBuyBeanSceneId = 0;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_SCENE_ENTER_GAME, nullptr);
+  EXPECT_EQ(store()->getOuterGameData()->m_uBuyBeanSceneId, static_cast<uint32_t>(tablekit::ThreeSeats::SceneOf(0)));
+}
+
+}  // namespace
