@@ -21,9 +21,11 @@
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBeneath.h"
 #include "Display/InGameMain/RecipientBeneathBar.h"
+#include "Display/InGameMain/RecipientBeneathBarCompetitive.h"
 #include "Display/InGameMain/RecipientBottomBarModes.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
+#include "Display/InGameMain/RecipientChooseWild.h"
 #include "Display/InGameMain/RecipientDealCompetitive.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
@@ -82,12 +84,14 @@ void AddPanel(NDisplay::CProvider* pProvider) {
 }
 
 // After the bottom bar: the beneath bar (it consumes the bottom-card window events), the bottom
-// cards into the landlord's hand, the wild-rank announcer and, but at challenge tables, the
-// tickets spent.
+// cards into the landlord's hand, the wild-rank reveal and reading choice, the wild-rank
+// announcer and, but at challenge tables, the tickets spent.
 void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   std::vector<NDisplay::CRecipient*> made = {new NDisplay::CRecipientBeneathBar(), new NDisplay::CRecipientBeneath(),
-                                             new NDisplay::CRecipientShowWild()};
+                                             new NDisplay::CRecipientChooseWild(), new NDisplay::CRecipientShowWild()};
   if (mode != GameSceneMode::Challenge) made.push_back(new NDisplay::CRecipientSpendTicket());
+  // Ranked play: the reverse skill's bar after the plain one, on the same layouts.
+  if (mode == GameSceneMode::Competitive) made.push_back(new NDisplay::CRecipientBeneathBarCompetitive());
   for (NDisplay::CRecipient* recipient : made) {
     recipient->init(pProvider);
     pProvider->addRecipient(recipient);
