@@ -10,6 +10,7 @@
 namespace NLogic {
 
 using MRDuoBaoSvrMsgPara::CReqAward;
+using MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport;
 using MRDuoBaoSvrMsgPara::DuoBaoUserInfo;
 
 void FillDuoBaoUserInfo(DuoBaoUserInfo& info, const Protocol::ServiceAccount& account, int32_t clientVersion) {
@@ -67,6 +68,14 @@ bool FillDuoBaoAwardRequest(CReqAward& req, const Protocol::ServiceAccount& acco
   req.dwLuckyCode = claim.luckyCode;
   req.nDescLen = 0;
   return true;
+}
+
+void FillDuoBaoWeeklyReportRequest(CReqFetchWeeklyReport& req, const Protocol::ServiceAccount& account,
+                                   int32_t clientVersion, const std::string& launchKey) {
+  FillDuoBaoUserInfo(req.stUserInfo, account, clientVersion);
+  req.nOpenKeyLen = 0;
+  if (!launchKey.empty() && launchKey.size() <= sizeof req.szOpenKey)
+    req.set_szOpenKey(launchKey.data(), launchKey.size());
 }
 
 }  // namespace NLogic

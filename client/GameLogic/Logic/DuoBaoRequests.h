@@ -1,5 +1,5 @@
-// Fillers of the treasure-draw requests: the one player record every request carries and the
-// claim of a won prize with its contact details. Pure: the behaviour gathers the account, the
+// Fillers of the treasure-draw requests: the one player record every request carries, the
+// claim of a won prize with its contact details and the weekly report. Pure: the behaviour gathers the account, the
 // packed client version (PackClientVersion of the device's file version) and the player's
 // entries, and sends what these fill.
 #pragma once
@@ -10,6 +10,7 @@
 namespace MRDuoBaoSvrMsgPara {
 struct DuoBaoUserInfo;
 struct CReqAward;
+struct CReqFetchWeeklyReport;
 }  // namespace MRDuoBaoSvrMsgPara
 namespace Protocol {
 struct ServiceAccount;
@@ -43,5 +44,11 @@ struct DuoBaoAwardClaim {
 // decimal number. No free text.
 bool FillDuoBaoAwardRequest(MRDuoBaoSvrMsgPara::CReqAward& req, const Protocol::ServiceAccount& account,
                             int32_t clientVersion, const DuoBaoAwardClaim& claim);
+
+// The weekly report: the player record and the launcher's key (the text after the first ","
+// of the hand-over's value), sent only when it is 1 to 256 bytes long, else none.
+void FillDuoBaoWeeklyReportRequest(MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport& req,
+                                   const Protocol::ServiceAccount& account, int32_t clientVersion,
+                                   const std::string& launchKey);
 
 }  // namespace NLogic

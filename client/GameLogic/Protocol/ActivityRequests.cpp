@@ -7,6 +7,7 @@
 #include "gen/GameLogic/GnaNotifyClientMarqueeMsgPara/GnaNotifyClientMarqueeMsgPara.h"
 #include "gen/GameLogic/LogicServiceIdentityOperation/MRIdentityOperationMsgPara.h"
 #include "gen/GameLogic/LogicServiceTreasureHuntForClient/TreasureHuntForClientMsgPara.h"
+#include "gen/GameLogic/MRBankruptCare/MRBankruptCareMsgPara.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "gen/GameLogic/VEXELNewbieGuidePara/VEXELNewbieGuidePara.h"
 
@@ -130,6 +131,26 @@ void FillMarqueeRequest(GnaNotifyClientMarqueeMsgPara::GnaClientGetMarqueeReq& r
   req.iClientType = account.clientType;
   req.dwVersion = version;
   req.iMarqeeSceneType = sceneType;
+}
+
+bool FillBankruptCareEnterRequest(MRBankruptCare::CTaoDouEnterReq& req, const ServiceAccount& account,
+                                  uint32_t clientVersion) {
+  req.dwUin = account.uin;
+  FillKinds(req, account);
+  req.dwVersion = clientVersion;
+  return PutWhole(account.openId, req.szOpenID, req.nOpenIDLen);
+}
+
+bool FillBankruptCareRewardRequest(MRBankruptCare::CTaoDouRewardReq& req, const ServiceAccount& account,
+                                   uint32_t clientVersion) {
+  req.dwUin = account.uin;
+  FillKinds(req, account);
+  req.dwVersion = clientVersion;
+  req.set_szPfKey(kPfKey, kPfKeyLen);
+  bool fits = PutWhole(account.openId, req.szOpenID, req.nOpenIDLen);
+  fits = PutWhole(account.openKey, req.szOpenKey, req.nOpenKeyLen) && fits;
+  fits = PutWhole(account.pf, req.szPf, req.nPfLen) && fits;
+  return PutWhole(account.payToken, req.szPayToken, req.nPayTokenLen) && fits;
 }
 
 }  // namespace Protocol

@@ -1,4 +1,5 @@
-// Fillers of the newbie-guide, daily sign-in, treasure-hunt, identity and marquee requests: each
+// Fillers of the newbie-guide, daily sign-in, treasure-hunt, identity, marquee and bankrupt-care
+// requests: each
 // sets every field the client sends from the session's account and the caller's choices, so a
 // behaviour only gathers those and sends. A session or personal text that does not fit its field
 // is never cut: the filler returns false and the request must not go out. Pure: no facade or
@@ -27,6 +28,10 @@ struct CReqIdentityOperation;
 namespace GnaNotifyClientMarqueeMsgPara {
 struct GnaClientGetMarqueeReq;
 }
+namespace MRBankruptCare {
+struct CTaoDouEnterReq;
+struct CTaoDouRewardReq;
+}  // namespace MRBankruptCare
 
 namespace Protocol {
 
@@ -66,5 +71,13 @@ bool FillIdentityRequest(LogicServiceIdentityOperation::CReqIdentityOperation& r
 // The marquee texts of a scene (10000 lobby, 10001 welfare centre, 10002 to 10004 tables).
 void FillMarqueeRequest(GnaNotifyClientMarqueeMsgPara::GnaClientGetMarqueeReq& req, const ServiceAccount& account,
                         uint32_t version, int32_t sceneType);
+
+// The activation of the bankrupt relief play, with the device's client version.
+bool FillBankruptCareEnterRequest(MRBankruptCare::CTaoDouEnterReq& req, const ServiceAccount& account,
+                                  uint32_t clientVersion);
+// The reward of a finished relief play: the session's open id, open key, platform and payment
+// token, and the fixed pf key.
+bool FillBankruptCareRewardRequest(MRBankruptCare::CTaoDouRewardReq& req, const ServiceAccount& account,
+                                   uint32_t clientVersion);
 
 }  // namespace Protocol

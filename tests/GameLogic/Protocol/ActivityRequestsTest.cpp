@@ -1,4 +1,5 @@
-// The fillers of the newbie-guide, sign-in, treasure-hunt, identity and marquee requests: the
+// The fillers of the newbie-guide, sign-in, treasure-hunt, identity, marquee and bankrupt-care
+// requests: the
 // bytes each sends for an account, and the refusal of a text that does not fit its field.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "gen/GameLogic/GnaNotifyClientMarqueeMsgPara/GnaNotifyClientMarqueeMsgPara.h"
 #include "gen/GameLogic/LogicServiceIdentityOperation/MRIdentityOperationMsgPara.h"
 #include "gen/GameLogic/LogicServiceTreasureHuntForClient/TreasureHuntForClientMsgPara.h"
+#include "gen/GameLogic/MRBankruptCare/MRBankruptCareMsgPara.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "gen/GameLogic/VEXELNewbieGuidePara/VEXELNewbieGuidePara.h"
 #include "support/Bytes.h"
@@ -119,6 +121,49 @@ TEST(ActivityRequests, IdentityAndMarqueeRequests) {
   GnaNotifyClientMarqueeMsgPara::GnaClientGetMarqueeReq marquee;
   Protocol::FillMarqueeRequest(marquee, account, 4294967295u, 10001);
   EXPECT_EQ(lmtest::Hex(Body(marquee, &rc)), Be32(260) + Be32(3) + Be32(7) + Be32(-1) + Be32(10001));
+}
+
+TEST(ActivityRequests, BankruptCareRequests) {
+  const auto account = Account();
+  auto enter = std::make_unique<MRBankruptCare::CTaoDouEnterReq>();
+  ASSERT_TRUE(Protocol::FillBankruptCareEnterRequest(*enter, account, 30200015));
+  int rc = -100;
+  EXPECT_EQ(lmtest::Hex(Body(*enter, &rc)), Be32(4242) + Be32(3) + Be32(7) + Be32(260) + Str("OID") + Be32(30200015));
+
+  auto reward = std::make_unique<MRBankruptCare::CTaoDouRewardReq>();
+  ASSERT_TRUE(Protocol::FillBankruptCareRewardRequest(*reward, account, 30200015));
+  EXPECT_EQ(lmtest::Hex(Body(*reward, &rc)), Be32(4242) + Be32(3) + Be32(7) + Be32(260) + Str("OID") + Str("KEY") +
+                                                 Str("pfkey") + Str("pf") + Str("TOK") + Be32(30200015));
+
+  // A session text longer than its field is never cut: the request must not go out.
+  struct Case {
+    const char* name;
+    std::string Protocol::ServiceAccount::*text;
+    size_t room;
+    int16_t MRBankruptCare::CTaoDouRewardReq::*count;
+  };
+  const Case cases[] = {
+      {"open id", &Protocol::ServiceAccount::openId, 64, &MRBankruptCare::CTaoDouRewardReq::nOpenIDLen},
+      {"open key", &Protocol::ServiceAccount::openKey, 512, &MRBankruptCare::CTaoDouRewardReq::nOpenKeyLen},
+      {"platform", &Protocol::ServiceAccount::pf, 512, &MRBankruptCare::CTaoDouRewardReq::nPfLen},
+      {"pay token", &Protocol::ServiceAccount::payToken, 512, &MRBankruptCare::CTaoDouRewardReq::nPayTokenLen}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto fits = account;
+    (fits.*c.text).assign(c.room, 'z');
+    auto req = std::make_unique<MRBankruptCare::CTaoDouRewardReq>();
+    EXPECT_TRUE(Protocol::FillBankruptCareRewardRequest(*req, fits, 1));
+    EXPECT_EQ((*req).*c.count, static_cast<int16_t>(c.room));
+    auto over = account;
+    (over.*c.text).assign(c.room + 1, 'z');
+    EXPECT_FALSE(Protocol::FillBankruptCareRewardRequest(*req, over, 1));
+    EXPECT_EQ((*req).*c.count, 0);
+    EXPECT_EQ(req->nPfKeyLen, 5);
+  }
+  auto longId = account;
+  longId.openId.assign(65, 'o');
+  EXPECT_FALSE(Protocol::FillBankruptCareEnterRequest(*enter, longId, 1));
+  EXPECT_EQ(enter->nOpenIDLen, 0);
 }
 
 }  // namespace activity_requests_test
