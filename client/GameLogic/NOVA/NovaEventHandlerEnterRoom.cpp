@@ -81,6 +81,7 @@ void NovaEventHandler::OnEnterRoomByQuickEnd(int code, NOVA::TQuickEnterRoomResu
     notice.nRoomID = result->nLockRoomID;
     notice.m_iSceneID = static_cast<int32_t>(result->dwSceneID);
     notice.m_iSearchSceneID = static_cast<int32_t>(result->dwSearchSceneID);
+    notice.m_cFlag = 0;
     CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_SERVICE_QUICKSVR_RSP, &notice);
     return;
   }
@@ -113,7 +114,8 @@ void NovaEventHandler::OnQueryLockStatus(int result, NOVA::CMsgPara* para, uint3
   if (reply == nullptr || reply->bIsLocked == 0) return;
   LMNOVAQuickSvrParamRsp notice;
   notice.m_nResultID = 0;
-  notice.m_cIsInGame = reply->bIsLocked;
+  // Any lock byte reads as in a game: a byte of 128 or more would turn negative in the signed field.
+  notice.m_cIsInGame = 1;
   const int extLength = std::max(0, std::min<int>(reply->nExtBufLen, sizeof reply->szExtBuf));
   notice.iLifeStyle = LifeStyleOf(reinterpret_cast<const char*>(reply->szExtBuf), extLength);
   notice.nSvrID = reply->stSearchResultInfo.nSvrID;
@@ -121,6 +123,7 @@ void NovaEventHandler::OnQueryLockStatus(int result, NOVA::CMsgPara* para, uint3
   notice.m_iSceneID = static_cast<int32_t>(reply->stSearchResultInfo.dwSceneID);
   notice.m_iSearchSceneID =
       static_cast<int32_t>(reply->stSearchInfo.stSearchTypeDefinedCondition.stSearchCondition.dwSceneID);
+  notice.m_cFlag = 0;
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_SERVICE_QUICKSVR_RSP, &notice);
 }
 

@@ -341,10 +341,12 @@ TEST_F(EventHandlerRoomEntryTest, TheLockStatusAnswerReportsOnlyALockedPlayer) {
   handler->OnQueryLockStatus(123060011, &answer, 1);
   handler->OnQueryLockStatus(0, nullptr, 1);
   EXPECT_TRUE(Effects().empty());
+  answer.bIsLocked = 200;  // any lock byte, also one above 127, reads as in a game
   handler->OnQueryLockStatus(0, &answer, 1);
   EXPECT_EQ(Effects(), (Calls{"local 100043 quick"}));
   const LMNOVAQuickSvrParamRsp& notice = localRecorder.quickSvr;
   EXPECT_EQ(notice.m_cIsInGame, 1);
+  EXPECT_EQ(notice.m_cFlag, 0);
   EXPECT_EQ(notice.iLifeStyle, 7);
   EXPECT_EQ(notice.nSvrID, 31);
   EXPECT_EQ(notice.nRoomID, 32);
