@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "ConfigTables/ResTable/ResFileOps.h"
 #include "framework/DirUtil.h"
 #include "sdk/InputLimits.h"
 #include "sdk/Log/LMLog.h"
@@ -122,26 +123,39 @@ void KelpMemFile::seek(int64_t pos) {
   m_pos = static_cast<uint64_t>(pos) > m_bytes.size() ? m_bytes.size() : static_cast<size_t>(pos);
 }
 
-int readKelpHead(KelpMemFile& file, stResHead& head, int& headLen) {
+namespace {
+
+// Reads exactly `length` bytes at `offset`: false otherwise. The seek answers with the position
+// it reached, not a success code: a short file fails the read.
+bool readAt(MemFile* file, long offset, void* out, size_t length) {
+  ResFileOps.seek(file, offset, 0);
+  return ResFileOps.read(out, length, 1, file) == 1;
+}
+
+// Closes the file through the table when the load ends.
+struct ResFileCloser {
+  void operator()(MemFile* file) const { ResFileOps.close(file); }
+};
+
+}  // namespace
+
+int readKelpHead(MemFile* file, const std::string& name, stResHead& head, int& headLen) {
   unsigned char block[kKelpHeadBlock] = {};
-  file.seek(0);
-  if (!file.read(block, 56)) return -2;
+  if (!readAt(file, 0, block, 56)) return -2;
   const int formatVersion = readLe32(block + 4) & 0xFFFFFF;
-  file.seek(0);
   if (formatVersion < 6) {
     headLen = headLengthOf(formatVersion);
-    if (!file.read(block, static_cast<size_t>(headLen))) return -2;
+    if (!readAt(file, 0, block, static_cast<size_t>(headLen))) return -2;
   } else {
-    if (!file.read(block, 136)) return -2;
+    if (!readAt(file, 0, block, 136)) return -2;
     headLen = readLe32(block + 132);
     // The header block has room for 140 bytes; every header holds at least the 56 of the
     // oldest format.
     if (headLen < 56 || headLen > static_cast<int>(kKelpHeadBlock)) {
-      LM_LOG(NOVA::LOG_ERROR, "GAME", "record table %s refused: header length %d", file.path().c_str(), headLen);
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "record table %s refused: header length %d", name.c_str(), headLen);
       return -2;
     }
-    file.seek(0);
-    if (!file.read(block, static_cast<size_t>(headLen))) return -2;
+    if (!readAt(file, 0, block, static_cast<size_t>(headLen))) return -2;
   }
   head.iMagic = readLe32(block);
   head.iVersion = readLe32(block + 4);
@@ -189,23 +203,26 @@ int checkKelpHead(const stResHead& head, int headLen, int64_t fileLength, const 
 
 int readKelpFile(const std::string& name, KelpTableData& out) {
   out = KelpTableData();
-  KelpMemFile file;
+  std::unique_ptr<MemFile, ResFileCloser> file(ResFileOps.open(name.c_str(), "rb"));
+  if (!file) return -2;
+  // The size: the position at the end.
+  ResFileOps.seek(file.get(), 0, 2);
+  const int64_t length = ResFileOps.tell(file.get());
+  ResFileOps.seek(file.get(), 0, 0);
   stResHead head;
   int headLen = 0;
-  if (!file.open(name) || readKelpHead(file, head, headLen) != 0) return -2;
+  if (readKelpHead(file.get(), name, head, headLen) != 0) return -2;
   if (head.iCount < 1) return 0;
-  const auto length = static_cast<int64_t>(file.size());
   if (length <= 0 || length > INT32_MAX) return -1;
   if (checkKelpHead(head, headLen, length, name) != 0) return -3;
 
-  file.seek(headLen);
   KelpTableData t;
   t.dataSize = static_cast<int>(length - headLen);
   t.unit = head.iUnit;
   // One zero byte after the data ends every text, also one that runs to the end.
   t.data.reset(new (std::nothrow) char[static_cast<size_t>(t.dataSize) + 1]());
   if (!t.data) return -1;
-  if (!file.read(t.data.get(), static_cast<size_t>(t.dataSize))) return -2;
+  if (!readAt(file.get(), headLen, t.data.get(), static_cast<size_t>(t.dataSize))) return -2;
   if ((static_cast<uint32_t>(head.iVersion) >> 24) != 0 && !relocate(t, head.iCount, name)) return -3;
   out = std::move(t);
   return head.iCount;

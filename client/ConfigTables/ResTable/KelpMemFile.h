@@ -24,7 +24,8 @@ struct stResHead {
   int32_t iExtraLen = 0;  // bytes after the records (version 7)
 };
 
-// A table file held in memory: reads succeed only when the bytes are there.
+// A table file held in memory: reads succeed only when the bytes are there. The in-memory file
+// operations of ResFileOps hold one each.
 class KelpMemFile {
 public:
   // Tries the name as given, then resource folder + name, then document folder + "bincfg/" +
@@ -52,10 +53,15 @@ struct KelpTableData {
   int unit = 0;
 };
 
-// Reads the header: 0, or -2 when the file is too short or its header length is refused.
-int readKelpHead(KelpMemFile& file, stResHead& head, int& headLen);
+struct MemFile;
+
+// Reads the header from an open table file (through ResFileOps): 0, or -2 when the file is too
+// short or its header length is refused (logged with `name`).
+int readKelpHead(MemFile* file, const std::string& name, stResHead& head, int& headLen);
 // Checks magic, record size, count and the file length against the header: 0 or -3.
 int checkKelpHead(const stResHead& head, int headLen, int64_t fileLength, const std::string& name);
-// Loads a table: the record count (0: no records, nothing loaded), or -1 (no file), -2
-// (unreadable header or data), -3 (refused header or relocation list).
+// Loads a table, all its file access through ResFileOps: opened "rb", the size told at its end,
+// the header read from the start, the body read in one call after it. The record count (0: no
+// records, nothing loaded), or -1 (no memory, or a size that cannot be told), -2 (no file, an
+// unreadable header or data), -3 (refused header or relocation list).
 int readKelpFile(const std::string& name, KelpTableData& out);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "ConfigTables/ResTable/ResFileOps.h"
+
 namespace {
 
 template <class T>
@@ -20,9 +22,11 @@ int compareLeading(const void* key, const void* record) {
 int readRecordFileHead(const char* fileName, RecordFileHead* head) {
   if (fileName == nullptr || head == nullptr) return -11;
   *head = RecordFileHead();
-  KelpMemFile file;
-  if (!file.open(fileName)) return -1;
-  return readKelpHead(file, head->stResHead, head->iHeadSize) == 0 ? 0 : -2;
+  MemFile* file = ResFileOps.open(fileName, "rb");
+  if (file == nullptr) return -1;
+  const int rc = readKelpHead(file, fileName, head->stResHead, head->iHeadSize);
+  ResFileOps.close(file);
+  return rc == 0 ? 0 : -2;
 }
 
 int checkRecordFileHead(const RecordFileHead* head, int64_t fileSize) {
