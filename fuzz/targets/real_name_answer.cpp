@@ -18,10 +18,10 @@ LM_FUZZ_TARGET(real_name_answer) {
   store->m_userInfo.nLoginStage = 3;
   store->m_loginResult.strAccountTexts[0] = "OPENID77";
   NOVA::CurlHttpResponse answer;
-  answer.request.nIndex = NOVA::CPlatRealNameStateCommand::kRealNameRequestKind;
-  answer.bSuccess = true;
-  answer.nCode = 200;
-  answer.strBody.assign(reinterpret_cast<const char*>(data), size);
+  answer.m_request.nIndex = NOVA::CPlatRealNameStateCommand::kRealNameRequestKind;
+  answer.m_bSuccess = true;
+  answer.m_nRspCode = 200;
+  answer.m_strRspData.assign(reinterpret_cast<const char*>(data), size);
   NOVA::CPlatRealNameStateCommand::GetInstance()->OnCurlHttpResponse(&answer);
   std::remove(NOVA::CPlatRealNameStateCommand::FirstLoginFilePath().c_str());
   lm::SetProgramDir(previous == lm::ExecutableDir() ? std::string() : previous);

@@ -41,14 +41,14 @@ public:
 
   void OnCurlHttpResponse(const NOVA::CurlHttpResponse* response) override {
     if (!response) return;
-    auto it = m_pending.find(response->request.nSequence);
+    auto it = m_pending.find(response->m_request.nSequence);
     if (it == m_pending.end()) return;
     Body pending = std::move(it->second);
     m_pending.erase(it);
     PictureHttpResponse answer;
-    answer.nCode = response->nCode;
-    answer.bSucceed = response->bSuccess && static_cast<int64_t>(response->strBody.size()) <= pending.maxBytes;
-    if (answer.bSucceed) answer.strBody = response->strBody;
+    answer.nCode = response->m_nRspCode;
+    answer.bSucceed = response->m_bSuccess && static_cast<int64_t>(response->m_strRspData.size()) <= pending.maxBytes;
+    if (answer.bSucceed) answer.strBody = response->m_strRspData;
     pending.callback(answer);
   }
 

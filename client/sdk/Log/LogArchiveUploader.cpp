@@ -30,11 +30,11 @@ bool LogArchiveUploader::UploadArchive(const std::string& archivePath, const std
 
 void LogArchiveUploader::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (!response || !m_pLogger) return;
-  if (!response->bSuccess)
-    NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "Upload %s failed, code:%d.", response->request.strFilePath.c_str(),
-             static_cast<int>(response->nCode));
+  if (!response->m_bSuccess)
+    NOVA_LOG(LOG_EVENT, "NOVA::\"LMLogSDK\"", "Upload %s failed, code:%d.", response->m_request.strFilePath.c_str(),
+             static_cast<int>(response->m_nRspCode));
   // Deleted whether or not the server took it, as every finished upload request is.
-  m_pLogger->OnArchiveUploaded(response->request.strFilePath);
+  m_pLogger->OnArchiveUploaded(response->m_request.strFilePath);
 }
 
 }  // namespace NOVA

@@ -65,9 +65,9 @@ TEST_F(UploadFixture, ArchiveUploadRequestAndDeletionWhenDone) {
 
   // Handed back, failed or not, the archive is deleted.
   NOVA::CurlHttpResponse response;
-  response.request = r;
-  response.bSuccess = false;
-  response.nCode = 500;
+  response.m_request = r;
+  response.m_bSuccess = false;
+  response.m_nRspCode = 500;
   uploader.OnCurlHttpResponse(&response);
   EXPECT_FALSE(FileExists(archive));
 }

@@ -148,7 +148,7 @@ TEST_F(FetchSelfInfoTest, ResponsesChooseTheReaderAndFailuresTellNobody) {
   Start(1);
   ASSERT_EQ(http->sent.size(), 1u);
   NOVA::CurlHttpResponse failed = Reply(R"({"profilelist":[{"nickname":"Eve"}]})", 500);
-  failed.strError = "server error";
+  failed.m_strErrorMsg = "server error";
   ASSERT_TRUE(http->Answer(0, failed));
   Fetch()->OnCurlHttpResponse(nullptr);
   EXPECT_TRUE(key.profiles.empty());

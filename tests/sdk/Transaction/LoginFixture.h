@@ -52,7 +52,7 @@ public:
     Sent& s = sent.at(i);
     if (s.dropped || s.answered) return false;
     s.answered = true;
-    response.request = s.request;
+    response.m_request = s.request;
     s.request.pObserver->OnCurlHttpResponse(&response);
     return true;
   }
@@ -202,11 +202,11 @@ protected:
 
   static NOVA::CurlHttpResponse Reply(const std::string& body, int code = 200, const std::string& header = "") {
     NOVA::CurlHttpResponse r;
-    r.bSuccess = code >= 200 && code <= 299;
-    r.nCode = code;
-    r.strBody = body;
-    r.strHeader = header;
-    r.strPrimaryIp = "10.0.0.9";
+    r.m_bSuccess = code >= 200 && code <= 299;
+    r.m_nRspCode = code;
+    r.m_strRspData = body;
+    r.m_strRspHeader = header;
+    r.m_strServerIp = "10.0.0.9";
     return r;
   }
   // A successful safe-login reply for the random key of the attempt.

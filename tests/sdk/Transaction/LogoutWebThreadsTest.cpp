@@ -17,7 +17,7 @@ namespace {
 class ResponseRecorder : public NOVA::ICurlHttpEvent {
 public:
   void OnCurlHttpResponse(const NOVA::CurlHttpResponse* response) override {
-    indexes.push_back(response->request.nIndex);
+    indexes.push_back(response->m_request.nIndex);
   }
   std::vector<int> indexes;
 };

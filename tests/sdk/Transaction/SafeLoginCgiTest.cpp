@@ -91,7 +91,7 @@ TEST_F(SafeLoginCgiTest, DownloadedKeyReplacesTheFileOnlyWhenSafe) {
     ASSERT_EQ(StartToken(), 0);
     ASSERT_EQ(Last().nIndex, NOVA::LOGIN_REQ_PUBKEY);
     NOVA::CurlHttpResponse reply = Reply(c.body, c.code);
-    reply.strEffectiveUrl = c.endedOn;
+    reply.m_strEffectiveUrl = c.endedOn;
     ASSERT_TRUE(http->Answer(0, reply));
     EXPECT_EQ(PrimaryKey(), c.replaced ? KeyB().publicPem : KeyA().publicPem);
     EXPECT_FALSE(dir.read("pubkey.key.tmp").size()) << "no temporary file left";
@@ -164,7 +164,7 @@ TEST_F(SafeLoginCgiTest, RepliesThatEndTheAttemptWithAKeyProblem) {
     ASSERT_EQ(StartToken(), 0);
     ASSERT_EQ(Posts(), 1u);
     NOVA::CurlHttpResponse reply = Reply(c.body);
-    reply.strEffectiveUrl = c.endedOn;
+    reply.m_strEffectiveUrl = c.endedOn;
     ASSERT_TRUE(http->Answer(0, reply));
     EXPECT_EQ(PrimaryKey(), c.keyKept ? KeyA().publicPem : KeyB().publicPem);
     if (c.result == 0) {
@@ -305,7 +305,7 @@ TEST_F(SafeLoginCgiTest, FailedRepliesEndTheAttemptWithTheirTexts) {
     const char* text;
   };
   NOVA::CurlHttpResponse transferFailed = Reply("", 0);
-  transferFailed.strError = "Timeout was reached";
+  transferFailed.m_strErrorMsg = "Timeout was reached";
   const Case kCases[] = {
       {"HTTP 500", Reply("{\"result\":0}", 500), 500, "HTTP Rsp Error"},
       {"no response code", transferFailed, NOVA::LOGIN_CGI_FAILED, "HTTP Rsp ErrorTimeout was reached"},

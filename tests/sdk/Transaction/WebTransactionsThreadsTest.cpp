@@ -106,12 +106,12 @@ TEST_F(WebTransactionsTest, ReplyWithoutHandlerOrResponseIsOnlyReported) {
 
 TEST(HttpExchangeReport, TimesInSecondsAndTheQueueWait) {
   NOVA::CurlHttpResponse response;
-  response.request.strUrl = "http://h/p";
-  response.strPrimaryIp = "10.0.0.1";
-  response.strError = "none";
-  response.request.llQueuedTime = 100;
-  response.request.llStartTime = 102;
-  response.request.llFinishTime = 105;
+  response.m_request.strUrl = "http://h/p";
+  response.m_strServerIp = "10.0.0.1";
+  response.m_strErrorMsg = "none";
+  response.m_request.llQueuedTime = 100;
+  response.m_request.llStartTime = 102;
+  response.m_request.llFinishTime = 105;
   EXPECT_EQ(response.ExchangeReportText(),
             "URL=http://h/p&IP=10.0.0.1&Error=none&SendTime=100&HandleTime=102&RecvTime=105&DeltaT=2");
 }

@@ -28,6 +28,12 @@ constexpr int kPollMs = 1000;  // queueing and stopping wake the poll at once; t
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
+// A name that stays in the folder it is put under: no separator of either kind, no "..", no NUL.
+bool IsPlainFileName(const std::string& name) {
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+         name.find(DirUtil::getPathSeparator()) == std::string::npos && name.find("..") == std::string::npos;
+}
+
 struct CurlInit {
   CurlInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
@@ -166,7 +172,7 @@ bool CCurlHttpClient::HandOver() {
   auto transfer = std::make_unique<Transfer>();
   transfer->client = this;
   transfer->request = request;
-  transfer->response.request = request;
+  transfer->response.m_request = request;
   transfer->caFile = CaFile();
   static const char* const kKinds[] = {"", "AddGetRequest", "AddPostRequest", "AddUpLoadRequest"};
   const char* kind = kKinds[request.nTaskType];
@@ -203,8 +209,8 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
   options.connectTimeoutSec = r.nConnectTimeoutSec;
   options.caFile = t->caFile.c_str();
   t->budget.limit = static_cast<uint64_t>(r.llMaxReplyBytes > 0 ? r.llMaxReplyBytes : kDefaultReplyLimitBytes);
-  t->bodySink = CurlSinkTarget{&t->response.strBody, &t->budget};
-  t->headerSink = CurlSinkTarget{&t->response.strHeader, &t->budget};
+  t->bodySink = CurlSinkTarget{&t->response.m_strRspData, &t->budget};
+  t->headerSink = CurlSinkTarget{&t->response.m_strRspHeader, &t->budget};
   options.body = &t->bodySink;
   options.header = &t->headerSink;
   bool ok = SetCommonCurlOptions(easy, options) && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers) == CURLE_OK &&
@@ -252,11 +258,11 @@ namespace {
 int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
   auto* transfer = static_cast<CCurlHttpClient::Transfer*>(user);
   CurlHttpProgress progress;
-  progress.request = transfer->request;
-  progress.dlTotal = static_cast<double>(dlTotal);
-  progress.dlNow = static_cast<double>(dlNow);
-  progress.ulTotal = static_cast<double>(ulTotal);
-  progress.ulNow = static_cast<double>(ulNow);
+  progress.m_request = transfer->request;
+  progress.m_dDlTotal = static_cast<double>(dlTotal);
+  progress.m_dDlNow = static_cast<double>(dlNow);
+  progress.m_dUlTotal = static_cast<double>(ulTotal);
+  progress.m_dUlNow = static_cast<double>(ulNow);
   transfer->client->QueueProgress(std::move(progress));
   return 0;
 }
@@ -270,12 +276,12 @@ void CCurlHttpClient::QueueProgress(CurlHttpProgress progress) {
 
 void CCurlHttpClient::Fail(const CurlHttpRequest& request, int result, const std::string& error) {
   CurlHttpResponse response;
-  response.request = request;
-  response.request.llFinishTime = Now();
-  response.nCode = result;
-  response.nResult = result;
-  response.strEffectiveUrl = request.strUrl;
-  response.strError = error.empty() ? curl_easy_strerror(static_cast<CURLcode>(result)) : error;
+  response.m_request = request;
+  response.m_request.llFinishTime = Now();
+  response.m_nRspCode = result;
+  response.m_nCurlCode = result;
+  response.m_strEffectiveUrl = request.strUrl;
+  response.m_strErrorMsg = error.empty() ? curl_easy_strerror(static_cast<CURLcode>(result)) : error;
   std::lock_guard<std::mutex> lock(m_completionMutex);
   m_completed.push_back(std::move(response));
 }
@@ -285,36 +291,35 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
   m_inFlight.erase(t->request.nSequence);
   curl_multi_remove_handle(static_cast<CURLM*>(m_multi), t->easy);
   CurlHttpResponse& response = t->response;
-  response.request = t->request;
-  response.request.llFinishTime = Now();
+  response.m_request = t->request;
+  response.m_request.llFinishTime = Now();
   char* ip = nullptr;
   if (curl_easy_getinfo(t->easy, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip && *ip) {
-    response.strPrimaryIp = ip;
+    response.m_strServerIp = ip;
     NOVA_LOG(LOG_DEBUG, kTag, "IP: %s\n", ip);
   }
   NOVA_LOG(LOG_DEBUG, kTag, "Domain: %s\n", MaskSecretValues(t->request.strUrl).c_str());
-  response.strEffectiveUrl = EffectiveUrl(t->easy);
-  if (response.strEffectiveUrl.empty()) response.strEffectiveUrl = t->request.strUrl;
+  response.m_strEffectiveUrl = EffectiveUrl(t->easy);
+  if (response.m_strEffectiveUrl.empty()) response.m_strEffectiveUrl = t->request.strUrl;
   long code = 0;
   curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
-  response.request.szError[sizeof(response.request.szError) - 1] = '\0';
-  response.strError = response.request.szError;
+  response.m_request.szError[sizeof(response.m_request.szError) - 1] = '\0';
+  response.m_strErrorMsg = response.m_request.szError;
   if (t->budget.exceeded || result == CURLE_FILESIZE_EXCEEDED) {
     // Whatever the sinks still hold of an oversized reply goes now, not with the response.
     result = CURLE_FILESIZE_EXCEEDED;
-    std::string().swap(response.strBody);
-    std::string().swap(response.strHeader);
-    response.strError = "reply larger than " + std::to_string(t->budget.limit) + " bytes";
+    std::string().swap(response.m_strRspData);
+    std::string().swap(response.m_strRspHeader);
+    response.m_strErrorMsg = "reply larger than " + std::to_string(t->budget.limit) + " bytes";
   }
-  if (response.strError.empty() && result != CURLE_OK) {
-    response.strError = curl_easy_strerror(static_cast<CURLcode>(result));
+  if (response.m_strErrorMsg.empty() && result != CURLE_OK) {
+    response.m_strErrorMsg = curl_easy_strerror(static_cast<CURLcode>(result));
   }
-  // A 2xx head followed by a failed transfer is a cut body, not a success.
-  response.bSuccess = code >= 200 && code <= 299 && result == CURLE_OK;
-  response.nCode = code != 0 ? static_cast<int32_t>(code) : result;
-  response.nResult = result;
+  response.m_bSuccess = CurlHttpSucceeded(code, result);
+  response.m_nRspCode = code != 0 ? static_cast<int32_t>(code) : result;
+  response.m_nCurlCode = result;
   NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] curl_multi_info_read code %d, curl error:%s.",
-           t->request.nSequence, response.nCode, response.strError.c_str());
+           t->request.nSequence, response.m_nRspCode, response.m_strErrorMsg.c_str());
   if (t->request.nTaskType == CURL_TASK_GET && !BackupGetFile(response)) {
     NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] backup file failed.", t->request.nSequence);
   }
@@ -325,15 +330,21 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
 bool CCurlHttpClient::BackupGetFile(const CurlHttpResponse& response) {
   // Bodies may carry session data: the size only.
   NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file size is %d",
-           static_cast<int>(response.strBody.size()));
-  const CurlHttpRequest& r = response.request;
+           static_cast<int>(response.m_strRspData.size()));
+  const CurlHttpRequest& r = response.m_request;
   if (r.strFileName.empty()) return false;
+  // The body is saved inside its folder only: a name with a folder part or a way up is refused.
+  if (!IsPlainFileName(r.strFileName)) {
+    NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::BackupGetFile: seq:[%d] save name refused: it leaves its folder",
+             r.nSequence);
+    return false;
+  }
   std::string dir = r.strFilePath.empty() ? DirUtil::getWritableDir() : r.strFilePath;
   if (!dir.empty() && dir.back() != DirUtil::getPathSeparator()) dir += DirUtil::getPathSeparator();
   const std::string target = dir + r.strFileName;
   NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file save path is %s", target.c_str());
-  return CFileOperationCommand::SaveFile(response.strBody.data(), static_cast<int64_t>(response.strBody.size()),
-                                         target);
+  return CFileOperationCommand::SaveFile(response.m_strRspData.data(),
+                                         static_cast<int64_t>(response.m_strRspData.size()), target);
 }
 
 void CCurlHttpClient::DispatchProgress() {
@@ -345,11 +356,11 @@ void CCurlHttpClient::DispatchProgress() {
       progress = std::move(m_progress.front());
       m_progress.pop_front();
     }
-    if (progress.request.nTaskType == 0) continue;
-    auto it = m_mapSequence.find(progress.request.nSequence);
+    if (progress.m_request.nTaskType == 0) continue;
+    auto it = m_mapSequence.find(progress.m_request.nSequence);
     if (it != m_mapSequence.end() && it->second) {
-      it->second->OnCurlHttpProgress(progress.request.nIndex, progress.dlTotal, progress.dlNow, progress.ulTotal,
-                                     progress.ulNow);
+      it->second->OnCurlHttpProgress(progress.m_request.nIndex, progress.m_dDlTotal, progress.m_dDlNow,
+                                     progress.m_dUlTotal, progress.m_dUlNow);
     }
   }
 }
@@ -363,7 +374,7 @@ void CCurlHttpClient::DispatchResponses() {
       response = std::move(m_completed.front());
       m_completed.pop_front();
     }
-    auto it = m_mapSequence.find(response.request.nSequence);
+    auto it = m_mapSequence.find(response.m_request.nSequence);
     if (it == m_mapSequence.end()) continue;
     ICurlHttpEvent* observer = it->second;
     m_mapSequence.erase(it);

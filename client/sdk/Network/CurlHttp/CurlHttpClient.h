@@ -17,12 +17,13 @@ namespace NOVA {
 
 class CCurlHttpManager;
 
+// One progress report of a GET transfer: a copy of its request and curl's four figures.
 struct CurlHttpProgress {
-  CurlHttpRequest request;
-  double dlTotal = 0;
-  double dlNow = 0;
-  double ulTotal = 0;
-  double ulNow = 0;
+  CurlHttpRequest m_request;
+  double m_dDlTotal = 0;
+  double m_dDlNow = 0;
+  double m_dUlTotal = 0;
+  double m_dUlNow = 0;
 };
 
 class CCurlHttpClient : public ICurlHttpClient {

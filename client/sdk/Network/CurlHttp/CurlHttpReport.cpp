@@ -16,15 +16,15 @@ constexpr int kNoResponse = 123070037;
 }  // namespace
 
 std::string CurlHttpResponse::ExchangeReportText() const {
-  const CurlHttpRequest& r = request;
-  return "URL=" + r.strUrl + "&IP=" + strPrimaryIp + "&Error=" + strError +
+  const CurlHttpRequest& r = m_request;
+  return "URL=" + r.strUrl + "&IP=" + m_strServerIp + "&Error=" + m_strErrorMsg +
          "&SendTime=" + std::to_string(r.llQueuedTime) + "&HandleTime=" + std::to_string(r.llStartTime) +
          "&RecvTime=" + std::to_string(r.llFinishTime) + "&DeltaT=" + std::to_string(r.llStartTime - r.llQueuedTime);
 }
 
 void CurlHttpResponse::ReportToMonitor() const {
   if (IMonitorTransaction* monitor = Transactions().Monitor()) {
-    monitor->ReportMonitor(kAbnormalEventType, kExchangeEventId, 0, 0, nResult, "", ExchangeReportText(), "");
+    monitor->ReportMonitor(kAbnormalEventType, kExchangeEventId, 0, 0, m_nCurlCode, "", ExchangeReportText(), "");
   }
 }
 

@@ -41,17 +41,18 @@ struct CurlHttpRequest {
   int64_t llFinishTime = 0;
 };
 
+// The outcome of one transfer. A plain value: copies own their strings and request copy.
 struct CurlHttpResponse {
-  CurlHttpRequest request;
-  bool bSuccess = false;  // HTTP status 200 to 299
-  int32_t nCode = 0;
-  std::string strHeader;
-  std::string strBody;
-  std::string strError;
-  std::string strPrimaryIp;
+  CurlHttpRequest m_request;  // the request transferred, with its start and end times
+  bool m_bSuccess = false;    // CurlHttpSucceeded: HTTP status 200 to 299 of a whole transfer
+  int32_t m_nRspCode = 0;     // the HTTP status; without one (0), curl's result code
+  std::string m_strRspHeader;
+  std::string m_strRspData;  // the body: what the observers read as the reply
+  std::string m_strErrorMsg;
+  std::string m_strServerIp;  // empty when curl reports none
   // The address the transfer ended on after its redirects (the request's when none).
-  std::string strEffectiveUrl;
-  int32_t nResult = 0;
+  std::string m_strEffectiveUrl;
+  int32_t m_nCurlCode = 0;  // curl's result, 0 for success
 
   // "URL=...&IP=...&Error=...&SendTime=...&HandleTime=...&RecvTime=...&DeltaT=...", the times
   // in seconds, DeltaT the wait in the client's queue.
@@ -59,6 +60,10 @@ struct CurlHttpResponse {
   // The exchange report to the monitor: event 8000/80003 with libcurl's result.
   void ReportToMonitor() const;
 };
+
+// A transfer succeeded when it ended with an HTTP status of 200 to 299 and curl's result 0 (a
+// 2xx head followed by a failed transfer is a cut body).
+inline bool CurlHttpSucceeded(long status, int curlCode) { return status >= 200 && status <= 299 && curlCode == 0; }
 
 // The monitor event of an HTTP transaction that was handed no response; `text` names it.
 void ReportMissingHttpResponse(const char* text);

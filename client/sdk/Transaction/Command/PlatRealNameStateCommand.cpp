@@ -43,25 +43,25 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   }
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int stage = data->m_userInfo.nLoginStage;
-  if (response->request.nIndex != kRealNameRequestKind || stage != 3) {
+  if (response->m_request.nIndex != kRealNameRequestKind || stage != 3) {
     NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query index is not correct(%d) or state=%d not corret.",
-             response->request.nIndex, stage);
+             response->m_request.nIndex, stage);
     return;
   }
-  if (!response->bSuccess) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s", response->nCode,
-             response->strError.c_str());
+  if (!response->m_bSuccess) {
+    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s", response->m_nRspCode,
+             response->m_strErrorMsg.c_str());
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->strBody.c_str());
+  NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->m_strRspData.c_str());
 
   // Parsed without recursion and only when shallow: freeing a deep document recurses too.
-  if (!JsonDepthWithin(response->strBody.data(), response->strBody.size(), kMaxJsonDepth)) {
+  if (!JsonDepthWithin(response->m_strRspData.data(), response->m_strRspData.size(), kMaxJsonDepth)) {
     NOVA_LOG(LOG_ERROR, kTag, "Lanyard realNameState answer refused: nested deeper than %d.", kMaxJsonDepth);
     return;
   }
   rapidjson::Document doc;
-  if (!ParseJsonObject(response->strBody.c_str(), response->strBody.size(), &doc)) return;
+  if (!ParseJsonObject(response->m_strRspData.c_str(), response->m_strRspData.size(), &doc)) return;
   int32_t ret = 0;
   std::string needPop;
   if (!JsonInt(doc, "ret", &ret) || !JsonString(doc, "need_pop", &needPop)) return;

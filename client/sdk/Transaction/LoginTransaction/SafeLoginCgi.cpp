@@ -65,7 +65,7 @@ bool IsHttpsUrl(const std::string& url) {
 
 // Where a reply really came from: the address its transfer ended on after redirects.
 const std::string& EndUrl(const CurlHttpResponse& response) {
-  return response.strEffectiveUrl.empty() ? response.request.strUrl : response.strEffectiveUrl;
+  return response.m_strEffectiveUrl.empty() ? response.m_request.strUrl : response.m_strEffectiveUrl;
 }
 
 // The Chirp family serves account types 1 and 3, the Pingo family 2 and 4.
@@ -197,34 +197,34 @@ void CLoginTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
     OnLoginEnd(LOGIN_NO_RESPONSE);
     return;
   }
-  if (response->request.nSequence == m_unCgiSeqId) m_unCgiSeqId = -1;  // delivered: nothing left to drop
-  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse IndexId: %d", response->request.nIndex);
-  if (response->request.nIndex == LOGIN_REQ_PUBKEY) {
+  if (response->m_request.nSequence == m_unCgiSeqId) m_unCgiSeqId = -1;  // delivered: nothing left to drop
+  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse IndexId: %d", response->m_request.nIndex);
+  if (response->m_request.nIndex == LOGIN_REQ_PUBKEY) {
     OnRspPubKeyCgi(*response);
-  } else if (response->request.nIndex >= LOGIN_REQ_NT && response->request.nIndex <= LOGIN_REQ_PC) {
+  } else if (response->m_request.nIndex >= LOGIN_REQ_NT && response->m_request.nIndex <= LOGIN_REQ_PC) {
     OnRspSafeLoginCgi(response);
   }
 }
 
 void CLoginTransaction::OnRspPubKeyCgi(const CurlHttpResponse& response) {
   const std::string keyFilePath = GetPubKeyFilePath(false);
-  NOVA_LOG(LOG_EVENT, kTag, "OnRspPubKeyCgi success: %d, rspCode: %ld, keyFilePath: %s", response.bSuccess ? 1 : 0,
-           static_cast<long>(response.nCode), keyFilePath.c_str());
-  if (response.bSuccess) {
+  NOVA_LOG(LOG_EVENT, kTag, "OnRspPubKeyCgi success: %d, rspCode: %ld, keyFilePath: %s", response.m_bSuccess ? 1 : 0,
+           static_cast<long>(response.m_nRspCode), keyFilePath.c_str());
+  if (response.m_bSuccess) {
     // Only a key that came over a verified channel and reads as one replaces the file.
     if (!IsHttpsUrl(EndUrl(response))) {
       NOVA_LOG(LOG_ERROR, kTag, "PublicKey from a plain http reply refused; the key file stays.");
-    } else if (!IsRsaPublicKey(response.strBody)) {
+    } else if (!IsRsaPublicKey(response.m_strRspData)) {
       NOVA_LOG(LOG_ERROR, kTag, "PublicKey reply (%d bytes) is no RSA public key; the key file stays.",
-               static_cast<int>(response.strBody.size()));
-    } else if (!SavePrimaryKey(response.strBody)) {
+               static_cast<int>(response.m_strRspData.size()));
+    } else if (!SavePrimaryKey(response.m_strRspData)) {
       NOVA_LOG(LOG_ERROR, kTag, "PublicKey could not be saved to %s.", keyFilePath.c_str());
     }
   }
   std::string errorText;
   const int ret = SendSafeLogin(errorText);
   Manager()->EndMonitorFormat(kMonitorLogin, kMonitorKeyDownload, ret, errorText.c_str(), nullptr, "A0=%s",
-                              response.request.strUrl.c_str());
+                              response.m_request.strUrl.c_str());
   if (ret != 0) OnLoginEnd(ret);
 }
 
@@ -406,15 +406,15 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
     return;
   }
   // The body carries session keys: its size only.
-  NOVA_LOG(LOG_EVENT, kTag, "OnRspSafeLoginCgi success: %d, rspCode: %ld, rspData: %s", response->bSuccess ? 1 : 0,
-           static_cast<long>(response->nCode), LogSecret(response->strBody).c_str());
+  NOVA_LOG(LOG_EVENT, kTag, "OnRspSafeLoginCgi success: %d, rspCode: %ld, rspData: %s", response->m_bSuccess ? 1 : 0,
+           static_cast<long>(response->m_nRspCode), LogSecret(response->m_strRspData).c_str());
   std::string errorText;
-  int code = response->nCode != 0 ? response->nCode : LOGIN_CGI_FAILED;
+  int code = response->m_nRspCode != 0 ? response->m_nRspCode : LOGIN_CGI_FAILED;
   SafeLoginReply reply;
   const char* failure = nullptr;
-  if (!response->bSuccess || !m_pRsaCtx) {
+  if (!response->m_bSuccess || !m_pRsaCtx) {
     errorText = "HTTP Rsp Error";
-  } else if ((failure = ParseSafeLoginReply(response->strBody, &reply)) != nullptr) {
+  } else if ((failure = ParseSafeLoginReply(response->m_strRspData, &reply)) != nullptr) {
     errorText = failure;
   } else {
     LoginResult& login = Data()->m_loginResult;
@@ -432,8 +432,8 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
       errorText = kKeysNotDeciphered;
     }
   }
-  errorText += response->strError;
-  OnAuthEnd(code, errorText, response->request.strUrl, response->strPrimaryIp);
+  errorText += response->m_strErrorMsg;
+  OnAuthEnd(code, errorText, response->m_request.strUrl, response->m_strServerIp);
 }
 
 bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHttpResponse& response) {
@@ -500,7 +500,7 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
   ResetLoginControllParam(false);
   RefreshUploadStrategies();
 
-  const int64_t serverTime = ParseHttpDate(response.strHeader);
+  const int64_t serverTime = ParseHttpDate(response.m_strRspHeader);
   if (serverTime > 0 && serverTime <= std::numeric_limits<int32_t>::max()) {
     if (ISvrInfoSyncTransaction* sync = Transactions().SvrInfoSync()) {
       sync->OnNotifySvrTime(static_cast<int32_t>(serverTime));

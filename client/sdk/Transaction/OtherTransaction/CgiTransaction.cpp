@@ -43,10 +43,10 @@ void CCgiTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
     return;
   }
   response->ReportToMonitor();
-  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse index:%d, rspCode:%d, rspData:%s.", response->request.nIndex,
-           response->nCode, MaskSecretValues(response->strBody).c_str());
+  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse index:%d, rspCode:%d, rspData:%s.", response->m_request.nIndex,
+           response->m_nRspCode, MaskSecretValues(response->m_strRspData).c_str());
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
-    handler->OnCgiRsp(response->request.nIndex, response->bSuccess, response->nCode, response->strBody);
+    handler->OnCgiRsp(response->m_request.nIndex, response->m_bSuccess, response->m_nRspCode, response->m_strRspData);
   }
 }
 

@@ -58,17 +58,17 @@ void CDailyRewardMissionTransaction::OnCurlHttpResponse(const CurlHttpResponse* 
     return;
   }
   response->ReportToMonitor();
-  if (!response->bSuccess) {
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error: %s.", response->strError.c_str());
+  if (!response->m_bSuccess) {
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error: %s.", response->m_strErrorMsg.c_str());
     return;
   }
   NOVA_LOG(LOG_EVENT, kTag, "HTTP response is success.");
-  if (response->strBody.empty()) {
+  if (response->m_strRspData.empty()) {
     NOVA_LOG(LOG_EVENT, kTag, "HTTP response data is empty.");
     return;
   }
   DailyRewardReply reply;
-  if (!ReadDailyRewardReply(response->strBody, &reply)) {
+  if (!ReadDailyRewardReply(response->m_strRspData, &reply)) {
     NOVA_LOG(LOG_EVENT, kTag, "HTTP response data parse Error.");
   }
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {

@@ -79,7 +79,7 @@ void CFeedBackTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) 
   }
   response->ReportToMonitor();
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
-    handler->OnFeedBackRsp(response->bSuccess);
+    handler->OnFeedBackRsp(response->m_bSuccess);
   }
 }
 

@@ -132,16 +132,16 @@ void CFetchSelfInfoTransaction::OnCurlHttpResponse(const CurlHttpResponse* respo
     return;
   }
   response->ReportToMonitor();
-  if (response->request.nSequence == m_nSequence) m_nSequence = -1;
-  if (!response->bSuccess) {
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error :%s.", response->strError.c_str());
+  if (response->m_request.nSequence == m_nSequence) m_nSequence = -1;
+  if (!response->m_bSuccess) {
+    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error :%s.", response->m_strErrorMsg.c_str());
     return;
   }
   NOVA_LOG(LOG_EVENT, kTag, "HTTP response is Success.");
   if (m_nAccountType == 1) {
-    OnFetchNTSelfInfo(response->strBody);
+    OnFetchNTSelfInfo(response->m_strRspData);
   } else {
-    OnFetchPingoSelfInfo(response->strBody);
+    OnFetchPingoSelfInfo(response->m_strRspData);
   }
 }
 

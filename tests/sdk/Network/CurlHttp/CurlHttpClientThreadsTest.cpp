@@ -123,21 +123,21 @@ TEST_F(CurlHttpClientTest, OutcomesOfEachKindOfAnswer) {
     ASSERT_TRUE(client.SendRequest(nullptr, r));
     ASSERT_TRUE(Pump(1));
     const CurlHttpResponse& got = recorder.responses[0];
-    EXPECT_EQ(got.bSuccess, c.success);
+    EXPECT_EQ(got.m_bSuccess, c.success);
     if (c.code == kTlsRefused) {
       // libcurl reports an untrusted peer as a failed handshake or a failed verification.
-      EXPECT_TRUE(got.nResult == 35 || got.nResult == 60) << got.nResult;
-      EXPECT_EQ(got.nCode, got.nResult);
+      EXPECT_TRUE(got.m_nCurlCode == 35 || got.m_nCurlCode == 60) << got.m_nCurlCode;
+      EXPECT_EQ(got.m_nRspCode, got.m_nCurlCode);
     } else {
-      EXPECT_EQ(got.nCode, c.code);
-      EXPECT_EQ(got.nResult, c.result);
+      EXPECT_EQ(got.m_nRspCode, c.code);
+      EXPECT_EQ(got.m_nCurlCode, c.result);
     }
-    EXPECT_EQ(got.request.nIndex, 7);
+    EXPECT_EQ(got.m_request.nIndex, 7);
     if (!c.body.empty()) {
-      EXPECT_EQ(got.strBody, c.body);
+      EXPECT_EQ(got.m_strRspData, c.body);
     }
-    if (!c.success && got.nResult != 0) {
-      EXPECT_FALSE(got.strError.empty());
+    if (!c.success && got.m_nCurlCode != 0) {
+      EXPECT_FALSE(got.m_strErrorMsg.empty());
     }
   }
   // The post went as given, with the 100-continue handshake suppressed; the upload carried the
@@ -162,10 +162,10 @@ TEST_F(CurlHttpClientTest, BodyCutByTimeOutAfter200HeadIsAFailure) {
   ASSERT_TRUE(client.SendRequest(nullptr, Request(1, http.Base() + "/cut", 1)));
   ASSERT_TRUE(Pump(1));
   const CurlHttpResponse& got = recorder.responses[0];
-  EXPECT_FALSE(got.bSuccess);
-  EXPECT_EQ(got.nCode, 200);
-  EXPECT_EQ(got.nResult, 28);  // libcurl's time-out
-  EXPECT_EQ(got.strBody, "0123456789");
+  EXPECT_FALSE(got.m_bSuccess);
+  EXPECT_EQ(got.m_nRspCode, 200);
+  EXPECT_EQ(got.m_nCurlCode, 28);  // libcurl's time-out
+  EXPECT_EQ(got.m_strRspData, "0123456789");
 }
 
 TEST_F(CurlHttpClientTest, GetSavesBodyUnderFileNameAndReportsProgress) {
@@ -175,7 +175,7 @@ TEST_F(CurlHttpClientTest, GetSavesBodyUnderFileNameAndReportsProgress) {
   r.strFileName = "saved.txt";
   ASSERT_TRUE(client.SendRequest(nullptr, r));
   ASSERT_TRUE(Pump(1));
-  EXPECT_TRUE(recorder.responses[0].bSuccess);
+  EXPECT_TRUE(recorder.responses[0].m_bSuccess);
   EXPECT_EQ(dir.read("saved.txt"), "ok:");
   EXPECT_GT(recorder.progressCalls, 0);
   EXPECT_EQ(recorder.progress.count(7), 1u);
@@ -192,9 +192,59 @@ TEST_F(CurlHttpClientTest, GetWithoutFolderSavesInTheWritableFolderAndWithoutNam
   lm::SetProgramDir(std::string());
   EXPECT_EQ(dir.read("writable.txt"), "ok:");
   // Nothing to save under, yet the body is delivered.
-  EXPECT_TRUE(recorder.responses[1].bSuccess);
-  EXPECT_EQ(recorder.responses[1].strBody, "ok:");
+  EXPECT_TRUE(recorder.responses[1].m_bSuccess);
+  EXPECT_EQ(recorder.responses[1].m_strRspData, "ok:");
   EXPECT_FALSE(lmtest::Exists(dir.file("unnamed")));
+}
+
+TEST_F(CurlHttpClientTest, SuccessFollowsTheStatusRange) {
+  peers::CHttpPeer http;
+  struct Case {
+    int status;
+    bool success;
+  };
+  for (const Case c : {Case{200, true}, Case{299, true}, Case{300, false}, Case{404, false}}) {
+    SCOPED_TRACE(c.status);
+    recorder.responses.clear();
+    ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/status/" + std::to_string(c.status))));
+    ASSERT_TRUE(Pump(1));
+    const CurlHttpResponse& got = recorder.responses[0];
+    EXPECT_EQ(got.m_bSuccess, c.success);
+    EXPECT_EQ(got.m_nRspCode, c.status);
+    EXPECT_EQ(got.m_nCurlCode, 0);
+    EXPECT_EQ(got.m_strServerIp, "127.0.0.1");
+    EXPECT_NE(got.m_strRspHeader.find(std::to_string(c.status)), std::string::npos);
+  }
+}
+
+TEST_F(CurlHttpClientTest, SaveNamesThatLeaveTheFolderWriteNothing) {
+  peers::CHttpPeer http;
+  const std::string folder = dir.file("save");
+  dir.write("save/keep.txt", "");
+  const char* const names[] = {"../x", "a/b", "..", "a\\b"};
+  for (const char* name : names) {
+    CurlHttpRequest r = Request(1, http.Base() + "/data");
+    r.strFilePath = folder;
+    r.strFileName = name;
+    ASSERT_TRUE(client.SendRequest(nullptr, r));
+  }
+  ASSERT_TRUE(Pump(4));
+  // The bodies still reach their observer; no file appeared beside or under the folder.
+  for (const CurlHttpResponse& got : recorder.responses) {
+    EXPECT_TRUE(got.m_bSuccess);
+    EXPECT_EQ(got.m_strRspData, "ok:");
+  }
+  EXPECT_FALSE(lmtest::Exists(dir.file("x")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("save/a")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("save/a/b")));
+  EXPECT_FALSE(lmtest::Exists(dir.file("save/a\\b")));
+  // A plain name is still saved there.
+  CurlHttpRequest plain = Request(1, http.Base() + "/data");
+  plain.strFilePath = folder;
+  plain.strFileName = "body.txt";
+  ASSERT_TRUE(client.SendRequest(nullptr, plain));
+  ASSERT_TRUE(Pump(5));
+  EXPECT_EQ(dir.read("save/body.txt"), "ok:");
 }
 
 TEST_F(CurlHttpClientTest, NumberingStoppingAndCancelling) {
@@ -210,7 +260,9 @@ TEST_F(CurlHttpClientTest, NumberingStoppingAndCancelling) {
   ASSERT_TRUE(client.SendRequest(nullptr, Request(0, http.Base() + "/zero")));
   ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/after")));
   ASSERT_TRUE(Pump(3));
-  EXPECT_EQ(recorder.responses[2].request.strUrl, http.Base() + "/after");
+  EXPECT_EQ(recorder.responses[2].m_request.strUrl, http.Base() + "/after");
+  // It never reached the peer: no transfer and no record were made for it.
+  for (const auto& seen : http.Requests()) EXPECT_EQ(seen.line.find("/zero"), std::string::npos) << seen.line;
 
   // A removed observer hears nothing; cancelling drops the running transfer's answer.
   int32_t seq = -1;
@@ -236,8 +288,8 @@ TEST_F(CurlHttpClientTest, RequestQueuedWhileAnotherHangsCompletesFirst) {
   }
   ASSERT_TRUE(client.SendRequest(nullptr, Request(2, http.Base() + "/quick")));
   ASSERT_TRUE(Pump(1));
-  EXPECT_EQ(recorder.responses[0].strBody, "ok:");
-  EXPECT_EQ(recorder.responses[0].request.strUrl, http.Base() + "/quick");
+  EXPECT_EQ(recorder.responses[0].m_strRspData, "ok:");
+  EXPECT_EQ(recorder.responses[0].m_request.strUrl, http.Base() + "/quick");
   // Stopping joins the worker with the hanging transfer still open.
   client.SetRunning(false);
 }
@@ -259,17 +311,17 @@ TEST_F(CurlHttpClientTest, EleventhConcurrentRequestWaitsForARunningTransfer) {
   const CurlHttpResponse* eleventh = nullptr;
   int64_t firstFinish = INT64_MAX;
   for (const CurlHttpResponse& r : recorder.responses) {
-    if (r.request.strUrl == http.Base() + "/eleventh") {
+    if (r.m_request.strUrl == http.Base() + "/eleventh") {
       EXPECT_EQ(eleventh, nullptr) << "answered twice";
       eleventh = &r;
       continue;
     }
-    EXPECT_EQ(r.nResult, 28) << r.request.strUrl;
-    firstFinish = std::min(firstFinish, r.request.llFinishTime);
+    EXPECT_EQ(r.m_nCurlCode, 28) << r.m_request.strUrl;
+    firstFinish = std::min(firstFinish, r.m_request.llFinishTime);
   }
   ASSERT_NE(eleventh, nullptr);
-  EXPECT_TRUE(eleventh->bSuccess);
-  EXPECT_GE(eleventh->request.llStartTime, firstFinish);
+  EXPECT_TRUE(eleventh->m_bSuccess);
+  EXPECT_GE(eleventh->m_request.llStartTime, firstFinish);
 }
 
 TEST_F(CurlHttpClientTest, RedirectsKeepHttpsAndStopAfterFive) {
@@ -305,13 +357,13 @@ TEST_F(CurlHttpClientTest, RedirectsKeepHttpsAndStopAfterFive) {
     ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, c.url)));
     ASSERT_TRUE(Pump(1));
     const CurlHttpResponse& got = recorder.responses[0];
-    EXPECT_EQ(got.bSuccess, c.success);
-    EXPECT_EQ(got.nResult, c.result);
+    EXPECT_EQ(got.m_bSuccess, c.success);
+    EXPECT_EQ(got.m_nCurlCode, c.result);
     if (!c.endedOn.empty()) {
-      EXPECT_EQ(got.strEffectiveUrl, c.endedOn);
+      EXPECT_EQ(got.m_strEffectiveUrl, c.endedOn);
     }
     if (!c.success) {
-      EXPECT_NE(got.strBody, "ok:");
+      EXPECT_NE(got.m_strRspData, "ok:");
     }
   }
   for (const auto& seen : http.Requests()) {
@@ -327,16 +379,16 @@ TEST_F(CurlHttpClientTest, CertificateForAnotherHostNameIsRefused) {
   client.SetCaFile(otherCa);
   ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, misnamed.Base() + "/ok")));
   ASSERT_TRUE(Pump(1));
-  EXPECT_FALSE(recorder.responses[0].bSuccess);
+  EXPECT_FALSE(recorder.responses[0].m_bSuccess);
   // A name mismatch: libcurl's failed peer verification (60, or 51 in older versions).
-  EXPECT_TRUE(recorder.responses[0].nResult == 60 || recorder.responses[0].nResult == 51)
-      << recorder.responses[0].nResult << " " << recorder.responses[0].strError;
+  EXPECT_TRUE(recorder.responses[0].m_nCurlCode == 60 || recorder.responses[0].m_nCurlCode == 51)
+      << recorder.responses[0].m_nCurlCode << " " << recorder.responses[0].m_strErrorMsg;
   EXPECT_TRUE(misnamed.Requests().empty());
   // The same kind of certificate made for 127.0.0.1 passes: only the name differed.
   client.SetCaFile(dir.file("ca.pem"));
   ASSERT_TRUE(client.SendRequest(nullptr, Request(CURL_TASK_GET, named.Base() + "/ok")));
   ASSERT_TRUE(Pump(2));
-  EXPECT_TRUE(recorder.responses[1].bSuccess);
+  EXPECT_TRUE(recorder.responses[1].m_bSuccess);
 }
 
 TEST_F(CurlHttpClientTest, OversizedRepliesFailAndGiveTheirMemoryBack) {
@@ -370,15 +422,15 @@ TEST_F(CurlHttpClientTest, OversizedRepliesFailAndGiveTheirMemoryBack) {
     }
     ASSERT_EQ(recorder.responses.size(), 1u);
     const CurlHttpResponse& got = recorder.responses[0];
-    EXPECT_FALSE(got.bSuccess);
-    EXPECT_FALSE(got.strError.empty());
-    EXPECT_TRUE(got.strBody.empty());
-    if (c.path == "/endless-head" && got.nResult == 56) {
+    EXPECT_FALSE(got.m_bSuccess);
+    EXPECT_FALSE(got.m_strErrorMsg.empty());
+    EXPECT_TRUE(got.m_strRspData.empty());
+    if (c.path == "/endless-head" && got.m_nCurlCode == 56) {
       // libcurl's own bound on a reply's header lines came first.
-      EXPECT_LE(got.strHeader.size(), size_t{1} << 20);
+      EXPECT_LE(got.m_strRspHeader.size(), size_t{1} << 20);
     } else {
-      EXPECT_EQ(got.nResult, 63);  // CURLE_FILESIZE_EXCEEDED
-      EXPECT_TRUE(got.strHeader.empty());
+      EXPECT_EQ(got.m_nCurlCode, 63);  // CURLE_FILESIZE_EXCEEDED
+      EXPECT_TRUE(got.m_strRspHeader.empty());
     }
     recorder.responses.clear();
     const size_t limit = static_cast<size_t>(c.limit > 0 ? c.limit : NOVA::kDefaultReplyLimitBytes);

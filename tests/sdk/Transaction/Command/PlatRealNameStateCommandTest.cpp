@@ -43,11 +43,11 @@ protected:
 
   static NOVA::CurlHttpResponse Answer(const std::string& body, int kind = 12, bool ok = true) {
     NOVA::CurlHttpResponse r;
-    r.request.nIndex = kind;
-    r.bSuccess = ok;
-    r.nCode = ok ? 200 : 503;
-    r.strError = ok ? "" : "unavailable";
-    r.strBody = body;
+    r.m_request.nIndex = kind;
+    r.m_bSuccess = ok;
+    r.m_nRspCode = ok ? 200 : 503;
+    r.m_strErrorMsg = ok ? "" : "unavailable";
+    r.m_strRspData = body;
     return r;
   }
   std::string FirstLoginFile() const { return dir.read("1053_FirtLoginQuery.ini"); }
