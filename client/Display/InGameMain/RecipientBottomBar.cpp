@@ -294,6 +294,19 @@ void CRecipientBottomBar::onResize() {
   layoutCenter();
 }
 
+void CRecipientBottomBar::spreadCentre(const char* szFirst, const char* szSecond, const char* szThird) {
+  Widget* centre = FindNamedWidget(FindNamedWidget(m_pBottomRoot, "Pnl_Container"), "Pnl_ContainerCenter");
+  Widget* panels[3] = {FindNamedWidget(centre, szFirst), FindNamedWidget(centre, szSecond),
+                       FindNamedWidget(centre, szThird)};
+  if (!panels[0] || !panels[1] || !panels[2]) return;
+  const float margin = (centre->getSize().width - panels[0]->getSize().width - panels[1]->getSize().width -
+                        panels[2]->getSize().width - 30.f - 206.f) /
+                       3.f;
+  for (const char* name : {"Pnl_Margin_01", "Pnl_Margin_02"})
+    if (Widget* gap = FindNamedWidget(centre, name)) gap->setSize(cocos2d::CCSize(margin, gap->getSize().height));
+  if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(centre)) layout->requestDoLayout();
+}
+
 // ---- trusteeship -------------------------------------------------------------------------------
 
 void CRecipientBottomBar::showTrustWidgets(bool bTrust) {

@@ -106,6 +106,9 @@ protected:
   // full screen and shown.
   void loadModeRoot(const char* szLayout, const char* szFile);
   void enableRoundButtons(bool bEnable);
+  // The centre's three panels with equal margins between them (both margins keep their widths
+  // when a panel is missing).
+  void spreadCentre(const char* szFirst, const char* szSecond, const char* szThird);
   void createRecordCard();
   void openCardCounterShop();
   void showMultiAddPanel(bool bShow);

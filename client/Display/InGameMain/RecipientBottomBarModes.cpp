@@ -68,17 +68,7 @@ void CRecipientBottomBarChallenge::loadBottomRoot() {
 }
 
 void CRecipientBottomBarChallenge::layoutCenter() {
-  Widget* centre = FindNamedWidget(FindNamedWidget(m_pBottomRoot, "Pnl_Container"), "Pnl_ContainerCenter");
-  Widget* panels[3] = {FindNamedWidget(centre, "Panel_beikuang_playing"),
-                       FindNamedWidget(centre, "Panel_fenkuang_playing"),
-                       FindNamedWidget(centre, "Panel_mingkuang_playing")};
-  if (!panels[0] || !panels[1] || !panels[2]) return;
-  const float margin = (centre->getSize().width - panels[0]->getSize().width - panels[1]->getSize().width -
-                        panels[2]->getSize().width - 30.f - 206.f) /
-                       3.f;
-  for (const char* name : {"Pnl_Margin_01", "Pnl_Margin_02"})
-    if (Widget* gap = FindNamedWidget(centre, name)) gap->setSize(cocos2d::CCSize(margin, gap->getSize().height));
-  relayout(centre);
+  spreadCentre("Panel_beikuang_playing", "Panel_fenkuang_playing", "Panel_mingkuang_playing");
 }
 
 void CRecipientBottomBarChallenge::resetMatchLabels() {

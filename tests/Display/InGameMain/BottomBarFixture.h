@@ -4,6 +4,7 @@
 // helpers to read the bar's widgets and offer window events as the scene does.
 #pragma once
 
+#include "Display/InGameMain/RecipientBottomBarCompetitive.h"
 #include "Display/InGameMain/RecipientBottomBarModes.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/ChallengeData.h"
+#include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Data/Sub/ItemInfoManager.h"
@@ -68,6 +71,8 @@ protected:
         bar = new NDisplay::CRecipientBottomBarBankrupt();
       else if (mode == GameSceneMode::Challenge)
         bar = new NDisplay::CRecipientBottomBarChallenge();
+      else if (mode == GameSceneMode::Competitive)
+        bar = new NDisplay::CRecipientBottomBarCompetitive();
       else
         bar = new NDisplay::CRecipientBottomBar();
       bar->setProvider(provider);
@@ -78,7 +83,7 @@ protected:
     };
     store()->getOuterGameData()->m_mapSoundInfo[1003] = "Special_hover.ogg";
     store()->getOuterGameData()->m_mapStringInfo[341] = "counter shop";
-    locals.record({100298, 100249, 100250, 100295, 100297, 100188, 100236});
+    locals.record({100298, 100249, 100250, 100295, 100297, 100188, 100236, 100112, 100113});
   }
   void TearDown() override {
     auto& package = ItemInfoManager::getInstance()->m_vecUserItemPackage;
@@ -89,6 +94,11 @@ protected:
     store()->getInGameUserData()->setMultiType(0);
     store()->getInGameUserData()->m_nMatchResultType = 0;
     store()->getChallengeData()->Reset(true);
+    LMCompetitiveData* ranked = store()->getCompetitiveData();
+    ranked->m_nGameingScore = ranked->m_nPointChange = 0;
+    ranked->m_stFightInfor.iCurHeart = -1;
+    ranked->m_mapGameingCardPoint.clear();
+    getConfigMap().clear();
     for (int8_t c = 0; c < 3; ++c) {
       LMPlayerData* seat = store()->GetPlayerDataByViewChair(c);
       seat->m_bLord = false;

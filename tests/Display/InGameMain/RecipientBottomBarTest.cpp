@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "BottomBarFixture.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/ImageView.h"
 
 namespace {
 
@@ -22,7 +25,10 @@ TEST_F(RecipientBottomBarTest, EveryModesRealTableShowsItsBarAndItsChatAnswers) 
   const struct {
     int playMode;
     const char* bar;
-  } kCases[] = {{0, "Panel_BottomBar_Normal"}, {28, "Panel_BottomBar_Bankrupt"}, {2, "Panel_BottomBar_Challenge"}};
+  } kCases[] = {{0, "Panel_BottomBar_Normal"},
+                {28, "Panel_BottomBar_Bankrupt"},
+                {2, "Panel_BottomBar_Challenge"},
+                {4, "Panel_BottomBar_Competitive"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.bar);
     ASSERT_NE(seated(c.playMode), nullptr);
@@ -31,7 +37,8 @@ TEST_F(RecipientBottomBarTest, EveryModesRealTableShowsItsBarAndItsChatAnswers) 
     cocos2d::ui::Widget* own = body->getChildByName(c.bar);
     ASSERT_NE(own, nullptr) << "the mode's bar in body 1";
     EXPECT_TRUE(own->isVisible());
-    for (const char* other : {"Panel_BottomBar_Normal", "Panel_BottomBar_Bankrupt", "Panel_BottomBar_Challenge"}) {
+    for (const char* other : {"Panel_BottomBar_Normal", "Panel_BottomBar_Bankrupt", "Panel_BottomBar_Challenge",
+                              "Panel_BottomBar_Competitive"}) {
       if (std::string(other) == c.bar) continue;
       cocos2d::ui::Widget* stale = body->getChildByName(other);
       EXPECT_TRUE(!stale || !stale->isVisible()) << other << " left from an earlier table";
@@ -434,6 +441,134 @@ TEST_F(RecipientBottomBarTest, ChallengeMarginsShareTheCentre) {
   w("Pnl_Margin_02")->setSize(cocos2d::CCSize(kept + 7.f, 60.f));
   bar->onResize();
   EXPECT_FLOAT_EQ(w("Pnl_Margin_02")->getSize().width, kept + 7.f);
+}
+
+TEST_F(RecipientBottomBarTest, RankedHeartsFollowTheirCount) {
+  store()->getCompetitiveData()->m_stFightInfor.iCurHeart = 4;
+  ASSERT_NE(seated(4), nullptr);
+  auto lit = [this](const char* mode) {
+    cocos2d::ui::Widget* panel = w(mode);
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) {
+      cocos2d::ui::Widget* heart = panel->getChildByName(("Img_Heart_0" + std::to_string(i)).c_str());
+      n += heart && heart->isVisible() ? 1 : 0;
+    }
+    return panel->isVisible() ? n : -1;
+  };
+  EXPECT_EQ(lit("Pnl_Heart_Mode_Four"), 4) << "entered with four hearts";
+  const struct {
+    int hearts;
+    int three, four;  // lit hearts of each panel, -1 hidden
+  } kCases[] = {{4, -1, 4}, {3, 3, -1}, {1, 1, -1}, {0, 0, -1}, {5, -1, -1}, {-1, -1, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hearts);
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = c.hearts;
+    send(LM_EV_UI_RESET_BOTTOM_BAR_COMPETITIVE, &param);
+    EXPECT_EQ(lit("Pnl_Heart_Mode_Three"), c.three);
+    EXPECT_EQ(lit("Pnl_Heart_Mode_Four"), c.four);
+  }
+  store()->getCompetitiveData()->m_stFightInfor.iCurHeart = 2;
+  windowEvent(LM_EV_TP_UI_EVENT, LM_EV_LGE_NOTIFY_COMPETITIVE_HERAT_CHANGE);
+  EXPECT_EQ(lit("Pnl_Heart_Mode_Three"), 2) << "a heart change notice";
+}
+
+TEST_F(RecipientBottomBarTest, RankedPointPopUpsHoldTheTableAndRollTheScore) {
+  ASSERT_NE(seated(4), nullptr);
+  LMCompetitiveData* ranked = store()->getCompetitiveData();
+  cocos2d::ui::Widget* popUp = w("Panel_fenshu_jufen");
+  ASSERT_NE(popUp, nullptr);
+  auto pointUp = [](int kind, int points) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = kind;
+    param.nParam2 = points;
+    send(LM_EV_LGE_NOTIFY_COMPETITIVE_POINT_UP, &param);
+  };
+  // A bomb: the table holds, the bomb's picture and points show; the pop-up's end rolls the
+  // score up from before the change and lets the table go on, once for two bombs.
+  ranked->m_nGameingScore = 120;
+  ranked->m_nPointChange = 40;
+  pointUp(5, 40);
+  pointUp(5, 40);
+  EXPECT_TRUE(popUp->isVisible());
+  EXPECT_TRUE(w("Img_paixing")->isVisible());
+  EXPECT_EQ(text("Lab_jufen"), "40");
+  EXPECT_EQ(locals.take(), Log({"100112", "100112"}));
+  steps(2.0f);
+  EXPECT_EQ(locals.take(), Log({"100113"})) << "released once at the pop-up's end";
+  EXPECT_FALSE(popUp->isVisible());
+  const int rolling = std::stoi(text("LabelBM_CurScore"));
+  EXPECT_GE(rolling, 80);
+  EXPECT_LT(rolling, 120) << "still rolling from the score before the change";
+  steps(2.5f);
+  EXPECT_EQ(text("LabelBM_CurScore"), "120");
+
+  // Kind 6 or an unknown kind: no card-type picture, nothing held; a change of 0 shows the
+  // final score at once.
+  for (int kind : {6, 77}) {
+    SCOPED_TRACE(kind);
+    ranked->m_nPointChange = 0;
+    pointUp(kind, 3);
+    EXPECT_FALSE(w("Img_paixing")->isVisible());
+    steps(2.0f);
+    EXPECT_TRUE(locals.take().empty());
+    EXPECT_EQ(text("LabelBM_CurScore"), "120");
+  }
+}
+
+TEST_F(RecipientBottomBarTest, RankedScoreDetailListsTheAvatarsKindsInRows) {
+  LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
+  self->SetAvatarID(7);
+  self->m_iAvatarLevel = 2;
+  stAvatarLevelConfig row;
+  row.nAvatarID = 7;
+  row.nLevel = 2;
+  row.nAttribute1 = row.nAttribute3 = row.nAttribute2 = row.nAttribute4 = row.nAttribute5 = 1;  // 5 kinds
+  getConfigMap()[avatarLevelKey(7, 2)] = row;
+  store()->getCompetitiveData()->m_mapGameingCardPoint = {{5, 30}, {1, 12}};
+  ASSERT_NE(seated(4), nullptr);
+  cocos2d::ui::Widget* detail = w("Panel_JFXQ_playing");
+  cocos2d::ui::Widget* inner = w("Pnl_InnerContainer");
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(inner, nullptr);
+  moveOnto(w("Pnl_CurCompetitiveScore"));
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_FLOAT_EQ(inner->getSize().height, 120.f) << "three rows";
+  // Kinds 1, 3, 2, 4, 5 by index: the fifth (bombs) sits on the left of the third row.
+  std::map<std::string, cocos2d::CCPoint> names;
+  std::map<std::string, std::string> values;
+  int rules = 0;
+  for (unsigned int i = 0; i < inner->getChildrenCount(); ++i) {
+    cocos2d::CCObject* child = inner->getChildren()->objectAtIndex(i);
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(child)) {
+      if (label->getSize().width == 80.f)
+        names[label->getStringValue()] = label->getPosition();
+      else
+        values[label->getStringValue()] = label->getStringValue();
+    } else if (dynamic_cast<cocos2d::ui::ImageView*>(child)) {
+      ++rules;
+    }
+  }
+  EXPECT_EQ(rules, 2) << "separators between the three rows";
+  ASSERT_EQ(names.count("炸弹得分"), 1u);
+  EXPECT_FLOAT_EQ(names["炸弹得分"].x, 10.f);
+  EXPECT_FLOAT_EQ(names["炸弹得分"].y, 0.f);
+  EXPECT_FLOAT_EQ(names["连对得分"].x, 160.f) << "the second kind on the right of the first row";
+  EXPECT_FLOAT_EQ(names["顺子得分"].y, 80.f);
+  EXPECT_EQ(values.count("30"), 1u);
+  EXPECT_EQ(values.count("12"), 1u);
+  moveAway();
+  EXPECT_FALSE(detail->isVisible());
+
+  // One or two kinds make one row and no separator.
+  row.nAttribute3 = row.nAttribute2 = row.nAttribute4 = row.nAttribute5 = 0;
+  getConfigMap()[avatarLevelKey(7, 2)] = row;
+  moveOnto(w("Pnl_CurCompetitiveScore"));
+  int images = 0;
+  for (unsigned int i = 0; i < inner->getChildrenCount(); ++i)
+    images += dynamic_cast<cocos2d::ui::ImageView*>(inner->getChildren()->objectAtIndex(i)) ? 1 : 0;
+  EXPECT_EQ(images, 0);
+  EXPECT_FLOAT_EQ(inner->getSize().height, 40.f);
 }
 
 }  // namespace

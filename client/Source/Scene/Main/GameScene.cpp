@@ -22,6 +22,7 @@
 #include "Display/InGameMain/RecipientBeneath.h"
 #include "Display/InGameMain/RecipientBeneathBar.h"
 #include "Display/InGameMain/RecipientBeneathBarCompetitive.h"
+#include "Display/InGameMain/RecipientBottomBarCompetitive.h"
 #include "Display/InGameMain/RecipientBottomBarModes.h"
 #include "Display/InGameMain/RecipientBubble.h"
 #include "Display/InGameMain/RecipientChat.h"
@@ -103,6 +104,7 @@ NDisplay::CRecipientBottomBar* MakeBottomBar(GameSceneMode mode) {
   switch (mode) {
     case GameSceneMode::Bankrupt: return new NDisplay::CRecipientBottomBarBankrupt();
     case GameSceneMode::Challenge: return new NDisplay::CRecipientBottomBarChallenge();
+    case GameSceneMode::Competitive: return new NDisplay::CRecipientBottomBarCompetitive();
     default: return new NDisplay::CRecipientBottomBar();
   }
 }
@@ -546,7 +548,16 @@ bool LMGameScene::EventProc(int nType, int nEventID, LMFramework::LMEventParam* 
 void LMGameScene::playAnimation(cocos2d::ui::Layout* pLayout, cocos2d::CCObject* pAction) {
   auto* layout = dynamic_cast<cocos2d::CCString*>(pAction);
   (void)pLayout;
-  if (layout) playUIAction(kLayoutName, layout->getCString());
+  if (!layout) return;
+  // The table layout's own timelines first; a panel's layout loaded into the table (the bottom
+  // bar's) plays its own.
+  cocos2d::extension::ActionManager* actions = cocos2d::extension::ActionManager::shareManager();
+  std::string file = kLayoutName;
+  if (!actions->getActionByName(kLayoutName, layout->getCString())) {
+    const std::string owner = actions->findFileOfAction(layout->getCString());
+    if (!owner.empty()) file = owner;
+  }
+  playUIAction(file, layout->getCString());
 }
 
 void LMGameScene::stopAnimation(cocos2d::ui::Layout* pLayout, cocos2d::CCObject* pAction) {
