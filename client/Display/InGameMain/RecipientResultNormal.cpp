@@ -385,9 +385,10 @@ void CRecipientResultNormal::placeDetailPopup() {
 }
 
 void CRecipientResultNormal::onResize() {
+  // The board takes the new size first: the popup follows where its button is now.
+  CRecipientResultBase::onResize();
   Widget* popup = detailPopup();
   if (popup && popup->isVisible() && m_pDetailButton && m_pDetailButton->isVisible()) placeDetailPopup();
-  CRecipientResultBase::onResize();
 }
 
 void CRecipientResultNormal::onPenetration(cocos2d::CCTouch* pTouch) {

@@ -1,236 +1,17 @@
-// The result board at the table as the game brings it: the result message goes through the
-// real result unit, which stores it and raises the saved result both ways; the board shows
-// after its two seconds on engine time, its buttons and icons are clicked and hovered through
-// the window, the seats' desk avatars play the configured actions. The events the board raises
-// on the table, the bus and to the music controller are noted in one log, in order.
+// The result board at the table as the game brings it: the board shows after its two seconds
+// on engine time, its buttons are clicked through the window, the seats' desk avatars play the
+// configured actions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "ConfigTables/ResTable/LMConfigMgr.h"
-#include "ConfigTables/ResTable/ResTableList.h"
-#include "Data/Sub/AvatarBaseData.h"
-#include "Data/Sub/InGameUserData.h"
-#include "Data/Sub/OuterGameData.h"
-#include "Data/Sub/PlayerData.h"
-#include "Display/InGameMain/RecipientAvatarAtDesk.h"
-#include "Display/InGameMain/RecipientPlayerCards.h"
-#include "Display/InGameMain/RecipientReplay.h"
-#include "Display/InGameMain/RecipientResultNormal.h"
-#include "Source/Avatar/AvatarDeskManager.h"
-#include "Source/Avatar/AvatarFixture.h"
-#include "Source/ResManager/AnimationManager.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/LabelBMFont.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/LoadingBar.h"
-#include "framework/Frame/GameServiceFacade.h"
-#include "framework/Frame/LMUIEventCenter.h"
-#include "support/KelpTableWriter.h"
-#include "support/RecordingFrameNeighbours.h"
-#include "support/TableScreen.h"
+#include "ResultBoardFixture.h"
+#include "engine/core/platform/CCFileUtils.h"
 
 namespace {
 
-using gamescenetest::Log;
-using gamescenetest::Note;
-
-constexpr int kResultAvatar = 100;
-
-// Notes what the table's panels hear: the board's table events and the start-button request.
-class ResultProbe : public NDisplay::CRecipient {
-public:
-  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
-    static const int kIds[] = {100530, 100531, 100533, 100537, 100300, 100550};
-    if (std::find(std::begin(kIds), std::end(kIds), nEventID) == std::end(kIds)) return true;
-    std::string line = "table " + std::to_string(nType) + "/" + std::to_string(nEventID);
-    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) line += " n" + std::to_string(base->nParam1);
-    Note(line);
-    return true;
-  }
-};
-
-// Notes the board's events on the local bus.
-class ResultBusEar : public IEventHandler {
-public:
-  ResultBusEar() {
-    for (int id : {100532, 100533, 100470, 100276}) subscribeEvent(id, this, &ResultBusEar::onEvent);
-  }
-  int onEvent(int nEventID, LMFramework::LMEventParam*) {
-    Note("bus " + std::to_string(nEventID));
-    return 0;
-  }
-};
-
-// The UI's event centre hands the table's window events to the running scene, as the program's.
-class ResultSceneNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
-
-class RecipientResultTest : public tablescreen::TableScreenFixture {
-protected:
-  void SetUp() override {
-    TableScreenFixture::SetUp();
-    panels = [this](NDisplay::CProvider* provider, GameSceneMode) {
-      auto* probe = new ResultProbe();
-      probe->init(provider);
-      provider->addRecipient(probe);
-      added<NDisplay::CRecipientAvatarAtDesk>(provider);
-      board = added<NDisplay::CRecipientResultNormal>(provider);
-      hands = added<NDisplay::CRecipientPlayerCards>(provider);
-      replay = added<NDisplay::CRecipientReplay>(provider);
-    };
-    lmtest::KelpTableWriter table(32, 1);
-    table.addRecord(lmtest::RecordBytes().i32(0).i32(kResultAvatar).i32(0));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, table.build());
-    configs = std::make_unique<LMConfigMgr>(100);
-    auto& figures = LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig;
-    figures[kResultAvatar] = avatartest::avatarConfig(kResultAvatar, "Moren");
-    figures[LMAvatarBase::kDefaultAvatarId] = avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
-    LMOuterGameData* outer = store()->getOuterGameData();
-    outer->m_mapStringInfo[184] = "Victory";
-    outer->m_mapStringInfo[57] = " wins in a row";
-    for (int level : {3, 4, 5}) outer->m_mapLevelExpData[level].unExp = 100;
-    gamescenetest::g_log = &log;
-    music = std::make_unique<gamescenetest::NamedHandler>("lm_MusicController");
-    centre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
-  }
-  void TearDown() override {
-    music.reset();
-    centre.reset();
-    for (int8_t v = 0; v < 3; ++v) {
-      LMPlayerData* player = seat(v);
-      player->m_bLord = false;
-      player->m_bShare = false;
-      player->m_cShareType = 0;
-      player->m_strWinLimitTips.clear();
-      player->m_eMulti = 0;
-    }
-    store()->getInGameUserData()->m_iScoreBeanScale = 0;
-    store()->getOuterGameData()->m_mapLevelExpData.clear();
-    TableScreenFixture::TearDown();
-    LMAvatarDeskManager::getInstancePtr()->onExit();
-    LMAnimationManager::getInstance()->stopAll();
-    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
-    configs.reset();
-  }
-
-  template <class Panel>
-  static Panel* added(NDisplay::CProvider* provider) {
-    auto* panel = new Panel();
-    panel->setProvider(provider);
-    provider->addRecipient(panel);
-    return panel;
-  }
-  static LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-  static LMPlayerData* seat(int8_t v) { return store()->GetPlayerDataByViewChair(v); }
-  static LMRoundData* round() { return store()->getRoundData(); }
-  LMAvatarDeskManager* desk() { return LMAvatarDeskManager::getInstancePtr(); }
-
-  // At a normal table with the three avatars seated, in the play section.
-  void atTable() {
-    for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(kResultAvatar);
-    ASSERT_NE(sitDown(0), nullptr);
-    ASSERT_NE(board, nullptr);
-    seat(0)->SetAvatarID(kResultAvatar);
-    for (uint32_t chair = 1; chair < 3; ++chair) {
-      LMFramework::LMEventParamBase param;
-      param.unParam1 = chair;
-      CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_AVATAR_CHANGE, &param);
-    }
-    round()->m_nCurSOSection = 7;
-    steps(0.5f);
-    log.clear();
-  }
-  // The server's result: the seats' score changes (beans the same), cards left 0 / 2 / 2.
-  static GameSvr::TableMsg result(const int64_t (&scores)[3], int spring = 0) {
-    GameSvr::TableMsg msg;
-    msg.iMsgType = 5;
-    auto& r = msg.stBody.stResult;
-    r.bSpring = static_cast<uint8_t>(spring);
-    for (int c = 0; c < 3; ++c) {
-      r.allOffsetScore[c] = scores[c];
-      r.allOffsetBean[c] = scores[c];
-      r.allMulti[c] = 2;
-      r.aiLevel[c] = 3;
-      r.aiOldLevel[c] = 3;
-      r.astHandCards[c].iCardNum = c == 0 ? 0 : 2;
-      r.astHandCards[c].acCards[0] = static_cast<uint8_t>(5 + c);
-      r.astHandCards[c].acCards[1] = static_cast<uint8_t>(18 + c);
-    }
-    return msg;
-  }
-  void inject(const GameSvr::TableMsg& msg) {
-    ASSERT_TRUE(kit->injectTableMsg(msg));
-    step();
-  }
-  void injectResult(const int64_t (&scores)[3], int spring = 0) { inject(result(scores, spring)); }
-  // Through the two seconds to the shown board.
-  void toShownBoard() {
-    steps(2.05f);
-    ASSERT_NE(board->getResultLayout(), nullptr);
-    ASSERT_TRUE(board->getResultLayout()->isVisible());
-  }
-  cocos2d::ui::Widget* onBoard(const char* name) {
-    cocos2d::ui::Layout* layout = board->getResultLayout();
-    return layout ? layout->getOffspringByName(name) : nullptr;
-  }
-  cocos2d::ui::Widget* onLine(int line, const char* name) {
-    cocos2d::ui::Widget* panel = onBoard(("Pnl_Detail" + std::to_string(line + 1)).c_str());
-    return panel ? panel->getOffspringByName(name) : nullptr;
-  }
-  std::string textOf(cocos2d::ui::Widget* widget) {
-    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget)) return label->getStringValue();
-    if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
-    return "<no label>";
-  }
-  bool shownOnBoard(const char* name) {
-    cocos2d::ui::Widget* widget = onBoard(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget && widget->isVisible();
-  }
-  int layoutsUnderBody(const char* name) {
-    cocos2d::ui::Widget* body = control("Panel_body_2");
-    int count = 0;
-    cocos2d::CCArray* children = body->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-      if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i));
-          widget && widget->getName() == std::string(name))
-        ++count;
-    return count;
-  }
-  // Back to an empty scene with the table's units gone.
-  void leaveTheTable() {
-    CSingClockGroup::getInstance()->reset();
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    logic()->createOuterUnitManager();
-    step();
-  }
-  std::string action(int chair) { return desk()->getAvatarActionName(chair); }
-  Log events() { return only({"table", "bus", "lm_MusicController"}); }
-  cocos2d::ui::LMCardPanel* cardPanel(const char* name) {
-    return dynamic_cast<cocos2d::ui::LMCardPanel*>(control(name));
-  }
-
-  NDisplay::CRecipientResultNormal* board = nullptr;  // owned by the scene
-  NDisplay::CRecipientPlayerCards* hands = nullptr;
-  NDisplay::CRecipientReplay* replay = nullptr;
-  std::unique_ptr<LMConfigMgr> configs;
-  std::unique_ptr<gamescenetest::NamedHandler> music;
-  ResultSceneNeighbours neighbours;
-  std::unique_ptr<LMFramework::LMUIEventCenter> centre;
-  ResultBusEar bus;
-};
+using resultboard::Log;
+using RecipientResultTest = resultboard::ResultBoardFixture;
 
 // Win or loss by the full 64-bit score change, the avatars' actions by each seat's own change,
 // and one layout per outcome however many rounds end.
@@ -417,6 +198,47 @@ TEST_F(RecipientResultTest, LinesTitlesAndLoseMarksFollowTheRound) {
     toShownBoard();
     clickOn(onBoard("Btn_Close"));
   }
+}
+
+// Without its spring layout the board asks to hear when the layout is ready and shows at once.
+TEST_F(RecipientResultTest, AWonSpringWithoutItsLayoutShowsTheBoardAtOnceAndWaitsForTheLayout) {
+  atTable();
+  m_program.write(NDisplay::CRecipientResultBase::kSpringLayoutFile, "not a layout");
+  cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(m_program.path().c_str(), true);
+  injectResult({200, -100, -100}, 1);
+  steps(2.05f);
+  cocos2d::CCFileUtils::sharedFileUtils()->removeSearchPath(m_program.path().c_str());
+  EXPECT_EQ(control("Panel_chuntian"), nullptr);
+  EXPECT_TRUE(board->getResultLayout()->isVisible());
+  EXPECT_EQ(events(), (Log{"table 8/100530", "bus 100532", "lm_MusicController 7,100236 2 MusicEx/MusicEx_Win.m4a",
+                           "table 8/100531"}));
+  auto* scene = dynamic_cast<LMGameScene*>(director()->getRunningScene());
+  ASSERT_NE(scene, nullptr);
+  const auto& lists = scene->getUpdateLists();
+  const auto waiting = lists.find(NDisplay::CRecipientResultBase::kSpringLayoutFile);
+  ASSERT_NE(waiting, lists.end());
+  EXPECT_NE(std::find(waiting->second.begin(), waiting->second.end(), board), waiting->second.end());
+}
+
+// The normal music comes back when the jingle has played out by itself while a board is there.
+TEST_F(RecipientResultTest, TheJinglePlayedOutBringsTheNormalMusicBack) {
+  atTable();
+  const auto soundEnded = [](const char* path, bool stoppedByProgram) {
+    LMFramework::LMEventParamBase param;
+    param.strParam1 = path;
+    param.bParam1 = stoppedByProgram;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_SOUND_PLAY_CALL_BACK, &param);
+  };
+  soundEnded("Sound/MusicEx/MusicEx_Win.ogg", false);
+  EXPECT_TRUE(only({"lm_MusicController"}).empty()) << "no board yet";
+  injectResult({-20, 10, 10});
+  toShownBoard();
+  log.clear();
+  soundEnded("Sound/MusicEx/MusicEx_Lose.ogg", true);
+  soundEnded("Sound/Special/Special_alert.ogg", false);
+  EXPECT_TRUE(only({"lm_MusicController"}).empty()) << "stopped by the program, or another sound";
+  soundEnded("Sound/MusicEx/MusicEx_Lose.ogg", false);
+  EXPECT_EQ(only({"lm_MusicController"}), (Log{"lm_MusicController 7,100236 3 MusicEx/MusicEx_Normal.ogg"}));
 }
 
 }  // namespace

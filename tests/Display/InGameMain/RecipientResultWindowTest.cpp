@@ -1,0 +1,66 @@
+// The result board drawn in a real window on the tests' own X server: a won round with a
+// limited line and its tip, the opponents' cards laid open behind the blurred table.
+// LM_WINDOW_SHOTS=<folder> keeps the frame as table_result.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ResultBoardFixture.h"
+#include "engine/core/window/SdlWindow.h"
+
+namespace {
+
+class RecipientResultWindowTest : public resultboard::ResultBoardFixture {
+protected:
+  RecipientResultWindowTest() { m_bWindowed = true; }
+};
+
+TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
+  runEmptyScene();
+  atTable();
+  seat(0)->SetNickname("Player");
+  seat(1)->SetNickname("Landlord");
+  seat(2)->SetNickname("Partner");
+  seat(1)->m_bLord = true;
+  GameSvr::TableMsg msg = result({360, -720, 360});
+  msg.stBody.stResult.aiOldExperience[0] = 40;
+  msg.stBody.stResult.aiExperience[0] = 75;
+  msg.stBody.stResult.aiContinueWinCount[0] = 3;
+  auto& tip = msg.stBody.stResult.astWinLimitTips[2];
+  const char kTip[] = "Win capped by the table";
+  tip.nWinLimitTipsLen = sizeof kTip - 1;
+  std::memcpy(tip.szWinLimitTips, kTip, sizeof kTip - 1);
+  msg.stBody.stResult.aiValue2[2] = 1;
+  inject(msg);
+  toShownBoard();
+  steps(2.0f);  // the board's animations and the bar have run
+  int width = 0, height = 0;
+  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  const char* dir = std::getenv("LM_WINDOW_SHOTS");
+  if (dir && *dir) {
+    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_result.png"));
+  }
+
+  const auto colourAt = [&](cocos2d::ui::Widget* widget, float fx, float fy) {
+    const cocos2d::CCSize size = widget->getSize();
+    const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy));
+    const int px = static_cast<int>(at.x), py = height - 1 - static_cast<int>(at.y);
+    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
+    return p[0] * 65536 + p[1] * 256 + p[2];
+  };
+  cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
+  ASSERT_NE(panel, nullptr);
+  // The board's own colour (90, 40, 20) at a bare spot of its panel, near the bottom left.
+  const int bare = colourAt(panel, 0.02f, 0.02f);
+  EXPECT_GT(bare >> 16, (bare >> 8) & 0xff) << std::hex << bare;
+  EXPECT_NE(colourAt(onBoard("Btn_Start"), 0.5f, 0.5f), bare) << "the start button is drawn";
+  EXPECT_TRUE(onLine(1, "Img_Limited")->isVisible());
+  EXPECT_NE(colourAt(onLine(1, "Img_Limited"), 0.5f, 0.5f), bare) << "the limit tip is drawn";
+  EXPECT_EQ(cardPanel("Panel_rightGive_card")->getCardChildrenCount(), 2);
+}
+
+}  // namespace
