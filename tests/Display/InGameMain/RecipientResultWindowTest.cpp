@@ -36,7 +36,7 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   msg.stBody.stResult.aiValue2[2] = 1;
   inject(msg);
   toShownBoard();
-  steps(2.0f);  // the board's animations and the bar have run
+  steps(0.7f);  // the board's coming-in animation has run
   int width = 0, height = 0;
   const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
   ASSERT_EQ(width, static_cast<int>(kWidth));
