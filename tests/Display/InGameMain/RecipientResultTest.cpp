@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Data/Sub/CommonInfoManager.h"
 #include "ResultBoardFixture.h"
 #include "engine/core/platform/CCFileUtils.h"
 
@@ -94,7 +95,8 @@ TEST_F(RecipientResultTest, ClosingButtonsAskTheStartButtonsEachInItsOwnWay) {
     uint32_t clicked;
   } kCases[] = {{"Btn_Start", "table 8/100537 n100246", 4},
                 {"Btn_Change", "table 8/100537 n100248", 2},
-                {"Btn_Close", "table 9/100300 n0", 0}};
+                {"Btn_Close", "table 9/100300 n0", 0},
+                {"Btn_ShareStart", "table 8/100537 n100247", 9}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.button);
     round()->m_nLastRoundEndClicked = 9;
@@ -109,6 +111,27 @@ TEST_F(RecipientResultTest, ClosingButtonsAskTheStartButtonsEachInItsOwnWay) {
     EXPECT_EQ(only({"bus 100533"}).size(), 1u);
     EXPECT_FALSE(board->getResultLayout()->isVisible());
   }
+}
+
+// The report button shows at the scenes the configuration names and asks for the report panel.
+TEST_F(RecipientResultTest, ReportButtonShowsWhereConfiguredAndAsksForTheReportPanel) {
+  atTable();
+  LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
+  for (bool listed : {false, true}) {
+    SCOPED_TRACE(listed);
+    common->setResultComplain(listed ? "7," + std::to_string(store()->getInGameUserData()->getSceneID()) : "7");
+    injectResult({10, -5, -5});
+    toShownBoard();
+    EXPECT_EQ(shownOnBoard("Btn_Inform"), listed);
+    if (listed) {
+      log.clear();
+      clickOn(onBoard("Btn_Inform"));
+      EXPECT_EQ(only({"table 8/100550"}), (Log{"table 8/100550"}));
+      EXPECT_TRUE(board->getResultLayout()->isVisible()) << "the board stays";
+    }
+    clickOn(onBoard("Btn_Close"));
+  }
+  common->setResultComplain("");
 }
 
 // A won spring plays the spring panel first; a lost spring shows the board at once; a board whose
