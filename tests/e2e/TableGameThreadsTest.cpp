@@ -421,7 +421,8 @@ void TableGameTest::PlayTheTableHand() {
 
   // The player calls with the bidding panel's button; the bottom cards turn over in the bottom
   // bar and join the own hand.
-  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4 && Shown(Control("Img_BtnJiaodizhu")); }));
+  Shot("bidding", presenter->hand());
   Press("Img_BtnJiaodizhu", "Btn_jiaodizhu");
   ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !Holding(); })) << Dump();
   ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
@@ -519,8 +520,9 @@ void TableGameTest::PlayTheTableHand() {
 TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) { PlayTheTableHand(); }
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
-// deal and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as table_deal.png and
-// table_last_play.png): neither is blank, and the own cards stand out of the table's cloth.
+// deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as
+// table_deal.png, table_bidding.png and table_last_play.png): none is blank, and the own cards
+// stand out of the table's cloth.
 class TableGameInWindowTest : public TableGameTest {
 protected:
   TableGameInWindowTest() { m_bWindowed = true; }
@@ -593,7 +595,7 @@ protected:
 
 TEST_F(TableGameInWindowTest, TheGameIsDrawnInAWindow) {
   PlayTheTableHand();
-  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(shots, 3);
 }
 
 }  // namespace
