@@ -1,10 +1,10 @@
 // The classic hand of the wire tests presented at the table: the real road below the game
 // logic against the scripted game peer, the scene manager replacing to the table scene after
 // the room entry, the shipped in-game layout, cards, effects, avatars and the music controller
-// of the client, and the classic table's own panels: the deal, the bidding, the doubling and the
-// play panels deal, bid, double and play, with the player's clicks on their buttons and on the
-// hand through the engine's view. The table presenter (support/TablePresenter.h) seats the
-// players and shows the bottom cards, which no table panel does yet. Sounds go to a recording
+// of the client, and the classic table's own panels: the table in room seats the players, the
+// deal, bidding, doubling, bottom-card and play panels deal, bid, double, turn the bottom cards
+// over and play, with the player's clicks on their buttons and on the hand through the engine's
+// view. The table watcher (support/TableWatcher.h) notes what they do. Sounds go to a recording
 // audio engine that ends each effect at its next update. The second test plays the same game in
 // a real window.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingFrameNeighbours.h"
-#include "support/TablePresenter.h"
+#include "support/TableWatcher.h"
 #include "Data/Source/CardType.h"
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/Logic/Provider.h"
@@ -93,7 +93,7 @@ private:
   std::vector<std::string> m_running;
 };
 
-// What the table and the logic tell the bus, into the presenter's trace: the table messages
+// What the table and the logic tell the bus, into the watcher's trace: the table messages
 // the logic takes ("msg <type>"), the table's holds ("hold", "resume"), the deal's end
 // ("dealt"), the own clock the logic asks for ("turn"), the effects' ends, the avatars'
 // hand-overs, the sounds' ends.
@@ -193,15 +193,15 @@ protected:
     m_ear = std::make_unique<TableEar>(&trace);
     // The UI's event centre takes "lm_mainUI" over from the kit's recorder.
     m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
-    // The classic table's own panels, then the presenter for what they do not do yet.
+    // The classic table's own panels, then the watcher.
     m_tablePanels = GameSceneServices::recipientLists[kNormal];
     GameSceneServices::recipientLists[kNormal] = [this](NDisplay::CProvider* p) {
       m_tablePanels(p);
       for (NDisplay::IRecipient* recipient : p->getRecipients())
         if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
-      presenter = new tablekit::TablePresenter(&trace);
-      presenter->init(p);
-      p->addRecipient(presenter);
+      watcher = new tablekit::TableWatcher(&trace);
+      watcher->init(p);
+      p->addRecipient(watcher);
     };
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
@@ -235,7 +235,7 @@ protected:
     m_sound->update();
     LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
     for (int chair = 0; chair < 3; ++chair) {
-      cocos2d::ui::Widget* seat = presenter ? presenter->seat(chair) : nullptr;
+      cocos2d::ui::Widget* seat = watcher ? watcher->seat(chair) : nullptr;
       if (m_shown[chair] || !seat || !seat->isVisible() || !desk->getAvatarDeskItem(chair)) continue;
       m_shown[chair] = true;
       trace.push_back("shown " + std::to_string(chair) + " " + desk->getAvatarActionName(chair));
@@ -243,8 +243,8 @@ protected:
     if (Holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
     // The own cards as the deal brings them, each new count once; whether the show-cards offer
     // stood on the table meanwhile.
-    if (presenter && presenter->hand() && !Traced("dealt")) {
-      const int count = presenter->hand()->getCardChildrenCount();
+    if (watcher && watcher->hand() && !Traced("dealt")) {
+      const int count = watcher->hand()->getCardChildrenCount();
       if (count > 0 && (m_dealt.empty() || m_dealt.back() != count)) m_dealt.push_back(count);
       m_offered = m_offered || Shown(Control("Img_Mingpai4"));
     }
@@ -304,7 +304,7 @@ protected:
   }
   // Picks the cards of a play by a click on each, on the left strip the next card leaves free.
   void Pick(const std::vector<uint8_t>& codes) {
-    LMCardPanel* hand = presenter->hand();
+    LMCardPanel* hand = watcher->hand();
     for (uint8_t code : codes) {
       LMCardWidget* card = nullptr;
       for (int i = 0; i < hand->getCardChildrenCount() && !card; ++i) {
@@ -359,8 +359,8 @@ protected:
   std::vector<std::string> trace;
   static constexpr int kNormal = static_cast<int>(GameSceneMode::Normal);
   GameSceneServices::RecipientList m_tablePanels;
-  tablekit::TablePresenter* presenter = nullptr;  // owned by the table
-  NDisplay::CRecipientGive* panel = nullptr;      // owned by the table
+  tablekit::TableWatcher* watcher = nullptr;  // owned by the table
+  NDisplay::CRecipientGive* panel = nullptr;  // owned by the table
   std::vector<int> m_dealt;
   bool m_offered = false;
   bool m_shown[3] = {};
@@ -373,8 +373,8 @@ void TableGameTest::PlayTheTableHand() {
   EnterRoom();
   m_manager->replaceScene(LMGameScene::kSceneName);
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
-  ASSERT_NE(presenter, nullptr);
-  ASSERT_NE(presenter->hand(), nullptr);
+  ASSERT_NE(watcher, nullptr);
+  ASSERT_NE(watcher->hand(), nullptr);
   gamePeer.Script(ClassicScript());
 
   // Seats: each figure sits hidden and shows a frame later with its sit-down action.
@@ -396,7 +396,7 @@ void TableGameTest::PlayTheTableHand() {
     ASSERT_NE(avatar, nullptr);
     cocos2d::CCNode* figure = avatar->getAvatarAnim() ? avatar->getAvatarAnim()->getNode() : nullptr;
     ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(figure->getParent(), presenter->seat(p.chair));
+    EXPECT_EQ(figure->getParent(), watcher->seat(p.chair));
     EXPECT_FLOAT_EQ(figure->getPositionX(), p.x);
     EXPECT_FLOAT_EQ(figure->getPositionY(), p.y);
     EXPECT_EQ(figure->getScaleX() < 0, p.mirrored);
@@ -413,29 +413,29 @@ void TableGameTest::PlayTheTableHand() {
   EXPECT_EQ(m_dealt, oneByOne);
   EXPECT_TRUE(m_offered) << "the show-cards offer during the deal";
   EXPECT_FALSE(Shown(Control("Img_Mingpai4"))) << "and gone after it";
-  ASSERT_EQ(presenter->hand()->getCardChildrenCount(), 17);
-  for (int i = 0; i < 17; ++i) EXPECT_FALSE(presenter->hand()->getCardAt(i)->isFaceDown()) << i;
+  ASSERT_EQ(watcher->hand()->getCardChildrenCount(), 17);
+  for (int i = 0; i < 17; ++i) EXPECT_FALSE(watcher->hand()->getCardAt(i)->isFaceDown()) << i;
   EXPECT_EQ(desk->getAvatarLeftCardNum(1), 17);
   EXPECT_EQ(desk->getAvatarLeftCardNum(2), 17);
-  Shot("deal", presenter->hand());
+  Shot("deal", watcher->hand());
 
   // The player calls with the bidding panel's button; the bottom cards turn over in the bottom
   // bar and join the own hand.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4 && Shown(Control("Img_BtnJiaodizhu")); }));
-  Shot("bidding", presenter->hand());
+  Shot("bidding", watcher->hand());
   Press("Img_BtnJiaodizhu", "Btn_jiaodizhu");
   ASSERT_TRUE(RunUntil([&] { return Traced("inserted") && !Holding(); })) << Dump();
-  ASSERT_EQ(presenter->bottomCards()->getSideCards().size(), 3u);
-  for (cocos2d::CCNode* card : presenter->bottomCards()->getSideCards())
+  ASSERT_EQ(watcher->bottomCards()->getSideCards().size(), 3u);
+  for (cocos2d::CCNode* card : watcher->bottomCards()->getSideCards())
     EXPECT_FALSE(static_cast<LMCardWidget*>(card)->isFaceDown());
   // Side by side in the bar: no bottom card covers the next.
-  const std::vector<cocos2d::CCNode*>& bottom = presenter->bottomCards()->getSideCards();
+  const std::vector<cocos2d::CCNode*>& bottom = watcher->bottomCards()->getSideCards();
   for (size_t i = 1; i < bottom.size(); ++i) {
     const cocos2d::CCNode* before = bottom[i - 1];
     const float right = before->convertToWorldSpace(cocos2d::CCPoint(before->getContentSize().width, 0)).x;
     EXPECT_GE(bottom[i]->convertToWorldSpace(cocos2d::CCPoint(0, 0)).x, right) << "bottom card " << i;
   }
-  EXPECT_EQ(presenter->hand()->getCardChildrenCount(), 20);
+  EXPECT_EQ(watcher->hand()->getCardChildrenCount(), 20);
   EXPECT_GE(m_mostHeld, 1u) << "the doubling offer waited for the bottom cards";
   // And does not double, with the doubling panel's button.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5; }));
@@ -457,8 +457,8 @@ void TableGameTest::PlayTheTableHand() {
     PressPlay();
     // The cards leave the hand and show on the table.
     ASSERT_TRUE(RunUntil([&] { return CountOf("removed") == removedBefore + 1; })) << Dump();
-    EXPECT_EQ(presenter->hand()->getCardChildrenCount(), p.left);
-    EXPECT_EQ(presenter->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
+    EXPECT_EQ(watcher->hand()->getCardChildrenCount(), p.left);
+    EXPECT_EQ(watcher->played(0)->getCardChildrenCount(), static_cast<int>(p.codes.size()));
     // The server answers (the turn comes back, or the result), the avatar hands its cards over
     // (its last play leads into the end of the round without a hand-over) and the play's effect
     // ends.
@@ -471,7 +471,7 @@ void TableGameTest::PlayTheTableHand() {
     turnsBefore = CountOf("turn");
     EXPECT_EQ(*cards()->GetHandCount(0), p.left);
   }
-  Shot("last_play", presenter->played(0));
+  Shot("last_play", watcher->played(0));
   EXPECT_NE(store()->m_nGiveCardTypeAniIDConSingle, 0) << "the straight's effect";
   EXPECT_TRUE(Traced("shown")) << "the straight slid in";
   EXPECT_EQ(CountOf("effect end "), 1u);

@@ -1,5 +1,5 @@
-// The table presenter.
-#include "support/TablePresenter.h"
+// The table watcher.
+#include "support/TableWatcher.h"
 
 #include <cstring>
 
@@ -49,11 +49,11 @@ const char* NameOf(cocos2d::CCObject* object) {
 
 }  // namespace
 
-void TablePresenter::note(const std::string& line) {
+void TableWatcher::note(const std::string& line) {
   if (m_trace) m_trace->push_back(line);
 }
 
-void TablePresenter::onEnter() {
+void TableWatcher::onEnter() {
   cocos2d::ui::Widget* root = m_pProvider ? m_pProvider->getWidget() : nullptr;
   using cocos2d::ui::LMCardPanel;
   for (int chair = 0; chair < 3; ++chair) {
@@ -64,29 +64,28 @@ void TablePresenter::onEnter() {
   }
   m_bottom = Find<LMCardPanel>(Find<cocos2d::ui::Widget>(root, "Panel_dipai_playing"), "Panel_Bottom_card");
   CRecipient::onEnter();
-  seatPlayers();
+  noteSeats();
 }
 
-void TablePresenter::registerEvents() {
-  subscribeEvent(kUserList, this, &TablePresenter::onUsers);
-  subscribeEvent(kUserEnter, this, &TablePresenter::onUsers);
+void TableWatcher::registerEvents() {
+  subscribeEvent(kUserList, this, &TableWatcher::onUsers);
+  subscribeEvent(kUserEnter, this, &TableWatcher::onUsers);
 }
 
-void TablePresenter::seatPlayers() {
+void TableWatcher::noteSeats() {
   LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
   for (int chair = 0; chair < 3; ++chair) {
     const LMPlayerData* player = Store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair));
     const bool present = player && player->m_uUin != 0 && player->m_nPlayerState >= 2 && player->m_nPlayerState <= 4;
-    if (!present || m_seated[chair] || !m_seats[chair]) continue;
+    if (!present || m_seated[chair] || !m_seats[chair] || !desk->getAvatarDeskItem(chair)) continue;
     m_seated[chair] = true;
     note("seat " + std::to_string(chair));
-    desk->avatarDeskEvent(chair, player->GetAvatarID(), m_seats[chair], true, true);
   }
 }
 
-void TablePresenter::onUsers(int, LMFramework::LMEventParam*) { seatPlayers(); }
+void TableWatcher::onUsers(int, LMFramework::LMEventParam*) { noteSeats(); }
 
-void TablePresenter::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) {
+void TableWatcher::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) {
   (void)pSender;
   const char* name = NameOf(pData);
   if (std::strcmp(name, kShowBottom) == 0) {

@@ -1,9 +1,9 @@
-// The table presenter: one recipient of the table scene that does with the table logic's UI
-// events what the in-game recipients not yet built do: on the shipped in-game layout it seats the
-// players' desk avatars when the user list changes. The deal, the bidding, the doubling, the
-// bottom cards and the plays are the table's own panels, beside it; the presenter notes the ends
-// of their card animations: the bottom cards turned over ("flipped") and taken into the hand
-// ("inserted"), the own cards' removal ("removed") and a straight sliding in ("shown").
+// The table watcher: one recipient of the table scene, after the table's own panels, that notes
+// in a trace what they do with the table logic's UI events on the shipped in-game layout: each
+// player seated by the table ("seat <chair>" once the desk avatar sits), the ends of the card
+// animations: the bottom cards turned over ("flipped") and taken into the hand ("inserted"), the
+// own cards' removal ("removed") and a straight sliding in ("shown"). It finds the table's card
+// panels and seats for the test.
 #pragma once
 
 #include <string>
@@ -20,12 +20,12 @@ class Widget;
 
 namespace tablekit {
 
-class TablePresenter : public NDisplay::CRecipient {
+class TableWatcher : public NDisplay::CRecipient {
 public:
-  static constexpr const char* kName = "class NDisplay::CTablePresenter";
+  static constexpr const char* kName = "class NDisplay::CTableWatcher";
 
   // trace (not owned, may be null): the steps, in order, as they happen.
-  explicit TablePresenter(std::vector<std::string>* trace = nullptr) : m_trace(trace) {}
+  explicit TableWatcher(std::vector<std::string>* trace = nullptr) : m_trace(trace) {}
 
   void onEnter() override;
   void registerEvents() override;
@@ -39,7 +39,7 @@ public:
 
 private:
   void note(const std::string& line);
-  void seatPlayers();
+  void noteSeats();
   void onUsers(int nEventID, LMFramework::LMEventParam* pParam);
 
   std::vector<std::string>* m_trace;
