@@ -463,6 +463,36 @@ TEST_F(RecipientInRoomTest, ReconnectCountsDownAndOffersTheDialog) {
   EXPECT_EQ(inRoom->reconnectText(7).find("7") != std::string::npos, true);
 }
 
+TEST_F(RecipientInRoomTest, DecliningToReconnectAsksAboutLeavingAndStaysDeclined) {
+  atTable();
+  round()->setIsPlaying(true);
+  auto stage = [this](int32_t value) {
+    NLogic::LMEventParamUIOtherMsgParamRsp param;
+    param.setData(&value, sizeof value);
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_OTHERMSG_SHOW_RECONNECT_TIP, &param);
+    step();
+  };
+  stage(1);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getDialogId(), NDisplay::CRecipientInRoom::kCodeReconnect);
+  pressDialogButton("Btn_quxiao_tips");
+  // Declined: the exit confirmation of a running round.
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getDialogId(), NDisplay::CRecipientInRoom::kCodeExitConfirm);
+  EXPECT_TRUE(inRoom->isReconDialogShown());
+  // Later stages neither count down nor ask again.
+  const unsigned index = inRoom->getReconTimerIndex();
+  stage(0);
+  steps(2.0f);
+  EXPECT_EQ(inRoom->getReconTimerIndex(), index);
+  stage(1);
+  for (cocos2d::ui::LMDialogBase* waiting : LMDialogManager::peekInstance()->getWaitingQueue())
+    EXPECT_NE(waiting->getDialogId(), NDisplay::CRecipientInRoom::kCodeReconnect);
+  EXPECT_EQ(dialog()->getDialogId(), NDisplay::CRecipientInRoom::kCodeExitConfirm);
+  pressDialogButton("Btn_quxiao_tips");
+  round()->setIsPlaying(false);
+}
+
 TEST_F(RecipientInRoomTest, ClearTableSubscribesOnceAgain) {
   atTable();
   locals.take();
