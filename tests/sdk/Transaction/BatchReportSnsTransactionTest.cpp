@@ -196,15 +196,27 @@ TEST_F(BatchReportSnsTransactionTest, AnOversizedStateFileIsCutToTheBatch) {
   text += "[astSNSFLowSpecInfo0]\nnSNSFLowReportIntNum\t= 40\nSNSFLowReportInt\t= ";
   for (int i = 0; i < 40; ++i) text += std::to_string(i) + "#";
   text += "\nnSNSFLowReportStrLen\t= 9000\nszSNSFLowReportStr\t= xy\n";
-  dir.write("BatchReportSns.ini", text);
+  // Read from the file (which is emptied) and from the same bytes in memory.
+  for (const bool fromFile : {true, false}) {
+    SCOPED_TRACE(fromFile ? "file" : "memory");
+    dir.write("BatchReportSns.ini", text);
+    auto batch = std::make_unique<AppStatus::CBatchReportSnsClientInfo>();
+    ASSERT_EQ(fromFile ? BatchReportSnsTransaction::LoadSnsFile(Batch()->StatePath(), *batch)
+                       : BatchReportSnsTransaction::LoadSnsText(text.data(), text.size(), *batch),
+              0);
+    EXPECT_EQ(dir.read("BatchReportSns.ini"), fromFile ? "" : text);
+    EXPECT_EQ(batch->dwUin, 1007u);
+    EXPECT_EQ(batch->nOpenIDLen, 3);
+    EXPECT_EQ(batch->nTSNSFLowSpecInfoNum, 100);
+    EXPECT_EQ(batch->astSNSFLowSpecInfo[0].nSNSFLowReportIntNum, 16);
+    EXPECT_EQ(batch->astSNSFLowSpecInfo[0].SNSFLowReportInt[15], 15);
+    EXPECT_EQ(batch->astSNSFLowSpecInfo[0].nSNSFLowReportStrLen, 2);
+    EXPECT_EQ(batch->astSNSFLowSpecInfo[1].nSnsType, -1) << "a missing key reads as -1";
+  }
+  // No bytes are no state: refused as a missing file is.
   auto batch = std::make_unique<AppStatus::CBatchReportSnsClientInfo>();
-  ASSERT_EQ(BatchReportSnsTransaction::LoadSnsFile(Batch()->StatePath(), *batch), 0);
-  EXPECT_EQ(batch->nOpenIDLen, 3);
-  EXPECT_EQ(batch->nTSNSFLowSpecInfoNum, 100);
-  EXPECT_EQ(batch->astSNSFLowSpecInfo[0].nSNSFLowReportIntNum, 16);
-  EXPECT_EQ(batch->astSNSFLowSpecInfo[0].SNSFLowReportInt[15], 15);
-  EXPECT_EQ(batch->astSNSFLowSpecInfo[0].nSNSFLowReportStrLen, 2);
-  EXPECT_EQ(batch->astSNSFLowSpecInfo[1].nSnsType, -1) << "a missing key reads as -1";
+  EXPECT_NE(BatchReportSnsTransaction::LoadSnsText(text.data(), 0, *batch), 0);
+  EXPECT_NE(BatchReportSnsTransaction::LoadSnsFile(dir.file("missing.ini"), *batch), 0);
 }
 
 }  // namespace

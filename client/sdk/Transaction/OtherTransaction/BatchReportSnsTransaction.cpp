@@ -10,6 +10,7 @@
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
 #include "sdk/INIConfig.h"
+#include "sdk/InputLimits.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
@@ -80,6 +81,41 @@ int SplitInts(std::string text, int32_t* out) {
     start = hash + 1;
   }
   return n;
+}
+
+// The batch as the state file's entries give it.
+void ReadSns(const INIConfig& ini, AppStatus::CBatchReportSnsClientInfo& batch) {
+  std::string text;
+  batch.dwUin = ini.GetString(kHeader, "dwUin", text) ? static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10))
+                                                      : 0xFFFFFFFFu;
+  batch.iAccountType = ReadInt(ini, kHeader, "iAccountType");
+  batch.nClientType = ReadShort(ini, kHeader, "nClientType");
+  batch.nGameID = ReadShort(ini, kHeader, "nGameID");
+  batch.iClientVersion = ReadInt(ini, kHeader, "iClientVersion");
+  text.clear();
+  ini.GetString(kHeader, "szOpenID", text);
+  batch.nOpenIDLen =
+      CopyText(text, ReadShort(ini, kHeader, "nOpenIDLen"), static_cast<int>(sizeof(batch.szOpenID)), batch.szOpenID);
+  const int16_t stated = ReadShort(ini, kHeader, "nTSNSFLowSpecInfoNum");
+  NOVA_LOG(LOG_DEBUG, kTag, "LoadSnsFile nTSNSFLowSpecInfoNum: %d", stated);
+  const int count = std::clamp<int>(stated, 0, BatchReportSnsTransaction::kMaxRecords);
+  batch.nTSNSFLowSpecInfoNum = static_cast<int16_t>(count);
+  for (int i = 0; i < count; ++i) {
+    AppStatus::TSNSFLowSpecInfo& r = batch.astSNSFLowSpecInfo[i];
+    const std::string section = kRecordSection + std::to_string(i);
+    r.nSnsType = ReadShort(ini, section, "nSnsType");
+    r.nSnsSubType = ReadShort(ini, section, "nSnsSubType");
+    r.nSNSFLowReportIntNum = 0;
+    if (ReadShort(ini, section, "nSNSFLowReportIntNum") > 0) {
+      text.clear();
+      ini.GetString(section, "SNSFLowReportInt", text);
+      r.nSNSFLowReportIntNum = static_cast<int16_t>(SplitInts(text, r.SNSFLowReportInt));
+    }
+    text.clear();
+    ini.GetString(section, "szSNSFLowReportStr", text);
+    r.nSNSFLowReportStrLen =
+        CopyText(text, ReadShort(ini, section, "nSNSFLowReportStrLen"), kMaxText, r.szSNSFLowReportStr);
+  }
 }
 
 }  // namespace
@@ -252,39 +288,16 @@ int BatchReportSnsTransaction::LoadSnsFile(const std::string& path, AppStatus::C
     NOVA_LOG(LOG_DEBUG, kTag, "[Err]LoadReportFile Open file failed: %s", path.c_str());
     return CFG_OPEN_FAILED;
   }
-  std::string text;
-  batch.dwUin = ini.GetString(kHeader, "dwUin", text) ? static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10))
-                                                      : 0xFFFFFFFFu;
-  batch.iAccountType = ReadInt(ini, kHeader, "iAccountType");
-  batch.nClientType = ReadShort(ini, kHeader, "nClientType");
-  batch.nGameID = ReadShort(ini, kHeader, "nGameID");
-  batch.iClientVersion = ReadInt(ini, kHeader, "iClientVersion");
-  text.clear();
-  ini.GetString(kHeader, "szOpenID", text);
-  batch.nOpenIDLen =
-      CopyText(text, ReadShort(ini, kHeader, "nOpenIDLen"), static_cast<int>(sizeof(batch.szOpenID)), batch.szOpenID);
-  const int16_t stated = ReadShort(ini, kHeader, "nTSNSFLowSpecInfoNum");
-  NOVA_LOG(LOG_DEBUG, kTag, "LoadSnsFile nTSNSFLowSpecInfoNum: %d", stated);
-  const int count = std::clamp<int>(stated, 0, kMaxRecords);
-  batch.nTSNSFLowSpecInfoNum = static_cast<int16_t>(count);
-  for (int i = 0; i < count; ++i) {
-    AppStatus::TSNSFLowSpecInfo& r = batch.astSNSFLowSpecInfo[i];
-    const std::string section = kRecordSection + std::to_string(i);
-    r.nSnsType = ReadShort(ini, section, "nSnsType");
-    r.nSnsSubType = ReadShort(ini, section, "nSnsSubType");
-    r.nSNSFLowReportIntNum = 0;
-    if (ReadShort(ini, section, "nSNSFLowReportIntNum") > 0) {
-      text.clear();
-      ini.GetString(section, "SNSFLowReportInt", text);
-      r.nSNSFLowReportIntNum = static_cast<int16_t>(SplitInts(text, r.SNSFLowReportInt));
-    }
-    text.clear();
-    ini.GetString(section, "szSNSFLowReportStr", text);
-    r.nSNSFLowReportStrLen =
-        CopyText(text, ReadShort(ini, section, "nSNSFLowReportStrLen"), kMaxText, r.szSNSFLowReportStr);
-  }
+  ReadSns(ini, batch);
   ini.Close();
   ini.ClearFile();
+  return 0;
+}
+
+int BatchReportSnsTransaction::LoadSnsText(const char* data, size_t size, AppStatus::CBatchReportSnsClientInfo& batch) {
+  INIConfig ini;
+  if (size > kMaxConfigFileBytes || !ini.OpenBuffer(data, static_cast<int>(size))) return CFG_OPEN_FAILED;
+  ReadSns(ini, batch);
   return 0;
 }
 

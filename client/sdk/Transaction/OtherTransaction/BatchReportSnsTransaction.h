@@ -50,6 +50,9 @@ public:
   // Reads the state file at path into batch and empties the file; 123080013 when it cannot
   // be read. Counts and lengths beyond the batch's room are cut to it.
   static int LoadSnsFile(const std::string& path, AppStatus::CBatchReportSnsClientInfo& batch);
+  // The same reading of a state file's bytes held in memory (nothing is emptied); 123080013
+  // when there are none.
+  static int LoadSnsText(const char* data, size_t size, AppStatus::CBatchReportSnsClientInfo& batch);
   // Sends without waiting for an answer.
   static int SendSnsToSvr(AppStatus::CBatchReportSnsClientInfo& batch);
 
