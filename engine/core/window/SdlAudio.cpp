@@ -62,11 +62,49 @@ bool decodeOgg(const std::string& path, int rate, std::vector<int16_t>* out) {
   return ok && convert(&bytes, AUDIO_S16LSB, channels, fileRate, rate, out);
 }
 
+// A WAV file is read whole, up to this size (ten minutes of 48 kHz stereo 32-bit float).
+const size_t kMaxWavBytes = 240u << 20;
+
+// The WAV file at `path` with every chunk's stated size cut to the bytes that follow it. SDL
+// takes room for the size a chunk states before it reads it, so a file of a few bytes that
+// states gigabytes would cost that much memory; what the file holds still plays.
+bool readWav(const std::string& path, std::vector<Uint8>* bytes) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bytes->clear();
+  Uint8 buffer[65536];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes->size() + n <= kMaxWavBytes)
+    bytes->insert(bytes->end(), buffer, buffer + n);
+  const bool whole = n == 0 && !std::ferror(file);
+  std::fclose(file);
+  if (!whole) return false;  // unreadable, or longer than any sound is kept
+  // Reads the little-endian size at `at`, cuts it to `room` and returns the size kept.
+  const auto cut = [bytes](size_t at, size_t room) {
+    Uint8* p = bytes->data() + at;
+    const size_t stated = Uint32{p[0]} | Uint32{p[1]} << 8 | Uint32{p[2]} << 16 | Uint32{p[3]} << 24;
+    const size_t kept = std::min(stated, room);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<Uint8>(kept >> (8 * i));
+    return kept;
+  };
+  const size_t size = bytes->size();
+  if (size < 12) return true;  // SDL refuses it
+  cut(4, size - 8);
+  for (size_t at = 12; at + 8 <= size;) {
+    const size_t length = cut(at + 4, size - at - 8);
+    at += 8 + length + (length & 1);
+  }
+  return true;
+}
+
 bool decodeWav(const std::string& path, int rate, std::vector<int16_t>* out) {
+  std::vector<Uint8> file;
+  if (!readWav(path, &file)) return false;
   SDL_AudioSpec spec;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data, &length))
+    return false;
   const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
   const size_t limit = static_cast<size_t>(kMaxSeconds * spec.freq) * std::max<size_t>(frameBytes, 1);
   std::vector<Uint8> bytes(data, data + std::min<size_t>(length, limit));

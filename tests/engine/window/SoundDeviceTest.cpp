@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "engine/core/window/SdlAudio.h"
 #include "platform/Sound/AudioOutput.h"
 #include "platform/Sound/FmodSystem.h"
@@ -152,6 +154,53 @@ TEST_F(SoundDeviceTest, UndecodableFilesStaySilent) {
     EXPECT_FALSE(mixer.start(0, file, false)) << file;
     EXPECT_EQ(peak(mix(mixer, 256)), 0) << file;
   }
+}
+
+// The largest block SDL is asked for while a sound device test runs.
+size_t g_soundLargestSdlBlock = 0;
+SDL_malloc_func g_soundMalloc = nullptr;
+SDL_calloc_func g_soundCalloc = nullptr;
+SDL_realloc_func g_soundRealloc = nullptr;
+SDL_free_func g_soundFree = nullptr;
+
+// A WAV whose chunks state gigabytes (downloaded sounds are outside input) plays the frames it
+// holds, and SDL is never asked for the room the sizes state.
+TEST_F(SoundDeviceTest, AWavThatStatesMoreThanItHoldsPlaysWhatItHolds) {
+  const std::string wav = m_dir.path() + "/tone.wav";
+  ASSERT_TRUE(writeToneWav(wav, 200));
+  std::string bytes = lmtest::ReadFile(wav);
+  for (size_t at : {size_t{4}, size_t{40}}) {  // the RIFF chunk's and the data chunk's size
+    const uint32_t stated = 0x7fff0000u;
+    std::memcpy(&bytes[at], &stated, 4);
+  }
+  m_dir.write("tone.wav", bytes);
+  SDL_GetMemoryFunctions(&g_soundMalloc, &g_soundCalloc, &g_soundRealloc, &g_soundFree);
+  g_soundLargestSdlBlock = 0;
+  SDL_SetMemoryFunctions(
+      [](size_t n) {
+        g_soundLargestSdlBlock = std::max(g_soundLargestSdlBlock, n);
+        return g_soundMalloc(n);
+      },
+      [](size_t count, size_t n) {
+        g_soundLargestSdlBlock = std::max(g_soundLargestSdlBlock, count * n);
+        return g_soundCalloc(count, n);
+      },
+      [](void* p, size_t n) {
+        g_soundLargestSdlBlock = std::max(g_soundLargestSdlBlock, n);
+        return g_soundRealloc(p, n);
+      },
+      g_soundFree);
+  CAudioMixer mixer(22050);
+  const bool started = mixer.start(0, wav, false);
+  SDL_SetMemoryFunctions(g_soundMalloc, g_soundCalloc, g_soundRealloc, g_soundFree);
+  ASSERT_TRUE(started);
+  EXPECT_LT(g_soundLargestSdlBlock, size_t{1} << 20);
+  size_t samples = 0;
+  bool complete = false;
+  ASSERT_TRUE(mixer.decodeState(wav, &samples, &complete, nullptr));
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(samples, size_t{4410} * 2) << "200 ms at 22.05 kHz, stereo";
+  EXPECT_GT(peak(mix(mixer, 1024)), 2000);
 }
 
 // Every sound the program plays is decoded, whatever its name's extension says.
