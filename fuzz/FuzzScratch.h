@@ -3,8 +3,10 @@
 // so fuzz runs and corpus replays leave nothing behind.
 #pragma once
 
+#include <stdio.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -25,6 +27,15 @@ inline const std::string& ScratchDir() {
     return new std::string(made);
   }();
   return *dir;
+}
+
+// Writes an input whole to the file at `path`; a target that cannot is stopped, since it would
+// read something else.
+inline void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* out = fopen(path.c_str(), "wb");
+  if (!out) abort();
+  if (size > 0 && fwrite(data, 1, size, out) != size) abort();
+  if (fclose(out) != 0) abort();
 }
 
 }  // namespace lmfuzz

@@ -1,6 +1,5 @@
 // Fuzz target: the report service's account file from any bytes, read from a file as at
 // start-up. A damaged file sets nothing; a whole one yields an open id without a zero byte.
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,10 +11,7 @@
 LM_FUZZ_TARGET(report_account_file) {
   if (size > (1u << 20)) return 0;
   static const std::string path = lmfuzz::ScratchDir() + "/LookoutEyeUserInfo.dat";
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) abort();
-  if (size > 0 && std::fwrite(data, 1, size, out) != size) abort();
-  std::fclose(out);
+  lmfuzz::WriteInput(path, data, size);
   NOVA::LMFileDataStream file;
   if (!file.Open(path.c_str(), NOVA::LMFileDataStream::kRead)) abort();
   uint32_t uin = 7;

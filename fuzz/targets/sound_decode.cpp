@@ -4,8 +4,6 @@
 // reads an Ogg file's length from its headers alone. A sound that decodes is mixed for a while
 // and then dropped with its mixer; one that does not is refused. The device rate is low, so a
 // sound that claims to be long costs little room.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "FuzzScratch.h"
@@ -16,10 +14,7 @@
 LM_FUZZ_TARGET(sound_decode) {
   if (size > (1u << 20)) return 0;
   static const std::string path = lmfuzz::ScratchDir() + "/sound";
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) abort();
-  if (size > 0 && std::fwrite(data, 1, size, out) != size) abort();
-  std::fclose(out);
+  lmfuzz::WriteInput(path, data, size);
   unsigned int lengthMs = 0;
   lm::ReadOggLengthMs(path, lengthMs);
   cocos2d::CAudioMixer mixer(8000);

@@ -3,7 +3,6 @@
 // crashes and nothing is sent (the uploader refuses every archive).
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -51,10 +50,7 @@ LM_FUZZ_TARGET(upload_strategy_state) {
   const std::string path = strategies.GetStrategyFilePath(12345);
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) abort();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) abort();
-  std::fclose(file);
+  lmfuzz::WriteInput(path, data, size);
   const bool resumed = strategies.LoadStrategy(0, 12345);
   if (resumed != (strategies.StrategyCount() == 1)) __builtin_trap();
   // A resumed strategy queues its archives on the logger's writer with itself to save after
