@@ -46,6 +46,7 @@
 #include "sdk/Log/LMLoggerService.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TempProgramDir.h"
 
 namespace {
 
@@ -207,6 +208,8 @@ protected:
     g_steps.clear();
     g_deleted = 0;
     lm::SetProgramDir(dir.path());
+    // The application starts the SDK, whose report service connects at once.
+    dir.writeLoopbackServerList();
     NLogic::CGameLogicComponent::SetUnitManagerMaker(
         [](const std::string& name) -> LMFramework::CLogicUnitManagerBase* { return new RecordingUnits(name); });
   }
@@ -229,7 +232,7 @@ protected:
     return ::lstat(dir.file(relative).c_str(), &info) == 0;
   }
 
-  lmtest::TempDir dir;
+  lmtest::TempProgramDir dir;
   RecordingNeighbours neighbours;
 };
 

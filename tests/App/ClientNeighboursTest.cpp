@@ -47,6 +47,11 @@ namespace {
 
 class ClientNeighboursTest : public enginetest::EngineFixture {
 protected:
+  // The application starts the SDK, whose report service connects at once.
+  void SetUp() override {
+    EngineFixture::SetUp();
+    dir.writeLoopbackServerList();
+  }
   void TearDown() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
     EngineFixture::TearDown();
