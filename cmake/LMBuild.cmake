@@ -61,10 +61,14 @@ macro(lm_setup_compiler)
   endif()
 endmacro()
 
-# Compiled at -O1 in Debug builds: the libraries whose search and recognition the property
-# tests drive, and every generated source (the codecs the generic suites run thousands of
-# times). Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
-set(LM_OPTIMISED_TARGETS lm_data lm_nrx_registry)
+# Compiled at -O1 in Debug builds: the code whose search and recognition the property tests
+# drive (the card rules, hints and hand intelligence: the folders of LM_OPTIMISED_FOLDERS, under
+# the source root), the generated message registry and every generated source (the codecs the
+# generic suites run thousands of times). The rest of a library stays at -O0: -O1 costs about
+# five times the compile under the sanitizers. Runs once every target exists. The
+# ThreadSanitizer pass runs none of those tests.
+set(LM_OPTIMISED_TARGETS lm_nrx_registry)
+set(LM_OPTIMISED_FOLDERS client/Data/Source)
 function(_lm_optimise_hot_code)
   if(LM_THREADS_TESTS_ONLY)
     return()
@@ -74,12 +78,16 @@ function(_lm_optimise_hot_code)
       set_property(TARGET ${t} APPEND PROPERTY COMPILE_OPTIONS -O1)
     endif()
   endforeach()
+  set(_hot "^${LM_GEN_DIR}/.*\\.cpp$")
+  foreach(f IN LISTS LM_OPTIMISED_FOLDERS)
+    string(APPEND _hot "|^${CMAKE_SOURCE_DIR}/${f}/[^/]*\\.cpp$")
+  endforeach()
   _lm_all_targets(_targets "${CMAKE_SOURCE_DIR}")
   foreach(t IN LISTS _targets)
     get_target_property(_type ${t} TYPE)
     if(_type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       get_target_property(_srcs ${t} SOURCES)
-      list(FILTER _srcs INCLUDE REGEX "^${LM_GEN_DIR}/.*\\.cpp$")
+      list(FILTER _srcs INCLUDE REGEX "${_hot}")
       if(_srcs)
         set_source_files_properties(${_srcs} TARGET_DIRECTORY ${t} PROPERTIES COMPILE_OPTIONS -O1)
       endif()
@@ -131,9 +139,7 @@ function(lm_add_library target)
   if(_srcs)
     add_library(${target} STATIC ${_srcs})
     set(_scope PUBLIC)
-    if(LM_UNITY_LIBS)
-      lm_unity(${target})
-    endif()
+    lm_unity(${target})
   else()
     # No code yet: the target still carries the include paths and dependencies.
     add_library(${target} INTERFACE)
@@ -207,20 +213,23 @@ function(lm_test_build_speed target)
   lm_unity(${target})
 endfunction()
 
-# Unity batches. Under the sanitizers most of a test file's compile is the instantiation of the
-# same GoogleTest, standard-library and project templates that its neighbours instantiate too;
-# compiled together, a batch of eight test files costs about what three cost alone. A target
-# given to lm_unity compiles its sources in batches of one folder each: a folder of n sources is
-# cut into k batches, k the largest power of two not above n / LM_UNITY_BATCH (at least one),
-# and a source goes to batch (hash of its file name) mod k. So a source never changes batch when
-# a file is added elsewhere, and when a folder grows past a power of two its batches only split:
-# a name clash between the file-local names of two sources (anonymous namespaces, statics,
-# macros) shows in the build of whoever adds the second one, as a redefinition error. Names local
-# to a file are therefore unique in its folder. A source that cannot share its folder's batch
-# takes the property SKIP_UNITY_BUILD_INCLUSION; generated sources and sources with options of
-# their own are compiled alone.
-option(LM_UNITY "Compile the sources of the test programs in unity batches per folder" ON)
-option(LM_UNITY_LIBS "Compile the libraries' sources in unity batches per folder too" OFF)
+# Unity batches. Under the sanitizers most of a file's compile is the parsing of the same standard,
+# GoogleTest, engine and project headers and the instantiation of the same templates that its
+# neighbours need too; compiled together, a batch of eight files costs about what three cost
+# alone. Every library and test program compiles its sources in batches of one folder each: a
+# folder of n sources is cut into k batches, k the largest power of two not above
+# n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its file name) mod k. So
+# a source never changes batch when a file is added elsewhere, and when a folder grows past a
+# power of two its batches only split: a name clash between the file-local names of two sources
+# (anonymous namespaces, statics, macros) shows in the build of whoever adds the second one, as a
+# redefinition error. Names local to a file are therefore unique in its folder (docs/LAYOUT.md).
+# Opt-outs, each compiled file by file: a source with the property SKIP_UNITY_BUILD_INCLUSION,
+# the folders of LM_UNITY_APART_FOLDERS (under the source root; a folder there must say why) and
+# generated sources and sources with options of their own.
+option(LM_UNITY "Compile the sources of the libraries and test programs in unity batches per folder" ON)
+# Folders whose files still repeat file-local names (the same helpers and constants copied file
+# by file); a folder leaves the list once its names are unique.
+set(LM_UNITY_APART_FOLDERS client/Display/InGameMain client/GameLogic/Logic)
 set(LM_UNITY_BATCH 8 CACHE STRING "Sources per unity batch at which a folder is cut in two")
 function(lm_unity target)
   if(LM_UNITY)
@@ -276,10 +285,14 @@ function(_lm_unity_groups)
     if(_k GREATER 1)
       math(EXPR _k "${_k} / 2")
     endif()
+    file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
+    if(_rel IN_LIST LM_UNITY_APART_FOLDERS)
+      set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
     string(MD5 _hash "${_name}")
     string(SUBSTRING "${_hash}" 0 6 _hash)
     math(EXPR _batch "0x${_hash} % ${_k}")
-    file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
     string(MAKE_C_IDENTIFIER "${_rel}" _group)
     set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${_group}_${_batch}")
   endforeach()

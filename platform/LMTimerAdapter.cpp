@@ -9,7 +9,7 @@ namespace NOVA {
 namespace {
 
 // Shared by every adapter of the process, as the tick itself is; callers may be on any thread.
-std::mutex gMutex;
+std::mutex gTimerMutex;
 uint64_t gLastTick = 0;
 uint64_t gWraps = 0;
 
@@ -18,7 +18,7 @@ uint64_t gWraps = 0;
 uint64_t LMTimerAdapter::GetTickCountMs() {
   // Read under the lock: a tick read before another thread's later one would look like a
   // wrap-around.
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gTimerMutex);
   uint32_t tick = static_cast<uint32_t>(lm::MonotonicMs());
   if (tick < gLastTick) ++gWraps;
   gLastTick = tick;
@@ -26,7 +26,7 @@ uint64_t LMTimerAdapter::GetTickCountMs() {
 }
 
 void LMTimerAdapter::ResetWrapState() {
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gTimerMutex);
   gLastTick = 0;
   gWraps = 0;
 }

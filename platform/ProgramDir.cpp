@@ -12,8 +12,8 @@
 namespace lm {
 namespace {
 
-std::mutex gMutex;
-std::string gOverride;  // guarded by gMutex
+std::mutex gProgramDirMutex;
+std::string gOverride;  // guarded by gProgramDirMutex
 
 const char kProgramName[] = "landlord";
 const char kBinFolder[] = "/bin/";
@@ -71,7 +71,7 @@ std::string ExecutableDir() {
 
 std::string ProgramDir() {
   {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gProgramDirMutex);
     if (!gOverride.empty()) return gOverride;
   }
   return ExecutableDir();
@@ -80,7 +80,7 @@ std::string ProgramDir() {
 void SetProgramDir(const std::string& dir) {
   std::string value = NativePath(dir);
   if (!value.empty() && value.back() != '/') value += '/';
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProgramDirMutex);
   gOverride = value;
 }
 
@@ -103,7 +103,7 @@ std::string ResourceDir() { return ResourceDirOf(ProgramDir()); }
 std::string WritableDir() {
   {
     // A folder given in the executable's place is used as it is: its problems are reported.
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gProgramDirMutex);
     if (!gOverride.empty()) return gOverride;
   }
   return WritableDirOf(ExecutableDir());

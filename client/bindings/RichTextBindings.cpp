@@ -44,7 +44,7 @@ struct UnderlineT {
   typedef UnderlineNode type;
   static constexpr const char* name = "UnderlineNode";
 };
-struct LabelT {
+struct RichLabelT {
   typedef RichLabel type;
   static constexpr const char* name = "RichLabel";
 };
@@ -155,7 +155,7 @@ V* fieldSelf(lua_State* L, const char* name) {
 }
 
 // The number assigned to a field; false after raising when the value is something else.
-bool assignedNumber(lua_State* L, double* value) {
+bool assignedRichNumber(lua_State* L, double* value) {
   tolua_Error err{};
   if (!tolua_isnumber(L, 2, 0, &err)) {
     tolua_error(L, "#vinvalid type in variable assignment.", &err);
@@ -178,7 +178,7 @@ template <typename V, typename F, F V::*Member, const char* Name>
 int setField(lua_State* L) {
   V* self = fieldSelf<V>(L, Name);
   double v = 0;
-  if (!self || !assignedNumber(L, &v)) return 0;
+  if (!self || !assignedRichNumber(L, &v)) return 0;
   self->*Member = static_cast<F>(sizeof(F) == 1 ? static_cast<double>(b(v)) : static_cast<double>(f(v)));
   return 0;
 }
@@ -205,7 +205,7 @@ template <float& (*Field)(CCRect&), const char* Name>
 int setRectField(lua_State* L) {
   CCRect* self = fieldSelf<CCRect>(L, Name);
   double v = 0;
-  if (self && assignedNumber(L, &v)) Field(*self) = f(v);
+  if (self && assignedRichNumber(L, &v)) Field(*self) = f(v);
   return 0;
 }
 
@@ -830,9 +830,9 @@ int OpenRichTextBindings(lua_State* L) {
   tolua_function(L, "setUnderLineSize", underline_setUnderLineSize);
   tolua_endmodule(L);
 
-  tolua_cclass(L, "RichLabel", "RichLabel", "CCNode", collectEngineObject<LabelT>);
+  tolua_cclass(L, "RichLabel", "RichLabel", "CCNode", collectEngineObject<RichLabelT>);
   tolua_beginmodule(L, "RichLabel");
-  commonEntries<LabelT>(L);
+  commonEntries<RichLabelT>(L);
   tolua_function(L, "createLabel", label_createLabel01);
   tolua_function(L, "init", label_init);
   tolua_function(L, "setTextColor", label_setTextColor);

@@ -13,7 +13,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const int kRendererZ = -2;
+const int kButtonRendererZ = -2;
 const int kTitleZ = -1;
 const float kZoomSeconds = 0.05f;
 const float kZoomBy = 0.1f;
@@ -76,7 +76,7 @@ bool Button::loadState(State state, const std::string& name, TextureResType type
   if (!fresh) return false;
   if (renderer) removeChild(renderer, true);
   renderer = fresh;
-  addChild(fresh, kRendererZ, -1);
+  addChild(fresh, kButtonRendererZ, -1);
   if (state == kNormal) {
     m_normalTextureSize = textureRendererSize(fresh);
     if (m_bIgnoreSize) setSize(m_normalTextureSize);

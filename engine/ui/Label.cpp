@@ -10,7 +10,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const int kRendererZ = -1;
+const int kLabelRendererZ = -1;
 const float kPressedScaleGain = 0.2f;
 }  // namespace
 
@@ -22,7 +22,7 @@ Label* Label::create() {
 
 void Label::initRenderer() {
   m_pLabelRenderer = CCLabelFreeType::createWithTTF("", m_fontName.c_str(), m_fontSize);
-  addChild(m_pLabelRenderer, kRendererZ, -1);
+  addChild(m_pLabelRenderer, kLabelRendererZ, -1);
 }
 
 void Label::setText(const std::string& text) {

@@ -8,7 +8,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const int kRendererZ = -1;
+const int kAtlasRendererZ = -1;
 }  // namespace
 
 LabelAtlas* LabelAtlas::create() {
@@ -24,7 +24,7 @@ void LabelAtlas::setProperty(const std::string& stringValue, const std::string& 
   if (!renderer) return;
   if (m_pRenderer) removeChild(m_pRenderer, true);
   m_pRenderer = renderer;
-  addChild(renderer, kRendererZ, -1);
+  addChild(renderer, kAtlasRendererZ, -1);
   m_charMapFile = charMapFile;
   m_startChar = startCharMap;
   m_itemWidth = itemWidth;

@@ -8,7 +8,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const int kRendererZ = -1;
+const int kBMFontRendererZ = -1;
 }  // namespace
 
 LabelBMFont* LabelBMFont::create() {
@@ -22,7 +22,7 @@ void LabelBMFont::setFntFile(const char* fileName) {
   if (m_pRenderer) removeChild(m_pRenderer, true);
   m_pRenderer = renderer;
   m_fntFile = fileName;
-  addChild(renderer, kRendererZ, -1);
+  addChild(renderer, kBMFontRendererZ, -1);
   setText(m_text.c_str());
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kWild = CCardsEx::kWildLevel;
-constexpr int kAce = 12;
-constexpr int kSmallJoker = 14;
+constexpr int kHintWild = CCardsEx::kWildLevel;
+constexpr int kHintAce = 12;
+constexpr int kHintSmallJoker = 14;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ struct CCardsHinter::HandIndex {
   explicit HandIndex(const CCardsEx& source) : cards(Sorted(source, sortedCopy)) {
     for (int i = cards.count() - 1; i >= 0; --i) {
       const CCardsEx::Entry& e = cards.entry(i);
-      if (e.ownLevel == kWild) ++wildCount;
-      if (e.effLevel == kWild) {
+      if (e.ownLevel == kHintWild) ++wildCount;
+      if (e.effLevel == kHintWild) {
         ++freeCount;
         continue;
       }
@@ -144,7 +144,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
   // Made straight into the list; taken back when there are not enough.
   const size_t before = out.size();
   const auto full = [&] { return wanted > 0 && static_cast<int>(out.size() - before) >= wanted; };
-  for (int l = minLevel + 1; l < kWild && !full(); ++l) {
+  for (int l = minLevel + 1; l < kHintWild && !full(); ++l) {
     if (hand.count[l] != 1) continue;
     Hint(source, out).take(hand.entry(hand.start[l])).reading(E_CARD_TYPE_SINGLE, l, 0).emit();
   }
@@ -156,7 +156,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
     }
     previousFace = face;
   }
-  for (int l = minLevel + 1; l < kWild && !full(); ++l) {
+  for (int l = minLevel + 1; l < kHintWild && !full(); ++l) {
     if (hand.count[l] < 2) continue;
     Hint(source, out).take(hand.entry(hand.start[l] + hand.count[l] - 1)).reading(E_CARD_TYPE_SINGLE, l, 0).emit();
   }
@@ -165,7 +165,7 @@ bool CCardsHinter::HintSingles(int minLevel, const CCardsEx& source, std::vector
     out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     for (int i = hand.cards.count() - 1; i >= 0 && !full(); --i) {
       const CCardsEx::Entry& e = hand.entry(i);
-      const int level = e.effLevel == kWild ? hand.faceLevel(i) : e.effLevel;
+      const int level = e.effLevel == kHintWild ? hand.faceLevel(i) : e.effLevel;
       if (e.effLevel <= minLevel) continue;
       Hint(source, out).take(e, level).reading(E_CARD_TYPE_SINGLE, level, 0).emit();
     }
@@ -181,13 +181,13 @@ bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<C
   const Hand hand(source);
   const size_t before = out.size();
   const auto done = [&] { return firstOnly && out.size() > before; };
-  for (int l = minLevel + 1; l < kSmallJoker && !done(); ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker && !done(); ++l) {
     if (hand.count[l] != 2) continue;
     Hint h(source, out);
     TakeNaturals(h, hand, l, 2);
     h.reading(E_CARD_TYPE_PAIR, l, 0).emit();
   }
-  for (int l = minLevel + 1; l < kSmallJoker && !done(); ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker && !done(); ++l) {
     if (hand.count[l] != 3 && hand.count[l] != 4) continue;
     Hint h(source, out);
     TakeNaturals(h, hand, l, 2);
@@ -195,9 +195,9 @@ bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<C
   }
   for (int i = hand.cards.count() - 1; i >= 0 && !done(); --i) {
     const CCardsEx::Entry& e = hand.entry(i);
-    if (e.effLevel != kWild) {
+    if (e.effLevel != kHintWild) {
       const int l = e.effLevel;
-      if (hand.count[l] == 1 && l > minLevel && l < kSmallJoker && hand.freeCount >= 1) {
+      if (hand.count[l] == 1 && l > minLevel && l < kHintSmallJoker && hand.freeCount >= 1) {
         Hint(source, out).take(e).take(hand.entry(0), l).reading(E_CARD_TYPE_PAIR, l, 0).emit();
       }
       continue;
@@ -213,7 +213,7 @@ bool CCardsHinter::HintPairs(int minLevel, const CCardsEx& source, std::vector<C
 bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const size_t before = out.size();
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     if (hand.count[l] != 3) continue;
     Hint h(source, out);
     TakeNaturals(h, hand, l, 3);
@@ -232,7 +232,7 @@ bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector
         .reading(E_CARD_TYPE_TRIPLE, face, 0)
         .emit();
   }
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     const int c = hand.count[l];
     if ((c != 1 && c != 2) || hand.freeCount < 3 - c) continue;
     Hint h(source, out);
@@ -240,7 +240,7 @@ bool CCardsHinter::HintTriples(int minLevel, const CCardsEx& source, std::vector
     for (int w = 0; w < 3 - c; ++w) h.take(hand.entry(w), l);
     h.reading(E_CARD_TYPE_TRIPLE, l, 0).emit();
   }
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     if (hand.count[l] != 4) continue;
     Hint h(source, out);
     TakeNaturals(h, hand, l, 3);
@@ -256,7 +256,7 @@ bool CCardsHinter::FindTriples(int minLevel, const CCardsEx& hand, std::vector<C
 bool CCardsHinter::FindFours(int minLevel, const CCardsEx& source, std::vector<CCardsEx>& out) {
   const Hand hand(source);
   const size_t before = out.size();
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     const int c = hand.count[l] > 4 ? 4 : hand.count[l];
     if (c < 1 || c + hand.freeCount < 4) continue;
     Hint h(source, out);
@@ -285,7 +285,7 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
     // The next pair is of another number than this one.
     int number = pair.entry(0).number;
     for (int i = 0; i < pair.count(); ++i) {
-      if (pair.entry(i).ownLevel != kWild) number = pair.entry(i).number;
+      if (pair.entry(i).ownLevel != kHintWild) number = pair.entry(i).number;
     }
     search = rest;
     for (int i = search.count() - 1; i >= 0; --i) {
@@ -305,7 +305,7 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, st
   const int n = last.count();
   const int lastLow = LastKey(last) - n + 1;
   const size_t before = out.size();
-  for (int s = 1; s <= kAce; ++s) {
+  for (int s = 1; s <= kHintAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
     if (s - hand.freeCount > 13 - n) break;
     Hint h(source, out);
@@ -313,7 +313,7 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, st
     int wild = 0;
     int low = s;
     bool ok = true;
-    for (int l = s; taken < n && l <= kAce && ok; ++l, ++taken) {
+    for (int l = s; taken < n && l <= kHintAce && ok; ++l, ++taken) {
       if (hand.count[l] > 0) {
         h.take(hand.entry(hand.start[l]));
       } else if (wild < hand.freeCount) {
@@ -341,14 +341,14 @@ bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source
   const int k = last.count() / 2;
   const int lastLow = LastKey(last) - k + 1;
   const size_t before = out.size();
-  for (int s = 1; s <= kAce; ++s) {
+  for (int s = 1; s <= kHintAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
     Hint h(source, out);
     int pairs = 0;
     int wild = 0;
     int low = s;
     bool ok = true;
-    for (int l = s; pairs < k && l <= kAce && ok; ++l, ++pairs) {
+    for (int l = s; pairs < k && l <= kHintAce && ok; ++l, ++pairs) {
       const int c = hand.count[l];
       if (c >= 2) {
         TakeNaturals(h, hand, l, 2);
@@ -384,7 +384,7 @@ bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, 
   const Hand hand(source);
   const int lastLow = lastKey - triples + 1;
   const size_t before = out.size();
-  for (int s = 1; s <= kAce; ++s) {
+  for (int s = 1; s <= kHintAce; ++s) {
     if (hand.count[s] == 0 || s <= lastLow) continue;
     Hint h(source, out);
     int made = 0;
@@ -392,7 +392,7 @@ bool CCardsHinter::HintPlanes(int lastKey, int triples, const CCardsEx& source, 
     int low = s;
     bool ok = true;
     // A four is never split into a plane: it stops the run's growth as the A does.
-    for (int l = s; made < triples && l <= kAce && ok && hand.count[l] != 4; ++l, ++made) {
+    for (int l = s; made < triples && l <= kHintAce && ok && hand.count[l] != 4; ++l, ++made) {
       const int c = hand.count[l];
       if (c == 3) {
         TakeNaturals(h, hand, l, 3);
@@ -494,7 +494,7 @@ bool CCardsHinter::HintSoftBombs(const CCardsEx& last, const CCardsEx& source, s
   if (hand.freeCount == 0) return false;
   const int minLevel = LastType(last) == E_CARD_TYPE_SOFT_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     const int c = hand.count[l];
     if (c < 1 || c > 3 || hand.freeCount < 4 - c) continue;
     Hint h(source, out);
@@ -510,7 +510,7 @@ bool CCardsHinter::HintBombs(const CCardsEx& last, const CCardsEx& source, std::
   const Hand& hand = index.get();
   const int minLevel = LastType(last) == E_CARD_TYPE_BOMB ? LastKey(last) : 0;
   const size_t before = out.size();
-  for (int l = minLevel + 1; l < kSmallJoker; ++l) {
+  for (int l = minLevel + 1; l < kHintSmallJoker; ++l) {
     if (hand.count[l] != 4) continue;
     Hint h(source, out);
     TakeNaturals(h, hand, l, 4);
@@ -525,7 +525,7 @@ bool CCardsHinter::HintFourWilds(const CCardsEx&, const CCardsEx& source, std::v
   if (hand.wildCount != 4 || hand.freeCount < 4) return false;
   Hint h(source, out);
   for (int i = 0; i < 4; ++i) h.take(hand.entry(i), hand.faceLevel(i));
-  h.reading(E_CARD_TYPE_MIXED_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
+  h.reading(E_CARD_TYPE_MIXED_WILD_BOMB, kHintWild, 1).emit(!m_bUncheckedBombs);
   return true;
 }
 
@@ -540,7 +540,7 @@ bool CCardsHinter::HintWildBomb(const CCardsEx&, const CCardsEx& source, std::ve
       if (hand.entry(i).number == number) h.take(hand.entry(i), hand.faceLevel(i));
     }
     if (h.cards().count() < 4) continue;
-    h.reading(E_CARD_TYPE_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
+    h.reading(E_CARD_TYPE_WILD_BOMB, kHintWild, 1).emit(!m_bUncheckedBombs);
     return true;
   }
   return false;
@@ -594,7 +594,7 @@ bool CCardsHinter::HintLongWildBomb(const CCardsEx& last, const CCardsEx& source
   }
   Hint h(source, out);
   for (int i = 0; i < size; ++i) h.take(hand.entry(i), hand.faceLevel(i));
-  h.reading(E_CARD_TYPE_LONG_WILD_BOMB, kWild, 1).emit(!m_bUncheckedBombs);
+  h.reading(E_CARD_TYPE_LONG_WILD_BOMB, kHintWild, 1).emit(!m_bUncheckedBombs);
   return true;
 }
 
@@ -745,7 +745,7 @@ void CCardsHinter::GetLeadCards(const CCardsEx& source, CCardsEx& out) {
   for (int i = 0; i < n; ++i) {
     const CCardsEx::Entry& e = hand.entry(i);
     if (e.effLevel != lowest) continue;
-    const int8_t level = lowest == kWild ? hand.faceLevel(i) : e.effLevel;
+    const int8_t level = lowest == kHintWild ? hand.faceLevel(i) : e.effLevel;
     out.addCard(e.shape, e.number, e.ownLevel, level);
   }
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kLevels = CCardsEx::kLevelSlots;
-constexpr int kTwoLevel = 13;
-constexpr int kSmallJoker = 14;
+constexpr int kFirstLevels = CCardsEx::kLevelSlots;
+constexpr int kFirstTwoLevel = 13;
+constexpr int kFirstSmallJoker = 14;
 constexpr int kBigJoker = 15;
 constexpr int kStraightLength = 5;
 // While the tried flag is clear a straight is extended as far as it goes.
@@ -30,15 +30,15 @@ enum Kind {
   kRocket = E_CARD_TYPE_ROCKET,
 };
 
-int NumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
+int FirstNumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
 
-void Append(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
+void FirstAppend(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
 
-int RoundUpEven(int n) { return (n + 1) / 2 * 2; }
+int FirstRoundUpEven(int n) { return (n + 1) / 2 * 2; }
 
 int CountAtNumberLevel(const CCardsEx& cards, int level) {
   int n = 0;
-  for (int i = 0; i < cards.count(); ++i) n += NumberLevel(cards.entry(i)) == level ? 1 : 0;
+  for (int i = 0; i < cards.count(); ++i) n += FirstNumberLevel(cards.entry(i)) == level ? 1 : 0;
   return n;
 }
 
@@ -47,17 +47,17 @@ bool Take(const CCardsEx& hand, int level, int n, CCardsEx& selection, CCardsEx&
 }
 
 void AppendAll(CCardsEx& out, CCardsEx& selection) {
-  for (int i = 0; i < selection.count(); ++i) Append(out, selection.entry(i));
+  for (int i = 0; i < selection.count(); ++i) FirstAppend(out, selection.entry(i));
   selection.reset();
 }
 
 // Counts per level, how many levels hold at least 2, 3 and 4 cards and the highest of each.
-void Summarise(const int counts[kLevels], int32_t atLeast[3], int32_t high[3]) {
+void Summarise(const int counts[kFirstLevels], int32_t atLeast[3], int32_t high[3]) {
   for (int k = 0; k < 3; ++k) {
     atLeast[k] = 0;
     high[k] = -1;
   }
-  for (int l = 0; l < kLevels; ++l) {
+  for (int l = 0; l < kFirstLevels; ++l) {
     for (int k = 0; k < 3; ++k) {
       if (counts[l] < k + 2) continue;
       ++atLeast[k];
@@ -70,12 +70,12 @@ void Summarise(const int counts[kLevels], int32_t atLeast[3], int32_t high[3]) {
 
 void CCardsIntelligenceAddFirst::analyse(const CCardsEx& hand, const CCardsEx& selection) {
   int present[2];
-  int counts[kLevels];
+  int counts[kFirstLevels];
   selection.countLevels(present, counts);
   m_nSelLevelCount = 0;
   m_nSelHighest = -1;
   m_nSelLowest = 200;
-  for (int l = 0; l < kLevels; ++l) {
+  for (int l = 0; l < kFirstLevels; ++l) {
     m_nSelCount[l] = counts[l];
     m_nSelLevels[l] = 0;
     if (counts[l] == 0) continue;
@@ -91,7 +91,7 @@ void CCardsIntelligenceAddFirst::analyse(const CCardsEx& hand, const CCardsEx& s
   m_nSelAtLeast4 = atLeast[2], m_nSelHigh4 = high[2];
 
   hand.countLevels(present, counts);
-  for (int l = 0; l < kLevels; ++l) m_nHandCount[l] = counts[l];
+  for (int l = 0; l < kFirstLevels; ++l) m_nHandCount[l] = counts[l];
   Summarise(counts, atLeast, high);
   m_nHandAtLeast2 = atLeast[0], m_nHandHigh2 = high[0];
   m_nHandAtLeast3 = atLeast[1], m_nHandHigh3 = high[1];
@@ -112,11 +112,11 @@ void CCardsIntelligenceAddFirst::collectPlanes(const CCardsEx& hand) {
     const int level = hand.entry(i).effLevel;
     int group = 0;
     while (i + group < hand.count() && hand.entry(i + group).effLevel == level) ++group;
-    if (level >= 1 && level < kTwoLevel) {
+    if (level >= 1 && level < kFirstTwoLevel) {
       const bool joins = group >= 3 && (run.count() == 0 || level == previous - 1);
       if (!joins) close();
       if (group >= 3) {
-        for (int k = 0; k < 3; ++k) Append(run, hand.entry(i + k));
+        for (int k = 0; k < 3; ++k) FirstAppend(run, hand.entry(i + k));
         previous = level;
       }
     }
@@ -135,7 +135,7 @@ int CCardsIntelligenceAddFirst::wholeHand(const CCardsEx& hand, CCardsEx& out) {
   const CCardsEx* chosen = nullptr;
   if (hand.count() == 4 && m_nHandAtLeast4 == 1) {
     chosen = &readings.front();
-  } else if (m_nHandCount[kSmallJoker] + m_nHandCount[kBigJoker] < 2 && m_nHandAtLeast4 == 0) {
+  } else if (m_nHandCount[kFirstSmallJoker] + m_nHandCount[kBigJoker] < 2 && m_nHandAtLeast4 == 0) {
     for (const CCardsEx& r : readings) {
       const int type = r.readingCount() > 0 ? r.readingType(0) : E_CARD_TYPE_NONE;
       const bool pairWings = type == E_CARD_TYPE_TRIPLE_WITH_PAIR || type == E_CARD_TYPE_PLANE_WITH_PAIRS ||
@@ -145,7 +145,7 @@ int CCardsIntelligenceAddFirst::wholeHand(const CCardsEx& hand, CCardsEx& out) {
       break;
     }
   }
-  if (chosen == nullptr && hand.count() == 2 && m_nHandCount[kSmallJoker] == 1 && m_nHandCount[kBigJoker] == 1) {
+  if (chosen == nullptr && hand.count() == 2 && m_nHandCount[kFirstSmallJoker] == 1 && m_nHandCount[kBigJoker] == 1) {
     chosen = &readings.front();
   }
   if (chosen == nullptr) return 0;
@@ -157,23 +157,23 @@ int CCardsIntelligenceAddFirst::wholeHand(const CCardsEx& hand, CCardsEx& out) {
 // ---- Which kind of play the selection points to --------------------------------------------
 
 bool CCardsIntelligenceAddFirst::isStraight() const {
-  if (m_nSelAtLeast2 != 0 || m_nSelHighest >= kTwoLevel || m_nSelHighest < 1) return false;
+  if (m_nSelAtLeast2 != 0 || m_nSelHighest >= kFirstTwoLevel || m_nSelHighest < 1) return false;
   for (int l = m_nSelLowest; l <= m_nSelHighest; ++l) {
     if (m_nHandCount[l] < 1) return false;
   }
   int span = m_nSelHighest - m_nSelLowest + 1;
-  for (int l = m_nSelHighest + 1; span < kStraightLength && l < kTwoLevel && m_nHandCount[l] >= 1; ++l) ++span;
+  for (int l = m_nSelHighest + 1; span < kStraightLength && l < kFirstTwoLevel && m_nHandCount[l] >= 1; ++l) ++span;
   for (int l = m_nSelLowest - 1; span < kStraightLength && l > 0 && m_nHandCount[l] >= 1; --l) ++span;
   return span >= kStraightLength;
 }
 
 bool CCardsIntelligenceAddFirst::isPairStraight() const {
-  if (m_nSelAtLeast3 != 0 || m_nSelHighest >= kTwoLevel || m_nSelHighest < 1) return false;
+  if (m_nSelAtLeast3 != 0 || m_nSelHighest >= kFirstTwoLevel || m_nSelHighest < 1) return false;
   for (int l = m_nSelLowest; l <= m_nSelHighest; ++l) {
     if (m_nHandCount[l] < 2) return false;
   }
   int span = m_nSelHighest - m_nSelLowest + 1;
-  for (int l = m_nSelHighest + 1; span < 3 && l < kTwoLevel && m_nHandCount[l] >= 2; ++l) ++span;
+  for (int l = m_nSelHighest + 1; span < 3 && l < kFirstTwoLevel && m_nHandCount[l] >= 2; ++l) ++span;
   for (int l = m_nSelLowest - 1; span < 3 && l > 0 && m_nHandCount[l] >= 2; --l) ++span;
   return span >= 3;
 }
@@ -268,10 +268,10 @@ bool CCardsIntelligenceAddFirst::isPlane(const CCardsEx& selection) const {
 
 int CCardsIntelligenceAddFirst::pairsNeeded(const CCardsEx& outside) const {
   int present[2];
-  int counts[kLevels];
+  int counts[kFirstLevels];
   outside.countLevels(present, counts);
   int pairs = 0;
-  for (int l = 0; l < kLevels; ++l) {
+  for (int l = 0; l < kFirstLevels; ++l) {
     if (counts[l] == 0) continue;
     const int need = (counts[l] + 1) / 2;
     if (m_nHandCount[l] < 2 * need) return -1;
@@ -296,7 +296,7 @@ bool CCardsIntelligenceAddFirst::isPlaneWithPairs(const CCardsEx& selection) con
 bool CCardsIntelligenceAddFirst::isRocket(const CCardsEx& selection) {
   if (selection.count() > 2) return false;
   for (int i = 0; i < selection.count(); ++i) {
-    if (selection.entry(i).number != kSmallJoker && selection.entry(i).number != kBigJoker) return false;
+    if (selection.entry(i).number != kFirstSmallJoker && selection.entry(i).number != kBigJoker) return false;
   }
   return true;
 }
@@ -370,7 +370,7 @@ bool CCardsIntelligenceAddFirst::fill(CCardsEx& hand, const CCardsEx& selection,
       level = e.effLevel;
       count = 1;
     }
-    Append(out, e);
+    FirstAppend(out, e);
     fun.removeCardOrSameLevel(hand, e);
   }
   return count >= perLevel || CCardsIntelligenceAdd::takeFromHand(hand, out, level, perLevel - count);
@@ -378,7 +378,7 @@ bool CCardsIntelligenceAddFirst::fill(CCardsEx& hand, const CCardsEx& selection,
 
 void CCardsIntelligenceAddFirst::extend(CCardsEx& hand, int a, bool upward, int target, CCardsEx& out) const {
   const int step = upward ? 1 : -1;
-  for (; out.count() < target && a >= 1 && a < kTwoLevel; a += step) {
+  for (; out.count() < target && a >= 1 && a < kFirstTwoLevel; a += step) {
     const int n = out.count();
     const int held = m_nHandCount[a];
     // A pair is not broken to lengthen a straight that is already long enough.
@@ -386,7 +386,7 @@ void CCardsIntelligenceAddFirst::extend(CCardsEx& hand, int a, bool upward, int 
     bool last = false;
     if (n == kStraightLength - 1 && held >= 2) {
       int window = 1;
-      for (int l = a + 1; l < kTwoLevel && l <= a + 4 && m_nHandCount[l] >= (upward ? 1 : 2); ++l) ++window;
+      for (int l = a + 1; l < kFirstTwoLevel && l <= a + 4 && m_nHandCount[l] >= (upward ? 1 : 2); ++l) ++window;
       for (int l = a; l >= 0 && l >= a - 4 && m_nHandCount[l] >= (upward ? 2 : 1); --l) ++window;
       last = window >= kStraightLength;
     }
@@ -397,7 +397,7 @@ void CCardsIntelligenceAddFirst::extend(CCardsEx& hand, int a, bool upward, int 
 
 bool CCardsIntelligenceAddFirst::prefersDownward(const CCardsEx& memory) const {
   if (memory.count() == 0) return false;
-  int lowest = kLevels;
+  int lowest = kFirstLevels;
   for (int i = 0; i < memory.count(); ++i) {
     lowest = memory.entry(i).effLevel < lowest ? memory.entry(i).effLevel : lowest;
   }
@@ -427,7 +427,7 @@ int CCardsIntelligenceAddFirst::buildPairStraight(CCardsEx& hand, const CCardsEx
   int bottom = m_nSelLowest;
   const auto addPair = [&](bool upward) {
     const int l = upward ? top + 1 : bottom - 1;
-    if (l < 1 || l >= kTwoLevel || CountAtNumberLevel(hand, l) < 2) return false;
+    if (l < 1 || l >= kFirstTwoLevel || CountAtNumberLevel(hand, l) < 2) return false;
     CCardsIntelligenceAdd::takeFromHand(hand, out, l, 2);
     (upward ? top : bottom) = l;
     return true;
@@ -494,7 +494,7 @@ int CCardsIntelligenceAddFirst::buildFourWithTwoPairs(const CCardsEx& hand, CCar
     bool fourTaken = false;
     for (int i = 0; i < m_nSelLevelCount; ++i) {
       const int l = m_nSelLevels[i];
-      const int n = l == four ? 4 : RoundUpEven(m_nSelCount[l]);
+      const int n = l == four ? 4 : FirstRoundUpEven(m_nSelCount[l]);
       fourTaken = fourTaken || l == four;
       if (!Take(hand, l, n, selection, out)) return 0;
     }
@@ -542,10 +542,10 @@ bool CCardsIntelligenceAddFirst::buildPlaneCore(const CCardsEx& hand, const CCar
   }
   for (int i = 0; i < k - span; ++i) {
     const int l = touchesTop ? lo - 1 - i : hi + 1 + i;
-    if (l < 1 || l >= kTwoLevel || !Take(hand, l, 3, selection, out)) return false;
+    if (l < 1 || l >= kFirstTwoLevel || !Take(hand, l, 3, selection, out)) return false;
   }
-  const int topSelected = pairWings ? RoundUpEven(m_nSelCount[hi]) : m_nSelCount[hi];
-  const int bottomSelected = pairWings ? RoundUpEven(m_nSelCount[lo]) : m_nSelCount[lo];
+  const int topSelected = pairWings ? FirstRoundUpEven(m_nSelCount[hi]) : m_nSelCount[hi];
+  const int bottomSelected = pairWings ? FirstRoundUpEven(m_nSelCount[lo]) : m_nSelCount[lo];
   return triples - 1 < k + topSelected && triples - 1 < k + bottomSelected;
 }
 
@@ -614,10 +614,10 @@ int CCardsIntelligenceAddFirst::buildPlaneWithPairs(const CCardsEx& hand, const 
     out.reset();
     out.setWildNumbers(hand.wildNumber(), hand.exWildNumber());
     if (!buildPlaneCore(hand, plane, matched, pairs, rest, out, true)) return 0;
-    int perLevel[kLevels] = {};
-    for (int i = 0; i < outside.count(); ++i) ++perLevel[NumberLevel(outside.entry(i))];
-    for (int l = 0; l < kLevels; ++l) {
-      if (perLevel[l] > 0 && !Take(hand, l, RoundUpEven(perLevel[l]), rest, out)) return 0;
+    int perLevel[kFirstLevels] = {};
+    for (int i = 0; i < outside.count(); ++i) ++perLevel[FirstNumberLevel(outside.entry(i))];
+    for (int l = 0; l < kFirstLevels; ++l) {
+      if (perLevel[l] > 0 && !Take(hand, l, FirstRoundUpEven(perLevel[l]), rest, out)) return 0;
     }
   }
   return found ? 1 : 0;

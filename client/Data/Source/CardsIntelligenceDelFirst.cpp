@@ -3,14 +3,14 @@
 
 namespace {
 
-constexpr int kTwoLevel = 13;
+constexpr int kDelTwoLevel = 13;
 
 }  // namespace
 
 void CCardsIntelligenceDelFirst::scan(int minCount, int minLength, Run& run) const {
   run = Run();
   for (int l = 0; l < CCardsEx::kLevelSlots; ++l) {
-    const bool qualifies = l >= 1 && l < kTwoLevel && m_counts[l] >= minCount;
+    const bool qualifies = l >= 1 && l < kDelTwoLevel && m_counts[l] >= minCount;
     const bool open = run.start != 0;
     if (qualifies) {
       if (!open) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-int NumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
+int FunNumberLevel(const CCardsEx::Entry& e) { return CCardsEx::levelOfNumber(e.number); }
 
 bool RemoveSameCard(CCardsEx& cards, const CCardsEx::Entry& card) {
   const int before = cards.count();
@@ -13,7 +13,7 @@ bool RemoveSameCard(CCardsEx& cards, const CCardsEx::Entry& card) {
   return cards.count() < before;
 }
 
-void Append(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
+void FunAppend(CCardsEx& out, const CCardsEx::Entry& e) { out.addCard(e.shape, e.number, e.ownLevel, e.effLevel); }
 
 }  // namespace
 
@@ -35,9 +35,9 @@ bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel, CCar
   const int number = oneNumber ? CCardsEx::numberOfLevel(numberLevel) : 0;
   for (int i = 0; i < cards.count(); ++i) {
     const CCardsEx::Entry e = cards.entry(i);
-    if (oneNumber ? e.number != number : NumberLevel(e) != numberLevel) continue;
+    if (oneNumber ? e.number != number : FunNumberLevel(e) != numberLevel) continue;
     cards.removeCard(e.shape, e.number);
-    Append(removed, e);
+    FunAppend(removed, e);
     return true;
   }
   return false;
@@ -46,7 +46,7 @@ bool CCardsIntelligenceFun::removeByLevel(CCardsEx& cards, int numberLevel, CCar
 bool CCardsIntelligenceFun::removeCardOrSameLevel(CCardsEx& cards, const CCardsEx::Entry& card) const {
   if (RemoveSameCard(cards, card)) return true;
   CCardsEx removed;
-  return removeByLevel(cards, NumberLevel(card), removed);
+  return removeByLevel(cards, FunNumberLevel(card), removed);
 }
 
 bool CCardsIntelligenceFun::matchCards(const CCardsEx& source, const CCardsEx& target, CCardsEx& matched,
@@ -59,9 +59,9 @@ bool CCardsIntelligenceFun::matchCards(const CCardsEx& source, const CCardsEx& t
   for (int i = 0; i < target.count(); ++i) {
     const CCardsEx::Entry& e = target.entry(i);
     if (removeCardOrSameLevel(rest, e)) {
-      Append(matched, e);
+      FunAppend(matched, e);
     } else {
-      Append(unmatched, e);
+      FunAppend(unmatched, e);
       all = false;
     }
   }

@@ -24,7 +24,9 @@ constexpr uint32_t kStrRoleGames = 440;
 const char kRoleSection[] = "Role";
 const char kRoleKey[] = "RoleID";
 
-std::string OuterString(uint32_t id) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id); }
+std::string ShopOuterString(uint32_t id) {
+  return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id);
+}
 
 int64_t NowMs() {
   const int now = LMServersTime::getInstance()->calcCurServersTime();
@@ -289,10 +291,10 @@ std::string ShopDataManager::formatRoleLeftTime(int32_t roleId, int32_t avatarTy
     if (left <= 0) left = 1;
     const unsigned shown = left > std::numeric_limits<unsigned>::max() ? std::numeric_limits<unsigned>::max()
                                                                        : static_cast<unsigned>(left);
-    return formatLeftTimeByUnit(shown) + OuterString(kStrRoleLeft);
+    return formatLeftTimeByUnit(shown) + ShopOuterString(kStrRoleLeft);
   }
-  return std::to_string(int64_t{entry->m_nValidValue} - reference) + OuterString(kStrRoleGames) +
-         OuterString(kStrRoleLeft);
+  return std::to_string(int64_t{entry->m_nValidValue} - reference) + ShopOuterString(kStrRoleGames) +
+         ShopOuterString(kStrRoleLeft);
 }
 
 ShopUIDataManager* ShopUIDataManager::getInstancePtr() { return DataSlot<ShopUIDataManager>::Get(); }

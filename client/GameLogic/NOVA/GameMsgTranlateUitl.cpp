@@ -23,7 +23,7 @@ static_assert(sizeof(PlayerArrayRecord) == kPlayerArraySize, "the player array's
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kGameMsgTranlateUitlTag = "GAME";
 
 template <class T>
 void Put(unsigned char* base, int offset, T value) {
@@ -91,12 +91,13 @@ void SendOtherMsg(int32_t eventId, int32_t result, const void* data, int32_t len
 }
 
 void SendPlayerInfoToGame(int32_t result, int32_t eventId, const PlayerRecord& record) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "SendPlayerInfoToGame:iResultID:%d iEvenID:%d", result, eventId);
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "SendPlayerInfoToGame:iResultID:%d iEvenID:%d", result, eventId);
   SendOtherMsg(eventId, result, record.bytes, kPlayerRecordSize);
 }
 
 void SendPlayerArrayInfoToGame(int32_t result, int32_t eventId, const PlayerArrayRecord& record) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "SendPlayerArrayInfoToGame:iResultID:%d iEvenID:%d", result, eventId);
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "SendPlayerArrayInfoToGame:iResultID:%d iEvenID:%d", result,
+         eventId);
   SendOtherMsg(eventId, result, record.bytes, kPlayerArraySize);
 }
 
@@ -113,7 +114,7 @@ void SendReConnectValueToGame(const int32_t* value) {
 
 void SendReConnectInfoToGame() {
   const int32_t value = 4;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "SendReConnectInfoToGame:%d", value);
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "SendReConnectInfoToGame:%d", value);
   SendReConnectValueToGame(&value);
 }
 
@@ -182,11 +183,11 @@ int CollectViewSeatInfos(int tlvCount, const GameSvr::GameSvrTLV* tlvs, const Ga
 
 void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const GameSvr::GameSvrTLV* tlvs,
                           bool addMyself, const GameSvr::GameSvrTlvPlayerInfo* myself) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "SendPlayerDataToGame:iResultID:%d iEvenID:%d bAddMyself:%d", result, eventId,
-         addMyself ? 1 : 0);
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "SendPlayerDataToGame:iResultID:%d iEvenID:%d bAddMyself:%d", result,
+         eventId, addMyself ? 1 : 0);
   const int n = CollectPlayerInfos(tlvCount, tlvs, g_playerInfos);
   if (eventId == SC_USER_LIST) {
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "iEvenID  SC_USER_LIST:%d", n);
+    LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "iEvenID  SC_USER_LIST:%d", n);
     PlayerArrayRecord array{};
     if (result == 0) {
       int first = 0;
@@ -200,7 +201,7 @@ void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const G
     }
     int32_t id = SC_USER_LIST;
     if (IsPrivateRoom()) {
-      LM_LOG(NOVA::LOG_DEBUG, kTag, "iEvenID  SC_USER_LIST_PRIVATE");
+      LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "iEvenID  SC_USER_LIST_PRIVATE");
       id = SC_USER_LIST_PRIVATE;
     }
     SendPlayerArrayInfoToGame(result, id, array);
@@ -215,8 +216,9 @@ void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const G
       std::memcpy(&curPlayers, value + 2, sizeof curPlayers);
       std::memcpy(&curViewers, value + 8, sizeof curViewers);
     }
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "iEvenID  SC_VIEW_SEAT: nViewSeatCount = %d, nCurPlayerNum = %d, nCurViewerNum = %d",
-           m, curPlayers, curViewers);
+    LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag,
+           "iEvenID  SC_VIEW_SEAT: nViewSeatCount = %d, nCurPlayerNum = %d, nCurViewerNum = %d", m, curPlayers,
+           curViewers);
     PlayerArrayRecord players{};
     FillPlayers(players, 0, n, g_playerInfos);
     PlayerArrayRecord views{};
@@ -238,18 +240,19 @@ void SendPlayerDataToGame(int32_t result, int32_t eventId, int tlvCount, const G
         if (seated != nullptr) lookOn = seated->m_uUin;
       }
       Put<uint32_t>(record.bytes, kRecUinLookOn, lookOn);
-      LM_LOG(NOVA::LOG_DEBUG, kTag, "SC_VIEW_SEAT: ViewSeatInfoArray.playerInfo[%d].dwUinLookOn = %d", j, lookOn);
+      LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag,
+             "SC_VIEW_SEAT: ViewSeatInfoArray.playerInfo[%d].dwUinLookOn = %d", j, lookOn);
       std::memcpy(views.player(j), record.bytes, sizeof record.bytes);
     }
     SendPlayerArrayInfoToGame(result, SC_VIEW_SEAT, views);
     return;
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "iEvenID  SC_USER_ENTER iCount = %d", n);
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "iEvenID  SC_USER_ENTER iCount = %d", n);
   PlayerRecord record{};
   if (result == 0 && n > 0) ConvertPlayerInfo(record, *g_playerInfos[0]);
   int32_t id = eventId;
   if (IsPrivateRoom()) {
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "iEvenID  SC_USER_ENTER_PRIVATE");
+    LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "iEvenID  SC_USER_ENTER_PRIVATE");
     id = SC_USER_ENTER_PRIVATE;
   }
   SendPlayerInfoToGame(result, id, record);
@@ -264,7 +267,8 @@ bool writeOpenIdItem(NOVA::CSWriteStream* stream, const char* text, int16_t leng
 }
 
 void ResultTrace(const char* name, int result) {
-  if (result != 0) LM_LOG(NOVA::LOG_ERROR, kTag, "%s DEBUG_LOG_TRACE_INT=%d", name ? name : "", result);
+  if (result != 0)
+    LM_LOG(NOVA::LOG_ERROR, kGameMsgTranlateUitlTag, "%s DEBUG_LOG_TRACE_INT=%d", name ? name : "", result);
 }
 
 const GameSvr::GameSvrTLV* FindTlv(int tlvCount, const GameSvr::GameSvrTLV* tlvs, int16_t tag) {
@@ -335,8 +339,8 @@ bool MoneyRecordOf(const GameSvr::RoomEvent& event, unsigned char* record, int64
   Put<int64_t>(record, 24, value.llMoney);
   Put<int32_t>(record, 32, value.iValue);
   if (newMoney) *newMoney = value.llMoney;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "iPlayerID:%d  nTableID:%d nSeatID:%d  llMoney:%lld ", event.iPlayerID, event.nTableID,
-         event.nSeatID, static_cast<long long>(value.llMoney));
+  LM_LOG(NOVA::LOG_DEBUG, kGameMsgTranlateUitlTag, "iPlayerID:%d  nTableID:%d nSeatID:%d  llMoney:%lld ",
+         event.iPlayerID, event.nTableID, event.nSeatID, static_cast<long long>(value.llMoney));
   return true;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kHttpToCsProtocolTag = "GAME";
 
 // The CGI id of each request sent and not yet answered, by the message's sequence number.
 std::map<uint32_t, uint32_t>& Pending() {
@@ -66,20 +66,21 @@ void HttpToCsProtocol::SendHttpRequestCS(const char* pData, int32_t nLength, uin
   req.iTransparentID = 0;
   req.nCGIGetParaLen = 0;
   const bool dataZipped = Compress(pData, length, req.szCGIPostPara, &req.nCGIPostParaLen);
-  LM_LOG(NOVA::LOG_INFO, kTag, "CGIPostParaZipBuf len = %u  old bufLen = %u",
+  LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "CGIPostParaZipBuf len = %u  old bufLen = %u",
          static_cast<unsigned>(req.nCGIPostParaLen), static_cast<unsigned>(length));
   const bool cookieZipped = Compress(cookie.data(), cookie.size(), req.szCookie, &req.nCookieLen);
-  LM_LOG(NOVA::LOG_INFO, kTag, "CookieZipBuf len = %u  old bufLen = %u", static_cast<unsigned>(req.nCookieLen),
-         static_cast<unsigned>(cookie.size()));
+  LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "CookieZipBuf len = %u  old bufLen = %u",
+         static_cast<unsigned>(req.nCookieLen), static_cast<unsigned>(cookie.size()));
   const bool compress = LMCommonInfoManager::getInstance()->m_bHttpToCsCompress;
   if (dataZipped && cookieZipped && compress) {
     req.chReqParaZipFlag = 1;
     req.chRspParaZipFlag = 1;
   } else {
-    LM_LOG(NOVA::LOG_INFO, kTag, "SendHttpRequestCS not Compress");
+    LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "SendHttpRequestCS not Compress");
     // A cut request would reach the service as another request: refuse it whole.
     if (length > static_cast<size_t>(kFieldRoom) || cookie.size() > static_cast<size_t>(kFieldRoom)) {
-      LM_LOG(NOVA::LOG_ERROR, kTag, "SendHttpRequestCS index = %u refused, data %u or cookie %u bytes too long", uCgiId,
+      LM_LOG(NOVA::LOG_ERROR, kHttpToCsProtocolTag,
+             "SendHttpRequestCS index = %u refused, data %u or cookie %u bytes too long", uCgiId,
              static_cast<unsigned>(length), static_cast<unsigned>(cookie.size()));
       Reply(uCgiId, 0, kNotSent, std::string());
       return;
@@ -100,20 +101,20 @@ void HttpToCsProtocol::SendHttpRequestCS(const char* pData, int32_t nLength, uin
   } else {
     Reply(uCgiId, 0, kNotSent, std::string());
   }
-  LM_LOG(NOVA::LOG_INFO, kTag, "SendHttpRequestCS unSequenceID = %d,index = %d,nResult = %d",
+  LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "SendHttpRequestCS unSequenceID = %d,index = %d,nResult = %d",
          static_cast<int>(sequence), static_cast<int>(uCgiId), result);
 }
 
 void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) {
   if (pMsgHead == nullptr || pMsgHead->shMsgID != kMsgId) return;
   const uint32_t sequence = pMsgHead->unSequence;
-  LM_LOG(NOVA::LOG_INFO, kTag, "HttpToCsProtocol pMsgHead->m_iMsgSeq = %d", static_cast<int>(sequence));
+  LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "HttpToCsProtocol pMsgHead->m_iMsgSeq = %d", static_cast<int>(sequence));
   auto pending = Pending().find(sequence);
   const uint32_t remembered = pending == Pending().end() ? 0 : pending->second;
   if (pending != Pending().end()) Pending().erase(pending);
   if (pMsg == nullptr) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "HttpToCsProtocol::OnRecvMsg error");
-    LM_LOG(NOVA::LOG_EVENT, kTag, "nCGIIndex=%d", static_cast<int>(remembered));
+    LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "HttpToCsProtocol::OnRecvMsg error");
+    LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "nCGIIndex=%d", static_cast<int>(remembered));
     Reply(remembered, 0, nResult, std::string());
     return;
   }
@@ -121,12 +122,12 @@ void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
   const int decoded = rsp->Unpack(pMsg->GetData(), pMsg->GetLength());
   if (decoded != 0) {
     // An answer that does not decode names no CGI of its own: the request's fails.
-    LM_LOG(NOVA::LOG_ERROR, kTag, "HttpToCsProtocol answer not decoded, result=%d, nCGIIndex=%d", decoded,
-           static_cast<int>(remembered));
+    LM_LOG(NOVA::LOG_ERROR, kHttpToCsProtocolTag, "HttpToCsProtocol answer not decoded, result=%d, nCGIIndex=%d",
+           decoded, static_cast<int>(remembered));
     Reply(remembered, 0, nResult, std::string());
     return;
   }
-  LM_LOG(NOVA::LOG_EVENT, kTag, "iResultid=%d,nCgiID = %d,nZipFlag = %d", rsp->nResultID, rsp->iCgiID,
+  LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "iResultid=%d,nCgiID = %d,nZipFlag = %d", rsp->nResultID, rsp->iCgiID,
          rsp->chRspParaZipFlag);
   const uint32_t cgiId = static_cast<uint32_t>(rsp->iCgiID);
   const size_t contentLength = rsp->nResponseContentLen > 0 ? static_cast<size_t>(rsp->nResponseContentLen) : 0;
@@ -138,7 +139,8 @@ void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
                               static_cast<uLong>(contentLength));
     if (rc != Z_OK) {
       // Corrupt data, or content beyond its room: a failed reply, never a cut or stale text.
-      LM_LOG(NOVA::LOG_ERROR, kTag, "HttpToCsProtocol content of nCgiID = %d not inflated, zlib=%d", rsp->iCgiID, rc);
+      LM_LOG(NOVA::LOG_ERROR, kHttpToCsProtocolTag, "HttpToCsProtocol content of nCgiID = %d not inflated, zlib=%d",
+             rsp->iCgiID, rc);
       Reply(cgiId, 0, nResult, std::string());
       return;
     }
@@ -146,6 +148,6 @@ void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
   } else {
     text.assign(rsp->szResponseContent, contentLength);
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "strHttpData=%s", NOVA::MaskSecretValues(text).c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kHttpToCsProtocolTag, "strHttpData=%s", NOVA::MaskSecretValues(text).c_str());
   Reply(cgiId, text.empty() ? 0 : 1, nResult, text);
 }

@@ -20,7 +20,7 @@ namespace LMNOVAFacade {
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kLMNOVAMsgChannelTag = "GAME";
 constexpr const char* kLogicHandler = "lm_GameLogic";
 constexpr const char* kChannelName = "LMNOVAMsgChannel";
 
@@ -102,7 +102,7 @@ int32_t ReadHostInt(const std::string& bytes, size_t at) {
 }  // namespace
 
 void LMNOVAMsgChannel::OnGameMsg(int32_t nLength, const char* pData, int8_t cSeatID) {
-  LM_LOG(NOVA::LOG_INFO, kTag, "cSeatID = %d", static_cast<int>(cSeatID));
+  LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "cSeatID = %d", static_cast<int>(cSeatID));
   SendGameMsgToLogic(nLength, pData);
 }
 
@@ -118,8 +118,8 @@ void LMNOVAMsgChannel::SendGameMsgToLogic(int32_t nLength, const char* pData) {
   uint32_t used = 0;
   msg.unpack(pData, static_cast<uint32_t>(nLength), &used, 0);
   if (const char* name = MsgName(msg.iMsgType)) {
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "[SendGameMsgToLogic]: Store GameMsg %s(%d), size=%d", name, msg.iMsgType,
-           static_cast<int>(used));
+    LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "[SendGameMsgToLogic]: Store GameMsg %s(%d), size=%d", name,
+           msg.iMsgType, static_cast<int>(used));
   }
 }
 
@@ -131,11 +131,11 @@ void LMNOVAMsgChannel::deliverGameMsg(int32_t nLength, const char* pData) {
   const int rc = nLength > 0 ? msg.unpack(pData, static_cast<uint32_t>(nLength), &used, 0) : NRX_SHORT_INPUT;
   const char* name = MsgName(msg.iMsgType);
   if (rc != NRX_OK) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "[SendGameMsgToLogic]: GameMsg dropped, len=%d, result=%d", static_cast<int>(nLength),
-           rc);
+    LM_LOG(NOVA::LOG_ERROR, kLMNOVAMsgChannelTag, "[SendGameMsgToLogic]: GameMsg dropped, len=%d, result=%d",
+           static_cast<int>(nLength), rc);
     return;
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag,
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag,
          "[SendGameMsgToLogic]: [[MainProc]][[GameMsg]] net Send GameMsg to logic %s(%d), size=%d, nEno=%d",
          name ? name : "N/D", msg.iMsgType, static_cast<int>(used), msg.nEno);
   LMEventParamGameMessage param;
@@ -146,7 +146,7 @@ void LMNOVAMsgChannel::deliverGameMsg(int32_t nLength, const char* pData) {
 }
 
 void LMNOVAMsgChannel::OnOtherMsg(int32_t nCmd, int32_t nLength, const char* pRecord) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnOtherMsg     msgid:%d lLen:%d   ", nCmd, nLength);
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "OnOtherMsg     msgid:%d lLen:%d   ", nCmd, nLength);
   if (tooLong(nCmd, nLength)) return;
   if (mustQueue()) {
     hold(kOtherMsg, nCmd, nLength, pRecord);
@@ -157,7 +157,7 @@ void LMNOVAMsgChannel::OnOtherMsg(int32_t nCmd, int32_t nLength, const char* pRe
 
 bool LMNOVAMsgChannel::tooLong(int32_t nCmd, int32_t nLength) {
   if (nLength <= static_cast<int32_t>(sizeof(LMNOVAOtherMsgRecord))) return false;
-  LM_LOG(NOVA::LOG_ERROR, kTag, "OnOtherMsg refused, msgid:%d lLen:%d", nCmd, nLength);
+  LM_LOG(NOVA::LOG_ERROR, kLMNOVAMsgChannelTag, "OnOtherMsg refused, msgid:%d lLen:%d", nCmd, nLength);
   return true;
 }
 
@@ -170,7 +170,7 @@ void LMNOVAMsgChannel::deliverOtherMsg(int32_t nCmd, int32_t nLength, const char
     std::memcpy(static_cast<void*>(&record), pRecord, n);
   }
   LMNOVAOtherMsgParam param(record);
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "SendOtherMsgToService:lCmd:%d", nCmd);
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "SendOtherMsgToService:lCmd:%d", nCmd);
   SendToLogic(LM_EV_TP_OTHER_MSG, nCmd, &param);
   if (nCmd != 0) CEventManager::GetInstancePtr()->DispatchEvent(nCmd, &param);
 }
@@ -191,7 +191,7 @@ void LMNOVAMsgChannel::hold(int32_t nKind, int32_t nCmd, int32_t nLength, const 
 }
 
 void LMNOVAMsgChannel::PauseGameMsgFire(const std::string& strFunName) {
-  LM_LOG(NOVA::LOG_EVENT, kTag, "PauseGameMsgFire strFunName:%s", strFunName.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kLMNOVAMsgChannelTag, "PauseGameMsgFire strFunName:%s", strFunName.c_str());
   // A second pause keeps the first one's start: the limit counts from when holding began.
   if (!m_bHolding) m_uHoldSinceMs = lm::MonotonicMs();
   m_bHolding = true;
@@ -199,18 +199,18 @@ void LMNOVAMsgChannel::PauseGameMsgFire(const std::string& strFunName) {
 
 void LMNOVAMsgChannel::ContinueGameMsgFire(const std::string& strFunName, int nUnused) {
   (void)nUnused;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "ContinueGameMsgFire strFunName:%s", strFunName.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kLMNOVAMsgChannelTag, "ContinueGameMsgFire strFunName:%s", strFunName.c_str());
   m_bHolding = false;
 }
 
 void LMNOVAMsgChannel::ResetGameMsg(const std::string& strFunName) {
-  LM_LOG(NOVA::LOG_EVENT, kTag, "ResetGameMsg strFunName:%s", strFunName.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kLMNOVAMsgChannelTag, "ResetGameMsg strFunName:%s", strFunName.c_str());
   m_bHolding = false;
   m_listHeld.clear();
 }
 
 bool LMNOVAMsgChannel::IsPauseGameMsg() const {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "IsPauseGameMsg :%d  ", m_bHolding ? 1 : 0);
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "IsPauseGameMsg :%d  ", m_bHolding ? 1 : 0);
   return m_bHolding;
 }
 
@@ -218,7 +218,7 @@ bool LMNOVAMsgChannel::releaseStaleHold() {
   if (!m_bHolding) return false;
   const uint64_t held = lm::MonotonicMs() - m_uHoldSinceMs;
   if (held <= m_uHoldLimitMs) return false;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "[FireCacheGameMsg]: hold of %llu ms past the limit released, %d held",
+  LM_LOG(NOVA::LOG_EVENT, kLMNOVAMsgChannelTag, "[FireCacheGameMsg]: hold of %llu ms past the limit released, %d held",
          static_cast<unsigned long long>(held), static_cast<int>(m_listHeld.size()));
   m_bHolding = false;
   return true;
@@ -227,18 +227,18 @@ bool LMNOVAMsgChannel::releaseStaleHold() {
 void LMNOVAMsgChannel::FireCacheGameMsg() {
   releaseStaleHold();
   if (m_listHeld.empty() || m_bHolding) return;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "FireCacheGameMsgFire  begin ");
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "FireCacheGameMsgFire  begin ");
   do {
     HeldEntry entry = std::move(m_listHeld.front());
     m_listHeld.pop_front();
     if (entry.nKind == kOtherMsg) {
       if (entry.pData) deliverOtherMsg(entry.nCmd, entry.nLength, entry.pData.get());
     } else if (entry.nKind == kGameMsg) {
-      LM_LOG(NOVA::LOG_DEBUG, kTag, "Send Stroed GameMsg!");
+      LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "Send Stroed GameMsg!");
       if (entry.pData) deliverGameMsg(entry.nLength, entry.pData.get());
     }
   } while (!IsPauseGameMsg() && !m_listHeld.empty());
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "FireCacheGameMsgFire   end ");
+  LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "FireCacheGameMsgFire   end ");
 }
 
 size_t LMNOVAMsgChannel::ParseReplayEntries(const std::string& bytes, std::list<HeldEntry>& out) {
@@ -259,39 +259,39 @@ size_t LMNOVAMsgChannel::ParseReplayEntries(const std::string& bytes, std::list<
     entry.pData.reset(new char[static_cast<size_t>(length)]);
     if (length > 0) std::memcpy(entry.pData.get(), bytes.data() + at, static_cast<size_t>(length));
     at += static_cast<size_t>(length);
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "eType\xa3\xba%d nCmd\xa3\xba%d ", entry.nKind, entry.nCmd);
+    LM_LOG(NOVA::LOG_DEBUG, kLMNOVAMsgChannelTag, "eType\xa3\xba%d nCmd\xa3\xba%d ", entry.nKind, entry.nCmd);
     out.push_back(std::move(entry));
     ++added;
   }
   if (static_cast<int64_t>(added) < static_cast<int64_t>(count)) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "replay file cut: %d of %d entries read", static_cast<int>(added),
+    LM_LOG(NOVA::LOG_ERROR, kLMNOVAMsgChannelTag, "replay file cut: %d of %d entries read", static_cast<int>(added),
            static_cast<int>(count));
   }
   return added;
 }
 
 bool LMNOVAMsgChannel::StartReadMsgFromLocal() {
-  LM_LOG(NOVA::LOG_INFO, kTag, "StartReadMsgFromLocal ");
+  LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "StartReadMsgFromLocal ");
   m_bReadLocal = true;
   ResetGameMsg(kChannelName);
-  LM_LOG(NOVA::LOG_INFO, kTag, "ReadMsgFromfile\xa3\xba%s ", kReplayFile);
+  LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "ReadMsgFromfile\xa3\xba%s ", kReplayFile);
   std::string bytes;
   if (!lm::ReadBoundedFile(DirUtil::getDocumentDir() + kReplayFile, kMaxReplayBytes, bytes)) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "open File error ");
+    LM_LOG(NOVA::LOG_EVENT, kLMNOVAMsgChannelTag, "open File error ");
   } else {
     ParseReplayEntries(bytes, m_listHeld);
   }
   const bool loaded = !m_listHeld.empty();
-  LM_LOG(NOVA::LOG_INFO, kTag, "LOGContinueGameMsgFire-LMNOVAMsgChannel::StartReadMsgFromLocal");
+  LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "LOGContinueGameMsgFire-LMNOVAMsgChannel::StartReadMsgFromLocal");
   ContinueGameMsgFire(kChannelName);
   return loaded;
 }
 
 bool LMNOVAMsgChannel::EndReadMsgFromLocal() {
-  LM_LOG(NOVA::LOG_INFO, kTag, "EndReadMsgFromLocal ");
+  LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "EndReadMsgFromLocal ");
   const bool empty = m_listHeld.empty();
   if (!empty) {
-    LM_LOG(NOVA::LOG_INFO, kTag, "LOGContinueGameMsgFire-LMNOVAMsgChannel::EndReadMsgFromLocal");
+    LM_LOG(NOVA::LOG_INFO, kLMNOVAMsgChannelTag, "LOGContinueGameMsgFire-LMNOVAMsgChannel::EndReadMsgFromLocal");
     ContinueGameMsgFire(kChannelName);
   }
   m_bReadLocal = false;

@@ -15,7 +15,7 @@ namespace PluginLarkMatches {
 
 namespace {
 
-constexpr const char* kTag = "PLUGIN_MATCHES";
+constexpr const char* kLarkMatchesTag = "PLUGIN_MATCHES";
 constexpr int kDirectorySvr = 0;
 constexpr int kGameSvr = 1;
 
@@ -30,7 +30,7 @@ void Deliver(int result, const NOVA::CUnknowMsgPara* raw, ILarkMatchEventHandler
     return;
   }
   if (raw == nullptr || raw->GetData() == nullptr || raw->GetLength() == 0) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "OnRecvMsg without a body.");
+    LM_LOG(NOVA::LOG_EVENT, kLarkMatchesTag, "OnRecvMsg without a body.");
     return;
   }
   auto answer = std::make_unique<T>();
@@ -71,7 +71,7 @@ int PlgLarkMatches::Send(uint16_t msgId, ERoute route, const char* logText, NOVA
     }
   }
   msg.SetPara(para);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "%s", logText);
+  LM_LOG(NOVA::LOG_EVENT, kLarkMatchesTag, "%s", logText);
   // Requests made before Init have nowhere to go.
   if (m_pService == nullptr) return NOVA::SERVICE_NO_TRANSACTION;
   return m_pService->SendPluginMsg(&msg, this, kind, timeoutMs, sequenceOut);
@@ -143,13 +143,13 @@ int PlgLarkMatches::GetPlayerMatchHistoryInfo(LogicSvc_ChallengeHistoryInfo::CRe
 }
 
 bool PlgLarkMatches::OnRecvMsg(int result, NOVA::CMsg* msg) {
-  LM_LOG(NOVA::LOG_EVENT, kTag, "OnRecvMsg errCode: %d.", result);
+  LM_LOG(NOVA::LOG_EVENT, kLarkMatchesTag, "OnRecvMsg errCode: %d.", result);
   if (m_pEventHandler == nullptr || msg == nullptr) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "OnRecvMsg Error!");
+    LM_LOG(NOVA::LOG_EVENT, kLarkMatchesTag, "OnRecvMsg Error!");
     return true;
   }
   const uint16_t id = msg->m_stHead.shMsgID;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "OnRecvMsg msgId: %d.", static_cast<int>(static_cast<int16_t>(id)));
+  LM_LOG(NOVA::LOG_EVENT, kLarkMatchesTag, "OnRecvMsg msgId: %d.", static_cast<int>(static_cast<int16_t>(id)));
   const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(msg->GetPara());
   using H = ILarkMatchEventHandler;
   H* h = m_pEventHandler;

@@ -40,7 +40,7 @@ using NovaEventDecode::Decode;
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kNovaEventHandlerEnterRoomTag = "GAME";
 constexpr const char* kSdkTag = "NOVA";
 
 // The life style of a held player: tag 1 of the quick-game server's extension list.
@@ -66,7 +66,8 @@ const LMOneSceneData* FindScene(uint32_t sceneId) {
 }  // namespace
 
 void NovaEventHandler::OnEnterRoomByQuickEnd(int code, NOVA::TQuickEnterRoomResult* result, NOVA::CMsgPara* para) {
-  LM_LOG(code != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kTag, "%s ", "NovaEventHandler::OnEnterRoomByQuickEnd");
+  LM_LOG(code != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "%s ",
+         "NovaEventHandler::OnEnterRoomByQuickEnd");
   const auto reply = Decode<GameSvr::CResponseLoginRZPara>(para);
   if (code == kHeldInOtherRoom && result != nullptr) {
     LMNOVAQuickSvrParamRsp notice;
@@ -75,7 +76,8 @@ void NovaEventHandler::OnEnterRoomByQuickEnd(int code, NOVA::TQuickEnterRoomResu
     const int extLength = std::max(0, std::min<int>(result->nExtBufLen, sizeof result->szExtBuf));
     LMDataManager* store = LMDataManager::GetInstancePtr();
     const int32_t sceneId = store && store->getInGameUserData() ? store->getInGameUserData()->getSceneID() : 0;
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "[OnEnterRoomByQuickEnd]: SceneID:%u", static_cast<uint32_t>(sceneId));
+    LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "[OnEnterRoomByQuickEnd]: SceneID:%u",
+           static_cast<uint32_t>(sceneId));
     notice.iLifeStyle = LifeStyleOf(result->szExtBuf, extLength);
     notice.nSvrID = result->nLockSvrID;
     notice.nRoomID = result->nLockRoomID;
@@ -94,7 +96,8 @@ void NovaEventHandler::OnEnterRoomByQuickEnd(int code, NOVA::TQuickEnterRoomResu
 }
 
 void NovaEventHandler::OnEnterRoomDirectEnd(int code, NOVA::CMsgPara* para) {
-  LM_LOG(code != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kTag, "%s ", "NovaEventHandler::OnEnterRoomDirectEnd");
+  LM_LOG(code != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "%s ",
+         "NovaEventHandler::OnEnterRoomDirectEnd");
   const auto reply = Decode<GameSvr::CResponseLoginRZPara>(para);
   if (code == 0 && reply && reply->dwResultID == 0) {
     OnEnterRoomSucc(*reply);
@@ -108,7 +111,8 @@ void NovaEventHandler::OnReconnectRoomEnd(int code, NOVA::CMsgPara* para) { OnEn
 
 void NovaEventHandler::OnQueryLockStatus(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kTag, "%s ", "NovaEventHandler::OnQueryLockStatus");
+  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "%s ",
+         "NovaEventHandler::OnQueryLockStatus");
   if (result != 0) return;
   const auto* reply = dynamic_cast<const AppQuickGameSvr::CRspRecommandRoom*>(para);
   if (reply == nullptr || reply->bIsLocked == 0) return;
@@ -134,7 +138,7 @@ void NovaEventHandler::updateTaoDou(const GameSvr::GameSvrTlvTaoDouInfo& value) 
   if (taoDou) taoDou->setTaoDouStatus(value.dwIsFinished != 0 ? 2 : 1);
   if (LMPlayerData* self = store->GetSelfPlayer()) {
     self->m_n64Score = value.iCurScore;
-    LM_LOG(NOVA::LOG_INFO, kTag, "%s, m_n64Score = %lld", "handle_Fun_TaodouInfo",
+    LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "%s, m_n64Score = %lld", "handle_Fun_TaodouInfo",
            static_cast<long long>(self->m_n64Score));
   }
   if (taoDou == nullptr) return;
@@ -153,9 +157,10 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
   LMInGameUserData* inGame = store ? store->getInGameUserData() : nullptr;
   if (store && store->getDateInfoData()) store->getDateInfoData()->m_bIsPrivateRoom = false;
   const int32_t sceneId = inGame ? inGame->getSceneID() : 0;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:%u", static_cast<uint32_t>(sceneId));
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:%u",
+         static_cast<uint32_t>(sceneId));
   const LMOneSceneData* scene = FindScene(static_cast<uint32_t>(sceneId));
-  if (scene) LM_LOG(NOVA::LOG_DEBUG, kTag, "nRoomType:%d", scene->nRoomType);
+  if (scene) LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "nRoomType:%d", scene->nRoomType);
   if (inGame) inGame->m_dwTalkSwitch = static_cast<uint32_t>(reply.iValue9);
 
   const GameSvr::GameSvrTlvPlayerInfo* player = nullptr;
@@ -167,8 +172,8 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
       case T::TLV_PLAYER_INFO: {
         const GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
         const int nickLength = std::max(0, std::min<int>(value.nNickLen, sizeof value.szNick));
-        LM_LOG(NOVA::LOG_INFO, kTag, "nPlayerStatus = %d, Uin = %u, szNick = %.*s", value.nPlayerStatus, value.dwUin,
-               nickLength, value.szNick);
+        LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "nPlayerStatus = %d, Uin = %u, szNick = %.*s",
+               value.nPlayerStatus, value.dwUin, nickLength, value.szNick);
         *m_pMyself = value;
         player = &value;
         break;
@@ -201,7 +206,7 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
         LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = tlv.stValue.stTlv10022.iAnonymousMatch > 0;
         break;
       case T::TLV_TAODOU:
-        LM_LOG(NOVA::LOG_DEBUG, kTag, "TLV_TAODOU");
+        LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "TLV_TAODOU");
         updateTaoDou(tlv.stValue.stTaoDouInfo);
         break;
       default: break;
@@ -213,12 +218,12 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
   const int16_t status = player->nPlayerStatus;
   bool reconnect = false;
   if (status != 0 && status != 1 && status != 2) {
-    LM_LOG(NOVA::LOG_INFO, kTag, "断线重回。");
+    LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerEnterRoomTag, "断线重回。");
     reconnect = true;
     if (facade) facade->RequestGameSvrInfo(kReplayTimeoutMs, nullptr);
   }
-  LM_LOG(NOVA::LOG_EVENT, kTag, "nOlympicMatchType = %d", reply.nOlympicMatchType);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "iOlympicSeriesTimeType = %d", reply.iOlympicSeriesTimeType);
+  LM_LOG(NOVA::LOG_EVENT, kNovaEventHandlerEnterRoomTag, "nOlympicMatchType = %d", reply.nOlympicMatchType);
+  LM_LOG(NOVA::LOG_EVENT, kNovaEventHandlerEnterRoomTag, "iOlympicSeriesTimeType = %d", reply.iOlympicSeriesTimeType);
   if (inGame) {
     inGame->m_nMatchType = reply.nOlympicMatchType < 0 ? 0 : reply.nOlympicMatchType;
     inGame->m_nTimeType = reply.iOlympicSeriesTimeType < 0 ? -1 : reply.iOlympicSeriesTimeType;
@@ -231,7 +236,7 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
   if (LMNOVAFacade::LMNOVAMsgChannel* channel = T::MsgChannel())
     channel->ResetGameMsg("NovaEventHandler::OnEnterRoomSucc");
   if (store && store->getChallengeData()) store->getChallengeData()->Reset(true);
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "[onSDKEnterGameResponse]: in SceneID=%d", sceneId);
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "[onSDKEnterGameResponse]: in SceneID=%d", sceneId);
   LMFramework::LMEventParamBase enterGame;
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_PINGO_ENTER_GAME_RSP, &enterGame);
 
@@ -275,7 +280,7 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
 }
 
 void NovaEventHandler::OnEnterRoomFailed(int code, const GameSvr::CResponseLoginRZPara* reply) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnEnterRoomFailed");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerEnterRoomTag, "NovaEventHandler::OnEnterRoomFailed");
   LMDataManager* store = LMDataManager::GetInstancePtr();
   if (store && store->getOuterGameData()) store->getOuterGameData()->setMatchViewState(0);
   LMFramework::LMEventParamBase param;
@@ -285,7 +290,7 @@ void NovaEventHandler::OnEnterRoomFailed(int code, const GameSvr::CResponseLogin
       const size_t room = std::min<size_t>(static_cast<size_t>(reply->nMsgLen), sizeof reply->szMsg);
       param.strParam1.assign(reply->szMsg, strnlen(reply->szMsg, room));
     }
-    LM_LOG(NOVA::LOG_EVENT, kTag, "Enter Room Failed ,retcode=%d", param.nParam1);
+    LM_LOG(NOVA::LOG_EVENT, kNovaEventHandlerEnterRoomTag, "Enter Room Failed ,retcode=%d", param.nParam1);
   } else {
     param.nParam1 = code;
     // A reconnection that gave up once the server could no longer keep the seat says so.

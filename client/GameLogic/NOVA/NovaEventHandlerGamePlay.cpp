@@ -24,7 +24,7 @@ using NovaEventDecode::Decode;
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kNovaEventHandlerGamePlayTag = "GAME";
 constexpr int kEventTableSize = 24;
 
 // Room events of the server's notices that reach OnMainsvrNotifyEvent, by event id.
@@ -82,7 +82,7 @@ T::StoredMsg g_storedMsgs[T::kMaxPlayers];
 
 void NovaEventHandler::OnSitDownResult(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnSitDownResult");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnSitDownResult");
   const auto reply = Decode<GameSvr::CResponseSitDownRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnSitDownResult", result);
   if (!reply) return;
@@ -117,17 +117,18 @@ void NovaEventHandler::OnSitDownResult(int result, NOVA::CMsgPara* para, uint32_
 
 void NovaEventHandler::OnReadyResult(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnReadyResult");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnReadyResult");
   const auto reply = Decode<GameSvr::CResponseReadyRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnReadyResult", result);
   if (!reply) {
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "nResult=%d,CResponseReadyRZPara is NULL", result);
+    LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "nResult=%d,CResponseReadyRZPara is NULL", result);
     return;
   }
   if (reply->dwResultID == 0) {
     GameSvr::RoomEvent event;
     event.iPlayerID = OwnDialogId();
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "OnStartGameResult:dwResultID:%d SC_USER_READY", reply->dwResultID);
+    LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "OnStartGameResult:dwResultID:%d SC_USER_READY",
+           reply->dwResultID);
     T::SendEventWithResult(T::SC_USER_READY, 0, event);
     return;
   }
@@ -140,7 +141,7 @@ void NovaEventHandler::OnReadyResult(int result, NOVA::CMsgPara* para, uint32_t 
 
 void NovaEventHandler::OnViewSeatResult(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnViewSeatResult");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnViewSeatResult");
   const auto reply = Decode<GameSvr::CResponseViewSeatRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnViewSeatResult", result);
   if (result != 0) return;
@@ -151,19 +152,19 @@ void NovaEventHandler::OnViewSeatResult(int result, NOVA::CMsgPara* para, uint32
 }
 
 void NovaEventHandler::OnGameSoMsg(int length, const char* data, int seat) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnGameSoMsg");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnGameSoMsg");
   if (LMNOVAFacade::LMNOVAMsgChannel* channel = T::MsgChannel())
     channel->OnGameMsg(length, data, static_cast<int8_t>(seat));
 }
 
 void NovaEventHandler::OnStandUpResult(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnStandUpResult");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnStandUpResult");
   const auto reply = Decode<GameSvr::CResponseStandUpRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnStandUpResult", result);
   if (!reply) {
     // Without the server's answer there is no result to report.
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnStandUpResult nResult=%d without a reply", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnStandUpResult nResult=%d without a reply", result);
     return;
   }
   GameSvr::RoomEvent event = BareEvent(OwnDialogId(), 0);
@@ -172,12 +173,12 @@ void NovaEventHandler::OnStandUpResult(int result, NOVA::CMsgPara* para, uint32_
 }
 
 void NovaEventHandler::OnLeaveRoomEnd(int result, NOVA::CMsgPara* para) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnLeaveRoomEnd");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnLeaveRoomEnd");
   const auto reply = Decode<GameSvr::CResponseLogoutRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnLeaveRoomEnd", result);
   if (result != 0) return;
   if (!reply) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnLeaveRoomEnd without a reply");
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnLeaveRoomEnd without a reply");
     return;
   }
   LMFramework::LMEventParamBase param;
@@ -189,7 +190,7 @@ void NovaEventHandler::OnLeaveRoomEnd(int result, NOVA::CMsgPara* para) {
   if (store && store->getDateInfoData()) {
     std::memset(store->getDateInfoData()->m_szRoomText, 0, sizeof store->getDateInfoData()->m_szRoomText);
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "[OnLeaveRoom]: [[MainProc]] leave room!");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "[OnLeaveRoom]: [[MainProc]] leave room!");
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_NTE_HALL_NOTIFY_LEAVE_ROOM, &param);
 }
 
@@ -201,7 +202,7 @@ void NovaEventHandler::OnNotifyRoomEvent(int result, NOVA::CMsgPara* para) {
   (void)notice->Unpack(raw->GetData(), raw->GetLength());
   const int count = std::max(0, std::min<int>(notice->nEventNum, 32));
   for (int i = 0; i < count; ++i) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "OnNotifyRoomEvent %d", notice->astEvent[i].iEventID);
+    LM_LOG(NOVA::LOG_EVENT, kNovaEventHandlerGamePlayTag, "OnNotifyRoomEvent %d", notice->astEvent[i].iEventID);
     dispatchRoomEvent(result, notice->astEvent[i]);
   }
 }
@@ -228,48 +229,49 @@ void NovaEventHandler::dispatchRoomEvent(int result, const GameSvr::RoomEvent& e
 
 void NovaEventHandler::OnOtherSitdown(int result, const GameSvr::RoomEvent& event) {
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnOtherSitdown nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnOtherSitdown nResult=%d", result);
     return;
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnOtherSitdown nReuslt=%d, nOtherInfoNum = %d", 0, event.nOtherInfoNum);
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "OnOtherSitdown nReuslt=%d, nOtherInfoNum = %d", 0,
+         event.nOtherInfoNum);
   T::SendPlayerDataToGame(0, T::SC_USER_ENTER, std::min<int>(event.nOtherInfoNum, 4), event.astOtherInfo, false,
                           nullptr);
 }
 
 void NovaEventHandler::OnOtherReadyResult(int result, const GameSvr::RoomEvent& event) {
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnOtherReadyResult nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnOtherReadyResult nResult=%d", result);
     return;
   }
-  LM_LOG(NOVA::LOG_INFO, kTag, "OnOtherReadyResult nResult=%d", 0);
+  LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerGamePlayTag, "OnOtherReadyResult nResult=%d", 0);
   T::SendEventInfoToGame(T::SC_USER_READY, event);
 }
 
 void NovaEventHandler::OnGameStart(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnGameStart");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnGameStart");
   if (result == 0) {
     T::SendEventInfoToGame(T::SC_GAME_START, event);
   } else {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnGameStart nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnGameStart nResult=%d", result);
   }
 }
 
 void NovaEventHandler::OnGameEnd(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kTag, "OnGameEnd nResult=%d", result);
+  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kNovaEventHandlerGamePlayTag, "OnGameEnd nResult=%d", result);
   if (result == 0) T::SendEventInfoToGame(T::SC_GAME_END, event);
 }
 
 void NovaEventHandler::OnOtherStandUp(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnOtherStandUp");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnOtherStandUp");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnOtherStandUp nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnOtherStandUp nResult=%d", result);
     return;
   }
   const int userValues = T::CountUserValues(event);
   int32_t id = T::SC_USER_EXIT;
   if (T::IsPrivateRoom()) {
     id = T::SC_USER_EXIT_PRIVATE;
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "EGEID_STANDUP: SC_USER_EXIT_PRIVATE");
+    LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "EGEID_STANDUP: SC_USER_EXIT_PRIVATE");
   }
   if (userValues == 0) {
     T::SendEventInfoToGame(id, event);
@@ -279,37 +281,37 @@ void NovaEventHandler::OnOtherStandUp(int result, const GameSvr::RoomEvent& even
 }
 
 void NovaEventHandler::OnOtherLeaveRoom(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnOtherLeaveRoom");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnOtherLeaveRoom");
   if (result == 0) {
     T::SendEventInfoToGame(T::SC_USER_LOGOUT, event);
   } else {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnOtherLeaveRoom nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnOtherLeaveRoom nResult=%d", result);
   }
 }
 
 void NovaEventHandler::OnKicked(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnKicked");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnKicked");
   if (result == 0) {
     T::SendEventInfoToGame(T::SC_USER_KICK, event);
   } else {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnKicked nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnKicked nResult=%d", result);
   }
 }
 
 void NovaEventHandler::OnOffLine(int result, const GameSvr::RoomEvent& event) {
   (void)result, (void)event;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnOffLine");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnOffLine");
 }
 
 void NovaEventHandler::OnRelogin(int result, const GameSvr::RoomEvent& event) {
   (void)result, (void)event;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnRelogin");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnRelogin");
 }
 
 void NovaEventHandler::OnCancelViewSeat(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnCancelViewSeat");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnCancelViewSeat");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnCancelViewSeat nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnCancelViewSeat nResult=%d", result);
     return;
   }
   T::PlayerArrayRecord array{};
@@ -322,9 +324,9 @@ void NovaEventHandler::OnCancelViewSeat(int result, const GameSvr::RoomEvent& ev
 }
 
 void NovaEventHandler::OnViewSeat(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnViewSeat");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnViewSeat");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnViewSeat nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnViewSeat nResult=%d", result);
     return;
   }
   T::SendPlayerDataToGame(0, T::SC_VIEW_SEAT, std::min<int>(event.nOtherInfoNum, 4), event.astOtherInfo, false,
@@ -332,9 +334,9 @@ void NovaEventHandler::OnViewSeat(int result, const GameSvr::RoomEvent& event) {
 }
 
 void NovaEventHandler::OnMoneyChange(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnMoneyChange");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnMoneyChange");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnMoneyChange nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnMoneyChange nResult=%d", result);
     return;
   }
   unsigned char record[T::kMoneyRecordSize];
@@ -342,14 +344,14 @@ void NovaEventHandler::OnMoneyChange(int result, const GameSvr::RoomEvent& event
   if (!T::MoneyRecordOf(event, record, &money)) return;
   if (event.iPlayerID == m_pMyself->iPlayerID) {
     m_pMyself->llBean = money;
-    LM_LOG(NOVA::LOG_INFO, kTag, "OnMoneyChange: iPlayerID:%d llMoney:%lld ", event.iPlayerID,
+    LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerGamePlayTag, "OnMoneyChange: iPlayerID:%d llMoney:%lld ", event.iPlayerID,
            static_cast<long long>(money));
   }
   T::SendOtherMsg(T::SC_USER_MONEY_CHANGE, 0, record, T::kMoneyRecordSize);
 }
 
 void NovaEventHandler::OnScoreChange(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnScoreChange");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnScoreChange");
   if (result != 0) return;
   const GameSvr::GameSvrTLV* found =
       T::FindTlv(std::min<int>(event.nOtherInfoNum, 4), event.astOtherInfo, T::TLV_SCORE_CHANGE);
@@ -358,50 +360,52 @@ void NovaEventHandler::OnScoreChange(int result, const GameSvr::RoomEvent& event
   const int64_t offset = found->stValue.stScoreOffsets.allOffsetScore[0];
   // 64-bit wrap-around rather than an overflow trap on a hostile offset.
   m_pMyself->llScore = static_cast<int64_t>(static_cast<uint64_t>(m_pMyself->llScore) + static_cast<uint64_t>(offset));
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnScoreChange: iPlayerID:%d, iOffsetScore:%lld, totalScore:%lld", event.iPlayerID,
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag,
+         "OnScoreChange: iPlayerID:%d, iOffsetScore:%lld, totalScore:%lld", event.iPlayerID,
          static_cast<long long>(offset), static_cast<long long>(m_pMyself->llScore));
 }
 
 void NovaEventHandler::OnCountItemChange(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnCountItemChange");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnCountItemChange");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnCountItemChange nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnCountItemChange nResult=%d", result);
     return;
   }
   T::SendItemCountChange(event);
 }
 
 void NovaEventHandler::OnMainsvrNotifyEvent(int result, const GameSvr::RoomEvent& event) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnMainsvrNotifyEvent");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnMainsvrNotifyEvent");
   if (result != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnMainsvrNotifyEvent nResult=%d", result);
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnMainsvrNotifyEvent nResult=%d", result);
     return;
   }
   // Ids are checked against the table before they index it.
   if (event.iEventID >= 0 && event.iEventID < kEventTableSize && kMainsvrEventTable[event.iEventID] != 0) {
     T::SendEventInfoToGame(kMainsvrEventTable[event.iEventID], event);
   } else {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "eventID=%d not in table", event.iEventID);
+    LM_LOG(NOVA::LOG_EVENT, kNovaEventHandlerGamePlayTag, "eventID=%d not in table", event.iEventID);
   }
 }
 
 void NovaEventHandler::OnMainsvrInfo(int result, NOVA::CMsgPara* para, uint32_t sequence) {
   (void)sequence;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnMainsvrInfo");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnMainsvrInfo");
   const auto reply = Decode<GameSvr::CResponseSvrInfoRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnMainsvrInfo", result);
   if (result != 0) return;
   if (!reply) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "OnMainsvrInfo without a reply");
+    LM_LOG(NOVA::LOG_ERROR, kNovaEventHandlerGamePlayTag, "OnMainsvrInfo without a reply");
     return;
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnRspSvrInfo dwResultID:%d  nInfoType:%d", reply->dwResultID, reply->nInfoType);
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "OnRspSvrInfo dwResultID:%d  nInfoType:%d", reply->dwResultID,
+         reply->nInfoType);
   const int tlvCount = std::min<int>(reply->nTLVNum, 32);
   if (reply->dwResultID == 0 && reply->nInfoType == 2) {
     T::SendPlayerDataToGame(0, T::SC_USER_LIST, tlvCount, reply->astTLV, true, m_pMyself.get());
     std::memset(g_storedMsgs, 0, sizeof g_storedMsgs);
     const int count = T::CollectStoredMsgs(tlvCount, reply->astTLV, g_storedMsgs);
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "OnRspSvrInfo iCount:%d,nTLVNum:%d\n", count, reply->nTLVNum);
+    LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "OnRspSvrInfo iCount:%d,nTLVNum:%d\n", count, reply->nTLVNum);
     // The table replays the second and third stored messages before the first; slots that
     // were not collected are skipped rather than delivered empty.
     if (count >= 1) {
@@ -416,7 +420,7 @@ void NovaEventHandler::OnMainsvrInfo(int result, NOVA::CMsgPara* para, uint32_t 
 }
 
 void NovaEventHandler::OnChatMsg(NOVA::CMsgPara* para) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "NovaEventHandler::OnChatMsg");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnChatMsg");
   const auto notice = Decode<GameSvr::CNotifyTableMsgsParaRZ>(para);
   if (!notice) return;
   LMTableChatRecord record;

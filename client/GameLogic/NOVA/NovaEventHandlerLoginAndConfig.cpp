@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kTag = "GAME";
-constexpr const char* kSdkTag = "NOVA";
+constexpr const char* kNovaEventHandlerLoginAndConfigTag = "GAME";
+constexpr const char* kLoginSdkTag = "NOVA";
 
 const char* CodeText(int code) {
   const char* text = NOVA::getCSPacketErrorString(code);
@@ -86,12 +86,12 @@ int32_t NovaServerClock::serverNow() {
 // ---------------------------------------------------------------- login
 
 void NovaEventHandler::OnGameLoginEnd(int result) {
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnGameLoginEnd");
+  LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerLoginAndConfigTag, "OnGameLoginEnd");
   std::string text;
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (result != 0) {
     text = CodeText(result);
-    LM_LOG(NOVA::LOG_ERROR, kSdkTag, "OnGameLoginEnd error %d,%s", result, text.c_str());
+    LM_LOG(NOVA::LOG_ERROR, kLoginSdkTag, "OnGameLoginEnd error %d,%s", result, text.c_str());
     text = StringById(kLoginFailStringId) + " " + std::to_string(result);
   } else {
     LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -134,7 +134,8 @@ void NovaEventHandler::OnGameLoginEnd(int result) {
 }
 
 void NovaEventHandler::OnFetchSelfInfo(int result, std::string nickname, int gender, std::string pictureUrl) {
-  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kTag, "NovaEventHandler::OnFetchSelfInfo");
+  LM_LOG(result != 0 ? NOVA::LOG_ERROR : NOVA::LOG_INFO, kNovaEventHandlerLoginAndConfigTag,
+         "NovaEventHandler::OnFetchSelfInfo");
   NLogic::IPlayerInfoEvents* playerInfo = nullptr;
   if (getBehavior(&playerInfo)) playerInfo->OnFetchSelfInfo(result, nickname, gender, pictureUrl);
 }
@@ -155,7 +156,7 @@ void NovaEventHandler::AuthSuccess() {
 }
 
 void NovaEventHandler::AuthFailure(bool bReconnect, const std::string& strReason) {
-  LM_LOG(NOVA::LOG_ERROR, kSdkTag, "%s,bReconnect = %d, reason = %s", "NovaEventHandler::AuthFailure",
+  LM_LOG(NOVA::LOG_ERROR, kLoginSdkTag, "%s,bReconnect = %d, reason = %s", "NovaEventHandler::AuthFailure",
          bReconnect ? 1 : 0, strReason.c_str());
 }
 
@@ -179,7 +180,7 @@ void NovaEventHandler::OnAuthString(const char* pText, int nLength) {
 
 void NovaEventHandler::OnResponseDownloadCfgEnd(int result, uint16_t stuffId, std::string fileName, bool saved) {
   if (result != 0) return;
-  LM_LOG(NOVA::LOG_INFO, kTag, "OnResponseDownloadCfgEnd ushStuffID:%d", stuffId);
+  LM_LOG(NOVA::LOG_INFO, kNovaEventHandlerLoginAndConfigTag, "OnResponseDownloadCfgEnd ushStuffID:%d", stuffId);
   NLogic::IConfigFileEvents* config = nullptr;
   if (getBehavior(&config)) config->OnDownloadCfgEnd(stuffId, saved, fileName);
 }

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kNovaGameServiceTag = "GAME";
 
 NovaGameService::EventHandlerMaker& HandlerMaker() {
   static NovaGameService::EventHandlerMaker s_maker;
@@ -278,7 +278,7 @@ void NovaGameService::sendCgiOverHttp(int nCgiId, const std::string& strUrl, con
 
 int NovaGameService::SendGameMsg(int32_t nMsgType, const char* pBody, int32_t nSize) {
   if (nSize < 0 || nSize > kTableBodyRoom || (pBody == nullptr && nSize > 0)) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "Send GameMsg ID=%d refused, body size=%d", nMsgType, nSize);
+    LM_LOG(NOVA::LOG_ERROR, kNovaGameServiceTag, "Send GameMsg ID=%d refused, body size=%d", nMsgType, nSize);
     return kBadTableMsg;
   }
   GameSvr::TableCmd cmd;
@@ -289,10 +289,10 @@ int NovaGameService::SendGameMsg(int32_t nMsgType, const char* pBody, int32_t nS
   uint32_t used = 0;
   const int rc = cmd.pack(buffer, sizeof buffer, &used, 0);
   if (rc != 0) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "Send GameMsg ID=%d not packed, result=%d", nMsgType, rc);
+    LM_LOG(NOVA::LOG_ERROR, kNovaGameServiceTag, "Send GameMsg ID=%d not packed, result=%d", nMsgType, rc);
     return kBadTableMsg;
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "Send GameMsg ID=%d, size=%d", nMsgType, static_cast<int>(used));
+  LM_LOG(NOVA::LOG_DEBUG, kNovaGameServiceTag, "Send GameMsg ID=%d, size=%d", nMsgType, static_cast<int>(used));
   NOVA::INOVAService* sdk = service();
   return sdk ? sdk->SendGameData(static_cast<int>(used), buffer) : kNoService;
 }
@@ -374,7 +374,7 @@ int NovaGameService::LoginWithGameUin() {
 
 bool NovaGameService::setLoginTicket(const char* pTicket, int nLength) {
   if (nLength < 0 || nLength > kTicketRoom || (pTicket == nullptr && nLength > 0)) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "login ticket of %d bytes refused", nLength);
+    LM_LOG(NOVA::LOG_ERROR, kNovaGameServiceTag, "login ticket of %d bytes refused", nLength);
     m_nTicketLen = 0;
     return false;
   }
@@ -421,10 +421,10 @@ int NovaGameService::EnterRoomDirect(int16_t nSvrId, int16_t nRoomId, uint16_t w
 std::unique_ptr<NOVAPARA::NOVATLV> NovaGameService::generateClientTransInfo() {
   const char* const kName = "NovaGameService::generateClientTransInfo";
   LMPlayerData* self = SelfPlayer();
-  LM_LOG(NOVA::LOG_EVENT, kTag, "%s, m_iFightDuanID = %d ", kName, self->GetFightDuanID());
+  LM_LOG(NOVA::LOG_EVENT, kNovaGameServiceTag, "%s, m_iFightDuanID = %d ", kName, self->GetFightDuanID());
   const int32_t duanId = self->GetFightDuanID();
   const int32_t duanExtra = self->GetFightDuanExtra();
-  LM_LOG(NOVA::LOG_EVENT, kTag, "%s, m_iFightHeadFrameItemID = %d ", kName, self->GetHeadFrameItemID());
+  LM_LOG(NOVA::LOG_EVENT, kNovaGameServiceTag, "%s, m_iFightHeadFrameItemID = %d ", kName, self->GetHeadFrameItemID());
   const int32_t headFrame = self->GetHeadFrameItemID();
 
   TGameTlvList list;
@@ -444,7 +444,7 @@ std::unique_ptr<NOVAPARA::NOVATLV> NovaGameService::generateClientTransInfo() {
   auto extra = std::make_unique<NOVAPARA::NOVATLV>();
   if (rc != 0) {
     // Never reached with two items of known types; the entry then goes without the values.
-    LM_LOG(NOVA::LOG_ERROR, kTag, "%s, not packed: %d", kName, rc);
+    LM_LOG(NOVA::LOG_ERROR, kNovaGameServiceTag, "%s, not packed: %d", kName, rc);
     used = 0;
   }
   extra->setValue(kClientTransInfoType, buffer, static_cast<uint16_t>(used));
@@ -681,8 +681,8 @@ int NovaGameService::RequestFetchMatchList(int iSeriesId, int iGameId) {
   para->iClientVersion = ClientVersion();
   para->iSeriesId = iSeriesId;
   para->iGameId = iGameId;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iSeriesId:%d,iGameId:%d", "NovaGameService::RequestFetchMatchList", iSeriesId,
-         iGameId);
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s, iSeriesId:%d,iGameId:%d", "NovaGameService::RequestFetchMatchList",
+         iSeriesId, iGameId);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchMatchList(para.get(), -1, nullptr); });
 }
 
@@ -695,7 +695,7 @@ int NovaGameService::RequestFetchSeriesList(int iMatchId, int iSeriesId, int iGa
   para->iSeriesId = iSeriesId;
   para->iGameId = iGameId;
   para->iIsOb = iIsOb;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d, iIsOb = %d",
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d, iIsOb = %d",
          "NovaGameService::RequestFetchSeriesList", iMatchId, iSeriesId, iGameId, iIsOb);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesList(para.get(), -1, nullptr); });
 }
@@ -706,8 +706,8 @@ int NovaGameService::RequestFetchSeriesDetail(int iSeriesId, int iGameId) {
   para->iClientVersion = ClientVersion();
   para->iSeriesId = iSeriesId;
   para->iGameId = iGameId;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d", "NovaGameService::RequestFetchSeriesDetail",
-         iSeriesId, iGameId);
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s,iSeriesId = %d, iGameId = %d",
+         "NovaGameService::RequestFetchSeriesDetail", iSeriesId, iGameId);
   return CallMatches(
       [&](PluginLarkMatches::PlgLarkMatches& m) { return m.FetchSeriesDetail(para.get(), -1, nullptr); });
 }
@@ -719,7 +719,7 @@ int NovaGameService::RequestGetGameRank(int iSeriesId, int iGameId, int iStart, 
   para->iGameId = iGameId;
   para->iStart = iStart;
   para->iNum = iNum;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, iStart = %d, iNum = %d",
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s,iSeriesId = %d, iGameId = %d, iStart = %d, iNum = %d",
          "NovaGameService::RequestGetGameRank", iSeriesId, iGameId, iStart, iNum);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetGameRank(para.get(), -1, nullptr); });
 }
@@ -731,7 +731,7 @@ int NovaGameService::RequestJoinGame(int iSeriesId, int iGameId, int iIsCheckJoi
   para->iSeriesId = iSeriesId;
   para->iGameId = iGameId;
   para->iIsCheckJoinTime = iIsCheckJoinTime;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, iIsCheckJoinTime = %d",
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s,iSeriesId = %d, iGameId = %d, iIsCheckJoinTime = %d",
          "NovaGameService::RequestJoinGame", iSeriesId, iGameId, iIsCheckJoinTime);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.JoinGame(para.get(), -1, nullptr); });
 }
@@ -743,8 +743,8 @@ int NovaGameService::RequestStartGame(int iSeriesId, int iGameId, int8_t chObFla
   para->iSeriesId = iSeriesId;
   para->iGameId = iGameId;
   para->chObFlag = chObFlag;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iSeriesId = %d, iGameId = %d, chObFlag = %d", "NovaGameService::RequestStartGame",
-         iSeriesId, iGameId, static_cast<int>(chObFlag));
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s,iSeriesId = %d, iGameId = %d, chObFlag = %d",
+         "NovaGameService::RequestStartGame", iSeriesId, iGameId, static_cast<int>(chObFlag));
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.StartGame(para.get(), -1, nullptr); });
 }
 
@@ -753,7 +753,7 @@ int NovaGameService::RequestGetMarquee(int iMatchId) {
   fillUserInfo(para->stUserInfo);
   para->iClientVersion = ClientVersion();
   para->iMatchId = iMatchId;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s,iMatchId = %d", "NovaGameService::RequestGetMarquee", iMatchId);
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s,iMatchId = %d", "NovaGameService::RequestGetMarquee", iMatchId);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.GetMarquee(para.get(), -1, nullptr); });
 }
 
@@ -773,7 +773,7 @@ int NovaGameService::RequestRegisterTicket(const LogicServiceCommonRegister::TIn
   CopyBytes(out.nPhoneLen, out.szPhone, info.nPhoneLen, info.szPhone);
   CopyBytes(out.nMailLen, out.szMail, info.nMailLen, info.szMail);
   CopyBytes(out.nAddressLen, out.szAddress, info.nAddressLen, info.szAddress);
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d",
+  LM_LOG(NOVA::LOG_INFO, kNovaGameServiceTag, "%s, iMatchId = %d, iSeriesId = %d, iGameId = %d",
          "NovaGameService::RequestRegisterTicket", iMatchId, iSeriesId, iGameId);
   return CallMatches([&](PluginLarkMatches::PlgLarkMatches& m) { return m.RegisterTicket(para.get(), -1, nullptr); });
 }

@@ -19,7 +19,7 @@ namespace {
 
 using namespace NovaMatch;
 
-constexpr const char* kTag = "GAME";
+constexpr const char* kNovaMatchHandlerTag = "GAME";
 constexpr int kTextFormRoom = 2048;
 // The session answer's result that ends the player's session.
 constexpr int32_t kSessionGone = 11815;
@@ -30,7 +30,7 @@ constexpr int32_t kRoundOut2 = 7;
 constexpr int32_t kRoundEnded = 10;
 
 // A count or length of a decoded answer bounded to 0..room: a failed unpack may leave any value.
-int Bounded(int value, int room) { return std::max(0, std::min(value, room)); }
+int MatchBounded(int value, int room) { return std::max(0, std::min(value, room)); }
 
 template <class T>
 void Raise(int32_t eventId, int32_t result, const T& record) {
@@ -44,7 +44,7 @@ void LogTextForm(const char* format, T& answer) {
   uint32_t used = 0;
   answer.visualize(text, sizeof text, &used, 0, '\n');
   const int length = static_cast<int>(std::min<uint32_t>(used, sizeof text));
-  LM_LOG(NOVA::LOG_INFO, kTag, format, length, text);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, format, length, text);
 }
 
 uint32_t OwnUserNumber() {
@@ -75,7 +75,7 @@ void FillRound(MatchInfoRecord& record, const GameSvr::RoundInfo& round) {
   record.iCurrencyRadix = round.iCurrencyRadix;
   record.nRoundType = round.nRoundType;
   record.nFixRoundIdx2 = round.nFixRoundIdx;
-  record.nRoundNameLen = static_cast<int16_t>(Bounded(round.nRoundNameLen, sizeof round.szRoundName));
+  record.nRoundNameLen = static_cast<int16_t>(MatchBounded(round.nRoundNameLen, sizeof round.szRoundName));
   std::memcpy(record.szRoundName, round.szRoundName, static_cast<size_t>(record.nRoundNameLen));
 }
 
@@ -86,8 +86,9 @@ void FillRankAndLucky(MatchInfoRecord& record, const GameSvr::RoundInfoExt& ext,
 }
 
 // Player entries of a status notification.
-void FillPlayers(PlayerResultRecord& record, const GameSvr::CNotifyMatchPlayerStatusRZPara& n, const char* scoreLog) {
-  const int count = Bounded(n.nPlayerNum, kMaxPlayers);
+void FillMatchPlayers(PlayerResultRecord& record, const GameSvr::CNotifyMatchPlayerStatusRZPara& n,
+                      const char* scoreLog) {
+  const int count = MatchBounded(n.nPlayerNum, kMaxPlayers);
   record.iPlayerNum = count;
   for (int i = 0; i < count; ++i) {
     PlayerResultEntry& entry = record.astEntry[i];
@@ -96,7 +97,7 @@ void FillPlayers(PlayerResultRecord& record, const GameSvr::CNotifyMatchPlayerSt
     entry.iMatchScore = info.iMatchScore;
     entry.dwUin = info.dwUin;
     entry.iSmallScore = n.playerMatchSmallScore[i];
-    LM_LOG(NOVA::LOG_INFO, kTag, scoreLog, entry.iMatchScore);
+    LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, scoreLog, entry.iMatchScore);
   }
 }
 
@@ -169,25 +170,26 @@ void NovaMatchHandler::OnMatchAddPointRsp(int result, GameSvr::CReponseAddMatchP
 void NovaMatchHandler::OnMatchEnrollResult(int result, GameSvr::CResponseEnrollMatchRZPara* answer) {
   (void)result;
   if (answer == nullptr) return;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "[ChallengeMatch]::OnMatchEnrollResult: shResult:%d", answer->shResult);
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_ENROLL: ResultId:%d", answer->shResult);
+  LM_LOG(NOVA::LOG_EVENT, kNovaMatchHandlerTag, "[ChallengeMatch]::OnMatchEnrollResult: shResult:%d", answer->shResult);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_ENROLL: ResultId:%d", answer->shResult);
   EnrollTextRecord text;
-  text.nTextLen = static_cast<int16_t>(Bounded(answer->nMsgLen, sizeof text.szText));
+  text.nTextLen = static_cast<int16_t>(MatchBounded(answer->nMsgLen, sizeof text.szText));
   std::memcpy(text.szText, answer->szMsg, static_cast<size_t>(text.nTextLen));
   Raise(SC_MATCH_ENROLL, answer->shResult, text);
 
   SignUpRecord signUp;
   signUp.iCurPlayerNum = answer->nCurPlayerNum;
   signUp.iLeftPlayerNum = answer->nLeftPlayerNum;
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: nCurPlayerNum:%d, nLeftPlayerNum:%d",
-         signUp.iCurPlayerNum, signUp.iLeftPlayerNum);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
+         "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: nCurPlayerNum:%d, nLeftPlayerNum:%d", signUp.iCurPlayerNum,
+         signUp.iLeftPlayerNum);
   Raise(SC_MATCH_SIGNUP_INFO, answer->shResult, signUp);
 }
 
 void NovaMatchHandler::OnMatchUnEnrollResult(int result, GameSvr::CResponseCancelEnrollMatchRZPara* answer) {
   (void)answer;  // the SDK's code says it all
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::OnMatchUnEnrollResult: shResultID:%d ", result);
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_QUIT");
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::OnMatchUnEnrollResult: shResultID:%d ", result);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_QUIT");
   const uint32_t uin = OwnUserNumber();
   Raise(SC_MATCH_QUIT, result, uin);
   if (result == 0) m_iMatchSessionID = -1;
@@ -196,7 +198,7 @@ void NovaMatchHandler::OnMatchUnEnrollResult(int result, GameSvr::CResponseCance
 void NovaMatchHandler::OnMatchNotifyPlayerStatus(int result, GameSvr::CNotifyMatchPlayerStatusRZPara* n) {
   if (result != 0 || n == nullptr) return;
   const GameSvr::RoundInfo& round = n->stRoundInfo;
-  LM_LOG(NOVA::LOG_INFO, kTag,
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
          "OnMatchNotifyPlayerStatus: iMatchSessionID:%d, nPlayerStatus:%d, nDieOutPlayerThisTable:%d, "
          "nTableInPlayNum:%d, iDieOutPoint:%d, nGameIdx:%d, nFixRoundNum:%d,nRank:%d, nLockyDogNum:%d nRoundIdx:%d, "
          "nRoundPhase:%d, nPlayerRoundStatus:%d, nInfoCtrlFlag:%d, nPlayerRankInTable:%d , nSimplePlayerRankNum:%d",
@@ -216,7 +218,7 @@ void NovaMatchHandler::OnMatchNotifyPlayerStatus(int result, GameSvr::CNotifyMat
   info->cRoundEnded = round.nPlayerRoundStatus == kRoundEnded ? 1 : 0;
   info->stRoundInfoExt = n->stRoundInfoExt;
   info->dwUin = n->dwUin;
-  const int simple = Bounded(n->nSimplePlayerRankNum, kMaxPlayers);
+  const int simple = MatchBounded(n->nSimplePlayerRankNum, kMaxPlayers);
   info->nSimplePlayerRankNum = static_cast<uint16_t>(simple);
   std::copy(n->astSimpleRankInfo, n->astSimpleRankInfo + kMaxPlayers, info->astSimpleRankInfo);
 
@@ -224,8 +226,9 @@ void NovaMatchHandler::OnMatchNotifyPlayerStatus(int result, GameSvr::CNotifyMat
     case kRoundFinal:
       if (n->nPlayerNum > 0) {
         auto finalists = std::make_unique<PlayerResultRecord>();
-        LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_FINAL_BEGIN: iPlayerNum:%d ", n->nPlayerNum);
-        FillPlayers(*finalists, *n, "[ChallengeMatch]::iMatchScore:%d ");
+        LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_FINAL_BEGIN: iPlayerNum:%d ",
+               n->nPlayerNum);
+        FillMatchPlayers(*finalists, *n, "[ChallengeMatch]::iMatchScore:%d ");
         Raise(SC_MATCH_FINAL_BEGIN, 0, *finalists);
       }
       break;
@@ -236,11 +239,12 @@ void NovaMatchHandler::OnMatchNotifyPlayerStatus(int result, GameSvr::CNotifyMat
   }
   if (n->nPlayerNum > 0) {
     auto players = std::make_unique<PlayerResultRecord>();
-    LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_RESULT_PLAYERDATA: iPlayerNum:%d ", n->nPlayerNum);
-    FillPlayers(*players, *n, "iMatchScore:%d ");
+    LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_RESULT_PLAYERDATA: iPlayerNum:%d ",
+           n->nPlayerNum);
+    FillMatchPlayers(*players, *n, "iMatchScore:%d ");
     Raise(SC_MATCH_RESULT_PLAYERDATA, 0, *players);
   }
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_MATCH_INFO");
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_MATCH_INFO");
   LogTextForm("OnMatchNotifyPlayerStatus:CNotifyMatchPlayerStatusRZPara:%.*s", *n);
   Raise(SC_MATCH_MATCH_INFO, 0, *info);
 }
@@ -251,9 +255,9 @@ void NovaMatchHandler::OnSynchronizeMatchPlayerInfoResult(int result, GameSvr::C
   const GameSvr::ChallengeMatchInfo& match = a->stMatchInfo;
 
   auto record = std::make_unique<MatchPlayerRecord>();
-  const int rewardLen = Bounded(match.nRewardStrLen, sizeof record->szRewardStr - 1);
+  const int rewardLen = MatchBounded(match.nRewardStrLen, sizeof record->szRewardStr - 1);
   std::memcpy(record->szRewardStr, match.szRewardStr, static_cast<size_t>(rewardLen));
-  LM_LOG(NOVA::LOG_INFO, kTag,
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
          "[ChallengeMatch]::OnSynchronizeMatchPlayerInfoResult: nRewardStrLen:%d, szRewardStr:%.*s, "
          "iQueryMatchSessionInterval:%d, iSecondsLimitToBuyBean:%d, iMatchSessionID:%d, iPlayerStatus:%d, "
          "nMatchNameStrLen:%d",
@@ -262,10 +266,10 @@ void NovaMatchHandler::OnSynchronizeMatchPlayerInfoResult(int result, GameSvr::C
   record->iQueryMatchSessionInterval = a->iQueryMatchSessionInterval;
   record->iSecondsLimitToBuyBean = match.iSecondsLimitToBuyBean;
   record->iPlayerStatus = a->iPlayerStatus;
-  record->iMatchNameLen = Bounded(match.nMatchNameStrLen, sizeof record->szMatchName - 1);
+  record->iMatchNameLen = MatchBounded(match.nMatchNameStrLen, sizeof record->szMatchName - 1);
   record->iStartPoint = match.iStartPoint;
   std::memcpy(record->szMatchName, match.szMatchNameStr, static_cast<size_t>(record->iMatchNameLen));
-  record->nListNum = static_cast<int16_t>(Bounded(match.nListNum, 5));
+  record->nListNum = static_cast<int16_t>(MatchBounded(match.nListNum, 5));
   std::copy(match.anList1, match.anList1 + 5, record->anList1);
   record->iRewardValue = match.nValue3;
   record->iValue6 = match.iValue6;
@@ -274,30 +278,32 @@ void NovaMatchHandler::OnSynchronizeMatchPlayerInfoResult(int result, GameSvr::C
                               p.iParam7,  p.iParam8,  p.iParam9,  p.iParam10, p.iParam11, p.iParam12,
                               p.iParam13, p.iParam14, p.iParam15, p.iParam16};
   std::copy(params, params + 16, record->aiParams);
-  const int text1Len = Bounded(a->nText1Len, sizeof record->szText1 - 1);
+  const int text1Len = MatchBounded(a->nText1Len, sizeof record->szText1 - 1);
   std::memcpy(record->szText1, a->szText1, static_cast<size_t>(text1Len));
   record->iValue3 = a->iValue3;
   record->iClientRefreshInterval = a->iClientRefreshInterval;
   record->iValue7 = match.iValue7;
   if (a->nText2Len > 0) {
-    record->nText2Len = static_cast<int16_t>(Bounded(a->nText2Len, sizeof a->szText2));
+    record->nText2Len = static_cast<int16_t>(MatchBounded(a->nText2Len, sizeof a->szText2));
     std::memcpy(record->szText2, a->szText2, static_cast<size_t>(record->nText2Len));
   }
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::config.iClientRefreshInterval = %d", a->iClientRefreshInterval);
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_PLAYER_INFO");
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::config.iClientRefreshInterval = %d",
+         a->iClientRefreshInterval);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_PLAYER_INFO");
   Raise(SC_MATCH_PLAYER_INFO, a->nResultID, *record);
 }
 
 void NovaMatchHandler::OnMatchNotifySessionInfo(int result, GameSvr::CResponseMatchSessionRZPara* s) {
   if (result != 0 || s == nullptr) return;
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::OnMatchNotifySessionInfo: iMatchSessionID:%d, iPlayerNum:%d",
-         s->iMatchSessionID, s->iPlayerNum);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
+         "[ChallengeMatch]::OnMatchNotifySessionInfo: iMatchSessionID:%d, iPlayerNum:%d", s->iMatchSessionID,
+         s->iPlayerNum);
   if (s->nPlayerStatus == 1) {
     SignUpRecord signUp;
     signUp.iCurPlayerNum = s->iPlayerNum;
     signUp.iLeftPlayerNum = s->iPlayerLeft;
-    LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: iPlayerNum:%d, iPlayerLeft:%d", s->iPlayerNum,
-           s->iPlayerLeft);
+    LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
+           "[ChallengeMatch]::SC_MATCH_SIGNUP_INFO: iPlayerNum:%d, iPlayerLeft:%d", s->iPlayerNum, s->iPlayerLeft);
     Raise(SC_MATCH_SIGNUP_INFO, s->nResultID, signUp);
   }
   if (s->iMatchSessionID == -1) return;
@@ -319,15 +325,16 @@ void NovaMatchHandler::OnMatchNotifySessionInfo(int result, GameSvr::CResponseMa
   info->stRoundInfoExt = s->stRoundInfoExt;
   info->stRoundInfoExt.nRoundCenterStringLen = 0;
   info->iPlayerNum = s->iPlayerNum;
-  const int results = Bounded(s->nMatchGameResultNum, kMaxGameResults);
+  const int results = MatchBounded(s->nMatchGameResultNum, kMaxGameResults);
   info->nMatchGameResultNum = static_cast<int16_t>(results);
   std::copy(s->astMatchGameResult, s->astMatchGameResult + results, info->astMatchGameResult);
   info->nFromSession = 1;
   info->iCurRoundScoreCalcMode = s->iCurRoundScoreCalcMode;
 
-  LM_LOG(NOVA::LOG_INFO, kTag, "OnMatchNotifySessionInfo:nMatchGameResultNum:%d", s->nMatchGameResultNum);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "OnMatchNotifySessionInfo:nMatchGameResultNum:%d",
+         s->nMatchGameResultNum);
   LogTextForm("OnMatchNotifySessionInfo:CResponseMatchSessionRZPara:%.*s", *s);
-  LM_LOG(NOVA::LOG_INFO, kTag,
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
          "OnMatchNotifySessionInfo:iServerTime:%d,iMatchBeginTime:%d,iCurRoundBeginTime:%d,iCurRoundCountdown:%d,"
          "iCurRoundDuaration:%d",
          s->iServerTime, s->iMatchBeginTime, s->iCurRoundBeginTime, s->iCurRoundCountdown, s->iCurRoundDuaration);
@@ -336,21 +343,21 @@ void NovaMatchHandler::OnMatchNotifySessionInfo(int result, GameSvr::CResponseMa
   } else if (info->nPlayerRoundStatus == kRoundEnded) {
     info->cRoundEnded = 1;
   }
-  LM_LOG(NOVA::LOG_INFO, kTag,
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag,
          "OnMatchNotifySessionInfo: nResultID:%d, m_iMatchSessionID:%d, nPlayerStatus:%d, nDieOutPlayerThisTable:%d, "
          "nTableInPlayNum:%d, iDieOutPoint:%d, nGameIdx:%d, nFixRoundNum:%d,nRank:%d, nRoundIdx:%d, nRoundPhase:%d, "
          "nPlayerRoundStatus:%d, nInfoCtrlFlag:%d, nPlayerRankInTable:%d ",
          s->nResultID, m_iMatchSessionID, info->nPlayerStatus, info->nDieOutPlayerThisTable, info->nTableInPlayNum,
          info->iDieOutPoint, info->nGameIdx, info->nFixRoundNum, info->iRank, info->nRoundIdx, info->nRoundPhase,
          info->nPlayerRoundStatus, info->nInfoCtrlFlag, info->nPlayerRankInTable);
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_MATCH_INFO");
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_MATCH_INFO");
   Raise(SC_MATCH_MATCH_INFO, s->nResultID, *info);
   if (s->nResultID == kSessionGone) m_iMatchSessionID = -1;
 }
 
 void NovaMatchHandler::OnMatchGetPlayerRankInfo(int result, GameSvr::CReponseGetPlayerRankInfoRZPara* r) {
   if (result != 0 || r == nullptr) return;
-  const int count = Bounded(r->nPlayerNum, kMaxPlayers);
+  const int count = MatchBounded(r->nPlayerNum, kMaxPlayers);
   if (r->nPlayerNum > 0) {
     auto players = std::make_unique<PlayerResultRecord>();
     players->iPlayerNum = count;
@@ -361,19 +368,19 @@ void NovaMatchHandler::OnMatchGetPlayerRankInfo(int result, GameSvr::CReponseGet
       entry.iRank = r->nRankNum < r->nPlayerNum ? info.nRank : r->playerMatchRank[i];
       entry.iMatchScore = info.iMatchScore;
       entry.dwUin = info.dwUin;
-      entry.nNickLen = static_cast<int16_t>(Bounded(ext.nNickLen, sizeof ext.szNick));
+      entry.nNickLen = static_cast<int16_t>(MatchBounded(ext.nNickLen, sizeof ext.szNick));
       std::memcpy(entry.szNick, ext.szNick, static_cast<size_t>(entry.nNickLen));
       entry.iSmallScore = r->playerMatchSmallScore[i];
     }
-    LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_ROOM_RANK: PlayerNum:%d ", r->nPlayerNum);
+    LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_ROOM_RANK: PlayerNum:%d ", r->nPlayerNum);
     Raise(SC_MATCH_RESULT_PLAYERDATA, r->nResultID, *players);
   }
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::OnMatchGetPlayerRankInfo");
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::OnMatchGetPlayerRankInfo");
   char text[kTextFormRoom];
   uint32_t used = 0;
   r->visualize(text, sizeof text, &used, 0, '\n');
-  LM_LOG(NOVA::LOG_INFO, kTag, "[ChallengeMatch]::SC_MATCH_ROOM_RANK: PlayerNum:%d, result:%.*s ", r->nPlayerNum,
-         static_cast<int>(std::min<uint32_t>(used, sizeof text)), text);
+  LM_LOG(NOVA::LOG_INFO, kNovaMatchHandlerTag, "[ChallengeMatch]::SC_MATCH_ROOM_RANK: PlayerNum:%d, result:%.*s ",
+         r->nPlayerNum, static_cast<int>(std::min<uint32_t>(used, sizeof text)), text);
 
   auto rank = std::make_unique<RoomRankRecord>();
   rank->nResultID = r->nResultID;
@@ -384,9 +391,9 @@ void NovaMatchHandler::OnMatchGetPlayerRankInfo(int result, GameSvr::CReponseGet
   std::copy(r->astPlayerExtRankInfo, r->astPlayerExtRankInfo + count, rank->astPlayerExtRankInfo);
   for (int i = 0; i < count; ++i) {
     GameSvr::PlayerExtRankInfo& ext = rank->astPlayerExtRankInfo[i];
-    ext.nNickLen = static_cast<int16_t>(Bounded(ext.nNickLen, sizeof ext.szNick));
+    ext.nNickLen = static_cast<int16_t>(MatchBounded(ext.nNickLen, sizeof ext.szNick));
   }
-  const int ranks = Bounded(r->nRankNum, kMaxPlayers);
+  const int ranks = MatchBounded(r->nRankNum, kMaxPlayers);
   rank->nRankNum = static_cast<int16_t>(ranks);
   std::copy(r->playerMatchRank, r->playerMatchRank + ranks, rank->playerMatchRank);
   rank->iMatchSessionID = r->iMatchSessionID;

@@ -9,9 +9,9 @@
 
 namespace {
 
-const char kFolder[] = "image/Animation/SkeletonData/";
-constexpr int kHandCards = 5;
-constexpr int kBottomCardParts = 20;
+const char kDragonBonesFolder[] = "image/Animation/SkeletonData/";
+constexpr int kDragonBonesHandCards = 5;
+constexpr int kDragonBonesBottomCardParts = 20;
 
 // The child armature shown in the armature's slot, or null.
 dragonBones::Armature* childOf(dragonBones::Armature* armature, const char* slotName) {
@@ -31,10 +31,12 @@ void showChildBone(dragonBones::Armature* armature, const std::string& name, boo
 }  // namespace
 
 std::string LMAnimDragonBones::skeletonFile(const std::string& fileName) {
-  return kFolder + fileName + "/skeleton.xml";
+  return kDragonBonesFolder + fileName + "/skeleton.xml";
 }
 
-std::string LMAnimDragonBones::textureFile(const std::string& fileName) { return kFolder + fileName + "/texture.xml"; }
+std::string LMAnimDragonBones::textureFile(const std::string& fileName) {
+  return kDragonBonesFolder + fileName + "/texture.xml";
+}
 
 LMAnimDragonBones* LMAnimDragonBones::create(const std::string& fileName, const std::string& initialAction) {
   const std::string skeleton = avatarpresets::ExistingResource(skeletonFile(fileName));
@@ -110,15 +112,15 @@ void LMAnimDragonBones::showCardCount(int count) {
   if (!m_pNode) return;
   dragonBones::Armature* hand = childOf(childOf(m_pNode->getArmature(), "shouA"), "pai");
   if (!hand) return;
-  for (int i = 1; i <= kHandCards; ++i) {
+  for (int i = 1; i <= kDragonBonesHandCards; ++i) {
     const std::string name = "Num_" + std::to_string(i);
     if (!hand->getBone(name)) {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "[showChildBone]: node not valid! --> %s", name.c_str());
       return;
     }
   }
-  const int shown = count < 0 || count > kHandCards ? kHandCards : count;
-  for (int i = 1; i <= kHandCards; ++i) hand->getBone("Num_" + std::to_string(i))->setVisible(false);
+  const int shown = count < 0 || count > kDragonBonesHandCards ? kDragonBonesHandCards : count;
+  for (int i = 1; i <= kDragonBonesHandCards; ++i) hand->getBone("Num_" + std::to_string(i))->setVisible(false);
   if (shown > 0) hand->getBone("Num_" + std::to_string(shown))->setVisible(true);
 }
 
@@ -126,7 +128,7 @@ void LMAnimDragonBones::showBottomCards(int count, bool left) {
   if (!m_pNode) return;
   dragonBones::Armature* counter = childOf(m_pNode->getArmature(), "dipai_Num");
   if (!counter) return;
-  for (int i = 1; i <= kBottomCardParts; ++i) {
+  for (int i = 1; i <= kDragonBonesBottomCardParts; ++i) {
     const std::string n = std::to_string(i);
     showChildBone(counter, "DP_Num_" + n, false);
     showChildBone(counter, "DP_right_" + n, false);

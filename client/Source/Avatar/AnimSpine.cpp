@@ -13,13 +13,13 @@ using cocos2d::extension::CCSkeletonAnimation;
 
 namespace {
 
-const char kFolder[] = "image/Animation/SpineAvatar/";
+const char kSpineFolder[] = "image/Animation/SpineAvatar/";
 const char kTablePicture[] = "image/Animation/SpineAvatar/Table/zhuo.png";
 const char kBottomCardsJson[] = "image/Animation/SpineAvatar/Paibei/Paibei_PC.json";
 const char kBottomCardsAtlas[] = "image/Animation/SpineAvatar/Paibei/Paibei_PC.atlas";
 constexpr float kMaxMix = 0.25f;
-constexpr int kBottomCardParts = 20;
-constexpr int kHandCards = 5;
+constexpr int kSpineBottomCardParts = 20;
+constexpr int kSpineHandCards = 5;
 
 const char* const kMixes[][2] = {
     {"daiji", "xuanpai"},  {"xuanpai", "daiji"},  {"daiji", "deyi"},    {"deyi", "xuanpai"},
@@ -57,7 +57,7 @@ void showSlotsOfBone(CCSkeletonAnimation* skeleton, const std::string& bone, boo
 }  // namespace
 
 LMAnimSpine* LMAnimSpine::create(const std::string& fileName, int avatarId) {
-  const std::string base = kFolder + fileName + "/" + fileName;
+  const std::string base = kSpineFolder + fileName + "/" + fileName;
   CCSkeletonAnimation* skeleton = createSkeleton(base + "_PC.json", base + "_PC.atlas");
   if (!skeleton) return nullptr;
   LMAnimSpine* anim = new LMAnimSpine();
@@ -105,8 +105,8 @@ void LMAnimSpine::showShadow(bool zhuUI, bool shangcheng, bool daoying) {
 
 void LMAnimSpine::showCardCount(int count) {
   if (!m_pSkeleton) return;
-  const int shown = count < 0 || count > kHandCards ? kHandCards : count;
-  for (int i = 1; i <= kHandCards; ++i) showSlot(m_pSkeleton, "Num_" + std::to_string(i), false);
+  const int shown = count < 0 || count > kSpineHandCards ? kSpineHandCards : count;
+  for (int i = 1; i <= kSpineHandCards; ++i) showSlot(m_pSkeleton, "Num_" + std::to_string(i), false);
   if (shown > 0) showSlot(m_pSkeleton, "Num_" + std::to_string(shown), true);
 }
 
@@ -118,7 +118,7 @@ void LMAnimSpine::showBottomCards(int count, bool left) {
     m_pSkeleton->attachNodeToSlot(m_pBottomCards, "Paibei_PC", 1.0f);
   }
   // Every part is hidden first, the count's too: its other side would stay shown otherwise.
-  for (int i = 1; i <= kBottomCardParts; ++i) {
+  for (int i = 1; i <= kSpineBottomCardParts; ++i) {
     const std::string n = std::to_string(i);
     showSlotsOfBone(m_pBottomCards, "DP_Num" + n, false);
     showSlotsOfBone(m_pBottomCards, "DP_right_" + n, false);
@@ -154,7 +154,7 @@ void LMAnimSpine::showTable(int type) {
     avatar->scaleX = 1.08f;
     avatar->scaleY = 1.08f;
   }
-  showCardCount(kHandCards);
+  showCardCount(kSpineHandCards);
 }
 
 void LMAnimSpine::showArmCopies(bool on) {

@@ -11,7 +11,7 @@
 #include "sdk/Log/LMLog.h"
 
 namespace {
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+cocos2d::CCScheduler* deskScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 }  // namespace
 
 bool LMAvatarAtDesk::onEnter(int avatarId, cocos2d::ui::Widget* widget) {
@@ -59,12 +59,12 @@ void LMAvatarAtDesk::avatarPlayEvent(int type, bool last) {
     return;
   }
   const cocos2d::SEL_SCHEDULE timer = schedule_selector(LMAvatarAtDesk::AvatarEventTimer);
-  scheduler()->unscheduleSelector(timer, this);
-  scheduler()->scheduleSelector(timer, this, 0, 0, delay, false);
+  deskScheduler()->unscheduleSelector(timer, this);
+  deskScheduler()->scheduleSelector(timer, this, 0, 0, delay, false);
 }
 
 void LMAvatarAtDesk::AvatarEventTimer(float) {
-  scheduler()->unscheduleSelector(schedule_selector(LMAvatarAtDesk::AvatarEventTimer), this);
+  deskScheduler()->unscheduleSelector(schedule_selector(LMAvatarAtDesk::AvatarEventTimer), this);
   const std::string& action = getAvatarActionName();
   if (action == "deyi" || action == "shibai" || action == "jineng") {
     avatarPlayEvent(enumConfigActionNormalPlay, false);

@@ -18,7 +18,7 @@ const stAvatarConfigItem* configOf(int avatarId) {
 
 int currentRole() { return ShopDataManager::getInstancePtr()->getCurrentRoleID(); }
 
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+cocos2d::CCScheduler* factoryScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void LMAvatarBaseFactory::clear() {
   for (auto& entry : m_mapCache) entry.second->releaseAnim();
   m_mapCache.clear();
   m_queue.clear();
-  scheduler()->unscheduleAllForTarget(this);
+  factoryScheduler()->unscheduleAllForTarget(this);
 }
 
 void LMAvatarBaseFactory::keep(int avatarId, CAvatarAnimBase* anim) {
@@ -69,8 +69,8 @@ bool LMAvatarBaseFactory::requestAvatar(const LMAvatarLoadRequest& request) {
   }
   const bool loading = preloadDragonBones(config);
   if (!loading) return false;
-  if (m_queue.empty() && !scheduler()->isScheduled(schedule_selector(LMAvatarBaseFactory::pollPending), this))
-    scheduler()->scheduleSelector(schedule_selector(LMAvatarBaseFactory::pollPending), this, 0, false);
+  if (m_queue.empty() && !factoryScheduler()->isScheduled(schedule_selector(LMAvatarBaseFactory::pollPending), this))
+    factoryScheduler()->scheduleSelector(schedule_selector(LMAvatarBaseFactory::pollPending), this, 0, false);
   m_queue.push_back(request);
   return true;
 }
@@ -116,11 +116,12 @@ void LMAvatarBaseFactory::pollPending(float) {
       if (!anim) LM_LOG(NOVA::LOG_ERROR, "NOVA", "avatar %d: skeleton data did not load", request.nAvatarID);
       (request.pTarget->*request.pCallback)(request, anim);
     } else {
-      scheduler()->unscheduleSelector(schedule_selector(LMAvatarBaseFactory::purgeTextures), this);
-      scheduler()->scheduleSelector(schedule_selector(LMAvatarBaseFactory::purgeTextures), this, 0, 0, 0, false);
+      factoryScheduler()->unscheduleSelector(schedule_selector(LMAvatarBaseFactory::purgeTextures), this);
+      factoryScheduler()->scheduleSelector(schedule_selector(LMAvatarBaseFactory::purgeTextures), this, 0, 0, 0, false);
     }
   }
-  if (m_queue.empty()) scheduler()->unscheduleSelector(schedule_selector(LMAvatarBaseFactory::pollPending), this);
+  if (m_queue.empty())
+    factoryScheduler()->unscheduleSelector(schedule_selector(LMAvatarBaseFactory::pollPending), this);
 }
 
 void LMAvatarBaseFactory::purgeTextures(float) {

@@ -24,7 +24,7 @@ namespace ui {
 
 namespace {
 
-const char* const kCardLayout = "image/UI/playing_pc/CardWidgetEx_1.json";
+const char* const kPanelCardLayout = "image/UI/playing_pc/CardWidgetEx_1.json";
 constexpr int kReasonTouch = 3;
 constexpr int kReasonRemoved = 2;
 
@@ -70,7 +70,7 @@ void LMCardPanel::CardList::clear() {
 
 LMCardPanel::LMCardPanel() {
   if (!LMCardWidget::ensureSheetLoaded())
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[Res Lack]LMCardPanel::LMCardPanel, %s is lack", kCardLayout);
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[Res Lack]LMCardPanel::LMCardPanel, %s is lack", kPanelCardLayout);
 }
 
 LMCardPanel::~LMCardPanel() {

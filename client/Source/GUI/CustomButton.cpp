@@ -18,7 +18,7 @@ const int kRedDotZ = -1;
 
 NDisplay::IEffectSprites* effects() { return NDisplay::DisplayServices::effectSprites; }
 
-const bool g_registered =
+const bool g_CustomButtonRegistered =
     lmgui::registerCustomWidget("CustomButton", &CustomButton::createInstance, CustomButtonReader::getInstance(),
                                 parseselector(CustomButtonReader::setProperties));
 }  // namespace

@@ -16,7 +16,7 @@ namespace ui {
 
 namespace {
 // Read by the engine's scroll-view reader: no custom properties.
-const bool g_registered =
+const bool g_CustomGridViewRegistered =
     lmgui::registerCustomWidget("CustomGridView", &CustomGridView::createInstance, nullptr, nullptr);
 const int kBackgroundZ = -100;
 const int kBackgroundTag = 2;

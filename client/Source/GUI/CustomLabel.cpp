@@ -9,7 +9,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const bool g_registered =
+const bool g_CustomLabelRegistered =
     lmgui::registerCustomWidget("CustomLabel", &CustomLabel::createInstance, CustomLabelReader::getInstance(),
                                 parseselector(CustomLabelReader::setProperties));
 }  // namespace

@@ -8,7 +8,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const bool g_registered =
+const bool g_CustomLayoutRegistered =
     lmgui::registerCustomWidget("CustomLayout", &CustomLayout::createInstance, CustomLayoutReader::getInstance(),
                                 parseselector(CustomLayoutReader::setProperties));
 }  // namespace

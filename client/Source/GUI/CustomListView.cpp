@@ -13,7 +13,7 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-const bool g_registered =
+const bool g_CustomListViewRegistered =
     lmgui::registerCustomWidget("CustomListView", &CustomListView::createInstance, CustomListViewReader::getInstance(),
                                 parseselector(CustomListViewReader::setProperties));
 }  // namespace

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr size_t kPathBufferSize = 512;
+constexpr size_t kHeaderPathBufferSize = 512;
 constexpr int kMobileSize = 96;
 constexpr int kDesktopSize = 100;
 constexpr size_t kShortestUrl = 5;
@@ -141,7 +141,7 @@ bool LMPlayerHeaderView::initWithPicData(uint32_t uin, const std::string& url, c
   HeaderDownloadManger* downloads = HeaderDownloadManger::getInstance();
   LMLoginInfoData* login = loginInfo();
   const int loginType = login ? login->getLoginType() : 0;
-  char path[kPathBufferSize] = {};
+  char path[kHeaderPathBufferSize] = {};
   std::string cached;
   if (HeaderDownloadManger::getHeaderCachePath(uin, loginType, path, sizeof(path) - 1) &&
       readCachedPicture(path, cached)) {

@@ -7,11 +7,11 @@
 #include "framework/StringUtil.h"
 
 namespace {
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+cocos2d::CCScheduler* numberScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 }  // namespace
 
 LMAnimationNumberActive::~LMAnimationNumberActive() {
-  if (m_pLabel) scheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
+  if (m_pLabel) numberScheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
 }
 
 void LMAnimationNumberActive::startBMFontNumberAnim(cocos2d::ui::LabelBMFont* pLabel, float fFrom, float fTo,
@@ -26,7 +26,7 @@ void LMAnimationNumberActive::startBMFontNumberAnim(cocos2d::ui::LabelBMFont* pL
   m_fCurrent = fFrom;
   m_cCountdown = 6;
   m_fAccumulated = 0;
-  scheduler()->scheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this, 0, false);
+  numberScheduler()->scheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this, 0, false);
 }
 
 void LMAnimationNumberActive::stopBMFontNumberAnim() {
@@ -34,7 +34,7 @@ void LMAnimationNumberActive::stopBMFontNumberAnim() {
   m_fAccumulated = 0;
   if (m_pLabel) {
     m_pLabel->setText(StringUtil::intToString(static_cast<int>(m_fTo)).c_str());
-    scheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
+    numberScheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
     m_pLabel = nullptr;
   }
   callCompletionOnce();

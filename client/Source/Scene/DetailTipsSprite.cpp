@@ -18,7 +18,7 @@
 
 namespace {
 
-DetailTipsSprite* s_pInstance = nullptr;
+DetailTipsSprite* s_pDetailTips = nullptr;
 
 cocos2d::ui::Widget* CloneOf(const char* layout) {
   CWidgetCache* cache = CWidgetCache::getInstance();
@@ -37,16 +37,16 @@ void Detach(cocos2d::ui::Widget* box) {
 }  // namespace
 
 DetailTipsSprite* DetailTipsSprite::getInstance() {
-  if (!s_pInstance) {
-    s_pInstance = new DetailTipsSprite();
-    s_pInstance->initUI();
+  if (!s_pDetailTips) {
+    s_pDetailTips = new DetailTipsSprite();
+    s_pDetailTips->initUI();
   }
-  return s_pInstance;
+  return s_pDetailTips;
 }
 
 void DetailTipsSprite::purgeInstance() {
-  DetailTipsSprite* tips = s_pInstance;
-  s_pInstance = nullptr;
+  DetailTipsSprite* tips = s_pDetailTips;
+  s_pDetailTips = nullptr;
   if (tips) tips->release();
 }
 

@@ -11,26 +11,26 @@
 
 namespace {
 
-LoadingSprite* s_pInstance = nullptr;
+LoadingSprite* s_pLoading = nullptr;
 
 }  // namespace
 
 LoadingSprite* LoadingSprite::getInstance() {
-  if (!s_pInstance) {
-    s_pInstance = new LoadingSprite();
-    s_pInstance->init();
+  if (!s_pLoading) {
+    s_pLoading = new LoadingSprite();
+    s_pLoading->init();
   }
-  return s_pInstance;
+  return s_pLoading;
 }
 
-LoadingSprite* LoadingSprite::peekInstance() { return s_pInstance; }
+LoadingSprite* LoadingSprite::peekInstance() { return s_pLoading; }
 
 void LoadingSprite::purgeInstance() {
-  LoadingSprite* sprite = s_pInstance;
+  LoadingSprite* sprite = s_pLoading;
   if (!sprite) return;
   sprite->setStopCallback(nullptr);
   sprite->stopOnWidget();
-  s_pInstance = nullptr;
+  s_pLoading = nullptr;
   sprite->release();
 }
 

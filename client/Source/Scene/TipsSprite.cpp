@@ -10,17 +10,17 @@
 
 namespace {
 
-TipsSprite* s_pInstance = nullptr;
+TipsSprite* s_pTips = nullptr;
 
 }  // namespace
 
 TipsSprite* TipsSprite::getInstance() {
-  if (!s_pInstance) s_pInstance = new TipsSprite();
-  return s_pInstance;
+  if (!s_pTips) s_pTips = new TipsSprite();
+  return s_pTips;
 }
 
 void TipsSprite::onSceneExit(cocos2d::CCScene* pScene) {
-  TipsSprite* tips = s_pInstance;
+  TipsSprite* tips = s_pTips;
   if (!tips || !pScene || tips->m_pShownScene != pScene) return;
   // The box stays with that scene and goes with it.
   tips->m_pBox = nullptr;

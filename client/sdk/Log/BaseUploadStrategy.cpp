@@ -16,7 +16,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::\"UpStrategy\"";
+constexpr const char* kBaseUploadStrategyTag = "NOVA::\"UpStrategy\"";
 constexpr int32_t kNetworkWifi = 1;
 
 // The store is peeked, not made: making it would publish a new log configuration.
@@ -68,7 +68,7 @@ void BaseUploadStrategy::ResetBackupLogFileStream() {
     return;
   }
   if (!m_backup.Open(path.c_str(), LMFileDataStream::kAppend)) {
-    NOVA_LOG(LOG_EVENT, kTag, "ResetBackupLogFileStream can't open %s.", path.c_str());
+    NOVA_LOG(LOG_EVENT, kBaseUploadStrategyTag, "ResetBackupLogFileStream can't open %s.", path.c_str());
     m_nCollectedBytes = 0;
     return;
   }
@@ -95,13 +95,14 @@ bool BaseUploadStrategy::DoUpload() {
   m_backup.Flush();
   const std::string archive = PackBackup();
   if (archive.empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "DoUpload PackageZip %s error.", m_strBackupName.c_str());
+    NOVA_LOG(LOG_EVENT, kBaseUploadStrategyTag, "DoUpload PackageZip %s error.", m_strBackupName.c_str());
     return false;
   }
   m_backup.Close();
   const std::string path = GetBackupFilePath();
-  if (!DirUtil::removeFile(path)) NOVA_LOG(LOG_EVENT, kTag, "DoUpload Remove %s error.", path.c_str());
-  NOVA_LOG(LOG_DEBUG, kTag, "DoUpload Upload %s size:%u(Max:%u).", path.c_str(),
+  if (!DirUtil::removeFile(path))
+    NOVA_LOG(LOG_EVENT, kBaseUploadStrategyTag, "DoUpload Remove %s error.", path.c_str());
+  NOVA_LOG(LOG_DEBUG, kBaseUploadStrategyTag, "DoUpload Upload %s size:%u(Max:%u).", path.c_str(),
            static_cast<unsigned>(m_nCollectedBytes), m_uMaxFileSize);
   ResetBackupLogFileStream();
   QueueUpload(archive);

@@ -18,7 +18,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::\"UpStrategy\"";
+constexpr const char* kHistoryUpStrategyTag = "NOVA::\"UpStrategy\"";
 
 struct LogFileInfo {
   std::string strPath;
@@ -127,11 +127,11 @@ void HistoryUpStrategy::PackLogText() {
   const uint64_t held = files.LogBytesBetween(m_llStartTime, m_llEndTime);
   const uint32_t room = static_cast<uint32_t>(std::min<uint64_t>(m_uMaxFileSize, held));
   if (held < m_uMaxFileSize)
-    NOVA_LOG(LOG_EVENT, kTag, "PackLogText order of %u bytes, the period holds %u: only those are read.",
-             m_uMaxFileSize, room);
+    NOVA_LOG(LOG_EVENT, kHistoryUpStrategyTag,
+             "PackLogText order of %u bytes, the period holds %u: only those are read.", m_uMaxFileSize, room);
   std::unique_ptr<char[]> buffer(new (std::nothrow) char[room ? room : 1]);
   if (!buffer) {
-    NOVA_LOG(LOG_EVENT, kTag, "PackLogText no memory for %u bytes.", room);
+    NOVA_LOG(LOG_EVENT, kHistoryUpStrategyTag, "PackLogText no memory for %u bytes.", room);
     return;
   }
   const uint32_t n = files.ReadLogFile(m_llStartTime, m_llEndTime, buffer.get(), room);
@@ -145,7 +145,7 @@ void HistoryUpStrategy::PackLogText() {
   const std::string archive = StrategyDir() + DirUtil::getPathSeparator() + "1";
   // The archive that is later uploaded is the one just packed.
   if (!CFileOperationCommand::PackageZip(archive, entry, buffer.get(), n)) {
-    NOVA_LOG(LOG_EVENT, kTag, "DoUpload PackageZip %s error.", archive.c_str());
+    NOVA_LOG(LOG_EVENT, kHistoryUpStrategyTag, "DoUpload PackageZip %s error.", archive.c_str());
     m_bUploadRequested = false;
     return;
   }

@@ -14,7 +14,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::\"UpStrategy\"";
+constexpr const char* kKeyStringUpStrategyTag = "NOVA::\"UpStrategy\"";
 
 bool LineContains(const LogRecord& record, const std::string& key) {
   if (!record.m_pLine || record.m_nLength <= 0) return false;
@@ -151,13 +151,13 @@ bool KeyStringUpStrategy::Load(LMDataStream& stream) {
 
 void KeyStringUpStrategy::StartWork() {
   ApplyLogLevel();
-  NOVA_LOG(LOG_DEBUG, kTag, "StartWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tKey:%s", m_uMaxFileSize,
-           static_cast<long>(m_llEndTime), m_strKey.c_str());
+  NOVA_LOG(LOG_DEBUG, kKeyStringUpStrategyTag, "StartWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tKey:%s",
+           m_uMaxFileSize, static_cast<long>(m_llEndTime), m_strKey.c_str());
 }
 
 void KeyStringUpStrategy::StopWork() {
-  NOVA_LOG(LOG_DEBUG, kTag, "StopWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tKey:%s", m_uMaxFileSize,
-           static_cast<long>(m_llEndTime), m_strKey.c_str());
+  NOVA_LOG(LOG_DEBUG, kKeyStringUpStrategyTag, "StopWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tKey:%s",
+           m_uMaxFileSize, static_cast<long>(m_llEndTime), m_strKey.c_str());
   FlushBuffered(m_llLastHitTime, true);
   if (m_pLogger) m_pLogger->RefreshLevels();
   CloseBackup();

@@ -24,7 +24,7 @@ constexpr uint32_t kBlock = 1024;
 constexpr int kExtraProbes = 10;
 // Record lines gathered before one write to the log file.
 constexpr size_t kBatchBytes = 64 * 1024;
-const char kLogSdkTag[] = "NOVA::\"LMLogSDK\"";
+const char kFileSystemLogTag[] = "NOVA::\"LMLogSDK\"";
 
 long SystemWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
 
@@ -302,8 +302,8 @@ bool LoggerFileSystem::WriteDroppedCount(int64_t seconds) {
   char text[160];
   std::snprintf(text, sizeof(text), "%u log records were dropped: the log file could not be written (%s).", m_uDropped,
                 std::strerror(m_nDropError));
-  const std::unique_ptr<LogRecord> record =
-      LogRecord::Create("LoggerFileSystem.cpp", __LINE__, "error", kLogSdkTag, text, std::strlen(text), seconds * 1000);
+  const std::unique_ptr<LogRecord> record = LogRecord::Create(
+      "LoggerFileSystem.cpp", __LINE__, "error", kFileSystemLogTag, text, std::strlen(text), seconds * 1000);
   if (!record || !record->m_pLine || !AppendWhole(record->m_pLine.get(), static_cast<size_t>(record->m_nLength - 1)))
     return false;
   m_uDropped = 0;

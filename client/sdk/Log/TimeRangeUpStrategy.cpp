@@ -10,7 +10,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::\"UpStrategy\"";
+constexpr const char* kTimeRangeUpStrategyTag = "NOVA::\"UpStrategy\"";
 constexpr int32_t kDefaultInterval = 300;
 
 }  // namespace
@@ -53,13 +53,13 @@ void TimeRangeUpStrategy::StartWork() {
   ApplyLogLevel();
   RemoveTimer();
   m_uTimerId = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(m_nInterval) * 1000u, true, this);
-  NOVA_LOG(LOG_DEBUG, kTag, "StartWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tTimeInterval:%u", m_uMaxFileSize,
-           static_cast<long>(m_llEndTime), static_cast<unsigned>(m_nInterval));
+  NOVA_LOG(LOG_DEBUG, kTimeRangeUpStrategyTag, "StartWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tTimeInterval:%u",
+           m_uMaxFileSize, static_cast<long>(m_llEndTime), static_cast<unsigned>(m_nInterval));
 }
 
 void TimeRangeUpStrategy::StopWork() {
-  NOVA_LOG(LOG_DEBUG, kTag, "StopWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tTimeInterval:%u", m_uMaxFileSize,
-           static_cast<long>(m_llEndTime), static_cast<unsigned>(m_nInterval));
+  NOVA_LOG(LOG_DEBUG, kTimeRangeUpStrategyTag, "StopWork with FileMaxSize:%u;\tEndTimeStamp:%ld;\tTimeInterval:%u",
+           m_uMaxFileSize, static_cast<long>(m_llEndTime), static_cast<unsigned>(m_nInterval));
   if (m_pLogger) m_pLogger->RefreshLevels();
   RemoveTimer();
   CloseBackup();

@@ -16,7 +16,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::\"UpStrategy\"";
+constexpr const char* kUploadStrategyMgrTag = "NOVA::\"UpStrategy\"";
 
 // Set while this thread is inside the manager. Strategies log while they select, write or
 // start; those lines are not offered back to them, which would take the match lock while the
@@ -103,7 +103,7 @@ void UploadStrategyMgr::OnWriteRecord(LogRecord& record) {
 }
 
 void UploadStrategyMgr::AddSvrStrategy(const UploadStrategyRecord& record) {
-  NOVA_LOG(LOG_DEBUG, kTag, "Try Add (Svr)TYPE:%d,\tSource:%d.", record.nType, record.nSource);
+  NOVA_LOG(LOG_DEBUG, kUploadStrategyMgrTag, "Try Add (Svr)TYPE:%d,\tSource:%d.", record.nType, record.nSource);
   std::unique_ptr<BaseUploadStrategy> strategy = CreateStrategy(record);
   if (!strategy) return;
   AddStrategy(std::move(strategy));
@@ -111,7 +111,7 @@ void UploadStrategyMgr::AddSvrStrategy(const UploadStrategyRecord& record) {
 
 void UploadStrategyMgr::AddStrategy(std::unique_ptr<BaseUploadStrategy> strategy) {
   if (!strategy) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "Try Add TYPE:%d.", strategy->GetType());
+  NOVA_LOG(LOG_DEBUG, kUploadStrategyMgrTag, "Try Add TYPE:%d.", strategy->GetType());
   BothLocks locks(m_pMatchLock.get(), m_pWriteLock.get());
   bool rejected = false;
   for (auto& old : m_strategies) {
@@ -123,7 +123,7 @@ void UploadStrategyMgr::AddStrategy(std::unique_ptr<BaseUploadStrategy> strategy
       old->StopWork();
     } else {
       old->SetState(BaseUploadStrategy::kDraining);
-      NOVA_LOG(LOG_DEBUG, kTag, "Set Type:%d Clean", old->GetType());
+      NOVA_LOG(LOG_DEBUG, kUploadStrategyMgrTag, "Set Type:%d Clean", old->GetType());
     }
   }
   if (rejected) return;
@@ -154,11 +154,11 @@ void UploadStrategyMgr::SaveStrategy(BaseUploadStrategy* strategy) {
   const std::string path = GetStrategyFilePath(strategy->GetUin());
   if (ReplaceFileContents(path, state.bytes().data(), state.bytes().size(), FileAccess::kOwnerOnly) !=
       FileReplaceResult::kOk)
-    NOVA_LOG(LOG_ERROR, kTag, "SaveStrategy cannot write %s", path.c_str());
+    NOVA_LOG(LOG_ERROR, kUploadStrategyMgrTag, "SaveStrategy cannot write %s", path.c_str());
 }
 
 bool UploadStrategyMgr::LoadStrategy(int, uint32_t uin) {
-  NOVA_LOG(LOG_DEBUG, kTag, "Load Uin:%ul strategy.", uin);
+  NOVA_LOG(LOG_DEBUG, kUploadStrategyMgrTag, "Load Uin:%ul strategy.", uin);
   BothLocks locks(m_pMatchLock.get(), m_pWriteLock.get());
   const std::string path = GetStrategyFilePath(uin);
   LMFileDataStream file;
@@ -172,12 +172,12 @@ bool UploadStrategyMgr::LoadStrategy(int, uint32_t uin) {
   const int64_t now = LogNowSeconds();
   bool resume = false;
   if (!loaded) {
-    NOVA_LOG(LOG_EVENT, kTag, "Uin:%ul strategy damaged.", uin);
+    NOVA_LOG(LOG_EVENT, kUploadStrategyMgrTag, "Uin:%ul strategy damaged.", uin);
   } else if (strategy->IsCompleted()) {
-    NOVA_LOG(LOG_INFO, kTag, "Uin:%ul strategy completed.", uin);
+    NOVA_LOG(LOG_INFO, kUploadStrategyMgrTag, "Uin:%ul strategy completed.", uin);
   } else if (strategy->GetType() != BaseUploadStrategy::kHistory && strategy->GetEndTime() <= now) {
     // A history strategy sends a past period: only its done flag ends it.
-    NOVA_LOG(LOG_INFO, kTag, "Uin:%ul strategy expire.", uin);
+    NOVA_LOG(LOG_INFO, kUploadStrategyMgrTag, "Uin:%ul strategy expire.", uin);
   } else {
     resume = true;
   }
@@ -192,7 +192,7 @@ bool UploadStrategyMgr::LoadStrategy(int, uint32_t uin) {
 }
 
 void UploadStrategyMgr::RefreshStrategy(int value, uint32_t uin) {
-  NOVA_LOG(LOG_DEBUG, kTag, "Refresh Uin:%u strategy.", uin);
+  NOVA_LOG(LOG_DEBUG, kUploadStrategyMgrTag, "Refresh Uin:%u strategy.", uin);
   if (uin == 0) return;
   {
     // The writer thread may be writing through these strategies meanwhile.

@@ -10,7 +10,7 @@
 
 namespace NOVA {
 namespace {
-const char kTag[] = "NOVA::PACKET_LOG";
+const char kCSHeadTag[] = "NOVA::PACKET_LOG";
 
 uint16_t DialogByAccount(int accountType) {
   if (accountType == 0) return 0xFFFF;
@@ -22,7 +22,7 @@ uint16_t DialogByAccount(int accountType) {
 
 int CCSHead::Encode(char* output, int size, int* headLen) {
   if (output == nullptr) {
-    NOVA_LOG(LOG_DEBUG, kTag, "Encode Initialize; eRet = %d", CS_ENCODE_NULL);
+    NOVA_LOG(LOG_DEBUG, kCSHeadTag, "Encode Initialize; eRet = %d", CS_ENCODE_NULL);
     return CS_ENCODE_NULL;
   }
   if (chExtLen > kMaxExtLen) chExtLen = kMaxExtLen;
@@ -43,7 +43,7 @@ int CCSHead::Encode(char* output, int size, int* headLen) {
 
 int CCSHead::Decode(const char* input, int length, int* headLen) {
   if (input == nullptr || length <= 0) {
-    NOVA_LOG(LOG_DEBUG, kTag, "Decode Initialize; eRet = %d", CS_DECODE_NULL);
+    NOVA_LOG(LOG_DEBUG, kCSHeadTag, "Decode Initialize; eRet = %d", CS_DECODE_NULL);
     return CS_DECODE_NULL;
   }
   CStreamReader r(input, length);

@@ -13,7 +13,7 @@
 namespace NOVA {
 namespace {
 
-const char kTag[] = "NOVA::PACKET_LOG";
+const char kCSPacketTag[] = "NOVA::PACKET_LOG";
 PacketMsgFactory gFactory = nullptr;
 
 // One packet at a time, on the main thread: the plain body before enciphering, the
@@ -103,7 +103,7 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
   if (pkgLen > kMaxPacketLen || pkgLen < headLen) {
     // No packet can be cut from here: the stream is out of step. Everything given is
     // dropped so the caller never waits for bytes that cannot complete it.
-    NOVA_LOG(LOG_DEBUG, kTag, "[Err]bad packet length %d, head %d", pkgLen, headLen);
+    NOVA_LOG(LOG_DEBUG, kCSPacketTag, "[Err]bad packet length %d, head %d", pkgLen, headLen);
     if (consumed) *consumed = length;
     return CS_PACKET_OVERRUN;
   }
@@ -121,7 +121,7 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
         bodyLen > 0 && crypt.Decrypt(reinterpret_cast<const unsigned char*>(body), bodyLen, m_strKey.c_str(),
                                      reinterpret_cast<unsigned char*>(gDecryptBuf), &outLen);
     if (!ok) {
-      NOVA_LOG(LOG_DEBUG, kTag, "[Err]SymDeCrypt failed. nMsgLength = %d, sizeUsed = %d", outLen, headLen);
+      NOVA_LOG(LOG_DEBUG, kCSPacketTag, "[Err]SymDeCrypt failed. nMsgLength = %d, sizeUsed = %d", outLen, headLen);
       return CS_DECRYPT_FAILED;
     }
     body = gDecryptBuf;
@@ -132,7 +132,7 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
   if (kind == 1 || kind == 2) {
     int outSize = kBufferSize;
     if (UnCompress(kind, body, bodyLen, gUncompressBuf, &outSize) != 0) {
-      NOVA_LOG(LOG_DEBUG, kTag, "[Err]UnCompress failed. nMsgLength = %d, sizeUsed = %d", outSize, bodyLen);
+      NOVA_LOG(LOG_DEBUG, kCSPacketTag, "[Err]UnCompress failed. nMsgLength = %d, sizeUsed = %d", outSize, bodyLen);
       return CS_UNCOMPRESS_FAILED;
     }
     body = gUncompressBuf;

@@ -36,7 +36,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::LOOKOUTEYE_SERVICE";
+constexpr const char* kLookoutEyeTransactionTag = "NOVA::LOOKOUTEYE_SERVICE";
 
 constexpr const char* kConfigFiles[CLookoutEyeTransaction::kConfigFileCount] = {
     "LookoutEyeConfig.xml", "LogStrategyConfig.xml", "UpgradeConfig.xml", "ReportConfig.xml", "NOVAConfig.xml"};
@@ -166,7 +166,7 @@ void CLookoutEyeTransaction::StartLookoutEyeService() {
   ReloadConfigFiles();
   m_unStartTime = static_cast<uint32_t>(lm::WallMs());
   m_unClientVersion = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientVersionNumber());
-  NOVA_LOG(LOG_EVENT, kTag, "StartLookoutEyeService clientVer: %u.", m_unClientVersion);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "StartLookoutEyeService clientVer: %u.", m_unClientVersion);
   LoadUserInfo();
   LoadMD5();
   SendHello(kHelloConfig);
@@ -200,7 +200,7 @@ void CLookoutEyeTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
 }
 
 void CLookoutEyeTransaction::SetLookoutEyeAccountInfo(uint32_t uin, const std::string& openId, int32_t accountType) {
-  NOVA_LOG(LOG_EVENT, kTag, "SetLookoutEyeAccountInfo uin:%ul, openId:%s, accountType:%d.", uin,
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SetLookoutEyeAccountInfo uin:%ul, openId:%s, accountType:%d.", uin,
            LogSecret(openId, 4).c_str(), accountType);
   m_unUin = uin;
   m_strOpenId = openId;
@@ -242,14 +242,14 @@ void CLookoutEyeTransaction::LoadUserInfo() {
   const bool whole = ReadUserInfo(file, uin, openId, accountType);
   file.Close();
   if (!whole) {
-    NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s damaged, ignored.", path.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "LoadUserInfo filePath:%s damaged, ignored.", path.c_str());
     return;
   }
   m_unUin = uin;
   m_strOpenId = openId;
   m_iAccountType = accountType;
-  NOVA_LOG(LOG_EVENT, kTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.", path.c_str(), m_unUin,
-           LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "LoadUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
+           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
 }
 
 bool CLookoutEyeTransaction::SaveUserInfo() {
@@ -263,11 +263,11 @@ bool CLookoutEyeTransaction::SaveUserInfo() {
   EnsureConfigDir(dir);
   // The uin and open id are the user's alone.
   if (!ReplaceFile(path, bytes.data(), bytes.size(), FileAccess::kOwnerOnly)) {
-    NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s can not write.", path.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveUserInfo filePath:%s can not write.", path.c_str());
     return false;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "SaveUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.", path.c_str(), m_unUin,
-           LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveUserInfo filePath:%s, uin:%ul, openId:%s, accountType:%d.",
+           path.c_str(), m_unUin, LogSecret(m_strOpenId, 4).c_str(), m_iAccountType);
   return true;
 }
 
@@ -277,7 +277,7 @@ void CLookoutEyeTransaction::LoadMD5() {
     const std::string path = dir + kDigestFiles[i];
     LMFileDataStream file;
     if (!file.Open(path.c_str(), LMFileDataStream::kRead)) continue;
-    NOVA_LOG(LOG_EVENT, kTag, "LoadMD5 filePath:%s.", path.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "LoadMD5 filePath:%s.", path.c_str());
     uint8_t digest[kDigestLen + 1];
     // Exactly 16 bytes: one more read tells a longer file apart.
     if (file.Read(digest, sizeof digest) == kDigestLen) std::memcpy(m_digests[i], digest, kDigestLen);
@@ -351,7 +351,7 @@ void CLookoutEyeTransaction::RequestVireoConfig() {
   const CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
   if (!vireo.m_bSwitch || !vireo.updateFlag) return;
   const int ret = SendHello(kHelloVireo);
-  NOVA_LOG(LOG_EVENT, kTag, "request Vireo errNo=%d", ret);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "request Vireo errNo=%d", ret);
 }
 
 std::unique_ptr<CMsgPara> CLookoutEyeTransaction::CreateMsgPara(uint16_t msgId) {
@@ -366,7 +366,7 @@ bool CLookoutEyeTransaction::OnRecvMsg(int result, CMsg* msg) {
   // The server speaks for one account; what it sends for another must change nothing here.
   const int32_t gameId = CNovaDataMgr::GetInstance()->m_userInfo.wGameId;
   if (cmd->dwM_unUin != m_unUin || cmd->iM_iAppID != gameId) {
-    NOVA_LOG(LOG_EVENT, kTag,
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag,
              "OnRecvMsg ID_S2C_NOTIFE_LOOKOUTEYE_CONFIG_MULTI_FILE for uin:%u, appId:%d ignored, "
              "account uin:%u, appId:%d.",
              cmd->dwM_unUin, cmd->iM_iAppID, m_unUin, gameId);
@@ -378,7 +378,7 @@ bool CLookoutEyeTransaction::OnRecvMsg(int result, CMsg* msg) {
 
 void CLookoutEyeTransaction::HandleConfigNotify(const LookoutEye::CNotifyCmdCfgMultiFile& cmd) {
   if (cmd.iM_iNum > 0) {
-    NOVA_LOG(LOG_DEBUG, kTag,
+    NOVA_LOG(LOG_DEBUG, kLookoutEyeTransactionTag,
              "OnRecvMsg ID_S2C_NOTIFE_LOOKOUTEYE_CONFIG_MULTI_FILE iM_iNum:%d, dwM_uiStartTime:%d, "
              "dwM_uiEndTime:%d, dwM_uiFileMaxSize:%d.",
              cmd.iM_iNum, static_cast<int>(cmd.dwM_uiStartTime), static_cast<int>(cmd.dwM_uiEndTime),
@@ -391,13 +391,14 @@ void CLookoutEyeTransaction::HandleConfigNotify(const LookoutEye::CNotifyCmdCfgM
       } else if (entry.iM_iIndex >= 0 && entry.iM_iIndex < kConfigFileCount) {
         OnConfigFile(entry);
       } else {
-        NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg config index:%d unknown, ignored.", entry.iM_iIndex);
+        NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "OnRecvMsg config index:%d unknown, ignored.", entry.iM_iIndex);
       }
     }
     return;
   }
   if (cmd.iM_iNum != 0 || cmd.dwM_uiFileMaxSize == 0 || cmd.dwM_uiEndTime <= cmd.dwM_uiStartTime) return;
-  NOVA_LOG(LOG_INFO, kTag, "OnRecvMsg upload cmd dwM_uiStartTime:%d, dwM_uiEndTime:%d, dwM_uiFileMaxSize:%d. ",
+  NOVA_LOG(LOG_INFO, kLookoutEyeTransactionTag,
+           "OnRecvMsg upload cmd dwM_uiStartTime:%d, dwM_uiEndTime:%d, dwM_uiFileMaxSize:%d. ",
            static_cast<int>(cmd.dwM_uiStartTime), static_cast<int>(cmd.dwM_uiEndTime),
            static_cast<int>(cmd.dwM_uiFileMaxSize));
   CNovaDataMgr::GetInstance();  // the record lives in the data store's log configuration
@@ -433,7 +434,8 @@ void CLookoutEyeTransaction::OnVireoConfig(const LookoutEye::TCfgFileInfo& entry
   std::vector<char> text;
   if (!InflateChecked(entry, text)) {
     // The request stays due, so the next tick asks again.
-    NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg Vireo config index:%d does not inflate or match its digest.", entry.iM_iIndex);
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag,
+             "OnRecvMsg Vireo config index:%d does not inflate or match its digest.", entry.iM_iIndex);
     return;
   }
   CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
@@ -453,7 +455,8 @@ void CLookoutEyeTransaction::OnConfigFile(const LookoutEye::TCfgFileInfo& entry)
   const int index = entry.iM_iIndex;
   std::vector<char> content;
   if (!InflateChecked(entry, content)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnConfigFile index:%d does not inflate or match its digest, not saved.", index);
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag,
+             "OnConfigFile index:%d does not inflate or match its digest, not saved.", index);
     return;
   }
   const std::string dir = GetConfigDir();
@@ -463,15 +466,15 @@ void CLookoutEyeTransaction::OnConfigFile(const LookoutEye::TCfgFileInfo& entry)
   // The file first: a digest announced for a file that was never written would stop the
   // server from sending it again.
   if (!ReplaceFile(configPath, content.data(), content.size())) {
-    NOVA_LOG(LOG_EVENT, kTag, "SaveConfig filePath:%s can not write.", configPath.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveConfig filePath:%s can not write.", configPath.c_str());
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "SaveConfig filePath:%s.", configPath.c_str());
+  NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveConfig filePath:%s.", configPath.c_str());
   std::memcpy(m_digests[index], entry.szM_szConfigMD5, kDigestLen);
   if (ReplaceFile(digestPath, m_digests[index], kDigestLen)) {
-    NOVA_LOG(LOG_EVENT, kTag, "SaveMD5 filePath:%s.", digestPath.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveMD5 filePath:%s.", digestPath.c_str());
   } else {
-    NOVA_LOG(LOG_EVENT, kTag, "SaveMD5 filePath:%s can not write.", digestPath.c_str());
+    NOVA_LOG(LOG_EVENT, kLookoutEyeTransactionTag, "SaveMD5 filePath:%s can not write.", digestPath.c_str());
   }
 
   m_pConfigReader->OpenXmlContext();

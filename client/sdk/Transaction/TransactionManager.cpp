@@ -39,7 +39,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::TRANSMGR_LOG";
+constexpr const char* kTransactionManagerTag = "NOVA::TRANSMGR_LOG";
 constexpr int kApnUnreachable = 0;
 constexpr int kApnUnknown = 5;
 
@@ -72,7 +72,7 @@ int CTransactionManager::SendMsg2Svr(int svrKind, IBaseTransaction* callback, CM
   const uint16_t msgId = msg->m_stHead.shMsgID;
   static const char* const kSendTexts[] = {"SendMsg2HeronSvr MsgId is:%u.", "SendMsg2GameSvr MsgId is:%u.",
                                            "SendMsg2LookoutEyeSvr MsgId is:%u."};
-  if (svrKind >= 0 && svrKind < 3) NOVA_LOG(LOG_INFO, kTag, kSendTexts[svrKind], msgId);
+  if (svrKind >= 0 && svrKind < 3) NOVA_LOG(LOG_INFO, kTransactionManagerTag, kSendTexts[svrKind], msgId);
 
   ISvrConnect* connect = Connection(svrKind);
   // Without a connection of that kind nothing can go out, as for a closed link.
@@ -100,14 +100,14 @@ int CTransactionManager::SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, in
   if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3 || force) {
     return SendMsg2Svr(0, callback, msg, timeoutMs, sequenceOut);
   }
-  NOVA_LOG(LOG_INFO, kTag, "SendMsg2Heron in error stage.");
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "SendMsg2Heron in error stage.");
   return TRANS_HERON_NOT_LOGGED_IN;
 }
 
 int CTransactionManager::RegisterNotifyMsgID(IBaseTransaction* handler, uint16_t msgId) {
   if (handler == nullptr) return TRANS_NULL_MSG;
   if (m_notify.emplace(msgId, handler).second) return 0;
-  NOVA_LOG(LOG_INFO, kTag, "RegisterNotifyMsgID failed! MsgId is:%d.", msgId);
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "RegisterNotifyMsgID failed! MsgId is:%d.", msgId);
   return TRANS_NOTIFY_REGISTERED;
 }
 
@@ -123,7 +123,7 @@ void CTransactionManager::UnregisterNotifyHandler(const IBaseTransaction* handle
 void CTransactionManager::RemovePendingMessagePacket(uint16_t msgId) {
   auto it = m_pending.lower_bound(Key(msgId, 0));
   if (it == m_pending.end() || it->second.request.shMsgID != msgId) return;
-  NOVA_LOG(LOG_INFO, kTag, "RemovePendingMessagePacket msg=%d,timerID=%d", msgId,
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "RemovePendingMessagePacket msg=%d,timerID=%d", msgId,
            static_cast<int>(it->second.request.unTimerID));
   // The timer stays; when it fires it finds no index entry.
   m_timerIndex.erase(it->second.request.unTimerID);
@@ -155,7 +155,7 @@ std::unique_ptr<CMsgPara> CTransactionManager::CreateMsgPara(uint16_t msgId) {
 void CTransactionManager::OnSvrRecvMsg(int svrKind, int result, CMsg* msg) {
   if (msg == nullptr) return;
   const uint16_t msgId = msg->m_stHead.shMsgID;
-  NOVA_LOG(LOG_EVENT, kTag, "OnSvrRecvMsg MsgID: %d.Type: %d. svrType:%d.ret=%d", msgId,
+  NOVA_LOG(LOG_EVENT, kTransactionManagerTag, "OnSvrRecvMsg MsgID: %d.Type: %d. svrType:%d.ret=%d", msgId,
            static_cast<int16_t>(msg->m_stHead.shMsgType), svrKind, result);
 
   if (msg->m_stHead.shMsgType == MSG_TYPE_NOTIFY) {
@@ -228,7 +228,7 @@ void CTransactionManager::OnTimer(uint32_t timerId, int64_t elapsed) {
   if (ISvrConnect* connect = Connection(entry.svrKind)) {
     connect->RemovePendingMsg(entry.request.shMsgID, entry.request.unSequence);
   }
-  NOVA_LOG(LOG_INFO, kTag, "shMessageId=%d,unSequenceId=%d timeout.", entry.request.shMsgID,
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "shMessageId=%d,unSequenceId=%d timeout.", entry.request.shMsgID,
            static_cast<int>(entry.request.unSequence));
   ErasePending(key);
   if (entry.request.pCallback == nullptr) return;
@@ -303,7 +303,7 @@ void CTransactionManager::ResetHeronSvrState(int flag) {
 }
 
 void CTransactionManager::OnHeronSvrConnected(int errorCode) {
-  NOVA_LOG(LOG_INFO, kTag, "OnHeronSvrConnected eErrorCode=%d.", errorCode);
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "OnHeronSvrConnected eErrorCode=%d.", errorCode);
   if (m_reconnecting[0]) {
     if (m_pComHandler) m_pComHandler->OnSvrReConnectEnd(0, errorCode == 0);
     m_reconnecting[0] = 0;
@@ -325,8 +325,8 @@ void CTransactionManager::OnHeronSvrConnected(int errorCode) {
 
 void CTransactionManager::OnGameSvrConnected(int errorCode) {
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  NOVA_LOG(LOG_INFO, kTag, "OnGameSvrConnected eErrorCode=(%d),roomStatus=(%d),m_unSceneID=(%d).", errorCode,
-           data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "OnGameSvrConnected eErrorCode=(%d),roomStatus=(%d),m_unSceneID=(%d).",
+           errorCode, data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
   ITransactionProvider& transactions = Transactions();
   IGameSvrConnectWaiter* waiter = nullptr;
   if (data->m_userInfo.nRoomStatus >= 4) {
@@ -339,12 +339,13 @@ void CTransactionManager::OnGameSvrConnected(int errorCode) {
   if (waiter) {
     waiter->OnGameSvrConnected(errorCode);
   } else {
-    NOVA_LOG(LOG_ERROR, kTag, "OnGameSvrConnected: no room transaction waits.");
+    NOVA_LOG(LOG_ERROR, kTransactionManagerTag, "OnGameSvrConnected: no room transaction waits.");
   }
 }
 
 void CTransactionManager::ProtoclStatusOnGameSvrLink(int errorCode) {
-  NOVA_LOG(LOG_INFO, kTag, "ProtoclStatusOnGameSvrLink nErrorCode: %d, bReconneted: %d.", errorCode, m_reconnecting[1]);
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "ProtoclStatusOnGameSvrLink nErrorCode: %d, bReconneted: %d.", errorCode,
+           m_reconnecting[1]);
   if (errorCode == 0) {
     if (IGameSvrHelloTransaction* hello = Transactions().GameSvrHello()) hello->StartHello();
     if (ISvrConnect* game = Connection(1)) game->ResetRetryCount();
@@ -353,7 +354,7 @@ void CTransactionManager::ProtoclStatusOnGameSvrLink(int errorCode) {
 }
 
 void CTransactionManager::OnLookoutEyeSvrConnected(int errorCode) {
-  NOVA_LOG(LOG_INFO, kTag, "LookoutEyeSvr connextr=%d,updateFlag=%d", errorCode,
+  NOVA_LOG(LOG_INFO, kTransactionManagerTag, "LookoutEyeSvr connextr=%d,updateFlag=%d", errorCode,
            CNovaDataMgr::GetInstance()->m_vireoData.updateFlag ? 1 : 0);
   if (errorCode == 0) {
     if (IReportService* report = Transactions().ReportService()) {
@@ -398,7 +399,7 @@ void CTransactionManager::CorrectNetworkType(int result, int64_t sendTimeMs) {
   IApnAdapter* adapter = LMApnManager::GetInstance()->GetAdapter();
   const int type = adapter ? adapter->GetApnType() : kApnUnknown;
   SetNetworkType(0, type);
-  NOVA_LOG(LOG_EVENT, kTag, "Error correction network type from E_APN_UNREACHABLE to %d", type);
+  NOVA_LOG(LOG_EVENT, kTransactionManagerTag, "Error correction network type from E_APN_UNREACHABLE to %d", type);
 }
 
 void CTransactionManager::StartMonitor(int eventType, int eventId, const std::string& extra, int timeoutMs) {

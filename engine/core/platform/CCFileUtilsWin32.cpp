@@ -19,7 +19,7 @@ namespace {
 
 // Stored map: the mark, the folder count, then per folder its key (length, bytes) and its
 // records (count, then 276 bytes each: the name field and five 32-bit little-endian integers).
-const char kMark[8] = {'L', 'M', 'P', 'A', 'T', 'H', 'M', '1'};
+const char kPathMapMark[8] = {'L', 'M', 'P', 'A', 'T', 'H', 'M', '1'};
 const size_t kRecordSize = 276;
 const uint32_t kMaxKeyLength = 4096;
 const size_t kMaxStoredBytes = 64u << 20;  // a larger file is not ours
@@ -28,9 +28,9 @@ void putU32(std::string* out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-class Reader {
+class PathMapReader {
 public:
-  explicit Reader(const std::string& bytes) : m_bytes(bytes) {}
+  explicit PathMapReader(const std::string& bytes) : m_bytes(bytes) {}
   bool u32(uint32_t* value) {
     if (m_bytes.size() - m_pos < 4) return false;
     *value = 0;
@@ -61,10 +61,12 @@ int32_t readI32(const char* p) {
 // The stored map, or false (and an empty map) when the bytes are not a whole map.
 bool parseMap(const std::string& bytes, FilePathMap* map) {
   map->clear();
-  Reader in(bytes);
+  PathMapReader in(bytes);
   const char* mark = nullptr;
   uint32_t folders = 0;
-  if (!in.take(sizeof kMark, &mark) || std::memcmp(mark, kMark, sizeof kMark) != 0 || !in.u32(&folders)) return false;
+  if (!in.take(sizeof kPathMapMark, &mark) || std::memcmp(mark, kPathMapMark, sizeof kPathMapMark) != 0 ||
+      !in.u32(&folders))
+    return false;
   for (uint32_t f = 0; f < folders; ++f) {
     uint32_t keyLength = 0, count = 0;
     const char* key = nullptr;
@@ -95,7 +97,7 @@ bool parseMap(const std::string& bytes, FilePathMap* map) {
 }
 
 std::string storeMap(const FilePathMap& map) {
-  std::string out(kMark, sizeof kMark);
+  std::string out(kPathMapMark, sizeof kPathMapMark);
   putU32(&out, static_cast<uint32_t>(map.size()));
   for (const auto& folder : map) {
     putU32(&out, static_cast<uint32_t>(folder.first.size()));
@@ -111,7 +113,7 @@ std::string storeMap(const FilePathMap& map) {
   return out;
 }
 
-bool isRegularFile(const std::string& path) {
+bool isRegularPathFile(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -229,7 +231,7 @@ std::string CCFileUtilsWin32::findDynamic(int kind, const std::string& name) {
   const file_element* record = findRecord(f->map, name);
   const std::string exact = normalizePath(f->path + name);
   // The exact name costs one look; another letter case is resolved only for recorded files.
-  std::string found = isRegularFile(exact) ? exact : std::string();
+  std::string found = isRegularPathFile(exact) ? exact : std::string();
   if (found.empty() && record) found = existingFile(exact);
   if (found.empty()) return found;
   if (kind == kCCDynamicResourceTimeliness && record && (record->beginTime != 0 || record->endTime != 0)) {

@@ -87,9 +87,9 @@ std::string decodeReferences(const char* begin, const char* end) {
   return out;
 }
 
-class Reader {
+class SaxReader {
 public:
-  Reader(CCSAXParser* parser, CCSAXDelegator* delegator, const char* data, size_t length)
+  SaxReader(CCSAXParser* parser, CCSAXDelegator* delegator, const char* data, size_t length)
       : m_parser(parser), m_delegator(delegator), m_p(data), m_end(data + length) {}
 
   // True when the whole text was one well-formed element (with comments, declarations and
@@ -252,7 +252,7 @@ bool CCSAXParser::parse(const char* xmlData, unsigned int dataLength) {
           lm::kMaxXmlDepth, lm::kMaxXmlAttributes);
     return false;
   }
-  Reader reader(this, m_pDelegator, xmlData, dataLength);
+  SaxReader reader(this, m_pDelegator, xmlData, dataLength);
   if (reader.run()) return true;
   // What came before the fault has been reported; the log says where the reading stopped.
   CCLog("CCSAXParser: document refused: malformed markup at byte %zu of %u", reader.offset(xmlData), dataLength);

@@ -6,7 +6,7 @@
 namespace cocos2d {
 
 namespace {
-const unsigned char kMark[8] = {0, 0, 'R', 'Z', 'F', 'i', 'l', 'e'};
+const unsigned char kCipherMark[8] = {0, 0, 'R', 'Z', 'F', 'i', 'l', 'e'};
 }  // namespace
 
 std::string ccFileName(const char* path) {
@@ -43,14 +43,14 @@ void ccEncrypt(unsigned char* data, unsigned long length, const char* path) {
 bool ccHasResourceTrailer(const unsigned char* data, unsigned long length, const char* path) {
   if (!data || length < kCCResourceTrailerSize) return false;
   const unsigned char* t = data + length - kCCResourceTrailerSize;
-  if (std::memcmp(t, kMark, sizeof kMark) != 0) return false;
+  if (std::memcmp(t, kCipherMark, sizeof kCipherMark) != 0) return false;
   const uint32_t h = ccHash2(ccFileName(path).c_str());
   return t[8] == (h & 0xFF) && t[9] == ((h >> 8) & 0xFF) && t[10] == ((h >> 16) & 0xFF) && t[11] == (h >> 24);
 }
 
 void ccWriteResourceTrailer(unsigned char* data, unsigned long length, const char* path) {
   unsigned char* t = data + length;
-  std::memcpy(t, kMark, sizeof kMark);
+  std::memcpy(t, kCipherMark, sizeof kCipherMark);
   const uint32_t h = ccHash2(ccFileName(path).c_str());
   for (int i = 0; i < 4; ++i) t[8 + i] = static_cast<unsigned char>(h >> (8 * i));
 }

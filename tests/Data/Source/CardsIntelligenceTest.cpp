@@ -20,12 +20,12 @@ using namespace cardtest;
 
 namespace {
 
-CCardsEx Cards(const std::string& faces) { return LoadCards(faces); }
+CCardsEx IntelligenceCards(const std::string& faces) { return LoadCards(faces); }
 
 TEST(CardsIntelligenceFunTest, ListLevels) {
   const CCardsIntelligenceFun fun;
   int levels[3] = {-1, -1, -1};
-  EXPECT_EQ(fun.listLevels(Cards("K 3 3 7 2"), levels, 3), 4);
+  EXPECT_EQ(fun.listLevels(IntelligenceCards("K 3 3 7 2"), levels, 3), 4);
   EXPECT_EQ(levels[0], L3);
   EXPECT_EQ(levels[1], L7);
   EXPECT_EQ(levels[2], LK);
@@ -37,24 +37,24 @@ TEST(CardsIntelligenceFunTest, MatchCardsBySameCardThenSameLevel) {
   CCardsEx matched;
   CCardsEx unmatched;
   // The 7 of shape 4 is not in the source but another 7 is; the K is nowhere.
-  EXPECT_FALSE(fun.matchCards(Cards("3:1 7:1 8:2"), Cards("7:4 3:1 K:1"), matched, unmatched));
+  EXPECT_FALSE(fun.matchCards(IntelligenceCards("3:1 7:1 8:2"), IntelligenceCards("7:4 3:1 K:1"), matched, unmatched));
   EXPECT_EQ(LevelFaces(matched), "3 7");
   EXPECT_EQ(matched.entry(0).number, 7);  // sorted by level
   EXPECT_EQ(LevelFaces(unmatched), "K");
-  EXPECT_TRUE(fun.matchCards(Cards("3:1 3:2"), Cards("3:3 3:4"), matched, unmatched));
+  EXPECT_TRUE(fun.matchCards(IntelligenceCards("3:1 3:2"), IntelligenceCards("3:3 3:4"), matched, unmatched));
   EXPECT_EQ(unmatched.count(), 0);
   // Each source card matches once.
-  EXPECT_FALSE(fun.matchCards(Cards("3:1"), Cards("3:1 3:2"), matched, unmatched));
+  EXPECT_FALSE(fun.matchCards(IntelligenceCards("3:1"), IntelligenceCards("3:1 3:2"), matched, unmatched));
 }
 
 TEST(CardsIntelligenceFunTest, RemoveCardOrSameLevel) {
   const CCardsIntelligenceFun fun;
-  CCardsEx cards = Cards("5:1 5:2 9:3");
-  EXPECT_TRUE(fun.removeCardOrSameLevel(cards, Cards("5:2").entry(0)));
+  CCardsEx cards = IntelligenceCards("5:1 5:2 9:3");
+  EXPECT_TRUE(fun.removeCardOrSameLevel(cards, IntelligenceCards("5:2").entry(0)));
   EXPECT_EQ(cards.count(), 2);
   EXPECT_EQ(cards.entry(0).shape, 1);
-  EXPECT_TRUE(fun.removeCardOrSameLevel(cards, Cards("9:1").entry(0)));
-  EXPECT_FALSE(fun.removeCardOrSameLevel(cards, Cards("K:1").entry(0)));
+  EXPECT_TRUE(fun.removeCardOrSameLevel(cards, IntelligenceCards("9:1").entry(0)));
+  EXPECT_FALSE(fun.removeCardOrSameLevel(cards, IntelligenceCards("K:1").entry(0)));
   CCardsEx removed;
   EXPECT_TRUE(fun.removeByLevel(cards, L5, removed));
   EXPECT_EQ(cards.count(), 0);
@@ -112,7 +112,7 @@ TEST(CardsIntelligenceDelFirstTest, LeadingTrims) {
   for (const Case& c : kCases) {
     CCardsIntelligenceDelFirst del;
     CCardsEx out;
-    EXPECT_EQ(del.select(Cards(c.selection), out), c.result) << c.selection;
+    EXPECT_EQ(del.select(IntelligenceCards(c.selection), out), c.result) << c.selection;
     EXPECT_EQ(LevelFaces(out), c.out) << c.selection;
     EXPECT_EQ(del.m_nTried, c.result) << c.selection;
   }
@@ -121,10 +121,10 @@ TEST(CardsIntelligenceDelFirstTest, LeadingTrims) {
 TEST(CardsIntelligenceDelFirstTest, OnceTriedItRefuses) {
   CCardsIntelligenceDelFirst del;
   CCardsEx out;
-  ASSERT_EQ(del.select(Cards("3 4 5 6 7 7"), out), 1);
-  EXPECT_EQ(del.select(Cards("3 4 5 6 7 7"), out), 0);
+  ASSERT_EQ(del.select(IntelligenceCards("3 4 5 6 7 7"), out), 1);
+  EXPECT_EQ(del.select(IntelligenceCards("3 4 5 6 7 7"), out), 0);
   del.m_nTried = 0;
-  EXPECT_EQ(del.select(Cards("3 4 5 6 7 7"), out), 1);
+  EXPECT_EQ(del.select(IntelligenceCards("3 4 5 6 7 7"), out), 1);
 }
 
 TEST(CardsIntelligenceDelTest, FollowingTrims) {
@@ -154,7 +154,8 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
     CCardsIntelligenceDel del;
     del.m_pHinter = &hinter;
     CCardsEx out;
-    EXPECT_EQ(del.select(TypedPlay(c.last), Cards(c.hand), Cards(c.selection), out), c.result) << c.name;
+    EXPECT_EQ(del.select(TypedPlay(c.last), IntelligenceCards(c.hand), IntelligenceCards(c.selection), out), c.result)
+        << c.name;
     if (c.result != 0) {
       EXPECT_EQ(LevelFaces(out), c.out) << c.name;
     }
@@ -165,11 +166,11 @@ TEST(CardsIntelligenceDelTest, FollowingTrims) {
 TEST(CardsIntelligenceDelTest, RefusesWithoutAHinterOrOnceTried) {
   CCardsIntelligenceDel del;
   CCardsEx out;
-  EXPECT_EQ(del.select(TypedPlay("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
+  EXPECT_EQ(del.select(TypedPlay("5 5"), IntelligenceCards("3 8 8"), IntelligenceCards("3 8 8"), out), 0);
   CCardsHinter hinter;
   del.m_pHinter = &hinter;
   del.m_nTried = 1;
-  EXPECT_EQ(del.select(TypedPlay("5 5"), Cards("3 8 8"), Cards("3 8 8"), out), 0);
+  EXPECT_EQ(del.select(TypedPlay("5 5"), IntelligenceCards("3 8 8"), IntelligenceCards("3 8 8"), out), 0);
 }
 
 TEST(CardsIntelligenceDelTest, TheRoundOwnsAHintSearch) {

@@ -61,18 +61,18 @@ std::unique_ptr<GameSvr::GameSvrTlvPlayerInfo> User(int32_t id, uint32_t uin, in
   return info;
 }
 
-std::string Record(const GameSvr::GameSvrTlvPlayerInfo& info) {
+std::string UsersRecord(const GameSvr::GameSvrTlvPlayerInfo& info) {
   auto record = std::make_unique<T::PlayerRecord>();
   T::ConvertPlayerInfo(*record, info);
   return std::string(reinterpret_cast<const char*>(record->bytes), sizeof record->bytes);
 }
 
-std::string List(const std::vector<const GameSvr::GameSvrTlvPlayerInfo*>& users) {
+std::string UsersList(const std::vector<const GameSvr::GameSvrTlvPlayerInfo*>& users) {
   auto array = std::make_unique<T::PlayerArrayRecord>();
   std::memset(array->bytes, 0, sizeof array->bytes);
   array->setCount(static_cast<int32_t>(users.size()));
   for (size_t i = 0; i < users.size(); ++i) {
-    const std::string record = Record(*users[i]);
+    const std::string record = UsersRecord(*users[i]);
     std::memcpy(array->player(static_cast<int>(i)), record.data(), record.size());
   }
   return std::string(reinterpret_cast<const char*>(array->bytes), sizeof array->bytes);
@@ -88,7 +88,7 @@ std::string EventOf(int32_t playerId) {
 }
 
 // One transfer-information entry: a kind byte and two big-endian words.
-std::string Entry(int kind, int32_t first, int32_t second) {
+std::string UsersEntry(int kind, int32_t first, int32_t second) {
   return std::string(1, static_cast<char>(kind)) + Be32(first) + Be32(second);
 }
 
@@ -155,7 +155,7 @@ TEST_F(BehaviorUsersTest, UserListIsRebasedOnTheLocalRecordsSeat) {
   auto own = User(101, 10001, 1, 7);
   auto right = User(500, 50000, 2, 5);
   auto left = User(600, 60000, 0, 3);
-  kit.injectOtherMsg(40002, List({right.get(), own.get(), left.get()}));
+  kit.injectOtherMsg(40002, UsersList({right.get(), own.get(), left.get()}));
   EXPECT_EQ(seat(0)->m_cChair, 1);
   EXPECT_EQ(seat(0)->m_nPlayerState, 2);
   EXPECT_EQ(seat(1)->m_iPlayerID, 500);
@@ -178,14 +178,14 @@ TEST_F(BehaviorUsersTest, UserListIsRebasedOnTheLocalRecordsSeat) {
   // A failed list changes nothing.
   ui.events.clear();
   auto stranger = User(700, 70000, 2, 0);
-  kit.injectOtherMsg(40002, List({stranger.get()}), 3);
+  kit.injectOtherMsg(40002, UsersList({stranger.get()}), 3);
   EXPECT_EQ(seat(1)->m_iPlayerID, 500);
   EXPECT_TRUE(ui.events.empty());
 }
 
 TEST_F(BehaviorUsersTest, EnterExitAndReady) {
   auto comer = User(800, 80000, 2, 1);
-  kit.injectOtherMsg(40001, Record(*comer));
+  kit.injectOtherMsg(40001, UsersRecord(*comer));
   EXPECT_EQ(seat(2)->m_iPlayerID, 800);
   EXPECT_EQ(seat(2)->m_nPlayerState, 2);
   // The local player's avatar stays his; an unknown avatar of another becomes the default.
@@ -273,7 +273,7 @@ TEST_F(BehaviorUsersTest, VipMarks) {
     auto user = User(900, 90000, 2, 1);
     user->nVipInfoLen = c.count;
     std::memcpy(user->szVipInfo, c.bytes, 3);
-    kit.injectOtherMsg(40001, Record(*user));
+    kit.injectOtherMsg(40001, UsersRecord(*user));
     EXPECT_EQ(seat(2)->m_nPingoVip, c.pingo) << c.count << " " << int{c.bytes[1]};
     EXPECT_EQ(seat(2)->m_chGameVip, c.game) << c.count;
     EXPECT_EQ(seat(2)->m_chYearGameVip, c.year) << c.count;
@@ -287,12 +287,12 @@ TEST_F(BehaviorUsersTest, AvatarCheckAndTransferInformation) {
   auto user = User(900, 90000, 1, 1);
   // Transfer information: a count, then entries of a kind byte and two big-endian words.
   std::string block(1, '\3');
-  block += Entry(2, 42, 5) + Entry(3, 32000031, 0) + Entry(7, 1, 1);
+  block += UsersEntry(2, 42, 5) + UsersEntry(3, 32000031, 0) + UsersEntry(7, 1, 1);
   user->stExtTlv.nType = 3;
   auto& trans = user->stExtTlv.stValue.stTransInfo.stTransInfo;
   trans.nTransInfoLen = static_cast<int16_t>(block.size());
   std::memcpy(trans.szTransInfo, block.data(), block.size());
-  kit.injectOtherMsg(40001, Record(*user));
+  kit.injectOtherMsg(40001, UsersRecord(*user));
   EXPECT_EQ(seat(1)->m_iAvatarID, 20001);
   EXPECT_EQ(seat(1)->m_iFightDuanID, 42);
   EXPECT_EQ(seat(1)->m_iFightDuanExtra, 5);
@@ -302,7 +302,7 @@ TEST_F(BehaviorUsersTest, AvatarCheckAndTransferInformation) {
   // In an anonymous match the check uses the default avatar itself.
   store()->m_bIsLogicInGame = true;
   LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = true;
-  kit.injectOtherMsg(40001, Record(*User(900, 90000, 1, 1)));
+  kit.injectOtherMsg(40001, UsersRecord(*User(900, 90000, 1, 1)));
   EXPECT_EQ(seat(1)->m_iAvatarID, CBehaviorUsers::kDefaultAvatarID);
   LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = false;
 }
@@ -345,7 +345,7 @@ TEST_F(BehaviorUsersTest, BadInputWritesNoForeignSeat) {
   // An entry list with a seat of 5: skipped, nobody's seat overwritten.
   auto stray = User(555, 55500, 5, 1);
   auto valid = User(556, 55600, 2, 1);
-  kit.injectOtherMsg(40169, List({stray.get(), valid.get()}));
+  kit.injectOtherMsg(40169, UsersList({stray.get(), valid.get()}));
   EXPECT_EQ(seat(0)->m_iPlayerID, 101);
   EXPECT_EQ(seat(0)->m_uUin, 10001u);
   EXPECT_EQ(seat(2)->m_iPlayerID, 556);
@@ -355,10 +355,10 @@ TEST_F(BehaviorUsersTest, BadInputWritesNoForeignSeat) {
   // A local chair of 255: no view chair, nothing written.
   seat(0)->m_cChair = -1;
   auto comer = User(557, 55700, 1, 1);
-  kit.injectOtherMsg(40001, Record(*comer));
+  kit.injectOtherMsg(40001, UsersRecord(*comer));
   for (int v = 0; v < 3; ++v) EXPECT_NE(seat(v)->m_iPlayerID, 557) << v;
   EXPECT_NE(store()->GetPlayerDataByViewChair(7)->m_iPlayerID, 557);
-  kit.injectOtherMsg(40002, List({comer.get()}));
+  kit.injectOtherMsg(40002, UsersList({comer.get()}));
   for (int v = 1; v < 3; ++v) EXPECT_NE(seat(v)->m_iPlayerID, 557) << v;
 
   // Unknown players standing up or getting ready change no seat.

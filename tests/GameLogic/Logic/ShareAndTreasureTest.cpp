@@ -284,7 +284,7 @@ TEST_F(ShareAndTreasureTest, StorageTankNoticesReachTheUI) {
 
 // ---------------------------------------------------------------- treasure package
 
-Box::CNtfMRGetMissionRewardPara Notice(int type, int items, const std::string& desc) {
+Box::CNtfMRGetMissionRewardPara TreasureNotice(int type, int items, const std::string& desc) {
   Box::CNtfMRGetMissionRewardPara notice;
   notice.nRewardCount = static_cast<int16_t>(items);
   for (int i = 0; i < items; ++i) notice.astRewardInfo[i] = {};
@@ -304,9 +304,9 @@ TEST_F(ShareAndTreasureTest, RewardNoticesShowDroppedItemsOrThePackage) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(registrations(17017), 1u);
   EXPECT_EQ(registrations(17018), 1u);
-  Box::CNtfMRGetMissionRewardPara dropped = Notice(1, 3, "won");
+  Box::CNtfMRGetMissionRewardPara dropped = TreasureNotice(1, 3, "won");
   kit.injectServerMsg(17017, TreasureBody(dropped));
-  Box::CNtfMRGetMissionRewardPara granted = Notice(2, 3, std::string(256, 'd'));
+  Box::CNtfMRGetMissionRewardPara granted = TreasureNotice(2, 3, std::string(256, 'd'));
   kit.injectServerMsg(17017, TreasureBody(granted));
   kit.injectServerFailure(17017, 6);
   EXPECT_EQ(sender.seen, (std::vector<std::string>{

@@ -24,7 +24,7 @@ using LMNOVAFacade::LMNOVAMsgChannel;
 using Calls = std::vector<std::string>;
 
 // A table message of the set-card layout (types 0, 2, 16 and 23): type, event number, a byte.
-std::string TableMsg(int type, int eno, int value) {
+std::string ChannelTableMsg(int type, int eno, int value) {
   return lmtest::Bytes({0, 0, type >> 8, type, 0, 0, 0, eno, value});
 }
 
@@ -76,7 +76,7 @@ private:
 class MsgChannelTest : public ::testing::Test {
 protected:
   void Game(int type, int eno = 0, int value = 0x5a) {
-    const std::string bytes = TableMsg(type, eno, value);
+    const std::string bytes = ChannelTableMsg(type, eno, value);
     channel.OnGameMsg(static_cast<int32_t>(bytes.size()), bytes.data(), 1);
   }
 
@@ -148,7 +148,7 @@ TEST_F(MsgChannelTest, NewInputQueuesBehindHeldEntries) {
 }
 
 TEST_F(MsgChannelTest, RefusedInputDeliversNothing) {
-  const std::string cut = TableMsg(2, 1, 0).substr(0, 6);
+  const std::string cut = ChannelTableMsg(2, 1, 0).substr(0, 6);
   channel.OnGameMsg(static_cast<int32_t>(cut.size()), cut.data(), 0);
   channel.OnGameMsg(0, cut.data(), 0);
   channel.OnGameMsg(9, nullptr, 0);
@@ -201,7 +201,7 @@ std::string ReplayEntry(int32_t kind, int32_t cmd, const std::string& bytes, int
 std::string Count(int32_t count) { return std::string(reinterpret_cast<const char*>(&count), sizeof count); }
 
 TEST(ReplayFile, EntriesAreReadOnlyWithinTheBytes) {
-  const std::string one = ReplayEntry(1, 0, TableMsg(2, 1, 0));
+  const std::string one = ReplayEntry(1, 0, ChannelTableMsg(2, 1, 0));
   const std::string two = ReplayEntry(0, 40171, Record(40171, 0, 0, ""));
   struct Case {
     const char* name;
@@ -229,8 +229,8 @@ TEST_F(MsgChannelTest, AReplayFilePlaysThroughThePump) {
   lmtest::TempDir dir;
   lm::SetProgramDir(dir.path());
   EXPECT_FALSE(channel.StartReadMsgFromLocal());  // no file
-  dir.write(LMNOVAMsgChannel::kReplayFile,
-            Count(2) + ReplayEntry(1, 0, TableMsg(2, 4, 0)) + ReplayEntry(0, 40171, Record(40171, 4, 0, "wxyz")));
+  dir.write(LMNOVAMsgChannel::kReplayFile, Count(2) + ReplayEntry(1, 0, ChannelTableMsg(2, 4, 0)) +
+                                               ReplayEntry(0, 40171, Record(40171, 4, 0, "wxyz")));
   channel.PauseGameMsgFire("test");
   EXPECT_TRUE(channel.StartReadMsgFromLocal());
   EXPECT_TRUE(channel.IsReadingFromLocal());

@@ -19,7 +19,7 @@ using ReportMsgPara::CRspReportQuernPara;
 
 constexpr int16_t kRoom = 32767;
 
-std::string Packed(NOVA::CMsgPara& para, int* rc = nullptr) {
+std::string LookoutPacked(NOVA::CMsgPara& para, int* rc = nullptr) {
   std::string buffer(kRoom, '\0');
   int16_t length = kRoom;
   const int result = para.Pack(&buffer[0], length);
@@ -52,7 +52,7 @@ TEST(LookoutSvrParaTest, HelloWireBytes) {
   hello->astM_astFileInfo[0].iM_iIndex = 3;
   for (int i = 0; i < 16; ++i) hello->astM_astFileInfo[0].szM_szConfigMD5[i] = static_cast<uint8_t>(i);
   int rc = -100;
-  const std::string bytes = Packed(*hello, &rc);
+  const std::string bytes = LookoutPacked(*hello, &rc);
   ASSERT_EQ(rc, 0);
   std::string expected = Bytes({0x00, 0x4F,                                      // total length 79
                                 0x00, 0x00, 0x00, 0x2A,                          // uin
@@ -81,45 +81,45 @@ TEST(LookoutSvrParaTest, CountAndLengthBounds) {
   for (int i = 0; i < 16; ++i) hello->astM_shClinetDetailInfo[i].nClientInfoType = 5;
   hello->nM_shClinetInfoNum = 16;
   int rc = -100;
-  Packed(*hello, &rc);
+  LookoutPacked(*hello, &rc);
   EXPECT_EQ(rc, 0);
   hello->nM_shClinetInfoNum = 17;
-  const std::string failed = Packed(*hello, &rc);
+  const std::string failed = LookoutPacked(*hello, &rc);
   EXPECT_EQ(rc, -7);
   // The count was written before it was refused: 20 bytes of fields, then 0x0011.
   ASSERT_GE(failed.size(), 24u);
   EXPECT_EQ(failed.substr(22, 2), Bytes({0x00, 0x11}));
   hello->nM_shClinetInfoNum = 0;
   hello->iM_iNum = 6;
-  Packed(*hello, &rc);
+  LookoutPacked(*hello, &rc);
   EXPECT_EQ(rc, -7);
 
   auto cmd = std::make_unique<CNotifyCmdCfgMultiFile>();
   cmd->iM_iNum = 1;
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 16384;
-  const std::string full = Packed(*cmd, &rc);
+  const std::string full = LookoutPacked(*cmd, &rc);
   EXPECT_EQ(rc, 0);
   auto back = std::make_unique<CNotifyCmdCfgMultiFile>();
   EXPECT_EQ(back->Unpack(full.data(), static_cast<int16_t>(full.size())), 0);
   EXPECT_EQ(back->astM_astCfgFileInfo[0].nM_shBufferLen, 16384);
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 16385;
-  Packed(*cmd, &rc);
+  LookoutPacked(*cmd, &rc);
   EXPECT_EQ(rc, -7);
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 0;
   cmd->nM_shOpenIDLen = 129;
-  Packed(*cmd, &rc);
+  LookoutPacked(*cmd, &rc);
   EXPECT_EQ(rc, -7);
 
   auto req = std::make_unique<CReqReportQuernPara>();
   req->nDataLen = 30720;
-  Packed(*req, &rc);
+  LookoutPacked(*req, &rc);
   EXPECT_EQ(rc, 0);
   req->nDataLen = 30721;
-  Packed(*req, &rc);
+  LookoutPacked(*req, &rc);
   EXPECT_EQ(rc, -7);
   req->nDataLen = 0;
   req->nDeviceIDLen = 65;
-  Packed(*req, &rc);
+  LookoutPacked(*req, &rc);
   EXPECT_EQ(rc, -7);
 }
 
@@ -151,7 +151,7 @@ TEST(LookoutSvrParaTest, ReceivedBodiesByFamily) {
   auto full = std::make_unique<CNotifyCmdCfgMultiFile>();
   full->iM_iNum = -1;
   int rc = -100;
-  const std::string negative = Packed(*full, &rc);
+  const std::string negative = LookoutPacked(*full, &rc);
   EXPECT_EQ(rc, -6);
   // The same bytes received: the count is read, then refused.
   std::string received(negative);

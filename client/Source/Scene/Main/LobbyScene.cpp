@@ -39,9 +39,9 @@
 
 namespace {
 
-constexpr int kStatisticCommon = 10000;
-constexpr int kStatisticNoDesktopLink = 10008;
-constexpr int kStatisticDesktopLink = 10016;
+constexpr int kLobbyStatisticCommon = 10000;
+constexpr int kLobbyStatisticNoDesktopLink = 10008;
+constexpr int kLobbyStatisticDesktopLink = 10016;
 constexpr int kStatisticChannel = 10027;
 const std::vector<int32_t> kCustomizedConfigs = {60004, 60002, 60003, 60006, 60007};
 
@@ -160,11 +160,12 @@ void LMOuterMainScene::reportDesktopLink() {
     created = info->getIntValue("CreateLink", "Created", false, 0);
   NLogic::IClientStatistic* statistic = nullptr;
   if (!fetchLogicBehavior(&statistic)) return;
-  statistic->oWrenClientStatistic(kStatisticCommon, created == 0 ? kStatisticNoDesktopLink : kStatisticDesktopLink);
+  statistic->oWrenClientStatistic(kLobbyStatisticCommon,
+                                  created == 0 ? kLobbyStatisticNoDesktopLink : kLobbyStatisticDesktopLink);
   NLogic::IClientStatisticValues* values = nullptr;
   NovaGameService* service = NovaGameService::GetInstancePtr();
   if (fetchLogicBehavior(&values))
-    values->oWrenClientStatistic_VecVal(kStatisticCommon, kStatisticChannel,
+    values->oWrenClientStatistic_VecVal(kLobbyStatisticCommon, kStatisticChannel,
                                         {static_cast<uint32_t>(service ? service->getPlatformId() : 0)});
 }
 

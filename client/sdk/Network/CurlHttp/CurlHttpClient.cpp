@@ -23,7 +23,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CURL_LOG";
+constexpr const char* kCurlHttpClientTag = "NOVA::CURL_LOG";
 constexpr int kPollMs = 1000;  // queueing and stopping wake the poll at once; this is a backstop
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -115,7 +115,7 @@ bool CCurlHttpClient::SendRequest(int32_t* sequenceOut, CurlHttpRequest request)
   if (sequenceOut) *sequenceOut = sequence;
   // A type-0 request is passed over unanswered, so it keeps no observer entry.
   if (request.nTaskType != 0) m_mapSequence[sequence] = request.pObserver;
-  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient finish send, seqId:%d.", sequence);
+  NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient finish send, seqId:%d.", sequence);
   curl_multi_wakeup(static_cast<CURLM*>(m_multi));
   return true;
 }
@@ -130,19 +130,19 @@ void CCurlHttpClient::Run() {
     m_runningTransfers = running;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-      NOVA_LOG(LOG_DEBUG, kTag, "curl_multi_info_read : msg state is %d, and result is %d.\n",
+      NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "curl_multi_info_read : msg state is %d, and result is %d.\n",
                static_cast<int>(msg->msg), static_cast<int>(msg->data.result));
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
       if (curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &transfer) != CURLE_OK || transfer == nullptr) {
-        NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::curl_easy_getinfo error.");
+        NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "CCurlHttpClient::curl_easy_getinfo error.");
         continue;
       }
       Complete(transfer, static_cast<int>(msg->data.result));
     }
     curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
   }
-  NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient break.");
+  NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "CCurlHttpClient break.");
   for (auto& entry : m_inFlight) {
     curl_multi_remove_handle(multi, entry.second->easy);
     delete entry.second;
@@ -163,8 +163,8 @@ bool CCurlHttpClient::HandOver() {
     m_pending.pop_front();
   }
   request.llStartTime = Now();
-  NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::AddMultiCURL: seq:[%d] taskType is %d. CurCurlNum:%d.", request.nSequence,
-           request.nTaskType, m_runningTransfers);
+  NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "CCurlHttpClient::AddMultiCURL: seq:[%d] taskType is %d. CurCurlNum:%d.",
+           request.nSequence, request.nTaskType, m_runningTransfers);
   if (request.nTaskType < CURL_TASK_GET || request.nTaskType > CURL_TASK_UPLOAD) {
     Fail(request, CURLE_BAD_FUNCTION_ARGUMENT, "unknown task type");
     return true;
@@ -177,13 +177,13 @@ bool CCurlHttpClient::HandOver() {
   static const char* const kKinds[] = {"", "AddGetRequest", "AddPostRequest", "AddUpLoadRequest"};
   const char* kind = kKinds[request.nTaskType];
   if (!SetupEasyHandle(transfer.get())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::%s Error.msg: %s.", kind, transfer->request.szError);
+    NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient::%s Error.msg: %s.", kind, transfer->request.szError);
     Fail(transfer->request, CURLE_FAILED_INIT, transfer->request.szError);
     return true;
   }
   const CURLMcode added = curl_multi_add_handle(static_cast<CURLM*>(m_multi), transfer->easy);
   if (added != CURLM_OK) {
-    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::%s curl_multi_add_handle error ret: %d.", kind,
+    NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient::%s curl_multi_add_handle error ret: %d.", kind,
              static_cast<int>(added));
     Fail(transfer->request, CURLE_FAILED_INIT, curl_multi_strerror(added));
     return true;
@@ -199,7 +199,7 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
   if (easy == nullptr) return false;
   t->easy = easy;
   t->headers = curl_slist_append(nullptr, "Expect:");
-  NOVA_LOG(LOG_EVENT, kTag, "init Url is: %s.", MaskSecretValues(r.strUrl).c_str());
+  NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "init Url is: %s.", MaskSecretValues(r.strUrl).c_str());
   const std::string referer = m_manager ? m_manager->GetReferer() : std::string();
   const std::string cookie = m_manager ? m_manager->GetCookie() : std::string();
   CurlTransferOptions options;
@@ -234,12 +234,12 @@ bool CCurlHttpClient::SetupEasyHandle(Transfer* t) {
     default: {
       const size_t cut = r.strFilePath.find_last_of(DirUtil::getPathSeparator());
       const std::string part = cut == std::string::npos ? r.strFilePath : r.strFilePath.substr(cut + 1);
-      NOVA_LOG(LOG_EVENT, kTag, "AddUpLoadRequest file pathName: %s.", part.c_str());
+      NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "AddUpLoadRequest file pathName: %s.", part.c_str());
       std::ifstream in(r.strFilePath, std::ios::binary);
       if (!in) {
         const int err = errno;
-        NOVA_LOG(LOG_EVENT, kTag, "AddUpLoadRequest open file pathName: [%s] errNo:%d and errCode:%s.", part.c_str(),
-                 err, std::strerror(err));
+        NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "AddUpLoadRequest open file pathName: [%s] errNo:%d and errCode:%s.",
+                 part.c_str(), err, std::strerror(err));
         std::snprintf(r.szError, sizeof(r.szError), "cannot open upload file %s", part.c_str());
         return false;
       }
@@ -296,9 +296,9 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
   char* ip = nullptr;
   if (curl_easy_getinfo(t->easy, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip && *ip) {
     response.m_strServerIp = ip;
-    NOVA_LOG(LOG_DEBUG, kTag, "IP: %s\n", ip);
+    NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "IP: %s\n", ip);
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "Domain: %s\n", MaskSecretValues(t->request.strUrl).c_str());
+  NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "Domain: %s\n", MaskSecretValues(t->request.strUrl).c_str());
   response.m_strEffectiveUrl = EffectiveUrl(t->easy);
   if (response.m_strEffectiveUrl.empty()) response.m_strEffectiveUrl = t->request.strUrl;
   long code = 0;
@@ -318,10 +318,12 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
   response.m_bSuccess = CurlHttpSucceeded(code, result);
   response.m_nRspCode = code != 0 ? static_cast<int32_t>(code) : result;
   response.m_nCurlCode = result;
-  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] curl_multi_info_read code %d, curl error:%s.",
-           t->request.nSequence, response.m_nRspCode, response.m_strErrorMsg.c_str());
+  NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag,
+           "CCurlHttpClient::DoTransfer: seq:[%d] curl_multi_info_read code %d, curl error:%s.", t->request.nSequence,
+           response.m_nRspCode, response.m_strErrorMsg.c_str());
   if (t->request.nTaskType == CURL_TASK_GET && !BackupGetFile(response)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::DoTransfer: seq:[%d] backup file failed.", t->request.nSequence);
+    NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient::DoTransfer: seq:[%d] backup file failed.",
+             t->request.nSequence);
   }
   std::lock_guard<std::mutex> lock(m_completionMutex);
   m_completed.push_back(std::move(response));
@@ -329,20 +331,20 @@ void CCurlHttpClient::Complete(Transfer* t, int result) {
 
 bool CCurlHttpClient::BackupGetFile(const CurlHttpResponse& response) {
   // Bodies may carry session data: the size only.
-  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file size is %d",
+  NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient::BackupGetFile: Get file size is %d",
            static_cast<int>(response.m_strRspData.size()));
   const CurlHttpRequest& r = response.m_request;
   if (r.strFileName.empty()) return false;
   // The body is saved inside its folder only: a name with a folder part or a way up is refused.
   if (!IsPlainFileName(r.strFileName)) {
-    NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::BackupGetFile: seq:[%d] save name refused: it leaves its folder",
-             r.nSequence);
+    NOVA_LOG(LOG_EVENT, kCurlHttpClientTag,
+             "CCurlHttpClient::BackupGetFile: seq:[%d] save name refused: it leaves its folder", r.nSequence);
     return false;
   }
   std::string dir = r.strFilePath.empty() ? DirUtil::getWritableDir() : r.strFilePath;
   if (!dir.empty() && dir.back() != DirUtil::getPathSeparator()) dir += DirUtil::getPathSeparator();
   const std::string target = dir + r.strFileName;
-  NOVA_LOG(LOG_DEBUG, kTag, "CCurlHttpClient::BackupGetFile: Get file save path is %s", target.c_str());
+  NOVA_LOG(LOG_DEBUG, kCurlHttpClientTag, "CCurlHttpClient::BackupGetFile: Get file save path is %s", target.c_str());
   return CFileOperationCommand::SaveFile(response.m_strRspData.data(),
                                          static_cast<int64_t>(response.m_strRspData.size()), target);
 }
@@ -385,8 +387,8 @@ void CCurlHttpClient::DispatchResponses() {
 void CCurlHttpClient::CancelPendingRequests() {
   {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    NOVA_LOG(LOG_EVENT, kTag, "pending request count=%d,m_mapSequence size=%d", static_cast<int>(m_pending.size()),
-             static_cast<int>(m_mapSequence.size()));
+    NOVA_LOG(LOG_EVENT, kCurlHttpClientTag, "pending request count=%d,m_mapSequence size=%d",
+             static_cast<int>(m_pending.size()), static_cast<int>(m_mapSequence.size()));
     m_pending.clear();
   }
   m_mapSequence.clear();

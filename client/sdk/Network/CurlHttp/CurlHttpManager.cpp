@@ -12,7 +12,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CURL_LOG";
+constexpr const char* kCurlHttpManagerTag = "NOVA::CURL_LOG";
 
 struct CookieEntry {
   const char* key;
@@ -67,14 +67,14 @@ void CCurlHttpManager::StartUp() {
     m_strReferer = referer;
     m_strCookie = cookie;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "CCurlHttpClient::StartUp cookie is %s", shown.c_str());
+  NOVA_LOG(LOG_EVENT, kCurlHttpManagerTag, "CCurlHttpClient::StartUp cookie is %s", shown.c_str());
 }
 
 bool CCurlHttpManager::SendCgiReq(int index, const CurlHttpRequest& request, ICurlHttpEvent* handler,
                                   int32_t* sequenceOut) {
   ICurlHttpClient* client = GetClient(index);
   if (index < 0 || index >= kClientCount) {
-    NOVA_LOG(LOG_EVENT, kTag, "Send Cgi Req type is invalid %d", index);
+    NOVA_LOG(LOG_EVENT, kCurlHttpManagerTag, "Send Cgi Req type is invalid %d", index);
     return false;
   }
   if (client == nullptr) return false;

@@ -17,7 +17,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DNS_LOG";
+constexpr const char* kDNSCacheTag = "NOVA::DNS_LOG";
 constexpr int kFamilyIpv4 = 2;
 constexpr int kFamilyIpv6 = 23;  // the family number the address lists carry for IPv6
 
@@ -44,7 +44,7 @@ std::string CDNSCache::GetNetIdentString() {
   } else {
     ident = apn->GetCarrierName();
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNetIdentString is %s.", ident.c_str());
+  NOVA_LOG(LOG_DEBUG, kDNSCacheTag, "GetNetIdentString is %s.", ident.c_str());
   return ident;
 }
 
@@ -82,7 +82,7 @@ int CDNSCache::Resolve(const std::string& host, IDNSCacheEvent* requester, uint3
 void CDNSCache::WakeWorker() {
   if (!m_bThreadStarted) {
     m_bThreadStarted = Start();
-    if (!m_bThreadStarted) NOVA_LOG(LOG_ERROR, kTag, "Resolver thread could not start.");
+    if (!m_bThreadStarted) NOVA_LOG(LOG_ERROR, kDNSCacheTag, "Resolver thread could not start.");
     return;
   }
   Signal();

@@ -10,7 +10,7 @@
 
 namespace NOVA {
 namespace {
-const char kTag[] = "NOVA::IPCHOICE_LOG";
+const char kIPChoiceMgrTag[] = "NOVA::IPCHOICE_LOG";
 }
 
 std::string UShortToString(uint16_t value) { return std::to_string(value); }
@@ -19,7 +19,7 @@ std::string CIPChoiceMgr::GetNetIdentString() {
   LMApnManager* apn = LMApnManager::GetInstance();
   IApnAdapter* adapter = apn->GetAdapter();
   std::string ident = (adapter && adapter->GetApnType() == LM_APN_WIFI) ? apn->GetSSID() : apn->GetCarrierName();
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNetIdentString is %s.", ident.c_str());
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetNetIdentString is %s.", ident.c_str());
   return ident;
 }
 
@@ -32,7 +32,7 @@ bool CIPChoiceMgr::ReadNetIdent(uint16_t& provider, int32_t& zone, int fileKind)
   std::string ident = GetNetIdentString();
   INIConfig ini;
   bool opened = !path.empty() && ini.Open(path);
-  NOVA_LOG(LOG_DEBUG, kTag, "ReadNetIdent file %s open %d, strNetIdent is %s.", path.c_str(), opened ? 1 : 0,
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "ReadNetIdent file %s open %d, strNetIdent is %s.", path.c_str(), opened ? 1 : 0,
            ident.c_str());
   bool found = false;
   if (opened && !ident.empty()) {
@@ -42,18 +42,19 @@ bool CIPChoiceMgr::ReadNetIdent(uint16_t& provider, int32_t& zone, int fileKind)
     int z = -1;
     found = ini.GetIntValue(ident, "ZoneID", z, -1);
     zone = z;
-    NOVA_LOG(LOG_DEBUG, kTag, "ReadNetIdent IPS:%d, ZoneID:%d, Ret:%d.", isp, zone, found ? 1 : 0);
+    NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "ReadNetIdent IPS:%d, ZoneID:%d, Ret:%d.", isp, zone, found ? 1 : 0);
   }
   ini.Close();
   return found;
 }
 
 std::string CIPChoiceMgr::GetHallHeronListFileName(int kind) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetHallHeronListFileName.");
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetHallHeronListFileName.");
   uint16_t provider = 0;
   int32_t zone = 0;
   bool onRecord = ReadNetIdent(provider, zone, kHeronIdentFile);
-  NOVA_LOG(LOG_DEBUG, kTag, "GetHallHeronListFileName enmType is: %d, readNetIdent is: %d.", kind, onRecord ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetHallHeronListFileName enmType is: %d, readNetIdent is: %d.", kind,
+           onRecord ? 1 : 0);
   const std::string gameId = std::to_string(CNovaDataMgr::GetInstance()->m_userInfo.wGameId);
   std::string name;
   if (onRecord) {
@@ -64,16 +65,16 @@ std::string CIPChoiceMgr::GetHallHeronListFileName(int kind) {
     if (kind == kNameChecked && !DirUtil::isPathExist(DirUtil::getResourceDir() + name))
       name = "NOVAConfig/rookery.xml";
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "GetHallHeronListFileName fileName is %s.", name.c_str());
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetHallHeronListFileName fileName is %s.", name.c_str());
   return name;
 }
 
 std::string CIPChoiceMgr::GetGameSvrListFileName(int kind) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetGameSvrListFileName.");
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetGameSvrListFileName.");
   uint16_t provider = 0;
   int32_t zone = 0;
   bool onRecord = ReadNetIdent(provider, zone, kGameSvrIdentFile);
-  NOVA_LOG(LOG_DEBUG, kTag, "GetGameSvrListFileName Read NetIdent is %d.", onRecord ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetGameSvrListFileName Read NetIdent is %d.", onRecord ? 1 : 0);
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
   const std::string account = std::to_string(store->m_loginResult.nAccountType);
   std::string name;
@@ -88,7 +89,7 @@ std::string CIPChoiceMgr::GetGameSvrListFileName(int kind) {
     }
   }
   if (!onRecord) name = "GameSvrList_account" + account + ".ini";
-  NOVA_LOG(LOG_DEBUG, kTag, "GetGameSvrListFileName strFileName is %s.", name.c_str());
+  NOVA_LOG(LOG_DEBUG, kIPChoiceMgrTag, "GetGameSvrListFileName strFileName is %s.", name.c_str());
   return name;
 }
 

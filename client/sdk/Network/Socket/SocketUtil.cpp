@@ -19,13 +19,13 @@ namespace SocketUtil {
 
 namespace {
 
-constexpr const char* kTag = "Network";
+constexpr const char* kSocketUtilTag = "Network";
 int gLastCreated = -1;  // main thread: the handle CreateNonBlockingSocket gave last
 
 }  // namespace
 
 int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSize, int recvBufSize, int* sock) {
-  NOVA_LOG(LOG_INFO, kTag, "ConnectIPAddr addType:%d", result.nAddrType);
+  NOVA_LOG(LOG_INFO, kSocketUtilTag, "ConnectIPAddr addType:%d", result.nAddrType);
   if (result.nAddrType == DNS_ADDR_IPV4) {
     return ConnectByHostname(result.strFirstAddr.c_str(), port, sendBufSize, recvBufSize, sock);
   }
@@ -34,19 +34,19 @@ int ConnectIPAddr(const TDNSResolveResult& result, uint16_t port, int sendBufSiz
 
 int ConnectByHostname(const char* ip, uint16_t port, int sendBufSize, int recvBufSize, int* sock) {
   if (ip == nullptr || sock == nullptr) return SOCK_NULL_ARGUMENT;
-  NOVA_LOG(LOG_INFO, kTag, "ConnectByHostname, pszServerIP=%s, port=%d\n", ip, port);
+  NOVA_LOG(LOG_INFO, kSocketUtilTag, "ConnectByHostname, pszServerIP=%s, port=%d\n", ip, port);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port);
   if (inet_pton(AF_INET, ip, &addr.sin_addr) != 1) {
-    NOVA_LOG(LOG_INFO, kTag, "ConnectByHostname, connect error. nLastErrno=%d\n", EINVAL);
+    NOVA_LOG(LOG_INFO, kSocketUtilTag, "ConnectByHostname, connect error. nLastErrno=%d\n", EINVAL);
     return SOCK_CONNECT_FAILED;
   }
   const int rc = CreateNonBlockingSocket(sendBufSize, recvBufSize, sock);
   if (rc != 0) return rc;
   if (connect(*sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return 0;
   if (errno == EINPROGRESS || errno == EWOULDBLOCK || errno == EAGAIN) return 0;
-  NOVA_LOG(LOG_INFO, kTag, "ConnectByHostname, connect error. nLastErrno=%d\n", errno);
+  NOVA_LOG(LOG_INFO, kSocketUtilTag, "ConnectByHostname, connect error. nLastErrno=%d\n", errno);
   return SOCK_CONNECT_FAILED;
 }
 
@@ -81,7 +81,8 @@ int CreateSocket(int* sock) {
 int AcceptSocketHandle(int fd, int* sock) {
   if (fd < 0) return SOCK_CREATE_FAILED;
   if (fd >= FD_SETSIZE) {
-    NOVA_LOG(LOG_INFO, kTag, "create socketfd(%d) bigger than FD_SETSIZE(%d), now close it!!\n", fd, FD_SETSIZE);
+    NOVA_LOG(LOG_INFO, kSocketUtilTag, "create socketfd(%d) bigger than FD_SETSIZE(%d), now close it!!\n", fd,
+             FD_SETSIZE);
     close(fd);
     return SOCK_CREATE_FAILED;
   }

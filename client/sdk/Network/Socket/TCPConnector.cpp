@@ -15,7 +15,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::TCPCONNECT_LOG";
+constexpr const char* kTCPConnectorTag = "NOVA::TCPCONNECT_LOG";
 
 bool WouldBlock(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
 
@@ -81,7 +81,8 @@ void CTCPConnector::OnDNSResult(const TDNSResolveResult& result) {
   m_unDnsRequestId = 0;
   m_nState = TCP_STATE_CONNECTING;
   const int rc = SocketUtil::ConnectIPAddr(result, m_ushServerPort, m_nSendBufWish, m_nRecvBufWish, &m_nSocket);
-  NOVA_LOG(LOG_DEBUG, kTag, "ServerURL=%s,m_ushServerPort=%d,FD=%d,Type=%d,IP=%s,OutAddrNum=%d,ConnectIPAddrRet=%d",
+  NOVA_LOG(LOG_DEBUG, kTCPConnectorTag,
+           "ServerURL=%s,m_ushServerPort=%d,FD=%d,Type=%d,IP=%s,OutAddrNum=%d,ConnectIPAddrRet=%d",
            m_strServerURL.c_str(), m_ushServerPort, m_nSocket, result.nAddrType, result.strFirstAddr.c_str(),
            result.addrList.nCount, rc);
   if (rc != 0) {
@@ -113,7 +114,7 @@ bool CTCPConnector::IsConnectingEnd(int* error, fd_set* writeSet, fd_set* except
     *error = SOCK_CONNECT_FAILED;
     return false;
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "IsConnectingEnd True");
+  NOVA_LOG(LOG_DEBUG, kTCPConnectorTag, "IsConnectingEnd True");
   SocketUtil::SetNonBlocking(m_nSocket);
   SocketUtil::SetRecvBufSize(m_nSocket, &m_nRecvBufWish);
   SocketUtil::SetSendBufSize(m_nSocket, &m_nSendBufWish);
@@ -145,8 +146,8 @@ int CTCPConnector::RecvData() {
       n = recv(m_nSocket, m_pRecvBuf.get() + m_nWriteOffset, static_cast<size_t>(m_nRecvBufSize - m_nWriteOffset), 0);
     } while (n < 0 && errno == EINTR);
     const int err = n < 0 ? errno : 0;
-    NOVA_LOG(LOG_DEBUG, kTag, "RecvData recveBytes: %d, readEnd: %d, recveBuf: %d, errno: %d", static_cast<int>(n),
-             m_nWriteOffset, m_nRecvBufSize, err);
+    NOVA_LOG(LOG_DEBUG, kTCPConnectorTag, "RecvData recveBytes: %d, readEnd: %d, recveBuf: %d, errno: %d",
+             static_cast<int>(n), m_nWriteOffset, m_nRecvBufSize, err);
     if (n > 0) {
       m_nWriteOffset += static_cast<int>(n);
       continue;

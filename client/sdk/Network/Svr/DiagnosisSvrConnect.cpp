@@ -10,7 +10,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DIAG_CONNECT";
+constexpr const char* kDiagnosisSvrConnectTag = "NOVA::DIAG_CONNECT";
 
 void Report(int code, const CTCPConnector* connector) {
   CTransactionManager::GetInstance()->OnDiagnosisConnected(code, connector ? connector->GetServerURL() : std::string());
@@ -26,18 +26,18 @@ int CDiagnosisSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
 
 int CDiagnosisSvrConnect::ReconnectSvr(bool force) {
   (void)force;
-  NOVA_LOG(LOG_EVENT, kTag, "UnSupport Operation");
+  NOVA_LOG(LOG_EVENT, kDiagnosisSvrConnectTag, "UnSupport Operation");
   return 0;
 }
 
 int CDiagnosisSvrConnect::StartConnect(const char* host, uint16_t port, int intervalMs) {
   Close();
   const char* shown = host ? host : "";
-  NOVA_LOG(LOG_EVENT, kTag, "Start Connect to (%s:%d),nInterval=%d", shown, port, intervalMs);
+  NOVA_LOG(LOG_EVENT, kDiagnosisSvrConnectTag, "Start Connect to (%s:%d),nInterval=%d", shown, port, intervalMs);
   const int rc =
       Connect(host, port, intervalMs, static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwConnectInterval));
   if (rc != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "Connect to (%s:%d) failed,nInterval=%d", shown, port, intervalMs);
+    NOVA_LOG(LOG_EVENT, kDiagnosisSvrConnectTag, "Connect to (%s:%d) failed,nInterval=%d", shown, port, intervalMs);
     Report(rc, GetConnector());
   }
   return rc;

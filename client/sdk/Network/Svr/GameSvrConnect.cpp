@@ -18,13 +18,13 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::GAMESVRCONNET";
+constexpr const char* kGameSvrConnectTag = "NOVA::GAMESVRCONNET";
 constexpr int kRoomEntering = 3;
 constexpr int kNoRoomEntry = 123070027;
 constexpr int kNoGameSvrAddress = 123040014;
 constexpr int kNotReconnected = 123040019;
 constexpr int kForcedReconnect = 123040020;
-constexpr size_t kMaxDiagnostic = 500;
+constexpr size_t kMaxGameDiagnostic = 500;
 
 int RoomStatus() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus; }
 
@@ -46,7 +46,7 @@ int ReportNoAddress(bool gotAddress) {
   monitor->ReportMonitor(8000, 80002, 0, 0, kNoGameSvrAddress, "", text, "");
   std::string diagnostic = CGameSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" +
                            (Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none");
-  if (diagnostic.size() > kMaxDiagnostic) diagnostic.resize(kMaxDiagnostic);
+  if (diagnostic.size() > kMaxGameDiagnostic) diagnostic.resize(kMaxGameDiagnostic);
   monitor->ReportMonitor(8000, 80004, 0, 0, kNoGameSvrAddress, "", diagnostic, "");
   return kNoGameSvrAddress;
 }
@@ -60,9 +60,9 @@ int CGameSvrConnect::RefreshCipherKey() {
 
 int CGameSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
   if (!IsConnected()) {
-    NOVA_LOG(LOG_EVENT, kTag, "Not SendMsg msgId=%d", msg ? msg->m_stHead.shMsgID : -1);
+    NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "Not SendMsg msgId=%d", msg ? msg->m_stHead.shMsgID : -1);
     if (CTCPConnector* connector = GetConnector()) {
-      NOVA_LOG(LOG_EVENT, kTag, "Fd=%d,Soccket Stats=%d", connector->GetSocket(), connector->GetState());
+      NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "Fd=%d,Soccket Stats=%d", connector->GetSocket(), connector->GetState());
     }
     return SVR_CONNECT_NOT_ATTACHED;
   }
@@ -80,7 +80,7 @@ int CGameSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
   FillCSHead(packet.Head(), CS_CONN_GAMESVR, in);
   packet.SetMsg(msg);
   const int rc = SendPacket(&packet, false);
-  NOVA_LOG(LOG_EVENT, kTag, "SendMsg eRet:%d. csHead.DialogID:%d,msgId=%d", rc,
+  NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "SendMsg eRet:%d. csHead.DialogID:%d,msgId=%d", rc,
            static_cast<int>(packet.Head().DialogID), msg ? msg->m_stHead.shMsgID : -1);
   return rc;
 }
@@ -89,10 +89,10 @@ int CGameSvrConnect::ConnectSvr() { return ConnectGameSvr(true); }
 
 int CGameSvrConnect::ReconnectSvr(bool force) {
   const bool connected = IsConnected();
-  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForce(%d),RoomStatus(%d),IsConnected(%d).", force ? 1 : 0, RoomStatus(),
-           connected ? 1 : 0);
+  NOVA_LOG(LOG_INFO, kGameSvrConnectTag, "ReconnectSvr bForce(%d),RoomStatus(%d),IsConnected(%d).", force ? 1 : 0,
+           RoomStatus(), connected ? 1 : 0);
   if (connected && !force) {
-    NOVA_LOG(LOG_DEBUG, kTag, "No need ReconnectSvr");
+    NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "No need ReconnectSvr");
     return kNotReconnected;
   }
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_GAMESVR, kForcedReconnect);
@@ -104,7 +104,7 @@ int CGameSvrConnect::CheckAndReconnect(bool firstAttempt) {
   if (RoomStatus() < kRoomEntering) return kNoRoomEntry;
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int maximum = static_cast<int>(data->m_svrConfig.dwHeronRetryCount);
-  NOVA_LOG(LOG_DEBUG, kTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
   CGameSvrConfigParser* list = CGameSvrConfigParser::GetInstance();
   const int16_t serverId = data->m_userInfo.nGameSvrId;
   int rc = SVR_RETRIES_USED_UP;
@@ -115,7 +115,7 @@ int CGameSvrConnect::CheckAndReconnect(bool firstAttempt) {
     ++m_nRetryCount;
     if (rc == 0) return 0;
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "GameSvrConnect Failed eRet = %d.", rc);
+  NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "GameSvrConnect Failed eRet = %d.", rc);
   list->ResetGameSvrIPTried(serverId);
   CTransactionManager::GetInstance()->OnGameSvrConnected(rc);
   m_nRetryCount = 0;
@@ -125,7 +125,7 @@ int CGameSvrConnect::CheckAndReconnect(bool firstAttempt) {
 int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int16_t serverId = data->m_userInfo.nGameSvrId;
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectGameSvr ServerId is %d.", serverId);
+  NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "ConnectGameSvr ServerId is %d.", serverId);
   if (serverId == -1) return ReportNoAddress(true);
   Close();
   CGameSvrConfigParser* list = CGameSvrConfigParser::GetInstance();
@@ -144,8 +144,9 @@ int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
   current.cGameConnectSource = fromVireo;
   current.strGameConnectNote = data->m_vireoData.GetGameSvrCountQuery(serverId);
   const CTCPConnector* connector = GetConnector();
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectGameSvr IP is : %s, PORT is : %d.cutrrent TCP status = %d,m_bFromVireo=%d",
-           m_strHost.c_str(), m_ushPort, connector ? connector->GetState() : -1, m_bFromVireo ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kGameSvrConnectTag,
+           "ConnectGameSvr IP is : %s, PORT is : %d.cutrrent TCP status = %d,m_bFromVireo=%d", m_strHost.c_str(),
+           m_ushPort, connector ? connector->GetState() : -1, m_bFromVireo ? 1 : 0);
 
   int type = 0;
   int id = 0;
@@ -156,7 +157,7 @@ int CGameSvrConnect::ConnectGameSvr(bool firstAttempt) {
 }
 
 void CGameSvrConnect::OnConnected(int errorCode) {
-  NOVA_LOG(LOG_EVENT, kTag, "GameSvr OnConnected errorCode : %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "GameSvr OnConnected errorCode : %d.", errorCode);
   const SvrAddrInfo& current = CNovaDataMgr::GetInstance()->m_svrAddr;
   int type = 0;
   int id = 0;
@@ -170,7 +171,7 @@ void CGameSvrConnect::OnConnected(int errorCode) {
 }
 
 void CGameSvrConnect::OnDisconnected(int errorCode) {
-  NOVA_LOG(LOG_DEBUG, kTag, "CGameSvrConnect::OnDisconnected eErrorCode=%d", errorCode);
+  NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "CGameSvrConnect::OnDisconnected eErrorCode=%d", errorCode);
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_GAMESVR, errorCode);
   CheckAndReconnect(false);
 }
@@ -187,7 +188,8 @@ void CGameSvrConnect::Deliver(int result, CMsg* msg) {
 void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   if (packet == nullptr || packet->GetMsg() == nullptr) return;
   CMsg* msg = static_cast<CMsg*>(packet->GetMsg());
-  NOVA_LOG(LOG_DEBUG, kTag, "OnRecvPacket MsgID:%u. ret:%d", static_cast<unsigned>(msg->m_stHead.shMsgID), result);
+  NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "OnRecvPacket MsgID:%u. ret:%d", static_cast<unsigned>(msg->m_stHead.shMsgID),
+           result);
   const auto* raw = dynamic_cast<const CUnknowMsgPara*>(msg->GetPara());
   if (msg->m_stHead.shMsgID != CWrapperMsgPara::kMsgId || result != 0 || raw == nullptr) {
     Deliver(result, msg);
@@ -195,7 +197,7 @@ void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   }
   CWrapperMsgPara wrapper;
   const int unpacked = wrapper.Unpack(raw->GetData(), raw->GetLength());
-  NOVA_LOG(LOG_INFO, kTag, "OnRecvPacket WRAPPER MsgNum: %d.", static_cast<int>(wrapper.GetCount()));
+  NOVA_LOG(LOG_INFO, kGameSvrConnectTag, "OnRecvPacket WRAPPER MsgNum: %d.", static_cast<int>(wrapper.GetCount()));
   if (unpacked != 0) {
     // A body the wrapper cannot read goes on as it came, with the reason.
     Deliver(unpacked, msg);
@@ -206,7 +208,7 @@ void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   for (const CWrapperMsgPara::Entry& entry : wrapper.Entries()) {
     const int rc = carried.Unpack(entry.data, entry.length);
     // The count moves outside the record: a record that does not pass evaluates nothing.
-    NOVA_LOG(LOG_EVENT, kTag, "(%d)WRAPPER Decode Ret:%d. ", index, rc);
+    NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "(%d)WRAPPER Decode Ret:%d. ", index, rc);
     ++index;
     Deliver(rc, &carried);
   }

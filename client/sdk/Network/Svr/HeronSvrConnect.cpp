@@ -17,10 +17,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::HERON_CONNECT";
+constexpr const char* kHeronSvrConnectTag = "NOVA::HERON_CONNECT";
 constexpr int kHallLoggingIn = 2;
 constexpr int kHallLoggedIn = 3;
-constexpr size_t kMaxDiagnostic = 500;
+constexpr size_t kMaxHeronDiagnostic = 500;
 
 // The configuration-download part of a failure diagnostic.
 std::string DownloadSummary() { return Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none"; }
@@ -51,12 +51,12 @@ int CHeronSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
   FillCSHead(packet.Head(), CS_CONN_HERON, in);
   packet.SetMsg(msg);
   const int rc = SendPacket(&packet, true);
-  NOVA_LOG(LOG_EVENT, kTag, "SendMsg eRet:%d.", rc);
+  NOVA_LOG(LOG_EVENT, kHeronSvrConnectTag, "SendMsg eRet:%d.", rc);
   return rc;
 }
 
 int CHeronSvrConnect::ConnectSvr() {
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectHeronSvr.");
+  NOVA_LOG(LOG_EVENT, kHeronSvrConnectTag, "ConnectHeronSvr.");
   return DoConnect(true);
 }
 
@@ -66,7 +66,8 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   bool useDomain;
   if (firstAttempt) {
     useDomain = CHeronSvrConfigParser::GetInstance()->ShouldUseHeronDomain();
-    NOVA_LOG(LOG_EVENT, kTag, useDomain ? "ConnectHeronSvr using Domain." : "ConnectHeronSvr using IP and Port.");
+    NOVA_LOG(LOG_EVENT, kHeronSvrConnectTag,
+             useDomain ? "ConnectHeronSvr using Domain." : "ConnectHeronSvr using IP and Port.");
   } else {
     useDomain = !m_bUsedDomain;
   }
@@ -95,7 +96,7 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   current.wHeronPort = m_ushPort;
   current.cHeronConnectSource = fromVireo;
   current.strHeronConnectNote = data->m_vireoData.GetHeronCountQuery();
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectHeronSvr IP is : %s, PORT is : %d,m_bUsedDomain=%d,m_bFromVireo=%d.",
+  NOVA_LOG(LOG_EVENT, kHeronSvrConnectTag, "ConnectHeronSvr IP is : %s, PORT is : %d,m_bUsedDomain=%d,m_bFromVireo=%d.",
            m_strHost.c_str(), m_ushPort, m_bUsedDomain ? 1 : 0, m_bFromVireo ? 1 : 0);
 
   int type = 0;
@@ -108,7 +109,7 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
   if (rc == TCP_CONNECTOR_NULL_ARGUMENT) {
     std::string diagnostic =
         CHeronSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" + DownloadSummary();
-    if (diagnostic.size() > kMaxDiagnostic) diagnostic.resize(kMaxDiagnostic);
+    if (diagnostic.size() > kMaxHeronDiagnostic) diagnostic.resize(kMaxHeronDiagnostic);
     if (IMonitorTransaction* monitor = Transactions().Monitor()) {
       monitor->ReportMonitor(8000, 80006, 0, 0, rc, "", diagnostic, "");
     }
@@ -118,7 +119,7 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
 
 int CHeronSvrConnect::CheckAndReconnect(bool firstAttempt) {
   const int maximum = static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwHeronRetryCount);
-  NOVA_LOG(LOG_DEBUG, kTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  NOVA_LOG(LOG_DEBUG, kHeronSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
   int rc = SVR_RETRIES_USED_UP;
   if (m_nRetryCount < maximum) {
     if (m_nRetryCount == 0) CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_HERON);
@@ -139,7 +140,7 @@ int CHeronSvrConnect::CheckAndReconnect(bool firstAttempt) {
 }
 
 void CHeronSvrConnect::GiveUp(int rc) {
-  NOVA_LOG(LOG_DEBUG, kTag, "HeronSvrConnect Failed eRet = %d.", rc);
+  NOVA_LOG(LOG_DEBUG, kHeronSvrConnectTag, "HeronSvrConnect Failed eRet = %d.", rc);
   CTransactionManager::GetInstance()->OnHeronSvrConnected(rc);
   m_nRetryCount = 0;
 }
@@ -150,13 +151,13 @@ void CHeronSvrConnect::OnRetryDue() {
 }
 
 int CHeronSvrConnect::ReconnectSvr(bool force) {
-  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr Called .");
+  NOVA_LOG(LOG_INFO, kHeronSvrConnectTag, "ReconnectSvr Called .");
   if (IsConnected() && !force) return 0;
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int hall = data->m_userInfo.nLoginStage;
   const int safeLogin = data->m_loginResult.bSafeLoginFinished;
-  NOVA_LOG(LOG_INFO, kTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d", force ? 1 : 0,
-           safeLogin, hall);
+  NOVA_LOG(LOG_INFO, kHeronSvrConnectTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d",
+           force ? 1 : 0, safeLogin, hall);
   if (hall == kHallLoggedIn) {
     m_nRetryCount = 0;
     return CheckAndReconnect(true);
@@ -170,7 +171,7 @@ int CHeronSvrConnect::ReconnectSvr(bool force) {
 }
 
 void CHeronSvrConnect::OnConnected(int errorCode) {
-  NOVA_LOG(LOG_EVENT, kTag, "HeronSvr OnConnected errorCode : %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kHeronSvrConnectTag, "HeronSvr OnConnected errorCode : %d.", errorCode);
   const SvrAddrInfo& current = CNovaDataMgr::GetInstance()->m_svrAddr;
   int type = 0;
   int id = 0;

@@ -17,7 +17,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::LOOKOUTEYE_CONNECT";
+constexpr const char* kLookoutEyeSvrConnectTag = "NOVA::LOOKOUTEYE_CONNECT";
 
 void PutU32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v >> 24);
@@ -33,7 +33,7 @@ void CLookoutEyeSvrConnect::MakeKey(char (&key)[kKeyLen + 1]) {
   // the second of the connect rebuild it.
   unsigned char draws[kKeyLen * 2] = {};
   if (RAND_bytes(draws, sizeof draws) != 1) {
-    NOVA_LOG(LOG_ERROR, kTag, "Random source failed; key made from a weaker source.");
+    NOVA_LOG(LOG_ERROR, kLookoutEyeSvrConnectTag, "Random source failed; key made from a weaker source.");
     for (unsigned char& d : draws) d = static_cast<unsigned char>(std::rand());
   }
   for (int i = 0; i < kKeyLen; ++i) {
@@ -84,8 +84,8 @@ int CLookoutEyeSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
 int CLookoutEyeSvrConnect::ConnectSvr() {
   Close();
   const SvrConfigInfo& config = CNovaDataMgr::GetInstance()->m_svrConfig;
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectSvr DNS resolve HOST is : %s, PORT is : %d.", config.strReportHost.c_str(),
-           config.wReportPort);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeSvrConnectTag, "ConnectSvr DNS resolve HOST is : %s, PORT is : %d.",
+           config.strReportHost.c_str(), config.wReportPort);
   return Connect(config.strReportHost.c_str(), config.wReportPort, static_cast<int>(config.dwReportTimeout),
                  static_cast<int>(config.dwConnectInterval));
 }
@@ -99,7 +99,7 @@ int CLookoutEyeSvrConnect::ReconnectSvr(bool force) {
 
 int CLookoutEyeSvrConnect::CheckAndReconnect() {
   const int maximum = CNovaDataMgr::GetInstance()->m_svrConfig.nReportRetryCount;
-  NOVA_LOG(LOG_DEBUG, kTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  NOVA_LOG(LOG_DEBUG, kLookoutEyeSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
   int rc = SVR_RETRIES_USED_UP;
   if (m_nRetryCount < maximum) {
     if (m_nRetryCount == 0) {
@@ -121,7 +121,7 @@ int CLookoutEyeSvrConnect::CheckAndReconnect() {
 }
 
 void CLookoutEyeSvrConnect::GiveUp(int rc) {
-  NOVA_LOG(LOG_DEBUG, kTag, "LookoutEyeSvrConnectFailed Disconnected.");
+  NOVA_LOG(LOG_DEBUG, kLookoutEyeSvrConnectTag, "LookoutEyeSvrConnectFailed Disconnected.");
   CTransactionManager::GetInstance()->OnLookoutEyeSvrConnected(rc);
   m_nRetryCount = 0;
 }
@@ -132,7 +132,7 @@ void CLookoutEyeSvrConnect::OnRetryDue() {
 }
 
 void CLookoutEyeSvrConnect::OnConnected(int errorCode) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnConnected errorCode : %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kLookoutEyeSvrConnectTag, "OnConnected errorCode : %d.", errorCode);
   if (errorCode != 0) {
     CheckAndReconnect();
     return;
@@ -149,7 +149,7 @@ void CLookoutEyeSvrConnect::OnDisconnected(int errorCode) {
 }
 
 void CLookoutEyeSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
-  NOVA_LOG(LOG_DEBUG, kTag, "OnRecvPacket.");
+  NOVA_LOG(LOG_DEBUG, kLookoutEyeSvrConnectTag, "OnRecvPacket.");
   if (packet == nullptr || packet->GetMsg() == nullptr) return;
   CTransactionManager::GetInstance()->OnSvrRecvMsg(SVR_KIND_LOOKOUTEYE, result, static_cast<CMsg*>(packet->GetMsg()));
 }

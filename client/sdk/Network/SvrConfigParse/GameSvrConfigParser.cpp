@@ -18,7 +18,7 @@
 namespace NOVA {
 namespace {
 
-const char kTag[] = "NOVA::GAMESVR_CONFIG_LOG";
+const char kGameSvrConfigParserTag[] = "NOVA::GAMESVR_CONFIG_LOG";
 
 // The list file is downloaded: its counts bound the sections read, as for the hand-over
 // lists, so a huge count cannot keep the reader (and its diagnostic text) growing for ever.
@@ -58,7 +58,7 @@ std::vector<std::string> CGameSvrConfigParser::SplitTerminated(const std::string
 }
 
 bool CGameSvrConfigParser::ReadGameSvrConfig() {
-  NOVA_LOG(LOG_EVENT, kTag, "ReadGameSvrConfig.");
+  NOVA_LOG(LOG_EVENT, kGameSvrConfigParserTag, "ReadGameSvrConfig.");
   m_nPortCount = 2;
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
   const std::string name = CIPChoiceMgr::GetInstance()->GetGameSvrListFileName(CIPChoiceMgr::kNameChecked);
@@ -120,7 +120,7 @@ bool CGameSvrConfigParser::ReadGameSvrConfig() {
     ini.Close();
   } else {
     diag += "&openfaile";
-    NOVA_LOG(LOG_DEBUG, kTag, "ReadGameSvrConfig config file open Error!");
+    NOVA_LOG(LOG_DEBUG, kGameSvrConfigParserTag, "ReadGameSvrConfig config file open Error!");
   }
   diag += "&svdIDSum=" + std::to_string(idSum);
   m_strDiagnostic = CutAtWhiteSpace(diag);
@@ -154,7 +154,7 @@ bool CGameSvrConfigParser::GetGameSvrAddress(std::string& host, uint16_t& port, 
 }
 
 void CGameSvrConfigParser::SetGameSvrIPTried(int16_t serverId, const std::string& ip) {
-  NOVA_LOG(LOG_DEBUG, kTag, "SetGameSvrIPTried SvrId: %d, IP:: %s.", serverId, ip.c_str());
+  NOVA_LOG(LOG_DEBUG, kGameSvrConfigParserTag, "SetGameSvrIPTried SvrId: %d, IP:: %s.", serverId, ip.c_str());
   auto& servers = CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs;
   auto it = servers.find(serverId);
   if (it == servers.end()) return;
@@ -167,7 +167,7 @@ void CGameSvrConfigParser::SetGameSvrIPTried(int16_t serverId, const std::string
 }
 
 void CGameSvrConfigParser::ResetGameSvrIPTried(int16_t serverId) {
-  NOVA_LOG(LOG_DEBUG, kTag, "ResetGameSvrIPTried SvrId: %d.", serverId);
+  NOVA_LOG(LOG_DEBUG, kGameSvrConfigParserTag, "ResetGameSvrIPTried SvrId: %d.", serverId);
   auto& servers = CNovaDataMgr::GetInstance()->m_svrConfig.gameSvrs;
   auto it = servers.find(serverId);
   if (it == servers.end()) return;

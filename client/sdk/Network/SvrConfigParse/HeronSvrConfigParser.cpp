@@ -19,7 +19,7 @@
 namespace NOVA {
 namespace {
 
-const char kTag[] = "NOVA::HERONCONFIG_LOG";
+const char kHeronSvrConfigParserTag[] = "NOVA::HERONCONFIG_LOG";
 const char kFallbackList[] = "NOVAConfig/rookery.xml";
 
 uint32_t ToU32(const std::string& text) { return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)); }
@@ -63,7 +63,7 @@ bool CHeronSvrConfigParser::ReadChildAttrs(const char* child, const char* const*
 }
 
 void CHeronSvrConfigParser::ParsePrivateConfig() {
-  NOVA_LOG(LOG_EVENT, kTag, "PrivateCFG.");
+  NOVA_LOG(LOG_EVENT, kHeronSvrConfigParserTag, "PrivateCFG.");
   m_strDiagnostic.clear();
   std::string path;
   bool fallback = false;
@@ -84,28 +84,28 @@ bool CHeronSvrConfigParser::GetHeronConfigPath(std::string& path, bool& fallback
   path = DirUtil::getResourceDir() + kFallbackList;
   if (DirUtil::isPathExist(path)) {
     fallback = true;
-    NOVA_LOG(LOG_EVENT, kTag, "CHeronSvrConfigParser::GetHeronConfigPath read Default configFile.");
+    NOVA_LOG(LOG_EVENT, kHeronSvrConfigParserTag, "CHeronSvrConfigParser::GetHeronConfigPath read Default configFile.");
     return true;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "CHeronSvrConfigParser::GetHeronConfigPath no config file find!");
+  NOVA_LOG(LOG_EVENT, kHeronSvrConfigParserTag, "CHeronSvrConfigParser::GetHeronConfigPath no config file find!");
   return false;
 }
 
 bool CHeronSvrConfigParser::ReadHeronSvrList(const std::string& path) {
-  NOVA_LOG(LOG_EVENT, kTag, "ReadHeronSvrList file: %s", path.c_str());
+  NOVA_LOG(LOG_EVENT, kHeronSvrConfigParserTag, "ReadHeronSvrList file: %s", path.c_str());
   if (!m_pParser) {
-    NOVA_LOG(LOG_EVENT, kTag, "CHeronSvrConfigParser::ReadHeronSvrList parser is NULL.");
+    NOVA_LOG(LOG_EVENT, kHeronSvrConfigParserTag, "CHeronSvrConfigParser::ReadHeronSvrList parser is NULL.");
     return false;
   }
   m_strDiagnostic += "&File=" + path;
   if (!m_pParser->LoadFile(path.c_str())) {
     m_strDiagnostic += "&bLoad=0";
-    NOVA_LOG(LOG_DEBUG, kTag, "CHeronSvrConfigParser::ReadHeronSvrList config file load failed !");
+    NOVA_LOG(LOG_DEBUG, kHeronSvrConfigParserTag, "CHeronSvrConfigParser::ReadHeronSvrList config file load failed !");
     return false;
   }
   if (!m_pParser->FindElement("RKY")) {
     m_strDiagnostic += "&bFindRkyElem=0";
-    NOVA_LOG(LOG_DEBUG, kTag, "CHeronSvrConfigParser::ReadHeronSvrList root node find failed !");
+    NOVA_LOG(LOG_DEBUG, kHeronSvrConfigParserTag, "CHeronSvrConfigParser::ReadHeronSvrList root node find failed !");
     return false;
   }
   m_pParser->IntoElement();
@@ -203,7 +203,7 @@ void CHeronSvrConfigParser::ReadUrls(const char* section, bool pingo) {
         host.find_first_of(" \r\n\t") == std::string::npos) {
       *service.target = host;
     } else {
-      NOVA_LOG(LOG_ERROR, kTag, "%s host refused: not an https address", service.element);
+      NOVA_LOG(LOG_ERROR, kHeronSvrConfigParserTag, "%s host refused: not an https address", service.element);
     }
   }
 }

@@ -16,7 +16,7 @@
 namespace NOVA {
 namespace {
 
-const char kTag[] = "NOVA::PARSELOOKOUTCONFIG_LOG";
+const char kConfigParserTag[] = "NOVA::PARSELOOKOUTCONFIG_LOG";
 
 std::vector<std::string> SplitDots(const std::string& text) {
   std::vector<std::string> parts;
@@ -29,7 +29,7 @@ std::vector<std::string> SplitDots(const std::string& text) {
   }
 }
 
-long Address(const void* p) { return static_cast<long>(reinterpret_cast<intptr_t>(p)); }
+long ConfigAddress(const void* p) { return static_cast<long>(reinterpret_cast<intptr_t>(p)); }
 
 }  // namespace
 
@@ -57,24 +57,25 @@ bool CConfigParser::ParseUpateInfo(const std::string& path, bool withOuterElemen
   info.Reset();
   if (!DirUtil::isPathExist(path)) return true;
   if (!m_navigator.LoadFile(path.c_str())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseUpateInfo can not open config file.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "ParseUpateInfo can not open config file.");
     return true;
   }
   if (withOuterElement) {
     if (!m_navigator.FindElement("LoggerSystem")) {
-      NOVA_LOG(LOG_EVENT, kTag, "ParseUpateInfo can not find loggersystem node in %s..", path.c_str());
+      NOVA_LOG(LOG_EVENT, kConfigParserTag, "ParseUpateInfo can not find loggersystem node in %s..", path.c_str());
       return true;
     }
     m_navigator.IntoElement();
   }
   if (!m_navigator.FindElement("NewUpgrade")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseUpateInfo can not find update node.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "ParseUpateInfo can not find update node.");
     return true;
   }
   m_navigator.IntoElement();
   const std::string platform = CHeronSvrConfigParser::GetPlatformName();
   if (!m_navigator.FindElement(platform.c_str())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseUpateInfo can not find platform node, platform is : %s.", platform.c_str());
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "ParseUpateInfo can not find platform node, platform is : %s.",
+             platform.c_str());
     return true;
   }
   m_navigator.IntoElement();
@@ -89,9 +90,9 @@ bool CConfigParser::ParseUpateInfo(const std::string& path, bool withOuterElemen
 }
 
 void CConfigParser::GetUpdateType(UpdateInfo& info) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateType pXmlParser: %ld.", Address(&m_navigator));
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateType pXmlParser: %ld.", ConfigAddress(&m_navigator));
   const std::string running = LMDeviceInfo::GetInstance()->GetClientVersion();
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateType current version Number is %s.", running.c_str());
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateType current version Number is %s.", running.c_str());
   struct Step {
     const char* element;
     std::string UpdateInfo::*field;
@@ -106,47 +107,47 @@ void CConfigParser::GetUpdateType(UpdateInfo& info) {
   };
   for (const Step& s : kSteps) {
     if (!m_navigator.FindElement(s.element)) {
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateType No %s.", s.element);
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateType No %s.", s.element);
       continue;
     }
     const std::string version = Attr("ver", 32);
     info.*(s.field) = version;
-    NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateType %s version Number is %s.", s.element, version.c_str());
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateType %s version Number is %s.", s.element, version.c_str());
     if (CompareVersion(running, version) == 2) {
       info.nUpdateType = s.type;
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateType type is %s.", s.typeName);
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateType type is %s.", s.typeName);
     }
   }
 }
 
 void CConfigParser::GetUpdateSpecial(UpdateInfo& info) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial pXmlParser: %ld.", Address(&m_navigator));
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial pXmlParser: %ld.", ConfigAddress(&m_navigator));
   if (!m_navigator.FindElement("VersionGroup")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial not find Node!");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial not find Node!");
     return;
   }
   m_navigator.IntoElement();
   const std::string running = LMDeviceInfo::GetInstance()->GetClientVersion();
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial current version Number is %s.", running.c_str());
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial current version Number is %s.", running.c_str());
   while (m_navigator.FindElement("Version")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial find a version node.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial find a version node.");
     const std::string ver = Attr("ver", 32);
     const bool force = Attr("force", 256) == "true";
     const bool full = Attr("full", 256) == "true";
     if (CompareVersion(running, ver) != 0) continue;
-    NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial match a version node.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial match a version node.");
     if (force && full) {
       info.nUpdateType = EUpGrade_ForceFul;
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial type is EUpGrade_ForceFul.");
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial type is EUpGrade_ForceFul.");
     } else if (force) {
       info.nUpdateType = EUpGrade_ForceInr;
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial type is EUpGrade_ForceInr.");
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial type is EUpGrade_ForceInr.");
     } else if (full) {
       info.nUpdateType = EUpGrade_PromotFul;
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial type is EUpGrade_PromotFul.");
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial type is EUpGrade_PromotFul.");
     } else {
       info.nUpdateType = EUpGrade_PromotInr;
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateSpecial type is EUpGrade_PromotInr.");
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateSpecial type is EUpGrade_PromotInr.");
     }
     break;
   }
@@ -154,18 +155,19 @@ void CConfigParser::GetUpdateSpecial(UpdateInfo& info) {
 }
 
 void CConfigParser::GetUpdateDesc(UpdateInfo& info) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDesc pXmlParser: %ld.", Address(&m_navigator));
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateDesc pXmlParser: %ld.", ConfigAddress(&m_navigator));
   const bool force = info.nUpdateType == EUpGrade_ForceFul;
-  NOVA_LOG(LOG_DEBUG, kTag,
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag,
            force ? "GetUpdateDesc GetUpdateDescDetail force." : "GetUpdateDesc GetUpdateDescDetail Promot.");
   GetUpdateDescDetail(info, force);
 }
 
 void CConfigParser::GetUpdateDescDetail(UpdateInfo& info, bool force) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail pXmlParser: %ld, bForce: %d.", Address(&m_navigator), force ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateDescDetail pXmlParser: %ld, bForce: %d.", ConfigAddress(&m_navigator),
+           force ? 1 : 0);
   const char* element = force ? "MustUpdateDesc" : "CanUpdateDesc";
   if (!m_navigator.FindElement(element)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail %s no find.", element);
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateDescDetail %s no find.", element);
     return;
   }
   m_navigator.IntoElement();
@@ -181,7 +183,7 @@ void CConfigParser::GetUpdateDescDetail(UpdateInfo& info, bool force) {
   };
   for (const Item& item : kItems) {
     if (!m_navigator.FindElement(item.child)) {
-      NOVA_LOG(LOG_DEBUG, kTag, "GetUpdateDescDetail %s no %s find.", element, item.child);
+      NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetUpdateDescDetail %s no %s find.", element, item.child);
       continue;
     }
     info.*(item.title) = Attr("title", 256);
@@ -195,30 +197,30 @@ void CConfigParser::GetUpdateDescDetail(UpdateInfo& info, bool force) {
 }
 
 void CConfigParser::GetFullApkPath(UpdateInfo& info) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetFullApkPath pXmlParser: %ld.", Address(&m_navigator));
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetFullApkPath pXmlParser: %ld.", ConfigAddress(&m_navigator));
   if (!m_navigator.FindElement("FullPackage")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetFullApkPath find no FullApk URL.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetFullApkPath find no FullApk URL.");
     return;
   }
   info.nFullPackageSize = std::atoi(Attr("size", 256).c_str());
   char text[CXmlParser::kTextSize];
   m_navigator.GetText(text);
   info.strFullPackagePath = text;
-  NOVA_LOG(LOG_DEBUG, kTag, "GetFullApkPath path is : %s.", info.strFullPackagePath.c_str());
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetFullApkPath path is : %s.", info.strFullPackagePath.c_str());
 }
 
 void CConfigParser::GetPatchApkPath(UpdateInfo& info) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetPatchApkPath pXmlParser: %ld.", Address(&m_navigator));
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetPatchApkPath pXmlParser: %ld.", ConfigAddress(&m_navigator));
   if (!m_navigator.FindElement("PatchInfo")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetPatchApkPath find no PatchInfo Node.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetPatchApkPath find no PatchInfo Node.");
     return;
   }
   m_navigator.IntoElement();
   const std::string running = LMDeviceInfo::GetInstance()->GetClientVersion();
-  NOVA_LOG(LOG_DEBUG, kTag, "GetPatchApkPath current version Number is %s.", running.c_str());
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetPatchApkPath current version Number is %s.", running.c_str());
   const std::string name = "Patch" + running;
   if (!m_navigator.FindElement(name.c_str())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetPatchApkPath find no match PatchInfo Node.");
+    NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetPatchApkPath find no match PatchInfo Node.");
     m_navigator.OutOfElement();
     return;
   }
@@ -232,7 +234,7 @@ void CConfigParser::GetPatchApkPath(UpdateInfo& info) {
     path.insert(at, channel + "_");
   }
   info.strPatchPath = path;
-  NOVA_LOG(LOG_DEBUG, kTag, "GetPatchApkPath path is : %s", path.c_str());
+  NOVA_LOG(LOG_DEBUG, kConfigParserTag, "GetPatchApkPath path is : %s", path.c_str());
   m_navigator.OutOfElement();
 }
 

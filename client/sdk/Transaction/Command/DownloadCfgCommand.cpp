@@ -29,7 +29,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DOWNLOADCFG_LOG";
+constexpr const char* kDownloadCfgCommandTag = "NOVA::DOWNLOADCFG_LOG";
 constexpr uint32_t kStuffInfoRoom = 32768;
 
 std::mutex gNotesMutex;
@@ -84,7 +84,7 @@ bool CDownloadCfgCommand::GetStuffFileHash(uint16_t stuffId, const std::string& 
 
 int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileName, IBaseTransaction* transaction,
                                      uint32_t* sequenceOut, int timeoutMs, bool force) {
-  NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg stuffID: %d, fileName: %s.", stuffId, fileName.c_str());
+  NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "DownloadCfg stuffID: %d, fileName: %s.", stuffId, fileName.c_str());
   auto& cache = CNovaDataMgr::GetInstance()->m_stuffHash.Hashes();
   const bool listFile = stuffId == kGameSvrListStuff || stuffId == kHeronListStuff;
   std::string note = "File=" + fileName;
@@ -94,7 +94,7 @@ int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileNa
   if (cached != cache.end()) {
     note += "&bHash=1";
     digest = cached->second.digest;
-    NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg file: %s, (HashCache) Hash: %s", fileName.c_str(),
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "DownloadCfg file: %s, (HashCache) Hash: %s", fileName.c_str(),
              DigestHex(digest).c_str());
   } else {
     note += "&bHash=0";
@@ -108,8 +108,8 @@ int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileNa
     entry.wStuffId = stuffId;
     entry.digest = digest;
     cache[fileName] = entry;
-    NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg file: %s, (NoHashCache) Hash: %s, from: %s.", fileName.c_str(),
-             DigestHex(digest).c_str(), path.c_str());
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "DownloadCfg file: %s, (NoHashCache) Hash: %s, from: %s.",
+             fileName.c_str(), DigestHex(digest).c_str(), path.c_str());
   }
   if (listFile) {
     // The note is one word: a file name with a space ends it there.
@@ -191,8 +191,8 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
   item.pData.reset();
   item.dwSize = 0;
   if (info->dwOrigLen > kMaxStuffSize) {
-    NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer refused stuffID %d: %u bytes, over %u.", info->stKey.wStuffID,
-             info->dwOrigLen, kMaxStuffSize);
+    NOVA_LOG(LOG_ERROR, kDownloadCfgCommandTag, "DecodeStuffAnswer refused stuffID %d: %u bytes, over %u.",
+             info->stKey.wStuffID, info->dwOrigLen, kMaxStuffSize);
     return CFG_NO_MEMORY;
   }
   item.pData.reset(new (std::nothrow) char[info->dwOrigLen + 1]);
@@ -205,7 +205,8 @@ int CDownloadCfgCommand::DecodeStuffAnswer(CMsg* answer, CfgStuffItem& item) {
     // Only a body that inflates to its whole stated length is taken.
     if (z != Z_OK || outLen != info->dwOrigLen) {
       item.pData.reset();
-      NOVA_LOG(LOG_ERROR, kTag, "DecodeStuffAnswer inflate failed, stuffID: %d, ret: %d.", info->stKey.wStuffID, z);
+      NOVA_LOG(LOG_ERROR, kDownloadCfgCommandTag, "DecodeStuffAnswer inflate failed, stuffID: %d, ret: %d.",
+               info->stKey.wStuffID, z);
       return CFG_INFLATE_FAILED;
     }
     size = static_cast<uint32_t>(outLen);
@@ -244,15 +245,15 @@ int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, 
   const size_t want = length > 0 && data ? static_cast<size_t>(length) : 0;
   const FileReplaceResult replaced = ReplaceFileContents(path, data, want);
   if (replaced == FileReplaceResult::kOpenFailed) {
-    NOVA_LOG(LOG_EVENT, kTag, "Open %s fail", tmp.c_str());
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "Open %s fail", tmp.c_str());
     return CFG_OPEN_FAILED;
   }
   if (replaced == FileReplaceResult::kWriteFailed) {
-    NOVA_LOG(LOG_EVENT, kTag, "Write %s fail, %zu bytes", tmp.c_str(), want);
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "Write %s fail, %zu bytes", tmp.c_str(), want);
     return CFG_WRITE_FAILED;
   }
   const int renamed = replaced == FileReplaceResult::kOk ? 0 : -1;
-  NOVA_LOG(LOG_EVENT, kTag, "rename ret:%d, src:%s, dst:%s", renamed, tmp.c_str(), path.c_str());
+  NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "rename ret:%d, src:%s, dst:%s", renamed, tmp.c_str(), path.c_str());
   if (renamed != 0) return CFG_WRITE_FAILED;
 
   auto& cache = CNovaDataMgr::GetInstance()->m_stuffHash.Hashes();
@@ -261,14 +262,14 @@ int CDownloadCfgCommand::SaveCfg(const std::string& fileName, const char* data, 
   GetStuffFileHash(stuffId, path, digest);
   if (entry != cache.end()) {
     entry->second.digest = digest;
-    NOVA_LOG(LOG_EVENT, kTag, "SaveCfg file: %s, (HashCache) Hash: %s,eRet=%d", fileName.c_str(),
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "SaveCfg file: %s, (HashCache) Hash: %s,eRet=%d", fileName.c_str(),
              DigestHex(digest).c_str(), 0);
   } else {
     StuffHash added;
     added.wStuffId = stuffId;
     added.digest = digest;
     cache[fileName] = added;
-    NOVA_LOG(LOG_EVENT, kTag, "SaveCfg file: %s, (NoHashCache) Hash: %s,eRet=%d", fileName.c_str(),
+    NOVA_LOG(LOG_EVENT, kDownloadCfgCommandTag, "SaveCfg file: %s, (NoHashCache) Hash: %s,eRet=%d", fileName.c_str(),
              DigestHex(digest).c_str(), 0);
   }
   return 0;

@@ -26,7 +26,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::ENTERROOMDIRECT_LGO";
+constexpr const char* kEnterRoomCommandTag = "NOVA::ENTERROOMDIRECT_LGO";
 constexpr int kNickMax = 64;
 constexpr int kOpenIdMax = 128;
 constexpr int kHeadUrlMax = 256;
@@ -73,7 +73,7 @@ void SetTlv(NOVAPARA::NOVATLV& tlv, uint16_t type, T& value) {
 
 // The head of a room-entry message (the second flag byte names its family) and its para,
 // which the message only borrows.
-void Address(CMsg& msg, uint16_t msgId, uint16_t type, uint8_t family, CMsgPara* para) {
+void AddressRoomMsg(CMsg& msg, uint16_t msgId, uint16_t type, uint8_t family, CMsgPara* para) {
   msg.m_stHead.shMsgID = msgId;
   msg.m_stHead.shMsgType = type;
   msg.m_stHead.chFlag1 = 0;
@@ -99,9 +99,10 @@ int CEnterRoomCommand::RequestBookRouter(IBaseTransaction* transaction, int moni
   para.wSvrID = static_cast<uint16_t>(data->m_userInfo.nGameSvrId);
 
   CMsg msg;
-  Address(msg, kBookRouteMsgId, MSG_TYPE_NOTIFY, 1, &para);
+  AddressRoomMsg(msg, kBookRouteMsgId, MSG_TYPE_NOTIFY, 1, &para);
 
-  NOVA_LOG(LOG_EVENT, kTag, "RequestBookRouter Uin: %u, SvrId: %d.", para.dwUin, data->m_userInfo.nGameSvrId);
+  NOVA_LOG(LOG_EVENT, kEnterRoomCommandTag, "RequestBookRouter Uin: %u, SvrId: %d.", para.dwUin,
+           data->m_userInfo.nGameSvrId);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   const int monitorId = BookRouteMonitorId(monitorType);
   const int timeout = static_cast<int>(data->m_svrConfig.dwGameProtocolTimeout);
@@ -149,9 +150,9 @@ int CEnterRoomCommand::RequestLogin(IBaseTransaction* transaction, int monitorTy
   para.nTLVNum = static_cast<int16_t>(count);
 
   CMsg msg;
-  Address(msg, kLoginMsgId, MSG_TYPE_REQUEST, 1, &para);
+  AddressRoomMsg(msg, kLoginMsgId, MSG_TYPE_REQUEST, 1, &para);
 
-  NOVA_LOG(LOG_EVENT, kTag, "RequestLogin.");
+  NOVA_LOG(LOG_EVENT, kEnterRoomCommandTag, "RequestLogin.");
   CTransactionManager* manager = CTransactionManager::GetInstance();
   const int monitorId = LoginMonitorId(monitorType);
   const int timeout = static_cast<int>(data->m_svrConfig.dwGameProtocolTimeout);
@@ -317,9 +318,9 @@ int CEnterRoomCommand::RequestUnlock(IBaseTransaction* requester) {
   para.nLockRoomID = entry.LockedRommId;
 
   CMsg msg;
-  Address(msg, kUnlockMsgId, MSG_TYPE_REQUEST, 63, &para);
-  NOVA_LOG(LOG_EVENT, kTag, "RequestUnlock LockedType: %d, LockedSvrId: %d, LockedRommId: %d.", para.nLockType,
-           para.nLockSvrID, para.nLockRoomID);
+  AddressRoomMsg(msg, kUnlockMsgId, MSG_TYPE_REQUEST, 63, &para);
+  NOVA_LOG(LOG_EVENT, kEnterRoomCommandTag, "RequestUnlock LockedType: %d, LockedSvrId: %d, LockedRommId: %d.",
+           para.nLockType, para.nLockSvrID, para.nLockRoomID);
   return CTransactionManager::GetInstance()->SendMsg2Heron(requester, &msg, 0, nullptr, false);
 }
 

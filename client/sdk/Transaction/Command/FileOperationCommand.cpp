@@ -15,7 +15,7 @@
 namespace NOVA {
 namespace {
 
-const char* const kTag = "NOVA::FILE_OPERATION_COMMAND_LOG";
+const char* const kFileOperationCommandTag = "NOVA::FILE_OPERATION_COMMAND_LOG";
 const char* const kZipTag = "NOVA::\"CFileOperationCommand\"";
 
 // Opens a new entry with the default deflate level, no password, no comment, zero dates.
@@ -42,7 +42,7 @@ bool ReadWhole(const std::string& path, std::string& out) {
 bool CFileOperationCommand::CopyFile(const std::string& source, const std::string& target) {
   LMFileDataStream file;
   if (!file.Open(source.c_str(), LMFileDataStream::kRead)) {
-    NOVA_LOG(LOG_EVENT, kTag, "%s file can NOT OPEN.", source.c_str());
+    NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "%s file can NOT OPEN.", source.c_str());
     return false;
   }
   const uint32_t size = file.GetSize();
@@ -50,7 +50,8 @@ bool CFileOperationCommand::CopyFile(const std::string& source, const std::strin
   const uint32_t got = size ? file.Read(data.get(), size) : 0;
   file.Close();
   if (got < size) {
-    NOVA_LOG(LOG_EVENT, kTag, "%s file READ ERROR file size is: %d.", source.c_str(), static_cast<int>(got));
+    NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "%s file READ ERROR file size is: %d.", source.c_str(),
+             static_cast<int>(got));
     return false;
   }
   return SaveFile(data.get(), size, target);
@@ -58,20 +59,20 @@ bool CFileOperationCommand::CopyFile(const std::string& source, const std::strin
 
 bool CFileOperationCommand::SaveFile(const void* data, int64_t length, const std::string& target) {
   if (!data || length < 0 || target.empty() || length > 0xFFFFFFFFll) {
-    NOVA_LOG(LOG_EVENT, kTag, "Save File param invalide.dataLen=%d,targetFile=%s", static_cast<int>(length),
-             target.c_str());
+    NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "Save File param invalide.dataLen=%d,targetFile=%s",
+             static_cast<int>(length), target.c_str());
     return false;
   }
   LMFileDataStream file;
   if (!file.Open(target.c_str(), LMFileDataStream::kRead | LMFileDataStream::kWrite | LMFileDataStream::kCreate)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "The path %s is can NOT open!", target.c_str());
+    NOVA_LOG(LOG_DEBUG, kFileOperationCommandTag, "The path %s is can NOT open!", target.c_str());
     return false;
   }
   const uint32_t want = static_cast<uint32_t>(length);
   const uint32_t written = want ? file.Write(data, want) : 0;
   // A partial write is a failure too: the caller must not take a truncated file for the data.
   if (written == 0 || written != want || !file.Flush()) {
-    NOVA_LOG(LOG_DEBUG, kTag, "The path %s is can NOT write!", target.c_str());
+    NOVA_LOG(LOG_DEBUG, kFileOperationCommandTag, "The path %s is can NOT write!", target.c_str());
     return false;
   }
   return true;
@@ -126,7 +127,7 @@ std::string CFileOperationCommand::PackageFiles(const std::string& baseDir, cons
                                                 const std::vector<std::string>& files, bool namesArePaths) {
   zipFile zip = zipOpen64(archivePath.c_str(), APPEND_STATUS_CREATE);
   if (!zip) {
-    NOVA_LOG(LOG_EVENT, kTag, "PackageZip zipOpen error.");
+    NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "PackageZip zipOpen error.");
     return std::string();
   }
   for (const std::string& name : files) {
@@ -135,27 +136,27 @@ std::string CFileOperationCommand::PackageFiles(const std::string& baseDir, cons
     if (!ReadWhole(source, bytes) || bytes.empty()) continue;
     int ret = OpenEntry(zip, name);
     if (ret != ZIP_OK) {
-      NOVA_LOG(LOG_EVENT, kTag, "[Err]zipOpenNewFileInZip ret:%d. zip(%s), file(%s)", ret, archivePath.c_str(),
-               name.c_str());
+      NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "[Err]zipOpenNewFileInZip ret:%d. zip(%s), file(%s)", ret,
+               archivePath.c_str(), name.c_str());
       break;
     }
     ret = zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
     if (ret != ZIP_OK) {
-      NOVA_LOG(LOG_EVENT, kTag, "[Err]zipWriteInFileInZip ret: %d.zip(%s), file(%s)(%d Byte)", ret, archivePath.c_str(),
-               name.c_str(), static_cast<int>(bytes.size()));
+      NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "[Err]zipWriteInFileInZip ret: %d.zip(%s), file(%s)(%d Byte)", ret,
+               archivePath.c_str(), name.c_str(), static_cast<int>(bytes.size()));
       zipCloseFileInZip(zip);
       break;
     }
     ret = zipCloseFileInZip(zip);
     if (ret != ZIP_OK) {
-      NOVA_LOG(LOG_EVENT, kTag, "[Err]zipCloseFileInZip ret: %d.zip(%s), file(%s)", ret, archivePath.c_str(),
-               name.c_str());
+      NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "[Err]zipCloseFileInZip ret: %d.zip(%s), file(%s)", ret,
+               archivePath.c_str(), name.c_str());
       break;
     }
   }
   const int ret = zipClose(zip, nullptr);
   if (ret != ZIP_OK) {
-    NOVA_LOG(LOG_EVENT, kTag, "[Err] zipClose ret: %d.zip(%s)", ret, archivePath.c_str());
+    NOVA_LOG(LOG_EVENT, kFileOperationCommandTag, "[Err] zipClose ret: %d.zip(%s)", ret, archivePath.c_str());
     return std::string();
   }
   return archivePath;

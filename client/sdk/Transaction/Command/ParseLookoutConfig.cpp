@@ -21,7 +21,7 @@
 namespace NOVA {
 namespace {
 
-const char kTag[] = "NOVA::PARSELOOKOUTCONFIG_LOG";
+const char kParseLookoutConfigTag[] = "NOVA::PARSELOOKOUTCONFIG_LOG";
 
 // Attribute buffers of the formats: integers in 10 bytes, the event type and the hand-over
 // switch in 20; a longer value is cut to the buffer.
@@ -39,7 +39,7 @@ CXmlParser& Navigator() {
   return *gNavigator;
 }
 
-long Address(const void* p) { return static_cast<long>(reinterpret_cast<intptr_t>(p)); }
+long LookoutConfigAddress(const void* p) { return static_cast<long>(reinterpret_cast<intptr_t>(p)); }
 
 // Reads an attribute of the current element into a zeroed buffer of `size` bytes; false
 // when the attribute is missing.
@@ -138,7 +138,7 @@ void ReadLoggerSettings(const TiXmlDocument& doc, CLogConfigInfo& cfg) {
 // --- Report settings ---
 
 ReportItem GetReportItem(CXmlParser& nav, const ReportItem* fallback, int& type) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetReportItem pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportItem pXmlParser: %ld.", LookoutConfigAddress(&nav));
   ReportItem item;
   int value = 0;
   type = ReadAttr(nav, "type", kWideAttr, value) ? value : -1;
@@ -150,39 +150,40 @@ ReportItem GetReportItem(CXmlParser& nav, const ReportItem* fallback, int& type)
   } else {
     item.bImmediate = fallback ? fallback->bImmediate : 0;
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "GetReportItem nType = %d, SuccRate = %d, FailedRate = %d, bImmediately = %d", type,
-           item.nSuccessRate, item.nFailureRate, static_cast<int>(item.bImmediate));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag,
+           "GetReportItem nType = %d, SuccRate = %d, FailedRate = %d, bImmediately = %d", type, item.nSuccessRate,
+           item.nFailureRate, static_cast<int>(item.bImmediate));
   return item;
 }
 
 void GetReportFreq(CXmlParser& nav, DataReportConfig& report) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetReportFreq pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportFreq pXmlParser: %ld.", LookoutConfigAddress(&nav));
   int value = 0;
   if (nav.FindElement("Frequence")) {
     ReadAttr(nav, "time", kIntAttr, value);
     report.dwReportInterval = static_cast<uint32_t>(value);
-    NOVA_LOG(LOG_DEBUG, kTag, "GetReportFreq Frequence is %d.", value);
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportFreq Frequence is %d.", value);
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetReportFreq No Frequence.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportFreq No Frequence.");
   }
   value = 0;
   if (nav.FindElement("MaxMem")) {
     ReadAttr(nav, "maxCount", kIntAttr, value);
     report.nMaxReportCount = value;
-    NOVA_LOG(LOG_DEBUG, kTag, "GetReportFreq MaxReportCount is %d.", value);
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportFreq MaxReportCount is %d.", value);
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetReportFreq No MaxMemByte.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportFreq No MaxMemByte.");
   }
 }
 
 void GetReportEvent(CXmlParser& nav, DataReportConfig& report) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetReportEvent pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetReportEvent pXmlParser: %ld.", LookoutConfigAddress(&nav));
   report.events.clear();
   int type = 0;
   if (nav.FindElement("Default")) {
     report.defaultItem = GetReportItem(nav, nullptr, type);
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetDefaultRate No Default.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetDefaultRate No Default.");
   }
   if (!nav.FindElement("Events")) return;
   nav.IntoElement();
@@ -196,27 +197,27 @@ void GetReportEvent(CXmlParser& nav, DataReportConfig& report) {
 // --- SDK settings ---
 
 void GetNOVAStuffUpdateFrq(CXmlParser& nav, CNovaDataMgr& store) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNOVAStuffUpdateFrq pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVAStuffUpdateFrq pXmlParser: %ld.", LookoutConfigAddress(&nav));
   if (!nav.FindElement("StuffConfigUpdate")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetNOVAStuffUpdateFrq No Frequence.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVAStuffUpdateFrq No Frequence.");
     return;
   }
   int value = 0;
   ReadAttr(nav, "frequency", kIntAttr, value);
   store.m_dwConfigUpdateInterval = static_cast<uint32_t>(value);
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNOVAStuffUpdateFrq Frequence is %d.", value);
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVAStuffUpdateFrq Frequence is %d.", value);
 }
 
 void GetNOVASvrInfoSyncFrq(CXmlParser& nav, CNovaDataMgr& store) {
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNOVASvrInfoSyncFrq pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVASvrInfoSyncFrq pXmlParser: %ld.", LookoutConfigAddress(&nav));
   if (!nav.FindElement("SvrInfoSync")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetNOVASvrInfoSyncFrq No Frequence.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVASvrInfoSyncFrq No Frequence.");
     return;
   }
   int value = 0;
   ReadAttr(nav, "frequency", kIntAttr, value);
   store.m_dwSvrInfoSyncInterval = static_cast<uint32_t>(value);
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNOVASvrInfoSyncFrq Frequence is %d.", value);
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVASvrInfoSyncFrq Frequence is %d.", value);
 }
 
 // Loads an existing file and, when wrapped, steps into its "LoggerSystem"; false (logged with
@@ -224,12 +225,12 @@ void GetNOVASvrInfoSyncFrq(CXmlParser& nav, CNovaDataMgr& store) {
 bool EnterConfig(CXmlParser& nav, const std::string& path, bool wrapped, const char* reader) {
   if (!DirUtil::isPathExist(path)) return false;
   if (!nav.LoadFile(path.c_str())) {
-    NOVA_LOG(LOG_DEBUG, kTag, "%s can not open config file.", reader);
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "%s can not open config file.", reader);
     return false;
   }
   if (!wrapped) return true;
   if (!nav.FindElement("LoggerSystem")) {
-    NOVA_LOG(LOG_EVENT, kTag, "%s can not find loggersystem node in %s.", reader, path.c_str());
+    NOVA_LOG(LOG_EVENT, kParseLookoutConfigTag, "%s can not find loggersystem node in %s.", reader, path.c_str());
     return false;
   }
   nav.IntoElement();
@@ -265,19 +266,19 @@ bool ReadZeroConfigSwitch() {
 
 bool GetNOVAConfigSwitch(const std::string& path) {
   CXmlParser& nav = Navigator();
-  NOVA_LOG(LOG_DEBUG, kTag, "GetNOVAConfigSwitch pXmlParser: %ld.", Address(&nav));
+  NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVAConfigSwitch pXmlParser: %ld.", LookoutConfigAddress(&nav));
   if (!nav.LoadFile(path.c_str())) {
-    NOVA_LOG(LOG_EVENT, kTag, "UpdateZeroConfigSwitch can not open config file.");
+    NOVA_LOG(LOG_EVENT, kParseLookoutConfigTag, "UpdateZeroConfigSwitch can not open config file.");
     return false;
   }
   if (!nav.FindElement("ZeroConfig")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "GetNOVAConfigSwitch can not find Switch node.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "GetNOVAConfigSwitch can not find Switch node.");
     return false;
   }
   int value = 0;
   ReadAttr(nav, "enable", kIntAttr, value);
   CNovaDataMgr::GetInstance()->m_userInfo.bZeroConfig = value != 0 ? 1 : 0;
-  NOVA_LOG(LOG_INFO, kTag, "GetNOVAConfigSwitch Enable Switch is %d.", value);
+  NOVA_LOG(LOG_INFO, kParseLookoutConfigTag, "GetNOVAConfigSwitch Enable Switch is %d.", value);
   return true;
 }
 
@@ -296,7 +297,7 @@ void ParseConfigInfos(int index) {
     case eReportConfig: ParseReportConfig(ConfigPath(eReportConfig), false); break;
     case eNOVAConfig: ParseNOVAConfig(ConfigPath(eNOVAConfig), false); break;
     case eLookoutEyeMaxConfig:
-      NOVA_LOG(LOG_EVENT, kTag, "ParseConfigInfos case eLookoutEyeMaxConfig.");
+      NOVA_LOG(LOG_EVENT, kParseLookoutConfigTag, "ParseConfigInfos case eLookoutEyeMaxConfig.");
       for (int i = eLogStrategyConfig; i <= eNOVAConfig; ++i) ParseConfigInfos(i);
       break;
     default: break;
@@ -307,10 +308,10 @@ void LoadLogConfig(const std::string& path) {
   CLogConfigInfo& cfg = *CNovaDataMgr::GetInstance()->m_pLogConfig;
   cfg.m_bUpload = false;
   std::string text;
-  if (!ReadCappedFile(path.c_str(), kMaxConfigFileBytes, text, kTag)) return;
+  if (!ReadCappedFile(path.c_str(), kMaxConfigFileBytes, text, kParseLookoutConfigTag)) return;
   TiXmlDocument doc;
   // A broken or hostile file applies nothing rather than the settings before the fault.
-  if (!ParseOutsideXml(text.data(), text.size(), doc, path.c_str(), kTag)) return;
+  if (!ParseOutsideXml(text.data(), text.size(), doc, path.c_str(), kParseLookoutConfigTag)) return;
   ReadLoggerSettings(doc, cfg);
 }
 
@@ -318,7 +319,7 @@ void ParseReportConfig(const std::string& path, bool wrapped) {
   CXmlParser& nav = Navigator();
   if (!EnterConfig(nav, path, wrapped, "ParseReportConfig")) return;
   if (!nav.FindElement("DataReport")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseReportConfig can not find datareport node.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "ParseReportConfig can not find datareport node.");
     return;
   }
   nav.IntoElement();
@@ -330,7 +331,8 @@ void ParseReportConfig(const std::string& path, bool wrapped) {
     GetReportEvent(nav, report);
     nav.OutOfElement();
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseReportConfig can not find platform node, platform is : %s.", platform.c_str());
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "ParseReportConfig can not find platform node, platform is : %s.",
+             platform.c_str());
   }
   nav.OutOfElement();
 }
@@ -345,10 +347,10 @@ void ParseNOVAConfig(const std::string& path, bool wrapped) {
     GetNOVASvrInfoSyncFrq(nav, store);
     nav.OutOfElement();
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseNOVAConfig can not find datareport node.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "ParseNOVAConfig can not find datareport node.");
   }
   if (!nav.FindElement("Vireo")) {
-    NOVA_LOG(LOG_DEBUG, kTag, "ParseNOVAConfig can not find VIREO node.");
+    NOVA_LOG(LOG_DEBUG, kParseLookoutConfigTag, "ParseNOVAConfig can not find VIREO node.");
     return;
   }
   int value = 0;

@@ -23,7 +23,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::PLAT_REAL";
+constexpr const char* kPlatRealNameStateCommandTag = "NOVA::PLAT_REAL";
 
 bool FileExists(const std::string& path) {
   struct stat st;
@@ -33,31 +33,34 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 void CPlatRealNameStateCommand::QueryRealNameState() {
-  NOVA_LOG(LOG_EVENT, kTag, "No need query RealNameState in OtherPlatform excep Mobile Platform");
+  NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag,
+           "No need query RealNameState in OtherPlatform excep Mobile Platform");
 }
 
 void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (response == nullptr) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query is NULL");
+    NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag, "Lanyard realNameState query is NULL");
     return;
   }
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int stage = data->m_userInfo.nLoginStage;
   if (response->m_request.nIndex != kRealNameRequestKind || stage != 3) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query index is not correct(%d) or state=%d not corret.",
-             response->m_request.nIndex, stage);
+    NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag,
+             "Lanyard realNameState query index is not correct(%d) or state=%d not corret.", response->m_request.nIndex,
+             stage);
     return;
   }
   if (!response->m_bSuccess) {
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realNameState query faile.error=%d,msg=%s", response->m_nRspCode,
-             response->m_strErrorMsg.c_str());
+    NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag, "Lanyard realNameState query faile.error=%d,msg=%s",
+             response->m_nRspCode, response->m_strErrorMsg.c_str());
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "Lanyard platform query result=%s", response->m_strRspData.c_str());
+  NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag, "Lanyard platform query result=%s", response->m_strRspData.c_str());
 
   // Parsed without recursion and only when shallow: freeing a deep document recurses too.
   if (!JsonDepthWithin(response->m_strRspData.data(), response->m_strRspData.size(), kMaxJsonDepth)) {
-    NOVA_LOG(LOG_ERROR, kTag, "Lanyard realNameState answer refused: nested deeper than %d.", kMaxJsonDepth);
+    NOVA_LOG(LOG_ERROR, kPlatRealNameStateCommandTag, "Lanyard realNameState answer refused: nested deeper than %d.",
+             kMaxJsonDepth);
     return;
   }
   rapidjson::Document doc;
@@ -69,7 +72,7 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   if (ret != 0) {
     std::string message;
     JsonString(doc, "msg", &message);
-    NOVA_LOG(LOG_EVENT, kTag, "Lanyard realName query nRet=%d,msg=%s", ret, message.c_str());
+    NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag, "Lanyard realName query nRet=%d,msg=%s", ret, message.c_str());
     return;
   }
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
@@ -102,7 +105,7 @@ void CPlatRealNameStateCommand::MarkFirstLogin(const std::string& openId) {
   if (ini->Open(path)) {
     ini->SetIntValue("Default", openId, 1);
     ini->Save(path);
-    NOVA_LOG(LOG_EVENT, kTag, "%s  has Mark FirstLoginFlag", LogSecret(openId, 4).c_str());
+    NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag, "%s  has Mark FirstLoginFlag", LogSecret(openId, 4).c_str());
   }
   ini->Close();
 }

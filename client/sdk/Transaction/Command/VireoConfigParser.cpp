@@ -21,7 +21,7 @@
 namespace NOVA {
 namespace {
 
-constexpr const char* kTag = "NOVA::VIREO_CONFIG_LOG";
+constexpr const char* kVireoConfigParserTag = "NOVA::VIREO_CONFIG_LOG";
 constexpr const char* kGlobal = "Global";
 constexpr int kMaxLevels = 128;
 constexpr int kMaxServers = 32768;
@@ -62,9 +62,11 @@ bool CVireoConfigParser::ReadGlobal(bool heron, std::string& loginType) {
   const bool hasLogin = ini->GetString(kGlobal, "LoginType", loginType) == 1;
   if (!hasLogin || !match) {
     if (heron)
-      NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron IniConfig Not Found LoginType in Global.bMatch=%d", match ? 1 : 0);
+      NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo Heron IniConfig Not Found LoginType in Global.bMatch=%d",
+               match ? 1 : 0);
     else
-      NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr IIniConfig Not Found LoginType in Global.bMatch=%d", match ? 1 : 0);
+      NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo GameSvr IIniConfig Not Found LoginType in Global.bMatch=%d",
+               match ? 1 : 0);
     return false;
   }
   return true;
@@ -81,12 +83,12 @@ void CVireoConfigParser::ReadLevelBlock(const std::string& section, int serverId
     const std::string destKey = key + "DstLevel";
     std::string text;
     if (ini->GetString(section, key, text) != 1) {
-      NOVA_LOG(LOG_EVENT, kTag, "IniConfig Not Found [%s] in [%s].", key.c_str(), section.c_str());
+      NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "IniConfig Not Found [%s] in [%s].", key.c_str(), section.c_str());
       text.clear();
     }
     int destLevel = -1;
     if (!ini->GetIntValue(section, destKey, destLevel, -1))
-      NOVA_LOG(LOG_EVENT, kTag, "IniConfig Not Found [%s] in [%s].", destKey.c_str(), section.c_str());
+      NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "IniConfig Not Found [%s] in [%s].", destKey.c_str(), section.c_str());
     if (text.empty() || destLevel < 0) continue;
     std::vector<std::string> entries;
     SplitString(text, ";", entries);
@@ -136,16 +138,17 @@ void CVireoConfigParser::ParseHeronConfig(const char* text, int length) {
   CVireoServerData& vireo = CNovaDataMgr::GetInstance()->m_vireoData;
   vireo.ClearHeron();
   if (!text || length <= 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron Result is empty");
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo Heron Result is empty");
     return;
   }
   if (static_cast<size_t>(length) > kMaxConfigFileBytes) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron text of %d bytes is over %zu, refused.", length, kMaxConfigFileBytes);
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo Heron text of %d bytes is over %zu, refused.", length,
+             kMaxConfigFileBytes);
     return;
   }
   INIConfig* ini = INIConfig::GetInstance();
   if (!ini->OpenBuffer(text, length)) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron IniConfig Open failed.BufferLen=%d", length);
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo Heron IniConfig Open failed.BufferLen=%d", length);
     return;
   }
   std::string loginType;
@@ -161,7 +164,8 @@ void CVireoConfigParser::ParseHeronConfig(const char* text, int length) {
       if (found.second) ReadLevelBlock("AppInfo_" + item, 0, found.first->second);
       if (!Store(found.first->second, code, budget)) {
         vireo.ClearHeron();
-        NOVA_LOG(LOG_EVENT, kTag, "Vireo Heron text of %d bytes adds more addresses than bytes, refused.", length);
+        NOVA_LOG(LOG_EVENT, kVireoConfigParserTag,
+                 "Vireo Heron text of %d bytes adds more addresses than bytes, refused.", length);
         break;
       }
     }
@@ -174,11 +178,12 @@ bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
   vireo.ClearGameSvr();
   INIConfig* ini = INIConfig::GetInstance();
   if (!text || length <= 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr Result is empty");
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo GameSvr Result is empty");
   } else if (static_cast<size_t>(length) > kMaxConfigFileBytes) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr text of %d bytes is over %zu, refused.", length, kMaxConfigFileBytes);
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo GameSvr text of %d bytes is over %zu, refused.", length,
+             kMaxConfigFileBytes);
   } else if (!ini->OpenBuffer(text, length)) {
-    NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr IniConfig Open failed.BufferLen=%d", length);
+    NOVA_LOG(LOG_EVENT, kVireoConfigParserTag, "Vireo GameSvr IniConfig Open failed.BufferLen=%d", length);
   } else {
     std::string loginType;
     if (ReadGlobal(false, loginType)) {
@@ -206,7 +211,8 @@ bool CVireoConfigParser::ParseGameSvrConfig(const char* text, int length) {
         }
         if (!Store(found.first->second, code, budget)) {
           vireo.ClearGameSvr();
-          NOVA_LOG(LOG_EVENT, kTag, "Vireo GameSvr text of %d bytes adds more addresses than bytes, refused.", length);
+          NOVA_LOG(LOG_EVENT, kVireoConfigParserTag,
+                   "Vireo GameSvr text of %d bytes adds more addresses than bytes, refused.", length);
           break;
         }
       }

@@ -17,7 +17,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CHAT_LOG";
+constexpr const char* kChatTransactionTag = "NOVA::CHAT_LOG";
 constexpr uint16_t kTalkMsgId = 15821;
 constexpr uint16_t kTableChatMsgId = 15822;
 
@@ -50,7 +50,7 @@ int CChatTransaction::SendTableChat(int first, int second, const char* text, int
   if (text != nullptr && n > 0) std::memcpy(para.szMsg, text, static_cast<size_t>(n));
   para.dwTalkParam3 = static_cast<uint32_t>(trailing);
   msg.SetPara(&para);
-  NOVA_LOG(LOG_EVENT, kTag, "TalkOnTable len:%d.", n);
+  NOVA_LOG(LOG_EVENT, kChatTransactionTag, "TalkOnTable len:%d.", n);
   const int timeout = timeoutMs == -1 ? static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout) : timeoutMs;
   return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout, sequenceOut);
 }

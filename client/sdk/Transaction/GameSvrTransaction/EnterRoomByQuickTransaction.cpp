@@ -20,7 +20,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::ENTEROOM_LOG";
+constexpr const char* kEnterRoomByQuickTransactionTag = "NOVA::ENTEROOM_LOG";
 constexpr int kBadArgument = 123070025;
 constexpr int kSceneMismatch = 123070022;
 constexpr int kRecommendId = 30001;
@@ -55,13 +55,14 @@ int CEnterRoomByQuickTransaction::EnterRoomByQuick(uint32_t sceneId, int recomme
                                                    int entryParameter, int extrasCount, void* extras,
                                                    const char* transparent, int length, int interval) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  NOVA_LOG(LOG_EVENT, kTag, "EnterRoomByQuick SceneID: %ld, RecomMode: %d, RoomStatus: %d. unInterval:%u",
-           static_cast<long>(sceneId), recommendMode, data->m_userInfo.nRoomStatus, static_cast<unsigned>(interval));
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag,
+           "EnterRoomByQuick SceneID: %ld, RecomMode: %d, RoomStatus: %d. unInterval:%u", static_cast<long>(sceneId),
+           recommendMode, data->m_userInfo.nRoomStatus, static_cast<unsigned>(interval));
   if (interval == 0) return kIntervalZero;
   if (const int running = CheckNoEntryRunning()) return running;
   // The request cannot carry more: refused before the entry touches anything.
   if (length < 0 || length > CQuickSvrTransaction::kMaxTransparent || (length > 0 && transparent == nullptr)) {
-    NOVA_LOG(LOG_ERROR, kTag, "EnterRoomByQuick refused, transparent length %d.", length);
+    NOVA_LOG(LOG_ERROR, kEnterRoomByQuickTransactionTag, "EnterRoomByQuick refused, transparent length %d.", length);
     return kBadArgument;
   }
   ResetData();
@@ -79,7 +80,7 @@ int CEnterRoomByQuickTransaction::EnterRoomByQuick(uint32_t sceneId, int recomme
                                    static_cast<uint32_t>(entryParameter));
   manager->StartMonitor(kMonitorType, kRecommendId, data->m_loginResult.strAccountTexts[0],
                         static_cast<int>(data->m_svrConfig.dwHeronProtocolTimeout));
-  NOVA_LOG(LOG_EVENT, kTag, "EnterRoomByQuick RequestQuickGame!");
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "EnterRoomByQuick RequestQuickGame!");
   const int ret = CQuickSvrTransaction::RequestQuickGame(static_cast<int16_t>(recommendMode), sceneId, transparent,
                                                          length, nullptr, this);
   if (ret != 0) {
@@ -100,8 +101,8 @@ bool CEnterRoomByQuickTransaction::OnRecvMsg(int result, CMsg* msg) {
       if (Entering()) OnResponseQuickGame(result, msg);
       break;
     case kLoginMsgId:
-      NOVA_LOG(LOG_DEBUG, kTag, "RoomStatus=%d,errorCode=%d", CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus,
-               result);
+      NOVA_LOG(LOG_DEBUG, kEnterRoomByQuickTransactionTag, "RoomStatus=%d,errorCode=%d",
+               CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus, result);
       if (Entering()) OnRspLogin(result, msg);
       break;
     case kBookRouteMsgId: CEnterRoomCommand::OnRspBookRouter(kMonitorType, result, msg); break;
@@ -113,10 +114,11 @@ bool CEnterRoomByQuickTransaction::OnRecvMsg(int result, CMsg* msg) {
 void CEnterRoomByQuickTransaction::OnResponseQuickGame(int errorCode, CMsg* msg) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   CTransactionManager* manager = CTransactionManager::GetInstance();
-  NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame err: %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "OnResponseQuickGame err: %d.", errorCode);
   const auto* reply = dynamic_cast<const AppQuickGameSvr::CRspRecommandRoom*>(msg->GetPara());
   if (reply != nullptr) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame resultId: %d.", reply->stSearchResultInfo.iResultID);
+    NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "OnResponseQuickGame resultId: %d.",
+             reply->stSearchResultInfo.iResultID);
   }
   // A reply without its recommendation is as good as none.
   if (errorCode == 0 && reply == nullptr) errorCode = MSG_PARA_UNPACK_FAILED;
@@ -144,10 +146,11 @@ void CEnterRoomByQuickTransaction::OnResponseQuickGame(int errorCode, CMsg* msg)
   entry.LockedType = reply->nLockType;
   entry.LockedSvrId = reply->nLockSvrID;
   entry.LockedRommId = reply->nLockRoomID;
-  NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame SceneID: %ld, SvrID: %d, RoomID: %d.",
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "OnResponseQuickGame SceneID: %ld, SvrID: %d, RoomID: %d.",
            static_cast<long>(user.dwSceneId), user.nGameSvrId, user.nRoomId);
-  NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame bLocked:%d, LockedType:%d, LockedSvrId:%d, LockedRommId:%d",
-           entry.bLocked, entry.LockedType, entry.LockedSvrId, entry.LockedRommId);
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag,
+           "OnResponseQuickGame bLocked:%d, LockedType:%d, LockedSvrId:%d, LockedRommId:%d", entry.bLocked,
+           entry.LockedType, entry.LockedSvrId, entry.LockedRommId);
   if (entry.bLocked) {
     manager->ReportMonitorFormat(kMonitorType, kRecommendId, kLocked, "Player be Locked", "A0=%u&A1=%d&A2=%d&A3=%d",
                                  user.dwSceneId, entry.LockedSvrId, entry.LockedRommId, entry.LockedType);
@@ -161,7 +164,8 @@ void CEnterRoomByQuickTransaction::OnResponseQuickGame(int errorCode, CMsg* msg)
   } else if (search.iSearchType == 3) {
     searched = search.stSearchTypeDefinedCondition.stSearchCondition.dwSceneID;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame unSearchSceneID: %ld", static_cast<long>(searched));
+  NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "OnResponseQuickGame unSearchSceneID: %ld",
+           static_cast<long>(searched));
   if (searched != result.dwSceneID) {
     manager->ReportMonitorFormat(kMonitorType, kRecommendId, kSceneMismatch, "Rsp sceneId not match", "A0=%u&A1=%d",
                                  user.dwSceneId, static_cast<int>(searched));
@@ -176,11 +180,11 @@ void CEnterRoomByQuickTransaction::OnResponseQuickGame(int errorCode, CMsg* msg)
 
 void CEnterRoomByQuickTransaction::OnGameSvrConnected(int errorCode) {
   if (!Entering()) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected eErrorCode=%d", errorCode);
+  NOVA_LOG(LOG_DEBUG, kEnterRoomByQuickTransactionTag, "OnGameSvrConnected eErrorCode=%d", errorCode);
   int ret = errorCode;
   if (ret == 0) ret = CEnterRoomCommand::StartGameSvrLogin(this, kMonitorType);
   if (ret == 0) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected failed: %d! RoomStatus %d", ret,
+  NOVA_LOG(LOG_DEBUG, kEnterRoomByQuickTransactionTag, "OnGameSvrConnected failed: %d! RoomStatus %d", ret,
            CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus);
   OnEnterRoomEnd(ret, nullptr, nullptr);
 }
@@ -211,7 +215,7 @@ void CEnterRoomByQuickTransaction::OnEnterRoomEnd(int code, const TQuickEnterRoo
   if (code != 0) {
     // The lobby's locked-room answer relies on the lock code whatever went wrong.
     if (data->m_enterRoom.bLocked) {
-      NOVA_LOG(LOG_EVENT, kTag, "OnEnterRoomEnd code %d while locked.", code);
+      NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "OnEnterRoomEnd code %d while locked.", code);
       CEnterRoomCommand::RequestUnlock(this);
       code = kLocked;
     }

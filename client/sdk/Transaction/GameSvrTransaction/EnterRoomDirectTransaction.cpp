@@ -15,14 +15,14 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::ENTERROOMDIRECT_LGO";
+constexpr const char* kEnterRoomDirectTransactionTag = "NOVA::ENTERROOMDIRECT_LGO";
 
 }  // namespace
 
 CEnterRoomDirectTransaction::~CEnterRoomDirectTransaction() = default;
 
 void CEnterRoomDirectTransaction::ResetData() {
-  NOVA_LOG(LOG_DEBUG, kTag, "ResetData Called!");
+  NOVA_LOG(LOG_DEBUG, kEnterRoomDirectTransactionTag, "ResetData Called!");
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   data->m_userInfo.nRoomStatus = 1;
   data->m_userInfo.dwSceneId = 0;
@@ -35,7 +35,8 @@ void CEnterRoomDirectTransaction::ResetData() {
 int CEnterRoomDirectTransaction::EnterRoomDirect(int svrId, int roomId, int entryValue, int entryParameter,
                                                  int extrasCount, void* extras, int interval) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  NOVA_LOG(LOG_EVENT, kTag, "EnterRoomDirect ServerID: %d, RoomID: %d, RoomStatus: %d. unInterval:%u", svrId, roomId,
+  NOVA_LOG(LOG_EVENT, kEnterRoomDirectTransactionTag,
+           "EnterRoomDirect ServerID: %d, RoomID: %d, RoomStatus: %d. unInterval:%u", svrId, roomId,
            data->m_userInfo.nRoomStatus, static_cast<unsigned>(interval));
   if (interval == 0) return kIntervalZero;
   if (const int running = CheckNoEntryRunning()) return running;
@@ -62,11 +63,11 @@ int CEnterRoomDirectTransaction::CancelEnterRoom(int errorCode) { return CancelE
 
 void CEnterRoomDirectTransaction::OnGameSvrConnected(int errorCode) {
   if (!Entering()) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected eErrorCode=%d", errorCode);
+  NOVA_LOG(LOG_DEBUG, kEnterRoomDirectTransactionTag, "OnGameSvrConnected eErrorCode=%d", errorCode);
   int ret = errorCode;
   if (ret == 0) ret = CEnterRoomCommand::StartGameSvrLogin(this, kMonitorType);
   if (ret == 0) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected failed err: %d!", ret);
+  NOVA_LOG(LOG_DEBUG, kEnterRoomDirectTransactionTag, "OnGameSvrConnected failed err: %d!", ret);
   OnEnterRoomEnd(ret, nullptr);
 }
 
@@ -77,7 +78,8 @@ bool CEnterRoomDirectTransaction::OnRecvMsg(int result, CMsg* msg) {
     return true;
   }
   if (msg->m_stHead.shMsgID != CEnterRoomCommand::kLoginMsgId) return true;
-  NOVA_LOG(LOG_DEBUG, kTag, "RoomStatus=%d,errorCode=%d", CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus, result);
+  NOVA_LOG(LOG_DEBUG, kEnterRoomDirectTransactionTag, "RoomStatus=%d,errorCode=%d",
+           CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus, result);
   if (!Entering()) return true;
   if (result != 0) {
     LoginNotAnswered(result);

@@ -14,7 +14,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::GAMESVR_HELLO_LOG";
+constexpr const char* kGameSvrHelloTransactionTag = "NOVA::GAMESVR_HELLO_LOG";
 constexpr int kRoomEntered = 4;
 
 bool InRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= kRoomEntered; }
@@ -66,7 +66,7 @@ int CGameSvrHelloTransaction::SayHello() {
   manager->RemovePendingMessagePacket(kHelloMsgId);
   const int ret = manager->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg,
                                        static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout), nullptr);
-  if (ret != 0 && InRoom()) NOVA_LOG(LOG_EVENT, kTag, "Say Hello failed,reconnect game svr");
+  if (ret != 0 && InRoom()) NOVA_LOG(LOG_EVENT, kGameSvrHelloTransactionTag, "Say Hello failed,reconnect game svr");
   return ret;
 }
 

@@ -15,7 +15,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::Mainsvr";
+constexpr const char* kGameSvrNotifyEventTransactionTag = "NOVA::Mainsvr";
 constexpr int kEventGameStart = 5;
 constexpr int kEventGameEnd = 6;
 constexpr int kEventLeftRoom = 12;
@@ -50,7 +50,7 @@ bool CGameSvrNotifyEventTransaction::OnRecvMsg(int result, CMsg* msg) {
       const int count = std::max(0, std::min<int>(events.nEventNum, kMaxEvents));
       for (int i = 0; i < count; ++i) {
         const int id = events.astEvents[i].iEventID;
-        NOVA_LOG(LOG_INFO, kTag, "OnNotifyRoomEvent %d", id);
+        NOVA_LOG(LOG_INFO, kGameSvrNotifyEventTransactionTag, "OnNotifyRoomEvent %d", id);
         if (id == kEventGameStart && user.nRoomStatus > 3) {
           user.nRoomStatus = 5;
         } else if (id == kEventGameEnd && user.nRoomStatus > 3) {

@@ -16,7 +16,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::GAMESVRACTIVE_LOG";
+constexpr const char* kGamesvrActiveTransactionTag = "NOVA::GAMESVRACTIVE_LOG";
 constexpr int kSitType = 4000;
 constexpr int kSitId = 40001;
 constexpr int kStandType = 5000;
@@ -133,7 +133,7 @@ void CGamesvrActiveTransaction::OnSitDownReply(int result, CMsgPara* para) {
   }
   NOVAPARA::CResponseSitDownRZPara reply;
   if (!Decode(para, reply)) {
-    NOVA_LOG(LOG_ERROR, kTag, "OnSitDown reply does not decode.");
+    NOVA_LOG(LOG_ERROR, kGamesvrActiveTransactionTag, "OnSitDown reply does not decode.");
     manager->ReportMonitorFormat(kSitType, kSitId, MSG_PARA_UNPACK_FAILED, "Protocl Rsp Err", "A0=%u", DialogId());
     return;
   }

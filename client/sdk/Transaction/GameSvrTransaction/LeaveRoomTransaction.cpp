@@ -15,11 +15,11 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CLeaveRoomTransaction";
+constexpr const char* kLeaveRoomTransactionTag = "NOVA::CLeaveRoomTransaction";
 constexpr uint16_t kLogoutMsgId = 15802;
 constexpr int kNoRoom = 123070027;
-constexpr int kLeaving = 2;
-constexpr int kInRoom = 4;
+constexpr int kLeaveLeaving = 2;
+constexpr int kLeaveInRoom = 4;
 constexpr int kEmptyReplySize = 520;
 
 }  // namespace
@@ -72,13 +72,13 @@ int CLeaveRoomTransaction::RequestLogout(int timeoutMs) {
 
 int CLeaveRoomTransaction::LeaveRoom() {
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus < kInRoom) return kNoRoom;
+  if (store->m_userInfo.nRoomStatus < kLeaveInRoom) return kNoRoom;
   const int timeout = static_cast<int>(store->m_svrConfig.dwLeaveRoomTimeout);
   if (timeout == 0) return ForceLeaveRoom();
-  store->m_userInfo.nRoomStatus = kLeaving;
+  store->m_userInfo.nRoomStatus = kLeaveLeaving;
   const int rc = RequestLogout(timeout);
   if (rc != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "send LeaveRoom failed.");
+    NOVA_LOG(LOG_EVENT, kLeaveRoomTransactionTag, "send LeaveRoom failed.");
     CloseRoom();
     TellLeft(nullptr);
     CTransactionManager::GetInstance()->ReportMonitorFormat(6000, 60001, rc, "Requset Send Failed", "A0=%u",
@@ -88,7 +88,7 @@ int CLeaveRoomTransaction::LeaveRoom() {
 }
 
 int CLeaveRoomTransaction::ForceLeaveRoom() {
-  NOVA_LOG(LOG_EVENT, kTag, "force leave room.");
+  NOVA_LOG(LOG_EVENT, kLeaveRoomTransactionTag, "force leave room.");
   RequestLogout(0);
   CloseRoom();
   return 0;
@@ -97,7 +97,7 @@ int CLeaveRoomTransaction::ForceLeaveRoom() {
 bool CLeaveRoomTransaction::OnRecvMsg(int result, CMsg* msg) {
   if (msg == nullptr || msg->m_stHead.shMsgID != kLogoutMsgId) return true;
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus == kLeaving) {
+  if (store->m_userInfo.nRoomStatus == kLeaveLeaving) {
     CTransactionManager::GetInstance()->ReportMonitorFormat(6000, 60001, result, "", "%s", "");
   }
   CloseRoom();

@@ -15,8 +15,8 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::QUICKSVR_LOG";
-constexpr int kBadArgument = 123070025;
+constexpr const char* kQuickSvrTransactionTag = "NOVA::QUICKSVR_LOG";
+constexpr int kQuickSvrBadArgument = 123070025;
 constexpr uint32_t kLockOnly = 0xFFFFFFFFu;
 
 }  // namespace
@@ -25,8 +25,8 @@ int CQuickSvrTransaction::RequestQuickGame(int16_t mode, uint32_t sceneId, const
                                            uint32_t* sequenceOut, IBaseTransaction* requester) {
   // The request has room for 128 bytes; a cut block would echo back as something else.
   if (length < 0 || length > kMaxTransparent || (length > 0 && transparent == nullptr)) {
-    NOVA_LOG(LOG_ERROR, kTag, "RequestQuickGame refused, transparent length %d.", length);
-    return kBadArgument;
+    NOVA_LOG(LOG_ERROR, kQuickSvrTransactionTag, "RequestQuickGame refused, transparent length %d.", length);
+    return kQuickSvrBadArgument;
   }
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int16_t gameId = static_cast<int16_t>(data->m_userInfo.wGameId);
@@ -62,7 +62,7 @@ int CQuickSvrTransaction::RequestQuickGame(int16_t mode, uint32_t sceneId, const
 }
 
 int CQuickSvrTransaction::QueryLockStatus(uint32_t* sequenceOut) {
-  NOVA_LOG(LOG_EVENT, kTag, "QueryLockStatus");
+  NOVA_LOG(LOG_EVENT, kQuickSvrTransactionTag, "QueryLockStatus");
   return RequestQuickGame(3, kLockOnly, nullptr, 0, sequenceOut, this);
 }
 
@@ -72,7 +72,7 @@ bool CQuickSvrTransaction::OnRecvMsg(int result, CMsg* msg) {
 }
 
 void CQuickSvrTransaction::OnResponseQuickGame(int errorCode, CMsg* msg) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnResponseQuickGame err: %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kQuickSvrTransactionTag, "OnResponseQuickGame err: %d.", errorCode);
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnQueryLockStatus(errorCode, msg->GetPara(), msg->m_stHead.unSequence);
   }

@@ -17,10 +17,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::RECONNECTROOM";
-constexpr int kRoomEntered = 4;
+constexpr const char* kReconnectRoomTransactionTag = "NOVA::RECONNECTROOM";
+constexpr int kReconnectRoomEntered = 4;
 
-bool InRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= kRoomEntered; }
+bool ReconnectInRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= kReconnectRoomEntered; }
 
 }  // namespace
 
@@ -31,13 +31,13 @@ CReconnectRoomTransaction::~CReconnectRoomTransaction() {
 }
 
 void CReconnectRoomTransaction::OnGameSvrConnected(int eErrorCode) {
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected eErrorCode=%d", eErrorCode);
+  NOVA_LOG(LOG_DEBUG, kReconnectRoomTransactionTag, "OnGameSvrConnected eErrorCode=%d", eErrorCode);
   int code = eErrorCode;
   if (code == 0) {
     code = CEnterRoomCommand::StartGameSvrLogin(this, kMonitorType);
     if (code == 0) return;  // the login's reply ends the attempt
   }
-  NOVA_LOG(LOG_DEBUG, kTag, "OnGameSvrConnected failed err: %d!", code);
+  NOVA_LOG(LOG_DEBUG, kReconnectRoomTransactionTag, "OnGameSvrConnected failed err: %d!", code);
   // A server out of reach may come back while it keeps the seat; a step that could not be
   // sent on a link that is up would fail the same way again.
   if (eErrorCode != 0) {
@@ -51,7 +51,7 @@ bool CReconnectRoomTransaction::OnRecvMsg(int result, CMsg* msg) {
   if (msg == nullptr) return true;
   const uint16_t msgId = msg->m_stHead.shMsgID;
   if (msgId == CEnterRoomCommand::kLoginMsgId) {
-    if (!InRoom()) return true;
+    if (!ReconnectInRoom()) return true;
     const int code = CEnterRoomCommand::DecodeAndSaveRspLogin(kMonitorType, result, msg, nullptr);
     // A login left unanswered: the server may be stalled rather than gone. A refusal is final.
     if (result == TRANS_TIMEOUT) {
@@ -71,7 +71,7 @@ std::unique_ptr<CMsgPara> CReconnectRoomTransaction::CreateMsgPara(uint16_t msgI
 
 bool CReconnectRoomTransaction::RetryLater(int code) {
   const uint32_t span = CNovaDataMgr::GetInstance()->m_svrConfig.dwSeatKeepSpan;
-  if (span == 0 || !InRoom()) return false;
+  if (span == 0 || !ReconnectInRoom()) return false;
   const uint64_t now = lm::MonotonicMs();
   if (m_ullSeatKeptUntilMs == 0) m_ullSeatKeptUntilMs = now + span;
   if (now >= m_ullSeatKeptUntilMs) return false;
@@ -83,8 +83,9 @@ bool CReconnectRoomTransaction::RetryLater(int code) {
   CTransactionManager::GetInstance()->CloseGameSvr();
   if (m_unRetryTimerID != 0) LMRunLoop::GetInstance()->RemoveTimer(m_unRetryTimerID);
   m_unRetryTimerID = LMRunLoop::GetInstance()->AddTimer(pause, false, this);
-  NOVA_LOG(LOG_EVENT, kTag, "room login failed (%d); try %d in %u ms, the seat is kept %llu ms more", code,
-           m_nRetries + 1, pause, static_cast<unsigned long long>(m_ullSeatKeptUntilMs - now));
+  NOVA_LOG(LOG_EVENT, kReconnectRoomTransactionTag,
+           "room login failed (%d); try %d in %u ms, the seat is kept %llu ms more", code, m_nRetries + 1, pause,
+           static_cast<unsigned long long>(m_ullSeatKeptUntilMs - now));
   return true;
 }
 
@@ -92,7 +93,7 @@ void CReconnectRoomTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;
   if (timerId != m_unRetryTimerID) return;
   m_unRetryTimerID = 0;
-  if (!InRoom()) {
+  if (!ReconnectInRoom()) {
     EndTries();  // the room was left meanwhile: nothing to rejoin
     return;
   }
@@ -100,13 +101,14 @@ void CReconnectRoomTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   // A forced reconnection: the connection walks its addresses again and reports its result
   // back here, a failure included.
   const int ret = CTransactionManager::GetInstance()->ReconnectSvr(SVR_KIND_GAMESVR);
-  NOVA_LOG(LOG_DEBUG, kTag, "room login try %d: reconnect %d", m_nRetries, ret);
+  NOVA_LOG(LOG_DEBUG, kReconnectRoomTransactionTag, "room login try %d: reconnect %d", m_nRetries, ret);
 }
 
 int CReconnectRoomTransaction::TriesEnded(int code) const {
   // Without a try made (the span set to 0), the failure keeps its own code.
   if (m_ullSeatKeptUntilMs == 0) return code;
-  NOVA_LOG(LOG_ERROR, kTag, "room login still failing (%d) after %d tries: the seat was not kept", code, m_nRetries);
+  NOVA_LOG(LOG_ERROR, kReconnectRoomTransactionTag,
+           "room login still failing (%d) after %d tries: the seat was not kept", code, m_nRetries);
   return kSeatNotKept;
 }
 
@@ -120,7 +122,8 @@ void CReconnectRoomTransaction::EndTries() {
 
 void CReconnectRoomTransaction::OnReconnectEnd(int eErrorCode, CMsgPara* para) {
   EndTries();
-  NOVA_LOG(LOG_EVENT, kTag, "OnGameSvrConnected eErrorCode: %d, pPara(%p)", eErrorCode, static_cast<void*>(para));
+  NOVA_LOG(LOG_EVENT, kReconnectRoomTransactionTag, "OnGameSvrConnected eErrorCode: %d, pPara(%p)", eErrorCode,
+           static_cast<void*>(para));
   CTransactionManager* manager = CTransactionManager::GetInstance();
   // A link that did not come back is closed, so the next attempt starts clean.
   if (eErrorCode != 0) manager->CloseGameSvr();

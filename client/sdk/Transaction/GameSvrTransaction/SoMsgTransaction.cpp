@@ -17,12 +17,12 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::SOMSG_LOG";
+constexpr const char* kSoMsgTransactionTag = "NOVA::SOMSG_LOG";
 constexpr uint16_t kPlayMsgId = 15813;
 constexpr uint16_t kGameDataMsgId = 15815;
-constexpr int kBadArgument = 123070025;
+constexpr int kSoMsgBadArgument = 123070025;
 constexpr int kNotInRoom = 123070035;
-constexpr int kInRoom = 4;
+constexpr int kSoMsgInRoom = 4;
 
 }  // namespace
 
@@ -35,11 +35,11 @@ CSoMsgTransaction::~CSoMsgTransaction() {
 
 int CSoMsgTransaction::SendGameMsg(int length, const char* data) {
   if (data == nullptr || length < 0 || length > kMaxGameData) {
-    NOVA_LOG(LOG_ERROR, kTag, "SendGameMsg refused, len:%d.", length);
-    return kBadArgument;
+    NOVA_LOG(LOG_ERROR, kSoMsgTransactionTag, "SendGameMsg refused, len:%d.", length);
+    return kSoMsgBadArgument;
   }
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus < kInRoom) return kNotInRoom;
+  if (store->m_userInfo.nRoomStatus < kSoMsgInRoom) return kNotInRoom;
 
   CMsg msg;
   msg.m_stHead.shMsgID = kPlayMsgId;
@@ -54,7 +54,7 @@ int CSoMsgTransaction::SendGameMsg(int length, const char* data) {
   para.nDataLen = static_cast<int16_t>(length);
   if (length > 0) std::memcpy(para.szData, data, static_cast<size_t>(length));
   msg.SetPara(&para);
-  NOVA_LOG(LOG_EVENT, kTag, "SendGameMsg uin:%ul, len:%d.", para.dwUin, length);
+  NOVA_LOG(LOG_EVENT, kSoMsgTransactionTag, "SendGameMsg uin:%ul, len:%d.", para.dwUin, length);
   const int timeout = static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout);
   return CTransactionManager::GetInstance()->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg, timeout, nullptr);
 }
@@ -66,13 +66,13 @@ bool CSoMsgTransaction::OnRecvMsg(int result, CMsg* msg) {
   const int length = para->nDataLen;
   if (length < kSeatPrefix) {
     // Without its prefix there is no seat and no table message to hand on.
-    NOVA_LOG(LOG_ERROR, kTag, "OnGameSoMsg dropped, Len=%d.", length);
+    NOVA_LOG(LOG_ERROR, kSoMsgTransactionTag, "OnGameSoMsg dropped, Len=%d.", length);
     return true;
   }
   const int seat = static_cast<int8_t>(para->szData[3]);
   int32_t prefix = 0;
   std::memcpy(&prefix, para->szData, sizeof prefix);
-  NOVA_LOG(LOG_INFO, kTag, "OnGameSoMsg ID:%d,Len=%d,seat:%d.", prefix, kSeatPrefix, seat);
+  NOVA_LOG(LOG_INFO, kSoMsgTransactionTag, "OnGameSoMsg ID:%d,Len=%d,seat:%d.", prefix, kSeatPrefix, seat);
   if (INovaKeyEventHandler* handler = CTransactionManager::GetInstance()->GetKeyEventHandler()) {
     handler->OnGameSoMsg(length - kSeatPrefix, para->szData + kSeatPrefix, seat);
   }

@@ -27,7 +27,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::LOGIN_LOG";
+constexpr const char* kLoginTransactionTag = "NOVA::LOGIN_LOG";
 constexpr int kMonitorLogin = 2000;
 constexpr int kMonitorWholeLogin = 20099;
 constexpr int kMonitorSafeLogin = 20002;
@@ -80,11 +80,11 @@ std::unique_ptr<CMsgPara> CLoginTransaction::CreateMsgPara(uint16_t msgId) {
 
 int CLoginTransaction::SetInterval(uint32_t interval) {
   if (interval == 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "unInterval Err. unInterval = %d", 0);
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "unInterval Err. unInterval = %d", 0);
     return LOGIN_BAD_ARGUMENT;
   }
   if (HallStatus() >= 2) {
-    NOVA_LOG(LOG_EVENT, kTag, "HallStatus Err. HallStatus = %d", HallStatus());
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "HallStatus Err. HallStatus = %d", HallStatus());
     return LOGIN_BUSY;
   }
   m_unInterval = interval == kIntervalConfigured ? kIntervalOfConfigured : interval;
@@ -126,27 +126,28 @@ int CLoginTransaction::Login(int accountType, int simulator, int interval) {
   const uint32_t unInterval = static_cast<uint32_t>(interval);
   if (int ret = SetInterval(unInterval); ret != 0) return ret;
   if (accountType == 0 || accountType == -1) {
-    NOVA_LOG(LOG_EVENT, kTag, "invalid accType %d,please check wiki interface description", accountType);
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "invalid accType %d,please check wiki interface description",
+             accountType);
     return LOGIN_BAD_ARGUMENT;
   }
   StopLoginRequests();
   if (INOVASnsEventHandler* sns = SnsHandler()) sns->OnSnsLoginBegin();
-  NOVA_LOG(LOG_EVENT, kTag, "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%d", Data()->m_userInfo.wGameId,
-           accountType, simulator, interval);
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%d",
+           Data()->m_userInfo.wGameId, accountType, simulator, interval);
   SetAccountType(accountType, simulator);
   HallStatus() = 2;
   if (ISnsAdapter* service = Manager()->GetSnsAdapter()) {
     service->SetObserver(this);
     service->Login(GetSocialLoginKind(accountType));
   } else {
-    NOVA_LOG(LOG_EVENT, kTag, "No SocialPlatform");
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "No SocialPlatform");
   }
   return 0;
 }
 
 int CLoginTransaction::LoginWithToken(int accountType, int simulator, const PlatformAccountData& account,
                                       int interval) {
-  NOVA_LOG(LOG_EVENT, kTag,
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag,
            "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%ddesc=%s,platform=%d,opend_id=%s"
            "m_strAccessToken=%s,m_strPayToken=%s,user_id=%spf=%s,pf_key=%s",
            Data()->m_userInfo.wGameId, accountType, simulator, interval, account.strDesc.c_str(), account.nPlatform,
@@ -155,7 +156,8 @@ int CLoginTransaction::LoginWithToken(int accountType, int simulator, const Plat
            LogSecret(account.strPfKey).c_str());
   if (int ret = SetInterval(static_cast<uint32_t>(interval)); ret != 0) return ret;
   if (accountType == 0 || accountType == -1) {
-    NOVA_LOG(LOG_EVENT, kTag, "invalid accType %d,please check wiki interface description", accountType);
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "invalid accType %d,please check wiki interface description",
+             accountType);
     return LOGIN_BAD_ARGUMENT;
   }
   StopLoginRequests();
@@ -168,7 +170,7 @@ int CLoginTransaction::LoginWithToken(int accountType, int simulator, const Plat
 
 int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t gameUin, const std::string& sessionKey,
                                         const std::string& packetKey, int interval) {
-  NOVA_LOG(LOG_EVENT, kTag, "Login gameID:%d,  accountType:%d, simulator:%d,gameUin:%d,unInterval:%d",
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "Login gameID:%d,  accountType:%d, simulator:%d,gameUin:%d,unInterval:%d",
            Data()->m_userInfo.wGameId, accountType, simulator, static_cast<int>(gameUin), interval);
   if (accountType != 0) return LOGIN_NOT_GAME_UIN;
   if (int ret = SetInterval(static_cast<uint32_t>(interval)); ret != 0) return ret;
@@ -195,8 +197,8 @@ int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t
 void CLoginTransaction::OnPlatformLoginSucess(const PlatformAccountData& account) {
   LoginResult& login = Data()->m_loginResult;
   if (login.nAccountType == -1 || login.nAccountType == 0 || HallStatus() < 2) {
-    NOVA_LOG(LOG_EVENT, kTag, "stPlayerBaseInfo.m_eAccountType is %d or HallStatus=%d", login.nAccountType,
-             HallStatus());
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "stPlayerBaseInfo.m_eAccountType is %d or HallStatus=%d",
+             login.nAccountType, HallStatus());
     return;
   }
   struct Field {
@@ -218,9 +220,9 @@ void CLoginTransaction::OnPlatformLoginSucess(const PlatformAccountData& account
       continue;
     }
     anyEmpty = true;
-    if (f.emptyLog) NOVA_LOG(LOG_EVENT, kTag, "%s", f.emptyLog);
+    if (f.emptyLog) NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "%s", f.emptyLog);
   }
-  NOVA_LOG(LOG_EVENT, kTag,
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag,
            "OnPlatformLoginSucess channelID:%s, accountType:%d, loginSource:%d, openID: %s, accessToken: %s, pf: %s, "
            "pfKey: %s, payToken: %s,m_eHallStatus=%d",
            Data()->m_userInfo.strChannelId.c_str(), login.nAccountType, login.nLoginSource,
@@ -231,7 +233,7 @@ void CLoginTransaction::OnPlatformLoginSucess(const PlatformAccountData& account
   } else if (HallStatus() == 3) {
     RebuildCookie();  // a ticket refresh while logged in
   }
-  NOVA_LOG(LOG_EVENT, kTag, "Call OnRefreshTicketSuccess");
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "Call OnRefreshTicketSuccess");
   INOVASnsEventHandler* sns = SnsHandler();
   if (sns == nullptr) return;
   if (!anyEmpty) {
@@ -269,7 +271,7 @@ void CLoginTransaction::OnAuthEnd(int result, const std::string& errorText, cons
   Manager()->EndMonitorFormat(kMonitorLogin, kMonitorSafeLogin, result, errorText.c_str(), &cost, "A0=%s&A1=%u&A2=%s",
                               url.c_str(), Data()->m_loginResult.dwUin, serverIp.c_str());
   if (result != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnAuthEnd Failed result: %d,costTime=%u.", result, cost);
+    NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "OnAuthEnd Failed result: %d,costTime=%u.", result, cost);
     OnLoginEnd(result);
     return;
   }
@@ -279,13 +281,13 @@ void CLoginTransaction::OnAuthEnd(int result, const std::string& errorText, cons
   if (CLookoutEyeTransaction* report = CLookoutEyeTransaction::GetInstance()) {
     report->SetLookoutEyeAccountInfo(login.dwUin, login.OpenId(), login.nAccountType);
   }
-  NOVA_LOG(LOG_EVENT, kTag, "OnAuthEnd success,costTime=%u.", cost);
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "OnAuthEnd success,costTime=%u.", cost);
   StartHeronLogin();
 }
 
 void CLoginTransaction::StartHeronLogin() {
   ISvrConnect* heron = CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_HERON);
-  NOVA_LOG(LOG_EVENT, kTag, "ConnectHeronSvr.");
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "ConnectHeronSvr.");
   // Without a directory connection the attempt cannot go on: reported like a failed connect.
   const int ret = heron ? heron->ConnectSvr() : LOGIN_CGI_FAILED;
   if (ret != 0) OnLoginEnd(ret);
@@ -315,7 +317,7 @@ void CLoginTransaction::ResetLoginState() {
 }
 
 int CLoginTransaction::CancelLogin(int result) {
-  NOVA_LOG(LOG_EVENT, kTag, "CancelLogin HallStatus = %d", HallStatus());
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "CancelLogin HallStatus = %d", HallStatus());
   ResetLoginControllParam(false);
   if (HallStatus() != 2) return LOGIN_NOT_RUNNING;
   Manager()->ReportMonitorFormat(kMonitorLogin, kMonitorWholeLogin, result, "", "%s", "");
@@ -329,15 +331,16 @@ int CLoginTransaction::CancelLogin(int result) {
 void CLoginTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;
   if (timerId != m_unTimerID || timerId == 0) return;
-  NOVA_LOG(LOG_EVENT, kTag, "NOVALogin timeout ");
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "NOVALogin timeout ");
   DropHttpRequests();
   OnLoginEnd(LOGIN_TIMEOUT);
 }
 
 void CLoginTransaction::OnPlatformLoginFail(int platform, int flag, const std::string& desc,
                                             const std::string& userId) {
-  NOVA_LOG(LOG_EVENT, kTag, "HallStatus Err. nPLatform = %d,nFlag=%d,desc=%s,userId:%s, account=%d,HalllStatus=%d",
-           platform, flag, desc.c_str(), LogSecret(userId).c_str(), AccountType(), HallStatus());
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag,
+           "HallStatus Err. nPLatform = %d,nFlag=%d,desc=%s,userId:%s, account=%d,HalllStatus=%d", platform, flag,
+           desc.c_str(), LogSecret(userId).c_str(), AccountType(), HallStatus());
   if (AccountType() == -1 || HallStatus() <= 1) return;
   if (HallStatus() == 2) CancelLogin(LOGIN_PLATFORM_FAILED);
   if (IMonitorTransaction* monitor = Transactions().Monitor()) {
@@ -347,12 +350,13 @@ void CLoginTransaction::OnPlatformLoginFail(int platform, int flag, const std::s
 }
 
 void CLoginTransaction::OnWakeup(bool fromCentre) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnWakeup from center(%d)", fromCentre ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "OnWakeup from center(%d)", fromCentre ? 1 : 0);
   Data()->m_loginResult.nLoginSource = fromCentre ? 1 : 0;
 }
 
 void CLoginTransaction::OnPlatformReady(const std::string& channelId, const std::string& version) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnPlatformReady strChannelID(%s),version=%s", channelId.c_str(), version.c_str());
+  NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "OnPlatformReady strChannelID(%s),version=%s", channelId.c_str(),
+           version.c_str());
   Data()->m_userInfo.strChannelId = channelId.empty() ? "0" : channelId;
 }
 

@@ -38,10 +38,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::LOGIN_LOG";
-constexpr int kMonitorLogin = 2000;
+constexpr const char* kSafeLoginCgiTag = "NOVA::LOGIN_LOG";
+constexpr int kCgiMonitorLogin = 2000;
 constexpr int kMonitorKeyDownload = 20001;
-constexpr int kMonitorSafeLogin = 20002;
+constexpr int kCgiMonitorSafeLogin = 20002;
 constexpr int kConnectTimeoutSec = 60;
 constexpr int kKeyDownloadTimeoutSec = 60;
 constexpr size_t kRandomKeyLength = 16;
@@ -51,8 +51,8 @@ constexpr size_t kIdentityBytes = 20;
 constexpr size_t kMaxKeyFileBytes = 16 * 1024;
 constexpr const char* kKeysNotDeciphered = "Rsp Key Decrypt Failed";
 
-CNovaDataMgr* Data() { return CNovaDataMgr::GetInstance(); }
-CTransactionManager* Manager() { return CTransactionManager::GetInstance(); }
+CNovaDataMgr* CgiData() { return CNovaDataMgr::GetInstance(); }
+CTransactionManager* CgiManager() { return CTransactionManager::GetInstance(); }
 
 bool IsHttpsUrl(const std::string& url) {
   static const char kScheme[] = "https://";
@@ -70,7 +70,7 @@ const std::string& EndUrl(const CurlHttpResponse& response) {
 
 // The Chirp family serves account types 1 and 3, the Pingo family 2 and 4.
 std::string LoginHostOf(int accountType) {
-  const UserInfo& user = Data()->m_userInfo;
+  const UserInfo& user = CgiData()->m_userInfo;
   switch (accountType) {
     case 1:
     case 3: return user.strNtLoginHost;
@@ -87,7 +87,7 @@ bool DecipherMember(OpensslRSA& rsa, const std::string& text, const char* key, u
   int length = static_cast<int>(kKeyBufferBytes);
   if (rsa.DecryptFromBase64(text.data(), static_cast<int>(std::min<size_t>(text.size(), 1u << 20)), out, &length,
                             key) != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "decipher failed: %s", rsa.GetErrorText().c_str());
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "decipher failed: %s", rsa.GetErrorText().c_str());
     return false;
   }
   length = std::clamp(length, 0, static_cast<int>(kKeyBufferBytes) - 1);
@@ -156,14 +156,14 @@ uint32_t CLoginTransaction::SafeLoginTimeoutSec() const {
 }
 
 void CLoginTransaction::ResetLoginControllParam(bool forbiddenDirect) {
-  NOVA_LOG(LOG_EVENT, kTag, "ResetLoginControllParam bForbiddenDire=%d", forbiddenDirect ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "ResetLoginControllParam bForbiddenDire=%d", forbiddenDirect ? 1 : 0);
   m_bForbiddenDire = forbiddenDirect;
   m_unTryCounter = 0;
 }
 
 void CLoginTransaction::ReqPubKeyCgi() {
-  NOVA_LOG(LOG_EVENT, kTag, "ReqPubKeyCgi");
-  const std::string host = LoginHostOf(Data()->m_loginResult.nAccountType);
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "ReqPubKeyCgi");
+  const std::string host = LoginHostOf(CgiData()->m_loginResult.nAccountType);
   CurlHttpRequest request;
   request.nIndex = LOGIN_REQ_PUBKEY;
   request.nTaskType = CURL_TASK_GET;
@@ -171,15 +171,15 @@ void CLoginTransaction::ReqPubKeyCgi() {
   request.nTimeoutSec = kKeyDownloadTimeoutSec;
   if (!host.empty()) {
     request.strUrl =
-        host + (Data()->m_userInfo.bHttps ? "/cgi-bin/CommonMobileCGI/GetPublicKey" : "/safelogin/pubkey.key");
+        host + (CgiData()->m_userInfo.bHttps ? "/cgi-bin/CommonMobileCGI/GetPublicKey" : "/safelogin/pubkey.key");
   }
   // No file name: the key is checked before it replaces the primary key file.
   request.strFilePath = DirUtil::getResourceDir();
-  Manager()->StartMonitor(kMonitorLogin, kMonitorKeyDownload, "", (60 + 60) * 1000);
+  CgiManager()->StartMonitor(kCgiMonitorLogin, kMonitorKeyDownload, "", (60 + 60) * 1000);
   int32_t sequence = -1;
   if (!CCurlHttpManager::GetInstance()->SendCgiReq(0, request, this, &sequence)) {
-    Manager()->EndMonitorFormat(kMonitorLogin, kMonitorKeyDownload, LOGIN_KEY_OR_ENCRYPT_FAILED, "Http Send Failed!",
-                                nullptr, "A0=%s", request.strUrl.c_str());
+    CgiManager()->EndMonitorFormat(kCgiMonitorLogin, kMonitorKeyDownload, LOGIN_KEY_OR_ENCRYPT_FAILED,
+                                   "Http Send Failed!", nullptr, "A0=%s", request.strUrl.c_str());
     OnLoginEnd(LOGIN_KEY_OR_ENCRYPT_FAILED);
     return;
   }
@@ -192,13 +192,13 @@ void CLoginTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   } else {
     response->ReportToMonitor();
   }
-  if (Data()->m_userInfo.nLoginStage != 2) return;
+  if (CgiData()->m_userInfo.nLoginStage != 2) return;
   if (response == nullptr) {
     OnLoginEnd(LOGIN_NO_RESPONSE);
     return;
   }
   if (response->m_request.nSequence == m_unCgiSeqId) m_unCgiSeqId = -1;  // delivered: nothing left to drop
-  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse IndexId: %d", response->m_request.nIndex);
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "OnCurlHttpResponse IndexId: %d", response->m_request.nIndex);
   if (response->m_request.nIndex == LOGIN_REQ_PUBKEY) {
     OnRspPubKeyCgi(*response);
   } else if (response->m_request.nIndex >= LOGIN_REQ_NT && response->m_request.nIndex <= LOGIN_REQ_PC) {
@@ -208,33 +208,33 @@ void CLoginTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
 
 void CLoginTransaction::OnRspPubKeyCgi(const CurlHttpResponse& response) {
   const std::string keyFilePath = GetPubKeyFilePath(false);
-  NOVA_LOG(LOG_EVENT, kTag, "OnRspPubKeyCgi success: %d, rspCode: %ld, keyFilePath: %s", response.m_bSuccess ? 1 : 0,
-           static_cast<long>(response.m_nRspCode), keyFilePath.c_str());
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "OnRspPubKeyCgi success: %d, rspCode: %ld, keyFilePath: %s",
+           response.m_bSuccess ? 1 : 0, static_cast<long>(response.m_nRspCode), keyFilePath.c_str());
   if (response.m_bSuccess) {
     // Only a key that came over a verified channel and reads as one replaces the file.
     if (!IsHttpsUrl(EndUrl(response))) {
-      NOVA_LOG(LOG_ERROR, kTag, "PublicKey from a plain http reply refused; the key file stays.");
+      NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "PublicKey from a plain http reply refused; the key file stays.");
     } else if (!IsRsaPublicKey(response.m_strRspData)) {
-      NOVA_LOG(LOG_ERROR, kTag, "PublicKey reply (%d bytes) is no RSA public key; the key file stays.",
+      NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "PublicKey reply (%d bytes) is no RSA public key; the key file stays.",
                static_cast<int>(response.m_strRspData.size()));
     } else if (!SavePrimaryKey(response.m_strRspData)) {
-      NOVA_LOG(LOG_ERROR, kTag, "PublicKey could not be saved to %s.", keyFilePath.c_str());
+      NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "PublicKey could not be saved to %s.", keyFilePath.c_str());
     }
   }
   std::string errorText;
   const int ret = SendSafeLogin(errorText);
-  Manager()->EndMonitorFormat(kMonitorLogin, kMonitorKeyDownload, ret, errorText.c_str(), nullptr, "A0=%s",
-                              response.m_request.strUrl.c_str());
+  CgiManager()->EndMonitorFormat(kCgiMonitorLogin, kMonitorKeyDownload, ret, errorText.c_str(), nullptr, "A0=%s",
+                                 response.m_request.strUrl.c_str());
   if (ret != 0) OnLoginEnd(ret);
 }
 
 bool CLoginTransaction::CanDirectLogin() {
   if (!DirUtil::isPathExist(GetPubKeyFilePath(false)) && !DirUtil::isPathExist(GetPubKeyFilePath(true))) {
-    NOVA_LOG(LOG_EVENT, kTag, "PublicKey file is not found");
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "PublicKey file is not found");
     return false;
   }
   if (m_bForbiddenDire) {
-    NOVA_LOG(LOG_EVENT, kTag, "DirectLogin is forbidden");
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "DirectLogin is forbidden");
     return false;
   }
   return true;
@@ -259,7 +259,7 @@ std::string CLoginTransaction::GenRandomKey() {
 }
 
 std::string CLoginTransaction::BuildLoginPlainText() {
-  LoginResult& login = Data()->m_loginResult;
+  LoginResult& login = CgiData()->m_loginResult;
   if (login.RandomKey().empty()) login.RandomKey() = GenRandomKey();
   return "a1=" + login.OpenId() + "&a2=" + login.AccessToken() + "&a3=" + login.RandomKey();
 }
@@ -275,30 +275,30 @@ int CLoginTransaction::EncryptLoginData(std::string& out, const std::string& key
   int length = 0;
   // Without a random key the reply's keys could not be deciphered: nothing is sent.
   OpensslRSA::Base64Text text;
-  if (!Data()->m_loginResult.RandomKey().empty()) text = m_pRsaCtx->EncryptToBase64(plain.c_str(), &length);
+  if (!CgiData()->m_loginResult.RandomKey().empty()) text = m_pRsaCtx->EncryptToBase64(plain.c_str(), &length);
   if (text && length > 0) {
     out.assign(text.get(), static_cast<size_t>(length));
     return 0;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "encrypt failed! Err=%s",
-           Data()->m_loginResult.RandomKey().empty() ? "no random key" : m_pRsaCtx->GetErrorText().c_str());
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "encrypt failed! Err=%s",
+           CgiData()->m_loginResult.RandomKey().empty() ? "no random key" : m_pRsaCtx->GetErrorText().c_str());
   std::ifstream file(keyPath, std::ios::binary);
   if (file) {
     std::string contents(kMaxKeyFileBytes, '\0');
     file.read(&contents[0], static_cast<std::streamsize>(contents.size()));
     contents.resize(static_cast<size_t>(file.gcount()));
     if (!contents.empty()) {
-      NOVA_LOG(LOG_EVENT, kTag, "file(s:%d)date: %s", static_cast<int>(contents.size()), contents.c_str());
+      NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "file(s:%d)date: %s", static_cast<int>(contents.size()), contents.c_str());
     }
   } else {
-    NOVA_LOG(LOG_EVENT, kTag, "open file failed! filename = %s", keyPath.c_str());
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "open file failed! filename = %s", keyPath.c_str());
   }
   errorText = "en_openid encrypt failed";
   return LOGIN_KEY_OR_ENCRYPT_FAILED;
 }
 
 std::string CLoginTransaction::BuildNTBody(const std::string& a0) const {
-  const CNovaDataMgr* data = Data();
+  const CNovaDataMgr* data = CgiData();
   return JsonObjectText()
       .Text("a0", a0)
       .Number("plattype", data->m_loginResult.nAccountType)
@@ -310,7 +310,7 @@ std::string CLoginTransaction::BuildNTBody(const std::string& a0) const {
 }
 
 std::string CLoginTransaction::BuildPingoBody(const std::string& a0) const {
-  const CNovaDataMgr* data = Data();
+  const CNovaDataMgr* data = CgiData();
   return JsonObjectText()
       .Text("a0", a0)
       .Number("retry", m_unTryCounter)
@@ -321,7 +321,7 @@ std::string CLoginTransaction::BuildPingoBody(const std::string& a0) const {
 }
 
 std::string CLoginTransaction::BuildGuestBody(const std::string& a0) const {
-  const CNovaDataMgr* data = Data();
+  const CNovaDataMgr* data = CgiData();
   return JsonObjectText()
       .Text("a0", a0)
       .Number("accounttype", data->m_loginResult.nAccountType)
@@ -334,7 +334,7 @@ std::string CLoginTransaction::BuildGuestBody(const std::string& a0) const {
 }
 
 std::string CLoginTransaction::BuildPCBody(const std::string& a0) const {
-  const CNovaDataMgr* data = Data();
+  const CNovaDataMgr* data = CgiData();
   return JsonObjectText()
       .Text("a0", a0)
       .Number("plattype", data->m_loginResult.nAccountType)
@@ -354,7 +354,8 @@ bool CLoginTransaction::SendLoginRequest(int index, const std::string& url, cons
   request.strUrl = url;
   request.strPostData = body;
   // The body carries the enciphered account: its size only.
-  NOVA_LOG(LOG_EVENT, kTag, "%s strBody: %s,redTime=%d", name, LogSecret(body).c_str(), request.nTimeoutSec);
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "%s strBody: %s,redTime=%d", name, LogSecret(body).c_str(),
+           request.nTimeoutSec);
   int32_t sequence = -1;
   if (!CCurlHttpManager::GetInstance()->SendCgiReq(0, request, this, &sequence)) return false;
   m_unCgiSeqId = sequence;
@@ -362,28 +363,28 @@ bool CLoginTransaction::SendLoginRequest(int index, const std::string& url, cons
 }
 
 bool CLoginTransaction::RequestNTLogin(const std::string& a0, std::string& url) {
-  url = Data()->m_userInfo.strNtLoginHost + "/cgi-bin/CommonMobileCGI/Common_Chirp_SafeLogin";
+  url = CgiData()->m_userInfo.strNtLoginHost + "/cgi-bin/CommonMobileCGI/Common_Chirp_SafeLogin";
   return SendLoginRequest(LOGIN_REQ_NT, url, BuildNTBody(a0), "RequestNTLogin");
 }
 
 bool CLoginTransaction::RequestPingoLogin(const std::string& a0, std::string& url) {
-  url = Data()->m_userInfo.strPingoLoginHost + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID";
+  url = CgiData()->m_userInfo.strPingoLoginHost + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLoginByOpenID";
   return SendLoginRequest(LOGIN_REQ_PINGO, url, BuildPingoBody(a0), "RequestPingoLogin");
 }
 
 bool CLoginTransaction::RequestGuestLogin(const std::string& a0, std::string& url) {
-  url = Data()->m_userInfo.strNtLoginHost + "/cgi-bin/CommonMobileCGI/Common_SafeLoginByGuestID";
+  url = CgiData()->m_userInfo.strNtLoginHost + "/cgi-bin/CommonMobileCGI/Common_SafeLoginByGuestID";
   return SendLoginRequest(LOGIN_REQ_GUEST, url, BuildGuestBody(a0), "RequestGuestLogin");
 }
 
 bool CLoginTransaction::RequestPCLogin(const std::string& a0, std::string& url) {
-  url = Data()->m_userInfo.strPingoLoginHost + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLogin";
+  url = CgiData()->m_userInfo.strPingoLoginHost + "/cgi-bin/CommonMobileCGI/Common_MobilePingo_SafeLogin";
   return SendLoginRequest(LOGIN_REQ_PC, url, BuildPCBody(a0), "RequestPCLogin");
 }
 
 void CLoginTransaction::RequestSafeLoginCgi(const std::string& a0) {
-  const int accountType = Data()->m_loginResult.nAccountType;
-  NOVA_LOG(LOG_EVENT, kTag, "RequestSafeLoginCgi accountType: %d", accountType);
+  const int accountType = CgiData()->m_loginResult.nAccountType;
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "RequestSafeLoginCgi accountType: %d", accountType);
   std::string url;
   bool sent = false;
   switch (accountType) {
@@ -393,21 +394,22 @@ void CLoginTransaction::RequestSafeLoginCgi(const std::string& a0) {
     case 4: sent = RequestPCLogin(a0, url); break;
     default: break;
   }
-  Manager()->StartMonitor(kMonitorLogin, kMonitorSafeLogin, "", -1);
+  CgiManager()->StartMonitor(kCgiMonitorLogin, kCgiMonitorSafeLogin, "", -1);
   if (sent) return;
-  Manager()->EndMonitorFormat(kMonitorLogin, kMonitorSafeLogin, LOGIN_CGI_FAILED, "HTTP Send Failed", nullptr, "A0=%s",
-                              url.c_str());
+  CgiManager()->EndMonitorFormat(kCgiMonitorLogin, kCgiMonitorSafeLogin, LOGIN_CGI_FAILED, "HTTP Send Failed", nullptr,
+                                 "A0=%s", url.c_str());
   OnLoginEnd(LOGIN_CGI_FAILED);
 }
 
 void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
   if (response == nullptr) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnRspSafeLoginCgi recv null response!");
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "OnRspSafeLoginCgi recv null response!");
     return;
   }
   // The body carries session keys: its size only.
-  NOVA_LOG(LOG_EVENT, kTag, "OnRspSafeLoginCgi success: %d, rspCode: %ld, rspData: %s", response->m_bSuccess ? 1 : 0,
-           static_cast<long>(response->m_nRspCode), LogSecret(response->m_strRspData).c_str());
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "OnRspSafeLoginCgi success: %d, rspCode: %ld, rspData: %s",
+           response->m_bSuccess ? 1 : 0, static_cast<long>(response->m_nRspCode),
+           LogSecret(response->m_strRspData).c_str());
   std::string errorText;
   int code = response->m_nRspCode != 0 ? response->m_nRspCode : LOGIN_CGI_FAILED;
   SafeLoginReply reply;
@@ -417,7 +419,7 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
   } else if ((failure = ParseSafeLoginReply(response->m_strRspData, &reply)) != nullptr) {
     errorText = failure;
   } else {
-    LoginResult& login = Data()->m_loginResult;
+    LoginResult& login = CgiData()->m_loginResult;
     code = reply.nResult;
     login.nResultCode = code;
     if (reply.resultStr) {
@@ -437,12 +439,12 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
 }
 
 bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHttpResponse& response) {
-  LoginResult& login = Data()->m_loginResult;
+  LoginResult& login = CgiData()->m_loginResult;
   const std::string randomKey = login.RandomKey();
   // Both keys must be there and decipher to something before anything is stored: a reply
   // without one, or with one that does not decipher, leaves the account as it was.
   if (!reply.skey || !reply.encKey) {
-    NOVA_LOG(LOG_ERROR, kTag, "SafeLogin reply without %s", reply.skey ? "packet key" : "session key");
+    NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "SafeLogin reply without %s", reply.skey ? "packet key" : "session key");
     return false;
   }
   unsigned char session[kKeyBufferBytes];
@@ -469,7 +471,7 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
     unsigned char customer[kKeyBufferBytes];
     int customerLen = 0;
     if (DecipherMember(*m_pRsaCtx, *reply.customer, sessionKeyText, customer, &customerLen)) {
-      if (INovaComEventHandler* com = Manager()->GetComEventHandler()) {
+      if (INovaComEventHandler* com = CgiManager()->GetComEventHandler()) {
         com->OnSafeLoginCustom(reinterpret_cast<const char*>(customer), customerLen);
       }
     }
@@ -495,7 +497,7 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
   }
   if (reply.custom) login.identity.strCustom = *reply.custom;
 
-  Manager()->RefreshSvrConfig();  // both connections take the new packet key
+  CgiManager()->RefreshSvrConfig();  // both connections take the new packet key
   if (CCurlHttpManager* http = CCurlHttpManager::GetInstance()) http->StartUp();
   ResetLoginControllParam(false);
   RefreshUploadStrategies();
@@ -505,7 +507,7 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
     if (ISvrInfoSyncTransaction* sync = Transactions().SvrInfoSync()) {
       sync->OnNotifySvrTime(static_cast<int32_t>(serverTime));
     }
-    if (INovaComEventHandler* com = Manager()->GetComEventHandler()) {
+    if (INovaComEventHandler* com = CgiManager()->GetComEventHandler()) {
       com->OnSynSvrTime(0, static_cast<uint32_t>(serverTime));
     }
   }
@@ -514,18 +516,19 @@ bool CLoginTransaction::StoreReplyKeys(const SafeLoginReply& reply, const CurlHt
 
 bool CLoginTransaction::HandleServerPubKey(const SafeLoginReply& reply, bool fromHttps) {
   if (reply.nResult == SAFE_LOGIN_TOO_MANY_TRIES) {
-    NOVA_LOG(LOG_EVENT, kTag, "SafeLogin try time exceed .currentTime=%d", static_cast<int>(m_unTryCounter));
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "SafeLogin try time exceed .currentTime=%d",
+             static_cast<int>(m_unTryCounter));
     ResetLoginControllParam(true);
     return false;
   }
   if (reply.nResult != SAFE_LOGIN_KEY_OUTDATED) return false;
   if (!reply.pubKey || !reply.pubKeyLen) {
-    NOVA_LOG(LOG_EVENT, kTag, "Cgi ret=%d,but no pubkey", reply.nResult);
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "Cgi ret=%d,but no pubkey", reply.nResult);
     ResetLoginControllParam(true);
     return false;
   }
   if (*reply.pubKeyLen <= 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "Cgi ret=%d,but no pub key len is invalide", reply.nResult);
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "Cgi ret=%d,but no pub key len is invalide", reply.nResult);
     ResetLoginControllParam(true);
     return false;
   }
@@ -539,21 +542,21 @@ bool CLoginTransaction::HandleServerPubKey(const SafeLoginReply& reply, bool fro
     pem.assign(reinterpret_cast<const char*>(decoded.data()), static_cast<size_t>(std::max(decodedLen, 0)));
   }
   if (!IsRsaPublicKey(pem) || !SavePrimaryKey(pem)) {
-    NOVA_LOG(LOG_ERROR, kTag, "Cgi ret=%d, pubkey refused (%s, %d Base64 characters); the key file stays.",
+    NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "Cgi ret=%d, pubkey refused (%s, %d Base64 characters); the key file stays.",
              reply.nResult, fromHttps ? "https" : "not https", static_cast<int>(reply.pubKey->size()));
     ResetLoginControllParam(true);
     return false;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "receikey %s", pem.c_str());
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "receikey %s", pem.c_str());
   ++m_unTryCounter;
   if (m_unTryCounter > m_unMaxTryCount) {
-    NOVA_LOG(LOG_EVENT, kTag, "Try SafeLogin Exceed Local Limit");
+    NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "Try SafeLogin Exceed Local Limit");
     ResetLoginControllParam(true);
     return false;
   }
   std::string text;
   const int ret = SendSafeLogin(text);
-  NOVA_LOG(LOG_EVENT, kTag, "receive server pubkey,m_unTryCounter=%d,retMsg=%s,ret=%d",
+  NOVA_LOG(LOG_EVENT, kSafeLoginCgiTag, "receive server pubkey,m_unTryCounter=%d,retMsg=%s,ret=%d",
            static_cast<int>(m_unTryCounter), text.c_str(), ret);
   if (ret == 0) return true;
   ResetLoginControllParam(true);

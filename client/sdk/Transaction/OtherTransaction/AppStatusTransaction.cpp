@@ -20,7 +20,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::APPSTATUS_LOG";
+constexpr const char* kAppStatusTransactionTag = "NOVA::APPSTATUS_LOG";
 constexpr size_t kTextBound = 64;
 constexpr size_t kTokenBound = 256;
 constexpr uint16_t kTokenItem = 25;
@@ -130,7 +130,8 @@ int CAppStatusTransaction::EncodeLoginTLVBuffer(char* buffer) {
   w.Text(14, device->GetCpuName());
   w.Int(15, static_cast<uint32_t>(device->GetDeviceProperty4()));
   const std::string deviceId = device->GetDeviceId();
-  NOVA_LOG(LOG_INFO, kTag, "CAppStatusTransaction::EncodeLoginTLVBuffer DeviceID: %s.", LogSecret(deviceId).c_str());
+  NOVA_LOG(LOG_INFO, kAppStatusTransactionTag, "CAppStatusTransaction::EncodeLoginTLVBuffer DeviceID: %s.",
+           LogSecret(deviceId).c_str());
   w.Text(18, deviceId);
   w.Int(19, account.cIdentityKind);
   w.Text(kTokenItem, account.strAccountTexts[1]);
@@ -186,11 +187,12 @@ int CAppStatusTransaction::SendHello(int32_t reserve, bool withGameInfo) {
     }
     // The game's length is trusted only within the block.
     if (valid && length >= 0 && length <= kInfoRoom) para.nM_shGameInfoLen = static_cast<int16_t>(length);
-    NOVA_LOG(LOG_DEBUG, kTag, "Carry game extra buffer in app status hello.len=%d,bValidGameExtraBuffer=%d",
-             para.nM_shGameInfoLen, valid ? 1 : 0);
-    NOVA_LOG(LOG_INFO, kTag, "CAppStatusTransaction::RequestSayHello Call.");
+    NOVA_LOG(LOG_DEBUG, kAppStatusTransactionTag,
+             "Carry game extra buffer in app status hello.len=%d,bValidGameExtraBuffer=%d", para.nM_shGameInfoLen,
+             valid ? 1 : 0);
+    NOVA_LOG(LOG_INFO, kAppStatusTransactionTag, "CAppStatusTransaction::RequestSayHello Call.");
   } else {
-    NOVA_LOG(LOG_INFO, kTag, "CAppStatusTransaction::RequestSyncSvrTime Call.");
+    NOVA_LOG(LOG_INFO, kAppStatusTransactionTag, "CAppStatusTransaction::RequestSyncSvrTime Call.");
   }
   return SendToHeron(this, kHelloMsgId, para);
 }

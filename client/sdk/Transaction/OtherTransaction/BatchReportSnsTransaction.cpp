@@ -22,7 +22,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::strBatchReportSns";
+constexpr const char* kBatchReportSnsTransactionTag = "NOVA::strBatchReportSns";
 constexpr const char* kHeader = "BatchReportSns";
 constexpr const char* kRecordSection = "astSNSFLowSpecInfo";
 constexpr int kMaxInts = 16;
@@ -97,7 +97,7 @@ void ReadSns(const INIConfig& ini, AppStatus::CBatchReportSnsClientInfo& batch) 
   batch.nOpenIDLen =
       CopyText(text, ReadShort(ini, kHeader, "nOpenIDLen"), static_cast<int>(sizeof(batch.szOpenID)), batch.szOpenID);
   const int16_t stated = ReadShort(ini, kHeader, "nTSNSFLowSpecInfoNum");
-  NOVA_LOG(LOG_DEBUG, kTag, "LoadSnsFile nTSNSFLowSpecInfoNum: %d", stated);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "LoadSnsFile nTSNSFLowSpecInfoNum: %d", stated);
   const int count = std::clamp<int>(stated, 0, BatchReportSnsTransaction::kMaxRecords);
   batch.nTSNSFLowSpecInfoNum = static_cast<int16_t>(count);
   for (int i = 0; i < count; ++i) {
@@ -129,8 +129,9 @@ bool BatchReportSnsTransaction::IsNeedReport(uint32_t uin) {
   const BatchSnsReportConfig& cfg = CNovaDataMgr::GetInstance()->m_batchSns;
   const int mold = Mold();
   const bool need = uin % static_cast<uint32_t>(mold) == static_cast<uint32_t>(cfg.nRemainder);
-  NOVA_LOG(LOG_EVENT, kTag, "IsNeedReport Uin:%u return %d while mold is %d and remainder is %d.", uin, need ? 1 : 0,
-           mold, cfg.nRemainder);
+  NOVA_LOG(LOG_EVENT, kBatchReportSnsTransactionTag,
+           "IsNeedReport Uin:%u return %d while mold is %d and remainder is %d.", uin, need ? 1 : 0, mold,
+           cfg.nRemainder);
   return need;
 }
 
@@ -143,7 +144,7 @@ void BatchReportSnsTransaction::StopTimer() {
 
 void BatchReportSnsTransaction::RefreshTimer() {
   const uint32_t interval = CNovaDataMgr::GetInstance()->m_batchSns.dwFlushInterval;
-  NOVA_LOG(LOG_DEBUG, kTag, "RefreshTimer %u", interval);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "RefreshTimer %u", interval);
   StopTimer();
   if (interval > 0) m_unFlushTimerId = LMRunLoop::GetInstance()->AddTimer(interval, true, this);
 }
@@ -169,7 +170,8 @@ void BatchReportSnsTransaction::Init() {
 
 int BatchReportSnsTransaction::SendSnsToSvr(AppStatus::CBatchReportSnsClientInfo& batch) {
   const BatchSnsReportConfig& cfg = CNovaDataMgr::GetInstance()->m_batchSns;
-  NOVA_LOG(LOG_EVENT, kTag, "SendSnsToSvr dwUin:%u nMold:%d nRemainder:%d.", batch.dwUin, cfg.nModulus, cfg.nRemainder);
+  NOVA_LOG(LOG_EVENT, kBatchReportSnsTransactionTag, "SendSnsToSvr dwUin:%u nMold:%d nRemainder:%d.", batch.dwUin,
+           cfg.nModulus, cfg.nRemainder);
   CMsg msg;
   msg.m_stHead.shMsgID = kMsgId;
   msg.m_stHead.shMsgType = MSG_TYPE_NOTIFY;
@@ -189,8 +191,8 @@ int BatchReportSnsTransaction::SendHeld() {
 int BatchReportSnsTransaction::BatchReportSns(const AppStatus::TSNSFLowSpecInfo& record) {
   if (!m_bNeedReport) return 0;
   AppStatus::CBatchReportSnsClientInfo& b = *m_pBatch;
-  NOVA_LOG(LOG_DEBUG, kTag, "BatchReportSns Current SNSFLowSpecInfoNum:%d(m_nMaxCatch is %d.)", b.nTSNSFLowSpecInfoNum,
-           m_nMaxCatch);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "BatchReportSns Current SNSFLowSpecInfoNum:%d(m_nMaxCatch is %d.)",
+           b.nTSNSFLowSpecInfoNum, m_nMaxCatch);
   if (b.nTSNSFLowSpecInfoNum >= m_nMaxCatch) {
     // Still full after a failed send: try again before taking more.
     const int rc = SendSnsToSvr(b);
@@ -223,7 +225,7 @@ void BatchReportSnsTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
 
 void BatchReportSnsTransaction::AfterLogin() {
   Init();
-  NOVA_LOG(LOG_DEBUG, kTag, "AffterLogin m_bNeedReport : %d", m_bNeedReport ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "AffterLogin m_bNeedReport : %d", m_bNeedReport ? 1 : 0);
   if (!m_strStatePath.empty()) {
     auto saved = std::make_unique<AppStatus::CBatchReportSnsClientInfo>();
     if (LoadSnsFile(m_strStatePath, *saved) == 0 && saved->nTSNSFLowSpecInfoNum > 0 && IsNeedReport(saved->dwUin)) {
@@ -235,7 +237,7 @@ void BatchReportSnsTransaction::AfterLogin() {
 }
 
 void BatchReportSnsTransaction::AfterLogOut() {
-  NOVA_LOG(LOG_DEBUG, kTag, "AffterLogOut m_bNeedReport : %d", m_bNeedReport ? 1 : 0);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "AffterLogOut m_bNeedReport : %d", m_bNeedReport ? 1 : 0);
   if (!m_bNeedReport) return;
   SaveSnsFile(m_strStatePath, *m_pBatch);
   m_pBatch->nTSNSFLowSpecInfoNum = 0;
@@ -245,8 +247,8 @@ void BatchReportSnsTransaction::RefreshConfig() {
   SendHeld();
   m_bNeedReport = IsNeedReport(CNovaDataMgr::GetInstance()->m_loginResult.dwUin);
   m_nMaxCatch = ConfiguredMaxCatch();
-  NOVA_LOG(LOG_EVENT, kTag, "RefreshConfig new config m_bNeedReport is %d and m_nMaxCatch is %d.",
-           m_bNeedReport ? 1 : 0, m_nMaxCatch);
+  NOVA_LOG(LOG_EVENT, kBatchReportSnsTransactionTag,
+           "RefreshConfig new config m_bNeedReport is %d and m_nMaxCatch is %d.", m_bNeedReport ? 1 : 0, m_nMaxCatch);
   RefreshTimer();
 }
 
@@ -262,7 +264,7 @@ int BatchReportSnsTransaction::SaveSnsFile(const std::string& path, const AppSta
   ini.SetStringValue(kHeader, "szOpenID", std::string(batch.szOpenID, static_cast<size_t>(openIdLen)));
   const int count = std::clamp<int>(batch.nTSNSFLowSpecInfoNum, 0, kMaxRecords);
   ini.SetShortValue(kHeader, "nTSNSFLowSpecInfoNum", static_cast<int16_t>(count));
-  NOVA_LOG(LOG_DEBUG, kTag, "SaveSnsFile nTSNSFLowSpecInfoNum: %d", count);
+  NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "SaveSnsFile nTSNSFLowSpecInfoNum: %d", count);
   for (int i = 0; i < count; ++i) {
     const AppStatus::TSNSFLowSpecInfo& r = batch.astSNSFLowSpecInfo[i];
     const std::string section = kRecordSection + std::to_string(i);
@@ -276,7 +278,7 @@ int BatchReportSnsTransaction::SaveSnsFile(const std::string& path, const AppSta
     ini.SetStringValue(section, "szSNSFLowReportStr", std::string(r.szSNSFLowReportStr, static_cast<size_t>(textLen)));
   }
   if (path.empty() || !ini.Save(path)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "[Err]SaveSnsFile Open file failed: %s", path.c_str());
+    NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "[Err]SaveSnsFile Open file failed: %s", path.c_str());
     return CFG_OPEN_FAILED;
   }
   return 0;
@@ -285,7 +287,7 @@ int BatchReportSnsTransaction::SaveSnsFile(const std::string& path, const AppSta
 int BatchReportSnsTransaction::LoadSnsFile(const std::string& path, AppStatus::CBatchReportSnsClientInfo& batch) {
   INIConfig ini;
   if (path.empty() || !ini.Open(path)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "[Err]LoadReportFile Open file failed: %s", path.c_str());
+    NOVA_LOG(LOG_DEBUG, kBatchReportSnsTransactionTag, "[Err]LoadReportFile Open file failed: %s", path.c_str());
     return CFG_OPEN_FAILED;
   }
   ReadSns(ini, batch);

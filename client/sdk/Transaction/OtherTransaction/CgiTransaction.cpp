@@ -11,15 +11,15 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CGI_REQ";
+constexpr const char* kCgiTransactionTag = "NOVA::CGI_REQ";
 constexpr int kCgiClient = 1;
-constexpr int kConnectTimeoutSec = 60;
+constexpr int kCgiConnectTimeoutSec = 60;
 
 }  // namespace
 
 void CCgiTransaction::SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
                                      int timeoutSec, bool httpsCompatible) {
-  NOVA_LOG(LOG_EVENT, kTag,
+  NOVA_LOG(LOG_EVENT, kCgiTransactionTag,
            "SendCgiRequset index:%d, url:%s, reqData:%s, httpsCompatible: %d,requestType=%d,timeOut=%d.", cgiId,
            MaskSecretValues(url).c_str(), MaskSecretValues(requestData).c_str(), httpsCompatible ? 1 : 0, requestType,
            timeoutSec);
@@ -27,7 +27,7 @@ void CCgiTransaction::SendCgiRequest(int cgiId, const std::string& url, const st
   request.nIndex = cgiId;
   request.nTaskType = requestType;
   request.strPostData = requestData;
-  request.nConnectTimeoutSec = kConnectTimeoutSec;
+  request.nConnectTimeoutSec = kCgiConnectTimeoutSec;
   request.nTimeoutSec = timeoutSec;
   // The gateway reads the caller's URL as it stands, scheme included.
   request.strUrl = httpsCompatible ? m_strGatePrefix + url : url;
@@ -36,15 +36,15 @@ void CCgiTransaction::SendCgiRequest(int cgiId, const std::string& url, const st
 }
 
 void CCgiTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
-  NOVA_LOG(LOG_DEBUG, kTag, "OnCurlHttpResponse called.");
+  NOVA_LOG(LOG_DEBUG, kCgiTransactionTag, "OnCurlHttpResponse called.");
   if (response == nullptr) {
     ReportMissingHttpResponse("CgiTransaction_curl_response_null.");
-    NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse lpStResponse null.");
+    NOVA_LOG(LOG_EVENT, kCgiTransactionTag, "OnCurlHttpResponse lpStResponse null.");
     return;
   }
   response->ReportToMonitor();
-  NOVA_LOG(LOG_EVENT, kTag, "OnCurlHttpResponse index:%d, rspCode:%d, rspData:%s.", response->m_request.nIndex,
-           response->m_nRspCode, MaskSecretValues(response->m_strRspData).c_str());
+  NOVA_LOG(LOG_EVENT, kCgiTransactionTag, "OnCurlHttpResponse index:%d, rspCode:%d, rspData:%s.",
+           response->m_request.nIndex, response->m_nRspCode, MaskSecretValues(response->m_strRspData).c_str());
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnCgiRsp(response->m_request.nIndex, response->m_bSuccess, response->m_nRspCode, response->m_strRspData);
   }

@@ -16,10 +16,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DAILYREWARD_MISSION";
+constexpr const char* kDailyRewardMissionTransactionTag = "NOVA::DAILYREWARD_MISSION";
 constexpr int kMissionClient = 1;
 constexpr int kMissionIndex = 8;
-constexpr int kConnectTimeoutSec = 60;
+constexpr int kDailyRewardConnectTimeoutSec = 60;
 
 }  // namespace
 
@@ -40,36 +40,37 @@ void CDailyRewardMissionTransaction::SendDailyRewardMission(uint32_t timeoutSec)
   CurlHttpRequest request;
   request.nIndex = kMissionIndex;
   request.nTaskType = CURL_TASK_POST;
-  request.nConnectTimeoutSec = kConnectTimeoutSec;
+  request.nConnectTimeoutSec = kDailyRewardConnectTimeoutSec;
   request.nTimeoutSec = static_cast<int32_t>(timeoutSec);
   request.strUrl = AppCgiBaseUrl() + "/cgi-bin/CommonMobileCGI/Common_ReloginMission";
   request.strPostData = "AccountType=" + std::to_string(login.nAccountType) + "&uin=" + std::to_string(login.dwUin) +
                         "&skey=" + PercentEncode(login.strAccountTexts[7]) +
                         "&ClientType=" + std::to_string(data->m_userInfo.dwClientType);
-  NOVA_LOG(LOG_EVENT, kTag, "SendDailyRewardMission url is: %s, postData is: %s.", request.strUrl.c_str(),
-           MaskSecretValues(request.strPostData).c_str());
+  NOVA_LOG(LOG_EVENT, kDailyRewardMissionTransactionTag, "SendDailyRewardMission url is: %s, postData is: %s.",
+           request.strUrl.c_str(), MaskSecretValues(request.strPostData).c_str());
   CCurlHttpManager::GetInstance()->SendCgiReq(kMissionClient, request, this);
 }
 
 void CDailyRewardMissionTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (response == nullptr) {
     ReportMissingHttpResponse("DailyRewardMissionTransaction_curl_response_null.");
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is NULL.");
+    NOVA_LOG(LOG_DEBUG, kDailyRewardMissionTransactionTag, "HTTP response is NULL.");
     return;
   }
   response->ReportToMonitor();
   if (!response->m_bSuccess) {
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error: %s.", response->m_strErrorMsg.c_str());
+    NOVA_LOG(LOG_DEBUG, kDailyRewardMissionTransactionTag, "HTTP response is error: %s.",
+             response->m_strErrorMsg.c_str());
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "HTTP response is success.");
+  NOVA_LOG(LOG_EVENT, kDailyRewardMissionTransactionTag, "HTTP response is success.");
   if (response->m_strRspData.empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "HTTP response data is empty.");
+    NOVA_LOG(LOG_EVENT, kDailyRewardMissionTransactionTag, "HTTP response data is empty.");
     return;
   }
   DailyRewardReply reply;
   if (!ReadDailyRewardReply(response->m_strRspData, &reply)) {
-    NOVA_LOG(LOG_EVENT, kTag, "HTTP response data parse Error.");
+    NOVA_LOG(LOG_EVENT, kDailyRewardMissionTransactionTag, "HTTP response data parse Error.");
   }
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnDailyRewardMissionRsp(reply.nResult, reply.dwUin, reply.nRewardGotStatus, reply.strResult);

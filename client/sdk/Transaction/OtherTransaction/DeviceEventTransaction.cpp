@@ -8,7 +8,7 @@
 namespace NOVA {
 
 namespace {
-constexpr const char* kTag = "NOVA::DEVEVTTRANS_LOG";
+constexpr const char* kDeviceEventTransactionTag = "NOVA::DEVEVTTRANS_LOG";
 }  // namespace
 
 CDeviceEventTransaction::~CDeviceEventTransaction() {
@@ -18,7 +18,7 @@ CDeviceEventTransaction::~CDeviceEventTransaction() {
 void CDeviceEventTransaction::Register() { LMDeviceEventManager::GetInstance()->AddObserver(this); }
 
 void CDeviceEventTransaction::OnBetteryChange(int level) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnBetteryChange(%d)", level);
+  NOVA_LOG(LOG_EVENT, kDeviceEventTransactionTag, "OnBetteryChange(%d)", level);
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnBatteryChange(level);
   }

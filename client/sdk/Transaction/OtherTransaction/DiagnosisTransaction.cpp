@@ -13,7 +13,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DIAGNOSIS_LOG";
+constexpr const char* kDiagnosisTransactionTag = "NOVA::DIAGNOSIS_LOG";
 
 CDiagnosisSvrConnect* Connection() {
   return dynamic_cast<CDiagnosisSvrConnect*>(CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_DIAGNOSIS));
@@ -37,7 +37,7 @@ std::string CDiagnosisTransaction::HostOf(const std::string& address) {
 
 void CDiagnosisTransaction::BeginDiagnosis(int interval, int unused) {
   (void)unused;
-  NOVA_LOG(LOG_EVENT, kTag, "Request Begain Diagnosis network unInterval=%d", interval);
+  NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "Request Begain Diagnosis network unInterval=%d", interval);
   EndDiagnosis();
   for (Result& r : m_results) r = Result();
   const CNovaDataMgr* data = CNovaDataMgr::GetInstance();
@@ -63,18 +63,18 @@ void CDiagnosisTransaction::StartNextProbe() {
 }
 
 void CDiagnosisTransaction::OnConnected(int errorCode, const std::string& address) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnConnected eErrorCode=%d,svrAddress=%s", errorCode, address.c_str());
+  NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "OnConnected eErrorCode=%d,svrAddress=%s", errorCode, address.c_str());
   if (m_probes.empty()) return;  // no diagnosis runs
   auto it = m_probes.begin();
   if (address.empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "SetResult found error");
+    NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "SetResult found error");
     it = m_probes.end();
   }
   while (it != m_probes.end() && it->strHost != address) ++it;
   if (it == m_probes.end()) {
     // Starting the next probe would only start the same one again: the round ends with
     // what was measured, the probes that never answered unreachable.
-    NOVA_LOG(LOG_EVENT, kTag, "OnConnected result matches no probe, diagnosis ends.");
+    NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "OnConnected result matches no probe, diagnosis ends.");
     for (const Probe& left : m_probes) m_results[left.nKind - 1] = Result();
     m_probes.clear();
   } else {
@@ -100,7 +100,7 @@ void CDiagnosisTransaction::Report() {
                                static_cast<int>(login.llTimeMs), heron.bReachable, static_cast<int>(heron.llTimeMs), 0,
                                0);
   }
-  NOVA_LOG(LOG_EVENT, kTag,
+  NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag,
            "Diagnosis result:bCorvaneWebSiteCanConnect=%d,nWebSiteTimeCost=%d,bSafeLoginCanConnect=%d,"
            "nSafeLoginCost=%d,bHeronCanConnect=%d,nHeronTimeCost=%d",
            web.bReachable ? 1 : 0, static_cast<int>(web.llTimeMs), login.bReachable ? 1 : 0,
@@ -108,7 +108,7 @@ void CDiagnosisTransaction::Report() {
 }
 
 int CDiagnosisTransaction::EndDiagnosis() {
-  NOVA_LOG(LOG_EVENT, kTag, "Request end  Diagnosis network");
+  NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "Request end  Diagnosis network");
   CDiagnosisSvrConnect* connect = Connection();
   const int rc = connect ? connect->Close() : 0;
   for (Result& r : m_results) r = Result();

@@ -27,10 +27,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DOWNLOADNOVACFG_LOG";
+constexpr const char* kDownloadCfgTransactionTag = "NOVA::DOWNLOADNOVACFG_LOG";
 constexpr const char* kCopyTag = "NOVA::DOWNLOADCFG_LOG";
 
-INovaComEventHandler* Handler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
+INovaComEventHandler* DownloadCfgHandler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
 
 bool IsList(uint16_t stuffId) {
   return stuffId == CDownloadCfgTransaction::kHeronList || stuffId == CDownloadCfgTransaction::kGameSvrList;
@@ -61,14 +61,16 @@ CopyEnd CopyList(const std::string& src, const std::string& dst, int& error) {
 
 // The copy of one list with its log lines; the report text of how it ended.
 std::string CopyNamedIsp(const char* op, const char* list, const std::string& src, const std::string& dst) {
-  NOVA_LOG(LOG_EVENT, kTag, "%s called.", op);
-  NOVA_LOG(LOG_EVENT, kTag, "%s SrcFile is %s, DstFile is %s", op, src.c_str(), dst.c_str());
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "%s called.", op);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "%s SrcFile is %s, DstFile is %s", op, src.c_str(), dst.c_str());
   int error = 0;
   switch (CopyList(src, dst, error)) {
     case CopyEnd::kCopied: return "File=" + dst + "&bCopy=1";
-    case CopyEnd::kSame: NOVA_LOG(LOG_EVENT, kTag, "%s SrcFile and DstFile is the same !", op); return "bSameFiel=1";
+    case CopyEnd::kSame:
+      NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "%s SrcFile and DstFile is the same !", op);
+      return "bSameFiel=1";
     case CopyEnd::kNoSource:
-      NOVA_LOG(LOG_EVENT, kTag, "%s SrcFile %s can not open.", op, src.c_str());
+      NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "%s SrcFile %s can not open.", op, src.c_str());
       return "File=" + src + "&bExists=0";
     case CopyEnd::kReadFailed:
       NOVA_LOG(LOG_EVENT, kCopyTag, "%s cpy fail. read src:%s, errno:%d", list, src.c_str(), error);
@@ -104,13 +106,14 @@ std::unique_ptr<CMsgPara> CDownloadCfgTransaction::CreateMsgPara(uint16_t msgId)
 }
 
 void CDownloadCfgTransaction::OnHeronSvrConnected(int errorCode) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnHeronSvrConnected Errorcode: %d.", errorCode);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "OnHeronSvrConnected Errorcode: %d.", errorCode);
   StopTimer();
   if (errorCode != 0) return;
   DownloadCfg(kHeronList);
   DownloadCfg(kGameSvrList);
   const uint32_t period = CNovaDataMgr::GetInstance()->m_dwConfigUpdateInterval;
-  NOVA_LOG(LOG_INFO, kTag, "OnRecvMsg AppDir start update timer frq is: %d.", static_cast<int>(period));
+  NOVA_LOG(LOG_INFO, kDownloadCfgTransactionTag, "OnRecvMsg AppDir start update timer frq is: %d.",
+           static_cast<int>(period));
   m_unTimerId = LMRunLoop::GetInstance()->AddTimer(period, true, this);
 }
 
@@ -118,24 +121,24 @@ void CDownloadCfgTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;
   if (timerId == 0 || timerId != m_unTimerId) return;
   if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3) {
-    NOVA_LOG(LOG_EVENT, kTag, "onExecute update NOVA Stuff Config.");
+    NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "onExecute update NOVA Stuff Config.");
     DownloadCfg(kHeronList);
     DownloadCfg(kGameSvrList);
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "onExecute not in hall.stop Config Check Timer");
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "onExecute not in hall.stop Config Check Timer");
   StopTimer();
 }
 
 std::string CDownloadCfgTransaction::GetFileName(uint16_t stuffId, int kind) {
-  NOVA_LOG(LOG_EVENT, kTag, "GetFileName stuffID is %d, enmType is %d", stuffId, kind);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "GetFileName stuffID is %d, enmType is %d", stuffId, kind);
   if (stuffId == kHeronList) return CIPChoiceMgr::GetInstance()->GetHallHeronListFileName(kind);
   if (stuffId == kGameSvrList) return CIPChoiceMgr::GetInstance()->GetGameSvrListFileName(kind);
   return std::string();
 }
 
 void CDownloadCfgTransaction::DownloadCfg(uint16_t stuffId) {
-  NOVA_LOG(LOG_EVENT, kTag, "DownloadCfg stuffId is %d", stuffId);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "DownloadCfg stuffId is %d", stuffId);
   const std::string fileName = GetFileName(stuffId, CIPChoiceMgr::kNameChecked);
   // The sequence names the list when its answer carries no stuff (a time-out, a bad answer).
   uint32_t sequence = 0;
@@ -144,7 +147,8 @@ void CDownloadCfgTransaction::DownloadCfg(uint16_t stuffId) {
     m_pendingSequence[sequence] = stuffId;
     return;
   }
-  if (INovaComEventHandler* handler = Handler()) handler->OnResponseDownloadCfgEnd(rc, stuffId, std::string(), false);
+  if (INovaComEventHandler* handler = DownloadCfgHandler())
+    handler->OnResponseDownloadCfgEnd(rc, stuffId, std::string(), false);
 }
 
 int CDownloadCfgTransaction::DownloadCfg(const CfgDownloadRequest& request) {
@@ -203,7 +207,7 @@ bool CDownloadCfgTransaction::OnRecvMsg(int result, CMsg* msg) {
       }
     }
   }
-  if (INovaComEventHandler* handler = Handler()) {
+  if (INovaComEventHandler* handler = DownloadCfgHandler()) {
     handler->OnResponseDownloadCfgEnd(result != 0 ? result : code, stuffId, fileName, saved);
   }
   return true;
@@ -211,9 +215,10 @@ bool CDownloadCfgTransaction::OnRecvMsg(int result, CMsg* msg) {
 
 int CDownloadCfgTransaction::OnRecvServerList(const CfgStuffItem& item, std::string& fileName, bool& saved) {
   const uint16_t stuffId = item.wStuffId;
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg AppDir stuffId: %d, contentLen: %u", stuffId, item.dwSize);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "OnRecvMsg AppDir stuffId: %d, contentLen: %u", stuffId, item.dwSize);
   if (item.dwSize == 0) return 0;  // the copy held is current
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg AppDir stuffId: %d, contentLen: %u, decodeRet: %d.", stuffId, item.dwSize, 0);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "OnRecvMsg AppDir stuffId: %d, contentLen: %u, decodeRet: %d.",
+           stuffId, item.dwSize, 0);
   SaveNetIdent(item.wIsp, item.iZoneId, stuffId);
   fileName = GetFileName(stuffId, CIPChoiceMgr::kNameUnchecked);
   const int code = CDownloadCfgCommand::SaveCfg(fileName, item.pData.get(), static_cast<int>(item.dwSize), stuffId);
@@ -221,7 +226,7 @@ int CDownloadCfgTransaction::OnRecvServerList(const CfgStuffItem& item, std::str
     fileName = GetFileName(stuffId, CIPChoiceMgr::kNameChecked);
     return code;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "save success for %s, result: %d", fileName.c_str(), code);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "save success for %s, result: %d", fileName.c_str(), code);
   saved = true;
   if (stuffId == kHeronList) {
     m_strHeronReport = CopyHallHeronListNamedIsp();
@@ -239,7 +244,7 @@ int CDownloadCfgTransaction::OnRecvNormalCfg(const CfgStuffItem& item, std::stri
   if (it == m_pendingStuff.end()) return kNotPending;
   fileName = it->second.strFileName;
   if (item.dwSize == 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnRecvNormalCfg zero buffer");
+    NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "OnRecvNormalCfg zero buffer");
     return 0;
   }
   if (!item.pData) return kNotPending;
@@ -248,7 +253,8 @@ int CDownloadCfgTransaction::OnRecvNormalCfg(const CfgStuffItem& item, std::stri
 }
 
 void CDownloadCfgTransaction::SaveNetIdent(uint16_t isp, int32_t zoneId, uint16_t stuffId) {
-  NOVA_LOG(LOG_EVENT, kTag, "SaveNetIdent stuffID is %d, ISP is %d, ZoneID is %d", stuffId, isp, zoneId);
+  NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "SaveNetIdent stuffID is %d, ISP is %d, ZoneID is %d", stuffId, isp,
+           zoneId);
   // Beside the lists, where the list-name functions read it.
   const std::string path =
       DirUtil::getResourceDir() + (stuffId == kHeronList ? "HallHeronNetIdent.ini" : "GameSvrNetIdent.ini");

@@ -17,10 +17,10 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::FEED_BACK";
+constexpr const char* kFeedBackTransactionTag = "NOVA::FEED_BACK";
 constexpr int kFeedbackClient = 2;
 constexpr int kFeedbackIndex = 7;
-constexpr int kConnectTimeoutSec = 60;
+constexpr int kFeedBackConnectTimeoutSec = 60;
 
 const char* AccountLine(int accountType) {
   switch (accountType) {
@@ -58,16 +58,16 @@ std::string CFeedBackTransaction::BuildPostData(const std::string& content, cons
 
 void CFeedBackTransaction::SendFeedBack(const std::string& content, const std::string& feedbackId,
                                         const std::string& ip, const std::string& info, int timeoutSec) {
-  NOVA_LOG(LOG_EVENT, kTag, "SendFeedBack content:%s, fid:%s, ip:%s, info:%s.", MaskSecretValues(content).c_str(),
-           feedbackId.c_str(), ip.c_str(), MaskSecretValues(info).c_str());
+  NOVA_LOG(LOG_EVENT, kFeedBackTransactionTag, "SendFeedBack content:%s, fid:%s, ip:%s, info:%s.",
+           MaskSecretValues(content).c_str(), feedbackId.c_str(), ip.c_str(), MaskSecretValues(info).c_str());
   CurlHttpRequest request;
   request.nIndex = kFeedbackIndex;
   request.nTaskType = CURL_TASK_POST;
-  request.nConnectTimeoutSec = kConnectTimeoutSec;
+  request.nConnectTimeoutSec = kFeedBackConnectTimeoutSec;
   request.nTimeoutSec = timeoutSec;
   request.strUrl = SupportUrl();
   request.strPostData = BuildPostData(content, feedbackId, ip, info);
-  NOVA_LOG(LOG_EVENT, kTag, "SendFeedBack ssContent: %s.",
+  NOVA_LOG(LOG_EVENT, kFeedBackTransactionTag, "SendFeedBack ssContent: %s.",
            MaskSecretValues(BuildPostData(content, feedbackId, ip, info, true)).c_str());
   CCurlHttpManager::GetInstance()->SendCgiReq(kFeedbackClient, request, this);
 }

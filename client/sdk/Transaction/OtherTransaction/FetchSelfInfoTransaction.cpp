@@ -19,7 +19,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::FETCH_SELFINFO";
+constexpr const char* kFetchSelfInfoTransactionTag = "NOVA::FETCH_SELFINFO";
 // "女", female, as UTF-8.
 constexpr char kFemale[] = "\xE5\xA5\xB3";
 
@@ -27,7 +27,7 @@ CNovaDataMgr* Data() { return CNovaDataMgr::GetInstance(); }
 
 // Form-value encoding: everything but unreserved characters as %XX, so a value cannot add
 // fields to the forwarder's body.
-std::string PercentEncode(const std::string& text) {
+std::string EncodeFormValue(const std::string& text) {
   std::string out;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -60,7 +60,7 @@ CFetchSelfInfoTransaction::~CFetchSelfInfoTransaction() {
 void CFetchSelfInfoTransaction::FetchSelfInfo() {
   const CNovaDataMgr* data = Data();
   m_nAccountType = data->m_loginResult.nAccountType;
-  NOVA_LOG(LOG_EVENT, kTag, "FetchSelfInfo accountType is :%d.", m_nAccountType);
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchSelfInfo accountType is :%d.", m_nAccountType);
   switch (m_nAccountType) {
     case 0:
       if (INovaKeyEventHandler* key = CTransactionManager::GetInstance()->GetKeyEventHandler()) {
@@ -83,7 +83,7 @@ std::string CFetchSelfInfoTransaction::NTBody(const std::string& openId, const s
                                               int loginSource) {
   const std::string list = "[" + JsonObjectText().Text("openid", openId).Close() + "]";
   const std::string query = JsonObjectText().Raw("openidlist", list).Close();
-  return "urlindex=1&getparastart&access_token=" + PercentEncode(accessToken) + "&getparaend&postparastart&" + query +
+  return "urlindex=1&getparastart&access_token=" + EncodeFormValue(accessToken) + "&getparaend&postparastart&" + query +
          "&postparaend&loginsource=" + std::to_string(loginSource);
 }
 
@@ -93,9 +93,9 @@ bool CFetchSelfInfoTransaction::FetchPingoSelfInfo(const std::string& baseUrl) {
                           "/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile?fetchtype=100&loginsource=" +
                           std::to_string(login.nLoginSource);
   const std::string body = PingoBody(Data()->m_userInfo.strAccount, login.strAccountTexts[0], login.strAccountTexts[1]);
-  NOVA_LOG(LOG_EVENT, kTag, "FetchPingoSelfInfo Url is :%s.", url.c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchPingoSelfInfo Url is :%s.", url.c_str());
   // The body carries the access token: its size only.
-  NOVA_LOG(LOG_EVENT, kTag, "FetchPingoSelfInfo postData is :%s.", LogSecret(body).c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchPingoSelfInfo postData is :%s.", LogSecret(body).c_str());
   return Send(url, body);
 }
 
@@ -103,8 +103,8 @@ bool CFetchSelfInfoTransaction::FetchNTSelfInfo(const std::string& baseUrl) {
   const LoginResult& login = Data()->m_loginResult;
   const std::string url = baseUrl + "/cgi-bin/CommonMobileCGI/Common_Chirp_TransferHttpReqForFetchProfiles";
   const std::string body = NTBody(login.strAccountTexts[0], login.strAccountTexts[1], login.nLoginSource);
-  NOVA_LOG(LOG_EVENT, kTag, "FetchNTSelfInfo url is :%s.", url.c_str());
-  NOVA_LOG(LOG_EVENT, kTag, "FetchNTSelfInfo postData is :%s.", LogSecret(body).c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchNTSelfInfo url is :%s.", url.c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchNTSelfInfo postData is :%s.", LogSecret(body).c_str());
   return Send(url, body);
 }
 
@@ -118,7 +118,7 @@ bool CFetchSelfInfoTransaction::Send(const std::string& url, const std::string& 
   request.strPostData = body;
   int32_t sequence = -1;
   if (!CCurlHttpManager::GetInstance()->SendCgiReq(0, request, this, &sequence)) {
-    NOVA_LOG(LOG_ERROR, kTag, "FetchSelfInfo request not taken by the HTTP client.");
+    NOVA_LOG(LOG_ERROR, kFetchSelfInfoTransactionTag, "FetchSelfInfo request not taken by the HTTP client.");
     return false;
   }
   m_nSequence = sequence;
@@ -128,16 +128,16 @@ bool CFetchSelfInfoTransaction::Send(const std::string& url, const std::string& 
 void CFetchSelfInfoTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   if (response == nullptr) {
     ReportMissingHttpResponse("FetchSelfInfoTransaction_curl_response_null.");
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is NULL.");
+    NOVA_LOG(LOG_DEBUG, kFetchSelfInfoTransactionTag, "HTTP response is NULL.");
     return;
   }
   response->ReportToMonitor();
   if (response->m_request.nSequence == m_nSequence) m_nSequence = -1;
   if (!response->m_bSuccess) {
-    NOVA_LOG(LOG_DEBUG, kTag, "HTTP response is error :%s.", response->m_strErrorMsg.c_str());
+    NOVA_LOG(LOG_DEBUG, kFetchSelfInfoTransactionTag, "HTTP response is error :%s.", response->m_strErrorMsg.c_str());
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "HTTP response is Success.");
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "HTTP response is Success.");
   if (m_nAccountType == 1) {
     OnFetchNTSelfInfo(response->m_strRspData);
   } else {
@@ -158,69 +158,73 @@ void CFetchSelfInfoTransaction::Report(int result) {
 
 int CFetchSelfInfoTransaction::OnFetchPingoSelfInfo(const std::string& body) {
   // Profiles are personal: the body by its size only.
-  NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo data is :%s.", LogSecret(body).c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo data is :%s.", LogSecret(body).c_str());
   if (body.empty()) {
-    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchPingoSelfInfo ret is NULL.");
+    NOVA_LOG(LOG_DEBUG, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo ret is NULL.");
     Report(kFetchFailed);
     return kFetchFailed;
   }
   rapidjson::Document doc;
   if (!ParseObject(body, &doc)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchPingoSelfInfo ret parse error.");
+    NOVA_LOG(LOG_DEBUG, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo ret parse error.");
     Report(kFetchFailed);
     return kFetchFailed;
   }
   int32_t ret = 0;
   if (JsonInt(doc, "ret", &ret) && ret != 0) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo retValue error is :%d.", ret);
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo retValue error is :%d.", ret);
     Report(kFetchFailed);
     return kFetchFailed;
   }
   SelfProfile& profile = Data()->m_loginResult.profile;
   std::string text;
   if (JsonString(doc, "nickName", &profile.strNickName)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo nickName is :%s.", profile.strNickName.c_str());
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo nickName is :%s.",
+             profile.strNickName.c_str());
   }
   if (JsonString(doc, "gender", &text)) {
     const bool female = text.compare(0, sizeof(kFemale) - 1, kFemale) == 0;
     profile.cSex = female ? 'F' : 'M';
-    NOVA_LOG(LOG_EVENT, kTag, "%s",
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "%s",
              female ? "OnFetchPingoSelfInfo gender is :Female." : "OnFetchPingoSelfInfo gender is :Male.");
   }
   // The picture is always replaced: the 100-pixel one, else the 40-pixel one, else none.
   std::string picture40;
   std::string picture100;
   if (JsonString(doc, "picture40", &picture40)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture40 is :%s.", picture40.c_str());
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo picture40 is :%s.", picture40.c_str());
   }
   const bool has100 = JsonString(doc, "picture100", &picture100);
-  if (has100) NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo picture100 is :%s.", picture100.c_str());
+  if (has100)
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo picture100 is :%s.", picture100.c_str());
   profile.strAvatar = has100 ? picture100 : picture40;
   if (JsonInt(doc, "saffron_vip", &profile.saffron_vip)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip is :%d.", profile.saffron_vip);
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo saffron_vip is :%d.", profile.saffron_vip);
   }
   if (JsonInt(doc, "saffron_vip_level", &profile.saffron_vip_level)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_vip_level is :%d.", profile.saffron_vip_level);
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo saffron_vip_level is :%d.",
+             profile.saffron_vip_level);
   }
   if (JsonInt(doc, "saffron_year_vip", &profile.saffron_year_vip)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo saffron_year_vip is :%d.", profile.saffron_year_vip);
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo saffron_year_vip is :%d.",
+             profile.saffron_year_vip);
   }
   if (JsonString(doc, "is_lost", &text))
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchPingoSelfInfo is_lost is :%s.", text.c_str());
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo is_lost is :%s.", text.c_str());
   Report(0);
   return 0;
 }
 
 int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo data is :%s.", LogSecret(body).c_str());
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo data is :%s.", LogSecret(body).c_str());
   if (body.empty()) {
-    NOVA_LOG(LOG_DEBUG, kTag, "OnFetchNTSelfInfo ret is NULL!");
+    NOVA_LOG(LOG_DEBUG, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo ret is NULL!");
     Report(kFetchFailed);
     return kFetchFailed;
   }
   rapidjson::Document doc;
   if (!ParseObject(body, &doc)) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo ret parse error.");
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo ret parse error.");
     Report(kFetchFailed);
     return kFetchFailed;
   }
@@ -230,14 +234,16 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
     JsonUint(doc, "errcode", &code);
     std::string message;
     JsonString(doc, "errmsg", &message);
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo profilelist is not Array: errCode: %d, errMsg: %s.",
-             static_cast<int>(code), message.c_str());
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag,
+             "OnFetchNTSelfInfo profilelist is not Array: errCode: %d, errMsg: %s.", static_cast<int>(code),
+             message.c_str());
     Report(kFetchFailed);
     return kFetchFailed;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo array size: %d.", static_cast<int>(list->Size()));
+  NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo array size: %d.",
+           static_cast<int>(list->Size()));
   if (list->Empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo array size < 0.");
+    NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo array size < 0.");
     Report(kFetchFailed);
     return kFetchFailed;
   }
@@ -247,26 +253,28 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
     std::string text;
     int32_t number = 0;
     if (JsonString(first, "openid", &text)) {
-      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo openId is: %s.", LogSecret(text, 4).c_str());
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo openId is: %s.", LogSecret(text, 4).c_str());
     }
     if (JsonInt(first, "authorize", &number))
-      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo authorizesNum is: %d.", number);
     if (JsonString(first, "nickname", &profile.strNickName)) {
-      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo nickname is: %s.", profile.strNickName.c_str());
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo nickname is: %s.",
+               profile.strNickName.c_str());
     }
     if (JsonInt(first, "sex", &number)) {
       profile.cSex = number == 1 ? 'M' : number == 2 ? 'F' : 'N';
-      NOVA_LOG(LOG_EVENT, kTag, "%s",
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "%s",
                number == 1   ? "OnFetchNTSelfInfo sex is Male."
                : number == 2 ? "OnFetchNTSelfInfo sex is Female."
                              : "OnFetchNTSelfInfo sex is unknown.");
     }
     if (JsonString(first, "province", &text))
-      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
-    if (JsonString(first, "city", &text)) NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo province is %s.", text.c_str());
+    if (JsonString(first, "city", &text))
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo city is %s.", text.c_str());
     if (JsonString(first, "picture", &text)) {
       profile.strAvatar = text + "/96";
-      NOVA_LOG(LOG_EVENT, kTag, "OnFetchNTSelfInfo picture is %s.", profile.strAvatar.c_str());
+      NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchNTSelfInfo picture is %s.", profile.strAvatar.c_str());
     }
   }
   Report(0);

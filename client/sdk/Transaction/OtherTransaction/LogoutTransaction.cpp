@@ -23,7 +23,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::LOGOUT_LOG";
+constexpr const char* kLogoutTransactionTag = "NOVA::LOGOUT_LOG";
 constexpr int kEntering = 3;
 constexpr int kLoggingIn = 2;
 constexpr int kLoggedIn = 3;
@@ -64,8 +64,8 @@ void CLogoutTransaction::LeaveDirectory() {
 
 int CLogoutTransaction::Logout(bool stopReportService) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  NOVA_LOG(LOG_EVENT, kTag, "Logout RoomStatus=%d, HallStatus=%d, flag=%d", data->m_userInfo.nRoomStatus,
-           data->m_userInfo.nLoginStage, stopReportService ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kLogoutTransactionTag, "Logout RoomStatus=%d, HallStatus=%d, flag=%d",
+           data->m_userInfo.nRoomStatus, data->m_userInfo.nLoginStage, stopReportService ? 1 : 0);
   LeaveRoom();
   LeaveDirectory();
   // The SDK's shut-down logs out as well; what it no longer has holds nothing to cancel.

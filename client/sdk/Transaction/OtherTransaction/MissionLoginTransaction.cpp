@@ -12,7 +12,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::MISSIONLOGIN_LOG";
+constexpr const char* kMissionLoginTransactionTag = "NOVA::MISSIONLOGIN_LOG";
 
 }  // namespace
 
@@ -61,7 +61,8 @@ int CMissionLoginTransaction::MissionLogin() {
   para.iVersionNumber = LMDeviceInfo::GetInstance()->GetClientVersionNumber();
   para.dwFlag = 0;
   para.dwAbilitySet = 0;
-  NOVA_LOG(LOG_EVENT, kTag, "MissionLogin uin:%ul, ClientType:%d, versionNum:%d, flag:%d, abilitySet:%d.", para.dwUin,
+  NOVA_LOG(LOG_EVENT, kMissionLoginTransactionTag,
+           "MissionLogin uin:%ul, ClientType:%d, versionNum:%d, flag:%d, abilitySet:%d.", para.dwUin,
            para.iMissionClientType, para.iVersionNumber, static_cast<int>(para.dwFlag),
            static_cast<int>(para.dwAbilitySet));
 
@@ -72,7 +73,7 @@ int CMissionLoginTransaction::MissionLogin() {
 }
 
 bool CMissionLoginTransaction::OnRecvMsg(int result, CMsg* msg) {
-  LogMissionReply(kTag, kMsgId, result, msg);
+  LogMissionReply(kMissionLoginTransactionTag, kMsgId, result, msg);
   return true;
 }
 

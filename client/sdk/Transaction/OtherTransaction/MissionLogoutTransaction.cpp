@@ -11,7 +11,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::MISSIONLOGOUT_LOG";
+constexpr const char* kMissionLogoutTransactionTag = "NOVA::MISSIONLOGOUT_LOG";
 
 }  // namespace
 
@@ -20,7 +20,8 @@ int CMissionLogoutTransaction::MissionLogout() {
   para.dwUin = CNovaDataMgr::GetInstance()->m_loginResult.dwUin;
   para.iTransparent = 0;
   para.dwFlag = 0;
-  NOVA_LOG(LOG_EVENT, kTag, "MissionLogout uin:%ul, flag:%d.", para.dwUin, static_cast<int>(para.dwFlag));
+  NOVA_LOG(LOG_EVENT, kMissionLogoutTransactionTag, "MissionLogout uin:%ul, flag:%d.", para.dwUin,
+           static_cast<int>(para.dwFlag));
 
   CMsg msg;
   FillMissionHead(msg, kMsgId);
@@ -29,7 +30,7 @@ int CMissionLogoutTransaction::MissionLogout() {
 }
 
 bool CMissionLogoutTransaction::OnRecvMsg(int result, CMsg* msg) {
-  LogMissionReply(kTag, kMsgId, result, msg);
+  LogMissionReply(kMissionLogoutTransactionTag, kMsgId, result, msg);
   return true;
 }
 

@@ -27,7 +27,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::MONITOR_LOG";
+constexpr const char* kMonitorTransactionTag = "NOVA::MONITOR_LOG";
 constexpr const char* kSection = "ReportRecord";
 constexpr const char* kCountKey = "RecordNum";
 constexpr const char* kSdkVersion = "3.04.300";
@@ -147,7 +147,7 @@ int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t cost
                                        const std::string& text1, const std::string& text2, const std::string& text3) {
   (void)value;
   int kind = SampleKind(eventType, result == 0);
-  NOVA_LOG(LOG_DEBUG, kTag,
+  NOVA_LOG(LOG_DEBUG, kMonitorTransactionTag,
            "ReportMonitor EventType: %d, EventId: %d. eType:%d, m_bReportNow=%d,extraMsg=%s,costTime=%u", eventType,
            eventId, kind, m_bReportNow ? 1 : 0, text3.c_str(), static_cast<uint32_t>(costMs));
   if (!m_bNetworkTypeTaken) {
@@ -160,7 +160,7 @@ int CMonitorTransaction::ReportMonitor(int eventType, int eventId, uint64_t cost
   if (m_queue.size() >= m_queueLimit) {
     // A report server that never answers must not grow the process: the records already
     // waiting (and their file) stay as they are, newer ones are not kept.
-    NOVA_LOG(LOG_EVENT, kTag, "ReportMonitor queue full (%d records): event %d/%d dropped",
+    NOVA_LOG(LOG_EVENT, kMonitorTransactionTag, "ReportMonitor queue full (%d records): event %d/%d dropped",
              static_cast<int>(m_queue.size()), eventType, eventId);
     return 0;
   }
@@ -204,7 +204,7 @@ int CMonitorTransaction::LoadReportFile(bool atFront) {
   const std::string path = StateFilePath();
   INIConfig* ini = INIConfig::GetInstance();
   if (ini == nullptr || !ini->Open(path)) {
-    NOVA_LOG(LOG_DEBUG, kTag, "[Err]LoadReportFile Open file failed: %s", path.c_str());
+    NOVA_LOG(LOG_DEBUG, kMonitorTransactionTag, "[Err]LoadReportFile Open file failed: %s", path.c_str());
     if (ini) ini->Close();
     return MONITOR_STATE_OPEN_FAILED;
   }
@@ -216,7 +216,7 @@ int CMonitorTransaction::LoadReportFile(bool atFront) {
     return MONITOR_STATE_INCONSISTENT;
   }
   m_nRecordCount = count;
-  NOVA_LOG(LOG_DEBUG, kTag, "LoadReportFile RecordNum: %d", count);
+  NOVA_LOG(LOG_DEBUG, kMonitorTransactionTag, "LoadReportFile RecordNum: %d", count);
   std::deque<std::string> loaded;
   for (int key = 1; key <= count; ++key) {
     std::string record;

@@ -11,7 +11,7 @@
 namespace NOVA {
 
 namespace {
-constexpr const char* kTag = "NOVA::CNETTRANS_LOG";
+constexpr const char* kNetTransactionTag = "NOVA::CNETTRANS_LOG";
 
 uint64_t NowSeconds() { return static_cast<uint64_t>(lm::WallMs() / 1000); }
 }  // namespace
@@ -29,12 +29,12 @@ void CNetTransaction::ReloadSvrConfig() {
 }
 
 void CNetTransaction::OnAccessPointChanged() {
-  NOVA_LOG(LOG_INFO, kTag, "OnAccessPointChanged");
+  NOVA_LOG(LOG_INFO, kNetTransactionTag, "OnAccessPointChanged");
   ReloadSvrConfig();
 }
 
 void CNetTransaction::OnNetworkChanged(int eLastApn, int eCurrentApn) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnNetworkChanged eLastApn = %d, eCurrentApn = %d", eLastApn, eCurrentApn);
+  NOVA_LOG(LOG_EVENT, kNetTransactionTag, "OnNetworkChanged eLastApn = %d, eCurrentApn = %d", eLastApn, eCurrentApn);
   ReloadSvrConfig();
   CTransactionManager* manager = CTransactionManager::GetInstance();
   if (eLastApn != eCurrentApn && eCurrentApn != 0) manager->ReconnectSvr(-1);
@@ -44,8 +44,8 @@ void CNetTransaction::OnNetworkChanged(int eLastApn, int eCurrentApn) {
 
 int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
   const uint64_t now = NowSeconds();
-  NOVA_LOG(LOG_INFO, kTag, "EnterInterrupt Called. u64NowTime%lld, SecsClose %lld", static_cast<long long>(now),
-           static_cast<long long>(secondsUntilClose));
+  NOVA_LOG(LOG_INFO, kNetTransactionTag, "EnterInterrupt Called. u64NowTime%lld, SecsClose %lld",
+           static_cast<long long>(now), static_cast<long long>(secondsUntilClose));
   if (m_u64CloseTime != 0) return kAlreadyInterrupted;
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->SetInterruptMark(~0ULL);
@@ -59,8 +59,8 @@ int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
 
 int CNetTransaction::LeaveInterrupt() {
   const uint64_t now = NowSeconds();
-  NOVA_LOG(LOG_INFO, kTag, "LeaveInterrupt Called u64NowTime: %lld. SecsClose %lld", static_cast<long long>(now),
-           static_cast<long long>(m_u64CloseTime));
+  NOVA_LOG(LOG_INFO, kNetTransactionTag, "LeaveInterrupt Called u64NowTime: %lld. SecsClose %lld",
+           static_cast<long long>(now), static_cast<long long>(m_u64CloseTime));
   if (m_u64CloseTime == 0) return kNotInterrupted;
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->SetInterruptMark(static_cast<uint64_t>(lm::WallMs()));

@@ -12,7 +12,7 @@
 namespace NOVA {
 
 namespace {
-constexpr const char* kTag = "NOVA::NOTIFYCLIENTCOMMAND";
+constexpr const char* kNotifyClientCommandTransactionTag = "NOVA::NOTIFYCLIENTCOMMAND";
 }  // namespace
 
 CNotifyClientCommandTransaction::~CNotifyClientCommandTransaction() {
@@ -26,13 +26,13 @@ std::unique_ptr<CMsgPara> CNotifyClientCommandTransaction::CreateMsgPara(uint16_
 }
 
 bool CNotifyClientCommandTransaction::OnRecvMsg(int result, CMsg* msg) {
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg errCode : %d.", result);
+  NOVA_LOG(LOG_EVENT, kNotifyClientCommandTransactionTag, "OnRecvMsg errCode : %d.", result);
   if (msg == nullptr || msg->m_stHead.shMsgID != kMsgId) return true;
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg OnNotifyClientCommand.");
+  NOVA_LOG(LOG_EVENT, kNotifyClientCommandTransactionTag, "OnRecvMsg OnNotifyClientCommand.");
   INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler();
   auto* command = dynamic_cast<NotifyClientExeCmd::CNotifyClientExeCommond*>(msg->GetPara());
   if (command != nullptr && command->iFirstLvlCmd == kSysTimeCmd) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg OnNotifyClientCommand SynSvrTime.");
+    NOVA_LOG(LOG_EVENT, kNotifyClientCommandTransactionTag, "OnRecvMsg OnNotifyClientCommand SynSvrTime.");
     const int32_t serverTime = command->stValue.stSysTimeInfo.iISysTime;
     if (ISvrInfoSyncTransaction* sync = Transactions().SvrInfoSync()) sync->OnNotifySvrTime(serverTime);
     if (handler) handler->OnSynSvrTime(result, static_cast<uint32_t>(serverTime));

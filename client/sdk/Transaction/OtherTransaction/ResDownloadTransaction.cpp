@@ -10,20 +10,22 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::RES_DOWNLOAD";
+constexpr const char* kResDownloadTransactionTag = "NOVA::RES_DOWNLOAD";
 
-INovaComEventHandler* Handler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
+INovaComEventHandler* ResDownloadHandler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
 
 }  // namespace
 
 void CResDownloadTransaction::DownloadResource(int index, const std::string& url, const std::string& filePath,
                                                const std::string& fileName, int timeoutSec) {
-  NOVA_LOG(LOG_EVENT, kTag, "DownloadResource index:%d, url:%s, filePath:%s, fileName:%s, timeOut:%d.", index,
-           url.c_str(), filePath.c_str(), fileName.c_str(), timeoutSec);
+  NOVA_LOG(LOG_EVENT, kResDownloadTransactionTag,
+           "DownloadResource index:%d, url:%s, filePath:%s, fileName:%s, timeOut:%d.", index, url.c_str(),
+           filePath.c_str(), fileName.c_str(), timeoutSec);
   // The name may come from server data: one that leaves its folder is refused, not fetched.
   if (!fileName.empty() && !IsPlainFileName(fileName)) {
-    NOVA_LOG(LOG_ERROR, kTag, "DownloadResource index:%d refused, file name is not a plain name.", index);
-    if (INovaComEventHandler* handler = Handler()) handler->OnResDownloadFinish(index, false);
+    NOVA_LOG(LOG_ERROR, kResDownloadTransactionTag, "DownloadResource index:%d refused, file name is not a plain name.",
+             index);
+    if (INovaComEventHandler* handler = ResDownloadHandler()) handler->OnResDownloadFinish(index, false);
     return;
   }
   IDownloadMgr* downloads = NetComponents().DownloadMgr();
@@ -40,23 +42,24 @@ void CResDownloadTransaction::DownloadResource(int index, const std::string& url
 }
 
 void CResDownloadTransaction::OnDownloadProgress(int32_t index, double dlTotal, double dlNow) {
-  if (INovaComEventHandler* handler = Handler()) {
+  if (INovaComEventHandler* handler = ResDownloadHandler()) {
     handler->OnResDownloadProgress(index - kIndexOffset, static_cast<int64_t>(dlTotal), static_cast<int64_t>(dlNow));
   }
 }
 
 void CResDownloadTransaction::OnDownloadResponse(const DownloadResponse* response) {
   if (response == nullptr) {
-    NOVA_LOG(LOG_DEBUG, kTag, "OnDownloadResponse is failed, lpStResponse is NULL.");
+    NOVA_LOG(LOG_DEBUG, kResDownloadTransactionTag, "OnDownloadResponse is failed, lpStResponse is NULL.");
     return;
   }
   const int index = response->request.nIndex - kIndexOffset;
   if (response->bSuccess) {
-    NOVA_LOG(LOG_EVENT, kTag, "OnDownloadResponse index:%d is Success.", index);
+    NOVA_LOG(LOG_EVENT, kResDownloadTransactionTag, "OnDownloadResponse index:%d is Success.", index);
   } else {
-    NOVA_LOG(LOG_DEBUG, kTag, "OnDownloadResponse index: %d is failed,rspCode is: %d.", index, response->nCode);
+    NOVA_LOG(LOG_DEBUG, kResDownloadTransactionTag, "OnDownloadResponse index: %d is failed,rspCode is: %d.", index,
+             response->nCode);
   }
-  if (INovaComEventHandler* handler = Handler()) handler->OnResDownloadFinish(index, response->bSuccess);
+  if (INovaComEventHandler* handler = ResDownloadHandler()) handler->OnResDownloadFinish(index, response->bSuccess);
 }
 
 }  // namespace NOVA

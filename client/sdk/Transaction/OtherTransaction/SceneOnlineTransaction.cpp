@@ -14,12 +14,12 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::SCENE_ONLINE";
+constexpr const char* kSceneOnlineTransactionTag = "NOVA::SCENE_ONLINE";
 
 }  // namespace
 
 int CSceneOnlineTransaction::ReqSceneOnline(int interval, uint32_t* sequenceOut) {
-  NOVA_LOG(LOG_EVENT, kTag, "ReqSceneOnline. unInterval=%u", static_cast<unsigned>(interval));
+  NOVA_LOG(LOG_EVENT, kSceneOnlineTransactionTag, "ReqSceneOnline. unInterval=%u", static_cast<unsigned>(interval));
   if (interval == 0) return kZeroInterval;
   // -1 is the stuff request's own mark for the directory-server protocol time-out.
   return CDownloadCfgCommand::SendStuffRequest(kStuffId, nullptr, this, interval, sequenceOut, true, false);
@@ -29,13 +29,13 @@ bool CSceneOnlineTransaction::OnRecvMsg(int result, CMsg* msg) {
   if (msg == nullptr || result != 0) return true;
   CfgStuffItem item;
   if (CDownloadCfgCommand::DecodeStuffAnswer(msg, item) != 0 || item.wStuffId != kStuffId) return true;
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg bufferSize: %d.", static_cast<int>(item.dwSize));
+  NOVA_LOG(LOG_EVENT, kSceneOnlineTransactionTag, "OnRecvMsg bufferSize: %d.", static_cast<int>(item.dwSize));
 
   SceneOnlineList scenes;
   int count = 0;
   const int opened = DecodeSceneOnline(item.pData.get(), static_cast<int>(item.dwSize), &scenes, &count);
-  NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg nRet: %d.", opened);
-  if (opened == 0) NOVA_LOG(LOG_EVENT, kTag, "OnRecvMsg nOnlineNodeNum: %d.", count);
+  NOVA_LOG(LOG_EVENT, kSceneOnlineTransactionTag, "OnRecvMsg nRet: %d.", opened);
+  if (opened == 0) NOVA_LOG(LOG_EVENT, kSceneOnlineTransactionTag, "OnRecvMsg nOnlineNodeNum: %d.", count);
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnSceneOnline(scenes, msg->m_stHead.unSequence);
   }

@@ -14,7 +14,7 @@
 namespace NOVA {
 
 namespace {
-constexpr const char* kTag = "NOVA::LOOKOUTEYE_SERVICE";
+constexpr const char* kSvrInfoSyncTransactionTag = "NOVA::LOOKOUTEYE_SERVICE";
 }  // namespace
 
 SvrInfoSyncTracsaction::~SvrInfoSyncTracsaction() { StopTimer(); }
@@ -27,7 +27,7 @@ void SvrInfoSyncTracsaction::StopTimer() {
 
 void SvrInfoSyncTracsaction::RequestSvrInfoSync() {
   if (m_bSynchronised) return;
-  NOVA_LOG(LOG_DEBUG, kTag, "RequestSvrInfoSync.");
+  NOVA_LOG(LOG_DEBUG, kSvrInfoSyncTransactionTag, "RequestSvrInfoSync.");
   if (IAppStatusTransaction* status = Transactions().AppStatus()) status->RequestSyncSvrTime();
   // A request before the timer fired replaces it: one retry cycle, not one per request.
   StopTimer();
@@ -43,15 +43,18 @@ void SvrInfoSyncTracsaction::OnTimer(uint32_t timerId, int64_t elapsed) {
 
 void SvrInfoSyncTracsaction::OnNotifySvrTime(int32_t seconds) {
   if (seconds <= 0 || m_bSynchronised) {
-    NOVA_LOG(LOG_DEBUG, kTag, "SvrInfoSyncTracsaction OnNotifySvrTime Ignored SvrTime[%d].", seconds);
+    NOVA_LOG(LOG_DEBUG, kSvrInfoSyncTransactionTag, "SvrInfoSyncTracsaction OnNotifySvrTime Ignored SvrTime[%d].",
+             seconds);
     return;
   }
   if (!SetSvrTimeOffset(static_cast<uint64_t>(seconds) * 1000u)) {
-    NOVA_LOG(LOG_EVENT, kTag, "SvrInfoSyncTracsaction OnNotifySvrTime SvrTime[%d] error.", seconds);
+    NOVA_LOG(LOG_EVENT, kSvrInfoSyncTransactionTag, "SvrInfoSyncTracsaction OnNotifySvrTime SvrTime[%d] error.",
+             seconds);
     return;
   }
   m_bSynchronised = true;
-  NOVA_LOG(LOG_EVENT, kTag, "######################OnNotifySvrTime nSvrTime:%d.######################", seconds);
+  NOVA_LOG(LOG_EVENT, kSvrInfoSyncTransactionTag,
+           "######################OnNotifySvrTime nSvrTime:%d.######################", seconds);
   StopTimer();
 }
 

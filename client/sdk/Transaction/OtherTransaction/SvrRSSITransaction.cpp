@@ -14,7 +14,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::CRSSITRANS_LOG";
+constexpr const char* kSvrRSSITransactionTag = "NOVA::CRSSITRANS_LOG";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void CSvrRSSITransaction::AddSample(int svrKind, uint64_t ms) {
 }
 
 void CSvrRSSITransaction::ReportRSSI(int svrKind, uint64_t ms) {
-  NOVA_LOG(LOG_INFO, kTag, "RSSI eSvrType = %d, u64Millisecond = %" PRIu64, svrKind, ms);
+  NOVA_LOG(LOG_INFO, kSvrRSSITransactionTag, "RSSI eSvrType = %d, u64Millisecond = %" PRIu64, svrKind, ms);
   const int level = LevelOf(ms);
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
     handler->OnSvrRSSI(svrKind, level, ms);

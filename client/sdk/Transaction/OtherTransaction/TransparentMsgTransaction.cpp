@@ -13,7 +13,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::TRANSPARENTMSG";
+constexpr const char* kTransparentMsgTransactionTag = "NOVA::TRANSPARENTMSG";
 constexpr uint16_t kBookRouteMsgId = 7601;
 
 bool IsGameSvrId(uint16_t id) { return (id >= 15800 && id <= 15899) || id == kBookRouteMsgId; }
@@ -34,14 +34,16 @@ int CTransparentMsgTransaction::SendTransparentMsg(CMsg* msg, int timeoutMs, uin
   if (timeoutMs == -1) timeoutMs = static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwGameProtocolTimeout);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   if (IsGameSvrId(id)) {
-    NOVA_LOG(LOG_EVENT, kTag, "Send GameSvr transparent MsgId: %u.", static_cast<unsigned>(id));
+    NOVA_LOG(LOG_EVENT, kTransparentMsgTransactionTag, "Send GameSvr transparent MsgId: %u.",
+             static_cast<unsigned>(id));
     return manager->SendMsg2Svr(SVR_KIND_GAMESVR, this, msg, timeoutMs, sequenceOut);
   }
   if (IsReportSvrId(id)) {
-    NOVA_LOG(LOG_EVENT, kTag, "Send LookoutEyeSvr transparent MsgId: %u.", static_cast<unsigned>(id));
+    NOVA_LOG(LOG_EVENT, kTransparentMsgTransactionTag, "Send LookoutEyeSvr transparent MsgId: %u.",
+             static_cast<unsigned>(id));
     return kReportServerRefused;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "Send HeronSvr transparent MsgId: %u.", static_cast<unsigned>(id));
+  NOVA_LOG(LOG_EVENT, kTransparentMsgTransactionTag, "Send HeronSvr transparent MsgId: %u.", static_cast<unsigned>(id));
   return manager->SendMsg2Heron(this, msg, timeoutMs, sequenceOut, false);
 }
 

@@ -13,11 +13,11 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::VERSION_UPDATE";
-constexpr int kConnectTimeoutSec = 60;
+constexpr const char* kVersionUpdateTransactionTag = "NOVA::VERSION_UPDATE";
+constexpr int kVersionConnectTimeoutSec = 60;
 constexpr int kTimeoutSec = 600;
 
-INovaComEventHandler* Handler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
+INovaComEventHandler* VersionUpdateHandler() { return CTransactionManager::GetInstance()->GetComEventHandler(); }
 
 bool IsPatchKind(int kind) { return kind == EUpGrade_PromotInr || kind == EUpGrade_ForceInr; }
 
@@ -27,20 +27,20 @@ std::string CVersionUpdateTransaction::GetInstallDir() { return DirUtil::getWrit
 
 int CVersionUpdateTransaction::CheckUpdateInfo() {
   m_updateInfo = CNovaDataMgr::GetInstance()->m_updateInfo;
-  NOVA_LOG(LOG_EVENT, kTag, "CheckUpdateInfo UpdateType is: %d.", m_updateInfo.nUpdateType);
-  INovaComEventHandler* handler = Handler();
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "CheckUpdateInfo UpdateType is: %d.", m_updateInfo.nUpdateType);
+  INovaComEventHandler* handler = VersionUpdateHandler();
   return handler ? handler->OnCheckUpdateInfo(m_updateInfo) : m_updateInfo.nUpdateType;
 }
 
 void CVersionUpdateTransaction::ConfirmDownLoadApk() {
-  NOVA_LOG(LOG_EVENT, kTag, "ConfirmDownLoadApkByNOVA.");
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "ConfirmDownLoadApkByNOVA.");
   DownloadPackage(IsPatchKind(m_updateInfo.nUpdateType) ? m_updateInfo.strPatchPath : m_updateInfo.strFullPackagePath);
 }
 
 void CVersionUpdateTransaction::DownloadFullApk() {
-  NOVA_LOG(LOG_EVENT, kTag, "DownloadFullApk Called.");
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "DownloadFullApk Called.");
   if (m_updateInfo.strFullPackagePath.empty()) {
-    NOVA_LOG(LOG_EVENT, kTag, "DownloadFullApk FullApkUrl is empty.");
+    NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "DownloadFullApk FullApkUrl is empty.");
     return;
   }
   DownloadPackage(m_updateInfo.strFullPackagePath);
@@ -54,8 +54,8 @@ void CVersionUpdateTransaction::DownloadPackage(const std::string& url) {
   // The name comes from the configured URL: one that would leave the install folder (or name
   // no file) is refused and reported as a failed download.
   if (!IsPlainFileName(fileName)) {
-    NOVA_LOG(LOG_ERROR, kTag, "Update package refused, the URL names no plain file.");
-    if (INovaComEventHandler* handler = Handler()) handler->OnUpdateDownloadFinish(false, "", "");
+    NOVA_LOG(LOG_ERROR, kVersionUpdateTransactionTag, "Update package refused, the URL names no plain file.");
+    if (INovaComEventHandler* handler = VersionUpdateHandler()) handler->OnUpdateDownloadFinish(false, "", "");
     return;
   }
   IDownloadMgr* downloads = NetComponents().DownloadMgr();
@@ -63,7 +63,7 @@ void CVersionUpdateTransaction::DownloadPackage(const std::string& url) {
   DownloadRequest request;
   request.nIndex = kPackageIndex;
   request.strUrl = url;
-  request.nConnectTimeoutSec = kConnectTimeoutSec;
+  request.nConnectTimeoutSec = kVersionConnectTimeoutSec;
   request.nTimeoutSec = kTimeoutSec;
   request.strFilePath = installDir;
   request.strFileName = fileName;
@@ -75,18 +75,18 @@ void CVersionUpdateTransaction::DownloadPackage(const std::string& url) {
 
 void CVersionUpdateTransaction::OnDownloadProgress(int32_t index, double dlTotal, double dlNow) {
   if (index != kPackageIndex) return;
-  if (INovaComEventHandler* handler = Handler()) {
+  if (INovaComEventHandler* handler = VersionUpdateHandler()) {
     handler->OnUpdateDownloadProgress(static_cast<int64_t>(dlTotal), static_cast<int64_t>(dlNow));
   }
 }
 
 void CVersionUpdateTransaction::OnDownloadResponse(const DownloadResponse* response) {
-  INovaComEventHandler* handler = Handler();
+  INovaComEventHandler* handler = VersionUpdateHandler();
   if (response == nullptr) {
     if (handler) handler->OnUpdateDownloadFinish(false, "", "");
     return;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "OnDownloadResponse result: %d.", response->bSuccess ? 1 : 0);
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "OnDownloadResponse result: %d.", response->bSuccess ? 1 : 0);
   if (handler == nullptr) return;
   if (response->bSuccess) {
     handler->OnUpdateDownloadFinish(true, response->request.strFilePath, response->request.strFileName);
@@ -103,7 +103,7 @@ std::string CVersionUpdateTransaction::PackagePath(const std::string& packagePat
 }
 
 void CVersionUpdateTransaction::ConfirmInstallApk(const std::string& extra, const std::string& packagePath) {
-  NOVA_LOG(LOG_EVENT, kTag, "ConfirmInstallApkByNOVA udpateType:%d.", m_updateInfo.nUpdateType);
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "ConfirmInstallApkByNOVA udpateType:%d.", m_updateInfo.nUpdateType);
   const int kind = m_updateInfo.nUpdateType;
   const char* kindText = IsPatchKind(kind)                                         ? "patch"
                          : kind == EUpGrade_PromotFul || kind == EUpGrade_ForceFul ? "full"
@@ -112,10 +112,10 @@ void CVersionUpdateTransaction::ConfirmInstallApk(const std::string& extra, cons
 }
 
 void CVersionUpdateTransaction::InstallFullApk(const std::string& extra, const std::string& packagePath) {
-  NOVA_LOG(LOG_EVENT, kTag, "InstallFullApk Called.");
+  NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "InstallFullApk Called.");
   const std::string path = PackagePath(packagePath);
   if (!DirUtil::isPathExist(path)) {
-    NOVA_LOG(LOG_EVENT, kTag, "FullApk is not exist!");
+    NOVA_LOG(LOG_EVENT, kVersionUpdateTransactionTag, "FullApk is not exist!");
     return;
   }
   LMDeviceInfo::GetInstance()->InstallPackage(path, extra, "full");
