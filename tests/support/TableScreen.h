@@ -109,6 +109,8 @@ protected:
     store->getCardManager()->aiChosen().Clear();
     store->getCardManager()->giveReadings().clear();
     store->getRoundData()->Reset();
+    // A round's reset keeps its section: the next test's table starts outside play.
+    store->getRoundData()->m_nCurSOSection = 1;
     GameSceneFixture::TearDown();
   }
 

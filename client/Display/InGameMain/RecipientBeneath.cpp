@@ -46,10 +46,11 @@ void Refill(LMCardPanel* panel, const CardSet* hand) {
 void CRecipientBeneath::resumeGameMessages() {
   auto* bar = m_pProvider ? dynamic_cast<CRecipientBeneathBar*>(m_pProvider->getRecipientByName("CRecipientBeneathBar"))
                           : nullptr;
+  // Only the bar holds the table's messages for the bottom cards: without it nothing is held.
   if (bar)
     bar->releaseBottomHold();
   else
-    resumeGameMessages();
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "CRecipientBeneath::resumeGameMessages no beneath bar, nothing held");
 }
 
 void CRecipientBeneath::setProvider(IProvider* pProvider) {

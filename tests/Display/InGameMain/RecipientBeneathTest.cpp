@@ -165,6 +165,27 @@ TEST_F(RecipientBeneathTest, AMissingPanelLayoutOrActionStillReleasesTheTableOnc
   }
 }
 
+// A table without the beneath bar: a multiplier's action ending there releases nothing (and
+// must not loop looking for the bar that holds the messages).
+class RecipientBeneathWithoutBarTest : public RecipientBeneathTest {
+protected:
+  void makePanels(NDisplay::CProvider* provider, GameSceneMode) override {
+    beneath = new NDisplay::CRecipientBeneath();
+    beneath->init(provider);
+    provider->addRecipient(beneath);
+  }
+};
+
+TEST_F(RecipientBeneathWithoutBarTest, AMultiplierActionEndingReleasesNothing) {
+  LMGameScene* scene = sitDown(bottomcards::kClassic);
+  ASSERT_NE(scene, nullptr);
+  locals.take();
+  for (const char* name : NDisplay::CRecipientBeneathBar::kFanbeiPanels) scene->onAnimationFinish(name, name);
+  step();
+  EXPECT_TRUE(locals.take().empty());
+  EXPECT_FALSE(held());
+}
+
 TEST_F(RecipientBeneathTest, AnotherLandlordOnlyCountsUnlessItPlaysOpen) {
   for (bool open : {false, true}) {
     SCOPED_TRACE(open);
