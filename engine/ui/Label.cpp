@@ -61,6 +61,28 @@ void Label::setTextVerticalAlignment(CCVerticalTextAlignment alignment) {
   labelChanged();
 }
 
+void Label::enableOutline(const ccColor4B& color, int size) {
+  if (size <= 0) {
+    disableOutline();
+    return;
+  }
+  m_pLabelRenderer->enableOutline(color, static_cast<float>(size));
+  m_pLabelRenderer->updateTexture();
+  labelChanged();
+}
+
+void Label::disableOutline() {
+  m_pLabelRenderer->disableOutline();
+  m_pLabelRenderer->updateTexture();
+  labelChanged();
+}
+
+bool Label::isOutlineEnabled() const { return m_pLabelRenderer->isOutlineEnabled(); }
+
+ccColor4B Label::getOutlineColor() const { return m_pLabelRenderer->getOutlineColor(); }
+
+int Label::getOutlineSize() const { return static_cast<int>(m_pLabelRenderer->getOutlineSize()); }
+
 void Label::labelChanged() {
   if (m_bIgnoreSize) setSize(m_pLabelRenderer->getContentSize());
   onSizeChanged();
@@ -98,6 +120,10 @@ void Label::copySpecialProperties(Widget* model) {
   setTextHorizontalAlignment(label->m_pLabelRenderer->getHorizontalAlignment());
   setTextVerticalAlignment(label->m_pLabelRenderer->getVerticalAlignment());
   m_pLabelRenderer->setLineBreakWithoutSpace(label->m_pLabelRenderer->isLineBreakWithoutSpace());
+  if (label->isOutlineEnabled())
+    enableOutline(label->getOutlineColor(), label->getOutlineSize());
+  else
+    disableOutline();
   setText(label->m_text);
   m_bTouchScaleChangeEnabled = label->m_bTouchScaleChangeEnabled;
 }

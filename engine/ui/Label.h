@@ -28,6 +28,13 @@ public:
   void setTextAreaSize(const CCSize& size);
   void setTextHorizontalAlignment(CCTextAlignment alignment);
   void setTextVerticalAlignment(CCVerticalTextAlignment alignment);
+  // A line of `size` points in `color` around every character, under the text; 0 or less
+  // takes it away. The size stays the text's.
+  void enableOutline(const ccColor4B& color, int size);
+  void disableOutline();
+  bool isOutlineEnabled() const;
+  ccColor4B getOutlineColor() const;
+  int getOutlineSize() const;
   // Grows a little while pressed.
   void setTouchScaleChangeEnabled(bool enabled) { m_bTouchScaleChangeEnabled = enabled; }
   bool isTouchScaleChangeEnabled() const { return m_bTouchScaleChangeEnabled; }

@@ -50,6 +50,8 @@ constexpr int kWildShape = 5;
 constexpr int kWildLevel = 16;
 constexpr int kFlipCardStyle = 1;
 constexpr int kReadingCardStyle = 3;
+// The reading names' one-point outline, dark blue.
+const cocos2d::ccColor4B kReadingOutline = {41, 62, 118, 255};
 constexpr float kItemHeight = 68.f;
 constexpr float kRowStep = 84.f;
 constexpr const char* kCaptions[3] = {"Img_danlaizi_xuanzhong", "Img_shuanglaizi_xuanzhong_tianlaizi",
@@ -109,6 +111,7 @@ void CRecipientChooseWild::initWildUI() {
   if (Widget* own = DirectChild(m_pProvider->getWidget(), "Panel_laizi")) {
     if (dynamic_cast<cocos2d::ui::Layout*>(own)) {
       m_pWildRoot = own;
+      m_bSceneWildRoot = true;
       return;
     }
   }
@@ -143,10 +146,11 @@ void CRecipientChooseWild::releaseWildUI() {
     m_pFlipCard->stopAllActions();
     m_pFlipCard->removeFromParent();
   }
-  if (m_pWildRoot) {
+  if (m_pWildRoot && !m_bSceneWildRoot) {
     removeFullScreenWidget(m_pWildRoot);
     m_pWildRoot->removeFromParent();
   }
+  m_bSceneWildRoot = false;
   m_vecCardTypeItems.clear();
   m_pWildRoot = nullptr;
   m_pPnlLaiziAnim = nullptr;
@@ -217,9 +221,15 @@ void CRecipientChooseWild::showSelectWildCardAnimation(int nNumber, int nKind) {
 void CRecipientChooseWild::flipWildCard() {
   if (!m_pFlipCard) {
     Widget* holder = Find(m_pPnlLaiziAnim, "Panel_paiguadian");
-    if (!holder) return;
-    m_pFlipCard = cocos2d::ui::LMCardWidget::create(kFlipCardStyle);
-    if (!m_pFlipCard) return;
+    m_pFlipCard = holder ? cocos2d::ui::LMCardWidget::create(kFlipCardStyle) : nullptr;
+    if (!m_pFlipCard) {
+      // Nothing to turn over (a scene's own wild layout has no reveal area): whoever announced
+      // the wild waits for the reveal's end, so it ends here.
+      LM_LOG(NOVA::LOG_ERROR, "NOVA", "[flipWildCard]: no card to turn; the reveal ends");
+      hideSelectWildCardAni();
+      SendLocal(LM_EV_UTE_ANIMEND_SHOWWILD_PRE);
+      return;
+    }
     holder->addNode(m_pFlipCard);
   }
   m_pFlipCard->setOpacity(255);
@@ -391,6 +401,7 @@ void CRecipientChooseWild::onAskShowSelectCardType(int, LMFramework::LMEventPara
     label->setName(("Label_cardtype_" + n).c_str());
     label->setFontSize(15);
     label->setColor(cocos2d::ccc3(255, 255, 255));
+    label->enableOutline(kReadingOutline, 1);
     label->setLayoutParameter(Placed(label->getName(), cards->getName().c_str(),
                                      cocos2d::ui::RELATIVE_LOCATION_LEFT_OF_CENTER, cocos2d::ui::Margin(0, 0, 10, 0)));
     item->addChild(label);
@@ -465,7 +476,10 @@ void CRecipientChooseWild::initCardTypeItem(int nIndex, const CardSet& cards, co
     std::string text;
     const bool bomb = getCardTypeName(cards, &text);
     label->setText(text);
-    if (bomb) label->setColor(cocos2d::ccc3(250, 239, 121));
+    if (bomb) {
+      label->setColor(cocos2d::ccc3(250, 239, 121));
+      label->enableOutline(kReadingOutline, 1);
+    }
   }
   if (Widget* frame = DirectChild(item, "ImageView_cardtype_" + n)) frame->setSize(size);
 }

@@ -114,6 +114,8 @@ private:
   int m_nAlignMode = 0;
   int m_nLeftSeconds = 0;
   int m_nSelectIndex = 0;
+  // The root is the scene's own "Panel_laizi": it stays in the scene when the table is left.
+  bool m_bSceneWildRoot = false;
 };
 
 }  // namespace NDisplay

@@ -28,7 +28,7 @@ CustomLabelReader* CustomLabelReader::getInstance() {
 void CustomLabelReader::setProperties(const std::string& className, CCObject* widget, const rapidjson::Value& custom) {
   (void)className;
   Label* label = dynamic_cast<Label*>(widget);
-  if (!label || !label->getVirtualRenderer()) return;
+  if (!label) return;
   const int size = lmgui::customInt(custom, "OutlineSize", 0);
   if (size <= 0) return;
   auto channel = [&custom](const char* key) {
@@ -36,7 +36,7 @@ void CustomLabelReader::setProperties(const std::string& className, CCObject* wi
     return static_cast<GLubyte>(v < 0 ? 0 : v > 255 ? 255 : v);
   };
   const ccColor4B color = {channel("OutlineColor_R"), channel("OutlineColor_G"), channel("OutlineColor_B"), 255};
-  label->getVirtualRenderer()->enableOutline(color, static_cast<float>(size));
+  label->enableOutline(color, size);
 }
 
 }  // namespace ui

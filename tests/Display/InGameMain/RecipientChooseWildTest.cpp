@@ -250,8 +250,24 @@ TEST_F(RecipientChooseWildTest, TheListIsLaidOutByItsReadings) {
     std::string want;
     CRecipientChooseWild::getCardTypeName(*cards()->giveReadings()[0], &want);
     EXPECT_EQ(name->getStringValue(), want);
+    EXPECT_EQ(name->getColor(), cocos2d::ccc3(255, 255, 255));
+    EXPECT_TRUE(name->isOutlineEnabled());
+    EXPECT_EQ(name->getOutlineColor(), cocos2d::ccc4(41, 62, 118, 255));
+    EXPECT_EQ(name->getOutlineSize(), 1);
     CEventManager::GetInstancePtr()->SendEvent(100270, nullptr);
   }
+  // Bombs and the rocket in their own colour, with the same outline.
+  opened({{C(3), C(3, 2), C(3, 3), C(3, 4)}, {53, 54}, {C(3)}});
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* name = dynamic_cast<cocos2d::ui::Label*>(choose->getCardTypeItems()[static_cast<size_t>(i)]->getChildByName(
+        ("Label_cardtype_" + std::to_string(i)).c_str()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getColor(), i < 2 ? cocos2d::ccc3(250, 239, 121) : cocos2d::ccc3(255, 255, 255));
+    EXPECT_EQ(name->getOutlineColor(), cocos2d::ccc4(41, 62, 118, 255));
+    EXPECT_EQ(name->getOutlineSize(), 1);
+  }
+  CEventManager::GetInstancePtr()->SendEvent(100270, nullptr);
   const struct {
     std::vector<uint8_t> codes;
     const char* name;
@@ -383,6 +399,58 @@ TEST_F(RecipientChooseWildRevealTest, LeavingDuringARevealRemovesTheLayoutAndThe
   steps(3.0f);
   EXPECT_EQ(count(locals.take(), "100267"), 1);
   EXPECT_EQ(choose->getFlipCard()->getCardData().number, 5);
+}
+
+TEST_F(RecipientChooseWildRevealTest, ASceneHoldingItsOwnWildLayoutRevealsNothingAndChoosesInIt) {
+  // The table's own layout holds a "Panel_laizi" with a list background and nothing else.
+  ASSERT_NE(sitDown(bottomcards::kOneWild), nullptr);
+  cocos2d::ui::Widget* table = LMGameScene::getGameLayout();
+  ASSERT_NE(table, nullptr);
+  cocos2d::ui::Layout* own = cocos2d::ui::Layout::create();
+  own->setName("Panel_laizi");
+  own->setSize(cocos2d::CCSize(960, 640));
+  cocos2d::ui::ImageView* background = cocos2d::ui::ImageView::create();
+  background->setName("Img_paixing01_laizi");
+  background->setPosition(cocos2d::CCPoint(480, 320));
+  own->addChild(background);
+  table->addChild(own);
+  struct Removed {
+    cocos2d::ui::Widget* panel;
+    ~Removed() { panel->removeFromParent(); }  // the table's layout outlives the test
+  } removed{own};
+
+  for (int table = 0; table < 2; ++table) {
+    SCOPED_TRACE(table == 0 ? "first table" : "after leaving and sitting down again");
+    locals.take();
+    injectWild(9, 0);
+    EXPECT_EQ(wildRoots(), nullptr) << "nothing loaded into the body";
+    EXPECT_EQ(choose->getWildRoot(), own);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(choose->getFlipCard(), nullptr);
+    // No reveal area: the reveal ends at once and the announcer goes on.
+    const Log heard = locals.take();
+    EXPECT_EQ(ended(heard), 1);
+    EXPECT_EQ(count(heard, "100268 n1 b0"), 1);
+    steps(3.0f);
+    EXPECT_EQ(ended(locals.take()), 0) << "once";
+    // Leaving the table leaves the layout's own panel in place for the next table.
+    ASSERT_NE(sitDown(bottomcards::kOneWild), nullptr);
+    EXPECT_EQ(own->getParent(), LMGameScene::getGameLayout());
+  }
+
+  // The choice is built in the scene's list background, and runs without a clock.
+  selectedAtTable({C(3)}, {});
+  opened({{C(4), C(4, 2), 53}, {C(4), 53, 54}}, 3);
+  EXPECT_EQ(choose->getWildRoot(), own);
+  ASSERT_EQ(choose->getCardTypeItems().size(), 2u);
+  EXPECT_EQ(choose->getCardTypeItems()[0]->getParent(), background);
+  EXPECT_EQ(highlighted(), std::vector<int>{0});
+  steps(5.0f);
+  EXPECT_TRUE(chosen(locals.take()).empty()) << "no clock of its own";
+  key(40);
+  key(13);
+  EXPECT_EQ(chosen(locals.take()), Log{"100273 n1 b0"});
+  EXPECT_TRUE(choose->getCardTypeItems().empty());
 }
 
 }  // namespace

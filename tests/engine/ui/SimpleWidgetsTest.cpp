@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ImageFiles.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTextureCache.h"
@@ -124,6 +125,48 @@ TEST_F(SimpleWidgetsTest, TextWidgetsTakeTheirTextsSize) {
   EXPECT_TRUE(atlas->getSize().equals(CCSize(30, 16)));
   atlas->setStringValue("12345");
   EXPECT_TRUE(atlas->getSize().equals(CCSize(50, 16)));
+}
+
+TEST_F(SimpleWidgetsTest, LabelOutlineIsItsRenderersAndSurvivesACopy) {
+  Label* label = Label::create();
+  label->setFontSize(20);
+  label->setText("Hi");
+  const CCSize plain = label->getSize();
+  EXPECT_FALSE(label->isOutlineEnabled());
+  EXPECT_EQ(label->getOutlineSize(), 0);
+  struct Case {
+    ccColor4B color;
+    int size;
+    bool enabled;
+  };
+  const Case kCases[] = {{ccc4(41, 62, 118, 255), 1, true},
+                         {ccc4(184, 49, 0, 255), 2, true},
+                         {ccc4(1, 2, 3, 255), 0, false},
+                         {ccc4(4, 5, 6, 255), -3, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.size);
+    label->enableOutline(c.color, c.size);
+    EXPECT_EQ(label->isOutlineEnabled(), c.enabled);
+    EXPECT_EQ(label->getVirtualRenderer()->isOutlineEnabled(), c.enabled);
+    EXPECT_EQ(label->getOutlineSize(), c.enabled ? c.size : 0);
+    if (c.enabled) {
+      EXPECT_EQ(label->getOutlineColor(), c.color);
+      EXPECT_EQ(label->getVirtualRenderer()->getOutlineColor(), c.color);
+    }
+    // The outline is drawn around the text: the label keeps its text's size.
+    EXPECT_TRUE(label->getSize().equals(plain));
+  }
+  label->enableOutline(ccc4(41, 62, 118, 255), 1);
+  Label* copy = dynamic_cast<Label*>(label->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isOutlineEnabled());
+  EXPECT_EQ(copy->getOutlineColor(), ccc4(41, 62, 118, 255));
+  EXPECT_EQ(copy->getOutlineSize(), 1);
+  label->disableOutline();
+  EXPECT_FALSE(label->isOutlineEnabled());
+  Label* plainCopy = dynamic_cast<Label*>(label->clone());
+  ASSERT_NE(plainCopy, nullptr);
+  EXPECT_FALSE(plainCopy->isOutlineEnabled());
 }
 
 TEST_F(SimpleWidgetsTest, LoadingBarShowsItsPercentFromEitherSide) {

@@ -19,6 +19,7 @@
 #include "engine/core/textures/CCRenderTexture.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/window/GLRenderer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/window/WindowFixture.h"
@@ -127,6 +128,47 @@ TEST_F(WindowDrawingTest, FixtureSceneDrawsEveryNodeKindWhereTheHitTestsPutIt) {
       if (pixelAt(static_cast<float>(x), static_cast<float>(y)).r > 128) ++light;
   EXPECT_GT(light, 40);
   EXPECT_TRUE(colourNear(pixelAt(100 + size.width + 5, 70), kBlue));
+}
+
+TEST_F(WindowDrawingTest, LabelWidgetOutlineRingsItsTextInTheOutlineColour) {
+  // Two white "I"s on blue, the left one with a 2-point red outline. Red shows only around the
+  // outlined text, within two points of its box, and never where the plain label stands.
+  CCScene* scene = sceneOnBlue();
+  ui::TouchGroup* group = ui::TouchGroup::create();
+  scene->addChild(group);
+  ui::Label* labels[2] = {ui::Label::create(), ui::Label::create()};
+  for (int i = 0; i < 2; ++i) {
+    labels[i]->setFontSize(40);
+    labels[i]->setText("II");
+    labels[i]->setAnchorPoint(CCPointZero);
+    labels[i]->setPosition(ccp(60.f + 120.f * i, 100));
+    group->addWidget(labels[i]);
+  }
+  labels[0]->enableOutline(ccc4(255, 0, 0, 255), 2);
+  drawFrame();
+  keepShot("label_outline");
+
+  auto redAndWhite = [this](const ui::Label* label, int margin, int* red, int* white) {
+    *red = *white = 0;
+    const CCSize size = label->getSize();
+    const CCPoint at = label->convertToWorldSpace(CCPointZero);
+    for (int y = static_cast<int>(at.y) - margin; y < static_cast<int>(at.y + size.height) + margin; ++y)
+      for (int x = static_cast<int>(at.x) - margin; x < static_cast<int>(at.x + size.width) + margin; ++x) {
+        const Rgba p = pixelAt(static_cast<float>(x), static_cast<float>(y));
+        if (p.r > 200 && p.g < 60 && p.b < 60) ++*red;
+        if (p.r > 200 && p.g > 200 && p.b > 200) ++*white;
+      }
+  };
+  int red = 0, white = 0;
+  redAndWhite(labels[0], 3, &red, &white);
+  EXPECT_GT(red, 40);
+  EXPECT_GT(white, 20);  // the text stays on top of its outline
+  int redAround = 0, whiteAround = 0;
+  redAndWhite(labels[0], 12, &redAround, &whiteAround);
+  EXPECT_EQ(redAround, red) << "outline drawn further than its size from the text";
+  redAndWhite(labels[1], 3, &red, &white);
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(white, 20);
 }
 
 TEST_F(WindowDrawingTest, LayoutBackgroundsDimTheSceneAndShadeTheirPanels) {
