@@ -27,7 +27,7 @@
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
-#include "RoadWorld.h"
+#include "support/RoadWorld.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"

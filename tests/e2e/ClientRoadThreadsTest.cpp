@@ -14,7 +14,7 @@
 
 #include "GameLogic/NOVA/EventHandlerFixture.h"
 #include "GameLogic/NOVA/LauncherLogin.h"
-#include "RoadWorld.h"
+#include "support/RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Network/CurlHttp/HttpClientsCa.h"

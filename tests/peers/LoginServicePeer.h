@@ -51,6 +51,8 @@ public:
   std::string Base() const { return m_http.Base(); }
   // The CA the client must trust to reach the peer.
   const std::string& CaPem() const { return m_certs.caPem; }
+  // The certificates it serves with; another peer of the same test may serve with them too.
+  const TestCertificates& Certificates() const { return m_certs; }
   // The public key the service serves now.
   std::string PublicPem() const;
   void SetSession(const LoginServiceSession& session);
