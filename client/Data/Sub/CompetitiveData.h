@@ -166,6 +166,8 @@ public:
     return getFightDuanName(fightDuanId, star);
   }
   const FightDuanEntry& getCurFightDuanEntry() const { return findFightDuanEntry(m_iCurFightDuanID, m_iCurFightStar); }
+  // The current tier's entry, whose score points the result board's progress bar marks.
+  const FightDuanEntry& getCurSkillEntry() const { return getCurFightDuanEntry(); }
   std::string getFightDuanName(int32_t tierId, int32_t star) const;
   int32_t getFightDuanOrder(int32_t tierId, int32_t star) const;
   // The tier and star B ends up at when it inherits from A by the display factor of A.
@@ -207,6 +209,14 @@ public:
   int32_t m_nSkillAddition = 0;
   int32_t m_nOtherAddition = 0;
   FightInfo_Competitive m_stFightInfor;
+  // The run's score at which it gains a star (the current tier's iFightScore2AddStar).
+  int32_t m_iFightScore2AddStar = 0;
+  // Ranked games played in all (the fight detail's iTotalGameCnt): 0 for a new player.
+  int32_t m_nTotalGameCnt = 0;
+  // A new season has begun (the fight detail's or the last fight end's report).
+  bool m_bNewFightSeason = false;
+  // The streak bonus by streak length from 1, in hundredths of a percent ("WinningScore").
+  std::map<int32_t, int32_t> m_mapWinningScore;
   // The player's current rank tier.
   int32_t m_iFightDuanValue = 0;
   int32_t m_iCurFightDuanID = 0;

@@ -89,6 +89,11 @@ int CRecipientResultBase::levelPercent(int nLevel, int nExperience) {
   return static_cast<int>(static_cast<int64_t>(nExperience) * 100 / static_cast<int64_t>(record->unExp));
 }
 
+Layout* CRecipientResultBase::loadLayoutFile(const char* szFile) {
+  CWidgetCache* cache = CWidgetCache::getInstance();
+  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(szFile)) : nullptr;
+}
+
 void CRecipientResultBase::registerEvents() {
   subscribeEvent(LM_EV_UIE_GET_INROOM, this, &CRecipientResultBase::onInRoom);
   subscribeEvent(kMsgGameStart, this, &CRecipientResultBase::onGameStartMessage);
@@ -338,6 +343,10 @@ void CRecipientResultBase::doFillBaseValue() {
   LM_LOG(NOVA::LOG_INFO, "GAME", "[doFillBaseValue]: enter!");
   if (!m_pResult) return;
   arrangeLines();
+  fillLines(m_pResult);
+}
+
+void CRecipientResultBase::fillLines(Widget* pParent) {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   int base = store ? store->getInGameUserData()->m_iScoreBeanScale : 0;
   if (base < 1 && store) {
@@ -348,7 +357,7 @@ void CRecipientResultBase::doFillBaseValue() {
   for (int i = 1; i <= 3; ++i) {
     LMPlayerData* player = m_pLinePlayers[i - 1];
     if (!player) continue;
-    Layout* line = findLayout(m_pResult, ("Pnl_Detail" + std::to_string(i)).c_str());
+    Layout* line = findLayout(pParent, ("Pnl_Detail" + std::to_string(i)).c_str());
     std::string name = player->GetNickname();
     StringUtil::cutUtf8StringWithSuffix(name, kNameBudget, "");
     setLabel(line, "Lbl_Name", StringUtil::displayTextOrDash(name));

@@ -84,6 +84,8 @@ public:
   void showBoardAfterSpring();
   void clearResultEffects();
   void doFillBaseValue();
+  // The three lines "Pnl_Detail1" to "Pnl_Detail3" under the parent, as the board's own.
+  void fillLines(cocos2d::ui::Widget* pParent);
   void fillValue();
   void resetBoard();
   void arrangeLines();
@@ -112,6 +114,8 @@ protected:
   static LMPlayerData* playerAt(int nViewChair);
   // The experience as a percentage of the level's amount (integer); 0 without a record.
   static int levelPercent(int nLevel, int nExperience);
+  // A board layout's widget tree from its file; null when it cannot be made.
+  static cocos2d::ui::Layout* loadLayoutFile(const char* szFile);
   // Plays a UI animation of a layout file through the scene that shows this board.
   void playLayoutAnimation(const char* szLayoutFile, const char* szAnimation);
   // The effect sprite on the hook image of the layout, under the tag, running its timeline.

@@ -59,15 +59,8 @@ constexpr int kMultipleKinds = 6;
 
 std::string lineName(int nLine) { return "Pnl_Detail" + std::to_string(nLine + 1); }
 
-void setText(Widget* pWidget, const std::string& text) {
-  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget))
-    label->setText(text);
-  else if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(pWidget))
-    font->setText(text.c_str());
-}
-
 void setNamedText(Widget* pParent, const char* szName, const std::string& text) {
-  setText(FindNamedWidget(pParent, szName), text);
+  tablewidgets::SetLabelText(FindNamedWidget(pParent, szName), text);
 }
 
 LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
@@ -122,15 +115,9 @@ const char* CRecipientResultNormal::getResultJsonName(bool bWin) const {
   return bWin ? kWinLayoutName : kLoseLayoutName;
 }
 
-Layout* CRecipientResultNormal::loadWinLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kWinLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultNormal::loadWinLayout() { return loadLayoutFile(kWinLayoutFile); }
 
-Layout* CRecipientResultNormal::loadLoseLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kLoseLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultNormal::loadLoseLayout() { return loadLayoutFile(kLoseLayoutFile); }
 
 void CRecipientResultNormal::onResultSaved() {
   if (!prepareBoard()) {
@@ -346,14 +333,14 @@ void CRecipientResultNormal::fillMultiDetail() {
   int64_t common = 1;
   for (int k = 0; k < kMultipleKinds; ++k) {
     const int32_t value = detail.astDetail[k].TypeCount;
-    setText(m_pMultiLabels[k], value > 1 ? "x" + std::to_string(value) : "--");
+    tablewidgets::SetLabelText(m_pMultiLabels[k], value > 1 ? "x" + std::to_string(value) : "--");
     common *= value;
   }
   if (m_pNameLabel) {
     std::string name = StringUtil::displayTextOrDash(self->GetNickname());
     StringUtil::cutUtf8StringWithSuffix(name, kNameBudget, "");
-    setText(m_pNameLabel, name);
-    setText(m_pSummaryLabels[0], std::to_string(common));
+    tablewidgets::SetLabelText(m_pNameLabel, name);
+    tablewidgets::SetLabelText(m_pSummaryLabels[0], std::to_string(common));
   }
   bool lordFound = false;
   int64_t lordMulti = 1;
@@ -363,15 +350,16 @@ void CRecipientResultNormal::fillMultiDetail() {
     lordFound = true;
     lordMulti = player->m_eMulti;
   }
-  setText(m_pSummaryLabels[1], lordFound || self->m_n64Multi != 0 ? "x" + std::to_string(lordMulti) : "x0");
-  setText(m_pSummaryLabels[3], std::to_string(static_cast<int32_t>(self->m_n64Multi)));
+  tablewidgets::SetLabelText(m_pSummaryLabels[1],
+                             lordFound || self->m_n64Multi != 0 ? "x" + std::to_string(lordMulti) : "x0");
+  tablewidgets::SetLabelText(m_pSummaryLabels[3], std::to_string(static_cast<int32_t>(self->m_n64Multi)));
   if (self->m_n64Multi <= 0) {
-    setText(m_pSummaryLabels[2], "x0");
+    tablewidgets::SetLabelText(m_pSummaryLabels[2], "x0");
     return;
   }
   const int64_t divisor = (common == 0 ? 1 : common) * (lordMulti == 0 ? 1 : lordMulti);
   const int64_t own = std::max<int64_t>(self->m_n64Multi / divisor, 1);
-  setText(m_pSummaryLabels[2], "x" + std::to_string(own));
+  tablewidgets::SetLabelText(m_pSummaryLabels[2], "x" + std::to_string(own));
 }
 
 Widget* CRecipientResultNormal::detailPopup() const { return FindNamedWidget(m_pResult, kDetailPopup); }

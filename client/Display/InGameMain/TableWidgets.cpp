@@ -16,6 +16,8 @@
 #include "Source/GUI/LMButton.h"
 #include "Source/GUI/TipsDialog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LabelBMFont.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
@@ -66,6 +68,13 @@ void SendLocal(int nEventID, LMFramework::LMEventParam* pParam) {
 void ResetClockAndPauseTotal() {
   CSingClockGroup::getInstance()->reset();
   SendLocal(LM_EV_LOCAL_UI_CLOCKS_RESET);
+}
+
+void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text) {
+  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget))
+    label->setText(text);
+  else if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(pWidget))
+    font->setText(text.c_str());
 }
 
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem) {

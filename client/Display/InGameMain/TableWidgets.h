@@ -1,9 +1,10 @@
 // Small steps the table panels share: wiring a handler to a button found by name, showing a
 // widget that may be missing (logged), the window flash command, the turn clock's reset with the
-// total-timer pause, a voice of a seat and the show-cards skill's multiples.
+// total-timer pause, a voice of a seat, the show-cards skill's multiples and a label's text.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -43,6 +44,8 @@ void ResetClockAndPauseTotal();
 // The normal, pressed and hover pictures "image/UI/playing_pc/buttonImage/<stem>_Normal_playing.png",
 // "..._Click_..." and "..._Mouseover_..." on a button (the hover one on a custom button only).
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem);
+// The text of a label or a bitmap-font label; any other widget (or none) is left alone.
+void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text);
 // A voice of the seat (music kind 1).
 void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
 // The show-cards multiples of a skill: the list of the skill table's record keyed (skill, 4),

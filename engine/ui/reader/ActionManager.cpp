@@ -338,6 +338,12 @@ std::string ActionManager::findFileOfAction(const char* actionName) const {
   return std::string();
 }
 
+void ActionManager::stopActionsByFile(const char* fileName) {
+  auto it = m_actions.find(keyOf(fileName));
+  if (it == m_actions.end()) return;
+  for (ActionObject* action : it->second) action->stop();
+}
+
 void ActionManager::releaseActionsByFile(const char* fileName) {
   auto it = m_actions.find(keyOf(fileName));
   if (it == m_actions.end()) return;

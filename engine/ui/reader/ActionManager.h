@@ -191,6 +191,8 @@ public:
                                  SEL_ActionObjectEvent callback);
   // The key of the first layout (in key order) that has a timeline of that name; "" for none.
   std::string findFileOfAction(const char* actionName) const;
+  // Stops every timeline of the layout where it is; each forgets its listener.
+  void stopActionsByFile(const char* fileName);
   // Stops and drops every timeline of the layout.
   void releaseActionsByFile(const char* fileName);
   void releaseActions();

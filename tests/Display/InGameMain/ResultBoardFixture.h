@@ -26,6 +26,7 @@
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/ResManager/AnimationManager.h"
+#include "engine/core/base/CCArray.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"

@@ -35,6 +35,8 @@
 #include "Display/InGameMain/RecipientOrderEx.h"
 #include "Display/InGameMain/RecipientPlayerCards.h"
 #include "Display/InGameMain/RecipientReplay.h"
+#include "Display/InGameMain/RecipientResultCompetitive.h"
+#include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
 #include "Display/InGameMain/RecipientShowWild.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
@@ -154,9 +156,16 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
   tips->init(pProvider);
   pProvider->addRecipient(tips);
-  // The result board of the mode (so far the normal rooms'), the opponents' hands laid open at
-  // the result, the table's cards drawn again after a re-entry.
+  // The result board of the mode (so far the normal and the ranked rooms', the ranked one with
+  // its newbie guide), the opponents' hands laid open at the result, the table's cards drawn
+  // again after a re-entry.
   if (mode == GameSceneMode::Normal) AddPanel<NDisplay::CRecipientResultNormal>(pProvider);
+  if (mode == GameSceneMode::Competitive) {
+    AddPanel<NDisplay::CRecipientResultCompetitive>(pProvider);
+    auto* guide = new NDisplay::CRecipientCompetitiveNewbie();
+    guide->init(pProvider);
+    pProvider->addRecipient(guide);
+  }
   AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
   AddPanel<NDisplay::CRecipientReplay>(pProvider);
   if (mode != GameSceneMode::Challenge) {

@@ -1,6 +1,7 @@
 // The lobby's recipients in their creation order.
 #include "Source/Scene/Main/LobbyRecipients.h"
 
+#include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/Logic/Provider.h"
 
 namespace LobbyRecipients {
@@ -89,7 +90,7 @@ const Entry kEntries[] = {
     {"class NDisplay::LMSelectPlayRoomNew", &Plain, Step::kFirstEnter},
     {"class NDisplay::CRecipientOuterMatchView", &Plain, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayCompetitive", &Plain, Step::kFirstEnter},
-    {"class NDisplay::CRecipientCompetitiveNewbie", &Plain, Step::kFirstEnter},
+    {"class NDisplay::CRecipientCompetitiveNewbie", &Own<NDisplay::CRecipientCompetitiveNewbie>, Step::kFirstEnter},
 };
 
 }  // namespace
