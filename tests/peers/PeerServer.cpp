@@ -269,7 +269,8 @@ int CGamePeer::TakePreamble(const std::string& inbox) {
 std::string CGamePeer::LoginAnswerPara(const LoginAnswer& answer) {
   std::string body;
   Put32(body, static_cast<uint32_t>(answer.result));
-  Put16(body, 0);  // no result text
+  Put16(body, static_cast<uint16_t>(answer.text.size()));
+  body += answer.text;
   Put32(body, answer.values[0]);
   Put16(body, static_cast<uint16_t>(answer.values[1]));
   Put32(body, answer.values[2]);

@@ -142,6 +142,7 @@ public:
   // a refused one may carry the lock (extra 10009). cutAt, when not 0, ends the para after that many bytes (its length field says so).
   struct LoginAnswer {
     int32_t result = 0;
+    std::string text;  // the result text (a refusal's reason)
     uint32_t dialogId = 0;
     int16_t tableId = -1;
     int32_t playerId = 0;

@@ -7,6 +7,8 @@
 #include "GameLogic/Logic/BehaviorChallenge.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
 #include "GameLogic/Logic/BehaviorEnroll.h"
+#include "GameLogic/Logic/BehaviorEnterRoom.h"
+#include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
@@ -99,6 +101,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorSetting::kUnitName) return new CBehaviorSetting();
   if (unitName == CBehaviorStatistic::kUnitName) return new CBehaviorStatistic();
   if (unitName == CBehaviorSysInfoCheck::kUnitName) return new CBehaviorSysInfoCheck();
+  if (unitName == CBehaviorOuterRoom::kUnitName) return new CBehaviorOuterRoom();
+  if (unitName == ::CBehaviorEnterRoom::kUnitName) return new ::CBehaviorEnterRoom();
   return nullptr;
 }
 
