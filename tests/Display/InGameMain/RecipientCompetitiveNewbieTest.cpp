@@ -13,7 +13,26 @@ protected:
     RankedBoardFixture::SetUp();
     LMPlayerConfigManager::getInstance()->initSections();  // nothing seen yet
     competitive()->m_nTotalGameCnt = 0;                    // a new ranked player
+    saving.subscribe(100176, &saves);
   }
+  // The section stores asked of the server-access behaviour, as "100176 n<section>".
+  class SaveEar : public IEventHandler {
+  public:
+    void subscribe(int id, Log* heard) {
+      m_heard = heard;
+      subscribeEvent(id, this, &SaveEar::onEvent);
+    }
+    int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
+      auto* p = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+      m_heard->push_back(std::to_string(nEventID) + " n" + std::to_string(p ? p->nParam1 : -1));
+      return 0;
+    }
+
+  private:
+    Log* m_heard = nullptr;
+  };
+  Log saves;
+  SaveEar saving;
   static bool marker(int key) { return LMPlayerConfigManager::getInstance()->getValue(1, key, false); }
   static void send(int id, int value) {
     LMFramework::LMEventParamBase param;
@@ -78,6 +97,7 @@ TEST_F(RecipientCompetitiveNewbieTest, RoomSelectionStepsChainAsTheMaskCloses) {
   EXPECT_EQ(takeMasks(), Log{}) << "the chain ends";
   EXPECT_EQ(sequence(), Log{}) << "no hand-back after step 3";
   EXPECT_EQ(takeRequests(), (Log{"stat 29100 29111", "stat 29100 29112", "stat 29100 29113"}));
+  EXPECT_EQ(saves, (Log{"100176 n1"})) << "the newbie section stored once, when the marker was set";
   // A resize sends the step again, without a statistic.
   send(100632, 2);
   EXPECT_EQ(takeMasks(), Log{maskOf(2, "Pnl_Select_Guid02", 3, 404)});

@@ -413,3 +413,136 @@ TEST_F(RecipientResultCompetitiveTest, OneShowingPerResultAndCloseReleasesBarAnd
 }
 
 }  // namespace
+
+namespace {
+
+using rankedboard::Log;
+
+class RankedBoardButtonsTest : public rankedboard::RankedBoardFixture {
+protected:
+  // A shown board at its end state (skipped), the requests heard so far dropped.
+  void shownAndSkipped(bool win) {
+    rankedResult(win, win ? 60 : 0);
+    toShownBoard();
+    clickOn(onBoard("Pnl_Layout"));
+    takeRequests();
+  }
+};
+
+TEST_F(RankedBoardButtonsTest, ContentAndDetailButtonsSwapAndReport) {
+  atRankedTable();
+  shownAndSkipped(true);
+  clickOn(onBoard("CBtn_Down"));
+  EXPECT_TRUE(shownOnBoard("Pnl_Content01"));
+  EXPECT_FALSE(shownOnBoard("Pnl_Content02"));
+  EXPECT_TRUE(shownOnBoard("CBtn_Up"));
+  EXPECT_FALSE(shownOnBoard("CBtn_Down"));
+  clickOn(onBoard("CBtn_Up"));
+  EXPECT_FALSE(shownOnBoard("Pnl_Content01"));
+  EXPECT_TRUE(shownOnBoard("CBtn_Down"));
+  clickOn(onBoard("Btn_DrawDown"));
+  EXPECT_TRUE(shownOnBoard("Btn_PutUp"));
+  EXPECT_FALSE(shownOnBoard("Btn_DrawDown"));
+  clickOn(onBoard("Btn_PutUp"));
+  EXPECT_TRUE(shownOnBoard("Btn_DrawDown"));
+  EXPECT_EQ(takeRequests(), (Log{"stat 29000 29019", "stat 29000 29018", "stat 29000 29032"}))
+      << "the draw-down reports nothing";
+  // Hovering the start button sounds but reports nothing.
+  moveOnto(onBoard("Btn_Start"));
+  moveAway();
+  EXPECT_EQ(takeRequests(), Log{});
+  // The window restored: the put-up handlers run as if released.
+  clickOn(onBoard("CBtn_Down"));
+  takeRequests();
+  CEventManager::GetInstancePtr()->SendEvent(100348, nullptr);
+  step();
+  EXPECT_FALSE(shownOnBoard("Pnl_Content01"));
+  EXPECT_TRUE(shownOnBoard("CBtn_Down"));
+  EXPECT_EQ(takeRequests(), (Log{"stat 29000 29032", "stat 29000 29034", "stat 29000 29018"}));
+  // Not while the board is closed.
+  clickOn(onBoard("Btn_Start"));
+  takeRequests();
+  CEventManager::GetInstancePtr()->SendEvent(100348, nullptr);
+  step();
+  EXPECT_EQ(takeRequests(), Log{});
+}
+
+TEST_F(RankedBoardButtonsTest, CloseEndsTheRunOnlyWithoutHearts) {
+  atRankedTable();
+  for (int hearts : {2, 1}) {
+    SCOPED_TRACE(hearts);
+    fight().iCurHeart = hearts;  // one lost this round
+    shownAndSkipped(false);
+    locals.take();
+    clickOn(onBoard("Btn_Close"));
+    EXPECT_FALSE(board->getResultLayout()->isVisible());
+    EXPECT_EQ(round()->m_nLastRoundEndClicked, 0);
+    Log expected = {"stat 29000 29026"};
+    if (hearts == 1) expected.push_back("end 1 0");
+    EXPECT_EQ(takeRequests(), expected);
+  }
+}
+
+TEST_F(RankedBoardButtonsTest, LoseFillShowsTheStreakBreakAndTheLines) {
+  atRankedTable();
+  seat(0)->SetNickname("Player");
+  seat(1)->SetNickname("Landlord");
+  seat(1)->m_bLord = true;
+  for (int last : {0, 3}) {
+    SCOPED_TRACE(last);
+    lastStreak = last;
+    rankedResult(false, 0);
+    EXPECT_EQ(visibleIn("Pnl_CurtainLose", "Img_Fail"), last == 0);
+    EXPECT_EQ(visibleIn("Pnl_CurtainLose", "Img_BreakContinueWin"), last >= 1);
+    EXPECT_EQ(textIn("Pnl_CurtainLose", "LabBMF_Score"), "1000");
+    EXPECT_EQ(textIn("Pnl_CurtainLose", "LabBMF_CurGetScore"), "+0");
+    EXPECT_EQ(textIn("Pnl_CurtainLose", "Lbl_GainBean"), "-100") << "no sign added";
+    cocos2d::ui::Widget* first = onBoard("Pnl_CurtainLose")->getOffspringByName("Pnl_Detail1");
+    EXPECT_EQ(textOf(first->getOffspringByName("Lbl_Name")), "Player");
+    EXPECT_EQ(textOf(first->getOffspringByName("Lbl_Multi")), "x2");
+    board->afterClose();
+  }
+}
+
+TEST_F(RankedBoardButtonsTest, RelivePriceFollowsTheRelivesMade) {
+  struct Case {
+    std::vector<int32_t> prices;
+    int relivesMade;
+    const char* shown;
+  };
+  const Case cases[] = {{{10, 20}, 0, "10"}, {{10, 20}, 1, "20"}, {{10, 20}, 5, "20"}, {{}, 0, "999"}};
+  atRankedTable();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    competitive()->m_vecReliveDiamond = c.prices;
+    fight().iCurHeart = 1;
+    fight().iReliveCount = c.relivesMade;
+    fight().iMaxReliveCount = 9;
+    fight().iTotalReliveCnt = 3;
+    shownAndSkipped(false);
+    ASSERT_TRUE(shownOnBoard("Btn_Relive"));
+    EXPECT_EQ(textIn("Btn_Relive", "Lab_DiamondNum"), c.shown);
+    board->afterClose();
+  }
+  // No relive left: no button.
+  fight().iCurHeart = 1;
+  fight().iReliveCount = 9;
+  shownAndSkipped(false);
+  EXPECT_FALSE(shownOnBoard("Btn_Relive"));
+  EXPECT_TRUE(visibleIn("Pnl_Buttons", "Pnl_ForceEnd"));
+}
+
+TEST_F(RankedBoardButtonsTest, TheRankedTableListsTheBoardAndTheGuide) {
+  panels = [](NDisplay::CProvider* provider, GameSceneMode mode) { GameSceneServices::addTablePanels(provider, mode); };
+  ASSERT_NE(sitDown(5), nullptr);
+  auto* provider = dynamic_cast<NDisplay::CProvider*>(director()->getRunningScene());
+  ASSERT_NE(provider, nullptr);
+  Log names;
+  for (NDisplay::IRecipient* recipient : provider->getRecipients()) names.push_back(recipient->getName());
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  ASSERT_LT(at("class NDisplay::CRecipientResultCompetitive"), static_cast<long>(names.size()));
+  EXPECT_EQ(at("class NDisplay::CRecipientCompetitiveNewbie"), at("class NDisplay::CRecipientResultCompetitive") + 1);
+  EXPECT_EQ(at("class NDisplay::CRecipientResultNormal"), static_cast<long>(names.size())) << "not the normal board";
+}
+
+}  // namespace
