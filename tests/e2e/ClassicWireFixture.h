@@ -291,6 +291,7 @@ protected:
     NovaGameService::SetLoginObjectMaker(nullptr);
     LMDataManager* s = store();
     s->getOuterGameData()->m_vecSceneData.clear();
+    s->getOuterGameData()->m_SessionCfg = SESSION_CFG();
     s->getInGameUserData()->Reset();
     s->getRoundData()->Reset();
     s->getCardManager()->Reset();

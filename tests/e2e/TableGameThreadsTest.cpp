@@ -18,6 +18,9 @@
 
 #include "ClassicWireFixture.h"
 #include "Data/Sub/AvatarBaseData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "GameLogic/Logic/BehaviorOuterRoom.h"
+#include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
 #include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
@@ -518,6 +521,61 @@ void TableGameTest::PlayTheTableHand() {
 }
 
 TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) { PlayTheTableHand(); }
+
+// The lobby's quick start to the table: the recommendation picks the room the beans suit, the
+// outer-room unit enters it (the loading event, a quick entry with the client-information
+// extra), the table's unit manager takes over and the table scene runs.
+TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
+  ASSERT_NE(logic, nullptr);
+  constexpr int32_t kDearScene = 11;
+  LMOuterGameData* outer = store()->getOuterGameData();
+  LMOneSceneData dear = outer->m_vecSceneData[0];
+  dear.unSceneID = kDearScene;
+  dear.n64BeanPromoLow = 1000000;
+  outer->m_vecSceneData.push_back(dear);
+  outer->m_vecSceneData[0].n64BeanPromoUp = -1;
+  outer->m_vecSceneData[0].u64BeanUp = -1;
+  SESSION_CFG& cfg = outer->m_SessionCfg;
+  cfg.vecSessionBtnCfg.resize(1);
+  cfg.vecSessionBtnCfg[0].vecRoomCfg = {{true, kDearScene}, {true, static_cast<int32_t>(kScene)}};
+  cfg.vecModeBtnCfg.resize(1);
+  cfg.vecModeBtnCfg[0].vecSessionBtnCfgPtr = {&cfg.vecSessionBtnCfg[0]};
+  outer->m_nCurSelectPlayModeIndex = 0;
+  outer->m_nCurSelectGameType = 1;
+  store()->GetSelfPlayer()->m_n64Bean = 5000;
+  directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
+  gamePeer.AnswerRoomEntry(RoomAnswer(0));
+  LMFramework::CLogicUnitManagerBase* lobby = logic->getCurrentUnitManager();
+  auto* outerRoom =
+      dynamic_cast<NLogic::CBehaviorOuterRoom*>(logic->findLogicUnit(NLogic::CBehaviorOuterRoom::kUnitName));
+  ASSERT_NE(outerRoom, nullptr);
+  struct Loading : IEventHandler {
+    Loading() { subscribeEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, this, &Loading::on); }
+    int on(int, LMFramework::LMEventParam*) { return ++count, 0; }
+    int count = 0;
+  } loading;
+
+  EXPECT_EQ(outerRoom->getRecommandSceneName(), dear.strSceneName);
+  EXPECT_EQ(outer->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
+  outerRoom->doInSession();
+  EXPECT_EQ(loading.count, 1);
+  ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
+  EXPECT_NE(logic->getCurrentUnitManager(), lobby);
+  EXPECT_EQ(store()->getInGameUserData()->getSceneID(), static_cast<int>(kScene));
+  // The room login carried the client-information extra (beside the SDK's own).
+  std::vector<uint16_t> extras;
+  for (const PeerPacket& p : gamePeer.Requests()) {
+    if (p.msgId != 15801) continue;
+    auto login = std::make_unique<NOVAPARA::CRequestLoginRZPara>();
+    ASSERT_EQ(login->Unpack(p.para.data(), static_cast<int16_t>(p.para.size())), 0);
+    for (int i = 0; i < login->nTLVNum; ++i) extras.push_back(login->astTLVs[i].type());
+  }
+  EXPECT_EQ(std::count(extras.begin(), extras.end(), NovaGameService::kClientTransInfoType), 1) << extras.size();
+  EXPECT_EQ(std::count(extras.begin(), extras.end(), 4), 0);  // no ticket record: a quick entry
+  m_manager->replaceScene(LMGameScene::kSceneName);
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
+  ASSERT_NE(watcher, nullptr);
+}
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
 // deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as

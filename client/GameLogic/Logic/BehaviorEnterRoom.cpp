@@ -24,7 +24,8 @@ void SendRoomChangeEnd(int stage, bool success) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = stage;
   param.bParam1 = success;
-  if (CEventManager* events = CEventManager::GetInstancePtr()) events->DispatchEvent(LM_EV_UI_ENTERROOM_FROM_INGAME_RSP, &param);
+  if (CEventManager* events = CEventManager::GetInstancePtr())
+    events->DispatchEvent(LM_EV_UI_ENTERROOM_FROM_INGAME_RSP, &param);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ void CBehaviorEnterRoom::enterRoomFromInRoom(uint32_t unSceneId) {
   LMOuterGameData* outer = EnterRoomStore()->getOuterGameData();
   outer->m_bIsEnterRoomFromInRoom = true;
   outer->m_nWantToEnterSceneID = static_cast<int32_t>(unSceneId);
-  if (NovaGameService* facade = NovaGameService::GetInstancePtr()) facade->LeaveRoom(NLogic::CBehaviorOuterRoom::kLeaveRoomArg);
+  if (NovaGameService* facade = NovaGameService::GetInstancePtr())
+    facade->LeaveRoom(NLogic::CBehaviorOuterRoom::kLeaveRoomArg);
 }
 
 int CBehaviorEnterRoom::onLeaveRoomResponse(int, LMFramework::LMEventParam* pParam) {

@@ -128,8 +128,8 @@ void CBehaviorOuterRoom::doInSession() {
       param.strParam1 = "豆子太多啦，";
       const LMOneSceneData* selected = outer->getSceneDataBySceneID(sceneId);
       if (selected != nullptr && LMDataManager::isCompetitiveMode(selected->nPlayMode)) {
-        const int better = getRecommandSceneIDByModeIndexAndPlayMode(
-            1, LMDataManager::getModeCategory(selected->nPlayMode), nullptr);
+        const int better =
+            getRecommandSceneIDByModeIndexAndPlayMode(1, LMDataManager::getModeCategory(selected->nPlayMode), nullptr);
         if (const LMOneSceneData* scene = outer->getSceneDataBySceneID(better)) param.strParam1 += scene->strSceneName;
         param.strParam2 = "更适合您的水平哦";
       } else {
@@ -197,12 +197,14 @@ void CBehaviorOuterRoom::EnterGame(uint32_t unSceneId, int16_t shLifeStyle) {
     NOVAPARA::NOVATLV record;
     record.setValue(kTicketKeyType, buffer, static_cast<uint16_t>(used));
     NOVAPARA::NOVATLV* records[] = {&record};
-    if (facade != nullptr) facade->EnterRoomDirect(table->m_shSvrID, table->m_shRoomID, 1, records, kDirectEntryIntervalMs);
+    if (facade != nullptr)
+      facade->EnterRoomDirect(table->m_shSvrID, table->m_shRoomID, 1, records, kDirectEntryIntervalMs);
     return;
   }
   if (shLifeStyle == kLifeStyleFriends) return;
   table->setSceneID(static_cast<int32_t>(unSceneId));
-  if (facade != nullptr) facade->EnterRoomByQuick(unSceneId, kQuickEntryMode, 0, nullptr, nullptr, 0, kQuickEntryIntervalMs);
+  if (facade != nullptr)
+    facade->EnterRoomByQuick(unSceneId, kQuickEntryMode, 0, nullptr, nullptr, 0, kQuickEntryIntervalMs);
 }
 
 void CBehaviorOuterRoom::onEnterRoomFail(int code, const std::string& text) {

@@ -31,14 +31,14 @@ namespace {
 using Calls = std::vector<std::string>;
 using NLogic::CBehaviorOuterRoom;
 
-constexpr int32_t kClassic = 9;      // classic, beans 1000 to 100000, recommended 1000 to 50000
-constexpr int32_t kClassicRich = 10; // classic, recommended from 50000 without bound
-constexpr int32_t kRanked = 31;      // ranked (mode 27), any beans
-constexpr int32_t kRankedLow = 32;   // ranked, beans up to 2000
-constexpr int32_t kBeanPool = 40;    // bean pool (mode 28)
-constexpr int32_t kSmall = 12;       // classic, recommended below 1000
-constexpr int32_t kHidden = 13;      // classic, recommended below 1000, its button hidden
-constexpr int32_t kNoTable = 50;     // a mode without a table of its own: the lobby stays current
+constexpr int32_t kClassic = 9;       // classic, beans 1000 to 100000, recommended 1000 to 50000
+constexpr int32_t kClassicRich = 10;  // classic, recommended from 50000 without bound
+constexpr int32_t kRanked = 31;       // ranked (mode 27), any beans
+constexpr int32_t kRankedLow = 32;    // ranked, beans up to 2000
+constexpr int32_t kBeanPool = 40;     // bean pool (mode 28)
+constexpr int32_t kSmall = 12;        // classic, recommended below 1000
+constexpr int32_t kHidden = 13;       // classic, recommended below 1000, its button hidden
+constexpr int32_t kNoTable = 50;      // a mode without a table of its own: the lobby stays current
 constexpr int16_t kLockServer = 12;
 constexpr int16_t kLockRoom = 5;
 
@@ -222,7 +222,8 @@ protected:
         found.push_back("undecodable");
         continue;
       }
-      for (int i = 0; i < login->nTLVNum && i < static_cast<int>(sizeof login->astTLVs / sizeof login->astTLVs[0]); ++i) {
+      for (int i = 0; i < login->nTLVNum && i < static_cast<int>(sizeof login->astTLVs / sizeof login->astTLVs[0]);
+           ++i) {
         const NOVAPARA::NOVATLV& tlv = login->astTLVs[i];
         if (tlv.type() == type) found.push_back(std::string(tlv.value(), tlv.length()));
       }
@@ -246,17 +247,35 @@ TEST_F(RoomEntryTest, SelectedSceneIsEnteredOrRefusedWithTheRightEvent) {
     const char* dialog2;
     int dialogKind;
     Calls neighbourCalls;
-    bool quickEntry;          // the directory heard a recommendation request
+    bool quickEntry;  // the directory heard a recommendation request
     int32_t selectedAfter;
   };
   const Case kCases[] = {
       {"plain", kClassic, 5000, 3, {LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING}, "", "", 0, {}, true, kClassic},
       {"ranked", kRanked, 5000, 3, {}, "", "", 0, {"enrol 31 0"}, false, kRanked},
       {"ranked, power 2", kRanked, 5000, 2, {LM_EV_UI_SHOW_BUY_POWER}, "", "", 0, {}, false, kRanked},
-      {"too many beans", kClassic, 200000, 3, {LM_EV_LOCAL_UI_SHOW_DIALOG},
-       "豆子太多啦，Rich", "更适合您的水平哦，现在就去吧", 33, {}, false, kClassicRich},
-      {"too many beans, ranked", kRankedLow, 5000, 3, {LM_EV_LOCAL_UI_SHOW_DIALOG},
-       "豆子太多啦，Ranked", "更适合您的水平哦", 33, {}, false, kRankedLow},
+      {"too many beans",
+       kClassic,
+       200000,
+       3,
+       {LM_EV_LOCAL_UI_SHOW_DIALOG},
+       "豆子太多啦，Rich",
+       "更适合您的水平哦，现在就去吧",
+       33,
+       {},
+       false,
+       kClassicRich},
+      {"too many beans, ranked",
+       kRankedLow,
+       5000,
+       3,
+       {LM_EV_LOCAL_UI_SHOW_DIALOG},
+       "豆子太多啦，Ranked",
+       "更适合您的水平哦",
+       33,
+       {},
+       false,
+       kRankedLow},
       {"too few beans", kClassic, 10, 3, {LM_EV_UTE_SHOW_SHOP_ROUND}, "", "", 0, {}, false, kClassic},
       {"no scene", 0, 5000, 3, {LM_EV_LOCAL_UI_SHOW_DIALOG}, "no such scene", "", 0, {}, false, 0},
       {"unknown scene", 77, 5000, 3, {LM_EV_LOCAL_UI_SHOW_DIALOG}, "no such scene", "", 0, {}, false, 77},
