@@ -47,7 +47,7 @@ function(lm_resources)
             --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
     DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
             "${LM_RESOURCE_SOURCE}/sounds.desc" "${LM_RESOURCE_SOURCE}/effects.desc"
-            "${LM_RESOURCE_SOURCE}/skeletons.desc"
+            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc"
     COMMENT "Generating the client's resources"
     VERBATIM)
   add_custom_target(lm_resources ALL DEPENDS ${_outputs})

@@ -16,6 +16,11 @@ Writes, under DIR (the program's resource root in the build tree):
     with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
   - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
     platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
+  - every bitmap font of resources/fonts.desc: its glyphs drawn with the font file into one page
+    picture beside it, and the font description (the text form engine/core/label/CCLabelBMFont.h
+    reads); a bitmap-font label of a layout names one of these fonts as its picture;
+  - the character map of every atlas label of a layout: the characters from its first one
+    ("startCharMap", "0" when absent) through "9" and ":" in cells of its item size;
   - the program icon, the layout list "KeyFilesAll.ctt" and the file-check table
     "GameFileCheck.ini" the client reads at start, and the manifest (every written file, one
     per line).
@@ -476,9 +481,10 @@ def spread_tree(parent):
 class Picture:
     def __init__(self, name, size, label, style, origin):
         self.name, self.size, self.label, self.style, self.origin = name, size, label, style, origin
+        self.cell = None  # an atlas label's character map: the size of one character's cell
 
 
-STYLES = {"box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop"}
+STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop"}
 
 
 def description_lines(path):
@@ -563,6 +569,87 @@ def parse_effects(path):
             raise DescriptionError(path, number, "colour values are 0 to 255")
         effects.append((safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra))
     return effects
+
+
+# ---------------------------------------------------------------------------- bitmap fonts
+
+class BitmapFont:
+    """A bitmap font of fonts.desc: the file the layouts name, the pixel size, the colour of its
+    glyphs and of their outline (None: none), and the characters it holds."""
+
+    def __init__(self, path, size, colour, outline, chars, line):
+        self.path, self.size, self.colour, self.outline, self.chars, self.line = (
+            path, size, colour, outline, chars, line)
+
+    def page(self):
+        return os.path.splitext(self.path)[0] + ".png"
+
+
+def parse_fonts(path):
+    """resources/fonts.desc: PATH.fnt SIZE R G B [outline R G B] CHARACTERS (one word)."""
+    fonts = {}
+    form = "'PATH.fnt SIZE R G B [outline R G B] CHARACTERS'"
+    for number, _, words in description_lines(path):
+        if len(words) not in (6, 10) or not words[0].endswith(".fnt"):
+            raise DescriptionError(path, number, form)
+        if len(words) == 10 and words[5] != "outline":
+            raise DescriptionError(path, number, form)
+        size = need_numbers(path, number, words[1:2], 1, "font", True)[0]
+        if not 6 <= size <= 128:
+            raise DescriptionError(path, number, "a font's size is 6 to 128 pixels")
+        colours = need_numbers(path, number, words[2:5] + words[6:9], 6 if len(words) == 10 else 3, "font", True)
+        if any(not 0 <= c <= 255 for c in colours):
+            raise DescriptionError(path, number, "colour values are 0 to 255")
+        chars = words[-1]
+        if len(set(chars)) != len(chars) or any(c.isspace() for c in chars):
+            raise DescriptionError(path, number, "the characters are one word, each once")
+        name = safe_relative(path, number, words[0])
+        if name in fonts:
+            raise DescriptionError(path, number, f"{name} is described twice")
+        fonts[name] = BitmapFont(name, int(size), tuple(int(c) for c in colours[:3]),
+                                 tuple(int(c) for c in colours[3:]) or None, chars, number)
+    return fonts
+
+
+def font_files(painter, font):
+    """The page picture and the font description of a bitmap font: every glyph drawn in the
+    font's colour (with its outline around it) at its pixel size, placed on shelves."""
+    face = painter.font(font.size)
+    stroke = 1 if font.outline else 0
+    ascent, descent = face.getmetrics()
+    glyphs = []
+    for ch in font.chars:
+        left, top, right, bottom = face.getbbox(ch, anchor="la", stroke_width=stroke)
+        image = painter.Image.new("RGBA", (max(1, right - left), max(1, bottom - top)), (0, 0, 0, 0))
+        draw = painter.ImageDraw.Draw(image)
+        draw.text((-left, -top), ch, font=face, anchor="la", fill=font.colour + (255,), stroke_width=stroke,
+                  stroke_fill=(font.outline or font.colour) + (255,))
+        advance = int(round(face.getlength(ch))) + 2 * stroke
+        glyphs.append((ch, image, left, top, advance))
+    boxes = [Picture(str(i), g[1].size, None, "box", "") for i, g in enumerate(glyphs)]
+    places, size = pack(boxes)
+    page = painter.Image.new("RGBA", size, (0, 0, 0, 0))
+    lines = [f'info face="{os.path.basename(os.path.splitext(font.path)[0])}" size={font.size} bold=0 italic=0 '
+             'charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1',
+             f"common lineHeight={ascent + descent} base={ascent} scaleW={size[0]} scaleH={size[1]} pages=1 packed=0",
+             f'page id=0 file="{os.path.basename(font.page())}"',
+             f"chars count={len(glyphs)}"]
+    for i, (ch, image, left, top, advance) in enumerate(glyphs):
+        x, y = places[str(i)]
+        page.paste(image, (x, y))
+        lines.append(f"char id={ord(ch)} x={x} y={y} width={image.size[0]} height={image.size[1]} xoffset={left} "
+                     f"yoffset={top} xadvance={advance} page=0 chnl=15")
+    return page, "\n".join(lines) + "\n"
+
+
+def charmap_picture(painter, picture):
+    """An atlas label's character map: one cell of the item size per character, in order."""
+    (w, h), chars = picture.cell, picture.label
+    image = painter.Image.new("RGBA", (w * len(chars), h), (0, 0, 0, 0))
+    draw = painter.ImageDraw.Draw(image)
+    for i, ch in enumerate(chars):
+        painter.text(draw, (i * w, 0, (i + 1) * w, h), ch, (255, 255, 255, 255), size=max(6, int(h * 0.8)))
+    return image
 
 
 # ---------------------------------------------------------------------------- skeletons
@@ -812,6 +899,7 @@ class Plan:
         self.sounds = []
         self.effects = []  # (path, seconds, (r, g, b), further timeline names)
         self.skeletons = []
+        self.fonts = {}  # font file path -> BitmapFont, the fonts the layouts name
 
     def add_skeletons(self, skeletons):
         self.skeletons = skeletons
@@ -879,7 +967,21 @@ def picture_label(widget, slot):
     return base[:12]
 
 
-def collect(plan, layouts, pictures, sheets, sounds):
+def charmap_of(layout, widget, picture):
+    """Makes the picture of an atlas label its character map."""
+    o = widget.options
+    start = o.get("startCharMap") or "0"
+    w, h = int(o.get("itemWidth", 0) or 0), int(o.get("itemHeight", 0) or 0)
+    if len(start) != 1 or not "0" <= start <= "9" or w <= 0 or h <= 0:
+        raise DescriptionError(layout.path, widget.line,
+                               "an atlas label needs 'opt itemWidth', 'opt itemHeight' and a digit 'startCharMap'")
+    picture.style, picture.cell = "charmap", (w, h)
+    picture.label = "".join(chr(c) for c in range(ord(start), ord(":") + 1))
+    picture.size = (w * len(picture.label), h)
+
+
+def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
+    fonts = fonts or {}
     for layout in layouts:
         plan.layouts.append(layout)
         folder = layout.folder()
@@ -894,6 +996,14 @@ def collect(plan, layouts, pictures, sheets, sounds):
             for slot, name, kind in widget.pictures:
                 picture = Picture(name, picture_size(widget), picture_label(widget, slot),
                                   picture_style(widget, slot), f"{layout.path}:{widget.line}")
+                if widget.cls == "LabelBMFont":
+                    full = safe_relative(layout.path, widget.line, os.path.join(folder, name))
+                    if kind != 0 or full not in fonts:
+                        raise DescriptionError(layout.path, widget.line, f"{name!r} is no font of fonts.desc")
+                    plan.fonts[full] = fonts[full]
+                    continue
+                if widget.cls == "LabelAtlas" and slot == "charMapFileData":
+                    charmap_of(layout, widget, picture)
                 if kind == 0:
                     picture.name = safe_relative(layout.path, widget.line, os.path.join(folder, name))
                     plan.add_picture(picture, "layout")
@@ -986,6 +1096,8 @@ class Painter:
         image = self.Image.new("RGBA", (w, h), (0, 0, 0, 0))
         draw = self.ImageDraw.Draw(image)
         style = picture.style
+        if style == "charmap":
+            return charmap_picture(self, picture)
         base = name_colour(picture.name)
         radius = max(1, min(w, h) // 6)
         line = max(1, min(w, h) // 24)
@@ -1309,6 +1421,10 @@ def generate(plan, out, font_file, oggenc):
         emit(sheet, plist_text(frames, places, os.path.basename(texture), size).encode("utf-8"))
     if plan.sounds and not oggenc:
         raise RuntimeError("oggenc (Debian package vorbis-tools) is needed for the sounds")
+    for name in sorted(plan.fonts):
+        page, text = font_files(painter, plan.fonts[name])
+        emit(plan.fonts[name].page(), png_bytes(page))
+        emit(name, text.encode("utf-8"))
     for name, seconds, colour, extra in plan.effects:
         text = json.dumps(effect_document(name, seconds, colour, extra), indent=1)
         emit(name, (text + "\n").encode("utf-8"))
@@ -1360,7 +1476,9 @@ def main(argv):
         kinds, _ = read_option_table(options)
         layouts, pictures, sheets, sounds = read_descriptions(args.source, kinds)
         plan = Plan()
-        collect(plan, layouts, pictures, sheets, sounds)
+        fonts_path = os.path.join(args.source, "fonts.desc")
+        fonts = parse_fonts(fonts_path) if os.path.exists(fonts_path) else {}
+        collect(plan, layouts, pictures, sheets, sounds, fonts)
         effects_path = os.path.join(args.source, "effects.desc")
         if os.path.exists(effects_path):
             plan.effects = parse_effects(effects_path)

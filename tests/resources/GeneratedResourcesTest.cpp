@@ -17,7 +17,12 @@
 #include "engine/core/textures/CCTextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/core/base/ccUTF8.h"
+#include "engine/core/label/CCLabelAtlas.h"
+#include "engine/core/label/CCLabelBMFont.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 #include "support/UIFixture.h"
 #include "resources/Seek.h"
 #include "support/TempDir.h"
@@ -167,6 +172,69 @@ TEST_F(GeneratedResourcesTest, TheTableLayoutCarriesItsBubbleTimelines) {
   for (const char* name : {"Img_selfqipao_playing", "Img_leftqipao_playing", "Img_rightqipao_playing"})
     EXPECT_NE(ActionManager::shareManager()->getActionByName("image/UI/playing_pc/InGame_Playing.json", name), nullptr)
         << name;
+}
+
+// Every bitmap-font and atlas label of the layouts has its generated font, and the fonts hold
+// every character of the texts the program writes into them.
+TEST_F(GeneratedResourcesTest, NumberLabelsDrawWithTheirGeneratedFonts) {
+  int fonts = 0;
+  for (const std::string& name : manifest()) {
+    if (!isLayout(name)) continue;
+    Widget* root = load(name);
+    ASSERT_NE(root, nullptr) << name;
+    std::vector<Widget*> open = {root};
+    while (!open.empty()) {
+      Widget* w = open.back();
+      open.pop_back();
+      if (CCArray* children = w->getChildren())
+        for (unsigned i = 0; i < children->count(); ++i)
+          if (auto* child = dynamic_cast<Widget*>(children->objectAtIndex(i))) open.push_back(child);
+      if (auto* font = dynamic_cast<LabelBMFont*>(w)) {
+        ++fonts;
+        EXPECT_NE(font->getVirtualRenderer(), nullptr) << name << " " << w->getName();
+      }
+    }
+  }
+  EXPECT_GE(fonts, 20);
+
+  const struct {
+    const char* layout;
+    const char* label;
+    std::vector<std::string> texts;
+  } kTexts[] = {
+      {"image/UI/playing_pc/InGame_BottomBar_Normal.json", "LabelBMFont_douzi", {"0", "9999", "1.234万", "12亿", "-5"}},
+      {"image/UI/playing_pc/InGame_BottomBar_Normal.json", "LabelBMFont_beishu", {"0", "x12", "+3", "384"}},
+      {"image/UI/playing_pc/InGame_Playing.json", "LabelBMFont_beishu", {"x2", "+1"}},
+      {"image/UI/playing_pc/InGame_Playing.json", "LabelBMFont_time", {"15", "0", "9"}},
+      {"image/UI/playing_pc/laizi_1.json", "LabelBMFont_time", {"5", "10"}},
+      {"image/UI/playing_pc/InGame_BottomBar_Competitive.json", "LabelBM_CurScore", {"2048", "-30"}},
+      {"image/UI/playing_pc/InGame_BottomBar_Challenge.json", "LabelBMFont_rank", {"1", "250"}},
+      {"image/UI/result/ResultWinLeisure.json", "Bmf_Win", {"春天", "3连胜", "胜利"}},
+  };
+  for (const auto& t : kTexts) {
+    Widget* root = load(t.layout);
+    ASSERT_NE(root, nullptr) << t.layout;
+    auto* label = dynamic_cast<LabelBMFont*>(root->getOffspringByName(t.label));
+    ASSERT_NE(label, nullptr) << t.layout << " " << t.label;
+    ASSERT_NE(label->getVirtualRenderer(), nullptr) << t.label;
+    CCBMFontConfiguration* config = label->getVirtualRenderer()->getConfiguration();
+    ASSERT_NE(config, nullptr);
+    for (const std::string& text : t.texts) {
+      for (uint32_t c : utf8::decode(text)) EXPECT_NE(config->glyph(c), nullptr) << t.label << " '" << text << "'";
+      label->setText(text.c_str());
+      const CCSize drawn = label->getVirtualRenderer()->getContentSize();
+      EXPECT_GT(drawn.width, 0) << t.label << " '" << text << "'";
+      EXPECT_EQ(drawn.height, config->getCommonHeight()) << t.label;
+    }
+  }
+
+  // The matching wait's seconds: an atlas of the ten digits.
+  Widget* table = load("image/UI/playing_pc/InGame_Playing.json");
+  ASSERT_NE(table, nullptr);
+  auto* wait = dynamic_cast<LabelAtlas*>(table->getOffspringByName("Label_miao_playing"));
+  ASSERT_NE(wait, nullptr);
+  wait->setStringValue("29");
+  EXPECT_TRUE(wait->getVirtualRenderer()->getContentSize().equals(CCSize(32, 24)));
 }
 
 // The card sheet named by the card layout: a frame for every image a card of each of the four

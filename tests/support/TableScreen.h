@@ -155,10 +155,14 @@ protected:
     cocos2d::ui::Widget* holder = control(parent);
     return holder ? holder->getOffspringByName(name) : nullptr;
   }
-  // The point in window coordinates (y down) of a point of the widget.
+  // The point in window coordinates (y down) of a point of the widget, through the view's port
+  // and scale at the frame's present size.
   static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
     const cocos2d::CCPoint at = node->convertToWorldSpace(cocos2d::CCPoint(x, y));
-    return cocos2d::CCPoint(at.x, kHeight - at.y);
+    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCRect& port = view->getViewPortRect();
+    return cocos2d::CCPoint(port.origin.x + at.x * view->getScaleX(),
+                            view->getFrameSize().height - (port.origin.y + at.y * view->getScaleY()));
   }
   void clickAt(const cocos2d::CCPoint& window, int button = cocos2d::kCCMouseButtonLeft) {
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();

@@ -74,6 +74,17 @@ class Refusals(unittest.TestCase):
         ("effect timeline twice", "effects.desc", "a.ccbi 1 1 2 3 b b\n", 1, "distinct words"),
         ("effect timeline name", "effects.desc", "a.ccbi 1 1 2 3 b/c\n", 1, "distinct words"),
         ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
+        ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "'PATH.fnt SIZE R G B"),
+        ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "'PATH.fnt SIZE R G B"),
+        ("font size", "fonts.desc", "f/a.fnt 200 1 2 3 0123\n", 1, "6 to 128 pixels"),
+        ("font colour", "fonts.desc", "f/a.fnt 20 1 2 3 outline 4 5 256 0123\n", 1, "colour values are 0 to 255"),
+        ("font character twice", "fonts.desc", "f/a.fnt 20 1 2 3 01230\n", 1, "each once"),
+        ("font twice", "fonts.desc", "f/a.fnt 20 1 2 3 01\nf/a.fnt 22 1 2 3 23\n", 2, "described twice"),
+        ("font outside", "fonts.desc", "../a.fnt 20 1 2 3 01\n", 1, "leaves the resource folder"),
+        ("bitmap label without a font", LAYOUT, "layout 960 640\nLayout a\n  LabelBMFont n picture f/b.fnt\n", 3,
+         "no font of fonts.desc"),
+        ("atlas label without cells", LAYOUT, "layout 960 640\nLayout a\n  LabelAtlas n picture d.png\n", 3,
+         "needs 'opt itemWidth'"),
     ]
 
     def test_each_malformed_description_is_refused_with_its_file_and_line(self):
@@ -223,6 +234,58 @@ class Generation(unittest.TestCase):
                         self.assertGreater(label_pixels(image), 0, name)
                     else:
                         self.assertEqual(label_pixels(image), 0, name)
+
+    def test_bitmap_fonts_and_atlas_maps_hold_every_character_where_the_description_puts_it(self):
+        import json
+
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            write(source, "fonts.desc", "ui/font/digits.fnt 20 255 200 0 outline 80 40 0 0123456789x万\n"
+                                        "ui/font/unused.fnt 12 1 2 3 01\n")
+            write(source, "layouts/ui/bar.layout",
+                  "layout 800 600\nLayout Panel_root size 800 600\n"
+                  "  LabelBMFont LabelBMFont_beans pos 10 10 text \"12万\" picture font/digits.fnt\n"
+                  "  LabelAtlas Label_wait pos 50 10 picture wait.png opt stringValue 30 opt itemWidth 16"
+                  " opt itemHeight 24 opt startCharMap 0\n")
+            result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(os.path.join(out, "ui/bar.json"), encoding="utf-8") as f:
+                tree = json.load(f)["widgetTree"]["children"]
+            self.assertEqual(tree[0]["options"]["fileNameData"], {"path": "font/digits.fnt", "resourceType": 0})
+            with open(os.path.join(out, "ui/font/digits.fnt"), encoding="utf-8") as f:
+                text = f.read()
+            fields = lambda line: dict(w.split("=", 1) for w in line.split()[1:])
+            common = fields(re.search(r"^common .*$", text, re.M).group(0))
+            self.assertIn('page id=0 file="digits.png"', text)
+            chars = {int(fields(line)["id"]): fields(line) for line in re.findall(r"^char .*$", text, re.M)}
+            self.assertEqual(sorted(chars), sorted(ord(c) for c in "0123456789x万"))
+            with Image.open(os.path.join(out, "ui/font/digits.png")) as page:
+                page = page.convert("RGBA")
+                self.assertEqual(page.size, (int(common["scaleW"]), int(common["scaleH"])))
+                for code, c in chars.items():
+                    x, y, w, h = (int(c[k]) for k in ("x", "y", "width", "height"))
+                    self.assertTrue(0 < w and 0 < h and x + w <= page.size[0] and y + h <= page.size[1], chr(code))
+                    self.assertLessEqual(int(c["yoffset"]) + h, int(common["lineHeight"]) + 2, chr(code))
+                    self.assertGreater(int(c["xadvance"]), 0, chr(code))
+                    glyph = page.crop((x, y, x + w, y + h))
+                    colours = {p[:3] for p in glyph.getdata() if p[3] == 255}
+                    near = lambda want: any(all(abs(a - b) <= 12 for a, b in zip(c, want)) for c in colours)
+                    # Drawn in its colour and ringed by its outline (smoothed edges blend the two).
+                    self.assertTrue(near((255, 200, 0)), chr(code))
+                    self.assertTrue(near((80, 40, 0)), chr(code))
+            # One cell a character, "0" to ":", with something drawn in each.
+            with Image.open(os.path.join(out, "ui/wait.png")) as strip:
+                self.assertEqual(strip.size, (16 * 11, 24))
+                for i in range(11):
+                    self.assertIsNotNone(strip.crop((16 * i, 0, 16 * i + 16, 24)).getbbox(), i)
+            with open(os.path.join(out, "resources.manifest"), encoding="utf-8") as f:
+                listed = f.read().split()
+            self.assertIn("ui/font/digits.fnt", listed)
+            self.assertIn("ui/font/digits.png", listed)
+            self.assertNotIn("ui/font/unused.fnt", listed, "only the fonts a layout names")
 
     def test_every_option_key_the_generator_writes_is_in_the_shared_table(self):
         with open(OPTIONS, encoding="utf-8") as f:

@@ -81,6 +81,9 @@ protected:
       give->setProvider(provider);
       provider->addRecipient(give);
     };
+    // The stored multiple is a product (the detail panel, not the multiple-add panel) unless a
+    // test says otherwise; the data's own default is the other kind.
+    store()->getInGameUserData()->setMultiType(0);
     store()->getOuterGameData()->m_mapSoundInfo[1003] = "Special_hover.ogg";
     store()->getOuterGameData()->m_mapStringInfo[341] = "counter shop";
     locals.record({100298, 100249, 100250, 100295, 100297, 100188, 100236, 100112, 100113});

@@ -20,6 +20,7 @@
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/TipsDialog.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
 #include "framework/Event/LMEventManager.h"
 #include "support/TableScreen.h"
 
@@ -114,7 +115,7 @@ protected:
     return widget && widget->isVisible();
   }
   std::string waitSeconds() {
-    auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Panel_cuohe_playing", "Label_miao_playing"));
+    auto* label = dynamic_cast<cocos2d::ui::LabelAtlas*>(control("Panel_cuohe_playing", "Label_miao_playing"));
     return label ? label->getStringValue() : "<none>";
   }
   std::string labelText(const char* name) {

@@ -4,38 +4,24 @@
 // LM_WINDOW_SHOTS=<folder> keeps the frame as table_bottom_bar.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "BottomBarFixture.h"
+#include "Display/Logic/ResizeManager.h"
 #include "engine/core/director/CCEGLView.h"
-#include "engine/core/window/SdlWindow.h"
+#include "engine/core/label/CCLabelBMFont.h"
+#include "engine/ui/LabelBMFont.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
 class RecipientBottomBarWindowTest : public bottombar::BottomBarFixture {
 protected:
   RecipientBottomBarWindowTest() { m_bWindowed = true; }
-  // The drawn colour at a point of the table (world units, y up), as the view maps it.
-  static int pixelAt(const std::vector<unsigned char>& frame, int width, int height, const cocos2d::CCPoint& at) {
-    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    const int px = static_cast<int>(port.origin.x + at.x * view->getScaleX());
-    const int py = height - 1 - static_cast<int>(port.origin.y + at.y * view->getScaleY());
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
-  }
-  static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    return widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-  }
 };
 
 TEST_F(RecipientBottomBarWindowTest, BarButtonsBreakdownAndCounterAreDrawn) {
   realTable = true;
   LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
-  self->m_n64Bean = 123456;
+  self->m_n64Bean = 8888;
   self->m_n64Multi = 12;
   runEmptyScene();
   ASSERT_NE(seated(), nullptr);
@@ -49,29 +35,49 @@ TEST_F(RecipientBottomBarWindowTest, BarButtonsBreakdownAndCounterAreDrawn) {
   used.iItemID = static_cast<int32_t>(kCounter);
   store()->getRoundData()->m_vecInGameUseItemList = {used};
   windowEvent(LM_EV_TP_UI_EVENT, LM_EV_UI_LOCAL_USE_ITEM);
-  moveOnto(in("Panel_requ_beizhu"));
-  steps(0.5f);
-  int width = 0, height = 0;
-  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-  const char* dir = std::getenv("LM_WINDOW_SHOTS");
-  if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_bottom_bar.png"));
-  }
 
-  const int cloth = pixelAt(frame, width, height, cocos2d::CCPoint(20, 330));
-  for (const char* name : {"Btn_paixu_playing", "Panel_doukuang_playing", "Panel_beikuang_playing"})
-    EXPECT_NE(pixelAt(frame, width, height, middleOf(in(name))), cloth) << name << " is drawn";
-  ASSERT_TRUE(in("Panel_JBXQ_playing")->isVisible());
-  EXPECT_NE(pixelAt(frame, width, height, middleOf(in("Img_XQdi_playing"))), cloth) << "the breakdown is drawn";
-  cocos2d::ui::Widget* counterPanel = counter();
-  ASSERT_TRUE(counterPanel->isVisible());
-  const cocos2d::CCSize size = counterPanel->getSize();
-  const cocos2d::CCPoint corner = counterPanel->convertToWorldSpace(cocos2d::CCPoint(size.width, 0));
-  EXPECT_NEAR(corner.x, director()->getWinSize().width, 1.f) << "the counter ends at the right edge";
-  EXPECT_NE(pixelAt(frame, width, height, middleOf(counterPanel)), cloth) << "the counter is drawn";
-  auto* multiple = dynamic_cast<cocos2d::ui::LabelBMFont*>(in("LabelBMFont_beishu"));
-  ASSERT_NE(multiple, nullptr);
-  EXPECT_EQ(multiple->getStringValue(), "12");
+  // The window's size reaches the table as the program sends it (at the scene's entry and at
+  // every change of the frame); the bar follows each size, the counter each frame after it.
+  const struct {
+    float width, height;
+    const char* shot;
+  } kFrames[] = {{800, 600, "table_bottom_bar.png"}, {1200, 700, "table_bottom_bar_wide.png"}};
+  for (const auto& f : kFrames) {
+    SCOPED_TRACE(f.shot);
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(f.width, f.height);
+    NDisplay::CResizeManager::getInstance()->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, {});
+    moveAway();
+    moveOnto(in("Panel_requ_beizhu"));
+    steps(0.5f);
+    const windowtest::Frame frame(m_window.get(), f.shot);
+
+    cocos2d::ui::Widget* container = in("Pnl_Container");
+    EXPECT_FLOAT_EQ(container->getSize().width, NDisplay::CResizeManager::getInstance()->getBodySize().width);
+    EXPECT_FLOAT_EQ(in("Pnl_ContainerCenter")->getSize().width, container->getSize().width - 600);
+    for (const char* name : {"Btn_tuoguan_playing", "Btn_shanglun_playing", "Btn_paixu_playing", "Btn_jipaiqi_playing",
+                             "Panel_doukuang_playing", "Panel_beikuang_playing"})
+      EXPECT_TRUE(frame.drawnOverCloth(in(name))) << name;
+    // The buttons end at the window's right edge.
+    cocos2d::ui::Widget* buttons = in("Panel_button");
+    const cocos2d::CCPoint right = buttons->convertToWorldSpace(cocos2d::CCPoint(buttons->getSize().width, 0));
+    EXPECT_NEAR(right.x, director()->getWinSize().width, 1.f);
+    ASSERT_TRUE(in("Panel_JBXQ_playing")->isVisible());
+    EXPECT_TRUE(frame.drawnOverCloth(in("Img_XQdi_playing"))) << "the breakdown";
+    cocos2d::ui::Widget* counterPanel = counter();
+    ASSERT_TRUE(counterPanel->isVisible());
+    const cocos2d::CCSize size = counterPanel->getSize();
+    const cocos2d::CCPoint corner = counterPanel->convertToWorldSpace(cocos2d::CCPoint(size.width, 0));
+    EXPECT_NEAR(corner.x, director()->getWinSize().width, 1.f) << "the counter ends at the right edge";
+    EXPECT_TRUE(frame.drawnOverCloth(counterPanel)) << "the counter";
+    // The bean count and the multiple in their bitmap fonts' colours (gold, orange).
+    auto* multiple = dynamic_cast<cocos2d::ui::LabelBMFont*>(in("LabelBMFont_beishu"));
+    auto* beans = dynamic_cast<cocos2d::ui::LabelBMFont*>(in("LabelBMFont_douzi"));
+    ASSERT_TRUE(multiple && beans && multiple->getVirtualRenderer() && beans->getVirtualRenderer());
+    EXPECT_EQ(multiple->getStringValue(), "12");
+    EXPECT_EQ(beans->getStringValue(), "8888");
+    EXPECT_GT(frame.countNear(beans->getVirtualRenderer(), 0xffd65a), 20) << "the beans are drawn";
+    EXPECT_GT(frame.countNear(multiple->getVirtualRenderer(), 0xffaa3c), 20) << "the multiple is drawn";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// A frame the window tests' real window drew, read back once and looked at in design units: the
+// colour at a design point as the view maps it, at a fraction of a node, whether a widget is drawn
+// over the empty table cloth, and how many pixels of a box are near a colour. The frame is kept
+// as a picture for a person to look at when LM_WINDOW_SHOTS names a folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/tree/CCNode.h"
+#include "engine/core/window/SdlWindow.h"
+
+namespace windowtest {
+
+class Frame {
+public:
+  // The window's last frame; saved as `shot` (a file name with its extension) in
+  // $LM_WINDOW_SHOTS when that is set and a name is given.
+  explicit Frame(cocos2d::CSdlWindow* window, const std::string& shot = std::string()) {
+    m_pixels = window->readFrame(&m_width, &m_height);
+    const char* dir = std::getenv("LM_WINDOW_SHOTS");
+    if (!shot.empty() && dir && *dir) {
+      EXPECT_TRUE(window->saveLastFrame(std::string(dir) + "/" + shot)) << shot;
+    }
+  }
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+
+  // The window pixel of a design point (y up), through the view's port and scale.
+  bool pixelOf(const cocos2d::CCPoint& at, int* x, int* y) const {
+    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCRect& port = view->getViewPortRect();
+    *x = static_cast<int>(port.origin.x + at.x * view->getScaleX());
+    *y = m_height - 1 - static_cast<int>(port.origin.y + at.y * view->getScaleY());
+    return *x >= 0 && *y >= 0 && *x < m_width && *y < m_height;
+  }
+  // The colour drawn at a design point as 0xRRGGBB; -1 outside the window.
+  int colourAt(const cocos2d::CCPoint& at) const {
+    int x = 0, y = 0;
+    return pixelOf(at, &x, &y) ? colourOfPixel(x, y) : -1;
+  }
+  // The colour at a fraction of a node's content box (0.5, 0.5: its middle).
+  int colourAt(cocos2d::CCNode* node, float fx, float fy) const {
+    const cocos2d::CCSize size = node->getContentSize();
+    return colourAt(node->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
+  }
+  // The empty table cloth, at a point no table widget covers.
+  int cloth() const { return colourAt(cocos2d::CCPoint(20, 330)); }
+  // True when the node's middle lies in the window and is drawn in another colour than the cloth.
+  ::testing::AssertionResult drawnOverCloth(cocos2d::CCNode* node) const {
+    if (!node) return ::testing::AssertionFailure() << "no node";
+    const int colour = colourAt(node, 0.5f, 0.5f);
+    if (colour < 0) return ::testing::AssertionFailure() << "its middle is outside the window";
+    if (colour == cloth()) return ::testing::AssertionFailure() << "only the cloth is drawn at its middle";
+    return ::testing::AssertionSuccess();
+  }
+  // Pixels of the node's content box (grown by `margin` design units on every side) whose red,
+  // green and blue are each within `tolerance` of `rgb`.
+  int countNear(cocos2d::CCNode* node, int rgb, int tolerance = 24, float margin = 0.f) const {
+    const cocos2d::CCSize size = node->getContentSize();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    pixelOf(node->convertToWorldSpace(cocos2d::CCPoint(-margin, -margin)), &x0, &y0);
+    pixelOf(node->convertToWorldSpace(cocos2d::CCPoint(size.width + margin, size.height + margin)), &x1, &y1);
+    int count = 0;
+    for (int y = std::max(0, std::min(y0, y1)); y <= std::min(m_height - 1, std::max(y0, y1)); ++y)
+      for (int x = std::max(0, std::min(x0, x1)); x <= std::min(m_width - 1, std::max(x0, x1)); ++x)
+        if (near(colourOfPixel(x, y), rgb, tolerance)) ++count;
+    return count;
+  }
+
+private:
+  int colourOfPixel(int x, int y) const {
+    const unsigned char* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+    return p[0] * 65536 + p[1] * 256 + p[2];
+  }
+  static bool near(int a, int b, int tolerance) {
+    for (int shift : {16, 8, 0}) {
+      const int d = ((a >> shift) & 0xff) - ((b >> shift) & 0xff);
+      if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+  }
+
+  std::vector<unsigned char> m_pixels;
+  int m_width = 0, m_height = 0;
+};
+
+}  // namespace windowtest
