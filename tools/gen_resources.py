@@ -18,7 +18,8 @@ Writes, under DIR (the program's resource root in the build tree):
     platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
   - every bitmap font of resources/fonts.desc: its glyphs drawn with the font file into one page
     picture beside it, and the font description (the text form engine/core/label/CCLabelBMFont.h
-    reads); a bitmap-font label of a layout names one of these fonts as its picture;
+    reads); a bitmap-font label of a layout names one of these fonts as its picture, or takes
+    the default font;
   - the character map of every atlas label of a layout: the characters from its first one
     ("startCharMap", "0" when absent) through "9" and ":" in cells of its item size;
   - the program icon, the layout list "KeyFilesAll.ctt" and the file-check table
@@ -580,16 +581,24 @@ class BitmapFont:
     def __init__(self, path, size, colour, outline, chars, line):
         self.path, self.size, self.colour, self.outline, self.chars, self.line = (
             path, size, colour, outline, chars, line)
+        self.default = False
 
     def page(self):
         return os.path.splitext(self.path)[0] + ".png"
 
 
 def parse_fonts(path):
-    """resources/fonts.desc: PATH.fnt SIZE R G B [outline R G B] CHARACTERS (one word)."""
+    """resources/fonts.desc: [default] PATH.fnt SIZE R G B [outline R G B] CHARACTERS (one word).
+    The default font (at most one) is the font of every bitmap-font label that names none."""
     fonts = {}
-    form = "'PATH.fnt SIZE R G B [outline R G B] CHARACTERS'"
+    form = "'[default] PATH.fnt SIZE R G B [outline R G B] CHARACTERS'"
+    default = None
     for number, _, words in description_lines(path):
+        is_default = bool(words) and words[0] == "default"
+        if is_default:
+            if default:
+                raise DescriptionError(path, number, f"the default font is {default} already")
+            words = words[1:]
         if len(words) not in (6, 10) or not words[0].endswith(".fnt"):
             raise DescriptionError(path, number, form)
         if len(words) == 10 and words[5] != "outline":
@@ -608,6 +617,8 @@ def parse_fonts(path):
             raise DescriptionError(path, number, f"{name} is described twice")
         fonts[name] = BitmapFont(name, int(size), tuple(int(c) for c in colours[:3]),
                                  tuple(int(c) for c in colours[3:]) or None, chars, number)
+        if is_default:
+            fonts[name].default, default = True, name
     return fonts
 
 
@@ -993,6 +1004,14 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
         if layout.cards:
             plan.card_sheets.append(safe_relative(layout.path, 1, os.path.join(folder, layout.cards)))
         for widget in layout.widgets():
+            if widget.cls == "LabelBMFont" and not widget.pictures:
+                default = next((f for f in fonts.values() if f.default), None)
+                if default is None:
+                    raise DescriptionError(layout.path, widget.line, "a bitmap-font label without a font, and no "
+                                           "default font in fonts.desc")
+                relative = os.path.relpath(default.path, folder).replace(os.sep, "/")
+                widget.options["fileNameData"] = {"path": relative, "resourceType": 0}
+                plan.fonts[default.path] = default
             for slot, name, kind in widget.pictures:
                 picture = Picture(name, picture_size(widget), picture_label(widget, slot),
                                   picture_style(widget, slot), f"{layout.path}:{widget.line}")

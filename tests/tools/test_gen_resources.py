@@ -74,15 +74,18 @@ class Refusals(unittest.TestCase):
         ("effect timeline twice", "effects.desc", "a.ccbi 1 1 2 3 b b\n", 1, "distinct words"),
         ("effect timeline name", "effects.desc", "a.ccbi 1 1 2 3 b/c\n", 1, "distinct words"),
         ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
-        ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "'PATH.fnt SIZE R G B"),
-        ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "'PATH.fnt SIZE R G B"),
+        ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
+        ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font size", "fonts.desc", "f/a.fnt 200 1 2 3 0123\n", 1, "6 to 128 pixels"),
         ("font colour", "fonts.desc", "f/a.fnt 20 1 2 3 outline 4 5 256 0123\n", 1, "colour values are 0 to 255"),
         ("font character twice", "fonts.desc", "f/a.fnt 20 1 2 3 01230\n", 1, "each once"),
         ("font twice", "fonts.desc", "f/a.fnt 20 1 2 3 01\nf/a.fnt 22 1 2 3 23\n", 2, "described twice"),
         ("font outside", "fonts.desc", "../a.fnt 20 1 2 3 01\n", 1, "leaves the resource folder"),
-        ("bitmap label without a font", LAYOUT, "layout 960 640\nLayout a\n  LabelBMFont n picture f/b.fnt\n", 3,
-         "no font of fonts.desc"),
+        ("bitmap label with an unknown font", LAYOUT,
+         "layout 960 640\nLayout a\n  LabelBMFont n picture f/b.fnt\n", 3, "no font of fonts.desc"),
+        ("bitmap label without a font", LAYOUT, "layout 960 640\nLayout a\n  LabelBMFont n\n", 3, "no default font"),
+        ("two default fonts", "fonts.desc", "default f/a.fnt 20 1 2 3 01\ndefault f/b.fnt 20 1 2 3 01\n", 2,
+         "the default font is f/a.fnt already"),
         ("atlas label without cells", LAYOUT, "layout 960 640\nLayout a\n  LabelAtlas n picture d.png\n", 3,
          "needs 'opt itemWidth'"),
     ]
@@ -244,17 +247,22 @@ class Generation(unittest.TestCase):
             source = os.path.join(folder, "src")
             out = os.path.join(folder, "out")
             write(source, "fonts.desc", "ui/font/digits.fnt 20 255 200 0 outline 80 40 0 0123456789x万\n"
-                                        "ui/font/unused.fnt 12 1 2 3 01\n")
+                                        "ui/font/unused.fnt 12 1 2 3 01\n"
+                                        "default common/plain.fnt 16 9 9 9 0123456789\n")
             write(source, "layouts/ui/bar.layout",
                   "layout 800 600\nLayout Panel_root size 800 600\n"
                   "  LabelBMFont LabelBMFont_beans pos 10 10 text \"12万\" picture font/digits.fnt\n"
                   "  LabelAtlas Label_wait pos 50 10 picture wait.png opt stringValue 30 opt itemWidth 16"
-                  " opt itemHeight 24 opt startCharMap 0\n")
+                  " opt itemHeight 24 opt startCharMap 0\n"
+                  "  LabelBMFont LabelBMFont_plain pos 90 10 text \"7\"\n")
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(os.path.join(out, "ui/bar.json"), encoding="utf-8") as f:
                 tree = json.load(f)["widgetTree"]["children"]
             self.assertEqual(tree[0]["options"]["fileNameData"], {"path": "font/digits.fnt", "resourceType": 0})
+            # A label naming no font takes the default one, named from the layout's folder.
+            self.assertEqual(tree[2]["options"]["fileNameData"], {"path": "../common/plain.fnt", "resourceType": 0})
+            self.assertTrue(os.path.exists(os.path.join(out, "common/plain.fnt")))
             with open(os.path.join(out, "ui/font/digits.fnt"), encoding="utf-8") as f:
                 text = f.read()
             fields = lambda line: dict(w.split("=", 1) for w in line.split()[1:])
