@@ -21,6 +21,7 @@
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "InRoomFixture.h"
 #include "Source/Scene/LoadingSprite.h"
+#include "support/ClassicHand.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
@@ -355,6 +356,25 @@ TEST_F(RecipientInRoomNoticesTest, CallPlayerMessagesWaitForTheResultBoards) {
   EXPECT_TRUE(round()->m_vecDeferredCallPlayer.empty());
   pressDialogButton("Btn_queding_tips");
   round()->m_nCurSOSection = 1;
+}
+
+// A round's reset keeps its section: a table entered after a finished round is "after the result"
+// until the new table's base information comes, which starts it anew, outside play.
+TEST_F(RecipientInRoomNoticesTest, ATableEnteredAfterAFinishedRoundShowsCallPlayerMessagesAtOnce) {
+  atTable();
+  round()->m_nCurSOSection = 8;  // the last round's result
+  atTable();
+  store()->getRoundData()->Reset();
+  EXPECT_EQ(round()->m_nCurSOSection, 8) << "the reset keeps the section";
+  ASSERT_TRUE(kit->injectTableMsg(classichand::MsgOf(13)));
+  step();
+  EXPECT_EQ(round()->m_nCurSOSection, 1);
+  callPlayer("welcome", 1);
+  step();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialogText(), "welcome");
+  EXPECT_TRUE(round()->m_vecDeferredCallPlayer.empty());
+  pressDialogButton("Btn_queding_tips");
 }
 
 TEST_F(RecipientInRoomNoticesTest, InAMatchTheFinalBoardIsWaitedFor) {

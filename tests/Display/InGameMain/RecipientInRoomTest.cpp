@@ -44,6 +44,7 @@ protected:
     locals.record({100006, 100104, 100111, 100197, 100236, 100245, 100246, 100247, 100248, 100260, 100261, 100279,
                    100293, 100294, 100468, 100538});
     store()->getOuterGameData()->m_mapSoundInfo[2029] = "share_start.ogg";
+    store()->getOuterGameData()->m_mapSoundInfo[1003] = "Special_hover.ogg";
     store()->getOuterGameData()->m_mapStringInfo[59] = "still playing, leave?";
   }
   void TearDown() override {
@@ -239,6 +240,35 @@ TEST_F(RecipientInRoomTest, OpenHandStartAndChangeOpponents) {
   steps(6.0f);
   EXPECT_FALSE(visible("Btn_huanduishou_mid"));
   EXPECT_TRUE(visible("Panel_cuohe_playing"));
+}
+
+// The pointer on an open-hand start button lifts its multiple by a point to the right and up,
+// with the hover sound; leaving puts it back. Both start sets carry one.
+TEST_F(RecipientInRoomTest, OpenHandStartMultipleLiftsUnderThePointer) {
+  atTable();
+  for (const char* set : {"Img_StartGame_button", "Img_Start_button"}) {
+    SCOPED_TRACE(set);
+    if (std::string(set) == "Img_Start_button") {  // the set after a result
+      toScene(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESULT_SAVED);
+      toScene(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN);
+    }
+    ASSERT_TRUE(visible(set));
+    cocos2d::ui::Widget* button = control(set, "Btn_mingpai");
+    cocos2d::ui::Widget* multiple = button ? button->getChildByName("CLab_MingMulti") : nullptr;
+    ASSERT_NE(multiple, nullptr);
+    const cocos2d::CCPoint at = multiple->getPosition();
+    locals.take();
+    moveOnto(button);
+    EXPECT_FLOAT_EQ(multiple->getScale(), 1.05f);
+    EXPECT_FLOAT_EQ(multiple->getPositionX(), at.x + 1);
+    EXPECT_FLOAT_EQ(multiple->getPositionY(), at.y - 1);
+    EXPECT_TRUE(heardAny(locals.take(), "100236 1 Special/Special_hover.ogg"));
+    moveAway();
+    EXPECT_FLOAT_EQ(multiple->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(multiple->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(multiple->getPositionY(), at.y);
+    EXPECT_FALSE(heardAny(locals.take(), "100236")) << "leaving is silent";
+  }
 }
 
 TEST_F(RecipientInRoomTest, ChangeOpponentsIsOfferedFiveSecondsIntoAWaitAfterAResult) {

@@ -113,6 +113,32 @@ TEST_F(RecipientResultTest, ClosingButtonsAskTheStartButtonsEachInItsOwnWay) {
   }
 }
 
+// The pointer on the open-hand start lifts its multiple a little, with the hover sound; leaving
+// puts it back.
+TEST_F(RecipientResultTest, OpenHandStartMultipleLiftsUnderThePointer) {
+  atTable();
+  injectResult({10, -5, -5});
+  toShownBoard();
+  cocos2d::ui::Widget* button = onBoard("Btn_ShareStart");
+  cocos2d::ui::Widget* multiple = button->getChildByName("CLab_MingMulti");
+  ASSERT_NE(multiple, nullptr);
+  const cocos2d::CCPoint at = multiple->getPosition();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    log.clear();
+    moveOnto(button);
+    EXPECT_FLOAT_EQ(multiple->getScale(), 1.05f);
+    EXPECT_FLOAT_EQ(multiple->getPositionX(), at.x + 2);
+    EXPECT_FLOAT_EQ(multiple->getPositionY(), at.y - 1);
+    EXPECT_EQ(only({"sound"}).size(), 1u) << "the hover sound";
+    moveAway();
+    EXPECT_FLOAT_EQ(multiple->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(multiple->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(multiple->getPositionY(), at.y);
+  }
+  clickOn(onBoard("Btn_Close"));
+}
+
 // The report button shows at the scenes the configuration names and asks for the report panel.
 TEST_F(RecipientResultTest, ReportButtonShowsWhereConfiguredAndAsksForTheReportPanel) {
   atTable();
