@@ -43,6 +43,8 @@ using gamescenetest::Log;
 using gamescenetest::Note;
 
 constexpr int kResultAvatar = 100;
+// The ranked board has tests of its own: these tables of the ranked mode go without a board.
+constexpr int kRankedPlayMode = 4;
 
 // Notes what the table's panels hear: the board's table events and the start-button request.
 class ResultProbe : public NDisplay::CRecipient {
@@ -144,11 +146,12 @@ protected:
   static LMRoundData* round() { return store()->getRoundData(); }
   LMAvatarDeskManager* desk() { return LMAvatarDeskManager::getInstancePtr(); }
 
-  // At a normal table with the three avatars seated, in the play section.
-  void atTable() {
+  // At a table of the play mode (a normal one unless named) with the three avatars seated, in
+  // the play section.
+  void atTable(int playMode = 0) {
     for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(kResultAvatar);
-    ASSERT_NE(sitDown(0), nullptr);
-    ASSERT_NE(board, nullptr);
+    ASSERT_NE(sitDown(playMode), nullptr);
+    ASSERT_TRUE(board || playMode == kRankedPlayMode) << "the mode's result board";
     seat(0)->SetAvatarID(kResultAvatar);
     for (uint32_t chair = 1; chair < 3; ++chair) {
       LMFramework::LMEventParamBase param;

@@ -37,6 +37,9 @@
 #include "Display/InGameMain/RecipientReplay.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/InGameMain/RecipientPlayerLevelUp.h"
+#include "Display/InGameMain/RecipientResultBankrupt.h"
+#include "Display/InGameMain/RecipientResultChallenge.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
 #include "Display/InGameMain/RecipientShowWild.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
@@ -156,16 +159,19 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
   tips->init(pProvider);
   pProvider->addRecipient(tips);
-  // The result board of the mode (so far the normal and the ranked rooms', the ranked one with
-  // its newbie guide), the opponents' hands laid open at the result, the table's cards drawn
-  // again after a re-entry.
+  // The result board of the mode (the ranked one with its newbie guide) and the level-up panel
+  // the experience bar leads to, the opponents' hands laid open at the result, the table's cards
+  // drawn again after a re-entry.
   if (mode == GameSceneMode::Normal) AddPanel<NDisplay::CRecipientResultNormal>(pProvider);
+  if (mode == GameSceneMode::Bankrupt) AddPanel<NDisplay::CRecipientResultBankrupt>(pProvider);
+  if (mode == GameSceneMode::Challenge) AddPanel<NDisplay::CRecipientResultChallenge>(pProvider);
   if (mode == GameSceneMode::Competitive) {
     AddPanel<NDisplay::CRecipientResultCompetitive>(pProvider);
     auto* guide = new NDisplay::CRecipientCompetitiveNewbie();
     guide->init(pProvider);
     pProvider->addRecipient(guide);
   }
+  AddPanel<NDisplay::CRecipientPlayerLevelUp>(pProvider);
   AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
   AddPanel<NDisplay::CRecipientReplay>(pProvider);
   if (mode != GameSceneMode::Challenge) {
