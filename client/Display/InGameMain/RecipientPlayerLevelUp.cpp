@@ -22,8 +22,6 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/extension/filters/CCFilter.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -53,11 +51,7 @@ const LevelUpEffect kLevelUpEffects[3] = {
 };
 
 void setLevelUpText(Widget* pParent, const char* szName, const std::string& text) {
-  Widget* widget = FindNamedWidget(pParent, szName);
-  if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget))
-    font->setText(text.c_str());
-  else if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget))
-    label->setText(text);
+  tablewidgets::SetLabelText(FindNamedWidget(pParent, szName), text);
 }
 
 // Looks a container or row up, logging a missing one.

@@ -76,15 +76,9 @@ const char* CRecipientResultBankrupt::getResultJsonName(bool bWin) const {
   return bWin ? kBankruptWinName : kBankruptLoseName;
 }
 
-Layout* CRecipientResultBankrupt::loadWinLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kWinLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultBankrupt::loadWinLayout() { return loadLayoutFile(kWinLayoutFile); }
 
-Layout* CRecipientResultBankrupt::loadLoseLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kLoseLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultBankrupt::loadLoseLayout() { return loadLayoutFile(kLoseLayoutFile); }
 
 int CRecipientResultBankrupt::onResultSaved(LMFramework::LMEventParam*) {
   checkWinPointScorePanel();

@@ -9,14 +9,12 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
-#include "Display/Logic/WidgetCache.h"
 #include "Source/GUI/UIUtils.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCScheduler.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/reader/ActionManager.h"
@@ -47,12 +45,8 @@ LMDataManager* challengeStore() { return LMDataManager::GetInstancePtr(); }
 // A label or bitmap-font label of the parent takes the text; a missing one is logged.
 void setChallengeText(Widget* pParent, const char* szName, const std::string& text) {
   Widget* widget = FindNamedWidget(pParent, szName);
-  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget))
-    label->setText(text);
-  else if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget))
-    font->setText(text.c_str());
-  else
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
+  if (!widget) LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
+  tablewidgets::SetLabelText(widget, text);
 }
 
 // The match's standing of a view chair: the first word of its entry is its match rank, the
@@ -101,15 +95,9 @@ const char* CRecipientResultChallenge::getResultJsonName(bool bWin) const {
   return bWin ? kChallengeWinName : kChallengeLoseName;
 }
 
-Layout* CRecipientResultChallenge::loadWinLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kWinLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultChallenge::loadWinLayout() { return loadLayoutFile(kWinLayoutFile); }
 
-Layout* CRecipientResultChallenge::loadLoseLayout() {
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  return cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(kLoseLayoutFile)) : nullptr;
-}
+Layout* CRecipientResultChallenge::loadLoseLayout() { return loadLayoutFile(kLoseLayoutFile); }
 
 void CRecipientResultChallenge::onResultSaved() {
   if (!prepareBoard()) {
