@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
+#include "GameLogic/Logic/PlayerInfoSeams.h"
 #include "InRoomFixture.h"
 #include "Source/Scene/LoadingSprite.h"
 #include "support/ClassicHand.h"
@@ -46,6 +48,22 @@ public:
 
   int answer = 0;
   std::string refusal;
+  std::vector<std::string> calls;
+};
+
+// The player-information unit as the table's start asks it: only the clearing of its query
+// marks is noted.
+class RecordingPlayerInfo : public LMFramework::CBehavior, public NLogic::IPlayerInfoQueries {
+public:
+  NLogic::PlayerInfoRecord& getPlayerInfo(uint32_t uin) override { return records[uin]; }
+  const NLogic::PlayerInfoRecord* findPlayerInfo(uint32_t) const override { return nullptr; }
+  void QueryPlayerInfo(uint32_t uin, int32_t, int32_t, int) override {
+    calls.push_back("query " + std::to_string(uin));
+  }
+  void sendTableMessage(int, const std::vector<uint8_t>&) override {}
+  void clearRequestMarks() override { calls.push_back("clear marks"); }
+
+  std::map<uint32_t, NLogic::PlayerInfoRecord> records;
   std::vector<std::string> calls;
 };
 
@@ -393,6 +411,21 @@ TEST_F(RecipientInRoomNoticesTest, InAMatchTheFinalBoardIsWaitedFor) {
   EXPECT_EQ(dialogText(), "after the final");
   round()->m_nCurSOSection = 1;
   round()->m_bFinalPending = false;
+}
+
+// Each game's start clears the player-information unit's query marks, so the seats' information
+// is asked for again.
+TEST_F(RecipientInRoomNoticesTest, GameStartClearsThePlayerInformationQueryMarks) {
+  atTable();
+  auto* units = dynamic_cast<LMFramework::CLogicUnitManagerBase*>(m_pTableUnits);
+  ASSERT_NE(units, nullptr);
+  auto* info = new RecordingPlayerInfo();
+  units->addUnit(info, NLogic::IPlayerInfoQueries::kUnitName);
+  for (int game = 1; game <= 2; ++game) {
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_OTHERMSG_GAME_START, nullptr);
+    step();
+    EXPECT_EQ(info->calls, std::vector<std::string>(static_cast<size_t>(game), "clear marks"));
+  }
 }
 
 TEST_F(RecipientInRoomNoticesTest, SwitchingRoomsFromTheTable) {

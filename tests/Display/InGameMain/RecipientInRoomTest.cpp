@@ -15,7 +15,11 @@
 #include "Data/Sub/EconomicSys/WealthCheckBase.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "InRoomFixture.h"
+#include "engine/ui/ImageView.h"
+#include "support/KelpTableWriter.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Scene/TipsSprite.h"
@@ -334,6 +338,98 @@ TEST_F(RecipientInRoomTest, RankedStartAfterTheRunLeavesForTheLobby) {
     EXPECT_EQ(atLobby(), !inRun);
   }
   ranked->m_stFightInfor.bInStyle = false;
+}
+
+// The ranked start set offers the open-hand multiple of the player's kind-5003 skill (the first
+// value of its record in the skill table), 5 without such a skill; a ranked table entered after
+// a start press goes straight into the matching wait, a classic table does not.
+TEST_F(RecipientInRoomTest, RankedStartShowsTheSkillsMultipleAndWaitsOnEntryAfterAStart) {
+  lmtest::KelpTableWriter skills(64, 1);
+  skills.addRecord(lmtest::RecordBytes().i32(0).i32(50030002).i32(4).chars("", 28).i32(3).i32(3).i32(2).i32(4));
+  m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+  LMConfigMgr configs(100);
+  LMCompetitiveData* ranked = store()->getCompetitiveData();
+  ranked->m_stFightInfor.bInStyle = true;
+  auto multiple = [this] {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Img_StartGame_button", "CLab_MingMulti"));
+    return label ? label->getStringValue() : "<none>";
+  };
+  const struct {
+    int32_t skill;
+    const char* shown;
+  } kSkills[] = {{0, "x5"}, {50030002, "x3"}, {50030009, "x2"}};  // the last has no record: unchanged
+  for (const auto& k : kSkills) {
+    SCOPED_TRACE(k.skill);
+    round()->m_nLastRoundEndClicked = enum_None_LClick;
+    seat(0)->m_aiSkillID[0] = k.skill;
+    seat(0)->m_iAvatarSkillNum = k.skill != 0 ? 1 : 0;
+    atTable(4);
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Img_StartGame_button", "CLab_MingMulti")))
+      label->setText("x2");
+    toScene(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN);
+    EXPECT_EQ(multiple(), k.shown);
+  }
+  seat(0)->m_aiSkillID[0] = 0;
+  seat(0)->m_iAvatarSkillNum = 0;
+
+  for (int mode : {4, 0}) {
+    SCOPED_TRACE(mode);
+    round()->m_nLastRoundEndClicked = enum_Start_LClick;
+    atTable(mode);
+    steps(0.5f);
+    EXPECT_EQ(visible("Panel_cuohe_playing"), mode == 4);
+    EXPECT_EQ(visible("Img_StartGame_button"), mode != 4);
+    if (mode == 4) {
+      EXPECT_EQ(waitSeconds(), "29");  // "30", and one less from the first hundredth on
+    }
+  }
+  round()->m_nLastRoundEndClicked = enum_None_LClick;
+  ranked->m_stFightInfor.bInStyle = false;
+}
+
+// Stood up by the server while waiting, the player is seated again by the same start: the
+// request goes out once more and the wait starts over; outside a wait nothing is pressed.
+TEST_F(RecipientInRoomTest, StoodUpDuringAWaitPressesTheSameStartAgain) {
+  auto exitAnswer = [this](int result, int who) {
+    LMFramework::LMEventParamBase exit;
+    exit.m_nResultID = result;
+    exit.nParam1 = who;
+    toScene(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_USER_EXIT, &exit);
+  };
+  const struct {
+    const char* button;
+    const char* request;
+  } kStarts[] = {{"Btn_startgame", "100246"}, {"Btn_mingpai", "100247"}};
+  for (const auto& k : kStarts) {
+    SCOPED_TRACE(k.button);
+    atTable();
+    clickOn(control("Img_StartGame_button", k.button));
+    ASSERT_TRUE(visible("Panel_cuohe_playing"));
+    steps(3.0f);
+    EXPECT_EQ(waitSeconds(), "26");
+    locals.take();
+    exitAnswer(0, 0);
+    const Log heard = locals.take();
+    EXPECT_EQ(
+        std::count(heard.begin(), heard.end(), std::string(k.request)) +
+            std::count_if(heard.begin(), heard.end(),
+                          [&](const std::string& line) { return line.rfind(std::string(k.request) + " ", 0) == 0; }),
+        1);
+    EXPECT_EQ(waitSeconds(), "29") << "the wait starts over";
+    // Another seat leaving during the wait changes the wait's picture only; a failed answer
+    // nothing.
+    exitAnswer(0, 1);
+    auto* picture = dynamic_cast<cocos2d::ui::ImageView*>(control("Panel_cuohe_playing", "Img_cuohe_playing"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTextureFile(), "cuohe02_playing.png");
+    exitAnswer(3, 0);
+    EXPECT_FALSE(heardAny(locals.take(), k.request));
+  }
+  // Outside a wait the start is not pressed.
+  atTable();
+  locals.take();
+  exitAnswer(0, 0);
+  EXPECT_FALSE(heardAny(locals.take(), "100246"));
 }
 
 TEST_F(RecipientInRoomTest, WaitTimesOutAndBringsTheStartBack) {
