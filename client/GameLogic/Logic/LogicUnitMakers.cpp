@@ -10,6 +10,7 @@
 #include "GameLogic/Logic/BehaviorEnterRoom.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
+#include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
 #include "GameLogic/Logic/BehaviorGive.h"
 #include "GameLogic/Logic/BehaviorGiveWild.h"
@@ -83,6 +84,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorCardRecorder::kUnitName) return new CBehaviorCardRecorder();
   if (unitName == CBehaviorInGameNewbieTipsNormal::kUnitName) return new CBehaviorInGameNewbieTipsNormal();
   if (unitName == CBehaviorConfigCard::kUnitName) return new CBehaviorConfigCard();
+  if (unitName == CBehaviorConfigFile::kUnitName) return new CBehaviorConfigFile();
   if (unitName == CBehaviorChallenge::kUnitName) return new CBehaviorChallenge();
   if (unitName == CBehaviorEnroll::kUnitName) return new CBehaviorEnroll();
   if (unitName == CBehaviorTrust::kUnitName) return new CBehaviorTrust();

@@ -155,9 +155,12 @@ NOVA::INOVAService* NovaGameService::service() const {
   return m_pService ? m_pService : NOVA::NOVAService::GetInstance();
 }
 
-bool NovaGameService::ReadFillLogSwitch(const std::string& path) {
+bool NovaGameService::ReadFillLogSwitch(const std::string& path) { return SwitchFileHasKey(path, kFillLogWord); }
+
+bool NovaGameService::SwitchFileHasKey(const std::string& path, const std::string& key) {
   FILE* file = std::fopen(path.c_str(), "r");
   if (file == nullptr) return false;
+  // The first word only, cut to the buffer: a longer word is read as its first 259 characters.
   char word[260] = {0};
   const int read = std::fscanf(file, "%259s", word);
   std::fclose(file);
@@ -167,7 +170,7 @@ bool NovaGameService::ReadFillLogSwitch(const std::string& path) {
   while (begin <= text.size()) {
     size_t end = text.find(',', begin);
     if (end == std::string::npos) end = text.size();
-    if (text.compare(begin, end - begin, kFillLogWord) == 0) return true;
+    if (end > begin && text.compare(begin, end - begin, key) == 0) return true;
     begin = end + 1;
   }
   return false;

@@ -224,6 +224,9 @@ public:
   bool isFillLog() const { return m_bFillLog; }
   // The first word of a switch file holds the word, among others split at ",".
   static bool ReadFillLogSwitch(const std::string& path);
+  // Whether the first word of the switch file at `path` lists `key` as one of its pieces split
+  // at "," (exactly, case-sensitive; empty pieces are skipped). False when the file is missing.
+  static bool SwitchFileHasKey(const std::string& path, const std::string& key);
 
   INovaEventHandler* getEventHandler() const { return m_pEventHandler.get(); }
   LMNOVAFacade::LMNOVAMsgChannel* getMsgChannel() const { return m_pMsgChannel.get(); }
