@@ -3,7 +3,6 @@
 // under their generic names, other stuff fetched on request, and the failures reported.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
 #include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
+#include "support/StuffAnswer.h"
 
 namespace {
 
@@ -40,33 +40,7 @@ std::string Md5(const std::string& bytes) {
   return std::string(reinterpret_cast<char*>(digest), 16);
 }
 
-// The stuff answer of the directory server, compressed with zlib when asked.
-std::unique_ptr<AppDir::CRspAppDirStuffPara> Answer(uint16_t stuffId, const std::string& body, bool compress = false,
-                                                    uint16_t isp = 3, int32_t zone = 2) {
-  auto info = std::make_unique<AppDir::TStuffInfo>();
-  info->stKey.wStuffID = stuffId;
-  info->stKey.wKeyNum = 0;
-  info->wCompress = compress ? 1 : 0;
-  info->dwOrigLen = static_cast<uint32_t>(body.size());
-  std::string wire = body;
-  if (compress) {
-    uLongf size = compressBound(body.size());
-    wire.resize(size);
-    compress2(reinterpret_cast<Bytef*>(&wire[0]), &size, reinterpret_cast<const Bytef*>(body.data()), body.size(), 9);
-    wire.resize(size);
-  }
-  info->dwBodyLen = static_cast<uint32_t>(wire.size());
-  wire.copy(info->szBody, wire.size());
-  auto rsp = std::make_unique<AppDir::CRspAppDirStuffPara>();
-  rsp->wStuffTLVNum = 1;
-  rsp->astStuffTLV[0].iTLVType = 10002;
-  uint32_t used = 0;
-  EXPECT_EQ(info->pack(rsp->astStuffTLV[0].szTLVBuffer, 32768, &used, 1), 0);
-  rsp->astStuffTLV[0].dwTLVLen = used;
-  rsp->wIsp = isp;
-  rsp->iZoneID = zone;
-  return rsp;
-}
+using lmtest::StuffAnswer;
 
 class DownloadCfgTransactionTest : public sdktest::DirectoryFixture {
 protected:
@@ -139,7 +113,7 @@ TEST_F(DownloadCfgTransactionTest, TheUpdateTimerAsksWhileLoggedInAndStopsOutsid
 TEST_F(DownloadCfgTransactionTest, AListIsSavedUnderTheNetworksNameAndCopiedUnderItsGenericName) {
   dir.write("1001.xml", "old list");
   Download()->DownloadCfg(static_cast<uint16_t>(502));
-  Deliver(Answer(502, kHeronXml, false, 3, 2));
+  Deliver(StuffAnswer(502, kHeronXml, false, 3, 2));
   const std::string name = "HallHeronList1001/Isp3_ZoneID2.xml";
   EXPECT_EQ(handler.ends, Calls{sdktest::CallText("End", 0, 502, name, true)});
   EXPECT_EQ(dir.read(name), kHeronXml);
@@ -151,7 +125,7 @@ TEST_F(DownloadCfgTransactionTest, AListIsSavedUnderTheNetworksNameAndCopiedUnde
 
   handler.ends.clear();
   Download()->DownloadCfg(static_cast<uint16_t>(400));
-  Deliver(Answer(400, "[AppInfo]\nServerNum=0\n", false, 1, 9));
+  Deliver(StuffAnswer(400, "[AppInfo]\nServerNum=0\n", false, 1, 9));
   const std::string gameName = "GameSvrList1001/Isp1_ZoneID9_Account4.ini";
   EXPECT_EQ(handler.ends, Calls{sdktest::CallText("End", 0, 400, gameName, true)});
   EXPECT_EQ(NOVA::CIPChoiceMgr::GetInstance()->GetGameSvrListFileName(1), gameName);
@@ -162,7 +136,7 @@ TEST_F(DownloadCfgTransactionTest, AListIsSavedUnderTheNetworksNameAndCopiedUnde
 
 TEST_F(DownloadCfgTransactionTest, AnEmptyListSavesNothing) {
   Download()->DownloadCfg(static_cast<uint16_t>(502));
-  Deliver(Answer(502, ""));
+  Deliver(StuffAnswer(502, ""));
   EXPECT_EQ(handler.ends, Calls{sdktest::CallText("End", 0, 502, "", false)});
   EXPECT_FALSE(DirUtil::isPathExist(dir.file("HallHeronNetIdent.ini")));
   EXPECT_FALSE(DirUtil::isPathExist(dir.file("HallHeronList1001")));
@@ -172,7 +146,7 @@ TEST_F(DownloadCfgTransactionTest, TheGenericCopyReplacesTheOldListOnlyWhenCompl
   dir.write("1001.xml", "old list");
   dir.write("1001.xml.tmp/keep", "x");  // a folder in the temporary's place: it cannot be written
   Download()->DownloadCfg(static_cast<uint16_t>(502));
-  Deliver(Answer(502, kHeronXml));
+  Deliver(StuffAnswer(502, kHeronXml));
   EXPECT_EQ(dir.read("1001.xml"), "old list");
   EXPECT_NE(Download()->GetHeronListReport().find("&bOpenErr="), std::string::npos) << Download()->GetHeronListReport();
   EXPECT_EQ(dir.read("HallHeronList1001/Isp3_ZoneID2.xml"), kHeronXml) << "the network's own list is saved";
@@ -193,7 +167,7 @@ TEST_F(DownloadCfgTransactionTest, OtherStuffIsPendingUntilItsAnswerOrTimeOut) {
   handler.ends.clear();
   const std::string text(3000, 'z');
   ASSERT_EQ(Download()->RequestStuff(77, "cfg/a.txt", -1, nullptr), 0);
-  Deliver(Answer(77, text, true));
+  Deliver(StuffAnswer(77, text, true));
   EXPECT_EQ(handler.ends, Calls{sdktest::CallText("End", 0, 77, "cfg/a.txt", true)});
   EXPECT_EQ(dir.read("cfg/a.txt"), text);
 
@@ -201,7 +175,7 @@ TEST_F(DownloadCfgTransactionTest, OtherStuffIsPendingUntilItsAnswerOrTimeOut) {
   handler.ends.clear();
   NOVA::CMsg msg;
   msg.m_stHead.shMsgID = 10401;
-  auto rsp = Answer(79, "x");
+  auto rsp = StuffAnswer(79, "x");
   msg.SetPara(rsp.get());
   Download()->OnRecvMsg(0, &msg);
   EXPECT_EQ(handler.ends, Calls{sdktest::CallText("End", CDownloadCfgTransaction::kNotPending, 79, "", false)});
@@ -218,7 +192,7 @@ TEST_F(DownloadCfgTransactionTest, AListTimeOutIsRecordedAndReportedToTheMonitor
   // An answer without a stuff element fails its decode.
   Data()->m_svrConfig.dwHeronProtocolTimeout = 8000;
   Download()->DownloadCfg(static_cast<uint16_t>(502));
-  auto rsp = Answer(502, "x");
+  auto rsp = StuffAnswer(502, "x");
   rsp->astStuffTLV[0].iTLVType = 10001;
   Deliver(std::move(rsp));
   EXPECT_EQ(handler.ends.back(), sdktest::CallText("End", 123080012, 502, "", false));
