@@ -172,6 +172,11 @@ public:
   int32_t getFightDuanOrder(int32_t tierId, int32_t star) const;
   // The tier and star B ends up at when it inherits from A by the display factor of A.
   void inheritFightDuan(int32_t tierA, int32_t starA, int32_t& tierB, int32_t& starB) const;
+  // The tier another player's tier is shown as beside the own one: the own tier inherits the
+  // other's by the own display factor; unchanged when no tier matches.
+  void adjustShownFightDuan(int32_t selfId, int32_t selfExtra, int32_t& otherId, int32_t& otherExtra) const {
+    inheritFightDuan(selfId, selfExtra, otherId, otherExtra);
+  }
   void setFightDuanReward(int32_t key, int32_t value, const std::string& text,
                           const std::vector<FightRewardItem>& rewards);
   const std::vector<FightRewardItem>& getFightDuanRewards(int32_t key) const;

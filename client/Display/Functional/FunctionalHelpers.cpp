@@ -2,6 +2,7 @@
 #include "Display/Functional/FunctionalHelpers.h"
 
 #include "Display/Logic/DisplayServices.h"
+#include "Source/GUI/LMButton.h"
 #include "engine/ui/Widget.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -16,6 +17,27 @@ constexpr const char* kEffectFolder = "image/CCB/CCBEffect/";
 constexpr const char* kFallbackEffectFolder = "image/CCB/main_ccb/";
 
 }  // namespace
+
+void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector) {
+  if (!pWidget) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
+    return;
+  }
+  auto* button = dynamic_cast<cocos2d::ui::LMButton*>(pWidget);
+  if (button && button->isPressedActionEnabled())
+    button->addClickEventListener(pTarget, selector);
+  else
+    pWidget->addTouchEventListener(pTarget, selector);
+}
+
+void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
+               cocos2d::ui::SEL_TouchEvent selector) {
+  if (!pParent) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
+    return;
+  }
+  BindTouch(pTarget, FindNamedWidget(pParent, szName), selector);
+}
 
 cocos2d::ui::Widget* FindNamedWidget(cocos2d::ui::Widget* pParent, const char* szName) {
   if (!pParent || !szName) return nullptr;

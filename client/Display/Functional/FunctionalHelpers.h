@@ -4,12 +4,7 @@
 
 #include <string>
 
-namespace cocos2d {
-class CCNode;
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "engine/ui/Widget.h"
 
 namespace NDisplay {
 
@@ -20,6 +15,13 @@ cocos2d::ui::Widget* FindNamedWidget(cocos2d::ui::Widget* pParent, const char* s
 cocos2d::ui::Widget* FindWidgetOrLog(cocos2d::ui::Widget* pParent, const char* szName);
 // Shows or hides the widget; a null one is logged as missing under that name.
 void ShowWidget(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName);
+// A click listener on an LMButton in click mode, else a touch listener; a missing widget logs
+// "[SET_COMMON_TOUCHEVENT]: wgt NULL".
+void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector);
+// The named descendant of the parent; a missing parent logs
+// "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!".
+void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
+               cocos2d::ui::SEL_TouchEvent selector);
 // Logs "null ptr! name=member".
 void LogNullMember(const char* szMember);
 

@@ -29,27 +29,6 @@ const char* const kSeatTips[3] = {"Panel_SeftTips_playing", "Panel_RightTips_pla
 const char* const kHands[3] = {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card"};
 const char* const kGives[3] = {"Panel_selfGive_card", "Panel_rightGive_card", "Panel_leftGive_card"};
 
-void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_COMMON_TOUCHEVENT]: wgt NULL");
-    return;
-  }
-  auto* button = dynamic_cast<cocos2d::ui::LMButton*>(pWidget);
-  if (button && button->isPressedActionEnabled())
-    button->addClickEventListener(pTarget, selector);
-  else
-    pWidget->addTouchEventListener(pTarget, selector);
-}
-
-void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
-               cocos2d::ui::SEL_TouchEvent selector) {
-  if (!pParent) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
-    return;
-  }
-  BindTouch(pTarget, FindNamedWidget(pParent, szName), selector);
-}
-
 void ShowNamed(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName) {
   if (pWidget)
     pWidget->setVisible(bShow);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Display/Functional/FunctionalHelpers.h"
 #include "engine/ui/Widget.h"
 
 namespace LMFramework {
@@ -26,13 +27,9 @@ extern const char* const kSeatTips[3];
 extern const char* const kHands[3];
 extern const char* const kGives[3];
 
-// A click listener on an LMButton in click mode, else a touch listener; a missing widget logs
-// "[SET_COMMON_TOUCHEVENT]: wgt NULL".
-void BindTouch(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pWidget, cocos2d::ui::SEL_TouchEvent selector);
-// The named descendant of the parent; a missing parent logs
-// "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!".
-void BindChild(cocos2d::CCObject* pTarget, cocos2d::ui::Widget* pParent, const char* szName,
-               cocos2d::ui::SEL_TouchEvent selector);
+// BindTouch and BindChild come from the functional helpers.
+using NDisplay::BindChild;
+using NDisplay::BindTouch;
 // Shows or hides; a missing widget logs "[SHOW_CTRL]: node not valid! --> <name>".
 void ShowNamed(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName);
 // "llcustom@notify_icon" through the in-app URL commands (flashes the program's window);

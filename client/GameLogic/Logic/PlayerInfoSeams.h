@@ -1,4 +1,4 @@
-// What the personal-information panel reaches of the player-information and welfare-card
+// What the personal-information panels reach of the player-information, chat and welfare-card
 // behaviours: each a small interface the behaviour implements under its unit name. A missing
 // behaviour makes its step a no-op.
 #pragma once
@@ -35,6 +35,13 @@ struct PlayerInfoRecord {
   uint16_t usRequestMark = 0;
   uint8_t cReady = 0;  // 1 once a reply for this user number arrived
   int32_t nFightDuanID = 0, nFightStar = 0;
+  // The win list's medals (gold, silver, bronze), the match and global-match entries, the own
+  // statistics the own seat's page shows, and whether the local player already liked or disliked.
+  int32_t nWinListGold = 0, nWinListSilver = 0, nWinListBronze = 0;
+  int32_t nMatchEntries = 0;
+  int32_t nGlobalMatchEntries = 0;
+  int64_t an64OwnStats[4] = {};
+  uint8_t cVotedLike = 0, cVotedDislike = 0;
 };
 
 class IPlayerInfoQueries {
@@ -52,6 +59,28 @@ public:
 
 protected:
   ~IPlayerInfoQueries() = default;
+};
+
+// The report request of the player-information behaviour: raises the table's report request
+// (typed event 8, 100550) with the view chair as the parameter's second integer.
+class IPlayerInfoComplain {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorPlayerInfo";
+  virtual void showComplain(int nViewChair) = 0;
+
+protected:
+  ~IPlayerInfoComplain() = default;
+};
+
+// The chat behaviour's request to send a chat item (an interactive emoji is chat type 8) at a
+// player.
+class IChatRequests {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorChat";
+  virtual void ReqSendChat(int nId, int nChatType, uint32_t uTargetUin) = 0;
+
+protected:
+  ~IChatRequests() = default;
 };
 
 class IWelfareCardCount {

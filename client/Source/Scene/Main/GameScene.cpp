@@ -19,6 +19,9 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
+#include "Display/InGameMain/RecipientCamplain.h"
+#include "Display/InGameMain/RecipientPersonalInfoInner.h"
+#include "Display/InGameMain/RecipientPlayerInfo.h"
 #include "Display/InGameMain/RecipientBeneath.h"
 #include "Display/InGameMain/RecipientBeneathBar.h"
 #include "Display/InGameMain/RecipientBeneathBarCompetitive.h"
@@ -118,9 +121,9 @@ NDisplay::CRecipientBottomBar* MakeBottomBar(GameSceneMode mode) {
 // bar of the mode, the bottom-card panels, the deal,
 // bidding (point bidding at challenge tables with an order type) and doubling panels, the play
 // panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
-// avatars, the in-game tips and the result's panels; then the start buttons of the mode (none at
-// challenge tables) and the in-room panel last: its entry resets the table for every panel
-// already subscribed.
+// avatars, the seats' information panels and the personal information over them, the in-game tips and the result's panels; then the
+// start buttons of the mode (none at challenge tables), the player report, and the in-room panel
+// last: its entry resets the table for every panel already subscribed.
 void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   NDisplay::CRecipientBottomBar* bar = MakeBottomBar(mode);
   bar->setProvider(pProvider);
@@ -156,6 +159,15 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   auto* avatars = new NDisplay::CRecipientAvatarAtDesk();
   avatars->setProvider(pProvider);
   pProvider->addRecipient(avatars);
+  NDisplay::CRecipientPlayerInfo* seatsInfo =
+      mode == GameSceneMode::Bankrupt    ? new NDisplay::CRecipientPlayerInfoBankrupt()
+      : mode == GameSceneMode::Challenge ? new NDisplay::CRecipientPlayerInfoChallenge()
+                                         : new NDisplay::CRecipientPlayerInfo();
+  seatsInfo->setProvider(pProvider);
+  pProvider->addRecipient(seatsInfo);
+  auto* personal = new NDisplay::CRecipientPersonalInfoInner();
+  personal->init(pProvider);
+  pProvider->addRecipient(personal);
   auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
   tips->init(pProvider);
   pProvider->addRecipient(tips);
@@ -181,6 +193,9 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
     start->setProvider(pProvider);
     pProvider->addRecipient(start);
   }
+  auto* complain = new NDisplay::CRecipientCamplain();
+  complain->init(pProvider);
+  pProvider->addRecipient(complain);
   AddPanel<NDisplay::CRecipientInRoom>(pProvider);
 }
 

@@ -1,0 +1,292 @@
+// The personal information panel at the table: opened and closed by the pointer over the seats'
+// information images and the panel, moved between seats, filled from the player-information
+// records (loaded or filled from the seat and asked for), refreshed by the reply, the honour page
+// and high score by the scene, the rank tier's text, the interactive emoji by the talk switch, and
+// the report button's way to the report form.
+#include "Display/InGameMain/RecipientPersonalInfoInner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
+#include "Data/Sub/CommonInfoManager.h"
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/LoginInfoData.h"
+#include "Data/Sub/MatchDataManager.h"
+#include "SeatPanelsFixture.h"
+#include "Source/GUI/CustomListView.h"
+#include "Source/GUI/RichElement.h"
+#include "Source/GUI/RichText.h"
+#include "Source/Panel/CheatReportPanel.h"
+#include "engine/ui/Label.h"
+#include "support/KelpTableWriter.h"
+
+namespace {
+
+using cocos2d::ui::Widget;
+
+constexpr int kNormalMode = 0;
+constexpr int kRankedMode = 4;
+constexpr uint32_t kRightUin = 10002;
+constexpr uint32_t kLeftUin = 10003;
+// A window point on the empty table, away from the seats and their panels.
+const cocos2d::CCPoint kEmptyTable(400, 560);
+
+class RecipientPersonalInfoInnerTest : public seatpanels::SeatPanelsFixture {
+protected:
+  void SetUp() override {
+    SeatPanelsFixture::SetUp();
+    // Two interactive emoji: 31 "egg" and 32 "flower".
+    lmtest::KelpTableWriter emoji(80, 2);
+    const int egg = emoji.addString("egg");
+    const int flower = emoji.addString("flower");
+    emoji.addRecord(lmtest::RecordBytes().i32(0).i32(31).chars("", 54).i32(egg));
+    emoji.addRecord(lmtest::RecordBytes().i32(0).i32(32).chars("", 54).i32(flower));
+    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_INTERACTIVE_EMOJ].fileName, emoji.build());
+    configs = std::make_unique<LMConfigMgr>(100);
+    store()->getLoginInfoData()->m_uUin = 10001;
+    locals.record({LM_EV_CHAT_UI_LOCAL_NOTIFY_UI});
+  }
+  void TearDown() override {
+    store()->getInGameUserData()->m_dwTalkSwitch = 0;
+    LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = false;
+    LMCompetitiveData* competitive = store()->getCompetitiveData();
+    competitive->m_vecFightDuan.clear();
+    competitive->m_mapTierIcons.clear();
+    LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain.clear();
+    SeatPanelsFixture::TearDown();
+    configs.reset();
+  }
+
+  Widget* panel() { return personal ? personal->getPanel() : nullptr; }
+  std::string text(const char* name) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(panel() ? panel()->getOffspringByName(name) : nullptr);
+    return label ? label->getStringValue() : "<none>";
+  }
+  bool panelShown() { return panel() && panel()->isVisible() && personal->getShownChair() != 255; }
+  Widget* infoImage(int chair) {
+    static const char* const kImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
+    return control(kImages[chair]);
+  }
+  void hoverSeat(int chair) { pointAt(middleOf(infoImage(chair))); }
+  void ask(int chair) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = chair;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_SHOW_PERSONAL_INFO, &param);
+    step();
+  }
+  // The rank tier's rich text as its elements' texts.
+  std::string tierText() {
+    auto* rich = dynamic_cast<cocos2d::ui::RichText*>(panel()->getOffspringByName("RichText_FightDuanInfon"));
+    if (!rich) return "<none>";
+    std::string out;
+    for (cocos2d::ui::RichElement* element : rich->getElements()) out += element->getText();
+    return out;
+  }
+  NLogic::PlayerInfoRecord& loaded(uint32_t uin) {
+    NLogic::PlayerInfoRecord& record = playerInfo->records[uin];
+    record.uUin = uin;
+    record.cComplete = 1;
+    record.cReady = 1;
+    return record;
+  }
+
+  std::unique_ptr<LMConfigMgr> configs;
+};
+
+TEST_F(RecipientPersonalInfoInnerTest, ThePointerOnASeatOpensItsPanelWhichStaysWhileThePointerIsOnIt) {
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  EXPECT_EQ(panel(), nullptr);
+  hoverSeat(1);
+  ASSERT_TRUE(panelShown());
+  EXPECT_EQ(panel()->getParent(), control("Img_rightguadian_playing"));
+  EXPECT_FLOAT_EQ(panel()->getAnchorPoint().x, 0.9f);
+  EXPECT_FLOAT_EQ(panel()->getAnchorPoint().y, 0.5f);
+  // Onto the panel: it stays; out to the empty table: it goes.
+  pointAt(middleOf(panel()));
+  EXPECT_TRUE(panelShown());
+  pointAt(kEmptyTable);
+  EXPECT_FALSE(panelShown());
+
+  // The same seat again only once; another seat moves the panel to its attach point.
+  hoverSeat(1);
+  Widget* first = panel();
+  const size_t queries = playerInfo->queries.size();
+  ask(1);
+  EXPECT_EQ(playerInfo->queries.size(), queries) << "the shown seat asks nothing again";
+  hoverSeat(2);
+  ASSERT_TRUE(panelShown());
+  EXPECT_EQ(personal->getShownChair(), 2);
+  EXPECT_EQ(panel()->getParent(), control("Img_leftguadian_playing"));
+  EXPECT_FLOAT_EQ(panel()->getAnchorPoint().x, 0.1f);
+  EXPECT_NE(first, nullptr);
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, EmptySeatsUnknownChairsAndAnonymousMatchesShowNothing) {
+  seat(2)->m_nPlayerState = 0;
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  hoverSeat(2);
+  EXPECT_FALSE(panelShown());
+  for (int chair : {3, 255, -1}) {
+    ask(chair);
+    EXPECT_FALSE(panelShown()) << chair;
+  }
+  LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = true;
+  hoverSeat(1);
+  EXPECT_FALSE(panelShown());
+  EXPECT_TRUE(playerInfo->queries.empty());
+  seat(2)->m_nPlayerState = 2;
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, ARecordNotLoadedIsFilledFromTheSeatAskedForAndRefreshedByTheReply) {
+  seat(1)->SetNickname("rival");
+  seat(1)->m_n64Bean = 4200;
+  seat(1)->m_nClientType = 5;
+  seat(1)->m_nAccountType = 6;
+  for (int mode : {kNormalMode, kRankedMode}) {
+    SCOPED_TRACE(mode);
+    ASSERT_NE(sitAt(mode), nullptr);
+    hoverSeat(1);
+    ASSERT_TRUE(panelShown());
+    ASSERT_EQ(playerInfo->queries.size(), 1u);
+    EXPECT_EQ(playerInfo->queries[0], "10002 5 6 " + std::to_string(mode == kRankedMode ? 2 : 1));
+    EXPECT_EQ(text("Label_name_grzl"), "rival");
+    EXPECT_EQ(text("Label_douzishu_grzl"), "4200");
+    EXPECT_EQ(text("Label_shenglvshu_grzl"), "0%") << "no games yet";
+    EXPECT_EQ(personal->getShownUin(), kRightUin);
+
+    // The reply: 7 wins of 20.
+    NLogic::PlayerInfoRecord& record = loaded(kRightUin);
+    record.nGameCount = 20;
+    record.nWinCount = 7;
+    record.nRankedGold = 4;
+    record.nGold = 9;
+    record.nWinListGold = 2;
+    record.nHighScore = 1800;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_PLAYER_INFO, nullptr);
+    EXPECT_EQ(text("Label_shenglvshu_grzl"), "35%");
+    EXPECT_EQ(text("Label_fujushu_grzl"), "13");
+    EXPECT_EQ(text("Label_shengjushu_grzl"), "7");
+    // The honour page's medals: the ranked list in ranked scenes, else the win list.
+    EXPECT_EQ(text("Label_jinshu_grzl"), mode == kRankedMode ? "x4" : "x2");
+    EXPECT_EQ(text("Lbl_HighScoreDesc"), mode == kRankedMode ? "最高竞技分" : "历史胜局数");
+    EXPECT_EQ(text("Lbl_HighScore"), mode == kRankedMode ? "1800" : "7");
+    // The honour page of the scene.
+    clickOn(panel()->getOffspringByName("Btn_rongyao_down"));
+    EXPECT_TRUE(panel()->getOffspringByName("Panel_rongyu_grzl")->isVisible());
+    EXPECT_EQ(text("Label_rongyu_title"), mode == kRankedMode ? "竞技榜荣誉" : "胜局榜荣誉");
+    clickOn(panel()->getOffspringByName("Btn_rongyao_up"));
+    EXPECT_FALSE(panel()->getOffspringByName("Panel_rongyu_grzl")->isVisible());
+    EXPECT_TRUE(panel()->getOffspringByName("Panel_Info_Emoji")->isVisible());
+    playerInfo->records.clear();
+    playerInfo->queries.clear();
+  }
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, ALoadedRecordIsShownWithoutAskingAndAReplyForAnotherPlayerIsIgnored) {
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  NLogic::PlayerInfoRecord& left = loaded(kLeftUin);
+  left.strNickname = "known";
+  left.nGameCount = 3;
+  left.nWinCount = 3;
+  hoverSeat(2);
+  ASSERT_TRUE(panelShown());
+  EXPECT_TRUE(playerInfo->queries.empty());
+  EXPECT_EQ(text("Label_name_grzl"), "known");
+  EXPECT_EQ(text("Label_shenglvshu_grzl"), "100%");
+  NLogic::PlayerInfoRecord& right = loaded(kRightUin);
+  right.nGameCount = 10;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_PLAYER_INFO, nullptr);
+  EXPECT_EQ(text("Label_zongduijushu_grzl"), "3") << "the shown player's record stays";
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, TheRankTierTextEscapesItsNameAndNeedsATier) {
+  LMCompetitiveData* competitive = store()->getCompetitiveData();
+  FightDuanEntry tier;
+  tier.iFightDuanID = 31;
+  tier.iFightStar = 2;
+  tier.strName = "<b>Gold</b>";
+  tier.iOrder = 5;
+  competitive->m_vecFightDuan.push_back(tier);
+  competitive->m_mapTierIcons[31] = "image/Icon/Competitive/tier31.png";
+  store()->getOuterGameData()->m_mapStringInfo[392] = " stars";
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  const struct {
+    int32_t id;
+    const char* text;
+  } kCases[] = {{31, "<b>Gold</b>2 stars"}, {0, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    NLogic::PlayerInfoRecord& record = loaded(kRightUin);
+    record.nFightDuanID = c.id;
+    record.nFightStar = 2;
+    hoverSeat(1);
+    ASSERT_TRUE(panelShown());
+    EXPECT_EQ(tierText(), c.text);
+    pointAt(kEmptyTable);
+  }
+  // A tier picture outside the resources is left out; the text stays.
+  competitive->m_mapTierIcons[31] = "../../etc/secret.png";
+  const std::string markup = NDisplay::CRecipientPersonalInfoInner::tierMarkup(31, 2);
+  EXPECT_EQ(markup.find("secret"), std::string::npos);
+  EXPECT_NE(markup.find("&lt;b&gt;Gold"), std::string::npos);
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, EmojiFollowTheTalkSwitchAndAClickThrowsOneAtThePlayer) {
+  for (uint32_t talk : {0u, 0x80u}) {
+    SCOPED_TRACE(talk);
+    store()->getInGameUserData()->m_dwTalkSwitch = talk;
+    ASSERT_NE(sitAt(kNormalMode), nullptr);
+    hoverSeat(1);
+    ASSERT_TRUE(panelShown());
+    auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(panel()->getOffspringByName("ListView_Emoji"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems()->count(), 2u);
+    Widget* egg = dynamic_cast<Widget*>(list->getItem(0))->getChildByName("Img_item_icon");
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->getTag(), 31);
+    EXPECT_EQ(egg->isTouchEnabled(), talk != 0);
+    EXPECT_EQ(egg->isBright(), talk != 0);
+    locals.take();
+    clickOn(egg);
+    if (talk == 0) {
+      EXPECT_TRUE(chat->sent.empty());
+      EXPECT_TRUE(locals.take().empty());
+      EXPECT_TRUE(panelShown());
+    } else {
+      EXPECT_EQ(chat->sent, (std::vector<std::string>{"31 8 10002"}));
+      EXPECT_EQ(locals.take(), (tablescreen::Log{"100147 n0 b0"}));
+      EXPECT_FALSE(panelShown()) << "an emoji sent closes the panel";
+    }
+  }
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, TheReportButtonOpensTheReportFormForThatSeat) {
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  round()->m_nSceneID = 1000;
+  LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain = {1000};
+  hoverSeat(1);
+  ASSERT_TRUE(panelShown());
+  Widget* left = panel()->getOffspringByName("Btn_jubao_zuo_grzl");
+  Widget* right = panel()->getOffspringByName("Btn_jubao_you_grzl");
+  EXPECT_TRUE(left->isVisible()) << "the right seat's player is reported from the left button";
+  EXPECT_FALSE(right->isVisible());
+  clickOn(left);
+  step();
+  ASSERT_NE(complain->getCheatReportPanel(), nullptr);
+  EXPECT_EQ(complain->getCheatReportPanel()->getReportTarget(), 1);
+  EXPECT_TRUE(complain->getCheatReportPanel()->getLayoutRoot()->isVisible());
+  // Not reportable in a scene off the list.
+  clickOn(control("Panel_Root_jubao", "Btn_close_complain"));
+  steps(1.f);
+  pointAt(kEmptyTable);
+  LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain = {999};
+  hoverSeat(2);
+  ASSERT_EQ(personal->getShownChair(), 2);
+  EXPECT_FALSE(panel()->getOffspringByName("Btn_jubao_zuo_grzl")->isVisible());
+  EXPECT_FALSE(panel()->getOffspringByName("Btn_jubao_you_grzl")->isVisible());
+}
+
+}  // namespace

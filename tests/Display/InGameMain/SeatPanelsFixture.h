@@ -1,0 +1,163 @@
+// The table of the seat panels' tests: the table screen with the seats' information panels of the
+// mode, the personal information panel and the player report (as the mode managers make them),
+// the UI's event centre over the running scene (the logic's window events reach the panels as in
+// the program), and recording stand-ins of the player-information, chat, welfare-card and unit-text
+// behaviours added to the table's units.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BottomCardsFixture.h"
+#include "Display/InGameMain/RecipientAvatarAtDesk.h"
+#include "Display/InGameMain/RecipientCamplain.h"
+#include "Display/InGameMain/RecipientPersonalInfoInner.h"
+#include "Display/InGameMain/RecipientPlayerInfo.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/PlayerInfoSeams.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "support/TableScreen.h"
+
+namespace seatpanels {
+
+// The unit texts of the configuration: "万" for ten thousand.
+class UnitTexts : public LMFramework::CLogicUnit, public NLogic::IChineseNumbers {
+public:
+  std::string getChineseNumer(int nNumber) override { return nNumber == 10000 ? "万" : "亿"; }
+};
+
+// The player-information behaviour as far as the panels reach it: records set by the test,
+// queries noted; a report request raised as the behaviour raises it.
+class RecordingPlayerInfo : public LMFramework::CLogicUnit,
+                            public NLogic::IPlayerInfoQueries,
+                            public NLogic::IPlayerInfoComplain {
+public:
+  NLogic::PlayerInfoRecord& getPlayerInfo(uint32_t uUin) override { return records[uUin]; }
+  const NLogic::PlayerInfoRecord* findPlayerInfo(uint32_t uUin) const override {
+    auto it = records.find(uUin);
+    return it == records.end() ? nullptr : &it->second;
+  }
+  void QueryPlayerInfo(uint32_t uUin, int32_t nArg1, int32_t nArg2, int nFlag) override {
+    queries.push_back(std::to_string(uUin) + " " + std::to_string(nArg1) + " " + std::to_string(nArg2) + " " +
+                      std::to_string(nFlag));
+  }
+  void sendTableMessage(int, const std::vector<uint8_t>&) override {}
+  void clearRequestMarks() override {}
+  void showComplain(int nViewChair) override {
+    LMFramework::LMEventParamBase param;
+    param.nParam2 = nViewChair;
+    sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_SHOW_COMPLAIN, &param, "lm_mainUI");
+  }
+  std::map<uint32_t, NLogic::PlayerInfoRecord> records;
+  std::vector<std::string> queries;
+};
+
+class RecordingChat : public LMFramework::CLogicUnit, public NLogic::IChatRequests {
+public:
+  void ReqSendChat(int nId, int nChatType, uint32_t uTargetUin) override {
+    sent.push_back(std::to_string(nId) + " " + std::to_string(nChatType) + " " + std::to_string(uTargetUin));
+  }
+  std::vector<std::string> sent;
+};
+
+class WelfareCards : public LMFramework::CLogicUnit, public NLogic::IWelfareCardCount {
+public:
+  int64_t getFukaTotalCount() override { return 23456; }
+};
+
+class SeatPanelsFixture : public tablescreen::TableScreenFixture {
+protected:
+  void SetUp() override {
+    TableScreenFixture::SetUp();
+    if (!LMFramework::LMUIEventCenter::GetInstancePtr())
+      centre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
+    panels = [this](NDisplay::CProvider* provider, GameSceneMode mode) {
+      auto* avatars = new NDisplay::CRecipientAvatarAtDesk();
+      avatars->setProvider(provider);
+      provider->addRecipient(avatars);
+      info = mode == GameSceneMode::Bankrupt    ? new NDisplay::CRecipientPlayerInfoBankrupt()
+             : mode == GameSceneMode::Challenge ? new NDisplay::CRecipientPlayerInfoChallenge()
+                                                : new NDisplay::CRecipientPlayerInfo();
+      info->setProvider(provider);
+      provider->addRecipient(info);
+      personal = new NDisplay::CRecipientPersonalInfoInner();
+      personal->init(provider);
+      provider->addRecipient(personal);
+      complain = new NDisplay::CRecipientCamplain();
+      complain->init(provider);
+      provider->addRecipient(complain);
+    };
+  }
+  void TearDown() override {
+    store()->getInGameUserData()->m_nMatchResultType = 0;
+    TableScreenFixture::TearDown();
+    centre.reset();
+  }
+
+  static LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
+  static LMRoundData* round() { return store()->getRoundData(); }
+  static LMPlayerData* seat(int viewChair) { return store()->GetPlayerDataByViewChair(static_cast<int8_t>(viewChair)); }
+
+  // Sits down as sitDown does, with the stand-in behaviours among the table's units before the
+  // scene enters.
+  LMGameScene* sitAt(int playMode) {
+    seats->enterMode(playMode);
+    m_pTableUnits = nullptr;
+    logic()->initInner();
+    EXPECT_NE(m_pTableUnits, nullptr);
+    if (m_pTableUnits) {
+      playerInfo = new RecordingPlayerInfo();
+      chat = new RecordingChat();
+      m_pTableUnits->addUnit(new UnitTexts(), NLogic::IChineseNumbers::kUnitName);
+      m_pTableUnits->addUnit(playerInfo, NLogic::IPlayerInfoQueries::kUnitName);
+      m_pTableUnits->addUnit(chat, NLogic::IChatRequests::kUnitName);
+      m_pTableUnits->addUnit(new WelfareCards(), NLogic::IWelfareCardCount::kUnitName);
+    }
+    m_manager->replaceScene(LMGameScene::kSceneName);
+    step();
+    return dynamic_cast<LMGameScene*>(director()->getRunningScene());
+  }
+  // A window or logic event of that type to the table scene, as the main UI hands it on.
+  void toScene(int type, int id, LMFramework::LMEventParam* param = nullptr) {
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    ASSERT_NE(events, nullptr);
+    events->SendEventToHandler(type, id, param, events->GetHandlerByName(LMFramework::LMUIEventCenter::kHandlerName),
+                               LMFramework::LMEventHandle());
+    step();
+  }
+  void inject(const GameSvr::TableMsg& msg) {
+    ASSERT_TRUE(kit->injectTableMsg(msg));
+    step();
+  }
+  static GameSvr::TableMsg msgOf(int32_t type) {
+    GameSvr::TableMsg msg;
+    msg.iMsgType = type;
+    return msg;
+  }
+  // The pointer moved onto the middle of the widget, or to a window point.
+  void pointAt(const cocos2d::CCPoint& window) {
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(window.x, window.y);
+    step();
+  }
+  cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    return windowPoint(widget, size.width / 2, size.height / 2);
+  }
+
+  NDisplay::CRecipientPlayerInfo* info = nullptr;  // the panels are owned by the scene
+  NDisplay::CRecipientPersonalInfoInner* personal = nullptr;
+  NDisplay::CRecipientCamplain* complain = nullptr;
+  RecordingPlayerInfo* playerInfo = nullptr;  // the units are owned by the table's unit manager
+  RecordingChat* chat = nullptr;
+  bottomcards::SceneNeighbours neighbours;
+  std::unique_ptr<LMFramework::LMUIEventCenter> centre;
+};
+
+}  // namespace seatpanels
