@@ -29,7 +29,8 @@ void CRecipientCamplain::registerEvents() {
 
 void CRecipientCamplain::buildReportPanel() {
   if (!m_pProvider) return;
-  if (!m_pRootJubao) m_pRootJubao = getOrCreateLayout(LMCheatReportPanel::kRootName, m_pProvider->getBody(2), kLayoutPath);
+  if (!m_pRootJubao)
+    m_pRootJubao = getOrCreateLayout(LMCheatReportPanel::kRootName, m_pProvider->getBody(2), kLayoutPath);
   if (!m_pRootJubao || m_pCheatReportPanel) return;
   m_pCheatReportPanel = LMCheatReportPanel::create();
   if (!m_pCheatReportPanel) return;

@@ -38,7 +38,7 @@ private:
   void buildReportPanel();
   void releasePanel();
 
-  cocos2d::ui::Widget* m_pRootJubao = nullptr;      // in the table, not owned
+  cocos2d::ui::Widget* m_pRootJubao = nullptr;        // in the table, not owned
   LMCheatReportPanel* m_pCheatReportPanel = nullptr;  // retained
 };
 

@@ -333,7 +333,8 @@ void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record)
   const bool own = isOwnRecord(record);
   setText(m_pPanel, "Label_name_grzl", StringUtil::displayTextOrDash(record.strNickname));
   if (auto* head = dynamic_cast<cocos2d::ui::ImageView*>(panelChild("Img_headguadian_grzl"))) {
-    if (LMPlayerHeaderView* view = LMPlayerHeaderView::createWithUrl(head, record.uUin, record.strHeadUrl, kDefaultHead, 0)) {
+    if (LMPlayerHeaderView* view =
+            LMPlayerHeaderView::createWithUrl(head, record.uUin, record.strHeadUrl, kDefaultHead, 0)) {
       LMPlayerData* self = seatPlayer(0);
       view->updateAndShowHeadFrame(own && self ? self->GetHeadFrameItemID() : record.nHeadFrameItemID, true);
     }
@@ -380,8 +381,8 @@ void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record)
   enable(panelChild("Button_beicai_grzl"), canVote);
   Widget* left = panelChild("Btn_jubao_zuo_grzl");
   Widget* right = panelChild("Btn_jubao_you_grzl");
-  const bool reportable = !own && LMCommonInfoManager::getInstance()->isPersonalInfoComplainVisible(
-                                      store()->getRoundData()->m_nSceneID);
+  const bool reportable =
+      !own && LMCommonInfoManager::getInstance()->isPersonalInfoComplainVisible(store()->getRoundData()->m_nSceneID);
   const bool onRight = m_cShownChair == 1;
   for (Widget* button : {left, right}) {
     const bool shown = reportable && (button == left) == onRight;
@@ -469,7 +470,8 @@ std::string CRecipientPersonalInfoInner::tierMarkup(int32_t nFightDuanID, int32_
   markup += kTierFont + cocos2d::ui::richTextEscape(entry.strName) + kFontEnd;
   markup += "<img scale=\"0.6\" src=\"image/Icon/Competitive/Pic_Star_big.png\"> </img>";
   markup += kTierFont + std::to_string(nStar) + kFontEnd;
-  markup += kTierFont + cocos2d::ui::richTextEscape(store()->getOuterGameData()->getStringByID(kStrTierSuffix)) + kFontEnd;
+  markup +=
+      kTierFont + cocos2d::ui::richTextEscape(store()->getOuterGameData()->getStringByID(kStrTierSuffix)) + kFontEnd;
   return markup;
 }
 
@@ -504,7 +506,8 @@ void CRecipientPersonalInfoInner::fillEmojiList() {
       Widget* item = templ->clone();
       Widget* icon = FindNamedWidget(item, "Img_item_icon");
       if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon)) {
-        const std::string name = configs->GetRecordByIndex(RES_TABLE_INTERACTIVE_EMOJ, readInt(record, kEmojiNameOffset));
+        const std::string name =
+            configs->GetRecordByIndex(RES_TABLE_INTERACTIVE_EMOJ, readInt(record, kEmojiNameOffset));
         image->loadTexture((std::string(kPersonalFolder) + "ic_" + name + ".png").c_str());
         image->setTag(readInt(record, kEmojiIdOffset));
         image->setTouchEnabled(true);
@@ -530,7 +533,8 @@ void CRecipientPersonalInfoInner::fillEmojiList() {
 }
 
 void CRecipientPersonalInfoInner::updatePageButtons() {
-  auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(FindNamedWidget(panelChild("Panel_Info_Emoji"), "ListView_Emoji"));
+  auto* list =
+      dynamic_cast<cocos2d::ui::CustomListView*>(FindNamedWidget(panelChild("Panel_Info_Emoji"), "ListView_Emoji"));
   Widget* left = panelChild("Button_page_left");
   Widget* right = panelChild("Button_page_right");
   if (!list || !left || !right) return;
@@ -545,13 +549,15 @@ void CRecipientPersonalInfoInner::updatePageButtons() {
   }
   left->setVisible(true);
   right->setVisible(true);
-  const int percent = static_cast<int>(100.f * list->getInnerContainer()->getPositionX() / static_cast<float>(width - content));
+  const int percent =
+      static_cast<int>(100.f * list->getInnerContainer()->getPositionX() / static_cast<float>(width - content));
   if (percent == 0) left->setVisible(false);
   if (percent == 100) right->setVisible(false);
 }
 
 void CRecipientPersonalInfoInner::pageEmoji(float fDirection) {
-  auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(FindNamedWidget(panelChild("Panel_Info_Emoji"), "ListView_Emoji"));
+  auto* list =
+      dynamic_cast<cocos2d::ui::CustomListView*>(FindNamedWidget(panelChild("Panel_Info_Emoji"), "ListView_Emoji"));
   if (!list) return;
   Widget* inner = list->getInnerContainer();
   inner->setPositionX(inner->getPositionX() + fDirection * list->getSize().width);
@@ -581,7 +587,8 @@ void CRecipientPersonalInfoInner::onEmojiClick(cocos2d::CCObject* pSender, cocos
   if (fetchLogicBehavior(&chat) && target) chat->ReqSendChat(emoji, kChatTypeEmoji, target->m_uUin);
   hide();
   NLogic::IClientStatisticInts* statistic = nullptr;
-  if (fetchLogicBehavior(&statistic)) statistic->oWrenClientStatistic_int_int(kStatisticModule, kStatisticEmoji, emoji, 0);
+  if (fetchLogicBehavior(&statistic))
+    statistic->oWrenClientStatistic_int_int(kStatisticModule, kStatisticEmoji, emoji, 0);
 }
 
 void CRecipientPersonalInfoInner::onReport(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {

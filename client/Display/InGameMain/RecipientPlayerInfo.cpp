@@ -49,9 +49,9 @@ constexpr const char* kTrustEffect = "image/CCB/CCBEffect/tuoguan_PC.ccbi";
 constexpr const char* kDefaultHead = "image/playerCircleBg64.png";
 
 const char* const kTipsPanels[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
-const char* const kActionMarks[] = {"Img_buchu",        "Img_buqiang",    "Img_bujiabei", "Img_bujiao",
-                                    "Img_jiabei",       "Img_minpai",     "Img_jiaodizhu", "Img_chaojijiabei",
-                                    "Img_qiangdizhu",   "Img_handup",     "Img_Landlord_playing", "Img_jiaofen"};
+const char* const kActionMarks[] = {"Img_buchu",      "Img_buqiang", "Img_bujiabei",         "Img_bujiao",
+                                    "Img_jiabei",     "Img_minpai",  "Img_jiaodizhu",        "Img_chaojijiabei",
+                                    "Img_qiangdizhu", "Img_handup",  "Img_Landlord_playing", "Img_jiaofen"};
 
 LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 LMRoundData* roundData() { return store()->getRoundData(); }
@@ -248,7 +248,8 @@ void CRecipientPlayerInfo::SetPlayerBean(int nViewChair) {
   if ((nViewChair != 1 && nViewChair != 2) || !m_pLabBeanArray[nViewChair]) return;
   LMPlayerData* player = seatPlayer(nViewChair);
   if (!player) return;
-  LM_LOG(NOVA::LOG_INFO, "GAME", "SetPlayerBean  mn64Bean :%s ", NOVA::LogSecret(std::to_string(player->m_n64Bean)).c_str());
+  LM_LOG(NOVA::LOG_INFO, "GAME", "SetPlayerBean  mn64Bean :%s ",
+         NOVA::LogSecret(std::to_string(player->m_n64Bean)).c_str());
   std::string text;
   LMUIUtils::formatNumberWithUnits(text, player->m_n64Bean < 0 ? 0 : player->m_n64Bean, true);
   m_pLabBeanArray[nViewChair]->setText(text.c_str());
@@ -258,7 +259,8 @@ void CRecipientPlayerInfo::refreshOnEnter() {
   for (int i = 0; i < 3; ++i) {
     LMPlayerData* player = seatPlayer(i);
     if (sitting(player)) {
-      LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onEnter: pPlayer->m_nPlayerState = %d", player->m_nPlayerState);
+      LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onEnter: pPlayer->m_nPlayerState = %d",
+             player->m_nPlayerState);
       show(m_pInfoPanelArray[i], true);
       SetPlayerName(i);
       SetPlayerBean(i);
@@ -566,7 +568,8 @@ void CRecipientPlayerInfo::refreshSeatScores() {
   for (int i = 0; i < 3; ++i) {
     LMPlayerData* player = seatPlayer(i);
     if (!sitting(player)) continue;
-    LM_LOG(NOVA::LOG_INFO, "GAME", "COtherPlayerInfoGroup::onEnter: pPlayer->m_nPlayerState = %d", player->m_nPlayerState);
+    LM_LOG(NOVA::LOG_INFO, "GAME", "COtherPlayerInfoGroup::onEnter: pPlayer->m_nPlayerState = %d",
+           player->m_nPlayerState);
     show(m_pInfoPanelArray[i], true);
     SetPlayerScore(i);
   }

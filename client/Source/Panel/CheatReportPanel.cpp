@@ -56,7 +56,8 @@ void LMCheatReportPanel::setRootWidget(Widget* pRoot) {
   for (const char* name : {"Btn_QueDing_Playing", "Btn_close_complain"})
     if (m_pLayoutRoot) NDisplay::BindChild(this, m_pLayoutRoot, name, close);
   if (m_pLayoutRoot)
-    NDisplay::BindChild(this, m_pLayoutRoot, "Btn_QuXiao_Playing", toucheventselector(LMCheatReportPanel::onTouchReport));
+    NDisplay::BindChild(this, m_pLayoutRoot, "Btn_QuXiao_Playing",
+                        toucheventselector(LMCheatReportPanel::onTouchReport));
   if (m_pLayoutRoot) {
     m_pLayoutRoot->setVisible(false);
     addFullScreenWidget(m_pLayoutRoot);

@@ -88,7 +88,6 @@ protected:
     for (cocos2d::CCNode* node : widget->getNodes()) n += node->getTag() == tag ? 1 : 0;
     return n;
   }
-
 };
 
 TEST_F(RecipientPlayerInfoTest, OpponentsShowTheirNamesAndBeansAndEmptySeatsNoPanel) {
@@ -305,7 +304,8 @@ TEST_F(RecipientPlayerInfoTest, AMatchWithoutBeansTakesItsLabelsFromTheNoBeanPan
     EXPECT_EQ(name->getStringValue(), "rival");
     store()->getChallengeData()->m_matchIntro.aaiSeatEntry[1][1] = 1500 + resultType;
     toScene(LM_EV_TP_OTHER_MSG, LM_EV_LGE_MATCH_PLAYERDATA);
-    auto* score = dynamic_cast<cocos2d::ui::LabelBMFont*>(panel->getChildByName(used)->getChildByName("LabelBMFont_score"));
+    auto* score =
+        dynamic_cast<cocos2d::ui::LabelBMFont*>(panel->getChildByName(used)->getChildByName("LabelBMFont_score"));
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getStringValue(), std::to_string(1500 + resultType));
   }
