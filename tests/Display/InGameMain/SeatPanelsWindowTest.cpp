@@ -4,13 +4,9 @@
 // the frames as table_seats.png, table_personal_info.png and table_report.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "Data/Sub/CommonInfoManager.h"
 #include "SeatPanelsFixture.h"
-#include "engine/core/window/SdlWindow.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
@@ -21,30 +17,6 @@ protected:
     LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain.clear();
     LMCommonInfoManager::getInstance()->m_vecReportReason.clear();
     SeatPanelsFixture::TearDown();
-  }
-  static int colourAt(const std::vector<unsigned char>& frame, int width, int height, const cocos2d::CCPoint& at) {
-    const int px = static_cast<int>(at.x), py = height - 1 - static_cast<int>(at.y);
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
-  }
-  // The frame now, kept under the name when shots are asked for; true when the widget's middle is
-  // inside the window and drawn in another colour than the empty cloth.
-  bool drawnOverCloth(cocos2d::ui::Widget* widget, const char* shot) {
-    EXPECT_NE(widget, nullptr) << shot;
-    if (!widget) return false;
-    step(2);
-    int width = 0, height = 0;
-    const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-    const char* dir = std::getenv("LM_WINDOW_SHOTS");
-    if (dir && *dir) {
-      EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/" + shot));
-    }
-    const int cloth = colourAt(frame, width, height, cocos2d::CCPoint(780, 100));
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint middle = widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-    const bool inside = middle.x >= 0 && middle.x < width && middle.y >= 0 && middle.y < height;
-    EXPECT_TRUE(inside) << shot;
-    return inside && colourAt(frame, width, height, middle) != cloth;
   }
 };
 
@@ -62,16 +34,22 @@ TEST_F(SeatPanelsWindowTest, SeatsThePersonalPanelAndTheReportFormAreDrawn) {
   lord.stBody.stOrderResult.bLordChair = 2;
   inject(lord);
   steps(2.f);
-  EXPECT_TRUE(drawnOverCloth(control("Panel_Rightinformation", "Img_seatFrame"), "table_seats.png"));
-  EXPECT_TRUE(drawnOverCloth(control("Panel_Leftinformation", "Img_Landlord_playing"), "table_seats.png"));
+  {
+    const windowtest::Frame seats(m_window.get(), "table_seats.png");
+    EXPECT_TRUE(seats.drawnOverCloth(control("Panel_Rightinformation", "Img_seatFrame")));
+    EXPECT_TRUE(seats.drawnOverCloth(control("Panel_Leftinformation", "Img_Landlord_playing")));
+  }
 
   pointAt(middleOf(control("Img_Rightxinxi_playing")));
   ASSERT_NE(personal->getPanel(), nullptr);
-  EXPECT_TRUE(drawnOverCloth(personal->getPanel()->getChildByName("Img_mbg_grzl_small"), "table_personal_info.png"));
+  step(2);
+  EXPECT_TRUE(windowtest::Frame(m_window.get(), "table_personal_info.png")
+                  .drawnOverCloth(personal->getPanel()->getChildByName("Img_mbg_grzl_small")));
 
   clickOn(personal->getPanel()->getChildByName("Btn_jubao_zuo_grzl"));
   steps(0.5f);
-  EXPECT_TRUE(drawnOverCloth(control("Panel_Root_jubao", "Img_jubao_bg"), "table_report.png"));
+  EXPECT_TRUE(windowtest::Frame(m_window.get(), "table_report.png")
+                  .drawnOverCloth(control("Panel_Root_jubao", "Img_jubao_bg")));
 }
 
 }  // namespace
