@@ -289,4 +289,33 @@ TEST_F(RecipientPersonalInfoInnerTest, TheReportButtonOpensTheReportFormForThatS
   EXPECT_FALSE(panel()->getOffspringByName("Btn_jubao_you_grzl")->isVisible());
 }
 
+TEST_F(RecipientPersonalInfoInnerTest, TheOwnSeatShowsItsStatisticsAndWelfareCardsAndNoReport) {
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  round()->m_nSceneID = 1000;
+  LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain = {1000};
+  NLogic::PlayerInfoRecord& own = loaded(10001);
+  own.an64OwnStats[0] = 12;
+  own.an64OwnStats[3] = 250000;
+  hoverSeat(0);
+  ASSERT_TRUE(panelShown());
+  EXPECT_EQ(panel()->getParent(), control("Img_selfguadian_playing"));
+  EXPECT_FLOAT_EQ(panel()->getAnchorPoint().y, 0.f);
+  EXPECT_TRUE(playerInfo->queries.empty());
+  EXPECT_TRUE(panel()->getOffspringByName("Panel_Info_self")->isVisible());
+  EXPECT_FALSE(panel()->getOffspringByName("Panel_Info_Emoji")->isVisible());
+  Widget* stats = panel()->getOffspringByName("Panel_Info_self");
+  auto count = [stats](int i) {
+    Widget* item = stats->getChildByName(("Panel_selfinfo_item" + std::to_string(i)).c_str());
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(item ? item->getChildByName("Label_selfinfo_cnt") : nullptr);
+    return label ? label->getStringValue() : "<none>";
+  };
+  EXPECT_EQ(count(0), "12");
+  EXPECT_EQ(count(3), "25万");
+  EXPECT_TRUE(panel()->getOffspringByName("Img_Fuka")->isVisible());
+  EXPECT_EQ(text("Lab_Fuka_grzl"), "2.345万");
+  for (const char* report : {"Btn_jubao_zuo_grzl", "Btn_jubao_you_grzl"})
+    EXPECT_FALSE(panel()->getOffspringByName(report)->isVisible()) << report;
+  EXPECT_FALSE(panel()->getOffspringByName("Button_dianzan_grzl")->isTouchEnabled()) << "no vote for oneself";
+}
+
 }  // namespace
