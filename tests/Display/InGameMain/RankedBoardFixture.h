@@ -21,6 +21,7 @@
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/TipsDialog.h"
 #include "Source/ResManager/AnimationNumberActive.h"
+#include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/LoadingSprite.h"
 #include "ResultBoardFixture.h"
 

@@ -546,3 +546,70 @@ TEST_F(RankedBoardButtonsTest, TheRankedTableListsTheBoardAndTheGuide) {
 }
 
 }  // namespace
+
+namespace {
+
+using rankedboard::Log;
+
+class RankedBoardExtrasTest : public rankedboard::RankedBoardFixture {
+protected:
+  void TearDown() override {
+    DetailTipsSprite::getInstance()->hideTips();
+    RankedBoardFixture::TearDown();
+  }
+};
+
+TEST_F(RankedBoardExtrasTest, ARewardShowsItsDetailWhileThePointerRests) {
+  atRankedTable();
+  rankedResult(true, 60, {700});
+  toShownBoard();
+  clickOn(onBoard("Pnl_Layout"));
+  cocos2d::ui::Widget* reward = onBoard("Pnl_Inner01")->getOffspringByName("Img_Item01");
+  moveOnto(reward);
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  EXPECT_EQ(tips->getTitle(), "Chest");
+  EXPECT_EQ(tips->getDetail(), "A chest");
+  EXPECT_NE(tips->getShownScene(), nullptr);
+  moveAway();
+  EXPECT_EQ(tips->getPlainBox()->getParent(), nullptr) << "hidden when the pointer leaves";
+}
+
+TEST_F(RankedBoardExtrasTest, StreakCurtainButtonsAndLines) {
+  atRankedTable();
+  seat(0)->SetNickname("Player");
+  holdStreakItems(1);
+  lastStreak = 1;
+  fight().iCurContinueWin = 1;
+  rankedResult(false, 0);
+  toShownBoard();
+  clickOn(onBoard("Pnl_Layout"));
+  ASSERT_TRUE(shownOnBoard("Panel_lianshengfu")) << "the skip offers the item too";
+  clickOn(onBoard("Btn_Use"));
+  CEventManager::GetInstancePtr()->SendEvent(100405, nullptr);
+  waitFor(0.6f);
+  ASSERT_TRUE(shownOnBoard("Pnl_CurtainContinue"));
+  EXPECT_EQ(textIn("Pnl_CurtainContinue", "LabBMF_Title"), "胜利");
+  cocos2d::ui::Widget* first = onBoard("Pnl_CurtainContinue")->getOffspringByName("Pnl_Detail1");
+  EXPECT_EQ(textOf(first->getOffspringByName("Lbl_Name")), "Player");
+  takeRequests();
+  clickOn(onBoard("Btn_DrawDown2"));
+  EXPECT_TRUE(shownOnBoard("Btn_PutUp2"));
+  EXPECT_FALSE(shownOnBoard("Btn_DrawDown2"));
+  clickOn(onBoard("Btn_PutUp2"));
+  EXPECT_TRUE(shownOnBoard("Btn_DrawDown2"));
+  EXPECT_EQ(takeRequests(), Log{"stat 29000 29034"});
+  clickOn(onBoard("Btn_Close2"));
+  EXPECT_FALSE(board->getResultLayout()->isVisible());
+}
+
+TEST_F(RankedBoardExtrasTest, AnItemReplyWithoutAShownBoardChangesNothing) {
+  atRankedTable();
+  rankedResult(false, 0);  // prepared, not shown yet
+  CEventManager::GetInstancePtr()->SendEvent(100405, nullptr);
+  waitFor(0.6f);
+  EXPECT_TRUE(visibleIn("Pnl_Layout", "Pnl_CurtainLose"));
+  EXPECT_FALSE(visibleIn("Pnl_Layout", "Pnl_CurtainContinue"));
+  EXPECT_TRUE(visibleIn("Pnl_Buttons", "Btn_Close"));
+}
+
+}  // namespace
