@@ -45,7 +45,9 @@ TEST_F(RecipientResultCompetitiveWindowTest, WonAndLostBoardsAreDrawn) {
   bonuses[1] = 1250;
   rankedResult(true, 240, {700, 700});
   toShownBoard();
-  steps(4.0f);
+  // A click skips the sequences to their end (each frame is drawn: the window is slow).
+  clickOn(onBoard("Pnl_Layout"));
+  steps(0.3f);
   ASSERT_TRUE(shownOnBoard("Pnl_Buttons"));
   int width = 0, height = 0;
   std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
@@ -62,7 +64,8 @@ TEST_F(RecipientResultCompetitiveWindowTest, WonAndLostBoardsAreDrawn) {
   fight().iCurHeart = 1;
   rankedResult(false, 0);
   toShownBoard();
-  steps(3.0f);
+  clickOn(onBoard("Pnl_Layout"));
+  steps(0.3f);
   ASSERT_TRUE(shownOnBoard("Btn_Relive"));
   frame = m_window->readFrame(&width, &height);
   keep("table_ranked_lose.png");
