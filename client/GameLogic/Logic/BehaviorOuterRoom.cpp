@@ -34,59 +34,61 @@ namespace {
 
 constexpr const char* kOuterRoomTag = "GAME";
 constexpr const char* kOuterRoomNovaTag = "NOVA";
-constexpr int kLeaveRoomRequestType = 0;
+constexpr int kOuterRoomLeaveRequestType = 0;
 
 LMDataManager* OuterRoomStore() { return LMDataManager::GetInstancePtr(); }
-LMOuterGameData* Outer() { return OuterRoomStore()->getOuterGameData(); }
-LMInGameUserData* Table() { return OuterRoomStore()->getInGameUserData(); }
+LMOuterGameData* OuterRoomData() { return OuterRoomStore()->getOuterGameData(); }
+LMInGameUserData* OuterRoomTable() { return OuterRoomStore()->getInGameUserData(); }
 
-void DispatchLocal(int id, LMFramework::LMEventParam* param) {
+void DispatchOuterRoomEvent(int id, LMFramework::LMEventParam* param) {
   if (CEventManager* events = CEventManager::GetInstancePtr()) events->DispatchEvent(id, param);
 }
 
 // A limit of the scene list: its low 32 bits, signed, widened again.
-int64_t Limit(int64_t value) { return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value))); }
+int64_t OuterRoomLimit(int64_t value) {
+  return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+}
 
 // The scene is listed and the player's beans are within its recommendation bounds (the shown
 // bounds while the player is new to play); an up limit of -1 has no upper bound.
-bool SceneSuits(int32_t sceneId) {
-  const LMOneSceneData* scene = Outer()->getSceneDataBySceneID(sceneId);
+bool OuterRoomSceneSuits(int32_t sceneId) {
+  const LMOneSceneData* scene = OuterRoomData()->getSceneDataBySceneID(sceneId);
   if (scene == nullptr) return false;
   const bool firstToPlay = OuterRoomStore()->m_bIsFirstToPlay;
-  const int64_t low = Limit(firstToPlay ? scene->n64BeanShowLow : scene->n64BeanPromoLow);
-  const int64_t up = Limit(firstToPlay ? scene->u64BeanUp : scene->n64BeanPromoUp);
+  const int64_t low = OuterRoomLimit(firstToPlay ? scene->n64BeanShowLow : scene->n64BeanPromoLow);
+  const int64_t up = OuterRoomLimit(firstToPlay ? scene->u64BeanUp : scene->n64BeanPromoUp);
   const int64_t beans = OuterRoomStore()->GetSelfPlayer()->m_n64Bean;
   return beans >= low && (up == -1 || beans < up);
 }
 
 // The first suitable visible room of the session button, its scene id (0 when none) and its
 // index in the session; gameType -1 takes every category.
-int FirstSuitableRoom(const SESSION_BTN_CFG& session, int gameType, int* roomIndex) {
+int FirstSuitableOuterRoom(const SESSION_BTN_CFG& session, int gameType, int* roomIndex) {
   for (size_t i = 0; i < session.vecRoomCfg.size(); ++i) {
     const ROOM_BTN_CFG& room = session.vecRoomCfg[i];
     if (!room.bVisible) continue;
-    const LMOneSceneData* scene = Outer()->getSceneDataBySceneID(room.nSceneID);
+    const LMOneSceneData* scene = OuterRoomData()->getSceneDataBySceneID(room.nSceneID);
     if (scene == nullptr) continue;
     if (gameType != -1 && LMDataManager::getModeCategory(scene->nPlayMode) != gameType) continue;
-    if (!SceneSuits(room.nSceneID)) continue;
+    if (!OuterRoomSceneSuits(room.nSceneID)) continue;
     if (roomIndex != nullptr) *roomIndex = static_cast<int>(i);
     return room.nSceneID;
   }
   return 0;
 }
 
-void PrepareEntry() {
+void PrepareOuterRoomEntry() {
   if (LMMatchDataManager* match = LMMatchDataManager::getInstance()) match->setIsCanShowMatchRemind(false);
-  Table()->m_iScoreBeanScale = 0;
+  OuterRoomTable()->m_iScoreBeanScale = 0;
 }
 
-void ShowError(const std::string& first, const std::string& second, int kind, int error) {
+void ShowOuterRoomError(const std::string& first, const std::string& second, int kind, int error) {
   LMFramework::LMEventParamBase param;
   param.strParam1 = first;
   param.strParam2 = second;
   param.nParam1 = kind;
   param.nParam2 = error;
-  DispatchLocal(LM_EV_LGE_SHOW_ERROR, &param);
+  DispatchOuterRoomEvent(LM_EV_LGE_SHOW_ERROR, &param);
 }
 
 }  // namespace
@@ -98,14 +100,14 @@ void CBehaviorOuterRoom::registerEvents() {
 
 bool CBehaviorOuterRoom::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
   (void)pParam;
-  if (nType != kLeaveRoomRequestType || nEventID != LM_EV_UI_PINGO_LEAVE_ROOM_REQ) return true;
+  if (nType != kOuterRoomLeaveRequestType || nEventID != LM_EV_UI_PINGO_LEAVE_ROOM_REQ) return true;
   if (NovaGameService* facade = NovaGameService::GetInstancePtr()) facade->LeaveRoom(kLeaveRoomArg);
   return false;
 }
 
 void CBehaviorOuterRoom::doInSession() {
   saveQuickStartSetting();
-  LMOuterGameData* outer = Outer();
+  LMOuterGameData* outer = OuterRoomData();
   const int32_t sceneId = outer->m_nCurSelectSceneID;
   outer->m_uBuyBeanSceneId = static_cast<uint32_t>(sceneId);
   IEnterRoomScene* enterRoom = nullptr;
@@ -118,9 +120,9 @@ void CBehaviorOuterRoom::doInSession() {
         IRankedFightEnrol* ranked = nullptr;
         if (getBehavior(&ranked)) ranked->onReqEnrollFight(static_cast<uint32_t>(sceneId), 0);
       } else {
-        DispatchLocal(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, nullptr);
-        Table()->setSceneID(sceneId);
-        EnterGame(static_cast<uint32_t>(sceneId), static_cast<int16_t>(Table()->m_eLifeStyle));
+        DispatchOuterRoomEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, nullptr);
+        OuterRoomTable()->setSceneID(sceneId);
+        EnterGame(static_cast<uint32_t>(sceneId), static_cast<int16_t>(OuterRoomTable()->m_eLifeStyle));
       }
       break;
     case kTooManyBeans: {
@@ -137,26 +139,26 @@ void CBehaviorOuterRoom::doInSession() {
         param.strParam2 = "更适合您的水平哦，现在就去吧";
       }
       param.nParam1 = kDialogTooManyBeans;
-      DispatchLocal(LM_EV_LOCAL_UI_SHOW_DIALOG, &param);
+      DispatchOuterRoomEvent(LM_EV_LOCAL_UI_SHOW_DIALOG, &param);
       break;
     }
     case kTooFewBeans: {
       LMFramework::LMEventParamBase param;
       param.nParam1 = 1;
       param.bParam1 = false;
-      DispatchLocal(LM_EV_UTE_SHOW_SHOP_ROUND, &param);
+      DispatchOuterRoomEvent(LM_EV_UTE_SHOW_SHOP_ROUND, &param);
       break;
     }
     case kTooLittlePower: {
       LMFramework::LMEventParamBase param;
       param.nParam1 = 1;
-      DispatchLocal(LM_EV_UI_SHOW_BUY_POWER, &param);
+      DispatchOuterRoomEvent(LM_EV_UI_SHOW_BUY_POWER, &param);
       break;
     }
     case kUnknownScene: {
       LMFramework::LMEventParamBase param;
       param.strParam1 = message;
-      DispatchLocal(LM_EV_LOCAL_UI_SHOW_DIALOG, &param);
+      DispatchOuterRoomEvent(LM_EV_LOCAL_UI_SHOW_DIALOG, &param);
       break;
     }
     default:
@@ -167,15 +169,16 @@ void CBehaviorOuterRoom::doInSession() {
 }
 
 void CBehaviorOuterRoom::enterCurrentScene() {
-  EnterGame(static_cast<uint32_t>(Table()->getSceneID()), static_cast<int16_t>(Table()->m_eLifeStyle));
+  EnterGame(static_cast<uint32_t>(OuterRoomTable()->getSceneID()),
+            static_cast<int16_t>(OuterRoomTable()->m_eLifeStyle));
 }
 
 void CBehaviorOuterRoom::EnterGame(uint32_t unSceneId, int16_t shLifeStyle) {
-  PrepareEntry();
+  PrepareOuterRoomEntry();
   LM_LOG(NOVA::LOG_INFO, kOuterRoomTag, "EnterGame unSceneID:%d  shLifeStyle = %d", static_cast<int>(unSceneId),
          static_cast<int>(shLifeStyle));
   NovaGameService* facade = NovaGameService::GetInstancePtr();
-  LMInGameUserData* table = Table();
+  LMInGameUserData* table = OuterRoomTable();
   if (table->m_bIsReplay || shLifeStyle == kLifeStyleMatch) {
     // The ticket key record; a length the field cannot hold is cut to the field, a negative
     // one counts as none.
@@ -208,8 +211,8 @@ void CBehaviorOuterRoom::EnterGame(uint32_t unSceneId, int16_t shLifeStyle) {
 }
 
 void CBehaviorOuterRoom::onEnterRoomFail(int code, const std::string& text) {
-  LMInGameUserData* table = Table();
-  LMOuterGameData* outer = Outer();
+  LMInGameUserData* table = OuterRoomTable();
+  LMOuterGameData* outer = OuterRoomData();
   bool retried = false;
   if (code == kErrBanned) {
     IPunishEnterRoomFail* punish = nullptr;
@@ -220,19 +223,19 @@ void CBehaviorOuterRoom::onEnterRoomFail(int code, const std::string& text) {
     retried = true;
     enterCurrentScene();
   } else if (code == kErrLocked || code == kErrRoomFull) {
-    ShowError(outer->getStringByID(kTextErrorTitle), outer->getStringByID(kTextErrorBody), 0, 0);
+    ShowOuterRoomError(outer->getStringByID(kTextErrorTitle), outer->getStringByID(kTextErrorBody), 0, 0);
     if (code == kErrLocked) table->m_bAlreadyLocked = false;
   } else if (OuterRoomStore()->isMode28Scene(table->getSceneID())) {
-    ShowError(outer->getStringByID(kTextUnknownScene), std::string(), kErrorKindEntry, code);
+    ShowOuterRoomError(outer->getStringByID(kTextUnknownScene), std::string(), kErrorKindEntry, code);
     IPlayerInfoEvents* playerInfo = nullptr;
     if (getBehavior(&playerInfo)) playerInfo->QueryInfoBitFlag(kReliefQueryFlag);
   } else {
-    ShowError(text.empty() ? "errCode :" + std::to_string(code) : text, std::string(), kErrorKindEntry, code);
+    ShowOuterRoomError(text.empty() ? "errCode :" + std::to_string(code) : text, std::string(), kErrorKindEntry, code);
   }
   if (!retried) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = -1;
-    DispatchLocal(LM_EV_UI_PINGO_ENTER_GAME_RSP, &param);
+    DispatchOuterRoomEvent(LM_EV_UI_PINGO_ENTER_GAME_RSP, &param);
   }
   LM_LOG(NOVA::LOG_EVENT, kOuterRoomTag, "onEnterRoomFail erro: %d", code);
   if (retried) return;  // the retried entry is under way with the table data as it stands
@@ -244,7 +247,7 @@ void CBehaviorOuterRoom::onEnterRoomFail(int code, const std::string& text) {
 
 int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndPlayMode(int nModeIndex, int nGameType, int* roomIndex) {
   if (roomIndex != nullptr) *roomIndex = -1;
-  const std::vector<MODE_BTN_CFG>& modes = Outer()->m_SessionCfg.vecModeBtnCfg;
+  const std::vector<MODE_BTN_CFG>& modes = OuterRoomData()->m_SessionCfg.vecModeBtnCfg;
   if (modes.empty()) {
     LM_LOG(NOVA::LOG_ERROR, kOuterRoomTag, "getRecommandSceneIDByModeIndexAndPlayMode:vecModeBtnCfg.size() == 0");
     return 0;
@@ -252,7 +255,7 @@ int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndPlayMode(int nModeIndex
   if (nModeIndex < 0 || static_cast<size_t>(nModeIndex) >= modes.size()) nModeIndex = 0;
   for (const SESSION_BTN_CFG* session : modes[static_cast<size_t>(nModeIndex)].vecSessionBtnCfgPtr) {
     if (session == nullptr) continue;
-    const int scene = FirstSuitableRoom(*session, nGameType, roomIndex);
+    const int scene = FirstSuitableOuterRoom(*session, nGameType, roomIndex);
     if (scene != 0) return scene;
   }
   LM_LOG(NOVA::LOG_ERROR, kOuterRoomTag,
@@ -263,7 +266,7 @@ int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndPlayMode(int nModeIndex
 int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndSessionIndex(int nModeIndex, int nSessionIndex,
                                                                       int* roomIndex) {
   if (roomIndex != nullptr) *roomIndex = -1;
-  const std::vector<MODE_BTN_CFG>& modes = Outer()->m_SessionCfg.vecModeBtnCfg;
+  const std::vector<MODE_BTN_CFG>& modes = OuterRoomData()->m_SessionCfg.vecModeBtnCfg;
   if (modes.empty()) {
     LM_LOG(NOVA::LOG_ERROR, kOuterRoomTag, "getRecommandSceneIDByModeIndexAndSessionIndex:vecModeBtnCfg.size() == 0");
     return 0;
@@ -277,7 +280,7 @@ int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndSessionIndex(int nModeI
   }
   if (nSessionIndex < 0 || static_cast<size_t>(nSessionIndex) >= sessions.size()) nSessionIndex = 0;
   const SESSION_BTN_CFG* session = sessions[static_cast<size_t>(nSessionIndex)];
-  const int scene = session != nullptr ? FirstSuitableRoom(*session, -1, roomIndex) : 0;
+  const int scene = session != nullptr ? FirstSuitableOuterRoom(*session, -1, roomIndex) : 0;
   if (scene == 0) {
     LM_LOG(NOVA::LOG_ERROR, kOuterRoomTag, "NOT FOUND RECOMMAND ROOM!!!  nModeIndex=%d, nSessionIndex=%d", nModeIndex,
            nSessionIndex);
@@ -286,7 +289,7 @@ int CBehaviorOuterRoom::getRecommandSceneIDByModeIndexAndSessionIndex(int nModeI
 }
 
 int CBehaviorOuterRoom::getRecommandSceneIDOfCurMode() {
-  const LMOuterGameData* outer = Outer();
+  const LMOuterGameData* outer = OuterRoomData();
   const int modeIndex = outer->m_nCurSelectPlayModeIndex;
   int gameType = outer->m_nCurSelectGameType;
   if (modeIndex == 1) {
@@ -299,7 +302,7 @@ int CBehaviorOuterRoom::getRecommandSceneIDOfCurMode() {
 }
 
 std::string CBehaviorOuterRoom::getRecommandSceneName() {
-  LMOuterGameData* outer = Outer();
+  LMOuterGameData* outer = OuterRoomData();
   outer->m_nCurSelectSceneID = getRecommandSceneIDOfCurMode();
   const LMOneSceneData* scene = outer->getSceneDataBySceneID(outer->m_nCurSelectSceneID);
   return scene != nullptr ? scene->strSceneName : std::string();
@@ -323,7 +326,7 @@ void CBehaviorOuterRoom::saveQuickStartSetting() {
     data = manager->GetConfigData(path, CONFIG_FILE_INI, false);
   }
   if (data == nullptr) return;
-  const LMOuterGameData* outer = Outer();
+  const LMOuterGameData* outer = OuterRoomData();
   data->setOption(true);
   data->setIntValue("QuickStart", "GameType", outer->m_nCurSelectGameType, true);
   data->setIntValue("QuickStart", "ModeIndex", outer->m_nCurSelectPlayModeIndex, true);
@@ -333,14 +336,14 @@ void CBehaviorOuterRoom::saveQuickStartSetting() {
 int CBehaviorOuterRoom::onQuickSvrParamRsp(int, LMFramework::LMEventParam* pParam) {
   auto* rsp = dynamic_cast<LMNOVAQuickSvrParamRsp*>(pParam);
   if (rsp == nullptr) return 0;
-  LMInGameUserData* table = Table();
+  LMInGameUserData* table = OuterRoomTable();
   LMDateInfoData* date = OuterRoomStore()->getDateInfoData();
   if (rsp->m_cIsInGame > 0) table->m_bIsEnterOKAutoSit = false;
   if (rsp->m_nResultID != 0) {
     table->m_bIsReplay = false;
     if (date != nullptr) date->m_bIsInGameOnQuickSvr = false;
   } else if (table->getSceneID() == rsp->m_iSceneID) {
-    PrepareEntry();
+    PrepareOuterRoomEntry();
     if (NovaGameService* facade = NovaGameService::GetInstancePtr()) {
       facade->EnterRoomDirect(rsp->nSvrID, rsp->nRoomID, 0, nullptr, -1);
     }
@@ -358,19 +361,19 @@ int CBehaviorOuterRoom::onQuickSvrParamRsp(int, LMFramework::LMEventParam* pPara
     if (date != nullptr) date->m_bIsInGameOnQuickSvr = held;
     if (held) {
       LMFramework::LMEventParamBase dialog;
-      dialog.strParam1 = Outer()->getStringByID(kTextHeldGame);
+      dialog.strParam1 = OuterRoomData()->getStringByID(kTextHeldGame);
       dialog.nParam1 = kDialogHeldGame;
-      DispatchLocal(LM_EV_LOCAL_UI_SHOW_DIALOG, &dialog);
+      DispatchOuterRoomEvent(LM_EV_LOCAL_UI_SHOW_DIALOG, &dialog);
     }
   }
-  DispatchLocal(LM_EV_QUICKSVR_RSP_DEALED, rsp);
+  DispatchOuterRoomEvent(LM_EV_QUICKSVR_RSP_DEALED, rsp);
   return 0;
 }
 
 int CBehaviorOuterRoom::onLeaveRoomNotify(int, LMFramework::LMEventParam*) {
-  LMOuterGameData* outer = Outer();
+  LMOuterGameData* outer = OuterRoomData();
   if (outer->m_bIsEnterRoomFromInRoom) return 0;
-  LMInGameUserData* table = Table();
+  LMInGameUserData* table = OuterRoomTable();
   if (table->m_bIsNeedLogout) {
     ILogoutMessage* login = nullptr;
     if (getBehavior(&login)) login->showLogoutMessage(table->m_strLogoutMsg);

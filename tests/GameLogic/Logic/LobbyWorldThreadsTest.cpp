@@ -19,12 +19,12 @@ namespace {
 using LogicSvc_PersonalInfo::CReqQueryInfoByBitflag;
 using LogicSvc_PersonalInfo::CRspQueryInfoByBitflag;
 
-constexpr uint16_t kQueryId = 16033;
-constexpr uint8_t kService = 160;
-constexpr int kTimeoutMs = 8000;
+constexpr uint16_t kWorldQueryId = 16033;
+constexpr uint8_t kWorldService = 160;
+constexpr int kWorldTimeoutMs = 8000;
 
 // A handler bound to a message id and a web reply id, noting what reaches it.
-class Ear : public NovaMsgHandler {
+class WorldEar : public NovaMsgHandler {
 public:
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override {
     Got got;
@@ -52,8 +52,8 @@ class LobbyWorldTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
     ASSERT_TRUE(LogIn());
-    NovaMsgManager::GetInstance()->registerMsgHandler(kQueryId, &ear);
-    facade->RegisterNotifyMsgId(kQueryId);
+    NovaMsgManager::GetInstance()->registerMsgHandler(kWorldQueryId, &ear);
+    facade->RegisterNotifyMsgId(kWorldQueryId);
   }
   void SendQuery(int64_t flag) {
     CReqQueryInfoByBitflag req;
@@ -61,7 +61,7 @@ protected:
     req.llQueryFlag = flag;
     req.nPfLen = 3;
     std::memcpy(req.szPf, "pf7", 3);
-    ASSERT_EQ(facade->SendMsgPara(kQueryId, 0, 0, kService, &req, kTimeoutMs, nullptr), 0);
+    ASSERT_EQ(facade->SendMsgPara(kWorldQueryId, 0, 0, kWorldService, &req, kWorldTimeoutMs, nullptr), 0);
   }
   static std::string Reply(int64_t flag) {
     CRspQueryInfoByBitflag rsp;
@@ -70,7 +70,7 @@ protected:
     rsp.llRspQueryFlag = flag;
     return lobbytest::Packed(rsp);
   }
-  Ear ear;
+  WorldEar ear;
 };
 
 TEST_F(LobbyWorldTest, LoggedInWithTheLobbyUnitManagerCurrent) {
@@ -84,14 +84,14 @@ TEST_F(LobbyWorldTest, LoggedInWithTheLobbyUnitManagerCurrent) {
 
 TEST_F(LobbyWorldTest, RequestDecodesAtThePeerAndTheAnswerComesBack) {
   const std::string reply = Reply(0x40);
-  AnswerRaw(kQueryId, reply);
+  AnswerRaw(kWorldQueryId, reply);
   SendQuery(0x41);
   ASSERT_TRUE(RunUntil([&] { return !ear.msgs.empty(); }));
 
-  const std::vector<lobbytest::SentRequest> sent = Sent(kQueryId);
+  const std::vector<lobbytest::SentRequest> sent = Sent(kWorldQueryId);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].service, kService);
-  EXPECT_EQ(sent[0].timeoutMs, kTimeoutMs);
+  EXPECT_EQ(sent[0].service, kWorldService);
+  EXPECT_EQ(sent[0].timeoutMs, kWorldTimeoutMs);
   const auto req = Decode<CReqQueryInfoByBitflag>(sent[0]);
   ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->llQueryFlag, 0x41);
@@ -100,7 +100,7 @@ TEST_F(LobbyWorldTest, RequestDecodesAtThePeerAndTheAnswerComesBack) {
 
   ASSERT_EQ(ear.msgs.size(), 1u);
   EXPECT_EQ(ear.msgs[0].result, 0);
-  EXPECT_EQ(ear.msgs[0].msgId, kQueryId);
+  EXPECT_EQ(ear.msgs[0].msgId, kWorldQueryId);
   CRspQueryInfoByBitflag got;
   ASSERT_EQ(got.Unpack(reply.data(), static_cast<int16_t>(reply.size())), 0);
   // The handler gets the para as the peer packed it.
@@ -109,17 +109,17 @@ TEST_F(LobbyWorldTest, RequestDecodesAtThePeerAndTheAnswerComesBack) {
 
 TEST_F(LobbyWorldTest, PushedNoticeReachesTheBoundHandler) {
   const std::string notice = Reply(0x200);
-  PushRaw(kQueryId, notice);
+  PushRaw(kWorldQueryId, notice);
   ASSERT_TRUE(RunUntil([&] { return !ear.msgs.empty(); }));
   EXPECT_EQ(ear.msgs[0].result, 0);
-  EXPECT_EQ(ear.msgs[0].msgId, kQueryId);
+  EXPECT_EQ(ear.msgs[0].msgId, kWorldQueryId);
   EXPECT_NE(ear.msgs[0].body.find(notice.substr(2)), std::string::npos);
 }
 
 TEST_F(LobbyWorldTest, UnansweredRequestTimesOutOnTheSettableClock) {
   SendQuery(1);
-  ASSERT_TRUE(RunUntil([&] { return Sent(kQueryId).size() == 1; }));
-  clock.advance(kTimeoutMs - 100);
+  ASSERT_TRUE(RunUntil([&] { return Sent(kWorldQueryId).size() == 1; }));
+  clock.advance(kWorldTimeoutMs - 100);
   Frames(20);
   EXPECT_TRUE(ear.msgs.empty());
   clock.advance(200);

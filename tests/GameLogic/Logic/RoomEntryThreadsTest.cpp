@@ -44,13 +44,13 @@ constexpr int16_t kLockRoom = 5;
 
 // The units the room entry calls into, made in place of the ranked, punishment, login and
 // player-information units, noting every call.
-class Neighbours : public LMFramework::CLogicUnit,
-                   public NLogic::IRankedFightEnrol,
-                   public NLogic::IPunishEnterRoomFail,
-                   public NLogic::ILogoutMessage,
-                   public NLogic::IPlayerInfoEvents {
+class RoomEntryNeighbours : public LMFramework::CLogicUnit,
+                            public NLogic::IRankedFightEnrol,
+                            public NLogic::IPunishEnterRoomFail,
+                            public NLogic::ILogoutMessage,
+                            public NLogic::IPlayerInfoEvents {
 public:
-  explicit Neighbours(Calls* calls) : m_calls(calls) {}
+  explicit RoomEntryNeighbours(Calls* calls) : m_calls(calls) {}
   void onReqEnrollFight(uint32_t scene, int type) override {
     m_calls->push_back("enrol " + std::to_string(scene) + " " + std::to_string(type));
   }
@@ -65,11 +65,12 @@ private:
   Calls* m_calls;
 };
 
-const char* const kNeighbourNames[] = {NLogic::IRankedFightEnrol::kUnitName, NLogic::IPunishEnterRoomFail::kUnitName,
-                                       NLogic::ILogoutMessage::kUnitName, NLogic::IPlayerInfoEvents::kUnitName};
+const char* const kRoomEntryNeighbourNames[] = {
+    NLogic::IRankedFightEnrol::kUnitName, NLogic::IPunishEnterRoomFail::kUnitName, NLogic::ILogoutMessage::kUnitName,
+    NLogic::IPlayerInfoEvents::kUnitName};
 
-LMOneSceneData Scene(int32_t id, int32_t mode, int64_t low, int64_t up, int64_t promoLow, int64_t promoUp,
-                     const std::string& name) {
+LMOneSceneData RoomScene(int32_t id, int32_t mode, int64_t low, int64_t up, int64_t promoLow, int64_t promoUp,
+                         const std::string& name) {
   LMOneSceneData scene;
   scene.unSceneID = static_cast<uint32_t>(id);
   scene.nPlayMode = mode;
@@ -85,8 +86,8 @@ LMOneSceneData Scene(int32_t id, int32_t mode, int64_t low, int64_t up, int64_t 
 class RoomEntryTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
-    for (const char* name : kNeighbourNames) {
-      NLogic::SetLogicUnitMaker(name, [this] { return new Neighbours(&calls); });
+    for (const char* name : kRoomEntryNeighbourNames) {
+      NLogic::SetLogicUnitMaker(name, [this] { return new RoomEntryNeighbours(&calls); });
     }
     InstallMakers();
     ASSERT_TRUE(LogIn());
@@ -96,14 +97,14 @@ protected:
     ASSERT_NE(enterRoom, nullptr);
 
     LMOuterGameData* outer = Outer();
-    outer->m_vecSceneData = {Scene(kClassic, 0, 1000, 100000, 1000, 50000, "Plain"),
-                             Scene(kClassicRich, 0, 50000, -1, 50000, -1, "Rich"),
-                             Scene(kRanked, 27, 0, -1, 0, -1, "Ranked"),
-                             Scene(kRankedLow, 27, 0, 2000, 0, 2000, "RankedLow"),
-                             Scene(kBeanPool, 28, 0, -1, 0, -1, "Pool"),
-                             Scene(kSmall, 0, 0, -1, 0, 1000, "Small"),
-                             Scene(kHidden, 0, 0, -1, 0, 1000, "Hidden"),
-                             Scene(kNoTable, 9, 0, -1, 0, -1, "NoTable")};
+    outer->m_vecSceneData = {RoomScene(kClassic, 0, 1000, 100000, 1000, 50000, "Plain"),
+                             RoomScene(kClassicRich, 0, 50000, -1, 50000, -1, "Rich"),
+                             RoomScene(kRanked, 27, 0, -1, 0, -1, "Ranked"),
+                             RoomScene(kRankedLow, 27, 0, 2000, 0, 2000, "RankedLow"),
+                             RoomScene(kBeanPool, 28, 0, -1, 0, -1, "Pool"),
+                             RoomScene(kSmall, 0, 0, -1, 0, 1000, "Small"),
+                             RoomScene(kHidden, 0, 0, -1, 0, 1000, "Hidden"),
+                             RoomScene(kNoTable, 9, 0, -1, 0, -1, "NoTable")};
     outer->m_mapStringInfo[6] = "a game holds you";
     outer->m_mapStringInfo[8] = "no such scene";
     outer->m_mapStringInfo[246] = "entry refused";
@@ -130,7 +131,7 @@ protected:
   }
   void TearDown() override {
     LobbyWorld::TearDown();
-    for (const char* name : kNeighbourNames) NLogic::SetLogicUnitMaker(name, nullptr);
+    for (const char* name : kRoomEntryNeighbourNames) NLogic::SetLogicUnitMaker(name, nullptr);
     LMOuterGameData* outer = Outer();
     outer->m_vecSceneData.clear();
     outer->m_SessionCfg = SESSION_CFG();
@@ -326,7 +327,7 @@ TEST_F(RoomEntryTest, QuickStartSettingIsSavedAtEveryEntry) {
 }
 
 // A check result no case handles is only logged.
-class OtherCheckResult : public CBehaviorEnterRoom {
+class RoomEntryOtherCheck : public CBehaviorEnterRoom {
 public:
   int checkCanEnterScene(uint32_t, std::string*) override { return 9; }
 };
@@ -334,7 +335,7 @@ public:
 class RoomEntryOtherResultTest : public RoomEntryTest {
 protected:
   void InstallMakers() override {
-    NLogic::SetLogicUnitMaker(CBehaviorEnterRoom::kUnitName, [] { return new OtherCheckResult(); });
+    NLogic::SetLogicUnitMaker(CBehaviorEnterRoom::kUnitName, [] { return new RoomEntryOtherCheck(); });
   }
   void TearDown() override {
     NLogic::SetLogicUnitMaker(CBehaviorEnterRoom::kUnitName, nullptr);
