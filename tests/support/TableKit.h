@@ -137,7 +137,7 @@ private:
 // scene per play mode of kModes, scene id = 1000 + mode; the scene of the first mode entered.
 class ThreeSeats {
 public:
-  static constexpr int kModes[] = {0, 1, 21, 2, 22, 4, 5, 24, 28};
+  static constexpr int kModes[] = {0, 1, 21, 2, 22, 4, 5, 24, 28, 29};
   static int SceneOf(int mode) { return 1000 + mode; }
 
   ThreeSeats();

@@ -13,6 +13,7 @@ void LMChallengeData::Reset(bool clearAll) {
   m_matchInfo = MatchInfo();
   m_iPreMatchScore = 0;
   m_iFinalScore = 0;
+  m_nStartWaitSeconds = 0;
   for (int i = 0; i < kRewardCount; ++i) {
     m_arrRewardItemID[i] = 0;
     m_arrRewardItemNum[i].clear();

@@ -41,4 +41,6 @@ public:
   bool m_bInWinList = false;
   std::string m_strMatchName;
   int m_iQueryMatchSessionInterval = kDefaultQueryInterval;
+  // Seconds until the match goes on while a player at the table tops up his beans.
+  int m_nStartWaitSeconds = 0;
 };

@@ -11,6 +11,8 @@ public:
   struct IGD_UI_DATA {
     bool bShowingBeanAni = false;
     bool bShowingPlayCardsAni = false;
+    // Both flags cleared (the player leaves the table).
+    void Reset() { *this = IGD_UI_DATA(); }
   };
 
   LMInGameUserData() = default;

@@ -28,12 +28,17 @@
 #include "Display/InGameMain/RecipientBottomBarCompetitive.h"
 #include "Display/InGameMain/RecipientBottomBarModes.h"
 #include "Display/InGameMain/RecipientBubble.h"
+#include "Display/InGameMain/RecipientChallengeFinal.h"
+#include "Display/InGameMain/RecipientChallengeTips.h"
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientChooseWild.h"
 #include "Display/InGameMain/RecipientDealCompetitive.h"
 #include "Display/InGameMain/RecipientGiveCompetitive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "Display/InGameMain/RecipientInRoom.h"
+#include "Display/InGameMain/RecipientInRoomChallenge.h"
+#include "Display/InGameMain/RecipientInRoomCompetitive.h"
+#include "Display/InGameMain/RecipientMatchEnroll.h"
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
 #include "Display/InGameMain/RecipientPlayerCards.h"
@@ -186,6 +191,16 @@ void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
   AddPanel<NDisplay::CRecipientPlayerLevelUp>(pProvider);
   AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
   AddPanel<NDisplay::CRecipientReplay>(pProvider);
+  // Match tables: the enrolment panel, the final boards, the match tips and the round banner;
+  // ranked tables: the game intro.
+  if (mode == GameSceneMode::Challenge) {
+    AddPanel<NDisplay::CRecipientMatchEnroll>(pProvider);
+    AddPanel<NDisplay::CRecipientChallengeFinal>(pProvider);
+    AddPanel<NDisplay::CRecipientChallengeTips>(pProvider);
+    AddPanel<NDisplay::CRecipientInRoomChallenge>(pProvider);
+  } else if (mode == GameSceneMode::Competitive) {
+    AddPanel<NDisplay::CRecipientInRoomCompetitive>(pProvider);
+  }
   if (mode != GameSceneMode::Challenge) {
     NDisplay::CRecipientStartGameBtnGroup* start = mode == GameSceneMode::Competitive
                                                        ? new NDisplay::CRecipientStartGameBtnCompetitive()

@@ -1,0 +1,68 @@
+#include "Display/InGameMain/RecipientInRoomChallenge.h"
+
+#include <cstring>
+
+#include "Data/Sub/DataManager.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/Logic/IProvider.h"
+#include "Display/Logic/WidgetCache.h"
+#include "engine/core/base/CCString.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "sdk/Log/LMLog.h"
+
+namespace NDisplay {
+namespace {
+
+constexpr int kMsgGameStart = 101;  // the table message "GameStart"
+
+}  // namespace
+
+CRecipientInRoomChallenge::~CRecipientInRoomChallenge() = default;
+
+void CRecipientInRoomChallenge::setProvider(IProvider* pProvider) {
+  m_pProvider = pProvider;
+  cocos2d::ui::Layout* body = pProvider ? pProvider->getBody(2) : nullptr;
+  m_pMatchStartGame = body ? dynamic_cast<cocos2d::ui::Layout*>(body->getChildByName(kPanelName)) : nullptr;
+  if (!m_pMatchStartGame && body) {
+    CWidgetCache* cache = CWidgetCache::getInstance();
+    m_pMatchStartGame = dynamic_cast<cocos2d::ui::Layout*>(cache ? cache->createWidgetFromJsonFile(kLayoutFile) : nullptr);
+    if (m_pMatchStartGame) body->addChild(m_pMatchStartGame);
+  }
+  if (!m_pMatchStartGame) {
+    LogNullMember("m_pMatchStartGame");
+    return;
+  }
+  addFullScreenWidget(m_pMatchStartGame);
+  m_pMatchStartGame->setVisible(false);
+}
+
+void CRecipientInRoomChallenge::registerEvents() {
+  subscribeEvent(kMsgGameStart, this, &CRecipientInRoomChallenge::onGameStart);
+}
+
+void CRecipientInRoomChallenge::onGameStart(int, LMFramework::LMEventParam*) {
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  if (!store->m_bNewRound) return;
+  ShowWidget(m_pMatchStartGame, true, kPanelName);
+  if (m_pProvider) m_pProvider->playAnimation(m_pMatchStartGame, cocos2d::CCString::create(kAction));
+  store->m_bNewRound = false;
+}
+
+void CRecipientInRoomChallenge::onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject*) {
+  auto* name = dynamic_cast<cocos2d::CCString*>(pSender);
+  if (name && std::strcmp(name->getCString(), kAction) == 0 && m_pMatchStartGame) m_pMatchStartGame->setVisible(false);
+}
+
+void CRecipientInRoomChallenge::onExit() {
+  if (m_pMatchStartGame) {
+    removeFullScreenWidget(m_pMatchStartGame);
+    m_pMatchStartGame->removeFromParent();
+    m_pMatchStartGame = nullptr;
+    // The next table makes the banner anew, with timelines of its own.
+    cocos2d::extension::ActionManager::shareManager()->releaseActionsByFile("saishi_Playing.json");
+  }
+  CRecipient::onExit();
+}
+
+}  // namespace NDisplay
