@@ -30,7 +30,9 @@ int timeType() { return store()->getInGameUserData()->m_nTimeType; }
 }  // namespace
 
 CRecipientChallengeFinal::CRecipientChallengeFinal()
-    : m_pTop(new CChallengeFinalTop()), m_pOther(new CChallengeFinalOther()), m_pEliminate(new CChallengeFinalEliminate()) {}
+    : m_pTop(new CChallengeFinalTop()),
+      m_pOther(new CChallengeFinalOther()),
+      m_pEliminate(new CChallengeFinalEliminate()) {}
 
 CRecipientChallengeFinal::~CRecipientChallengeFinal() {
   stopBoardActions();
@@ -80,7 +82,8 @@ bool CRecipientChallengeFinal::initFinalUI() {
     }
   }
   tablewidgets::BindChild(this, m_pFinalRoot, "Btn_Next", toucheventselector(CRecipientChallengeFinal::onTouchNext));
-  tablewidgets::BindChild(this, m_pFinalRoot, "Btn_GotoNext", toucheventselector(CRecipientChallengeFinal::onTouchNext));
+  tablewidgets::BindChild(this, m_pFinalRoot, "Btn_GotoNext",
+                          toucheventselector(CRecipientChallengeFinal::onTouchNext));
   tablewidgets::BindChild(this, m_pFinalRoot, "Btn_GotoExchange",
                           toucheventselector(CRecipientChallengeFinal::onTouchExchange));
   return made;

@@ -221,8 +221,7 @@ void CRecipientChallengeTips::playNoticeAnim() {
 
 void CRecipientChallengeTips::onNoticeAnimEnd(cocos2d::extension::ActionObject* pAction, cocos2d::CCNode* pNode, bool) {
   auto* widget = dynamic_cast<Widget*>(pNode);
-  if (pAction && std::strcmp(pAction->getName(), kNoticeAction) == 0 && widget &&
-      widget->getName() == "Img_NoticeBg")
+  if (pAction && std::strcmp(pAction->getName(), kNoticeAction) == 0 && widget && widget->getName() == "Img_NoticeBg")
     playNextNotice();
 }
 
@@ -242,8 +241,8 @@ void CRecipientChallengeTips::playNextNotice() {
 bool CRecipientChallengeTips::isBeInGame() const {
   const int section = store()->getRoundData()->m_nCurSOSection;
   const int player = match().nPlayerStatus;
-  LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientChallengeTips::isBeInGame m_nCurSOSection = %d, playerstatus = %d ", section,
-         player);
+  LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientChallengeTips::isBeInGame m_nCurSOSection = %d, playerstatus = %d ",
+         section, player);
   const bool in = (section == kSectionStart || section == kSectionResult) && player == kPlayerAtTable;
   LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientChallengeTips::isBeInGame = %d", in ? 1 : 0);
   return in;
@@ -390,7 +389,9 @@ void CRecipientChallengeTips::showStatusReachDieNum() {
   setBaseTip(2, "出局人数已满，本局结束后将等待其它桌比赛结果确定晋级名单");
 }
 
-void CRecipientChallengeTips::showStatusDieOut() { LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientChallengeTips::showStatusDieOut"); }
+void CRecipientChallengeTips::showStatusDieOut() {
+  LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientChallengeTips::showStatusDieOut");
+}
 
 void CRecipientChallengeTips::showMatchUpgradeTips() { showMatchUpgradeTipsRankInTable(); }
 

@@ -26,7 +26,8 @@ void CRecipientInRoomChallenge::setProvider(IProvider* pProvider) {
   m_pMatchStartGame = body ? dynamic_cast<cocos2d::ui::Layout*>(body->getChildByName(kPanelName)) : nullptr;
   if (!m_pMatchStartGame && body) {
     CWidgetCache* cache = CWidgetCache::getInstance();
-    m_pMatchStartGame = dynamic_cast<cocos2d::ui::Layout*>(cache ? cache->createWidgetFromJsonFile(kLayoutFile) : nullptr);
+    m_pMatchStartGame =
+        dynamic_cast<cocos2d::ui::Layout*>(cache ? cache->createWidgetFromJsonFile(kLayoutFile) : nullptr);
     if (m_pMatchStartGame) body->addChild(m_pMatchStartGame);
   }
   if (!m_pMatchStartGame) {

@@ -84,8 +84,8 @@ void CRecipientInRoomCompetitive::onGameStartAfterBehavior(int, LMFramework::LME
   const int32_t nGame = store->getCompetitiveData()->m_stFightInfor.iFinishGameCount;
   m_pRoundPanel->setVisible(true);
   if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(FindWidgetOrLog(m_pRoundPanel, kRoundFont))) {
-    std::string text =
-        StringUtil::formatText(store->getOuterGameData()->getStringByID(kStrRoundNumber), {static_cast<long long>(nGame)});
+    std::string text = StringUtil::formatText(store->getOuterGameData()->getStringByID(kStrRoundNumber),
+                                              {static_cast<long long>(nGame)});
     if (text.size() >= kRoundTextBuffer) StringUtil::cutUtf8StringWithSuffix(text, kRoundTextBuffer - 1, "");
     font->setText(text.c_str());
   }
@@ -104,7 +104,8 @@ void CRecipientInRoomCompetitive::onGameStartAfterBehavior(int, LMFramework::LME
   ShowWidget(FindNamedWidget(m_pRoundPanel, kRoundPanel), false, kRoundPanel);
   m_pProvider->playAnimation(m_pRoundPanel, cocos2d::CCString::create(kVersusPanel));
   matchtable::AttachEffect(ribbon, "caidai_common", kRibbonTag, false, false);
-  matchtable::AttachEffect(FindNamedWidget(m_pRoundPanel, kVersusHolder), "ingame_play_vs_pc", kVersusTag, false, false);
+  matchtable::AttachEffect(FindNamedWidget(m_pRoundPanel, kVersusHolder), "ingame_play_vs_pc", kVersusTag, false,
+                           false);
   playSound(kSoundVersus, -1);
 }
 

@@ -44,6 +44,8 @@ const char* const kCups[3] = {"image/UI/playing_pc/cup01_saishi.png", "image/UI/
                               "image/UI/playing_pc/cup03_saishi.png"};
 const cocos2d::ccColor3B kTopRowColour = {210, 63, 19};
 const cocos2d::ccColor3B kRowColour = {175, 96, 45};
+const cocos2d::ccColor4B kTitleOutline = {184, 49, 0, 255};
+constexpr int kTitleOutlineSize = 2;
 const char* const kButtons[3] = {"Btn_Enroll", "Btn_Quit", "Btn_EnrollNext"};
 constexpr int kTopRows = 3;
 constexpr int kCountdownRepeats = 3600;
@@ -174,6 +176,7 @@ int CRecipientMatchEnroll::onRspMatchIntro(LMFramework::LMEventParam* pParam) {
 void CRecipientMatchEnroll::showMatchIntroPanel() {
   LMChallengeData* data = challenge();
   if (auto* title = dynamic_cast<cocos2d::ui::Label*>(FindWidgetOrLog(m_pEnrollRoot, "Lab_title"))) {
+    title->enableOutline(kTitleOutline, kTitleOutlineSize);
     title->setText(data->m_strMatchName);
   }
   auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(FindWidgetOrLog(m_pEnrollRoot, "ListView_Reward"));
@@ -413,7 +416,8 @@ void CRecipientMatchEnroll::showCountdown(int nSeconds) {
     ShowWidget(m_pTimeInterval, false, "Panel_TimeType_Time");
     return;
   }
-  setText(FindWidgetOrLog(m_pTimeInterval, "LabelBMF_Clock"), twoDigits(nSeconds / 60) + ":" + twoDigits(nSeconds % 60));
+  setText(FindWidgetOrLog(m_pTimeInterval, "LabelBMF_Clock"),
+          twoDigits(nSeconds / 60) + ":" + twoDigits(nSeconds % 60));
 }
 
 }  // namespace NDisplay

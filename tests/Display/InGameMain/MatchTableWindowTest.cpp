@@ -38,7 +38,14 @@ TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
   runEmptyScene();
   atMatchTable(2);
   Intro intro{0, 1, 5, 30, "Spring Cup", {}};
-  intro.rows = {"1st\xa3\xba" "5000 beans", "2nd\xa3\xba" "3000 beans", "3rd\xa3\xba" "1000 beans", "4th-10th:200 beans"};
+  intro.rows = {
+      "1st\xa3\xba"
+      "5000 beans",
+      "2nd\xa3\xba"
+      "3000 beans",
+      "3rd\xa3\xba"
+      "1000 beans",
+      "4th-10th:200 beans"};
   injectIntro(intro);
   // Enrolled players wait at the table: the match server's notice slides in.
   NovaMatch::MatchInfoRecord info;

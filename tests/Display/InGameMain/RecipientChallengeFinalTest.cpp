@@ -65,7 +65,7 @@ TEST_F(RecipientChallengeFinalTest, MatchEndChoosesTheBoard) {
     int status;
     int rank;
     const char* shown;
-  } kCases[] = {{2, 5, 1, "eliminate"}, {1, 5, 0, "eliminate"}, {2, 0, 2, "top"},  {2, 0, 3, "top"},
+  } kCases[] = {{2, 5, 1, "eliminate"}, {1, 5, 0, "eliminate"}, {2, 0, 2, "top"},   {2, 0, 3, "top"},
                 {2, 0, 4, "other"},     {1, 0, 2, "other"},     {1, 0, 1, "other"}, {2, 0, 0, "none"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.timeType) + "/" + std::to_string(c.status) + "/" + std::to_string(c.rank));
@@ -117,7 +117,8 @@ TEST_F(RecipientChallengeFinalTest, BoardsShowTheirTextsAndRewards) {
   EXPECT_FALSE(top->getOffspringByName("Pnl_Rewards_3")->isVisible());
   EXPECT_EQ(textOf(two->getOffspringByName("Pnl_Item_1")->getOffspringByName("Lbl_NameNum")), "Beansx500");
   EXPECT_EQ(textOf(two->getOffspringByName("Pnl_Item_2")->getOffspringByName("Lbl_NameNum")), "Cardsx3");
-  auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(two->getOffspringByName("Pnl_Item_1")->getOffspringByName("Img_ItemIcon"));
+  auto* icon =
+      dynamic_cast<cocos2d::ui::ImageView*>(two->getOffspringByName("Pnl_Item_1")->getOffspringByName("Img_ItemIcon"));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->getTextureFile(), "image/Icon/Item/40000001.png");
   EXPECT_NE(top->getOffspringByName("Img_effect_guadian_1")->getNodeByTag(NDisplay::CChallengeFinalTop::kGlowEffectTag),
@@ -145,7 +146,8 @@ TEST_F(RecipientChallengeFinalTest, BoardsShowTheirTextsAndRewards) {
   EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Date")), "2026.01.02");
   steps(0.6f);
   EXPECT_TRUE(other->getOffspringByName("Fnt_Rank")->isVisible());
-  EXPECT_NE(other->getOffspringByName("Fnt_Rank")->getNodeByTag(NDisplay::CChallengeFinalOther::kRankEffectTag), nullptr);
+  EXPECT_NE(other->getOffspringByName("Fnt_Rank")->getNodeByTag(NDisplay::CChallengeFinalOther::kRankEffectTag),
+            nullptr);
   steps(0.5f);
   EXPECT_TRUE(other->getOffspringByName("Pnl_Rewards_1")->isVisible());
   EXPECT_TRUE(other->getOffspringByName("Img_jianglidi")->isVisible());

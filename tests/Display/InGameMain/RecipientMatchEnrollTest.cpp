@@ -26,9 +26,9 @@ TEST_F(RecipientMatchEnrollTest, IntroductionShowsThePartsOfTheTimeTypeAndStatus
     bool clock;
     const char* button;
   } kCases[] = {
-      {2, 0, true, true, false, "Btn_Enroll"},   {2, 1, true, true, false, "Btn_Quit"},
+      {2, 0, true, true, false, "Btn_Enroll"},     {2, 1, true, true, false, "Btn_Quit"},
       {2, 4, true, true, false, "Btn_EnrollNext"}, {2, 3, false, false, false, nullptr},
-      {3, 0, true, true, false, nullptr},        {1, 0, true, false, true, nullptr},
+      {3, 0, true, true, false, nullptr},          {1, 0, true, false, true, nullptr},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.timeType) + "/" + std::to_string(c.status));
@@ -112,10 +112,26 @@ TEST_F(RecipientMatchEnrollTest, NoAverageOrNoPlayersLeaveTheCountUnchanged) {
 TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
   atMatchTable(2);
   Intro intro{0, 1, 5, 3, "Spring Cup", {}};
-  intro.rows = {"1st\xa3\xba" "500 beans", "2nd:300 beans", "3rd place only", "4th:100", "5th:50", "6th:40",
-                "7th:30", "8th:20", "9th:10", "10th:5"};
+  intro.rows = {
+      "1st\xa3\xba"
+      "500 beans",
+      "2nd:300 beans",
+      "3rd place only",
+      "4th:100",
+      "5th:50",
+      "6th:40",
+      "7th:30",
+      "8th:20",
+      "9th:10",
+      "10th:5"};
   injectIntro(intro);
   EXPECT_EQ(textOf(kEnroll, "Lab_title"), "Spring Cup");
+  auto* title = dynamic_cast<cocos2d::ui::Label*>(control(kEnroll, "Lab_title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->isOutlineEnabled());
+  EXPECT_EQ(title->getOutlineColor().r, 184);
+  EXPECT_EQ(title->getOutlineColor().g, 49);
+  EXPECT_EQ(title->getOutlineSize(), 2);
   auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(control(kEnroll, "ListView_Reward"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->getItems()->count(), intro.rows.size());

@@ -62,8 +62,8 @@ void CChallengeFinalBase::showNextButtons(const char* szWhere) {
 }
 
 void CChallengeFinalBase::showLeaveButton() {
-  cocos2d::ui::Widget* leave = m_pFinalRoot ? m_pFinalRoot->getChildByName(CRecipientChallengeFinal::kLeaveButton)
-                                            : nullptr;
+  cocos2d::ui::Widget* leave =
+      m_pFinalRoot ? m_pFinalRoot->getChildByName(CRecipientChallengeFinal::kLeaveButton) : nullptr;
   if (!leave) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", CRecipientChallengeFinal::kLeaveButton);
     return;

@@ -35,7 +35,8 @@ void CChallengeFinalEliminate::show() {
 void CChallengeFinalEliminate::onTouchClose(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
   if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   hide();
-  if (LMDataManager::GetInstancePtr()->getInGameUserData()->m_nTimeType == CRecipientChallengeFinal::kTimeTypeChallenge) {
+  if (LMDataManager::GetInstancePtr()->getInGameUserData()->m_nTimeType ==
+      CRecipientChallengeFinal::kTimeTypeChallenge) {
     if (m_pOwner) m_pOwner->closeForNextMatch();
   } else {
     matchtable::LeaveToLobby(true);

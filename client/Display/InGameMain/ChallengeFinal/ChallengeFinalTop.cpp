@@ -56,7 +56,8 @@ void CChallengeFinalTop::fillValue() {
   ShowWidget(FindNamedWidget(m_pPanel, "Img_Bronze"), rank == 3, "Img_Bronze");
   const unsigned ending = rank == 1 ? kStrTitleFirst : rank == 2 ? kStrTitleSecond : kStrTitleThird;
   std::string title = data->m_strMatchName + store->getOuterGameData()->getStringByID(ending);
-  if (title.size() >= static_cast<size_t>(kTitleBuffer)) StringUtil::cutUtf8StringWithSuffix(title, kTitleBuffer - 1, "");
+  if (title.size() >= static_cast<size_t>(kTitleBuffer))
+    StringUtil::cutUtf8StringWithSuffix(title, kTitleBuffer - 1, "");
   Widget* ribbon = FindWidgetOrLog(m_pPanel, "Img_Ribbon");
   if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(FindWidgetOrLog(ribbon, "Bmf_Title")))
     font->setText(title.c_str());
