@@ -87,6 +87,21 @@ protected:
     atTable(playMode);
     ASSERT_NE(levelUp, nullptr);
   }
+  // The table of the mode with the panels the game scene gives it.
+  void atShippedTable(int playMode) {
+    panels = [](NDisplay::CProvider* provider, GameSceneMode mode) {
+      GameSceneServices::addTablePanels(provider, mode);
+    };
+    for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(resultboard::kResultAvatar);
+    ASSERT_NE(sitDown(playMode), nullptr);
+    seat(0)->SetNickname("Player");
+    seat(1)->SetNickname("Landlord");
+    seat(2)->SetNickname("Partner");
+    round()->m_nCurSOSection = 7;
+    steps(0.5f);
+    log.clear();
+  }
+  cocos2d::ui::Widget* bodyPanel(const char* name) { return control("Panel_body_2", name); }
   // The match server's ranking after a game: each listed seat's new rank.
   void injectRanking(std::initializer_list<std::pair<int, int32_t>> ranks) {
     auto record = std::make_unique<NovaMatch::PlayerResultRecord>();

@@ -1,8 +1,8 @@
 // The bankrupt-relief and challenge tables with the shipped panel lists of their modes, drawn in
 // a real window on the tests' own X server: the result message through the real result unit
-// brings the mode's board, which closes itself after its five seconds; the normal table's
-// level-up panel over the blurred table. LM_WINDOW_SHOTS=<folder> keeps the frames as
-// table_bankrupt_score.png, table_challenge_result.png and table_level_up.png.
+// brings the mode's board; the normal table's level-up panel over the blurred table.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as table_bankrupt_score.png,
+// table_challenge_result.png and table_level_up.png.
 #include <gtest/gtest.h>
 
 #include "ModeBoardFixture.h"
@@ -13,25 +13,10 @@ namespace {
 class ModeBoardsWindowTest : public modeboard::ModeBoardFixture {
 protected:
   ModeBoardsWindowTest() { m_bWindowed = true; }
-  // The table of the mode with the panels the game scene gives it.
-  void atShippedTable(int playMode) {
-    panels = [](NDisplay::CProvider* provider, GameSceneMode mode) {
-      GameSceneServices::addTablePanels(provider, mode);
-    };
-    runEmptyScene();
-    for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(resultboard::kResultAvatar);
-    ASSERT_NE(sitDown(playMode), nullptr);
-    seat(0)->SetNickname("Player");
-    seat(1)->SetNickname("Landlord");
-    seat(2)->SetNickname("Partner");
-    round()->m_nCurSOSection = 7;
-    steps(0.5f);
-    log.clear();
-  }
-  cocos2d::ui::Widget* bodyPanel(const char* name) { return control("Panel_body_2", name); }
 };
 
-TEST_F(ModeBoardsWindowTest, TheBankruptTableEndsOnItsWinPointsAndClosesItself) {
+TEST_F(ModeBoardsWindowTest, TheBankruptTableEndsOnItsWinPoints) {
+  runEmptyScene();
   atShippedTable(kBankruptMode);
   seat(1)->m_bLord = true;
   injectResult({6, -8, 2});
@@ -49,14 +34,10 @@ TEST_F(ModeBoardsWindowTest, TheBankruptTableEndsOnItsWinPointsAndClosesItself) 
   EXPECT_TRUE(frame.drawnOverCloth(scoreControl("Panel_left_shengdian")));
   EXPECT_FALSE(scoreControl("Panel_right_shengdian")->isVisible());
   EXPECT_EQ(only({"mode bus 100614"}).size(), 1u);
-  steps(3.1f);
-  EXPECT_FALSE(board->isVisible());
-  EXPECT_FALSE(score->isVisible());
-  EXPECT_EQ(only({"bus 100533"}).size(), 1u);
-  EXPECT_EQ(round()->m_nLastRoundEndClicked, 0u);
 }
 
-TEST_F(ModeBoardsWindowTest, TheChallengeTableEndsOnTheMatchBoardAndClosesItself) {
+TEST_F(ModeBoardsWindowTest, TheChallengeTableEndsOnTheMatchBoard) {
+  runEmptyScene();
   atShippedTable(kChallengeMode);
   LMChallengeData* match = store()->getChallengeData();
   match->m_matchInfo.iTotalPeople = 300;
@@ -77,12 +58,10 @@ TEST_F(ModeBoardsWindowTest, TheChallengeTableEndsOnTheMatchBoardAndClosesItself
   EXPECT_TRUE(bean->isVisible());
   EXPECT_TRUE(frame.drawnOverCloth(board->getOffspringByName("Btn_Close")));
   EXPECT_TRUE(frame.drawnOverCloth(board->getOffspringByName("Img_RibbonOut")));
-  steps(4.5f);
-  EXPECT_FALSE(board->isVisible()) << "five seconds after the show";
-  EXPECT_EQ(only({"bus 100533"}).size(), 1u);
 }
 
 TEST_F(ModeBoardsWindowTest, TheLevelUpPanelIsDrawnOverTheBlurredTable) {
+  runEmptyScene();
   atShippedTable(0);
   for (int level : {3, 4}) {
     LMOneGlobalLevelExpData& record = store()->getOuterGameData()->m_mapLevelExpData[level];

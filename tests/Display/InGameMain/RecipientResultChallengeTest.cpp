@@ -225,4 +225,33 @@ TEST_F(RecipientResultChallengeTest, ANewDealClosesTheBoardAndTheFinalBoardsEndC
     EXPECT_EQ(cardPanel(name)->getCardChildrenCount(), 0) << name;
 }
 
+// The shipped panel lists of the bankrupt and challenge modes: the result brings the mode's own
+// board (no normal one), which closes itself after its seconds and lets the table go on.
+TEST_F(RecipientResultChallengeTest, ShippedListsEndOnTheModesBoardWhichClosesItself) {
+  const struct {
+    int mode;
+    const char* board;
+    float closeAfter;
+    bool asksStart;
+  } kCases[] = {{kBankruptMode, "Panel_ResultWinBankrupt", 7.1f, true},
+                {kChallengeMode, "Panel_ResultWinChallenge", 7.1f, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    atShippedTable(c.mode);
+    round()->m_nLastRoundEndClicked = 9;
+    injectResult({6, -8, 2});
+    steps(2.05f);
+    cocos2d::ui::Widget* shown = bodyPanel(c.board);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(bodyPanel("Panel_ResultWinLeisure"), nullptr) << "no normal board at this table";
+    steps(c.closeAfter - 2.05f);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(only({"bus 100533"}).size(), 1u);
+    EXPECT_EQ(round()->m_nLastRoundEndClicked, c.asksStart ? 0u : 9u);
+    leaveTheTable();
+    log.clear();
+  }
+}
+
 }  // namespace
