@@ -3,6 +3,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Avatar/AvatarBase.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -22,13 +23,8 @@ const char* const kAvatarImages[3] = {"Img_SelfAvar", "Img_RightAvar", "Img_Left
 const char* const kInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
 const char* const kInfoPanels[3] = {"Panel_SelfInfo", "Panel_Rightinformation", "Panel_Leftinformation"};
 
-LMPlayerData* playerAt(int chair) {
-  LMDataManager* store = LMDataManager::GetInstancePtr();
-  return store ? store->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr;
-}
-
 // A seat with a player: a uin.
-bool seated(const LMPlayerData* player) { return player && player->m_uUin != 0; }
+bool hasPlayer(const LMPlayerData* player) { return player && player->m_uUin != 0; }
 
 }  // namespace
 
@@ -66,7 +62,7 @@ void CRecipientAvatarAtDesk::setProvider(IProvider* pProvider) {
 void CRecipientAvatarAtDesk::onEnter() {
   CRecipient::onEnter();
   LMPlayerData* self = playerAt(0);
-  if (m_pDeskManager && seated(self))
+  if (m_pDeskManager && hasPlayer(self))
     m_pDeskManager->avatarDeskEvent(0, self->GetAvatarID(), m_pAvatarImages[0], true, true);
 }
 
@@ -92,7 +88,7 @@ void CRecipientAvatarAtDesk::onLogicAvatarChange(int, LMFramework::LMEventParam*
   const int chair = static_cast<int>(param->unParam1 & 0xFF);
   if (chair > 2) return;
   LMPlayerData* player = playerAt(chair);
-  if (!seated(player)) return;
+  if (!hasPlayer(player)) return;
   LM_LOG(NOVA::LOG_INFO, "GAME", "refreshAllPlayerUI: pPlayer->m_nPlayerState = %d", player->m_nPlayerState);
   const int avatar = player->GetAvatarID();
   if (!m_pDeskManager->IsRightAvatarAlreadyInPostion(chair, avatar)) m_pDeskManager->leaveTable(chair);

@@ -10,6 +10,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/LMUIUtility.h"
 #include "Display/InGameMain/RecipientBeneathBar.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -24,16 +25,7 @@ namespace {
 
 using cocos2d::ui::LMCardPanel;
 
-constexpr const char* kShowBottomCard = "LMCardAnimation_ShowBottomCard";
 constexpr const char* kInsertBottomCard = "LMCardAnimation_InsertBottomCard";
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-CCardManager* cards() { return store()->getCardManager(); }
-
-int handCount(int viewChair) {
-  const int32_t* count = cards()->GetHandCount(viewChair);
-  return count ? *count : 0;
-}
 
 void Refill(LMCardPanel* panel, const CardSet* hand) {
   if (!panel) return;

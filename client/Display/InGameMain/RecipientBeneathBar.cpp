@@ -10,6 +10,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/Provider.h"
@@ -31,16 +32,10 @@ using cocos2d::ui::LMCardPanel;
 using cocos2d::ui::Widget;
 using tablewidgets::ShowNamed;
 
-constexpr int kMsgGameStart = 101;
-constexpr int kWildShape = 5;
-constexpr int kWildLevel = 16;
 constexpr int kSkillXRay = 5013;
 constexpr int kMaxXRayCards = 3;
 constexpr const char* kLayoutFile = "InGame_Playing.json";
-constexpr const char* kShowBottomCard = "LMCardAnimation_ShowBottomCard";
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
 int sceneId() { return store()->getInGameUserData()->getSceneID(); }
 bool doubleWildRoom() { return store()->isDoubleWildScene(sceneId()); }
 bool noWildRoom() { return store()->getSceneWildKind(sceneId()) == 1; }

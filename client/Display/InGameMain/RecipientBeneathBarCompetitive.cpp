@@ -8,6 +8,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/GUI/TipsDialog.h"
@@ -26,14 +27,9 @@ using cocos2d::ui::Widget;
 using tablewidgets::ShowNamed;
 
 constexpr int kMsgOrderResult = 27;
-constexpr int kWildShape = 5;
-constexpr int kWildLevel = 16;
 constexpr float kNoChangeSeconds = 3.0f;
-constexpr const char* kBubbles[2] = {"Img_Bubble_01", "Img_Bubble_02"};
+constexpr const char* kRankedBubbles[2] = {"Img_Bubble_01", "Img_Bubble_02"};
 constexpr const char* kLabels[2] = {"Lab_Content_01", "Lab_Content_02"};
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
 
 bool HasReverseSkill() {
   LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
@@ -102,9 +98,9 @@ Widget* CRecipientBeneathBarCompetitive::showBubble(int nBubble, unsigned int nT
     return nullptr;
   }
   skill->setVisible(true);
-  Widget* bubbles[2] = {skill->getOffspringByName(kBubbles[0]), skill->getOffspringByName(kBubbles[1])};
-  ShowNamed(bubbles[nBubble], true, kBubbles[nBubble]);
-  ShowNamed(bubbles[1 - nBubble], false, kBubbles[1 - nBubble]);
+  Widget* bubbles[2] = {skill->getOffspringByName(kRankedBubbles[0]), skill->getOffspringByName(kRankedBubbles[1])};
+  ShowNamed(bubbles[nBubble], true, kRankedBubbles[nBubble]);
+  ShowNamed(bubbles[1 - nBubble], false, kRankedBubbles[1 - nBubble]);
   Widget* bubble = bubbles[nBubble];
   auto* label = dynamic_cast<cocos2d::ui::Label*>(bubble ? bubble->getOffspringByName(kLabels[nBubble]) : nullptr);
   if (label) {
@@ -137,7 +133,7 @@ void CRecipientBeneathBarCompetitive::showNoChange() {
 
 void CRecipientBeneathBarCompetitive::onNoChangeBubbleTimeout() {
   if (Widget* skill = currentChild("Panel_jineng"))
-    ShowNamed(skill->getOffspringByName(kBubbles[0]), false, kBubbles[0]);
+    ShowNamed(skill->getOffspringByName(kRankedBubbles[0]), false, kRankedBubbles[0]);
 }
 
 void CRecipientBeneathBarCompetitive::hideSkillPanel() {

@@ -14,6 +14,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -49,8 +50,6 @@ namespace {
 using cocos2d::ui::Widget;
 using namespace tablewidgets;
 
-constexpr int kSectionPlaying = 7;
-constexpr int kSectionResult = 8;
 constexpr uint8_t kForcedTrustBit = 0x10;
 constexpr const char* kCancelTrust = "Btn_quxiaotuoguan";
 constexpr const char* kTrustPanel = "Panel_tuoguan_playing";
@@ -60,12 +59,6 @@ constexpr const char* kCounterRoot = "Panel_jipaiqi_root";
 constexpr const char* kCounterBody = "Pnl_RecordCard_body";
 constexpr const char* kCounterFile = "image/UI/jipaiqi_pc/jipaiqi_pc_1.json";
 constexpr const char* kBeanEffectFile = "image/CCB/CCBEffect/Add_playing.ccbi";
-constexpr const char* kNoPointer = "null ptr! name=%s";
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-LMPlayerData* self() { return store()->GetPlayerDataByViewChair(0); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 template <class T>
 T* findAs(Widget* pParent, const char* szName) {
@@ -423,7 +416,7 @@ void CRecipientBottomBar::onShowLastRoundButton(int, LMFramework::LMEventParam*)
 }
 
 void CRecipientBottomBar::onReplay(int, LMFramework::LMEventParam*) {
-  enableRoundButtons(round()->m_nCurSOSection == kSectionPlaying);
+  enableRoundButtons(round()->m_nCurSOSection == kSectionPlay);
 }
 
 void CRecipientBottomBar::onGetInRoom(int, LMFramework::LMEventParam*) {
@@ -632,7 +625,7 @@ void CRecipientBottomBar::onReplayUseItemList() {
   const std::vector<ST_ITEM> items = round()->m_vecReplayItemList[0];
   for (const ST_ITEM& item : items) {
     if (!isCounterItem(static_cast<uint32_t>(item.iItemID)) || !m_pRecordCardPanel ||
-        round()->m_nCurSOSection != kSectionPlaying)
+        round()->m_nCurSOSection != kSectionPlay)
       continue;
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "CRecipientBottomBar:onReplayUseItemList,m_pRecordCardPanel:true");
     showCounterInUse(true);
@@ -642,7 +635,7 @@ void CRecipientBottomBar::onReplayUseItemList() {
 
 void CRecipientBottomBar::onReplayRecordCard() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "CRecipientBottomBar:onReplayRecordCard,m_pRecordCardPanel:true");
-  if (!m_pRecordCardPanel || round()->m_nCurSOSection != kSectionPlaying) return;
+  if (!m_pRecordCardPanel || round()->m_nCurSOSection != kSectionPlay) return;
   showCounterInUse(true);
   placeRecordCard();
 }

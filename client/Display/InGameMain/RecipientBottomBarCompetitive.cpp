@@ -9,6 +9,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
@@ -34,14 +35,10 @@ namespace {
 using cocos2d::ui::Widget;
 using namespace tablewidgets;
 
-constexpr const char* kNoPointer = "null ptr! name=%s";
 constexpr uint32_t kStrFarmerPoints = 300;
 constexpr uint32_t kStrLordPoints = 301;
 constexpr uint32_t kStrSkillPoints = 302;
 constexpr const char* kPictureFolder = "image/UI/playing_pc/paixing_palying/";
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
 
 // The card-type picture of a score kind's pop-up; null for a kind without one.
 const char* kindPicture(int nKind) {

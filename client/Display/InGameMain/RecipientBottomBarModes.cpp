@@ -7,6 +7,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelBMFont.h"
@@ -19,8 +20,6 @@ namespace NDisplay {
 namespace {
 
 using cocos2d::ui::Widget;
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 
 void relayout(Widget* pWidget) {
   if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(pWidget)) layout->requestDoLayout();

@@ -8,6 +8,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableChatConfig.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Scene/SceneBase.h"
@@ -36,8 +37,6 @@ const char* const kBubbles[3] = {"Img_selfqipao_playing", "Img_rightqipao_playin
 const char* const kBubbleMembers[3] = {"m_pPanelBubble[0]", "m_pPanelBubble[1]", "m_pPanelBubble[2]"};
 const char* const kLabelMembers[3] = {"m_TxtBubble[0]", "m_TxtBubble[1]", "m_TxtBubble[2]"};
 const char* const kImageMembers[3] = {"m_ImgBubble[0]", "m_ImgBubble[1]", "m_ImgBubble[2]"};
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 
 float whole(float value) { return std::trunc(value); }
 

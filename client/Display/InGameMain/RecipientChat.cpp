@@ -12,6 +12,7 @@
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableChatConfig.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
@@ -67,10 +68,7 @@ constexpr const char* kLine = "Img_xian_playing";
 constexpr const char* kContent = "Panel_liaotianneirong_playing";
 constexpr const char* kFoldButton = "CBtn_fold";
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-
-void showNamed(Widget* pWidget, bool bShow, const char* szName) {
+void showChatWidget(Widget* pWidget, bool bShow, const char* szName) {
   if (pWidget)
     pWidget->setVisible(bShow);
   else
@@ -243,11 +241,11 @@ void CRecipientChat::initWidgets() {
     m_pEmojiGrid->setThumbAndChannelSprite(cocos2d::CCSprite::create(kListThumb),
                                            cocos2d::CCSprite::create(kListChannel));
   }
-  showNamed(m_pPanelChat, true, "Panel_chat_playing");
+  showChatWidget(m_pPanelChat, true, "Panel_chat_playing");
   fillVoiceList();
   fillEmojiGrid();
-  showNamed(FindNamedWidget(talk, kContent), true, kContent);
-  showNamed(FindNamedWidget(talk, kFoldButton), false, kFoldButton);
+  showChatWidget(FindNamedWidget(talk, kContent), true, kContent);
+  showChatWidget(FindNamedWidget(talk, kFoldButton), false, kFoldButton);
 }
 
 void CRecipientChat::fillVoiceList() {
@@ -312,12 +310,12 @@ void CRecipientChat::setButtonEnabled(Widget* pButton, bool bEnabled) {
 }
 
 void CRecipientChat::showLines(bool bGrey) {
-  showNamed(FindNamedWidget(m_pPanelTalk, kGreyLine), bGrey, kGreyLine);
-  showNamed(FindNamedWidget(m_pPanelTalk, kLine), !bGrey, kLine);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kGreyLine), bGrey, kGreyLine);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kLine), !bGrey, kLine);
 }
 
 void CRecipientChat::openVoicePanel() {
-  showNamed(m_pPanelVoice, true, "Panel_quickchat_playing");
+  showChatWidget(m_pPanelVoice, true, "Panel_quickchat_playing");
   auto* scene = dynamic_cast<LMSceneBase*>(m_pProvider);
   if (scene && scene == cocos2d::CCDirector::sharedDirector()->getRunningScene())
     scene->playUIAction(kPickerLayout, "Panel_quickchat_playing");
@@ -326,7 +324,7 @@ void CRecipientChat::openVoicePanel() {
 }
 
 void CRecipientChat::openEmojiPanel() {
-  showNamed(m_pPanelEmoji, true, "Panel_biaoqing_playing");
+  showChatWidget(m_pPanelEmoji, true, "Panel_biaoqing_playing");
   m_bEmojiPanelShown = true;
   if (m_bVoicePanelShown) closeVoicePanel();
 }
@@ -365,15 +363,15 @@ void CRecipientChat::onSendButton(cocos2d::CCObject*, cocos2d::ui::TouchEventTyp
 
 void CRecipientChat::onFold(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
   if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
-  showNamed(FindNamedWidget(m_pPanelTalk, kContent), false, kContent);
-  showNamed(FindNamedWidget(m_pPanelTalk, kFoldButton), true, kFoldButton);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kContent), false, kContent);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kFoldButton), true, kFoldButton);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_CHAT_FOLD, nullptr);
 }
 
 void CRecipientChat::onUnfold(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
   if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
-  showNamed(FindNamedWidget(m_pPanelTalk, kContent), true, kContent);
-  showNamed(FindNamedWidget(m_pPanelTalk, kFoldButton), false, kFoldButton);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kContent), true, kContent);
+  showChatWidget(FindNamedWidget(m_pPanelTalk, kFoldButton), false, kFoldButton);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_CHAT_UNFOLD, nullptr);
 }
 
@@ -606,7 +604,7 @@ void CRecipientChat::showRoomWelcome() {
     m_pSendMsgBtn->setTouchEnabled(false);
   }
   m_bLocalChat = true;
-  showNamed(m_pForbiddenLabel, false, "Label_jinzhishuru_playing");
+  showChatWidget(m_pForbiddenLabel, false, "Label_jinzhishuru_playing");
   closeVoicePanel();
   closeEmojiPanel();
   if (m_pHistoryList) m_pHistoryList->removeAllItems();

@@ -8,6 +8,7 @@
 #include "Data/Source/CardSet.h"
 #include "Data/Sub/DataManager.h"
 #include "Display/Functional/LMUIUtility.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
@@ -46,8 +47,6 @@ constexpr int kKeyLeft = 37;
 constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
-constexpr int kWildShape = 5;
-constexpr int kWildLevel = 16;
 constexpr int kFlipCardStyle = 1;
 constexpr int kReadingCardStyle = 3;
 // The reading names' one-point outline, dark blue.
@@ -57,8 +56,6 @@ constexpr float kRowStep = 84.f;
 constexpr const char* kCaptions[3] = {"Img_danlaizi_xuanzhong", "Img_shuanglaizi_xuanzhong_tianlaizi",
                                       "Img_shuanglaizi_xuanzhong_dilaizi"};
 constexpr const char* kSelectedMark = "Img_shuanglaizi_xuanzhong";
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 Widget* Find(Widget* parent, const char* name) { return parent ? parent->getOffspringByName(name) : nullptr; }
 

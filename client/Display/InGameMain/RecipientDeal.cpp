@@ -13,6 +13,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -37,20 +38,12 @@ using cocos2d::ui::Widget;
 using namespace tablewidgets;
 
 constexpr int kSectionDealt = 3;
-constexpr int kSectionPlay = 7;
 constexpr int kShareBeforeDeal = 5;
-constexpr int kAvatarDispCard = 11;
 constexpr const char* kExcitingMusic = "MusicEx/MusicEx_Exciting.ogg";
-constexpr const char* kMingMulti = "CLab_MingMulti";
 
 const char* const kNoShuffle[2] = {"Panel_NoShuffleDealRight", "Panel_NoShuffleDealLeft"};
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-CCardManager* cards() { return store()->getCardManager(); }
-LMRoundData* round() { return store()->getRoundData(); }
-LMPlayerData* self() { return store()->GetPlayerDataByViewChair(0); }
 int8_t ownShareType() { return self() ? self()->m_cShareType : 0; }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 bool isNoShuffleScene() {
   LMOuterGameData* outer = store()->getOuterGameData();
@@ -58,11 +51,6 @@ bool isNoShuffleScene() {
       outer ? outer->getSceneDataBySceneID(store()->getInGameUserData()->getSceneID()) : nullptr;
   const int32_t mode = scene ? scene->nPlayMode : -1;
   return mode == 26 || mode == 27 || mode == 29 || mode == 30 || mode == 31;
-}
-
-int handCount(int nViewChair) {
-  const int32_t* count = cards()->GetHandCount(nViewChair);
-  return count ? *count : 0;
 }
 
 void playExcitingMusic() {

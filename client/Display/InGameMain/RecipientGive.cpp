@@ -13,6 +13,7 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -39,22 +40,11 @@ namespace {
 
 using cocos2d::ui::Widget;
 
-constexpr int kAvatarNormalPlay = 7;
-constexpr int kAvatarGiveCard = 13;
-constexpr int kSectionPlay = 7;
-
-const char* const kSeatTips[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
-const char* const kHands[3] = {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card"};
-const char* const kGives[3] = {"Panel_selfGive_card", "Panel_rightGive_card", "Panel_leftGive_card"};
+const char* const kGiveSeatTips[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
+const char* const kGiveHands[3] = {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card"};
+const char* const kGivePanels[3] = {"Panel_selfGive_card", "Panel_rightGive_card", "Panel_leftGive_card"};
 constexpr const char* kButtons = "Panel_button_playing";
 constexpr const char* kTimeOut = "Img_TimeOut";
-constexpr const char* kMingMulti = "CLab_MingMulti";
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-CCardManager* cards() { return store()->getCardManager(); }
-LMRoundData* round() { return store()->getRoundData(); }
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 void logMissing(const char* szName) { LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName); }
 
@@ -147,13 +137,13 @@ void CRecipientGive::setProvider(IProvider* pProvider) {
   if (!pRoot) return;
   m_pContainer = dynamic_cast<cocos2d::ui::Layout*>(FindNamedWidget(pRoot, "Panel_Container"));
   for (int i = 0; i < 3; ++i)
-    m_pSeatTipsPanels[i] = dynamic_cast<cocos2d::ui::Layout*>(FindNamedWidget(m_pContainer, kSeatTips[i]));
+    m_pSeatTipsPanels[i] = dynamic_cast<cocos2d::ui::Layout*>(FindNamedWidget(m_pContainer, kGiveSeatTips[i]));
   refreshGiveCardStyle();
   for (int i = 0; i < 3; ++i) {
-    m_pHandPanels[i] = dynamic_cast<cocos2d::ui::LMCardPanel*>(FindNamedWidget(pRoot, kHands[i]));
-    m_pGivePanels[i] = dynamic_cast<cocos2d::ui::LMCardPanel*>(FindNamedWidget(pRoot, kGives[i]));
-    if (!m_pHandPanels[i]) LogNullMember(kHands[i]);
-    if (!m_pGivePanels[i]) LogNullMember(kGives[i]);
+    m_pHandPanels[i] = dynamic_cast<cocos2d::ui::LMCardPanel*>(FindNamedWidget(pRoot, kGiveHands[i]));
+    m_pGivePanels[i] = dynamic_cast<cocos2d::ui::LMCardPanel*>(FindNamedWidget(pRoot, kGivePanels[i]));
+    if (!m_pHandPanels[i]) LogNullMember(kGiveHands[i]);
+    if (!m_pGivePanels[i]) LogNullMember(kGivePanels[i]);
   }
   for (int i = 1; i < 3; ++i) {
     if (!m_pHandPanels[i]) continue;

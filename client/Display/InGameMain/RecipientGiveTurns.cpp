@@ -25,6 +25,7 @@
 #include "Display/Functional/LMUIUtility.h"
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/IProvider.h"
 #include "GameLogic/Control/GetBehavior.h"
@@ -53,13 +54,9 @@ namespace {
 using cocos2d::ui::Widget;
 
 // Avatar events.
-constexpr int kAvatarNormalPlay = 7;
-constexpr int kAvatarDispCard = 11;
 constexpr int kAvatarChooseCard = 12;
-constexpr int kAvatarGiveCard = 13;
 constexpr int kAvatarWaitToGive = 21;
 constexpr int kAvatarTrust = 26;
-constexpr int kSectionPlay = 7;
 constexpr int kMaxPlayCards = 20;
 constexpr float kWaitGiveSeconds = 12.0f;
 constexpr float kLastRoundSeconds = 2.0f;
@@ -70,15 +67,9 @@ constexpr const char* kExciting = "MusicEx/MusicEx_Exciting.ogg";
 constexpr const char* kRemoveCard = "LMCardAnimation_RemoveCard";
 constexpr const char* kPlayCardAction = "chupai";
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-CCardManager* cards() { return store()->getCardManager(); }
-LMRoundData* round() { return store()->getRoundData(); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-LMAvatarDeskManager* desk() { return LMAvatarDeskManager::getInstancePtr(); }
-
 bool isChair(int c) { return c >= 0 && c < 3; }
 
-int handCount(int c) {
+int seatHandCount(int c) {
   int32_t* count = isChair(c) ? cards()->GetHandCount(c) : nullptr;
   return count ? *count : 0;
 }
@@ -270,7 +261,7 @@ void CRecipientGive::refreshNextGiveUI(bool bReplay) {
     clock->showOtherClock(static_cast<int8_t>(t), seconds, nullptr, nullptr);
   }
   showPassIconUI(t, false);
-  if (isChair(t) && handCount(t) > 0 && m_pGivePanels[t]) m_pGivePanels[t]->clear();
+  if (isChair(t) && seatHandCount(t) > 0 && m_pGivePanels[t]) m_pGivePanels[t]->clear();
   store()->m_bIsTurnToSelf = t == 0;
   if (isChair(t)) desk()->avatarPlayEvent(t, kAvatarChooseCard, false);
   if (t != 0 || store()->getViewSeatUserData()->m_bWatching) {
@@ -395,7 +386,7 @@ void CRecipientGive::onReplay(int, LMFramework::LMEventParam*) {
     else
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "pGive = %d, i = %d, m_bAlreadyGiveCards = %d", given ? given->GetCount() : 0, i,
              player ? player->m_bAlreadyGiveCards : 0);
-    desk()->updateAvatarCardCount(i, handCount(i));
+    desk()->updateAvatarCardCount(i, seatHandCount(i));
     showAlert(i);
   }
   if (store()->getDateInfoData()->m_bIsPrivateRoom) {
@@ -436,7 +427,7 @@ void CRecipientGive::onLogic2UISoGiveRsp(int, LMFramework::LMEventParam* pParam)
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "onLogic2UISoGiveRsp LM_EV_UI_LOCAL_PAUSE_GAMEMSG");
   pauseGameMessages();
   if (store()->m_bIsShowingLastRound) refreshToShowLastRound(c);
-  desk()->updateAvatarCardCount(c, handCount(c));
+  desk()->updateAvatarCardCount(c, seatHandCount(c));
   store()->getInGameUserData()->m_stUIData.bShowingPlayCardsAni = true;
   m_cAwaitingPlayAction = -1;
   if (c != 0) {
@@ -672,7 +663,7 @@ void CRecipientGive::playSpecialSound(int) {
 
 void CRecipientGive::showAlert(int c) {
   if (!isChair(c)) return;
-  const int n = handCount(c);
+  const int n = seatHandCount(c);
   if ((n != 1 && n != 2) || m_bAlertGiven[c][n - 1]) return;
   m_bAlertGiven[c][n - 1] = true;
   playSeatVoice(c, LM_EFFECT_WARNING, n);
@@ -775,14 +766,14 @@ void CRecipientGive::refreshHandCards(int c) {
       if (player && player->m_bShare) panel->setShowMingPaiLogo(true);
       LMUIUtility::markListedCardsInPanel(panel);
     }
-    desk()->updateAvatarCardCount(0, handCount(0));
+    desk()->updateAvatarCardCount(0, seatHandCount(0));
     return;
   }
   if (player && player->m_bShare && m_pHandPanels[c]) {
     m_pHandPanels[c]->clear();
     m_pHandPanels[c]->addCardSet(hand, true, true);
   }
-  desk()->updateAvatarLeftCardCound(c, std::max(0, handCount(c)));
+  desk()->updateAvatarLeftCardCound(c, std::max(0, seatHandCount(c)));
 }
 
 void CRecipientGive::resetGaveCard(int c) {

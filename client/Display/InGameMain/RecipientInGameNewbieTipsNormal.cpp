@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
 #include "engine/core/director/CCDirector.h"
@@ -15,11 +16,7 @@
 #include "sdk/Log/LMLog.h"
 
 namespace NDisplay {
-namespace {
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-
-}  // namespace
+namespace {}  // namespace
 
 CRecipientInGameNewbieTipsNormal::~CRecipientInGameNewbieTipsNormal() { scheduler()->unscheduleAllForTarget(this); }
 

@@ -13,6 +13,7 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/InRoomInputs.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -44,8 +45,6 @@ namespace {
 using cocos2d::ui::Widget;
 using namespace tablewidgets;
 
-constexpr int kMsgGameStart = 101;  // the table message "GameStart"
-constexpr const char* kLiteTips = "Panel_qingdu";
 constexpr const char* kAvatars[3] = {"Img_SelfAvar", "Img_RightAvar", "Img_LeftAvar"};
 constexpr const char* kHandUp = "Img_handup";
 constexpr const char* kLeaveButton = "But_tuifang_playing";
@@ -57,22 +56,13 @@ constexpr const char* kReconnectLayout = "image/UI/Tips_1/Tips_1.json";
 constexpr float kSideHandWidth = 240.f;
 constexpr float kSideHandHeight = 112.f;
 constexpr float kRightHandX = 770.f;
-constexpr int kShopRound = 2;
 // Exit-dialog codes that leave: a start refused (3), the exit confirmation, a forced leave (18).
 constexpr int kCodeLeaveA = 3;
-constexpr int kCodeForcedLeave = 18;
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-LMInGameUserData* inGame() { return store()->getInGameUserData(); }
-LMOuterGameData* outer() { return store()->getOuterGameData(); }
 LMPlayerData* seat(int viewChair) { return store()->GetPlayerDataByViewChair(static_cast<int8_t>(viewChair)); }
-bool privateRoom() { return store()->getDateInfoData()->m_bIsPrivateRoom; }
 bool seated(const LMPlayerData* player) {
   return player && (player->m_nPlayerState == 2 || player->m_nPlayerState == 3 || player->m_nPlayerState == 4);
 }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-LMAvatarDeskManager* desk() { return LMAvatarDeskManager::getInstancePtr(); }
 
 void sendMusic(int nOperation, const char* szPath) {
   LMMusicParam music;

@@ -24,6 +24,7 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/InRoomInputs.h"
 #include "Display/InGameMain/RecipientInRoom.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
@@ -57,26 +58,15 @@ constexpr const char* kBubble = "Pnl_Bubble_RightTop_ForInnerMissionBtn";
 constexpr const char* kBodyComplete = "Img_Body_Complete";
 constexpr const char* kBody = "Img_Body";
 constexpr const char* kMultiplePanel = "Panel_ChaoJijiabei_beishu";
-constexpr const char* kLiteTips = "Panel_qingdu";
 constexpr const char* kLiteTipsLayout = "image/UI/Tips_1/Tips_3.json";
 constexpr const char* kTips2Layout = "image/UI/Tips_1/Tips_2.json";
 constexpr const char* kTips4Layout = "image/UI/Tips_1/Tips_4.json";
 constexpr int kMissionDone = 3;
 constexpr int kMissionRunning = 2;
-constexpr int kSectionPlaying = 7;
-constexpr int kSectionResult = 8;
 constexpr int kShortTipsKind = 10;
-constexpr int kCodeForcedLeave = 18;
 constexpr int kCodeTipsDialog = 3;
 constexpr int kAddedMultipleKey = 70005;
 constexpr int kShareSkillKind = 5003;
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-LMInGameUserData* inGame() { return store()->getInGameUserData(); }
-LMOuterGameData* outer() { return store()->getOuterGameData(); }
-bool privateRoom() { return store()->getDateInfoData()->m_bIsPrivateRoom; }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 std::string quotedMissionName(const MissionSysItem& mission) { return "\"" + mission.strTitle + "\""; }
 
@@ -84,7 +74,7 @@ void setLabelText(Widget* pWidget, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget)) label->setText(text);
 }
 
-bool oneOf(int value, std::initializer_list<int> values) {
+bool isAnyOf(int value, std::initializer_list<int> values) {
   for (int v : values)
     if (v == value) return true;
   return false;
@@ -281,7 +271,7 @@ void CRecipientInRoom::onMultyChangeRsp(int, LMFramework::LMEventParam* pParam) 
   LMPlayerConfigManager* config = LMPlayerConfigManager::getInstance();
   LMMatchDataManager* matches = LMMatchDataManager::getInstance();
   const int shown = config->getValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, kAddedMultipleKey, 0);
-  if (inGame()->getMultiType() != 1 || round()->m_nCurSOSection != kSectionPlaying ||
+  if (inGame()->getMultiType() != 1 || round()->m_nCurSOSection != kSectionPlay ||
       shown >= LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes ||
       matches->getMatchTypeByMatchId(matches->getCurMatchId()) != 0)
     return;
@@ -320,7 +310,7 @@ void CRecipientInRoom::onCCBAnimationComplete(int, LMFramework::LMEventParam* pP
   const int stage = player->m_cShareType;
   int multiple = (stage >= 3 && stage <= 5) ? stage : 2;
   const int32_t skill = player->GetSkillID(kShareSkillKind);
-  if (oneOf(currentPlayMode(), {4, 5, 24, 27}) && skill != 0) {
+  if (isAnyOf(currentPlayMode(), {4, 5, 24, 27}) && skill != 0) {
     const std::vector<int32_t> multiples = ShareSkillMultiples(skill);
     const int count = static_cast<int>(multiples.size());
     const int i = 5 - stage;
@@ -341,7 +331,7 @@ void CRecipientInRoom::onNotifyCallPlayerRsp(int, LMFramework::LMEventParam*) {
   for (std::unique_ptr<LMFramework::LMEventParamBuff>& entry : taken) {
     if (!entry || entry->m_nResultID != 0) continue;
     const int section = round()->m_nCurSOSection;
-    if (callKind(*entry) == 1 && (section == kSectionPlaying || section == kSectionResult))
+    if (callKind(*entry) == 1 && (section == kSectionPlay || section == kSectionResult))
       round()->m_vecDeferredCallPlayer.push_back(std::move(entry));
     else
       showCallPlayerDialog(*entry);
@@ -350,7 +340,7 @@ void CRecipientInRoom::onNotifyCallPlayerRsp(int, LMFramework::LMEventParam*) {
 
 void CRecipientInRoom::onResultShowFinish(int, LMFramework::LMEventParam*) {
   if (round()->m_vecDeferredCallPlayer.empty()) return;
-  if (oneOf(currentPlayMode(), {2, 3, 22, 29}) && round()->m_bFinalPending) return;
+  if (isAnyOf(currentPlayMode(), {2, 3, 22, 29}) && round()->m_bFinalPending) return;
   onChallengeFinalShowFinish(0, nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "engine/core/director/CCDirector.h"
@@ -37,9 +38,6 @@ constexpr const char* kPanelJiabei = "Img_BtnJiabei";
 constexpr const char* kPanelLess = "Img_BtnChaojiJiabei_Xiaoyu8000";
 constexpr const char* kPanelMore = "Img_BtnChaojiJiabei_Dayu8000";
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 bool watching() { return store()->getViewSeatUserData()->m_bWatching != 0; }
 
 int multipleTimeout() {

@@ -9,6 +9,7 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Card/CardPanel.h"
@@ -26,10 +27,6 @@ using namespace tablewidgets;
 constexpr int kSectionBidding = 4;
 constexpr int kAvatarOrder = 8;
 constexpr int kAvatarRob = 9;
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 void hide(Widget* pWidget) {
   if (pWidget) pWidget->setVisible(false);

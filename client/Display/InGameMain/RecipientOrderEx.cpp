@@ -11,6 +11,7 @@
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "GameLogic/Logic/PlayerConfigSave.h"
 #include "engine/core/director/CCDirector.h"
@@ -28,9 +29,6 @@ using namespace tablewidgets;
 
 const char* const kPointButtons[3] = {"Btn_onepoint", "Btn_twopoint", "Btn_threepoint"};
 constexpr int kResponseNoBid = 3;
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/ShopData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/WidgetCache.h"
@@ -48,7 +49,6 @@ using cocos2d::CCPoint;
 using cocos2d::ui::Widget;
 using NLogic::PlayerInfoRecord;
 
-constexpr int kSectionPlaying = 7;
 constexpr int kChatTypeEmoji = 8;
 constexpr int kQueryNormal = 1;
 constexpr int kQueryCompetitive = 2;
@@ -61,11 +61,9 @@ constexpr const char* kPersonalFolder = "image/UI/PersonalInfo/";
 constexpr const char* kDefaultHead = "image/playerCircleBg64.png";
 constexpr const char* kTierFont = "<font color=\"#FFEF93\" size = \"12\">";
 constexpr const char* kFontEnd = "</font>";
-const char* const kInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
+const char* const kInnerInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
 const char* const kAttachPoints[3] = {"Img_selfguadian_playing", "Img_rightguadian_playing", "Img_leftguadian_playing"};
 const CCPoint kAnchors[3] = {CCPoint(0.5f, 0.f), CCPoint(0.9f, 0.5f), CCPoint(0.1f, 0.5f)};
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 
 LMPlayerData* seatPlayer(int chair) {
   return chair >= 0 && chair < 3 ? store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr;
@@ -75,7 +73,7 @@ bool sitting(const LMPlayerData* player) {
   return player && player->m_nPlayerState >= 2 && player->m_nPlayerState <= 4;
 }
 
-int32_t sceneId() { return store()->getInGameUserData()->getSceneID(); }
+int32_t innerSceneId() { return store()->getInGameUserData()->getSceneID(); }
 
 uint32_t ownUin() {
   LMLoginInfoData* login = store()->getLoginInfoData();
@@ -123,7 +121,7 @@ CCPoint pointerAt(const CCPoint& fallback) {
   return view ? view->getLastTouch() : fallback;
 }
 
-int32_t readInt(const char* record, int offset) {
+int32_t readRecordInt(const char* record, int offset) {
   int32_t value = 0;
   std::memcpy(&value, record + offset, sizeof value);
   return value;
@@ -147,7 +145,7 @@ std::string skillText(int32_t avatarId) {
       std::string line = i < static_cast<int>(goods.m_skillDec.size()) ? goods.m_skillDec[i] : std::string();
       const char* record = table ? table->findByDoubleKey(goods.m_arrSkillID[i], 4, 4, 4) : nullptr;
       if (record && table->getUnitSize() >= kSkillTextOffset + 4)
-        line += configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, readInt(record, kSkillTextOffset));
+        line += configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, readRecordInt(record, kSkillTextOffset));
       lines.push_back(line);
     }
   } else {
@@ -170,7 +168,7 @@ void CRecipientPersonalInfoInner::onEnter() {
   Widget* root = m_pProvider ? m_pProvider->getWidget() : nullptr;
   for (int i = 0; i < 3; ++i) {
     m_pAttachPoints[i] = FindNamedWidget(body, kAttachPoints[i]);
-    m_pInfoImages[i] = FindNamedWidget(body, kInfoImages[i]);
+    m_pInfoImages[i] = FindNamedWidget(body, kInnerInfoImages[i]);
   }
   // The opponents' information backgrounds; the own seat has none.
   m_pInfoBackgrounds[0] = nullptr;
@@ -314,7 +312,7 @@ void CRecipientPersonalInfoInner::updateData(int nViewChair) {
     record.shPlayerLevel = static_cast<int16_t>(player->m_nLevel);
     record.nPingoVip = player->m_nPingoVip;
     unit->QueryPlayerInfo(uin, record.nQueryArg1, record.nQueryArg2,
-                          store()->isCompetitiveScene(sceneId()) ? kQueryCompetitive : kQueryNormal);
+                          store()->isCompetitiveScene(innerSceneId()) ? kQueryCompetitive : kQueryNormal);
   }
   const PlayerInfoRecord copy = record;
   showPlayerInfo(copy);
@@ -367,7 +365,7 @@ void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record)
   const int64_t rate = record.nGameCount > 0 ? int64_t{record.nWinCount} * 100 / record.nGameCount : 0;
   setText(m_pPanel, "Label_shenglvshu_grzl", std::to_string(rate) + "%");
   setText(m_pPanel, "Label_zuigaolianshengshu_grzl", std::to_string(record.usBestWinStreak));
-  const bool competitive = store()->isCompetitiveScene(sceneId());
+  const bool competitive = store()->isCompetitiveScene(innerSceneId());
   setText(m_pPanel, "Label_jinshu_grzl", "x" + std::to_string(competitive ? record.nRankedGold : record.nGold));
   setText(m_pPanel, "Label_yinshu_grzl", "x" + std::to_string(competitive ? record.nRankedSilver : record.nSilver));
   setText(m_pPanel, "Label_tongshu_grzl", "x" + std::to_string(competitive ? record.nRankedBronze : record.nBronze));
@@ -375,8 +373,8 @@ void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record)
   setText(m_pPanel, "Label_fujushu_grzl", std::to_string(int64_t{record.nGameCount} - record.nWinCount));
   setText(m_pPanel, "Lbl_GoodNum", std::to_string(record.nLikes));
   setText(m_pPanel, "Lbl_BadNum", std::to_string(record.nDislikes));
-  const bool canVote = !record.cVotedLike && !record.cVotedDislike &&
-                       store()->getRoundData()->m_nCurSOSection == kSectionPlaying && !own;
+  const bool canVote =
+      !record.cVotedLike && !record.cVotedDislike && store()->getRoundData()->m_nCurSOSection == kSectionPlay && !own;
   enable(panelChild("Button_dianzan_grzl"), canVote);
   enable(panelChild("Button_beicai_grzl"), canVote);
   Widget* left = panelChild("Btn_jubao_zuo_grzl");
@@ -409,7 +407,7 @@ void CRecipientPersonalInfoInner::showOwnStats(const PlayerInfoRecord& record) {
 void CRecipientPersonalInfoInner::showHonour(const PlayerInfoRecord& record) {
   Widget* page = panelChild("Panel_rongyu_grzl");
   if (!page) return;
-  const int32_t scene = sceneId();
+  const int32_t scene = innerSceneId();
   const char* const kMedalIcons[3] = {"icon_jhg.png", "icon_yhg.png", "icon_thg.png"};
   const char* const kMatchIcons[3] = {"icon_grxi_jjb.png", "icon_grxi_yjb.png", "icon_grxi_tjb.png"};
   const char* const* icons = nullptr;
@@ -441,7 +439,7 @@ void CRecipientPersonalInfoInner::showHonour(const PlayerInfoRecord& record) {
 }
 
 void CRecipientPersonalInfoInner::showHighScore(const PlayerInfoRecord& record) {
-  const int32_t scene = sceneId();
+  const int32_t scene = innerSceneId();
   const char* desc = "历史胜局数";
   int64_t value = record.nWinCount;
   if (store()->isNormalMatchScene(scene)) {
@@ -507,9 +505,9 @@ void CRecipientPersonalInfoInner::fillEmojiList() {
       Widget* icon = FindNamedWidget(item, "Img_item_icon");
       if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon)) {
         const std::string name =
-            configs->GetRecordByIndex(RES_TABLE_INTERACTIVE_EMOJ, readInt(record, kEmojiNameOffset));
+            configs->GetRecordByIndex(RES_TABLE_INTERACTIVE_EMOJ, readRecordInt(record, kEmojiNameOffset));
         image->loadTexture((std::string(kPersonalFolder) + "ic_" + name + ".png").c_str());
-        image->setTag(readInt(record, kEmojiIdOffset));
+        image->setTag(readRecordInt(record, kEmojiIdOffset));
         image->setTouchEnabled(true);
         image->addTouchEventListener(this, toucheventselector(CRecipientPersonalInfoInner::onEmojiClick));
       }
@@ -610,7 +608,7 @@ void CRecipientPersonalInfoInner::setupHonourButtons() {
   ShowWidget(up, false, "Btn_rongyao_up");
   BindTouch(this, down, toucheventselector(CRecipientPersonalInfoInner::onOpenHonour));
   BindTouch(this, up, toucheventselector(CRecipientPersonalInfoInner::onCloseHonour));
-  const int32_t scene = sceneId();
+  const int32_t scene = innerSceneId();
   const bool honour =
       store()->isBaseModeScene(scene) || store()->isCompetitiveScene(scene) || store()->isMatchScene(scene);
   ShowWidget(down, honour, "Btn_rongyao_down");

@@ -11,6 +11,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/GUI/PlayerHeaderView.h"
 #include "Source/GUI/UIUtils.h"
@@ -46,31 +47,30 @@ constexpr const char* kLordFlyEffect = "image/CCB/CCBEffect/qiangdizhu.ccbi";
 constexpr const char* kLordAppearEffect = "image/CCB/CCBEffect/dizhu_loge_chuxian_pc.ccbi";
 constexpr const char* kLordMarkEffect = "image/CCB/CCBEffect/dizhu_loge_pc.ccbi";
 constexpr const char* kTrustEffect = "image/CCB/CCBEffect/tuoguan_PC.ccbi";
-constexpr const char* kDefaultHead = "image/playerCircleBg64.png";
+constexpr const char* kInfoDefaultHead = "image/playerCircleBg64.png";
 
 const char* const kTipsPanels[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
 const char* const kActionMarks[] = {"Img_buchu",      "Img_buqiang", "Img_bujiabei",         "Img_bujiao",
                                     "Img_jiabei",     "Img_minpai",  "Img_jiaodizhu",        "Img_chaojijiabei",
                                     "Img_qiangdizhu", "Img_handup",  "Img_Landlord_playing", "Img_jiaofen"};
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 LMRoundData* roundData() { return store()->getRoundData(); }
 
-LMPlayerData* seatPlayer(int chair) {
+LMPlayerData* infoSeat(int chair) {
   return chair >= 0 && chair < 3 ? store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) : nullptr;
 }
 
 // A player sits at the seat in states 2 (seated), 3 (ready) and 4 (playing).
-bool sitting(const LMPlayerData* player) {
+bool infoSitting(const LMPlayerData* player) {
   return player && player->m_nPlayerState >= 2 && player->m_nPlayerState <= 4;
 }
 
 template <class T>
-T* findAs(Widget* parent, const char* name) {
+T* findInfoAs(Widget* parent, const char* name) {
   return dynamic_cast<T*>(FindWidgetOrLog(parent, name));
 }
 
-void show(Widget* widget, bool visible) {
+void showInfo(Widget* widget, bool visible) {
   if (widget) widget->setVisible(visible);
 }
 
@@ -80,7 +80,7 @@ int chairParam(LMFramework::LMEventParam* pParam) {
   return base ? base->nParam1 : -1;
 }
 
-void removeTagged(Widget* widget, int tag) {
+void removeInfoTagged(Widget* widget, int tag) {
   while (widget && widget->getNodeByTag(tag)) widget->removeNodeByTag(tag);
 }
 
@@ -121,15 +121,15 @@ void CRecipientPlayerInfo::setProvider(IProvider* pProvider) {
   m_pProvider = pProvider;
   initWidgets();
   for (int i = 0; i < 3; ++i) {
-    m_pImgPlayerTrust[i] = findAs<ImageView>(m_pInfoPanelArray[i], "Img_Trust");
-    m_pLordImgArray[i] = findAs<ImageView>(m_pInfoPanelArray[i], "Img_Landlord_playing");
-    m_pImgMultiArray[i] = findAs<ImageView>(m_pInfoPanelArray[i], "Img_jiabei");
+    m_pImgPlayerTrust[i] = findInfoAs<ImageView>(m_pInfoPanelArray[i], "Img_Trust");
+    m_pLordImgArray[i] = findInfoAs<ImageView>(m_pInfoPanelArray[i], "Img_Landlord_playing");
+    m_pImgMultiArray[i] = findInfoAs<ImageView>(m_pInfoPanelArray[i], "Img_jiabei");
   }
 }
 
 void CRecipientPlayerInfo::takeSeatWidgets(int nViewChair, Widget* pHolder, bool bBean) {
-  m_pLabNameArray[nViewChair] = findAs<cocos2d::ui::Label>(pHolder, "Lab_name_playing");
-  if (bBean) m_pLabBeanArray[nViewChair] = findAs<cocos2d::ui::LabelBMFont>(pHolder, "LabelBMFont_douzi");
+  m_pLabNameArray[nViewChair] = findInfoAs<cocos2d::ui::Label>(pHolder, "Lab_name_playing");
+  if (bBean) m_pLabBeanArray[nViewChair] = findInfoAs<cocos2d::ui::LabelBMFont>(pHolder, "LabelBMFont_douzi");
   m_pPnlFightDuanArray[nViewChair] = FindWidgetOrLog(pHolder, "Pnl_FightDuanIcon");
 }
 
@@ -144,7 +144,7 @@ void CRecipientPlayerInfo::initWidgets() {
     takeSeatWidgets(i, m_pInfoPanelArray[i], true);
   }
   for (int i = 0; i < 3; ++i) m_pTipsPanelArray[i] = FindWidgetOrLog(holder, kTipsPanels[i]);
-  m_pImgLordStartPos = findAs<ImageView>(holder, "Img_LordStart_Pos");
+  m_pImgLordStartPos = findInfoAs<ImageView>(holder, "Img_LordStart_Pos");
 }
 
 void CRecipientPlayerInfo::hideOpponentPanels() {
@@ -174,8 +174,8 @@ void CRecipientPlayerInfo::onExit() {
 void CRecipientPlayerInfo::onExitCleanup() {
   if (m_pImgLordStartPos) m_pImgLordStartPos->removeAllNodes();
   for (int i = 0; i < 3; ++i) {
-    removeTagged(m_pImgPlayerTrust[i], kTagTrust);
-    removeTagged(m_pLordImgArray[i], kTagLordAppear);
+    removeInfoTagged(m_pImgPlayerTrust[i], kTagTrust);
+    removeInfoTagged(m_pLordImgArray[i], kTagLordAppear);
   }
 }
 
@@ -215,7 +215,7 @@ bool CRecipientPlayerInfo::onEvent(int nType, int nEventID, LMFramework::LMEvent
     }
   } else if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_CLEAR_TABLE) {
     for (int i = 1; i < 3; ++i) {
-      show(m_pInfoPanelArray[i], false);
+      showInfo(m_pInfoPanelArray[i], false);
       hideActionMarks(m_pTipsPanelArray[i]);
     }
   }
@@ -224,7 +224,7 @@ bool CRecipientPlayerInfo::onEvent(int nType, int nEventID, LMFramework::LMEvent
 
 void CRecipientPlayerInfo::SetPlayerName(int nViewChair) {
   if (nViewChair != 1 && nViewChair != 2) return;
-  LMPlayerData* player = seatPlayer(nViewChair);
+  LMPlayerData* player = infoSeat(nViewChair);
   cocos2d::ui::Label* label = m_pLabNameArray[nViewChair];
   if (!player || !label) return;
   const std::string nickname = player->GetNickname();
@@ -246,7 +246,7 @@ void CRecipientPlayerInfo::SetPlayerName(int nViewChair) {
 void CRecipientPlayerInfo::SetPlayerBean(int nViewChair) {
   LM_LOG(NOVA::LOG_INFO, "GAME", "SetPlayerBean  cViewChair :%d ", nViewChair);
   if ((nViewChair != 1 && nViewChair != 2) || !m_pLabBeanArray[nViewChair]) return;
-  LMPlayerData* player = seatPlayer(nViewChair);
+  LMPlayerData* player = infoSeat(nViewChair);
   if (!player) return;
   LM_LOG(NOVA::LOG_INFO, "GAME", "SetPlayerBean  mn64Bean :%s ",
          NOVA::LogSecret(std::to_string(player->m_n64Bean)).c_str());
@@ -257,23 +257,23 @@ void CRecipientPlayerInfo::SetPlayerBean(int nViewChair) {
 
 void CRecipientPlayerInfo::refreshOnEnter() {
   for (int i = 0; i < 3; ++i) {
-    LMPlayerData* player = seatPlayer(i);
-    if (sitting(player)) {
+    LMPlayerData* player = infoSeat(i);
+    if (infoSitting(player)) {
       LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onEnter: pPlayer->m_nPlayerState = %d",
              player->m_nPlayerState);
-      show(m_pInfoPanelArray[i], true);
+      showInfo(m_pInfoPanelArray[i], true);
       SetPlayerName(i);
       SetPlayerBean(i);
       refreshFightDuan(i);
     } else if (i != 0) {
-      show(m_pInfoPanelArray[i], false);
+      showInfo(m_pInfoPanelArray[i], false);
     }
   }
 }
 
 void CRecipientPlayerInfo::refreshFightDuan(int nViewChair) {
-  LMPlayerData* self = seatPlayer(0);
-  LMPlayerData* player = seatPlayer(nViewChair);
+  LMPlayerData* self = infoSeat(0);
+  LMPlayerData* player = infoSeat(nViewChair);
   if (!self || !player) return;
   Widget* panel = m_pPnlFightDuanArray[nViewChair];
   auto* icon = dynamic_cast<ImageView*>(FindNamedWidget(panel, "Img_FightDuanIcon"));
@@ -318,7 +318,7 @@ void CRecipientPlayerInfo::hideInfoPanelMarks(Widget* pInfoPanel) {
 void CRecipientPlayerInfo::onHideAllMarks(int, LMFramework::LMEventParam*) { hideAllMarks(); }
 
 void CRecipientPlayerInfo::onTableGameStart(int, LMFramework::LMEventParam*) {
-  for (int i = 1; i < 3; ++i) show(m_pImgPlayerTrust[i], false);
+  for (int i = 1; i < 3; ++i) showInfo(m_pImgPlayerTrust[i], false);
 }
 
 void CRecipientPlayerInfo::onShowWild(int, LMFramework::LMEventParam* pParam) {
@@ -342,21 +342,21 @@ void CRecipientPlayerInfo::onGameReallyStartMsg(int, LMFramework::LMEventParam*)
 void CRecipientPlayerInfo::onGetInRoom(int, LMFramework::LMEventParam*) {
   for (int i = 1; i < 3; ++i) {
     LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onGetInRoom cViewChair = %d", i);
-    show(m_pImgPlayerTrust[i], false);
+    showInfo(m_pImgPlayerTrust[i], false);
   }
   if (roundData()->m_nLastRoundEndClicked == 2)
-    for (int i = 1; i < 3; ++i) show(m_pInfoPanelArray[i], false);
+    for (int i = 1; i < 3; ++i) showInfo(m_pInfoPanelArray[i], false);
   refreshOnEnter();
   for (Widget* panel : m_pInfoPanelArray) hideInfoPanelMarks(panel);
 }
 
 void CRecipientPlayerInfo::showSeatHead(int nViewChair, const char* szLogTag) {
-  LMPlayerData* player = seatPlayer(nViewChair);
+  LMPlayerData* player = infoSeat(nViewChair);
   auto* head = dynamic_cast<ImageView*>(FindNamedWidget(m_pInfoPanelArray[nViewChair], "Img_head"));
   if (!player || !head) return;
   const std::string url = player->GetPlayerHeadUrl();
   LM_LOG(NOVA::LOG_INFO, "GAME", "[%s]: HeaderInGame strContent=%s", szLogTag, NOVA::LogSecret(url).c_str());
-  if (LMPlayerHeaderView* view = LMPlayerHeaderView::createWithUrl(head, player->m_uUin, url, kDefaultHead, 0))
+  if (LMPlayerHeaderView* view = LMPlayerHeaderView::createWithUrl(head, player->m_uUin, url, kInfoDefaultHead, 0))
     view->updateAndShowHeadFrame(player->GetHeadFrameItemID(), true);
   LMUIUtils::SetVipIcon(dynamic_cast<ImageView*>(FindNamedWidget(m_pInfoPanelArray[nViewChair], "Img_cobalt")),
                         dynamic_cast<ImageView*>(FindNamedWidget(m_pInfoPanelArray[nViewChair], "Img_cobalt_nian")),
@@ -372,7 +372,7 @@ void CRecipientPlayerInfo::onUserEnterRsp(LMFramework::LMEventParam* pParam) {
   const int chair = param->nParam1;
   LM_LOG(NOVA::LOG_INFO, "GAME", "onUserEnterRsp  cViewChair :%d ", chair);
   if (chair == 1 || chair == 2) {
-    show(m_pInfoPanelArray[chair], true);
+    showInfo(m_pInfoPanelArray[chair], true);
     SetPlayerName(chair);
     SetPlayerBean(chair);
     showSeatHead(chair, "onUserEnterRsp");
@@ -398,10 +398,10 @@ void CRecipientPlayerInfo::onUserExitRsp(LMFramework::LMEventParam* pParam) {
   const int chair = param->nParam1;
   LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onUserExitRsp  cViewChair :%d ", chair);
   if (chair == 1 || chair == 2) {
-    show(m_pInfoPanelArray[chair], false);
+    showInfo(m_pInfoPanelArray[chair], false);
   } else if (chair == 0) {
-    show(m_pInfoPanelArray[1], false);
-    show(m_pInfoPanelArray[2], false);
+    showInfo(m_pInfoPanelArray[1], false);
+    showInfo(m_pInfoPanelArray[2], false);
   }
 }
 
@@ -452,10 +452,10 @@ void CRecipientPlayerInfo::onUseItemReplay() {
 
 void CRecipientPlayerInfo::onLocalReplay(int, LMFramework::LMEventParam*) {
   hideAllMarks();
-  for (ImageView* lord : m_pLordImgArray) show(lord, false);
+  for (ImageView* lord : m_pLordImgArray) showInfo(lord, false);
   showLordMark(roundData()->GetViewChairOfLord());
   for (int i = 0; i < 3; ++i) {
-    LMPlayerData* player = seatPlayer(i);
+    LMPlayerData* player = infoSeat(i);
     if (!player || !m_pImgMultiArray[i]) continue;
     showMultiMark(i, player->m_eMulti);
   }
@@ -468,7 +468,7 @@ CCPoint CRecipientPlayerInfo::overshootPoint(const CCPoint& end, float fOffset) 
 }
 
 void CRecipientPlayerInfo::onOrderResult() {
-  for (ImageView* lord : m_pLordImgArray) show(lord, false);
+  for (ImageView* lord : m_pLordImgArray) showInfo(lord, false);
   const int chair = roundData()->GetViewChairOfLord();
   if (chair < 0 || chair > 2 || !m_pImgLordStartPos) return;
   m_pImgLordStartPos->removeAllNodes();
@@ -528,10 +528,10 @@ void CRecipientPlayerInfo::onTrustNotify(LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onTrustNotify cViewChair = %d, bTrust = %d", chair, trust);
   if (chair != 1 && chair != 2) return;
   if (!trust) {
-    show(m_pImgPlayerTrust[chair], false);
+    showInfo(m_pImgPlayerTrust[chair], false);
     return;
   }
-  LMPlayerData* player = seatPlayer(chair);
+  LMPlayerData* player = infoSeat(chair);
   const int flags = player ? player->m_cTrust : 0;
   if (flags & 0x1) {
     LM_LOG(NOVA::LOG_INFO, "GAME", "[CRecipientPlayerInfo::doTrustUILogic]: player_%d clt trust!", chair);
@@ -560,17 +560,17 @@ void CRecipientPlayerInfo::showTrustEffect(Widget* pTrustImage) {
 
 void CRecipientPlayerInfo::onOtherPlayerReplay(LMFramework::LMEventParam* pParam) {
   const int chair = chairParam(pParam);
-  if (chair == 1 || chair == 2) show(m_pImgPlayerTrust[chair], false);
+  if (chair == 1 || chair == 2) showInfo(m_pImgPlayerTrust[chair], false);
   LM_LOG(NOVA::LOG_INFO, "GAME", "CRecipientPlayerInfo::onOtherPlayerReplay");
 }
 
 void CRecipientPlayerInfo::refreshSeatScores() {
   for (int i = 0; i < 3; ++i) {
-    LMPlayerData* player = seatPlayer(i);
-    if (!sitting(player)) continue;
+    LMPlayerData* player = infoSeat(i);
+    if (!infoSitting(player)) continue;
     LM_LOG(NOVA::LOG_INFO, "GAME", "COtherPlayerInfoGroup::onEnter: pPlayer->m_nPlayerState = %d",
            player->m_nPlayerState);
-    show(m_pInfoPanelArray[i], true);
+    showInfo(m_pInfoPanelArray[i], true);
     SetPlayerScore(i);
   }
 }
@@ -592,10 +592,10 @@ void CRecipientPlayerInfoBankrupt::initWidgets() {
   for (int i = 0; i < 3; ++i) {
     m_pInfoPanelArray[i] = FindWidgetOrLog(holder, panels[i]);
     takeSeatWidgets(i, m_pInfoPanelArray[i], false);
-    m_pLabScoreArray[i] = findAs<cocos2d::ui::LabelBMFont>(m_pInfoPanelArray[i], "LabelBMFont_douzi");
+    m_pLabScoreArray[i] = findInfoAs<cocos2d::ui::LabelBMFont>(m_pInfoPanelArray[i], "LabelBMFont_douzi");
   }
   for (int i = 0; i < 3; ++i) m_pTipsPanelArray[i] = FindWidgetOrLog(holder, kTipsPanels[i]);
-  m_pImgLordStartPos = findAs<ImageView>(holder, "Img_LordStart_Pos");
+  m_pImgLordStartPos = findInfoAs<ImageView>(holder, "Img_LordStart_Pos");
 }
 
 void CRecipientPlayerInfoBankrupt::registerEvents() {
@@ -611,7 +611,7 @@ void CRecipientPlayerInfoBankrupt::refreshOnEnter() { refreshSeatScores(); }
 
 void CRecipientPlayerInfoBankrupt::SetPlayerScore(int nViewChair) {
   if ((nViewChair != 1 && nViewChair != 2) || !m_pLabScoreArray[nViewChair]) return;
-  LMPlayerData* player = seatPlayer(nViewChair);
+  LMPlayerData* player = infoSeat(nViewChair);
   if (!player) return;
   const std::string text = std::to_string(player->m_n64Score);
   m_pLabScoreArray[nViewChair]->setText(text.c_str());
@@ -642,21 +642,21 @@ void CRecipientPlayerInfoChallenge::initWidgets() {
       Widget* noBean = FindWidgetOrLog(source, "Pnl_NoBean");
       source = nullptr;
       if (resultType == 0) {
-        show(haveBean, true);
-        show(noBean, false);
+        showInfo(haveBean, true);
+        showInfo(noBean, false);
         source = haveBean;
       } else if (resultType == 1) {
-        show(haveBean, false);
-        show(noBean, true);
+        showInfo(haveBean, false);
+        showInfo(noBean, true);
         source = noBean;
       }
     }
     if (!source) continue;
     takeSeatWidgets(i, source, true);
-    m_pLabScoreArray[i] = findAs<cocos2d::ui::LabelBMFont>(source, "LabelBMFont_score");
+    m_pLabScoreArray[i] = findInfoAs<cocos2d::ui::LabelBMFont>(source, "LabelBMFont_score");
   }
   for (int i = 0; i < 3; ++i) m_pTipsPanelArray[i] = FindWidgetOrLog(holder, kTipsPanels[i]);
-  m_pImgLordStartPos = findAs<ImageView>(holder, "Img_LordStart_Pos");
+  m_pImgLordStartPos = findInfoAs<ImageView>(holder, "Img_LordStart_Pos");
 }
 
 void CRecipientPlayerInfoChallenge::registerEvents() {

@@ -8,6 +8,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Functional/LMUIUtility.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -23,11 +24,6 @@ constexpr float kOneShownWidth = 440.f;
 constexpr float kOneShownRightX = 570.f;
 constexpr float kBothShownWidth = 240.f;
 constexpr float kBothShownRightX = 770.f;
-
-LMPlayerData* playerAt(int nViewChair) {
-  LMDataManager* store = LMDataManager::GetInstancePtr();
-  return store ? store->GetPlayerDataByViewChair(static_cast<int8_t>(nViewChair)) : nullptr;
-}
 
 }  // namespace
 

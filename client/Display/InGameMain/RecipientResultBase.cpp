@@ -10,6 +10,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/AnimationLoadingBar.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Source/GUI/UIUtils.h"
@@ -38,22 +39,17 @@ namespace {
 using cocos2d::ui::Layout;
 using cocos2d::ui::Widget;
 
-constexpr int kMsgGameStart = 101;
 constexpr int kAvatarSitDown = 5;
 constexpr int kAvatarVictory = 27;
 constexpr int kAvatarFailed = 28;
 constexpr int kNameBudget = 16;
-constexpr const char* kEffectFolder = "image/CCB/CCBEffect/";
-constexpr const char* kFallbackEffectFolder = "image/CCB/main_ccb/";
 const char* const kSpringAnimations[3] = {"Panel_chuntian_donghua", "Panel_hudie01_donghua", "Panel_hudie02_donghua"};
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 Layout* findLayout(Widget* pParent, const char* szName) {
   return dynamic_cast<Layout*>(FindNamedWidget(pParent, szName));
 }
 
-void setLabel(Widget* pParent, const char* szName, const std::string& text) {
+void setNamedLabel(Widget* pParent, const char* szName, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pParent, szName))) label->setText(text);
 }
 
@@ -360,12 +356,12 @@ void CRecipientResultBase::fillLines(Widget* pParent) {
     Layout* line = findLayout(pParent, ("Pnl_Detail" + std::to_string(i)).c_str());
     std::string name = player->GetNickname();
     StringUtil::cutUtf8StringWithSuffix(name, kNameBudget, "");
-    setLabel(line, "Lbl_Name", StringUtil::displayTextOrDash(name));
+    setNamedLabel(line, "Lbl_Name", StringUtil::displayTextOrDash(name));
     std::string beans;
     LMUIUtils::formatNumberWithUnits(beans, player->m_n64OffsetBean, true);
-    setLabel(line, "Lbl_Bean", beans);
-    setLabel(line, "Lbl_Base", std::to_string(base));
-    setLabel(line, "Lbl_Multi", "x" + std::to_string(player->m_n64Multi));
+    setNamedLabel(line, "Lbl_Bean", beans);
+    setNamedLabel(line, "Lbl_Base", std::to_string(base));
+    setNamedLabel(line, "Lbl_Multi", "x" + std::to_string(player->m_n64Multi));
     ShowWidget(FindNamedWidget(line, "Img_Lord"), player->m_bLord, "Img_Lord");
   }
 }

@@ -13,6 +13,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/CompetitiveProgressBar.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -78,8 +79,7 @@ constexpr int kSoundLoseNode = 1025;
 constexpr int kSoundHeartRestored = 1026;
 constexpr int kSoundHeartLost = 1008;
 constexpr int kSoundStreakItem = 1027;
-constexpr int kDefaultShareMultiple = 5;
-constexpr int kNameBudget = 16;
+constexpr int kRankedNameBudget = 16;
 constexpr size_t kTextBudget = 255;
 constexpr int kItemBonusKinds = 5;
 constexpr int kRewardLayouts = 3;
@@ -89,8 +89,6 @@ constexpr int kHeartsOnlyCode = 10011;
 constexpr float kDetailTipsWidth = 200.f;
 constexpr unsigned kTipsOpacity = 100;
 constexpr int kDefaultAvatar = 10000000;
-constexpr const char* kEffectFolder = "image/CCB/CCBEffect/";
-constexpr const char* kFallbackEffectFolder = "image/CCB/main_ccb/";
 constexpr const char* kAvatarFolder = "image/Icon/AvatarShare/";
 constexpr const char* kWinAnim1 = "ResultAnimWinCompetitive01";
 constexpr const char* kWinAnim2 = "ResultAnimWinCompetitive02";
@@ -104,13 +102,11 @@ constexpr const char* kTextSpring = "春天";
 // The bonus names by key: 1 first win (or streak), 2 games, 3 items, 4 skills, 5 level.
 constexpr const char* kBonusNames[kItemBonusKinds + 1] = {"", "首胜", "场次", "道具", "技能", "等级"};
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
 const FightInfo_Competitive& fight() { return ranked()->m_stFightInfor; }
 
 Widget* find(Widget* pParent, const char* szName) { return pParent ? FindNamedWidget(pParent, szName) : nullptr; }
 
-void setNamedText(Widget* pParent, const char* szName, const std::string& text) {
+void setRankedText(Widget* pParent, const char* szName, const std::string& text) {
   tablewidgets::SetLabelText(find(pParent, szName), text);
 }
 
@@ -148,8 +144,6 @@ void sendOnBus(int nEventID, int nParam1) {
   param.nParam1 = nParam1;
   CEventManager::GetInstancePtr()->SendEvent(nEventID, &param);
 }
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 }  // namespace
 
@@ -258,13 +252,13 @@ void CRecipientResultCompetitive::doFillWinValue(Layout* pLayout) {
   const std::string title = store()->getRoundData()->m_cSpring == 1 ? std::string(kTextSpring)
                             : info.iCurContinueWin > 1              ? streakTitle(info.iCurContinueWin)
                                                                     : std::string(kTextVictory);
-  setNamedText(m_pResult, "LabBMF_Title", title);
+  setRankedText(m_pResult, "LabBMF_Title", title);
   LMPlayerData* self = selfPlayer();
   loadAvatarImage(find(m_pResult, "Img_Charactor"), self ? self->GetAvatarID() : kDefaultAvatar);
-  setNamedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore - data->m_nGameingScore));
+  setRankedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore - data->m_nGameingScore));
   Widget* content = find(m_pResult, "Pnl_Content01");
-  setNamedText(content, "LabBMF_CurGetScore", "0");
-  setNamedText(m_pResult, "Lbl_GainBean", "+" + std::to_string(self ? self->m_n64OffsetBean : 0));
+  setRankedText(content, "LabBMF_CurGetScore", "0");
+  setRankedText(m_pResult, "Lbl_GainBean", "+" + std::to_string(self ? self->m_n64OffsetBean : 0));
   fillBonuses(content);
   fillRewards(find(m_pResult, "Pnl_Content02"));
   if (!m_pScoreBar) {
@@ -301,7 +295,7 @@ void CRecipientResultCompetitive::fillBonuses(Widget* pContent) {
     if (auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(find(item, "Img_Icon")))
       icon->loadTexture(("image/Icon/Competitive/jiachengicon_0" + std::to_string(key) + "_JSSL.png").c_str());
     const char* name = key == 1 && fight().iCurContinueWin != 1 ? kTextStreak : kBonusNames[key];
-    setNamedText(item, "Lab_Txt", std::string(" ") + name + bonusPercent(value) + "%");
+    setRankedText(item, "Lab_Txt", std::string(" ") + name + bonusPercent(value) + "%");
   }
 }
 
@@ -339,7 +333,7 @@ void CRecipientResultCompetitive::fillRewards(Widget* pContent) {
     if (auto* level = dynamic_cast<cocos2d::ui::ImageView*>(find(image, "Img_jielv"))) level->loadTexture(path);
   }
   LMPlayerData* self = selfPlayer();
-  setNamedText(find(shown, "Pnl_GetExp"), "Lab_Exp", std::to_string(self ? self->m_nExpAddition : 0));
+  setRankedText(find(shown, "Pnl_GetExp"), "Lab_Exp", std::to_string(self ? self->m_nExpAddition : 0));
 }
 
 void CRecipientResultCompetitive::loadAvatarImage(Widget* pImage, int nAvatarId) {
@@ -368,12 +362,12 @@ void CRecipientResultCompetitive::doFillLoseValue(Layout* pLayout) {
   BindChild(this, m_pResult, "Btn_EndRound", toucheventselector(CRecipientResultCompetitive::onTouchEndRound));
   LMPlayerData* self = selfPlayer();
   const LMCompetitiveData* data = ranked();
-  setNamedText(curtain, "Lbl_GainBean", std::to_string(self ? self->m_n64OffsetBean : 0));
+  setRankedText(curtain, "Lbl_GainBean", std::to_string(self ? self->m_n64OffsetBean : 0));
   show(curtain, "Img_Fail", data->m_nLastContinueWinPoint <= 0);
   show(curtain, "Img_BreakContinueWin", data->m_nLastContinueWinPoint >= 1);
   fillLines(curtain);
-  setNamedText(curtain, "LabBMF_Score", std::to_string(fight().iCurScore));
-  setNamedText(curtain, "LabBMF_CurGetScore", "+" + std::to_string(data->m_nGameingScore));
+  setRankedText(curtain, "LabBMF_Score", std::to_string(fight().iCurScore));
+  setRankedText(curtain, "LabBMF_CurGetScore", "+" + std::to_string(data->m_nGameingScore));
   remakeScoreBar(find(curtain, "Pnl_GotScoreBar"), false, fight().iCurScore);
   showHearts(find(curtain, "Img_HeartArea"), fight().iCurHeart + 1, fight().iMaxHeartCout);
 }
@@ -414,9 +408,9 @@ void CRecipientResultCompetitive::showUseContinueWin() {
   const int n = std::min(streak + 1, static_cast<int>(table.size()));
   const auto entry = table.find(n);
   const int bonus = entry == table.end() ? 0 : entry->second / 100;
-  setNamedText(panel, "Lab_Cnt", std::to_string(count));
-  setNamedText(panel, "Lab_Tips", tableText(kStrStreakBonus, bonus) + "%");
-  setNamedText(panel, "Lab_Txt", tableText(kStrStreakKeep, streak));
+  setRankedText(panel, "Lab_Cnt", std::to_string(count));
+  setRankedText(panel, "Lab_Tips", tableText(kStrStreakBonus, bonus) + "%");
+  setRankedText(panel, "Lab_Txt", tableText(kStrStreakKeep, streak));
   BindChild(this, panel, "Btn_Use", toucheventselector(CRecipientResultCompetitive::onUseStreakItem));
 }
 
@@ -496,7 +490,7 @@ void CRecipientResultCompetitive::onAnimationFinish(cocos2d::CCObject* pSender, 
   } else if (action == kWinAnim2) {
     const FightInfo_Competitive& info = fight();
     if (name == "Pnl_Anim_zongfen") {
-      setNamedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore));
+      setRankedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore));
       show(m_pResult, "Pnl_Content01", false);
       show(m_pResult, "Pnl_Content02", true);
       playEffect(find(m_pResult, "Pnl_Anim_zongfen"), "effect_jingjizongfen_win_pc", kZongFenEffectTag,
@@ -687,8 +681,8 @@ void CRecipientResultCompetitive::skipWin() {
   cocos2d::extension::ActionManager* actions = cocos2d::extension::ActionManager::shareManager();
   for (const char* animation : {kWinAnim1, kWinAnim2})
     if (auto* action = actions->getActionByName(m_strLayoutJson.c_str(), animation)) action->jumpToEnd();
-  setNamedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore));
-  setNamedText(m_pResult, "LabBMF_CurGetScore", std::to_string(ranked()->m_nGameingScore));
+  setRankedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore));
+  setRankedText(m_pResult, "LabBMF_CurGetScore", std::to_string(ranked()->m_nGameingScore));
   show(m_pResult, "Pnl_Content01", false);
   show(m_pResult, "Pnl_Content02", true);
   if (m_pScoreBar) {
@@ -896,12 +890,12 @@ void CRecipientResultCompetitive::showStreakCurtain() {
   BindChild(this, curtain, "Btn_DrawDown2", toucheventselector(CRecipientResultCompetitive::onTouchDrawDown2));
   BindChild(this, curtain, "Btn_PutUp2", toucheventselector(CRecipientResultCompetitive::onTouchPutUp2));
   const FightInfo_Competitive& info = fight();
-  setNamedText(curtain, "LabBMF_Title", streakTitle(info.iCurContinueWin));
-  setNamedText(curtain, "LabBMF_Score", std::to_string(info.iCurScore));
+  setRankedText(curtain, "LabBMF_Title", streakTitle(info.iCurContinueWin));
+  setRankedText(curtain, "LabBMF_Score", std::to_string(info.iCurScore));
   showHearts(find(curtain, "Img_HeartArea"), info.iCurHeart, info.iMaxHeartCout);
   remakeScoreBar(find(curtain, "Pnl_GotScoreBar"), false, info.iCurScore);
   LMPlayerData* self = selfPlayer();
-  setNamedText(curtain, "Lbl_GainBean", std::to_string(self ? self->m_n64OffsetBean : 0));
+  setRankedText(curtain, "Lbl_GainBean", std::to_string(self ? self->m_n64OffsetBean : 0));
   arrangeLines();
   fillLines(curtain);
 }
@@ -934,7 +928,7 @@ void CRecipientResultCompetitive::doShowReliveBtn(bool bShow) {
          "CRecipientResultCompetitive::doShowReliveBtn", total, cost);
   if (total != 0) {
     show(button, "Pnl_UseDiamond", true);
-    setNamedText(button, "Lab_DiamondNum", std::to_string(cost));
+    setRankedText(button, "Lab_DiamondNum", std::to_string(cost));
   } else {
     show(button, "Pnl_Free", true);
   }

@@ -10,6 +10,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
@@ -51,7 +52,7 @@ constexpr const char* kLimitDetailButton = "Btn_LimitedBtnDetail";
 constexpr const char* kMultiDetailButton = "Img_DetailBtn";
 const char* const kLimitIcons[3] = {"Img_LimitedBtnUnknown", "Img_LimitedBtnCeiling", "Img_LimitedBtnBroken"};
 const char* const kBoardAnimations[3] = {"ResultAnimLeisure", "LightAnim", "DecarateAnim"};
-constexpr int kNameBudget = 12;
+constexpr int kNormalNameBudget = 12;
 constexpr float kDetailTextWidth = 425.f;
 constexpr int kLimitTipMargin = 24;
 constexpr int kSeats = 3;
@@ -62,8 +63,6 @@ std::string lineName(int nLine) { return "Pnl_Detail" + std::to_string(nLine + 1
 void setNamedText(Widget* pParent, const char* szName, const std::string& text) {
   tablewidgets::SetLabelText(FindNamedWidget(pParent, szName), text);
 }
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 
 void clearPanel(Widget* pRoot, const char* szName) {
   if (auto* panel = dynamic_cast<cocos2d::ui::LMCardPanel*>(FindNamedWidget(pRoot, szName)))
@@ -338,7 +337,7 @@ void CRecipientResultNormal::fillMultiDetail() {
   }
   if (m_pNameLabel) {
     std::string name = StringUtil::displayTextOrDash(self->GetNickname());
-    StringUtil::cutUtf8StringWithSuffix(name, kNameBudget, "");
+    StringUtil::cutUtf8StringWithSuffix(name, kNormalNameBudget, "");
     tablewidgets::SetLabelText(m_pNameLabel, name);
     tablewidgets::SetLabelText(m_pSummaryLabels[0], std::to_string(common));
   }

@@ -7,6 +7,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/LMUIUtility.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "Source/Card/CardPanel.h"
@@ -20,8 +21,6 @@ namespace {
 using cocos2d::ui::LMCardPanel;
 using cocos2d::ui::Widget;
 using tablewidgets::SendLocal;
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 
 // The bottom-bar panel where the wild of that kind is marked; null for none.
 Widget* TargetPanel(Widget* root, int kind) {

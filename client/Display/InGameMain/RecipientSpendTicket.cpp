@@ -6,6 +6,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCScheduler.h"
@@ -19,8 +20,6 @@ namespace NDisplay {
 namespace {
 
 constexpr size_t kMaxTicketText = 511;
-
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
 // The amount spent: the change without its sign (the smallest change is clamped, not overflowed).
 long long Spent(int64_t change) {

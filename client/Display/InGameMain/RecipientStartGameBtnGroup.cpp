@@ -10,6 +10,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -44,25 +45,18 @@ constexpr const char* kWaitSecondsLabel = "Label_miao_playing";
 constexpr const char* kShareLabel = "CLab_MingMulti";
 constexpr int kTouchHoverIn = 6;
 constexpr int kTouchHoverOut = 7;
-constexpr int kDefaultShareMultiple = 5;
 // The check's answers: beans above the session's limit, below it.
 constexpr int kCheckTooRich = 1;
 constexpr int kCheckTooPoor = 4;
-constexpr int kShopRound = 2;
-constexpr int kMsgGameStart = 101;  // the table message "GameStart"
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* round() { return store()->getRoundData(); }
-LMInGameUserData* inGame() { return store()->getInGameUserData(); }
-LMPlayerData* seat(int8_t viewChair) { return store()->GetPlayerDataByViewChair(viewChair); }
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+LMPlayerData* startSeat(int8_t viewChair) { return store()->GetPlayerDataByViewChair(viewChair); }
 
-void logMissing(const Widget* pWidget, const char* szMember) {
+void logMissingMember(const Widget* pWidget, const char* szMember) {
   if (!pWidget) LM_LOG(NOVA::LOG_ERROR, "NOVA", "null ptr! name=%s", szMember);
 }
 
 void setVisible(Widget* pWidget, bool bShow, const char* szMember) {
-  logMissing(pWidget, szMember);
+  logMissingMember(pWidget, szMember);
   if (pWidget) pWidget->setVisible(bShow);
 }
 
@@ -404,7 +398,7 @@ void CRecipientStartGameBtnGroup::endTimer(int nResult) {
   if (m_pChangeTableMid) m_pChangeTableMid->setVisible(false);
   setVisible(m_pTipsPanel, false, "m_pTipsPanel");
   if (nResult == 0) return;
-  if (LMPlayerData* self = seat(0)) {
+  if (LMPlayerData* self = startSeat(0)) {
     self->m_nPlayerState = 0;
     self->m_cShareType = 0;
   }
@@ -419,8 +413,8 @@ bool CRecipientStartGameBtnGroup::isWaiting() const {
 void CRecipientStartGameBtnGroup::onCheckChangeTable(float) {
   scheduler()->unscheduleSelector(schedule_selector(CRecipientStartGameBtnGroup::onCheckChangeTable), this);
   if (round()->m_nLastRoundEndClicked == enum_Change_LClick) return;
-  if (seat(0)->m_nPlayerState != 3) return;
-  if (seat(1)->m_nPlayerState == 3 && seat(2)->m_nPlayerState == 3) return;
+  if (startSeat(0)->m_nPlayerState != 3) return;
+  if (startSeat(1)->m_nPlayerState == 3 && startSeat(2)->m_nPlayerState == 3) return;
   if (!m_pChangeTableMid) return;
   m_pChangeTableMid->setVisible(true);
   BindTouch(this, m_pChangeTableMid, toucheventselector(CRecipientStartGameBtnGroup::onTouchChangeTable));
@@ -443,7 +437,7 @@ void CRecipientStartGameBtnCompetitive::onStartButtonPressed(int nStartEvent) {
 }
 
 void CRecipientStartGameBtnCompetitive::refreshShareMultiple() {
-  const int32_t skill = seat(0) ? seat(0)->GetSkillID(kShareSkillKind) : 0;
+  const int32_t skill = startSeat(0) ? startSeat(0)->GetSkillID(kShareSkillKind) : 0;
   if (skill == 0) {
     setShareMultipleText(5);
     return;

@@ -11,6 +11,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
@@ -20,7 +21,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
 // Positions in the bottom-card body.
 constexpr size_t kLordAt = 0;
 constexpr size_t kCountAt = 1;

@@ -11,6 +11,7 @@
 #include "Data/Sub/ChallengeData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMatchRecords.h"
@@ -25,16 +26,9 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
-constexpr int kTypeOtherMsg = 2;
-constexpr int kTypeUiEvent = 9;
-constexpr int kTypeLogicEvent = 10;
 // Events a sibling unit sends through the manager.
 constexpr int kTypeLocal = 10000;
-constexpr int kSeatCount = 3;
 constexpr int kPersonalValues = 5;
-constexpr const char* kMainUI = "lm_mainUI";
 
 LMChallengeData* Challenge() {
   LMDataManager* store = LMDataManager::GetInstancePtr();

@@ -12,6 +12,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/ServersTime.h"
 #include "ConfigTables/Config/Md5.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "framework/Event/EventManager.h"
@@ -30,14 +31,10 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "CBehaviorComplain";
-constexpr int kGameMsgType = 1;
-constexpr int kUiEventType = 9;
+constexpr const char* kComplainTag = "CBehaviorComplain";
 constexpr int kGameStart = 101;
 constexpr int kReplay = 18;
 constexpr int kWildReplay = 43;
-constexpr int kRequestType = 2;
-constexpr int kTimeoutSec = 120;
 
 template <class Body>
 void StoreFrom(CBehaviorComplain& unit, const LMEventParamGameMessage& message) {
@@ -59,7 +56,7 @@ std::string UpperHex(const std::string& lower) {
 CBehaviorComplain::CBehaviorComplain() { NovaMsgManager::GetInstance()->registerCgiHandler(kCheatReportCgiId, this); }
 
 bool CBehaviorComplain::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
-  if (nType == kGameMsgType && (nEventID == kGameStart || nEventID == kReplay || nEventID == kWildReplay)) {
+  if (nType == kTypeGameMsg && (nEventID == kGameStart || nEventID == kReplay || nEventID == kWildReplay)) {
     if (const auto* message = dynamic_cast<LMEventParamGameMessage*>(pParam)) {
       if (nEventID == kGameStart) StoreFrom<GameSvr::TableMsgGameStart>(*this, *message);
       if (nEventID == kReplay) StoreFrom<GameSvr::TableMsgReplay>(*this, *message);
@@ -67,7 +64,7 @@ bool CBehaviorComplain::onEvent(int nType, int nEventID, LMFramework::LMEventPar
     }
     return true;  // the other units need these messages too
   }
-  if (nType == kUiEventType && nEventID == LM_EV_UIE_BTN_PRESS_CAMPLAIN) {
+  if (nType == kTypeUiEvent && nEventID == LM_EV_UIE_BTN_PRESS_CAMPLAIN) {
     if (const auto* report = dynamic_cast<LMCheatReportParam*>(pParam)) onCheatReport(*report);
     return false;
   }
@@ -76,11 +73,11 @@ bool CBehaviorComplain::onEvent(int nType, int nEventID, LMFramework::LMEventPar
 
 void CBehaviorComplain::storeRoundId(int32_t nSceneId, const char* szRoundId, int nLength) {
   if (nLength <= 0 || szRoundId == nullptr) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "round id str len is 0");
+    LM_LOG(NOVA::LOG_EVENT, kComplainTag, "round id str len is 0");
     return;
   }
   const std::string roundId(szRoundId, static_cast<size_t>(nLength));
-  LM_LOG(NOVA::LOG_EVENT, kTag, "roundiD=%s,sceneID=%d", roundId.c_str(), nSceneId);
+  LM_LOG(NOVA::LOG_EVENT, kComplainTag, "roundiD=%s,sceneID=%d", roundId.c_str(), nSceneId);
   LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundData();
   round->m_nSceneID = nSceneId;
   round->m_strRoundID = roundId;
@@ -151,12 +148,13 @@ void CBehaviorComplain::onCheatReport(const LMCheatReportParam& report) {
                                     NOVA::CNovaDataMgr::GetInstance()->m_strCheatReportSignKey);
   const std::string body = makeBody(report, uin, accountType, clientType, gameId, openId, nickname, stamp, sign);
   if (body.empty()) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d", report.nReportCount,
-           static_cast<int>(report.vecNickname.size()), static_cast<int>(report.vecUin.size()),
+    LM_LOG(NOVA::LOG_ERROR, kComplainTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d",
+           report.nReportCount, static_cast<int>(report.vecNickname.size()), static_cast<int>(report.vecUin.size()),
            static_cast<int>(report.vecOpenID.size()), static_cast<int>(report.vecAccountType.size()));
     return;
   }
-  facade->SendCgiRequest(kCheatReportCgiId, facade->getCgiBaseUrl() + kReportPath, body, kRequestType, kTimeoutSec, 0);
+  facade->SendCgiRequest(kCheatReportCgiId, facade->getCgiBaseUrl() + kReportPath, body, kCgiRequestType,
+                         kCgiTimeoutSec, 0);
 }
 
 int CBehaviorComplain::readReply(int transportResult, const std::string& text, std::string* message) {
@@ -174,7 +172,7 @@ int CBehaviorComplain::readReply(int transportResult, const std::string& text, s
 }
 
 void CBehaviorComplain::onCheatReportRsp(int nResult, const std::string& strResponse) {
-  LM_LOG(NOVA::LOG_EVENT, kTag, "onCheatReportRsp rsp=%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kComplainTag, "onCheatReportRsp rsp=%s", strResponse.c_str());
   LMFramework::LMEventParamBase param;
   param.unParam1 = static_cast<uint32_t>(readReply(nResult, strResponse, &param.strParam1));
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_CGIMSG_CHEAT_REPORT_RSP, &param);

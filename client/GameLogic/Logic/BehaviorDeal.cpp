@@ -10,6 +10,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -20,7 +21,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
 constexpr int32_t kDealingSection = 3;
 constexpr int32_t kPlayingState = 4;
 constexpr int8_t kShareAtStart = 5;

@@ -12,6 +12,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMatchRecords.h"
@@ -23,14 +24,10 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kMainUI = "lm_mainUI";
-constexpr int kTypeOtherMsg = 2;
-constexpr int kSeatCount = 3;
 constexpr int kTimeTypeMatch = 2;
 constexpr int kMatchTypeChallenge = 2;
 
-LMChallengeData* Challenge() {
+LMChallengeData* EnrollChallenge() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   return store != nullptr ? store->getChallengeData() : nullptr;
 }
@@ -132,7 +129,7 @@ void CBehaviorEnroll::onReqMatchIntroduce(int, LMFramework::LMEventParam*) {
 void CBehaviorEnroll::onEnrollMatchReq(int, LMFramework::LMEventParam*) {
   LM_LOG(NOVA::LOG_INFO, kGame, "onEnrollMatchReq:%u", LocalUin());
   if (NovaGameService* facade = Facade()) facade->EnrollMatch();
-  if (LMChallengeData* data = Challenge()) data->Reset(false);
+  if (LMChallengeData* data = EnrollChallenge()) data->Reset(false);
 }
 
 void CBehaviorEnroll::onUnEnrollMatchReq(int, LMFramework::LMEventParam*) {
@@ -144,7 +141,7 @@ void CBehaviorEnroll::onRspMatchIntro(int, LMFramework::LMEventParam* pParam) {
   const auto* param = dynamic_cast<LMNOVAOtherMsgParam*>(pParam);
   const int result = param != nullptr ? param->m_nResult : -1;
   LM_LOG(NOVA::LOG_INFO, kGame, "onRspMatchIntro:m_nResultID:%d ", result);
-  LMChallengeData* data = Challenge();
+  LMChallengeData* data = EnrollChallenge();
   if (result != 0 || data == nullptr) {
     sendLocalEvent(kEvStopTimer, nullptr);
     return;
@@ -192,7 +189,7 @@ void CBehaviorEnroll::onRspMatchIntro(int, LMFramework::LMEventParam* pParam) {
 void CBehaviorEnroll::onRspMatchSignUp(int, LMFramework::LMEventParam* pParam) {
   const int result = ResultOf(pParam);
   LM_LOG(NOVA::LOG_INFO, kGame, "onRspMatchSignUp:m_nResultID:%d ", result);
-  LMChallengeData* data = Challenge();
+  LMChallengeData* data = EnrollChallenge();
   if (result == 0 && data != nullptr) {
     data->m_matchInfo.nPlayerStatus = 1;
     data->m_bInWinList = false;
@@ -207,7 +204,7 @@ void CBehaviorEnroll::onRspMatchSignUp(int, LMFramework::LMEventParam* pParam) {
 void CBehaviorEnroll::onRspMatchSignQuit(int, LMFramework::LMEventParam* pParam) {
   const int result = ResultOf(pParam);
   if (result == 0) {
-    if (LMChallengeData* data = Challenge()) data->m_matchInfo.nPlayerStatus = 0;
+    if (LMChallengeData* data = EnrollChallenge()) data->m_matchInfo.nPlayerStatus = 0;
     sendLocalEvent(kEvStopTimer, nullptr);
   }
   LM_LOG(NOVA::LOG_INFO, kGame, " onRspMatchSignQuit:m_nResultID:%d", result);
@@ -218,7 +215,7 @@ void CBehaviorEnroll::onRspMatchSignInfo(int, LMFramework::LMEventParam* pParam)
   const auto* param = dynamic_cast<LMNOVAOtherMsgParam*>(pParam);
   const int result = param != nullptr ? param->m_nResult : -1;
   LM_LOG(NOVA::LOG_INFO, kGame, "onRspMatchSignInfo:m_nResultID:%d", result);
-  LMChallengeData* data = Challenge();
+  LMChallengeData* data = EnrollChallenge();
   if (result == 0 && data != nullptr) {
     NovaMatch::SignUpRecord signUp;
     const size_t n = std::min(sizeof signUp, static_cast<size_t>(std::max(0, param->m_nDataLen)));

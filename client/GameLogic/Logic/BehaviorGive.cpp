@@ -19,6 +19,7 @@
 #include "Data/Sub/RetentionData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/OwnPlay.h"
 #include "GameLogic/Logic/PlayerConfigSave.h"
 #include "GameLogic/Logic/TableInput.h"
@@ -34,9 +35,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
-
 // Card types the table refers to by number.
 constexpr int32_t kTypeTripleWithPair = 8;
 constexpr int32_t kTypePlaneWithPairs = 10;
@@ -46,8 +44,6 @@ constexpr int32_t kTypeRocket = 25;
 // The card rule that forbids pairs as attachments.
 constexpr int32_t kRuleNoPairAttachments = 1;
 constexpr int32_t kPlaySection = 7;
-// The player's own seat flags that make the unit play for him.
-constexpr int8_t kActForSeatMask = 0x15;
 
 // Counter keys of the tip section and the texts they count.
 constexpr int kKeyFourWithPairsTip = 70002;
@@ -62,9 +58,9 @@ constexpr uint32_t kTextEmptyBomb = 358;
 // Offset of the turn's elapsed seconds in the reconnection replay.
 constexpr size_t kReplayElapsedAt = 224;
 
-LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
-LMRoundData* Round() { return Store()->getRoundData(); }
-CCardManager* Cards() { return Store()->getCardManager(); }
+LMDataManager* GiveStore() { return LMDataManager::GetInstancePtr(); }
+LMRoundData* Round() { return GiveStore()->getRoundData(); }
+CCardManager* GiveCards() { return GiveStore()->getCardManager(); }
 int64_t NowMs() { return static_cast<int64_t>(lm::GetClock().MonotonicMs()); }
 
 bool ForbiddenUnderRule1(int32_t type) {
@@ -73,7 +69,7 @@ bool ForbiddenUnderRule1(int32_t type) {
 
 bool ValidChair(int chair) { return IsTableChair(chair); }
 
-void Dispatch(int eventId, int p1, int p2 = 0, int p3 = 0) {
+void GiveDispatch(int eventId, int p1, int p2 = 0, int p3 = 0) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = p1;
   param.nParam2 = p2;
@@ -190,7 +186,7 @@ int CBehaviorGive::checkGiveCard(CardSet& selection, std::vector<std::unique_ptr
   }
 
   if (toBeat) {
-    const CardSet& last = Cards()->lastGive();
+    const CardSet& last = GiveCards()->lastGive();
     if (last.max == 0) LM_LOG(NOVA::LOG_ERROR, kGame, "last give max level=0!");
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [&](const std::unique_ptr<CardSet>& c) { return !(*c > last); }),
@@ -210,7 +206,7 @@ int CBehaviorGive::checkGiveCard(CardSet& selection, std::vector<std::unique_ptr
   }
 
   TypeFilter(candidates);
-  if (Store()->getInGameUserData()->getCardRuleType() == kRuleNoPairAttachments) {
+  if (GiveStore()->getInGameUserData()->getCardRuleType() == kRuleNoPairAttachments) {
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [](const std::unique_ptr<CardSet>& c) { return ForbiddenUnderRule1(c->type); }),
                      candidates.end());
@@ -260,33 +256,33 @@ void CBehaviorGive::doSendNOVAGiveCard(int nResult, int32_t nGiveTimeMs, int32_t
 }
 
 bool CBehaviorGive::ownHandPlayedOut() const {
-  if (Cards()->GetHandCards(0)->GetCount() > 0) return false;
+  if (GiveCards()->GetHandCards(0)->GetCount() > 0) return false;
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[ownHandPlayedOut]: no card left, nothing to play");
   return true;
 }
 
 CardSet& CBehaviorGive::ownPlayToSend(int nResult) {
-  CardSet& play = Cards()->giveCards();
+  CardSet& play = GiveCards()->giveCards();
   if (nResult == E_GIVE_CARD_PASS) {
     play.Clear();
   } else {
     // Hints and automatic choices carry the hint search's label: the play goes out as the
     // card model reads its cards.
     CardSet none;
-    LabelByRecognition(play, hasPlayToBeat() ? Cards()->lastGive() : none);
+    LabelByRecognition(play, hasPlayToBeat() ? GiveCards()->lastGive() : none);
   }
   return play;
 }
 
 void CBehaviorGive::updateSelfGive(int nResult) {
-  CCardManager* cards = Cards();
+  CCardManager* cards = GiveCards();
   CardSet* given = cards->GetGivenCards(0);
   given->Clear();
   if (nResult != E_GIVE_CARD_PASS) *given = cards->giveCards();
   cards->GetHandCards(0)->Remove(cards->giveCards());
 }
 
-void CBehaviorGive::sendSelfGiveResult(int nResult) { Dispatch(kEvSelfGiveResult, nResult); }
+void CBehaviorGive::sendSelfGiveResult(int nResult) { GiveDispatch(kEvSelfGiveResult, nResult); }
 
 void CBehaviorGive::requestSyncHandCard() {
   if (NovaGameService* facade = NovaGameService::GetInstancePtr()) facade->SendGameMsg(kMsgSyncHandCard, nullptr, 0);
@@ -296,7 +292,7 @@ void CBehaviorGive::showCountedTip(int nKey, uint32_t unTextId) {
   LMPlayerConfigManager* config = LMPlayerConfigManager::getInstance();
   const int shown = config->getValue(kTipModule, nKey, 0);
   if (shown >= LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes) return;
-  DispatchTip(Store()->getOuterGameData()->getStringByID(unTextId));
+  DispatchTip(GiveStore()->getOuterGameData()->getStringByID(unTextId));
   config->setValue(kTipModule, nKey, shown + 1);
   savePlayerConfigModule(kTipModule);
 }
@@ -304,8 +300,8 @@ void CBehaviorGive::showCountedTip(int nKey, uint32_t unTextId) {
 void CBehaviorGive::onPressGive(int, LMFramework::LMEventParam*) {
   if (ownHandPlayedOut()) return;
   LMRoundData* round = Round();
-  CCardManager* cards = Cards();
-  LMInGameUserData* user = Store()->getInGameUserData();
+  CCardManager* cards = GiveCards();
+  LMInGameUserData* user = GiveStore()->getInGameUserData();
   const bool leading = round->m_cLastGiveViewChair == 0 && round->m_cOnTurnViewChair == 0;
   round->m_nTimerOutNumber = 0;
   const int result = checkGiveCard(cards->giveCards(), cards->giveReadings());
@@ -371,7 +367,7 @@ bool CBehaviorGive::takeGiveNotice(int16_t nCardNum, uint8_t bGiveChair, uint8_t
 
 void CBehaviorGive::doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t nTotalTimeOutLeft, int nEno,
                                  const CardSet& played) {
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   LMRoundData* round = store->getRoundData();
   CCardManager* cards = store->getCardManager();
   const int8_t cv = store->GetPlayerDataByChair(cGiveChair)->m_cViewChair;
@@ -421,7 +417,7 @@ void CBehaviorGive::doNotifyGive(int8_t cGiveChair, int8_t cNextChair, int32_t n
   LMRecordCardData::getInstance()->addPlayed(cv, std::make_unique<CardSet>(played));
   char text[256];
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[doNotifyGive]: %s", played.toString(text, sizeof text));
-  Dispatch(kEvSoGiveRsp, cv, nv, played.type);
+  GiveDispatch(kEvSoGiveRsp, cv, nv, played.type);
 }
 
 void CBehaviorGive::onFirstGive(int, LMFramework::LMEventParam* pParam) {
@@ -433,7 +429,7 @@ void CBehaviorGive::onFirstGive(int, LMFramework::LMEventParam* pParam) {
     LM_LOG(NOVA::LOG_ERROR, kNova, "[onFirstGive]: bad first chair %d ignored", first.bFirstChair);
     return;
   }
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   store->getRoundData()->m_nCurSOSection = kPlaySection;
   m_n64GiveStartTime = NowMs();
   const int8_t firstView = store->GetPlayerDataByChair(static_cast<int8_t>(first.bFirstChair))->m_cViewChair;
@@ -446,11 +442,11 @@ void CBehaviorGive::onFirstGive(int, LMFramework::LMEventParam* pParam) {
 }
 
 void CBehaviorGive::fillHintList() {
-  CCardManager* cards = Cards();
+  CCardManager* cards = GiveCards();
   std::vector<CardSet>& hints = cards->hintSets();
   hints.clear();
   cards->GetHandCards(0)->GetBiggerSets(cards->lastGive(), hints);
-  if (Store()->getInGameUserData()->getCardRuleType() == kRuleNoPairAttachments) {
+  if (GiveStore()->getInGameUserData()->getCardRuleType() == kRuleNoPairAttachments) {
     hints.erase(
         std::remove_if(hints.begin(), hints.end(), [](const CardSet& s) { return ForbiddenUnderRule1(s.type); }),
         hints.end());
@@ -458,7 +454,7 @@ void CBehaviorGive::fillHintList() {
 }
 
 void CBehaviorGive::onNextPlayerGive(int, LMFramework::LMEventParam*) {
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   LMRoundData* round = store->getRoundData();
   if (round->m_cOnTurnViewChair != 0 || ownHandPlayedOut()) return;
   CCardManager* cards = store->getCardManager();
@@ -482,15 +478,15 @@ void CBehaviorGive::onNextPlayerGive(int, LMFramework::LMEventParam*) {
       } else {
         kind = 2;
       }
-      Dispatch(kEvTips, 2);
+      GiveDispatch(kEvTips, 2);
     }
   }
-  Dispatch(kEvGiveCardTime, kind);
+  GiveDispatch(kEvGiveCardTime, kind);
   if ((store->GetSelfPlayer()->m_cTrust & kActForSeatMask) != 0 || automatic) doTrust();
 }
 
 void CBehaviorGive::fillAutoPlay(CardSet& out) {
-  CCardManager* cards = Cards();
+  CCardManager* cards = GiveCards();
   if (!hasPlayToBeat()) {
     cards->GetHandCards(0)->GetLowestGroup(out);
     return;
@@ -510,7 +506,7 @@ void CBehaviorGive::fillAutoPlay(CardSet& out) {
 
 void CBehaviorGive::onHint(int, LMFramework::LMEventParam*) {
   if (ownHandPlayedOut()) return;
-  CCardManager* cards = Cards();
+  CCardManager* cards = GiveCards();
   fillAutoPlay(cards->hintSet());
   if (cards->hintSet().GetCount() > 0) {
     CEventManager::GetInstancePtr()->DispatchEvent(kEvHint, nullptr);
@@ -524,7 +520,7 @@ void CBehaviorGive::onHint(int, LMFramework::LMEventParam*) {
 }
 
 void CBehaviorGive::onAIChooseCards(int, LMFramework::LMEventParam*) {
-  CCardManager* cards = Cards();
+  CCardManager* cards = GiveCards();
   CardSet& previous = cards->aiChosen();
   bool ok = true;
   const bool toBeat = hasPlayToBeat();
@@ -558,7 +554,7 @@ void CBehaviorGive::onAIChooseCards(int, LMFramework::LMEventParam*) {
 void CBehaviorGive::doTrust() {
   // A seat that has played its last card has no turn, whatever a late notice says.
   if (ownHandPlayedOut()) return;
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   CCardManager* cards = store->getCardManager();
   CardSet& play = cards->giveCards();
   play.Clear();
@@ -584,7 +580,7 @@ void CBehaviorGive::doTrust() {
 }
 
 void CBehaviorGive::onPressTrust(int, LMFramework::LMEventParam*) {
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   LMRoundData* round = store->getRoundData();
   round->m_nTimerOutNumber = 0;
   const bool animating = store->getInGameUserData()->m_stUIData.bShowingPlayCardsAni;
@@ -599,13 +595,13 @@ void CBehaviorGive::onPressTrust(int, LMFramework::LMEventParam*) {
 void CBehaviorGive::onPressDontTrust(int, LMFramework::LMEventParam*) { m_nTrustMode = kTrustNone; }
 
 bool CBehaviorGive::canOnlyPass(int32_t* pSeconds) {
-  int32_t seconds = Store()->getInGameUserData()->m_nGiveCardLimit;
+  int32_t seconds = GiveStore()->getInGameUserData()->m_nGiveCardLimit;
   bool onlyPass = false;
   if (hasPlayToBeat()) {
     fillHintList();
-    if (Cards()->hintSets().empty()) {
+    if (GiveCards()->hintSets().empty()) {
       const LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
-      if (Cards()->lastGive().type == kTypeRocket) {
+      if (GiveCards()->lastGive().type == kTypeRocket) {
         seconds = common->m_nLessJokerTime > 0 ? common->m_nLessJokerTime : 3;
       } else {
         seconds = common->m_nLessNormalTime > 0 ? common->m_nLessNormalTime : 5;
@@ -621,7 +617,7 @@ void CBehaviorGive::onClockTimeOut(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   const int kind = param ? param->nParam1 : 0;
   LM_LOG(NOVA::LOG_DEBUG, kGame, "onClockTimeOut: nType: %d", kind);
-  LMDataManager* store = Store();
+  LMDataManager* store = GiveStore();
   LMRoundData* round = store->getRoundData();
   if (kind != 1 || round->m_cOnTurnViewChair != 0 || ownHandPlayedOut()) return;
   int32_t limit = 2;
@@ -636,7 +632,7 @@ void CBehaviorGive::onClockTimeOut(int, LMFramework::LMEventParam* pParam) {
       doTrust();
       return;
     }
-    Dispatch(kEvTips, 3, round->m_nTimerOutNumber, limit);
+    GiveDispatch(kEvTips, 3, round->m_nTimerOutNumber, limit);
   }
   CCardManager* cards = store->getCardManager();
   CardSet& play = cards->giveCards();
@@ -656,7 +652,7 @@ void CBehaviorGive::onNotifyReplay(int, LMFramework::LMEventParam* pParam) {
   auto* message = dynamic_cast<LMEventParamGameMessage*>(pParam);
   if (message == nullptr) return;
   const int8_t turnChair = static_cast<int8_t>(message->body[2]);
-  if (!ValidChair(turnChair) || Store()->GetPlayerDataByChair(turnChair)->m_cViewChair != 0) return;
+  if (!ValidChair(turnChair) || GiveStore()->GetPlayerDataByChair(turnChair)->m_cViewChair != 0) return;
   int32_t seconds = 0;
   std::memcpy(&seconds, message->body + kReplayElapsedAt, sizeof seconds);
   setGiveStartTime(seconds);

@@ -8,6 +8,7 @@
 #include "Data/Source/CardWild.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/OwnPlay.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
@@ -19,9 +20,6 @@
 namespace NLogic {
 
 namespace {
-
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
 
 // Where the plain 40-byte command ends its codes, and where the wild command puts the rest.
 constexpr int kPlainCodesEnd = 29;

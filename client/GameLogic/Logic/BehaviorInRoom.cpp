@@ -8,6 +8,7 @@
 #include "Data/Sub/PingoShareData.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Logic/BehaviorSit.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -18,8 +19,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr int kSeatCount = 3;
 constexpr int kPresentBeanReportKind = 1;
 constexpr uint8_t kPresentBeanFlag = 2;
 

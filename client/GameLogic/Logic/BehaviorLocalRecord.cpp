@@ -12,6 +12,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/DateTime.h"
 #include "framework/DirUtil.h"
@@ -25,7 +26,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "GAME";
 constexpr const char* kWeeklyReportName = "NLogic::CBehaviorLocalRecord::needReqFuliWeeklyReport";
 constexpr int64_t kDaySeconds = 86400;
 // A last time before 00:03 of its day does not count for that day.
@@ -214,7 +214,7 @@ bool CBehaviorLocalRecord::isLastTimeTodayByLocalTime(bool shared, const std::st
 
 bool CBehaviorLocalRecord::isLastTimeInSameWeek(int64_t time, bool shared, const std::string& section) {
   const int64_t last = getLocalRecordInt64(section, kLastTimeKey, 0, shared);
-  LM_LOG(NOVA::LOG_INFO, kTag, "CurTime = %lld, LastTime = %lld", static_cast<long long>(time),
+  LM_LOG(NOVA::LOG_INFO, kGame, "CurTime = %lld, LastTime = %lld", static_cast<long long>(time),
          static_cast<long long>(last));
   if (last == 0) return false;
   const int64_t days = DayNumber(time) - DayNumber(last);
@@ -229,12 +229,12 @@ bool CBehaviorLocalRecord::needReqFuliWeeklyReport() {
   const LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
   const bool autoOpen = common != nullptr && common->m_bWeeklyReportAutoOpen;
   const bool iosCheck = common != nullptr && common->m_bIosCheck;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s bOpenWelfareWeeklyReportAuto = %d, bIsIosCheck = %d", kWeeklyReportName,
+  LM_LOG(NOVA::LOG_INFO, kGame, "%s bOpenWelfareWeeklyReportAuto = %d, bIsIosCheck = %d", kWeeklyReportName,
          autoOpen ? 1 : 0, iosCheck ? 1 : 0);
   if (!autoOpen || iosCheck) return false;
   const int64_t now = LMServersTime::getInstance()->getCurServersTime();
   if (isLastTimeInSameWeek(now, false, kWeeklyReportSection)) return false;
-  LM_LOG(NOVA::LOG_INFO, kTag, "%s, have not Req This Week", kWeeklyReportName);
+  LM_LOG(NOVA::LOG_INFO, kGame, "%s, have not Req This Week", kWeeklyReportName);
   return isWeekdayIn({1, 2, 3, 4, 5, 6}, now);
 }
 

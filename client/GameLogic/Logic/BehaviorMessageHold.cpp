@@ -1,5 +1,6 @@
 #include "GameLogic/Logic/BehaviorMessageHold.h"
 
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "sdk/Log/LMLog.h"
@@ -7,8 +8,6 @@
 namespace NLogic {
 
 namespace {
-
-constexpr const char* kGame = "GAME";
 
 LMNOVAFacade::LMNOVAMsgChannel* Channel() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();

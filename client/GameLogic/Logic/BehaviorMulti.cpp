@@ -6,6 +6,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -18,9 +19,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr int kTypeGameMsg = 1;
-constexpr int8_t kActForSeatMask = 0x15;
 constexpr int kCommonMultiValues = 7;
 constexpr int kModeDouble = 1;
 constexpr int kModeSuper = 2;

@@ -1,6 +1,7 @@
 // The reconnection tips and the game server's return.
 #include "GameLogic/Logic/BehaviorNetworkState.h"
 
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -9,11 +10,7 @@
 
 namespace NLogic {
 
-namespace {
-
-constexpr const char* kGame = "GAME";
-
-}  // namespace
+namespace {}  // namespace
 
 void CBehaviorNetworkState::showTips(int style, int textId) {
   CEventManager* events = CEventManager::GetInstancePtr();

@@ -7,6 +7,8 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
+#include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -19,11 +21,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr int kTypeGameMsg = 1;
-constexpr int kTypeOtherMsg = 2;
 constexpr int kMaxShownCards = 20;
-constexpr uint8_t kMaxCardCode = 54;
 
 void SendShare(char shareType) {
   if (NovaGameService* facade = NovaGameService::GetInstancePtr())

@@ -7,6 +7,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -17,9 +18,6 @@
 namespace NLogic {
 
 namespace {
-
-constexpr const char* kGame = "GAME";
-constexpr int8_t kActForSeatMask = 0x15;
 
 int64_t NowEpochMs() { return lm::GetClock().WallMs(); }
 

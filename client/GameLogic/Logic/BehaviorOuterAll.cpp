@@ -29,7 +29,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "CBehaviorOuterAll";
+constexpr const char* kOuterAllTag = "CBehaviorOuterAll";
 constexpr int kHeronMsgType = 4;
 constexpr int kRewardCmd = 4;
 constexpr int kWeeklyReportModule = 28100;
@@ -72,7 +72,7 @@ void CBehaviorOuterAll::onLoginStartCheck() {
   ILocalDayRecord* records = nullptr;
   if (!getBehavior(&records)) return;
   if (!records->isRecordedToday(kWinRoundKey)) {
-    LM_LOG(NOVA::LOG_DEBUG, kTag, "CBehaviorOuterAll::onLoginStartCheck WIN_ROUND_NUM_RANK_QURY_REWARD");
+    LM_LOG(NOVA::LOG_DEBUG, kOuterAllTag, "CBehaviorOuterAll::onLoginStartCheck WIN_ROUND_NUM_RANK_QURY_REWARD");
     reqLastWeekRankData();
   }
   if (records->needReqFuliWeeklyReport()) {
@@ -102,19 +102,19 @@ void CBehaviorOuterAll::reqLastWeekRankData() {
   req->nM_shPfKeyLen = CopyWhole(std::string(Protocol::kPfKey), req->szM_abPfKey);
   req->nM_shPfLen = CopyWhole(facade->getPf(), req->szM_abPf);
   req->nM_shPayTokenLen = CopyWhole(facade->getPayToken(), req->szM_abPayToken);
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "%s uin:%u", "NLogic::CBehaviorOuterAll::reqLastWeekRankData", req->dwM_uiUin);
+  LM_LOG(NOVA::LOG_DEBUG, kOuterAllTag, "%s uin:%u", "NLogic::CBehaviorOuterAll::reqLastWeekRankData", req->dwM_uiUin);
   facade->SendMsgPara(kRewardMsgId, 0, 0, kServiceFlag, req.get(), kTimeoutMs, nullptr);
 }
 
 void CBehaviorOuterAll::onRspLastWeekRankRewardInfo(int nResult, const NOVA::CUnknowMsgPara* pMsg) {
-  LM_LOG(NOVA::LOG_INFO, kTag, "LMNOVAHallEvent::OnHeronSvrCommonProtocolResult:ID_C2S_MR_RANK_REWARD");
+  LM_LOG(NOVA::LOG_INFO, kOuterAllTag, "LMNOVAHallEvent::OnHeronSvrCommonProtocolResult:ID_C2S_MR_RANK_REWARD");
   if (nResult != 0 || pMsg == nullptr || pMsg->GetData() == nullptr) return;
   auto rsp = std::make_unique<MRNewKRLRank::CResponseRewardRankInfo>();
   // Only the counted parts are read below, and the counts are cut to their rooms.
   rsp->iM_iNodeNum = 0;
   rsp->iM_iRewardNum = 0;
   (void)rsp->Unpack(pMsg->GetData(), pMsg->GetLength());
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo m_nM_shResultID=%d",
+  LM_LOG(NOVA::LOG_DEBUG, kOuterAllTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo m_nM_shResultID=%d",
          rsp->nM_shResultID);
   if (rsp->nM_shResultID != 0) return;
   storeLastWeekRank(*rsp);
@@ -139,9 +139,11 @@ void CBehaviorOuterAll::storeLastWeekRank(const MRNewKRLRank::CResponseRewardRan
   } else if (rsp.iM_iRankID == 26005) {
     if (records != nullptr) records->recordToday(kWinRoundKey);
   }
-  LM_LOG(NOVA::LOG_EVENT, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo iM_iRankID = %d", rsp.iM_iRankID);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo iMyRank=%d, iAllFriendsCount=%d",
-         rsp.iM_iMyRank, rsp.iM_iAllFriendsCount);
+  LM_LOG(NOVA::LOG_EVENT, kOuterAllTag, "CBehaviorOuterAll::onRspLastWeekRankRewardInfo iM_iRankID = %d",
+         rsp.iM_iRankID);
+  LM_LOG(NOVA::LOG_EVENT, kOuterAllTag,
+         "CBehaviorOuterAll::onRspLastWeekRankRewardInfo iMyRank=%d, iAllFriendsCount=%d", rsp.iM_iMyRank,
+         rsp.iM_iAllFriendsCount);
 
   constexpr int kNodeRoom = static_cast<int>(sizeof rsp.astM_astRankInfo / sizeof rsp.astM_astRankInfo[0]);
   const int nodes = std::clamp(rsp.iM_iNodeNum, 0, kNodeRoom);
@@ -176,11 +178,11 @@ void CBehaviorOuterAll::storeLastWeekRank(const MRNewKRLRank::CResponseRewardRan
   constexpr int kRewardRoom = static_cast<int>(sizeof rsp.astM_astReward / sizeof rsp.astM_astReward[0]);
   const int rewards = std::clamp(rsp.iM_iRewardNum, 0, kRewardRoom);
   self.iRewardNum = rewards;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "LMSection::onRspLastWeekRankRewardInfo rewardNum = %d", rewards);
+  LM_LOG(NOVA::LOG_EVENT, kOuterAllTag, "LMSection::onRspLastWeekRankRewardInfo rewardNum = %d", rewards);
   self.vecReward.clear();
   for (int i = 0; i < rewards; ++i) {
     self.vecReward.emplace_back(rsp.astM_astReward[i].iM_iID, rsp.astM_astReward[i].iM_iCount);
-    LM_LOG(NOVA::LOG_EVENT, kTag,
+    LM_LOG(NOVA::LOG_EVENT, kOuterAllTag,
            "LMSection::onRspLastWeekRankRewardInfo iM_iRankID = %d,oneRewardInfo[%d].iID = %d , iCount = %d",
            rsp.iM_iRankID, i, rsp.astM_astReward[i].iM_iID, rsp.astM_astReward[i].iM_iCount);
   }
@@ -188,7 +190,7 @@ void CBehaviorOuterAll::storeLastWeekRank(const MRNewKRLRank::CResponseRewardRan
     IItemQuery* items = nullptr;
     if (getBehavior(&items)) items->reqQueryItems();
   }
-  LM_LOG(NOVA::LOG_DEBUG, kTag,
+  LM_LOG(NOVA::LOG_DEBUG, kOuterAllTag,
          "CBehaviorOuterAll::onRspLastWeekRankRewardInfo SendEvent LM_EV_UI_LAST_WEEK_RANK_REWARD_RSP");
   LMFramework::LMEventParamBase param;
   param.m_nResultID = 0;

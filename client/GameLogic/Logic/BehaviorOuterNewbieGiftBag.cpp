@@ -15,6 +15,7 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorGiftBagReplies.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
@@ -33,12 +34,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "GAME";
-constexpr int kUiEventType = 9;
 constexpr int kModuleLocalType = 8;
-constexpr int kLogicEventType = 10;
-constexpr int kRequestType = 2;
-constexpr int kTimeoutSec = 120;
 constexpr int kPunished = 7;
 constexpr int kNoNewbieAccountType = 3;
 constexpr int kResultNoGift = 205;
@@ -57,7 +53,7 @@ bool SelfPunished() {
 void SendCgi(int cgiId, const char* path, const std::string& body) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade != nullptr)
-    facade->SendCgiRequest(cgiId, facade->getCgiBaseUrl() + path, body, kRequestType, kTimeoutSec, 0);
+    facade->SendCgiRequest(cgiId, facade->getCgiBaseUrl() + path, body, kCgiRequestType, kCgiTimeoutSec, 0);
 }
 
 void SetValueRecord(int value) {
@@ -115,7 +111,7 @@ void CBehaviorOuterNewbieGiftBag::registerEvents() {
 
 bool CBehaviorOuterNewbieGiftBag::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
   (void)pParam;
-  if (nType != kUiEventType) return true;
+  if (nType != kTypeUiEvent) return true;
   if (nEventID == LM_EV_UIE_NEWBIE_GIFT_INFO) {
     onRequestGiftInfo();
     return false;
@@ -135,9 +131,9 @@ void CBehaviorOuterNewbieGiftBag::OnCgiRsp(int nCgiId, int bSuccess, int nRespon
 }
 
 void CBehaviorOuterNewbieGiftBag::onRequestGiftInfo() {
-  LM_LOG(NOVA::LOG_INFO, kTag, "CBehaviorOuterNewbieGiftBag::onRequestGiftInfo");
+  LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorOuterNewbieGiftBag::onRequestGiftInfo");
   if (SelfPunished()) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "CBehaviorOuterNewbieGiftBag::onRequestGiftInfo player is punished!");
+    LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorOuterNewbieGiftBag::onRequestGiftInfo player is punished!");
     return;
   }
   NovaGameService* facade = NovaGameService::GetInstancePtr();
@@ -147,9 +143,9 @@ void CBehaviorOuterNewbieGiftBag::onRequestGiftInfo() {
 }
 
 void CBehaviorOuterNewbieGiftBag::onRequestGetPrize() {
-  LM_LOG(NOVA::LOG_INFO, kTag, "CBehaviorOuterNewbieGiftBag::onRequestGetPrize");
+  LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorOuterNewbieGiftBag::onRequestGetPrize");
   if (SelfPunished()) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "CBehaviorOuterNewbieGiftBag::onRequestGetPrize player is punished!");
+    LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorOuterNewbieGiftBag::onRequestGetPrize player is punished!");
     return;
   }
   SendCgi(kClaimCgiId, kPath, MakeGiftForm(true, false, 1));
@@ -157,7 +153,7 @@ void CBehaviorOuterNewbieGiftBag::onRequestGetPrize() {
 
 void CBehaviorOuterNewbieGiftBag::onNewPlayerGiftInfoRsp(int nResult, const std::string& strResponse) {
   m_uLastRewardTime = 0;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "onNewPlayerGiftInfoRsp =%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "onNewPlayerGiftInfoRsp =%s", strResponse.c_str());
   const NewbieGiftInfoReply reply = ReadNewbieGiftInfo(nResult, strResponse);
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   NewbieGiftState& state = gift->tGiftState;
@@ -167,7 +163,7 @@ void CBehaviorOuterNewbieGiftBag::onNewPlayerGiftInfoRsp(int nResult, const std:
   } else if (reply.result == 0) {
     m_uLastRewardTime = reply.lastRewardTime;
     state.nLoginDay = reply.loginDay;
-    LM_LOG(NOVA::LOG_INFO, kTag,
+    LM_LOG(NOVA::LOG_INFO, kGame,
            "onNewPlayerGiftInfoRsp:nRewardDay = %d\tnLoginDay = %d\tiM_iValidFlag = %d\tvecNewbieLoginTime.size = %d",
            reply.rewardDay, reply.loginDay, reply.valid, static_cast<int>(gift->vecDayItem.size()));
     SetValueRecord(2);
@@ -190,16 +186,16 @@ void CBehaviorOuterNewbieGiftBag::onNewPlayerGiftInfoRsp(int nResult, const std:
   }
   LMFramework::LMEventParamBase param;
   param.m_nResultID = reply.result;
-  sendGlobalEvent(kLogicEventType, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &param, kMainUi);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &param, kMainUi);
 }
 
 void CBehaviorOuterNewbieGiftBag::OnGetNewbieGiftPrizeRsp(int nResult, const std::string& strResponse) {
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   NewbieGiftState& state = gift->tGiftState;
   state.bCanGetIcon = false;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "OnGetNewbieGiftPrizeRsp =%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "OnGetNewbieGiftPrizeRsp =%s", strResponse.c_str());
   const NewbieGiftClaimReply reply = ReadNewbieGiftClaim(nResult, strResponse);
-  LM_LOG(NOVA::LOG_INFO, kTag, "onPrizeNewPlayerRsp:m_nResultID = %d", reply.result);
+  LM_LOG(NOVA::LOG_INFO, kGame, "onPrizeNewPlayerRsp:m_nResultID = %d", reply.result);
   if (reply.result == kResultClaimedToday) {
     m_uLastRewardTime = static_cast<uint32_t>(LMServersTime::getInstance()->calcCurServersTime());
     RecordGotToday();
@@ -222,7 +218,7 @@ void CBehaviorOuterNewbieGiftBag::OnGetNewbieGiftPrizeRsp(int nResult, const std
   }
   LMFramework::LMEventParamBase param;
   param.m_nResultID = reply.result;
-  sendGlobalEvent(kLogicEventType, LM_EV_LGE_NEWBIE_GIFT_GET, &param, kMainUi);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_GET, &param, kMainUi);
 }
 
 // --- download gift
@@ -238,7 +234,7 @@ void CBehaviorOuterDownloadGift::registerEvents() {
 }
 
 bool CBehaviorOuterDownloadGift::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
-  if (nType == kUiEventType && nEventID == LM_EV_UIE_REQUEST_DOWNLOAD_GIFT) {
+  if (nType == kTypeUiEvent && nEventID == LM_EV_UIE_REQUEST_DOWNLOAD_GIFT) {
     onRequestGiftInfo();
     return false;
   }
@@ -259,9 +255,9 @@ void CBehaviorOuterDownloadGift::OnCgiRsp(int nCgiId, int bSuccess, int nRespons
 }
 
 void CBehaviorOuterDownloadGift::onRequestGiftInfo() {
-  LM_LOG(NOVA::LOG_INFO, kTag, "CBehaviorOuterDownloadGift::onRequestGiftInfo");
+  LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorOuterDownloadGift::onRequestGiftInfo");
   if (SelfPunished()) {
-    LM_LOG(NOVA::LOG_EVENT, kTag, "CBehaviorOuterDownloadGift::onRequestGiftInfo player is punished!");
+    LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorOuterDownloadGift::onRequestGiftInfo player is punished!");
     return;
   }
   const LMLoginInfoData* login = LMDataManager::GetInstancePtr()->getLoginInfoData();
@@ -322,7 +318,7 @@ void CBehaviorOuterDownloadGift::onPrizeDownloadRsp(int nResult, const std::stri
     if (items != nullptr && items->find(static_cast<uint32_t>(reply.rewards[i].first)) != nullptr) {
       reward.strItemName[i] = items->getName(static_cast<uint32_t>(reply.rewards[i].first));
     } else {
-      LM_LOG(NOVA::LOG_ERROR, kTag, "CBehaviorOuterDownloadGift::onPrizeDownloadRsp:error,item not found");
+      LM_LOG(NOVA::LOG_ERROR, kGame, "CBehaviorOuterDownloadGift::onPrizeDownloadRsp:error,item not found");
     }
   }
   reward.nShowType = m_bNewbie ? 2 : 1;

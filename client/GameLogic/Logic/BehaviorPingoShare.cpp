@@ -25,7 +25,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "CBehaviorPingoShare";
+constexpr const char* kPingoShareTag = "CBehaviorPingoShare";
 
 // A counted text of the offer; a count outside the field (a torn body) reads as empty.
 template <size_t N>
@@ -65,10 +65,11 @@ void CBehaviorPingoShare::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead,
 void CBehaviorPingoShare::onShareInfoNotify(const MRReactRtiMsgPara::CNotifyShareInfo& offer) {
   const int params = std::clamp<int>(offer.nTransparentParamLen, 0, LMShareInfo::kMaxTransParams);
   const int cards = std::clamp<int>(offer.nCardSetLen, 0, LMShareInfo::kMaxCards);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "onShareInfoNotify nTransparentParamLen=%d,iTemplateId=%d,nCanReward=%d,nCardLen=%d",
-         params, offer.iTemplateId, offer.nCanReward, cards);
+  LM_LOG(NOVA::LOG_EVENT, kPingoShareTag,
+         "onShareInfoNotify nTransparentParamLen=%d,iTemplateId=%d,nCanReward=%d,nCardLen=%d", params,
+         offer.iTemplateId, offer.nCanReward, cards);
   for (int i = 0; i < params; ++i)
-    LM_LOG(NOVA::LOG_EVENT, kTag, "transparentIndex=%d,value=%d", i, offer.TransparentparamList[i]);
+    LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "transparentIndex=%d,value=%d", i, offer.TransparentparamList[i]);
 
   LMShareInfo info;
   info.bCanReward = offer.nCanReward != 0 ? 1 : 0;
@@ -84,9 +85,10 @@ void CBehaviorPingoShare::onShareInfoNotify(const MRReactRtiMsgPara::CNotifyShar
   for (int i = 0; i < metas; ++i) {
     const auto& meta = offer.astClientDisplayMetaList[i];
     info.mapPosText[meta.nPosition] = CountedText(meta.szDisplayText, meta.nDisplayTextLen);
-    LM_LOG(NOVA::LOG_EVENT, kTag, "pos=%d,conten=t=%s", meta.nPosition, info.mapPosText[meta.nPosition].c_str());
+    LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "pos=%d,conten=t=%s", meta.nPosition,
+           info.mapPosText[meta.nPosition].c_str());
   }
-  LM_LOG(NOVA::LOG_EVENT, kTag, "strDec=%s,strTitle=%s", info.strDesc.c_str(), info.strTitle.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "strDec=%s,strTitle=%s", info.strDesc.c_str(), info.strTitle.c_str());
 
   if (LMDataManager* store = LMDataManager::GetInstancePtr()) {
     if (LMPingoShareData* shares = store->getPingoShareData()) shares->addShareInfo(info);
@@ -100,17 +102,18 @@ void CBehaviorPingoShare::onShareInfoNotify(const MRReactRtiMsgPara::CNotifyShar
 bool CBehaviorPingoShare::fillReport(const LMEventShareReport& report,
                                      MRReactRtiMsgPara::CNotifyReportShareResult& msg) {
   if (report.m_shCount < 0 || report.m_shCount > LMEventShareReport::kMaxValues) {
-    LM_LOG(NOVA::LOG_ERROR, kTag, "report share refused: %d values", report.m_shCount);
+    LM_LOG(NOVA::LOG_ERROR, kPingoShareTag, "report share refused: %d values", report.m_shCount);
     return false;
   }
   msg.nTransparentParamLen = report.m_shCount;
   for (int i = 0; i < report.m_shCount; ++i) {
     msg.TransparentparamList[i] = static_cast<int32_t>(report.m_auValues[i]);
-    LM_LOG(NOVA::LOG_EVENT, kTag, "report index=%d,value=%d", i, msg.TransparentparamList[i]);
+    LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "report index=%d,value=%d", i, msg.TransparentparamList[i]);
   }
   msg.nNeedReward = report.m_cCanReward;
   msg.nSharePlatform = report.m_shShareKind;
-  LM_LOG(NOVA::LOG_EVENT, kTag, "report share nNeedReward=%d,platform=%d", msg.nNeedReward, msg.nSharePlatform);
+  LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "report share nNeedReward=%d,platform=%d", msg.nNeedReward,
+         msg.nSharePlatform);
 
   auto& user = msg.stUserInfo;
   LMDataManager* store = LMDataManager::GetInstancePtr();

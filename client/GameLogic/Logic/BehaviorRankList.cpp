@@ -21,7 +21,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "CBehaviorRankList";
+constexpr const char* kRankListTag = "CBehaviorRankList";
 
 using Page = MRNewKRLRank::CResponseFetchRankInfo;
 
@@ -89,7 +89,7 @@ void CBehaviorRankList::registerEvents() {
 
 void CBehaviorRankList::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) {
   if (pMsgHead == nullptr || pMsgHead->shMsgID != kFetchMsgId) return;
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "ID_C2S_MR_RANK_FETCH");
+  LM_LOG(NOVA::LOG_DEBUG, kRankListTag, "ID_C2S_MR_RANK_FETCH");
   if (pMsg == nullptr || pMsg->GetData() == nullptr) {
     PostFail(nResult, 0);
     return;

@@ -3,6 +3,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -15,9 +16,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "LMRefreshModule";
-constexpr int kRequestType = 2;
-constexpr int kTimeoutSec = 120;
+constexpr const char* kRefreshTokenTag = "LMRefreshModule";
 
 int StoreGameId() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -76,12 +75,13 @@ void CBehaviorRefreshToken::requestIsLogin() {
   const int accountType = account != nullptr ? account->nAccountType : 0;
   const std::string data = makeIsLoginData(facade->getOpenId(), facade->getOpenKey(), facade->getPf(), StoreGameId(),
                                            clientType, accountType);
-  facade->SendCgiRequest(kIsLoginCgiId, facade->getCgiBaseUrl() + kIsLoginPath, data, kRequestType, kTimeoutSec, 0);
+  facade->SendCgiRequest(kIsLoginCgiId, facade->getCgiBaseUrl() + kIsLoginPath, data, kCgiRequestType, kCgiTimeoutSec,
+                         0);
 }
 
 void CBehaviorRefreshToken::uploadLog() {
   const bool uploaded = NOVA::LMLoggerService::GetLoggerService()->UploadCurrFile(nullptr);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "LMRefreshModule UploadCurrFile =%d", uploaded ? 1 : 0);
+  LM_LOG(NOVA::LOG_EVENT, kRefreshTokenTag, "LMRefreshModule UploadCurrFile =%d", uploaded ? 1 : 0);
   removeTimer(m_uUploadTimerId);
 }
 

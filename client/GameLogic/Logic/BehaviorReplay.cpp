@@ -15,6 +15,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "framework/Event/EventManager.h"
@@ -27,9 +28,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
-constexpr const char* kMainUI = "lm_mainUI";
 // Positions in the bottom-card body (shared with the bottom cards of the deal).
 constexpr size_t kBeneathLordAt = 0;
 constexpr size_t kBeneathCountAt = 1;
@@ -95,9 +93,9 @@ ReplaySnapshot SnapshotOf(const Msg& m) {
   return s;
 }
 
-LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
+LMDataManager* ReplayStore() { return LMDataManager::GetInstancePtr(); }
 
-void Dispatch(int eventId) { CEventManager::GetInstancePtr()->DispatchEvent(eventId, nullptr); }
+void ReplayDispatch(int eventId) { CEventManager::GetInstancePtr()->DispatchEvent(eventId, nullptr); }
 
 // A chair byte of the snapshot: negative for nobody, else one of the three chairs.
 bool NoneOrTableChair(int chair) { return chair < 0 || IsTableChair(chair); }
@@ -133,13 +131,13 @@ bool CheckSnapshot(const ReplaySnapshot& s, const char* caller) {
   return false;
 }
 
-int8_t ViewChairOf(int chair) { return Store()->GetPlayerDataByChair(static_cast<int8_t>(chair))->m_cViewChair; }
+int8_t ViewChairOf(int chair) { return ReplayStore()->GetPlayerDataByChair(static_cast<int8_t>(chair))->m_cViewChair; }
 
 // A play with cards becomes the play to beat, as its first typed reading (empty when the
 // cards form no type).
 void TypeLastPlay(const CardSet& played) {
   if (played.GetCount() == 0) return;
-  CardSet& last = Store()->getCardManager()->lastGive();
+  CardSet& last = ReplayStore()->getCardManager()->lastGive();
   last.Clear();
   std::vector<std::unique_ptr<CardSet>> readings;
   if (played.GetAllTypedSets(readings) && !readings.empty()) last = *readings.front();
@@ -149,7 +147,7 @@ void TypeLastPlay(const CardSet& played) {
 void ReplayPlayed(int chair, int count, const uint8_t* codes) {
   LMPlayerData* seat = SeatAtChair(chair);
   seat->m_bAlreadyGiveCards = true;
-  CCardManager* cards = Store()->getCardManager();
+  CCardManager* cards = ReplayStore()->getCardManager();
   CardSet* played = cards->GetGivenCards(seat->m_cViewChair);
   played->Clear();
   played->AddCardsByCode(codes, count);
@@ -174,7 +172,7 @@ void ApplyMultiType(LMPlayerData& seat, uint8_t multiType) {
 }
 
 void DoPlayerReplay(const ReplaySnapshot& s) {
-  LMDataManager* store = Store();
+  LMDataManager* store = ReplayStore();
   LMRoundData* round = store->getRoundData();
   CCardManager* cards = store->getCardManager();
   LM_LOG(NOVA::LOG_INFO, kGame, "[doPlayerReplay]: [[Replay]] enter!");
@@ -244,7 +242,7 @@ void DoPlayerReplay(const ReplaySnapshot& s) {
 }
 
 void TakeTotalTimeLeft(int32_t left, const char* caller) {
-  LMInGameUserData* user = Store()->getInGameUserData();
+  LMInGameUserData* user = ReplayStore()->getInGameUserData();
   if (!user->m_bNeedCalcTotalTimer) return;
   user->m_iTotalTimeOutLeft = left;
   LM_LOG(NOVA::LOG_EVENT, kGame, "%s, [timer] m_iTotalTimeOutLeft: %d", caller, left);
@@ -254,7 +252,7 @@ void TakeTotalTimeLeft(int32_t left, const char* caller) {
 // beat is typed with them. The represented codes follow the message's card order, which the
 // sorted set no longer has, so each card takes the code paired with its own code there.
 void SetCardChange(int chair, int count, const uint8_t* codes, const uint8_t* represented) {
-  CCardManager* cards = Store()->getCardManager();
+  CCardManager* cards = ReplayStore()->getCardManager();
   CardSet* played = cards->GetGivenCards(SeatAtChair(chair)->m_cViewChair);
   std::vector<bool> used(static_cast<size_t>(count), false);
   for (int i = 0; i < played->GetCount(); ++i) {
@@ -301,10 +299,10 @@ void CBehaviorReplay::onPlayerReplayNotify(LMFramework::LMEventParam* pParam) {
   if (!ReadMsgBody(pParam, replay.get())) return;
   const ReplaySnapshot snapshot = SnapshotOf(*replay);
   if (!CheckSnapshot(snapshot, "onPlayerReplayNotify")) return;
-  Dispatch(kEvReplayBefore);
+  ReplayDispatch(kEvReplayBefore);
   DoPlayerReplay(snapshot);
   TakeTotalTimeLeft(snapshot.totalTimeOutLeft, "NLogic::CBehaviorReplay::onPlayerReplayNotify");
-  Dispatch(kEvLocalReplay);
+  ReplayDispatch(kEvLocalReplay);
 }
 
 void CBehaviorReplay::onOtherReplayNotify(LMFramework::LMEventParam* pParam) {
@@ -323,7 +321,7 @@ void CBehaviorReplay::onOtherReplayNotify(LMFramework::LMEventParam* pParam) {
 void CBehaviorReplay::onBeneathNotify(LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorReplay::onBeneathNotify");
   auto* message = dynamic_cast<LMEventParamGameMessage*>(pParam);
-  LMDataManager* store = Store();
+  LMDataManager* store = ReplayStore();
   CCardManager* cards = store->getCardManager();
   if (message != nullptr && cards != nullptr) {
     const unsigned char* body = message->body;
@@ -420,15 +418,15 @@ void CBehaviorReplayWild::onPlayerReplayNotifyWild(LMFramework::LMEventParam* pP
     SetCardChange(snapshot.thisChair, snapshot.thisCount, snapshot.thisCards, replay->acThisWildCards);
   }
   TakeTotalTimeLeft(snapshot.totalTimeOutLeft, "NLogic::CBehaviorReplayWild::onPlayerReplayNotifyWild");
-  Dispatch(kEvLocalReplay);
+  ReplayDispatch(kEvLocalReplay);
 }
 
 void CBehaviorReplayWild::setWildNumber(const GameSvr::TableMsgWildReplay& replay) {
-  Store()->getRoundData()->m_nWildNumber = replay.chWildNumber;
+  ReplayStore()->getRoundData()->m_nWildNumber = replay.chWildNumber;
 }
 
 void CBehaviorReplayWildEx::setWildNumber(const GameSvr::TableMsgWildReplay& replay) {
-  LMRoundData* round = Store()->getRoundData();
+  LMRoundData* round = ReplayStore()->getRoundData();
   round->m_nExWildNumber = replay.chExWildNumber;
   round->m_nWildNumber = replay.chExBaseWildNumber;
 }

@@ -18,6 +18,7 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorResultSeams.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaMatchRecords.h"
@@ -30,9 +31,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr int kTypeLogicEvent = 10;
-constexpr int kSeats = 3;
 constexpr int kHandRoom = 20;
 constexpr int kTipsRoom = 128;
 constexpr int kResultTextRoom = 512;
@@ -122,7 +120,7 @@ void CBehaviorResult::onResultRsp(int, LMFramework::LMEventParam* pParam) {
   CCardManager* cards = store->getCardManager();
   IPlayerInfoRecords* playerInfo = nullptr;
   getBehavior(&playerInfo);
-  for (int chair = 0; chair < kSeats; ++chair) {
+  for (int chair = 0; chair < kSeatCount; ++chair) {
     LMPlayerData* seat = SeatAtChair(chair);
     if (seat == nullptr) {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "[onResultRsp]: no seat at chair %d, skipped", chair);
@@ -199,7 +197,7 @@ int32_t& CBehaviorResultChallenge::lastMatchPoint(int viewChair) {
 }
 
 int32_t& CBehaviorResultChallenge::pointGain(int viewChair) {
-  return LMDataManager::GetInstancePtr()->getChallengeData()->m_matchIntro.aiResultValue[kSeats + viewChair];
+  return LMDataManager::GetInstancePtr()->getChallengeData()->m_matchIntro.aiResultValue[kSeatCount + viewChair];
 }
 
 int32_t& CBehaviorResultChallenge::entryScore(int viewChair) {
@@ -214,7 +212,7 @@ void CBehaviorResultChallenge::registerEvents() {
 
 void CBehaviorResultChallenge::onResultSaved() {
   m_bWaitRanking = true;
-  for (int v = 0; v < kSeats; ++v) pointGain(v) = kGainNotSet;
+  for (int v = 0; v < kSeatCount; ++v) pointGain(v) = kGainNotSet;
 }
 
 void CBehaviorResultChallenge::onChallengePlayerData(int, LMFramework::LMEventParam* pParam) {
@@ -228,7 +226,7 @@ void CBehaviorResultChallenge::onChallengePlayerData(int, LMFramework::LMEventPa
   std::memcpy(static_cast<void*>(ranking.get()), param->m_szData, sizeof *ranking);
   const int count = Clamp(ranking->iPlayerNum, kRankingRoom);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[onChallengePlayerData]: player data count=%d", ranking->iPlayerNum);
-  for (int v = 0; v < kSeats; ++v) {
+  for (int v = 0; v < kSeatCount; ++v) {
     const LMPlayerData* seat = store->GetPlayerDataByViewChair(static_cast<int8_t>(v));
     for (int i = 0; i < count; ++i) {
       const NovaMatch::PlayerResultEntry& entry = ranking->astEntry[i];

@@ -12,6 +12,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -28,12 +29,9 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr int kTypeGameMsg = 1;
-constexpr int kTypeOtherMsg = 2;
 constexpr int32_t kReconnectLost = 3;
 
-void Dispatch(int eventId, LMFramework::LMEventParam* param) {
+void TableDispatch(int eventId, LMFramework::LMEventParam* param) {
   CEventManager::GetInstancePtr()->DispatchEvent(eventId, param);
 }
 
@@ -91,7 +89,7 @@ bool CBehaviorRoomAndTable::onEvent(int nType, int nEventID, LMFramework::LMEven
 int CBehaviorRoomAndTable::onGameStartMsg(LMFramework::LMEventParam*) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "CBehaviorRoomAndTable::onGameStartMsg SC_GAME_START");
   if (LMDataManager* store = LMDataManager::GetInstancePtr()) store->getRoundData()->setIsPlaying(true);
-  Dispatch(kEvOtherMsgGameStart, nullptr);
+  TableDispatch(kEvOtherMsgGameStart, nullptr);
   return 0;
 }
 
@@ -110,7 +108,7 @@ int CBehaviorRoomAndTable::onReconnectInfo(LMFramework::LMEventParam* pParam) {
       ClearSeat(*store->GetPlayerDataByViewChair(2));
     }
   }
-  Dispatch(kEvShowReconnectTip, &rsp);
+  TableDispatch(kEvShowReconnectTip, &rsp);
   return 0;
 }
 
@@ -132,7 +130,7 @@ int CBehaviorRoomAndTable::onBaseInfo(LMFramework::LMEventParam* pParam) {
            user->m_iTotalTimeOutLeft);
   }
   store->getCardManager()->pool().init(user->m_ucSvrRoomType);
-  Dispatch(kEvTotalTimerBaseInfo, nullptr);
+  TableDispatch(kEvTotalTimerBaseInfo, nullptr);
   return 1;
 }
 
@@ -146,7 +144,7 @@ void CBehaviorRoomAndTable::onNotifyGameStart(int, LMFramework::LMEventParam* pP
   user->m_iTotalTimeOutLeft = start.iTotalTimeOutLeft;
   LM_LOG(NOVA::LOG_EVENT, kGame, "%s, [timer] m_iTotalTimeOutLeft: %d",
          "NLogic::CBehaviorRoomAndTable::onNotifyGameStart", user->m_iTotalTimeOutLeft);
-  Dispatch(kEvTotalTimerGameStart, nullptr);
+  TableDispatch(kEvTotalTimerGameStart, nullptr);
 }
 
 void CBehaviorRoomAndTable::onGameEnd(int, LMFramework::LMEventParam*) {
@@ -184,7 +182,7 @@ void CBehaviorRoomAndTable::onSDKGLeaveRoomResponse(int, LMFramework::LMEventPar
       user->m_bIsNeedLogout = false;
     }
     SwitchToLobby();
-    Dispatch(kEvPlayerLeaveRoom, nullptr);
+    TableDispatch(kEvPlayerLeaveRoom, nullptr);
     user->Reset();
     return;
   }
@@ -205,7 +203,7 @@ void CBehaviorRoomAndTable::onLogoutRsp(int, LMFramework::LMEventParam* pParam) 
   if (const auto* notice = dynamic_cast<LMNOVAOtherMsgParam*>(pParam)) {
     std::memcpy(&tips.nParam3, notice->m_szData, sizeof tips.nParam3);
   }
-  Dispatch(kEvShowTipsDialog, &tips);
+  TableDispatch(kEvShowTipsDialog, &tips);
 }
 
 void CBehaviorRoomAndTable::onHallNotifyEnterRoom(int, LMFramework::LMEventParam*) {}

@@ -17,6 +17,7 @@
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/BehaviorSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
@@ -33,8 +34,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "GAME";
-constexpr int kRequestType = 2;
 constexpr int kEntityId = 9;
 constexpr int kFeedbackType = 1001;
 constexpr int kPunishState = 7;
@@ -192,8 +191,8 @@ void CBehaviorSetting::SendQuillonRequest() {
   const FeedbackFields fields = CollectFields();
   const FeedbackSigning& signing = GetFeedbackSigning();
   const std::string json = makeFeedbackJson(fields, m_strFeedbackContent, signing, false);
-  facade->SendCgiRequest(kFeedbackCgiId, url, json, kRequestType, kFeedbackTimeoutSec, 0);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "LMNOVACgiEvent::SendQuillonRequest, strUrlQuilLon=%s, strBuf=%s", url.c_str(),
+  facade->SendCgiRequest(kFeedbackCgiId, url, json, kCgiRequestType, kFeedbackTimeoutSec, 0);
+  LM_LOG(NOVA::LOG_EVENT, kGame, "LMNOVACgiEvent::SendQuillonRequest, strUrlQuilLon=%s, strBuf=%s", url.c_str(),
          NOVA::MaskSecretValues(makeFeedbackJson(fields, m_strFeedbackContent, signing, true)).c_str());
 }
 
@@ -201,8 +200,8 @@ void CBehaviorSetting::OnSendQuillonbackRsp(const std::string& body) {
   rapidjson::Document doc;
   int32_t ret = -1;
   if (NOVA::ParseJsonObject(body.data(), body.size(), &doc)) NOVA::JsonInt(doc, "ret", &ret);
-  LM_LOG(NOVA::LOG_EVENT, kTag, "LMNOVACgiEvent::OnSendQuillonbackRsp %s", NOVA::MaskSecretValues(body).c_str());
-  LM_LOG(NOVA::LOG_DEBUG, kTag, "feedback answer ret=%d", ret);
+  LM_LOG(NOVA::LOG_EVENT, kGame, "LMNOVACgiEvent::OnSendQuillonbackRsp %s", NOVA::MaskSecretValues(body).c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "feedback answer ret=%d", ret);
 }
 
 }  // namespace NLogic

@@ -6,6 +6,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableInput.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "framework/Event/EventManager.h"
@@ -16,9 +17,6 @@
 namespace NLogic {
 
 namespace {
-
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
 
 // Announcement types: the one wild number; the first and the second number of two-wild play.
 constexpr int kTypeOneWild = 0;

@@ -9,16 +9,13 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/ItemQuery.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NLogic {
 
-namespace {
-
-constexpr const char* kGame = "GAME";
-
-}  // namespace
+namespace {}  // namespace
 
 void CBehaviorSit::registerEvents() {
   subscribeEvent(kMsgGameStart, this, &CBehaviorSit::onStartGame);

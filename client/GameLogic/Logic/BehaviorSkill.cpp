@@ -10,6 +10,7 @@
 #include "Data/Sub/CompetitiveSkillMsg.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -23,9 +24,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kNova = "NOVA";
-constexpr int kGameMsgType = 1;
 constexpr int kChairs = 3;
 // Room of a chair's skill list and of its extra entries.
 constexpr size_t kSkillRoom = std::extent_v<decltype(GameSvr::SkillRecordList::astSkillRecord)>;
@@ -67,12 +65,12 @@ void CopySkillRecord(const GameSvr::SkillRecord& in, CompetitiveSkillMsg& out) {
 
 // The view chair of the seat at a server chair, or -1 when nobody sits there: a skill of an
 // empty chair is dropped rather than filed under the empty record's chair.
-int8_t ViewChairOf(int chair) {
+int8_t SkillViewChairOf(int chair) {
   const LMPlayerData* seat = SeatAtChair(chair);
   return seat != nullptr ? seat->m_cViewChair : static_cast<int8_t>(-1);
 }
 
-void Dispatch(int id, LMFramework::LMEventParam* pParam) {
+void SkillDispatch(int id, LMFramework::LMEventParam* pParam) {
   if (CEventManager* events = CEventManager::GetInstancePtr()) events->DispatchEvent(id, pParam);
 }
 
@@ -84,7 +82,7 @@ void CBehaviorSkill::registerEvents() {
 }
 
 bool CBehaviorSkill::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
-  if (nType != kGameMsgType) return true;
+  if (nType != kTypeGameMsg) return true;
   if (nEventID == kMsgSkill) return onNotifyUseSkill(pParam) != 0;
   if (nEventID == kMsgReplaySkill) return onNotifySkillReplay(pParam) != 0;
   return true;
@@ -95,7 +93,7 @@ int CBehaviorSkill::onNotifyUseSkill(LMFramework::LMEventParam* pParam) {
   auto body = std::make_unique<GameSvr::TableMsgSkill>();
   if (!ReadMsgBody(pParam, body.get())) return 0;
   LM_LOG(NOVA::LOG_INFO, kGame, "chChair=%d, iSkillID=%d", body->chChair, body->stSkillRecord.iSkillID);
-  const int8_t viewChair = ViewChairOf(body->chChair);
+  const int8_t viewChair = SkillViewChairOf(body->chChair);
   if (viewChair < 0) {
     LM_LOG(NOVA::LOG_ERROR, kNova, "[onNotifyUseSkill]: no seat at chair %d, skill %d dropped", body->chChair,
            body->stSkillRecord.iSkillID);
@@ -108,7 +106,7 @@ int CBehaviorSkill::onNotifyUseSkill(LMFramework::LMEventParam* pParam) {
   std::memcpy(record.szSkillDesc, body->szSkillDesc, static_cast<size_t>(record.nSkillDescLen));
   CopyExtra(body->iExtraType, body->stExtra, record);
   LMDataManager::GetInstancePtr()->getCompetitiveData()->setSkill(viewChair, record);
-  Dispatch(LM_EV_LGE_NOTIFY_USE_SKILL, nullptr);
+  SkillDispatch(LM_EV_LGE_NOTIFY_USE_SKILL, nullptr);
   return 0;
 }
 
@@ -120,7 +118,7 @@ int CBehaviorSkill::onNotifySkillReplay(LMFramework::LMEventParam* pParam) {
   for (int chair = 0; chair < kChairs; ++chair) {
     const GameSvr::SkillRecordList& skills = body->astSkillRecordList[chair];
     const GameSvr::SkillExtraList& extras = body->astExtraList[chair];
-    const int8_t viewChair = ViewChairOf(chair);
+    const int8_t viewChair = SkillViewChairOf(chair);
     LM_LOG(NOVA::LOG_INFO, kGame, "viewChair:%d iSkillCount:%d", viewChair, skills.iSkillCount);
     const int skillCount = viewChair < 0 ? 0 : Bounded<kSkillRoom>(skills.iSkillCount);
     const int extraCount = Bounded<kExtraRoom>(extras.nExtraNum);
@@ -135,7 +133,7 @@ int CBehaviorSkill::onNotifySkillReplay(LMFramework::LMEventParam* pParam) {
       competitive->setSkill(viewChair, record);
     }
     // Once per chair, with or without skills, so the UI refreshes every seat.
-    Dispatch(LM_EV_LGE_NOTIFY_USE_SKILL_REPLAY, nullptr);
+    SkillDispatch(LM_EV_LGE_NOTIFY_USE_SKILL_REPLAY, nullptr);
   }
   return 0;
 }
@@ -159,7 +157,7 @@ int CBehaviorSkill::onChangeWildRsp(int nEventID, LMFramework::LMEventParam* pPa
     param.nParam1 = answer.chWild;
     LM_LOG(NOVA::LOG_INFO, kGame, "chWild:%d", param.nParam1);
   }
-  Dispatch(LM_EV_LGE_RSP_CHANGE_WILD, &param);
+  SkillDispatch(LM_EV_LGE_RSP_CHANGE_WILD, &param);
   return 0;
 }
 

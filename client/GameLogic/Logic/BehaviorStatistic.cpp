@@ -8,6 +8,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
@@ -19,7 +20,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "GAME";
 constexpr size_t kOpenIdMax = 128;
 constexpr size_t kTextMax = 64;
 constexpr int kNoTlvClientType = 13;
@@ -113,7 +113,7 @@ bool CBehaviorStatistic::sendReport(int nType, int nSubType, const std::vector<s
 }
 
 void CBehaviorStatistic::oWrenClientStatistic(int nType, int nSubType) {
-  LM_LOG(NOVA::LOG_INFO, kTag, "oWrenClientStatistic++++++++++++++++++++nSNSType:%d, nSNSSubType:%d", nType, nSubType);
+  LM_LOG(NOVA::LOG_INFO, kGame, "oWrenClientStatistic++++++++++++++++++++nSNSType:%d, nSNSSubType:%d", nType, nSubType);
   sendReport(nType, nSubType, {}, ValueOfType(nType));
 }
 

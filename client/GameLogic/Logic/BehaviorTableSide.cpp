@@ -11,6 +11,7 @@
 #include "Data/Sub/PlayerConfigManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TileConfigDef.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
@@ -22,7 +23,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr int kGameMsgType = 1;
 constexpr int kDealId = 1;
 constexpr int kBaseInfoId = 13;
 // Tips: shown on the first and second chance to play, and when the player cannot follow.
@@ -35,7 +35,7 @@ CBehaviorConfigCard::FileChooser& Chooser() {
   return chooser;
 }
 
-void PutLe32(unsigned char* at, int32_t value) {
+void PutSideLe32(unsigned char* at, int32_t value) {
   const auto u = static_cast<uint32_t>(value);
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(u >> (8 * i));
 }
@@ -44,7 +44,7 @@ void PutLe32(unsigned char* at, int32_t value) {
 void FillLists(unsigned char* block, const TileConfigInfo& info, int lists) {
   block[0] = static_cast<unsigned char>(static_cast<uint32_t>(info.iChair) & 0xFF);
   for (int i = 0; i < lists; ++i) {
-    PutLe32(block + 4 + 24 * i, info.aiCardNum[i]);
+    PutSideLe32(block + 4 + 24 * i, info.aiCardNum[i]);
     for (int k = 0; k < info.aiCardNum[i]; ++k) block[8 + 24 * i + k] = static_cast<unsigned char>(info.aiCards[i][k]);
   }
 }
@@ -55,7 +55,7 @@ void FillLists(unsigned char* block, const TileConfigInfo& info, int lists) {
 
 bool CBehaviorCardRecorder::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
   (void)pParam;
-  if (nType != kGameMsgType || nEventID != kDealId) return true;
+  if (nType != kTypeGameMsg || nEventID != kDealId) return true;
   LMRecordCardData::getInstance()->reset();
   return false;
 }
@@ -175,7 +175,7 @@ int CBehaviorConfigCard::ProcessConfigCard(int nEventID, LMFramework::LMEventPar
 
 bool CBehaviorConfigCard::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
   (void)pParam;
-  if (nType == kGameMsgType && nEventID == kBaseInfoId && m_bPending) {
+  if (nType == kTypeGameMsg && nEventID == kBaseInfoId && m_bPending) {
     m_bPending = false;
     send();
   }

@@ -26,7 +26,7 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kTag = "CBehaviorTreasurePackage";
+constexpr const char* kTreasurePackageTag = "CBehaviorTreasurePackage";
 constexpr int kMaxRewards = 8;
 // The bag's operations red dots that an opened box clears.
 constexpr const char* kBagRedDots[] = {"llcustom@bag_ui_RedDot_ForYunying", "llcustom@bag_ui_RedDot_ForYunyingPlaying"};
@@ -145,7 +145,7 @@ void CBehaviorTreasurePackage::onNotifyGetTreasureBox(int nResult, const NOVA::C
   if (notice->iRewardEventType == 1) {
     std::map<int, int> dropped;
     for (size_t i = 0; i < rewards.size(); ++i) {
-      LM_LOG(NOVA::LOG_DEBUG, kTag, "Item(%d)ID=%d,Count=%d", static_cast<int>(i), rewards[i].iItemID,
+      LM_LOG(NOVA::LOG_DEBUG, kTreasurePackageTag, "Item(%d)ID=%d,Count=%d", static_cast<int>(i), rewards[i].iItemID,
              rewards[i].iItemCount);
       dropped[rewards[i].iItemID] = rewards[i].iItemCount;
     }

@@ -7,6 +7,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -19,7 +20,6 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
 constexpr int kTypeClientInner = 7;
 constexpr int kLocalPlayClock = 1;
 

@@ -14,6 +14,7 @@
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorResultSeams.h"
+#include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -33,13 +34,9 @@ namespace NLogic {
 
 namespace {
 
-constexpr const char* kGame = "GAME";
-constexpr const char* kMainUI = "lm_mainUI";
 using GameMsgTranlateUitl::kMaxPlayers;
 using GameMsgTranlateUitl::kPlayerRecordSize;
-constexpr int kTypeOtherMsg = 2;
 constexpr int kTypeLogic = 10;
-constexpr int kSeats = 3;
 constexpr int kSectionResult = 8;
 
 // The user record as the SDK event handler writes it.
@@ -66,14 +63,14 @@ int32_t Be32(const unsigned char* p) {
 }
 
 // A counted text of the record, cut to its field.
-std::string CountedText(const unsigned char* record, int lenOffset, int textOffset, int room) {
+std::string RecordText(const unsigned char* record, int lenOffset, int textOffset, int room) {
   const int n = std::clamp<int>(Get<int16_t>(record, lenOffset), 0, room);
   return std::string(reinterpret_cast<const char*>(record + textOffset), static_cast<size_t>(n));
 }
 
 LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
 
-bool ValidViewChair(int viewChair) { return viewChair >= 0 && viewChair < kSeats; }
+bool ValidViewChair(int viewChair) { return viewChair >= 0 && viewChair < kSeatCount; }
 
 LMPlayerData* SeatAt(int viewChair) {
   LMDataManager* store = Store();
@@ -105,7 +102,7 @@ const unsigned char* RecordAt(const LMNOVAOtherMsgParam& msg, int index) {
 
 int CBehaviorUsers::ViewChairOf(int chair, int localChair) {
   if (!ValidViewChair(chair) || !ValidViewChair(localChair)) return -1;
-  return (chair - localChair + kSeats) % kSeats;
+  return (chair - localChair + kSeatCount) % kSeatCount;
 }
 
 int32_t CBehaviorUsers::MapStatus(int status) {
@@ -169,7 +166,7 @@ void CBehaviorUsers::onUserLogin(const unsigned char* record, int viewChair) {
   seat->m_nClientType = Get<int32_t>(record, kRecClientType);
   seat->m_nAccountType = Get<int32_t>(record, kRecAccountType);
   seat->m_nPingoVip = 0;
-  seat->m_strReserved = CountedText(record, kRecTextLen, kRecText, kTextRoom);
+  seat->m_strReserved = RecordText(record, kRecTextLen, kRecText, kTextRoom);
 
   const int16_t vipCount = Get<int16_t>(record, kRecVipLen);
   const unsigned char* vip = record + kRecVip;
@@ -195,10 +192,10 @@ void CBehaviorUsers::onUserLogin(const unsigned char* record, int viewChair) {
   seat->m_iAvatarSkillNum = skills;
   std::memcpy(seat->m_aiSkillID, record + kRecSkills, sizeof(int32_t) * static_cast<size_t>(skills));
   seat->m_cSex = static_cast<int8_t>(record[kRecSex]);
-  seat->m_strHeadUrl = CountedText(record, kRecHeadUrlLen, kRecHeadUrl, kHeadUrlRoom);
+  seat->m_strHeadUrl = RecordText(record, kRecHeadUrlLen, kRecHeadUrl, kHeadUrlRoom);
   if (!seat->m_strHeadUrl.empty())
     LM_LOG(NOVA::LOG_DEBUG, kGame, "HeaderInGame m_strHeadUrl :%s", seat->m_strHeadUrl.c_str());
-  seat->m_szNickname = CountedText(record, kRecNickLen, kRecNick, kNickRoom);
+  seat->m_szNickname = RecordText(record, kRecNickLen, kRecNick, kNickRoom);
   readTransInfo(record, *seat, viewChair);
 }
 
@@ -290,7 +287,7 @@ int CBehaviorUsers::onUserExitRsp(LMFramework::LMEventParam* pParam) {
   if (msg != nullptr && msg->m_nResult == 0) {
     const int32_t playerId = Get<int32_t>(msg->m_szData, 4);
     LM_LOG(NOVA::LOG_DEBUG, kGame, "onUserExitRsp :pEvent->iPlayerID:%d ", playerId);
-    for (int viewChair = 0; viewChair < kSeats; ++viewChair) {
+    for (int viewChair = 0; viewChair < kSeatCount; ++viewChair) {
       LMPlayerData* seat = SeatAt(viewChair);
       if (seat == nullptr) break;
       LM_LOG(NOVA::LOG_DEBUG, kGame, "onUserExitRsp :index:%d iPlayerID:%d ", viewChair, seat->m_iPlayerID);
@@ -299,7 +296,7 @@ int CBehaviorUsers::onUserExitRsp(LMFramework::LMEventParam* pParam) {
       param.nParam1 = viewChair;
       LM_LOG(NOVA::LOG_DEBUG, kGame, "onUserExitRsp :cViewChair:%d ", viewChair);
       if (viewChair == 0) {
-        for (int other = 1; other < kSeats; ++other) SeatAt(other)->m_nPlayerState = 5;
+        for (int other = 1; other < kSeatCount; ++other) SeatAt(other)->m_nPlayerState = 5;
       }
       IPlayerInfoRecords* playerInfo = nullptr;
       if (getBehavior(&playerInfo)) playerInfo->removePlayer(seat->m_uUin);
@@ -319,7 +316,7 @@ int CBehaviorUsers::onUserReadyRsp(LMFramework::LMEventParam* pParam) {
   if (msg != nullptr && store != nullptr) {
     const int32_t playerId = Get<int32_t>(msg->m_szData, 4);
     const bool afterResult = store->getRoundData()->m_nCurSOSection == kSectionResult;
-    for (int viewChair = 0; viewChair < kSeats; ++viewChair) {
+    for (int viewChair = 0; viewChair < kSeatCount; ++viewChair) {
       LMPlayerData* seat = SeatAt(viewChair);
       LM_LOG(NOVA::LOG_DEBUG, kGame,
              "CBehaviorUsers::onUserReadyRsp::index:%d  m_iPlayerID :%d pData->m_nPlayerState = %d ", viewChair,
@@ -346,7 +343,7 @@ int CBehaviorUsers::onChangeAllPlayerBeanRsp(LMFramework::LMEventParam* pParam) 
   LMPlayerData* seat = nullptr;
   if (chair < 0) {
     seat = store->GetPlayerDataByViewChair(0);
-  } else if (chair < kSeats) {
+  } else if (chair < kSeatCount) {
     seat = store->GetPlayerDataByChair(static_cast<int8_t>(chair));
   }
   // A chair nobody sits on is no seat to write.
@@ -422,12 +419,12 @@ int CBehaviorUsers::onUserLoginList(LMFramework::LMEventParam* pParam) {
     const unsigned char* record = RecordAt(*msg, i);
     const int chair = Get<int16_t>(record, kRecSeatId);
     // A seat id that is no chair would land on the local player's own seat: skipped.
-    if (chair < 0 || chair >= kSeats) {
+    if (chair < 0 || chair >= kSeatCount) {
       LM_LOG(NOVA::LOG_ERROR, kGame, "CBehaviorUsers::onUserLoginList: seat %d skipped", chair);
       continue;
     }
     int viewChair = 0;
-    for (int v = 0; v < kSeats; ++v) {
+    for (int v = 0; v < kSeatCount; ++v) {
       if (SeatAt(v)->m_cChair == chair) {
         viewChair = v;
         break;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kConfigCopyTag = "GAME";
 constexpr uint32_t kZlibFlag = 1;
-constexpr int kDigestBytes = 16;
+constexpr int kCopyDigestBytes = 16;
 
 }  // namespace
 
@@ -39,12 +39,12 @@ ConfigCopyResult ExtractConfigContent(const CustomizeConfigMsgPara::RspConfigInf
   } else {
     content->assign(entry.szCfg, static_cast<size_t>(entry.iCfgLen));
   }
-  if (entry.nMd5Len == kDigestBytes) {
+  if (entry.nMd5Len == kCopyDigestBytes) {
     Md5 md5;
     md5.update(content->data(), content->size());
-    unsigned char digest[kDigestBytes];
+    unsigned char digest[kCopyDigestBytes];
     md5.finish(digest);
-    if (std::memcmp(digest, entry.szMd5, kDigestBytes) != 0) {
+    if (std::memcmp(digest, entry.szMd5, kCopyDigestBytes) != 0) {
       content->clear();
       return ConfigCopyResult::kDigestMismatch;
     }

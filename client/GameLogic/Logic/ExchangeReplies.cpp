@@ -13,7 +13,7 @@ namespace {
 
 using namespace ItemExchangeMsgPara;
 
-constexpr size_t kOpenIdMax = 128;
+constexpr size_t kExchangeOpenIdMax = 128;
 constexpr size_t kContactMax = 20;
 constexpr int kMaxRecords = 100;
 constexpr int kMaxSourceItems = 4;
@@ -23,17 +23,17 @@ constexpr int kMaxCfgReserved = 8;
 static_assert(3 + kMaxCfgReserved <= ExchangeDynamicLimit::kReservedCount, "room for the reserved values");
 
 bool OpenIdFits(const ExchangeSession& session, const char* request) {
-  if (session.account.openId.size() <= kOpenIdMax) return true;
+  if (session.account.openId.size() <= kExchangeOpenIdMax) return true;
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s not sent: an open id of %zu bytes exceeds %zu", request,
-         session.account.openId.size(), kOpenIdMax);
+         session.account.openId.size(), kExchangeOpenIdMax);
   return false;
 }
 
 // A received length or count within 0 and the field's capacity.
-int Bounded(int value, int most) { return std::clamp(value, 0, most); }
+int ExchangeBounded(int value, int most) { return std::clamp(value, 0, most); }
 
 std::string BytesOf(const char* bytes, int length, int most) {
-  return std::string(bytes, static_cast<size_t>(Bounded(length, most)));
+  return std::string(bytes, static_cast<size_t>(ExchangeBounded(length, most)));
 }
 
 }  // namespace
@@ -142,7 +142,8 @@ void FillAvatarExchangeRequest(CRequestAvatarExchange& req, const ExchangeSessio
   req.stUserInfo.iAccountType = a.accountType;
   req.stUserInfo.iClientType = a.clientType;
   req.stUserInfo.iClientVersion = session.clientVersion;
-  if (!a.openId.empty() && a.openId.size() <= kOpenIdMax) req.stUserInfo.set_szOpenId(a.openId.data(), a.openId.size());
+  if (!a.openId.empty() && a.openId.size() <= kExchangeOpenIdMax)
+    req.stUserInfo.set_szOpenId(a.openId.data(), a.openId.size());
   req.stUserInfo.nTransLen = 0;
   if (withCredentials) FillReqInfo(req.stReqInfo, session);
   req.iSourceItemID = sourceItemId;
@@ -161,7 +162,7 @@ ExchangeInformationRsp ExchangeInformationFrom(const CResponseItemExchange& rsp)
 
 std::vector<std::unique_ptr<ExchangeRecordListData>> ExchangeRecordsFrom(const CResponseFetchExchangeRecord& rsp) {
   std::vector<std::unique_ptr<ExchangeRecordListData>> rows;
-  const int n = Bounded(rsp.nRecordNum, kMaxRecords);
+  const int n = ExchangeBounded(rsp.nRecordNum, kMaxRecords);
   for (int i = 0; i < n; ++i) {
     const TExchangeRecord& r = rsp.astExchangeRecord[i];
     auto row = std::make_unique<ExchangeRecordListData>();
@@ -191,7 +192,7 @@ ExchangeCfgOutcome ApplyExchangeCfg(int unpackResult, const CResponseFetchExchan
   *lastTransparent = BytesOf(rsp.szTransparent, rsp.nTransLen, sizeof rsp.szTransparent);
   if (rsp.nResultID != 0) return out;
   out.applied = true;
-  const int n = Bounded(rsp.nCfgNum, kMaxCfgs);
+  const int n = ExchangeBounded(rsp.nCfgNum, kMaxCfgs);
   for (int i = 0; i < n; ++i) {
     const TExchangeCfg& cfg = rsp.astExchangeCfg[i];
     if (cfg.nDynamicCfgNum != 1) continue;
@@ -205,7 +206,7 @@ ExchangeCfgOutcome ApplyExchangeCfg(int unpackResult, const CResponseFetchExchan
     limit.aiReserved[0] = d.iPersonDuration;
     limit.aiReserved[1] = d.iLimitDuration;
     limit.aiReserved[2] = d.nReserveNum;
-    const int reserved = Bounded(d.nReserveNum, kMaxCfgReserved);
+    const int reserved = ExchangeBounded(d.nReserveNum, kMaxCfgReserved);
     std::copy_n(d.Reserve, reserved, limit.aiReserved + 3);
     data.setExchangeLimit(limit);
     out.anyDynamic = true;
@@ -216,11 +217,11 @@ ExchangeCfgOutcome ApplyExchangeCfg(int unpackResult, const CResponseFetchExchan
 void ApplyActivityExchange(std::vector<TActivityItemExchange>& stored, const TActivityItemExchange& changed) {
   for (TActivityItemExchange& entry : stored)
     if (entry.iExchangeID == changed.iExchangeID) entry = changed;
-  const int held = Bounded(changed.nSrcItemInfoNum, kMaxSourceItems);
+  const int held = ExchangeBounded(changed.nSrcItemInfoNum, kMaxSourceItems);
   for (int k = 0; k < held; ++k) {
     const int32_t item = changed.astSrcItemInfo[k].iItemID;
     for (TActivityItemExchange& entry : stored) {
-      const int n = Bounded(entry.nSrcItemInfoNum, kMaxSourceItems);
+      const int n = ExchangeBounded(entry.nSrcItemInfoNum, kMaxSourceItems);
       for (int i = 0; i < n; ++i)
         if (entry.astSrcItemInfo[i].iItemID == item) entry.PlayerSrcItemCount[i] = changed.PlayerSrcItemCount[k];
     }
@@ -232,7 +233,7 @@ ActivityExchangeState ReadActivityExchange(const TActivityItemExchange& entry, i
   s.open = entry.llStartTime <= now && now <= entry.llEndTime;
   s.daily = entry.nLimitType == 1;
   s.usedUp = entry.nCurExchangeNum >= entry.nMaxExchangeNum;
-  const int n = Bounded(entry.nSrcItemInfoNum, kMaxSourceItems);
+  const int n = ExchangeBounded(entry.nSrcItemInfoNum, kMaxSourceItems);
   for (int i = 0; i < n; ++i) {
     s.lacking[i] = entry.PlayerSrcItemCount[i] < entry.astSrcItemInfo[i].iItemCount;
     s.anyLacking = s.anyLacking || s.lacking[i];

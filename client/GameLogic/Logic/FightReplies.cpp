@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kFightOpenIdMax = 128;
 
-bool OpenIdFits(const Protocol::ServiceAccount& account, const char* request) {
+bool FightOpenIdFits(const Protocol::ServiceAccount& account, const char* request) {
   if (account.openId.size() <= kFightOpenIdMax) return true;
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s not sent: an open id of %zu bytes exceeds %zu", request, account.openId.size(),
          kFightOpenIdMax);
@@ -56,7 +56,7 @@ int32_t ReadPart(const std::string& text, size_t from, size_t to) {
 
 bool FillEnrollFightRequest(FightSvr::CReqEnrollFight& req, const Protocol::ServiceAccount& account, int32_t sceneId,
                             int32_t enrollType) {
-  if (!OpenIdFits(account, "fight enrolment")) return false;
+  if (!FightOpenIdFits(account, "fight enrolment")) return false;
   FillSessionHead(req, account);
   req.iSceneID = sceneId;
   req.iEnrollType = enrollType;
@@ -65,7 +65,7 @@ bool FillEnrollFightRequest(FightSvr::CReqEnrollFight& req, const Protocol::Serv
 
 bool FillEndFightRequest(FightSvr::CReqEndFight& req, const Protocol::ServiceAccount& account, int32_t sceneId,
                          bool forceEnd, int32_t endReason) {
-  if (!OpenIdFits(account, "fight end")) return false;
+  if (!FightOpenIdFits(account, "fight end")) return false;
   FillSessionHead(req, account);
   req.iSceneID = sceneId;
   req.chForceEnd = forceEnd ? 1 : 0;
@@ -74,7 +74,7 @@ bool FillEndFightRequest(FightSvr::CReqEndFight& req, const Protocol::ServiceAcc
 }
 
 bool FillFightDetailRequest(FightSvr::CReqFetchFightDetail& req, const Protocol::ServiceAccount& account) {
-  if (!OpenIdFits(account, "fight detail request")) return false;
+  if (!FightOpenIdFits(account, "fight detail request")) return false;
   FillSessionHead(req, account);
   req.set_szOpenKey(account.openKey.data(), account.openKey.size());
   req.set_szPfKey(Protocol::kPfKey, Protocol::kPfKeyLen);
@@ -84,14 +84,14 @@ bool FillFightDetailRequest(FightSvr::CReqFetchFightDetail& req, const Protocol:
 }
 
 bool FillFightDuanRecordRequest(FightSvr::CReqFetchFightDuanRecord& req, const Protocol::ServiceAccount& account) {
-  if (!OpenIdFits(account, "fight record request")) return false;
+  if (!FightOpenIdFits(account, "fight record request")) return false;
   FillIdentity(req, account);
   return true;
 }
 
 bool FillFightHeadFrameRequest(FightSvr::CReqUpdateFightHeadFrame& req, const Protocol::ServiceAccount& account,
                                int32_t appId, int32_t headFrameItemId) {
-  if (!OpenIdFits(account, "head frame request")) return false;
+  if (!FightOpenIdFits(account, "head frame request")) return false;
   FillIdentity(req, account);
   req.iAppID = appId;
   req.iFightHeadFrameItemID = headFrameItemId;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kTag = "NOVA";
+constexpr const char* kTileConfigTag = "NOVA";
 constexpr size_t kMaxWord = 259;           // words are read into 260-byte buffers
 constexpr long kMaxFileBytes = 64 * 1024;  // a preset is a few hundred bytes
 constexpr int kHandCards = 17;
@@ -112,7 +112,7 @@ void SplitEntry(const std::string& entry, bool& hasSuit, int64_t& suit, std::str
 int32_t ClampCode(int64_t code) { return code < INT32_MIN || code > INT32_MAX ? 0 : static_cast<int32_t>(code); }
 
 bool Refuse(const char* text) {
-  LM_LOG(NOVA::LOG_ERROR, kTag, "%s", text);
+  LM_LOG(NOVA::LOG_ERROR, kTileConfigTag, "%s", text);
   return false;
 }
 
@@ -154,8 +154,8 @@ bool PlaceRow(int32_t* row, const std::string& word, std::set<int>& pool) {
         if (pool.count((s - 1) * 13 + number) != 0) code = (s - 1) * 13 + number;
       }
       if (code == -1) {
-        LM_LOG(NOVA::LOG_ERROR, kTag, "[GetConfigInfo]: same number more than 4! number=%d numberStr=%s", number,
-               face.c_str());
+        LM_LOG(NOVA::LOG_ERROR, kTileConfigTag, "[GetConfigInfo]: same number more than 4! number=%d numberStr=%s",
+               number, face.c_str());
         return false;
       }
     }
@@ -202,7 +202,7 @@ bool ReadReadable(TileConfigInfo* info, Scanner& in) {
     for (; k < TileConfigInfo::kRowCards && info->aiCards[r][k] != -1; ++k) {
       ++counted;
       if (!placed.insert(info->aiCards[r][k]).second) {
-        LM_LOG(NOVA::LOG_ERROR, kTag, "[GetConfigInfo]: card repeat! id=%d", info->aiCards[r][k]);
+        LM_LOG(NOVA::LOG_ERROR, kTileConfigTag, "[GetConfigInfo]: card repeat! id=%d", info->aiCards[r][k]);
         return false;
       }
     }
