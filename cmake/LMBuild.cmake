@@ -61,15 +61,19 @@ macro(lm_setup_compiler)
   endif()
 endmacro()
 
-# Compiled at -O1 in Debug builds: the code whose search and recognition the property tests
-# drive (the card rules, hints and hand intelligence: the folders of LM_OPTIMISED_FOLDERS, under
-# the source root), the generated message registry and every generated source (the codecs the
-# generic suites run thousands of times). The rest of a library stays at -O0: -O1 costs about
-# five times the compile under the sanitizers. Runs once every target exists. The
-# ThreadSanitizer pass runs none of those tests.
+# Optimised in Debug builds: the code whose search and recognition the property tests drive
+# (the card rules, hints and hand intelligence: the folders of LM_OPTIMISED_FOLDERS, under the
+# source root) at -O1, and the generated message registry and every generated source (the
+# codecs the generic suites run thousands of times) at LM_GENERATED_OPTIMISATION. The rest of a
+# library stays at -O0: -O1 costs about five times the compile under the sanitizers. The codecs
+# were a quarter of the build's compile at -O1, file by file (a family's file reaches 20,000
+# lines of small functions, no one of them large): -Og compiles the largest,
+# GameSvrMsgParaKRLTlvBase.cpp, in 58 % of its -O1 time (-O0: 45 %) for about 30 % more CPU time
+# in the codec suites (nrx_tests); -O0 would also leave every buffer call out of line.
+# Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
 set(LM_OPTIMISED_TARGETS lm_nrx_registry)
 set(LM_OPTIMISED_FOLDERS client/Data/Source)
-set(LM_GENERATED_OPTIMISATION -O1 CACHE STRING "Optimisation of the generated sources in Debug builds")
+set(LM_GENERATED_OPTIMISATION -Og CACHE STRING "Optimisation of the generated sources in Debug builds")
 function(_lm_optimise_hot_code)
   if(LM_THREADS_TESTS_ONLY)
     return()
