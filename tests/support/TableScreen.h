@@ -31,6 +31,7 @@
 #include "engine/core/input/CCTouch.h"
 #include "engine/ui/ImageView.h"
 #include "framework/Logic/Behavior.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "support/TableKit.h"
 
 namespace tablescreen {
@@ -154,6 +155,17 @@ protected:
   cocos2d::ui::Widget* control(const char* parent, const char* name) {
     cocos2d::ui::Widget* holder = control(parent);
     return holder ? holder->getOffspringByName(name) : nullptr;
+  }
+  // A logic unit's answer (its result and first value) to the table scene, as the main UI hands
+  // logic events on, one frame on.
+  void logicAnswer(int id, int result, int value) {
+    LMFramework::LMEventParamBase param;
+    param.m_nResultID = result;
+    param.nParam1 = value;
+    LMGameScene* scene = dynamic_cast<LMGameScene*>(director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    scene->EventProc(LM_EV_TP_LOGIC_EVENT, id, &param, LMFramework::LMEventHandle::None());
+    step();
   }
   // The point in window coordinates (y down) of a point of the widget, through the view's port
   // and scale at the frame's present size.

@@ -5,6 +5,7 @@
 // as the scene offers them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <string>
@@ -158,6 +159,64 @@ TEST_F(RecipientBottomBarTest, TrustNoticesOfOtherSeatsOrDuringTheResultChangeNo
   EXPECT_TRUE(shown("Panel_tuoguan_playing"));
   EXPECT_TRUE(shown("Btn_quxiaotuoguan"));
   EXPECT_EQ(locals.take(), Log({"100298 n1 b0"}));
+}
+
+// The own seat's comings and goings: entering refreshes the beans and the name, leaving outside
+// the result clears the multiple; other seats, failed answers and the result section change
+// nothing. The wild rank's reveal opens trusteeship unless the seat is trusted already.
+TEST_F(RecipientBottomBarTest, OwnSeatEventsAndTheWildRevealFollowTheOwnSeat) {
+  LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
+  self->m_n64Bean = 100;
+  ASSERT_NE(seated(), nullptr);
+  ASSERT_EQ(text("LabelBMFont_douzi"), "100");
+  const struct {
+    const char* what;
+    int result, viewChair;
+    bool refreshed;
+  } kEnters[] = {{"another seat", 0, 1, false}, {"a failed answer", 2, 0, false}, {"the own seat", 0, 0, true}};
+  for (const auto& e : kEnters) {
+    SCOPED_TRACE(e.what);
+    self->m_n64Bean += 11;
+    logicAnswer(LM_EV_LGE_USER_ENTER, e.result, e.viewChair);
+    EXPECT_EQ(text("LabelBMFont_douzi") == std::to_string(self->m_n64Bean), e.refreshed);
+  }
+  const struct {
+    const char* what;
+    int result, viewChair, section;
+    bool cleared;
+  } kExits[] = {{"another seat", 0, 2, 7, false},
+                {"a failed answer", 1, 0, 7, false},
+                {"the result section", 0, 0, 8, false},
+                {"the own seat in play", 0, 0, 7, true}};
+  for (const auto& e : kExits) {
+    SCOPED_TRACE(e.what);
+    auto* multiple = dynamic_cast<cocos2d::ui::LabelBMFont*>(w("LabelBMFont_beishu"));
+    ASSERT_NE(multiple, nullptr);
+    multiple->setText("24");
+    store()->getRoundData()->m_nCurSOSection = e.section;
+    logicAnswer(LM_EV_LGE_USER_EXIT, e.result, e.viewChair);
+    EXPECT_EQ(text("LabelBMFont_beishu"), e.cleared ? "0" : "24");
+  }
+  store()->getRoundData()->m_nCurSOSection = 1;
+
+  // The reveal of the wild rank (value 1 only) makes the trust button usable, or shows the
+  // curtain to a trusted seat.
+  auto reveal = [](int value) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = value;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GAMEMSG_SHOWWILD, &param);
+  };
+  ASSERT_FALSE(usable("Btn_tuoguan_playing"));
+  reveal(2);
+  EXPECT_FALSE(usable("Btn_tuoguan_playing")) << "another value";
+  reveal(1);
+  EXPECT_TRUE(usable("Btn_tuoguan_playing"));
+  EXPECT_FALSE(shown("Panel_tuoguan_playing"));
+  self->m_cTrust = 1;
+  reveal(1);
+  EXPECT_FALSE(usable("Btn_tuoguan_playing"));
+  EXPECT_TRUE(shown("Panel_tuoguan_playing"));
+  self->m_cTrust = 0;
 }
 
 TEST_F(RecipientBottomBarTest, BeansShowTheChangeEffectOnlyOnRealChanges) {
@@ -516,6 +575,68 @@ TEST_F(RecipientBottomBarTest, RankedPointPopUpsHoldTheTableAndRollTheScore) {
   }
 }
 
+// Skill point pop-ups: farmer and landlord points (kinds 30, 31) say their plain and skill parts
+// and hold nothing; the skill's own points (32) hold the table until the pop-up ends. The skill
+// effect's end asks for the skill's pop-up when points are pending, and clears them.
+TEST_F(RecipientBottomBarTest, RankedSkillPopUpsAndTheSkillEffect) {
+  LMOuterGameData* outer = store()->getOuterGameData();
+  outer->m_mapStringInfo[300] = "农民%d";
+  outer->m_mapStringInfo[301] = "地主%d";
+  outer->m_mapStringInfo[302] = "技能%d";
+  ASSERT_NE(seated(4), nullptr);
+  locals.record({100403});
+  cocos2d::ui::Widget* popUp = w("Panel_fenshu_jineng");
+  ASSERT_NE(popUp, nullptr);
+  const struct {
+    int kind;
+    const char* plain;
+    bool holds;
+  } kKinds[] = {{30, "农民7", false}, {31, "地主7", false}, {32, "", true}};
+  for (const auto& k : kKinds) {
+    SCOPED_TRACE(k.kind);
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = k.kind;
+    param.nParam2 = 10;
+    param.nParam3 = 3;
+    send(LM_EV_LGE_NOTIFY_COMPETITIVE_POINT_UP_SKILL, &param);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(text("LabelBMFont_yazhi"), k.plain);
+    EXPECT_EQ(text("LabelBMFont_jineng"), "技能3");
+    EXPECT_EQ(locals.take(), Log({"100403 n" + std::to_string(k.kind) + " b0"})) << "nothing paused";
+    steps(2.0f);
+    EXPECT_EQ(locals.take(), k.holds ? Log({"100113"}) : Log{}) << "released at the pop-up's end only when held";
+  }
+
+  LMCompetitiveData* ranked = store()->getCompetitiveData();
+  cocos2d::ui::Widget* score = w("Pnl_CurCompetitiveScore");
+  ASSERT_NE(score, nullptr);
+  const struct {
+    const char* what;
+    int type, points;
+    Log asked;
+  } kEffects[] = {{"skill points pending", 32, 6, {"100403 n32 b0"}},
+                  {"none pending", 0, 0, {}},
+                  {"points of another kind", 30, 6, {}}};
+  for (const auto& e : kEffects) {
+    SCOPED_TRACE(e.what);
+    ranked->m_nSkillPointType = e.type;
+    ranked->m_nSkillPoint = e.points;
+    send(100648);
+    ASSERT_NE(score->getNodeByTag(NDisplay::CRecipientBottomBarCompetitive::kSkillEffectTag), nullptr);
+    steps(1.0f);
+    Log heard = locals.take();
+    heard.erase(std::remove(heard.begin(), heard.end(), "100113"), heard.end());  // a pop-up asked for ends
+    EXPECT_EQ(heard, e.asked);
+    EXPECT_EQ(ranked->m_nSkillPointType, 0);
+    EXPECT_EQ(ranked->m_nSkillPoint, 0);
+    steps(2.0f);
+    locals.take();
+  }
+  outer->m_mapStringInfo.erase(300);
+  outer->m_mapStringInfo.erase(301);
+  outer->m_mapStringInfo.erase(302);
+}
+
 TEST_F(RecipientBottomBarTest, RankedScoreDetailListsTheAvatarsKindsInRows) {
   LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
   self->SetAvatarID(7);
@@ -569,6 +690,29 @@ TEST_F(RecipientBottomBarTest, RankedScoreDetailListsTheAvatarsKindsInRows) {
     images += dynamic_cast<cocos2d::ui::ImageView*>(inner->getChildren()->objectAtIndex(i)) ? 1 : 0;
   EXPECT_EQ(images, 0);
   EXPECT_FLOAT_EQ(inner->getSize().height, 40.f);
+
+  // A point synchronisation while the detail is open rebuilds it with the new points and shows
+  // the new score; with the detail closed it stays closed.
+  auto shownPoints = [inner] {
+    std::vector<std::string> out;
+    for (unsigned int i = 0; i < inner->getChildrenCount(); ++i)
+      if (auto* label = dynamic_cast<cocos2d::ui::Label*>(inner->getChildren()->objectAtIndex(i)))
+        if (label->getSize().width != 80.f) out.push_back(label->getStringValue());
+    return out;
+  };
+  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"12"}));
+  LMCompetitiveData* ranked = store()->getCompetitiveData();
+  ranked->m_mapGameingCardPoint = {{5, 30}, {1, 45}};
+  ranked->m_nGameingScore = 333;
+  send(LM_EV_LGE_RSP_SYNC_COMPETITIVE_POINT);
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"45"}));
+  EXPECT_EQ(text("LabelBM_CurScore"), "333");
+  moveAway();
+  ranked->m_nGameingScore = 334;
+  send(LM_EV_LGE_RSP_SYNC_COMPETITIVE_POINT);
+  EXPECT_FALSE(detail->isVisible());
+  EXPECT_EQ(text("LabelBM_CurScore"), "334");
 }
 
 }  // namespace

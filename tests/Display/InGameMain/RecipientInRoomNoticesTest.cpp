@@ -384,8 +384,21 @@ TEST_F(RecipientInRoomNoticesTest, ATableEnteredAfterAFinishedRoundShowsCallPlay
   atTable();
   store()->getRoundData()->Reset();
   EXPECT_EQ(round()->m_nCurSOSection, 8) << "the reset keeps the section";
+  // The base information also sets the table's limits: they are put back for the next tests.
+  LMInGameUserData* user = store()->getInGameUserData();
+  const uint8_t roomType = user->m_ucSvrRoomType;
+  const int32_t limits[4] = {user->m_iOrderTimeout, user->m_iMultipleTimeout, user->m_iScoreBeanScale,
+                             user->m_iTotalTimeOut};
+  const bool totalTimer = user->m_bNeedCalcTotalTimer;
   ASSERT_TRUE(kit->injectTableMsg(classichand::MsgOf(13)));
   step();
+  user->m_ucSvrRoomType = roomType;
+  user->m_iOrderTimeout = limits[0];
+  user->m_iMultipleTimeout = limits[1];
+  user->m_iScoreBeanScale = limits[2];
+  user->m_iTotalTimeOut = limits[3];
+  user->m_bNeedCalcTotalTimer = totalTimer;
+  store()->getCardManager()->pool().init(roomType);
   EXPECT_EQ(round()->m_nCurSOSection, 1);
   callPlayer("welcome", 1);
   step();

@@ -390,12 +390,7 @@ TEST_F(RecipientInRoomTest, RankedStartShowsTheSkillsMultipleAndWaitsOnEntryAfte
 // Stood up by the server while waiting, the player is seated again by the same start: the
 // request goes out once more and the wait starts over; outside a wait nothing is pressed.
 TEST_F(RecipientInRoomTest, StoodUpDuringAWaitPressesTheSameStartAgain) {
-  auto exitAnswer = [this](int result, int who) {
-    LMFramework::LMEventParamBase exit;
-    exit.m_nResultID = result;
-    exit.nParam1 = who;
-    toScene(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_USER_EXIT, &exit);
-  };
+  auto exitAnswer = [this](int result, int who) { logicAnswer(LM_EV_LGE_USER_EXIT, result, who); };
   const struct {
     const char* button;
     const char* request;

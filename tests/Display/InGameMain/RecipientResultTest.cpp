@@ -86,6 +86,41 @@ TEST_F(RecipientResultTest, BoardShowsAfterTwoSecondsAndStartClosesItThroughTheS
   EXPECT_FALSE(round()->m_bResultClosed);
 }
 
+// The game's end around its result, in either order: the table message nobody reads and the
+// SDK's end of the game (not playing any more, trusteeship off and told to the server) leave the
+// board to come once, two seconds after the result.
+TEST_F(RecipientResultTest, TheGameEndAroundTheResultLeavesTheBoardToComeOnce) {
+  for (bool endFirst : {false, true}) {
+    SCOPED_TRACE(endFirst ? "the game end first" : "the result first");
+    atTable();
+    LMPlayerData* self = LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0);
+    self->m_cTrust = 1;
+    round()->setIsPlaying(true);
+    kit->sdk().commands.clear();
+    log.clear();
+    auto gameEnd = [this] {
+      ASSERT_TRUE(kit->injectTableMsg(102, 0, std::string(4, '\0')));
+      kit->injectOtherMsg(40015, std::string());
+      step();
+    };
+    const int64_t scores[3] = {-40, 20, 20};
+    if (endFirst) gameEnd();
+    injectResult(scores);
+    if (!endFirst) gameEnd();
+    EXPECT_FALSE(round()->getIsPlaying());
+    EXPECT_EQ(self->m_cTrust, 0);
+    const auto trust = kit->sdk().commandsOfType(8);
+    ASSERT_EQ(trust.size(), 1u);
+    ASSERT_NE(trust[0].cmd, nullptr);
+    EXPECT_EQ(trust[0].cmd->stBody.stTrust.bTrust, 0);
+    EXPECT_EQ(only({"table 8/100530"}).size(), 1u);
+    steps(2.05f);
+    ASSERT_TRUE(board->getResultLayout()->isVisible());
+    EXPECT_EQ(only({"bus 100532"}).size(), 1u);
+    clickOn(onBoard("Btn_Close"));
+  }
+}
+
 // The three closing buttons: what each asks of the start buttons and records.
 TEST_F(RecipientResultTest, ClosingButtonsAskTheStartButtonsEachInItsOwnWay) {
   atTable();
