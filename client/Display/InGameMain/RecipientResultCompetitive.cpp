@@ -79,7 +79,6 @@ constexpr int kSoundLoseNode = 1025;
 constexpr int kSoundHeartRestored = 1026;
 constexpr int kSoundHeartLost = 1008;
 constexpr int kSoundStreakItem = 1027;
-constexpr int kRankedNameBudget = 16;
 constexpr size_t kTextBudget = 255;
 constexpr int kItemBonusKinds = 5;
 constexpr int kRewardLayouts = 3;

@@ -3,35 +3,14 @@
 // LM_WINDOW_SHOTS=<folder> keeps the frames as match_enroll.png and match_final.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "MatchTableFixture.h"
-#include "engine/core/window/SdlWindow.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
 class MatchTableWindowTest : public matchtable::MatchTableFixture {
 protected:
   MatchTableWindowTest() { m_bWindowed = true; }
-
-  // The colour at a point of the widget in the last frame, as 0xRRGGBB.
-  int colourAt(cocos2d::ui::Widget* widget, float fx, float fy) {
-    int width = 0, height = 0;
-    const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy));
-    const int px = static_cast<int>(at.x), py = height - 1 - static_cast<int>(at.y);
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
-  }
-  void keep(const char* name) {
-    const char* dir = std::getenv("LM_WINDOW_SHOTS");
-    if (dir && *dir) {
-      EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/" + name));
-    }
-  }
 };
 
 TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
@@ -58,11 +37,12 @@ TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
   steps(0.5f);
   cocos2d::ui::Widget* panel = control("Pnl_MatchEnroll");
   ASSERT_NE(panel, nullptr);
-  keep("match_enroll.png");
+  const windowtest::Frame enrolment(m_window.get(), "match_enroll.png");
   // The panel's own colour (250, 236, 210) at a bare spot near its top right corner.
-  const int bare = colourAt(panel, 0.98f, 0.98f);
+  const int bare = enrolment.colourAt(panel, 0.98f, 0.98f);
   EXPECT_GT(bare >> 16, 200) << std::hex << bare;
-  EXPECT_NE(colourAt(control("Pnl_MatchEnroll", "Btn_Enroll"), 0.5f, 0.5f), bare) << "the enrol button is drawn";
+  EXPECT_NE(enrolment.colourAt(control("Pnl_MatchEnroll", "Btn_Enroll"), 0.5f, 0.5f), bare)
+      << "the enrol button is drawn";
 
   round()->m_bResultClosed = true;
   challenge()->m_strMatchName = "Spring Cup";
@@ -75,12 +55,13 @@ TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
   std::memcpy(end.szDesc, kRewards, sizeof kRewards - 1);
   injectMatchInfo(end);
   steps(1.0f);
-  keep("match_final.png");
+  const windowtest::Frame finalBoard(m_window.get(), "match_final.png");
   cocos2d::ui::Widget* top = control("Panel_FinalChallenge", "Pnl_WinTop");
   ASSERT_NE(top, nullptr);
-  const int podium = colourAt(top, 0.02f, 0.02f);
+  const int podium = finalBoard.colourAt(top, 0.02f, 0.02f);
   EXPECT_GT(podium >> 16, (podium >> 8) & 0xff) << std::hex << podium;
-  EXPECT_NE(colourAt(control("Panel_FinalChallenge", "Img_Gold"), 0.5f, 0.5f), podium) << "the gold medal is drawn";
+  EXPECT_NE(finalBoard.colourAt(control("Panel_FinalChallenge", "Img_Gold"), 0.5f, 0.5f), podium)
+      << "the gold medal is drawn";
 }
 
 }  // namespace
