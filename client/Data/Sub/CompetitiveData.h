@@ -195,6 +195,8 @@ public:
 
   int32_t m_nPower = 0;
   int32_t m_nPowerTimer = 0;
+  // Hearts the player holds as items (the item list and item changes in play).
+  int32_t m_nHeart = 0;
   int32_t m_nMaxPower = 0;
   int32_t m_nSecondPerPower = 0;
   int32_t m_nTicketPower = 0;

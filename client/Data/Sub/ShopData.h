@@ -176,6 +176,8 @@ public:
   int32_t m_nCurrentRoleID = 0;
   int32_t m_nCurrentRoleType = 0;
   bool m_bCloseLimit = true;
+  // The tab of larger payments is closed today (the pay-limit reply).
+  bool m_bCloseMoreMountPayTab = false;
   int32_t m_nDayLimit = 10000000;
   int32_t m_nDayAlreadyPay = 0;
   std::map<int32_t, std::vector<RoleSvrData>> m_mapRoleSvrData;

@@ -8,6 +8,10 @@
 #include "GameLogic/Logic/BehaviorCommon.h"
 #include "GameLogic/Logic/BehaviorEnroll.h"
 #include "GameLogic/Logic/BehaviorEnterRoom.h"
+#include "GameLogic/Logic/BehaviorFuka.h"
+#include "GameLogic/Logic/BehaviorItem.h"
+#include "GameLogic/Logic/BehaviorPurchase.h"
+#include "GameLogic/Logic/BehaviorReadyToBuy.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
@@ -105,6 +109,10 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorSysInfoCheck::kUnitName) return new CBehaviorSysInfoCheck();
   if (unitName == CBehaviorOuterRoom::kUnitName) return new CBehaviorOuterRoom();
   if (unitName == ::CBehaviorEnterRoom::kUnitName) return new ::CBehaviorEnterRoom();
+  if (unitName == CBehaviorItem::kUnitName) return new CBehaviorItem();
+  if (unitName == CBehaviorFuka::kUnitName) return new CBehaviorFuka();
+  if (unitName == CBehaviorPurchase::kUnitName) return new CBehaviorPurchase();
+  if (unitName == CBehaviorReadyToBuy::kUnitName) return new CBehaviorReadyToBuy();
   return nullptr;
 }
 
