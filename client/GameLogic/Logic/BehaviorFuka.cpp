@@ -21,8 +21,8 @@ int CBehaviorFuka::updateFukaItems(const std::vector<ItemInfo>& items) {
   bag->deltItemInfoByID(kFukaItemID, ItemInfoManager::kAnySeq);
   for (const ItemInfo& item : items) {
     bag->updateItem(item);
-    LM_LOG(NOVA::LOG_DEBUG, kFukaTag, "%s\tFukaItem: [id: %d, seq: %d, cnt: %d]", "NLogic::CBehaviorFuka::updateFukaItems",
-           static_cast<int>(item.m_nID), item.m_nItemSeq, item.m_nCount);
+    LM_LOG(NOVA::LOG_DEBUG, kFukaTag, "%s\tFukaItem: [id: %d, seq: %d, cnt: %d]",
+           "NLogic::CBehaviorFuka::updateFukaItems", static_cast<int>(item.m_nID), item.m_nItemSeq, item.m_nCount);
   }
   return static_cast<int>(items.size());
 }

@@ -127,8 +127,8 @@ std::string CBehaviorPurchase::makeBuyQuery(int32_t goodsIndex, int32_t queryLim
   return query;
 }
 
-void CBehaviorPurchase::reqBuyGoodsCgi(int32_t goodsIndex, int32_t queryLimitCount, int32_t buyCount,
-                                       int32_t moneyType, int32_t shopType, int32_t source, int32_t price) {
+void CBehaviorPurchase::reqBuyGoodsCgi(int32_t goodsIndex, int32_t queryLimitCount, int32_t buyCount, int32_t moneyType,
+                                       int32_t shopType, int32_t source, int32_t price) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
   const std::string query = makeBuyQuery(goodsIndex, queryLimitCount, buyCount, shopType, source, price);
@@ -143,16 +143,16 @@ void CBehaviorPurchase::reqBuyGoodsCgi(int32_t goodsIndex, int32_t queryLimitCou
 
 void CBehaviorPurchase::OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) {
   if (nCgiId != kDiamondCgiId && nCgiId != kBeanCgiId) return;
-  LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorPurchase::OnCgiRsp nIndex = %d,bSuccess = %d,rspCode = %ld", nCgiId,
-         bSuccess, static_cast<long>(nResponseCode));
+  LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorPurchase::OnCgiRsp nIndex = %d,bSuccess = %d,rspCode = %ld", nCgiId, bSuccess,
+         static_cast<long>(nResponseCode));
   if (!bSuccess) return;
   LM_LOG(NOVA::LOG_INFO, kGame, "OnBuyStagePropertyRsp =%s", NOVA::MaskSecretValues(strResponse).c_str());
   ShopBuyRspParam rsp;
   const int result = FillShopBuyRsp(strResponse, rsp);
-  const std::string report = "goodsindex=" + std::to_string(rsp.m_nIndex) +
-                             "&leftbean=" + std::to_string(rsp.m_n64LeftBean) +
-                             "&leftdiamond=" + std::to_string(rsp.m_nleftdiamond) +
-                             "&shopType=" + std::to_string(rsp.m_nShopType) + "&AvatarSeq=" + std::to_string(rsp.m_nSeq);
+  const std::string report =
+      "goodsindex=" + std::to_string(rsp.m_nIndex) + "&leftbean=" + std::to_string(rsp.m_n64LeftBean) +
+      "&leftdiamond=" + std::to_string(rsp.m_nleftdiamond) + "&shopType=" + std::to_string(rsp.m_nShopType) +
+      "&AvatarSeq=" + std::to_string(rsp.m_nSeq);
   int monitorId = kMonitorDiamond;
   if (nCgiId == kBeanCgiId) {
     monitorId = kMonitorBean;
@@ -282,7 +282,7 @@ void CBehaviorPurchase::reqQueryPayLimitInfo(int kind) {
   LM_LOG(NOVA::LOG_INFO, kGame, "%s eType=%d", "NLogic::CBehaviorPurchase::reqQueryPayLimitInfo", kind);
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
-  const EPayLimitScene scene = kind == 1 ? EPayLimitScene::AfterPayPage
+  const EPayLimitScene scene = kind == 1   ? EPayLimitScene::AfterPayPage
                                : kind == 2 ? EPayLimitScene::AfterLimitRefused
                                            : EPayLimitScene::ShopCheck;
   auto req = std::make_unique<MRHighPayLimit::CRequestQueryPayLimitInfo>();
@@ -315,9 +315,8 @@ void CBehaviorPurchase::onRspQueryHightPayLimitInfo(int nResult, const NOVA::CUn
   if (nResult != 0 || body == nullptr) return;
   auto rsp = UnpackPurchaseReply<MRHighPayLimit::CResponseQueryPayLimitInfo>(*body, kWhere);
   if (rsp == nullptr) return;
-  LM_LOG(NOVA::LOG_INFO, kGame,
-         "%s, rsp.iResultID = %d, More(%d) TipsType(%d) Len(%d) dayLimit(%d) dayAlreadyPay(%d) ", kWhere,
-         rsp->iM_iResultID, rsp->chM_iIsCloesMoreMountPayTab, rsp->nM_iTipsType, rsp->nM_shTipsLen,
+  LM_LOG(NOVA::LOG_INFO, kGame, "%s, rsp.iResultID = %d, More(%d) TipsType(%d) Len(%d) dayLimit(%d) dayAlreadyPay(%d) ",
+         kWhere, rsp->iM_iResultID, rsp->chM_iIsCloesMoreMountPayTab, rsp->nM_iTipsType, rsp->nM_shTipsLen,
          rsp->iM_iTodayPayLimit, rsp->iM_iTodayAlreadyPayNum);
   ShopDataManager* shop = ShopDataManager::getInstancePtr();
   shop->m_bCloseLimit = rsp->iM_iResultID == 1;
