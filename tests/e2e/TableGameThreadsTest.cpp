@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,7 +47,9 @@
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TableWatcher.h"
 #include "Data/Source/CardType.h"
+#include "Display/InGameMain/RecipientChooseWild.h"
 #include "Display/InGameMain/RecipientGive.h"
+#include "support/SeededGame.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 
@@ -58,6 +61,9 @@ using cocos2d::ui::LMCardWidget;
 
 constexpr float kWidth = 960;
 constexpr float kHeight = 640;
+// The longest a table may hold its messages in a game: 5 s of frames, far below the channel's
+// 30-s limit.
+constexpr int kHoldBoundFrames = 300;
 // The table messages of the hand, as the logic hears them.
 const std::vector<int> kTableMsgs = {13, 101, 1, 6, 27, 7, 10, 11, 12, 46, 4, 5};
 
@@ -202,6 +208,8 @@ protected:
       m_tablePanels(p);
       for (NDisplay::IRecipient* recipient : p->getRecipients())
         if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
+      for (NDisplay::IRecipient* recipient : p->getRecipients())
+        if (auto* wild = dynamic_cast<NDisplay::CRecipientChooseWild*>(recipient)) choose = wild;
       watcher = new tablekit::TableWatcher(&trace);
       watcher->init(p);
       p->addRecipient(watcher);
@@ -244,6 +252,12 @@ protected:
       trace.push_back("shown " + std::to_string(chair) + " " + desk->getAvatarActionName(chair));
     }
     if (Holding()) m_mostHeld = std::max(m_mostHeld, facade->getMsgChannel()->GetHeldCount());
+    m_heldFrames = Holding() ? m_heldFrames + 1 : 0;
+    m_longestHold = std::max(m_longestHold, m_heldFrames);
+    // Each reveal of a wild rank in the middle of the table, noted as it comes up.
+    const bool revealing = choose && Shown(choose->getWildRoot());
+    if (revealing && !m_revealing) m_reveals.push_back(round()->m_nWildNumber);
+    m_revealing = revealing;
     // The own cards as the deal brings them, each new count once; whether the show-cards offer
     // stood on the table meanwhile.
     if (watcher && watcher->hand() && !Traced("dealt")) {
@@ -362,8 +376,12 @@ protected:
   std::vector<std::string> trace;
   static constexpr int kNormal = static_cast<int>(GameSceneMode::Normal);
   GameSceneServices::RecipientList m_tablePanels;
-  tablekit::TableWatcher* watcher = nullptr;  // owned by the table
-  NDisplay::CRecipientGive* panel = nullptr;  // owned by the table
+  tablekit::TableWatcher* watcher = nullptr;         // owned by the table
+  NDisplay::CRecipientGive* panel = nullptr;         // owned by the table
+  NDisplay::CRecipientChooseWild* choose = nullptr;  // owned by the table
+  std::vector<int> m_reveals;                        // the wild number as each reveal came up
+  bool m_revealing = false;
+  int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
   bool m_offered = false;
   bool m_shown[3] = {};
@@ -576,6 +594,194 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
   ASSERT_NE(watcher, nullptr);
 }
+
+// ---------------------------------------------------------------- wild tables, whole games
+
+// A seeded whole game of a wild table (one wild rank, two wild ranks) at the table: the peer
+// plays the server side (support/SeededGame.h), the table reveals the wild ranks, the deal panel
+// reports the deal's end, and each own turn is played as a player does: leading, a click on the
+// lowest plain card and the play button; else the hint button and the play button, the pass of
+// "Btn_yaobuqi" when nothing beats the play, and Down and Enter when the play reads several ways.
+// The server finds nothing wrong with the plays and the table ends with its result.
+class WildTableGameTest : public TableGameTest, public ::testing::WithParamInterface<seededgame::Mode> {
+protected:
+  void Push(const std::vector<GameSvr::TableMsg>& msgs) {
+    std::vector<std::string> carried;
+    for (const GameSvr::TableMsg& msg : msgs) {
+      carried.push_back(Carried(msg));
+      m_notices += msg.iMsgType == 4 || msg.iMsgType == 42 ? 1 : 0;
+    }
+    if (!carried.empty()) gamePeer.PushWrapper(carried);
+  }
+  size_t NoticesHeard() const {
+    return static_cast<size_t>(std::count_if(heard.events.begin(), heard.events.end(),
+                                             [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
+  }
+  // The play commands the peer received since the last look.
+  std::vector<std::unique_ptr<GameSvr::TableCmd>> NewPlays(int32_t type) {
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> out;
+    const auto& requests = gamePeer.Requests();
+    for (; m_seenRequests < requests.size(); ++m_seenRequests) {
+      if (requests[m_seenRequests].msgId != CGamePeer::kPlayId) continue;
+      auto cmd = CommandOf(requests[m_seenRequests]);
+      if (cmd && cmd->iMsgType == type) out.push_back(std::move(cmd));
+    }
+    return out;
+  }
+  // The shown button of that name among the play panel's buttons, or null.
+  cocos2d::ui::Widget* ShownButton(const char* name) const {
+    cocos2d::ui::Widget* buttons = panel ? panel->getCurrentButtonsImage() : nullptr;
+    cocos2d::ui::Widget* button = buttons ? buttons->getChildByName(name) : nullptr;
+    return Shown(button) ? button : nullptr;
+  }
+  void Click(cocos2d::ui::Widget* button) {
+    ASSERT_NE(button, nullptr);
+    ClickAt(button, cocos2d::CCPoint(button->getSize().width / 2, button->getSize().height / 2));
+  }
+  int SelectedCount() const {
+    int selected = 0;
+    for (int i = 0; i < watcher->hand()->getCardChildrenCount(); ++i)
+      selected += watcher->hand()->getCardAt(i)->isSelected() ? 1 : 0;
+    return selected;
+  }
+  bool ReadingsOpen() const {
+    cocos2d::ui::Widget* root = choose ? choose->getWildRoot() : nullptr;
+    return root && Shown(root->getOffspringByName("Panel_CardType"));
+  }
+  // The own hand's lowest card by level that is not wild (a wild card when it is the last one).
+  uint8_t LowestPlainCard(const seededgame::Referee& referee) const {
+    LMCardPanel* hand = watcher->hand();
+    int best = -1;
+    uint8_t code = 0;
+    for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
+      const bool wild = data.number == referee.wildNumber() ||
+                        (GetParam().wildRanks == 2 && data.number == referee.firstWildNumber());
+      if (wild && hand->getCardChildrenCount() > 1) continue;
+      if (best < 0 || data.level < best) {
+        best = data.level;
+        code = LMCardPanel::cardCode(data.shape, data.number);
+      }
+    }
+    return code;
+  }
+  // One own turn through the play panel's buttons.
+  void PlayOwnTurn(const seededgame::Referee& referee) {
+    if (cocos2d::ui::Widget* pass = ShownButton("Btn_yaobuqi")) {
+      ++m_passes;
+      Click(pass);
+      return;
+    }
+    if (cocos2d::ui::Widget* hint = ShownButton("Btn_tishi")) {
+      Click(hint);
+      m_engine.step();
+      // Nothing to beat the play with: the player passes.
+      if (SelectedCount() == 0) {
+        ++m_passes;
+        Click(ShownButton("Btn_buchu"));
+        return;
+      }
+    } else {
+      Pick({LowestPlainCard(referee)});
+    }
+    ++m_plays;
+    Click(ShownButton("Btn_chupai"));
+    m_engine.step();
+    if (ReadingsOpen()) {
+      ++m_choices;
+      cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(40);
+      cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
+    }
+  }
+
+  size_t m_notices = 0;
+  size_t m_seenRequests = 0;
+  int m_plays = 0, m_passes = 0, m_choices = 0;
+};
+
+TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) {
+  ASSERT_NE(logic, nullptr);
+  const seededgame::Mode& mode = GetParam();
+  store()->getOuterGameData()->m_vecSceneData[0].nPlayMode = mode.playMode;
+  round()->m_nWildNumber = 0;
+  round()->m_nExWildNumber = 0;
+  round()->m_cWildType = 0;
+  cards()->pool().destroy();
+  heard.record({100093, 100095});
+  EnterRoom();
+  m_manager->replaceScene(LMGameScene::kSceneName);
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
+  ASSERT_TRUE(watcher && panel && choose);
+
+  seededgame::Referee referee(mode, 4);
+  GameSvr::TableMsg base = hand::BaseInfo();
+  base.stBody.stBaseInfo.iSvrRoomType = mode.roomType;
+  auto carriedAll = [](const std::vector<GameSvr::TableMsg>& msgs) {
+    std::vector<std::string> carried;
+    for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
+    return carried;
+  };
+  using P = CGamePeer;
+  gamePeer.Script({
+      {"sit-down", RequestOf(15803), {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base))}},
+      {"ready", RequestOf(15810), {P::ReplyOut(ReadyReply()), P::WrapperOut(carriedAll(referee.dealing()))}},
+      {"dealt", PlayOf(1002), {P::WrapperOut(carriedAll(referee.opening(false)))}},
+  });
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
+  press(hand::kStartButton);
+  // The deal runs at the table; its end goes to the server, which names the landlord.
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
+      << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
+  EXPECT_EQ(CountOf("dealt"), 1u);
+  // The wild rank was revealed at the table, and the logic holds the announced numbers.
+  EXPECT_EQ(round()->m_nWildNumber, referee.wildNumber());
+  ASSERT_FALSE(m_reveals.empty()) << "the reveal showed";
+  if (mode.wildRanks == 2) {
+    EXPECT_EQ(round()->m_nExWildNumber, referee.firstWildNumber());
+  }
+
+  Push(referee.playOthers());
+  int ownTurns = 0;
+  while (!referee.over()) {
+    SCOPED_TRACE("own turn " + std::to_string(ownTurns));
+    ASSERT_TRUE(referee.ownTurn());
+    ASSERT_TRUE(RunUntil([&] {
+      return NoticesHeard() == m_notices && !Holding() && round()->m_cOnTurnViewChair == 0 &&
+             (ShownButton("Btn_chupai") || ShownButton("Btn_yaobuqi"));
+    })) << Dump();
+    PlayOwnTurn(referee);
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> plays;
+    ASSERT_TRUE(RunUntil([&] {
+      for (auto& play : NewPlays(mode.playMsg())) plays.push_back(std::move(play));
+      return !plays.empty();
+    }));
+    ASSERT_EQ(plays.size(), 1u);
+    ++ownTurns;
+    Push(referee.answer(*plays[0]));
+    // The own hand on the table is the one the server keeps.
+    ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == m_notices && !Holding(); }));
+    if (!referee.over()) seededgame::ExpectHands(referee);
+  }
+  for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
+  EXPECT_GT(m_plays, 0);
+
+  Push(referee.ending());
+  gamePeer.Push(15809, RoomEvent(6));
+  ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
+  EXPECT_TRUE(NewPlays(mode.playMsg()).empty()) << "nothing played after the game was decided";
+  for (int c = 0; c < 3; ++c) EXPECT_GT(referee.tally().actionsOf(c), 0) << "chair " << c;
+  seededgame::ExpectStoredResult(referee);
+  ExpectNoMessageDuringAHold();
+  // The table never held its messages near the channel's 30-s limit (1800 frames).
+  EXPECT_LT(m_longestHold, kHoldBoundFrames);
+  std::cout << "[ wild table ] " << mode.name << ": " << m_reveals.size() << " reveals, " << ownTurns << " own turns, "
+            << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
+                         ::testing::Values(seededgame::Modes()[1], seededgame::Modes()[2]),
+                         [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
 // deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as

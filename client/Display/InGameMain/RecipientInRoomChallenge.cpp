@@ -20,9 +20,13 @@ constexpr int kMsgGameStart = 101;  // the table message "GameStart"
 
 CRecipientInRoomChallenge::~CRecipientInRoomChallenge() = default;
 
-void CRecipientInRoomChallenge::setProvider(IProvider* pProvider) {
-  m_pProvider = pProvider;
-  cocos2d::ui::Layout* body = pProvider ? pProvider->getBody(2) : nullptr;
+void CRecipientInRoomChallenge::setProvider(IProvider* pProvider) { m_pProvider = pProvider; }
+
+// The banner is looked up when the table enters, not when it is made: a match table that follows
+// a match table directly is made while the old one still shows, and the old one's banner goes
+// with it when it leaves.
+void CRecipientInRoomChallenge::onEnter() {
+  cocos2d::ui::Layout* body = m_pProvider ? m_pProvider->getBody(2) : nullptr;
   m_pMatchStartGame = body ? dynamic_cast<cocos2d::ui::Layout*>(body->getChildByName(kPanelName)) : nullptr;
   if (!m_pMatchStartGame && body) {
     CWidgetCache* cache = CWidgetCache::getInstance();
@@ -30,12 +34,13 @@ void CRecipientInRoomChallenge::setProvider(IProvider* pProvider) {
         dynamic_cast<cocos2d::ui::Layout*>(cache ? cache->createWidgetFromJsonFile(kLayoutFile) : nullptr);
     if (m_pMatchStartGame) body->addChild(m_pMatchStartGame);
   }
-  if (!m_pMatchStartGame) {
+  if (m_pMatchStartGame) {
+    addFullScreenWidget(m_pMatchStartGame);
+    m_pMatchStartGame->setVisible(false);
+  } else {
     LogNullMember("m_pMatchStartGame");
-    return;
   }
-  addFullScreenWidget(m_pMatchStartGame);
-  m_pMatchStartGame->setVisible(false);
+  CRecipient::onEnter();
 }
 
 void CRecipientInRoomChallenge::registerEvents() {

@@ -19,6 +19,7 @@ public:
   const char* getName() const override { return "class NDisplay::CRecipientInRoomChallenge"; }
   void init(IProvider* pProvider) override { setProvider(pProvider); }
   virtual void setProvider(IProvider* pProvider);
+  void onEnter() override;
   void onExit() override;
   void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override;
   void registerEvents() override;

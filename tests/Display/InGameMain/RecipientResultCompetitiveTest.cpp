@@ -541,7 +541,9 @@ TEST_F(RankedBoardButtonsTest, TheRankedTableListsTheBoardAndTheGuide) {
   for (NDisplay::IRecipient* recipient : provider->getRecipients()) names.push_back(recipient->getName());
   const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
   ASSERT_LT(at("class NDisplay::CRecipientResultCompetitive"), static_cast<long>(names.size()));
-  EXPECT_EQ(at("class NDisplay::CRecipientCompetitiveNewbie"), at("class NDisplay::CRecipientResultCompetitive") + 1);
+  // The guide comes later in the list: it hears the board's events after the board.
+  ASSERT_LT(at("class NDisplay::CRecipientCompetitiveNewbie"), static_cast<long>(names.size()));
+  EXPECT_GT(at("class NDisplay::CRecipientCompetitiveNewbie"), at("class NDisplay::CRecipientResultCompetitive"));
   EXPECT_EQ(at("class NDisplay::CRecipientResultNormal"), static_cast<long>(names.size())) << "not the normal board";
 }
 

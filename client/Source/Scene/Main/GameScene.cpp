@@ -17,41 +17,6 @@
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
-#include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
-#include "Display/InGameMain/RecipientAvatarAtDesk.h"
-#include "Display/InGameMain/RecipientCamplain.h"
-#include "Display/InGameMain/RecipientPersonalInfoInner.h"
-#include "Display/InGameMain/RecipientPlayerInfo.h"
-#include "Display/InGameMain/RecipientBeneath.h"
-#include "Display/InGameMain/RecipientBeneathBar.h"
-#include "Display/InGameMain/RecipientBeneathBarCompetitive.h"
-#include "Display/InGameMain/RecipientBottomBarCompetitive.h"
-#include "Display/InGameMain/RecipientBottomBarModes.h"
-#include "Display/InGameMain/RecipientBubble.h"
-#include "Display/InGameMain/RecipientChallengeFinal.h"
-#include "Display/InGameMain/RecipientChallengeTips.h"
-#include "Display/InGameMain/RecipientChat.h"
-#include "Display/InGameMain/RecipientChooseWild.h"
-#include "Display/InGameMain/RecipientDealCompetitive.h"
-#include "Display/InGameMain/RecipientGiveCompetitive.h"
-#include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
-#include "Display/InGameMain/RecipientInRoom.h"
-#include "Display/InGameMain/RecipientInRoomChallenge.h"
-#include "Display/InGameMain/RecipientInRoomCompetitive.h"
-#include "Display/InGameMain/RecipientMatchEnroll.h"
-#include "Display/InGameMain/RecipientMultiUp.h"
-#include "Display/InGameMain/RecipientOrderEx.h"
-#include "Display/InGameMain/RecipientPlayerCards.h"
-#include "Display/InGameMain/RecipientReplay.h"
-#include "Display/InGameMain/RecipientResultCompetitive.h"
-#include "Display/InGameMain/RecipientCompetitiveNewbie.h"
-#include "Display/InGameMain/RecipientPlayerLevelUp.h"
-#include "Display/InGameMain/RecipientResultBankrupt.h"
-#include "Display/InGameMain/RecipientResultChallenge.h"
-#include "Display/InGameMain/RecipientResultNormal.h"
-#include "Display/InGameMain/RecipientShowWild.h"
-#include "Display/InGameMain/RecipientSpendTicket.h"
-#include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/IRecipient.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -68,6 +33,7 @@
 #include "Source/Scene/LMWebGeneralController.h"
 #include "Source/Scene/Main/SceneControllers.h"
 #include "Source/Scene/Main/SceneWidgets.h"
+#include "Source/Scene/Main/TableRecipientLists.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCString.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -87,144 +53,16 @@
 
 ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
-namespace {
-
-// A table panel that looks its widgets up when it gets the scene.
-template <class Panel>
-void AddPanel(NDisplay::CProvider* pProvider) {
-  auto* panel = new Panel();
-  panel->setProvider(pProvider);
-  pProvider->addRecipient(panel);
-}
-
-// After the bottom bar: the beneath bar (it consumes the bottom-card window events), the bottom
-// cards into the landlord's hand, the wild-rank reveal and reading choice, the wild-rank
-// announcer and, but at challenge tables, the tickets spent.
-void AddBottomCardPanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
-  std::vector<NDisplay::CRecipient*> made = {new NDisplay::CRecipientBeneathBar(), new NDisplay::CRecipientBeneath(),
-                                             new NDisplay::CRecipientChooseWild(), new NDisplay::CRecipientShowWild()};
-  if (mode != GameSceneMode::Challenge) made.push_back(new NDisplay::CRecipientSpendTicket());
-  // Ranked play: the reverse skill's bar after the plain one, on the same layouts.
-  if (mode == GameSceneMode::Competitive) made.push_back(new NDisplay::CRecipientBeneathBarCompetitive());
-  for (NDisplay::CRecipient* recipient : made) {
-    recipient->init(pProvider);
-    pProvider->addRecipient(recipient);
-  }
-}
-
-// The bottom bar of the mode.
-NDisplay::CRecipientBottomBar* MakeBottomBar(GameSceneMode mode) {
-  switch (mode) {
-    case GameSceneMode::Bankrupt: return new NDisplay::CRecipientBottomBarBankrupt();
-    case GameSceneMode::Challenge: return new NDisplay::CRecipientBottomBarChallenge();
-    case GameSceneMode::Competitive: return new NDisplay::CRecipientBottomBarCompetitive();
-    default: return new NDisplay::CRecipientBottomBar();
-  }
-}
-
-// The panels of the table's modes, in the order the mode managers make them: so far the bottom
-// bar of the mode, the bottom-card panels, the deal,
-// bidding (point bidding at challenge tables with an order type) and doubling panels, the play
-// panel (ranked variants in ranked play), the chat and its bubbles, the marquee of the mode, the desk
-// avatars, the seats' information panels and the personal information over them, the in-game tips and the result's panels; then the
-// start buttons of the mode (none at challenge tables), the player report, and the in-room panel
-// last: its entry resets the table for every panel already subscribed.
-void AddTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
-  NDisplay::CRecipientBottomBar* bar = MakeBottomBar(mode);
-  bar->setProvider(pProvider);
-  pProvider->addRecipient(bar);
-  AddBottomCardPanels(pProvider, mode);
-  NDisplay::CRecipientDeal* deal =
-      mode == GameSceneMode::Competitive ? new NDisplay::CRecipientDealCompetitive() : new NDisplay::CRecipientDeal();
-  deal->setProvider(pProvider);
-  pProvider->addRecipient(deal);
-  const bool bPoints =
-      mode == GameSceneMode::Challenge && LMDataManager::GetInstancePtr()->getInGameUserData()->getOrderType() != 0;
-  NDisplay::CRecipientOrder* order = bPoints ? new NDisplay::CRecipientOrderEx() : new NDisplay::CRecipientOrder();
-  order->setProvider(pProvider);
-  pProvider->addRecipient(order);
-  // After the bidding panel: on a reconnection its clock reset must come before the doubling
-  // clock starts.
-  auto* multiUp = new NDisplay::CRecipientMultiUp();
-  multiUp->setProvider(pProvider);
-  pProvider->addRecipient(multiUp);
-  NDisplay::CRecipientGive* give =
-      mode == GameSceneMode::Competitive ? new NDisplay::CRecipientGiveCompetitive() : new NDisplay::CRecipientGive();
-  give->setProvider(pProvider);
-  pProvider->addRecipient(give);
-  for (NDisplay::CRecipient* chat : {static_cast<NDisplay::CRecipient*>(new NDisplay::CRecipientChat()),
-                                     static_cast<NDisplay::CRecipient*>(new NDisplay::CRecipientBubble())}) {
-    chat->init(pProvider);
-    pProvider->addRecipient(chat);
-  }
-  NDisplay::CRecipientInnerMarqueeBase* marquee = NDisplay::CRecipientInnerMarqueeBase::makeForTable(
-      mode == GameSceneMode::Competitive, mode == GameSceneMode::Challenge);
-  marquee->init(pProvider);
-  pProvider->addRecipient(marquee);
-  auto* avatars = new NDisplay::CRecipientAvatarAtDesk();
-  avatars->setProvider(pProvider);
-  pProvider->addRecipient(avatars);
-  NDisplay::CRecipientPlayerInfo* seatsInfo =
-      mode == GameSceneMode::Bankrupt    ? new NDisplay::CRecipientPlayerInfoBankrupt()
-      : mode == GameSceneMode::Challenge ? new NDisplay::CRecipientPlayerInfoChallenge()
-                                         : new NDisplay::CRecipientPlayerInfo();
-  seatsInfo->setProvider(pProvider);
-  pProvider->addRecipient(seatsInfo);
-  auto* personal = new NDisplay::CRecipientPersonalInfoInner();
-  personal->init(pProvider);
-  pProvider->addRecipient(personal);
-  auto* tips = new NDisplay::CRecipientInGameNewbieTipsNormal();
-  tips->init(pProvider);
-  pProvider->addRecipient(tips);
-  // The result board of the mode (the ranked one with its newbie guide) and the level-up panel
-  // the experience bar leads to, the opponents' hands laid open at the result, the table's cards
-  // drawn again after a re-entry.
-  if (mode == GameSceneMode::Normal) AddPanel<NDisplay::CRecipientResultNormal>(pProvider);
-  if (mode == GameSceneMode::Bankrupt) AddPanel<NDisplay::CRecipientResultBankrupt>(pProvider);
-  if (mode == GameSceneMode::Challenge) AddPanel<NDisplay::CRecipientResultChallenge>(pProvider);
-  if (mode == GameSceneMode::Competitive) {
-    AddPanel<NDisplay::CRecipientResultCompetitive>(pProvider);
-    auto* guide = new NDisplay::CRecipientCompetitiveNewbie();
-    guide->init(pProvider);
-    pProvider->addRecipient(guide);
-  }
-  AddPanel<NDisplay::CRecipientPlayerLevelUp>(pProvider);
-  AddPanel<NDisplay::CRecipientPlayerCards>(pProvider);
-  AddPanel<NDisplay::CRecipientReplay>(pProvider);
-  // Match tables: the enrolment panel, the final boards, the match tips and the round banner;
-  // ranked tables: the game intro.
-  if (mode == GameSceneMode::Challenge) {
-    AddPanel<NDisplay::CRecipientMatchEnroll>(pProvider);
-    AddPanel<NDisplay::CRecipientChallengeFinal>(pProvider);
-    AddPanel<NDisplay::CRecipientChallengeTips>(pProvider);
-    AddPanel<NDisplay::CRecipientInRoomChallenge>(pProvider);
-  } else if (mode == GameSceneMode::Competitive) {
-    AddPanel<NDisplay::CRecipientInRoomCompetitive>(pProvider);
-  }
-  if (mode != GameSceneMode::Challenge) {
-    NDisplay::CRecipientStartGameBtnGroup* start = mode == GameSceneMode::Competitive
-                                                       ? new NDisplay::CRecipientStartGameBtnCompetitive()
-                                                       : new NDisplay::CRecipientStartGameBtnGroup();
-    start->setProvider(pProvider);
-    pProvider->addRecipient(start);
-  }
-  auto* complain = new NDisplay::CRecipientCamplain();
-  complain->init(pProvider);
-  pProvider->addRecipient(complain);
-  AddPanel<NDisplay::CRecipientInRoom>(pProvider);
-}
-
-}  // namespace
 
 void GameSceneServices::addTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode) {
-  AddTablePanels(pProvider, mode);
+  tablerecipients::addModeRecipients(pProvider, mode);
 }
 
 GameSceneServices::RecipientList GameSceneServices::recipientLists[4] = {
-    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Bankrupt); },
-    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Normal); },
-    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Challenge); },
-    [](NDisplay::CProvider* p) { AddTablePanels(p, GameSceneMode::Competitive); },
+    [](NDisplay::CProvider* p) { tablerecipients::addModeRecipients(p, GameSceneMode::Bankrupt); },
+    [](NDisplay::CProvider* p) { tablerecipients::addModeRecipients(p, GameSceneMode::Normal); },
+    [](NDisplay::CProvider* p) { tablerecipients::addModeRecipients(p, GameSceneMode::Challenge); },
+    [](NDisplay::CProvider* p) { tablerecipients::addModeRecipients(p, GameSceneMode::Competitive); },
 };
 
 namespace {

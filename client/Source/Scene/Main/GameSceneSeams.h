@@ -76,7 +76,7 @@ struct GameSceneServices {
   static IActivityEntries* activityEntries;
   // Each adds its mode's recipients to the provider in their fixed order.
   static RecipientList recipientLists[4];
-  // What the lists hold at start: the table panels of the mode (tests that replace a list can
-  // still build the real table).
+  // What the lists hold at start: the full recipient list of the mode (tests that replace a list
+  // can still build the real table).
   static void addTablePanels(NDisplay::CProvider* pProvider, GameSceneMode mode);
 };
