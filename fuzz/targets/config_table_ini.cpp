@@ -1,19 +1,17 @@
 // Fuzz target: INI bytes as each table the configuration unit reads itself (strings, sounds,
 // voices, levels, scenes, marquee settings). Every count read stays within its bound, and the
 // store holds no more entries than the table may give.
-#include <sys/stat.h>
-
 #include <string>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/Marquee/MarqueeDataManager.h"
 #include "Data/Sub/OuterGameData.h"
+#include "ConfigScratch.h"
 #include "FuzzScratch.h"
 #include "FuzzTarget.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/ConfigTableCount.h"
 #include "GameLogic/Logic/OuterBaseSection.h"
-#include "platform/ProgramDir.h"
 
 namespace {
 
@@ -30,16 +28,11 @@ void ForgetGrowingTables(LMOuterGameData& store) {
 
 LM_FUZZ_TARGET(config_table_ini) {
   if (size > 16384) return 0;
-  static const bool ready = [] {
-    lm::SetProgramDir(lmfuzz::ScratchDir());
-    const std::string folder = lmfuzz::ScratchDir() + "/Config";
-    return mkdir(folder.c_str(), 0700) == 0;
-  }();
-  if (!ready) __builtin_trap();
+  const std::string& folder = lmfuzz::ConfigScratchFolder();
   LMOuterGameData& store = *LMDataManager::GetInstancePtr()->getOuterGameData();
   ForgetGrowingTables(store);
   for (const char* table : {"StringInfo", "SoundInfo", "SysVoiceData", "GlobalLevelExp", "SceneInfo", "Marquee"}) {
-    lmfuzz::WriteInput(lmfuzz::ScratchDir() + "/Config/" + table + ".ini", data, size);
+    lmfuzz::WriteInput(folder + table + ".ini", data, size);
   }
   NLogic::CBehaviorConfigFile unit;
   unit.parseStringInfo(0);

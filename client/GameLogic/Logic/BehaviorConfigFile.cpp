@@ -184,6 +184,7 @@ void CBehaviorConfigFile::registerEvents() {
       {60007, nullptr},  // mission tabs
   };
   for (const auto& [id, parser] : kCustomized) m_mapCustomizeCfgFunc.emplace(id, parser);
+  addLobbyTableParsers();
 
   subscribeEvent(LM_EV_UIE_PROGRAM_INIT, this, &CBehaviorConfigFile::onProgramInit);
   for (int msgId : {kCustomizedConfigMsgId, kGroupConfigMsgId}) {

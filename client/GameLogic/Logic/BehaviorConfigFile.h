@@ -88,6 +88,16 @@ public:
   // other ids.
   static std::string getCustomizeCfgFileName(int32_t id);
 
+  // The lobby's tables: modes, sessions and rooms (643), common information (633), the
+  // mission library (136) and the mission tabs (60007).
+  void parseSessionRoomCfg(int32_t nArg);
+  void parseCommonInfo(int32_t nArg);
+  void parseMissionSysCfgInfo(int32_t nArg);
+  void parseMissionSystemTabConfig(int32_t nArg);
+  // One text of the common-information table, read from disk again; "" when the table, the
+  // section or the key is missing.
+  static std::string getCommonInfoValue(const std::string& section, const std::string& key);
+
   // Whether the developer switch file "ClientTestKeys.txt" in the program folder lists the key.
   bool hasClientTestKey(const std::string& key) override;
 
@@ -121,6 +131,8 @@ private:
   void onCustomizedConfigRsp(int nResult, const NOVA::CUnknowMsgPara* pMsg);
   void onGroupCustomizedConfigRsp(int nResult, const NOVA::CUnknowMsgPara* pMsg);
   void handleConfigEntry(const CustomizeConfigMsgPara::RspConfigInfo& entry);
+  // Sets the parsers of the lobby's tables in both maps.
+  void addLobbyTableParsers();
 
   ParserMap m_mapCustomizeCfgFunc;
   ParserMap m_mapTransformCfgFunc;

@@ -255,10 +255,12 @@ std::string NovaGameService::GetVersionText() {
 void NovaGameService::SendCgiRequest(int nCgiId, const std::string& strUrl, const std::string& strData,
                                      int nRequestType, int nTimeoutSec, int nHttpsCompatible) {
   // The directory-server connection carries a CGI whose parameters travel in its data, while
-  // the configuration opens that road and gives the CGI no protocol type of its own.
+  // the configuration opens that road and gives the CGI no protocol type of its own. The road's
+  // switch is m_bCloseCsProtocol, set while "IsOpenCsProtocol" is 0 or missing (and before the
+  // table is read).
   LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
   HttpToCsProtocol* bridge = nullptr;
-  if (strUrl.find('?') == std::string::npos && !common->m_bCloseCsProtocol && common->m_mapProtocolType[nCgiId] == 0 &&
+  if (strUrl.find('?') == std::string::npos && common->m_bCloseCsProtocol && common->m_mapProtocolType[nCgiId] == 0 &&
       getBehavior(&bridge)) {
     const size_t size = std::min<size_t>(strData.size(), INT32_MAX);
     bridge->SendHttpRequestCS(strData.data(), static_cast<int32_t>(size), static_cast<uint32_t>(nCgiId));

@@ -287,7 +287,7 @@ TEST_F(ConfigFileTest, ProgramStartRunsTheCustomisedParsersThenTheStuffParsersIn
   dir.write("Config/StringInfo.ini", "[all]\nStrCount=1\n[str0]\nstrValue=ready\n");
   dir.write("Config/SceneInfo.ini", "[all]\nSceneCount=1\n[Scene0]\nSceneID=11\n");
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
-  EXPECT_EQ(unit.runs, (Runs{{60002, 0}, {60004, 0}, {629, 0}, {635, 0}}));
+  EXPECT_EQ(unit.runs, (Runs{{60002, 0}, {60004, 0}, {60007, 0}, {136, 0}, {629, 0}, {633, 0}, {635, 0}, {643, 0}}));
   EXPECT_EQ(LMMarqueeDataManager::getInstance()->m_nSpeed, 70);
   EXPECT_EQ(neighbours.calls, (Calls{"remind config", "remind local"}));
   EXPECT_EQ(Store().getStringByID(0), "ready");
@@ -547,7 +547,7 @@ TEST_F(ConfigFileTest, AFinishedDownloadRerunsItsParserThenRaisesItsEvents) {
   };
   const Case kCases[] = {
       {629, {{629, 1}}, {"100426 629"}, false},
-      {633, {}, {"100461", "100426 633"}, true},  // its parser arrives with its own table family
+      {633, {{633, 1}}, {"100461", "100426 633"}, false},  // the ranked-play lock before the generic event
       {4321, {}, {"100426 4321"}, true},
   };
   for (const Case& c : kCases) {

@@ -101,7 +101,7 @@ protected:
     NovaMsgManager::GetInstance()->registerCgiHandler(0, &cgi);
     NOVA::CTransactionManager::GetInstance()->SetComEventHandler(&toRegistry);
     units.add(HttpToCsProtocol::kUnitName, &bridge);
-    Common()->m_bCloseCsProtocol = false;
+    Common()->m_bCloseCsProtocol = true;  // the road's switch: open
     Common()->m_mapProtocolType.clear();
   }
   ~HttpToCsProtocolTest() override {
@@ -262,7 +262,7 @@ TEST(HttpToCsRoute, UrlSwitchTypeAndBridgeChooseTheRoad) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sdk.log.calls.clear();
-    common->m_bCloseCsProtocol = c.closed;
+    common->m_bCloseCsProtocol = !c.closed;
     common->m_mapProtocolType.clear();
     if (c.type != 0) common->m_mapProtocolType[5] = c.type;
     units.add(HttpToCsProtocol::kUnitName, c.bridgeThere ? &bridge : nullptr);
@@ -276,7 +276,7 @@ TEST(HttpToCsRoute, UrlSwitchTypeAndBridgeChooseTheRoad) {
     }
   }
   // Looking a CGI up enters it with type 0.
-  common->m_bCloseCsProtocol = false;
+  common->m_bCloseCsProtocol = true;
   common->m_mapProtocolType.clear();
   facade.SendCgiRequest(6, "http://h/cgi", "", 2, 120, 0);
   EXPECT_EQ(common->m_mapProtocolType.count(6), 1u);

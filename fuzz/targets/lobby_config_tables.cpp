@@ -1,0 +1,71 @@
+// Fuzz target: INI bytes as each of the lobby's tables (modes, sessions and rooms; common
+// information; mission library; mission tabs) through their parsers. Every count stays within
+// its bound, every mode's session index and reference point at the same existing session, and
+// the lists keep their shapes.
+#include <string>
+
+#include "ConfigScratch.h"
+#include "Data/Sub/CommonInfoManager.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/DataMission.h"
+#include "Data/Sub/OuterGameData.h"
+#include "FuzzScratch.h"
+#include "FuzzTarget.h"
+#include "GameLogic/Logic/BehaviorConfigFile.h"
+#include "GameLogic/Logic/ConfigTableCount.h"
+
+namespace {
+
+bool SessionsSound(const SESSION_CFG& cfg, size_t bound) {
+  if (cfg.vecSessionBtnCfg.size() > bound || cfg.vecModeBtnCfg.size() > bound || cfg.nDefaultQuickStart < 0) {
+    return false;
+  }
+  for (const MODE_BTN_CFG& mode : cfg.vecModeBtnCfg) {
+    if (mode.vecSessionBtnCfgIndex.size() != mode.vecSessionBtnCfgPtr.size()) return false;
+    for (size_t i = 0; i < mode.vecSessionBtnCfgIndex.size(); ++i) {
+      const int32_t index = mode.vecSessionBtnCfgIndex[i];
+      if (index < 0 || static_cast<size_t>(index) >= cfg.vecSessionBtnCfg.size()) return false;
+      if (mode.vecSessionBtnCfgPtr[i] != &cfg.vecSessionBtnCfg[static_cast<size_t>(index)]) return false;
+    }
+  }
+  return true;
+}
+
+bool CommonInfoSound(const LMCommonInfoManager& info, size_t bound) {
+  for (const std::string& reason : info.m_vecReportReason) {
+    if (reason.empty()) return false;
+  }
+  return info.m_vecReportReason.size() <= bound && info.m_vecTreasureHuntBtnTips.size() <= bound &&
+         info.m_vecRoleTipsInfo.size() <= bound && info.m_vecMoreGamesItem.size() <= bound &&
+         info.m_vecTreasureHuntPresentImg.size() == 3 && info.m_nUnlockMatchLevel >= 1 &&
+         info.m_nUnlockCompetitiveLevel >= 1 && info.m_strNetworkTextureAddress.find("/pcpic/") == std::string::npos;
+}
+
+}  // namespace
+
+LM_FUZZ_TARGET(lobby_config_tables) {
+  if (size > 16384) return 0;
+  const std::string& folder = lmfuzz::ConfigScratchFolder();
+  for (const char* table : {"SessionRoomCfgNew", "CommonInfo", "MissionSysConfig", "MissionSystemTabConfig"}) {
+    lmfuzz::WriteInput(folder + table + ".ini", data, size);
+  }
+  NLogic::CBehaviorConfigFile unit;
+  unit.parseSessionRoomCfg(1);
+  unit.parseCommonInfo(1);
+  unit.parseMissionSysCfgInfo(1);
+  unit.parseMissionSystemTabConfig(1);
+  (void)NLogic::CBehaviorConfigFile::getCommonInfoValue("Cobalt", "URL");
+
+  const size_t bound = static_cast<size_t>(NLogic::kMaxConfigTableCount);
+  const DataMission& missions = *DataMission::GetInstancePtr();
+  if (!SessionsSound(LMDataManager::GetInstancePtr()->getOuterGameData()->m_SessionCfg, bound) ||
+      !CommonInfoSound(*LMCommonInfoManager::getInstance(), bound) ||
+      missions.m_stMissionSysInfo.mapMissionSysInfo.size() > bound ||
+      missions.m_stMissionSysInfo.vecMissionType.size() > bound || missions.vecDailyLoopMissionSort.size() > size ||
+      missions.vecWeeklyMissionSort.size() > size) {
+    __builtin_trap();
+  }
+  // The protocol map keeps the keys of earlier runs; each input starts without them.
+  LMCommonInfoManager::getInstance()->m_mapProtocolType.clear();
+  return 0;
+}
