@@ -86,8 +86,10 @@ public:
   std::string m_sQuantifier;
   int32_t m_nUnitType = 1;
   std::string m_sFakeUrl = "old";
-  // Second in-app command; for scenery items the animation file.
+  // Second in-app command; for scenery items the animation file, for head frames a picture.
   std::string m_sFakeUrl2;
+  // A further text of the item table, kept for its readers.
+  std::string m_sExtraText;
 };
 
 class LMItemInfoConfig {
@@ -99,7 +101,8 @@ public:
   LMItemInfoConfig(const LMItemInfoConfig&) = delete;
   LMItemInfoConfig& operator=(const LMItemInfoConfig&) = delete;
 
-  // The first item of that id; null when none.
+  // The first item of that id; null when none. The item stays valid until the item table is
+  // read again (program start or its download), which frees every item of the last read.
   ItemInfo* find(uint32_t id) const;
   // Texts of that item; "" for an unknown id.
   std::string getName(uint32_t id) const;

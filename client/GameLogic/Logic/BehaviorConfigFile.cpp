@@ -152,20 +152,20 @@ void CBehaviorConfigFile::registerEvents() {
   m_mapCustomizeCfgFunc.clear();
   const std::pair<int32_t, Parser> kStuff[] = {
       {635, &CBehaviorConfigFile::parseStringInfo},
-      {621, nullptr},  // shop layout
-      {624, nullptr},  // bag layout
+      {621, &CBehaviorConfigFile::parseShopUI},
+      {624, &CBehaviorConfigFile::parseBagUI},
       {601, nullptr},  // avatar level-up
       {744, nullptr},  // avatar configuration
-      {628, nullptr},  // items
-      {703, nullptr},  // exchanges
+      {628, &CBehaviorConfigFile::parseItemInfo},
+      {703, &CBehaviorConfigFile::parseExchangeData},
       {632, nullptr},  // ranked-play settings
       {636, nullptr},  // newbie gift bag
       {643, nullptr},  // sessions and rooms
-      {630, nullptr},  // shop
+      {630, &CBehaviorConfigFile::parseShopData},
       {633, nullptr},  // common information
       {136, nullptr},  // mission library
       {629, &CBehaviorConfigFile::readCfgSceneInfo},
-      {701, nullptr},  // welfare exchange
+      {701, &CBehaviorConfigFile::parseWelfareExchangeDetail},
       {699, nullptr},  // explanations
       {700, nullptr},  // explanations, the same parser as 699
       {709, nullptr},  // marquee notices
@@ -174,7 +174,7 @@ void CBehaviorConfigFile::registerEvents() {
       {728, nullptr},  // tier rewards
       {730, nullptr},  // ranked-play display
       {743, nullptr},  // ranked-play strategy
-      {740, nullptr},  // avatar exchanges
+      {740, &CBehaviorConfigFile::parseAvatarExchangeConfigSvr},
   };
   for (const auto& [id, parser] : kStuff) m_mapTransformCfgFunc.emplace(id, parser);
   const std::pair<int32_t, Parser> kCustomized[] = {

@@ -101,6 +101,20 @@ public:
   // Whether the developer switch file "ClientTestKeys.txt" in the program folder lists the key.
   bool hasClientTestKey(const std::string& key) override;
 
+  // Goods: the shop and bag layouts, items, exchange offers, the shop's goods, the welfare
+  // exchange page and the avatar exchanges (each replaces what it owns; no table, no change).
+  void parseShopUI(int32_t nArg);
+  void parseBagUI(int32_t nArg);
+  void parseItemInfo(int32_t nArg);
+  void parseExchangeData(int32_t nArg);
+  // After a download (argument 1) the item unit asks the server for the purchase limits.
+  void parseShopData(int32_t nArg);
+  void parseWelfareExchangeDetail(int32_t nArg);
+  void parseAvatarExchangeConfigSvr(int32_t nArg);
+  // The backgrounds (items of category 35) and head frames (category 38) of the item table.
+  static void updateSceneUIItems();
+  static void updateHeadFrameItems();
+
   // The tables of this unit (the families of the other ids keep their parsers beside them).
   void parseStringInfo(int32_t nArg);
   void parseSoundInfo(int32_t nArg);
