@@ -240,10 +240,8 @@ endfunction()
 # generated sources and sources with options of their own.
 option(LM_UNITY "Compile the sources of the libraries and test programs in unity batches per folder" ON)
 # Folders whose files still repeat file-local names (the same helpers and constants copied file
-# by file); a folder leaves the list once its names are unique. The table recipients' older files
-# share theirs through TableAccess.h; the match tables' files (RecipientChallengeFinal,
-# RecipientChallengeTips, RecipientMatchEnroll, ...) still copy store(), setText(), timeType().
-set(LM_UNITY_APART_FOLDERS client/Display/InGameMain)
+# by file), each with the reason; a folder leaves the list once its names are unique. None today.
+set(LM_UNITY_APART_FOLDERS "")
 set(LM_UNITY_BATCH 8 CACHE STRING "Sources per unity batch at which a folder is cut in two")
 function(lm_unity target)
   if(LM_UNITY)

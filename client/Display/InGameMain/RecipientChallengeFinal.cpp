@@ -9,6 +9,7 @@
 #include "Display/InGameMain/ChallengeFinal/ChallengeFinalOther.h"
 #include "Display/InGameMain/ChallengeFinal/ChallengeFinalTop.h"
 #include "Display/InGameMain/MatchTableSteps.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "engine/core/base/CCArray.h"
@@ -22,12 +23,6 @@
 #include "sdk/Log/LMLog.h"
 
 namespace NDisplay {
-namespace {
-
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
-int timeType() { return store()->getInGameUserData()->m_nTimeType; }
-
-}  // namespace
 
 CRecipientChallengeFinal::CRecipientChallengeFinal()
     : m_pTop(new CChallengeFinalTop()),

@@ -8,6 +8,7 @@
 #include "Data/Sub/RoundData.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/MatchTableSteps.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -23,9 +24,7 @@ namespace {
 
 using cocos2d::ui::Widget;
 
-constexpr int kMsgGameStart = 101;  // the table message "GameStart"
 constexpr int kSectionStart = 1;
-constexpr int kSectionResult = 8;
 constexpr int kPlayerAtTable = 3;
 constexpr int kPlayerWaitsNext = 4;
 constexpr int kRoundStaged = 0;
@@ -43,7 +42,6 @@ const char* const kWaitAssign = "系统正在为您安排本局对手，请稍�
 const char* const kWaitOthersGo = "请等待其它桌结束后继续比赛";
 const char* const kWaitOthersRank = "请等待其它桌结束后确定晋级名单";
 
-LMDataManager* store() { return LMDataManager::GetInstancePtr(); }
 MatchInfo& match() { return store()->getChallengeData()->m_matchInfo; }
 
 // The bytes of a text field up to its terminator, the stated length or the limit, whichever
@@ -54,7 +52,8 @@ std::string fieldText(const char* szField, size_t fieldSize, int nStated, int nL
   return std::string(szField, strnlen(szField, room));
 }
 
-void setText(Widget* pWidget, const std::string& text) {
+// The tips are plain labels: a bitmap-font widget of that name is left as it is.
+void setTipText(Widget* pWidget, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget)) label->setText(text);
 }
 
@@ -141,7 +140,7 @@ void CRecipientChallengeTips::setBaseTip(int nIndex, const std::string& text) {
   if (nIndex < 0 || nIndex > 2) return;
   Widget* label = m_arrBaseTips[nIndex];
   if (label) {
-    setText(label, text);
+    setTipText(label, text);
     label->setVisible(true);
   }
   ShowWidget(FindNamedWidget(m_pBaseTips, "ImgBg_midTips"), true, "ImgBg_midTips");
@@ -200,7 +199,7 @@ void CRecipientChallengeTips::playNoticeAnim() {
   StringUtil::split(m_vecNotice.front(), "$", parts);
   auto show = [this](int nIndex, const std::string& text) {
     if (Widget* label = m_arrNoticeTips[nIndex]) {
-      setText(label, text);
+      setTipText(label, text);
       label->setVisible(true);
     }
     ShowWidget(FindNamedWidget(m_pNoticeTips, "Img_NoticeBg"), true, "Img_NoticeBg");

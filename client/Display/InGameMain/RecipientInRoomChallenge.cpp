@@ -4,6 +4,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/WidgetCache.h"
 #include "engine/core/base/CCString.h"
@@ -12,11 +13,6 @@
 #include "sdk/Log/LMLog.h"
 
 namespace NDisplay {
-namespace {
-
-constexpr int kMsgGameStart = 101;  // the table message "GameStart"
-
-}  // namespace
 
 CRecipientInRoomChallenge::~CRecipientInRoomChallenge() = default;
 

@@ -15,6 +15,7 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Functional/MatchRemindController.h"
 #include "Display/InGameMain/MatchTableSteps.h"
+#include "Display/InGameMain/TableAccess.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/IProvider.h"
 #include "GameLogic/Control/GetBehavior.h"
@@ -46,20 +47,11 @@ const cocos2d::ccColor3B kTopRowColour = {210, 63, 19};
 const cocos2d::ccColor3B kRowColour = {175, 96, 45};
 const cocos2d::ccColor4B kTitleOutline = {184, 49, 0, 255};
 constexpr int kTitleOutlineSize = 2;
-const char* const kButtons[3] = {"Btn_Enroll", "Btn_Quit", "Btn_EnrollNext"};
+const char* const kEnrollButtons[3] = {"Btn_Enroll", "Btn_Quit", "Btn_EnrollNext"};
 constexpr int kTopRows = 3;
 constexpr int kCountdownRepeats = 3600;
 
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-LMChallengeData* challenge() { return LMDataManager::GetInstancePtr()->getChallengeData(); }
-int timeType() { return LMDataManager::GetInstancePtr()->getInGameUserData()->m_nTimeType; }
-
-void setText(Widget* pWidget, const std::string& text) {
-  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget))
-    label->setText(text);
-  else if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(pWidget))
-    font->setText(text.c_str());
-}
+LMChallengeData* challenge() { return store()->getChallengeData(); }
 
 void setColour(Widget* pWidget, const cocos2d::ccColor3B& colour) {
   if (pWidget) pWidget->setColor(colour);
@@ -107,7 +99,7 @@ void CRecipientMatchEnroll::setProvider(IProvider* pProvider) {
   tablewidgets::BindChild(this, m_pEnrollRoot, "Btn_EnrollNext",
                           toucheventselector(CRecipientMatchEnroll::onTouchEnroll));
   tablewidgets::BindChild(this, m_pEnrollRoot, "Btn_Quit", toucheventselector(CRecipientMatchEnroll::onTouchQuit));
-  for (const char* name : kButtons) ShowWidget(FindNamedWidget(m_pEnrollRoot, name), false, name);
+  for (const char* name : kEnrollButtons) ShowWidget(FindNamedWidget(m_pEnrollRoot, name), false, name);
   ShowWidget(m_pChallenge, false, "Panel_TimeType_Challenge");
   ShowWidget(m_pTimeInterval, false, "Panel_TimeType_Time");
 }
@@ -215,10 +207,10 @@ void CRecipientMatchEnroll::showMatchIntroPanel() {
     const std::string text = StringUtil::gbkToUtf8(std::string(line, strnlen(line, MatchIntroduction::kLineSize)));
     std::vector<std::string> parts;
     if (splitInTwo(text, "：", parts) || splitInTwo(text, ":", parts)) {
-      setText(rank, parts[0]);
-      setText(reward, parts[1]);
+      tablewidgets::SetLabelText(rank, parts[0]);
+      tablewidgets::SetLabelText(reward, parts[1]);
     } else {
-      setText(rank, text);
+      tablewidgets::SetLabelText(rank, text);
       ShowWidget(reward, false, "Lab_Reward");
     }
     list->pushBackCustomItem(row);
@@ -226,12 +218,12 @@ void CRecipientMatchEnroll::showMatchIntroPanel() {
 }
 
 void CRecipientMatchEnroll::showEnrollButton() {
-  for (const char* name : kButtons) ShowWidget(FindNamedWidget(m_pEnrollRoot, name), false, name);
+  for (const char* name : kEnrollButtons) ShowWidget(FindNamedWidget(m_pEnrollRoot, name), false, name);
   const char* shown = nullptr;
   switch (status()) {
-    case kStatusCanEnroll: shown = kButtons[0]; break;
-    case kStatusEnrolled: shown = kButtons[1]; break;
-    case kStatusEnrollNext: shown = kButtons[2]; break;
+    case kStatusCanEnroll: shown = kEnrollButtons[0]; break;
+    case kStatusEnrolled: shown = kEnrollButtons[1]; break;
+    case kStatusEnrollNext: shown = kEnrollButtons[2]; break;
     default: return;
   }
   Widget* button = FindNamedWidget(m_pEnrollRoot, shown);
@@ -242,8 +234,8 @@ void CRecipientMatchEnroll::showEnrollButton() {
 }
 
 void CRecipientMatchEnroll::showSignUpCounts(int nEnrolled, int nMissing) {
-  setText(FindWidgetOrLog(m_pChallenge, "CLab_PlayerNum01"), std::to_string(nEnrolled));
-  setText(FindWidgetOrLog(m_pChallenge, "CLab_PlayerNum02"), std::to_string(nMissing));
+  tablewidgets::SetLabelText(FindWidgetOrLog(m_pChallenge, "CLab_PlayerNum01"), std::to_string(nEnrolled));
+  tablewidgets::SetLabelText(FindWidgetOrLog(m_pChallenge, "CLab_PlayerNum02"), std::to_string(nMissing));
 }
 
 void CRecipientMatchEnroll::refreshSignUpView(bool bSimulate) {
@@ -359,7 +351,7 @@ void CRecipientMatchEnroll::showTips(const std::string& text) {
   scheduler()->unscheduleSelector(schedule_selector(CRecipientMatchEnroll::hideTips), this);
   Widget* background = FindWidgetOrLog(m_pEnrollRoot, "Img_TipsBg");
   if (background) background->setVisible(true);
-  setText(FindWidgetOrLog(background, "Lab_Tips"), text);
+  tablewidgets::SetLabelText(FindWidgetOrLog(background, "Lab_Tips"), text);
   scheduler()->scheduleSelector(schedule_selector(CRecipientMatchEnroll::hideTips), this, 0.f, 0, kTipsSeconds, false);
 }
 
@@ -416,8 +408,8 @@ void CRecipientMatchEnroll::showCountdown(int nSeconds) {
     ShowWidget(m_pTimeInterval, false, "Panel_TimeType_Time");
     return;
   }
-  setText(FindWidgetOrLog(m_pTimeInterval, "LabelBMF_Clock"),
-          twoDigits(nSeconds / 60) + ":" + twoDigits(nSeconds % 60));
+  tablewidgets::SetLabelText(FindWidgetOrLog(m_pTimeInterval, "LabelBMF_Clock"),
+                             twoDigits(nSeconds / 60) + ":" + twoDigits(nSeconds % 60));
 }
 
 }  // namespace NDisplay

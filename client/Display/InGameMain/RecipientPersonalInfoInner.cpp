@@ -85,7 +85,7 @@ NLogic::IPlayerInfoQueries* playerInfo() {
   return fetchLogicBehavior(&unit) ? unit : nullptr;
 }
 
-void setText(Widget* parent, const char* name, const std::string& text) {
+void setInfoLabel(Widget* parent, const char* name, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(parent, name))) label->setText(text);
 }
 
@@ -329,7 +329,7 @@ void CRecipientPersonalInfoInner::onRspPlayerInfo(int, LMFramework::LMEventParam
 void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record) {
   if (!m_pPanel) return;
   const bool own = isOwnRecord(record);
-  setText(m_pPanel, "Label_name_grzl", StringUtil::displayTextOrDash(record.strNickname));
+  setInfoLabel(m_pPanel, "Label_name_grzl", StringUtil::displayTextOrDash(record.strNickname));
   if (auto* head = dynamic_cast<cocos2d::ui::ImageView*>(panelChild("Img_headguadian_grzl"))) {
     if (LMPlayerHeaderView* view =
             LMPlayerHeaderView::createWithUrl(head, record.uUin, record.strHeadUrl, kDefaultHead, 0)) {
@@ -344,35 +344,37 @@ void CRecipientPersonalInfoInner::showPlayerInfo(const PlayerInfoRecord& record)
     for (const char* grey : {"Img_cobalthui_grzl", "Img_nianfeihui_grzl"})
       if (Widget* widget = panelChild(grey)) widget->setVisible(false);
   }
-  setText(m_pPanel, "Label_douzishu_grzl", withUnits(record.n64Bean));
+  setInfoLabel(m_pPanel, "Label_douzishu_grzl", withUnits(record.n64Bean));
   Widget* fuka = panelChild("Img_Fuka");
   Widget* fukaCount = panelChild("Lab_Fuka_grzl");
   if (fuka) fuka->setVisible(own);
   if (fukaCount) fukaCount->setVisible(own);
   if (own) {
     NLogic::IWelfareCardCount* cards = nullptr;
-    setText(m_pPanel, "Lab_Fuka_grzl", withUnits(fetchLogicBehavior(&cards) ? cards->getFukaTotalCount() : 0));
+    setInfoLabel(m_pPanel, "Lab_Fuka_grzl", withUnits(fetchLogicBehavior(&cards) ? cards->getFukaTotalCount() : 0));
   }
   if (auto* portrait = dynamic_cast<cocos2d::ui::ImageView*>(panelChild("Img_Head")))
     portrait->loadTexture(("image/Icon/Competitive/" + std::to_string(record.nAvatarID) + ".png").c_str());
-  setText(m_pPanel, "Lbl_Lv", "Lv." + std::to_string(record.shAvatarLevel));
+  setInfoLabel(m_pPanel, "Lbl_Lv", "Lv." + std::to_string(record.shAvatarLevel));
   const std::string skills = skillText(record.nAvatarID);
-  setText(m_pPanel, "Lbl_Desc", skills);
+  setInfoLabel(m_pPanel, "Lbl_Desc", skills);
   if (Widget* desc = panelChild("Lbl_Desc")) desc->setVisible(!skills.empty());
   if (Widget* none = panelChild("Img_NoSkill")) none->setVisible(skills.empty());
-  setText(m_pPanel, "Label_zongduijushu_grzl", std::to_string(record.nGameCount));
+  setInfoLabel(m_pPanel, "Label_zongduijushu_grzl", std::to_string(record.nGameCount));
   // 64-bit: a large count times 100 must not wrap.
   const int64_t rate = record.nGameCount > 0 ? int64_t{record.nWinCount} * 100 / record.nGameCount : 0;
-  setText(m_pPanel, "Label_shenglvshu_grzl", std::to_string(rate) + "%");
-  setText(m_pPanel, "Label_zuigaolianshengshu_grzl", std::to_string(record.usBestWinStreak));
+  setInfoLabel(m_pPanel, "Label_shenglvshu_grzl", std::to_string(rate) + "%");
+  setInfoLabel(m_pPanel, "Label_zuigaolianshengshu_grzl", std::to_string(record.usBestWinStreak));
   const bool competitive = store()->isCompetitiveScene(innerSceneId());
-  setText(m_pPanel, "Label_jinshu_grzl", "x" + std::to_string(competitive ? record.nRankedGold : record.nGold));
-  setText(m_pPanel, "Label_yinshu_grzl", "x" + std::to_string(competitive ? record.nRankedSilver : record.nSilver));
-  setText(m_pPanel, "Label_tongshu_grzl", "x" + std::to_string(competitive ? record.nRankedBronze : record.nBronze));
-  setText(m_pPanel, "Label_shengjushu_grzl", std::to_string(record.nWinCount));
-  setText(m_pPanel, "Label_fujushu_grzl", std::to_string(int64_t{record.nGameCount} - record.nWinCount));
-  setText(m_pPanel, "Lbl_GoodNum", std::to_string(record.nLikes));
-  setText(m_pPanel, "Lbl_BadNum", std::to_string(record.nDislikes));
+  setInfoLabel(m_pPanel, "Label_jinshu_grzl", "x" + std::to_string(competitive ? record.nRankedGold : record.nGold));
+  setInfoLabel(m_pPanel, "Label_yinshu_grzl",
+               "x" + std::to_string(competitive ? record.nRankedSilver : record.nSilver));
+  setInfoLabel(m_pPanel, "Label_tongshu_grzl",
+               "x" + std::to_string(competitive ? record.nRankedBronze : record.nBronze));
+  setInfoLabel(m_pPanel, "Label_shengjushu_grzl", std::to_string(record.nWinCount));
+  setInfoLabel(m_pPanel, "Label_fujushu_grzl", std::to_string(int64_t{record.nGameCount} - record.nWinCount));
+  setInfoLabel(m_pPanel, "Lbl_GoodNum", std::to_string(record.nLikes));
+  setInfoLabel(m_pPanel, "Lbl_BadNum", std::to_string(record.nDislikes));
   const bool canVote =
       !record.cVotedLike && !record.cVotedDislike && store()->getRoundData()->m_nCurSOSection == kSectionPlay && !own;
   enable(panelChild("Button_dianzan_grzl"), canVote);
@@ -399,7 +401,7 @@ void CRecipientPersonalInfoInner::showOwnStats(const PlayerInfoRecord& record) {
   for (int i = 0; i < 4; ++i) {
     Widget* item = FindNamedWidget(page, ("Panel_selfinfo_item" + std::to_string(i)).c_str());
     Widget* count = FindNamedWidget(item, "Label_selfinfo_cnt");
-    setText(item, "Label_selfinfo_cnt", withUnits(record.an64OwnStats[i]));
+    setInfoLabel(item, "Label_selfinfo_cnt", withUnits(record.an64OwnStats[i]));
     relayoutParent(count);
   }
 }
@@ -433,9 +435,9 @@ void CRecipientPersonalInfoInner::showHonour(const PlayerInfoRecord& record) {
   for (int i = 0; i < 3; ++i) {
     if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(FindNamedWidget(page, kImages[i])))
       image->loadTexture((std::string(kPersonalFolder) + icons[i]).c_str());
-    setText(page, kCounts[i], "x" + std::to_string(counts[i]));
+    setInfoLabel(page, kCounts[i], "x" + std::to_string(counts[i]));
   }
-  setText(page, "Label_rongyu_title", title);
+  setInfoLabel(page, "Label_rongyu_title", title);
 }
 
 void CRecipientPersonalInfoInner::showHighScore(const PlayerInfoRecord& record) {
@@ -452,8 +454,8 @@ void CRecipientPersonalInfoInner::showHighScore(const PlayerInfoRecord& record) 
     desc = "历史参赛次数";
     value = record.nGlobalMatchEntries;
   }
-  setText(m_pPanel, "Lbl_HighScoreDesc", desc);
-  setText(m_pPanel, "Lbl_HighScore", withUnits(value));
+  setInfoLabel(m_pPanel, "Lbl_HighScoreDesc", desc);
+  setInfoLabel(m_pPanel, "Lbl_HighScore", withUnits(value));
   relayoutParent(panelChild("Lbl_HighScore"));
 }
 

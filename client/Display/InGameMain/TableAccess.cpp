@@ -3,6 +3,7 @@
 #include "Data/Source/CardManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DateInfoData.h"
+#include "Data/Sub/InGameUserData.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "engine/core/director/CCDirector.h"
 
@@ -29,5 +30,7 @@ int handCount(int viewChair) {
 }
 
 bool privateRoom() { return store()->getDateInfoData()->m_bIsPrivateRoom; }
+
+int timeType() { return inGame()->m_nTimeType; }
 
 }  // namespace NDisplay

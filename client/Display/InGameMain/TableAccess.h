@@ -33,6 +33,8 @@ LMPlayerData* playerAt(int viewChair);
 // Cards in the hand at a view chair, as the card manager counts them.
 int handCount(int viewChair);
 bool privateRoom();
+// The in-game time type (match tables: the match's kind of clock).
+int timeType();
 
 // The table message that opens a round.
 inline constexpr int kMsgGameStart = 101;
