@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "BottomBarFixture.h"
+#include "Data/Source/CardManager.h"
+#include "Data/Sub/HeadFrameData.h"
+#include "Source/GUI/PlayerHeaderView.h"
+#include "engine/ui/LabelAtlas.h"
+#include "support/ClassicHand.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ImageView.h"
 
@@ -145,6 +150,51 @@ TEST_F(RecipientBottomBarTest, TrustClickGoesToTheServerAndTheCurtainFollows) {
   }
 }
 
+// Trusteeship asked for on the own turn plays it through the table's play unit, and every
+// later own turn is played without a click until it is cancelled.
+TEST_F(RecipientBottomBarTest, TrustOnTheOwnTurnPlaysItAndTheNextTurnsAutomatically) {
+  ASSERT_NE(seated(), nullptr);
+  send(LM_EV_UI_GAMEMSG_DEALCARD);
+  dealOwnHand({BarCard(4), BarCard(9), BarCard(9, 2), BarCard(13)});
+  ownTurn(true);
+  kit->sdk().commands.clear();
+  CCardManager* cards = store()->getCardManager();
+  clickOn(w("Btn_tuoguan_playing"));
+  const auto trust = kit->sdk().commandsOfType(8);
+  ASSERT_EQ(trust.size(), 1u);
+  EXPECT_EQ(trust[0].cmd->stBody.stTrust.bTrust, 1);
+  auto plays = kit->sdk().commandsOfType(4);
+  ASSERT_EQ(plays.size(), 1u) << "the turn played at the click";
+  const int first = plays[0].cmd->stBody.stGive.nCardNum;
+  EXPECT_GT(first, 0) << "a lead is never a pass";
+  EXPECT_EQ(cards->GetHandCards(0)->GetCount(), 4 - first);
+  EXPECT_TRUE(shown("Panel_tuoguan_playing"));
+
+  // Both others pass: the lead comes back and is played with no click.
+  const auto untilPlays = [this](size_t n) {
+    for (int i = 0; i < 300 && kit->sdk().commandsOfType(4).size() < n; ++i) {
+      step();
+      kit->pump();
+    }
+    return kit->sdk().commandsOfType(4).size();
+  };
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+  ASSERT_EQ(untilPlays(2), 2u) << "the next own turn played automatically";
+  plays = kit->sdk().commandsOfType(4);
+  const int second = plays[1].cmd->stBody.stGive.nCardNum;
+  EXPECT_GT(second, 0);
+  EXPECT_EQ(cards->GetHandCards(0)->GetCount(), 4 - first - second);
+
+  // Cancelled: the next own turn waits for the player.
+  clickOn(w("Btn_quxiaotuoguan"));
+  EXPECT_EQ(kit->sdk().commandsOfType(8).size(), 2u);
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
+  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+  EXPECT_EQ(untilPlays(3), 2u) << "no play without trusteeship";
+  EXPECT_EQ(store()->getRoundData()->m_cOnTurnViewChair, 0);
+}
+
 TEST_F(RecipientBottomBarTest, TrustNoticesOfOtherSeatsOrDuringTheResultChangeNothing) {
   ASSERT_NE(seated(), nullptr);
   trustNotice(1, true);
@@ -217,6 +267,38 @@ TEST_F(RecipientBottomBarTest, OwnSeatEventsAndTheWildRevealFollowTheOwnSeat) {
   EXPECT_FALSE(usable("Btn_tuoguan_playing"));
   EXPECT_TRUE(shown("Panel_tuoguan_playing"));
   self->m_cTrust = 0;
+}
+
+// A head-frame change redraws the own information: the new frame around the head and the
+// name as it now is.
+TEST_F(RecipientBottomBarTest, HeadFrameRequestRedrawsTheOwnHeadAndName) {
+  LMHeadFrameData* frames = LMHeadFrameData::getInstance();
+  LMHeadFrameInfo gold;
+  gold.nFrameID = 32000031;
+  gold.sFrameIcon = "image/Icon/HeadFrame/32000031.png";
+  frames->m_vecHeadFrames.push_back(gold);
+  LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
+  const std::string name = self->GetNickname();
+  ASSERT_NE(seated(), nullptr);
+  const auto frameShown = [this]() -> std::string {
+    cocos2d::ui::Widget* head = w("Img_head");
+    cocos2d::CCNode* view = head ? head->getChildByTag(LMPlayerHeaderView::kViewTag) : nullptr;
+    auto* frame =
+        view ? dynamic_cast<cocos2d::ui::ImageView*>(view->getChildByTag(LMPlayerHeaderView::kFrameTag)) : nullptr;
+    return frame && frame->isVisible() ? frame->getTextureFile() : std::string("(none)");
+  };
+  EXPECT_EQ(frameShown(), LMPlayerHeaderView::kDefaultFrame);
+  const std::string before = text("Lab_name");
+  self->m_iHeadFrameItemID = gold.nFrameID;
+  self->SetNickname("Framed");
+  step();
+  EXPECT_EQ(text("Lab_name"), before) << "nothing changes without the request";
+  send(LM_EV_UI_UPDATE_HAED_FRAME_REQ);
+  EXPECT_EQ(frameShown(), gold.sFrameIcon);
+  EXPECT_EQ(text("Lab_name"), "Framed");
+  frames->m_vecHeadFrames.pop_back();
+  self->SetHeadFrameItemID(LMPlayerData::kDefaultHeadFrameItemID);
+  self->SetNickname(name);
 }
 
 TEST_F(RecipientBottomBarTest, BeansShowTheChangeEffectOnlyOnRealChanges) {
@@ -301,6 +383,56 @@ TEST_F(RecipientBottomBarTest, CardCounterButtonBuysShowsTheTipsOrToggles) {
   store()->getRoundData()->m_nCurSOSection = 7;
   windowEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_LOCAL_RECORD_CARD_REPLAY);
   EXPECT_EQ(bar->getRecordCardState(), NDisplay::CRecipientBottomBar::kCounterInUse);
+}
+
+// The counter in use redraws its wild-rank marks itself on every refresh: none at a plain
+// table, the wild rank at a wild table, both ranks at a two-wild table; a rank that changes
+// moves its mark at the next refresh after a play.
+TEST_F(RecipientBottomBarTest, CounterMarksTheWildRanksOfTheTableAtEveryRefresh) {
+  const struct {
+    int playMode;
+    std::vector<int> marked;  // with wild 5 and second wild 9
+    std::vector<int> later;   // after the wild rank became 7
+  } kCases[] = {{0, {}, {}}, {1, {5}, {7}}, {21, {5, 9}, {7, 9}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.playMode);
+    ASSERT_NE(seated(c.playMode), nullptr);
+    counterIsAnItem();
+    store()->getRoundData()->m_nWildNumber = 5;
+    store()->getRoundData()->m_nExWildNumber = 9;
+    dealOwnHand({BarCard(3), BarCard(3, 2), BarCard(12)});
+    send(LM_EV_UI_GAMEMSG_FIRST_GIVE);
+    ST_ITEM used;
+    used.iItemID = static_cast<int32_t>(kCounter);
+    store()->getRoundData()->m_vecInGameUseItemList = {used};
+    windowEvent(LM_EV_TP_UI_EVENT, LM_EV_UI_LOCAL_USE_ITEM);
+    ASSERT_TRUE(counter()->isVisible());
+    const auto marks = [this] {
+      std::vector<int> shown;
+      for (int n = 1; n <= 15; ++n) {
+        cocos2d::ui::Widget* mark =
+            counter()->getOffspringByName(("Img_Wild_" + LMRecordCardUI::numberName(n)).c_str());
+        EXPECT_NE(mark, nullptr) << n;
+        if (mark && mark->isVisible()) shown.push_back(n);
+      }
+      return shown;
+    };
+    const auto count = [this](const char* number) {
+      auto* label = dynamic_cast<cocos2d::ui::LabelAtlas*>(
+          counter()->getOffspringByName((std::string("Atl_Num_") + number).c_str()));
+      return label ? label->getStringValue() : std::string("(none)");
+    };
+    EXPECT_EQ(marks(), c.marked);
+    EXPECT_EQ(count("3"), "2") << "the own two threes are not unseen";
+    EXPECT_EQ(count("Q"), "3");
+    store()->getRoundData()->m_nWildNumber = 7;
+    send(LM_EV_LOCAL_UI_SOGIVERSP);
+    EXPECT_EQ(marks(), c.later);
+    store()->getRoundData()->m_vecInGameUseItemList.clear();
+    LMItemInfoConfig::getInstance()->clear();
+  }
+  store()->getRoundData()->m_nWildNumber = 0;
+  store()->getRoundData()->m_nExWildNumber = 0;
 }
 
 TEST_F(RecipientBottomBarTest, UseItemNoticeIsConsumedEvenWithoutACounter) {

@@ -6,7 +6,9 @@
 #include "Display/InGameMain/ChallengeFinal/ChallengeFinalEliminate.h"
 #include "Display/InGameMain/ChallengeFinal/ChallengeFinalOther.h"
 #include "Display/InGameMain/ChallengeFinal/ChallengeFinalTop.h"
+#include "Display/InGameMain/RecipientResultChallenge.h"
 #include "MatchTableFixture.h"
+#include "Source/Scene/Main/GameSceneSeams.h"
 #include "engine/ui/ImageView.h"
 #include "support/ScopedTimeZone.h"
 
@@ -252,6 +254,73 @@ TEST_F(RecipientChallengeFinalTest, EliminationCloseGoesOnOrLeaves) {
   clickOn(board("Btn_Close"));
   EXPECT_EQ(requests(), (Log{"100006"}));
   EXPECT_TRUE(atLobby());
+}
+
+// The match tables with every panel the game scene gives them: the real challenge result board
+// before the final boards, as the managers order them.
+class ChallengeFinalShippedTest : public RecipientChallengeFinalTest {
+protected:
+  void SetUp() override {
+    RecipientChallengeFinalTest::SetUp();
+    panels = [this](NDisplay::CProvider* provider, GameSceneMode mode) {
+      GameSceneServices::addTablePanels(provider, mode);
+      enroll = nullptr;
+      final = nullptr;
+      tips = nullptr;
+      resultBoard = nullptr;
+      for (NDisplay::IRecipient* recipient : provider->getRecipients()) {
+        if (auto* p = dynamic_cast<NDisplay::CRecipientMatchEnroll*>(recipient)) enroll = p;
+        if (auto* p = dynamic_cast<NDisplay::CRecipientChallengeFinal*>(recipient)) final = p;
+        if (auto* p = dynamic_cast<NDisplay::CRecipientChallengeTips*>(recipient)) tips = p;
+        if (auto* p = dynamic_cast<NDisplay::CRecipientResultChallenge*>(recipient)) resultBoard = p;
+      }
+    };
+  }
+  NDisplay::CRecipientResultChallenge* resultBoard = nullptr;  // the scene's
+};
+
+// The match ends during a game: the final board waits behind the real result board until that
+// closes itself, then shows once; its next button enrols for the next match and the result
+// board, hearing the final's end, clears the table's card panels. Both match modes alike.
+TEST_F(ChallengeFinalShippedTest, FinalShowsWhenTheRealResultBoardClosesAndNextClearsTheCards) {
+  for (int mode : {matchtable::kMatchMode, matchtable::kNoShuffleMatchMode}) {
+    SCOPED_TRACE(mode);
+    atMatchTable(2, mode);
+    ASSERT_NE(resultBoard, nullptr);
+    ASSERT_NE(final, nullptr);
+    injectGameStart();
+    round()->m_nCurSOSection = 7;
+    dealOwnHand({3, 4, 5, 20, 21});
+    injectResult();
+    EXPECT_FALSE(round()->m_bResultClosed);
+    injectMatchEnd(0, 4, "a,40000001,500,Beans");
+    EXPECT_TRUE(round()->m_bFinalPending);
+    steps(2.05f);
+    ASSERT_NE(resultBoard->getResultLayout(), nullptr);
+    EXPECT_TRUE(resultBoard->getResultLayout()->isVisible());
+    EXPECT_EQ(shownBoard(), "none") << "behind the result board";
+    steps(4.9f);
+    EXPECT_EQ(shownBoard(), "none");
+    steps(0.2f);
+    EXPECT_FALSE(resultBoard->getResultLayout()->isVisible()) << "closed by itself";
+    EXPECT_EQ(shownBoard(), "other");
+    EXPECT_FALSE(round()->m_bFinalPending);
+    EXPECT_EQ(handPanel()->getCardChildrenCount(), 5) << "the cards stay under the final board";
+
+    locals.take();
+    clickOn(board("Btn_Next"));
+    EXPECT_EQ(requests(), (Log{"100315", "100317", "100534"}));
+    EXPECT_EQ(shownBoard(), "none");
+    for (const char* name :
+         {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card", "Panel_selfGive_card"}) {
+      auto* cards = dynamic_cast<cocos2d::ui::LMCardPanel*>(control(name));
+      ASSERT_NE(cards, nullptr) << name;
+      EXPECT_EQ(cards->getCardChildrenCount(), 0) << name;
+    }
+    steps(8.0f);
+    EXPECT_EQ(shownBoard(), "none") << "shown once per match end";
+    leaveTheTable();
+  }
 }
 
 }  // namespace

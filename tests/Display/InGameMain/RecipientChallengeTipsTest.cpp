@@ -37,23 +37,28 @@ protected:
   void resultSaved() { toScene(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESULT_SAVED); }
 };
 
-// Waiting for opponents: with eliminated opponents two lines, else the single middle line.
+// Waiting for opponents: with eliminated opponents two lines, else the single middle line; the
+// same at the tables of both match modes.
 TEST_F(RecipientChallengeTipsTest, WaitingForOpponentsTellsOfTheEliminated) {
-  atMatchTable(2);
-  NovaMatch::MatchInfoRecord r = info(0);
-  r.nDieOutPlayerThisTable = 2;
-  injectMatchInfo(r);
-  EXPECT_TRUE(midShown("ImgBg_midTips"));
-  EXPECT_EQ(mid("Label_MidTips_up"), "(您刚刚淘汰了2名对手)");
-  EXPECT_EQ(mid("Label_MidTips_down"), "系统正在为您安排本局对手，请稍候...");
-  EXPECT_FALSE(midShown("Label_MidTips_mid"));
+  for (int mode : {matchtable::kMatchMode, matchtable::kNoShuffleMatchMode}) {
+    SCOPED_TRACE(mode);
+    atMatchTable(2, mode);
+    NovaMatch::MatchInfoRecord r = info(0);
+    r.nDieOutPlayerThisTable = 2;
+    injectMatchInfo(r);
+    EXPECT_TRUE(midShown("ImgBg_midTips"));
+    EXPECT_EQ(mid("Label_MidTips_up"), "(您刚刚淘汰了2名对手)");
+    EXPECT_EQ(mid("Label_MidTips_down"), "系统正在为您安排本局对手，请稍候...");
+    EXPECT_FALSE(midShown("Label_MidTips_mid"));
 
-  r.nDieOutPlayerThisTable = 0;
-  injectMatchInfo(r);
-  EXPECT_EQ(mid("Label_MidTips_mid"), "系统正在为您安排本局对手，请稍候...");
-  EXPECT_TRUE(midShown("Label_MidTips_mid"));
-  EXPECT_FALSE(midShown("Label_MidTips_up"));
-  EXPECT_FALSE(midShown("Label_MidTips_down"));
+    r.nDieOutPlayerThisTable = 0;
+    injectMatchInfo(r);
+    EXPECT_EQ(mid("Label_MidTips_mid"), "系统正在为您安排本局对手，请稍候...");
+    EXPECT_TRUE(midShown("Label_MidTips_mid"));
+    EXPECT_FALSE(midShown("Label_MidTips_up"));
+    EXPECT_FALSE(midShown("Label_MidTips_down"));
+    leaveTheTable();
+  }
 }
 
 // The other statuses' tips, each as written.

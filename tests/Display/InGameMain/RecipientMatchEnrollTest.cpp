@@ -208,27 +208,31 @@ TEST_F(RecipientMatchEnrollTest, TimedMatchCountsDownAndFallsBackToTheReminder) 
   EXPECT_EQ(enroll->getTimeLeft(), -600 + matches->getStartTimeInterval());
 }
 
-// Enrol: the bean check passes → the request (the button greyed); result 4 → the round shop and
-// no request; result 1 → the bean dialog whose OK leaves for the lobby.
+// Enrol at the tables of both match modes: the bean check passes → the request (the button
+// greyed); result 4 → the round shop and no request; result 1 → the bean dialog whose OK leaves
+// for the lobby.
 TEST_F(RecipientMatchEnrollTest, EnrolClickGoesThroughTheBeanCheck) {
-  atMatchTable(2);
-  injectIntro({0, 1, 5, 3, "Cup", {}});
-  cocos2d::ui::Widget* button = control(kEnroll, "Btn_Enroll");
-  const size_t requests = kit->sdk().matchRequests.size();
-  clickOn(button);
-  EXPECT_EQ(locals.take(), (Log{"100315"}));
-  EXPECT_FALSE(button->isTouchEnabled());
-  EXPECT_FALSE(button->isBright());
-  EXPECT_EQ(kit->sdk().matchRequests.size(), requests + 1) << "the enrolment unit asks the match server";
-  // A failed enrolment offers the button again, and it enrols again.
-  injectSignUpAnswer(31);
-  pressDialogButton("Btn_queding_tips");
-  EXPECT_TRUE(button->isTouchEnabled());
-  EXPECT_TRUE(button->isBright());
-  steps(1.0f);  // a later click, not a double click
-  clickOn(button);
-  EXPECT_EQ(locals.take(), (Log{"100315"}));
-  leaveTheTable();
+  for (int mode : {matchtable::kMatchMode, matchtable::kNoShuffleMatchMode}) {
+    SCOPED_TRACE(mode);
+    atMatchTable(2, mode);
+    injectIntro({0, 1, 5, 3, "Cup", {}});
+    cocos2d::ui::Widget* button = control(kEnroll, "Btn_Enroll");
+    const size_t requests = kit->sdk().matchRequests.size();
+    clickOn(button);
+    EXPECT_EQ(locals.take(), (Log{"100315"}));
+    EXPECT_FALSE(button->isTouchEnabled());
+    EXPECT_FALSE(button->isBright());
+    EXPECT_EQ(kit->sdk().matchRequests.size(), requests + 1) << "the enrolment unit asks the match server";
+    // A failed enrolment offers the button again, and it enrols again.
+    injectSignUpAnswer(31);
+    pressDialogButton("Btn_queding_tips");
+    EXPECT_TRUE(button->isTouchEnabled());
+    EXPECT_TRUE(button->isBright());
+    steps(1.0f);  // a later click, not a double click
+    clickOn(button);
+    EXPECT_EQ(locals.take(), (Log{"100315"}));
+    leaveTheTable();
+  }
 
   auto& scene = store()->getOuterGameData()->m_vecSceneData;
   for (LMOneSceneData& s : scene) s.n64BeanStartLow = 10000;

@@ -8,6 +8,7 @@
 #include "ModeBoardFixture.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/reader/ActionManager.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ protected:
 // the levels gained, blur, effects and sound; the reward button closes it and takes the blur.
 TEST_F(RecipientPlayerLevelUpTest, TheExperienceBarOpensThePanelAndTakingTheRewardClosesIt) {
   atModeTable(0);
-  GameSvr::TableMsg msg = result({30, -15, -15});
-  msg.stBody.stResult.aiOldLevel[0] = 3;
-  msg.stBody.stResult.aiOldExperience[0] = 70;
-  msg.stBody.stResult.aiLevel[0] = 5;
-  msg.stBody.stResult.aiExperience[0] = 40;
-  inject(msg);
+  inject(levelled(result({30, -15, -15}), 3, 70, 5, 40));
   toShownBoard();
   EXPECT_EQ(levelUp->getPanel(), nullptr) << "made at the first level-up";
   steps(4.0f);
@@ -195,17 +191,58 @@ TEST_F(RecipientPlayerLevelUpTest, RankedScenesShowTheScoreBonusOfBothLevels) {
   EXPECT_EQ(textOf(onLevelUp("Bmf_To")), "2.75%");
 }
 
-// Leaving the table takes the panel and its blur away with the table.
-TEST_F(RecipientPlayerLevelUpTest, LeavingTheTableRemovesThePanel) {
+// Leaving the table takes the panel away with the table and releases its timelines; the next
+// table makes the panel again, with timelines that play.
+TEST_F(RecipientPlayerLevelUpTest, LeavingTheTableRemovesThePanelAndReleasesItsTimelines) {
+  cocos2d::extension::ActionManager* actions = cocos2d::extension::ActionManager::shareManager();
   atModeTable(0);
   cocos2d::ui::Widget* body = control("Panel_body_4");
   ASSERT_NE(body, nullptr);
   body->retain();  // the table's layout may go with the table
   levelUpFrom(1, 2);
   EXPECT_NE(body->getOffspringByName(NDisplay::CRecipientPlayerLevelUp::kPanelName), nullptr);
+  cocos2d::extension::ActionObject* stars = actions->getActionByName("PlayerUpgrade.json", "Panel_xingxing");
+  ASSERT_NE(stars, nullptr);
+  EXPECT_TRUE(stars->isPlaying());
   leaveTheTable();
   EXPECT_EQ(body->getOffspringByName(NDisplay::CRecipientPlayerLevelUp::kPanelName), nullptr);
+  for (const char* timeline : {"PlayerUpgrade", "Panel_xingxing"})
+    EXPECT_EQ(actions->getActionByName("PlayerUpgrade.json", timeline), nullptr) << timeline;
   body->release();
+
+  atModeTable(0);
+  levelUpFrom(2, 3);
+  ASSERT_NE(levelUp->getPanel(), nullptr);
+  EXPECT_TRUE(levelUp->getPanel()->isVisible());
+  cocos2d::extension::ActionObject* again = actions->getActionByName("PlayerUpgrade.json", "Panel_xingxing");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->isPlaying());
+}
+
+// A table without the panels' body: the level-up makes no panel, plays nothing and blurs
+// nothing; with the body back the next level-up shows the panel.
+TEST_F(RecipientPlayerLevelUpTest, WithoutItsBodyTheLevelUpShowsNothing) {
+  atModeTable(0);
+  cocos2d::ui::Widget* body = control("Panel_body_4");
+  ASSERT_NE(body, nullptr);
+  cocos2d::CCNode* table = body->getParent();
+  ASSERT_NE(table, nullptr);
+  body->retain();
+  body->removeFromParentAndCleanup(false);
+  log.clear();
+  levelUpFrom(1, 2);
+  EXPECT_EQ(levelUp->getPanel(), nullptr);
+  EXPECT_EQ(body->getOffspringByName(NDisplay::CRecipientPlayerLevelUp::kPanelName), nullptr);
+  EXPECT_TRUE(levelUp->getFilterEntries().empty());
+  EXPECT_TRUE(only({"sound"}).empty());
+
+  table->addChild(body);
+  body->release();
+  levelUpFrom(1, 2);
+  ASSERT_NE(levelUp->getPanel(), nullptr);
+  EXPECT_TRUE(levelUp->getPanel()->isVisible());
+  EXPECT_EQ(only({"sound Special/Special_levelup.ogg"}).size(), 1u);
+  clickOn(onLevelUp("Btn_GetReward"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // close on engine time, a new deal, and the final board's end.
 #include <gtest/gtest.h>
 
+#include "Data/Sub/CommonInfoManager.h"
 #include "ModeBoardFixture.h"
 #include "engine/ui/reader/ActionManager.h"
 
@@ -202,6 +203,79 @@ TEST_F(RecipientResultChallengeTest, OneShowPerResultAndTheCloseFiveSecondsAfter
   EXPECT_FALSE(springAction->isPlaying());
   EXPECT_FALSE(board->getResultLayout()->isVisible()) << "the spring's end shows nothing after the close";
   EXPECT_TRUE(only({"bus 100532"}).empty());
+}
+
+// The experience bar of a won match game runs when the seat lines' beans animation ends: a
+// level gained counts up and opens the level-up panel once; a match kind without a lines
+// animation leaves the bar where the old level put it and announces nothing.
+TEST_F(RecipientResultChallengeTest, BeansAnimationsEndRunsTheExperienceBarToTheLevelUp) {
+  atChallengeTable();
+  const struct {
+    int type;
+    bool runs;
+  } kCases[] = {{0, true}, {1, true}, {2, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    store()->getInGameUserData()->m_nMatchResultType = c.type;
+    inject(levelled(matchResult({60, -30, -30}), 3, 70, 4, 40));
+    auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(onBoard("Ldb_Exp"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 70);
+    EXPECT_EQ(textOf(onBoard("Lbl_Lv")), "LV.3");
+    steps(2.05f);
+    ASSERT_TRUE(board->getResultLayout()->isVisible());
+    EXPECT_EQ(bar->getPercent(), 70) << "still waiting for the beans animation";
+    steps(3.0f);
+    EXPECT_EQ(textOf(onBoard("Lbl_Lv")), c.runs ? "LV.4" : "LV.3");
+    EXPECT_EQ(only({"bus 100470"}).size(), c.runs ? 1u : 0u);
+    cocos2d::ui::Layout* panel = levelUp->getPanel();
+    EXPECT_EQ(panel && panel->isVisible(), c.runs);
+    if (c.runs) {
+      EXPECT_EQ(textOf(onLevelUp("Bmf_Lv")), "4");
+      clickOn(onLevelUp("Btn_GetReward"));
+      EXPECT_FALSE(panel->isVisible());
+    } else {
+      EXPECT_EQ(bar->getPercent(), 70);
+    }
+    closeBoard();
+  }
+}
+
+// The board's own buttons: the report button where the configuration lists the scene, asking
+// for the report form and leaving the board up; the close button closes it at once and asks for
+// the start button, and the five-second close then finds nothing to close.
+TEST_F(RecipientResultChallengeTest, CloseAndReportButtonsOfTheBoard) {
+  atChallengeTable();
+  LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won);
+    for (bool listed : {false, true}) {
+      SCOPED_TRACE(listed);
+      common->setResultComplain(listed ? "7," + std::to_string(store()->getInGameUserData()->getSceneID()) : "7");
+      round()->m_nLastRoundEndClicked = 9;
+      const int64_t wonScores[3] = {60, -30, -30};
+      const int64_t lostScores[3] = {-60, 30, 30};
+      inject(won ? matchResult(wonScores) : matchResult(lostScores));
+      steps(2.05f);
+      ASSERT_TRUE(board->getResultLayout()->isVisible());
+      EXPECT_EQ(shownOnBoard("Btn_Inform"), listed);
+      log.clear();
+      if (listed) {
+        clickOn(onBoard("Btn_Inform"));
+        EXPECT_EQ(only({"table 8/100550"}), (Log{"table 8/100550"}));
+        EXPECT_TRUE(board->getResultLayout()->isVisible()) << "the board stays";
+      }
+      steps(0.4f);
+      clickOn(onBoard("Btn_Close"));
+      EXPECT_FALSE(board->getResultLayout()->isVisible());
+      EXPECT_EQ(only({"table 9/100300", "bus 100533"}), (Log{"bus 100533", "table 9/100300 n0"}));
+      EXPECT_EQ(round()->m_nLastRoundEndClicked, 0u);
+      log.clear();
+      steps(5.5f);
+      EXPECT_TRUE(only({"bus 100533", "table 9/100300"}).empty()) << "the close timer finds the board closed";
+    }
+  }
+  common->setResultComplain("");
 }
 
 // A new deal closes the open board; the final board's end clears the table's card panels.

@@ -180,6 +180,16 @@ protected:
     }
     return msg;
   }
+  // The result with the own seat's level and experience before and after the game.
+  static GameSvr::TableMsg levelled(GameSvr::TableMsg msg, int32_t oldLevel, int32_t oldExp, int32_t level,
+                                    int32_t exp) {
+    auto& r = msg.stBody.stResult;
+    r.aiOldLevel[0] = oldLevel;
+    r.aiOldExperience[0] = oldExp;
+    r.aiLevel[0] = level;
+    r.aiExperience[0] = exp;
+    return msg;
+  }
   void inject(const GameSvr::TableMsg& msg) {
     ASSERT_TRUE(kit->injectTableMsg(msg));
     step();
