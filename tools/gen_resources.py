@@ -8,11 +8,11 @@ Writes, under DIR (the program's resource root in the build tree):
   - one layout (the JSON form engine/ui/reader/GUIReader.h reads) per description
     resources/layouts/<path>.layout, at <path> (".json" added when the name has no extension);
   - every picture and sprite-sheet frame the layouts and resources/pictures.desc name: a plain
-    rounded box of the size asked, with a short label;
+    rounded box of the size asked, with a short label unless another widget lies over it;
   - the card sheet ("cards" line of a layout): number, suit, court and joker images for the
     four card sizes, the blank faces and the backs;
   - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
-  - every timeline document of resources/effects.desc: a coloured burst that grows and fades,
+  - every timeline document of resources/effects.desc: a coloured outline that grows and fades,
     with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
   - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
     platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
@@ -485,7 +485,8 @@ class Picture:
         self.cell = None  # an atlas label's character map: the size of one character's cell
 
 
-STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop"}
+STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
+          "frame"}
 
 
 def description_lines(path):
@@ -864,27 +865,37 @@ def skeleton_files(skeleton):
     return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, SKELETON_PAGE))]
 
 
+# The frame of every effect stand-in and the thickness of its outline.
+EFFECT_SIZE = (240, 140)
+EFFECT_EDGE = 3
+
+
 def effect_document(path, seconds, colour, extra=()):
-    """A burst of colour that grows from a fifth of its size and fades out, centred on the
-    document's origin; its first timeline bears the file's name, further named timelines play
-    the same burst."""
+    """An outline of colour that grows from a fifth of its size and fades out, centred on the
+    document's origin: four thin edges around a clear middle, so that a stand-in over a board
+    or a seat leaves the titles, names and numbers beneath it readable. Its first timeline bears
+    the file's name, further named timelines play the same outline."""
     name = os.path.splitext(os.path.basename(path))[0]
     names = [name] + list(extra)
-    tracks = []
+    w, h, edge = EFFECT_SIZE[0], EFFECT_SIZE[1], EFFECT_EDGE
+    grow, fade = [], []
     for sequence in range(len(names)):
-        tracks += [
-            {"sequence": sequence, "property": "scale",
-             "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
-                           {"time": round(seconds * 0.6, 3), "value": [1.0, 1.0]}]},
-            {"sequence": sequence, "property": "opacity",
-             "keyframes": [{"time": 0, "value": 220}, {"time": round(seconds * 0.6, 3), "value": 220},
-                           {"time": seconds, "value": 0}]},
-        ]
-    burst = {
-        "class": "CCLayerColor", "name": "burst", "size": [240, 140], "position": [-120, -70],
-        "color": list(colour), "opacity": 220, "tracks": tracks,
+        grow.append({"sequence": sequence, "property": "scale",
+                     "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
+                                   {"time": round(seconds * 0.6, 3), "value": [1.0, 1.0]}]})
+        fade.append({"sequence": sequence, "property": "opacity",
+                     "keyframes": [{"time": 0, "value": 220}, {"time": round(seconds * 0.6, 3), "value": 220},
+                                   {"time": seconds, "value": 0}]})
+    # (name, x, y, width, height) of each edge, from the outline's lower left corner.
+    edges = [("bottom", 0, 0, w, edge), ("top", 0, h - edge, w, edge),
+             ("left", 0, edge, edge, h - 2 * edge), ("right", w - edge, edge, edge, h - 2 * edge)]
+    outline = {
+        "class": "CCNode", "name": "burst", "tracks": grow,
+        "children": [{"class": "CCLayerColor", "name": n, "size": [ew, eh], "position": [x - w // 2, y - h // 2],
+                      "color": list(colour), "opacity": 220, "tracks": [dict(t) for t in fade]}
+                     for n, x, y, ew, eh in edges],
     }
-    return {"root": {"class": "CCNode", "name": name, "children": [burst]},
+    return {"root": {"class": "CCNode", "name": name, "children": [outline]},
             "sequences": [{"name": n, "id": i, "duration": seconds, "autoPlay": False, "chainedId": -1}
                           for i, n in enumerate(names)]}
 
@@ -978,6 +989,62 @@ def picture_label(widget, slot):
     return base[:12]
 
 
+def widget_box(widget):
+    """The widget's box in its parent's space: (left, bottom, right, top)."""
+    o = widget.options
+    w, h = widget.size()
+    default = 0.0 if widget.cls in LAYOUT_KINDS else 0.5
+    ax, ay = o.get("anchorPointX", default), o.get("anchorPointY", default)
+    x, y = o.get("x", 0), o.get("y", 0)
+    return (x - ax * w, y - ay * h, x + (1 - ax) * w, y + (1 - ay) * h)
+
+
+def lies_over(upper, lower):
+    """Whether the box of a widget drawn later covers part of an earlier one: a shared area, or
+    for a widget without a size (a text sized by its content) its place inside the other."""
+    ul, ub, ur, ut = upper
+    ll, lb, lr, lt = lower
+    if ur - ul <= 0 or ut - ub <= 0:
+        return ll <= ul <= lr and lb <= ub <= lt
+    return min(ur, lr) > max(ul, ll) and min(ut, lt) > max(ub, lb)
+
+
+# Widgets that draw text of their own.
+TEXT_KINDS = {"Label", "LabelAtlas", "LabelBMFont", "TextField"}
+
+
+def draws_itself(widget):
+    """A picture, a text, a coloured background, or a program widget (cards, effects) of its own."""
+    return bool(widget.pictures) or widget.cls in TEXT_KINDS or widget.options.get("colorType", 0) != 0 or \
+        bool(PROGRAM_CLASSES_PATTERN.match(widget.cls))
+
+
+def drawn_boxes(widget, dx=0.0, dy=0.0):
+    """The boxes of what the widget and its offspring draw, in the space the widget is placed in
+    (moved by dx, dy): an empty container draws nothing itself, only its children do."""
+    left, bottom, right, top = widget_box(widget)
+    box = (left + dx, bottom + dy, right + dx, top + dy)
+    if draws_itself(widget):
+        yield box
+    for child in widget.children:
+        yield from drawn_boxes(child, box[0], box[1])
+
+
+def covered_widgets(layout):
+    """The widgets that something drawn later (a sibling by z, then by place in the layout, or a
+    sibling's offspring) covers in part: their pictures lie behind it, and a label of theirs
+    would stand in its way."""
+    covered = set()
+    for parent in layout.widgets():
+        order = sorted(enumerate(parent.children), key=lambda e: (e[1].options.get("ZOrder", 0), e[0]))
+        drawn = [child for _, child in order]
+        for i, lower in enumerate(drawn):
+            box = widget_box(lower)
+            if any(lies_over(upper_box, box) for upper in drawn[i + 1:] for upper_box in drawn_boxes(upper)):
+                covered.add(id(lower))
+    return covered
+
+
 def charmap_of(layout, widget, picture):
     """Makes the picture of an atlas label its character map."""
     o = widget.options
@@ -1003,6 +1070,7 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
             first_sheet = first_sheet or full
         if layout.cards:
             plan.card_sheets.append(safe_relative(layout.path, 1, os.path.join(folder, layout.cards)))
+        covered = covered_widgets(layout)
         for widget in layout.widgets():
             if widget.cls == "LabelBMFont" and not widget.pictures:
                 default = next((f for f in fonts.values() if f.default), None)
@@ -1013,8 +1081,9 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 widget.options["fileNameData"] = {"path": relative, "resourceType": 0}
                 plan.fonts[default.path] = default
             for slot, name, kind in widget.pictures:
-                picture = Picture(name, picture_size(widget), picture_label(widget, slot),
-                                  picture_style(widget, slot), f"{layout.path}:{widget.line}")
+                label = "" if id(widget) in covered else picture_label(widget, slot)
+                picture = Picture(name, picture_size(widget), label, picture_style(widget, slot),
+                                  f"{layout.path}:{widget.line}")
                 if widget.cls == "LabelBMFont":
                     full = safe_relative(layout.path, widget.line, os.path.join(folder, name))
                     if kind != 0 or full not in fonts:
@@ -1125,6 +1194,10 @@ class Painter:
             draw.rectangle((0, 0, w - 1, h - 1), fill=(200, 200, 205, 255))
             draw.ellipse((w * 0.3, h * 0.12, w * 0.7, h * 0.52), fill=(150, 150, 160, 255))
             draw.ellipse((w * 0.15, h * 0.58, w * 0.85, h * 1.2), fill=(150, 150, 160, 255))
+            return image
+        if style == "frame":  # drawn around a head: a rim with a clear middle, no label
+            rim = max(2, min(w, h) // 10)
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, outline=base + (255,), width=rim)
             return image
         if style == "mask":
             draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=(0, 0, 0, 110))

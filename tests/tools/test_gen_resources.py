@@ -150,12 +150,63 @@ class Generation(unittest.TestCase):
         result = run(os.path.join(SOURCE, "resources"), "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def test_an_effect_plays_its_burst_under_every_timeline_it_names(self):
+    def test_an_effect_plays_its_outline_under_every_timeline_it_names(self):
         document = gen_resources.effect_document("fx/clock.ccbi", 2.0, (1, 2, 3), ["clock_again"])
         self.assertEqual([(q["name"], q["id"]) for q in document["sequences"]], [("clock", 0), ("clock_again", 1)])
-        tracks = document["root"]["children"][0]["tracks"]
-        self.assertEqual(sorted({t["sequence"] for t in tracks}), [0, 1])
-        self.assertEqual(len(tracks), 4)
+        outline = document["root"]["children"][0]
+        self.assertEqual([(t["sequence"], t["property"]) for t in outline["tracks"]], [(0, "scale"), (1, "scale")])
+        edges = outline["children"]
+        self.assertEqual(len(edges), 4)
+        for edge in edges:
+            with self.subTest(edge["name"]):
+                self.assertEqual(edge["color"], [1, 2, 3])
+                self.assertEqual([(t["sequence"], t["property"]) for t in edge["tracks"]],
+                                 [(0, "opacity"), (1, "opacity")])
+
+    def test_a_picture_under_a_later_widget_carries_no_label(self):
+        # A seat's strip under its bean count, a head under its frame: the label would stand
+        # over the text or picture in front; a picture nothing covers keeps its label.
+        layout_text = ("layout 400 300\nLayout Panel_seat size 200 100\n"
+                       "  ImageView Img_strip size 160 22 pos 80 -11 picture strip.png\n"
+                       "  ImageView Img_dou size 16 16 pos 20 -11 picture dou.png\n"
+                       "  LabelBMFont Bmf_count pos 80 -11 text \"\"\n"
+                       "  ImageView Img_head size 44 44 pos 28 30 picture head.png\n"
+                       "  ImageView Img_frame size 50 50 pos 28 30 z -1 picture frame.png\n"
+                       "  ImageView Img_apart size 20 20 pos 180 80 picture apart.png\n"
+                       "  ImageView Img_logo size 40 20 pos 180 50 picture logo.png\n"
+                       "  ImageView Img_under size 20 20 pos 120 30 picture under.png\n"
+                       "  Layout Panel_over size 200 100 anchor 0 0\n"
+                       "    Label Lab_late size 30 10 pos 120 30 text \"\"\n")
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "layouts/ui/seat.layout", layout_text)
+            layout = gen_resources.parse_layout(path, "ui/seat.layout", gen_resources.read_option_table(OPTIONS)[0])
+        font = gen_resources.BitmapFont("ui/digits.fnt", 12, (255, 255, 255), None, "0123456789", 1)
+        font.default = True
+        plan = gen_resources.Plan()
+        gen_resources.collect(plan, [layout], [], {}, [], {font.path: font})
+        labels = {p.name: p.label for p in plan.pictures.values()}
+        self.assertEqual(labels["ui/strip.png"], "", "the bean count lies over the strip")
+        self.assertEqual(labels["ui/dou.png"], "dou", "beside the count, not under it")
+        self.assertEqual(labels["ui/frame.png"], "", "drawn first (z -1): the head lies over it")
+        self.assertEqual(labels["ui/head.png"], "head")
+        self.assertEqual(labels["ui/apart.png"], "apart")
+        self.assertEqual(labels["ui/logo.png"], "logo", "an empty container over it draws nothing there")
+        self.assertEqual(labels["ui/under.png"], "", "a later container's text over it counts")
+
+    def test_an_effect_stand_in_leaves_its_middle_clear(self):
+        # A stand-in lies over titles and names: only a thin edge of its frame is coloured.
+        document = gen_resources.effect_document("fx/clock.ccbi", 1.0, (9, 9, 9))
+        w, h = gen_resources.EFFECT_SIZE
+        covered = set()
+        for edge in document["root"]["children"][0]["children"]:
+            (x, y), (ew, eh) = edge["position"], edge["size"]
+            self.assertLessEqual(min(ew, eh), gen_resources.EFFECT_EDGE, edge["name"])
+            covered |= {(cx, cy) for cx in range(x, x + ew) for cy in range(y, y + eh)}
+        frame = {(cx, cy) for cx in range(-w // 2, w - w // 2) for cy in range(-h // 2, h - h // 2)}
+        self.assertTrue(covered <= frame, "the outline stays within the effect's frame")
+        border = {(cx, cy) for cx, cy in frame
+                  if min(cx + w // 2, w - w // 2 - 1 - cx, cy + h // 2, h - h // 2 - 1 - cy) < gen_resources.EFFECT_EDGE}
+        self.assertEqual(covered, border, "the whole border and nothing inside it")
 
     def test_a_small_layout_generates_the_reader_form_and_its_pictures(self):
         import json
@@ -205,6 +256,21 @@ class Generation(unittest.TestCase):
                 listed = f.read().split()
             self.assertIn("ui/panel.json", listed)
             self.assertIn("ui/common.png", listed)
+
+    def test_a_head_frame_is_a_rim_around_a_clear_middle(self):
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            write(source, "pictures.desc", "picture frames/ring.png 100 100 frame\npicture frames/box.png 100 100\n")
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(os.path.join(out, "frames", "ring.png")) as ring:
+                self.assertEqual(ring.getpixel((50, 50))[3], 0, "the head shows through the middle")
+                self.assertEqual(ring.getpixel((50, 2))[3], 255, "the rim is drawn")
+            with Image.open(os.path.join(out, "frames", "box.png")) as box:
+                self.assertEqual(box.getpixel((50, 50))[3], 255, "a plain box is filled")
 
     def test_pictures_behind_other_widgets_carry_no_label(self):
         from PIL import Image

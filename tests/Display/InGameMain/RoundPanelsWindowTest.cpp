@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "RoundPanelsFixture.h"
+#include "Source/Card/CardPanel.h"
+#include "Source/Card/CardWidget.h"
 #include "engine/core/window/SdlWindow.h"
 
 namespace {
@@ -25,6 +27,11 @@ protected:
   // The frame now, kept under the name when shots are asked for; true when the widget's middle
   // is drawn in another colour than the empty cloth.
   bool drawnOverCloth(cocos2d::ui::Widget* widget, const char* shot) {
+    const cocos2d::CCSize size = widget->getSize();
+    return drawnOverCloth(widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)), shot);
+  }
+  // The same for a window point (y up).
+  bool drawnOverCloth(const cocos2d::CCPoint& middle, const char* shot) {
     step(2);
     int width = 0, height = 0;
     const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
@@ -34,8 +41,6 @@ protected:
       EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/" + shot));
     }
     const int cloth = colourAt(frame, width, height, cocos2d::CCPoint(20, 330));
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint middle = widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
     EXPECT_TRUE(middle.x >= 0 && middle.x < width && middle.y >= 0 && middle.y < height) << "in the window";
     return middle.x >= 0 && middle.x < width && middle.y >= 0 && middle.y < height &&
            colourAt(frame, width, height, middle) != cloth;
@@ -55,7 +60,16 @@ TEST_F(RoundPanelsWindowTest, TheDealOfferAndTheCallButtonsAreDrawn) {
   std::copy(codes, codes + 6, share.stBody.stShare.acCards);
   inject(share);
   EXPECT_TRUE(drawnOverCloth(control("Img_Mingpai4", "Btn_mingpai"), "table_deal_offer.png"));
-  EXPECT_TRUE(drawnOverCloth(control("Panel_leftMing_card"), "table_deal_offer.png")) << "the open hand";
+  // The open hand: the middle of its last card (the panel reaches past the cards it holds).
+  auto* open = dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_leftMing_card"));
+  ASSERT_NE(open, nullptr);
+  ASSERT_EQ(open->getCardChildrenCount(), 6);
+  cocos2d::CCNode* last = open->getCardAt(5);
+  ASSERT_NE(last, nullptr);
+  const cocos2d::CCSize face = last->getContentSize();
+  EXPECT_TRUE(drawnOverCloth(last->convertToWorldSpace(cocos2d::CCPoint(face.width / 2, face.height / 2)),
+                             "table_deal_offer.png"))
+      << "the open hand";
 
   steps(2.f);  // the deal ends
   injectOrder(-1, 1, 0);
