@@ -4,6 +4,7 @@
 // tier history.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -53,6 +54,24 @@ struct FightInfo_Competitive {
   int32_t iRoundEndLeftTime = -1;
   int32_t iValue1 = 0;
   int32_t iValue2 = 0;
+};
+
+// A standing in the rank tiers of a season, as the fight service reports it.
+struct FightDuanInfo_Competitive {
+  int32_t iFightSeasonID = 0;
+  int32_t iFightDuanID = 0;
+  int32_t iFightStar = 0;
+  int32_t iFightPoint = 0;
+  int32_t iBestFightDuanID = 0;
+  int32_t iFightPoint2AddStar = 0;
+  int32_t iFightScore2AddStar = 0;
+};
+
+// One change of stars at the end of a fight: why, and the tier and star after it.
+struct FightStarChange_Competitive {
+  int32_t iReason = 0;
+  int32_t iFightDuanID = 0;
+  int32_t iFightStar = 0;
 };
 
 struct DropItem_competitve {
@@ -177,6 +196,13 @@ public:
   void adjustShownFightDuan(int32_t selfId, int32_t selfExtra, int32_t& otherId, int32_t& otherExtra) const {
     inheritFightDuan(selfId, selfExtra, otherId, otherExtra);
   }
+  // The current tier, mirrored into the tier, star and star score the table UI reads.
+  void setCurFightDuan(const FightDuanInfo_Competitive& info) {
+    m_stFightDuanInfo = info;
+    m_iCurFightDuanID = info.iFightDuanID;
+    m_iCurFightStar = info.iFightStar;
+    m_iFightScore2AddStar = info.iFightScore2AddStar;
+  }
   void setFightDuanReward(int32_t key, int32_t value, const std::string& text,
                           const std::vector<FightRewardItem>& rewards);
   const std::vector<FightRewardItem>& getFightDuanRewards(int32_t key) const;
@@ -245,12 +271,15 @@ public:
   std::map<int32_t, int32_t> m_mapValues;
   std::vector<FightDuanEntry> m_vecFightDuan;
   FightDuanEntry m_stDefaultFightDuan;
-  // Written by the competitive behaviour's query and end-of-fight replies.
-  int32_t m_aiFightDetailHead[7] = {};
-  std::vector<std::vector<int32_t>> m_vecFightDetail;
-  bool m_bFightDetailFlag = false;
-  std::vector<FightRewardItem> m_vecFightDetailRewards;
-  int32_t m_aiFightDetailTail[7] = {};
+  // Written by the competitive behaviour from the fight service's replies: the server time at
+  // which the running round ends, the current tier, the tier before the last fight's end, last
+  // season's tier, last season's rewards (four integers each) and the last end's star changes.
+  int64_t m_n64RoundEndTime = 0;
+  FightDuanInfo_Competitive m_stFightDuanInfo;
+  FightDuanInfo_Competitive m_stBeforeEndFightDuanInfo;
+  FightDuanInfo_Competitive m_stLastFightDuanInfo;
+  std::vector<std::array<int32_t, 4>> m_vecFightSeasonReward;
+  std::vector<FightStarChange_Competitive> m_vecFightStarChange;
   std::vector<FightStrategyEntry> m_vecFightStrategy;
   std::map<int32_t, FightDuanRewardEntry> m_mapFightDuanReward;
   std::vector<FightRewardItem> m_vecDefaultReward;

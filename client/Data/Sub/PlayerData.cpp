@@ -71,6 +71,8 @@ void LMPlayerData::Reset(bool keepSeat) {
       m_iCompetitiveValue2 = 0;
       m_iFightDuanID = 0;
       m_iFightDuanExtra = 0;
+      m_iFightSeasonID = 0;
+      m_iFightPoint = 0;
       m_iHeadFrameItemID = kDefaultHeadFrameItemID;
     }
     m_cChair = -1;

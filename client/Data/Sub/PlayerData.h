@@ -121,6 +121,9 @@ public:
   std::string m_strHeadUrl;
   int32_t m_iFightDuanID = -1;
   int32_t m_iFightDuanExtra = -1;
+  // The ranked season and tier points of the own standing, as the fight service reports them.
+  int32_t m_iFightSeasonID = 0;
+  int32_t m_iFightPoint = 0;
 
 private:
   // Number of skill ids that may be read: the stored count bounded by the array.

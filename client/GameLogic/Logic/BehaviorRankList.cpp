@@ -133,6 +133,13 @@ void CBehaviorRankList::SetPageSink(int nRankId, IRankListPageSink* pSink) {
   }
 }
 
+void CBehaviorRankList::ClearLists() {
+  for (int rankId : {kWinRoundRank, kCompetitiveScoreRank, kCompetitiveScoreGlobeRank}) {
+    const auto sink = Sinks().find(rankId);
+    if (sink != Sinks().end() && sink->second != nullptr) sink->second->clearList();
+  }
+}
+
 const MRNewKRLRank::CResponseFetchRankInfo& CBehaviorRankList::PageRecord() { return Record(); }
 
 }  // namespace NLogic

@@ -18,6 +18,8 @@ class IRankListPageSink {
 public:
   virtual void rspData(const void* pRequest, const MRNewKRLRank::CResponseFetchRankInfo* pPage) = 0;
   virtual void onPageReceived() = 0;
+  // The list's data is stale (the player's tier changed): it empties what it holds.
+  virtual void clearList() {}
 
 protected:
   ~IRankListPageSink() = default;
@@ -42,6 +44,8 @@ public:
 
   // The lists register here under their rank kind (not owned; null removes one).
   static void SetPageSink(int nRankId, IRankListPageSink* pSink);
+  // Empties the winning-round, competitive-score and global competitive-score lists.
+  static void ClearLists();
   // The last accepted page, zero-filled until the first one.
   static const MRNewKRLRank::CResponseFetchRankInfo& PageRecord();
 };

@@ -1,11 +1,17 @@
+// Filling the fight requests and reading the fight service's texts: the season rewards and the
+// relive reply.
 #include "GameLogic/Logic/FightReplies.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include <rapidjson/document.h>
 
 #include "GameLogic/Protocol/PfKey.h"
 #include "GameLogic/Protocol/ServiceRequests.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NLogic {
@@ -42,14 +48,45 @@ void FillSessionHead(Req& req, const Protocol::ServiceAccount& account) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Leading blanks skipped, digits read up to the first other character, clamped to the 32-bit
-// range.
-int32_t ReadPart(const std::string& text, size_t from, size_t to) {
+// Leading blanks skipped, then (when signed) one sign, digits read up to the first other
+// character, clamped to the 32-bit range.
+int32_t ReadPart(const std::string& text, size_t from, size_t to, bool withSign) {
   while (from < to && IsBlank(text[from])) ++from;
+  bool negative = false;
+  if (withSign && from < to && (text[from] == '-' || text[from] == '+')) negative = text[from++] == '-';
   int64_t value = 0;
+  const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
   for (; from < to && text[from] >= '0' && text[from] <= '9'; ++from)
-    value = std::min<int64_t>(value * 10 + (text[from] - '0'), INT32_MAX);
-  return static_cast<int32_t>(value);
+    value = std::min<int64_t>(value * 10 + (text[from] - '0'), limit);
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+// Calls take(entry) with the four parts of every entry of exactly four parts.
+template <class Take>
+void ForEachSeasonEntry(const std::string& text, bool withSign, Take take) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    // The commas of the entry: exactly three make four parts.
+    size_t commas[3];
+    int n = 0;
+    bool four = true;
+    for (size_t i = start; i < end; ++i) {
+      if (text[i] != ',') continue;
+      if (n == 3) {
+        four = false;
+        break;
+      }
+      commas[n++] = i;
+    }
+    if (four && n == 3) {
+      take(std::array<int32_t, 4>{
+          ReadPart(text, start, commas[0], withSign), ReadPart(text, commas[0] + 1, commas[1], withSign),
+          ReadPart(text, commas[1] + 1, commas[2], withSign), ReadPart(text, commas[2] + 1, end, withSign)});
+    }
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -100,27 +137,34 @@ bool FillFightHeadFrameRequest(FightSvr::CReqUpdateFightHeadFrame& req, const Pr
 
 std::vector<SeasonReward> ParseSeasonRewards(const std::string& text) {
   std::vector<SeasonReward> rewards;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string::npos) end = text.size();
-    // The commas of the entry: exactly three make four parts.
-    size_t commas[3];
-    int n = 0;
-    bool four = true;
-    for (size_t i = start; i < end; ++i) {
-      if (text[i] != ',') continue;
-      if (n == 3) {
-        four = false;
-        break;
-      }
-      commas[n++] = i;
-    }
-    if (four && n == 3)
-      rewards.push_back({ReadPart(text, commas[0] + 1, commas[1]), ReadPart(text, commas[2] + 1, end)});
-    start = end + 1;
-  }
+  ForEachSeasonEntry(text, false, [&](const std::array<int32_t, 4>& entry) {
+    rewards.push_back({entry[1], entry[3]});
+  });
   return rewards;
+}
+
+std::vector<std::array<int32_t, 4>> ParseSeasonRewardEntries(const std::string& text) {
+  std::vector<std::array<int32_t, 4>> entries;
+  ForEachSeasonEntry(text, true, [&](const std::array<int32_t, 4>& entry) { entries.push_back(entry); });
+  return entries;
+}
+
+ReliveReply ParseReliveReply(int transportCode, const std::string& text) {
+  ReliveReply reply;
+  reply.code = transportCode;
+  rapidjson::Document doc;
+  if (!NOVA::ParseJsonObject(text.data(), text.size(), &doc)) return reply;
+  NOVA::JsonInt(doc, "ret", &reply.code);
+  reply.hasLeftDiamond = NOVA::JsonInt(doc, "left_diamond", &reply.leftDiamond);
+  NOVA::JsonInt(doc, "cur_heart_count", &reply.curHeart);
+  NOVA::JsonInt(doc, "plus_fight_score", &reply.plusFightScore);
+  NOVA::JsonInt(doc, "plus_heart_count", &reply.plusHeart);
+  NOVA::JsonInt(doc, "relive_count", &reply.reliveCount);
+  NOVA::JsonInt(doc, "max_relive_count", &reply.maxReliveCount);
+  NOVA::JsonInt(doc, "total_relive_cnt", &reply.totalReliveCount);
+  NOVA::JsonInt(doc, "cost_diamond_count", &reply.costDiamond);
+  NOVA::JsonInt(doc, "cur_fight_score", &reply.curFightScore);
+  return reply;
 }
 
 }  // namespace NLogic

@@ -1,8 +1,9 @@
 // What the competitive and item behaviours make of the fight service's messages: the account
-// fields of the five fight requests, and the last season's rewards read from the fight-detail
-// reply's reward text.
+// fields of the five fight requests, the last season's rewards read from the fight-detail
+// reply's reward text, and the relive's web reply.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,5 +52,27 @@ struct SeasonReward {
 // and reads digits up to the first other character (none: 0; beyond the 32-bit range: its
 // largest value). Of an entry the second integer is the item, the fourth its number.
 std::vector<SeasonReward> ParseSeasonRewards(const std::string& text);
+// The same entries whole, as the fight-detail reply's season rewards are kept: the four
+// integers of each entry of exactly four parts, in order, each read as a decimal with an
+// optional sign (none: 0; beyond the 32-bit range: its nearest value).
+std::vector<std::array<int32_t, 4>> ParseSeasonRewardEntries(const std::string& text);
+
+// The ranked relive's web reply. The code starts as the transport's code and takes "ret" when
+// the text is a JSON object whose "ret" is an integer; each value is its integer member, 0 when
+// missing or not an integer (also for a text that is no JSON object).
+struct ReliveReply {
+  int32_t code = 0;
+  bool hasLeftDiamond = false;
+  int32_t leftDiamond = 0;
+  int32_t curHeart = 0;
+  int32_t plusFightScore = 0;
+  int32_t plusHeart = 0;
+  int32_t reliveCount = 0;
+  int32_t maxReliveCount = 0;
+  int32_t totalReliveCount = 0;
+  int32_t costDiamond = 0;
+  int32_t curFightScore = 0;
+};
+ReliveReply ParseReliveReply(int transportCode, const std::string& text);
 
 }  // namespace NLogic

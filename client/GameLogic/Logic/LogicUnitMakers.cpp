@@ -13,6 +13,7 @@
 #include "GameLogic/Logic/BehaviorPurchase.h"
 #include "GameLogic/Logic/BehaviorReadyToBuy.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
+#include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
@@ -113,6 +114,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorFuka::kUnitName) return new CBehaviorFuka();
   if (unitName == CBehaviorPurchase::kUnitName) return new CBehaviorPurchase();
   if (unitName == CBehaviorReadyToBuy::kUnitName) return new CBehaviorReadyToBuy();
+  if (unitName == CBehaviorCompetitive::kUnitName) return new CBehaviorCompetitive();
   return nullptr;
 }
 

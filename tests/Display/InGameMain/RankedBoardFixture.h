@@ -138,13 +138,14 @@ protected:
   static LMCompetitiveData* competitive() { return store()->getCompetitiveData(); }
   static FightInfo_Competitive& fight() { return competitive()->m_stFightInfor; }
 
-  // At the ranked table, the recorders in place.
+  // At the ranked table, the recorders in place (the table's own ranked unit kept when
+  // realRankedUnit is set).
   void atRankedTable() {
     for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(resultboard::kResultAvatar);
     ASSERT_NE(sitDown(5), nullptr);
     ASSERT_NE(ranked, nullptr);
     m_pTableUnits->addUnit(new RankedUnits(&requests), NLogic::IClientStatistic::kUnitName);
-    m_pTableUnits->addUnit(new RankedUnits(&requests), NLogic::ICompetitiveRequests::kUnitName);
+    if (!realRankedUnit) m_pTableUnits->addUnit(new RankedUnits(&requests), NLogic::ICompetitiveRequests::kUnitName);
     keys = new TestKeys();
     m_pTableUnits->addUnit(keys, NLogic::IClientTestKeys::kUnitName);
     round()->m_nCurSOSection = 7;
@@ -234,6 +235,7 @@ protected:
   NDisplay::CRecipientResultCompetitive* ranked = nullptr;  // owned by the scene
   NDisplay::CRecipientCompetitiveNewbie* guide = nullptr;
   TestKeys* keys = nullptr;
+  bool realRankedUnit = false;
   Log requests;
   MaskStandIn mask;
   int streak = 1;

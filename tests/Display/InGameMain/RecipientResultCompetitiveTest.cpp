@@ -390,6 +390,32 @@ TEST_F(RecipientResultCompetitiveTest, ASuccessfulReliveRestoresTheHeart) {
   EXPECT_EQ(dialog(), nullptr);
 }
 
+TEST_F(RecipientResultCompetitiveTest, TheRankedUnitBringsTheReliveAnswerToTheBoard) {
+  realRankedUnit = true;
+  atRankedTable();
+  fight().iCurHeart = 1;
+  fight().iTotalReliveCnt = 0;
+  seat(0)->m_n64Diamond = 30;
+  rankedResult(false, 0);
+  toShownBoard();
+  clickOn(onBoard("Pnl_Layout"));
+  clickOn(onBoard("Btn_Relive"));
+  EXPECT_EQ(takeRequests(), Log{"stat 29000 29028"}) << "the relive went to the table's ranked unit";
+  // The relive service's answer as the web request's reply reaches the table's units.
+  kit->injectCgiReply(32769, 1, 200,
+                      R"({"ret":0,"left_diamond":30,"cur_heart_count":1,"plus_heart_count":1,"relive_count":1,)"
+                      R"("max_relive_count":2,"total_relive_cnt":1,"cur_fight_score":1000})");
+  step();
+  EXPECT_EQ(fight().iCurHeart, 1);
+  EXPECT_EQ(fight().iReliveCount, 1);
+  EXPECT_EQ(fight().iTotalReliveCnt, 1);
+  EXPECT_FALSE(shownOnBoard("Btn_Relive"));
+  waitFor(1.0f);
+  EXPECT_TRUE(visibleIn("Panel_Heart", "Img_daxin01"));
+  EXPECT_TRUE(visibleIn("Pnl_Buttons", "Pnl_NextGame"));
+  EXPECT_EQ(dialog(), nullptr);
+}
+
 TEST_F(RecipientResultCompetitiveTest, OneShowingPerResultAndCloseReleasesBarAndNumber) {
   atRankedTable();
   rankedResult(true, 240);

@@ -3,6 +3,7 @@
 // clone every element, torn records; the request fillers and the season reward text.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -426,6 +427,24 @@ TEST(FightRequests, SeasonRewardTexts) {
     std::vector<std::pair<int32_t, int32_t>> pairs;
     for (const NLogic::SeasonReward& r : got) pairs.emplace_back(r.itemId, r.count);
     EXPECT_EQ(pairs, c.rewards) << '"' << c.text << '"';
+  }
+}
+
+TEST(FightRequests, SeasonRewardEntriesKeepAllFourSignedNumbers) {
+  using Entries = std::vector<std::array<int32_t, 4>>;
+  struct Case {
+    const char* text;
+    Entries entries;
+  };
+  const Case kCases[] = {
+      {"1,2,3,4;5,6", {{1, 2, 3, 4}}},
+      {"", {}},
+      {" -7,+8, 9x,\t10;1,2,3,4,5", {{-7, 8, 9, 10}}},
+      {"-99999999999,99999999999,-,+", {{INT32_MIN, INT32_MAX, 0, 0}}},
+      {"1,2,3,4;;0,0,0,-0;", {{1, 2, 3, 4}, {0, 0, 0, 0}}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(NLogic::ParseSeasonRewardEntries(c.text), c.entries) << '"' << c.text << '"';
   }
 }
 
