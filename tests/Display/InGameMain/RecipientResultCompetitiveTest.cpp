@@ -1,7 +1,10 @@
 // The ranked result board at the ranked table: filled from the points, drops and result
 // messages, its win and lose sequences driven by the layouts' timelines and the guide's
 // answers, the skip, the end buttons, the streak item and the relive with its dialogs.
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "RankedBoardFixture.h"
+#include "support/KelpTableWriter.h"
 
 namespace {
 
@@ -414,6 +417,66 @@ TEST_F(RecipientResultCompetitiveTest, TheRankedUnitBringsTheReliveAnswerToTheBo
   EXPECT_TRUE(visibleIn("Panel_Heart", "Img_daxin01"));
   EXPECT_TRUE(visibleIn("Pnl_Buttons", "Pnl_NextGame"));
   EXPECT_EQ(dialog(), nullptr);
+}
+
+// The show-cards multiple of the next round is the first multiple of the player's kind-5003
+// skill in the skill table, 5 without such a skill.
+TEST_F(RecipientResultCompetitiveTest, TheShowCardsMultipleComesFromTheSkillTable) {
+  lmtest::KelpTableWriter skills(64, 2);
+  skills.addRecord(lmtest::RecordBytes().i32(0).i32(50030002).i32(4).chars("", 28).i32(3).i32(3).i32(2).i32(4));
+  skills.addRecord(lmtest::RecordBytes().i32(0).i32(50030003).i32(4).chars("", 28).i32(1).i32(4).i32(0).i32(0));
+  m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+  LMConfigMgr configs(100);
+  atRankedTable();
+  const struct {
+    int32_t skill;
+    const char* shown;
+  } kSkills[] = {{50030002, "x3"}, {50030003, "x4"}, {0, "x5"}};
+  for (const auto& k : kSkills) {
+    SCOPED_TRACE(k.skill);
+    seat(0)->m_aiSkillID[0] = k.skill;
+    seat(0)->m_iAvatarSkillNum = k.skill != 0 ? 1 : 0;
+    rankedResult(true, 120);
+    EXPECT_EQ(textIn("Pnl_Buttons", "CLab_MingMulti"), k.shown);
+    board->afterClose();
+  }
+  seat(0)->m_aiSkillID[0] = 0;
+  seat(0)->m_iAvatarSkillNum = 0;
+}
+
+// Leaving the table while the streak item's loading and the curtain's delay run cancels both:
+// nothing of the board moves while another scene is in front.
+TEST_F(RecipientResultCompetitiveTest, LeavingTheTableCancelsTheBoardsTimers) {
+  using NDisplay::CRecipientResultCompetitive;
+  atRankedTable();
+  holdStreakItems(2);
+  competitive()->m_mapWinningScore = {{1, 500}, {2, 1000}, {3, 1500}};
+  lastStreak = 2;
+  streak = 0;
+  rankedResult(false, 0);
+  toShownBoard();
+  waitFor(2.0f);
+  ASSERT_TRUE(shownOnBoard("Panel_lianshengfu"));
+  clickOn(onBoard("Btn_Use"));
+  ASSERT_TRUE(LoadingSprite::getInstance()->isShowing());
+  cocos2d::CCScheduler* timers = director()->getScheduler();
+  EXPECT_TRUE(timers->isScheduled(schedule_selector(CRecipientResultCompetitive::onLoadingTimeout), ranked));
+  fight().iCurContinueWin = 3;
+  CEventManager::GetInstancePtr()->SendEvent(100405, nullptr);
+  step();
+  EXPECT_TRUE(timers->isScheduled(schedule_selector(CRecipientResultCompetitive::onStreakCurtainTimer), ranked));
+  EXPECT_TRUE(shownOnBoard("Pnl_CurtainLose"));
+
+  // Another scene in front: the table exits but stays alive behind it.
+  director()->pushScene(cocos2d::CCScene::create());
+  steps(0.1f);
+  EXPECT_FALSE(timers->isScheduled(schedule_selector(CRecipientResultCompetitive::onLoadingTimeout), ranked));
+  EXPECT_FALSE(timers->isScheduled(schedule_selector(CRecipientResultCompetitive::onStreakCurtainTimer), ranked));
+  EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
+  waitFor(1.0f);
+  EXPECT_FALSE(timers->isScheduled(schedule_selector(CRecipientResultCompetitive::onStreakCurtainTimer), ranked));
+  director()->popScene();
+  step();
 }
 
 TEST_F(RecipientResultCompetitiveTest, OneShowingPerResultAndCloseReleasesBarAndNumber) {
