@@ -22,6 +22,8 @@
 #include "GameLogic/Logic/BehaviorPurchase.h"
 #include "GameLogic/Logic/BehaviorReadyToBuy.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
+#include "GameLogic/NOVA/LogicUnits.h"
+#include "GameLogic/NOVA/NovaEventSeams.h"
 #include "framework/DateTime.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
@@ -186,6 +188,26 @@ TEST_F(ItemsDataTest, WelfareCardsAreExactlyTheBatchesGivenOrTheProvisionalCount
   EXPECT_EQ(cards.getFukaTotalCount(), 11);
   EXPECT_EQ(cards.updateFukaItems({}), 0);
   EXPECT_TRUE(Bag()->getFukaItems().empty());
+}
+
+// The player-information unit, noting the queries it is asked for.
+class QueryNoter : public LMFramework::CBehavior, public NLogic::IPlayerInfoEvents {
+public:
+  void QueryInfoBitFlag(int64_t flag) override { queries.push_back(flag); }
+  void OnFetchSelfInfo(int, const std::string&, int, const std::string&) override {}
+  std::vector<int64_t> queries;
+};
+
+TEST_F(ItemsDataTest, TheProvisionalCountAsksThePlayerInformationForTheRealBatches) {
+  Configure(kFuka, 40);
+  CBehaviorFuka cards;
+  cards.setFukaCount(3);  // no player information: only the provisional batch
+  novatest::ScopedUnitComponent component;
+  QueryNoter info;
+  component.add(NLogic::IPlayerInfoEvents::kUnitName, &info);
+  cards.setFukaCount(7);
+  EXPECT_EQ(info.queries, (std::vector<int64_t>{256}));
+  EXPECT_EQ(cards.getFukaTotalCount(), 7);
 }
 
 TEST_F(ItemsDataTest, WithoutTheWelfareCardConfiguredNoBatchIsKept) {
