@@ -59,7 +59,7 @@ void ResetGoodsStore() {
 }
 
 // Cells joined by tabs, one row.
-std::string Row(const std::vector<std::string>& cells) {
+std::string TableLine(const std::vector<std::string>& cells) {
   std::string line;
   for (const std::string& cell : cells) line += (line.empty() ? "" : "\t") + cell;
   return line + "\n";
@@ -68,12 +68,12 @@ std::string Row(const std::vector<std::string>& cells) {
 // An item row of the 22 columns, with id, category and the texts of its pictures.
 std::string ItemRow(const std::string& id, int type, const std::string& icon = "icon.png",
                     const std::string& useGet = "7", const std::string& extraPic = "0") {
-  return Row({id,       icon, "Name" + id, std::to_string(type),
-              "1",      "2",  "3",         useGet,
-              "9",      "10", "desc",      "12",
-              "13",     "14", "1",         "5",
-              "16",     "ge", "2",         "lm://bag",
-              extraPic, "0"});
+  return TableLine({id,       icon, "Name" + id, std::to_string(type),
+                    "1",      "2",  "3",         useGet,
+                    "9",      "10", "desc",      "12",
+                    "13",     "14", "1",         "5",
+                    "16",     "ge", "2",         "lm://bag",
+                    extraPic, "0"});
 }
 
 class GoodsConfigTest : public ::testing::Test {
@@ -175,13 +175,13 @@ TEST_F(GoodsConfigTest, ItemRowsFillEveryColumnAndShortRowsKeepTheDefaults) {
   std::vector<std::string> full = {"10001", "bean.png",  "Beans",     "33",   "4", "500", "6", "77useget", "99",
                                    "12",    "Some^text", "3600",      "-2",   "5", "1",   "4", "1",        "pcs",
                                    "3",     "lm://shop", "extra.png", "more", "x", "y",   "z"};
-  std::string table = "# id icon name ...\n" + Row(full);
-  table += Row({"abc", "i.png", "Bad", "1", "2"});
+  std::string table = "# id icon name ...\n" + TableLine(full);
+  table += TableLine({"abc", "i.png", "Bad", "1", "2"});
   // A row ending at its command with a Windows line end.
-  table += Row({"10004", "i.png", "Mail", "1", "0", "0", "0", "0", "0", "0",
-                "0",     "0",     "0",    "0", "0", "0", "0", "0", "0", "lm://mail\r"});
-  table += Row({"10003", "i.png", "Zeros", "1", "0", "0", "0", "0", "0", "0", "00",
-                "0",     "0",     "0",     "0", "0", "0", "0", "0", "0", "0", "0"});
+  table += TableLine({"10004", "i.png", "Mail", "1", "0", "0", "0", "0", "0", "0",
+                      "0",     "0",     "0",    "0", "0", "0", "0", "0", "0", "lm://mail\r"});
+  table += TableLine({"10003", "i.png", "Zeros", "1", "0", "0", "0", "0", "0", "0", "00",
+                      "0",     "0",     "0",     "0", "0", "0", "0", "0", "0", "0", "0"});
   dir.write("Config/Items", table);
   unit.parseItemInfo(0);
 
@@ -290,7 +290,7 @@ std::string OfferRow(int id, const std::string& flags, const std::string& login,
       std::to_string(id), "1",  "30",  "2001", "Coupons", "1", "3001", "Phone", "phone.png", flags, "100",
       "4294967295",       "-1", "200", "25",   "-3",      "1", "8",    "skip",  login};
   row.resize(cells, "0");
-  return Row(row);
+  return TableLine(row);
 }
 
 TEST_F(GoodsConfigTest, ExchangeOffersAreTakenByFlagAndLoginKind) {
@@ -349,17 +349,17 @@ TEST_F(GoodsConfigTest, ExchangeOffersAreTakenByFlagAndLoginKind) {
 
 std::string GoodsRow(const std::string& seq, const std::string& types, const std::string& discount,
                      const std::string& showOrigin, const std::string& start) {
-  return Row({seq,      "20001",    "Bean^pack", "5000",   "500",
-              types,    "6.5",      "1",         discount, "pack",
-              "3",      "Hot",      "a;b;;c",    "7",      "1",
-              "10",     "1",        "pcs",       start,    "2024.12.31/23:59:59",
-              "4.5",    showOrigin, "88",        "1",      "lm://pay?id=1",
-              "ignored"});
+  return TableLine({seq,      "20001",    "Bean^pack", "5000",   "500",
+                    types,    "6.5",      "1",         discount, "pack",
+                    "3",      "Hot",      "a;b;;c",    "7",      "1",
+                    "10",     "1",        "pcs",       start,    "2024.12.31/23:59:59",
+                    "4.5",    showOrigin, "88",        "1",      "lm://pay?id=1",
+                    "ignored"});
 }
 
 TEST_F(GoodsConfigTest, ShopGoodsAreCopiedIntoEveryKeptShopTypeAndTypeZero) {
   dir.write("Config/Shop", GoodsRow("11", "3,0,15,3", "85", "0", "2024.1.5/10:30:0") +
-                               GoodsRow("12", "0", "8.5", "1", "2024.1") + Row({"13", "20003", "Short"}));
+                               GoodsRow("12", "0", "8.5", "1", "2024.1") + TableLine({"13", "20003", "Short"}));
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
   EXPECT_EQ(itemUnit.asked, 0) << "program start asks no purchase limits";
 
