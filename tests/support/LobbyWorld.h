@@ -38,6 +38,7 @@
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "Data/Sub/CommonInfoManager.h"
 #include "framework/Logic/NovaMsgHandler.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/LMEventHandler.h"
@@ -201,6 +202,10 @@ protected:
     user.bHttps = 1;
     // The TLS gateway of https-compatible web requests is the web peer too.
     NOVA::CCgiTransaction::GetInstance()->SetGatePrefix(web.Base() + kGatePath);
+    // The world's configuration opens the web road ("IsOpenCsProtocol" 1): CGIs reach the web
+    // peer over HTTPS, not the directory's CS bridge (whose own tests set the switch back).
+    savedCloseCs = LMCommonInfoManager::getInstance()->m_bCloseCsProtocol;
+    LMCommonInfoManager::getInstance()->setOpenCsProtocol(1);
     Data()->m_svrConfig.strGameGatewayHost = "gw";
     Data()->m_svrConfig.wGameGatewayPort = 8000;
     LMFramework::IGameServiceFacade* handOver = facade.get();
@@ -223,6 +228,7 @@ protected:
     NovaGameService::SetLoginObjectMaker(nullptr);
     NovaMsgManager::GetInstance()->clearHandlers();
     NOVA::CCgiTransaction::GetInstance()->SetGatePrefix(NOVA::CCgiTransaction::kDefaultGatePrefix);
+    LMCommonInfoManager::getInstance()->m_bCloseCsProtocol = savedCloseCs;
     web.Stop();
   }
 
@@ -339,6 +345,7 @@ protected:
   peers::CHttpPeer web{&login.Certificates()};
   std::unique_ptr<NotingFacade> facade;
   NLogic::CGameLogicComponent* logic = nullptr;
+  bool savedCloseCs = true;  // the common-information road switch before this world
 };
 
 }  // namespace lobbytest
