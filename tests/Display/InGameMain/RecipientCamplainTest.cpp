@@ -28,6 +28,8 @@ protected:
   void SetUp() override {
     SeatPanelsFixture::SetUp();
     LMCommonInfoManager::getInstance()->m_vecReportReason = {"cheating", "abuse", "stalling"};
+    // The configuration opens the web road: the report goes out as a web request.
+    LMCommonInfoManager::getInstance()->setOpenCsProtocol(1);
     auto& strings = store()->getOuterGameData()->m_mapStringInfo;
     strings[273] = "report sent";
     strings[274] = "report failed";
@@ -40,6 +42,7 @@ protected:
   }
   void TearDown() override {
     LMCommonInfoManager::getInstance()->m_vecReportReason.clear();
+    LMCommonInfoManager::getInstance()->setOpenCsProtocol(0);
     SeatPanelsFixture::TearDown();
   }
 

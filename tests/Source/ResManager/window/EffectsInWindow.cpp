@@ -15,9 +15,19 @@ namespace {
 
 using enginetest::Rgba;
 
-class EffectsInWindowTest : public enginetest::WindowFixture {};
-
-bool dark(const Rgba& c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+class EffectsInWindowTest : public enginetest::WindowFixture {
+protected:
+  // Whether (x, y) lies within drawn frames: something is drawn on its row and on its column.
+  // An effect's stand-in is an outline around a clear middle, so the pixel at the point itself
+  // shows nothing.
+  bool framed(int x, int y) {
+    bool onRow = false, onColumn = false;
+    for (int px = 0; px < kWidth && !onRow; ++px) onRow = !dark(pixelAt(px, y));
+    for (int py = 0; py < kHeight && !onColumn; ++py) onColumn = !dark(pixelAt(x, py));
+    return onRow && onColumn;
+  }
+  static bool dark(const Rgba& c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+};
 
 TEST_F(EffectsInWindowTest, ShownCardsAndAStraightDrawOverTheirSeats) {
   cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
@@ -43,17 +53,18 @@ TEST_F(EffectsInWindowTest, ShownCardsAndAStraightDrawOverTheirSeats) {
   LMAnimationManager* manager = new LMAnimationManager();
   manager->setRootWidget(root);
   drawFrame();
-  EXPECT_TRUE(dark(pixelAt(150, 60)));
+  EXPECT_FALSE(framed(150, 60));
   manager->playCardTypeAnimation("CCBMingPai", 0, new LMAnimationCCBCardTypeInfo(0));
   manager->playCardTypeAnimation("CCBCardTypeShunzi", 0, new LMAnimationCCBCardTypeInfo(1));
   // Half way through: the bursts have grown over their panels.
   for (int i = 0; i < 25; ++i) drawFrame();
   keepShot("effects_mid_play");
-  EXPECT_FALSE(dark(pixelAt(150, 60))) << "shown cards over the player's played cards";
-  EXPECT_FALSE(dark(pixelAt(210, 180))) << "the straight left of the right seat's middle";
+  EXPECT_TRUE(framed(150, 60)) << "shown cards over the player's played cards";
+  EXPECT_TRUE(framed(210, 180)) << "the straight left of the right seat's middle";
   EXPECT_TRUE(dark(pixelAt(10, 10))) << "nothing elsewhere";
   for (int i = 0; i < 40; ++i) drawFrame();
-  EXPECT_TRUE(dark(pixelAt(150, 60))) << "gone when they end";
+  EXPECT_FALSE(framed(150, 60)) << "gone when they end";
+  EXPECT_FALSE(framed(210, 180));
   manager->stopAll();
   manager->release();
 }
