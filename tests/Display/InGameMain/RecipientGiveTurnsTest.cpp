@@ -545,6 +545,7 @@ TEST_F(RecipientGiveTurnsTest, ReEnteringTheOwnTurnRestartsTheClockFromWhatIsLef
     dealOwnHand({TurnCard(3), TurnCard(4), TurnCard(5, 2)});
     ownTurn(false);
     round()->m_cLastGiveViewChair = 2;
+    store()->m_cCurGiveChair = 2;  // the play on the table is the left seat's (not left over from another test)
     round()->SetViewChairOfLord(2);
     const std::vector<uint8_t> last =
         c.canBeat ? std::vector<uint8_t>{TurnCard(3, 3)} : std::vector<uint8_t>{TurnCard(2), TurnCard(2, 2)};
