@@ -167,6 +167,8 @@ public:
   int32_t nNewBieValidDays = kDefaultNewBieValidDays;
   bool bFuliMissionPCShow = true;
   std::string pcGoToWelfare;
+  // The welfare centre's go-to command of the mission panel (a copy).
+  std::string getPCGoto() const { return pcGoToWelfare; }
 
 private:
   // The marks of that mission; null when it has none yet.

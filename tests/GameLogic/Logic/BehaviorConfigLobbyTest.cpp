@@ -773,6 +773,7 @@ id=503
   EXPECT_EQ(m.nNewBieValidDays, 14);
   EXPECT_FALSE(m.bFuliMissionPCShow) << "only 1 shows it";
   EXPECT_EQ(m.pcGoToWelfare, "welfare://open");
+  EXPECT_EQ(m.getPCGoto(), "welfare://open");
   std::vector<int32_t> ids;
   for (const auto& entry : m.m_stMissionSysInfo.mapMissionSysInfo) ids.push_back(entry.first);
   EXPECT_EQ(ids, (std::vector<int32_t>{0, 501, 502})) << "section 3 is spelt otherwise and reads as defaults";

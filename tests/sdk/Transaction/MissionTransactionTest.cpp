@@ -5,14 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/DeviceInfoAdapter.h"
-#include "sdk/LMDeviceInfo.h"
 #include "sdk/Transaction/DirectoryLinkFixture.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/Msg.h"
 #include "sdk/Transaction/OtherTransaction/MissionLoginTransaction.h"
 #include "sdk/Transaction/OtherTransaction/MissionLogoutTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
+#include "support/DeviceVersion.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -25,44 +24,16 @@ constexpr char kMissionSessionKey[] = "missionsession01";
 constexpr uint32_t kUin = 0x0A0B0C0D;
 constexpr uint32_t kMissionClientType = 32;
 
-// A device whose client version the test names.
-class VersionAdapter : public NOVA::IDeviceInfoAdapter {
-public:
-  explicit VersionAdapter(std::string version) : m_version(std::move(version)) {}
-  int GetPlatform() override { return NOVA::LM_PLATFORM_WINDOWS; }
-  std::string GetAppVersion() override { return m_version; }
-  std::string GetSystemVersion() override { return std::string(); }
-  std::string GetDeviceModel() override { return std::string(); }
-  bool QueryCapability(int) override { return false; }
-  int GetIntProperty1() override { return 0; }
-  int GetIntProperty2() override { return 0; }
-  float GetFloatProperty() override { return 0.0f; }
-  std::string GetMacAddress() override { return std::string(); }
-  std::string GetCpuName() override { return std::string(); }
-  int GetIntProperty3() override { return 0; }
-  std::string GetDeviceId() override { return std::string(); }
-  int GetClientType() override { return 32; }
-  void InstallPackage(const std::string&, const std::string&, const std::string&) override {}
-
-private:
-  std::string m_version;
-};
-
-class DeviceWithVersion : public NOVA::LMDeviceInfo {
-public:
-  explicit DeviceWithVersion(const std::string& version)
-      : NOVA::LMDeviceInfo(std::make_unique<VersionAdapter>(version)) {}
-};
-
 class MissionTransactionTest : public dirtest::DirectoryLinkFixture {
 protected:
   MissionTransactionTest() : DirectoryLinkFixture(kMissionSessionKey) {
-    NOVA::LMDeviceInfo::ReplaceInstance(new DeviceWithVersion("2.5.13"));
     Data()->m_loginResult.dwUin = kUin;
     Data()->m_userInfo.dwClientType = kMissionClientType;
   }
   NOVA::CMissionLoginTransaction* Login() { return NOVA::CMissionLoginTransaction::GetInstance(); }
   NOVA::CMissionLogoutTransaction* Logout() { return NOVA::CMissionLogoutTransaction::GetInstance(); }
+
+  lmtest::ScopedDeviceVersion device{"2.5.13"};  // the client version the requests carry
 };
 
 TEST_F(MissionTransactionTest, BothAreRefusedBeforeTheDirectoryLogin) {
