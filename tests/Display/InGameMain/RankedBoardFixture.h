@@ -231,6 +231,18 @@ protected:
     ItemInfoManager::getInstance()->deltItemInfoByID(kStreakItem, ItemInfoManager::kAnySeq);
     ItemInfoManager::getInstance()->addItemCount(kStreakItem, count);
   }
+  // A lost ranked game that breaks a two-win streak while two streak items are held: the lose
+  // board shown and its curtain's delay run (the streak curtain is then up).
+  void loseWithStreakAtStake() {
+    atRankedTable();
+    holdStreakItems(2);
+    competitive()->m_mapWinningScore = {{1, 500}, {2, 1000}, {3, 1500}};
+    lastStreak = 2;
+    streak = 0;
+    rankedResult(false, 0);
+    toShownBoard();
+    waitFor(2.0f);
+  }
 
   NDisplay::CRecipientResultCompetitive* ranked = nullptr;  // owned by the scene
   NDisplay::CRecipientCompetitiveNewbie* guide = nullptr;

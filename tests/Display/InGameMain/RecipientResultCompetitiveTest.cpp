@@ -232,14 +232,7 @@ TEST_F(RecipientResultCompetitiveTest, EndRoundClosesAndEndsTheRun) {
 }
 
 TEST_F(RecipientResultCompetitiveTest, StreakItemUseSwitchesToTheStreakCurtain) {
-  atRankedTable();
-  holdStreakItems(2);
-  competitive()->m_mapWinningScore = {{1, 500}, {2, 1000}, {3, 1500}};
-  lastStreak = 2;
-  streak = 0;
-  rankedResult(false, 0);
-  toShownBoard();
-  waitFor(2.0f);
+  loseWithStreakAtStake();
   ASSERT_TRUE(shownOnBoard("Panel_lianshengfu")) << "a streak at stake and items held";
   EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Cnt"), "2");
   EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "bonus 15%");
@@ -448,14 +441,7 @@ TEST_F(RecipientResultCompetitiveTest, TheShowCardsMultipleComesFromTheSkillTabl
 // nothing of the board moves while another scene is in front.
 TEST_F(RecipientResultCompetitiveTest, LeavingTheTableCancelsTheBoardsTimers) {
   using NDisplay::CRecipientResultCompetitive;
-  atRankedTable();
-  holdStreakItems(2);
-  competitive()->m_mapWinningScore = {{1, 500}, {2, 1000}, {3, 1500}};
-  lastStreak = 2;
-  streak = 0;
-  rankedResult(false, 0);
-  toShownBoard();
-  waitFor(2.0f);
+  loseWithStreakAtStake();
   ASSERT_TRUE(shownOnBoard("Panel_lianshengfu"));
   clickOn(onBoard("Btn_Use"));
   ASSERT_TRUE(LoadingSprite::getInstance()->isShowing());
