@@ -4,14 +4,11 @@
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_play.png and table_turns.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "engine/core/window/SdlWindow.h"
 #include "support/ClassicHand.h"
+#include "support/WindowFrame.h"
 #include "support/TableScreen.h"
 
 namespace {
@@ -30,12 +27,6 @@ protected:
       provider->addRecipient(tips);
     };
   }
-  // The drawn colour at a window point (y up).
-  static int colourAt(const std::vector<unsigned char>& frame, int width, int height, const cocos2d::CCPoint& at) {
-    const int px = static_cast<int>(at.x), py = height - 1 - static_cast<int>(at.y);
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
-  }
   NDisplay::CRecipientGive* panel = nullptr;
 };
 
@@ -51,18 +42,11 @@ TEST_F(RecipientGiveWindowTest, TheOwnTurnShowsLiftedCardsButtonsAndTheClock) {
   steps(10.5f);  // five seconds left: the alarm runs
   step(2);
   ASSERT_EQ(handPanel()->getSelectCardSize(), 2);
-  int width = 0, height = 0;
-  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-  ASSERT_EQ(width, static_cast<int>(kWidth));
-  const char* dir = std::getenv("LM_WINDOW_SHOTS");
-  if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_play.png"));
-  }
-
-  const int cloth = colourAt(frame, width, height, cocos2d::CCPoint(20, 330));
+  const windowtest::Frame frame(m_window.get(), "table_play.png");
+  ASSERT_EQ(frame.width(), static_cast<int>(kWidth));
   cocos2d::ui::Widget* play = panel->getCurrentButtonsImage()->getChildByName("Btn_chupai");
   ASSERT_NE(play, nullptr);
-  EXPECT_NE(colourAt(frame, width, height, play->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), cloth)
+  EXPECT_NE(frame.colourAt(play->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), frame.cloth())
       << "the play button is drawn";
   cocos2d::ui::LMCardWidget* lifted = handPanel()->getCardAt(2);
   cocos2d::ui::LMCardWidget* resting = handPanel()->getCardAt(1);
@@ -94,22 +78,11 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   ASSERT_EQ(given->getCardChildrenCount(), 2);
   ASSERT_TRUE(control("Panel_RightTips_playing", "Img_buchu")->isVisible());
   ASSERT_NE(control("Panel_qingduTips7"), nullptr);
-  int width = 0, height = 0;
-  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-  ASSERT_EQ(width, static_cast<int>(kWidth));
-  const char* dir = std::getenv("LM_WINDOW_SHOTS");
-  if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_turns.png"));
-  }
-  const int cloth = colourAt(frame, width, height, cocos2d::CCPoint(20, 330));
-  cocos2d::ui::LMCardWidget* first = given->getCardAt(0);
-  const cocos2d::CCSize card = first->getContentSize();
-  EXPECT_NE(
-      colourAt(frame, width, height, first->convertToWorldSpace(cocos2d::CCPoint(card.width / 2, card.height / 2))),
-      cloth)
-      << "the left seat's pair is drawn";
+  const windowtest::Frame frame(m_window.get(), "table_turns.png");
+  ASSERT_EQ(frame.width(), static_cast<int>(kWidth));
+  EXPECT_TRUE(frame.drawnOverCloth(given->getCardAt(0))) << "the left seat's pair is drawn";
   cocos2d::ui::Widget* pass = control("Panel_RightTips_playing", "Img_buchu");
-  EXPECT_NE(colourAt(frame, width, height, pass->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), cloth)
+  EXPECT_NE(frame.colourAt(pass->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), frame.cloth())
       << "the right seat's pass mark is drawn";
 }
 

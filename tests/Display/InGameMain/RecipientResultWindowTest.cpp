@@ -3,13 +3,11 @@
 // LM_WINDOW_SHOTS=<folder> keeps the frame as table_result.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "ResultBoardFixture.h"
 #include "engine/core/window/SdlWindow.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
@@ -37,29 +35,16 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   inject(msg);
   toShownBoard();
   steps(0.7f);  // the board's coming-in animation has run
-  int width = 0, height = 0;
-  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-  ASSERT_EQ(width, static_cast<int>(kWidth));
-  const char* dir = std::getenv("LM_WINDOW_SHOTS");
-  if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_result.png"));
-  }
-
-  const auto colourAt = [&](cocos2d::ui::Widget* widget, float fx, float fy) {
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy));
-    const int px = static_cast<int>(at.x), py = height - 1 - static_cast<int>(at.y);
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
-  };
+  const windowtest::Frame frame(m_window.get(), "table_result.png");
+  ASSERT_EQ(frame.width(), static_cast<int>(kWidth));
   cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
   ASSERT_NE(panel, nullptr);
   // The board's own colour (90, 40, 20) at a bare spot of its panel, near the bottom left.
-  const int bare = colourAt(panel, 0.02f, 0.02f);
+  const int bare = frame.colourAt(panel, 0.02f, 0.02f);
   EXPECT_GT(bare >> 16, (bare >> 8) & 0xff) << std::hex << bare;
-  EXPECT_NE(colourAt(onBoard("Btn_Start"), 0.5f, 0.5f), bare) << "the start button is drawn";
+  EXPECT_NE(frame.colourAt(onBoard("Btn_Start"), 0.5f, 0.5f), bare) << "the start button is drawn";
   EXPECT_TRUE(onLine(1, "Img_Limited")->isVisible());
-  EXPECT_NE(colourAt(onLine(1, "Img_Limited"), 0.5f, 0.5f), bare) << "the limit tip is drawn";
+  EXPECT_NE(frame.colourAt(onLine(1, "Img_Limited"), 0.5f, 0.5f), bare) << "the limit tip is drawn";
   EXPECT_EQ(cardPanel("Panel_rightGive_card")->getCardChildrenCount(), 2);
 }
 

@@ -3,14 +3,12 @@
 // resting in the strip. LM_WINDOW_SHOTS=<folder> keeps the frame as table_chat.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "Data/Sub/Marquee/MarqueeDataManager.h"
 #include "Display/InGameMain/TableChatFixture.h"
-#include "engine/core/director/CCEGLView.h"
 #include "engine/core/window/SdlWindow.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
@@ -20,15 +18,6 @@ protected:
   void TearDown() override {
     LMMarqueeDataManager::getInstance()->reset();
     TableChatFixture::TearDown();
-  }
-  // The drawn colour at a point of the table (design units, y up), as the view maps it.
-  static int pixel(const std::vector<unsigned char>& frame, int width, int height, const cocos2d::CCPoint& at) {
-    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    const int px = static_cast<int>(port.origin.x + at.x * view->getScaleX());
-    const int py = height - 1 - static_cast<int>(port.origin.y + at.y * view->getScaleY());
-    const unsigned char* p = &frame[(static_cast<size_t>(py) * width + px) * 4];
-    return p[0] * 65536 + p[1] * 256 + p[2];
   }
 };
 
@@ -48,26 +37,15 @@ TEST_F(TableChatWindowTest, HistoryBubblesPickerAndNoticeAreDrawn) {
   steps(0.3f);
   clickOn(talk("Btn_kuaijieyu_playing"));
   steps(1.f);
-  int width = 0, height = 0;
-  const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-  const char* dir = std::getenv("LM_WINDOW_SHOTS");
-  if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_chat.png"));
-  }
-
-  const int cloth = pixel(frame, width, height, cocos2d::CCPoint(20, 330));
+  const windowtest::Frame frame(m_window.get(), "table_chat.png");
   for (int chair = 0; chair < 3; ++chair) {
     cocos2d::ui::Widget* shown = bubble->getBubble(chair);
     ASSERT_TRUE(shown->isVisible()) << chair;
-    const cocos2d::CCSize size = shown->getSize();
-    EXPECT_NE(
-        pixel(frame, width, height, shown->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2))),
-        cloth)
-        << "the bubble of chair " << chair << " is drawn";
+    EXPECT_TRUE(frame.drawnOverCloth(shown)) << "the bubble of chair " << chair;
   }
   cocos2d::ui::Widget* picker = talk("Panel_quickchat_playing");
   ASSERT_TRUE(picker->isVisible());
-  EXPECT_NE(pixel(frame, width, height, picker->convertToWorldSpace(cocos2d::CCPoint(160, 110))), cloth);
+  EXPECT_NE(frame.colourAt(picker->convertToWorldSpace(cocos2d::CCPoint(160, 110))), frame.cloth());
   EXPECT_TRUE(control("Pnl_Marquee")->isVisible());
 }
 
