@@ -200,39 +200,15 @@ std::vector<SeededRun> SeededRuns() {
 // them and the table ends with the result it sent.
 class SeededGameWireTest : public ClassicGameWireTest, public ::testing::WithParamInterface<SeededRun> {
 protected:
-  // The table messages as one wrapper, in order; the notices among them are counted.
-  void Push(const std::vector<GameSvr::TableMsg>& msgs) {
-    std::vector<std::string> carried;
-    for (const GameSvr::TableMsg& msg : msgs) {
-      carried.push_back(Carried(msg));
-      m_notices += msg.iMsgType == 4 || msg.iMsgType == 42 ? 1 : 0;
-    }
-    if (!carried.empty()) gamePeer.PushWrapper(carried);
-  }
-  size_t NoticesHeard() const {
-    return static_cast<size_t>(std::count_if(heard.events.begin(), heard.events.end(),
-                                             [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
-  }
+  size_t NoticesHeard() const { return SeededPlay::NoticesHeard(heard.events); }
   // The plays and passes the logic reported as made (results 0 and 1).
   int OwnPlaysMade() const {
     return static_cast<int>(std::count_if(heard.events.begin(), heard.events.end(), [](const std::string& e) {
       return e.rfind("100093 0 ", 0) == 0 || e.rfind("100093 1 ", 0) == 0;
     }));
   }
-  // The play commands the peer received since the last look.
-  std::vector<std::unique_ptr<GameSvr::TableCmd>> NewPlays(int32_t type) {
-    std::vector<std::unique_ptr<GameSvr::TableCmd>> out;
-    const auto& requests = gamePeer.Requests();
-    for (; m_seenRequests < requests.size(); ++m_seenRequests) {
-      if (requests[m_seenRequests].msgId != CGamePeer::kPlayId) continue;
-      auto cmd = CommandOf(requests[m_seenRequests]);
-      if (cmd && cmd->iMsgType == type) out.push_back(std::move(cmd));
-    }
-    return out;
-  }
 
-  size_t m_notices = 0;
-  size_t m_seenRequests = 0;
+  SeededPlay server{gamePeer};
 };
 
 TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
@@ -248,55 +224,42 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
   EnterRoom();
 
   seededgame::Referee referee(mode, GetParam().seed);
-  GameSvr::TableMsg base = hand::BaseInfo();
-  base.stBody.stBaseInfo.iSvrRoomType = mode.roomType;
-  auto carriedAll = [](const std::vector<GameSvr::TableMsg>& msgs) {
-    std::vector<std::string> carried;
-    for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
-    return carried;
-  };
-  using P = CGamePeer;
-  gamePeer.Script({
-      {"sit-down", RequestOf(15803), {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base))}},
-      {"ready", RequestOf(15810), {P::ReplyOut(ReadyReply()), P::WrapperOut(carriedAll(referee.dealing()))}},
-      {"dealt", PlayOf(1002), {P::WrapperOut(carriedAll(referee.opening(trusted)))}},
-  });
+  gamePeer.Script(SeededStart(referee, mode.roomType, trusted));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7; }))
       << ::testing::PrintToString(gamePeer.StepsTaken());
 
-  Push(referee.playOthers());
+  server.Push(referee.playOthers());
   int ownTurns = 0;
   while (!referee.over()) {
     ASSERT_TRUE(referee.ownTurn());
     // A seat in trusteeship plays at the notice that gives it the turn, and so does a seat
     // that cannot but pass (after the rocket, one card against more).
     if (!trusted) {
-      ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == m_notices; }));
+      ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices(); }));
       if (OwnPlaysMade() == ownTurns) seededgame::PlayByHint(ui);
     }
     std::vector<std::unique_ptr<GameSvr::TableCmd>> plays;
     ASSERT_TRUE(RunUntil([&] {
-      for (auto& play : NewPlays(mode.playMsg())) plays.push_back(std::move(play));
+      for (auto& play : server.NewPlays(mode.playMsg())) plays.push_back(std::move(play));
       return !plays.empty();
     })) << "own turn "
         << ownTurns;
     ASSERT_EQ(plays.size(), 1u) << "own turn " << ownTurns;
     ++ownTurns;
-    Push(referee.answer(*plays[0]));
+    server.Push(referee.answer(*plays[0]));
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
 
-  std::vector<GameSvr::TableMsg> ending = referee.ending();
-  Push(ending);
+  server.Push(referee.ending());
   gamePeer.Push(15809, RoomEvent(6));
   ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
   ASSERT_TRUE(RunUntil([&] { return !CommandTypes().empty() && CommandTypes().back() == 8; }));
-  EXPECT_EQ(NoticesHeard(), m_notices);
+  EXPECT_EQ(NoticesHeard(), server.notices());
   // One play per own turn, nothing after the game was decided, and no hand asked for again.
-  EXPECT_TRUE(NewPlays(mode.playMsg()).empty());
+  EXPECT_TRUE(server.NewPlays(mode.playMsg()).empty());
   const std::vector<int32_t> types = CommandTypes();
   EXPECT_EQ(std::count(types.begin(), types.end(), 20), 0);
   EXPECT_GT(ownTurns, 0);

@@ -35,6 +35,7 @@
 #include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "support/ClassicHand.h"
+#include "support/GameScript.h"
 #include "support/ReplayScript.h"
 #include "support/SeededGame.h"
 #include "support/TableKit.h"
@@ -43,90 +44,12 @@
 namespace classicwire {
 
 namespace hand = classichand;
-using peers::CGamePeer;
-using peers::PeerPacket;
+using namespace gamescript;
 using Calls = std::vector<std::string>;
 
-constexpr uint32_t kOwnUin = 10001;
-constexpr int32_t kOwnId = 101;
-constexpr int16_t kTable = 7;
-constexpr uint32_t kScene = 9;
 // Frames per wait; a wait that needs more has failed. The first room entry of a run waits for
 // the name cache's thread over about a thousand frames.
 constexpr int kMaxFrames = 100000;
-
-// A game-server message's para as its class packs it, the 2-byte length included.
-template <class M>
-inline std::string ParaOf(M& message) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (message.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
-
-// A table message as game data (15815), alone or as a wrapper carries it.
-inline std::string GameData(const GameSvr::TableMsg& msg) { return CGamePeer::GameDataPara(hand::Packed(msg)); }
-inline std::string Carried(const GameSvr::TableMsg& msg) {
-  return CGamePeer::Carried(CGamePeer::kGameDataId, GameData(msg));
-}
-
-// The table command a play request carries, or none.
-inline std::unique_ptr<GameSvr::TableCmd> CommandOf(const PeerPacket& request) {
-  const std::string data = CGamePeer::PlayData(request);
-  auto cmd = std::make_unique<GameSvr::TableCmd>();
-  uint32_t used = 0;
-  if (data.empty() || cmd->unpack(data.data(), static_cast<uint32_t>(data.size()), &used, 0) != 0) return nullptr;
-  return cmd;
-}
-inline std::function<bool(const PeerPacket&)> PlayOf(int32_t type) {
-  return [type](const PeerPacket& request) {
-    const auto cmd = CommandOf(request);
-    return cmd && cmd->iMsgType == type;
-  };
-}
-inline std::function<bool(const PeerPacket&)> RequestOf(uint16_t msgId) {
-  return [msgId](const PeerPacket& request) { return request.msgId == msgId; };
-}
-
-inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16_t chair) {
-  tlv.nType = 10001;
-  GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
-  value.iPlayerID = id;
-  value.dwUin = uin;
-  value.nPlayerStatus = 2;
-  value.nTableID = kTable;
-  value.nSeatID = chair;
-}
-
-// The sit-down answer: seated at the table and chair, the two others listed.
-inline std::string SitDownReply() {
-  auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
-  reply->dwResultID = 0;
-  reply->nValue2 = kTable;
-  reply->nValue3 = hand::kOwnChair;
-  reply->nTLVNum = 2;
-  PlayerInfo(reply->astTLV[0], kOwnId + 1, kOwnUin + 1, hand::kRightChair);
-  PlayerInfo(reply->astTLV[1], kOwnId + 2, kOwnUin + 2, hand::kLeftChair);
-  return ParaOf(*reply);
-}
-
-inline std::string ReadyReply() {
-  auto reply = std::make_unique<GameSvr::CResponseReadyRZPara>();
-  reply->dwResultID = 0;
-  return ParaOf(*reply);
-}
-
-// A room-event notification (15809) of one event of the table.
-inline std::string RoomEvent(int32_t eventId) {
-  auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
-  notice->nEventNum = 1;
-  notice->astEvent[0].iEventID = eventId;
-  notice->astEvent[0].iPlayerID = kOwnId;
-  notice->astEvent[0].nTableID = kTable;
-  notice->astEvent[0].nSeatID = hand::kOwnChair;
-  notice->astEvent[0].nOtherInfoNum = 0;
-  return ParaOf(*notice);
-}
 
 // The server information after a reconnect (15806, type 2): the two others playing, and the
 // replay messages stored in the order that the handler delivers as given (it takes the second

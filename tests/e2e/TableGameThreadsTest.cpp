@@ -4,9 +4,11 @@
 // of the client, and the classic table's own panels: the table in room seats the players, the
 // deal, bidding, doubling, bottom-card and play panels deal, bid, double, turn the bottom cards
 // over and play, with the player's clicks on their buttons and on the hand through the engine's
-// view. The table watcher (support/TableWatcher.h) notes what they do. Sounds go to a recording
-// audio engine that ends each effect at its next update. The second test plays the same game in
-// a real window.
+// view. The table watcher (support/TableWatcher.h) notes what they do; every game fails when the
+// table held its messages too long or looked up a widget its shipped layouts lack. Sounds go to a
+// recording audio engine that ends each effect at its next update. Seeded whole games of the wild
+// tables and of the ranked table follow (the peer's side from support/GameScript.h), and the
+// classic game again in a real window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +51,10 @@
 #include "Data/Source/CardType.h"
 #include "Display/InGameMain/RecipientChooseWild.h"
 #include "Display/InGameMain/RecipientGive.h"
+#include "Display/InGameMain/RecipientResultCompetitive.h"
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/PlayerConfigManager.h"
+#include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "support/SeededGame.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
@@ -202,28 +208,33 @@ protected:
     m_ear = std::make_unique<TableEar>(&trace);
     // The UI's event centre takes "lm_mainUI" over from the kit's recorder.
     m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
-    // The classic table's own panels, then the watcher.
-    m_tablePanels = GameSceneServices::recipientLists[kNormal];
-    GameSceneServices::recipientLists[kNormal] = [this](NDisplay::CProvider* p) {
-      m_tablePanels(p);
-      for (NDisplay::IRecipient* recipient : p->getRecipients())
-        if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
-      for (NDisplay::IRecipient* recipient : p->getRecipients())
-        if (auto* wild = dynamic_cast<NDisplay::CRecipientChooseWild*>(recipient)) choose = wild;
-      watcher = new tablekit::TableWatcher(&trace);
-      watcher->init(p);
-      p->addRecipient(watcher);
-    };
+    // Each mode's table panels, then the watcher.
+    for (int mode = 0; mode < kModes; ++mode) {
+      m_tablePanels[mode] = GameSceneServices::recipientLists[mode];
+      GameSceneServices::recipientLists[mode] = [this, mode](NDisplay::CProvider* p) {
+        m_tablePanels[mode](p);
+        for (NDisplay::IRecipient* recipient : p->getRecipients())
+          if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
+        for (NDisplay::IRecipient* recipient : p->getRecipients())
+          if (auto* wild = dynamic_cast<NDisplay::CRecipientChooseWild*>(recipient)) choose = wild;
+        for (NDisplay::IRecipient* recipient : p->getRecipients())
+          if (auto* ranked = dynamic_cast<NDisplay::CRecipientResultCompetitive*>(recipient)) board = ranked;
+        watcher = new tablekit::TableWatcher(&trace);
+        watcher->init(p);
+        p->addRecipient(watcher);
+      };
+    }
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     m_engine.runEmptyScene();
   }
   void TearDown() override {
+    ExpectTheWatcherQuiet();
     m_engine.director()->replaceScene(cocos2d::CCScene::create());
     m_engine.step(2);
     m_manager.reset();
     LMGameScene::purgeGameLayout();
-    GameSceneServices::recipientLists[kNormal] = m_tablePanels;
+    for (int mode = 0; mode < kModes; ++mode) GameSceneServices::recipientLists[mode] = m_tablePanels[mode];
     LMAnimationManager::getInstance()->stopAll();
     m_eventCentre.reset();
     m_ear.reset();
@@ -267,6 +278,24 @@ protected:
     }
   }
 
+  // The watcher: the table never held its messages near the channel's 30-s limit, the limit never
+  // released a hold, and every widget the table looked up in its shipped layouts was there (a
+  // missing one, or a wild card drawn before it stands for anything, leaves its log line).
+  void ExpectTheWatcherQuiet() const {
+    EXPECT_LT(m_longestHold, kHoldBoundFrames) << "frames the table held its messages";
+    static const char* const kFaults[] = {"past the limit released",
+                                          "node not valid",
+                                          "[SET_COMMON_TOUCHEVENT]: wgt NULL",
+                                          "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL",
+                                          "null ptr! name=",
+                                          "[getRealCard]: target NULL"};
+    for (const lmtest::CapturedRecord& record : capture.records()) {
+      for (const char* fault : kFaults) {
+        EXPECT_EQ(record.text.find(fault), std::string::npos)
+            << record.file << ":" << record.line << " " << record.text;
+      }
+    }
+  }
   // The trace, a line each (sound ends shortened).
   std::string Dump() const {
     std::string out;
@@ -374,12 +403,13 @@ protected:
   std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
   std::unique_ptr<LMSceneManager> m_manager;
   std::vector<std::string> trace;
-  static constexpr int kNormal = static_cast<int>(GameSceneMode::Normal);
-  GameSceneServices::RecipientList m_tablePanels;
-  tablekit::TableWatcher* watcher = nullptr;         // owned by the table
-  NDisplay::CRecipientGive* panel = nullptr;         // owned by the table
-  NDisplay::CRecipientChooseWild* choose = nullptr;  // owned by the table
-  std::vector<int> m_reveals;                        // the wild number as each reveal came up
+  static constexpr int kModes = 4;
+  GameSceneServices::RecipientList m_tablePanels[kModes];
+  tablekit::TableWatcher* watcher = nullptr;               // owned by the table
+  NDisplay::CRecipientGive* panel = nullptr;               // owned by the table
+  NDisplay::CRecipientChooseWild* choose = nullptr;        // owned by the table
+  NDisplay::CRecipientResultCompetitive* board = nullptr;  // owned by the ranked table
+  std::vector<int> m_reveals;                              // the wild number as each reveal came up
   bool m_revealing = false;
   int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
@@ -603,31 +633,9 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
 // lowest plain card and the play button; else the hint button and the play button, the pass of
 // "Btn_yaobuqi" when nothing beats the play, and Down and Enter when the play reads several ways.
 // The server finds nothing wrong with the plays and the table ends with its result.
-class WildTableGameTest : public TableGameTest, public ::testing::WithParamInterface<seededgame::Mode> {
+class SeededTableGame : public TableGameTest {
 protected:
-  void Push(const std::vector<GameSvr::TableMsg>& msgs) {
-    std::vector<std::string> carried;
-    for (const GameSvr::TableMsg& msg : msgs) {
-      carried.push_back(Carried(msg));
-      m_notices += msg.iMsgType == 4 || msg.iMsgType == 42 ? 1 : 0;
-    }
-    if (!carried.empty()) gamePeer.PushWrapper(carried);
-  }
-  size_t NoticesHeard() const {
-    return static_cast<size_t>(std::count_if(heard.events.begin(), heard.events.end(),
-                                             [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
-  }
-  // The play commands the peer received since the last look.
-  std::vector<std::unique_ptr<GameSvr::TableCmd>> NewPlays(int32_t type) {
-    std::vector<std::unique_ptr<GameSvr::TableCmd>> out;
-    const auto& requests = gamePeer.Requests();
-    for (; m_seenRequests < requests.size(); ++m_seenRequests) {
-      if (requests[m_seenRequests].msgId != CGamePeer::kPlayId) continue;
-      auto cmd = CommandOf(requests[m_seenRequests]);
-      if (cmd && cmd->iMsgType == type) out.push_back(std::move(cmd));
-    }
-    return out;
-  }
+  size_t NoticesHeard() const { return SeededPlay::NoticesHeard(heard.events); }
   // The shown button of that name among the play panel's buttons, or null.
   cocos2d::ui::Widget* ShownButton(const char* name) const {
     cocos2d::ui::Widget* buttons = panel ? panel->getCurrentButtonsImage() : nullptr;
@@ -655,8 +663,8 @@ protected:
     uint8_t code = 0;
     for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
       const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
-      const bool wild = data.number == referee.wildNumber() ||
-                        (GetParam().wildRanks == 2 && data.number == referee.firstWildNumber());
+      const bool wild =
+          data.number == referee.wildNumber() || (m_mode->wildRanks == 2 && data.number == referee.firstWildNumber());
       if (wild && hand->getCardChildrenCount() > 1) continue;
       if (best < 0 || data.level < best) {
         best = data.level;
@@ -694,14 +702,20 @@ protected:
     }
   }
 
-  size_t m_notices = 0;
-  size_t m_seenRequests = 0;
-  int m_plays = 0, m_passes = 0, m_choices = 0;
+  // Enters the mode's room, replaces to its table and plays the referee's game through the
+  // table's buttons and cards up to its decision; the ending is the caller's.
+  void PlayToTheDecision(seededgame::Referee& referee);
+  // The referee's ending and the game's end at the room: the table ends with the stored result.
+  void EndTheGame(const seededgame::Referee& referee);
+
+  const seededgame::Mode* m_mode = nullptr;
+  SeededPlay server{gamePeer};
+  int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
 };
 
-TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) {
+void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   ASSERT_NE(logic, nullptr);
-  const seededgame::Mode& mode = GetParam();
+  const seededgame::Mode& mode = *m_mode;
   store()->getOuterGameData()->m_vecSceneData[0].nPlayMode = mode.playMode;
   round()->m_nWildNumber = 0;
   round()->m_nExWildNumber = 0;
@@ -713,20 +727,7 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
   ASSERT_TRUE(watcher && panel && choose);
 
-  seededgame::Referee referee(mode, 4);
-  GameSvr::TableMsg base = hand::BaseInfo();
-  base.stBody.stBaseInfo.iSvrRoomType = mode.roomType;
-  auto carriedAll = [](const std::vector<GameSvr::TableMsg>& msgs) {
-    std::vector<std::string> carried;
-    for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
-    return carried;
-  };
-  using P = CGamePeer;
-  gamePeer.Script({
-      {"sit-down", RequestOf(15803), {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base))}},
-      {"ready", RequestOf(15810), {P::ReplyOut(ReadyReply()), P::WrapperOut(carriedAll(referee.dealing()))}},
-      {"dealt", PlayOf(1002), {P::WrapperOut(carriedAll(referee.opening(false)))}},
-  });
+  gamePeer.Script(SeededStart(referee, mode.roomType, false));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
@@ -741,47 +742,158 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
     EXPECT_EQ(round()->m_nExWildNumber, referee.firstWildNumber());
   }
 
-  Push(referee.playOthers());
-  int ownTurns = 0;
+  server.Push(referee.playOthers());
   while (!referee.over()) {
-    SCOPED_TRACE("own turn " + std::to_string(ownTurns));
+    SCOPED_TRACE("own turn " + std::to_string(m_ownTurns));
     ASSERT_TRUE(referee.ownTurn());
-    ASSERT_TRUE(RunUntil([&] {
-      return NoticesHeard() == m_notices && !Holding() && round()->m_cOnTurnViewChair == 0 &&
-             (ShownButton("Btn_chupai") || ShownButton("Btn_yaobuqi"));
-    })) << Dump();
-    PlayOwnTurn(referee);
+    // The player acts once the turn's buttons show; a seat that cannot but pass (against the
+    // rocket) passes by itself at the notice.
     std::vector<std::unique_ptr<GameSvr::TableCmd>> plays;
-    ASSERT_TRUE(RunUntil([&] {
-      for (auto& play : NewPlays(mode.playMsg())) plays.push_back(std::move(play));
+    const auto sent = [&] {
+      for (auto& play : server.NewPlays(mode.playMsg())) plays.push_back(std::move(play));
       return !plays.empty();
-    }));
+    };
+    ASSERT_TRUE(RunUntil([&] {
+      return sent() || (NoticesHeard() == server.notices() && !Holding() && round()->m_cOnTurnViewChair == 0 &&
+                        (ShownButton("Btn_chupai") || ShownButton("Btn_yaobuqi")));
+    })) << Dump();
+    if (plays.empty()) {
+      PlayOwnTurn(referee);
+      ASSERT_TRUE(RunUntil(sent));
+    } else {
+      ++m_autoPasses;
+    }
     ASSERT_EQ(plays.size(), 1u);
-    ++ownTurns;
-    Push(referee.answer(*plays[0]));
+    ++m_ownTurns;
+    server.Push(referee.answer(*plays[0]));
     // The own hand on the table is the one the server keeps.
-    ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == m_notices && !Holding(); }));
+    ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices() && !Holding(); }));
     if (!referee.over()) seededgame::ExpectHands(referee);
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
   EXPECT_GT(m_plays, 0);
+}
 
-  Push(referee.ending());
+void SeededTableGame::EndTheGame(const seededgame::Referee& referee) {
+  server.Push(referee.ending());
   gamePeer.Push(15809, RoomEvent(6));
   ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
-  EXPECT_TRUE(NewPlays(mode.playMsg()).empty()) << "nothing played after the game was decided";
+  EXPECT_TRUE(server.NewPlays(m_mode->playMsg()).empty()) << "nothing played after the game was decided";
   for (int c = 0; c < 3; ++c) EXPECT_GT(referee.tally().actionsOf(c), 0) << "chair " << c;
   seededgame::ExpectStoredResult(referee);
   ExpectNoMessageDuringAHold();
-  // The table never held its messages near the channel's 30-s limit (1800 frames).
-  EXPECT_LT(m_longestHold, kHoldBoundFrames);
-  std::cout << "[ wild table ] " << mode.name << ": " << m_reveals.size() << " reveals, " << ownTurns << " own turns, "
-            << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
+}
+
+class WildTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<seededgame::Mode> {};
+
+TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) {
+  m_mode = &GetParam();
+  seededgame::Referee referee(*m_mode, 4);
+  PlayToTheDecision(referee);
+  if (HasFatalFailure()) return;
+  EndTheGame(referee);
+  std::cout << "[ wild table ] " << m_mode->name << ": " << m_reveals.size() << " reveals, " << m_ownTurns
+            << " own turns, " << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
                          ::testing::Values(seededgame::Modes()[1], seededgame::Modes()[2]),
                          [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- the ranked table
+
+// A seeded whole game at the ranked table of one wild rank (play mode 5), played through the
+// table's buttons and cards as at the wild tables: the server reports the round's points and the
+// dropped items before the result, the ranked board shows the win with its score and the score
+// sequence, a click on the board skips the sequence, and "Btn_EndRound" ends the run: the board
+// closes and the ranked service receives the end of the run. A returning player who has seen
+// every ranked guide, so no guide stands in the way.
+class RankedTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
+protected:
+  void SetUp() override {
+    SeededTableGame::SetUp();
+    LMPlayerConfigManager::getInstance()->initSections();
+    for (int key : {10005, 10007, 10008, 10009}) LMPlayerConfigManager::getInstance()->setValue(1, key, true);
+    LMCompetitiveData* data = ranked();
+    data->clearData();
+    data->resetSeatSkills();
+    data->m_iFightScore2AddStar = 1000;  // the run's end is offered on the board
+    FightInfo_Competitive& fight = data->m_stFightInfor;
+    fight.iCurScore = 1000;
+    fight.iCurHeart = 3;
+    fight.iMaxHeartCout = 3;
+    fight.iMaxReliveCount = 2;
+  }
+  void TearDown() override {
+    SeededTableGame::TearDown();
+    ranked()->clearData();
+    ranked()->resetSeatSkills();
+    ranked()->m_iFightScore2AddStar = 0;
+    store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
+    LMPlayerConfigManager::getInstance()->initSections();
+  }
+  static LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
+  cocos2d::ui::Widget* OnBoard(const char* name) const {
+    cocos2d::ui::Layout* layout = board ? board->getResultLayout() : nullptr;
+    return layout ? layout->getOffspringByName(name) : nullptr;
+  }
+  // The round's points of the local player's win or loss, then one dropped item.
+  static std::vector<GameSvr::TableMsg> PointsAndDrops(bool win) {
+    GameSvr::TableMsg points = hand::MsgOf(17);
+    auto& p = points.stBody.stChallengePoint;
+    p.bWin = win ? 1 : 0;
+    p.iCurHeart = 3;
+    p.iPointUpCount = 1;
+    p.aiPointUpType[0] = 2;
+    p.aiPointUp[0] = 40;
+    p.iRoundWinScore = win ? 200 : 0;
+    p.iGameingScore = win ? 240 : 0;
+    GameSvr::TableMsg drops = hand::MsgOf(35);
+    drops.stBody.stDropItem.iDropNum = 1;
+    drops.stBody.stDropItem.aiItemID[0] = 3001;
+    drops.stBody.stDropItem.aiItemCount[0] = 1;
+    return {points, drops};
+  }
+};
+
+TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) {
+  static const seededgame::Mode kRanked = {"ranked", 5, 2, 1};
+  m_mode = &kRanked;
+  seededgame::Referee referee(kRanked, GetParam());
+  PlayToTheDecision(referee);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(board, nullptr) << "the ranked table's board";
+  const bool won = referee.result().allOffsetScore[seededgame::Referee::ownChair()] > 0;
+  server.Push(PointsAndDrops(won));
+  EndTheGame(referee);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ranked()->m_nGameingScore, won ? 240 : 0);
+  ASSERT_EQ(ranked()->m_vecDropItemInfo.size(), 1u);
+  EXPECT_EQ(ranked()->m_vecDropItemInfo[0].nItemID, 3001);
+
+  // The board shows after the result; a click skips its sequence, the run's end closes it.
+  ASSERT_TRUE(RunUntil([&] { return board->getResultLayout() && Shown(board->getResultLayout()); })) << Dump();
+  ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Pnl_Layout")); }));
+  Click(OnBoard("Pnl_Layout"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Btn_EndRound")); }));
+  EXPECT_FALSE(board->canSkip());
+  const size_t endsBefore = directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight);
+  Click(OnBoard("Btn_EndRound"));
+  ASSERT_TRUE(
+      RunUntil([&] { return directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight) == endsBefore + 1; }));
+  EXPECT_FALSE(board->getResultLayout()->isVisible());
+  EXPECT_FALSE(board->isShowing());
+  // The table commands: the deal's end and one play a turn, nothing after.
+  const std::vector<int32_t> types = CommandTypes();
+  ASSERT_FALSE(types.empty());
+  EXPECT_EQ(types.front(), 1002);
+  EXPECT_EQ(std::count(types.begin(), types.end(), kRanked.playMsg()), m_ownTurns);
+  std::cout << "[ ranked table ] seed " << GetParam() << ": " << (won ? "won" : "lost") << ", " << m_ownTurns
+            << " own turns\n";
+}
+
+// Seeds of a lost game (4) and of two won ones.
+INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
 // deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as

@@ -639,7 +639,9 @@ void CRecipientChooseWild::onCardTypeClockTick(float) {
 
 void CRecipientChooseWild::closeCardTypeSelect() {
   scheduler()->unscheduleSelector(schedule_selector(CRecipientChooseWild::onCardTypeClockTick), this);
-  ShowNamed(m_pPnlCardType, false, "Panel_CardType");
+  // Before the first reveal the layout is not loaded yet: no choice can be open, and its panel
+  // is not missing from it.
+  if (m_pWildRoot) ShowNamed(m_pPnlCardType, false, "Panel_CardType");
   RemoveItems(background());
   m_vecCardTypeItems.clear();
   m_nSelectIndex = 0;

@@ -87,8 +87,9 @@ int shownNumber(const CCard* card) {
   if (!card) return 0;
   if (card->wildKind() != 0) {
     const auto* wild = static_cast<const CCardWild*>(card);
-    const CCard* real = wild->isWild() ? wild->getRealCard() : nullptr;
-    if (real && real != card) return real->getNumber();
+    // A free wild card stands for nothing yet: it shows its own number.
+    const CCard* real = wild->isWild() ? wild->realCard() : nullptr;
+    if (real) return real->getNumber();
   }
   return card->getNumber();
 }

@@ -217,7 +217,9 @@ void CRecipientResultBase::doShowSpringAnim() {
 }
 
 void CRecipientResultBase::showBoardAfterSpring() {
-  ShowWidget(m_pProvider ? FindNamedWidget(m_pProvider->getWidget(), kSpringPanel) : nullptr, false, kSpringPanel);
+  // The spring's panel is loaded with the first spring; before it there is nothing to hide.
+  if (Widget* spring = m_pProvider ? FindNamedWidget(m_pProvider->getWidget(), kSpringPanel) : nullptr)
+    spring->setVisible(false);
   doShowResult();
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_PANEL, nullptr);
 }

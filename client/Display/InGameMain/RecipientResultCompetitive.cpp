@@ -423,9 +423,11 @@ void CRecipientResultCompetitive::doShowResult() {
   show(m_pResult, "Btn_PointDrawDown", true);
   show(m_pResult, "Btn_PutUp", false);
   show(m_pResult, "Btn_PointPutUp", false);
-  Widget* streakCurtain = find(m_pResult, "Pnl_CurtainContinue");
-  show(streakCurtain, "Btn_DrawDown", true);
-  show(streakCurtain, "Btn_PutUp", false);
+  // Only the lose board has the streak curtain.
+  if (Widget* streakCurtain = find(m_pResult, "Pnl_CurtainContinue")) {
+    show(streakCurtain, "Btn_DrawDown", true);
+    show(streakCurtain, "Btn_PutUp", false);
+  }
   show(m_pResult, "Pnl_Buttons", false);
   show(m_pResult, "Btn_Relive", false);
   show(m_pResult, "Panel_lianshengfu", false);

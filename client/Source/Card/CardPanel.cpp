@@ -170,8 +170,9 @@ LMCardWidget* LMCardPanel::makeCard(const CCard* card, bool laizi) {
   int showNum = -1;
   const auto* wild = laizi && card->wildKind() != 0 ? static_cast<const CCardWild*>(card) : nullptr;
   if (wild && wild->isWild()) {
-    const CCard* real = wild->getRealCard();
-    showNum = real && real != card ? real->getNumber() : card->getNumber();
+    // A free wild card (no substitute yet) shows its own number.
+    const CCard* real = wild->realCard();
+    showNum = real ? real->getNumber() : card->getNumber();
     widget->setLaizi(true);
   } else {
     widget->setLaizi(false);

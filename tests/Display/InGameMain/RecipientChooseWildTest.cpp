@@ -20,6 +20,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -313,6 +314,13 @@ TEST_F(RecipientChooseWildRevealTest, TheWildCardTurnsFiveTimesAndFliesToItsMark
   ASSERT_NE(sitDown(bottomcards::kOneWild), nullptr);
   EXPECT_EQ(wildRoots(), nullptr) << "loaded on first use";
   locals.take();
+  {
+    // The announcer's hide before the first reveal: nothing is loaded, nothing is missing.
+    lmtest::LogCapture log;
+    CEventManager::GetInstancePtr()->SendEvent(100270, nullptr);
+    EXPECT_EQ(wildRoots(), nullptr);
+    EXPECT_FALSE(log.contains("node not valid")) << log.allText();
+  }
   injectWild(9, 0);
   ASSERT_NE(wildRoots(), nullptr);
   EXPECT_TRUE(captionShown("Img_danlaizi_xuanzhong"));

@@ -339,7 +339,10 @@ TEST_F(CardPanelTest, WildCardsShowTheNumberTheyStandFor) {
   standing->applyWild(5);
   ASSERT_TRUE(standing->changeTo(9 + 13));  // the 9 of hearts
   static_cast<CCardWild*>(set.GetCard(1))->applyWild(5);
+  lmtest::LogCapture log;
   panel->addCardSet(&set, true, true);
+  // The free wild card (no stand-in yet) is drawn as itself, not looked up as a substitute.
+  EXPECT_FALSE(log.contains("[getRealCard]")) << log.allText();
   struct Expect {
     bool laizi;
     int shown;

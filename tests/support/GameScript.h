@@ -1,0 +1,164 @@
+// The game peer's side of a table game, shared by the tests that play one over the wire (with
+// or without the table UI on top): the server's messages as the peer sends them (a para as its
+// class packs it, table messages as game data, alone or carried in a wrapper), the table
+// commands the client sent, and the script of a seeded game's start — the sit-down answer with
+// the base information of the mode's room, the ready answer with the game start and the deal,
+// and the landlord and first turn once the client reports the deal's end. SeededPlay then plays
+// the server's side of the rest: it pushes the referee's messages as wrappers and counts the
+// play notices among them, and hands out the play commands the client sent since the last look.
+// Header only: the programs that use it link the peers already.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "peers/PeerServer.h"
+#include "support/ClassicHand.h"
+#include "support/SeededGame.h"
+
+namespace gamescript {
+
+using peers::CGamePeer;
+using peers::PeerPacket;
+
+// The local player at the table: the SDK's uin, the player id, the table and the scene.
+constexpr uint32_t kOwnUin = 10001;
+constexpr int32_t kOwnId = 101;
+constexpr int16_t kTable = 7;
+constexpr uint32_t kScene = 9;
+
+// A game-server message's para as its class packs it, the 2-byte length included.
+template <class M>
+inline std::string ParaOf(M& message) {
+  std::vector<char> buffer(32767);
+  int16_t length = static_cast<int16_t>(buffer.size());
+  if (message.Pack(buffer.data(), length) != 0) return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+// A table message as game data (15815), alone or as a wrapper carries it.
+inline std::string GameData(const GameSvr::TableMsg& msg) {
+  return CGamePeer::GameDataPara(classichand::Packed(msg));
+}
+inline std::string Carried(const GameSvr::TableMsg& msg) {
+  return CGamePeer::Carried(CGamePeer::kGameDataId, GameData(msg));
+}
+inline std::vector<std::string> CarriedAll(const std::vector<GameSvr::TableMsg>& msgs) {
+  std::vector<std::string> carried;
+  for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
+  return carried;
+}
+
+// The table command a play request carries, or none.
+inline std::unique_ptr<GameSvr::TableCmd> CommandOf(const PeerPacket& request) {
+  const std::string data = CGamePeer::PlayData(request);
+  auto cmd = std::make_unique<GameSvr::TableCmd>();
+  uint32_t used = 0;
+  if (data.empty() || cmd->unpack(data.data(), static_cast<uint32_t>(data.size()), &used, 0) != 0) return nullptr;
+  return cmd;
+}
+inline std::function<bool(const PeerPacket&)> PlayOf(int32_t type) {
+  return [type](const PeerPacket& request) {
+    const auto cmd = CommandOf(request);
+    return cmd && cmd->iMsgType == type;
+  };
+}
+inline std::function<bool(const PeerPacket&)> RequestOf(uint16_t msgId) {
+  return [msgId](const PeerPacket& request) { return request.msgId == msgId; };
+}
+
+inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16_t chair) {
+  tlv.nType = 10001;
+  GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
+  value.iPlayerID = id;
+  value.dwUin = uin;
+  value.nPlayerStatus = 2;
+  value.nTableID = kTable;
+  value.nSeatID = chair;
+}
+
+// The sit-down answer: seated at the table and chair, the two others listed.
+inline std::string SitDownReply() {
+  auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
+  reply->dwResultID = 0;
+  reply->nValue2 = kTable;
+  reply->nValue3 = classichand::kOwnChair;
+  reply->nTLVNum = 2;
+  PlayerInfo(reply->astTLV[0], kOwnId + 1, kOwnUin + 1, classichand::kRightChair);
+  PlayerInfo(reply->astTLV[1], kOwnId + 2, kOwnUin + 2, classichand::kLeftChair);
+  return ParaOf(*reply);
+}
+
+inline std::string ReadyReply() {
+  auto reply = std::make_unique<GameSvr::CResponseReadyRZPara>();
+  reply->dwResultID = 0;
+  return ParaOf(*reply);
+}
+
+// A room-event notification (15809) of one event of the table.
+inline std::string RoomEvent(int32_t eventId) {
+  auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
+  notice->nEventNum = 1;
+  notice->astEvent[0].iEventID = eventId;
+  notice->astEvent[0].iPlayerID = kOwnId;
+  notice->astEvent[0].nTableID = kTable;
+  notice->astEvent[0].nSeatID = classichand::kOwnChair;
+  notice->astEvent[0].nOtherInfoNum = 0;
+  return ParaOf(*notice);
+}
+
+// The start of a seeded game: the sit-down (answered with the base information of the mode's
+// room), the ready (the referee's game start and deal) and the deal's end (the landlord, the
+// bottom cards and the first turn; the own seat in trusteeship when asked).
+inline std::vector<CGamePeer::ScriptStep> SeededStart(const seededgame::Referee& referee, int32_t roomType,
+                                                      bool trusted) {
+  using P = CGamePeer;
+  GameSvr::TableMsg base = classichand::BaseInfo();
+  base.stBody.stBaseInfo.iSvrRoomType = roomType;
+  return {
+      {"sit-down", RequestOf(15803), {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base))}},
+      {"ready", RequestOf(15810), {P::ReplyOut(ReadyReply()), P::WrapperOut(CarriedAll(referee.dealing()))}},
+      {"dealt", PlayOf(1002), {P::WrapperOut(CarriedAll(referee.opening(trusted)))}},
+  };
+}
+
+// The server's side of a seeded game once it runs: what it pushed and what the client sent.
+class SeededPlay {
+public:
+  explicit SeededPlay(CGamePeer& peer) : m_peer(peer) {}
+
+  // The table messages as one wrapper, in order; the play notices among them are counted.
+  void Push(const std::vector<GameSvr::TableMsg>& msgs) {
+    for (const GameSvr::TableMsg& msg : msgs) m_notices += msg.iMsgType == 4 || msg.iMsgType == 42 ? 1 : 0;
+    if (!msgs.empty()) m_peer.PushWrapper(CarriedAll(msgs));
+  }
+  // Play notices pushed so far.
+  size_t notices() const { return m_notices; }
+  // The play notices the logic announced (100095), among the local events heard.
+  static size_t NoticesHeard(const std::vector<std::string>& events) {
+    return static_cast<size_t>(std::count_if(events.begin(), events.end(),
+                                             [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
+  }
+  // The play commands of that type the peer received since the last look.
+  std::vector<std::unique_ptr<GameSvr::TableCmd>> NewPlays(int32_t type) {
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> out;
+    const auto& requests = m_peer.Requests();
+    for (; m_seenRequests < requests.size(); ++m_seenRequests) {
+      if (requests[m_seenRequests].msgId != CGamePeer::kPlayId) continue;
+      auto cmd = CommandOf(requests[m_seenRequests]);
+      if (cmd && cmd->iMsgType == type) out.push_back(std::move(cmd));
+    }
+    return out;
+  }
+
+private:
+  CGamePeer& m_peer;
+  size_t m_notices = 0;
+  size_t m_seenRequests = 0;
+};
+
+}  // namespace gamescript
