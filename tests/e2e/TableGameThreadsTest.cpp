@@ -51,6 +51,7 @@
 #include "Data/Source/CardType.h"
 #include "Display/InGameMain/RecipientChooseWild.h"
 #include "Display/InGameMain/RecipientGive.h"
+#include "Display/InGameMain/RecipientResultBankrupt.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/PlayerConfigManager.h"
@@ -58,6 +59,7 @@
 #include "support/SeededGame.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LabelAtlas.h"
 
 namespace {
 
@@ -217,8 +219,10 @@ protected:
           if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
         for (NDisplay::IRecipient* recipient : p->getRecipients())
           if (auto* wild = dynamic_cast<NDisplay::CRecipientChooseWild*>(recipient)) choose = wild;
-        for (NDisplay::IRecipient* recipient : p->getRecipients())
+        for (NDisplay::IRecipient* recipient : p->getRecipients()) {
           if (auto* ranked = dynamic_cast<NDisplay::CRecipientResultCompetitive*>(recipient)) board = ranked;
+          if (auto* bankrupt = dynamic_cast<NDisplay::CRecipientResultBankrupt*>(recipient)) bankruptBoard = bankrupt;
+        }
         watcher = new tablekit::TableWatcher(&trace);
         watcher->init(p);
         p->addRecipient(watcher);
@@ -305,7 +309,18 @@ protected:
   // Plays the hand from the room entry to leaving the table, checking each step.
   void PlayTheTableHand();
   // A picture of the table at a step, with the own cards' region (windowed tests).
-  virtual void Shot(const char* name, LMCardPanel* region) { (void)name, (void)region; }
+  void Shot(const char* name, LMCardPanel* region) {
+    if (m_bWindowed) WindowShot(name, region);
+  }
+  // The window's next frame, kept (and saved as table_<name>.png when LM_WINDOW_SHOTS names a
+  // folder) and checked: not blank, the client area filling the window, the version line drawn,
+  // and the own cards' region (when given) standing out of the cloth.
+  void WindowShot(const char* name, LMCardPanel* region);
+  // A pixel of the last kept frame as 0xRRGGBB, y up as the engine counts.
+  int FramePixel(int x, int y) const {
+    const unsigned char* p = &m_frame[(static_cast<size_t>(m_frameHeight - 1 - y) * m_frameWidth + x) * 4];
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+  }
 
   // The table holds its messages: the last hold not yet followed by a resume.
   bool Holding() const {
@@ -405,11 +420,12 @@ protected:
   std::vector<std::string> trace;
   static constexpr int kModes = 4;
   GameSceneServices::RecipientList m_tablePanels[kModes];
-  tablekit::TableWatcher* watcher = nullptr;               // owned by the table
-  NDisplay::CRecipientGive* panel = nullptr;               // owned by the table
-  NDisplay::CRecipientChooseWild* choose = nullptr;        // owned by the table
-  NDisplay::CRecipientResultCompetitive* board = nullptr;  // owned by the ranked table
-  std::vector<int> m_reveals;                              // the wild number as each reveal came up
+  tablekit::TableWatcher* watcher = nullptr;                    // owned by the table
+  NDisplay::CRecipientGive* panel = nullptr;                    // owned by the table
+  NDisplay::CRecipientChooseWild* choose = nullptr;             // owned by the table
+  NDisplay::CRecipientResultCompetitive* board = nullptr;       // owned by the ranked table
+  NDisplay::CRecipientResultBankrupt* bankruptBoard = nullptr;  // owned by the bankrupt table
+  std::vector<int> m_reveals;                                   // the wild number as each reveal came up
   bool m_revealing = false;
   int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
@@ -417,6 +433,9 @@ protected:
   bool m_shown[3] = {};
   size_t m_mostHeld = 0;
   int m_clicks = 0;
+  std::vector<unsigned char> m_frame;  // the last kept frame (windowed tests)
+  int m_frameWidth = 0, m_frameHeight = 0;
+  int shots = 0;
 };
 
 void TableGameTest::PlayTheTableHand() {
@@ -725,7 +744,8 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   EnterRoom();
   m_manager->replaceScene(LMGameScene::kSceneName);
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
-  ASSERT_TRUE(watcher && panel && choose);
+  ASSERT_TRUE(watcher && panel);
+  ASSERT_TRUE(mode.wildRanks == 0 || choose) << "the wild tables' reveal and readings";
 
   gamePeer.Script(SeededStart(referee, mode.roomType, false));
   press(hand::kStartButton);
@@ -735,9 +755,10 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
       << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
   EXPECT_EQ(CountOf("dealt"), 1u);
+  Shot((std::string(mode.name) + "_deal").c_str(), watcher->hand());
   // The wild rank was revealed at the table, and the logic holds the announced numbers.
   EXPECT_EQ(round()->m_nWildNumber, referee.wildNumber());
-  ASSERT_FALSE(m_reveals.empty()) << "the reveal showed";
+  ASSERT_EQ(m_reveals.empty(), mode.wildRanks == 0) << "the reveal showed at a wild table only";
   if (mode.wildRanks == 2) {
     EXPECT_EQ(round()->m_nExWildNumber, referee.firstWildNumber());
   }
@@ -769,6 +790,7 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
     // The own hand on the table is the one the server keeps.
     ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices() && !Holding(); }));
     if (!referee.over()) seededgame::ExpectHands(referee);
+    if (m_ownTurns == 1) Shot((std::string(mode.name) + "_play").c_str(), watcher->hand());
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
   EXPECT_GT(m_plays, 0);
@@ -832,6 +854,10 @@ protected:
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
     LMPlayerConfigManager::getInstance()->initSections();
   }
+  // The ranked game of the seed, from the room entry to the run's end on the board.
+  void PlayTheRankedGame(uint32_t seed);
+  // A picture of the table once the board shows (windowed tests).
+  virtual void BoardShot() {}
   static LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
   cocos2d::ui::Widget* OnBoard(const char* name) const {
     cocos2d::ui::Layout* layout = board ? board->getResultLayout() : nullptr;
@@ -856,10 +882,10 @@ protected:
   }
 };
 
-TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) {
+void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   static const seededgame::Mode kRanked = {"ranked", 5, 2, 1};
   m_mode = &kRanked;
-  seededgame::Referee referee(kRanked, GetParam());
+  seededgame::Referee referee(kRanked, seed);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_NE(board, nullptr) << "the ranked table's board";
@@ -872,7 +898,9 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) {
   EXPECT_EQ(ranked()->m_vecDropItemInfo[0].nItemID, 3001);
 
   // The board shows after the result; a click skips its sequence, the run's end closes it.
+  Shot("ranked_result", nullptr);
   ASSERT_TRUE(RunUntil([&] { return board->getResultLayout() && Shown(board->getResultLayout()); })) << Dump();
+  BoardShot();
   ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Pnl_Layout")); }));
   Click(OnBoard("Pnl_Layout"));
   ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Btn_EndRound")); }));
@@ -888,12 +916,172 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) {
   ASSERT_FALSE(types.empty());
   EXPECT_EQ(types.front(), 1002);
   EXPECT_EQ(std::count(types.begin(), types.end(), kRanked.playMsg()), m_ownTurns);
-  std::cout << "[ ranked table ] seed " << GetParam() << ": " << (won ? "won" : "lost") << ", " << m_ownTurns
+  std::cout << "[ ranked table ] seed " << seed << ": " << (won ? "won" : "lost") << ", " << m_ownTurns
             << " own turns\n";
 }
 
+TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRankedGame(GetParam()); }
+
 // Seeds of a lost game (4) and of two won ones.
 INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
+
+// ---------------------------------------------------------------- the bankrupt table
+
+// A seeded whole game at the bankrupt-relief table (play mode 28, the classic cards), played
+// through the table's buttons and cards: 2 s after the result the bankrupt board shows the win
+// or the loss, then the seats' win points (each seat's score change), and it closes itself 5 s
+// after it showed.
+class BankruptTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
+protected:
+  // The win points a seat's panel shows.
+  std::string WinPoints(const char* seatPanel) const {
+    cocos2d::ui::Widget* score = Control(NDisplay::CRecipientResultBankrupt::kScorePanel);
+    cocos2d::ui::Widget* seat = score ? score->getOffspringByName(seatPanel) : nullptr;
+    auto* atlas =
+        seat ? dynamic_cast<cocos2d::ui::LabelAtlas*>(seat->getOffspringByName("LabelAtlas_shengdian")) : nullptr;
+    return atlas ? atlas->getStringValue() : "<none>";
+  }
+};
+
+TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) {
+  static const seededgame::Mode kBankrupt = {"bankrupt", 28, 1, 0};
+  m_mode = &kBankrupt;
+  seededgame::Referee referee(kBankrupt, GetParam());
+  PlayToTheDecision(referee);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(bankruptBoard, nullptr) << "the bankrupt table's board";
+  EndTheGame(referee);
+  if (HasFatalFailure()) return;
+
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return bankruptBoard->getResultLayout() && Shown(bankruptBoard->getResultLayout());
+  })) << Dump();
+  EXPECT_NEAR(frames, 120, 10) << "2 s after the result";
+  const int shownAt = frames;
+  const auto* scores = referee.result().allOffsetScore;
+  const int own = seededgame::Referee::ownChair();
+  EXPECT_EQ(bankruptBoard->getResultLayout(),
+            scores[own] >= 0 ? bankruptBoard->getWinLayout() : bankruptBoard->getLoseLayout());
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return Shown(Control(NDisplay::CRecipientResultBankrupt::kScorePanel));
+  })) << Dump();
+  // View chairs 0, 1 and 2 are the server's own, right and left chairs.
+  EXPECT_EQ(WinPoints("Panel_self_shengdian"), std::to_string(scores[own]));
+  EXPECT_EQ(WinPoints("Panel_right_shengdian"), std::to_string(scores[classichand::kRightChair]));
+  EXPECT_EQ(WinPoints("Panel_left_shengdian"), std::to_string(scores[classichand::kLeftChair]));
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return !bankruptBoard->getResultLayout()->isVisible();
+  }));
+  EXPECT_NEAR(frames - shownAt, 300, 10) << "closed 5 s after it showed";
+  EXPECT_FALSE(Shown(Control(NDisplay::CRecipientResultBankrupt::kScorePanel)));
+  std::cout << "[ bankrupt table ] seed " << GetParam() << ": " << (scores[own] >= 0 ? "won" : "lost") << ", closed "
+            << frames - shownAt << " frames after it showed\n";
+}
+
+// Seeds of a lost game (4) and a won one (5).
+INSTANTIATE_TEST_SUITE_P(Seeds, BankruptTableGameTest, ::testing::Values(4u, 5u));
+
+// The ranked game drawn in a real window: pictures after the deal, after the first own play, at
+// the result and with the ranked board shown (LM_WINDOW_SHOTS keeps them as table_ranked_deal.png,
+// table_ranked_play.png, table_ranked_result.png and table_ranked_board.png); the board's region
+// is drawn differently once the board shows.
+class RankedTableGameInWindowTest : public RankedTableGameTest {
+protected:
+  RankedTableGameInWindowTest() { m_bWindowed = true; }
+  void BoardShot() override {
+    cocos2d::ui::Widget* area = OnBoard("Pnl_Layout");
+    ASSERT_NE(area, nullptr);
+    // Half a second of the board's entrance, then the board's middle row before and after.
+    for (int i = 0; i < 30; ++i) AfterFrame();
+    const cocos2d::CCPoint low = area->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high =
+        area->convertToWorldSpace(cocos2d::CCPoint(area->getSize().width, area->getSize().height));
+    const int y = static_cast<int>((low.y + high.y) / 2);
+    std::vector<int> before;
+    for (int x = std::max(0, static_cast<int>(low.x)); x < std::min(m_frameWidth, static_cast<int>(high.x)); x += 2)
+      before.push_back(FramePixel(x, y));
+    ASSERT_FALSE(before.empty());
+    WindowShot("ranked_board", nullptr);
+    int changed = 0, i = 0;
+    for (int x = std::max(0, static_cast<int>(low.x)); x < std::min(m_frameWidth, static_cast<int>(high.x)); x += 2)
+      changed += FramePixel(x, y) != before[static_cast<size_t>(i++)] ? 1 : 0;
+    EXPECT_GT(changed * 2, static_cast<int>(before.size())) << changed << " of " << before.size() << " changed";
+  }
+};
+
+TEST_F(RankedTableGameInWindowTest, TheRankedGameIsDrawnInAWindow) {
+  PlayTheRankedGame(5);
+  EXPECT_EQ(shots, 4);
+}
+
+// The window's frame of a step of the game.
+void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
+  SCOPED_TRACE(name);
+  // The pixels of the next frame only are kept: reading every frame back is slow.
+  m_window->keepFramePixels(true);
+  m_engine.step();
+  int width = 0, height = 0;
+  m_frame = m_window->readFrame(&width, &height);
+  m_frameWidth = width;
+  m_frameHeight = height;
+  ASSERT_EQ(width, static_cast<int>(kWidth));
+  ASSERT_EQ(height, static_cast<int>(kHeight));
+  ++shots;
+  const char* dir = std::getenv("LM_WINDOW_SHOTS");
+  if (dir && *dir) {
+    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_" + name + ".png"));
+  }
+  m_window->keepFramePixels(false);
+  auto pixel = [this](int x, int y) { return FramePixel(x, y); };
+  // Not blank: the table's top left corner is its green cloth, and the frame holds more than
+  // a few colours.
+  const int cloth = pixel(4, height - 4);
+  EXPECT_GT((cloth >> 8) & 0xff, (cloth >> 16) & 0xff) << std::hex << cloth;
+  std::set<int> colours;
+  for (int y = 0; y < height; y += 4)
+    for (int x = 0; x < width; x += 4) colours.insert(pixel(x, y));
+  EXPECT_GT(colours.size(), 8u);
+  // The scaled client area fills the window: no corner shows the black the frame is cleared to.
+  const int corners[][2] = {{4, 4}, {width - 5, 4}, {4, height - 5}, {width - 5, height - 5}};
+  for (const auto& corner : corners) EXPECT_NE(pixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
+  // The version line is drawn inside the window, in its top right quarter.
+  cocos2d::ui::Widget* version = LMGameScene::getGameLayout()->getOffspringByName("Label_version");
+  ASSERT_NE(version, nullptr);
+  const cocos2d::CCPoint first = version->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+  const cocos2d::CCPoint last =
+      version->convertToWorldSpace(cocos2d::CCPoint(version->getContentSize().width, version->getContentSize().height));
+  EXPECT_GE(first.x, width / 2.f);
+  EXPECT_GE(first.y, height / 2.f);
+  EXPECT_LE(last.x, width);
+  EXPECT_LE(last.y, height);
+  int inked = 0;
+  for (int y = static_cast<int>(first.y); y < static_cast<int>(last.y) && y < height; ++y)
+    for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x) && x < width; ++x)
+      inked += pixel(x, y) != cloth;
+  EXPECT_GT(inked, 0) << "the version line's text is drawn";
+  // The own cards' region (from the first card's corner to the last one's, a panel may be
+  // wider than its cards), in window pixels: most of its middle row is not cloth.
+  if (!region) return;
+  const int count = region->getCardChildrenCount();
+  ASSERT_GT(count, 0);
+  cocos2d::CCNode* firstCard = region->getCardAt(0);
+  cocos2d::CCNode* lastCard = region->getCardAt(count - 1);
+  const cocos2d::CCPoint low = firstCard->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+  const cocos2d::CCPoint high = lastCard->convertToWorldSpace(
+      cocos2d::CCPoint(lastCard->getContentSize().width, lastCard->getContentSize().height));
+  int cards = 0, all = 0;
+  const int y = static_cast<int>((low.y + high.y) / 2);
+  for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x) && x < width; x += 2) {
+    ++all;
+    cards += pixel(x, y) != cloth;
+  }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(cards * 4, all) << cards << " of " << all << " pixels differ from the cloth";
+}
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
 // deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as
@@ -902,71 +1090,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7
 class TableGameInWindowTest : public TableGameTest {
 protected:
   TableGameInWindowTest() { m_bWindowed = true; }
-
-  void Shot(const char* name, LMCardPanel* region) override {
-    SCOPED_TRACE(name);
-    // The pixels of the next frame only are kept: reading every frame back is slow.
-    m_window->keepFramePixels(true);
-    m_engine.step();
-    int width = 0, height = 0;
-    const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
-    ASSERT_EQ(width, static_cast<int>(kWidth));
-    ASSERT_EQ(height, static_cast<int>(kHeight));
-    ++shots;
-    const char* dir = std::getenv("LM_WINDOW_SHOTS");
-    if (dir && *dir) {
-      EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_" + name + ".png"));
-    }
-    m_window->keepFramePixels(false);
-    auto pixel = [&](int x, int y) {  // y up, as the engine counts
-      const unsigned char* p = &frame[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-      return (p[0] << 16) | (p[1] << 8) | p[2];
-    };
-    // Not blank: the table's top left corner is its green cloth, and the frame holds more than
-    // a few colours.
-    const int cloth = pixel(4, height - 4);
-    EXPECT_GT((cloth >> 8) & 0xff, (cloth >> 16) & 0xff) << std::hex << cloth;
-    std::set<int> colours;
-    for (int y = 0; y < height; y += 4)
-      for (int x = 0; x < width; x += 4) colours.insert(pixel(x, y));
-    EXPECT_GT(colours.size(), 8u);
-    // The scaled client area fills the window: no corner shows the black the frame is cleared to.
-    const int corners[][2] = {{4, 4}, {width - 5, 4}, {4, height - 5}, {width - 5, height - 5}};
-    for (const auto& corner : corners) EXPECT_NE(pixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
-    // The version line is drawn inside the window, in its top right quarter.
-    cocos2d::ui::Widget* version = LMGameScene::getGameLayout()->getOffspringByName("Label_version");
-    ASSERT_NE(version, nullptr);
-    const cocos2d::CCPoint first = version->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint last = version->convertToWorldSpace(
-        cocos2d::CCPoint(version->getContentSize().width, version->getContentSize().height));
-    EXPECT_GE(first.x, width / 2.f);
-    EXPECT_GE(first.y, height / 2.f);
-    EXPECT_LE(last.x, width);
-    EXPECT_LE(last.y, height);
-    int inked = 0;
-    for (int y = static_cast<int>(first.y); y < static_cast<int>(last.y) && y < height; ++y)
-      for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x) && x < width; ++x)
-        inked += pixel(x, y) != cloth;
-    EXPECT_GT(inked, 0) << "the version line's text is drawn";
-    // The own cards' region (from the first card's corner to the last one's, a panel may be
-    // wider than its cards), in window pixels: most of its middle row is not cloth.
-    const int count = region->getCardChildrenCount();
-    ASSERT_GT(count, 0);
-    cocos2d::CCNode* firstCard = region->getCardAt(0);
-    cocos2d::CCNode* lastCard = region->getCardAt(count - 1);
-    const cocos2d::CCPoint low = firstCard->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high = lastCard->convertToWorldSpace(
-        cocos2d::CCPoint(lastCard->getContentSize().width, lastCard->getContentSize().height));
-    int cards = 0, all = 0;
-    const int y = static_cast<int>((low.y + high.y) / 2);
-    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x) && x < width; x += 2) {
-      ++all;
-      cards += pixel(x, y) != cloth;
-    }
-    ASSERT_GT(all, 0);
-    EXPECT_GT(cards * 4, all) << cards << " of " << all << " pixels differ from the cloth";
-  }
-  int shots = 0;
 };
 
 TEST_F(TableGameInWindowTest, TheGameIsDrawnInAWindow) {

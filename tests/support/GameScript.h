@@ -41,9 +41,7 @@ inline std::string ParaOf(M& message) {
 }
 
 // A table message as game data (15815), alone or as a wrapper carries it.
-inline std::string GameData(const GameSvr::TableMsg& msg) {
-  return CGamePeer::GameDataPara(classichand::Packed(msg));
-}
+inline std::string GameData(const GameSvr::TableMsg& msg) { return CGamePeer::GameDataPara(classichand::Packed(msg)); }
 inline std::string Carried(const GameSvr::TableMsg& msg) {
   return CGamePeer::Carried(CGamePeer::kGameDataId, GameData(msg));
 }
@@ -140,8 +138,8 @@ public:
   size_t notices() const { return m_notices; }
   // The play notices the logic announced (100095), among the local events heard.
   static size_t NoticesHeard(const std::vector<std::string>& events) {
-    return static_cast<size_t>(std::count_if(events.begin(), events.end(),
-                                             [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
+    return static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("100095 ", 0) == 0; }));
   }
   // The play commands of that type the peer received since the last look.
   std::vector<std::unique_ptr<GameSvr::TableCmd>> NewPlays(int32_t type) {

@@ -237,7 +237,9 @@ void CRecipientResultBankrupt::onAutoCloseTimer(float) {
 }
 
 void CRecipientResultBankrupt::hideBankruptPanels() {
-  if (m_pProvider) showBankruptPart(m_pProvider->getWidget(), kScorePanel, false);
+  // The score panel is made with the first board's points; before it there is nothing to hide.
+  if (Widget* score = m_pProvider ? FindNamedWidget(m_pProvider->getWidget(), kScorePanel) : nullptr)
+    score->setVisible(false);
   if (!m_pResult) return;
   showBankruptPart(m_pResult, kEffectHost, false);
   showBankruptPart(m_pResult, kShade, false);
