@@ -30,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/Control/GameLogicComponent.h"
@@ -102,7 +103,14 @@ public:
     if (pMsg != nullptr) notes.push_back({pMsg->m_stHead.shMsgID, sequence, nTimeoutMs});
     return result;
   }
+  // Table messages as the facade was asked to send them: type and body.
+  int SendGameMsg(int32_t nMsgType, const char* pBody, int32_t nSize) override {
+    tableMsgs.push_back(
+        {nMsgType, pBody != nullptr && nSize > 0 ? std::string(pBody, static_cast<size_t>(nSize)) : std::string()});
+    return NovaGameService::SendGameMsg(nMsgType, pBody, nSize);
+  }
   std::vector<Note> notes;
+  std::vector<std::pair<int, std::string>> tableMsgs;
 };
 
 // One event as a tap heard it: its id, type (window events) and a copy of its general

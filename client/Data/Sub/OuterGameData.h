@@ -195,4 +195,6 @@ public:
   int32_t m_nMatchViewState = 0;
   // Start of the newbie period, seconds since 1970.
   uint64_t m_un64NewBieStartTime = 0;
+  // When the account was registered, seconds since 1970.
+  uint64_t m_un64RegisterTime = 0;
 };

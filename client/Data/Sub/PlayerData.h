@@ -121,7 +121,8 @@ public:
   std::string m_strHeadUrl;
   int32_t m_iFightDuanID = -1;
   int32_t m_iFightDuanExtra = -1;
-  // The ranked season and tier points of the own standing, as the fight service reports them.
+  // The ranked season and the points of the tier of the own standing, as the fight and the
+  // personal-information services report them.
   int32_t m_iFightSeasonID = 0;
   int32_t m_iFightPoint = 0;
 

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/Logic/PlayerInfoNeighbourSeams.h"
 #include "framework/Logic/Behavior.h"
 
 class ItemInfo;
 
 namespace NLogic {
 
-class CBehaviorFuka : public LMFramework::CBehavior {
+class CBehaviorFuka : public LMFramework::CBehavior, public IWelfareCardItems {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorFuka";
   static constexpr uint32_t kFukaItemID = 33000000;
@@ -21,7 +22,7 @@ public:
 
   // The welfare cards become exactly the given batches (each with id, sequence number, count
   // and times); the number of batches given.
-  int updateFukaItems(const std::vector<ItemInfo>& items);
+  int updateFukaItems(const std::vector<ItemInfo>& items) override;
   // One provisional batch (sequence 0) of that count, then the server is asked for the real
   // batches.
   void setFukaCount(int32_t count);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameLogic/Logic/ItemQuery.h"
+#include "GameLogic/Logic/PlayerInfoNeighbourSeams.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "framework/Logic/Behavior.h"
 
@@ -20,7 +21,10 @@ class LMNOVAOtherMsgParam;
 
 namespace NLogic {
 
-class CBehaviorItem : public LMFramework::CBehavior, public IItemQuery, public IItemEvents {
+class CBehaviorItem : public LMFramework::CBehavior,
+                      public IItemQuery,
+                      public IItemEvents,
+                      public IFightHeadFrameUpdate {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorItem";
   // Server messages.
@@ -63,7 +67,7 @@ public:
   // The in-room use of the win-streak item.
   void onReqUseItem();
   // Asks the fight service to show that head frame in ranked play.
-  void reqUpdateFightHeadFrame(int32_t itemId);
+  void reqUpdateFightHeadFrame(int32_t itemId) override;
 
 private:
   int onReqUseItemEvent(int nEventID, LMFramework::LMEventParam* pParam);

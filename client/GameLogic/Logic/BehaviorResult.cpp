@@ -167,12 +167,8 @@ void CBehaviorResult::onResultRsp(int, LMFramework::LMEventParam* pParam) {
       LM_LOG(NOVA::LOG_INFO, kGame, "%s, viewchair = %d, iTotalScore = %d", "NLogic::CBehaviorResult::onResultRsp",
              viewChair, result->aiTotalScore[chair]);
     }
-    if (playerInfo != nullptr) {
-      IPlayerInfoRecords::GameCounts& counts = playerInfo->gameCountsOf(seat->m_uUin);
-      counts.nScoreTotal = Add32(counts.nScoreTotal, static_cast<int32_t>(seat->m_n64OffsetScore));
-      counts.nGameCount += 1;
-      if (seat->m_n64OffsetBean > 0) counts.nWinCount += 1;
-    }
+    if (playerInfo != nullptr)
+      playerInfo->addGameResult(seat->m_uUin, static_cast<int32_t>(seat->m_n64OffsetScore), seat->m_n64OffsetBean > 0);
   }
   round->m_bLastRoundWin = result->bLastRoundWin != 0;
   round->m_cSpring = static_cast<int8_t>(result->bSpring);

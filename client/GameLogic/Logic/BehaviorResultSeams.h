@@ -10,13 +10,9 @@ namespace NLogic {
 class IPlayerInfoRecords {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorPlayerInfo";
-  struct GameCounts {
-    int32_t nGameCount = 0;
-    int32_t nWinCount = 0;
-    int32_t nScoreTotal = 0;
-  };
-  // The record of that player, made empty when there is none yet.
-  virtual GameCounts& gameCountsOf(uint32_t uUin) = 0;
+  // One game more in the player's record (made when there is none yet): its game count, its win
+  // count when bWin, and its score total by the game's score change (32-bit, wrapping).
+  virtual void addGameResult(uint32_t uUin, int32_t nOffsetScore, bool bWin) = 0;
   // The cached bean count of that player, the record made when there is none yet.
   virtual void setBeanOf(uint32_t uUin, int64_t n64Bean) = 0;
   // Forgets the player's record (a player who left the table).

@@ -14,6 +14,7 @@
 #include "GameLogic/Logic/BehaviorReadyToBuy.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
+#include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
@@ -115,6 +116,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorPurchase::kUnitName) return new CBehaviorPurchase();
   if (unitName == CBehaviorReadyToBuy::kUnitName) return new CBehaviorReadyToBuy();
   if (unitName == CBehaviorCompetitive::kUnitName) return new CBehaviorCompetitive();
+  if (unitName == CBehaviorPlayerInfo::kUnitName) return new CBehaviorPlayerInfo();
   return nullptr;
 }
 

@@ -85,7 +85,7 @@ protected:
 
 class IWelfareCardCount {
 public:
-  static constexpr const char* kUnitName = "class NLogic::CBehaviorWelfareCard";
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorFuka";
   virtual int64_t getFukaTotalCount() = 0;
 
 protected:

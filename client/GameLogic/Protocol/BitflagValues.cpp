@@ -23,6 +23,31 @@ BitOutcome DecodeValue(const TLVListReader& list, uint16_t tag, Value& value) {
   return value.iResult == 0 ? BitOutcome::Read : BitOutcome::Failed;
 }
 
+// The welfare-card value: result, card total, item count, then the items. Its first two items
+// are read whatever count it announces (the client keeps two), so a value that lists more cards
+// is still read; a negative count or a short value fails.
+BitOutcome DecodeFuKa(const TLVListReader& list, uint16_t tag, LogicSvc_PersonalInfo::TLVRSPQueryFuKa& value) {
+  uint16_t length = 0;
+  const char* bytes = list.find(tag, &length);
+  if (bytes == nullptr) return BitOutcome::Failed;
+  NetBufReader r(bytes, length);
+  uint32_t result = 0;
+  uint32_t amount = 0;
+  uint32_t count = 0;
+  if (r.readU32(&result) != NRX_OK || r.readU32(&amount) != NRX_OK || r.readU32(&count) != NRX_OK)
+    return BitOutcome::Failed;
+  value.iResult = static_cast<int32_t>(result);
+  value.iFuKaAmount = static_cast<int32_t>(amount);
+  value.iItemCount = static_cast<int32_t>(count);
+  if (value.iItemCount < 0) return BitOutcome::Failed;
+  constexpr int kRoom = static_cast<int>(sizeof value.astItem / sizeof value.astItem[0]);
+  const int kept = std::min(value.iItemCount, kRoom);
+  for (int i = 0; i < kept; ++i) {
+    if (value.astItem[i].unpack(r, 0) != NRX_OK) return BitOutcome::Failed;
+  }
+  return value.iResult == 0 ? BitOutcome::Read : BitOutcome::Failed;
+}
+
 BitOutcome DecodeBit(const TLVListReader& list, int bit, BitflagValues& out) {
   const uint16_t tag = kTags[bit];
   switch (bit) {
@@ -33,7 +58,7 @@ BitOutcome DecodeBit(const TLVListReader& list, int bit, BitflagValues& out) {
     case kQueryPlayInfo: return DecodeValue(list, tag, out.playInfo);
     case kQueryTicket: return DecodeValue(list, tag, out.ticket);
     case kQueryNewbieGuide: return DecodeValue(list, tag, out.newbieGuide);
-    case kQueryFuKa: return DecodeValue(list, tag, out.fuKa);
+    case kQueryFuKa: return DecodeFuKa(list, tag, out.fuKa);
     case kQueryTaoDou: return DecodeValue(list, tag, out.taoDou);
     case kQueryFightDuan: return DecodeValue(list, tag, out.fightDuan);
     default: return BitOutcome::NotAsked;

@@ -58,6 +58,7 @@ struct BitflagValues {
   LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo playInfo;
   LogicSvc_PersonalInfo::TLVRSPQueryTicketInfo ticket;
   LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag newbieGuide;
+  // Its item count is the one the value announced; only the first two items are read.
   LogicSvc_PersonalInfo::TLVRSPQueryFuKa fuKa;
   LogicSvc_PersonalInfo::TLVRSPQueryTaoDouInfo taoDou;
   LogicSvc_PersonalInfo::TLVRSPFightDuanInfo fightDuan;

@@ -15,12 +15,14 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/MatchDataManager.h"
+#include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "SeatPanelsFixture.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
 #include "Source/Panel/CheatReportPanel.h"
 #include "engine/ui/Label.h"
+#include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
 #include "support/KelpTableWriter.h"
 
 namespace {
@@ -287,6 +289,55 @@ TEST_F(RecipientPersonalInfoInnerTest, TheReportButtonOpensTheReportFormForThatS
   ASSERT_EQ(personal->getShownChair(), 2);
   EXPECT_FALSE(panel()->getOffspringByName("Btn_jubao_zuo_grzl")->isVisible());
   EXPECT_FALSE(panel()->getOffspringByName("Btn_jubao_you_grzl")->isVisible());
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, TheTablesPlayerInformationUnitAsksForTheRecordAndRaisesTheReport) {
+  realPlayerInfo = true;
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  NLogic::CBehaviorPlayerInfo* unit = nullptr;
+  ASSERT_TRUE(fetchLogicBehavior(&unit));
+  round()->m_nSceneID = 1000;
+  LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain = {1000};
+  kit->sdk().msgs.clear();
+  hoverSeat(1);
+  ASSERT_TRUE(panelShown());
+  // The record was not loaded: the unit asked the personal-information service for it.
+  const uint32_t uin = seat(1)->m_uUin;
+  std::vector<tablekit::KitService::SentMsg> asked;
+  for (const auto& m : kit->sdk().msgs)
+    if (m.id == NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId) asked.push_back(m);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].service, NLogic::CBehaviorPlayerInfo::kService);
+  LogicSvc_PersonalInfo::CReqPersonalInfo req;
+  const std::string& body = asked[0].body;
+  const std::string whole =
+      std::string{static_cast<char>((body.size() + 2) >> 8), static_cast<char>((body.size() + 2) & 0xff)} + body;
+  ASSERT_EQ(req.Unpack(whole.data(), static_cast<int16_t>(whole.size())), 0);
+  EXPECT_EQ(req.dwUin, uin);
+  EXPECT_EQ(unit->getPlayerInfo(uin).uUin, uin);
+  EXPECT_FALSE(unit->hasPlayerInfo(uin));
+
+  // The reply fills the cache and the open panel.
+  LogicSvc_PersonalInfo::CRspPersonalInfo rsp;
+  rsp.nResult = 0;
+  rsp.dwUin = uin;
+  rsp.set_szNick("Replied", 7);
+  rsp.iTotalGame = 20;
+  rsp.iWinGame = 7;
+  std::vector<char> packed(32767);
+  int16_t length = static_cast<int16_t>(packed.size());
+  ASSERT_EQ(rsp.Pack(packed.data(), length), 0);
+  kit->injectServerMsg(NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId, std::string(packed.data() + 2, length - 2));
+  step();
+  EXPECT_TRUE(unit->hasPlayerInfo(uin));
+  EXPECT_EQ(text("Label_name_grzl"), "Replied");
+
+  // The report button goes through the unit to the report form, aimed at that seat.
+  clickOn(panel()->getOffspringByName("Btn_jubao_zuo_grzl"));
+  step();
+  ASSERT_NE(complain->getCheatReportPanel(), nullptr);
+  EXPECT_EQ(complain->getCheatReportPanel()->getReportTarget(), 1);
+  EXPECT_TRUE(complain->getCheatReportPanel()->getLayoutRoot()->isVisible());
 }
 
 TEST_F(RecipientPersonalInfoInnerTest, TheOwnSeatShowsItsStatisticsAndWelfareCardsAndNoReport) {

@@ -113,10 +113,10 @@ protected:
     logic()->initInner();
     EXPECT_NE(m_pTableUnits, nullptr);
     if (m_pTableUnits) {
-      playerInfo = new RecordingPlayerInfo();
+      playerInfo = realPlayerInfo ? nullptr : new RecordingPlayerInfo();
       chat = new RecordingChat();
       m_pTableUnits->addUnit(new UnitTexts(), NLogic::IChineseNumbers::kUnitName);
-      m_pTableUnits->addUnit(playerInfo, NLogic::IPlayerInfoQueries::kUnitName);
+      if (playerInfo) m_pTableUnits->addUnit(playerInfo, NLogic::IPlayerInfoQueries::kUnitName);
       m_pTableUnits->addUnit(chat, NLogic::IChatRequests::kUnitName);
       m_pTableUnits->addUnit(new WelfareCards(), NLogic::IWelfareCardCount::kUnitName);
     }
@@ -155,6 +155,8 @@ protected:
   NDisplay::CRecipientPersonalInfoInner* personal = nullptr;
   NDisplay::CRecipientCamplain* complain = nullptr;
   RecordingPlayerInfo* playerInfo = nullptr;  // the units are owned by the table's unit manager
+  // Set before sitAt: the table keeps its own player-information unit instead of the recording one.
+  bool realPlayerInfo = false;
   RecordingChat* chat = nullptr;
   bottomcards::SceneNeighbours neighbours;
   std::unique_ptr<LMFramework::LMUIEventCenter> centre;

@@ -35,7 +35,17 @@ using givetest::TableFixture;
 
 class PlayerInfo : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {
 public:
-  GameCounts& gameCountsOf(uint32_t uin) override { return records[uin]; }
+  struct GameCounts {
+    int32_t nGameCount = 0;
+    int32_t nWinCount = 0;
+    int32_t nScoreTotal = 0;
+  };
+  void addGameResult(uint32_t uin, int32_t offsetScore, bool win) override {
+    GameCounts& counts = records[uin];
+    counts.nGameCount += 1;
+    counts.nWinCount += win ? 1 : 0;
+    counts.nScoreTotal += offsetScore;
+  }
   void setBeanOf(uint32_t, int64_t) override {}
   void removePlayer(uint32_t uin) override { records.erase(uin); }
   std::map<uint32_t, GameCounts> records;

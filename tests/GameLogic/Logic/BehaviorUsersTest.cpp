@@ -381,7 +381,7 @@ TEST_F(BehaviorUsersTest, BadInputWritesNoForeignSeat) {
 class PlayerInfoCache : public LMFramework::CBehavior, public NLogic::IPlayerInfoRecords {
 public:
   explicit PlayerInfoCache(std::vector<std::string>* log) : m_log(log) {}
-  GameCounts& gameCountsOf(uint32_t) override { return m_counts; }
+  void addGameResult(uint32_t, int32_t, bool) override {}
   void setBeanOf(uint32_t uin, int64_t bean) override {
     m_log->push_back("bean " + std::to_string(uin) + " " + std::to_string(bean));
   }
@@ -389,7 +389,6 @@ public:
 
 private:
   std::vector<std::string>* m_log;
-  GameCounts m_counts;
 };
 
 TEST_F(BehaviorUsersTest, LeavingAndBeanChangesKeepThePlayerInformationCacheInStep) {

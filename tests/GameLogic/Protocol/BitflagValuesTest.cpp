@@ -123,6 +123,47 @@ TEST(BitflagValues, AnsweredBitsAreReadAndFailuresAskedAgainOnce) {
   EXPECT_EQ(v->playInfo.iPlayerLvl, 1);
 }
 
+TEST(BitflagValues, WelfareCardsBeyondTwoKeepTheFirstTwo) {
+  // Item i: sequence i, id 33000000, count 10 * i, three times, no reserved bytes.
+  auto item = [](int i) {
+    const std::string n = Unhex("0000000" + std::to_string(i));
+    return n + Unhex("01f78a40") +
+           Unhex("000000" + std::string(i == 1   ? "0a"
+                                        : i == 2 ? "14"
+                                                 : "1e")) +
+           n + n + n + RawBe16(0);
+  };
+  struct Case {
+    const char* name;
+    int count;
+    int items;  // items present in the value
+    BitOutcome outcome;
+  };
+  const Case kCases[] = {
+      {"three listed, three present", 3, 3, BitOutcome::Read},
+      {"three listed, two present", 3, 2, BitOutcome::Read},
+      {"two listed, one present", 2, 1, BitOutcome::Failed},
+      {"a negative count", -1, 2, BitOutcome::Failed},
+  };
+  for (const Case& c : kCases) {
+    std::string value =
+        Unhex("00000000") + Unhex("0000003c") + Unhex("0000000" + std::to_string(c.count < 0 ? 0 : c.count));
+    if (c.count < 0) value = Unhex("00000000") + Unhex("0000003c") + Unhex("ffffffff");
+    for (int i = 1; i <= c.items; ++i) value += item(i);
+    std::string list = RawBe16(1) + RawBe16(9) + RawBe16(static_cast<int>(value.size())) + value;
+    auto rsp = Reply(0x100, list);
+    auto v = ReadQueryInfoByBitflag(*rsp, 0, kUin);
+    EXPECT_EQ(v->outcome[kQueryFuKa], c.outcome) << c.name;
+    if (c.outcome != BitOutcome::Read) continue;
+    EXPECT_EQ(v->fuKa.iItemCount, c.count) << c.name;
+    EXPECT_EQ(v->fuKa.iFuKaAmount, 60) << c.name;
+    EXPECT_EQ(v->fuKa.astItem[0].iSeq, 1) << c.name;
+    EXPECT_EQ(v->fuKa.astItem[1].iSeq, 2) << c.name;
+    EXPECT_EQ(v->fuKa.astItem[1].iID, 33000000) << c.name;
+    EXPECT_EQ(v->fuKa.astItem[1].iCount, 20) << c.name;
+  }
+}
+
 TEST(BitflagValues, DuplicateTagsAndTheAvatarListAsValueFour) {
   auto rsp = Reply(0x1, List({kBean,
                               {1,
