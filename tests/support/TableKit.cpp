@@ -31,6 +31,9 @@ constexpr int kDealAnimEnd = 100276;
 constexpr int kPressGive = 100259;
 constexpr int kPauseTableMsgs = 100112;
 constexpr int kResumeTableMsgs = 100113;
+// The session's pay token: a logged-in player has one, so the own-value queries go out (without
+// one every query turns into the relogin dialog).
+constexpr char kKitPayToken[] = "KIT-PAYTOKEN-7c";
 
 }  // namespace
 
@@ -90,6 +93,7 @@ TableKit::TableKit() {
   if (!LMFramework::LMEventManager::GetInstancePtr()) m_pOwnEvents = std::make_unique<LMFramework::LMEventManager>();
   m_pFacade = std::make_unique<NovaGameService>(&m_sdk);
   m_pFacade->init();
+  m_pFacade->setPayToken(kKitPayToken);
 }
 
 TableKit::~TableKit() {

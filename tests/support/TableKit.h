@@ -69,7 +69,8 @@ public:
 class TableKit {
 public:
   // Makes the window/server event manager when there is none, then the facade over the kit's
-  // service, and sets it up (channel and registry live from here).
+  // service, and sets it up (channel and registry live from here) with a pay token, as a
+  // logged-in session has.
   TableKit();
   ~TableKit();
   TableKit(const TableKit&) = delete;

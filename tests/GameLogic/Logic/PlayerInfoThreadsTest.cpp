@@ -256,11 +256,10 @@ protected:
     }
     return flags;
   }
-  // Steps until the directory received `count` queries and their replies were handled.
+  // Steps until the directory received `count` queries. Their replies may still be on the way:
+  // a test waits for what a reply shows before it reads the values.
   bool QueriesReach(size_t count) {
-    const bool reached = RunUntil([&] { return Sent(kQueryId).size() >= count; });
-    Frames(30);
-    return reached;
+    return RunUntil([&] { return Sent(kQueryId).size() >= count; });
   }
   std::vector<int> EconomicBits() const {
     std::vector<int> bits;
@@ -382,7 +381,8 @@ TEST_F(PlayerInfoTest, ReplyOfAnotherUinIsDropped) {
   Answer(kQueryId, *reply);
   info->QueryInfoBitFlag(1 | 16);
   ASSERT_TRUE(QueriesReach(1));
-  Frames(50);
+  ASSERT_TRUE(RunUntil([&] { return capture.contains("[OnResponseQueryInfoByBitflag]:, dwUin = "); }));
+  Frames(10);
   EXPECT_EQ(store()->GetSelfPlayer()->m_n64Bean, 0);
   EXPECT_EQ(store()->GetSelfPlayer()->m_nLevel, 0);
   EXPECT_TRUE(local.Heard(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE).empty());
@@ -410,6 +410,8 @@ TEST_F(PlayerInfoTest, FailedValuesAreAskedAgainOnceThenReported) {
   // The counter started again: the next failure is asked again once more.
   info->QueryInfoBitFlag(1 | 4);
   ASSERT_TRUE(QueriesReach(4));
+  ASSERT_TRUE(RunUntil([&] { return mainUi.Heard(LM_EV_NTE_QUREY_ERROR_INFO).size() >= 2; }));
+  Frames(10);
   EXPECT_EQ(QueryFlags(), (std::vector<int64_t>{5, 1, 5, 1}));
   EXPECT_EQ(mainUi.Heard(LM_EV_NTE_QUREY_ERROR_INFO).size(), 2u);
 }
@@ -444,7 +446,9 @@ TEST_F(PlayerInfoTest, AvatarListFailingTwiceGoesToTheAvatarUnitInsteadOfAReport
     Answer(kQueryId, *reply);
     info->QueryInfoBitFlag(8);
     ASSERT_TRUE(QueriesReach(before + 2)) << c.name;
-    Frames(50);
+    // The second failed reply is the one handed on.
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); })) << c.name;
+    Frames(10);
     EXPECT_EQ(Sent(kQueryId).size(), before + 2) << c.name;
     EXPECT_EQ(calls, Calls{c.handed}) << c.name;
   }
@@ -713,7 +717,12 @@ TEST_F(PlayerInfoTest, ReliefFundsSetTheDaysSubsidiesAndAskTheBeans) {
     Answer(kReliefId, *rsp);
     EXPECT_EQ(info->reqPresentBeans(), 0) << c.name;
     ASSERT_TRUE(RunUntil([&] { return Sent(kReliefId).size() > asked; })) << c.name;
-    Frames(60);
+    // Handled: the result is posted, or a refusal logged.
+    ASSERT_TRUE(RunUntil([&] {
+      return c.result == 0 ? !local.Heard(LM_EV_UI_PRESENTBEAN_RESULT).empty()
+                           : capture.contains("presentBean fail result = " + std::to_string(c.result));
+    })) << c.name;
+    Frames(10);
     auto req = Decode<DBAssistSvr::CReqGetReliefFunds>(Sent(kReliefId).back());
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(Sent(kReliefId).back().service, 160);
