@@ -1,14 +1,19 @@
 // The player report at the table: the form placed and bound on the first request, its target,
 // the reasons picked with the pointer, the report sent through the real complaint unit as its web
-// request, the reply's dialog, closing without a report and the layout's arrival.
+// request, the reply's dialog, closing without a report and the layout's arrival; a seat panel's
+// report button through the table's own player-information unit to the directory.
 #include "Display/InGameMain/RecipientCamplain.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/Sub/CommonInfoManager.h"
+#include "GameLogic/Logic/BehaviorComplain.h"
+#include "GameLogic/Logic/BehaviorPlayerInfo.h"
+#include "GameLogic/NOVA/HttpToCsProtocol.h"
 #include "SeatPanelsFixture.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/DialogManager.h"
@@ -16,6 +21,7 @@
 #include "Source/Panel/CheatReportPanel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "gen/GameLogic/HttpOutSvr/HttpOutMsgPara.h"
 
 namespace {
 
@@ -43,6 +49,8 @@ protected:
   void TearDown() override {
     LMCommonInfoManager::getInstance()->m_vecReportReason.clear();
     LMCommonInfoManager::getInstance()->setOpenCsProtocol(0);
+    LMCommonInfoManager::getInstance()->m_bHttpToCsCompress = true;
+    LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain.clear();
     SeatPanelsFixture::TearDown();
   }
 
@@ -182,6 +190,54 @@ TEST_F(RecipientCamplainTest, TheReplyShowsItsResultInADialog) {
     step(2);
     EXPECT_EQ(dialog(), nullptr);
   }
+}
+
+// The pointer on the right seat opens its personal panel; its report button goes through the
+// table's own player-information unit to the form, and the report travels over the directory's
+// bridge (the configuration's default road for web requests).
+TEST_F(RecipientCamplainTest, ASeatPanelsReportReachesTheDirectoryThroughThePlayerInformationUnit) {
+  realPlayerInfo = true;
+  LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
+  common->setOpenCsProtocol(0);
+  // Plain post text in the bridge's message (its compression has its own tests).
+  common->m_bHttpToCsCompress = false;
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  NLogic::CBehaviorPlayerInfo* unit = nullptr;
+  ASSERT_TRUE(fetchLogicBehavior(&unit)) << "the table's own unit";
+  round()->m_nSceneID = 1000;
+  round()->m_strRoundID = "R-78";
+  common->m_vecPersonalInfoComplain = {1000};
+
+  pointAt(middleOf(control("Img_Rightxinxi_playing")));
+  ASSERT_NE(personal->getPanel(), nullptr);
+  ASSERT_TRUE(personal->getPanel()->isVisible());
+  kit->sdk().msgs.clear();
+  clickOn(personal->getPanel()->getOffspringByName("Btn_jubao_zuo_grzl"));
+  step();
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(form()->getReportTarget(), 1);
+  ASSERT_TRUE(control("Panel_Root_jubao")->isVisible());
+  clickOn(row(1));
+  clickOn(formWidget("Btn_QuXiao_Playing"));
+
+  std::vector<tablekit::KitService::SentMsg> bridged;
+  for (const tablekit::KitService::SentMsg& m : kit->sdk().msgs)
+    if (m.id == HttpToCsProtocol::kMsgId) bridged.push_back(m);
+  ASSERT_EQ(bridged.size(), 1u);
+  EXPECT_EQ(bridged[0].service, HttpToCsProtocol::kServiceFlag);
+  EXPECT_TRUE(reports().empty()) << "no web request beside it";
+  const std::string& body = bridged[0].body;
+  const std::string whole =
+      std::string{static_cast<char>((body.size() + 2) >> 8), static_cast<char>((body.size() + 2) & 0xff)} + body;
+  auto req = std::make_unique<HttpOutSvr::CSimpleHttpRequestMsgPara>();
+  ASSERT_EQ(req->Unpack(whole.data(), static_cast<int16_t>(whole.size())), 0);
+  EXPECT_EQ(req->iCgiID, NLogic::CBehaviorComplain::kCheatReportCgiId);
+  EXPECT_EQ(req->chReqParaZipFlag, 0);
+  const std::string post(req->szCGIPostPara, static_cast<size_t>(req->nCGIPostParaLen));
+  EXPECT_NE(post.find("sceneid=1000&reason1=2&roundid=R-78&"), std::string::npos) << post;
+  EXPECT_NE(post.find("beportnum=1&"), std::string::npos) << post;
+  EXPECT_NE(post.find("zrnick0=right&zruin0=10002&zropenid0=openRight&zraccount0=1"), std::string::npos) << post;
+  EXPECT_EQ(post.find("zruin1="), std::string::npos) << "only the right seat's player";
 }
 
 TEST_F(RecipientCamplainTest, OnlyTheFormsOwnLayoutArrivingBuildsIt) {
