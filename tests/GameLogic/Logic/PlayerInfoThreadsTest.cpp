@@ -221,8 +221,12 @@ protected:
     for (const char* name : kNeighbourNames)
       NLogic::SetLogicUnitMaker(name, [this] { return new PlayerInfoNeighbours(&calls); });
     InstallMakers();
-    for (int chair = 0; chair < 3; ++chair)
+    // Fresh seats: what other tests of the program left there (a nickname, beans) must not
+    // read as a value this unit wrote. They are given back when the test ends.
+    for (int chair = 0; chair < 3; ++chair) {
       seats[chair] = *store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair));
+      *store()->GetPlayerDataByViewChair(static_cast<int8_t>(chair)) = LMPlayerData();
+    }
     ASSERT_TRUE(LogIn());
     info = Unit<CBehaviorPlayerInfo>();
     ASSERT_NE(info, nullptr);
