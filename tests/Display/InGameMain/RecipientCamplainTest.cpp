@@ -13,6 +13,7 @@
 #include "Data/Sub/CommonInfoManager.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/HttpToCsProtocol.h"
 #include "SeatPanelsFixture.h"
 #include "Source/GUI/CustomListView.h"
@@ -143,7 +144,9 @@ TEST_F(RecipientCamplainTest, BothOpponentsAreReportedLeftFirstWithTheOneBasedRe
 }
 
 TEST_F(RecipientCamplainTest, ClosingSendsNothingAndANewReportCarriesOnlyItsOwnPlayers) {
+  kit->facade().setOpenId("OPEN-ME");  // the statistics report carries it
   ASSERT_NE(sitAt(kNormalMode), nullptr);
+  kit->sdk().msgs.clear();
   for (const char* close : {"Btn_QueDing_Playing", "Btn_close_complain"}) {
     SCOPED_TRACE(close);
     request(3);
@@ -153,6 +156,7 @@ TEST_F(RecipientCamplainTest, ClosingSendsNothingAndANewReportCarriesOnlyItsOwnP
     EXPECT_FALSE(control("Panel_Root_jubao")->isVisible());
   }
   EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(statistics().empty()) << "nothing reported without a report";
   request(1);
   EXPECT_EQ(form()->getReportParam().vecUin, (std::vector<uint32_t>{10002}));
   EXPECT_EQ(form()->getSelectedReason(), -1) << "every opening starts unselected";
@@ -162,6 +166,7 @@ TEST_F(RecipientCamplainTest, ClosingSendsNothingAndANewReportCarriesOnlyItsOwnP
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_NE(reports()[0].find("beportnum=1"), std::string::npos);
   EXPECT_EQ(reports()[0].find("zruin1="), std::string::npos);
+  EXPECT_EQ(statistics(), std::vector<std::string>{"8000/8009"}) << "the report counted once";
 }
 
 TEST_F(RecipientCamplainTest, TheReplyShowsItsResultInADialog) {

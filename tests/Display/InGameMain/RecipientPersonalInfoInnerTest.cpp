@@ -1,13 +1,17 @@
 // The personal information panel at the table: opened and closed by the pointer over the seats'
 // information images and the panel, moved between seats, filled from the player-information
 // records (loaded or filled from the seat and asked for), refreshed by the reply, the honour page
-// and high score by the scene, the rank tier's text, the interactive emoji by the talk switch, and
-// the report button's way to the report form.
+// and high score by the scene, the rank tier's text, the avatar's skill lines, the interactive
+// emoji by the talk switch and their page buttons, the report button's way to the report form, and
+// the statistics the panel reports.
 #include "Display/InGameMain/RecipientPersonalInfoInner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/ResTableList.h"
@@ -15,7 +19,9 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/MatchDataManager.h"
+#include "Data/Sub/ShopData.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "SeatPanelsFixture.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/RichElement.h"
@@ -40,13 +46,25 @@ class RecipientPersonalInfoInnerTest : public seatpanels::SeatPanelsFixture {
 protected:
   void SetUp() override {
     SeatPanelsFixture::SetUp();
-    // Two interactive emoji: 31 "egg" and 32 "flower".
-    lmtest::KelpTableWriter emoji(80, 2);
+    // The interactive emoji: 31 "egg" and 32 "flower", then as many more as emojiCount asks.
+    const int count = std::max(2, emojiCount());
+    lmtest::KelpTableWriter emoji(80, count);
     const int egg = emoji.addString("egg");
     const int flower = emoji.addString("flower");
     emoji.addRecord(lmtest::RecordBytes().i32(0).i32(31).chars("", 54).i32(egg));
     emoji.addRecord(lmtest::RecordBytes().i32(0).i32(32).chars("", 54).i32(flower));
+    for (int i = 2; i < count; ++i) {
+      const int name = emoji.addString("more" + std::to_string(i));
+      emoji.addRecord(lmtest::RecordBytes().i32(0).i32(31 + i).chars("", 54).i32(name));
+    }
     m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_INTERACTIVE_EMOJ].fileName, emoji.build());
+    // Two avatar skills, keyed (skill id, 4), each with its description's text.
+    lmtest::KelpTableWriter skills(64, 2);
+    const int bombs = skills.addString("doubles the bombs");
+    const int bottom = skills.addString("sees the bottom");
+    skills.addRecord(lmtest::RecordBytes().i32(0).i32(50010001).i32(4).i32(bombs));
+    skills.addRecord(lmtest::RecordBytes().i32(0).i32(50020002).i32(4).i32(bottom));
+    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
     configs = std::make_unique<LMConfigMgr>(100);
     store()->getLoginInfoData()->m_uUin = 10001;
     locals.record({LM_EV_CHAT_UI_LOCAL_NOTIFY_UI});
@@ -62,10 +80,14 @@ protected:
     configs.reset();
   }
 
+  virtual int emojiCount() const { return 2; }
   Widget* panel() { return personal ? personal->getPanel() : nullptr; }
   std::string text(const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(panel() ? panel()->getOffspringByName(name) : nullptr);
     return label ? label->getStringValue() : "<none>";
+  }
+  cocos2d::ui::CustomListView* emojiList() {
+    return dynamic_cast<cocos2d::ui::CustomListView*>(panel()->getOffspringByName("ListView_Emoji"));
   }
   bool panelShown() { return panel() && panel()->isVisible() && personal->getShownChair() != 255; }
   Widget* infoImage(int chair) {
@@ -367,6 +389,132 @@ TEST_F(RecipientPersonalInfoInnerTest, TheOwnSeatShowsItsStatisticsAndWelfareCar
   for (const char* report : {"Btn_jubao_zuo_grzl", "Btn_jubao_you_grzl"})
     EXPECT_FALSE(panel()->getOffspringByName(report)->isVisible()) << report;
   EXPECT_FALSE(panel()->getOffspringByName("Button_dianzan_grzl")->isTouchEnabled()) << "no vote for oneself";
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, TheAvatarsSkillLinesJoinTheGoodsTextsAndTheSkillTable) {
+  ShopDataManager* shop = ShopDataManager::getInstancePtr();
+  const std::map<int, std::vector<GoodData>> saved = shop->m_mapGoodData;
+  GoodData skilled;
+  skilled.m_nGoodID = 10070000;
+  skilled.m_nSkillIDCount = 2;
+  skilled.m_arrSkillID[0] = 50010001;
+  skilled.m_arrSkillID[1] = 50020002;
+  skilled.m_skillDec = {"Fire: "};  // the second skill has no goods text of its own
+  GoodData unknownSkill = skilled;
+  unknownSkill.m_nGoodID = 10071111;
+  unknownSkill.m_nSkillIDCount = 1;
+  unknownSkill.m_arrSkillID[0] = 59999999;
+  GoodData textsOnly;
+  textsOnly.m_nGoodID = 10080000;
+  textsOnly.m_skillDec = {"first line", "second line"};
+  GoodData bare;
+  bare.m_nGoodID = 10090000;
+  shop->m_mapGoodData[1] = {skilled, unknownSkill, textsOnly, bare};
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  const struct {
+    int32_t avatar;
+    const char* lines;
+  } kCases[] = {
+      {10070000, "Fire: doubles the bombs\nsees the bottom"},
+      {10071111, "Fire: "},  // a skill the table lacks keeps the goods' text
+      {10080000, "first line\nsecond line"},
+      {10090000, ""},
+      {10999999, ""},  // no goods for the avatar
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.avatar);
+    loaded(kRightUin).nAvatarID = c.avatar;
+    hoverSeat(1);
+    ASSERT_TRUE(panelShown());
+    EXPECT_EQ(text("Lbl_Desc"), c.lines);
+    const bool some = *c.lines != '\0';
+    EXPECT_EQ(panel()->getOffspringByName("Lbl_Desc")->isVisible(), some);
+    EXPECT_EQ(panel()->getOffspringByName("Img_NoSkill")->isVisible(), !some);
+    pointAt(kEmptyTable);
+  }
+  shop->m_mapGoodData = saved;
+}
+
+TEST_F(RecipientPersonalInfoInnerTest, AListWithinItsWidthShowsNoPageButtons) {
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  hoverSeat(1);
+  ASSERT_TRUE(panelShown());
+  ASSERT_NE(emojiList(), nullptr);
+  ASSERT_EQ(static_cast<int>(emojiList()->getInnerContainerSize().width),
+            static_cast<int>(emojiList()->getSize().width))
+      << "two emoji fit the list";
+  EXPECT_FALSE(panel()->getOffspringByName("Button_page_left")->isVisible());
+  EXPECT_FALSE(panel()->getOffspringByName("Button_page_right")->isVisible());
+}
+
+// More emoji than the list shows at once.
+class RecipientPersonalInfoInnerPagingTest : public RecipientPersonalInfoInnerTest {
+protected:
+  int emojiCount() const override { return 16; }
+  // A click on the button clicked last, after a pause (two clicks within 0.3 s at one place make
+  // a double click).
+  void clickAgain(Widget* button) {
+    steps(0.4f);
+    clickOn(button);
+  }
+};
+
+TEST_F(RecipientPersonalInfoInnerPagingTest, ThePageButtonsMoveTheEmojiByTheListsWidth) {
+  store()->getInGameUserData()->m_dwTalkSwitch = 0x80;
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  hoverSeat(1);
+  ASSERT_TRUE(panelShown());
+  cocos2d::ui::CustomListView* list = emojiList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->getItems()->count(), 16u);
+  const float width = list->getSize().width;
+  const float content = list->getInnerContainerSize().width;
+  ASSERT_GT(content, width) << "more than one page";
+  Widget* left = panel()->getOffspringByName("Button_page_left");
+  Widget* right = panel()->getOffspringByName("Button_page_right");
+  EXPECT_FALSE(left->isVisible()) << "on the first page";
+  EXPECT_TRUE(right->isVisible());
+
+  clickOn(right);
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionX(), -width);
+  EXPECT_TRUE(panelShown()) << "paging keeps the panel";
+  EXPECT_TRUE(left->isVisible());
+  // Right again until the content's end is reached exactly or passed: the right button goes
+  // only at the exact end.
+  const int pages = static_cast<int>((content - 1.f) / width);
+  for (int page = 2; page <= pages; ++page) clickAgain(right);
+  const float x = list->getInnerContainer()->getPositionX();
+  EXPECT_FLOAT_EQ(x, -width * static_cast<float>(pages));
+  EXPECT_EQ(right->isVisible(), static_cast<int>(100.f * x / (width - content)) != 100);
+
+  clickOn(left);
+  for (int page = 2; page <= pages; ++page) clickAgain(left);
+  EXPECT_FLOAT_EQ(list->getInnerContainer()->getPositionX(), 0.f);
+  EXPECT_FALSE(left->isVisible());
+  EXPECT_TRUE(right->isVisible());
+  // The emoji of the first page still throw at the player.
+  clickOn(dynamic_cast<Widget*>(list->getItem(0))->getChildByName("Img_item_icon"));
+  EXPECT_EQ(chat->sent, (std::vector<std::string>{"31 8 10002"}));
+}
+
+// Opening the panel reports whose panel it is; an emoji thrown reports its id; both through the
+// table's own statistics unit to the directory.
+TEST_F(RecipientPersonalInfoInnerTest, OpeningThePanelAndThrowingAnEmojiAreReported) {
+  kit->facade().setOpenId("OPEN-ME");
+  store()->getInGameUserData()->m_dwTalkSwitch = 0x80;
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  kit->sdk().msgs.clear();
+  loaded(10001);
+  hoverSeat(0);
+  ASSERT_TRUE(panelShown());
+  EXPECT_EQ(statistics(), (std::vector<std::string>{"24700/24701"}));
+  pointAt(kEmptyTable);
+  hoverSeat(2);
+  ASSERT_TRUE(panelShown());
+  EXPECT_EQ(statistics(), (std::vector<std::string>{"24700/24701", "24700/24702"}));
+  clickOn(dynamic_cast<Widget*>(emojiList()->getItem(1))->getChildByName("Img_item_icon"));
+  EXPECT_EQ(chat->sent, (std::vector<std::string>{"32 8 10003"}));
+  EXPECT_EQ(statistics(), (std::vector<std::string>{"24700/24701", "24700/24702", "24700/24705 32 0"}));
 }
 
 }  // namespace

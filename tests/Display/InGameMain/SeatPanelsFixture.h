@@ -2,11 +2,14 @@
 // mode, the personal information panel and the player report (as the mode managers make them),
 // the UI's event centre over the running scene (the logic's window events reach the panels as in
 // the program), and recording stand-ins of the player-information, chat, welfare-card and unit-text
-// behaviours added to the table's units.
+// behaviours added to the table's units; the statistics reports the table's own statistics unit
+// sent, as the directory would read them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,11 +21,13 @@
 #include "Display/InGameMain/RecipientPersonalInfoInner.h"
 #include "Display/InGameMain/RecipientPlayerInfo.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/BehaviorStatistic.h"
 #include "GameLogic/Logic/PlayerInfoSeams.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "gen/sdk/AppStatus/AppStatusMsgPara.h"
 #include "support/TableScreen.h"
 
 namespace seatpanels {
@@ -131,6 +136,41 @@ protected:
     events->SendEventToHandler(type, id, param, events->GetHandlerByName(LMFramework::LMUIEventCenter::kHandlerName),
                                LMFramework::LMEventHandle());
     step();
+  }
+  // The statistics reports sent so far, each as "type/subtype" and its texts; the type and the
+  // subtype are read from the report's value block (4-byte entries 21 and 22).
+  std::vector<std::string> statistics() {
+    std::vector<std::string> out;
+    for (const tablekit::KitService::SentMsg& m : kit->sdk().msgs) {
+      if (m.id != NLogic::CBehaviorStatistic::kMsgId) continue;
+      const std::string whole =
+          std::string{static_cast<char>((m.body.size() + 2) >> 8), static_cast<char>((m.body.size() + 2) & 0xff)} +
+          m.body;
+      auto report = std::make_unique<AppStatus::CReportClientInfo>();
+      if (report->Unpack(whole.data(), static_cast<int16_t>(whole.size())) != 0) {
+        out.push_back("<not unpacked>");
+        continue;
+      }
+      const std::string tlv(report->szTlvBuff, static_cast<size_t>(std::max(0, report->iTlvBuffLen)));
+      auto byteAt = [&tlv](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(tlv[i])); };
+      int64_t type = -1, subType = -1;
+      for (size_t at = 0; at + 4 <= tlv.size();) {
+        const uint32_t tag = byteAt(at) << 8 | byteAt(at + 1);
+        const size_t length = byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (length == 4 && at + 8 <= tlv.size()) {
+          const uint32_t value = byteAt(at + 4) << 24 | byteAt(at + 5) << 16 | byteAt(at + 6) << 8 | byteAt(at + 7);
+          if (tag == 21) type = value;
+          if (tag == 22) subType = value;
+        }
+        at += 4 + length;
+      }
+      std::string line = std::to_string(type) + "/" + std::to_string(subType);
+      for (int i = 0; i < report->nSNSFLowReportStrNum; ++i)
+        line += " " + std::string(report->astSNSFLowReportStr[i].szReportStr,
+                                  static_cast<size_t>(report->astSNSFLowReportStr[i].nReportStrLen));
+      out.push_back(line);
+    }
+    return out;
   }
   void inject(const GameSvr::TableMsg& msg) {
     ASSERT_TRUE(kit->injectTableMsg(msg));
