@@ -127,6 +127,8 @@ public:
   bool m_bCassiaOpen = true;
   int32_t m_nFukaExpiredTips = 0;
   std::string m_strBuyLimitUrl;
+  // The friend-mission help page; empty: the mission behaviour's built-in page.
+  std::string m_strFriendMissionUrl;
   std::string m_strPrivacyURL;
   std::string m_strUserAgreeURL;
 

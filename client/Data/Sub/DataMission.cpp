@@ -51,6 +51,10 @@ DataMission::~DataMission() = default;
 void DataMission::reset() {
   m_rspMissionAllInfo = MissionAllInfo();
   m_vecProgressNotice.clear();
+  m_stAskHelpSnapshot = MissionFriendEntry();
+  m_stAssistSnapshot = MissionFriendEntry();
+  m_stLastReward = MissionLastReward();
+  m_stMissionStatus = MissionStatusBlock();
   m_nCurrentChallengeIndex = -1;
   m_nCurrentContinusIndex = -1;
   ChangeDailyMissionFee = kDefaultChangeFee;

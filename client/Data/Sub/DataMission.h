@@ -86,16 +86,79 @@ struct MissionProgressNotice {
   bool bDoneShown = false;
 };
 
-// One help request or assist of the friend missions, as the mission server sends it.
+// One help request or assist of the friend missions, as the mission server sends it. A help
+// request (the player asked friends) leaves the asker's fields empty and lists the helpers'
+// open ids; an assist (the player helps a friend) names the asker.
 struct MissionFriendEntry {
   static constexpr size_t kNickSize = 64;
+  static constexpr size_t kHeadUrlSize = 256;
+  static constexpr int kMaxHelpers = 20;
+  static constexpr size_t kOpenIdSize = 40;
 
   int32_t nMissionID = 0;
+  // The asker of an assist.
   uint32_t dwFriendUin = 0;
   int32_t nState = 0;
   int32_t nProgress = 0;
-  // Zero-terminated, cut to the field by its writer.
-  char szFriendNick[kNickSize] = {};
+  // Up to kNickSize characters, zero-terminated.
+  char szFriendNick[kNickSize + 1] = {};
+  // The time asked, the seconds left, the asker's account and client kinds and progress.
+  int32_t nAskTime = 0;
+  int32_t nLeftTime = 0;
+  int32_t nAccountType = 0;
+  int32_t nClientType = 0;
+  uint32_t dwAskProcess = 0;
+  // The asker's head picture address, up to kHeadUrlSize characters, zero-terminated.
+  char szHeadUrl[kHeadUrlSize + 1] = {};
+  // Friends helping (assist: their number as the server counts it) and the own progress.
+  int32_t nPlayerNum = 0;
+  int32_t nSelfProcess = 0;
+  // The helpers' open ids of a help request, nHelperCount of them.
+  int16_t nHelperCount = 0;
+  int16_t anHelperOpenIdLen[kMaxHelpers] = {};
+  char aszHelperOpenId[kMaxHelpers][kOpenIdSize] = {};
+};
+
+// The last reward the mission warehouse granted, as the reward popups read it.
+struct MissionLastReward {
+  static constexpr int kRewardUnitLen = 50;
+  static constexpr int kMaxRewards = 8;
+
+  int32_t nResult = 0;
+  // 0 none, 1 the player's help request, 2 the player's assist.
+  int32_t nFriendMissionType = 0;
+  int32_t nRewardValue = 0;
+  int32_t nMissionID = 0;
+  int32_t nMissionType = 0;
+  int32_t nRewardUnitLen = 0;
+  char szRewardUnit[kRewardUnitLen] = {};
+  // Friends who helped; -1 without a friend mission.
+  int32_t nPlayerNum = -1;
+  int32_t nRewardNum = 0;
+  int32_t anItemID[kMaxRewards] = {};
+  int32_t anItemCount[kMaxRewards] = {};
+};
+
+// One mission's status in the mission server's last status reply.
+struct MissionStatusEntry {
+  static constexpr int kMaxCountValues = 4;
+
+  int16_t nGameID = 0;
+  int16_t nMissionID = 0;
+  int16_t nStatus = 0;
+  uint16_t nCountValueNum = 0;
+  int64_t alCountValue[kMaxCountValues] = {};
+};
+
+// The mission server's last status reply (the activity centre reads it).
+struct MissionStatusBlock {
+  int16_t nResultID = 0;
+  uint32_t dwUin = 0;
+  int32_t iTransparent = 0;
+  int16_t nGameID = 0;
+  uint32_t dwSceneID = 0;
+  int32_t iMissionClientType = 0;
+  std::vector<MissionStatusEntry> vecStatus;
 };
 
 // Mirror of the mission server's reply with all missions.
@@ -165,6 +228,11 @@ public:
   int32_t ChangeDailyMissionFee = kDefaultChangeFee;
   int32_t ChangeThreeDayMissionFee = kDefaultChangeFee;
   int32_t nNewBieValidDays = kDefaultNewBieValidDays;
+  // The first help request and assist as they stood when the last reward reply came.
+  MissionFriendEntry m_stAskHelpSnapshot;
+  MissionFriendEntry m_stAssistSnapshot;
+  MissionLastReward m_stLastReward;
+  MissionStatusBlock m_stMissionStatus;
   bool bFuliMissionPCShow = true;
   std::string pcGoToWelfare;
   // The welfare centre's go-to command of the mission panel (a copy).

@@ -44,6 +44,8 @@
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/Logic/BehaviorTrust.h"
 #include "GameLogic/Logic/BehaviorMessageHold.h"
+#include "GameLogic/Logic/BehaviorMission.h"
+#include "GameLogic/Logic/BehaviorRetention.h"
 #include "GameLogic/Logic/BehaviorMulti.h"
 #include "GameLogic/Logic/BehaviorNetworkState.h"
 #include "GameLogic/Logic/BehaviorOpenHand.h"
@@ -86,6 +88,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorOuterDownloadGift::kUnitName) return new CBehaviorOuterDownloadGift();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();
   if (unitName == CBehaviorTreasurePackage::kUnitName) return new CBehaviorTreasurePackage();
+  if (unitName == CBehaviorMission::kUnitName) return new CBehaviorMission();
+  if (unitName == CBehaviorRetention::kUnitName) return new CBehaviorRetention();
   if (unitName == ::CBehaviorStorageTank::kUnitName) return new ::CBehaviorStorageTank();
   if (unitName == CBehaviorCardRecorder::kUnitName) return new CBehaviorCardRecorder();
   if (unitName == CBehaviorInGameNewbieTipsNormal::kUnitName) return new CBehaviorInGameNewbieTipsNormal();

@@ -36,6 +36,8 @@ public:
   // Day counters kept by the daily-reward behaviour.
   uint8_t m_ucDayCount1 = 0;
   uint8_t m_ucDayCount2 = 0;
+  // Set by the daily-reward behaviour when a sign-in reward still waits for a coming day.
+  bool m_bNextDayReward = false;
   CDailyRewardGroup m_defaultGroup;
   std::vector<std::unique_ptr<CDailyRewardGroup>> m_vecDailyRewards;
   std::vector<std::unique_ptr<CDailyRewardGroup>> m_vecMonthlyRewards;
