@@ -105,8 +105,8 @@ void MissionTitleText(const int32_t* values, int64_t count, char (&out)[N]) {
 void LogMission(const MissionSysItem& m) {
   LM_LOG(NOVA::LOG_DEBUG, kGame,
          "mission id:%d type:%d sys:%d state:%d step:%d progress:%d/%d reward:%d pcshow:%d cando:%d", m.nMissionID,
-         m.nMissionType, m.nMissionSysState, m.nMissionState, m.nChainScheduleIndex, m.nMissionCurrProgress,
-         m.nCount, m.nRewardValue, m.bPCShow ? 1 : 0, m.bCanDoToday ? 1 : 0);
+         m.nMissionType, m.nMissionSysState, m.nMissionState, m.nChainScheduleIndex, m.nMissionCurrProgress, m.nCount,
+         m.nRewardValue, m.bPCShow ? 1 : 0, m.bCanDoToday ? 1 : 0);
 }
 
 }  // namespace
@@ -175,8 +175,7 @@ void CBehaviorMission::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
       notifyMissionProgress(notify.get());
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -246,9 +245,7 @@ bool CBehaviorMission::reqGetMissionReward(int nMissionID) {
                               assist->nAccountType, assist->nClientType);
       return true;
     }
-    default:
-      requestGetMissionReward(mission->nMissionType, nMissionID, 0, -1, -1, -1);
-      return true;
+    default: requestGetMissionReward(mission->nMissionType, nMissionID, 0, -1, -1, -1); return true;
   }
 }
 
@@ -310,7 +307,8 @@ void CBehaviorMission::RefreshMissionProgress(const std::vector<int32_t>& missio
 // --- building the list
 
 bool CBehaviorMission::welfareMissionsShown() const {
-  return LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem && DataMission::GetInstancePtr()->bFuliMissionPCShow;
+  return LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem &&
+         DataMission::GetInstancePtr()->bFuliMissionPCShow;
 }
 
 void CBehaviorMission::putMissionRecord(const MissionSysItem& record) {
@@ -367,7 +365,8 @@ static void ApplyChainStep(MissionSysItem& record) {
   DataMission* store = DataMission::GetInstancePtr();
   if (record.nMissionType == E_MISSION_TYPE_CHALLENGE) {
     store->m_nCurrentChallengeIndex = record.nChainScheduleIndex;
-    LM_LOG(NOVA::LOG_DEBUG, kGame, "id=%d m_nCurrentChallengeIndex = %d", record.nMissionID, record.nChainScheduleIndex);
+    LM_LOG(NOVA::LOG_DEBUG, kGame, "id=%d m_nCurrentChallengeIndex = %d", record.nMissionID,
+           record.nChainScheduleIndex);
     if (record.nMissionSysState == kSysAllocatedNotAccepted) record.bCanDoToday = false;
   } else if (record.nMissionType == E_MISSION_TYPE_CONTINUOUS) {
     store->m_nCurrentContinusIndex = record.nChainScheduleIndex;
@@ -431,8 +430,8 @@ void CBehaviorMission::rspMissionAllInfo(const MRMissionWareHouse::CRspFetMissio
   const int cmd = rsp.iM_iReserver;
   const int newCount = Bounded(rsp.iM_iNewMissionNum, kMaxNewMissions);
   LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorMission::rspMissionAllInfo nM_shResultID=%d", rsp.nM_shResultID);
-  LM_LOG(NOVA::LOG_EVENT, kGame, "rspMissionAllInfo cmdID:%d, nMissionType=%d, nMissionID:%d, iM_iNewMissionNum:%d", cmd,
-         rsp.iM_iMissionType, rsp.iM_MissionID, rsp.iM_iNewMissionNum);
+  LM_LOG(NOVA::LOG_EVENT, kGame, "rspMissionAllInfo cmdID:%d, nMissionType=%d, nMissionID:%d, iM_iNewMissionNum:%d",
+         cmd, rsp.iM_iMissionType, rsp.iM_MissionID, rsp.iM_iNewMissionNum);
   DataMission* store = DataMission::GetInstancePtr();
   MissionAllInfo& info = store->m_rspMissionAllInfo;
   if (rsp.nM_shResultID == 0) {
@@ -493,20 +492,11 @@ void CBehaviorMission::rspMissionAllInfo(const MRMissionWareHouse::CRspFetMissio
         SendMissionEventBare(LM_EV_UI_UPDATE_MISSION_RED_POINT);
       }
       break;
-    case kCmdChange:
-      SendMissionEvent(LM_EV_UI_CHANGE_MISSION_RSP, result);
-      break;
-    case kCmdAccept:
-      SendMissionEvent(LM_EV_UI_ACCEPT_MISSION_RSP, result);
-      break;
-    case kCmdCancel:
-      SendMissionEvent(LM_EV_UI_CANCEL_MISSION_RSP, result);
-      break;
-    case kCmdReport:
-      SendMissionEvent(LM_EV_UI_REPORT_MISSION_RSP, result);
-      break;
-    default:
-      break;
+    case kCmdChange: SendMissionEvent(LM_EV_UI_CHANGE_MISSION_RSP, result); break;
+    case kCmdAccept: SendMissionEvent(LM_EV_UI_ACCEPT_MISSION_RSP, result); break;
+    case kCmdCancel: SendMissionEvent(LM_EV_UI_CANCEL_MISSION_RSP, result); break;
+    case kCmdReport: SendMissionEvent(LM_EV_UI_REPORT_MISSION_RSP, result); break;
+    default: break;
   }
   SendMissionEvent(LM_EV_UI_MISSION_INFO_RSP, result);
 }
@@ -563,8 +553,8 @@ void CBehaviorMission::UpdatePluginMission(int nGroupCount, const MRMissionWareH
           record.bCanDoToday = false;
         }
       }
-      LM_LOG(NOVA::LOG_DEBUG, kGame, "UpdatePluginMission m_stMissionUIInfo.push_back id=%d type=%d",
-             record.nMissionID, record.nMissionType);
+      LM_LOG(NOVA::LOG_DEBUG, kGame, "UpdatePluginMission m_stMissionUIInfo.push_back id=%d type=%d", record.nMissionID,
+             record.nMissionType);
       store->m_rspMissionAllInfo.m_stMissionUIInfo.push_back(record);
     }
   }
@@ -683,7 +673,8 @@ void CBehaviorMission::OnResponseFetchMissionStatus(const MissionSvr::CRspFetchM
     to.nGameID = from.m_shGameID;
     to.nMissionID = from.m_shMissionID;
     to.nStatus = from.m_shMissionStatus;
-    to.nCountValueNum = static_cast<uint16_t>(std::min<int>(from.m_ushCountValueNum, MissionStatusEntry::kMaxCountValues));
+    to.nCountValueNum =
+        static_cast<uint16_t>(std::min<int>(from.m_ushCountValueNum, MissionStatusEntry::kMaxCountValues));
     for (int k = 0; k < to.nCountValueNum; ++k) to.alCountValue[k] = from.m_alCountValue[k];
     block.vecStatus.push_back(to);
     if (to.nMissionID == kNextDayGiftMission) {

@@ -38,24 +38,16 @@ constexpr char kBuiltInFriendMissionUrl[] = "https://act.lumora-games.net/landlo
 // The tab bit of a mission kind; -1 for a kind without a tab.
 int MissionTabBit(int kind) {
   switch (kind) {
-    case 11:
-      return 0;
-    case 12:
-      return 1;
-    case 13:
-      return 2;
-    case 14:
-      return 3;
-    case 20:
-      return 4;
-    case 36:
-      return 5;
+    case 11: return 0;
+    case 12: return 1;
+    case 13: return 2;
+    case 14: return 3;
+    case 20: return 4;
+    case 36: return 5;
     case 16:
     case 17:
-    case 18:
-      return 12;
-    default:
-      return -1;
+    case 18: return 12;
+    default: return -1;
   }
 }
 
@@ -63,12 +55,13 @@ float MissionRatio(const MissionSysItem& m) {
   return m.nCount > 0 ? static_cast<float>(m.nMissionCurrProgress) / static_cast<float>(m.nCount) : 0.0f;
 }
 
-std::vector<MissionSysItem>& MissionList() { return DataMission::GetInstancePtr()->m_rspMissionAllInfo.m_stMissionUIInfo; }
+std::vector<MissionSysItem>& MissionList() {
+  return DataMission::GetInstancePtr()->m_rspMissionAllInfo.m_stMissionUIInfo;
+}
 
 void LogMissionItemInfo(const MissionSysItem& m) {
-  LM_LOG(NOVA::LOG_INFO, kGame, "logMissionItemInfo id:%d type:%d sys:%d state:%d step:%d progress:%d/%d",
-         m.nMissionID, m.nMissionType, m.nMissionSysState, m.nMissionState, m.nChainScheduleIndex,
-         m.nMissionCurrProgress, m.nCount);
+  LM_LOG(NOVA::LOG_INFO, kGame, "logMissionItemInfo id:%d type:%d sys:%d state:%d step:%d progress:%d/%d", m.nMissionID,
+         m.nMissionType, m.nMissionSysState, m.nMissionState, m.nChainScheduleIndex, m.nMissionCurrProgress, m.nCount);
 }
 
 // The weekly-recharge mission's record of its binary table: version and key, four texts and two
@@ -182,9 +175,8 @@ int CBehaviorMission::getMissionTypeCompleteCanRewardInMissionPanelCount() {
 
 bool CBehaviorMission::hasMissionTypeCompleteCanReward(int nMissionType) {
   const auto& list = MissionList();
-  return std::any_of(list.begin(), list.end(), [&](const MissionSysItem& m) {
-    return m.nMissionType == nMissionType && isCompleteCanReward(m);
-  });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const MissionSysItem& m) { return m.nMissionType == nMissionType && isCompleteCanReward(m); });
 }
 
 bool CBehaviorMission::hasActivityMissionCompleteCanReward() {
@@ -325,8 +317,8 @@ void CBehaviorMission::sendMissionCgi(int nCgiId, const std::string& strQuery) {
 
 // The account part of both mission CGI queries.
 static std::string MissionCgiAccount(NovaGameService& facade) {
-  return "uin=" + std::to_string(facade.getUserNumber()) + "&gameid=" +
-         std::to_string(LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID) +
+  return "uin=" + std::to_string(facade.getUserNumber()) +
+         "&gameid=" + std::to_string(LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID) +
          "&accounttype=" + std::to_string(facade.getAccountType()) +
          "&clienttype=" + std::to_string(facade.getClientType());
 }
@@ -384,7 +376,8 @@ void CBehaviorMission::onRewardCgiRsp(const std::string& strResponse) {
     return;
   }
   LMFramework::LMEventParamGetReward param;
-  const int count = std::min<int>(static_cast<int>(reply.rewards.size()), LMFramework::LMEventParamGetReward::kMaxItems);
+  const int count =
+      std::min<int>(static_cast<int>(reply.rewards.size()), LMFramework::LMEventParamGetReward::kMaxItems);
   LMItemInfoConfig* items = LMItemInfoConfig::getInstance();
   for (int i = 0; i < count; ++i) {
     param.nItemNum[i] = reply.rewards[static_cast<size_t>(i)].second;
@@ -393,7 +386,8 @@ void CBehaviorMission::onRewardCgiRsp(const std::string& strResponse) {
     if (item != nullptr) param.strItemName[i] = item->m_sName;
   }
   param.nItemCount = 1;
-  DataWeekRechargeMission::getInstance()->setMissionSvrData(reply.missionId, WeekRechargeMissionSvr::kStatusRewarded, 0);
+  DataWeekRechargeMission::getInstance()->setMissionSvrData(reply.missionId, WeekRechargeMissionSvr::kStatusRewarded,
+                                                            0);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GET_MISSION_REWARD_SUCCESS_CGI_RSP, &param);
 }
 

@@ -34,8 +34,8 @@ bool ReadMissionDecimal(const std::string& piece, int32_t* out) {
   char* end = nullptr;
   const long long value = std::strtoll(piece.c_str(), &end, 10);
   if (end == piece.c_str()) return false;
-  *out = static_cast<int32_t>(std::clamp<long long>(value, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+  *out = static_cast<int32_t>(
+      std::clamp<long long>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   return true;
 }
 
@@ -98,7 +98,8 @@ MissionRewardCgiReply ReadMissionRewardCgi(const std::string& text) {
     const rapidjson::Value& element = (*info)[static_cast<rapidjson::SizeType>(i)];
     int32_t id = 0;
     int32_t itemCount = 0;
-    if (!element.IsObject() || !NOVA::JsonInt(element, "ItemID", &id) || !NOVA::JsonInt(element, "ItemCount", &itemCount))
+    if (!element.IsObject() || !NOVA::JsonInt(element, "ItemID", &id) ||
+        !NOVA::JsonInt(element, "ItemCount", &itemCount))
       continue;
     reply.rewards.emplace_back(id, itemCount);
   }
