@@ -305,9 +305,13 @@ TEST_F(MissionWorldTest, RepliesWithoutBodyStillTellTheUi) {
   // Nobody answers: the requests time out.
   mission->requestMissionInfo(-1);
   mission->requestGetMissionReward(11, kDaily, 0, -1, -1, -1);
-  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMission::kAcceptMsgId).size() == 1; }));
+  mission->RefreshMissionProgress({kDaily});
+  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMission::kStatusMsgId).size() == 1; }));
   clock.advance(CBehaviorMission::kTimeoutMs + 1000);
-  ASSERT_TRUE(RunUntil([&] { return !local.Heard(100033).empty() && !local.Heard(100453).empty(); }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return !local.Heard(100033).empty() && !local.Heard(100453).empty() && !local.Heard(100036).empty(); }));
+  EXPECT_EQ(local.Heard(100036)[0].result, -1);
+  EXPECT_TRUE(local.Heard(100037).empty()) << "no list of unrewarded missions without a reply";
   EXPECT_EQ(local.Heard(100033).size(), 1u);
   EXPECT_EQ(local.Heard(100033)[0].result, 0);
   EXPECT_TRUE(local.Heard(100449).empty());
