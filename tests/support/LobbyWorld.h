@@ -37,6 +37,7 @@
 #include "GameLogic/Logic/UnitManagers.h"
 #include "GameLogic/NOVA/LauncherLogin.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
+#include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "Data/Sub/CommonInfoManager.h"
@@ -76,6 +77,17 @@ inline std::string Packed(NOVA::CMsgPara& para) {
   if (para.Pack(buffer.data(), length) != 0) return std::string();
   return std::string(buffer.data(), static_cast<size_t>(length));
 }
+
+// The player-information unit as the behaviours reach it, noting each query ("query 512").
+class NotingPlayerInfo : public LMFramework::CLogicUnit, public NLogic::IPlayerInfoEvents {
+public:
+  explicit NotingPlayerInfo(std::vector<std::string>* calls) : m_calls(calls) {}
+  void QueryInfoBitFlag(int64_t flag) override { m_calls->push_back("query " + std::to_string(flag)); }
+  void OnFetchSelfInfo(int, const std::string&, int, const std::string&) override {}
+
+protected:
+  std::vector<std::string>* m_calls;
+};
 
 // One request as a peer received it.
 struct SentRequest {
@@ -266,6 +278,27 @@ protected:
     logic->setId(NLogic::CGameLogicComponent::kHandlerName);
     logic->createOuterUnitManager();
     return true;
+  }
+
+  // The quick entry into that scene, the game peer seating the player at table 7, seat 1, with
+  // those beans; true once the player is in the room.
+  bool EnterTable(uint32_t sceneId, int64_t beans) {
+    peers::CGamePeer::LoginAnswer answer;
+    answer.dialogId = 101;
+    answer.playerId = 101;
+    answer.uin = kUin;
+    answer.tableId = 7;
+    answer.seatId = 1;
+    answer.bean = beans;
+    gamePeer.AnswerRoomEntry(answer);
+    const std::string transparent = "tp";
+    EXPECT_EQ(
+        facade->EnterRoomByQuick(sceneId, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
+        0);
+    const bool in = RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; });
+    EXPECT_TRUE(in) << "the room entry did not end";
+    Frames(5);
+    return in;
   }
 
   // The unit of T's unit name in the current unit manager, as getBehavior finds it.

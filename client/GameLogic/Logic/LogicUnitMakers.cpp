@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "GameLogic/Logic/BehaviorBankruptCare.h"
 #include "GameLogic/Logic/BehaviorBeneath.h"
 #include "GameLogic/Logic/BehaviorChallenge.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/Logic/BehaviorGiveWild.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorMailSystem.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -121,6 +123,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorReadyToBuy::kUnitName) return new CBehaviorReadyToBuy();
   if (unitName == CBehaviorCompetitive::kUnitName) return new CBehaviorCompetitive();
   if (unitName == CBehaviorPlayerInfo::kUnitName) return new CBehaviorPlayerInfo();
+  if (unitName == CBehaviorMailSystem::kUnitName) return new CBehaviorMailSystem();
+  if (unitName == CBehaviorBankruptCare::kUnitName) return new CBehaviorBankruptCare();
   return nullptr;
 }
 

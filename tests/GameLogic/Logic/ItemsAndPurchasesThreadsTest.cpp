@@ -332,19 +332,7 @@ protected:
   void SetUp() override {
     ItemsWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    peers::CGamePeer::LoginAnswer answer;
-    answer.dialogId = 101;
-    answer.playerId = 101;
-    answer.uin = lobbytest::kUin;
-    answer.tableId = 7;
-    answer.seatId = 1;
-    answer.bean = 5000;
-    gamePeer.AnswerRoomEntry(answer);
-    const std::string transparent = "tp";
-    ASSERT_EQ(facade->EnterRoomByQuick(9, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
-              0);
-    ASSERT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; }));
-    Frames(5);
+    ASSERT_TRUE(EnterTable(9, 5000));
     items = Unit<CBehaviorItem>();
     ASSERT_NE(items, nullptr);
     // The seats by view chair: the own player on server chair 1, the others on 2 and 0.

@@ -38,17 +38,6 @@ using Calls = std::vector<std::string>;
 constexpr int32_t kRankedScene = 31;  // ranked (mode 27)
 constexpr int32_t kGameId = 77;
 
-// The player-information unit, noting its queries.
-class RankedNeighbour : public LMFramework::CLogicUnit, public NLogic::IPlayerInfoEvents {
-public:
-  explicit RankedNeighbour(Calls* calls) : m_calls(calls) {}
-  void QueryInfoBitFlag(int64_t flag) override { m_calls->push_back("query " + std::to_string(flag)); }
-  void OnFetchSelfInfo(int, const std::string&, int, const std::string&) override {}
-
-private:
-  Calls* m_calls;
-};
-
 // A rank list's page sink that notes when it is emptied.
 class ListStandIn : public NLogic::IRankListPageSink {
 public:
@@ -73,7 +62,8 @@ FightSvr::TFightDuanInfo Duan(int32_t season, int32_t id, int32_t star, int32_t 
 class RankedPlayTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
-    NLogic::SetLogicUnitMaker(NLogic::IPlayerInfoEvents::kUnitName, [this] { return new RankedNeighbour(&calls); });
+    NLogic::SetLogicUnitMaker(NLogic::IPlayerInfoEvents::kUnitName,
+                              [this] { return new lobbytest::NotingPlayerInfo(&calls); });
     ASSERT_TRUE(LogIn());
     ranked = Unit<CBehaviorCompetitive>();
     ASSERT_NE(ranked, nullptr);
