@@ -1,10 +1,10 @@
 // Reading the mail web service's JSON answer.
 #include "GameLogic/Logic/MailCgiReply.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "sdk/JsonObject.h"
 
 namespace NLogic {
 
@@ -14,21 +14,9 @@ constexpr int32_t kMailBeanItem = 40000001;
 constexpr int32_t kMailDiamondItem = 40000010;
 constexpr int32_t kMailPowerItem = 30000000;
 
-void MailInt(const rapidjson::Value& object, const char* name, int32_t& out, bool* present = nullptr) {
-  const auto it = object.FindMember(name);
-  if (it == object.MemberEnd() || !it->value.IsInt()) return;
-  out = it->value.GetInt();
-  if (present != nullptr) *present = true;
-}
-
-void MailUint(const rapidjson::Value& object, const char* name, uint32_t& out) {
-  const auto it = object.FindMember(name);
-  if (it != object.MemberEnd() && it->value.IsUint()) out = it->value.GetUint();
-}
-
 const rapidjson::Value* MailArray(const rapidjson::Value& object, const char* name) {
-  const auto it = object.FindMember(name);
-  return it != object.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
+  const rapidjson::Value* v = NOVA::JsonMember(object, name);
+  return v != nullptr && v->IsArray() ? v : nullptr;
 }
 
 // How many of the array's first elements a count allows.
@@ -42,29 +30,25 @@ rapidjson::SizeType MailFirst(const rapidjson::Value& array, int32_t count) {
 MailCgiReply ReadMailCgiReply(const std::string& body) {
   MailCgiReply reply;
   rapidjson::Document doc;
-  doc.Parse(body.c_str(), body.size());
-  if (doc.HasParseError() || !doc.IsObject()) return reply;
+  if (!NOVA::ParseJsonObject(body.data(), body.size(), &doc)) return reply;
   reply.bObject = true;
-  MailInt(doc, "a", reply.nA, &reply.bHasA);
-  MailInt(doc, "cmd", reply.nCmd);
-  MailInt(doc, "result", reply.nResult, &reply.bHasResult);
-  MailInt(doc, "CgiRet", reply.nCgiRet);
-  const auto text = doc.FindMember("CgiRetStr");
-  if (text != doc.MemberEnd() && text->value.IsString()) {
-    reply.strCgiRetStr.assign(text->value.GetString(), text->value.GetStringLength());
-  }
-  MailUint(doc, "DstUin", reply.unDstUin);
-  MailInt(doc, "MaxDailyRecvMsgNum", reply.nMaxDailyRecvMsgNum);
-  MailInt(doc, "CoolDownTime", reply.nCoolDownTime);
-  MailInt(doc, "MsgSendInfoNum", reply.nMsgSendInfoNum);
-  MailInt(doc, "MaxPower", reply.nMaxPower);
-  MailInt(doc, "MsgType", reply.nMsgType);
-  MailInt(doc, "CanRecvFriendMsgNumToday", reply.nCanRecvFriendMsgNumToday);
-  MailInt(doc, "CanRecvFriendBeanNumToday", reply.nCanRecvFriendBeanNumToday);
-  MailInt(doc, "RecvMsgNum", reply.nRecvMsgNum);
-  MailInt(doc, "MaxSendBeanNum", reply.nMaxSendBeanNum);
-  MailInt(doc, "MaxDailyRecvBeanNum", reply.nMaxDailyRecvBeanNum);
-  MailInt(doc, "CanSendBeanToday", reply.nCanSendBeanToday);
+  reply.bHasA = NOVA::JsonInt(doc, "a", &reply.nA);
+  NOVA::JsonInt(doc, "cmd", &reply.nCmd);
+  reply.bHasResult = NOVA::JsonInt(doc, "result", &reply.nResult);
+  NOVA::JsonInt(doc, "CgiRet", &reply.nCgiRet);
+  NOVA::JsonString(doc, "CgiRetStr", &reply.strCgiRetStr);
+  NOVA::JsonUint(doc, "DstUin", &reply.unDstUin);
+  NOVA::JsonInt(doc, "MaxDailyRecvMsgNum", &reply.nMaxDailyRecvMsgNum);
+  NOVA::JsonInt(doc, "CoolDownTime", &reply.nCoolDownTime);
+  NOVA::JsonInt(doc, "MsgSendInfoNum", &reply.nMsgSendInfoNum);
+  NOVA::JsonInt(doc, "MaxPower", &reply.nMaxPower);
+  NOVA::JsonInt(doc, "MsgType", &reply.nMsgType);
+  NOVA::JsonInt(doc, "CanRecvFriendMsgNumToday", &reply.nCanRecvFriendMsgNumToday);
+  NOVA::JsonInt(doc, "CanRecvFriendBeanNumToday", &reply.nCanRecvFriendBeanNumToday);
+  NOVA::JsonInt(doc, "RecvMsgNum", &reply.nRecvMsgNum);
+  NOVA::JsonInt(doc, "MaxSendBeanNum", &reply.nMaxSendBeanNum);
+  NOVA::JsonInt(doc, "MaxDailyRecvBeanNum", &reply.nMaxDailyRecvBeanNum);
+  NOVA::JsonInt(doc, "CanSendBeanToday", &reply.nCanSendBeanToday);
 
   if (const rapidjson::Value* infos = MailArray(doc, "MsgSendInfo")) {
     const rapidjson::SizeType n = MailFirst(*infos, reply.nMsgSendInfoNum);
@@ -72,8 +56,8 @@ MailCgiReply ReadMailCgiReply(const std::string& body) {
       const rapidjson::Value& e = (*infos)[i];
       if (!e.IsObject()) continue;
       MailMessageSendInfo info;
-      MailUint(e, "Uin", info.Uin);
-      MailUint(e, "SendTime", info.SendTime);
+      NOVA::JsonUint(e, "Uin", &info.Uin);
+      NOVA::JsonUint(e, "SendTime", &info.SendTime);
       reply.vecSendInfos.push_back(info);
     }
   }
@@ -81,14 +65,10 @@ MailCgiReply ReadMailCgiReply(const std::string& body) {
     for (const rapidjson::Value& e : items->GetArray()) {
       if (!e.IsObject()) continue;
       MailItemInfo item;
-      MailInt(e, "ItemID", item.m_nItemID);
+      NOVA::JsonInt(e, "ItemID", &item.m_nItemID);
       uint32_t count = 0;
-      const auto c = e.FindMember("ItemCount");
-      if (c != e.MemberEnd() && c->value.IsUint()) {
-        count = c->value.GetUint();
-        item.m_nItemCount = static_cast<int32_t>(count);
-      }
-      MailInt(e, "ItemDeltaCount", item.m_nItemDeltaCount);
+      if (NOVA::JsonUint(e, "ItemCount", &count)) item.m_nItemCount = static_cast<int32_t>(count);
+      NOVA::JsonInt(e, "ItemDeltaCount", &item.m_nItemDeltaCount);
       reply.vecItems.push_back(item);
     }
   }
