@@ -10,10 +10,10 @@
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ItemInfoConfig.h"
-#include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/LogicNames.h"
+#include "GameLogic/Logic/SessionAccount.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "GameLogic/Protocol/ActivityRequests.h"
@@ -59,19 +59,6 @@ std::unique_ptr<M> DecodeCareReply(const NOVA::CUnknowMsgPara& body) {
   const int rc = message->Unpack(body.GetData(), body.GetLength());
   if (rc != 0 && rc != NRX_SHORT_INPUT) return nullptr;
   return message;
-}
-
-Protocol::ServiceAccount CareAccount(NovaGameService& facade) {
-  Protocol::ServiceAccount account;
-  account.uin = facade.getUserNumber();
-  account.gameId = LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID;
-  account.clientType = facade.getClientType();
-  account.accountType = facade.getAccountType();
-  account.openId = facade.getOpenId();
-  account.openKey = facade.getOpenKey();
-  account.pf = facade.getPf();
-  account.payToken = facade.getPayToken();
-  return account;
 }
 
 uint32_t CareClientVersion() {
@@ -201,7 +188,7 @@ void CBehaviorBankruptCare::reqActivateTaoDou() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
   auto req = std::make_unique<MRBankruptCare::CTaoDouEnterReq>();
-  if (!Protocol::FillBankruptCareEnterRequest(*req, CareAccount(*facade), CareClientVersion())) {
+  if (!Protocol::FillBankruptCareEnterRequest(*req, SessionServiceAccount(*facade), CareClientVersion())) {
     LM_LOG(NOVA::LOG_ERROR, kGame, "%s: the open id does not fit the request",
            "NLogic::CBehaviorBankruptCare::reqActivateTaoDou");
     return;
@@ -264,7 +251,7 @@ int CBehaviorBankruptCare::onCheckRequestTaoDouReward(int, LMFramework::LMEventP
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return 0;
   auto req = std::make_unique<MRBankruptCare::CTaoDouRewardReq>();
-  if (!Protocol::FillBankruptCareRewardRequest(*req, CareAccount(*facade), CareClientVersion())) {
+  if (!Protocol::FillBankruptCareRewardRequest(*req, SessionServiceAccount(*facade), CareClientVersion())) {
     LM_LOG(NOVA::LOG_ERROR, kGame, "%s: a session value does not fit the reward request", kCareName);
     return 0;
   }

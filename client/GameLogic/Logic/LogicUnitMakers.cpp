@@ -41,6 +41,7 @@
 #include "GameLogic/Logic/BehaviorStatistic.h"
 #include "GameLogic/Logic/BehaviorSysInfoCheck.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
+#include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
@@ -125,6 +126,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorPlayerInfo::kUnitName) return new CBehaviorPlayerInfo();
   if (unitName == CBehaviorMailSystem::kUnitName) return new CBehaviorMailSystem();
   if (unitName == CBehaviorBankruptCare::kUnitName) return new CBehaviorBankruptCare();
+  if (unitName == CBehaviorWelfareDuobao::kUnitName) return new CBehaviorWelfareDuobao();
   return nullptr;
 }
 

@@ -75,17 +75,26 @@ protected:
     care = store->getBankruptCareInfoManager();
     care->resetAllData();
     store->m_bIsLogicInGame = false;
+    savedLimit = LMCommonInfoManager::getInstance()->m_nBankruptDiamondNum;
     LMCommonInfoManager::getInstance()->m_nBankruptDiamondNum = 20;
     ASSERT_TRUE(LogIn());
     behavior = Unit<CBehaviorBankruptCare>();
     ASSERT_NE(behavior, nullptr);
     self = store->GetSelfPlayer();
     ASSERT_NE(self, nullptr);
+    savedDiamond = self->m_n64Diamond;
+    savedScore = self->m_n64Score;
     local.listen({100609, 100223, 100611});
   }
   void TearDown() override {
     NLogic::SetLogicUnitMaker(NLogic::IPlayerInfoEvents::kUnitName, nullptr);
     store->m_bIsLogicInGame = false;
+    LMCommonInfoManager::getInstance()->m_nBankruptDiamondNum = savedLimit;
+    if (self != nullptr) {
+      self->m_n64Diamond = savedDiamond;
+      self->m_n64Score = savedScore;
+    }
+    care->resetAllData();
     LobbyWorld::TearDown();
   }
   // The pool finished, as the game peer reports it.
@@ -103,6 +112,9 @@ protected:
   CBankruptCareInfoManager* care = nullptr;
   CBehaviorBankruptCare* behavior = nullptr;
   LMPlayerData* self = nullptr;
+  int32_t savedLimit = 20;
+  int64_t savedDiamond = 0;
+  int64_t savedScore = 0;
   RewardTap rewards;
 };
 

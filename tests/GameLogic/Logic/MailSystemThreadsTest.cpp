@@ -105,6 +105,7 @@ protected:
       NLogic::SetLogicUnitMaker(name, [this] { return new MailNeighbours(&calls); });
     }
     LMDataManager* store = LMDataManager::GetInstancePtr();
+    savedPower = store->getCompetitiveData()->m_nPower;
     mailbox = store->getMailData();
     mailbox->resetMailMessage();
     mailbox->resetAllInfo();
@@ -123,6 +124,7 @@ protected:
     for (const char* name : {NLogic::IPlayerInfoEvents::kUnitName, NLogic::IItemQuery::kUnitName}) {
       NLogic::SetLogicUnitMaker(name, nullptr);
     }
+    LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nPower = savedPower;
     LobbyWorld::TearDown();
   }
 
@@ -139,6 +141,7 @@ protected:
   }
 
   Calls calls;
+  int32_t savedPower = 0;
   LMMailData* mailbox = nullptr;
   CWelfareDuobaoAward* awards = nullptr;
   CBehaviorMailSystem* mail = nullptr;
@@ -306,6 +309,16 @@ protected:
     path = WebPath(CBehaviorMailSystem::kMailCgiPath, false);
     LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nPower = 6;
     self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
+    ASSERT_NE(self, nullptr);
+    savedBean = self->m_n64Bean;
+    savedDiamond = self->m_n64Diamond;
+  }
+  void TearDown() override {
+    if (self != nullptr) {
+      self->m_n64Bean = savedBean;
+      self->m_n64Diamond = savedDiamond;
+    }
+    MailWorldTest::TearDown();
   }
   // The panel's request, answered by the body; waits until the peer heard it and `done` holds.
   void Ask(int cmd, const std::string& answer, const std::function<bool()>& done, int msgType = 1) {
@@ -329,6 +342,8 @@ protected:
   std::string path;
   MailAnswerTap answers;
   LMPlayerData* self = nullptr;
+  int64_t savedBean = 0;
+  int64_t savedDiamond = 0;
 };
 
 TEST_F(MailCgiTest, TheRequestCarriesTheSessionAndForSendsTheSendersFace) {
