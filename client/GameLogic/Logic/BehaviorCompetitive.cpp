@@ -18,6 +18,7 @@
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/FightReplies.h"
 #include "GameLogic/Logic/LogicNames.h"
+#include "GameLogic/Logic/SessionAccount.h"
 #include "GameLogic/Logic/TableMsgRead.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
@@ -56,19 +57,6 @@ void RankedDispatch(int id, LMFramework::LMEventParam* param) {
 void RankedPost(int id) {
   LMFramework::LMEventParamBase param;
   if (CEventManager* events = CEventManager::GetInstancePtr()) events->PostEvent(id, &param);
-}
-
-Protocol::ServiceAccount RankedAccount(NovaGameService& facade) {
-  Protocol::ServiceAccount account;
-  account.uin = facade.getUserNumber();
-  account.gameId = RankedStore()->getOuterGameData()->m_nGameID;
-  account.clientType = facade.getClientType();
-  account.accountType = facade.getAccountType();
-  account.openId = facade.getOpenId();
-  account.openKey = facade.getOpenKey();
-  account.pf = facade.getPf();
-  account.payToken = facade.getPayToken();
-  return account;
 }
 
 bool UinMatches(uint32_t uin) {
@@ -224,7 +212,7 @@ int CBehaviorCompetitive::onReqFetchFightDetail() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return NovaGameService::kNoService;
   auto req = std::make_unique<FightSvr::CReqFetchFightDetail>();
-  if (!FillFightDetailRequest(*req, RankedAccount(*facade))) return kFightSendRefused;
+  if (!FillFightDetailRequest(*req, SessionServiceAccount(*facade))) return kFightSendRefused;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s", "NLogic::CBehaviorCompetitive::onReqFetchFightDetail");
   return SendFightRequest(kMsgFetchFightDetail, *req);
 }
@@ -234,7 +222,8 @@ void CBehaviorCompetitive::onReqEnrollFight(uint32_t unSceneId, int nEnrollType)
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
   FightSvr::CReqEnrollFight req;
-  if (!FillEnrollFightRequest(req, RankedAccount(*facade), static_cast<int32_t>(unSceneId), nEnrollType)) return;
+  if (!FillEnrollFightRequest(req, SessionServiceAccount(*facade), static_cast<int32_t>(unSceneId), nEnrollType))
+    return;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s", "NLogic::CBehaviorCompetitive::onReqEnrollFight");
   SendFightRequest(kMsgEnrollFight, req);
 }
@@ -246,7 +235,7 @@ int CBehaviorCompetitive::sendEndFight(int32_t bForceEnd, int32_t nEndReason) {
   if (facade == nullptr) return NovaGameService::kNoService;
   FightSvr::CReqEndFight req;
   const int32_t sceneId = RankedStore()->getInGameUserData()->getSceneID();
-  if (!FillEndFightRequest(req, RankedAccount(*facade), sceneId, bForceEnd != 0, nEndReason)) {
+  if (!FillEndFightRequest(req, SessionServiceAccount(*facade), sceneId, bForceEnd != 0, nEndReason)) {
     return kFightSendRefused;
   }
   LM_LOG(NOVA::LOG_EVENT, kGame, "%s bForceEnd = %d, nEndReason = %d", "NLogic::CBehaviorCompetitive::onReqEndFight",
@@ -258,7 +247,7 @@ int CBehaviorCompetitive::onReqFetchFightDuanRecord() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return NovaGameService::kNoService;
   FightSvr::CReqFetchFightDuanRecord req;
-  if (!FillFightDuanRecordRequest(req, RankedAccount(*facade))) return kFightSendRefused;
+  if (!FillFightDuanRecordRequest(req, SessionServiceAccount(*facade))) return kFightSendRefused;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s", "NLogic::CBehaviorCompetitive::onReqFetchFightDuanRecord");
   return SendFightRequest(kMsgFetchFightDuanRecord, req);
 }
