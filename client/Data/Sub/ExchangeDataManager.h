@@ -149,6 +149,9 @@ public:
   std::vector<WelfareExchangeCategory> m_vecWelfareExchangeCategory;
   std::map<int32_t, WelfareExchangeDetail> m_mapWelfareExchangeDetail;
   PersonInformation m_personInfo;
+  // The transparent data of the last limits reply (at most 100 bytes), sent back with the next
+  // limits request.
+  std::string m_strCfgTransparent;
   // Entries of the player's item package (not owned).
   std::vector<ItemInfo*> m_vecExchangeItemsInBag;
 };

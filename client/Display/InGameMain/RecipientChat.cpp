@@ -459,7 +459,7 @@ void CRecipientChat::sendPick(int nChatType, int nEventID, int nID) {
   }
   startCoolDown();
   LMFramework::LMEventParamBase param;
-  param.nParam2 = nID;
+  param.nParam1 = nID;
   // The chat unit takes the request among the logic's window events.
   sendGlobalEvent(LM_EV_TP_UI_EVENT, nEventID, &param, NLogic::CGameLogicComponent::kHandlerName);
 }

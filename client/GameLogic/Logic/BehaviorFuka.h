@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "GameLogic/Logic/PlayerInfoNeighbourSeams.h"
+#include "GameLogic/Logic/PlayerInfoSeams.h"
 #include "framework/Logic/Behavior.h"
 
 class ItemInfo;
 
 namespace NLogic {
 
-class CBehaviorFuka : public LMFramework::CBehavior, public IWelfareCardItems {
+class CBehaviorFuka : public LMFramework::CBehavior, public IWelfareCardItems, public IWelfareCardCount {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorFuka";
   static constexpr uint32_t kFukaItemID = 33000000;
@@ -26,7 +27,7 @@ public:
   // One provisional batch (sequence 0) of that count, then the server is asked for the real
   // batches.
   void setFukaCount(int32_t count);
-  int32_t getFukaTotalCount() const;
+  int32_t getFukaTotalCount() const override;
   // The count of the first batch whose end falls in the current local year; 0 when none.
   int32_t getCurYearFukaCount() const;
   // That batch (owned by the item list), or null.

@@ -262,7 +262,7 @@ bool CBehaviorPurchase::reqCheckPurchase(int32_t goodsId) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return false;
   auto req = std::make_unique<MRPurchaseRestrictionMsgPara::CRequestCheckPurchase>();
-  if (!FillPurchaseRequest(*req, PurchaseAccountNow(*facade), goodsId, PurchaseClientVersion())) return false;
+  FillPurchaseRequest(*req, PurchaseAccountNow(*facade), goodsId, PurchaseClientVersion());
   LM_LOG(NOVA::LOG_INFO, kGame, "%s goodsId = %d", "NLogic::CBehaviorPurchase::reqCheckPurchase", goodsId);
   facade->SendMsgPara(kCheckPurchaseMsgId, 0, 0, kServiceFlag, req.get(), kTimeoutMs, nullptr);
   return true;
@@ -272,7 +272,7 @@ bool CBehaviorPurchase::reqReportPurchaseInfo(int32_t goodsId) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return false;
   auto req = std::make_unique<MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo>();
-  if (!FillPurchaseRequest(*req, PurchaseAccountNow(*facade), goodsId, PurchaseClientVersion())) return false;
+  FillPurchaseRequest(*req, PurchaseAccountNow(*facade), goodsId, PurchaseClientVersion());
   LM_LOG(NOVA::LOG_INFO, kGame, "%s goodsId = %d", "NLogic::CBehaviorPurchase::reqReportPurchaseInfo", goodsId);
   facade->SendMsgPara(kReportPurchaseMsgId, 0, 0, kServiceFlag, req.get(), kTimeoutMs, nullptr);
   return true;

@@ -53,8 +53,8 @@ public:
                       int32_t shopType, int32_t source, int32_t price);
   // A parsed purchase reply: with result 0 applied to the local data; 100437 in any case.
   void onRspBuyResult(int nResult, ShopBuyRspParam& rsp);
-  // Whether that good may be bought; whether the request went (an open id above 48 bytes
-  // does not).
+  // Whether that good may be bought (an open id above 48 bytes is cut to them); false when no
+  // game service exists to send it.
   bool reqCheckPurchase(int32_t goodsId);
   bool reqReportPurchaseInfo(int32_t goodsId);
   // Query kinds 0, 1 and 2 go as they are, any other as 0.

@@ -3,12 +3,15 @@
 
 #include <map>
 
+#include "GameLogic/Logic/BehaviorActivityCenter.h"
 #include "GameLogic/Logic/BehaviorBankruptCare.h"
 #include "GameLogic/Logic/BehaviorBeneath.h"
 #include "GameLogic/Logic/BehaviorChallenge.h"
+#include "GameLogic/Logic/BehaviorChat.h"
 #include "GameLogic/Logic/BehaviorCommon.h"
 #include "GameLogic/Logic/BehaviorEnroll.h"
 #include "GameLogic/Logic/BehaviorEnterRoom.h"
+#include "GameLogic/Logic/BehaviorExchange.h"
 #include "GameLogic/Logic/BehaviorFuka.h"
 #include "GameLogic/Logic/BehaviorItem.h"
 #include "GameLogic/Logic/BehaviorPurchase.h"
@@ -44,6 +47,7 @@
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
+#include "GameLogic/Logic/BehaviorTest.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "GameLogic/Logic/BehaviorTrust.h"
 #include "GameLogic/Logic/BehaviorMessageHold.h"
@@ -127,6 +131,10 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorMailSystem::kUnitName) return new CBehaviorMailSystem();
   if (unitName == CBehaviorBankruptCare::kUnitName) return new CBehaviorBankruptCare();
   if (unitName == CBehaviorWelfareDuobao::kUnitName) return new CBehaviorWelfareDuobao();
+  if (unitName == CBehaviorChat::kUnitName) return new CBehaviorChat();
+  if (unitName == CBehaviorActivityCenter::kUnitName) return new CBehaviorActivityCenter();
+  if (unitName == CBehaviorTest::kUnitName) return new CBehaviorTest();
+  if (unitName == CBehaviorExchange::kUnitName) return new CBehaviorExchange();
   return nullptr;
 }
 

@@ -83,10 +83,11 @@ protected:
   ~IChatRequests() = default;
 };
 
+// The welfare-card behaviour's total of the player's cards.
 class IWelfareCardCount {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorFuka";
-  virtual int64_t getFukaTotalCount() = 0;
+  virtual int32_t getFukaTotalCount() const = 0;
 
 protected:
   ~IWelfareCardCount() = default;

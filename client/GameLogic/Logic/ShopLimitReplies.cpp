@@ -18,11 +18,12 @@ constexpr int kMaxGoods = 32;
 constexpr int kMaxLimits = 128;
 
 template <class Request>
-bool FillPurchase(Request& req, const PurchaseAccount& account, int32_t goodsId, uint32_t clientVersion) {
-  if (account.openId.size() > sizeof req.szOpenID) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "purchase request not sent: an open id of %zu bytes exceeds %zu",
-           account.openId.size(), sizeof req.szOpenID);
-    return false;
+void FillPurchase(Request& req, const PurchaseAccount& account, int32_t goodsId, uint32_t clientVersion) {
+  // A longer open id is cut to the field, its length with it, so the two always agree.
+  const size_t n = std::min(account.openId.size(), sizeof req.szOpenID);
+  if (n < account.openId.size()) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "purchase request: an open id of %zu bytes is cut to %zu", account.openId.size(),
+           n);
   }
   req.nTransparentLen = 0;
   req.dwUin = account.uin;
@@ -30,10 +31,9 @@ bool FillPurchase(Request& req, const PurchaseAccount& account, int32_t goodsId,
   req.iClientType = account.clientType;
   req.iGameID = account.gameId;
   req.iGoodsID = goodsId;
-  req.nOpenIDLen = static_cast<int16_t>(account.openId.size());
-  if (!account.openId.empty()) std::memcpy(req.szOpenID, account.openId.data(), account.openId.size());
+  req.nOpenIDLen = static_cast<int16_t>(n);
+  if (n > 0) std::memcpy(req.szOpenID, account.openId.data(), n);
   req.dwVersion = clientVersion;
-  return true;
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ void FillBuyLimitRequest(MRGetBuyLimitInfo::CReqGetBuyLimitInfo& req, int32_t cl
   req.iMallType = 0;
 }
 
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& req, const PurchaseAccount& account,
+void FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion) {
-  return FillPurchase(req, account, goodsId, clientVersion);
+  FillPurchase(req, account, goodsId, clientVersion);
 }
 
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
+void FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion) {
-  return FillPurchase(req, account, goodsId, clientVersion);
+  FillPurchase(req, account, goodsId, clientVersion);
 }
 
 void FillPayLimitRequest(MRHighPayLimit::CRequestQueryPayLimitInfo& req, const PurchaseAccount& account,

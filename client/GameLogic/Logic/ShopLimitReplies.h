@@ -38,11 +38,11 @@ struct PurchaseAccount {
 // (else none), mall 0, the transparent bytes cleared.
 void FillBuyLimitRequest(MRGetBuyLimitInfo::CReqGetBuyLimitInfo& req, int32_t clientVersion,
                          const PurchaseAccount& account);
-// The purchase check and report: false (logged, nothing to send) for an open id longer than
-// the 48 bytes the request holds, which is never cut.
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& req, const PurchaseAccount& account,
+// The purchase check and report: an open id longer than the 48 bytes the request holds is cut
+// to them, with a matching length.
+void FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestCheckPurchase& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion);
-bool FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
+void FillPurchaseRequest(MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo& req, const PurchaseAccount& account,
                          int32_t goodsId, uint32_t clientVersion);
 
 // Why the day's pay limit is asked for.

@@ -74,7 +74,7 @@ public:
 
 class WelfareCards : public LMFramework::CLogicUnit, public NLogic::IWelfareCardCount {
 public:
-  int64_t getFukaTotalCount() override { return 23456; }
+  int32_t getFukaTotalCount() const override { return 23456; }
 };
 
 class SeatPanelsFixture : public tablescreen::TableScreenFixture {

@@ -42,7 +42,7 @@ public:
   bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
     auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
     if (nType == LM_EV_TP_UI_EVENT && (nEventID == 100263 || nEventID == 100264) && base)
-      heard->push_back(std::to_string(nEventID) + " " + std::to_string(base->nParam2));
+      heard->push_back(std::to_string(nEventID) + " " + std::to_string(base->nParam1));
     return true;
   }
   std::vector<std::string>* heard = nullptr;

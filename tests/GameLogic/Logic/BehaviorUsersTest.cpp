@@ -220,7 +220,8 @@ TEST_F(BehaviorUsersTest, EnterExitAndReady) {
   EXPECT_NE(seat(2)->m_nPlayerState, 5);
   kit.injectOtherMsg(40003, EventOf(101));
   for (int v = 0; v < 3; ++v) EXPECT_EQ(seat(v)->m_nPlayerState, 5) << v;
-  EXPECT_EQ(ui.events, (Calls{"window 10/100346", "local 100346", "window 10/100346", "local 100346",
+  // The own stand-up also ends the table's chat (the chat unit, before the users unit).
+  EXPECT_EQ(ui.events, (Calls{"window 10/100346", "local 100346", "window 10/100346", "local 100346", "window 5/100149",
                               "window 10/100346", "local 100346"}));
 }
 

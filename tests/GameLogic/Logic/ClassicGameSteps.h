@@ -232,7 +232,8 @@ protected:
     ASSERT_NE(pooled, nullptr);
     EXPECT_EQ(pooled->wildKind(), poolWildKind());
     EXPECT_EQ(sentSinceLast(), withBeans({}));
-    EXPECT_EQ(heardSinceLast(), Calls{"local 100670"});
+    // The chat unit opens the table's chat on the base information.
+    EXPECT_EQ(heardSinceLast(), (Calls{"window 5/100148", "local 100670"}));
 
     press(classichand::kStartButton);
     EXPECT_EQ(sentSinceLast(), withBeans({"ready"}));

@@ -1,6 +1,7 @@
 // The data side of items and purchases: the purchase that waits for diamonds, the welfare-card
 // batches, text replacement, a parsed purchase applied to the player's data by shop kind, the
-// pay-limit check, and the diamond and bean goods recommended for a shortfall.
+// pay-limit check, the diamond and bean goods recommended for a shortfall, and the purchase
+// monitor started by each web purchase and reported by its reply.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +31,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTimeZone.h"
+#include "support/TableKit.h"
 
 namespace {
 
@@ -405,6 +407,95 @@ TEST_F(PurchaseDataTest, TheRecommendedBeanGoodIsTheClosestAndOnATieTheOneAboveT
   unit.getSceneRecommendBeanGood(77, seq, kind, 0);
   EXPECT_EQ(seq, 0);
   EXPECT_EQ(kind, -5);
+}
+
+// ---- the purchase monitor ----
+
+// A purchase over the game service facade: its web request starts the money kind's monitor,
+// and every reply that arrived reports it with the parsed result and the reply's summary.
+class PurchaseMonitorTest : public ItemsDataTest {
+protected:
+  void SetUp() override {
+    ItemsDataTest::SetUp();
+    kit.sdk().userInfo.strNtPurchaseUrl = "https://pay.cgi.test";
+    kit.sdk().loginResult.nAccountType = 1;
+    Shop()->m_mapGoodData[2] = {Good(31, 40000001, 12.0f)};
+    Shop()->m_mapGoodData[3] = {Good(7, 40000010, 6.0f)};
+    unit.registerEvents();
+  }
+  // The monitor calls with the web request between them (its arguments are the query tests').
+  std::vector<std::string> monitorCalls() {
+    std::vector<std::string> out;
+    for (const std::string& call : kit.sdk().log.calls) {
+      if (call.rfind("SendCgiRequest(", 0) == 0) out.push_back("SendCgiRequest");
+      if (call.rfind("StartMonitor(", 0) == 0 || call.rfind("ReportMonitorFormat(", 0) == 0) out.push_back(call);
+    }
+    return out;
+  }
+
+  tablekit::ThreeSeats seats;
+  tablekit::TableKit kit;
+  CBehaviorPurchase unit;
+  BuyTap tap;
+};
+
+TEST_F(PurchaseMonitorTest, EachPurchaseStartsItsMonitorAndEveryArrivedReplyReportsIt) {
+  struct Case {
+    const char* what;
+    int moneyType;
+    int queryLimit;
+    int success;
+    std::string body;
+    std::vector<std::string> expect;
+    size_t heard;  // purchase answers the UI hears
+  };
+  const std::string beanReply = R"({"ret":0,"goodsindex":31,"shopType":2,"leftbean":4321,"AvatarSeq":3})";
+  const std::string diamondReply = R"({"ret":0,"goodsindex":7,"shopType":3,"leftdiamond":70,"leftbean":5})";
+  const Case kCases[] = {
+      {"beans",
+       1,
+       0,
+       1,
+       beanReply,
+       {"StartMonitor(20000,20002,)", "SendCgiRequest",
+        "ReportMonitorFormat(20000,20002,0,,goodsindex=31&leftbean=4321&leftdiamond=0&shopType=2&AvatarSeq=3)"},
+       1},
+      {"diamonds",
+       2,
+       0,
+       1,
+       diamondReply,
+       {"StartMonitor(20000,20003,)", "SendCgiRequest",
+        "ReportMonitorFormat(20000,20003,0,,goodsindex=7&leftbean=5&leftdiamond=70&shopType=3&AvatarSeq=0)"},
+       1},
+      {"a limit query buys nothing but is reported",
+       2,
+       1,
+       1,
+       R"({"ret":0,"goodsindex":7,"shopType":3,"querylimitgoodscount":1})",
+       {"StartMonitor(20000,20003,)", "SendCgiRequest",
+        "ReportMonitorFormat(20000,20003,0,,goodsindex=7&leftbean=0&leftdiamond=0&shopType=3&AvatarSeq=0)"},
+       0},
+      {"a refused purchase reports the service's code",
+       1,
+       0,
+       1,
+       R"({"ret":1004,"goodsindex":31,"shopType":2})",
+       {"StartMonitor(20000,20002,)", "SendCgiRequest",
+        "ReportMonitorFormat(20000,20002,1004,,goodsindex=31&leftbean=0&leftdiamond=0&shopType=2&AvatarSeq=0)"},
+       1},
+      {"a failed transfer reports nothing", 1, 0, 0, "", {"StartMonitor(20000,20002,)", "SendCgiRequest"}, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    kit.sdk().log.calls.clear();
+    tap.heard.clear();
+    unit.reqBuyGoodsCgi(c.moneyType == 1 ? 31 : 7, c.queryLimit, 1, c.moneyType, c.moneyType == 1 ? 2 : 3, 0, 12);
+    kit.injectCgiReply(c.moneyType == 1 ? CBehaviorPurchase::kBeanCgiId : CBehaviorPurchase::kDiamondCgiId, c.success,
+                       c.success ? 200 : 28, c.body);
+    EXPECT_EQ(monitorCalls(), c.expect);
+    EXPECT_EQ(tap.heard.size(), c.heard);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/Logic/ShopBuyReqParam.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
@@ -607,8 +608,19 @@ TEST_F(PurchaseWorldTest, ThePurchaseCheckAnswersTheUiWithItsDescription) {
   EXPECT_EQ(req->dwUin, lobbytest::kUin);
   EXPECT_EQ(std::string(req->szOpenID, static_cast<size_t>(req->nOpenIDLen)), lobbytest::kOpenId);
 
+  // An open id longer than the request's 48 bytes arrives cut, its length with it.
+  std::string longId;
+  for (int i = 0; i < 60; ++i) longId += static_cast<char>('A' + i % 26);
+  NovaGameService::GetInstancePtr()->setOpenId(longId);
   ASSERT_TRUE(purchase->reqReportPurchaseInfo(3002));
   ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorPurchase::kReportPurchaseMsgId).size() == 1; }));
+  const auto report = Decode<MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo>(
+      Sent(CBehaviorPurchase::kReportPurchaseMsgId)[0]);
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->iGoodsID, 3002);
+  ASSERT_EQ(report->nOpenIDLen, 48);
+  EXPECT_EQ(std::string(report->szOpenID, 48), longId.substr(0, 48));
+  NovaGameService::GetInstancePtr()->setOpenId(lobbytest::kOpenId);
 }
 
 TEST_F(PurchaseWorldTest, ThePayLimitReplyKeepsTheDaysLimitAndARefusedPaymentAsksAgain) {

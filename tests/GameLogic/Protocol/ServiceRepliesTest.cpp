@@ -327,16 +327,35 @@ TEST(ShopLimitReplies, RequestFillersBoundTheOpenId) {
 
   MRPurchaseRestrictionMsgPara::CRequestCheckPurchase check;
   account.openId.assign(48, 'b');
-  ASSERT_TRUE(FillPurchaseRequest(check, account, 77, 9));
+  FillPurchaseRequest(check, account, 77, 9);
   EXPECT_EQ(check.nOpenIDLen, 48);
+  EXPECT_EQ(std::string(check.szOpenID, 48), account.openId);
   EXPECT_EQ(check.iGoodsID, 77);
   EXPECT_EQ(check.dwVersion, 9u);
   EXPECT_EQ(check.dwUin, 11u);
-  MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo report;
-  account.openId.assign(49, 'b');
-  EXPECT_FALSE(FillPurchaseRequest(report, account, 77, 9));
-  EXPECT_EQ(report.nOpenIDLen, 0);
-  EXPECT_EQ(report.iGoodsID, -1);
+}
+
+TEST(ShopLimitReplies, APurchaseRequestCutsALongerOpenIdWithAMatchingLength) {
+  struct Case {
+    size_t length;
+    int16_t sent;
+  };
+  const Case kCases[] = {{0, 0}, {47, 47}, {49, 48}, {200, 48}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.length);
+    std::string openId;
+    for (size_t i = 0; i < c.length; ++i) openId += static_cast<char>('a' + i % 26);
+    const PurchaseAccount account{11, 2, 3, 2000, openId};
+    MRPurchaseRestrictionMsgPara::CRequestCheckPurchase check;
+    FillPurchaseRequest(check, account, 77, 9);
+    MRPurchaseRestrictionMsgPara::CRequestReportPurchaseInfo report;
+    FillPurchaseRequest(report, account, 78, 9);
+    EXPECT_EQ(check.nOpenIDLen, c.sent);
+    EXPECT_EQ(report.nOpenIDLen, c.sent);
+    EXPECT_EQ(std::string(check.szOpenID, static_cast<size_t>(c.sent)), openId.substr(0, static_cast<size_t>(c.sent)));
+    EXPECT_EQ(std::string(report.szOpenID, static_cast<size_t>(c.sent)), openId.substr(0, static_cast<size_t>(c.sent)));
+    EXPECT_EQ(report.iGoodsID, 78);
+  }
 }
 
 TEST(ShopLimitReplies, PayLimitRequestCarriesTheAccountAndTheScene) {

@@ -1,6 +1,6 @@
 // The personal-information panel on a fixture of its layout, opened over a lobby root and
-// watched at a table root, with a recording player-information unit: what the panel shows for
-// a record, the replies it listens to, the seats the pointer enters, and its buttons clicked.
+// watched at a table root, with a recording player-information unit and the welfare-card
+// behaviour over the item list: what the panel shows for a record, the replies it listens to, the seats the pointer enters, and its buttons clicked.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,11 +10,15 @@
 #include "Data/DataContext.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
+#include "Data/Sub/ItemInfoConfig.h"
+#include "Data/Sub/ItemInfoManager.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Logic/DisplayServices.h"
+#include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorFuka.h"
 #include "GameLogic/Logic/PlayerInfoSeams.h"
 #include "Source/Avatar/AvatarAtRoom.h"
 #include "Source/Avatar/AvatarFixture.h"
@@ -56,16 +60,26 @@ public:
   static inline std::vector<std::string> calls;
 };
 
-class WelfareUnit : public LMFramework::CLogicUnit, public NLogic::IWelfareCardCount {
-public:
-  int64_t getFukaTotalCount() override { return 12; }
-};
+// The player's welfare cards as the item list holds them: two batches, 5 and 7 cards.
+void KeepTwoWelfareCardBatches() {
+  auto config = std::make_unique<ItemInfo>();
+  config->m_nID = NLogic::CBehaviorFuka::kFukaItemID;
+  LMItemInfoConfig::getInstance()->addItemInfo(std::move(config));
+  std::vector<ItemInfo> batches(2);
+  for (int i = 0; i < 2; ++i) {
+    batches[i].m_nID = NLogic::CBehaviorFuka::kFukaItemID;
+    batches[i].m_nItemSeq = i + 1;
+    batches[i].m_nCount = 5 + 2 * i;
+  }
+  NLogic::CBehaviorFuka* cards = nullptr;
+  if (getBehavior(&cards)) cards->updateFukaItems(batches);
+}
 
 class PanelUnits : public LMFramework::CLogicUnitManagerBase {
 public:
   void createUnits() override {
     addUnit(new PlayerInfoUnit(), NLogic::IPlayerInfoQueries::kUnitName);
-    addUnit(new WelfareUnit(), NLogic::IWelfareCardCount::kUnitName);
+    addUnit(new NLogic::CBehaviorFuka(), NLogic::CBehaviorFuka::kUnitName);
     addUnit(new toolkittest::StatisticUnit(), NLogic::IClientStatistic::kUnitName);
   }
 };
@@ -80,10 +94,13 @@ public:
     NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new toolkittest::NoDownloads(); });
     lm_common::ComponentManager::GetInstance()->GenComponent("LMDownloadManager")->setId("lm_download");
     lmtest::StartGameLogicWith<PanelUnits>();
+    KeepTwoWelfareCardBatches();
   }
   ~ScopedPanelLogic() {
     LMPlayerInfoPanelController::getInstance()->attachToLayout(nullptr, nullptr, false);
     lmtest::StopGameLogic();
+    ItemInfoManager::getInstance()->m_vecUserItemPackage.clear();
+    LMItemInfoConfig::getInstance()->clear();
     NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
   }
 };
@@ -235,7 +252,7 @@ TEST_F(PlayerInfoPanelTest, OwnOnlyWidgetsShowOnlyForTheOwnPlayer) {
     EXPECT_EQ(panelWidget("Img_Fuka")->isVisible(), c.own) << c.uin;
     EXPECT_EQ(panelWidget("Lab_Fuka_grzl")->isVisible(), c.own) << c.uin;
   }
-  EXPECT_EQ(text("Lab_Fuka_grzl"), "12");
+  EXPECT_EQ(text("Lab_Fuka_grzl"), "12") << "the two batches of the welfare-card behaviour";
 }
 
 TEST_F(PlayerInfoPanelTest, MedalsFollowTheRankedSceneWhileThronesStay) {
