@@ -114,8 +114,10 @@ void CBehaviorChat::onChatMsg(const LMTableChatRecord& notice) {
   param.shChatType = notice.nChatType;
   param.shChatID = notice.nChatID;
   // The decoder bounds both lengths; bounded here again, as the blocks are fixed.
-  param.shDataLen = static_cast<int16_t>(std::clamp<int>(notice.nTextLen, 0, LMEventParamUIChatMsgParamRsp::kMaxDataLen));
-  param.shExtLen = static_cast<int16_t>(std::clamp<int>(notice.nExtraLen, 0, LMEventParamUIChatMsgParamRsp::kMaxExtLen));
+  param.shDataLen =
+      static_cast<int16_t>(std::clamp<int>(notice.nTextLen, 0, LMEventParamUIChatMsgParamRsp::kMaxDataLen));
+  param.shExtLen =
+      static_cast<int16_t>(std::clamp<int>(notice.nExtraLen, 0, LMEventParamUIChatMsgParamRsp::kMaxExtLen));
   std::memcpy(param.acData, notice.szText, static_cast<size_t>(param.shDataLen));
   std::memcpy(param.acExt, notice.szExtra, static_cast<size_t>(param.shExtLen));
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_CHAT_UI_SVR_NOTIFY_UI, &param);

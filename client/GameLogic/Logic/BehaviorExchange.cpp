@@ -13,6 +13,7 @@
 #include "Data/Sub/ExchangeDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/ExchangeReplies.h"
 #include "GameLogic/Logic/ItemQuery.h"
 #include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -33,29 +34,42 @@ namespace NLogic {
 
 namespace {
 
-constexpr int kTextRoom = 128;
-constexpr int kReqInfoRoom = 1024;
 constexpr int kIdRoom = 20;
-constexpr int kTransparentRoom = 100;
 constexpr int kDecodeRoom = 2048;
 
-// At most `room` bytes of a text into a counted field.
-template <class Setter>
-void SetCut(const std::string& text, size_t room, Setter set) {
-  set(text.data(), std::min(text.size(), room));
+// The session the exchange requests carry, with the game id the request names.
+ExchangeSession ExchangeSessionNow(int32_t gameId) {
+  ExchangeSession session;
+  NovaGameService* facade = NovaGameService::GetInstancePtr();
+  session.account.gameId = gameId;
+  session.clientVersion = NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber();
+  if (facade == nullptr) return session;
+  session.account.uin = facade->getUserNumber();
+  session.account.accountType = facade->getAccountType();
+  session.account.clientType = facade->getClientType();
+  session.account.openId = facade->getOpenId();
+  session.account.openKey = facade->getOpenKey();
+  session.account.pf = facade->getPf();
+  session.account.payToken = facade->getPayToken();
+  session.pfKey = facade->getPfKey();
+  return session;
 }
 
-// A counted text of a reply, bounded by its field and by `room`.
-template <size_t N>
-std::string ExchangeText(const char (&field)[N], int16_t length, size_t room = N) {
-  const size_t n = length <= 0 ? 0 : std::min({static_cast<size_t>(length), N, room});
-  return std::string(field, n);
+int32_t LobbyGameId() { return LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID; }
+
+// The SDK client record's game id, which the activity exchanges name.
+int32_t SdkGameId() {
+  NovaGameService* facade = NovaGameService::GetInstancePtr();
+  NOVA::UserInfo* user = facade != nullptr ? facade->GetUserInfo() : nullptr;
+  return user != nullptr ? user->wGameId : 0;
 }
 
 template <class M>
-std::unique_ptr<M> UnpackExchangeReply(const NOVA::CUnknowMsgPara& body) {
+std::unique_ptr<M> UnpackExchangeReply(const NOVA::CUnknowMsgPara& body, int* result = nullptr) {
   auto message = std::make_unique<M>();
-  if (message->Unpack(body.GetData(), body.GetLength()) != 0) {
+  const int unpacked = message->Unpack(body.GetData(), body.GetLength());
+  if (result != nullptr) *result = unpacked;
+  if (unpacked != 0) {
     LM_LOG(NOVA::LOG_ERROR, kNova, "an exchange reply of %d bytes does not unpack", body.GetLength());
     return nullptr;
   }
@@ -66,6 +80,11 @@ void SendExchangeEvent(int nEventID, int nResult) {
   LMFramework::LMEventParamBase param;
   param.nResult = nResult;
   CEventManager::GetInstancePtr()->SendEvent(nEventID, &param);
+}
+
+void SendToService(uint16_t msgId, uint8_t service, NOVA::CMsgPara* para) {
+  if (NovaGameService* facade = NovaGameService::GetInstancePtr())
+    facade->SendMsgPara(msgId, 0, 0, service, para, CBehaviorExchange::kTimeoutMs, nullptr);
 }
 
 // The integer member of a JSON object; false when missing or not an integer.
@@ -98,137 +117,82 @@ void CBehaviorExchange::registerEvents() {
   }
 }
 
-void CBehaviorExchange::fillUserInfo(ItemExchangeMsgPara::TClientUserInfo& info, int32_t gameId) {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  info.iGameID = gameId;
-  info.iAccountType = facade != nullptr ? facade->getAccountType() : 0;
-  info.iClientType = facade != nullptr ? facade->getClientType() : 0;
-  info.iClientVersion = NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber();
-  SetCut(facade != nullptr ? facade->getOpenId() : std::string(), kTextRoom,
-         [&](const void* data, size_t size) { info.set_szOpenId(data, size); });
-  info.nTransLen = 0;
-}
-
-void CBehaviorExchange::fillExchangeReqInfo(ItemExchangeMsgPara::TReqInfo& info) {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade == nullptr) return;
-  SetCut(facade->getOpenId(), kReqInfoRoom, [&](const void* d, size_t n) { info.set_szOpenId(d, n); });
-  SetCut(facade->getOpenKey(), kReqInfoRoom, [&](const void* d, size_t n) { info.set_szOpenKey(d, n); });
-  SetCut(facade->getPfKey(), kReqInfoRoom, [&](const void* d, size_t n) { info.set_szPfKey(d, n); });
-  SetCut(facade->getPf(), kReqInfoRoom, [&](const void* d, size_t n) { info.set_szPf(d, n); });
-  SetCut(facade->getPayToken(), kReqInfoRoom, [&](const void* d, size_t n) { info.set_szPayToken(d, n); });
-}
-
-bool CBehaviorExchange::parseMessengerNumber(const std::string& text, uint32_t& out) {
-  if (text.empty() || text.size() > 10) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (value > 0xFFFFFFFFu) return false;
-  out = static_cast<uint32_t>(value);
-  return true;
-}
-
 int CBehaviorExchange::onReqExchangeStuff(int, LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_EVENT, kGame, "NLogic::CBehaviorExchange::onReqExchangeStuff");
   const auto* base = dynamic_cast<const LMFramework::LMEventParamBase*>(pParam);
   const auto* req = base != nullptr ? static_cast<const ExchangeInformationReq*>(base->pParam) : nullptr;
-  if (req == nullptr) return 0;
   NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade == nullptr) return 0;
-  uint32_t pingo = 0;
-  if (!req->strPingo.empty() && !parseMessengerNumber(req->strPingo, pingo)) {
-    // Its low 32 bits would name another account: the exchange is refused instead.
-    LM_LOG(NOVA::LOG_ERROR, kGame, "CBehaviorExchange::onReqExchangeStuff: the messenger number is not a 32-bit "
-                                   "decimal (%zu characters)", req->strPingo.size());
+  if (req == nullptr || facade == nullptr) return 0;
+  const PersonInformation person = LMExchangeDataManager::getInstancePtr()->getPersonInfor();
+  ItemExchangeOrder order;
+  order.exchangeId = req->iExchangeID;
+  order.sourceItemNum = req->iSourceItemNum;
+  order.sourceItemId = req->iSourceItemID;
+  order.destItemNum = req->iDestItemNum;
+  order.destItemId = req->iDestItemID;
+  // Phone and ID card are cut to their fields; no messenger number is 0.
+  order.phone = req->strPhone.substr(0, kIdRoom);
+  order.idCard = person.idCardNo.substr(0, kIdRoom);
+  order.messenger = req->strPingo.empty() ? std::string("0") : req->strPingo;
+  auto msg = std::make_unique<ItemExchangeMsgPara::CRequestItemExchange>();
+  if (!FillItemExchangeRequest(*msg, ExchangeSessionNow(LobbyGameId()), order)) {
+    // A messenger number whose low 32 bits would name another account, or an open id that
+    // does not fit: refused, and the panel told so that it stops waiting.
     SendExchangeEvent(LM_EV_LGE_RSP_EXCAHGNE_STUFF, -1);
     return 0;
   }
-  const PersonInformation person = LMExchangeDataManager::getInstancePtr()->getPersonInfor();
-  auto msg = std::make_unique<ItemExchangeMsgPara::CRequestItemExchange>();
-  fillUserInfo(msg->stUserInfo, LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID);
-  msg->iExchangeID = req->iExchangeID;
-  msg->iSourceItemNum = req->iSourceItemNum;
-  msg->iSourceItemID = req->iSourceItemID;
-  msg->iDestItemNum = req->iDestItemNum;
-  msg->iDestItemID = req->iDestItemID;
-  SetCut(req->strPhone, kIdRoom, [&](const void* d, size_t n) { msg->set_szPhoneNum(d, n); });
-  SetCut(person.idCardNo, kIdRoom, [&](const void* d, size_t n) { msg->set_szIDCard(d, n); });
-  msg->dwPingoNum = pingo;
-  msg->nNickNameLen = 0;
-  fillExchangeReqInfo(msg->stReqInfo);
   LM_LOG(NOVA::LOG_EVENT, kGame,
          "CBehaviorExchange::onReqExchangeStuff exId = %d,src = %d | %d, dst = %d | %d, pingo length = %zu, IDCard "
          "length = %zu, phone length = %zu",
          req->iExchangeID, req->iSourceItemID, req->iSourceItemNum, req->iDestItemID, req->iDestItemNum,
          req->strPingo.size(), person.idCardNo.size(), req->strPhone.size());
   facade->StartMonitor(kMonitorKind, kMonitorExchange, std::string());
-  facade->SendMsgPara(kExchangeMsgId, 0, 0, kWarehouseService, msg.get(), kTimeoutMs, nullptr);
+  SendToService(kExchangeMsgId, kWarehouseService, msg.get());
   return 0;
 }
 
 int CBehaviorExchange::onReqExchangeRecord(int, LMFramework::LMEventParam* pParam) {
   const auto* base = dynamic_cast<const LMFramework::LMEventParamBase*>(pParam);
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (base == nullptr || facade == nullptr) return 0;
+  if (base == nullptr) return 0;
   LM_LOG(NOVA::LOG_INFO, kGame, "%s", "NLogic::CBehaviorExchange::onReqExchangeRecord");
   auto msg = std::make_unique<ItemExchangeMsgPara::CRequestFetchExchangeRecord>();
-  fillUserInfo(msg->stUserInfo, LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID);
-  msg->iFrom = base->nParam1;
-  msg->iTo = base->nParam2;
-  facade->SendMsgPara(kRecordMsgId, 0, 0, kInfoService, msg.get(), kTimeoutMs, nullptr);
+  if (FillExchangeRecordRequest(*msg, ExchangeSessionNow(LobbyGameId()), base->nParam1, base->nParam2))
+    SendToService(kRecordMsgId, kInfoService, msg.get());
   return 0;
 }
 
 void CBehaviorExchange::reqFetchExchangeCfg() {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade == nullptr) return;
   auto msg = std::make_unique<ItemExchangeMsgPara::CRequestFetchExchangeCfg>();
-  fillUserInfo(msg->stUserInfo, LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID);
   const std::string& kept = LMExchangeDataManager::getInstancePtr()->m_strCfgTransparent;
-  SetCut(kept, kTransparentRoom, [&](const void* d, size_t n) { msg->stUserInfo.set_szTransparent(d, n); });
-  msg->nExchangeCount = 0;
-  facade->SendMsgPara(kConfigMsgId, 0, 0, kWarehouseService, msg.get(), kTimeoutMs, nullptr);
+  if (FillExchangeCfgRequest(*msg, ExchangeSessionNow(LobbyGameId()), kept))
+    SendToService(kConfigMsgId, kWarehouseService, msg.get());
 }
 
 void CBehaviorExchange::reqFetchActivityItemExchangeInfo(const std::vector<int32_t>& exchangeIds) {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade == nullptr) return;
   auto msg = std::make_unique<ItemExchangeMsgPara::CFetchActivityItemExchangeInfoReq>();
-  NOVA::UserInfo* user = facade->GetUserInfo();
-  fillUserInfo(msg->stUserInfo, user != nullptr ? user->wGameId : 0);
-  const size_t room = sizeof msg->ExchangeID / sizeof msg->ExchangeID[0];
-  const size_t n = std::min(exchangeIds.size(), room);
-  msg->nExchangeIDNum = static_cast<int16_t>(n);
-  std::copy_n(exchangeIds.begin(), n, msg->ExchangeID);
-  facade->SendMsgPara(kActivityInfoMsgId, 0, 0, kInfoService, msg.get(), kTimeoutMs, nullptr);
+  if (FillActivityExchangeInfoRequest(*msg, ExchangeSessionNow(SdkGameId()), exchangeIds))
+    SendToService(kActivityInfoMsgId, kInfoService, msg.get());
 }
 
 void CBehaviorExchange::reqActivityItemExchange(int32_t exchangeId) {
-  NovaGameService* facade = NovaGameService::GetInstancePtr();
-  if (facade == nullptr) return;
   auto msg = std::make_unique<ItemExchangeMsgPara::CActivityItemExchangeReq>();
-  msg->iExchangeID = exchangeId;
-  NOVA::UserInfo* user = facade->GetUserInfo();
-  fillUserInfo(msg->stUserInfo, user != nullptr ? user->wGameId : 0);
-  fillExchangeReqInfo(msg->stReqExchangeDiamondInfo);
-  facade->SendMsgPara(kActivityExchangeMsgId, 0, 0, kInfoService, msg.get(), kTimeoutMs, nullptr);
+  if (FillActivityExchangeRequest(*msg, ExchangeSessionNow(SdkGameId()), exchangeId))
+    SendToService(kActivityExchangeMsgId, kInfoService, msg.get());
 }
 
 void CBehaviorExchange::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) {
   if (pMsgHead == nullptr) return;
   const bool hasBody = pMsg != nullptr && pMsg->GetData() != nullptr && pMsg->GetLength() > 0;
   const NOVA::CUnknowMsgPara* body = hasBody ? pMsg : nullptr;
-  switch (static_cast<uint16_t>(pMsgHead->shMsgID)) {
+  const auto id = static_cast<uint16_t>(pMsgHead->shMsgID);
+  switch (id) {
     case kExchangeMsgId: onRspExchangeStuff(nResult, body); break;
     case kRecordMsgId: onRspExchangeRecord(nResult, body); break;
     case kConfigMsgId:
       if (body != nullptr) onExtraExchangeItemRsp(*body);
       break;
     case kActivityInfoMsgId:
-    case kActivityExchangeMsgId: onRspActivity(nResult, body, static_cast<uint16_t>(pMsgHead->shMsgID)); break;
+    case kActivityExchangeMsgId: onRspActivity(nResult, body, id); break;
     default: break;
   }
 }
@@ -244,13 +208,7 @@ void CBehaviorExchange::onRspExchangeStuff(int nResult, const NOVA::CUnknowMsgPa
   }
   IItemQuery* items = nullptr;
   if (getBehavior(&items)) items->reqQueryItems();
-  ExchangeInformationRsp info;
-  info.strTransparent = ExchangeText(rsp->szTransparent, rsp->nTransLen, kTextRoom);
-  info.iSourceItemID = rsp->iSourceItemID;
-  info.iSourceItemRemain = rsp->iSourceItemRemain;
-  info.iDestItemID = rsp->iDestItemID;
-  info.iDestItemNum = rsp->iDestItemNum;
-  info.strDesc = ExchangeText(rsp->szDesc, rsp->nDescLen, kTextRoom);
+  ExchangeInformationRsp info = ExchangeInformationFrom(*rsp);
   LMFramework::LMEventParamBase param;
   param.nResult = rsp->nResultID;
   // The record travels by address (never in an integer field) and lives for the dispatch.
@@ -269,73 +227,41 @@ void CBehaviorExchange::onRspExchangeStuff(int nResult, const NOVA::CUnknowMsgPa
 }
 
 void CBehaviorExchange::onRspExchangeRecord(int nResult, const NOVA::CUnknowMsgPara* pMsg) {
-  std::unique_ptr<ItemExchangeMsgPara::CResponseFetchExchangeRecord> rsp;
-  if (nResult == 0 && pMsg != nullptr) rsp = UnpackExchangeReply<ItemExchangeMsgPara::CResponseFetchExchangeRecord>(*pMsg);
   int result = nResult != 0 ? nResult : -1;
-  if (rsp != nullptr) {
-    result = rsp->nResultID;
-    if (rsp->nResultID == 0) {
-      LMExchangeDataManager* data = LMExchangeDataManager::getInstancePtr();
-      data->clearExchangeRecord();
-      data->m_nTotalExchangeRecord = rsp->nTotalRecordNum;
-      data->m_nExchangeStart = rsp->iFrom;
-      data->m_nExchangeTo = rsp->iTo;
-      const int count = std::clamp<int>(rsp->nRecordNum, 0, static_cast<int>(std::size(rsp->astExchangeRecord)));
-      for (int i = 0; i < count; ++i) {
-        const auto& record = rsp->astExchangeRecord[i];
-        auto entry = std::make_unique<ExchangeRecordListData>();
-        entry->nDataIndex = rsp->iFrom + i;
-        entry->strGiftName = ExchangeText(record.szItemDesc, record.nItemDescLen, kTextRoom);
-        entry->strExchanger = ExchangeText(record.szName, record.nNameLen, kTextRoom);
-        entry->unExchangeTime = record.dwTime;
-        data->m_vecExchangeRecord.push_back(std::move(entry));
-      }
-    } else {
-      LM_LOG(NOVA::LOG_ERROR, kNova, "CBehaviorExchange::onRspExchangeRecord ret = %d", rsp->nResultID);
+  if (nResult == 0 && pMsg != nullptr) {
+    int unpacked = -1;
+    if (auto rsp = UnpackExchangeReply<ItemExchangeMsgPara::CResponseFetchExchangeRecord>(*pMsg, &unpacked)) {
+      result = rsp->nResultID;
+      if (!ApplyExchangeRecords(unpacked, *rsp, *LMExchangeDataManager::getInstancePtr()))
+        LM_LOG(NOVA::LOG_ERROR, kNova, "CBehaviorExchange::onRspExchangeRecord ret = %d", rsp->nResultID);
     }
   }
   SendExchangeEvent(LM_EV_LGE_RSP_EXCHANGE_RECORD, result);
 }
 
 void CBehaviorExchange::onExtraExchangeItemRsp(const NOVA::CUnknowMsgPara& body) {
-  auto rsp = UnpackExchangeReply<ItemExchangeMsgPara::CResponseFetchExchangeCfg>(body);
+  int unpacked = -1;
+  auto rsp = UnpackExchangeReply<ItemExchangeMsgPara::CResponseFetchExchangeCfg>(body, &unpacked);
   if (rsp == nullptr) return;
-  LMExchangeDataManager* data = LMExchangeDataManager::getInstancePtr();
-  data->m_strCfgTransparent = ExchangeText(rsp->szTransparent, rsp->nTransLen);
   LM_LOG(NOVA::LOG_EVENT, kGame, "onExtraExchangeItemRsp resultID = %d", rsp->nResultID);
-  if (rsp->nResultID != 0) return;
-  bool stored = false;
+  LMExchangeDataManager* data = LMExchangeDataManager::getInstancePtr();
+  const ExchangeCfgOutcome outcome = ApplyExchangeCfg(unpacked, *rsp, *data, &data->m_strCfgTransparent);
+  if (!outcome.applied) return;
   const int count = std::clamp<int>(rsp->nCfgNum, 0, static_cast<int>(std::size(rsp->astExchangeCfg)));
   for (int i = 0; i < count; ++i) {
-    const auto& cfg = rsp->astExchangeCfg[i];
-    if (cfg.nDynamicCfgNum <= 0) continue;
-    const auto& dynamic = cfg.stDynamicCfg[0];
+    if (rsp->astExchangeCfg[i].nDynamicCfgNum != 1) continue;
+    const auto& limit = rsp->astExchangeCfg[i].stDynamicCfg[0];
     LM_LOG(NOVA::LOG_INFO, kGame,
            "exchange dynamic config, iLimitRemain=%d, iLimitTotal=%d, iPersonRemain=%d, iPersonTotal=%d",
-           dynamic.iLimitRemain, dynamic.iLimitTotal, dynamic.iPersonRemain, dynamic.iPersonTotal);
-    ExchangeDynamicLimit limit;
-    limit.dwExchangeID = static_cast<uint32_t>(cfg.iExchangeID);
-    limit.iLeftNum = dynamic.iLimitRemain;
-    limit.iTotalNum = dynamic.iLimitTotal;
-    limit.iMyLeftNum = dynamic.iPersonRemain;
-    limit.iMyTotalNum = dynamic.iPersonTotal;
-    // The durations first, then the reserved values the reply carries.
-    limit.aiReserved[0] = dynamic.iPersonDuration;
-    limit.aiReserved[1] = dynamic.iLimitDuration;
-    const int reserved = std::clamp<int>(dynamic.nReserveNum, 0, static_cast<int>(std::size(dynamic.Reserve)));
-    for (int r = 0; r < reserved && r + 2 < ExchangeDynamicLimit::kReservedCount; ++r)
-      limit.aiReserved[r + 2] = dynamic.Reserve[r];
-    data->setExchangeLimit(limit);
-    stored = true;
+           limit.iLimitRemain, limit.iLimitTotal, limit.iPersonRemain, limit.iPersonTotal);
   }
   LMFramework::LMEventParamBase param;
-  param.bParam1 = stored;
+  param.bParam1 = outcome.anyDynamic;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_LIMIT_EXCHANGE_CONFIG_RSP, &param);
 }
 
 void CBehaviorExchange::onRspActivity(int nResult, const NOVA::CUnknowMsgPara* pMsg, int nMsgId) {
-  const int eventId =
-      nMsgId == kActivityInfoMsgId ? LM_EV_UI_FETCH_ACT_EXCHANGE_INFO_RSP : LM_EV_UI_ACT_EXCHANGE;
+  const int eventId = nMsgId == kActivityInfoMsgId ? LM_EV_UI_FETCH_ACT_EXCHANGE_INFO_RSP : LM_EV_UI_ACT_EXCHANGE;
   CEventManager* events = CEventManager::GetInstancePtr();
   if (nResult == 0 && pMsg != nullptr) {
     // The reply object travels by address in pParam, for the dispatch only.
@@ -361,9 +287,11 @@ std::string CBehaviorExchange::makePersonInfoJson(const PersonInformation& info)
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
   writer.StartObject();
-  const std::pair<const char*, const std::string*> members[] = {
-      {"name", &info.name},        {"ident", &info.idCardNo}, {"phone", &info.phoneNum},
-      {"address", &info.address}, {"post", &info.zipCode}};
+  const std::pair<const char*, const std::string*> members[] = {{"name", &info.name},
+                                                                {"ident", &info.idCardNo},
+                                                                {"phone", &info.phoneNum},
+                                                                {"address", &info.address},
+                                                                {"post", &info.zipCode}};
   for (const auto& member : members) {
     writer.Key(member.first);
     writer.String(member.second->data(), static_cast<rapidjson::SizeType>(member.second->size()));
@@ -447,8 +375,7 @@ void CBehaviorExchange::onRspUploadPersonalInformation(int nResponseCode, const 
 }
 
 void CBehaviorExchange::onRspDownloadPersoalInformation(const std::string& strBody) {
-  LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorExchange::onRspDownloadPersoalInformation: body length:%zu",
-         strBody.size());
+  LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorExchange::onRspDownloadPersoalInformation: body length:%zu", strBody.size());
   rapidjson::Document doc;
   doc.Parse(strBody.data(), strBody.size());
   if (doc.HasParseError() || !doc.IsObject()) return;
@@ -456,8 +383,8 @@ void CBehaviorExchange::onRspDownloadPersoalInformation(const std::string& strBo
   if ((JsonInt(doc, "ret", code) && code != 0) || (JsonInt(doc, "result", code) && code != 0)) return;
   const auto info = doc.FindMember("info");
   if (info == doc.MemberEnd()) return;
-  const std::string text = info->value.IsString() ? std::string(info->value.GetString(), info->value.GetStringLength())
-                                                  : std::string();
+  const std::string text =
+      info->value.IsString() ? std::string(info->value.GetString(), info->value.GetStringLength()) : std::string();
   unsigned char decoded[kDecodeRoom] = {};
   int decodedLen = static_cast<int>(sizeof decoded);
   NOVA::Base64Decode(text.data(), static_cast<int>(text.size()), decoded, &decodedLen);

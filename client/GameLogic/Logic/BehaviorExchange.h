@@ -14,11 +14,6 @@
 
 struct PersonInformation;
 
-namespace ItemExchangeMsgPara {
-struct TClientUserInfo;
-struct TReqInfo;
-}  // namespace ItemExchangeMsgPara
-
 namespace NLogic {
 
 // An exchange the panels ask for, passed by address in nParam1 of 100323.
@@ -70,8 +65,6 @@ public:
   static std::string makePersonInfoJson(const PersonInformation& info);
   // The details of a downloaded JSON object; false when the text is not one.
   static bool readPersonInfoJson(const std::string& text, PersonInformation& out);
-  // A messenger number: decimal digits only, fitting 32 bits; false otherwise.
-  static bool parseMessengerNumber(const std::string& text, uint32_t& out);
 
 private:
   int onReqExchangeStuff(int nEventID, LMFramework::LMEventParam* pParam);
@@ -83,9 +76,6 @@ private:
   void onRspActivity(int nResult, const NOVA::CUnknowMsgPara* pMsg, int nMsgId);
   void onRspUploadPersonalInformation(int nResponseCode, const std::string& strBody);
   void onRspDownloadPersoalInformation(const std::string& strBody);
-
-  static void fillUserInfo(ItemExchangeMsgPara::TClientUserInfo& info, int32_t gameId);
-  static void fillExchangeReqInfo(ItemExchangeMsgPara::TReqInfo& info);
   static void sendUploadAnswer(int nResult);
 };
 

@@ -17,6 +17,7 @@
 #include "GameLogic/Logic/BehaviorPurchase.h"
 #include "GameLogic/Logic/BehaviorReadyToBuy.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
+#include "GameLogic/Logic/BehaviorPictureNotice.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
@@ -135,6 +136,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorActivityCenter::kUnitName) return new CBehaviorActivityCenter();
   if (unitName == CBehaviorTest::kUnitName) return new CBehaviorTest();
   if (unitName == CBehaviorExchange::kUnitName) return new CBehaviorExchange();
+  if (unitName == CBehaviorPictureNotice::kUnitName) return new CBehaviorPictureNotice();
   return nullptr;
 }
 

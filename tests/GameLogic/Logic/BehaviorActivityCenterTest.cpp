@@ -59,11 +59,11 @@ TEST_F(ActivityCenterTest, RequestsGoToTheBaseAddressWithTheirPathAndAnEmptyBody
   ASSERT_NE(center, nullptr);
   center->sendActivityCgi("/cgi-bin/Act/List?uin=1&page=2", 32787);
   center->sendActivityCgi("", 32786);
-  EXPECT_EQ(kit.sdk().log.StartingWith("SendCgiRequest("),
-            (std::vector<std::string>{
-                sdktest::CallText("SendCgiRequest", 32787, "https://act.cgi.test/cgi-bin/Act/List?uin=1&page=2", "", 2,
-                                  15, 0),
-                sdktest::CallText("SendCgiRequest", 32786, "https://act.cgi.test", "", 2, 15, 0)}));
+  EXPECT_EQ(
+      kit.sdk().log.StartingWith("SendCgiRequest("),
+      (std::vector<std::string>{sdktest::CallText("SendCgiRequest", 32787,
+                                                  "https://act.cgi.test/cgi-bin/Act/List?uin=1&page=2", "", 2, 15, 0),
+                                sdktest::CallText("SendCgiRequest", 32786, "https://act.cgi.test", "", 2, 15, 0)}));
 }
 
 TEST_F(ActivityCenterTest, EveryReplyIsRaisedWithItsIdResultFlagAndBody) {
@@ -78,7 +78,7 @@ TEST_F(ActivityCenterTest, EveryReplyIsRaisedWithItsIdResultFlagAndBody) {
   const Case kCases[] = {
       {32786, 1, 200, R"({"ret":0})", R"(32786 r0 1 {"ret":0})"},
       {32787, 1, 404, "x", "32787 r0 1 x"},  // success: 0 whatever the code
-      {32788, 0, 28, "", "32788 r28 0 "},     // a failed call: its code, empty body
+      {32788, 0, 28, "", "32788 r28 0 "},    // a failed call: its code, empty body
       {32788, 2, 503, "busy", "32788 r503 1 busy"},
       {32786, 1, 200, "", "32786 r0 1 "},
   };

@@ -116,10 +116,10 @@ TEST_F(ChatTest, TextPhraseAndEmojiPressesReachTheTableChat) {
   press(LM_EV_UIE_BTN_PRESS_EMOJI_MSG, &pick);
   press(LM_EV_UIE_BTN_PRESS_VOICE_MSG, nullptr);
   press(LM_EV_UIE_BTN_PRESS_EMOJI_MSG, nullptr);
-  EXPECT_EQ(chats(), (std::vector<std::string>{Chat(1, 0, header + "good game", 0),
-                                               Chat(1, 0, header + std::string(1012, 'x'), 0), Chat(1, 0, header, 0),
-                                               Chat(3, 23, "", 0), Chat(7, 11, "", 0), Chat(3, 0, "", 0),
-                                               Chat(7, 0, "", 0)}));
+  EXPECT_EQ(chats(),
+            (std::vector<std::string>{Chat(1, 0, header + "good game", 0),
+                                      Chat(1, 0, header + std::string(1012, 'x'), 0), Chat(1, 0, header, 0),
+                                      Chat(3, 23, "", 0), Chat(7, 11, "", 0), Chat(3, 0, "", 0), Chat(7, 0, "", 0)}));
 
   // A text whose chat data would pass the transport's 1023 bytes is refused, not cut.
   kit.sdk().log.calls.clear();
@@ -246,7 +246,7 @@ TEST(ChatPhrases, APhraseIsLeftOutOnlyWhereItsTextNamesTheScene) {
     bool allowed;
   };
   const Case kCases[] = {{"12;34", false}, {"34", false}, {"134", true},  {";;", true},
-                         {"", true},       {"3;4", true},   {"\t34", true}, {"7;34;", false}};
+                         {"", true},       {"3;4", true}, {"\t34", true}, {"7;34;", false}};
   for (const Case& c : kCases) {
     const std::string text = c.text;
     EXPECT_EQ(CBehaviorChat::isPhraseAllowedInScene(&text), c.allowed) << c.text;

@@ -33,8 +33,7 @@ using NLogic::ExchangeInformationReq;
 class ExchangeTap : public IEventHandler {
 public:
   ExchangeTap() {
-    for (int id : {100397, 100398, 100396, 100326, 100589, 100612, 100613})
-      subscribeEvent(id, this, &ExchangeTap::on);
+    for (int id : {100397, 100398, 100396, 100326, 100589, 100612, 100613}) subscribeEvent(id, this, &ExchangeTap::on);
   }
   std::vector<std::string> heard;
   std::vector<int32_t> recordDest;  // the exchange record's destination item, while it lives
@@ -162,8 +161,7 @@ TEST_F(ExchangeTest, AnExchangeCarriesTheWinnersDetailsCutToTheirFieldsAndNoneRe
   EXPECT_EQ(msg->dwPingoNum, 4294967295u);
   EXPECT_EQ(msg->nNickNameLen, 0);
   EXPECT_EQ(std::string(msg->stReqInfo.szOpenId, static_cast<size_t>(msg->stReqInfo.nOpenIdLen)), "OPEN-ID");
-  EXPECT_EQ(kit.sdk().log.StartingWith("StartMonitor("),
-            (std::vector<std::string>{"StartMonitor(20000,20010,)"}));
+  EXPECT_EQ(kit.sdk().log.StartingWith("StartMonitor("), (std::vector<std::string>{"StartMonitor(20000,20010,)"}));
   const std::string log = capture.allText();
   for (const std::string& secret : {std::string("13900000000"), std::string("ID1234567890"), std::string("4294967295")})
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
@@ -175,8 +173,9 @@ TEST_F(ExchangeTest, AMessengerNumberThatIsNotA32BitDecimalRefusesTheExchange) {
     const char* pingo;
     bool sent;
   };
-  const Case kCases[] = {{"", true},          {"0", true},          {"4294967295", true}, {"4294967296", false},
-                         {"12345678901", false}, {"12a4", false},    {"-5", false},        {" 12", false}};
+  const Case kCases[] = {
+      {"", true},      {"0", true},   {"4294967295", true}, {"4294967296", false}, {"12345678901", false},
+      {"12a4", false}, {"-5", false}, {" 12", false}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.pingo);
     kit.sdk().msgs.clear();
@@ -292,7 +291,8 @@ TEST_F(ExchangeTest, TheLimitsReplyKeepsEachDynamicPartAndSaysWhetherOneCame) {
   EXPECT_EQ(kept.iMyTotalNum, 2);
   EXPECT_EQ(kept.aiReserved[0], 86400);
   EXPECT_EQ(kept.aiReserved[1], 604800);
-  EXPECT_EQ(kept.aiReserved[2], 9);
+  EXPECT_EQ(kept.aiReserved[2], 1) << "the reserved count, then the reserved values";
+  EXPECT_EQ(kept.aiReserved[3], 9);
 
   reply->nCfgNum = 1;
   reply->astExchangeCfg[0].nDynamicCfgNum = 0;
@@ -345,12 +345,11 @@ TEST_F(ExchangeTest, TheDetailsUploadAsBase64JsonAndAnOversizeUploadIsRefused) {
   int length = static_cast<int>(sizeof encoded);
   NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(json.data()), static_cast<int>(json.size()), encoded,
                      &length);
-  EXPECT_EQ(kit.sdk().log.StartingWith("SendCgiRequest("),
-            (std::vector<std::string>{sdktest::CallText(
-                "SendCgiRequest", 32782,
-                "https://reg.cgi.test/cgi-bin/CommonMobileCGI/Mobile_LarkKRL_Activity_RegisterInfo",
-                "cmd=102&info=" + StringUtil::urlEncode(std::string(encoded, static_cast<size_t>(length))), 2, 120,
-                0)}));
+  EXPECT_EQ(
+      kit.sdk().log.StartingWith("SendCgiRequest("),
+      (std::vector<std::string>{sdktest::CallText(
+          "SendCgiRequest", 32782, "https://reg.cgi.test/cgi-bin/CommonMobileCGI/Mobile_LarkKRL_Activity_RegisterInfo",
+          "cmd=102&info=" + StringUtil::urlEncode(std::string(encoded, static_cast<size_t>(length))), 2, 120, 0)}));
   EXPECT_EQ(capture.allText().find("Lee"), std::string::npos);
 
   struct Case {
@@ -375,8 +374,10 @@ TEST_F(ExchangeTest, TheDetailsUploadAsBase64JsonAndAnOversizeUploadIsRefused) {
 
 TEST_F(ExchangeTest, DownloadedDetailsReplaceTheStoredOnesOnlyWhenTheServiceHasThem) {
   unit.reqDownloadPersonalInformation();
-  EXPECT_EQ(kit.sdk().log.StartingWith("SendCgiRequest(32783,https://reg.cgi.test/cgi-bin/CommonMobileCGI/"
-                                       "Mobile_LarkKRL_Activity_RegisterInfo?cmd=101,,2,120,0)")
+  EXPECT_EQ(kit.sdk()
+                .log
+                .StartingWith("SendCgiRequest(32783,https://reg.cgi.test/cgi-bin/CommonMobileCGI/"
+                              "Mobile_LarkKRL_Activity_RegisterInfo?cmd=101,,2,120,0)")
                 .size(),
             1u);
   const auto base64 = [](const std::string& text) {
