@@ -7,6 +7,7 @@
 
 #include "Data/Sub/CommonInfoManager.h"
 #include "ResultBoardFixture.h"
+#include "support/LogCapture.h"
 #include "engine/core/platform/CCFileUtils.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(RecipientResultTest, OutcomeFollowsTheWholeScoreChangeAndEachRoundReusesI
 TEST_F(RecipientResultTest, BoardShowsAfterTwoSecondsAndStartClosesItThroughTheStartDelegate) {
   atTable();
   const int64_t scores[3] = {100, -50, -50};
+  lmtest::LogCapture capture;
   injectResult(scores);
   steps(1.9f);
   EXPECT_EQ(events(), (Log{"table 8/100530"}));
@@ -66,6 +68,7 @@ TEST_F(RecipientResultTest, BoardShowsAfterTwoSecondsAndStartClosesItThroughTheS
   EXPECT_NE(onBoard("Img_RoleHook")->getNodeByTag(NDisplay::CRecipientResultBase::kRoleEffectTag), nullptr);
   EXPECT_NE(onBoard("Img_EffectHook")->getNodeByTag(NDisplay::CRecipientResultBase::kRibbonEffectTag), nullptr);
   EXPECT_TRUE(shownOnBoard("Img_DetailBtn"));
+  EXPECT_FALSE(capture.contains("Panel_chuntian")) << "no spring panel was made, none is missing";
   log.clear();
 
   clickOn(onBoard("Btn_Start"));
