@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <string>
 
 #include "FuzzScratch.h"
@@ -21,6 +23,18 @@ inline const std::string& ConfigScratchFolder() {
     return path + "/";
   }();
   lm::SetProgramDir(ScratchDir());
+  return folder;
+}
+
+// The "bincfg" folder of binary record tables under the resource folder, with its trailing
+// "/"; made once per process (any target of a replay may make it first).
+inline const std::string& RecordTableScratchFolder() {
+  static const std::string folder = [] {
+    std::string path = ScratchDir() + "/bincfg";
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) __builtin_trap();
+    return path + "/";
+  }();
+  (void)ConfigScratchFolder();  // sets the resource folder
   return folder;
 }
 

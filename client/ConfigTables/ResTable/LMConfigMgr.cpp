@@ -157,6 +157,17 @@ void LMConfigMgr::OnStuffUpdated(int itemId, bool updated) {
   if (itemId == kStringTableStuffId) ReadStringInfo(true);
 }
 
+void LMConfigMgr::UnloadTable(int tableId) {
+  // Copies are keyed by the record's address, which a reloaded table may use again.
+  m_alignedCopies.clear();
+  m_loader->UnloadTable(tableId);
+}
+
+int LMConfigMgr::GetRecordSize(int tableId) {
+  const auto* table = static_cast<CRecordTable*>(GetTable(tableId));
+  return table ? table->getUnitSize() : 0;
+}
+
 void LMConfigMgr::RegisterStuffTable(uint16_t itemId, int tableId) { m_stuffTables.emplace(itemId, tableId); }
 
 int LMConfigMgr::GetStuffTable(uint16_t itemId) const {

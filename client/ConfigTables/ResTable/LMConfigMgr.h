@@ -55,6 +55,11 @@ public:
   // Reads the main string table and then the static one, whose texts override.
   void ReadStringInfo(bool reload);
 
+  // Drops the loaded copy of a table, so that the next request reads its file again.
+  void UnloadTable(int tableId);
+  // The size of one record of a loaded table; 0 when the table cannot be loaded.
+  int GetRecordSize(int tableId);
+
   // A configuration download finished: the record table the item feeds is reloaded, and the
   // string tables are read again for the string table's item.
   void OnStuffUpdated(int itemId, bool updated);

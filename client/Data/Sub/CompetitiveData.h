@@ -108,10 +108,13 @@ struct FightDuanEntry {
   std::map<int32_t, int32_t> mapPairs;
 };
 
-// An item of a reward list, as the competitive behaviour fills it.
+// An item of a reward list: the item and its count, with the reward's kind and value that the
+// tier reward table gives beside them (kind, item, value, count).
 struct FightRewardItem {
   int32_t iItemID = 0;
   int32_t iItemNum = 0;
+  int32_t iKind = 0;
+  int32_t iValue = 0;
 };
 
 struct FightDuanRewardEntry {
@@ -127,6 +130,7 @@ struct FightDisplayEntry {
 };
 
 struct FightStrategyEntry {
+  int32_t iStrategyID = 0;
   std::string strText[5];
   bool bFlag = false;
 };

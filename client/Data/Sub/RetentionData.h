@@ -59,6 +59,12 @@ struct NewbieGiftPoolItem {
   int32_t nIndex = 0;
 };
 
+// One lucky draw: its id and the indexes of the pool entries it may hit.
+struct NewbieGiftStake {
+  int32_t nLuckyId = 0;
+  std::vector<int32_t> vecPoolIndex;
+};
+
 // The newbie-gift behaviour's state of the player's gift; the unnamed words are its own.
 struct NewbieGiftState {
   bool bActive = false;
@@ -91,8 +97,7 @@ public:
   std::vector<int32_t> vecValue;
   std::vector<std::unique_ptr<NewbieGiftDayItem>> vecDayItem;
   std::vector<std::unique_ptr<NewbieGiftPoolItem>> vecPool;
-  // For each lucky draw, the indexes of its pool entries.
-  std::vector<std::unique_ptr<std::vector<int32_t>>> vecLuckyStakes;
+  std::vector<std::unique_ptr<NewbieGiftStake>> vecLuckyStakes;
   std::vector<std::string> vecText;
   // Login days during which the gift is offered, and days that carry a gift (configured).
   int32_t nActiveTime = 0;

@@ -185,6 +185,8 @@ void CBehaviorConfigFile::registerEvents() {
   };
   for (const auto& [id, parser] : kCustomized) m_mapCustomizeCfgFunc.emplace(id, parser);
   addLobbyTableParsers();
+  addRankedTableParsers();
+  addAvatarTableParsers();
 
   subscribeEvent(LM_EV_UIE_PROGRAM_INIT, this, &CBehaviorConfigFile::onProgramInit);
   for (int msgId : {kCustomizedConfigMsgId, kGroupConfigMsgId}) {

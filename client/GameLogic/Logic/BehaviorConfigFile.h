@@ -115,6 +115,22 @@ public:
   static void updateSceneUIItems();
   static void updateHeadFrameItems();
 
+  // Ranked play: the common settings (632: power, relive prices, trusteeship times, winning
+  // scores) and the newbie gift bag (636), both INI tables; the rank tiers (727), their rewards
+  // (728), display texts (730, which accumulate) and strategies (743), binary record tables.
+  // A missing or refused table changes nothing.
+  void parseFightCommonConfig(int32_t nArg);
+  void parseNewbieGiftBag(int32_t nArg);
+  void parseFightDuan(int32_t nArg);
+  void parseFightDuanReward(int32_t nArg);
+  void parseFightDisplay(int32_t nArg);
+  void parseFightStrategy(int32_t nArg);
+
+  // Avatars: the avatar records (744, record table 13) and the level-up table (601). A table
+  // that cannot be read keeps what was loaded.
+  void parseAvatarConfig(int32_t nArg);
+  void readAvatarLevelup(int32_t nArg);
+
   // The tables of this unit (the families of the other ids keep their parsers beside them).
   void parseStringInfo(int32_t nArg);
   void parseSoundInfo(int32_t nArg);
@@ -147,6 +163,10 @@ private:
   void handleConfigEntry(const CustomizeConfigMsgPara::RspConfigInfo& entry);
   // Sets the parsers of the lobby's tables in both maps.
   void addLobbyTableParsers();
+  // Sets the parsers of the ranked-play and newbie-gift tables.
+  void addRankedTableParsers();
+  // Sets the parsers of the avatar tables.
+  void addAvatarTableParsers();
 
   ParserMap m_mapCustomizeCfgFunc;
   ParserMap m_mapTransformCfgFunc;

@@ -151,6 +151,22 @@ TEST_F(LMConfigMgrTest, DownloadsReloadTheirTable) {
   EXPECT_TRUE(log.contains("Update ResTable, StuffID:727, ResTalbeID:10"));
 }
 
+TEST_F(LMConfigMgrTest, AnUnloadedTableIsReadAgainAndReportsItsRecordSize) {
+  LMConfigMgr mgr(1);
+  EXPECT_EQ(mgr.GetRecordSize(RES_TABLE_FIGHTER_STRATEGY), 0) << "no file";
+  writeTable(RES_TABLE_FIGHTER_STRATEGY, {{0, 1}}, "old");
+  EXPECT_EQ(mgr.GetRecordSize(RES_TABLE_FIGHTER_STRATEGY), 12);
+  auto name = [&] {
+    return std::string(mgr.GetTableString(RES_TABLE_FIGHTER_STRATEGY,
+                                          mgr.GetRecord<RankRecord>(RES_TABLE_FIGHTER_STRATEGY, 1)->iNameOffset));
+  };
+  EXPECT_EQ(name(), "old1");
+  writeTable(RES_TABLE_FIGHTER_STRATEGY, {{0, 1}}, "new");
+  EXPECT_EQ(name(), "old1") << "the loaded copy serves until it is dropped";
+  mgr.UnloadTable(RES_TABLE_FIGHTER_STRATEGY);
+  EXPECT_EQ(name(), "new1");
+}
+
 TEST_F(LMConfigMgrTest, StringTables) {
   dir.write("StringInfo.ini", "[all]\nStrCount=3\n[str0]\nstrValue=main zero\n[str1]\nstrValue=main one\n");
   dir.write("patches/LocalConfig/StaticStringInfo.ini", "[all]\n1=static one\n7=static seven\n");

@@ -49,7 +49,7 @@ TEST(NewbieGiftBagData, FirstUngotDayAndClearing) {
   EXPECT_EQ(gift.getFirstUngotDay()->nDay, 3);
 
   gift.vecPool.push_back(std::make_unique<NewbieGiftPoolItem>());
-  gift.vecLuckyStakes.push_back(std::make_unique<std::vector<int32_t>>(std::vector<int32_t>{0, 1}));
+  gift.vecLuckyStakes.push_back(std::make_unique<NewbieGiftStake>(NewbieGiftStake{3, {0, 1}}));
   gift.vecValue = {5};
   gift.vecText = {"text"};
   gift.nActiveTime = 7;
