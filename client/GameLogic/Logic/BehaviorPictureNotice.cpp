@@ -168,9 +168,8 @@ bool CBehaviorPictureNotice::isInWindow(int64_t serverTime, const std::string& b
 
 bool CBehaviorPictureNotice::isPlainName(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) != 0 || c == '_' || c == '.' || c == '-';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '.' || c == '-'; });
 }
 
 void CBehaviorPictureNotice::reqPictureNoticeConfig() {
@@ -258,7 +257,8 @@ void CBehaviorPictureNotice::onTextureDownloaded(const std::string& strSavePath)
   const int64_t now = LMServersTime::getInstance()->getCurServersTime();
   for (const PictureNotice& notice : m_vecNotices) {
     if (!isPlainName(notice.texture) || Lower(notice.texture) != section) continue;
-    LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorPictureNotice::onTextureDownloaded currentSvrTime:%u beginTime:%s endTime:%s",
+    LM_LOG(NOVA::LOG_INFO, kGame,
+           "CBehaviorPictureNotice::onTextureDownloaded currentSvrTime:%u beginTime:%s endTime:%s",
            static_cast<uint32_t>(now), notice.beginTime.c_str(), notice.endTime.c_str());
     if (!isInWindow(now, notice.beginTime, notice.endTime)) continue;
     LM_LOG(NOVA::LOG_INFO, kGame, "fakelink:%s", notice.link.c_str());

@@ -133,9 +133,9 @@ protected:
     std::vector<std::string> out;
     for (const auto& msg : kit.sdk().msgs) {
       if (msg.id != 17025) continue;
-      const std::string bytes = std::string{static_cast<char>((msg.body.size() + 2) >> 8),
-                                            static_cast<char>((msg.body.size() + 2) & 0xff)} +
-                                msg.body;
+      const std::string bytes =
+          std::string{static_cast<char>((msg.body.size() + 2) >> 8), static_cast<char>((msg.body.size() + 2) & 0xff)} +
+          msg.body;
       CustomizeConfigMsgPara::CReqGroupCustomizedConfig req;
       if (req.Unpack(bytes.data(), static_cast<int16_t>(bytes.size())) != 0) {
         out.push_back("undecodable");
@@ -203,8 +203,10 @@ TEST_F(PictureNoticeTest, TheListFileIsTrustedOnlyAsFarAsItGoes) {
   std::string foreign(136, '\0');
   foreign[0] = 1;
   foreign[4] = 2;
-  const Case kCases[] = {
-      {"missing", "", 0}, {"short", std::string(100, '\0'), 0}, {"first word not 0", foreign, 0}, {"count 40", forty, 32}};
+  const Case kCases[] = {{"missing", "", 0},
+                         {"short", std::string(100, '\0'), 0},
+                         {"first word not 0", foreign, 0},
+                         {"count 40", forty, 32}};
   for (const Case& c : kCases) EXPECT_EQ(CBehaviorPictureNotice::readConfigList(c.bytes).count, c.count) << c.what;
 }
 
@@ -212,13 +214,13 @@ TEST_F(PictureNoticeTest, AReplyCachesItsConfigurationsAndAsksForThePicturesInTh
   auto reply = GroupReply();
   addEntry(*reply, 5, 0,
            PictureTable({{1, 50, "2026-03-01", "2026-04-01", "a.png", "page://a"},
-                  {0, 51, "2026-03-01", "2026-04-01", "keyless.png", ""},
-                  {2, 52, "2026-03-11", "2026-04-01", "later.png", ""},
-                  {3, 53, "2026-03-01 00:00:00", "2026-03-10 12:00:00", "ended.png", ""},
-                  {4, 54, "2026-03-10 12:00:00", "2026-03-10 12:00:01", "now.png", ""},
-                  {5, 55, "2026-03-01", "2026-04-01", "../a.png", ""},
-                  {6, 56, "2026-03-01", "2026-04-01", "x]\n.png", ""},
-                  {7, 57, "2026-03-01", "2026-04-01", "a.png", "page://second"}}));
+                         {0, 51, "2026-03-01", "2026-04-01", "keyless.png", ""},
+                         {2, 52, "2026-03-11", "2026-04-01", "later.png", ""},
+                         {3, 53, "2026-03-01 00:00:00", "2026-03-10 12:00:00", "ended.png", ""},
+                         {4, 54, "2026-03-10 12:00:00", "2026-03-10 12:00:01", "now.png", ""},
+                         {5, 55, "2026-03-01", "2026-04-01", "../a.png", ""},
+                         {6, 56, "2026-03-01", "2026-04-01", "x]\n.png", ""},
+                         {7, 57, "2026-03-01", "2026-04-01", "a.png", "page://second"}}));
   raise(*reply);
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"download a.png", "download now.png", "download a.png"}));
   EXPECT_EQ(notices.notices().size(), 7u) << "every notice with a key of 1 or more is kept";
@@ -269,8 +271,8 @@ TEST_F(PictureNoticeTest, ADownloadedPictureShowsItsFirstNoticeInWindowOnceADay)
   auto reply = GroupReply();
   addEntry(*reply, 5, 0,
            PictureTable({{1, 50, "2026-03-01", "2026-03-05", "Pic.png", "page://old"},
-                  {2, 51, "2026-03-01", "2026-04-01", "Pic.png", "page://first"},
-                  {3, 52, "2026-03-01", "2026-04-01", "pic.png", "page://second"}}));
+                         {2, 51, "2026-03-01", "2026-04-01", "Pic.png", "page://first"},
+                         {3, 52, "2026-03-01", "2026-04-01", "pic.png", "page://second"}}));
   raise(*reply);
   tap.heard.clear();
   const std::string saved = dir.path() + "/pictures/pic.png";
@@ -285,8 +287,9 @@ TEST_F(PictureNoticeTest, ADownloadedPictureShowsItsFirstNoticeInWindowOnceADay)
   notices.onTextureDownloaded(saved);
   setNow(PictureAt(2026, 3, 11, 9, 0));
   notices.onTextureDownloaded("C:\\pictures\\pic.png");
-  EXPECT_EQ(tap.heard, (std::vector<std::string>{"show 51 " + saved + " page://first", "show 51 " + saved + " page://first",
-                                                 "show 51 C:\\pictures\\pic.png page://first"}));
+  EXPECT_EQ(tap.heard,
+            (std::vector<std::string>{"show 51 " + saved + " page://first", "show 51 " + saved + " page://first",
+                                      "show 51 C:\\pictures\\pic.png page://first"}));
   notices.onTextureDownloaded(dir.path() + "/other.png");
   EXPECT_EQ(tap.heard.size(), 3u) << "a picture without a notice shows nothing";
 }
