@@ -445,13 +445,16 @@ TEST_F(MailCgiTest, ReceivedItemsAreAppliedAndTheirMailsRemoved) {
   calls.clear();
   Ask(3,
       R"({"cmd":3,"result":0,"CgiRet":0,"RecvMsgNum":1,"RecvMsgIDs":["10005"],
-          "ItemInfo":[{"ItemID":30000000,"ItemCount":9},{"ItemID":40000010,"ItemCount":44},{"ItemID":30030003,"ItemCount":1}]})",
+          "ItemInfo":[{"ItemID":30000000,"ItemCount":9},{"ItemID":40000010,"ItemCount":44},{"ItemID":30030003,"ItemCount":1},
+          {"ItemID":33000000,"ItemCount":3}]})",
       [&] { return answers.heard.size() == 2; });
   EXPECT_EQ(answers.heard[1].param.m_nType, 2);
   EXPECT_EQ(Ids(mailbox->m_vecMailSysList), (std::vector<int>{10004}));
   EXPECT_EQ(LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nPower, 9);
   EXPECT_EQ(self->m_n64Diamond, 44);
-  EXPECT_EQ(calls, (Calls{"query 38", "query 32", "query 32", "query 32"})) << "no bag refresh for these";
+  // The welfare cards go to their behaviour, which asks for its batches (256).
+  EXPECT_EQ(calls, (Calls{"query 38", "query 32", "query 32", "query 32", "query 256", "query 32"}))
+      << "no bag refresh for these";
 
   // Receive-all of the system list; a failed receive changes nothing.
   Ask(5, R"({"cmd":5,"result":0,"CgiRet":0,"RecvMsgNum":1,"RecvMsgIDs":["10004"]})",
