@@ -137,30 +137,37 @@ void CBehaviorBankruptCare::OnNotifyClientCommand(int result, NOVA::CMsgPara* pa
 }
 
 int CBehaviorBankruptCare::DecodeTaoDouInfo(const LogicSvc_PersonalInfo::CRspQueryInfoByBitflag& rsp) {
-  int nRet = kTaoDouRecordMissing;
   LogicSvc_PersonalInfo::TLVRSPQueryTaoDouInfo info;
+  bool found = false;
+  bool decoded = false;
   TLVListReader list;
   const bool listFits = rsp.nTLVBufLen >= 0 && rsp.nTLVBufLen <= static_cast<int>(sizeof rsp.szTLVBuf);
   if (listFits && list.attach(rsp.szTLVBuf, rsp.nTLVBufLen) == 0) {
     uint16_t length = 0;
     if (const char* bytes = list.find(Protocol::QueryBitTag(Protocol::kQueryTaoDou), &length)) {
+      found = true;
       NetBufReader r(bytes, length);
-      nRet = info.unpack(r, 0) == 0 ? 0 : kTaoDouRecordBroken;
+      decoded = info.unpack(r, 0) == 0;
     }
   }
-  if (nRet == 0 && info.iResult == 0) {
+  return DecodeTaoDouInfo(decoded ? &info : nullptr, found);
+}
+
+int CBehaviorBankruptCare::DecodeTaoDouInfo(const LogicSvc_PersonalInfo::TLVRSPQueryTaoDouInfo* pRecord, bool bFound) {
+  const int nRet = pRecord != nullptr ? 0 : (bFound ? kTaoDouRecordBroken : kTaoDouRecordMissing);
+  if (pRecord != nullptr && pRecord->iResult == 0) {
     LM_LOG(NOVA::LOG_INFO, kGame, "DecodeTaoDouInfo nRet = %d, iTaoDouStatus = %d, iEndTimeStamp = %d, iSceneId = %d",
-           nRet, info.iTaoDouStatus, info.iEndTimeStamp, info.iSceneId);
+           nRet, pRecord->iTaoDouStatus, pRecord->iEndTimeStamp, pRecord->iSceneId);
     m_nCountRetryQueryTaoDouInfo = 0;
     CBankruptCareInfoManager* care = CareStore();
-    care->setTaoDouStatus(info.iTaoDouStatus);
-    care->setEndTimeStamp(info.iEndTimeStamp);
-    care->setSceneId(info.iSceneId);
+    care->setTaoDouStatus(pRecord->iTaoDouStatus);
+    care->setEndTimeStamp(pRecord->iEndTimeStamp);
+    care->setSceneId(pRecord->iSceneId);
     CareEvent(LM_EV_UI_UPDATE_TAODOU_ENTRANCE);
     return 0;
   }
   LM_LOG(NOVA::LOG_ERROR, kGame, "[Err]DecodeTaoDouInfo nRet = %d, iResult = %d, m_nCountRetryQueryTaoDouInfo = %d",
-         nRet, nRet == 0 ? info.iResult : 0, m_nCountRetryQueryTaoDouInfo);
+         nRet, pRecord != nullptr ? pRecord->iResult : 0, m_nCountRetryQueryTaoDouInfo);
   if (m_nCountRetryQueryTaoDouInfo == 0) {
     m_nCountRetryQueryTaoDouInfo = 1;
     queryTaoDouInfo();

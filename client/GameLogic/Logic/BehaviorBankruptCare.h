@@ -7,16 +7,18 @@
 
 #include <cstdint>
 
+#include "GameLogic/Logic/PlayerInfoNeighbourSeams.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "framework/Logic/Behavior.h"
 
 namespace LogicSvc_PersonalInfo {
 struct CRspQueryInfoByBitflag;
-}
+struct TLVRSPQueryTaoDouInfo;
+}  // namespace LogicSvc_PersonalInfo
 
 namespace NLogic {
 
-class CBehaviorBankruptCare : public LMFramework::CBehavior, public IBankruptCareEvents {
+class CBehaviorBankruptCare : public LMFramework::CBehavior, public IBankruptCareEvents, public IReliefStateReader {
 public:
   static constexpr const char* kUnitName = IBankruptCareEvents::kUnitName;
   // Server messages: the game server's progress notice, the activation and the reward.
@@ -49,6 +51,9 @@ public:
   // The bean pool's status from a player-information reply that asked for it: 0 when read (or
   // when the server reported an error), else 255 or 254; a failure is asked again once.
   int DecodeTaoDouInfo(const LogicSvc_PersonalInfo::CRspQueryInfoByBitflag& rsp);
+  // The same from the player-information behaviour's reading: the record when it decoded
+  // (whatever its result), else null with `bFound` telling a broken record from a missing one.
+  int DecodeTaoDouInfo(const LogicSvc_PersonalInfo::TLVRSPQueryTaoDouInfo* pRecord, bool bFound) override;
   // Activates the bean pool, unless the player holds at least the configured diamonds: then
   // the care notice is dropped and nothing sent.
   void reqActivateTaoDou();

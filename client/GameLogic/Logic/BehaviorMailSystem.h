@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GameLogic/Logic/PlayerInfoNeighbourSeams.h"
 #include "framework/Logic/Behavior.h"
 #include "sdk/RunLoopObserver.h"
 
@@ -62,7 +63,7 @@ enum EMailCgiRet {
   ERR_TIME_OUT_MAIL_SYSTEM = 8000,
 };
 
-class CBehaviorMailSystem : public LMFramework::CBehavior, public NOVA::IRunLoopObserver {
+class CBehaviorMailSystem : public LMFramework::CBehavior, public NOVA::IRunLoopObserver, public IMailMessageFetch {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorMailSystem";
   // Post server messages, sent to the mission warehouse and post service.
@@ -95,7 +96,7 @@ public:
   // Fetches the mailbox from that mail id on; nothing for a negative id.
   void reqFetchMail(int32_t firstMailId);
   // The player's money changed by mail: fetches from the cursor, unless it is negative.
-  void onMessageChange();
+  void onMessageChange() override;
   // Removes the mail here at once and asks the post server to delete it; the send's result.
   int ReqDelMail(int32_t mailId);
   int getUnreadSysMailNum();
