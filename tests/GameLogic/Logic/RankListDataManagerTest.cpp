@@ -17,6 +17,7 @@
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LogCapture.h"
