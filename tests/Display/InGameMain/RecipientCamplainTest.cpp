@@ -225,17 +225,12 @@ TEST_F(RecipientCamplainTest, ASeatPanelsReportReachesTheDirectoryThroughThePlay
   clickOn(row(1));
   clickOn(formWidget("Btn_QuXiao_Playing"));
 
-  std::vector<tablekit::KitService::SentMsg> bridged;
-  for (const tablekit::KitService::SentMsg& m : kit->sdk().msgs)
-    if (m.id == HttpToCsProtocol::kMsgId) bridged.push_back(m);
+  const std::vector<tablekit::KitService::SentMsg> bridged = sentOf(HttpToCsProtocol::kMsgId);
   ASSERT_EQ(bridged.size(), 1u);
   EXPECT_EQ(bridged[0].service, HttpToCsProtocol::kServiceFlag);
   EXPECT_TRUE(reports().empty()) << "no web request beside it";
-  const std::string& body = bridged[0].body;
-  const std::string whole =
-      std::string{static_cast<char>((body.size() + 2) >> 8), static_cast<char>((body.size() + 2) & 0xff)} + body;
-  auto req = std::make_unique<HttpOutSvr::CSimpleHttpRequestMsgPara>();
-  ASSERT_EQ(req->Unpack(whole.data(), static_cast<int16_t>(whole.size())), 0);
+  auto req = unpacked<HttpOutSvr::CSimpleHttpRequestMsgPara>(bridged[0]);
+  ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->iCgiID, NLogic::CBehaviorComplain::kCheatReportCgiId);
   EXPECT_EQ(req->chReqParaZipFlag, 0);
   const std::string post(req->szCGIPostPara, static_cast<size_t>(req->nCGIPostParaLen));

@@ -325,17 +325,12 @@ TEST_F(RecipientPersonalInfoInnerTest, TheTablesPlayerInformationUnitAsksForTheR
   ASSERT_TRUE(panelShown());
   // The record was not loaded: the unit asked the personal-information service for it.
   const uint32_t uin = seat(1)->m_uUin;
-  std::vector<tablekit::KitService::SentMsg> asked;
-  for (const auto& m : kit->sdk().msgs)
-    if (m.id == NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId) asked.push_back(m);
+  const std::vector<tablekit::KitService::SentMsg> asked = sentOf(NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].service, NLogic::CBehaviorPlayerInfo::kService);
-  LogicSvc_PersonalInfo::CReqPersonalInfo req;
-  const std::string& body = asked[0].body;
-  const std::string whole =
-      std::string{static_cast<char>((body.size() + 2) >> 8), static_cast<char>((body.size() + 2) & 0xff)} + body;
-  ASSERT_EQ(req.Unpack(whole.data(), static_cast<int16_t>(whole.size())), 0);
-  EXPECT_EQ(req.dwUin, uin);
+  auto req = unpacked<LogicSvc_PersonalInfo::CReqPersonalInfo>(asked[0]);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->dwUin, uin);
   EXPECT_EQ(unit->getPlayerInfo(uin).uUin, uin);
   EXPECT_FALSE(unit->hasPlayerInfo(uin));
 

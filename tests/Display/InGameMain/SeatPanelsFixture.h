@@ -137,17 +137,30 @@ protected:
                                LMFramework::LMEventHandle());
     step();
   }
+  // The server messages of that id the kit's service was given, in sending order.
+  std::vector<tablekit::KitService::SentMsg> sentOf(uint16_t id) {
+    std::vector<tablekit::KitService::SentMsg> out;
+    for (const tablekit::KitService::SentMsg& m : kit->sdk().msgs)
+      if (m.id == id) out.push_back(m);
+    return out;
+  }
+  // A sent message's body unpacked by the real codec (its length first); null when it does not.
+  template <typename T>
+  static std::unique_ptr<T> unpacked(const tablekit::KitService::SentMsg& sent) {
+    const std::string whole =
+        std::string{static_cast<char>((sent.body.size() + 2) >> 8), static_cast<char>((sent.body.size() + 2) & 0xff)} +
+        sent.body;
+    auto message = std::make_unique<T>();
+    if (message->Unpack(whole.data(), static_cast<int16_t>(whole.size())) != 0) return nullptr;
+    return message;
+  }
   // The statistics reports sent so far, each as "type/subtype" and its texts; the type and the
   // subtype are read from the report's value block (4-byte entries 21 and 22).
   std::vector<std::string> statistics() {
     std::vector<std::string> out;
-    for (const tablekit::KitService::SentMsg& m : kit->sdk().msgs) {
-      if (m.id != NLogic::CBehaviorStatistic::kMsgId) continue;
-      const std::string whole =
-          std::string{static_cast<char>((m.body.size() + 2) >> 8), static_cast<char>((m.body.size() + 2) & 0xff)} +
-          m.body;
-      auto report = std::make_unique<AppStatus::CReportClientInfo>();
-      if (report->Unpack(whole.data(), static_cast<int16_t>(whole.size())) != 0) {
+    for (const tablekit::KitService::SentMsg& m : sentOf(NLogic::CBehaviorStatistic::kMsgId)) {
+      std::unique_ptr<AppStatus::CReportClientInfo> report = unpacked<AppStatus::CReportClientInfo>(m);
+      if (!report) {
         out.push_back("<not unpacked>");
         continue;
       }
