@@ -39,7 +39,7 @@ constexpr int kTextureSize = 64;
 constexpr int kLinkAt = 114;
 constexpr int kLinkSize = 256;
 
-std::string RecordText(const char* record, int at, int size) {
+std::string NoticeRecordText(const char* record, int at, int size) {
   const char* text = record + at;
   return std::string(text, strnlen(text, static_cast<size_t>(size)));
 }
@@ -151,10 +151,10 @@ PictureNotice CBehaviorPictureNotice::readNotice(const char* record) {
   PictureNotice notice;
   notice.key = RecordInt(record, 0);
   notice.noticeId = RecordInt(record, kNoticeIdAt);
-  notice.beginTime = RecordText(record, kBeginAt, kTimeSize);
-  notice.endTime = RecordText(record, kEndAt, kTimeSize);
-  notice.texture = RecordText(record, kTextureAt, kTextureSize);
-  notice.link = RecordText(record, kLinkAt, kLinkSize);
+  notice.beginTime = NoticeRecordText(record, kBeginAt, kTimeSize);
+  notice.endTime = NoticeRecordText(record, kEndAt, kTimeSize);
+  notice.texture = NoticeRecordText(record, kTextureAt, kTextureSize);
+  notice.link = NoticeRecordText(record, kLinkAt, kLinkSize);
   return notice;
 }
 
