@@ -37,6 +37,7 @@
 #include "gen/GameLogic/MRPurchaseRestrictionMsgPara/MRPurchaseRestrictionMsgPara.h"
 #include "support/ClassicHand.h"
 #include "support/LobbyWorld.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -563,6 +564,7 @@ TEST_F(PurchaseWorldTest, RepliesThatBuyNothingChangeNothing) {
       {"no JSON", 200, "<html>", 1, 1, -1},
       {"members of the wrong kind", 200, R"({"ret":0,"leftbean":"9","goodsindex":11,"shopType":-1})", 1, 1, 0},
   };
+  lmtest::LogCapture log;
   for (const Case& c : kCases) {
     self->m_n64Diamond = 500;
     self->m_n64Bean = 600;
@@ -572,9 +574,12 @@ TEST_F(PurchaseWorldTest, RepliesThatBuyNothingChangeNothing) {
     req.m_nGoodsIndex = 11;
     req.m_nMoneyType = c.moneyType;
     req.m_nShopType = 1;
+    // Every reply, whatever it holds, is logged first by the purchase unit: wait for that line
+    // (its handling runs in the same frame), not for a number of frames.
+    const size_t replies = log.count("CBehaviorPurchase::OnCgiRsp");
     Buy(req, 0);
-    Frames(200);
-    EXPECT_EQ(local.Heard(100437).size(), c.events) << c.what;
+    ASSERT_TRUE(RunUntil([&] { return log.count("CBehaviorPurchase::OnCgiRsp") > replies; })) << c.what;
+    ASSERT_EQ(local.Heard(100437).size(), c.events) << c.what;
     if (c.events == 1) {
       EXPECT_EQ(local.Heard(100437)[0].result, c.result) << c.what;
     }
