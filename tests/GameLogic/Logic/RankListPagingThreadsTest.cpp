@@ -19,7 +19,7 @@ namespace {
 
 using NLogic::ListViewDataManagerBase;
 
-constexpr int32_t kGameId = 77;
+constexpr int32_t kPagingGameId = 77;
 
 struct ListCase {
   ListViewDataManagerBase* (*list)();
@@ -36,7 +36,7 @@ class RankListPagingTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
     ASSERT_TRUE(LogIn());
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = kGameId;
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = kPagingGameId;
     NLogic::CompetitiveScoreRankDataMgr::getInstance()->attachPageSink();
     NLogic::CompetitiveScoreGlobeRankDataMgr::getInstance()->attachPageSink();
     NLogic::WinRoundRankDataMgr::getInstance()->attachPageSink();
@@ -93,7 +93,7 @@ TEST_F(RankListPagingTest, EachListPagesThroughTheDirectoryPeer) {
     EXPECT_EQ(req->iM_iCmdID, c.cmdId);
     EXPECT_EQ(req->iM_iStartIndex, 1);
     EXPECT_EQ(req->iM_iShowNum, 30);
-    EXPECT_EQ(req->iM_iGameID, kGameId);
+    EXPECT_EQ(req->iM_iGameID, kPagingGameId);
     EXPECT_EQ(req->dwM_uiUin, lobbytest::kUin);
     EXPECT_EQ(std::string(req->szM_abOpenID, req->nM_shOpenIDLen), lobbytest::kOpenId);
     EXPECT_EQ(std::string(req->szM_abAccessToken, req->nM_shAccessLen), lobbytest::kOpenKey);
