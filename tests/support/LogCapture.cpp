@@ -1,17 +1,33 @@
 // Record collection for LogCapture.
 #include "support/LogCapture.h"
 
-#include <atomic>
-
 namespace lmtest {
 namespace {
-std::atomic<LogCapture*> gCurrent{nullptr};
+// Guards the innermost capture and every delivery to it: a worker thread's record must not land
+// in a capture that its test is destroying.
+std::mutex gDeliveryMutex;
+LogCapture* gCurrent = nullptr;
+}  // namespace
+
+LogCapture::LogCapture() {
+  std::lock_guard<std::mutex> lock(gDeliveryMutex);
+  m_outer = gCurrent;
+  gCurrent = this;
+}
+LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> lock(gDeliveryMutex);
+  gCurrent = m_outer;
 }
 
-LogCapture::LogCapture() : m_outer(gCurrent.exchange(this)) {}
-LogCapture::~LogCapture() { gCurrent.store(m_outer); }
+LogCapture* LogCapture::current() {
+  std::lock_guard<std::mutex> lock(gDeliveryMutex);
+  return gCurrent;
+}
 
-LogCapture* LogCapture::current() { return gCurrent.load(); }
+void LogCapture::deliver(CapturedRecord record) {
+  std::lock_guard<std::mutex> lock(gDeliveryMutex);
+  if (gCurrent) gCurrent->add(std::move(record));
+}
 
 void LogCapture::add(CapturedRecord record) {
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -38,11 +38,13 @@ public:
 
   // The innermost live capture, or nullptr.
   static LogCapture* current();
+  // Hands the record to the innermost live capture, if any, while no capture can go away.
+  static void deliver(CapturedRecord record);
 
 private:
   mutable std::mutex m_mutex;
   std::vector<CapturedRecord> m_records;
-  LogCapture* m_outer;
+  LogCapture* m_outer = nullptr;
 };
 
 }  // namespace lmtest

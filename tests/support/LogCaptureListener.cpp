@@ -10,15 +10,14 @@ namespace {
 class CaptureListener : public NOVA::ILogListener {
 public:
   void OnLogLine(const std::string&, const NOVA::LogLineParts& parts) override {
-    LogCapture* capture = LogCapture::current();
-    if (!capture) return;
+    if (!LogCapture::current()) return;
     CapturedRecord record;
     record.level = parts.nLevel;
     record.file = parts.pszFile;
     record.line = parts.nLine;
     record.tag = parts.pszTag;
     record.text = parts.pszText;
-    capture->add(std::move(record));
+    LogCapture::deliver(std::move(record));
   }
 };
 
