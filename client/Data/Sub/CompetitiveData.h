@@ -176,14 +176,10 @@ public:
   const CompetitiveSkillMsg& getSeatSkillByKind(int8_t viewChair, int32_t kind) const;
 
   const FightDuanEntry& findFightDuanEntry(int32_t tierId, int32_t star) const;
-  // The tier's icon path; "" for a tier without one.
-  std::string getSkillString4(int32_t tierId) const {
-    auto it = m_mapTierIcons.find(tierId);
-    return it == m_mapTierIcons.end() ? std::string() : it->second;
-  }
-  std::map<int32_t, std::string> m_mapTierIcons;
-  // The icon of a fight-duan id's tier group (id / 10); "" when it has none.
-  std::string getFightDuanIconPath(int32_t fightDuanId) const { return getSkillString4(fightDuanId / 10); }
+  // The icon path of a tier: text 4 of the display entry of its group (tier id / 10); "" when
+  // the group has no entry.
+  std::string getSkillString4(int32_t tierId) const { return getFightDisplayString4(tierId); }
+  std::string getFightDuanIconPath(int32_t fightDuanId) const { return getFightDisplayString4(fightDuanId); }
   // The display text of a tier entry (its name); "" when no entry matches.
   std::string getSkillEntryString(int32_t fightDuanId, int32_t star) const {
     return getFightDuanName(fightDuanId, star);

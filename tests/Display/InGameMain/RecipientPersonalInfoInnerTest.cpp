@@ -74,7 +74,7 @@ protected:
     LMMatchDataManager::getInstance()->m_bIsAnonymousMatch = false;
     LMCompetitiveData* competitive = store()->getCompetitiveData();
     competitive->m_vecFightDuan.clear();
-    competitive->m_mapTierIcons.clear();
+    competitive->m_mapFightDisplay.clear();
     LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain.clear();
     SeatPanelsFixture::TearDown();
     configs.reset();
@@ -234,7 +234,9 @@ TEST_F(RecipientPersonalInfoInnerTest, TheRankTierTextEscapesItsNameAndNeedsATie
   tier.strName = "<b>Gold</b>";
   tier.iOrder = 5;
   competitive->m_vecFightDuan.push_back(tier);
-  competitive->m_mapTierIcons[31] = "image/Icon/Competitive/tier31.png";
+  FightDisplayEntry group;  // tier 31's icon is text 4 of group 3's display entry
+  group.strText[4] = "image/Icon/Competitive/tier31.png";
+  competitive->setFightDisplay(3, group);
   store()->getOuterGameData()->m_mapStringInfo[392] = " stars";
   ASSERT_NE(sitAt(kNormalMode), nullptr);
   const struct {
@@ -252,7 +254,8 @@ TEST_F(RecipientPersonalInfoInnerTest, TheRankTierTextEscapesItsNameAndNeedsATie
     pointAt(kEmptyTable);
   }
   // A tier picture outside the resources is left out; the text stays.
-  competitive->m_mapTierIcons[31] = "../../etc/secret.png";
+  group.strText[4] = "../../etc/secret.png";
+  competitive->setFightDisplay(3, group);
   const std::string markup = NDisplay::CRecipientPersonalInfoInner::tierMarkup(31, 2);
   EXPECT_EQ(markup.find("secret"), std::string::npos);
   EXPECT_NE(markup.find("&lt;b&gt;Gold"), std::string::npos);

@@ -44,18 +44,11 @@ constexpr int64_t kZoneSeconds = 8 * 3600;  // the test zone is UTC+8 all year
 
 // Seconds since the epoch of a UTC calendar time.
 int64_t Utc(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
-  lm::CalendarTime t;
-  t.year = y;
-  t.month = mo;
-  t.day = d;
-  t.hour = h;
-  t.minute = mi;
-  t.second = s;
-  return lm::EpochSecondsFromUtc(t);
+  return lmtest::EpochSecondsInZone(0, y, mo, d, h, mi, s);
 }
 // Seconds since the epoch of a local calendar time in the test zone.
 int64_t Local(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
-  return Utc(y, mo, d, h, mi, s) - kZoneSeconds;
+  return lmtest::EpochSecondsInZone(kZoneSeconds, y, mo, d, h, mi, s);
 }
 
 class LocalRecordTest : public ::testing::Test {

@@ -37,14 +37,7 @@ using Reply = CustomizeConfigMsgPara::CRspGroupCustomizedConfig;
 
 // Seconds since the epoch of a calendar time in the test zone (UTC+8).
 int64_t PictureAt(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
-  lm::CalendarTime t;
-  t.year = y;
-  t.month = mo;
-  t.day = d;
-  t.hour = h;
-  t.minute = mi;
-  t.second = s;
-  return lm::EpochSecondsFromUtc(t) - 8 * 3600;
+  return lmtest::EpochSecondsInZone(8 * 3600, y, mo, d, h, mi, s);
 }
 
 struct PictureRow {

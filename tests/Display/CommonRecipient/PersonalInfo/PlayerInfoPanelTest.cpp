@@ -295,16 +295,18 @@ TEST_F(PlayerInfoPanelTest, TheAvatarShownIsTheRecordsOrTheDefault) {
 TEST_F(PlayerInfoPanelTest, RankTierMarkupNamesTheTierAndStarsOrTheNoTierText) {
   openLobby();
   LMCompetitiveData* competitive = store()->getCompetitiveData();
-  competitive->m_mapTierIcons[3] = "image/Icon/Competitive/Tier_3.png";
+  FightDisplayEntry group;  // tier 31 belongs to group 3, whose text 4 is the icon
+  group.strText[4] = "image/Icon/Competitive/Tier_3.png";
+  competitive->setFightDisplay(3, group);
   FightDuanEntry entry;
-  entry.iFightDuanID = 3;
+  entry.iFightDuanID = 31;
   entry.iFightStar = 2;
   entry.strName = "Gold <II>";
   competitive->m_vecFightDuan.push_back(entry);
   store()->getOuterGameData()->m_mapStringInfo[392] = "No tier";
   NLogic::PlayerInfoRecord& r = record(kOtherUin);
   r.uUin = kOtherUin;
-  r.nFightDuanID = 3;
+  r.nFightDuanID = 31;
   r.nFightStar = 2;
   controller()->showPlayerInfoByUin(kOtherUin, 0, 0);
   auto* tier = dynamic_cast<cocos2d::ui::RichText*>(panelWidget("RichText_FightDuanInfon"));
@@ -312,6 +314,10 @@ TEST_F(PlayerInfoPanelTest, RankTierMarkupNamesTheTierAndStarsOrTheNoTierText) {
   std::vector<std::string> texts;
   for (cocos2d::ui::RichElement* e : tier->getElements()) texts.push_back(e->getText());
   EXPECT_EQ(texts, (std::vector<std::string>{"", "Gold <II>", "", "2"})) << "icon, name, star, stars";
+  ASSERT_EQ(tier->getElements().size(), 4u);
+  auto* icon = dynamic_cast<cocos2d::ui::RichElementImage*>(tier->getElements()[0]);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getFilePath(), "image/Icon/Competitive/Tier_3.png") << "the group's icon";
   r.nFightDuanID = 0;
   controller()->showPlayerInfoByUin(kOtherUin, 0, 0);
   texts.clear();
