@@ -2,6 +2,9 @@
 #include "Source/Scene/Main/LobbyRecipients.h"
 
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/Logic/Provider.h"
 
 namespace LobbyRecipients {
@@ -17,7 +20,7 @@ NDisplay::CRecipient* Own(const char*) {
 
 const Entry kEntries[] = {
     {"class NDisplay::CRecipientQuickSelect", &Plain, Step::kInit},
-    {"class NDisplay::LMSelectPlayMode", &Plain, Step::kInit},
+    {"class NDisplay::LMSelectPlayMode", &Own<NDisplay::LMSelectPlayMode>, Step::kInit},
     {"class NDisplay::CRecipientAvatarDisplay", &Plain, Step::kInit},
     {"class NDisplay::CRecipientAdvertisement", &Plain, Step::kInit},
     {"class CRecipientOuterDailyReward", &Plain, Step::kInit},
@@ -86,8 +89,8 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientWelfareLotteryCode", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareReward", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareWeeklyReport", &Plain, Step::kWelfare},
-    {"class NDisplay::LMSelectPlaySession", &Plain, Step::kFirstEnter},
-    {"class NDisplay::LMSelectPlayRoomNew", &Plain, Step::kFirstEnter},
+    {"class NDisplay::LMSelectPlaySession", &Own<NDisplay::LMSelectPlaySession>, Step::kFirstEnter},
+    {"class NDisplay::LMSelectPlayRoomNew", &Own<NDisplay::LMSelectPlayRoomNew>, Step::kFirstEnter},
     {"class NDisplay::CRecipientOuterMatchView", &Plain, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayCompetitive", &Plain, Step::kFirstEnter},
     {"class NDisplay::CRecipientCompetitiveNewbie", &Own<NDisplay::CRecipientCompetitiveNewbie>, Step::kFirstEnter},

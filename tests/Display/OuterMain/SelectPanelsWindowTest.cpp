@@ -1,0 +1,77 @@
+// The selection panels drawn in a real window on the tests' own X server, the lobby fitted to
+// the window: the play modes with their counts, a mode's room list and a mode's session list.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as lobby_modes.png, lobby_rooms.png and
+// lobby_sessions.png.
+#include <gtest/gtest.h>
+
+#include "Display/Logic/ResizeManager.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
+#include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "Source/GUI/CustomListView.h"
+#include "framework/Event/LMEventManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "support/LobbyScreen.h"
+#include "support/WindowFrame.h"
+
+namespace lobbyscreen {
+namespace {
+
+class SelectPanelsWindowTest : public LobbyScreenFixture {
+protected:
+  SelectPanelsWindowTest() { m_bWindowed = true; }
+  void openFitted() {
+    openLobby();
+    NDisplay::CResizeManager::getInstance();
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
+                                           LMFramework::LMEventHandle::None()));
+    step(3);
+  }
+  // The lobby's own ground colour, at its bottom left corner.
+  static int ground(const windowtest::Frame& frame) { return frame.colourAt(cocos2d::CCPoint(4, 4)); }
+};
+
+TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
+  openFitted();
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_modes.png");
+    for (int n = 1; n <= 4; ++n) {
+      cocos2d::ui::Widget* button = modeButton(n);
+      ASSERT_NE(button, nullptr);
+      EXPECT_NE(frame.colourAt(button, 0.5f, 0.5f), ground(frame)) << "mode button " << n;
+      EXPECT_GE(frame.colourAt(button, 0.5f, 0.5f), 0) << "inside the window";
+    }
+  }
+  clickOn(modeButton(1));
+  settle();
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_rooms.png");
+    auto* rooms = panel<NDisplay::LMSelectPlayRoomNew>();
+    cocos2d::CCArray* items = rooms->getRoomList()->getItems();
+    ASSERT_GE(items->count(), 4u);
+    for (unsigned i = 0; i < 4; ++i) {
+      auto* room = dynamic_cast<NDisplay::UIRoomItem*>(items->objectAtIndex(i));
+      EXPECT_NE(frame.colourAt(room->getItemRoot(), 0.5f, 0.5f), ground(frame)) << "room " << i;
+    }
+  }
+  clickOn(control("Panel_SelectRoom_04", "Btn_huanwanfa"));
+  settle();
+  clickOn(modeButton(3));
+  settle();
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_sessions.png");
+    auto* sessions = panel<NDisplay::LMSelectPlaySession>();
+    cocos2d::CCArray* items = sessions->getSessionList()->getItems();
+    ASSERT_EQ(items->count(), 3u);
+    for (unsigned i = 0; i < items->count(); ++i) {
+      auto* entry = static_cast<cocos2d::ui::Widget*>(items->objectAtIndex(i));
+      EXPECT_NE(frame.colourAt(entry, 0.5f, 0.5f), ground(frame)) << "session entry " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lobbyscreen

@@ -1,0 +1,312 @@
+// The lobby as a player sees it, for the lobby panels' tests: the real lobby scene on the
+// shipped "main_1.json" with every recipient of its table (the selection panels made on its
+// first entry), the real data store with a selection configuration of four play modes, the real
+// room unit over a recording entry check, recording units for statistics, test keys and the
+// rest the lobby asks of the logic, named handlers "lm_mainUI" and "lm_GameLogic", engine time
+// stepped, clicks and pointer moves through the GL view, and a recorder of local events. Every
+// request lands in the bench's log (`log`, `only`).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/CommonInfoManager.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/MatchDataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerConfigManager.h"
+#include "Data/Sub/PlayerData.h"
+#include "Display/CommonRecipient/TableRandom.h"
+#include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/BehaviorOuterRoom.h"
+#include "Source/GUI/PopupPanelManager.h"
+#include "Source/Scene/Main/LobbySceneFixture.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "framework/Event/EventHandler.h"
+#include "framework/Event/EventManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMMusicParam.h"
+
+namespace lobbyscreen {
+
+using Log = std::vector<std::string>;
+using gamescenetest::Note;
+
+// Local events of the given ids, noted "<id>" with the general parameter's fields the
+// selection chain uses: " n<nParam1>,<nParam2>,<nParam3> u<unParam1> b<bParam1>".
+class LocalRecorder : public IEventHandler {
+public:
+  void record(std::initializer_list<int> ids) {
+    for (int id : ids) subscribeEvent(id, this, &LocalRecorder::onEvent);
+  }
+  int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
+    std::string line = std::to_string(nEventID);
+    if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
+      line += " " + music->m_strResPath;
+    } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
+      line += " n" + std::to_string(base->nParam1) + "," + std::to_string(base->nParam2) + "," +
+              std::to_string(base->nParam3) + " u" + std::to_string(base->unParam1) + " b" +
+              std::to_string(base->bParam1);
+    }
+    heard.push_back(line);
+    return 0;
+  }
+  Log take() {
+    Log out;
+    out.swap(heard);
+    return out;
+  }
+  Log heard;
+};
+
+// The entry check of the room behaviour: notes "check <scene>" and refuses with a text, so an
+// entry ends there.
+class EnterRoomUnit : public LMFramework::CLogicUnit, public NLogic::IEnterRoomScene {
+public:
+  int checkCanEnterScene(uint32_t unSceneId, std::string* text) override {
+    Note("check " + std::to_string(unSceneId));
+    if (text) *text = "refused";
+    return 99;
+  }
+  void enterScene(uint32_t unSceneId) override { Note("enter scene " + std::to_string(unSceneId)); }
+};
+
+// The developer switch file's keys: those of the set.
+class TestKeysUnit : public LMFramework::CLogicUnit, public NLogic::IClientTestKeys {
+public:
+  static inline std::set<std::string> keys;
+  bool hasClientTestKey(const std::string& key) override { return keys.count(key) != 0; }
+};
+
+class LobbyScreenFixture : public gamescenetest::LobbySceneFixture {
+protected:
+  // Scenes of the configuration: 1001 to 1007, with the icon keys below.
+  static constexpr int kFirstScene = 1001;
+
+  void SetUp() override {
+    LobbySceneFixture::SetUp();
+    // The lobby's unit manager is made once: the room unit, its entry check and the test keys
+    // join it.
+    auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
+    ASSERT_NE(units, nullptr);
+    units->addUnit(new NLogic::CBehaviorOuterRoom(), NLogic::CBehaviorOuterRoom::kUnitName);
+    units->addUnit(new EnterRoomUnit(), NLogic::IEnterRoomScene::kUnitName);
+    units->addUnit(new TestKeysUnit(), NLogic::IClientTestKeys::kUnitName);
+    NDisplay::SetTableRandomSource([this] { return draw; });
+    LMPlayerConfigManager::getInstance()->initSections();
+    configure(4);
+    selfPlayer()->m_nLevel = 10;
+    selfPlayer()->m_n64Bean = 500;  // the first room suits: the room list stays at its start
+    LMDataManager::GetInstancePtr()->m_bIsFirstToPlay = false;
+    // The guide was shown before: a test that wants it clears the flag.
+    setFlag(5, 50004, true);
+    auto& strings = outer()->m_mapStringInfo;
+    strings[320] = "Level %d unlocks";
+    strings[391] = "+%d%%";
+  }
+  void TearDown() override {
+    NDisplay::SetTableRandomSource(nullptr);
+    TestKeysUnit::keys.clear();
+    LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nTotalGameCnt = 0;
+    LMMatchDataManager::getInstance()->setAllMatchInfo({});
+    LMPlayerConfigManager::getInstance()->initSections();
+    LobbySceneFixture::TearDown();
+    outer()->m_SessionCfg = SESSION_CFG();
+    outer()->m_vecSceneData.clear();
+    outer()->m_nCurShownSelectPlayPanel = 0;
+    outer()->m_bIsCompetivitePanelOnShown = false;
+    outer()->m_nCurSelectPlayModeIndex = 0;
+    outer()->m_nCurSelectPlayType = -1;
+    outer()->m_nCurSelectSceneID = 0;
+    outer()->m_nCurSelectGameType = 1;
+    LMDataManager::GetInstancePtr()->m_bClickedQuickStart = false;
+  }
+
+  NLogic::CGameLogicComponent* logic() {
+    return dynamic_cast<NLogic::CGameLogicComponent*>(
+        lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+  }
+  static LMOuterGameData* outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
+  static LMPlayerData* selfPlayer() { return LMDataManager::GetInstancePtr()->GetSelfPlayer(); }
+  static void setFlag(int section, int key, bool value) {
+    LMPlayerConfigManager::getInstance()->setValue(section, key, value);
+  }
+  static bool flag(int section, int key, bool defaultValue) {
+    return LMPlayerConfigManager::getInstance()->getValue(section, key, defaultValue);
+  }
+
+  // The selection configuration with the first `modes` of these play modes (index: key, kind):
+  //   0 "jingdian": rooms of its first session at once; sessions 0 (rooms 1001-1007), 1
+  //   1 "jingji": the ranked mode; session 2 (room 1006, panel 4)
+  //   2 "bisai": sessions listed; 0, 3 (a match session, match 77), 1
+  //   3 "laizi": sessions listed; session 1 (rooms 1006-1007, game type 4)
+  //   4 "extra": a fifth mode, no button; session 0
+  // Session 4 belongs to the tournament series (match id 1); a test adds it where it needs it.
+  void configure(int modes) {
+    LMOuterGameData* data = outer();
+    data->m_vecSceneData.clear();
+    const char* const icons[] = {"xinshou", "chuji", "zhongji", "gaoji", "gaoji", "chuji", "zhongji"};
+    for (int i = 0; i < 7; ++i) {
+      LMOneSceneData scene;
+      scene.unSceneID = static_cast<uint32_t>(kFirstScene + i);
+      scene.strShowIconName = icons[i];
+      scene.nBaseScore = 10 * (i + 1);
+      scene.n64BeanShowLow = 1000 * i;
+      scene.n64BeanShowUp = 1000 * (i + 1);
+      scene.n64BeanPromoLow = 1000 * i;
+      scene.n64BeanPromoUp = 1000 * (i + 1);
+      scene.u64BeanUp = 1000 * (i + 1);
+      scene.unOnlineNumber = static_cast<uint32_t>(100 + i);
+      scene.strSceneName = std::string("room ") + icons[i];
+      data->m_vecSceneData.push_back(scene);
+    }
+    SESSION_CFG cfg;
+    auto session = [&](int panel, const char* res, const char* colour, int gameType, int matchId,
+                       std::vector<int> scenes) {
+      SESSION_BTN_CFG s;
+      s.bVisible = true;
+      s.nRoomPanelIndex = panel;
+      s.strResource = res;
+      s.strBackColor = colour;
+      s.nGameType = gameType;
+      s.nMatchId = matchId;
+      s.onlineNumber = static_cast<uint32_t>(300 + cfg.vecSessionBtnCfg.size());
+      for (int id : scenes) s.vecRoomCfg.push_back({true, id});
+      cfg.vecSessionBtnCfg.push_back(s);
+    };
+    session(1, "jingdian", "blue", 1, 0, {1001, 1002, 1003, 1004, 1005, 1006, 1007});
+    session(1, "laizi", "gold", 4, 0, {1006, 1007});
+    session(4, "jingji", "blue", 1, 0, {1006});
+    session(2, "bisai", "green", 1, 77, {});
+    session(1, "bisai", "gold", 1, 1, {1003});
+    auto mode = [&](const char* key, bool choose, bool quick, std::vector<int> sessions) {
+      MODE_BTN_CFG m;
+      m.bChooseSession = choose;
+      m.bShowQuickStart = quick;
+      m.onlineNumber = static_cast<uint32_t>(1000 * (cfg.vecModeBtnCfg.size() + 1));
+      m.strResource = key;
+      m.strCCBName = key;
+      m.vecSessionBtnCfgIndex = sessions;
+      cfg.vecModeBtnCfg.push_back(m);
+    };
+    mode("jingdian", false, true, {0, 1});
+    mode("jingji", false, false, {2});
+    mode("bisai", true, false, {0, 3, 1});
+    mode("laizi", true, true, {1});
+    mode("extra", false, false, {0});
+    cfg.vecModeBtnCfg.resize(static_cast<size_t>(modes));
+    data->m_SessionCfg = cfg;
+    relink();
+  }
+  // The pointer lists follow the index lists (as the configuration's reader fills them).
+  static void relink() {
+    SESSION_CFG& cfg = outer()->m_SessionCfg;
+    for (MODE_BTN_CFG& m : cfg.vecModeBtnCfg) {
+      m.vecSessionBtnCfgPtr.clear();
+      for (int index : m.vecSessionBtnCfgIndex) m.vecSessionBtnCfgPtr.push_back(&cfg.vecSessionBtnCfg[index]);
+    }
+  }
+
+  // Enters the lobby and lets the mode list come in.
+  LMOuterMainScene* openLobby() {
+    LMOuterMainScene* lobby = enterLobby();
+    settle();
+    return lobby;
+  }
+  // Engine time for the selection timelines to end (0.07 s a frame, at most 9 frames).
+  void settle(int frames = 60) { step(frames); }
+  LMOuterMainScene* lobby() { return dynamic_cast<LMOuterMainScene*>(director()->getRunningScene()); }
+  cocos2d::ui::Widget* control(const char* name) {
+    LMOuterMainScene* scene = lobby();
+    return scene && scene->getRootWidget() ? scene->getRootWidget()->getOffspringByName(name) : nullptr;
+  }
+  cocos2d::ui::Widget* control(const char* parent, const char* name) {
+    cocos2d::ui::Widget* holder = control(parent);
+    return holder ? holder->getOffspringByName(name) : nullptr;
+  }
+  cocos2d::ui::Widget* modeButton(int n) {
+    const std::string name = "Btn_Mode0" + std::to_string(n);
+    return control("Panel_SelectArea_New", name.c_str());
+  }
+  template <class T>
+  T* panel() {
+    LMOuterMainScene* scene = lobby();
+    if (!scene) return nullptr;
+    for (NDisplay::IRecipient* recipient : scene->getRecipients())
+      if (auto* found = dynamic_cast<T*>(recipient)) return found;
+    return nullptr;
+  }
+  // The point in window coordinates (y down) of a point of the node, through the view's port
+  // and scale.
+  static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
+    const cocos2d::CCPoint at = node->convertToWorldSpace(cocos2d::CCPoint(x, y));
+    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCRect& port = view->getViewPortRect();
+    return cocos2d::CCPoint(port.origin.x + at.x * view->getScaleX(),
+                            view->getFrameSize().height - (port.origin.y + at.y * view->getScaleY()));
+  }
+  static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getSize();
+    return windowPoint(widget, size.width / 2, size.height / 2);
+  }
+  // A click at the middle of the widget, one frame on.
+  void clickOn(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    const cocos2d::CCPoint at = middleOf(widget);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    step();
+  }
+  // A click at a fraction of the widget (0.5, 0.5: its middle), one frame on.
+  void clickAt(cocos2d::ui::Widget* widget, float fx, float fy) {
+    ASSERT_NE(widget, nullptr);
+    const cocos2d::CCSize size = widget->getSize();
+    const cocos2d::CCPoint at = windowPoint(widget, size.width * fx, size.height * fy);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    step();
+  }
+  // Back to the play modes as the change-mode buttons ask for them, the list come in.
+  void backToModes() {
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_SWITCH_TO_MODE, nullptr);
+    settle();
+  }
+  // The left button pressed over the widget and held.
+  void pressOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = middleOf(widget);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    step();
+  }
+  void releaseOn(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = middleOf(widget);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    step();
+  }
+  void moveOnto(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = middleOf(widget);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    step();
+  }
+  void moveAway() {
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
+    step();
+  }
+  static int popupHolds() {
+    LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+    return popups ? popups->getWaitCount() : -1;
+  }
+
+  LocalRecorder locals;
+  int draw = 1;  // what the random source answers
+};
+
+}  // namespace lobbyscreen
