@@ -223,6 +223,9 @@ TEST_F(LobbySceneTest, OthersSeeTheirQueuedPopupsANewbieTheGuideFirst) {
   popup.requestShow();
   EXPECT_EQ(only({"popup"}), Log{}) << "queued outside the lobby";
   enterLobby();
+  // The play modes come in first, holding the queue until their timeline has ended.
+  EXPECT_EQ(only({"popup", "guide"}), Log{});
+  step(60);
   EXPECT_EQ(only({"popup", "guide"}), Log{"popup show"});
   popup.hidePanel();
 
@@ -243,6 +246,7 @@ TEST_F(LobbySceneTest, OthersSeeTheirQueuedPopupsANewbieTheGuideFirst) {
   EXPECT_EQ(only({"avatar", "guide", "reward", "other"}), (Log{"avatar 1", "guide finish 0 255 -1"}));
   // The guide ends; of what waited for it the priority-9 panel shows.
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_DOWNLOAD_FINISH_REWARD, nullptr);
+  step(60);
   EXPECT_EQ(only({"reward", "other"}), Log{"reward show"});
   reward.hidePanel();
   EXPECT_EQ(only({"reward", "other"}), Log{"reward show"});
