@@ -38,7 +38,8 @@ protected:
     return panel<LMSelectPlayRoomNew>();
   }
   UIRoomItem* item(int index) {
-    return dynamic_cast<UIRoomItem*>(panel<LMSelectPlayRoomNew>()->getRoomList()->getItem(static_cast<unsigned>(index)));
+    return dynamic_cast<UIRoomItem*>(
+        panel<LMSelectPlayRoomNew>()->getRoomList()->getItem(static_cast<unsigned>(index)));
   }
   static std::string text(cocos2d::ui::Widget* root, const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(root->getOffspringByName(name));

@@ -136,7 +136,7 @@ TEST_F(SelectPlayModeTest, OtherModesSwitchAtTheDisappearMarker) {
     bool hidden;  // at the end: only a room switch writes the panel number
   };
   const Case cases[] = {
-      {1, {"100180 n1,0,0 u0 b1"}, true},    // the rooms of its first session at once
+      {1, {"100180 n1,0,0 u0 b1"}, true},   // the rooms of its first session at once
       {3, {"100178 n2,0,0 u0 b0"}, false},  // its sessions
   };
   for (const Case& c : cases) {

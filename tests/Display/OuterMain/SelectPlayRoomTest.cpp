@@ -43,7 +43,8 @@ protected:
     return tags;
   }
   UIRoomItem* item(int index) {
-    return dynamic_cast<UIRoomItem*>(panel<LMSelectPlayRoomNew>()->getRoomList()->getItem(static_cast<unsigned>(index)));
+    return dynamic_cast<UIRoomItem*>(
+        panel<LMSelectPlayRoomNew>()->getRoomList()->getItem(static_cast<unsigned>(index)));
   }
   // The tab's image on show (1 to 4), 0 when none or more than one is.
   int tabImage(int tab) {

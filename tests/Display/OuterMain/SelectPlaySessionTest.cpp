@@ -118,7 +118,8 @@ TEST_F(SelectPlaySessionTest, IconsAreMovingEffectsOrStillImagesWithTheirShine) 
     ASSERT_NE(effect, nullptr);
     EXPECT_FLOAT_EQ(effect->getPositionX(), c.x);
     EXPECT_FLOAT_EQ(effect->getPositionY(), c.y);
-    auto* still = dynamic_cast<cocos2d::ui::ImageView*>(entry(c.entry)->getOffspringByName(LMSelectPlaySession::kIconImage));
+    auto* still =
+        dynamic_cast<cocos2d::ui::ImageView*>(entry(c.entry)->getOffspringByName(LMSelectPlaySession::kIconImage));
     if (*c.still) {
       EXPECT_NE(still->getTextureFile().find(c.still), std::string::npos) << still->getTextureFile();
     }

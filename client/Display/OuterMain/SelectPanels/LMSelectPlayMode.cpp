@@ -202,8 +202,7 @@ void LMSelectPlayMode::onTouchMode(int nButton, cocos2d::CCObject* pSender, coco
     case cocos2d::ui::TOUCH_EVENT_HOVER_IN:
       if (button) button->setScale(kHoverScale);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -313,7 +312,8 @@ void LMSelectPlayMode::checkCompetitiveGuide() {
   Widget* holder = fingerHolder();
   if (holder) {
     RemoveChildrenByTag(holder, kFingerTag);
-    CCSpriteCCB* finger = CCSpriteCCB::createByCcbi((std::string("image/CCB/CCBEffect/") + kModeFinger + ".ccbi").c_str());
+    CCSpriteCCB* finger =
+        CCSpriteCCB::createByCcbi((std::string("image/CCB/CCBEffect/") + kModeFinger + ".ccbi").c_str());
     if (!finger || !finger->getAnimationManager())
       finger = CCSpriteCCB::createByCcbi((std::string(kModeEffectFolder) + kModeFinger + ".ccbi").c_str());
     if (finger) {

@@ -130,7 +130,8 @@ Widget* LMSelectPlayRoomNew::tab(int n) const {
 }
 
 void LMSelectPlayRoomNew::showTabImage(Widget* pTab, int nShown) const {
-  for (int i = 0; i < 4; ++i) ShowWidget(pTab->getOffspringByName(kRoomTabImages[i]), i + 1 == nShown, kRoomTabImages[i]);
+  for (int i = 0; i < 4; ++i)
+    ShowWidget(pTab->getOffspringByName(kRoomTabImages[i]), i + 1 == nShown, kRoomTabImages[i]);
 }
 
 void LMSelectPlayRoomNew::selectSessionTab(int nPos) {
@@ -164,7 +165,8 @@ void LMSelectPlayRoomNew::selectSessionTab(int nPos) {
   selectflow::SendVisible(LM_EV_UIE_SET_QUICKSTART_VISIBLE, true);
   selectflow::SendVisible(LM_EV_UIE_SET_WELFARE_VISIBLE, false);
   if (m_pTitleImage)
-    m_pTitleImage->loadTexture((std::string(selectflow::kIconFolder) + "mode_title_" + mode->strResource + ".png").c_str());
+    m_pTitleImage->loadTexture(
+        (std::string(selectflow::kIconFolder) + "mode_title_" + mode->strResource + ".png").c_str());
   if (m_pRoomList) m_pRoomList->removeAllItems();
   if (!m_pRoomTemplate) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "LMSelectPlayRoomCompetitive: Not found m_pRoomTemplate");

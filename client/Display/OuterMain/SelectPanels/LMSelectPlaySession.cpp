@@ -154,7 +154,8 @@ void LMSelectPlaySession::fillSessionList() {
   const MODE_BTN_CFG* mode = selectflow::ModeAt(m_nModeIndex);
   if (!mode) return;
   if (m_pTitleImage)
-    m_pTitleImage->loadTexture((std::string(selectflow::kIconFolder) + "mode_title_" + mode->strResource + ".png").c_str());
+    m_pTitleImage->loadTexture(
+        (std::string(selectflow::kIconFolder) + "mode_title_" + mode->strResource + ".png").c_str());
   if (!m_pSessionList) return;
   cocos2d::CCArray* items = m_pSessionList->getItems();
   for (unsigned i = 0; items && i < items->count(); ++i) {

@@ -79,11 +79,27 @@ void UISelectItem::scaleContent(float scale) {
   m_pItemRoot->setScale(scale);
 }
 
+bool UISelectItem::scaleForTouch(int nType, float hoverScale, float pressScale) {
+  switch (nType) {
+    case cocos2d::ui::TOUCH_EVENT_ENDED:
+      scaleContent(1.0f);
+      cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(kReleaseNotification, this);
+      return true;
+    case cocos2d::ui::TOUCH_EVENT_HOVER_IN: scaleContent(hoverScale); break;
+    case cocos2d::ui::TOUCH_EVENT_HOVER_OUT: scaleContent(1.0f); break;
+    case cocos2d::ui::TOUCH_EVENT_BEGAN: scaleContent(pressScale); break;
+    default: break;
+  }
+  return false;
+}
+
 void UISelectItem::notifyListener(int nType) {
   if (m_pListenerTarget && m_pListenerFunc) (m_pListenerTarget->*m_pListenerFunc)(this, nType);
 }
 
-Widget* UISelectItem::part(const char* name) const { return m_pItemRoot ? m_pItemRoot->getOffspringByName(name) : nullptr; }
+Widget* UISelectItem::part(const char* name) const {
+  return m_pItemRoot ? m_pItemRoot->getOffspringByName(name) : nullptr;
+}
 
 UIRoomItem* UIRoomItem::create(Widget* pContent, const LMOneSceneData* pScene) {
   auto* item = new UIRoomItem(pContent, pScene ? static_cast<int>(pScene->unSceneID) : 0);
@@ -132,8 +148,8 @@ void UIRoomItem::initContent() {
   ShowWidget(part("Img_RoomAdd"), false, "Img_RoomAdd");
   if (room && room->nRoomTypeScoreUp > 0) {
     ShowWidget(part("Img_RoomAdd"), true, "Img_RoomAdd");
-    const std::string text = StringUtil::formatText(selectflow::Outer()->getStringByID(kScoreUpTextId),
-                                                    {room->nRoomTypeScoreUp / 100});
+    const std::string text =
+        StringUtil::formatText(selectflow::Outer()->getStringByID(kScoreUpTextId), {room->nRoomTypeScoreUp / 100});
     SetItemLabel(m_pItemRoot, "Lab_RoomAdd", text.substr(0, 255));
   }
   if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(m_pItemRoot)) layout->requestDoLayout();
@@ -148,24 +164,7 @@ void UIRoomItem::refreshPlayerNumber() {
 void UIRoomItem::setSelected(bool bSelected) { ShowWidget(part("Img_ItemSelect"), bSelected, "Img_ItemSelect"); }
 
 void UIRoomItem::onTouchContent(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  switch (type) {
-    case cocos2d::ui::TOUCH_EVENT_ENDED:
-      scaleContent(1.0f);
-      cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(kReleaseNotification, this);
-      enterRoom();
-      break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_IN:
-      scaleContent(kHoverScale);
-      break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_OUT:
-      scaleContent(1.0f);
-      break;
-    case cocos2d::ui::TOUCH_EVENT_BEGAN:
-      scaleContent(kPressScale);
-      break;
-    default:
-      break;
-  }
+  if (scaleForTouch(type, kHoverScale, kPressScale)) enterRoom();
   notifyListener(type);
 }
 
@@ -230,23 +229,7 @@ void UISessionItem::refreshPlayerNumber() {
 }
 
 void UISessionItem::onTouchContent(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  switch (type) {
-    case cocos2d::ui::TOUCH_EVENT_ENDED:
-      scaleContent(1.0f);
-      cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(kReleaseNotification, this);
-      break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_IN:
-      scaleContent(kHoverScale);
-      break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_OUT:
-      scaleContent(1.0f);
-      break;
-    case cocos2d::ui::TOUCH_EVENT_BEGAN:
-      scaleContent(kPressScale);
-      break;
-    default:
-      break;
-  }
+  scaleForTouch(type, kHoverScale, kPressScale);
   notifyListener(type);
 }
 

@@ -39,6 +39,8 @@ protected:
   void initRenderer() override;
   // Centres the content's anchor and scales it; nothing without content.
   void scaleContent(float scale);
+  // The content's answer to a touch: released (the click, true), pointer in and out, pressed.
+  bool scaleForTouch(int nType, float hoverScale, float pressScale);
   void notifyListener(int nType);
   // The content's child of that name, null without content.
   cocos2d::ui::Widget* part(const char* name) const;
