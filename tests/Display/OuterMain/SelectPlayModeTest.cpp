@@ -270,5 +270,27 @@ TEST_F(SelectPlayModeTest, TheGuideWaitsForItsFlags) {
   }
 }
 
+TEST_F(SelectPlayModeTest, TheOuterModuleEventPlaysTheHookAndListTimelines) {
+  openLobby();
+  struct Case {
+    bool shown;
+    const char* hook;
+    const char* list;
+  };
+  const Case cases[] = {{false, LMSelectPlayMode::kHookDisappear, LMSelectPlayMode::kDisappear},
+                        {true, LMSelectPlayMode::kHookAppear, LMSelectPlayMode::kAppear}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    LMFramework::LMEventParamBase param;
+    param.bParam1 = c.shown;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
+    EXPECT_TRUE(timeline(c.hook)->isPlaying());
+    EXPECT_TRUE(timeline(c.list)->isPlaying());
+    locals.take();
+    settle();
+    EXPECT_TRUE(locals.take().empty()) << "played without the panels' handshake";
+  }
+}
+
 }  // namespace
 }  // namespace lobbyscreen

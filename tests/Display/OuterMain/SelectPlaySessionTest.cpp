@@ -184,6 +184,24 @@ TEST_F(SelectPlaySessionTest, ChangeModeAsksForTheModesAtItsMarker) {
   EXPECT_TRUE(control("Panel_SelectArea_New", "Panel_SelectPlay")->isVisible());
 }
 
+TEST_F(SelectPlaySessionTest, LeavingTheLobbyTakesTheSessionButtonsSelectionEffects) {
+  outer()->m_SessionCfg.vecSessionBtnCfg[1].bSelectEffect = true;
+  openSessions(3);
+  // A session button of the selection area carrying its selection effect (the shipped layout
+  // has none: a small fixture of the widget the panel looks for).
+  cocos2d::ui::Widget* hook = control("Panel_SelectArea_New", "Panel_SelectPlay");
+  ASSERT_NE(hook, nullptr);
+  cocos2d::ui::Widget* button = cocos2d::ui::Widget::create();
+  button->setName("Btn_Session02");
+  hook->addChild(button);
+  button->addChild(cocos2d::CCNode::create(), 0, LMSelectPlaySession::kSelectEffectTagBase + 2);
+  button->addChild(cocos2d::CCNode::create(), 0, LMSelectPlaySession::kSelectEffectTagBase + 1);
+  runEmptyScene();
+  step();
+  EXPECT_EQ(button->getChildByTag(LMSelectPlaySession::kSelectEffectTagBase + 2), nullptr);
+  EXPECT_NE(button->getChildByTag(LMSelectPlaySession::kSelectEffectTagBase + 1), nullptr) << "not its number";
+}
+
 TEST_F(SelectPlaySessionTest, ReenteringTheLobbyOnTheSessionListRebuildsIt) {
   LMSelectPlaySession* sessions = openSessions(3);
   ASSERT_NE(sessions, nullptr);
