@@ -306,6 +306,20 @@ protected:
     for (const std::string& line : trace) out += (line.rfind("sound end", 0) == 0 ? "sound end" : line) + "\n";
     return out;
   }
+  // The own hand stands in its laid-out row: each card one card spacing right of the one
+  // before, the whole row inside the panel (no stack left over from a deal).
+  void ExpectHandSpread() const {
+    LMCardPanel* hand = watcher->hand();
+    const int count = hand->getCardChildrenCount();
+    ASSERT_GT(count, 1);
+    const float spacing = hand->getCardDeltaWidth();
+    const float half = hand->getCardSize().width / 2;
+    for (int i = 1; i < count; ++i)
+      EXPECT_NEAR(hand->getCardAt(i)->getPositionX() - hand->getCardAt(i - 1)->getPositionX(), spacing, 0.01)
+          << "card " << i;
+    EXPECT_GE(hand->getCardAt(0)->getPositionX() - half, 0.f);
+    EXPECT_LE(hand->getCardAt(count - 1)->getPositionX() + half, hand->getSize().width);
+  }
   // Plays the hand from the room entry to leaving the table, checking each step.
   void PlayTheTableHand();
   // A picture of the table at a step, with the own cards' region (windowed tests).
@@ -487,6 +501,7 @@ void TableGameTest::PlayTheTableHand() {
   for (int i = 0; i < 17; ++i) EXPECT_FALSE(watcher->hand()->getCardAt(i)->isFaceDown()) << i;
   EXPECT_EQ(desk->getAvatarLeftCardNum(1), 17);
   EXPECT_EQ(desk->getAvatarLeftCardNum(2), 17);
+  ExpectHandSpread();
   Shot("deal", watcher->hand());
 
   // The player calls with the bidding panel's button; the bottom cards turn over in the bottom
@@ -755,6 +770,7 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
       << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
   EXPECT_EQ(CountOf("dealt"), 1u);
+  ExpectHandSpread();
   Shot((std::string(mode.name) + "_deal").c_str(), watcher->hand());
   // The wild rank was revealed at the table, and the logic holds the announced numbers.
   EXPECT_EQ(round()->m_nWildNumber, referee.wildNumber());
@@ -1081,6 +1097,16 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
   }
   ASSERT_GT(all, 0);
   EXPECT_GT(cards * 4, all) << cards << " of " << all << " pixels differ from the cloth";
+  // Spread, not stacked: each card's left edge right of the one before, the row inside the
+  // window.
+  EXPECT_GE(low.x, 0.f);
+  EXPECT_LE(high.x, static_cast<float>(width));
+  float before = low.x;
+  for (int i = 1; i < count; ++i) {
+    const float left = region->getCardAt(i)->convertToWorldSpace(cocos2d::CCPoint(0, 0)).x;
+    EXPECT_GT(left, before + 1) << "card " << i;
+    before = left;
+  }
 }
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the

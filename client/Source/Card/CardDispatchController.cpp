@@ -93,6 +93,6 @@ void LMCardDispatchController::stopDispatch() {
   CC_SAFE_RELEASE_NULL(m_pPanel);
 }
 
-void LMCardDispatchController::onPanelExit(cocos2d::ui::LMCardPanel* panel) {
+void LMCardDispatchController::forgetPanel(cocos2d::ui::LMCardPanel* panel) {
   if (panel && panel == m_pPanel) stopDispatch();
 }

@@ -1,6 +1,7 @@
 // Deals the player's hand into a panel one card at a time: every card slides for 180 ms to its
 // place in the centred row while the newest enters where the last card stood. Stops by itself
-// once the 17th card has arrived, when asked, or when its panel leaves the stage.
+// once the 17th card has arrived, when asked, or when its panel leaves the stage or drops its
+// cards.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,9 @@ public:
   void dispatchCard(cocos2d::ui::LMCardPanel* panel, int8_t shape, int8_t number, int8_t level, bool laizi);
   void update(float dt) override;
   void stopDispatch();
-  // The panel leaves the stage: a deal into it ends.
-  void onPanelExit(cocos2d::ui::LMCardPanel* panel);
+  // The panel leaves the stage or drops its cards (a redraw replaces the dealt cards with cards
+  // that never slid): a deal into it ends.
+  void forgetPanel(cocos2d::ui::LMCardPanel* panel);
 
   bool isScheduled() const { return m_bScheduled; }
   cocos2d::ui::LMCardPanel* getPanel() const { return m_pPanel; }

@@ -77,7 +77,7 @@ LMCardPanel::~LMCardPanel() {
   if (!m_bExitProcessed) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "LMCardPanel::~LMCardPanel  had not process OnExit");
     if (CCTouchDispatcher* dispatcher = touchDispatcher()) dispatcher->removeDelegate(this);
-    LMCardDispatchController::getInstance()->onPanelExit(this);
+    LMCardDispatchController::getInstance()->forgetPanel(this);
   }
   m_arrTouchCard.clear();
   m_arrSelectCard.clear();
@@ -123,7 +123,7 @@ void LMCardPanel::onExit() {
   m_bExitProcessed = true;
   if (CCTouchDispatcher* dispatcher = touchDispatcher()) dispatcher->removeDelegate(this);
   // A deal into a panel that left the stage ends there.
-  LMCardDispatchController::getInstance()->onPanelExit(this);
+  LMCardDispatchController::getInstance()->forgetPanel(this);
 }
 
 // --- the grid
@@ -653,6 +653,9 @@ void LMCardPanel::clear(int unused) {
   (void)unused;
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "LMCardPanel::clear, CardName = %s", getName().c_str());
   stopCurrentAnimation();
+  // A deal running into the panel ends with its cards: it would slide the next cards to where
+  // it never placed them.
+  LMCardDispatchController::getInstance()->forgetPanel(this);
   cancelSelect();
   removeAllChildren();
   removeAllCards();

@@ -470,5 +470,35 @@ TEST_F(CardAnimationTest, CardsDealtOneByOneSlideIntoACentredRowUntilTheSeventee
   EXPECT_FALSE(dealer->isScheduled());
 }
 
+// A redraw in the middle of the deal (the hand cleared and filled again, as when a wild rank's
+// reveal ends while cards still arrive) ends the deal's slides: the redrawn row stays where the
+// panel laid it out instead of sliding to where the deal never placed its cards.
+TEST_F(CardAnimationTest, AHandRedrawnMidDealKeepsItsLaidOutRow) {
+  LMCardPanel* panel = widePanel();
+  LMCardDispatchController* dealer = LMCardDispatchController::getInstance();
+  for (int i = 0; i < 13; ++i) {
+    dealer->dispatchCard(panel, 1, static_cast<int8_t>(i % 13 + 1), 1, false);
+    advance(0.05);
+  }
+  ASSERT_TRUE(dealer->isScheduled());
+  panel->clear();
+  EXPECT_FALSE(dealer->isScheduled()) << "the cleared panel's deal ends";
+  EXPECT_EQ(dealer->getPanel(), nullptr);
+  CardSet full = hand(17);
+  panel->addCardSet(&full, true, true);
+  advance(0.5);
+  ASSERT_EQ(panel->getCardChildrenCount(), 17);
+  for (int i = 0; i < 17; ++i)
+    EXPECT_TRUE(near(panel->getCardAt(i)->getPosition(), CCPoint(centred(i, 17, 30), 57))) << "card " << i;
+  // A deal started again afterwards slides the cards as before.
+  panel->clear();
+  dealer->dispatchCard(panel, 1, 3, 1, false);
+  dealer->dispatchCard(panel, 1, 4, 1, false);
+  advance(0.2);
+  EXPECT_NEAR(panel->getCardAt(0)->getPositionX(), 385, 0.01);
+  EXPECT_NEAR(panel->getCardAt(1)->getPositionX(), 415, 0.01);
+  dealer->stopDispatch();
+}
+
 }  // namespace
 }  // namespace cardtest
