@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,7 @@
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
 
 namespace {
 
@@ -736,6 +738,37 @@ protected:
     }
   }
 
+  // The card codes the own hand panel shows, sorted.
+  std::vector<uint8_t> HandCodes() const {
+    std::vector<uint8_t> codes;
+    LMCardPanel* hand = watcher->hand();
+    for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
+      codes.push_back(LMCardPanel::cardCode(data.shape, data.number));
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }
+  // The cards of a play command, sorted.
+  std::vector<uint8_t> PlayedCodes(const GameSvr::TableCmd& cmd) const {
+    const bool wild = m_mode->wildRanks > 0;
+    const int count =
+        std::max(0, std::min<int>(wild ? cmd.stBody.stWildGive.nCardNum : cmd.stBody.stGive.nCardNum, 20));
+    const uint8_t* cards = wild ? cmd.stBody.stWildGive.acCards : cmd.stBody.stGive.acCards;
+    std::vector<uint8_t> codes(cards, cards + count);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }
+  // The peer received exactly the table's commands of the game: the deal's end, one play command
+  // a turn of the local seat, trusteeship off at the result, and nothing else.
+  void ExpectExactlyTheGamesCommands() const {
+    std::vector<int32_t> expected{1002};
+    expected.insert(expected.end(), static_cast<size_t>(m_ownTurns), m_mode->playMsg());
+    expected.push_back(8);
+    ASSERT_EQ(CommandTypes(), expected);
+    EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
+  }
+
   // Enters the mode's room, replaces to its table and plays the referee's game through the
   // table's buttons and cards up to its decision; the ending is the caller's.
   void PlayToTheDecision(seededgame::Referee& referee);
@@ -794,6 +827,7 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
       return sent() || (NoticesHeard() == server.notices() && !Holding() && round()->m_cOnTurnViewChair == 0 &&
                         (ShownButton("Btn_chupai") || ShownButton("Btn_yaobuqi")));
     })) << Dump();
+    const std::vector<uint8_t> held = HandCodes();
     if (plays.empty()) {
       PlayOwnTurn(referee);
       ASSERT_TRUE(RunUntil(sent));
@@ -803,8 +837,13 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
     ASSERT_EQ(plays.size(), 1u);
     ++m_ownTurns;
     server.Push(referee.answer(*plays[0]));
-    // The own hand on the table is the one the server keeps.
+    // The own hand on the table is the one the server keeps; the command carried exactly the
+    // cards that left the hand panel.
     ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices() && !Holding(); }));
+    std::vector<uint8_t> left;
+    const std::vector<uint8_t> kept = HandCodes();
+    std::set_difference(held.begin(), held.end(), kept.begin(), kept.end(), std::back_inserter(left));
+    EXPECT_EQ(PlayedCodes(*plays[0]), left);
     if (!referee.over()) seededgame::ExpectHands(referee);
     if (m_ownTurns == 1) Shot((std::string(mode.name) + "_play").c_str(), watcher->hand());
   }
@@ -818,6 +857,7 @@ void SeededTableGame::EndTheGame(const seededgame::Referee& referee) {
   ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
   EXPECT_TRUE(server.NewPlays(m_mode->playMsg()).empty()) << "nothing played after the game was decided";
   for (int c = 0; c < 3; ++c) EXPECT_GT(referee.tally().actionsOf(c), 0) << "chair " << c;
+  ExpectExactlyTheGamesCommands();
   seededgame::ExpectStoredResult(referee);
   ExpectNoMessageDuringAHold();
 }
@@ -905,6 +945,20 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_NE(board, nullptr) << "the ranked table's board";
+  // A point-up of the game (a triple with one, 40 points) pops up on the bar with its points, and
+  // the bar's score rolls to the game's points.
+  GameSvr::TableMsg pointUp = hand::MsgOf(19);
+  pointUp.stBody.stPointUp.iType = 2;
+  pointUp.stBody.stPointUp.iCardPoint = 40;
+  pointUp.stBody.stPointUp.iGameingScore = 40;
+  server.Push({pointUp});
+  const auto text = [](const char* name) {
+    auto* label = dynamic_cast<cocos2d::ui::LabelBMFont*>(Control(name));
+    return label ? label->getStringValue() : std::string("<none>");
+  };
+  ASSERT_TRUE(RunUntil([&] { return text("Lab_jufen") == "40"; })) << text("Lab_jufen");
+  ASSERT_TRUE(RunUntil([&] { return text("LabelBM_CurScore") == "40" && !Holding(); })) << text("LabelBM_CurScore");
+  EXPECT_FALSE(Shown(Control("Panel_fenshu_jufen"))) << "the pop-up ended";
   const bool won = referee.result().allOffsetScore[seededgame::Referee::ownChair()] > 0;
   server.Push(PointsAndDrops(won));
   EndTheGame(referee);
@@ -927,11 +981,8 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
       RunUntil([&] { return directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight) == endsBefore + 1; }));
   EXPECT_FALSE(board->getResultLayout()->isVisible());
   EXPECT_FALSE(board->isShowing());
-  // The table commands: the deal's end and one play a turn, nothing after.
-  const std::vector<int32_t> types = CommandTypes();
-  ASSERT_FALSE(types.empty());
-  EXPECT_EQ(types.front(), 1002);
-  EXPECT_EQ(std::count(types.begin(), types.end(), kRanked.playMsg()), m_ownTurns);
+  // The table commands: the deal's end and one play a turn, nothing after the board.
+  ExpectExactlyTheGamesCommands();
   std::cout << "[ ranked table ] seed " << seed << ": " << (won ? "won" : "lost") << ", " << m_ownTurns
             << " own turns\n";
 }
