@@ -957,6 +957,7 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
     return label ? label->getStringValue() : std::string("<none>");
   };
   ASSERT_TRUE(RunUntil([&] { return text("Lab_jufen") == "40"; })) << text("Lab_jufen");
+  EXPECT_TRUE(Shown(Control("LabelBM_CurScore"))) << "the ranked bar's score";
   ASSERT_TRUE(RunUntil([&] { return text("LabelBM_CurScore") == "40" && !Holding(); })) << text("LabelBM_CurScore");
   EXPECT_FALSE(Shown(Control("Panel_fenshu_jufen"))) << "the pop-up ended";
   const bool won = referee.result().allOffsetScore[seededgame::Referee::ownChair()] > 0;
