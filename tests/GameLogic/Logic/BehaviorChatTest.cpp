@@ -31,24 +31,11 @@
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Transaction/Fakes/CallLog.h"
 #include "support/TableKit.h"
+#include "ChatSamples.h"
 
 namespace {
 
 using NLogic::CBehaviorChat;
-
-// The chat notices the panels hear, with every field.
-class NoticeTap : public IEventHandler {
-public:
-  NoticeTap() { subscribeEvent(LM_EV_CHAT_UI_SVR_NOTIFY_UI, this, &NoticeTap::on); }
-  std::vector<NLogic::LMEventParamUIChatMsgParamRsp> heard;
-
-private:
-  void on(int, LMFramework::LMEventParam* param) {
-    auto* notice = dynamic_cast<NLogic::LMEventParamUIChatMsgParamRsp*>(param);
-    ASSERT_NE(notice, nullptr);
-    heard.push_back(*notice);
-  }
-};
 
 // The kit's game service gets the real SDK event handler while this lives.
 struct ChatSdkEvents {
@@ -99,28 +86,15 @@ protected:
 
 TEST_F(ChatTest, TextPhraseAndEmojiPressesReachTheTableChat) {
   ASSERT_NE(chat, nullptr) << "the table's chat unit";
-  LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_uUin = 0x0A0B0C0D;
-  const std::string header("\x0D\x0C\x0B\x0A\x01\x11\0\0\0\0\0", 11);
-  EXPECT_EQ(CBehaviorChat::makeTextChatData(0x0A0B0C0D, "hi"), header + "hi");
+  LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_uUin = chatsamples::kOwnUin;
+  EXPECT_EQ(CBehaviorChat::makeTextChatData(chatsamples::kOwnUin, "hi"), chatsamples::TextHeader() + "hi");
+
+  std::vector<std::string> expected;
+  for (const chatsamples::SentChat& c : chatsamples::PressEveryKind(press))
+    expected.push_back(Chat(c.type, c.id, c.data, 0));
+  EXPECT_EQ(chats(), expected);
 
   LMFramework::LMEventParamBase text;
-  text.strParam1 = "good game";
-  press(LM_EV_UIE_BTN_PRESS_TEXT_MSG, &text);
-  text.strParam1.assign(1012, 'x');
-  press(LM_EV_UIE_BTN_PRESS_TEXT_MSG, &text);
-  press(LM_EV_UIE_BTN_PRESS_TEXT_MSG, nullptr);
-  LMFramework::LMEventParamBase pick;
-  pick.nParam1 = 23;
-  press(LM_EV_UIE_BTN_PRESS_VOICE_MSG, &pick);
-  pick.nParam1 = 11;
-  press(LM_EV_UIE_BTN_PRESS_EMOJI_MSG, &pick);
-  press(LM_EV_UIE_BTN_PRESS_VOICE_MSG, nullptr);
-  press(LM_EV_UIE_BTN_PRESS_EMOJI_MSG, nullptr);
-  EXPECT_EQ(chats(),
-            (std::vector<std::string>{Chat(1, 0, header + "good game", 0),
-                                      Chat(1, 0, header + std::string(1012, 'x'), 0), Chat(1, 0, header, 0),
-                                      Chat(3, 23, "", 0), Chat(7, 11, "", 0), Chat(3, 0, "", 0), Chat(7, 0, "", 0)}));
-
   // A text whose chat data would pass the transport's 1023 bytes is refused, not cut.
   kit.sdk().log.calls.clear();
   text.strParam1.assign(1013, 'x');
@@ -173,35 +147,13 @@ TEST_F(ChatTest, NoticesArePostedToThePanelsCopiedByLength) {
   // The SDK's chat notices arrive at the game service's event handler.
   NOVA::INovaComEventHandler* handler = kit.facade().getEventHandler();
   ASSERT_NE(handler, nullptr);
-  NoticeTap tap;
-  auto notice = std::make_unique<GameSvr::CNotifyTableMsgsParaRZ>();
-  notice->nValue1 = 4;
-  notice->nValue2 = -7;
-  notice->dwSenderUin = 777;
-  notice->dwTargetUin = 10002;
-  notice->nChatType = 1;
-  notice->nChatID = 3;
-  notice->nTextLen = 13;
-  std::memcpy(notice->szText, "\x01\x02\x03\x04\x01\x11\0\0\0\0\0hi", 13);
-  notice->nExtraLen = 2;
-  notice->szExtra[0] = 'e';
-  notice->szExtra[1] = 'x';
+  chatsamples::NoticeTap tap;
+  const auto notice = chatsamples::Notice();
   auto raw = novatest::Raw(*notice);
   ASSERT_NE(raw, nullptr);
   handler->OnChatMsg(raw.get());
   ASSERT_EQ(tap.heard.size(), 1u);
-  const NLogic::LMEventParamUIChatMsgParamRsp& heard = tap.heard[0];
-  EXPECT_EQ(heard.shHead1, 4);
-  EXPECT_EQ(heard.shHead2, -7);
-  EXPECT_EQ(heard.iSpeakerPlayerID, 777);
-  EXPECT_EQ(heard.iTargetValue, 10002);
-  EXPECT_EQ(heard.shChatType, 1);
-  EXPECT_EQ(heard.shChatID, 3);
-  ASSERT_EQ(heard.shDataLen, 13);
-  EXPECT_EQ(std::string(heard.acData, 13), std::string("\x01\x02\x03\x04\x01\x11\0\0\0\0\0hi", 13));
-  EXPECT_EQ(heard.acData[13], 0) << "nothing past the length";
-  ASSERT_EQ(heard.shExtLen, 2);
-  EXPECT_EQ(std::string(heard.acExt, 2), "ex");
+  chatsamples::ExpectNoticeHeard(tap.heard[0]);
 }
 
 TEST_F(ChatTest, BaseInformationAndOwnStandUpTellTheMainUi) {

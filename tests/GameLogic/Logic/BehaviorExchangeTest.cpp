@@ -19,10 +19,10 @@
 #include "framework/StringUtil.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "sdk/Transaction/Command/Base64.h"
 #include "sdk/Transaction/Fakes/CallLog.h"
 #include "support/LogCapture.h"
 #include "support/TableKit.h"
+#include "ExchangeSamples.h"
 
 namespace {
 
@@ -71,19 +71,6 @@ std::unique_ptr<M> Decoded(const tablekit::KitService::SentMsg& sent) {
   return message;
 }
 
-PersonInformation Person() {
-  PersonInformation info;
-  info.bSave = true;
-  info.name = "Ann \"Lee\"";
-  info.idCardNo = "ID12345678901234567890XYZ";  // 25 characters
-  info.phoneNum = "13800000000";
-  info.pingo = "12345";
-  info.zipCode = "100000";
-  info.address = "1 Road";
-  info.EMail = "a@b.c";
-  return info;
-}
-
 class ExchangeTest : public ::testing::Test {
 protected:
   ExchangeTest() {
@@ -119,17 +106,7 @@ protected:
     param.pParam = &req;
     CEventManager::GetInstancePtr()->SendEvent(100323, &param);
   }
-  static ExchangeInformationReq Request(const std::string& pingo) {
-    ExchangeInformationReq req;
-    req.iExchangeID = 7;
-    req.iSourceItemNum = 3;
-    req.iSourceItemID = 40000020;
-    req.iDestItemNum = 1;
-    req.iDestItemID = 50000001;
-    req.strPingo = pingo;
-    req.strPhone = "139000000001234567890123";  // 24 characters
-    return req;
-  }
+  static ExchangeInformationReq Request(const std::string& pingo) { return exchangesamples::Order(pingo); }
 
   tablekit::ThreeSeats seats;
   tablekit::TableKit kit;
@@ -139,7 +116,7 @@ protected:
 };
 
 TEST_F(ExchangeTest, AnExchangeCarriesTheWinnersDetailsCutToTheirFieldsAndNoneReachesTheLog) {
-  data()->setPersonInfor(Person());
+  data()->setPersonInfor(exchangesamples::Winner());
   lmtest::LogCapture capture;
   ExchangeInformationReq req = Request("4294967295");
   exchange(req);
@@ -157,7 +134,8 @@ TEST_F(ExchangeTest, AnExchangeCarriesTheWinnersDetailsCutToTheirFieldsAndNoneRe
   EXPECT_EQ(msg->iDestItemNum, 1);
   EXPECT_EQ(msg->iDestItemID, 50000001);
   EXPECT_EQ(std::string(msg->szPhoneNum, static_cast<size_t>(msg->nPhoneNumLen)), req.strPhone.substr(0, 20));
-  EXPECT_EQ(std::string(msg->szIDCard, static_cast<size_t>(msg->nIDCardLen)), Person().idCardNo.substr(0, 20));
+  EXPECT_EQ(std::string(msg->szIDCard, static_cast<size_t>(msg->nIDCardLen)),
+            exchangesamples::Winner().idCardNo.substr(0, 20));
   EXPECT_EQ(msg->dwPingoNum, 4294967295u);
   EXPECT_EQ(msg->nNickNameLen, 0);
   EXPECT_EQ(std::string(msg->stReqInfo.szOpenId, static_cast<size_t>(msg->stReqInfo.nOpenIdLen)), "OPEN-ID");
@@ -189,12 +167,7 @@ TEST_F(ExchangeTest, AMessengerNumberThatIsNotA32BitDecimalRefusesTheExchange) {
 
 TEST_F(ExchangeTest, TheExchangeReplyRefreshesItemsReportsTheMonitorAndAsksForTheLimits) {
   data()->m_strCfgTransparent = "keep";
-  auto reply = std::make_unique<ItemExchangeMsgPara::CResponseItemExchange>();
-  reply->nResultID = 0;
-  reply->iExchangeID = 7;
-  reply->iDestItemID = 50000001;
-  reply->iDestItemNum = 2;
-  reply->set_szDesc("done", 4);
+  auto reply = exchangesamples::Accepted();
   kit.injectServerMsg(16084, Body(*reply));
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"100397 r0 done"}));
   EXPECT_EQ(tap.recordDest, (std::vector<int32_t>{50000001}));
@@ -231,18 +204,7 @@ TEST_F(ExchangeTest, RecordRepliesReplaceTheRecordsWithAbsoluteIndexes) {
   EXPECT_EQ(request->iFrom, 20);
   EXPECT_EQ(request->iTo, 29);
 
-  auto reply = std::make_unique<ItemExchangeMsgPara::CResponseFetchExchangeRecord>();
-  reply->nResultID = 0;
-  reply->nTotalRecordNum = 42;
-  reply->iFrom = 20;
-  reply->iTo = 29;
-  reply->nRecordNum = 10;
-  for (int i = 0; i < 10; ++i) {
-    const std::string name = "winner " + std::to_string(i);
-    reply->astExchangeRecord[i].dwTime = 1000u + static_cast<uint32_t>(i);
-    reply->astExchangeRecord[i].set_szName(name.data(), name.size());
-    reply->astExchangeRecord[i].set_szItemDesc("prize", 5);
-  }
+  auto reply = exchangesamples::RecordPage();
   kit.injectServerMsg(16085, Body(*reply));
   ASSERT_EQ(data()->m_vecExchangeRecord.size(), 10u);
   for (int i = 0; i < 10; ++i) {
@@ -334,22 +296,16 @@ TEST_F(ExchangeTest, ActivityExchangesPassTheirRepliesOrTheirFailure) {
 }
 
 TEST_F(ExchangeTest, TheDetailsUploadAsBase64JsonAndAnOversizeUploadIsRefused) {
-  data()->setPersonInfor(Person());
-  const std::string json =
-      R"({"name":"Ann \"Lee\"","ident":"ID12345678901234567890XYZ","phone":"13800000000","address":"1 Road",)"
-      R"("post":"100000","sex":"0","pingo":"12345"})";
-  EXPECT_EQ(CBehaviorExchange::makePersonInfoJson(Person()), json);
+  data()->setPersonInfor(exchangesamples::Winner());
+  const std::string json = exchangesamples::kWinnerJson;
+  EXPECT_EQ(CBehaviorExchange::makePersonInfoJson(exchangesamples::Winner()), json);
   lmtest::LogCapture capture;
   CEventManager::GetInstancePtr()->SendEvent(100322, nullptr);
-  char encoded[4096] = {};
-  int length = static_cast<int>(sizeof encoded);
-  NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(json.data()), static_cast<int>(json.size()), encoded,
-                     &length);
   EXPECT_EQ(
       kit.sdk().log.StartingWith("SendCgiRequest("),
       (std::vector<std::string>{sdktest::CallText(
           "SendCgiRequest", 32782, "https://reg.cgi.test/cgi-bin/CommonMobileCGI/Mobile_LarkKRL_Activity_RegisterInfo",
-          "cmd=102&info=" + StringUtil::urlEncode(std::string(encoded, static_cast<size_t>(length))), 2, 120, 0)}));
+          "cmd=102&info=" + StringUtil::urlEncode(exchangesamples::Base64Of(json)), 2, 120, 0)}));
   EXPECT_EQ(capture.allText().find("Lee"), std::string::npos);
 
   struct Case {
@@ -364,7 +320,7 @@ TEST_F(ExchangeTest, TheDetailsUploadAsBase64JsonAndAnOversizeUploadIsRefused) {
   // Details whose Base64 text passes 2047 characters are not sent at all.
   tap.heard.clear();
   kit.sdk().log.calls.clear();
-  PersonInformation big = Person();
+  PersonInformation big = exchangesamples::Winner();
   big.address.assign(1600, 'a');
   data()->setPersonInfor(big);
   CEventManager::GetInstancePtr()->SendEvent(100322, nullptr);
@@ -380,30 +336,8 @@ TEST_F(ExchangeTest, DownloadedDetailsReplaceTheStoredOnesOnlyWhenTheServiceHasT
                               "Mobile_LarkKRL_Activity_RegisterInfo?cmd=101,,2,120,0)")
                 .size(),
             1u);
-  const auto base64 = [](const std::string& text) {
-    char out[4096] = {};
-    int length = static_cast<int>(sizeof out);
-    NOVA::Base64Encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), out,
-                       &length);
-    return std::string(out, static_cast<size_t>(length));
-  };
-  const std::string details = base64(CBehaviorExchange::makePersonInfoJson(Person()));
   data()->setPersonInfor(PersonInformation());
-  struct Case {
-    const char* what;
-    std::string body;
-    bool event;
-    bool stored;
-  };
-  const Case kCases[] = {
-      {"not JSON", "<html>", false, false},
-      {"ret not 0", R"({"ret":1,"info":")" + details + R"("})", false, false},
-      {"result not 0", R"({"result":2,"info":")" + details + R"("})", false, false},
-      {"no info", R"({"result":0,"ret":0})", false, false},
-      {"info not JSON", R"({"info":")" + base64("plain words") + R"("})", true, false},
-      {"the whole record", R"({"ret":0,"result":0,"info":")" + details + R"("})", true, true},
-  };
-  for (const Case& c : kCases) {
+  for (const exchangesamples::DownloadCase& c : exchangesamples::DownloadCases()) {
     SCOPED_TRACE(c.what);
     tap.heard.clear();
     kit.injectCgiReply(32783, 1, 200, c.body);
@@ -412,7 +346,7 @@ TEST_F(ExchangeTest, DownloadedDetailsReplaceTheStoredOnesOnlyWhenTheServiceHasT
   }
   const PersonInformation got = data()->getPersonInfor();
   EXPECT_EQ(got.name, "Ann \"Lee\"");
-  EXPECT_EQ(got.idCardNo, Person().idCardNo);
+  EXPECT_EQ(got.idCardNo, exchangesamples::Winner().idCardNo);
   EXPECT_EQ(got.phoneNum, "13800000000");
   EXPECT_EQ(got.pingo, "12345");
   EXPECT_EQ(got.zipCode, "100000");

@@ -13,6 +13,9 @@ namespace {
 const char* const kSecretKeys[] = {"openkey", "skey", "webskey", "accesstoken", "paytoken"};
 // Personal values of JSON requests (the feedback's): masked as JSON members only.
 const char* const kPersonalJsonKeys[] = {"openid", "deviceid", "author", "uin"};
+// Personal values masked in forms and JSON alike: the register-info service's winner details
+// (Base64 JSON, trivially read back).
+const char* const kPersonalKeys[] = {"info"};
 
 template <size_t N>
 bool IsKeyOf(const char* const (&keys)[N], const std::string& key) {
@@ -27,7 +30,7 @@ bool IsKeyOf(const char* const (&keys)[N], const std::string& key) {
   return false;
 }
 
-bool IsSecretKey(const std::string& key) { return IsKeyOf(kSecretKeys, key); }
+bool IsSecretKey(const std::string& key) { return IsKeyOf(kSecretKeys, key) || IsKeyOf(kPersonalKeys, key); }
 
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 

@@ -12,7 +12,8 @@ std::string PercentEncode(const std::string& value);
 // The text with the values of the session keys (openkey, skey, webskey, accesstoken,
 // paytoken) replaced by the logger's secret rendering, in form or cookie text ("key=value"
 // up to "&", ";" or a blank) and in JSON ("key":"value"); in JSON also the player's
-// identifiers (OpenID, DeviceID, author, uin). Key names compare without case.
+// identifiers (OpenID, DeviceID, author, uin); in both the personal details of the register-info
+// service ("info"). Key names compare without case.
 std::string MaskSecretValues(const std::string& text);
 
 }  // namespace NOVA

@@ -41,6 +41,10 @@ TEST(HttpFormText, SessionKeyValuesAreMaskedInFormsCookiesAndJson) {
       {R"({"author":"Nick","OpenID":"o-1","DeviceID":"aa:bb","uin":"10001","uinx":"1"})",
        R"({"author":"[len=4]","OpenID":"[len=3]","DeviceID":"[len=5]","uin":"[len=5]","uinx":"1"})"},
       {"uin=10001&openid=o&author=a", "uin=10001&openid=o&author=a"},
+      // The winner's details (Base64 JSON) up and down; an object named info is no value.
+      {"cmd=102&info=eyJuYW1l%3D", "cmd=102&info=[len=11]"},
+      {R"({"ret":0,"info":"eyJu","x":1})", R"({"ret":0,"info":"[len=4]","x":1})"},
+      {R"({"info":{"a":1},"myinfo":"k"})", R"({"info":{"a":1},"myinfo":"k"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(NOVA::MaskSecretValues(c.in), c.out) << c.in;
 }
