@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/InGameMain/TableChatFixture.h"
 #include "Source/GUI/CustomGridView.h"
+#include "engine/core/sprites/CCSprite.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamPlayerBean.h"
 #include "support/LogCapture.h"
@@ -48,6 +51,21 @@ protected:
     const std::vector<std::string> lines = historyTexts();
     return lines.empty() ? std::string() : lines.back();
   }
+  // The pictures the last history line draws.
+  int lastLinePictures() {
+    cocos2d::ui::CustomListView* list = chat->getHistoryList();
+    if (!list || !list->getItems() || list->getItems()->count() == 0) return 0;
+    std::function<int(cocos2d::CCNode*)> count = [&](cocos2d::CCNode* node) {
+      int n = dynamic_cast<cocos2d::CCSprite*>(node) != nullptr && static_cast<cocos2d::CCSprite*>(node)->getTexture()
+                  ? 1
+                  : 0;
+      cocos2d::CCArray* children = node->getChildren();
+      for (unsigned i = 0; children && i < children->count(); ++i)
+        n += count(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
+      return n;
+    };
+    return count(list->getItem(list->getItems()->count() - 1));
+  }
   bool bubbleShows(int chair) {
     return bubble->getBubble(chair)->isVisible() && bubble->getBubbleLabel(chair)->isVisible();
   }
@@ -63,6 +81,7 @@ TEST_F(RecipientChatTest, PicksWithTheChannelClosedComeBackAtOnce) {
   EXPECT_EQ(bubble->getBubbleLabel(0)->getStringValue(), "Hello");
   pickEmoji(0);
   EXPECT_EQ(lastLine(), "[房间]seat0:[Icon/Emoji/emoj_smile.png]");
+  EXPECT_EQ(lastLinePictures(), 1) << "the emoji's picture is drawn in the line";
   EXPECT_TRUE(bubble->getEmojiImage(0)->isVisible());
   EXPECT_TRUE(requests.empty()) << "nothing asked of the chat unit";
   EXPECT_EQ(stats, (std::vector<std::string>{"24700 24703 1", "24700 24704 11"}));
