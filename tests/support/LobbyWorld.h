@@ -268,7 +268,12 @@ protected:
       return Data()->m_userInfo.nLoginStage == 3 && directory.CountOf(14700) >= 1 && directory.CountOf(10401) >= 1;
     });
     EXPECT_TRUE(in) << "the login did not end";
-    if (!in) return false;
+    return in && StartLogic();
+  }
+
+  // The game logic with the lobby's unit manager current (LogIn's second half; a test of the
+  // login itself starts it first). False (with the test failed) without the component.
+  bool StartLogic() {
     NLogic::CGameLogicComponent::SetUnitManagerMaker(
         [](const std::string& name) { return NLogic::CreateUnitManager(name); });
     logic = dynamic_cast<NLogic::CGameLogicComponent*>(

@@ -20,6 +20,7 @@
 #include "GameLogic/Logic/BehaviorPictureNotice.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
+#include "GameLogic/Logic/BehaviorPunish.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/BehaviorDeal.h"
@@ -27,7 +28,9 @@
 #include "GameLogic/Logic/BehaviorGiveWild.h"
 #include "GameLogic/Logic/BehaviorInRoom.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorLogin.h"
 #include "GameLogic/Logic/BehaviorMailSystem.h"
+#include "GameLogic/Logic/BehaviorNewbie.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -39,6 +42,7 @@
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorShowWild.h"
 #include "GameLogic/Logic/BehaviorRound.h"
+#include "GameLogic/Logic/BehaviorServerAccess.h"
 #include "GameLogic/Logic/BehaviorSetting.h"
 #include "GameLogic/Logic/BehaviorSit.h"
 #include "GameLogic/Logic/BehaviorSkill.h"
@@ -137,6 +141,10 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorTest::kUnitName) return new CBehaviorTest();
   if (unitName == CBehaviorExchange::kUnitName) return new CBehaviorExchange();
   if (unitName == CBehaviorPictureNotice::kUnitName) return new CBehaviorPictureNotice();
+  if (unitName == CBehaviorLogin::kUnitName) return new CBehaviorLogin();
+  if (unitName == CBehaviorNewbie::kUnitName) return new CBehaviorNewbie();
+  if (unitName == CBehaviorServerAccess::kUnitName) return new CBehaviorServerAccess();
+  if (unitName == CBehaviorPunish::kUnitName) return new CBehaviorPunish();
   return nullptr;
 }
 

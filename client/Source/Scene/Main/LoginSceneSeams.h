@@ -3,24 +3,7 @@
 // game may start (registered by its owner; without one there is nothing to wait for).
 #pragma once
 
-#include <string>
-
-namespace NLogic {
-
-// The login behaviour as the login scene uses it.
-class ILoginStart {
-public:
-  static constexpr const char* kUnitName = "class NLogic::CBehaviorLogin";
-  // The text the login scene shows under its animation.
-  virtual std::string getLoginStartText() = 0;
-  // Logs in with what the platform lobby handed over.
-  virtual void loginWithHandOver() = 0;
-
-protected:
-  ~ILoginStart() = default;
-};
-
-}  // namespace NLogic
+#include "GameLogic/Control/LoginStartSeam.h"
 
 // Who hears the resource update's progress and its end.
 class IResourceUpdateReceiver {
