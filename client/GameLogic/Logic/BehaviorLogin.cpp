@@ -71,6 +71,8 @@ void CBehaviorLogin::registerEvents() {
 void CBehaviorLogin::sendLoginResponse(int result, const std::string& text) {
   LMFramework::LMEventParamBase param;
   param.nResult = result;
+  // The login scene reads the result from the first parameter as well.
+  param.nParam1 = result;
   param.strParam1 = text;
   LoginBus()->SendEvent(kEvLoginResponse, &param);
 }

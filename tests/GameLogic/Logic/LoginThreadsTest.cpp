@@ -57,6 +57,7 @@ private:
       heard.push_back("mail cmd " + std::to_string(mail->cmd) + " type " + std::to_string(mail->msgtype) + " to " +
                       std::to_string(mail->dstuin) + " id " + std::to_string(mail->msgid));
     } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param)) {
+      EXPECT_EQ(base->nParam1, base->nResult);
       heard.push_back(std::to_string(id) + " " + std::to_string(base->nResult) + " " + base->strParam1);
       for (const auto& note : m_facade.notes) sentBeforeResponse.push_back(note.msgId);
     } else {
