@@ -2,6 +2,7 @@
 #include "App/AppFrameNeighbours.h"
 
 #include "Display/Logic/BackScene.h"
+#include "GameLogic/Logic/CountDownMgr.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "Source/Audio/GameSound.h"
@@ -17,6 +18,8 @@ std::unique_ptr<LMFramework::IGameServiceFacade> CAppFrameNeighbours::createGame
 }
 
 void CAppFrameNeighbours::updateGameSound() { getGameSound().update(); }
+
+void CAppFrameNeighbours::tickCountDowns(float dt) { LMService::LMCountDownMgr::getInstance()->update(dt); }
 
 bool CAppFrameNeighbours::offerToBackScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                                            const LMFramework::LMEventHandle& sender) {

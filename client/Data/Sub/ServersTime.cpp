@@ -113,6 +113,12 @@ bool isInTimeSchedule(const std::vector<int>& weekdays, const DateTime& startDat
   return false;
 }
 
+int checkTimeRange(int64_t start, int64_t end) {
+  const int64_t now = LMServersTime::getInstance()->getCurServersTime();
+  if (now < start) return 0;
+  return now <= end ? 1 : 2;
+}
+
 int getTimeWindowState(uint64_t start, uint64_t end) {
   const int64_t seconds = SystemSeconds();
   const uint64_t now = seconds < 0 ? 0 : static_cast<uint64_t>(seconds);

@@ -46,6 +46,8 @@ bool isInServersTimeWindow(uint64_t start, uint64_t end);
 // (0 Sunday ... 6 Saturday; 7 also means Sunday).
 bool isInTimeSchedule(const std::vector<int>& weekdays, const DateTime& startDate, const DateTime& endDate,
                       const std::vector<DateTime>& dailyStarts, const std::vector<DateTime>& dailyEnds);
+// By the server clock: 0 before start, 1 from start to end (both included), 2 after end.
+int checkTimeRange(int64_t start, int64_t end);
 // By the system clock: 0 before start, 1 from start to end (both included), 2 after end.
 int getTimeWindowState(uint64_t start, uint64_t end);
 // Seconds until the window's next edge by the system clock; 0 after the end.

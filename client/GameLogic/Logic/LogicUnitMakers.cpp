@@ -4,6 +4,9 @@
 #include <map>
 
 #include "GameLogic/Logic/BehaviorActivityCenter.h"
+#include "GameLogic/Logic/BehaviorAvartarExpCard.h"
+#include "GameLogic/Logic/BehaviorAvatar.h"
+#include "GameLogic/Logic/BehaviorAvatarLevelUp.h"
 #include "GameLogic/Logic/BehaviorBankruptCare.h"
 #include "GameLogic/Logic/BehaviorBeneath.h"
 #include "GameLogic/Logic/BehaviorChallenge.h"
@@ -145,6 +148,9 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorNewbie::kUnitName) return new CBehaviorNewbie();
   if (unitName == CBehaviorServerAccess::kUnitName) return new CBehaviorServerAccess();
   if (unitName == CBehaviorPunish::kUnitName) return new CBehaviorPunish();
+  if (unitName == CBehaviorAvatarLevelUp::kUnitName) return new CBehaviorAvatarLevelUp();
+  if (unitName == CBehaviorAvartarExpCard::kUnitName) return new CBehaviorAvartarExpCard();
+  if (unitName == CBehaviorAvatar::kUnitName) return new CBehaviorAvatar();
   return nullptr;
 }
 
