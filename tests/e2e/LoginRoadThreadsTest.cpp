@@ -21,7 +21,8 @@ constexpr int kLoginResponse = 4;
 class LoginRoadTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
-    dir.write("Config/SceneInfo.ini", "[all]\nShowScenesInfoCount=1\n[ShowScenesInfo0]\nPlayMode=3\nPlayModeName=Classic\n");
+    dir.write("Config/SceneInfo.ini",
+              "[all]\nShowScenesInfoCount=1\n[ShowScenesInfo0]\nPlayMode=3\nPlayModeName=Classic\n");
     ASSERT_TRUE(StartLogic());
     local.listen({kLoginResponse, LM_EV_LGE_LOGIN_REPLAY, LM_EV_UI_LOGIN_END_RSP});
   }
@@ -47,9 +48,8 @@ TEST_F(LoginRoadTest, LogsInReadsTheTablesAndAsksTheServices) {
   ASSERT_EQ(modes.size(), 1u);
   EXPECT_EQ(modes[0].strPlayModeName, "Classic");
   // The items, the player configuration and the newbie check reach the directory.
-  ASSERT_TRUE(RunUntil([&] {
-    return directory.CountOf(15903) >= 1 && directory.CountOf(16065) >= 4 && directory.CountOf(16028) >= 1;
-  }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return directory.CountOf(15903) >= 1 && directory.CountOf(16065) >= 4 && directory.CountOf(16028) >= 1; }));
   // No game is held: the lobby's units stay current and no replay is raised.
   Frames(30);
   EXPECT_TRUE(local.Heard(LM_EV_LGE_LOGIN_REPLAY).empty());

@@ -185,9 +185,9 @@ void CBehaviorAvartarExpCard::updateAvartarData(const ItemExchangeMsgPara::CResp
   share.nParam1 = rsp.iAvatarID;
   share.bParam1 = true;
   share.strParam1 = Clipped(StringUtil::formatText(CardString(kStrShareText), {rsp.iAvatarLvl}), kShareTextRoom);
-  share.strParam2 = shop->formatRoleLeftTime(rsp.iAvatarID, rsp.iAvatarType,
-                                             static_cast<int32_t>(int64_t{rsp.iAvatarValidValue} -
-                                                                  rsp.iExpressAvatarValidValue));
+  share.strParam2 =
+      shop->formatRoleLeftTime(rsp.iAvatarID, rsp.iAvatarType,
+                               static_cast<int32_t>(int64_t{rsp.iAvatarValidValue} - rsp.iExpressAvatarValidValue));
   CardPost(LM_EV_UI_ROLE_SHARE, &share);
   unregExpiry(rsp.iAvatarID);
   if (rsp.iAvatarType == E_AVATAR_TYPE_BY_TIME) registerExpiry(rsp.iAvatarID, rsp.iAvatarValidValue);
@@ -295,8 +295,8 @@ int CBehaviorAvartarExpCard::onGameEndMsg(int nEventID, LMFramework::LMEventPara
     left = shop->formatRoleLeftTime(id, type, now);
   }
   if (left.empty()) return 0;
-  ShowCardTips(Clipped(StringUtil::formatText(CardString(kStrGameEndReminder), {RoleGoodsName(id), left}),
-                       kTipsTextRoom));
+  ShowCardTips(
+      Clipped(StringUtil::formatText(CardString(kStrGameEndReminder), {RoleGoodsName(id), left}), kTipsTextRoom));
   return 0;
 }
 

@@ -129,7 +129,8 @@ int CBehaviorAvatar::onReqBuyAvatar(int nEventID, LMFramework::LMEventParam* pPa
   ShopDataManager* shop = ShopDataManager::getInstancePtr();
   const std::vector<GoodData>& roles = shop->getGoodDataByType(E_ROLE_SHOP);
   const auto goodsId = static_cast<uint32_t>(p->nParam1);
-  const auto entry = std::find_if(roles.begin(), roles.end(), [&](const GoodData& g) { return g.m_nGoodID == goodsId; });
+  const auto entry =
+      std::find_if(roles.begin(), roles.end(), [&](const GoodData& g) { return g.m_nGoodID == goodsId; });
   if (entry == roles.end()) {
     // The shop's empty entry would be bought at price 0: the purchase is refused.
     LM_LOG(NOVA::LOG_ERROR, kGame, "CBehaviorAvatar::onReqBuyAvatar id = %d not in the role shop", p->nParam1);

@@ -122,9 +122,8 @@ int32_t CBehaviorAvatarLevelUp::getSkillUpgradeCost(int32_t skillId) {
   const AvatarSkillRecord* record = records->GetRecord<AvatarSkillRecord>(RES_TABLE_AVATAR_SKILL, skillId, 4);
   if (record->iSkillID != skillId) return 0;
   int32_t cost = record->iCost;
-  if (record->iDiscountRate < kFullRate &&
-      checkTimeRange(static_cast<int64_t>(record->iDiscountStart), static_cast<int64_t>(record->iDiscountEnd)) ==
-          kInWindow) {
+  if (record->iDiscountRate < kFullRate && checkTimeRange(static_cast<int64_t>(record->iDiscountStart),
+                                                          static_cast<int64_t>(record->iDiscountEnd)) == kInWindow) {
     // Widened, so a large price cannot overflow; the quotient truncates toward zero.
     cost = static_cast<int32_t>(int64_t{cost} * record->iDiscountRate / kFullRate);
   }

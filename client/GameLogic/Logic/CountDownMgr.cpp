@@ -70,8 +70,7 @@ void LMCountDownMgr::update(float dt) {
   const int32_t now = CountDownNow();
   if (now == m_nLastTickSecond) return;
   m_nLastTickSecond = now;
-  const std::vector<std::pair<const int32_t, std::shared_ptr<TCountDownInfo>>> snapshot(m_table.begin(),
-                                                                                         m_table.end());
+  const std::vector<std::pair<const int32_t, std::shared_ptr<TCountDownInfo>>> snapshot(m_table.begin(), m_table.end());
   LMFramework::LMEventParamCountDownTimeUp timeUp;
   for (const auto& [token, entry] : snapshot) {
     const int64_t remaining = int64_t{entry->nEndTime} - now;

@@ -60,7 +60,8 @@ public:
 private:
   int on(int, LMFramework::LMEventParam* param) {
     const auto* base = dynamic_cast<const LMFramework::LMEventParamBase*>(param);
-    if (base != nullptr && base->pParam != nullptr) records.push_back(*static_cast<const ShopBuyReqParam*>(base->pParam));
+    if (base != nullptr && base->pParam != nullptr)
+      records.push_back(*static_cast<const ShopBuyReqParam*>(base->pParam));
     return 0;
   }
 };
@@ -91,9 +92,8 @@ protected:
     self()->m_iPlayerID = 101;
     self()->m_cViewChair = 0;
     const std::pair<uint32_t, const char*> strings[] = {
-        {253, "Avatar refused"},        {437, "Exchange failed"},  {438, "You got"},
-        {441, "Share my level %d one"}, {446, "%s: %s"},          {447, "%s has expired"},
-        {448, "Exchange refused"}};
+        {253, "Avatar refused"}, {437, "Exchange failed"}, {438, "You got"},         {441, "Share my level %d one"},
+        {446, "%s: %s"},         {447, "%s has expired"},  {448, "Exchange refused"}};
     for (const auto& [id, text] : strings) outer()->m_mapStringInfo[id] = text;
     local.listen({LM_EV_UI_SKILL_LEVELUP_RSP, LM_EV_UI_AVATAR_LEVELUP_RSP, LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE,
                   LM_EV_LOCAL_UI_AVATR_LIST_UPDATED, LM_EV_UI_ROLE_SHARE, LM_EV_UI_UPDATE_BAG_UI,
@@ -295,8 +295,8 @@ TEST_F(AvatarWorldTest, SkillUpgradeAnswersMoveSkillsAndMoneyOnlyOnSuccess) {
   // Before each answer: 100 beans, 50 diamonds, the fox's record with skills 30002, 20001, 30001.
   const Case kCases[] = {
       {"not JSON", 200, "<html>busy</html>", -1, 0, "", false, 100, 50},
-      {"refused", 200, R"({"result":12,"resultstr":"too poor","dstskillid":30003,"curmoney":1})", 12, 30003,
-       "too poor", false, 100, 50},
+      {"refused", 200, R"({"result":12,"resultstr":"too poor","dstskillid":30003,"curmoney":1})", 12, 30003, "too poor",
+       false, 100, 50},
       {"diamonds", 200, R"({"result":0,"avatarid":10012,"curmoney":5000,"costtype":2,"dstskillid":30003})", 0, 30003,
        "", true, 100, 5000},
       {"beans", 200, R"({"result":0,"avatarid":10012,"curmoney":7,"costtype":1,"dstskillid":30003})", 0, 30003, "",
@@ -415,8 +415,8 @@ TEST_F(AvatarWorldTest, SkillListsAndSkillPricesForTheViews) {
     int32_t cost;
   };
   const Case kCases[] = {
-      {30002, 0, 800},   {30002, -10, 800}, {30002, 10, 800}, {30002, -11, 1000}, {30002, 11, 1000},
-      {30003, 0, 1000},  {30004, 0, 1999800000},               {30005, 0, 500},    {39999, 0, 0},
+      {30002, 0, 800},  {30002, -10, 800},      {30002, 10, 800}, {30002, -11, 1000}, {30002, 11, 1000},
+      {30003, 0, 1000}, {30004, 0, 1999800000}, {30005, 0, 500},  {39999, 0, 0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.skill) + " at " + std::to_string(c.seconds));
@@ -651,8 +651,7 @@ TEST_F(AvatarWorldTest, RoleShopPurchaseIsHandedOverAndABoughtAvatarIsWorn) {
       EXPECT_EQ(wear.param.nParam1, kFox);
       EXPECT_EQ(wear.param.nParam2, 88);
       ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorAvatar::kMsgChangeAvatar).size() > changesBefore; }));
-      EXPECT_EQ(Decode<DBAssistSvr::CReqChangeAvatar>(Sent(CBehaviorAvatar::kMsgChangeAvatar).back())->iAvatarID,
-                kFox);
+      EXPECT_EQ(Decode<DBAssistSvr::CReqChangeAvatar>(Sent(CBehaviorAvatar::kMsgChangeAvatar).back())->iAvatarID, kFox);
     }
   }
 }
@@ -716,8 +715,8 @@ TEST_F(AvatarWorldTest, CardExchangesByTheirAnswer) {
     const size_t sentBefore = Sent(CBehaviorAvartarExpCard::kMsgAvatarExchange).size();
     const size_t queriesBefore = Sent(kBitflagQuery).size();
     cards->reqExchangeExpCard(static_cast<int32_t>(kCard));
-    const bool done = c.dialog[0] != '\0' ? HeardOnce(LM_EV_LGE_COMMON_SHOW_ERROR_DIALOG)
-                                          : HeardOnce(LM_EV_UI_UPDATE_BAG_UI);
+    const bool done =
+        c.dialog[0] != '\0' ? HeardOnce(LM_EV_LGE_COMMON_SHOW_ERROR_DIALOG) : HeardOnce(LM_EV_UI_UPDATE_BAG_UI);
     ASSERT_TRUE(done);
     const std::vector<lobbytest::SentRequest> sent = Sent(CBehaviorAvartarExpCard::kMsgAvatarExchange);
     ASSERT_EQ(sent.size(), sentBefore + 1);
@@ -833,8 +832,8 @@ TEST_F(AvatarWorldTest, GameEndRemindsOfTheLastGameAndTheLastThreeMinutes) {
     bool reminder;
   };
   const Case kCases[] = {
-      {"two games", 2, 2, 1, true},        {"last game", 2, 1, 0, false},     {"181 seconds", 1, 181, 181, false},
-      {"180 seconds", 1, 180, 180, true}, {"expired", 1, -1, -1, false},     {"worn for good", 0, 0, 0, false},
+      {"two games", 2, 2, 1, true},       {"last game", 2, 1, 0, false}, {"181 seconds", 1, 181, 181, false},
+      {"180 seconds", 1, 180, 180, true}, {"expired", 1, -1, -1, false}, {"worn for good", 0, 0, 0, false},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

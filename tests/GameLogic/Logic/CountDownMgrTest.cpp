@@ -41,8 +41,8 @@ private:
     }
     const auto* tick = dynamic_cast<const LMFramework::LMEventParamCountDown*>(param);
     if (tick == nullptr) return 0;
-    lines.push_back(std::string(id == LM_EV_COUNT_DOWN ? "tick " : "new ") + std::to_string(tick->m_nCountDownID) + " " +
-                    std::to_string(tick->m_nRemainSeconds));
+    lines.push_back(std::string(id == LM_EV_COUNT_DOWN ? "tick " : "new ") + std::to_string(tick->m_nCountDownID) +
+                    " " + std::to_string(tick->m_nRemainSeconds));
     if (onTick && id == LM_EV_COUNT_DOWN) onTick(tick->m_nCountDownID);
     return 0;
   }
@@ -90,10 +90,9 @@ TEST_F(CountDownMgrTest, TicksOncePerSecondAndEndsWithItsToken) {
   Second();
   Second();
   Second();
-  EXPECT_EQ(tap.lines, (std::vector<std::string>{"tick " + std::to_string(token) + " 3",
-                                                 "tick " + std::to_string(token) + " 2",
-                                                 "tick " + std::to_string(token) + " 1",
-                                                 "up " + std::to_string(token)}));
+  EXPECT_EQ(tap.lines,
+            (std::vector<std::string>{"tick " + std::to_string(token) + " 3", "tick " + std::to_string(token) + " 2",
+                                      "tick " + std::to_string(token) + " 1", "up " + std::to_string(token)}));
   EXPECT_FALSE(manager()->unregCountDown(token)) << "an ended count-down is gone";
 }
 
@@ -106,9 +105,9 @@ TEST_F(CountDownMgrTest, RegisteredInAWalkedSecondItFirstTicksAtTheNextOne) {
   Second();
   Second();
   Second();
-  EXPECT_EQ(tap.lines, (std::vector<std::string>{"tick " + std::to_string(token) + " 2",
-                                                 "tick " + std::to_string(token) + " 1",
-                                                 "up " + std::to_string(token)}));
+  EXPECT_EQ(tap.lines,
+            (std::vector<std::string>{"tick " + std::to_string(token) + " 2", "tick " + std::to_string(token) + " 1",
+                                      "up " + std::to_string(token)}));
   EXPECT_TRUE(manager()->unregCountDown(other));
   EXPECT_FALSE(manager()->unregCountDown(other));
 }
@@ -153,11 +152,12 @@ TEST_F(CountDownMgrTest, HandlersChangingTheTableDuringATickFollowTheSnapshot) {
   };
   Second();
   // b was unregistered during the tick but is still walked; the new one waits for the next.
-  EXPECT_EQ(tap.lines, (std::vector<std::string>{"tick " + std::to_string(a) + " 9", "tick " + std::to_string(b) + " 9"}));
+  EXPECT_EQ(tap.lines,
+            (std::vector<std::string>{"tick " + std::to_string(a) + " 9", "tick " + std::to_string(b) + " 9"}));
   tap.lines.clear();
   Second();
-  EXPECT_EQ(tap.lines, (std::vector<std::string>{"tick " + std::to_string(a) + " 8",
-                                                 "tick " + std::to_string(added) + " 4"}));
+  EXPECT_EQ(tap.lines,
+            (std::vector<std::string>{"tick " + std::to_string(a) + " 8", "tick " + std::to_string(added) + " 4"}));
   EXPECT_GT(added, b) << "tokens grow and are never reused";
 }
 
