@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "GameLogic/Logic/BehaviorAccount.h"
 #include "GameLogic/Logic/BehaviorActivityCenter.h"
 #include "GameLogic/Logic/BehaviorAvartarExpCard.h"
 #include "GameLogic/Logic/BehaviorAvatar.h"
@@ -37,6 +38,7 @@
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
+#include "GameLogic/Logic/BehaviorOuterMatchSeries.h"
 #include "GameLogic/Logic/BehaviorOuterNewbieGiftBag.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
@@ -99,6 +101,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorOuterAdvertisement::kUnitName) return new CBehaviorOuterAdvertisement();
   if (unitName == CBehaviorComplain::kUnitName) return new CBehaviorComplain();
   if (unitName == CBehaviorOuterAll::kUnitName) return new CBehaviorOuterAll();
+  if (unitName == ::CBehaviorAccount::kUnitName) return new ::CBehaviorAccount();
+  if (unitName == CBehaviorOuterMatchSeries::kUnitName) return new CBehaviorOuterMatchSeries();
   if (unitName == CBehaviorOuterNewbieGiftBag::kUnitName) return new CBehaviorOuterNewbieGiftBag();
   if (unitName == CBehaviorOuterDownloadGift::kUnitName) return new CBehaviorOuterDownloadGift();
   if (unitName == CBehaviorPingoShare::kUnitName) return new CBehaviorPingoShare();

@@ -19,6 +19,17 @@ protected:
   ~IOnlineNumTimer() = default;
 };
 
+// The online-count behaviour's recount after a new match list: the lobby entries that list
+// matches add the matches' online numbers, the scenes sum their rooms again.
+class IOnlineNumRecompute {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorOnlineNum";
+  virtual void recomputeOnlineNum() = 0;
+
+protected:
+  ~IOnlineNumRecompute() = default;
+};
+
 // The login check and the delayed log upload: the login behaviour starts the hourly check
 // after a successful login, the settings behaviour the upload after a feedback.
 class IRefreshToken {
