@@ -98,11 +98,11 @@ std::string CBehaviorComplain::makeSign(uint32_t accountType, uint32_t clientTyp
 std::string CBehaviorComplain::makeBody(const LMCheatReportParam& report, uint32_t uin, uint32_t accountType,
                                         uint32_t clientType, int gameId, const std::string& openId,
                                         const std::string& nickname, int64_t stamp, const std::string& sign) {
-  const int count = report.nReportCount;
+  const int count = report.beportnum;
   if (count == 1 || count == 2) {
     const size_t need = static_cast<size_t>(count);
-    if (report.vecNickname.size() < need || report.vecUin.size() < need || report.vecOpenID.size() < need ||
-        report.vecAccountType.size() < need) {
+    if (report.zrnick.size() < need || report.zruin.size() < need || report.zropenid.size() < need ||
+        report.zraccount.size() < need) {
       return std::string();
     }
   }
@@ -112,9 +112,9 @@ std::string CBehaviorComplain::makeBody(const LMCheatReportParam& report, uint32
   body += "clienttype=" + std::to_string(clientType) + "&";
   body += "openid=" + NOVA::PercentEncode(openId) + "&";
   body += "quernname=ReportFlow&";
-  body += "sceneid=" + std::to_string(report.nSceneID) + "&";
-  body += "reason1=" + std::to_string(report.nReason) + "&";
-  body += "roundid=" + NOVA::PercentEncode(report.strRoundID) + "&";
+  body += "sceneid=" + std::to_string(report.sceneid) + "&";
+  body += "reason1=" + std::to_string(report.reason1) + "&";
+  body += "roundid=" + NOVA::PercentEncode(report.roundid) + "&";
   body += "nick=" + StringUtil::urlEncode(nickname) + "&";
   body += "stamp=" + std::to_string(stamp) + "&";
   body += "beportnum=" + std::to_string(count) + "&";
@@ -122,10 +122,10 @@ std::string CBehaviorComplain::makeBody(const LMCheatReportParam& report, uint32
   if (count != 1 && count != 2) return body;
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
-    body += "&zrnick" + n + "=" + StringUtil::urlEncode(report.vecNickname[i]);
-    body += "&zruin" + n + "=" + std::to_string(report.vecUin[i]);
-    body += "&zropenid" + n + "=" + NOVA::PercentEncode(report.vecOpenID[i]);
-    body += "&zraccount" + n + "=" + std::to_string(report.vecAccountType[i]);
+    body += "&zrnick" + n + "=" + StringUtil::urlEncode(report.zrnick[i]);
+    body += "&zruin" + n + "=" + std::to_string(static_cast<uint32_t>(report.zruin[i]));
+    body += "&zropenid" + n + "=" + NOVA::PercentEncode(report.zropenid[i]);
+    body += "&zraccount" + n + "=" + std::to_string(static_cast<uint32_t>(report.zraccount[i]));
   }
   return body;
 }
@@ -148,9 +148,9 @@ void CBehaviorComplain::onCheatReport(const LMCheatReportParam& report) {
                                     NOVA::CNovaDataMgr::GetInstance()->m_strCheatReportSignKey);
   const std::string body = makeBody(report, uin, accountType, clientType, gameId, openId, nickname, stamp, sign);
   if (body.empty()) {
-    LM_LOG(NOVA::LOG_ERROR, kComplainTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d",
-           report.nReportCount, static_cast<int>(report.vecNickname.size()), static_cast<int>(report.vecUin.size()),
-           static_cast<int>(report.vecOpenID.size()), static_cast<int>(report.vecAccountType.size()));
+    LM_LOG(NOVA::LOG_ERROR, kComplainTag, "cheat report refused: %d reported, lists of %d/%d/%d/%d", report.beportnum,
+           static_cast<int>(report.zrnick.size()), static_cast<int>(report.zruin.size()),
+           static_cast<int>(report.zropenid.size()), static_cast<int>(report.zraccount.size()));
     return;
   }
   facade->SendCgiRequest(kCheatReportCgiId, facade->getCgiBaseUrl() + kReportPath, body, kCgiRequestType,

@@ -110,21 +110,21 @@ void LMCheatReportPanel::show() {
 }
 
 void LMCheatReportPanel::fillReportTargets() {
-  m_param.vecNickname.clear();
-  m_param.vecUin.clear();
-  m_param.vecOpenID.clear();
-  m_param.vecAccountType.clear();
+  m_param.zrnick.clear();
+  m_param.zruin.clear();
+  m_param.zropenid.clear();
+  m_param.zraccount.clear();
   LMDataManager* store = LMDataManager::GetInstancePtr();
   const LMRoundData* round = store->getRoundData();
-  m_param.strRoundID = round->m_strRoundID;
-  m_param.nSceneID = round->m_nSceneID;
+  m_param.roundid = round->m_strRoundID;
+  m_param.sceneid = round->m_nSceneID;
   if (m_cReportChair <= 0) return;
   if (m_cReportChair >= kBothOpponents) {
-    m_param.nReportCount = 2;
+    m_param.beportnum = 2;
     addReportedPlayer(2);
     addReportedPlayer(1);
   } else {
-    m_param.nReportCount = 1;
+    m_param.beportnum = 1;
     addReportedPlayer(m_cReportChair);
   }
 }
@@ -132,10 +132,10 @@ void LMCheatReportPanel::fillReportTargets() {
 void LMCheatReportPanel::addReportedPlayer(int8_t cViewChair) {
   const LMPlayerData* player = LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(cViewChair);
   if (!player) return;
-  m_param.vecNickname.push_back(player->GetNickname());
-  m_param.vecUin.push_back(player->m_uUin);
-  m_param.vecOpenID.push_back(player->m_strReserved);
-  m_param.vecAccountType.push_back(static_cast<uint32_t>(player->m_nAccountType));
+  m_param.zrnick.push_back(player->GetNickname());
+  m_param.zruin.push_back(static_cast<int32_t>(player->m_uUin));
+  m_param.zropenid.push_back(player->m_strReserved);
+  m_param.zraccount.push_back(static_cast<int32_t>(player->m_nAccountType));
 }
 
 void LMCheatReportPanel::onTouchReason(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType) {
@@ -180,7 +180,7 @@ void LMCheatReportPanel::onTouchReport(cocos2d::CCObject*, cocos2d::ui::TouchEve
 }
 
 void LMCheatReportPanel::sendReport() {
-  m_param.nReason = m_nSelectedReason + 1;
+  m_param.reason1 = m_nSelectedReason + 1;
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
   events->SendEventToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &m_param,

@@ -96,7 +96,7 @@ TEST_F(RecipientCamplainTest, ARequestOpensTheFormOnceWithItsTarget) {
     EXPECT_EQ(form(), first) << "made once";
     EXPECT_EQ(form()->getReportTarget(), c.expected);
     EXPECT_TRUE(control("Panel_Root_jubao")->isVisible());
-    EXPECT_EQ(form()->getReportParam().nReportCount, c.expected == 3 ? 2 : 1);
+    EXPECT_EQ(form()->getReportParam().beportnum, c.expected == 3 ? 2 : 1);
   }
 }
 
@@ -107,12 +107,12 @@ TEST_F(RecipientCamplainTest, BothOpponentsAreReportedLeftFirstWithTheOneBasedRe
   request(3);
   ASSERT_NE(form(), nullptr);
   const LMCheatReportParam& param = form()->getReportParam();
-  EXPECT_EQ(param.vecNickname, (std::vector<std::string>{"left", "right"}));
-  EXPECT_EQ(param.vecUin, (std::vector<uint32_t>{10003, 10002}));
-  EXPECT_EQ(param.vecOpenID, (std::vector<std::string>{"openLeft", "openRight"}));
-  EXPECT_EQ(param.vecAccountType, (std::vector<uint32_t>{2, 1}));
-  EXPECT_EQ(param.strRoundID, "R-77");
-  EXPECT_EQ(param.nSceneID, 1000);
+  EXPECT_EQ(param.zrnick, (std::vector<std::string>{"left", "right"}));
+  EXPECT_EQ(param.zruin, (std::vector<int32_t>{10003, 10002}));
+  EXPECT_EQ(param.zropenid, (std::vector<std::string>{"openLeft", "openRight"}));
+  EXPECT_EQ(param.zraccount, (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(param.roundid, "R-77");
+  EXPECT_EQ(param.sceneid, 1000);
 
   // Three rows; the report button greyed until a reason is picked; one mark at a time.
   ASSERT_NE(row(2), nullptr);
@@ -158,7 +158,7 @@ TEST_F(RecipientCamplainTest, ClosingSendsNothingAndANewReportCarriesOnlyItsOwnP
   EXPECT_TRUE(reports().empty());
   EXPECT_TRUE(statistics().empty()) << "nothing reported without a report";
   request(1);
-  EXPECT_EQ(form()->getReportParam().vecUin, (std::vector<uint32_t>{10002}));
+  EXPECT_EQ(form()->getReportParam().zruin, (std::vector<int32_t>{10002}));
   EXPECT_EQ(form()->getSelectedReason(), -1) << "every opening starts unselected";
   EXPECT_FALSE(marked(1));
   clickOn(row(0));

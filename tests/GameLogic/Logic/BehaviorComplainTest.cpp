@@ -61,14 +61,14 @@ std::string Md5Upper(const std::string& text) {
 
 LMCheatReportParam Report(int count) {
   LMCheatReportParam report;
-  report.nSceneID = 1001;
-  report.nReason = 3;
-  report.strRoundID = "r-77";
-  report.nReportCount = count;
-  report.vecNickname = {"Bad Guy", "x&y"};
-  report.vecUin = {10002, 10003};
-  report.vecOpenID = {"OPEN2", "OPEN3"};
-  report.vecAccountType = {1, 2};
+  report.sceneid = 1001;
+  report.reason1 = 3;
+  report.roundid = "r-77";
+  report.beportnum = count;
+  report.zrnick = {"Bad Guy", "x&y"};
+  report.zruin = {10002, 10003};
+  report.zropenid = {"OPEN2", "OPEN3"};
+  report.zraccount = {1, 2};
   return report;
 }
 
@@ -165,8 +165,8 @@ TEST_F(ComplainTest, SignedRequestsForOneAndTwoPlayers) {
   EXPECT_FALSE(unit->onEvent(9, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &one));
   LMCheatReportParam two = Report(2);
   // Scene and reason are not signed.
-  two.nSceneID = 1009;
-  two.nReason = -1;
+  two.sceneid = 1009;
+  two.reason1 = -1;
   EXPECT_FALSE(unit->onEvent(9, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &two));
   std::string twoHead = head;
   twoHead.replace(twoHead.find("sceneid=1001&reason1=3"), 22, "sceneid=1009&reason1=-1");
@@ -180,9 +180,17 @@ TEST_F(ComplainTest, SignedRequestsForOneAndTwoPlayers) {
   EXPECT_FALSE(log.contains(kTestKey));
 }
 
+TEST_F(ComplainTest, AccountNumbersAboveTheSignedRangeTravelUnsigned) {
+  LMCheatReportParam report = Report(1);
+  report.zruin = {static_cast<int32_t>(3000000000u)};
+  EXPECT_FALSE(unit->onEvent(9, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &report));
+  ASSERT_EQ(cgiCalls().size(), 1u);
+  EXPECT_NE(cgiCalls()[0].find("&zruin0=3000000000&"), std::string::npos) << cgiCalls()[0];
+}
+
 TEST_F(ComplainTest, ShortListsAreRefusedAndOtherParametersIgnored) {
   LMCheatReportParam report = Report(2);
-  report.vecOpenID.pop_back();
+  report.zropenid.pop_back();
   lmtest::LogCapture log;
   EXPECT_FALSE(unit->onEvent(9, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &report));
   LMFramework::LMEventParamBase other;

@@ -93,14 +93,14 @@ private:
 // A report of one player in scene 1001 for reason 3.
 LMCheatReportParam OneReport() {
   LMCheatReportParam report;
-  report.nSceneID = 1001;
-  report.nReason = 3;
-  report.strRoundID = "r 77";
-  report.nReportCount = 1;
-  report.vecNickname = {"Bad Guy"};
-  report.vecUin = {10002};
-  report.vecOpenID = {"OPEN2"};
-  report.vecAccountType = {1};
+  report.sceneid = 1001;
+  report.reason1 = 3;
+  report.roundid = "r 77";
+  report.beportnum = 1;
+  report.zrnick = {"Bad Guy"};
+  report.zruin = {10002};
+  report.zropenid = {"OPEN2"};
+  report.zraccount = {1};
   return report;
 }
 

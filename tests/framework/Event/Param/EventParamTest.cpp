@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Event/Param/LMEventParam.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMCheatReportParam.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
 #include "framework/Event/Param/LMEventParamCountDown.h"
 #include "framework/Event/Param/LMEventParamCountDownTimeUp.h"
@@ -120,6 +122,38 @@ TEST(EventParamBase, CloneSharesThePointerAndNeverOwnsIt) {
     EXPECT_EQ(pBase->pParam, pObject.get());
   }
   EXPECT_EQ(*pObject, "still here");
+}
+
+TEST(EventParamCheatReport, DefaultsAndADeepCloneOfTwoPlayers) {
+  const LMCheatReportParam fresh;
+  EXPECT_EQ(fresh.sceneid, 0);
+  EXPECT_EQ(fresh.reason1, -1);
+  EXPECT_EQ(fresh.roundid, "");
+  EXPECT_EQ(fresh.beportnum, 0);
+  EXPECT_TRUE(fresh.zrnick.empty() && fresh.zruin.empty() && fresh.zropenid.empty() && fresh.zraccount.empty());
+
+  auto source = std::make_unique<LMCheatReportParam>();
+  source->sceneid = 1001;
+  source->reason1 = 4;
+  source->roundid = "R-9";
+  source->beportnum = 2;
+  source->zrnick = {"left", "right"};
+  source->zruin = {10003, -5};
+  source->zropenid = {"openLeft", "openRight"};
+  source->zraccount = {2, 1};
+  std::unique_ptr<LMEventParam> copy(source->Clone());
+  source->zrnick[0] = "changed";
+  source.reset();
+  const auto* clone = dynamic_cast<const LMCheatReportParam*>(copy.get());
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->sceneid, 1001);
+  EXPECT_EQ(clone->reason1, 4);
+  EXPECT_EQ(clone->roundid, "R-9");
+  EXPECT_EQ(clone->beportnum, 2);
+  EXPECT_EQ(clone->zrnick, (std::vector<std::string>{"left", "right"}));
+  EXPECT_EQ(clone->zruin, (std::vector<int32_t>{10003, -5}));
+  EXPECT_EQ(clone->zropenid, (std::vector<std::string>{"openLeft", "openRight"}));
+  EXPECT_EQ(clone->zraccount, (std::vector<int32_t>{2, 1}));
 }
 
 TEST(EventParamGetReward, DefaultsAndReset) {
