@@ -44,21 +44,13 @@ LM_FUZZ_TARGET(match_series_reply) {
     case 2:
       series.OnRspSeriesDetail(0, MatchReply<MarloOlympicSvr::CRspSeriesDetail>(bytes.get(), length).get());
       break;
-    case 3:
-      series.OnRspGameRank(MatchReply<MarloOlympicSvr::CRspGameRank>(bytes.get(), length).get());
-      break;
-    case 4:
-      series.OnRspJoinGame(0, MatchReply<MarloOlympicSvr::CRspJoinGame>(bytes.get(), length).get());
-      break;
-    case 5:
-      series.OnRspStartGame(0, MatchReply<MarloOlympicSvr::CRspStartGame>(bytes.get(), length).get());
-      break;
-    case 6:
-      series.OnRspMarquee(0, MatchReply<MarloOlympicSvr::CRspMarquee>(bytes.get(), length).get());
-      break;
+    case 3: series.OnRspGameRank(MatchReply<MarloOlympicSvr::CRspGameRank>(bytes.get(), length).get()); break;
+    case 4: series.OnRspJoinGame(0, MatchReply<MarloOlympicSvr::CRspJoinGame>(bytes.get(), length).get()); break;
+    case 5: series.OnRspStartGame(0, MatchReply<MarloOlympicSvr::CRspStartGame>(bytes.get(), length).get()); break;
+    case 6: series.OnRspMarquee(0, MatchReply<MarloOlympicSvr::CRspMarquee>(bytes.get(), length).get()); break;
     case 7:
-      series.onRspActivateTicket(
-          0, MatchReply<LogicServiceCommonRegister::CRspRegisterTicket>(bytes.get(), length).get());
+      series.onRspActivateTicket(0,
+                                 MatchReply<LogicServiceCommonRegister::CRspRegisterTicket>(bytes.get(), length).get());
       break;
     default: {
       NOVA::CUnknowMsgPara body;

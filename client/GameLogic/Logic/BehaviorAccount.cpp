@@ -123,7 +123,8 @@ void CBehaviorAccount::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
     record.strReservStr1 = IdentityText(info.nReservStr1Len, info.szReservStr1);
     if (!record.strIdent.empty()) record.bHasIdent = true;
   }
-  LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorAccount::OnRecvMsg msgId = %d,result = %d,dwCmd = %ud,strName = %s,stdId = %s",
+  LM_LOG(NOVA::LOG_EVENT, kGame,
+         "CBehaviorAccount::OnRecvMsg msgId = %d,result = %d,dwCmd = %ud,strName = %s,stdId = %s",
          static_cast<int>(pMsgHead->shMsgID), rsp->iResult, rsp->dwCmd, NOVA::LogSecret(record.strName).c_str(),
          NOVA::LogSecret(record.strIdent).c_str());
   // A reply that does not decode reports the decoding failure instead of its result.

@@ -45,6 +45,15 @@ constexpr int MatchRoom(const T (&)[N]) {
 
 LMMatchDataManager* MatchStore() { return LMMatchDataManager::getInstance(); }
 
+// Entries of type, id and number (tickets and prizes) as the store keeps them.
+template <class Out, class In, size_t N>
+std::vector<Out> TypedEntries(int count, const In (&entries)[N]) {
+  std::vector<Out> out;
+  const int n = MatchCount(count, static_cast<int>(N));
+  for (int i = 0; i < n; ++i) out.push_back(Out{entries[i].iType, entries[i].iId, entries[i].iNum});
+  return out;
+}
+
 // Prize lists per level, as the series list and the detail carry them.
 template <class Level, size_t N>
 std::vector<TBonusGroup> BonusGroups(int count, const Level (&levels)[N]) {
@@ -52,15 +61,7 @@ std::vector<TBonusGroup> BonusGroups(int count, const Level (&levels)[N]) {
   const int n = MatchCount(count, static_cast<int>(N));
   for (int i = 0; i < n; ++i) {
     TBonusGroup group;
-    const int prizes = MatchCount(levels[i].nBonusListLen, MatchRoom(levels[i].astBonusList));
-    for (int j = 0; j < prizes; ++j) {
-      const auto& bonus = levels[i].astBonusList[j];
-      TBonusInfo info;
-      info.nBonusType = bonus.iType;
-      info.nItemId = bonus.iId;
-      info.nNum = bonus.iNum;
-      group.vecBonusInfo.push_back(info);
-    }
+    group.vecBonusInfo = TypedEntries<TBonusInfo>(levels[i].nBonusListLen, levels[i].astBonusList);
     groups.push_back(group);
   }
   return groups;
@@ -93,20 +94,15 @@ int32_t PlainItemCount(int32_t itemId) {
 // Whether the player can pay that entry option; false for an option of an unknown type.
 bool CanPayEntry(const TTicketInfo& option, int64_t base, const LMPlayerData* self) {
   switch (option.nTicketType) {
-    case E_TT_DIAMOND:
-      return self != nullptr && self->m_n64Diamond >= option.nNum;
-    case E_TT_TICKET:
-      return PlainItemCount(option.nItemId) >= option.nNum;
-    case E_TT_LARKBEAN:
-      return self != nullptr && self->m_n64Bean >= base + option.nNum;
-    default:
-      return false;
+    case E_TT_DIAMOND: return self != nullptr && self->m_n64Diamond >= option.nNum;
+    case E_TT_TICKET: return PlainItemCount(option.nItemId) >= option.nNum;
+    case E_TT_LARKBEAN: return self != nullptr && self->m_n64Bean >= base + option.nNum;
+    default: return false;
   }
 }
 
 bool KnownEntryOption(const TTicketInfo& option) {
-  return option.nTicketType == E_TT_DIAMOND || option.nTicketType == E_TT_TICKET ||
-         option.nTicketType == E_TT_LARKBEAN;
+  return option.nTicketType == E_TT_DIAMOND || option.nTicketType == E_TT_TICKET || option.nTicketType == E_TT_LARKBEAN;
 }
 
 // Copies a personal entry into its counted field; false (nothing copied) when it is longer.
@@ -137,31 +133,24 @@ bool CBehaviorOuterMatchSeries::onEvent(int nType, int nEventID, LMFramework::LM
     case LM_EV_UTE_REQ_MARCH_LIST:
       if (facade != nullptr) facade->RequestFetchMatchList(-1, -1);
       return false;
-    case LM_EV_UTE_REQ_MARCH_SERIES:
-      onReqMatchSeries(first);
-      return false;
+    case LM_EV_UTE_REQ_MARCH_SERIES: onReqMatchSeries(first); return false;
     case LM_EV_UTE_REQ_MARCH_DETAIL:
       if (facade != nullptr) facade->RequestFetchSeriesDetail(first, -1);
       return false;
     case LM_EV_UTE_REQ_MARCH_ALERTGAME:
-    case LM_EV_UTE_REQ_MARCH_CANCELGAME:
-      return false;
+    case LM_EV_UTE_REQ_MARCH_CANCELGAME: return false;
     case LM_EV_UTE_REQ_MARCH_GAME_NOTICE:
       if (facade != nullptr) facade->RequestGetMarquee(first);
       return false;
     case LM_EV_UTE_REQ_MARCH_JOINGAME: {
       const auto* join = param != nullptr ? static_cast<const TReqJoinGame*>(param->pParam) : nullptr;
-      if (join != nullptr && facade != nullptr) facade->RequestJoinGame(join->nSeriesId, join->nGameId, join->nCheckTime);
+      if (join != nullptr && facade != nullptr)
+        facade->RequestJoinGame(join->nSeriesId, join->nGameId, join->nCheckTime);
       return false;
     }
-    case LM_EV_UTE_REQ_MARCH_STARTGAME:
-      reqStartGame(first, param != nullptr ? param->nParam2 : 0);
-      return false;
-    case LM_EV_UTE_ACTIVE_OFFLINE_TICKET:
-      reqActivateTicket();
-      return false;
-    default:
-      return true;
+    case LM_EV_UTE_REQ_MARCH_STARTGAME: reqStartGame(first, param != nullptr ? param->nParam2 : 0); return false;
+    case LM_EV_UTE_ACTIVE_OFFLINE_TICKET: reqActivateTicket(); return false;
+    default: return true;
   }
 }
 
@@ -258,14 +247,7 @@ void CBehaviorOuterMatchSeries::OnRspFetchSeriesList(int result, MarloOlympicSvr
       if (series.nTimeType == E_SERIES_TIMETYPE_CHALLENGE || series.nTimeType == E_SERIES_TIMETYPE_OLYMPIC_CHALLENGE) {
         series.nChallengePlayerNum = extra.iChallengePlayerNum;
       }
-      const int tickets = MatchCount(entry.nTicketLen, MatchRoom(entry.astTicket));
-      for (int t = 0; t < tickets; ++t) {
-        TTicketInfo ticket;
-        ticket.nTicketType = entry.astTicket[t].iType;
-        ticket.nItemId = entry.astTicket[t].iId;
-        ticket.nNum = entry.astTicket[t].iNum;
-        series.vecTicketInfo.push_back(ticket);
-      }
+      series.vecTicketInfo = TypedEntries<TTicketInfo>(entry.nTicketLen, entry.astTicket);
       series.vecBonusGroup = BonusGroups(entry.nBonusLevelListLen, entry.astBonusLevelList);
       const MarloOlympicSvr::TCurGame& game = entry.stCurGame;
       series.tCurGame.nIsAlreadyJoin = game.iIsAlreadyJoin;
@@ -338,14 +320,7 @@ void CBehaviorOuterMatchSeries::OnRspSeriesDetail(int result, MarloOlympicSvr::C
       TBonusGroupNew group;
       group.nBonusLvlMin = range.nBonusLvlMin;
       group.nBonusLvlMax = range.nBonusLvlMax;
-      const int prizes = MatchCount(range.nBonusListLen, MatchRoom(range.astBonusList));
-      for (int j = 0; j < prizes; ++j) {
-        TBonusInfo info;
-        info.nBonusType = range.astBonusList[j].iType;
-        info.nItemId = range.astBonusList[j].iId;
-        info.nNum = range.astBonusList[j].iNum;
-        group.vecBonusInfoNew.push_back(info);
-      }
+      group.vecBonusInfoNew = TypedEntries<TBonusInfo>(range.nBonusListLen, range.astBonusList);
       detail.vecBonusGroupNew.push_back(group);
     }
     MatchStore()->setSeriesDetail(detail);
@@ -533,7 +508,8 @@ void CBehaviorOuterMatchSeries::OnRspJoinGame(int result, MarloOlympicSvr::CRspJ
       if (paid.iId > 0) {
         if (paid.iType == E_TT_DIAMOND && self != nullptr) self->m_n64Diamond = paid.iLeftNum;
         if (paid.iType == E_TT_LARKBEAN && self != nullptr) self->m_n64Bean = paid.iLeftNum;
-        if (paid.iType == E_TT_TICKET) ItemInfoManager::getInstance()->setItemCount(static_cast<uint32_t>(paid.iId), paid.iLeftNum);
+        if (paid.iType == E_TT_TICKET)
+          ItemInfoManager::getInstance()->setItemCount(static_cast<uint32_t>(paid.iId), paid.iLeftNum);
       }
       TTicketNotice notice;
       notice.nType = paid.iType;
@@ -611,7 +587,8 @@ void CBehaviorOuterMatchSeries::OnRspStartGame(int result, MarloOlympicSvr::CRsp
   sendToViews(LM_EV_LGE_MATCH_START_GAME, &param);
 }
 
-void CBehaviorOuterMatchSeries::onRspActivateTicket(int result, LogicServiceCommonRegister::CRspRegisterTicket* answer) {
+void CBehaviorOuterMatchSeries::onRspActivateTicket(int result,
+                                                    LogicServiceCommonRegister::CRspRegisterTicket* answer) {
   LM_LOG(NOVA::LOG_EVENT, kGame, "NLogic::CBehaviorOuterMatchSeries::onRspActivateTicket");
   LMFramework::LMEventParamBase param;
   if (answer != nullptr) {
