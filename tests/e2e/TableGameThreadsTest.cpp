@@ -193,6 +193,8 @@ protected:
       std::string error;
       m_window = cocos2d::CSdlWindow::create(view, &error);
       ASSERT_TRUE(m_window) << error;
+      // Only the frames a step pictures are drawn; the game's other frames run undrawn.
+      m_window->drawOnDemand(true);
       view->showWindow();
     }
     LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
@@ -1089,8 +1091,7 @@ TEST_F(RankedTableGameInWindowTest, TheRankedGameIsDrawnInAWindow) {
 // The window's frame of a step of the game.
 void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
   SCOPED_TRACE(name);
-  // The pixels of the next frame only are kept: reading every frame back is slow.
-  m_window->keepFramePixels(true);
+  // The next frame, drawn as it is read.
   m_engine.step();
   int width = 0, height = 0;
   m_frame = m_window->readFrame(&width, &height);
@@ -1103,7 +1104,6 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
   if (dir && *dir) {
     EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_" + name + ".png"));
   }
-  m_window->keepFramePixels(false);
   auto pixel = [this](int x, int y) { return FramePixel(x, y); };
   // Not blank: the table's top left corner is its green cloth, and the frame holds more than
   // a few colours.

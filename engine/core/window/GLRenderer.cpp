@@ -159,13 +159,33 @@ void CGLRenderer::applyView() {
   applyStencilFunc();
 }
 
-void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize) {
+void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize,
+                             bool recorded) {
   if (!onOwnThread()) return;
+  m_record = Record::kNone;
+  m_calls.clear();
+  m_recordedVertices.clear();
+  m_recordedPixels.clear();
+  m_recordedNames.clear();
   deleteQueuedTextures();
-  m_uDrawCalls = 0;
-  m_batch.clear();
   m_frameWidth = frameWidth;
   m_frameHeight = frameHeight;
+  m_frameViewport = viewport;
+  m_frameWorld = worldSize;
+  if (recorded) {
+    m_uDrawCalls = 0;
+    m_batch.clear();
+    m_record = Record::kRecording;
+    return;
+  }
+  clearFrame();
+}
+
+void CGLRenderer::clearFrame() {
+  const CCRect& viewport = m_frameViewport;
+  const CCSize& worldSize = m_frameWorld;
+  m_uDrawCalls = 0;
+  m_batch.clear();
   m_view = View{};
   m_view.framebuffer = 0;
   m_view.viewport[0] = static_cast<int>(viewport.origin.x);
@@ -179,7 +199,7 @@ void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& view
   m_view.projection[2] = -1.f;
   m_view.projection[3] = -1.f;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, frameWidth, frameHeight);
+  glViewport(0, 0, m_frameWidth, m_frameHeight);
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilMask(0xFF);
@@ -190,15 +210,66 @@ void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& view
   applyView();
 }
 
-void CGLRenderer::endFrame() {
-  if (!onOwnThread()) return;
+bool CGLRenderer::endFrame() {
+  if (!onOwnThread()) return false;
+  if (recording()) {
+    m_record = Record::kPending;
+    return false;
+  }
   flush();
   m_uLastFrameDrawCalls = m_uDrawCalls;
+  return true;
+}
+
+void CGLRenderer::drawRecord() {
+  std::vector<Call> calls;
+  calls.swap(m_calls);
+  std::vector<ccVertex> vertices;
+  vertices.swap(m_recordedVertices);
+  std::vector<std::vector<unsigned char>> pixels;
+  pixels.swap(m_recordedPixels);
+  m_recordedNames.clear();
+  m_record = Record::kNone;
+  clearFrame();
+  for (const Call& call : calls) {
+    const ccVertex* first = vertices.data() + call.first;
+    switch (call.kind) {
+      case Call::kTriangles: emitTriangles(call.name, call.id, call.blend, call.flag, first, call.count); break;
+      case Call::kMasked: emitMasked(call.name, call.mask, call.id, call.value, first, call.count); break;
+      case Call::kBeginStencil: liveBeginStencil(call.value, call.flag); break;
+      case Call::kUseStencil: liveUseStencil(); break;
+      case Call::kEndStencil: liveEndStencil(); break;
+      case Call::kBeginTarget: {
+        const std::vector<unsigned char>& start = pixels[call.first];
+        liveBeginTarget(call.width, call.height, start.data(), start.size());
+        break;
+      }
+      case Call::kClearTarget: liveClearTarget(call.color); break;
+    }
+  }
+}
+
+void CGLRenderer::drawPendingFrame() {
+  if (m_record != Record::kPending) return;
+  drawRecord();
+  flush();
+  m_uLastFrameDrawCalls = m_uDrawCalls;
+  m_record = Record::kDrawnUnread;
+}
+
+bool CGLRenderer::drawRecordedFrame() {
+  if (!onOwnThread()) return false;
+  drawPendingFrame();
+  if (m_record != Record::kDrawnUnread) return false;
+  m_record = Record::kNone;
+  return true;
 }
 
 std::vector<unsigned char> CGLRenderer::readFramePixels(int width, int height) {
   std::vector<unsigned char> pixels;
   if (!onOwnThread() || width <= 0 || height <= 0) return pixels;
+  if (recording()) drawRecord();
+  drawPendingFrame();
   flush();
   pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -211,6 +282,9 @@ std::vector<unsigned char> CGLRenderer::readFramePixels(int width, int height) {
 bool CGLRenderer::readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {
   if (!onOwnThread() || !rgba || width <= 0 || height <= 0) return false;
   if (rgba->size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
+  // What the frame drew so far is needed now: a recorded frame is drawn up to here.
+  if (recording()) drawRecord();
+  drawPendingFrame();
   flush();
   const int limitW = m_targets.empty() ? m_frameWidth : m_targets.back().width;
   const int limitH = m_targets.empty() ? m_frameHeight : m_targets.back().height;
@@ -249,6 +323,8 @@ unsigned int CGLRenderer::textureName(CCTexture2D* texture) {
   TextureCopy& copy = m_textures[texture->getUniqueId()];
   if (copy.failed) return 0;
   if (copy.name && copy.version == texture->getVersion()) return copy.name;
+  // Recorded calls that use the copy's old pixels are drawn before it changes.
+  if (copy.name && recording() && m_recordedNames.count(copy.name)) drawRecord();
   const unsigned char* pixels = texture->getPixels();
   GLint maxSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
@@ -284,6 +360,7 @@ unsigned int CGLRenderer::textureName(CCTexture2D* texture) {
 void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices,
                                 size_t count) {
   if (!onOwnThread() || !vertices || count < 3) return;
+  drawPendingFrame();
   count -= count % 3;
   unsigned int name = m_white;
   bool placeholder = false;
@@ -295,6 +372,25 @@ void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, 
     }
   }
   const uint64_t id = texture && !placeholder ? texture->getUniqueId() : 0;
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kTriangles;
+    call.name = name;
+    call.id = id;
+    call.blend = blend;
+    call.flag = placeholder;
+    call.first = m_recordedVertices.size();
+    call.count = count;
+    m_recordedVertices.insert(m_recordedVertices.end(), vertices, vertices + count);
+    m_calls.push_back(call);
+    m_recordedNames.insert(name);
+    return;
+  }
+  emitTriangles(name, id, blend, placeholder, vertices, count);
+}
+
+void CGLRenderer::emitTriangles(unsigned int name, uint64_t id, const ccBlendFunc& blend, bool placeholder,
+                                const ccVertex* vertices, size_t count) {
   if (!m_batch.empty() && (id != m_batchTexture || !(blend == m_batchBlend))) flush();
   m_batchTexture = id;
   m_batchName = name;
@@ -310,13 +406,34 @@ void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, 
 void CGLRenderer::drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, float alpha, const ccVertex* vertices,
                                       size_t count) {
   if (!onOwnThread() || !texture || !mask || !vertices || count < 3) return;
+  drawPendingFrame();
   const unsigned int name = textureName(texture);
   const unsigned int maskName = textureName(mask);
   if (!name || !maskName) return;
-  flush();
   count -= count % 3;
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kMasked;
+    call.name = name;
+    call.mask = maskName;
+    call.id = texture->getUniqueId();
+    call.value = alpha;
+    call.first = m_recordedVertices.size();
+    call.count = count;
+    m_recordedVertices.insert(m_recordedVertices.end(), vertices, vertices + count);
+    m_calls.push_back(call);
+    m_recordedNames.insert(name);
+    m_recordedNames.insert(maskName);
+    return;
+  }
+  emitMasked(name, maskName, texture->getUniqueId(), alpha, vertices, count);
+}
+
+void CGLRenderer::emitMasked(unsigned int name, unsigned int maskName, uint64_t id, float alpha,
+                             const ccVertex* vertices, size_t count) {
+  flush();
   m_batch.assign(vertices, vertices + count);
-  m_batchTexture = texture->getUniqueId();
+  m_batchTexture = id;
   m_batchName = name;
   m_batchBlend = kCCBlendFuncDefault;
   glUseProgram(m_program);
@@ -379,6 +496,19 @@ void CGLRenderer::applyStencilFunc() {
 
 void CGLRenderer::beginStencil(float alphaThreshold, bool inverted) {
   if (!onOwnThread()) return;
+  drawPendingFrame();
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kBeginStencil;
+    call.value = alphaThreshold;
+    call.flag = inverted;
+    m_calls.push_back(call);
+    return;
+  }
+  liveBeginStencil(alphaThreshold, inverted);
+}
+
+void CGLRenderer::liveBeginStencil(float alphaThreshold, bool inverted) {
   flush();
   m_view.stencils.push_back(Stencil{inverted});
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -403,7 +533,19 @@ void CGLRenderer::beginStencil(float alphaThreshold, bool inverted) {
 }
 
 void CGLRenderer::useStencil() {
-  if (!onOwnThread() || m_view.stencils.empty()) return;
+  if (!onOwnThread()) return;
+  drawPendingFrame();
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kUseStencil;
+    m_calls.push_back(call);
+    return;
+  }
+  liveUseStencil();
+}
+
+void CGLRenderer::liveUseStencil() {
+  if (m_view.stencils.empty()) return;
   flush();
   m_bMarking = false;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -411,7 +553,19 @@ void CGLRenderer::useStencil() {
 }
 
 void CGLRenderer::endStencil() {
-  if (!onOwnThread() || m_view.stencils.empty()) return;
+  if (!onOwnThread()) return;
+  drawPendingFrame();
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kEndStencil;
+    m_calls.push_back(call);
+    return;
+  }
+  liveEndStencil();
+}
+
+void CGLRenderer::liveEndStencil() {
+  if (m_view.stencils.empty()) return;
   flush();
   // The level's bit is cleared by the next level that takes it.
   m_bMarking = false;
@@ -422,15 +576,30 @@ void CGLRenderer::endStencil() {
 
 void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned char>& pixels) {
   if (!onOwnThread() || width <= 0 || height <= 0) return;
+  drawPendingFrame();
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kBeginTarget;
+    call.width = width;
+    call.height = height;
+    call.first = m_recordedPixels.size();
+    m_recordedPixels.push_back(pixels);
+    m_calls.push_back(call);
+    return;
+  }
+  liveBeginTarget(width, height, pixels.data(), pixels.size());
+}
+
+void CGLRenderer::liveBeginTarget(int width, int height, const unsigned char* pixels, size_t size) {
   flush();
   Target target;
   target.width = width;
   target.height = height;
   glGenTextures(1, &target.texture);
   glBindTexture(GL_TEXTURE_2D, target.texture);
-  const bool sized = pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  const bool sized = size == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, sized ? pixels.data() : nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, sized ? pixels : nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenRenderbuffers(1, &target.stencil);
@@ -462,14 +631,31 @@ void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned 
 }
 
 void CGLRenderer::clearTarget(const ccColor4F& color) {
-  if (!onOwnThread() || m_targets.empty()) return;
+  if (!onOwnThread()) return;
+  drawPendingFrame();
+  if (recording()) {
+    Call call{};
+    call.kind = Call::kClearTarget;
+    call.color = color;
+    m_calls.push_back(call);
+    return;
+  }
+  liveClearTarget(color);
+}
+
+void CGLRenderer::liveClearTarget(const ccColor4F& color) {
+  if (m_targets.empty()) return;
   flush();
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void CGLRenderer::endTarget(std::vector<unsigned char>* pixels) {
-  if (!onOwnThread() || m_targets.empty()) return;
+  if (!onOwnThread()) return;
+  drawPendingFrame();
+  // The target's pixels are needed now: a recorded frame is drawn up to here.
+  if (recording()) drawRecord();
+  if (m_targets.empty()) return;
   flush();
   const Target target = m_targets.back();
   m_targets.pop_back();

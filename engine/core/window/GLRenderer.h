@@ -3,12 +3,17 @@
 // and blend state stay the same, clipping uses the stencil buffer and render targets are
 // framebuffer objects. Every call comes from the thread that made it (the main thread); calls
 // from any other are dropped and logged.
+// A frame may be begun as a recorded one: its calls are kept instead of drawn, and the frame is
+// drawn from the record only when something needs its pixels (a read inside the frame, a render
+// target's pixels, a read of the finished frame, drawing outside the frame), with the same
+// result as if it had been drawn as it went. A frame nobody looks at costs no GL drawing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/render/CCRenderer.h"
@@ -27,10 +32,16 @@ public:
 
   // Starts a frame on the window's framebuffer of `frameWidth` x `frameHeight` pixels: clears
   // it, and maps the world rectangle (0, 0, worldSize) onto the viewport (pixels, origin
-  // bottom-left).
-  void beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize);
-  // Draws what is still batched.
-  void endFrame();
+  // bottom-left). `recorded`: the frame's calls are recorded, and drawn only when needed. A
+  // recorded frame not drawn yet is dropped.
+  void beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize,
+                  bool recorded = false);
+  // Draws what is still batched. False when the frame was recorded and is not drawn (yet).
+  bool endFrame();
+  // Draws the last frame from its record if it is not drawn yet. True when the framebuffer
+  // holds a recorded frame drawn since its end (now or by a call that needed it) that nobody has
+  // taken yet: the caller reads it back or shows it; false otherwise.
+  bool drawRecordedFrame();
   // RGBA pixels of the window's framebuffer, bottom row first.
   std::vector<unsigned char> readFramePixels(int width, int height);
   // What is drawn so far into the current framebuffer (the frame's, or the innermost target's)
@@ -73,7 +84,36 @@ private:
     std::vector<Stencil> stencils;
   };
 
+  // A call of a recorded frame, its vertices at `first` in the record's vertex list.
+  struct Call {
+    enum Kind { kTriangles, kMasked, kBeginStencil, kUseStencil, kEndStencil, kBeginTarget, kClearTarget } kind;
+    unsigned int name, mask;  // GL texture names, resolved when recorded
+    uint64_t id;              // the batch key of the texture (0: plain colour or placeholder)
+    ccBlendFunc blend;
+    float value;  // masked alpha or stencil threshold
+    bool flag;    // inverted stencil; placeholder triangles
+    size_t first, count;
+    int width, height;
+    ccColor4F color;
+  };
+  enum class Record { kNone, kRecording, kPending, kDrawnUnread };
+
   bool onOwnThread();
+  bool recording() const { return m_record == Record::kRecording; }
+  // Draws the recorded calls so far and goes on drawing as calls come.
+  void drawRecord();
+  // A frame recorded and ended but not drawn is drawn before the renderer is used otherwise.
+  void drawPendingFrame();
+  void clearFrame();
+  void emitTriangles(unsigned int name, uint64_t id, const ccBlendFunc& blend, bool placeholder,
+                     const ccVertex* vertices, size_t count);
+  void emitMasked(unsigned int name, unsigned int maskName, uint64_t id, float alpha, const ccVertex* vertices,
+                  size_t count);
+  void liveBeginStencil(float alphaThreshold, bool inverted);
+  void liveUseStencil();
+  void liveEndStencil();
+  void liveBeginTarget(int width, int height, const unsigned char* pixels, size_t size);
+  void liveClearTarget(const ccColor4F& color);
   void flush();
   // The GL name of the texture's copy (uploaded now when needed); 0 when it cannot be had.
   unsigned int textureName(CCTexture2D* texture);
@@ -100,6 +140,13 @@ private:
   std::vector<View> m_savedViews;
   std::vector<Target> m_targets;
   int m_frameWidth = 0, m_frameHeight = 0;
+  CCRect m_frameViewport;
+  CCSize m_frameWorld;
+  Record m_record = Record::kNone;
+  std::vector<Call> m_calls;
+  std::vector<ccVertex> m_recordedVertices;
+  std::vector<std::vector<unsigned char>> m_recordedPixels;  // the targets' starting contents
+  std::unordered_set<unsigned int> m_recordedNames;          // textures the recorded calls use
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
 };
 

@@ -216,19 +216,29 @@ void CSdlWindow::beginFrame() {
   // The design area where the view's input conversion puts it, so a pixel drawn and a pixel
   // clicked are the same point. The program's resize scale is not applied here: it scales its
   // root widget itself, and that scale is already in every node's transform.
-  m_pRenderer->beginFrame(width, height, m_pView->getViewPortRect(), m_pView->getDesignResolutionSize());
+  m_pRenderer->beginFrame(width, height, m_pView->getViewPortRect(), m_pView->getDesignResolutionSize(), m_bOnDemand);
   m_bFrameOpen = true;
 }
 
 void CSdlWindow::endFrame() {
   if (!m_bFrameOpen) return;
   m_bFrameOpen = false;
-  m_pRenderer->endFrame();
-  if (m_bKeepFrame) {
+  // A recorded frame is drawn when it is looked at.
+  if (m_pRenderer->endFrame()) keepAndShow();
+}
+
+void CSdlWindow::keepAndShow() {
+  if (m_bKeepFrame || m_bOnDemand) {
     SDL_GL_GetDrawableSize(sdlWindow(m_window), &m_lastWidth, &m_lastHeight);
     m_lastFrame = m_pRenderer->readFramePixels(m_lastWidth, m_lastHeight);
   }
   SDL_GL_SwapWindow(sdlWindow(m_window));
+}
+
+void CSdlWindow::drawLastFrame() {
+  if (!m_pRenderer || m_bFrameOpen) return;
+  if (SDL_GL_MakeCurrent(sdlWindow(m_window), static_cast<SDL_GLContext>(m_context)) != 0) return;
+  if (m_pRenderer->drawRecordedFrame()) keepAndShow();
 }
 
 bool CSdlWindow::readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {
@@ -237,7 +247,8 @@ bool CSdlWindow::readDrawnPixels(int x, int y, int width, int height, std::vecto
 
 std::vector<unsigned char> CSdlWindow::readFrame(int* width, int* height) {
   // The front buffer is not readable: the last frame kept before it was shown.
-  const bool kept = m_bKeepFrame;
+  drawLastFrame();
+  const bool kept = m_bKeepFrame || m_bOnDemand;
   std::vector<unsigned char> rows;
   if (!kept || m_lastFrame.empty()) return rows;
   const size_t stride = static_cast<size_t>(m_lastWidth) * 4;
@@ -249,7 +260,8 @@ std::vector<unsigned char> CSdlWindow::readFrame(int* width, int* height) {
   return rows;
 }
 
-bool CSdlWindow::saveLastFrame(const std::string& path) const {
+bool CSdlWindow::saveLastFrame(const std::string& path) {
+  drawLastFrame();
   if (m_lastFrame.empty()) {
     CCLog("Window: no frame was drawn to save as %s", path.c_str());
     return false;

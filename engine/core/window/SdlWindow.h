@@ -40,8 +40,13 @@ public:
 
   // Keeps each frame's pixels (before it is shown) so the last one can be saved.
   void keepFramePixels(bool keep) { m_bKeepFrame = keep; }
+  // Draws frames only when they are looked at: each frame's drawing is recorded instead of
+  // drawn and shown, and the last frame is drawn (as it would have been) when `readFrame` or
+  // `saveLastFrame` asks for it; a frame whose nodes read what it drew so far is drawn as it
+  // goes. The frames' logic runs as always. For runs that look at a few frames of many (tests).
+  void drawOnDemand(bool onDemand) { m_bOnDemand = onDemand; }
   // Writes the last kept frame as PNG; false when there is none or it cannot be written.
-  bool saveLastFrame(const std::string& path) const;
+  bool saveLastFrame(const std::string& path);
   // The frame's pixels as shown now, RGBA with the top row first (tests read them back).
   std::vector<unsigned char> readFrame(int* width, int* height);
   CGLRenderer* renderer() const { return m_pRenderer.get(); }
@@ -58,6 +63,10 @@ private:
   CSdlWindow() = default;
   void handleEvent(const void* event);
   void dropToHeadless(const char* why);
+  // Keeps the framebuffer's pixels as the last frame and shows them.
+  void keepAndShow();
+  // Draws the last frame when it was recorded and not drawn yet.
+  void drawLastFrame();
 
   CCEGLView* m_pView = nullptr;
   void* m_window = nullptr;   // SDL_Window
@@ -66,6 +75,7 @@ private:
   std::unique_ptr<CGLRenderer> m_pRenderer;
   std::function<void()> m_pollHook;
   bool m_bKeepFrame = false;
+  bool m_bOnDemand = false;
   bool m_bFrameOpen = false;
   int m_lastWidth = 0, m_lastHeight = 0;
   std::vector<unsigned char> m_lastFrame;  // RGBA, bottom row first

@@ -178,6 +178,8 @@ protected:
       m_window = cocos2d::CSdlWindow::create(view, &error);
       ASSERT_TRUE(m_window) << error;
       m_window->keepFramePixels(true);
+      // Only the frames a test reads are drawn; the steps between run their logic undrawn.
+      m_window->drawOnDemand(true);
       view->showWindow();
     }
     LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
