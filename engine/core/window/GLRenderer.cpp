@@ -249,6 +249,17 @@ void CGLRenderer::drawRecord() {
   }
 }
 
+CGLRenderer::Call* CGLRenderer::record(Call::Kind kind, const ccVertex* vertices, size_t count) {
+  if (!recording()) return nullptr;
+  Call call{};
+  call.kind = kind;
+  call.first = m_recordedVertices.size();
+  call.count = count;
+  if (vertices) m_recordedVertices.insert(m_recordedVertices.end(), vertices, vertices + count);
+  m_calls.push_back(call);
+  return &m_calls.back();
+}
+
 void CGLRenderer::drawPendingFrame() {
   if (m_record != Record::kPending) return;
   drawRecord();
@@ -372,17 +383,11 @@ void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, 
     }
   }
   const uint64_t id = texture && !placeholder ? texture->getUniqueId() : 0;
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kTriangles;
-    call.name = name;
-    call.id = id;
-    call.blend = blend;
-    call.flag = placeholder;
-    call.first = m_recordedVertices.size();
-    call.count = count;
-    m_recordedVertices.insert(m_recordedVertices.end(), vertices, vertices + count);
-    m_calls.push_back(call);
+  if (Call* call = record(Call::kTriangles, vertices, count)) {
+    call->name = name;
+    call->id = id;
+    call->blend = blend;
+    call->flag = placeholder;
     m_recordedNames.insert(name);
     return;
   }
@@ -411,17 +416,11 @@ void CGLRenderer::drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, f
   const unsigned int maskName = textureName(mask);
   if (!name || !maskName) return;
   count -= count % 3;
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kMasked;
-    call.name = name;
-    call.mask = maskName;
-    call.id = texture->getUniqueId();
-    call.value = alpha;
-    call.first = m_recordedVertices.size();
-    call.count = count;
-    m_recordedVertices.insert(m_recordedVertices.end(), vertices, vertices + count);
-    m_calls.push_back(call);
+  if (Call* call = record(Call::kMasked, vertices, count)) {
+    call->name = name;
+    call->mask = maskName;
+    call->id = texture->getUniqueId();
+    call->value = alpha;
     m_recordedNames.insert(name);
     m_recordedNames.insert(maskName);
     return;
@@ -497,12 +496,9 @@ void CGLRenderer::applyStencilFunc() {
 void CGLRenderer::beginStencil(float alphaThreshold, bool inverted) {
   if (!onOwnThread()) return;
   drawPendingFrame();
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kBeginStencil;
-    call.value = alphaThreshold;
-    call.flag = inverted;
-    m_calls.push_back(call);
+  if (Call* call = record(Call::kBeginStencil)) {
+    call->value = alphaThreshold;
+    call->flag = inverted;
     return;
   }
   liveBeginStencil(alphaThreshold, inverted);
@@ -535,13 +531,7 @@ void CGLRenderer::liveBeginStencil(float alphaThreshold, bool inverted) {
 void CGLRenderer::useStencil() {
   if (!onOwnThread()) return;
   drawPendingFrame();
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kUseStencil;
-    m_calls.push_back(call);
-    return;
-  }
-  liveUseStencil();
+  if (!record(Call::kUseStencil)) liveUseStencil();
 }
 
 void CGLRenderer::liveUseStencil() {
@@ -555,13 +545,7 @@ void CGLRenderer::liveUseStencil() {
 void CGLRenderer::endStencil() {
   if (!onOwnThread()) return;
   drawPendingFrame();
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kEndStencil;
-    m_calls.push_back(call);
-    return;
-  }
-  liveEndStencil();
+  if (!record(Call::kEndStencil)) liveEndStencil();
 }
 
 void CGLRenderer::liveEndStencil() {
@@ -577,14 +561,11 @@ void CGLRenderer::liveEndStencil() {
 void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned char>& pixels) {
   if (!onOwnThread() || width <= 0 || height <= 0) return;
   drawPendingFrame();
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kBeginTarget;
-    call.width = width;
-    call.height = height;
-    call.first = m_recordedPixels.size();
+  if (Call* call = record(Call::kBeginTarget)) {
+    call->width = width;
+    call->height = height;
+    call->first = m_recordedPixels.size();
     m_recordedPixels.push_back(pixels);
-    m_calls.push_back(call);
     return;
   }
   liveBeginTarget(width, height, pixels.data(), pixels.size());
@@ -633,11 +614,8 @@ void CGLRenderer::liveBeginTarget(int width, int height, const unsigned char* pi
 void CGLRenderer::clearTarget(const ccColor4F& color) {
   if (!onOwnThread()) return;
   drawPendingFrame();
-  if (recording()) {
-    Call call{};
-    call.kind = Call::kClearTarget;
-    call.color = color;
-    m_calls.push_back(call);
+  if (Call* call = record(Call::kClearTarget)) {
+    call->color = color;
     return;
   }
   liveClearTarget(color);

@@ -100,6 +100,9 @@ private:
 
   bool onOwnThread();
   bool recording() const { return m_record == Record::kRecording; }
+  // In a recorded frame, a new recorded call of the kind with a copy of the vertices (its
+  // other fields zero, for the caller to fill); null when the frame is drawn as it goes.
+  Call* record(Call::Kind kind, const ccVertex* vertices = nullptr, size_t count = 0);
   // Draws the recorded calls so far and goes on drawing as calls come.
   void drawRecord();
   // A frame recorded and ended but not drawn is drawn before the renderer is used otherwise.

@@ -97,7 +97,8 @@ public:
   }
   void visit() override {
     ++m_frame;
-    m_block->setColor(ccc3(static_cast<GLubyte>(m_frame * 7 % 256), 200, static_cast<GLubyte>(255 - m_frame * 5 % 256)));
+    m_block->setColor(
+        ccc3(static_cast<GLubyte>(m_frame * 7 % 256), 200, static_cast<GLubyte>(255 - m_frame * 5 % 256)));
     m_target->beginWithClear(0.f, 0.f, 0.f, 1.f);
     m_block->visit();
     m_target->end();
