@@ -10,6 +10,7 @@
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/nodes/CCClippingNode.h"
+#include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCImage.h"
@@ -59,7 +60,7 @@ public:
       if (image.initWithRawData(pixels.data(), pixels.size(), 60, 40, true) && texture->initWithImage(&image)) {
         CCSprite* copy = CCSprite::createWithTexture(texture);
         copy->setAnchorPoint(CCPointZero);
-        copy->setPosition(ccp(200, 150));
+        copy->setPosition(ccp(200, 90));
         addChild(copy);
         red = 0;
         for (size_t i = 0; i < pixels.size(); i += 4) red += pixels[i] > 200 && pixels[i + 2] < 60 ? 1 : 0;
@@ -159,7 +160,9 @@ protected:
     fader->runAction(CCFadeTo::create(1.f, 40));
     scene->addChild(fader, 1);
     // A clipping window whose stencil slides over a yellow block.
-    CCLayerColor* stencil = CCLayerColor::create(ccc4(255, 255, 255, 255), 30, 30);
+    CCDrawNode* stencil = CCDrawNode::create();
+    const CCPoint square[4] = {ccp(0, 0), ccp(30, 0), ccp(30, 30), ccp(0, 30)};
+    stencil->drawPolygon(square, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
     stencil->runAction(CCMoveTo::create(0.6f, ccp(60, 0)));
     CCClippingNode* clip = CCClippingNode::create(stencil);
     clip->setPosition(ccp(120, 10));
