@@ -1,6 +1,5 @@
 // A fresh engine with a real window of 320 x 240 pixels (design size the same, so a design
-// point is a pixel) for each test, and reading back what a frame drew. Frames are drawn only
-// when read (`drawFrame`, `keepShot`): the steps between run their logic undrawn.
+// point is a pixel) for each test, and reading back what a frame drew.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +34,6 @@ protected:
     m_window = cocos2d::CSdlWindow::create(view, &error);
     ASSERT_TRUE(m_window) << error;
     m_window->keepFramePixels(true);
-    m_window->drawOnDemand(true);
     view->showWindow();
   }
   void TearDown() override {
