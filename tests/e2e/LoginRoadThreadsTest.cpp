@@ -80,6 +80,8 @@ TEST_F(LoginRoadTest, AGameTheServersHoldIsEnteredAgain) {
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_LOGIN_REPLAY_ENTER, nullptr);
   ASSERT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus >= 3; }));
   EXPECT_GE(gamePeer.CountOf(15801), 1u);
+  // The room's answer ends the replay: a later entry from the lobby is a plain one again.
+  EXPECT_TRUE(RunUntil([&] { return !Table()->m_bIsReplay; }));
 }
 
 }  // namespace
