@@ -26,4 +26,12 @@ void PutText(char (&field)[N], std::string_view text) {
   std::memcpy(field, text.data(), text.size() < N ? text.size() : N);
 }
 
+// The same for a field with its own length: the length is the text's (it may claim more than
+// the field holds, for the readers' bounds), the bytes are cut to the field.
+template <typename Length, size_t N>
+void PutText(Length& length, char (&field)[N], std::string_view text) {
+  length = static_cast<Length>(text.size());
+  PutText(field, text);
+}
+
 }  // namespace lmtest

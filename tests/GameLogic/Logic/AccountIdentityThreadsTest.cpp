@@ -12,6 +12,7 @@
 #include "gen/GameLogic/LogicServiceIdentityOperation/MRIdentityOperationMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
+#include "support/Bytes.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ constexpr uint16_t kIdentityId = CBehaviorAccount::kIdentityMsgId;
 constexpr char kName[] = "Zhang Wei";
 constexpr char kIdent[] = "110101198001010011";
 
-template <size_t N>
-void Put(int16_t& length, char (&field)[N], const std::string& text) {
-  length = static_cast<int16_t>(text.size());
-  std::memcpy(field, text.data(), text.size());
-}
-
 std::unique_ptr<CRspIdentityOperation> Reply(uint32_t cmd, int32_t result, const std::string& name,
                                              const std::string& ident) {
   auto rsp = std::make_unique<CRspIdentityOperation>();
   rsp->dwCmd = cmd;
   rsp->iResult = result;
-  Put(rsp->stIDInfo.nNameLen, rsp->stIDInfo.szName, name);
-  Put(rsp->stIDInfo.nIdentLen, rsp->stIDInfo.szIdent, ident);
+  lmtest::PutText(rsp->stIDInfo.nNameLen, rsp->stIDInfo.szName, name);
+  lmtest::PutText(rsp->stIDInfo.nIdentLen, rsp->stIDInfo.szIdent, ident);
   return rsp;
 }
 
@@ -69,7 +64,7 @@ protected:
 
 TEST_F(AccountIdentityTest, AQueryFillsTheRecordAndBindsOnlyWithANumber) {
   auto found = Reply(0, 0, kName, kIdent);
-  Put(found->stIDInfo.nReservStr1Len, found->stIDInfo.szReservStr1, "EXTRA-ENTRY");
+  lmtest::PutText(found->stIDInfo.nReservStr1Len, found->stIDInfo.szReservStr1, "EXTRA-ENTRY");
   Answer(kIdentityId, *found);
   EXPECT_EQ(account->requestIdentificationInfo(), 0);
   const auto heard = Await(LM_EV_UI_IDENTITY_INFO_RSP);
@@ -99,7 +94,7 @@ TEST_F(AccountIdentityTest, AQueryFillsTheRecordAndBindsOnlyWithANumber) {
   // A refused query changes nothing and shows the server's text.
   Record().strName = "kept";
   auto refused = Reply(0, 9, "other", "999");
-  Put(refused->nResultStrLen, refused->szResultStr, "not now");
+  lmtest::PutText(refused->nResultStrLen, refused->szResultStr, "not now");
   Answer(kIdentityId, *refused);
   account->requestIdentificationInfo();
   const auto failed = Await(LM_EV_UI_IDENTITY_INFO_RSP, 3);

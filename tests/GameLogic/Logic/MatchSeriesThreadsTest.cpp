@@ -22,6 +22,7 @@
 #include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
+#include "support/Bytes.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ constexpr uint16_t kStartId = 16607;
 constexpr uint16_t kMarqueeId = 16608;
 constexpr uint16_t kTicketId = 16055;
 constexpr uint16_t kItemQueryId = 15903;
-
-template <size_t N>
-void Put(int16_t& length, char (&field)[N], const std::string& text) {
-  length = static_cast<int16_t>(text.size());
-  std::memcpy(field, text.data(), text.size());
-}
 
 // A ticket or prize entry: type, id, number.
 template <class T>
@@ -120,7 +115,7 @@ protected:
     MarloOlympicSvr::TSeries& first = reply->astSeriesList[0];
     first.iId = 501;
     first.iMatchId = 30;
-    Put(first.nTitleLen, first.szTitle, "Morning cup");
+    lmtest::PutText(first.nTitleLen, first.szTitle, "Morning cup");
     first.iServerTimeStamp = 1700000000;
     first.nTicketLen = 2;
     Trio(first.astTicket[0], 0, 7, 50);
@@ -145,11 +140,12 @@ protected:
     reply->astSeriesExtraList[1].iIconId = 4;
     reply->nAlertConfigListLen = 1;
     reply->astAlertConfigList[0].iSeries_id = 501;
-    Put(reply->astAlertConfigList[0].nAlertConfigStrLen, reply->astAlertConfigList[0].szAlertConfigStr, "300,60,x");
+    lmtest::PutText(reply->astAlertConfigList[0].nAlertConfigStrLen, reply->astAlertConfigList[0].szAlertConfigStr,
+                    "300,60,x");
     reply->nSimpleBonusDescListLen = 1;
     reply->astSimpleBonusDescList[0].iSeries_id = 501;
-    Put(reply->astSimpleBonusDescList[0].nSimpleBonusDescLen, reply->astSimpleBonusDescList[0].szSimpleBonusDesc,
-        "a$$b\tc");
+    lmtest::PutText(reply->astSimpleBonusDescList[0].nSimpleBonusDescLen,
+                    reply->astSimpleBonusDescList[0].szSimpleBonusDesc, "a$$b\tc");
     Answer(kSeriesListId, *reply);
     View(LM_EV_UTE_REQ_MARCH_SERIES, 31);
   }
@@ -163,11 +159,11 @@ TEST_F(MatchSeriesTest, TheMatchListReplacesTheStoredMatchesAndAsksForARecount) 
   auto reply = std::make_unique<MarloOlympicSvr::CRspFetchMatchList>();
   reply->nMatchListLen = 2;
   reply->astMatchList[0].iId = 70;
-  Put(reply->astMatchList[0].nTitleLen, reply->astMatchList[0].szTitle, "Branded");
+  lmtest::PutText(reply->astMatchList[0].nTitleLen, reply->astMatchList[0].szTitle, "Branded");
   reply->astMatchExtraList[0].iMatchType = 0;
   reply->astMatchExtraList[0].iOnlinePlayerNum = 1200;
   reply->astMatchList[1].iId = 71;
-  Put(reply->astMatchList[1].nAnnouncementLen, reply->astMatchList[1].szAnnouncement, "Every hour");
+  lmtest::PutText(reply->astMatchList[1].nAnnouncementLen, reply->astMatchList[1].szAnnouncement, "Every hour");
   reply->astMatchExtraList[1].iMatchType = 1;
   reply->astMatchExtraList[1].iOnlinePlayerNum = 30;
   Answer(kMatchListId, *reply);
@@ -198,7 +194,7 @@ TEST_F(MatchSeriesTest, TheMatchListReplacesTheStoredMatchesAndAsksForARecount) 
   // A refused list keeps what is stored and hands the server's text on; the recount follows.
   auto refused = std::make_unique<MarloOlympicSvr::CRspFetchMatchList>();
   refused->nResultID = 12;
-  Put(refused->nResultStrLen, refused->szResultStr, "busy");
+  lmtest::PutText(refused->nResultStrLen, refused->szResultStr, "busy");
   Answer(kMatchListId, *refused);
   View(LM_EV_UTE_REQ_MARCH_LIST);
   const auto failed = Await(LM_EV_LGE_MATCH_LIST, 2);
@@ -254,7 +250,7 @@ TEST_F(MatchSeriesTest, TheSeriesListStoresSeriesRemindersAndPrizeTexts) {
   // A refused list stores nothing and reports match 0 with the server's text.
   auto refused = std::make_unique<MarloOlympicSvr::CRspFetchSeriesList>();
   refused->nResultID = 3;
-  Put(refused->nResultStrLen, refused->szResultStr, "closed");
+  lmtest::PutText(refused->nResultStrLen, refused->szResultStr, "closed");
   refused->nSeriesListLen = 1;
   refused->astSeriesList[0].iId = 999;
   Answer(kSeriesListId, *refused);
@@ -275,9 +271,9 @@ TEST_F(MatchSeriesTest, DetailRankAndMarqueeReachTheStore) {
   msg.iMatchId = 31;
   msg.iHasRank = 1;
   msg.chIsHot = 1;
-  Put(msg.nDescLen, msg.szDesc, "desc");
-  Put(msg.nRoleLen, msg.szRole, "rules");
-  Put(msg.nBonusDescLen, msg.szBonusDesc, "prizes");
+  lmtest::PutText(msg.nDescLen, msg.szDesc, "desc");
+  lmtest::PutText(msg.nRoleLen, msg.szRole, "rules");
+  lmtest::PutText(msg.nBonusDescLen, msg.szBonusDesc, "prizes");
   msg.nBonusInfoListLen = 1;
   msg.astBonusInfoList[0].nBonusLvlMin = 1;
   msg.astBonusInfoList[0].nBonusLvlMax = 3;
@@ -305,7 +301,7 @@ TEST_F(MatchSeriesTest, DetailRankAndMarqueeReachTheStore) {
   rank->iTotalNum = 40;
   rank->nRankListLen = 2;
   rank->astRankList[0].iRank = 1;
-  Put(rank->astRankList[0].nNickLen, rank->astRankList[0].szNick, "first");
+  lmtest::PutText(rank->astRankList[0].nNickLen, rank->astRankList[0].szNick, "first");
   rank->astRankList[0].iScore = 90;
   rank->astRankList[1].iRank = 2;
   rank->astRankList[1].iScore = 80;
@@ -346,8 +342,8 @@ TEST_F(MatchSeriesTest, DetailRankAndMarqueeReachTheStore) {
   // Marquee texts are stored only when some came.
   auto marquee = std::make_unique<MarloOlympicSvr::CRspMarquee>();
   marquee->nMarqueeListLen = 2;
-  Put(marquee->astMarqueeList[0].nTextLen, marquee->astMarqueeList[0].szText, "one");
-  Put(marquee->astMarqueeList[1].nTextLen, marquee->astMarqueeList[1].szText, "two");
+  lmtest::PutText(marquee->astMarqueeList[0].nTextLen, marquee->astMarqueeList[0].szText, "one");
+  lmtest::PutText(marquee->astMarqueeList[1].nTextLen, marquee->astMarqueeList[1].szText, "two");
   Answer(kMarqueeId, *marquee);
   View(LM_EV_UTE_REQ_MARCH_GAME_NOTICE, 31);
   EXPECT_EQ(Await(LM_EV_LGE_MATCH_GAME_NOTICE).result, 0);
@@ -434,7 +430,7 @@ TEST_F(MatchSeriesTest, JoiningPaysTheEntryAndStartingHandsTheTableOver) {
   start->stSvrInfo.iSceneId = 56;
   start->stSvrInfo.iSeriesId = 502;
   start->stSvrInfo.iGameId = 9;
-  Put(start->nTicketKeyLen, start->szTicketKey, "KEY-99");
+  lmtest::PutText(start->nTicketKeyLen, start->szTicketKey, "KEY-99");
   start->nStartTimeInterval = 15;
   Answer(kStartId, *start);
   Store()->setIsCanShowMatchRemind(true);

@@ -12,10 +12,10 @@ namespace {
 
 const char* const kSecretKeys[] = {"openkey", "skey", "webskey", "accesstoken", "paytoken"};
 // Personal values of JSON requests (the feedback's): masked as JSON members only.
-const char* const kPersonalJsonKeys[] = {"openid", "deviceid", "author", "uin"};
-// Personal values masked in forms and JSON alike: the register-info service's winner details
-// (Base64 JSON, trivially read back).
-const char* const kPersonalKeys[] = {"info"};
+const char* const kPersonalJsonKeys[] = {"deviceid", "author", "uin"};
+// Personal values masked in forms and JSON alike: the account's open id, and the register-info
+// service's winner details (Base64 JSON, trivially read back).
+const char* const kPersonalKeys[] = {"openid", "info"};
 
 template <size_t N>
 bool IsKeyOf(const char* const (&keys)[N], const std::string& key) {
