@@ -466,6 +466,9 @@ TEST_F(PlayerInfoTest, UnusableHeadFrameFallsBackToTheDefault) {
     int32_t validUntil;  // server time; 0 permanent
     bool replaced;
   };
+  // A validity of 0 or below means "for good": the clock must stand well past 0 for the expired
+  // case to mean what it says, whatever an earlier test left it at.
+  LMServersTime::getInstance()->setServersTime(1700000000);
   const int32_t now = LMServersTime::getInstance()->getCurServersTime();
   const Case kCases[] = {
       {"not owned", false, 0, true},
