@@ -40,6 +40,7 @@
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "Data/DataContext.h"
 #include "Data/Sub/CommonInfoManager.h"
 #include "framework/Logic/NovaMsgHandler.h"
 #include "framework/Event/EventHandler.h"
@@ -199,7 +200,21 @@ public:
   std::vector<HeardEvent> events;
 };
 
-class LobbyWorld : public roadtest::RoadWorld {
+// Every test of the world starts with the data stores made afresh and ends with them deleted:
+// nothing one test leaves in a store (the server clock, a ranked record, a report value, a
+// table mark) reaches the next, whatever order the cases run in.
+class FreshDataStores {
+protected:
+  FreshDataStores() { m_started = m_data.Start(); }
+  ~FreshDataStores() { m_data.Stop(); }
+  bool DataStoresFresh() const { return m_started; }
+
+private:
+  CDataContext m_data;
+  bool m_started = false;
+};
+
+class LobbyWorld : private FreshDataStores, public roadtest::RoadWorld {
 protected:
   // Frames per wait; a wait that needs more has failed. The first connection of a run waits
   // for the name cache's thread.
@@ -254,6 +269,7 @@ protected:
 
   // No run leaves a key of the session or a token of the account in the log.
   void TearDown() override {
+    EXPECT_TRUE(DataStoresFresh()) << "another data context ran beside the world's";
     const std::string log = capture.allText();
     for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey, kOpenKey, kPayToken}) {
       EXPECT_EQ(log.find(secret), std::string::npos) << secret;
