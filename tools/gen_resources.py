@@ -50,7 +50,10 @@ Widget attributes (after class and name):
     fontsize N, colour R G B, textcolour R G B, bg R G B [OPACITY], gradient R G B R G B,
     picture [SLOT] FILE (beside the layout), frame [SLOT] NAME (from a sheet),
     linear GRAVITY [L T R D], relative ALIGN NAME TO [L T R D], custom JSON,
-    opt KEY VALUE (any key of the option table, checked against its kind).
+    opt KEY VALUE (any key of the option table, checked against its kind),
+    label T (what the widget's pictures say, as the artwork of a real layout would: kept where
+    other widgets lie over the picture; drawn in its top band when the widget has children of
+    its own, which stand over its middle).
 """
 
 import argparse
@@ -154,6 +157,7 @@ class Widget:
         self.options = {"name": name}
         self.children = []
         self.pictures = []  # (slot, name, kind 0 file / 1 frame)
+        self.label = None  # the label its pictures carry, when the description names one
 
     def size(self):
         return self.options.get("width", 0), self.options.get("height", 0)
@@ -229,6 +233,8 @@ def parse_widget(path, number, words, kinds):
                  o["capInsetsHeight"]) = take(4, key)
         elif key == "text":
             o["text"] = take_word(key)
+        elif key == "label":
+            w.label = take_word(key)
         elif key == "font":
             o["fontName"] = take_word(key)
         elif key == "fontsize":
@@ -483,6 +489,7 @@ class Picture:
     def __init__(self, name, size, label, style, origin):
         self.name, self.size, self.label, self.style, self.origin = name, size, label, style, origin
         self.cell = None  # an atlas label's character map: the size of one character's cell
+        self.label_top = False  # the label stands in the top band: the widget's children lie over the middle
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
@@ -554,14 +561,33 @@ def parse_sounds(path):
     return sounds
 
 
+class Effect:
+    """One timeline document: its path, length, colour, further timelines, and the outline's
+    size and centre (from the document's origin, where the code places the effect)."""
+    def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0)):
+        self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
+        self.size, self.centre = size or EFFECT_SIZE, centre
+
+
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B [TIMELINE ...]."""
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...].
+    A timeline name with a space is quoted."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
-            raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [TIMELINE ...]'")
+            raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        if any(not re.match(r"^[A-Za-z0-9_]+$", t) for t in extra) or len(set(extra)) != len(extra):
+        size, centre = None, (0, 0)
+        while extra and extra[0] in ("size", "centre"):
+            values = need_numbers(path, number, extra[1:], 2, extra[0], True)
+            if extra[0] == "size":
+                if not all(8 <= v <= 2048 for v in values):
+                    raise DescriptionError(path, number, "an effect's size lies between 8 and 2048")
+                size = tuple(int(v) for v in values)
+            else:
+                centre = tuple(int(v) for v in values)
+            extra = extra[3:]
+        if any(not re.match(r"^[A-Za-z0-9_]+( [A-Za-z0-9_]+)*$", t) for t in extra) or len(set(extra)) != len(extra):
             raise DescriptionError(path, number, "timeline names are distinct words of letters, digits and _")
         seconds = need_numbers(path, number, words[1:2], 1, "effect")[0]
         if not 0 < seconds <= 10:
@@ -569,7 +595,8 @@ def parse_effects(path):
         colour = need_numbers(path, number, words[2:5], 3, "effect")
         if any(not 0 <= c <= 255 for c in colour):
             raise DescriptionError(path, number, "colour values are 0 to 255")
-        effects.append((safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra))
+        effects.append(Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra,
+                              size, centre))
     return effects
 
 
@@ -870,14 +897,15 @@ EFFECT_SIZE = (240, 140)
 EFFECT_EDGE = 3
 
 
-def effect_document(path, seconds, colour, extra=()):
-    """An outline of colour that grows from a fifth of its size and fades out, centred on the
-    document's origin: four thin edges around a clear middle, so that a stand-in over a board
-    or a seat leaves the titles, names and numbers beneath it readable. Its first timeline bears
-    the file's name, further named timelines play the same outline."""
+def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0)):
+    """An outline of colour that grows from a fifth of its size about its centre and fades out,
+    centred on the document's origin or on the given centre: four thin edges around a clear
+    middle, so that a stand-in over a board or a seat leaves the titles, names and numbers
+    beneath it readable. Its first timeline bears the file's name, further named timelines play
+    the same outline."""
     name = os.path.splitext(os.path.basename(path))[0]
     names = [name] + list(extra)
-    w, h, edge = EFFECT_SIZE[0], EFFECT_SIZE[1], EFFECT_EDGE
+    w, h, edge = size[0], size[1], EFFECT_EDGE
     grow, fade = [], []
     for sequence in range(len(names)):
         grow.append({"sequence": sequence, "property": "scale",
@@ -890,7 +918,7 @@ def effect_document(path, seconds, colour, extra=()):
     edges = [("bottom", 0, 0, w, edge), ("top", 0, h - edge, w, edge),
              ("left", 0, edge, edge, h - 2 * edge), ("right", w - edge, edge, edge, h - 2 * edge)]
     outline = {
-        "class": "CCNode", "name": "burst", "tracks": grow,
+        "class": "CCNode", "name": "burst", "position": list(centre), "tracks": grow,
         "children": [{"class": "CCLayerColor", "name": n, "size": [ew, eh], "position": [x - w // 2, y - h // 2],
                       "color": list(colour), "opacity": 220, "tracks": [dict(t) for t in fade]}
                      for n, x, y, ew, eh in edges],
@@ -919,7 +947,7 @@ class Plan:
         self.sheets = {}  # sheet path -> {frame name: Picture}
         self.card_sheets = []  # sheet paths
         self.sounds = []
-        self.effects = []  # (path, seconds, (r, g, b), further timeline names)
+        self.effects = []  # Effect
         self.skeletons = []
         self.fonts = {}  # font file path -> BitmapFont, the fonts the layouts name
 
@@ -1081,9 +1109,13 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 widget.options["fileNameData"] = {"path": relative, "resourceType": 0}
                 plan.fonts[default.path] = default
             for slot, name, kind in widget.pictures:
-                label = "" if id(widget) in covered else picture_label(widget, slot)
+                if widget.label is not None:
+                    label = widget.label
+                else:
+                    label = "" if id(widget) in covered else picture_label(widget, slot)
                 picture = Picture(name, picture_size(widget), label, picture_style(widget, slot),
                                   f"{layout.path}:{widget.line}")
+                picture.label_top = widget.label is not None and bool(widget.children)
                 if widget.cls == "LabelBMFont":
                     full = safe_relative(layout.path, widget.line, os.path.join(folder, name))
                     if kind != 0 or full not in fonts:
@@ -1226,7 +1258,9 @@ class Painter:
         draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=fill, outline=dark + (255,), width=line)
         if style in ("button", "bar"):  # two-tone: a lighter upper half
             draw.rounded_rectangle((line, line, w - 1 - line, h // 2), max(1, radius - line), fill=top)
-        if picture.label:
+        if picture.label and picture.label_top:
+            self.text(draw, (line, int(h * 0.04), w - line, int(h * 0.14)), picture.label, (255, 255, 255, 255))
+        elif picture.label:
             self.text(draw, (line, line, w - line, h - line), picture.label, (255, 255, 255, 255))
         return image
 
@@ -1517,9 +1551,10 @@ def generate(plan, out, font_file, oggenc):
         page, text = font_files(painter, plan.fonts[name])
         emit(plan.fonts[name].page(), png_bytes(page))
         emit(name, text.encode("utf-8"))
-    for name, seconds, colour, extra in plan.effects:
-        text = json.dumps(effect_document(name, seconds, colour, extra), indent=1)
-        emit(name, (text + "\n").encode("utf-8"))
+    for effect in plan.effects:
+        text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
+                                          effect.centre), indent=1)
+        emit(effect.path, (text + "\n").encode("utf-8"))
     for skeleton in plan.skeletons:
         for name, text in skeleton_files(skeleton):
             emit(name, text.encode("utf-8"))

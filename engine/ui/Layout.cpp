@@ -6,6 +6,7 @@
 
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
+#include "engine/core/nodes/CCBatchNodeMgr.h"
 #include "engine/core/render/CCRenderer.h"
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/core/sprites/CCSprite.h"
@@ -162,7 +163,25 @@ void Layout::visit() {
       color->setOpacity(m_cColorOpacity);
     }
   }
+  // A clipping layout shows itself and its children only inside its own rectangle: the
+  // rectangle marks the stencil, and what the walk hands in for later drawing is drawn before
+  // the clipping ends, as under a clipping node. Headless there is nothing to clip.
+  CCRenderer* renderer = m_bClippingEnabled ? ccCurrentRenderer() : nullptr;
+  if (!renderer) {
+    Widget::visit();
+    return;
+  }
+  renderer->beginStencil(1.f, false);
+  std::vector<ccVertex> area;
+  render::appendQuad(&area, nodeToWorldTransform(), CCRect(0, 0, m_size.width, m_size.height), CCRect(0, 0, 1, 1),
+                     ccc4(255, 255, 255, 255));
+  renderer->drawTriangles(nullptr, kCCBlendFuncDefault, area.data(), area.size());
+  renderer->useStencil();
+  CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
+  const size_t mark = deferred->mark();
   Widget::visit();
+  deferred->FlushFrom(mark);
+  renderer->endStencil();
 }
 
 void Layout::onSizeChanged() {

@@ -74,6 +74,8 @@ class Refusals(unittest.TestCase):
         ("effect timeline twice", "effects.desc", "a.ccbi 1 1 2 3 b b\n", 1, "distinct words"),
         ("effect timeline name", "effects.desc", "a.ccbi 1 1 2 3 b/c\n", 1, "distinct words"),
         ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
+        ("effect size too small", "effects.desc", "a.ccbi 1 1 2 3 size 4 90\n", 1, "between 8 and 2048"),
+        ("effect centre short", "effects.desc", "a.ccbi 1 1 2 3 centre 4\n", 1, "'centre' needs 2 values"),
         ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font size", "fonts.desc", "f/a.fnt 200 1 2 3 0123\n", 1, "6 to 128 pixels"),
@@ -192,6 +194,47 @@ class Generation(unittest.TestCase):
         self.assertEqual(labels["ui/apart.png"], "apart")
         self.assertEqual(labels["ui/logo.png"], "logo", "an empty container over it draws nothing there")
         self.assertEqual(labels["ui/under.png"], "", "a later container's text over it counts")
+
+    def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
+        # A row's hover frame placed by the code at a point left of and below the row's middle:
+        # the outline is the row's size and stands centred on the row.
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "effects.desc", 'fx/hover.ccbi 1 9 9 9 size 612 82 centre 16 20 "Default Timeline"\n'
+                                                 "fx/plain.ccbi 1 9 9 9 again\n")
+            hover, plain = gen_resources.parse_effects(path)
+        self.assertEqual((hover.size, hover.centre, hover.extra), ((612, 82), (16, 20), ["Default Timeline"]))
+        self.assertEqual((plain.size, plain.centre, plain.extra), (gen_resources.EFFECT_SIZE, (0, 0), ["again"]))
+        document = gen_resources.effect_document(hover.path, hover.seconds, hover.colour, hover.extra, hover.size,
+                                                 hover.centre)
+        self.assertEqual([q["name"] for q in document["sequences"]], ["hover", "Default Timeline"])
+        burst = document["root"]["children"][0]
+        self.assertEqual(burst["position"], [16, 20], "the outline grows about its own centre")
+        corners = [(e["position"][0], e["position"][1], e["position"][0] + e["size"][0],
+                    e["position"][1] + e["size"][1]) for e in burst["children"]]
+        self.assertEqual((min(c[0] for c in corners), min(c[1] for c in corners),
+                          max(c[2] for c in corners), max(c[3] for c in corners)), (-306, -41, 306, 41))
+
+    def test_a_named_label_stays_on_a_covered_picture(self):
+        # A mode button's name over a picture that its count and lock lie over; tab pictures
+        # stacked on one another, each saying which tab it is; a plain picture nothing covers.
+        layout_text = ("layout 400 300\nLayout Panel_modes size 400 300\n"
+                       "  Button Btn_Mode size 200 280 pos 100 150 picture mode.png label Classic\n"
+                       "    Label Lab_count size 160 26 pos 100 36 text \"0\"\n"
+                       "  ImageView Img_Tab_1 size 150 40 pos 300 20 picture tab_1_on.png label One\n"
+                       "  ImageView Img_Tab_4 size 150 40 pos 300 20 picture tab_1_off.png label One\n"
+                       "  ImageView Img_Tab_5 size 150 40 pos 300 20 picture tab_5.png\n"
+                       "  ImageView Img_alone size 40 40 pos 300 200 picture alone.png label Alone\n")
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "layouts/ui/modes.layout", layout_text)
+            layout = gen_resources.parse_layout(path, "ui/modes.layout", gen_resources.read_option_table(OPTIONS)[0])
+        plan = gen_resources.Plan()
+        gen_resources.collect(plan, [layout], [], {}, [])
+        drawn = {p.name: (p.label, p.label_top) for p in plan.pictures.values()}
+        self.assertEqual(drawn["ui/mode.png"], ("Classic", True), "its own widgets lie over the middle")
+        self.assertEqual(drawn["ui/tab_1_on.png"], ("One", False), "kept under the other state pictures")
+        self.assertEqual(drawn["ui/tab_1_off.png"], ("One", False))
+        self.assertEqual(drawn["ui/tab_5.png"], ("Tab_5", False), "named after the widget without a label")
+        self.assertEqual(drawn["ui/alone.png"], ("Alone", False), "nothing over it: in the middle")
 
     def test_an_effect_stand_in_leaves_its_middle_clear(self):
         # A stand-in lies over titles and names: only a thin edge of its frame is coloured.

@@ -1,5 +1,6 @@
 // The selection panels drawn in a real window on the tests' own X server, the lobby fitted to
-// the window: the play modes with their counts, a mode's room list and a mode's session list.
+// the window: the play modes with their counts, a mode's room list (cut at its bottom edge) and
+// a mode's session list.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as lobby_modes.png, lobby_rooms.png and
 // lobby_sessions.png.
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
     for (unsigned i = 0; i < 4; ++i) {
       auto* room = dynamic_cast<NDisplay::UIRoomItem*>(items->objectAtIndex(i));
       EXPECT_NE(frame.colourAt(room->getItemRoot(), 0.5f, 0.5f), ground(frame)) << "room " << i;
+    }
+    // More rows than the list holds: those past its bottom edge are not drawn below it.
+    cocos2d::ui::Widget* list = rooms->getRoomList();
+    auto* last = dynamic_cast<NDisplay::UIRoomItem*>(items->lastObject());
+    ASSERT_NE(last, nullptr);
+    ASSERT_LT(last->getItemRoot()->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y,
+              list->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y)
+        << "the last row lies below the list's bottom";
+    for (float fx : {0.2f, 0.5f, 0.8f}) {
+      const cocos2d::CCPoint below = list->convertToWorldSpace(cocos2d::CCPoint(list->getSize().width * fx, -3));
+      EXPECT_EQ(frame.colourAt(below), ground(frame)) << "below the list at " << fx;
     }
   }
   clickOn(control("Panel_SelectRoom_04", "Btn_huanwanfa"));

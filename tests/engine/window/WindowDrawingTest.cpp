@@ -21,6 +21,7 @@
 #include "engine/core/window/GLRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/window/WindowFixture.h"
 
@@ -34,6 +35,18 @@ const Rgba kRed{255, 0, 0, 255};
 const Rgba kGreen{0, 255, 0, 255};
 const Rgba kYellow{255, 255, 0, 255};
 const Rgba kWhite{255, 255, 255, 255};
+
+// A layout of that size at that place, filled with the colour when one is given.
+ui::Layout* PlacedLayout(float x, float y, float w, float h, const ccColor3B* colour = nullptr) {
+  ui::Layout* l = ui::Layout::create();
+  l->setSize(CCSize(w, h));
+  l->setPosition(ccp(x, y));
+  if (colour) {
+    l->setBackGroundColorType(ui::LAYOUT_COLOR_SOLID);
+    l->setBackGroundColor(*colour);
+  }
+  return l;
+}
 
 class WindowDrawingTest : public WindowFixture {
 protected:
@@ -175,12 +188,7 @@ TEST_F(WindowDrawingTest, LayoutBackgroundsDimTheSceneAndShadeTheirPanels) {
   CCScene* scene = sceneOnBlue();
   ui::TouchGroup* group = ui::TouchGroup::create();
   scene->addChild(group);
-  auto layout = [](float x, float y, float w, float h) {
-    ui::Layout* l = ui::Layout::create();
-    l->setSize(CCSize(w, h));
-    l->setPosition(ccp(x, y));
-    return l;
-  };
+  auto layout = [](float x, float y, float w, float h) { return PlacedLayout(x, y, w, h); };
   // A dialog's backdrop over the whole window: black at 190 of 255.
   ui::Layout* dialog = layout(0, 0, kWidth, kHeight);
   dialog->setBackGroundColorType(ui::LAYOUT_COLOR_SOLID);
@@ -458,6 +466,76 @@ TEST_F(WindowDrawingTest, DeferredDrawingInsideAClippingNodeIsClipped) {
       {"drawn at once", ccp(35, 35), kYellow},
   };
   for (const auto& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+}
+
+// A layout that clips shows itself and its children only inside its own rectangle, nested
+// clipping layouts only where both let through, and deferred drawing inside stays inside; with
+// clipping off, children draw past the edge. A list's rows past its bottom are hidden until
+// the list is scrolled to them.
+TEST_F(WindowDrawingTest, ClippingLayoutsAndListsShowTheirChildrenOnlyInsideThem) {
+  CCScene* scene = sceneOnBlue();
+  ui::TouchGroup* group = ui::TouchGroup::create();
+  scene->addChild(group);
+  auto layout = [](float x, float y, float w, float h, const ccColor3B* colour) {
+    return PlacedLayout(x, y, w, h, colour);
+  };
+  // A clipping frame at (20, 20) of 100 x 80 holding a red block that runs 40 past its right
+  // and top edges, a deferred green block across its left edge, and a clipping inner frame
+  // that runs past its bottom holding a window-wide yellow block.
+  ui::Layout* frame = layout(20, 20, 100, 80, nullptr);
+  frame->setClippingEnabled(true);
+  frame->addChild(layout(60, 40, 80, 80, &ccRED));
+  DeferredLayer* deferred = DeferredLayer::create(ccc4(0, 255, 0, 255), 40, 20);
+  deferred->setPosition(ccp(-20, 0));
+  frame->addChild(deferred);
+  ui::Layout* inner = layout(10, -10, 30, 30, nullptr);
+  inner->setClippingEnabled(true);
+  inner->addChild(layout(-100, -100, kWidth, kHeight, &ccYELLOW));
+  frame->addChild(inner);
+  group->addWidget(frame);
+  // The same red block under a frame that does not clip.
+  ui::Layout* open = layout(200, 20, 40, 40, nullptr);
+  open->addChild(layout(20, 20, 40, 40, &ccRED));
+  group->addWidget(open);
+  // A list 50 high at (200, 120) with four rows of 20, each its own colour.
+  ui::ListView* list = ui::ListView::create();
+  list->setSize(CCSize(60, 50));
+  list->setPosition(ccp(200, 120));
+  const ccColor3B rows[] = {ccRED, ccGREEN, ccYELLOW, ccWHITE};
+  for (const ccColor3B& c : rows) list->pushBackCustomItem(layout(0, 0, 60, 20, &c));
+  group->addWidget(list);
+  drawFrame();
+  keepShot("clipping_layouts");
+
+  struct Case {
+    const char* what;
+    CCPoint at;
+    Rgba want;
+  };
+  const Case cases[] = {
+      {"red inside the frame", ccp(110, 90), kRed},
+      {"red past the frame's right edge", ccp(130, 90), kBlue},
+      {"red past the frame's top edge", ccp(110, 110), kBlue},
+      {"deferred green inside the frame", ccp(25, 30), kGreen},
+      {"deferred green past the frame's left edge", ccp(10, 30), kBlue},
+      {"yellow inside both frames", ccp(50, 25), kYellow},
+      {"yellow inside the inner frame only", ccp(50, 15), kBlue},
+      {"yellow inside the frame only", ccp(80, 30), kBlue},
+      {"red past a frame that does not clip", ccp(250, 70), kRed},
+      {"first row", ccp(230, 160), kRed},
+      {"second row", ccp(230, 140), kGreen},
+      {"third row, half inside", ccp(230, 125), kYellow},
+      {"third row past the list's bottom", ccp(230, 115), kBlue},
+      {"fourth row past the list's bottom", ccp(230, 95), kBlue},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+
+  // Scrolled to its end the list shows its last rows and hides its first ones.
+  list->jumpToBottom();
+  drawFrame();
+  EXPECT_TRUE(colourNear(pixelAt(230, 125), kWhite)) << "last row at the bottom";
+  EXPECT_TRUE(colourNear(pixelAt(230, 165), kGreen)) << "second row, half inside at the top";
+  EXPECT_TRUE(colourNear(pixelAt(230, 175), kBlue)) << "above the list";
 }
 
 }  // namespace
