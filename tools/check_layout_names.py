@@ -11,6 +11,11 @@ From every C++ file under the sources (a header and its source file count as one
 Each looked-up name must be a widget of one of the unit's layouts; a failure names the file,
 the line, the widget and the layouts. Units that look names up without loading a layout (the
 layout is handed to them) are counted and left out; names with a format ("Panel_body_%d") too.
+The layout timelines the code plays and waits for are checked as well: every literal named as
+a panel's appear or disappear timeline ("..._chuxian", "..._xiaoshi") must be a timeline, and
+every marker widget ("Panel_donghuaguadian...", whose part of a timeline ending lets a panel act
+mid-animation) must be a widget that a timeline animates, of the unit's layouts or, in a unit
+that names no layout (the layout's name comes from a shared header), of any described layout.
 Exit status 1 on any failure.
 """
 
@@ -30,6 +35,9 @@ SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 QUICK = re.compile(r"\b(%s)\b" % "|".join(LOOKUPS + LOADERS))
 LAYOUT_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*\.(?:json|ExportJson))"')
 STRING = r'"((?:[^"\\\n]|\\.)*)"'
+# Names of the layout timelines the code plays, and of the marker widgets it waits for.
+TIMELINE_LITERAL = re.compile(r'"([A-Za-z0-9_]+_(?:chuxian|xiaoshi))"')
+MARKER_LITERAL = re.compile(r'"(Panel_donghuaguadian[A-Za-z0-9_]*)"')
 
 
 def load_generator(root):
@@ -40,12 +48,21 @@ def load_generator(root):
     return module
 
 
+class Described:
+    """A described layout: its widget names, its timelines, and the widgets they animate."""
+    def __init__(self, layout):
+        self.widgets = {w.name for w in layout.widgets()}
+        self.timelines = {a["name"] for a in layout.actions}
+        tags = {n["ActionTag"] for a in layout.actions for n in a["actionnodelist"]}
+        self.animated = {w.name for w in layout.widgets() if w.options.get("actiontag") in tags}
+
+
 def described_layouts(root, resources):
-    """{target path: set of widget names} from the layout descriptions."""
+    """{target path: Described} from the layout descriptions."""
     gen = load_generator(root)
     kinds, _ = gen.read_option_table(os.path.join(root, "engine", "ui", "reader", "LayoutOptions.def"))
     layouts, _, _, _ = gen.read_descriptions(resources, kinds)
-    return {layout.target: {w.name for w in layout.widgets()} for layout in layouts}
+    return {layout.target: Described(layout) for layout in layouts}
 
 
 def strip_comments(text):
@@ -107,15 +124,20 @@ def call_arguments(text, start):
 
 
 def scan_unit(files, targets):
-    """(layouts, lookups, faults) of one unit; lookups as (file, line, name)."""
-    layouts, lookups, faults = set(), [], []
+    """(layouts, lookups, timelines, faults) of one unit; lookups and timelines as (file, line,
+    name), a timeline's kind told by its name."""
+    layouts, lookups, timelines, faults = set(), [], [], []
     for path in files:
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         # Most files name no layout and look nothing up: only those that do are read closely.
-        if ".json" not in text and ".ExportJson" not in text and not QUICK.search(text):
+        if ".json" not in text and ".ExportJson" not in text and not QUICK.search(text) and \
+                "_chuxian" not in text and "_xiaoshi" not in text and "Panel_donghuaguadian" not in text:
             continue
         text = strip_comments(text)
+        for pattern in (TIMELINE_LITERAL, MARKER_LITERAL):
+            for m in pattern.finditer(text):
+                timelines.append((path, line_of(text, m.start()), m.group(1)))
         for m in LAYOUT_LITERAL.finditer(text):
             layouts.update(resolve(m.group(1), targets))
         for call in re.finditer(r"\b(%s)\s*\(" % "|".join(LOADERS), text):
@@ -131,7 +153,7 @@ def scan_unit(files, targets):
             if "%" in name or not name:
                 continue
             lookups.append((path, line_of(text, call.start()), name))
-    return layouts, lookups, faults
+    return layouts, lookups, timelines, faults
 
 
 def units(sources):
@@ -146,17 +168,35 @@ def units(sources):
     return [grouped[k] for k in sorted(grouped)]
 
 
+def check_timelines(timelines, layouts, targets):
+    """Faults of the unit's timelines and markers against its layouts, or against every described
+    layout when it names none."""
+    scope = sorted(layouts) if layouts else sorted(targets)
+    where = f"the layout {' or '.join(scope)}" if layouts else "any described layout"
+    played = set().union(set(), *(targets[t].timelines for t in scope))
+    animated = set().union(set(), *(targets[t].animated for t in scope))
+    faults = []
+    for path, line, name in timelines:
+        if MARKER_LITERAL.fullmatch(f'"{name}"'):
+            if name not in animated:
+                faults.append(f"{path}:{line}: marker {name!r} is no widget a timeline animates in {where}")
+        elif name not in played:
+            faults.append(f"{path}:{line}: timeline {name!r} is not in {where}")
+    return faults
+
+
 def check(sources, targets):
     faults, unbound = [], 0
     for files in units(sources):
-        layouts, lookups, unit_faults = scan_unit(files, targets)
+        layouts, lookups, timelines, unit_faults = scan_unit(files, targets)
         faults.extend(unit_faults)
+        faults.extend(check_timelines(timelines, layouts, targets))
         if not lookups:
             continue
         if not layouts:
             unbound += 1
             continue
-        names = set().union(*(targets[t] for t in layouts))
+        names = set().union(*(targets[t].widgets for t in layouts))
         for path, line, name in lookups:
             if name not in names:
                 faults.append(f"{path}:{line}: widget {name!r} is not in the layout "

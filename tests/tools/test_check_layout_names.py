@@ -1,5 +1,6 @@
 """The layout name check (tools/check_layout_names.py) over a small fixture tree: names found,
-names missing from their layout, layouts without a description, and what it leaves out."""
+names missing from their layout, layouts without a description, timelines and markers the code
+waits for, and what it leaves out."""
 
 import contextlib
 import importlib.util
@@ -16,7 +17,9 @@ _spec = importlib.util.spec_from_file_location("check_layout_names",
 check_layout_names = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(check_layout_names)
 
-LAYOUT = "layout 960 640\nLayout Panel_root\n  Button Btn_OK\n  Layout Panel_inner\n    Label Label_text\n"
+LAYOUT = ("layout 960 640\nLayout Panel_root\n  Button Btn_OK actiontag 5\n  Layout Panel_inner\n    Label Label_text\n"
+          "  Layout Panel_donghuaguadian_01 size 2 2 actiontag 6\n  Layout Panel_donghuaguadian_02 size 2 2\n"
+          "action Panel_root_xiaoshi 0.1\n  node 5\n    fade 0 255\n  node 6\n    move 0 0 0\n")
 
 
 
@@ -59,6 +62,18 @@ class LayoutNameCheck(unittest.TestCase):
                              'seekWidgetByName(r, "Panel_body_%d");\n',
               "Ui/Handed.cpp": 'seekWidgetByName(handed, "Anything");\n'},
              0, []),
+            ("timelines and markers of the unit's layout, or of any layout when it names none",
+             {"Ui/Demo.cpp": 'load("Demo.json");\nplay("Panel_root_xiaoshi");\nwait("Panel_donghuaguadian_01");\n',
+              "Ui/Shared.h": 'const char* const kHide = "Panel_root_xiaoshi";\n'},
+             0, []),
+            ("a timeline missing, a marker no timeline animates, a marker that is no widget",
+             {"Ui/Demo.cpp": 'load("Demo.json");\nplay("Panel_root_chuxian");\nwait("Panel_donghuaguadian_02");\n',
+              "Ui/Shared.h": '// "Panel_gone_xiaoshi"\nconst char* const kMark = "Panel_donghuaguadian_09";\n'},
+             1, ["client/Ui/Demo.cpp:2: timeline 'Panel_root_chuxian' is not in the layout image/UI/Demo/Demo.json",
+                 "client/Ui/Demo.cpp:3: marker 'Panel_donghuaguadian_02' is no widget a timeline animates in the "
+                 "layout image/UI/Demo/Demo.json",
+                 "client/Ui/Shared.h:2: marker 'Panel_donghuaguadian_09' is no widget a timeline animates in any "
+                 "described layout"]),
         ]
         for what, sources, status, faults in cases:
             with self.subTest(what):
