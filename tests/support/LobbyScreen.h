@@ -33,37 +33,32 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
+#include "support/EventRecorder.h"
+#include "support/ViewInput.h"
 
 namespace lobbyscreen {
 
 using Log = std::vector<std::string>;
 using gamescenetest::Note;
 
-// Local events of the given ids, noted "<id>" with the general parameter's fields the
-// selection chain uses: " n<nParam1>,<nParam2>,<nParam3> u<unParam1> b<bParam1>".
-class LocalRecorder : public IEventHandler {
+// A local event noted "<id>" with the general parameter's fields the selection chain uses:
+// " n<nParam1>,<nParam2>,<nParam3> u<unParam1> b<bParam1>"; a sound request with its file.
+inline std::string LobbyEventLine(int nEventID, LMFramework::LMEventParam* pParam) {
+  std::string line = std::to_string(nEventID);
+  if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
+    line += " " + music->m_strResPath;
+  } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
+    line += " n" + std::to_string(base->nParam1) + "," + std::to_string(base->nParam2) + "," +
+            std::to_string(base->nParam3) + " u" + std::to_string(base->unParam1) + " b" +
+            std::to_string(base->bParam1);
+  }
+  return line;
+}
+
+// Local events of the given ids, noted by LobbyEventLine.
+class LocalRecorder : public screentest::EventRecorder {
 public:
-  void record(std::initializer_list<int> ids) {
-    for (int id : ids) subscribeEvent(id, this, &LocalRecorder::onEvent);
-  }
-  int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
-    std::string line = std::to_string(nEventID);
-    if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
-      line += " " + music->m_strResPath;
-    } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
-      line += " n" + std::to_string(base->nParam1) + "," + std::to_string(base->nParam2) + "," +
-              std::to_string(base->nParam3) + " u" + std::to_string(base->unParam1) + " b" +
-              std::to_string(base->bParam1);
-    }
-    heard.push_back(line);
-    return 0;
-  }
-  Log take() {
-    Log out;
-    out.swap(heard);
-    return out;
-  }
-  Log heard;
+  LocalRecorder() : EventRecorder(&LobbyEventLine) {}
 };
 
 // The entry check of the room behaviour: notes "check <scene>" and refuses with a text, so an
@@ -246,33 +241,15 @@ protected:
   // The point in window coordinates (y down) of a point of the node, through the view's port
   // and scale.
   static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
-    const cocos2d::CCPoint at = node->convertToWorldSpace(cocos2d::CCPoint(x, y));
-    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(port.origin.x + at.x * view->getScaleX(),
-                            view->getFrameSize().height - (port.origin.y + at.y * view->getScaleY()));
+    return viewinput::WindowPoint(node, x, y);
   }
-  static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    return windowPoint(widget, size.width / 2, size.height / 2);
-  }
+  static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) { return viewinput::PointOf(widget); }
   // A click at the middle of the widget, one frame on.
-  void clickOn(cocos2d::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    step();
-  }
+  void clickOn(cocos2d::ui::Widget* widget) { clickAt(widget, 0.5f, 0.5f); }
   // A click at a fraction of the widget (0.5, 0.5: its middle), one frame on.
   void clickAt(cocos2d::ui::Widget* widget, float fx, float fy) {
     ASSERT_NE(widget, nullptr);
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = windowPoint(widget, size.width * fx, size.height * fy);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    viewinput::ClickAt(viewinput::PointOf(widget, fx, fy));
     step();
   }
   // Back to the play modes as the change-mode buttons ask for them, the list come in.

@@ -301,9 +301,8 @@ protected:
     return true;
   }
 
-  // The quick entry into that scene, the game peer seating the player at table 7, seat 1, with
-  // those beans; true once the player is in the room.
-  bool EnterTable(uint32_t sceneId, int64_t beans) {
+  // The game peer's room login answer that seats the player at table 7, seat 1, with those beans.
+  static peers::CGamePeer::LoginAnswer SeatedAt7(int64_t beans) {
     peers::CGamePeer::LoginAnswer answer;
     answer.dialogId = 101;
     answer.playerId = 101;
@@ -311,7 +310,13 @@ protected:
     answer.tableId = 7;
     answer.seatId = 1;
     answer.bean = beans;
-    gamePeer.AnswerRoomEntry(answer);
+    return answer;
+  }
+
+  // The quick entry into that scene, the game peer seating the player at table 7, seat 1, with
+  // those beans; true once the player is in the room.
+  bool EnterTable(uint32_t sceneId, int64_t beans) {
+    gamePeer.AnswerRoomEntry(SeatedAt7(beans));
     const std::string transparent = "tp";
     EXPECT_EQ(
         facade->EnterRoomByQuick(sceneId, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),

@@ -32,35 +32,30 @@
 #include "engine/ui/ImageView.h"
 #include "framework/Logic/Behavior.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/EventRecorder.h"
 #include "support/TableKit.h"
 
 namespace tablescreen {
 
 using Log = std::vector<std::string>;
 
-// Local events of the given ids, noted "<id>" with the base parameter's first values.
-class LocalRecorder : public IEventHandler {
+// A local event noted "<id>" with the base parameter's first values, a sound request with its
+// operation and file.
+inline std::string TableEventLine(int nEventID, LMFramework::LMEventParam* pParam) {
+  std::string line = std::to_string(nEventID);
+  if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
+    line += " " + std::to_string(music->m_enmOperation) + " " + music->m_strResPath;
+  } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
+    line += " n" + std::to_string(base->nParam1) + " b" + std::to_string(base->bParam1);
+    if (!base->strParam1.empty()) line += " " + base->strParam1;
+  }
+  return line;
+}
+
+// Local events of the given ids, noted by TableEventLine.
+class LocalRecorder : public screentest::EventRecorder {
 public:
-  void record(std::initializer_list<int> ids) {
-    for (int id : ids) subscribeEvent(id, this, &LocalRecorder::onEvent);
-  }
-  int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {
-    std::string line = std::to_string(nEventID);
-    if (auto* music = dynamic_cast<LMMusicParam*>(pParam)) {
-      line += " " + std::to_string(music->m_enmOperation) + " " + music->m_strResPath;
-    } else if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam)) {
-      line += " n" + std::to_string(base->nParam1) + " b" + std::to_string(base->bParam1);
-      if (!base->strParam1.empty()) line += " " + base->strParam1;
-    }
-    heard.push_back(line);
-    return 0;
-  }
-  Log take() {
-    Log out;
-    out.swap(heard);
-    return out;
-  }
-  Log heard;
+  LocalRecorder() : EventRecorder(&TableEventLine) {}
 };
 
 class TableScreenFixture : public gamescenetest::GameSceneFixture {
