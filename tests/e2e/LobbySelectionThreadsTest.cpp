@@ -1,0 +1,232 @@
+// The lobby's road into a room over the real stack: the client logged in against the loopback
+// peers (the lobby world), the real lobby scene on the shipped layouts with its selection
+// panels, the real room units; a player clicks a play mode, a session tab and a room through the
+// engine's view, and the room's quick entry reaches the directory and the game peer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/PlayerData.h"
+#include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/UIScale.h"
+#include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
+#include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "Source/GUI/CustomListView.h"
+#include "Source/GUI/ToolkitContext.h"
+#include "Source/Scene/Main/LobbyScene.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
+#include "sdk/Transaction/RoomFixture.h"
+#include "support/EngineFixture.h"
+#include "support/LobbyWorld.h"
+#include "support/ViewInput.h"
+
+namespace {
+
+constexpr int32_t kPlain = 21;   // classic, beans 1000 to 100000
+constexpr int32_t kRich = 22;    // classic, beans from 50000
+constexpr int32_t kSmall = 23;   // classic, beans up to 1000
+constexpr int32_t kSecond = 24;  // classic, beans 1000 to 100000: the room clicked
+constexpr int64_t kBeans = 5000;
+
+LMOneSceneData Room(int32_t id, int64_t low, int64_t up, const char* name) {
+  LMOneSceneData scene;
+  scene.unSceneID = static_cast<uint32_t>(id);
+  scene.nPlayMode = 0;
+  scene.n64BeanLow = low;
+  scene.u64BeanUp = up;
+  scene.n64BeanShowLow = low;
+  scene.n64BeanShowUp = up;
+  scene.n64BeanPromoLow = low;
+  scene.n64BeanPromoUp = up;
+  scene.nBaseScore = 10;
+  scene.strShowIconName = "chuji";
+  scene.strSceneName = name;
+  return scene;
+}
+
+class LobbySelectionRoadTest : public lobbytest::LobbyWorld {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(LogIn());
+    m_engine.SetUp();
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
+    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
+    // The table's package recorded as downloaded: a room click enters at once.
+    dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                            NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+    m_display = std::make_unique<CDisplayContext>();
+    ASSERT_TRUE(m_display->Start());
+    m_toolkit = std::make_unique<CToolkitContext>();
+    ASSERT_TRUE(m_toolkit->Start());
+    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    LMOuterMainScene::resetOnceDuties();
+    m_manager = std::make_unique<LMSceneManager>();
+    m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
+    m_engine.runEmptyScene();
+
+    // Two play modes: the classic one lists the rooms of its first session at once, with a
+    // second session on the next tab; the ranked one has its own panel.
+    LMOuterGameData* outer = Outer();
+    outer->m_vecSceneData = {Room(kPlain, 1000, 100000, "Plain"), Room(kRich, 50000, -1, "Rich"),
+                             Room(kSmall, 0, 1000, "Small"), Room(kSecond, 1000, 100000, "Second")};
+    SESSION_CFG cfg;
+    auto session = [&](int gameType, std::vector<int32_t> scenes) {
+      SESSION_BTN_CFG s;
+      s.bVisible = true;
+      s.nRoomPanelIndex = 1;
+      s.strResource = "jingdian";
+      s.strBackColor = "blue";
+      s.nGameType = gameType;
+      for (int32_t id : scenes) s.vecRoomCfg.push_back({true, id});
+      cfg.vecSessionBtnCfg.push_back(s);
+    };
+    session(1, {kPlain, kRich});
+    session(1, {kSmall, kSecond});
+    session(1, {kPlain});
+    auto mode = [&](const char* key, std::vector<int> sessions) {
+      MODE_BTN_CFG m;
+      m.bShowQuickStart = true;
+      m.strResource = key;
+      m.strCCBName = key;
+      m.vecSessionBtnCfgIndex = sessions;
+      cfg.vecModeBtnCfg.push_back(m);
+    };
+    mode("jingdian", {0, 1});
+    mode("jingji", {2});
+    outer->m_SessionCfg = cfg;
+    for (MODE_BTN_CFG& m : outer->m_SessionCfg.vecModeBtnCfg)
+      for (int index : m.vecSessionBtnCfgIndex)
+        m.vecSessionBtnCfgPtr.push_back(&outer->m_SessionCfg.vecSessionBtnCfg[static_cast<size_t>(index)]);
+    LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_uUin = lobbytest::kUin;
+    LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_n64Bean = kBeans;
+    local.listen({LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING});
+  }
+  void TearDown() override {
+    m_engine.director()->replaceScene(cocos2d::CCScene::create());
+    m_engine.step(2);
+    m_manager.reset();
+    LMOuterMainScene::resetOnceDuties();
+    m_toolkit.reset();
+    m_display.reset();
+    cocos2d::extension::ActionManager::purge();
+    m_engine.TearDown();
+    // The world deletes the data stores with the selection it was given.
+    LobbyWorld::TearDown();
+  }
+
+  static LMOuterGameData* Outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
+  // A frame of the program and of the engine together.
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      Frame();
+      m_engine.step();
+    }
+  }
+  // Time for the selection timelines to end (0.07 s a frame, at most 9 frames).
+  void Settle() { Tick(60); }
+  LMOuterMainScene* Lobby() { return dynamic_cast<LMOuterMainScene*>(m_engine.director()->getRunningScene()); }
+  cocos2d::ui::Widget* Control(const char* holder, const char* name) {
+    LMOuterMainScene* lobby = Lobby();
+    cocos2d::ui::Widget* root = lobby ? lobby->getRootWidget() : nullptr;
+    cocos2d::ui::Widget* parent = root ? root->getOffspringByName(holder) : nullptr;
+    return parent ? parent->getOffspringByName(name) : nullptr;
+  }
+  NDisplay::LMSelectPlayRoomNew* RoomPanel() {
+    LMOuterMainScene* lobby = Lobby();
+    if (!lobby) return nullptr;
+    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
+      if (auto* rooms = dynamic_cast<NDisplay::LMSelectPlayRoomNew*>(recipient)) return rooms;
+    return nullptr;
+  }
+  // A click at the widget's middle through the engine's view, then a frame.
+  void Click(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    viewinput::ClickAt(viewinput::PointOf(widget));
+    Tick();
+  }
+  // The listed room of that scene.
+  NDisplay::UIRoomItem* ListedRoom(int32_t scene) {
+    NDisplay::LMSelectPlayRoomNew* rooms = RoomPanel();
+    cocos2d::CCArray* items = rooms && rooms->getRoomList() ? rooms->getRoomList()->getItems() : nullptr;
+    for (unsigned i = 0; items && i < items->count(); ++i) {
+      auto* room = dynamic_cast<NDisplay::UIRoomItem*>(items->objectAtIndex(i));
+      if (room && room->getSceneID() == scene) return room;
+    }
+    return nullptr;
+  }
+  // The scenes the directory was asked to recommend a room of, from the given request on.
+  std::vector<uint32_t> RecommendedScenes(size_t from) {
+    std::vector<uint32_t> scenes;
+    const std::vector<lobbytest::SentRequest> sent = Sent(6100);
+    for (size_t i = from; i < sent.size(); ++i) {
+      const auto request = Decode<AppQuickGameSvr::CReqRecommandRoom>(sent[i]);
+      scenes.push_back(request ? request->stSearchInfo.stSearchTypeDefinedCondition.stSearchCondition.dwSceneID : 0u);
+    }
+    return scenes;
+  }
+
+  struct Engine : enginetest::EngineFixture {
+    void TestBody() override {}
+    using EngineFixture::director;
+    using EngineFixture::runEmptyScene;
+    using EngineFixture::SetUp;
+    using EngineFixture::step;
+    using EngineFixture::TearDown;
+  };
+  Engine m_engine;
+  std::unique_ptr<CDisplayContext> m_display;
+  std::unique_ptr<CToolkitContext> m_toolkit;
+  std::unique_ptr<LMSceneManager> m_manager;
+};
+
+TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer) {
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  Tick();
+  ASSERT_NE(Lobby(), nullptr);
+  Settle();
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+
+  // The classic mode: its first session's rooms on the first tab.
+  Click(Control("Panel_SelectArea_New", "Btn_Mode01"));
+  Settle();
+  ASSERT_NE(ListedRoom(kPlain), nullptr) << "the first session's rooms";
+  EXPECT_EQ(ListedRoom(kSecond), nullptr);
+  // The second tab: the second session's rooms.
+  Click(Control("Panel_SelectRoom_04", "Panel_Tab_Room_02"));
+  Settle();
+  NDisplay::UIRoomItem* room = ListedRoom(kSecond);
+  ASSERT_NE(room, nullptr) << "the second session's rooms";
+  EXPECT_EQ(ListedRoom(kPlain), nullptr);
+  EXPECT_EQ(directory.CountOf(6100), recommendations) << "no entry before a room is clicked";
+  EXPECT_EQ(gamePeer.CountOf(15801), logins);
+
+  // The room: the directory recommends a room of its scene, the game peer takes the login.
+  roomtest::Recommend recommend;
+  recommend.searchScene = kSecond;
+  recommend.scene = kSecond;
+  directory.SetReply(6100, roomtest::RecommendPara(recommend, nettest::kGameId));
+  gamePeer.AnswerRoomEntry(SeatedAt7(kBeans));
+  Click(room->getItemRoot());
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login at the game peer";
+  EXPECT_EQ(RecommendedScenes(recommendations), std::vector<uint32_t>{static_cast<uint32_t>(kSecond)});
+  EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
+  EXPECT_EQ(Outer()->m_nCurSelectSceneID, kSecond);
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), kSecond);
+  EXPECT_EQ(local.Heard(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING).size(), 1u) << "the loading screen asked for";
+  EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
+}
+
+}  // namespace
