@@ -1,8 +1,8 @@
 // The selection panels drawn in a real window on the tests' own X server, the lobby fitted to
 // the window: the play modes with their counts, a mode's room list (cut at its bottom edge) and
 // a mode's session list.
-// LM_WINDOW_SHOTS=<folder> keeps the frames as lobby_modes.png, lobby_rooms.png and
-// lobby_sessions.png.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as lobby_modes.png, lobby_rooms.png,
+// lobby_room_hover.png and lobby_sessions.png.
 #include <gtest/gtest.h>
 
 #include "Display/Logic/ResizeManager.h"
@@ -68,6 +68,26 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
       const cocos2d::CCPoint below = list->convertToWorldSpace(cocos2d::CCPoint(list->getSize().width * fx, -3));
       EXPECT_EQ(frame.colourAt(below), ground(frame)) << "below the list at " << fx;
     }
+  }
+  {
+    // The pointer over the third row: its hover outline rings that row, inside its height.
+    auto* rooms = panel<NDisplay::LMSelectPlayRoomNew>();
+    auto* room = dynamic_cast<NDisplay::UIRoomItem*>(rooms->getRoomList()->getItems()->objectAtIndex(2));
+    ASSERT_NE(room, nullptr);
+    cocos2d::ui::Widget* row = room->getItemRoot();
+    const cocos2d::CCPoint edge = row->convertToWorldSpace(cocos2d::CCPoint(310, 81));
+    const cocos2d::CCPoint above = row->convertToWorldSpace(cocos2d::CCPoint(310, 96));
+    int edgeBefore = 0, aboveBefore = 0;
+    {
+      windowtest::Frame frame(m_window.get());
+      edgeBefore = frame.colourAt(edge);
+      aboveBefore = frame.colourAt(above);
+    }
+    moveOnto(row);
+    step(29);  // the outline has grown to its size
+    windowtest::Frame frame(m_window.get(), "lobby_room_hover.png");
+    EXPECT_NE(frame.colourAt(edge), edgeBefore) << "the outline along the row's top";
+    EXPECT_EQ(frame.colourAt(above), aboveBefore) << "the row above untouched";
   }
   clickOn(control("Panel_SelectRoom_04", "Btn_huanwanfa"));
   settle();
