@@ -29,7 +29,8 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   PlayTheHand();
 
   ExpectHandCommands();
-  std::vector<uint16_t> expected = {15803, 15810};
+  // One sit-down started the game: no ready request before it.
+  std::vector<uint16_t> expected = {15803};
   for (size_t i = 0; i < hand::CommandTypes().size(); ++i) expected.push_back(CGamePeer::kPlayId);
   EXPECT_EQ(TableRequests(), expected);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_iPlayerID, kOwnId + 1);
@@ -37,6 +38,20 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   hand::ExpectEndOfHand();
   EXPECT_NE(std::find(ui.events.begin(), ui.events.end(), "window 10/100344"), ui.events.end())
       << ::testing::PrintToString(ui.events);
+
+  // The next round: still seated after the result, the player's start is a ready request (no
+  // sit-down), and the server's answer marks the own seat ready; the others keep their seats.
+  gamePeer.Script({ReadyAndStart()});
+  heard.record({100342});
+  press(hand::kStartButton);
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && !heard.events.empty(); }))
+      << ::testing::PrintToString(gamePeer.StepsTaken());
+  expected.push_back(15810);
+  EXPECT_EQ(TableRequests(), expected);
+  EXPECT_EQ(heard.events, Calls{"100342 0 0 0"});
+  EXPECT_EQ(store()->GetSelfPlayer()->m_nPlayerState, 3);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_iPlayerID, kOwnId + 1);
+  EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_iPlayerID, kOwnId + 2);
 }
 
 // The table UI pauses the table messages while it deals the cards out: the server goes on
@@ -47,12 +62,10 @@ TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResum
   ASSERT_NE(logic, nullptr);
   EnterRoom();
   std::vector<CGamePeer::ScriptStep> upToTheDeal = ClassicScript();
-  upToTheDeal.resize(2);  // the sit-down and the ready answers
+  upToTheDeal.resize(1);  // the sit-down's answer: the game start and the deal
   gamePeer.Script(upToTheDeal);
   ui.animateDealing();
   heard.record({6, 27, 7});
-  press(hand::kStartButton);
-  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return ui.animating(); }));
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
@@ -114,8 +127,6 @@ void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
   heard.record({100528, 40169, 40018, 18, 24, 25, 36});
   EnterRoom();
   gamePeer.Script(ClassicScript());
-  press(hand::kStartButton);
-  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }));
   press(hand::kCallButton);
@@ -225,8 +236,6 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
 
   seededgame::Referee referee(mode, GetParam().seed);
   gamePeer.Script(SeededStart(referee, mode.roomType, trusted));
-  press(hand::kStartButton);
-  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
   press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7; }))
       << ::testing::PrintToString(gamePeer.StepsTaken());

@@ -110,12 +110,7 @@ inline std::vector<CGamePeer::ScriptStep> ClassicScript(const std::vector<CGameP
   using P = CGamePeer;
   const auto& plays = hand::Plays();
   std::vector<P::ScriptStep> steps;
-  steps.push_back({"sit-down",
-                   RequestOf(15803),
-                   {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(hand::BaseInfo()))}});
-  steps.push_back({"ready",
-                   RequestOf(15810),
-                   {P::ReplyOut(ReadyReply()), P::WrapperOut({Carried(hand::GameStart()), Carried(hand::Deal())})}});
+  steps.push_back(SitDownAndStart(hand::BaseInfo(), {hand::GameStart(), hand::Deal()}));
   std::vector<P::Out> dealt = beforeCall;
   dealt.push_back(P::PushOut(P::kGameDataId, GameData(hand::CallTurn())));
   steps.push_back({"dealt", PlayOf(1002), dealt});
@@ -188,6 +183,9 @@ protected:
     LMOneSceneData scene;
     scene.unSceneID = kScene;
     scene.nPlayMode = 0;
+    // The room's start range: from 1000 beans, no upper limit (the player holds 5000).
+    scene.n64BeanStartLow = 1000;
+    scene.n64BeanStartUp = -1;
     s->getOuterGameData()->m_vecSceneData = {scene};
     s->getOuterGameData()->m_bWinRoundRankDirty = false;
     s->m_bIsLogicInGame = false;
@@ -308,12 +306,10 @@ protected:
     return ids;
   }
 
-  // Plays the hand from the start button to the game end, as the player would.
+  // Plays the hand from the start button to the game end, as the player would: the start sits
+  // the player down (not seated after the room entry) and the full table starts the game.
   void PlayTheHand() {
-    press(hand::kStartButton);  // not seated: a sit-down
-    ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }))
-        << ::testing::PrintToString(gamePeer.StepsTaken());
-    press(hand::kStartButton);  // seated: ready
+    press(hand::kStartButton);
     ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4; }))
         << ::testing::PrintToString(gamePeer.StepsTaken());
     press(hand::kCallButton);

@@ -54,9 +54,12 @@
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/RecipientResultBankrupt.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
+#include "Display/InGameMain/RecipientResultNormal.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/PlayerConfigManager.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
+#include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "framework/Event/EventManager.h"
 #include "support/SeededGame.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
@@ -224,6 +227,7 @@ protected:
         for (NDisplay::IRecipient* recipient : p->getRecipients())
           if (auto* wild = dynamic_cast<NDisplay::CRecipientChooseWild*>(recipient)) choose = wild;
         for (NDisplay::IRecipient* recipient : p->getRecipients()) {
+          if (auto* normal = dynamic_cast<NDisplay::CRecipientResultNormal*>(recipient)) resultBoard = normal;
           if (auto* ranked = dynamic_cast<NDisplay::CRecipientResultCompetitive*>(recipient)) board = ranked;
           if (auto* bankrupt = dynamic_cast<NDisplay::CRecipientResultBankrupt*>(recipient)) bankruptBoard = bankrupt;
         }
@@ -277,6 +281,8 @@ protected:
     const bool revealing = choose && Shown(choose->getWildRoot());
     if (revealing && !m_revealing) m_reveals.push_back(round()->m_nWildNumber);
     m_revealing = revealing;
+    // The ranked run's versus intro, once it shows.
+    m_versusShown = m_versusShown || (board && Shown(Control("Pnl_CompetitiveVS")));
     // The own cards as the deal brings them, each new count once; whether the show-cards offer
     // stood on the table meanwhile.
     if (watcher && watcher->hand() && !Traced("dealt")) {
@@ -381,6 +387,26 @@ protected:
     view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
     view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
   }
+  // The table's shown start button: the first round's (plain or beside the open-hand start) or
+  // the one after a result; null while none shows.
+  static cocos2d::ui::Widget* StartButton() {
+    for (const char* set : {"Img_StartGame_button", "Img_Start_button", "Img_Start_button_BanShare"}) {
+      cocos2d::ui::Widget* holder = Control(set);
+      cocos2d::ui::Widget* button = holder ? holder->getChildByName("Btn_startgame") : nullptr;
+      if (Shown(button)) return button;
+    }
+    cocos2d::ui::Widget* plain = Control("Btn_startgame_mid");
+    return Shown(plain) ? plain : nullptr;
+  }
+  // The player's click on the start button once it shows: the button gives way to the wait for
+  // the other players.
+  void ClickStart() {
+    ASSERT_TRUE(RunUntil([&] { return StartButton() != nullptr; })) << "no start button\n" << Dump();
+    cocos2d::ui::Widget* start = StartButton();
+    ClickAt(start, cocos2d::CCPoint(start->getSize().width / 2, start->getSize().height / 2));
+    EXPECT_EQ(StartButton(), nullptr) << "the start button hides at the click";
+    EXPECT_TRUE(Shown(Control("Panel_cuohe_playing"))) << "the wait shows";
+  }
   // Picks the cards of a play by a click on each, on the left strip the next card leaves free.
   void Pick(const std::vector<uint8_t>& codes) {
     LMCardPanel* hand = watcher->hand();
@@ -441,10 +467,12 @@ protected:
   tablekit::TableWatcher* watcher = nullptr;                    // owned by the table
   NDisplay::CRecipientGive* panel = nullptr;                    // owned by the table
   NDisplay::CRecipientChooseWild* choose = nullptr;             // owned by the table
+  NDisplay::CRecipientResultNormal* resultBoard = nullptr;      // the table's result board
   NDisplay::CRecipientResultCompetitive* board = nullptr;       // owned by the ranked table
   NDisplay::CRecipientResultBankrupt* bankruptBoard = nullptr;  // owned by the bankrupt table
   std::vector<int> m_reveals;                                   // the wild number as each reveal came up
   bool m_revealing = false;
+  bool m_versusShown = false;
   int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
   bool m_offered = false;
@@ -465,8 +493,12 @@ void TableGameTest::PlayTheTableHand() {
   ASSERT_NE(watcher->hand(), nullptr);
   gamePeer.Script(ClassicScript());
 
-  // Seats: each figure sits hidden and shows a frame later with its sit-down action.
-  press(hand::kStartButton);
+  // The own figure greets at the table before the start; the start click sits the player down,
+  // the answer seats the two others and the full table starts the game. Each other figure sits
+  // hidden and shows a frame later with its sit-down action.
+  ClickStart();
+  EXPECT_TRUE(m_shown[0]) << "the own figure before the start\n" << Dump();
+  EXPECT_FALSE(m_shown[1] || m_shown[2]) << "no other figure before the sit-down\n" << Dump();
   ASSERT_TRUE(RunUntil([&] { return m_shown[0] && m_shown[1] && m_shown[2]; })) << Dump();
   LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
   const struct {
@@ -479,7 +511,10 @@ void TableGameTest::PlayTheTableHand() {
     const auto seat = std::find(trace.begin(), trace.end(), "seat " + std::to_string(p.chair));
     const auto shown = std::find(trace.begin(), trace.end(), "shown " + std::to_string(p.chair) + " dazhaohu");
     ASSERT_NE(seat, trace.end());
-    EXPECT_LT(seat, shown) << Dump();
+    ASSERT_NE(shown, trace.end());
+    if (p.chair != 0) {
+      EXPECT_LT(seat, shown) << Dump();
+    }
     LMAvatarAtDesk* avatar = desk->getAvatarDeskItem(p.chair);
     ASSERT_NE(avatar, nullptr);
     cocos2d::CCNode* figure = avatar->getAvatarAnim() ? avatar->getAvatarAnim()->getNode() : nullptr;
@@ -492,9 +527,8 @@ void TableGameTest::PlayTheTableHand() {
 
   // The deal: the own cards arrive one at a time, face up, while the show-cards offer stands;
   // the logic hears the deal's end once all 17 are there.
-  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
-  press(hand::kStartButton);
   ASSERT_TRUE(RunUntil([&] { return Traced("dealt"); })) << Dump();
+  EXPECT_EQ(store()->getInGameUserData()->m_nGiveCardLimit, 20) << "the room's base information";
   EXPECT_EQ(CountOf("dealt"), 1u);
   std::vector<int> oneByOne(17);
   for (int i = 0; i < 17; ++i) oneByOne[static_cast<size_t>(i)] = i + 1;
@@ -595,6 +629,29 @@ void TableGameTest::PlayTheTableHand() {
   EXPECT_EQ(played("Special_give.ogg"), 2) << "the other two plays";
   for (const std::string& path : audio.effects) EXPECT_NE(path.find("Sound/"), std::string::npos) << path;
   EXPECT_EQ(CountOf("sound end "), audio.effects.size());
+
+  // The board shows after the result; its close button leaves the player at the table with the
+  // start button of a next round.
+  ASSERT_NE(resultBoard, nullptr) << "the table's result board";
+  ASSERT_TRUE(RunUntil([&] { return resultBoard->getResultLayout() && Shown(resultBoard->getResultLayout()); }))
+      << Dump();
+  Shot("result", nullptr);
+  cocos2d::ui::Widget* close = resultBoard->getResultLayout()->getOffspringByName("Btn_Close");
+  ASSERT_TRUE(Shown(close));
+  ClickAt(close, cocos2d::CCPoint(close->getSize().width / 2, close->getSize().height / 2));
+  ASSERT_TRUE(RunUntil([&] { return StartButton() != nullptr; })) << Dump();
+  EXPECT_TRUE(round()->m_bResultClosed);
+  EXPECT_FALSE(resultBoard->getResultLayout()->isVisible());
+  EXPECT_TRUE(Shown(Control("Img_Start_button")) || Shown(Control("Img_Start_button_BanShare")))
+      << "the start buttons of a next round";
+  // Still seated, the player's start is a ready request; the answer marks the own seat ready.
+  gamePeer.Script({ReadyAndStart()});
+  ClickStart();
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && store()->GetSelfPlayer()->m_nPlayerState == 3; }))
+      << ::testing::PrintToString(gamePeer.StepsTaken());
+  const std::vector<uint16_t> seatRequests = TableRequests();
+  EXPECT_EQ(std::count(seatRequests.begin(), seatRequests.end(), 15803), 1) << "one sit-down, at the first start";
+  EXPECT_EQ(seatRequests.back(), 15810);
 
   // Leaving: the effects stopped, the avatars gone, the cards reset, the layout kept.
   m_engine.director()->replaceScene(cocos2d::CCScene::create());
@@ -771,6 +828,8 @@ protected:
     EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
   }
 
+  // What the mode's player has done before the start click (nothing by default).
+  virtual void BeforeStart() {}
   // Enters the mode's room, replaces to its table and plays the referee's game through the
   // table's buttons and cards up to its decision; the ending is the caller's.
   void PlayToTheDecision(seededgame::Referee& referee);
@@ -797,10 +856,10 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   ASSERT_TRUE(watcher && panel);
   ASSERT_TRUE(mode.wildRanks == 0 || choose) << "the wild tables' reveal and readings";
 
+  BeforeStart();
+  if (HasFatalFailure()) return;
   gamePeer.Script(SeededStart(referee, mode.roomType, false));
-  press(hand::kStartButton);
-  ASSERT_TRUE(RunUntil([&] { return store()->getInGameUserData()->m_nGiveCardLimit == 20; }));
-  press(hand::kStartButton);
+  ClickStart();
   // The deal runs at the table; its end goes to the server, which names the landlord.
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
       << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
@@ -903,6 +962,34 @@ protected:
     fight.iCurHeart = 3;
     fight.iMaxHeartCout = 3;
     fight.iMaxReliveCount = 2;
+    // The ranked service's record of the run: inside it, no game played yet, two hearts of three.
+    auto run = std::make_unique<FightSvr::CRspFetchFightDetail>();
+    run->iResult = 0;
+    run->dwUin = kOwnUin;
+    run->stFightInfo.chInFight = 1;
+    run->stFightInfo.iCurHeart = 2;
+    run->stFightInfo.iMaxHeartCout = 3;
+    run->stFightInfo.iMaxReliveCount = 2;
+    run->stFightInfo.iCurScore = 1000;
+    run->stFightInfo.iFinishGameCount = 0;
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*run));
+  }
+  // The run as the ranked page asks for it when it shows (the game starts from the room here, the
+  // page is not on the way): inside the run, the start button plays the next game rather than
+  // leaving, and the bar shows the run's hearts.
+  void BeforeStart() override {
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_FETCH_FIGHT_DETAIL, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ranked()->m_stFightInfor.bInStyle; })) << "the run's record";
+    EXPECT_EQ(HeartsShown(), (std::vector<bool>{true, true, false})) << "two hearts of three on the bar";
+  }
+  // The bar's hearts of the three-heart row, each shown or not; empty when the row is hidden.
+  static std::vector<bool> HeartsShown() {
+    std::vector<bool> hearts;
+    cocos2d::ui::Widget* row = Control("Pnl_Heart_Mode_Three");
+    if (!Shown(row)) return hearts;
+    for (const char* name : {"Img_Heart_01", "Img_Heart_02", "Img_Heart_03"})
+      hearts.push_back(Shown(row->getOffspringByName(name)));
+    return hearts;
   }
   void TearDown() override {
     SeededTableGame::TearDown();
@@ -947,6 +1034,8 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_NE(board, nullptr) << "the ranked table's board";
+  EXPECT_TRUE(m_versusShown) << "the run's first game opens with the versus intro";
+  EXPECT_EQ(ranked()->m_stFightInfor.iFinishGameCount, 1) << "the game counted in the run";
   // A point-up of the game (a triple with one, 40 points) pops up on the bar with its points, and
   // the bar's score rolls to the game's points.
   GameSvr::TableMsg pointUp = hand::MsgOf(19);
@@ -984,6 +1073,10 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
       RunUntil([&] { return directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight) == endsBefore + 1; }));
   EXPECT_FALSE(board->getResultLayout()->isVisible());
   EXPECT_FALSE(board->isShowing());
+  // The bar's hearts follow the run's after the game.
+  const int hearts = ranked()->m_stFightInfor.iCurHeart;
+  ASSERT_TRUE(hearts >= 0 && hearts <= 3) << hearts;
+  EXPECT_EQ(HeartsShown(), (std::vector<bool>{hearts >= 1, hearts >= 2, hearts >= 3}));
   // The table commands: the deal's end and one play a turn, nothing after the board.
   ExpectExactlyTheGamesCommands();
   std::cout << "[ ranked table ] seed " << seed << ": " << (won ? "won" : "lost") << ", " << m_ownTurns
@@ -1162,9 +1255,9 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
 }
 
 // The same game drawn in a real window on the tests' own X server, with a picture after the
-// deal, at the call and after the last play (LM_WINDOW_SHOTS=<folder> keeps them as
-// table_deal.png, table_bidding.png and table_last_play.png): none is blank, and the own cards
-// stand out of the table's cloth.
+// deal, at the call, after the last play and with the result board shown (LM_WINDOW_SHOTS=<folder>
+// keeps them as table_deal.png, table_bidding.png, table_last_play.png and table_result.png): none
+// is blank, and the own cards stand out of the table's cloth.
 class TableGameInWindowTest : public TableGameTest {
 protected:
   TableGameInWindowTest() { m_bWindowed = true; }
@@ -1172,7 +1265,7 @@ protected:
 
 TEST_F(TableGameInWindowTest, TheGameIsDrawnInAWindow) {
   PlayTheTableHand();
-  EXPECT_EQ(shots, 3);
+  EXPECT_EQ(shots, 4);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // or without the table UI on top): the server's messages as the peer sends them (a para as its
 // class packs it, table messages as game data, alone or carried in a wrapper), the table
 // commands the client sent, and the script of a seeded game's start — the sit-down answer with
-// the base information of the mode's room, the ready answer with the game start and the deal,
-// and the landlord and first turn once the client reports the deal's end. SeededPlay then plays
+// the base information of the mode's room, the game start and the deal, and the landlord and
+// first turn once the client reports the deal's end. SeededPlay then plays
 // the server's side of the rest: it pushes the referee's messages as wrappers and counts the
 // play notices among them, and hands out the play commands the client sent since the last look.
 // Header only: the programs that use it link the peers already.
@@ -97,29 +97,51 @@ inline std::string ReadyReply() {
   return ParaOf(*reply);
 }
 
-// A room-event notification (15809) of one event of the table.
-inline std::string RoomEvent(int32_t eventId) {
+// A room-event notification (15809) of one event of the table, about the local player unless
+// another player's id is given.
+inline std::string RoomEvent(int32_t eventId, int32_t playerId = kOwnId) {
   auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
   notice->nEventNum = 1;
   notice->astEvent[0].iEventID = eventId;
-  notice->astEvent[0].iPlayerID = kOwnId;
+  notice->astEvent[0].iPlayerID = playerId;
   notice->astEvent[0].nTableID = kTable;
   notice->astEvent[0].nSeatID = classichand::kOwnChair;
   notice->astEvent[0].nOtherInfoNum = 0;
   return ParaOf(*notice);
 }
 
+// The sit-down of the player the table waits for: the answer seats them beside the two others,
+// the room's base information follows and, the table now full, the game starts at once with the
+// given messages (the game start and the deal) as one wrapper. A player who sits down is never
+// asked to ready as well; the ready request is the start of a next round by a player still
+// seated after a result.
+inline CGamePeer::ScriptStep SitDownAndStart(const GameSvr::TableMsg& base,
+                                             const std::vector<GameSvr::TableMsg>& start) {
+  using P = CGamePeer;
+  return {"sit-down",
+          RequestOf(15803),
+          {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base)), P::WrapperOut(CarriedAll(start))}};
+}
+
+// The ready request of a player still seated after a result, answered; the next game's messages
+// follow when given.
+inline CGamePeer::ScriptStep ReadyAndStart(const std::vector<GameSvr::TableMsg>& start = {}) {
+  using P = CGamePeer;
+  CGamePeer::ScriptStep step{"ready", RequestOf(15810), {P::ReplyOut(ReadyReply())}};
+  if (!start.empty()) step.outs.push_back(P::WrapperOut(CarriedAll(start)));
+  return step;
+}
+
 // The start of a seeded game: the sit-down (answered with the base information of the mode's
-// room), the ready (the referee's game start and deal) and the deal's end (the landlord, the
-// bottom cards and the first turn; the own seat in trusteeship when asked).
+// room, the referee's game start and deal) and the deal's end (the landlord, the bottom cards
+// and the first turn; the own seat in trusteeship when asked).
 inline std::vector<CGamePeer::ScriptStep> SeededStart(const seededgame::Referee& referee, int32_t roomType,
                                                       bool trusted) {
   using P = CGamePeer;
   GameSvr::TableMsg base = classichand::BaseInfo();
   base.stBody.stBaseInfo.iSvrRoomType = roomType;
   return {
-      {"sit-down", RequestOf(15803), {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base))}},
-      {"ready", RequestOf(15810), {P::ReplyOut(ReadyReply()), P::WrapperOut(CarriedAll(referee.dealing()))}},
+      SitDownAndStart(base, referee.dealing()),
       {"dealt", PlayOf(1002), {P::WrapperOut(CarriedAll(referee.opening(trusted)))}},
   };
 }
