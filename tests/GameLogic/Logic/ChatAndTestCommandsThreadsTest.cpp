@@ -1,7 +1,8 @@
 // Table chat and the developer test commands over the real road: the player seated at the
 // loopback game server's table, the table's units current; what the chat presses, the send gate
 // and the test panel send reaches the game peer byte for byte, and a chat notice the peer pushes
-// reaches the chat panels.
+// reaches the chat panels, as do the table's openings and closings of its chat (the room's base
+// information, the own stand-up).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
+#include "support/GameScript.h"
 #include "support/LobbyWorld.h"
 #include "ChatSamples.h"
 
@@ -31,6 +33,9 @@ using NLogic::CBehaviorTest;
 constexpr uint16_t kTalkMsgId = 15821;
 constexpr uint16_t kTableChatNoticeId = 15822;
 constexpr int kClassicScene = 1000;  // the scene of the classic play mode (0) in this world
+constexpr uint16_t kStandUpId = 15804;
+constexpr uint16_t kRoomEventId = 15809;
+constexpr int kStandUpEvent = 4;  // a room event: a player stood up
 
 // A chat request as the game peer received it: "<type> <id> <target> <table> <data>".
 std::string TalkText(const lobbytest::SentRequest& sent) {
@@ -176,6 +181,67 @@ TEST_F(TableAtPeerTest, TestPanelCommandsReachTheGameServer) {
   const std::string first = Commands(CBehaviorTest::kMsgFirstGive).at(0);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.back(), '\x01') << "the switch as the command's one byte";
+}
+
+// The chat panel hears from the table when the chat opens and closes, whatever carried it from
+// the game server: the room's base information (a table message as game data) opens it; the
+// own stand-up closes it, as the stand-up's answer and as the room's event about the local
+// player. Another player's stand-up and a refused stand-up leave the chat as it is.
+TEST_F(TableAtPeerTest, TheTablesOpeningAndTheOwnStandUpReachTheChatPanel) {
+  // The own seat's player id as the room login gave it (the table's units, made after the entry
+  // here, start from empty seats).
+  LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_iPlayerID = gamescript::kOwnId;
+  auto standUpAnswer = [&](uint32_t result) {
+    auto answer = std::make_unique<GameSvr::CResponseStandUpRZPara>();
+    answer->dwResultID = result;
+    gamePeer.SetReply(kStandUpId, gamescript::ParaOf(*answer));
+    const size_t before = Sent(kStandUpId).size();
+    ASSERT_EQ(facade->RequestStandUp(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Sent(kStandUpId).size() == before + 1; }));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool standUp;            // settled once the table's units announce a player's exit
+    std::vector<int> heard;  // the chat notices to "lm_mainUI", all of type 5
+  };
+  const Case kCases[] = {
+      {"the base information",
+       [&] { PushRaw(peers::CGamePeer::kGameDataId, gamescript::GameData(classichand::BaseInfo())); },
+       false,
+       {LM_EV_CHAT_UI_SVR_ENTER_TABLE}},
+      {"another player's stand-up",
+       [&] { PushRaw(kRoomEventId, gamescript::RoomEvent(kStandUpEvent, gamescript::kOwnId + 1)); },
+       true,
+       {}},
+      {"a refused stand-up", [&] { standUpAnswer(3); }, true, {}},
+      {"the own stand-up's answer", [&] { standUpAnswer(0); }, true, {LM_EV_CHAT_UI_SVR_EXIT_TABLE}},
+      {"the own stand-up as a room event",
+       [&] { PushRaw(kRoomEventId, gamescript::RoomEvent(kStandUpEvent)); },
+       true,
+       {LM_EV_CHAT_UI_SVR_EXIT_TABLE}},
+  };
+  local.listen({LM_EV_LGE_USER_EXIT});
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const size_t before = mainUi.events.size();
+    const size_t exits = local.Heard(LM_EV_LGE_USER_EXIT).size();
+    const size_t openings = mainUi.Heard(LM_EV_CHAT_UI_SVR_ENTER_TABLE).size();
+    c.act();
+    ASSERT_TRUE(RunUntil([&] {
+      return c.standUp ? local.Heard(LM_EV_LGE_USER_EXIT).size() > exits
+                       : mainUi.Heard(LM_EV_CHAT_UI_SVR_ENTER_TABLE).size() > openings;
+    }));
+    Frames(10);
+    std::vector<int> heard;
+    for (size_t i = before; i < mainUi.events.size(); ++i) {
+      const lobbytest::HeardEvent& e = mainUi.events[i];
+      if (e.id != LM_EV_CHAT_UI_SVR_ENTER_TABLE && e.id != LM_EV_CHAT_UI_SVR_EXIT_TABLE) continue;
+      EXPECT_EQ(e.type, 5) << e.id;
+      heard.push_back(e.id);
+    }
+    EXPECT_EQ(heard, c.heard);
+  }
 }
 
 }  // namespace
