@@ -214,6 +214,7 @@ protected:
     s->getOuterGameData()->m_vecSceneData.clear();
     s->getOuterGameData()->m_SessionCfg = SESSION_CFG();
     s->getInGameUserData()->Reset();
+    s->getInGameUserData()->m_bIsEnterOKAutoSit = false;  // not part of the reset
     s->getRoundData()->Reset();
     s->getCardManager()->Reset();
     s->getCardManager()->giveCards().Clear();

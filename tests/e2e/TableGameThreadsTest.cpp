@@ -667,7 +667,8 @@ TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) { PlayTheTableHand()
 
 // The lobby's quick start to the table: the recommendation picks the room the beans suit, the
 // outer-room unit enters it (the loading event, a quick entry with the client-information
-// extra), the table's unit manager takes over and the table scene runs.
+// extra), the table's unit manager takes over and the table scene runs; entered by the quick
+// start, the table sits the player down by itself.
 TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   ASSERT_NE(logic, nullptr);
   constexpr int32_t kDearScene = 11;
@@ -700,7 +701,9 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
 
   EXPECT_EQ(outerRoom->getRecommandSceneName(), dear.strSceneName);
   EXPECT_EQ(outer->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
+  // The quick start enters the session and asks the table to seat the player on entry.
   outerRoom->doInSession();
+  store()->getInGameUserData()->m_bIsEnterOKAutoSit = true;
   EXPECT_EQ(loading.count, 1);
   ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
   EXPECT_NE(logic->getCurrentUnitManager(), lobby);
@@ -715,9 +718,16 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   }
   EXPECT_EQ(std::count(extras.begin(), extras.end(), NovaGameService::kClientTransInfoType), 1) << extras.size();
   EXPECT_EQ(std::count(extras.begin(), extras.end(), 4), 0);  // no ticket record: a quick entry
+  EXPECT_TRUE(TableRequests().empty());
   m_manager->replaceScene(LMGameScene::kSceneName);
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
   ASSERT_NE(watcher, nullptr);
+  // The table's start sat the player down without a click: one sit-down, the wait for the other
+  // players shown, the automatic seat used up.
+  ASSERT_TRUE(RunUntil([&] { return !TableRequests().empty(); }));
+  EXPECT_EQ(TableRequests(), std::vector<uint16_t>{15803});
+  EXPECT_TRUE(Shown(Control("Panel_cuohe_playing")));
+  EXPECT_FALSE(store()->getInGameUserData()->m_bIsEnterOKAutoSit);
 }
 
 // ---------------------------------------------------------------- wild tables, whole games
