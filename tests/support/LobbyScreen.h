@@ -61,14 +61,15 @@ public:
   LocalRecorder() : EventRecorder(&LobbyEventLine) {}
 };
 
-// The entry check of the room behaviour: notes "check <scene>" and refuses with a text, so an
-// entry ends there.
+// The entry check of the room behaviour: notes "check <scene>" and by default refuses with a
+// text, so an entry ends there (a test may set another answer).
 class EnterRoomUnit : public LMFramework::CLogicUnit, public NLogic::IEnterRoomScene {
 public:
+  static inline int answer = 99;
   int checkCanEnterScene(uint32_t unSceneId, std::string* text) override {
     Note("check " + std::to_string(unSceneId));
     if (text) *text = "refused";
-    return 99;
+    return answer;
   }
   void enterScene(uint32_t unSceneId) override { Note("enter scene " + std::to_string(unSceneId)); }
 };
@@ -109,6 +110,7 @@ protected:
   void TearDown() override {
     NDisplay::SetTableRandomSource(nullptr);
     TestKeysUnit::keys.clear();
+    EnterRoomUnit::answer = 99;
     LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nTotalGameCnt = 0;
     LMMatchDataManager::getInstance()->setAllMatchInfo({});
     LMPlayerConfigManager::getInstance()->initSections();

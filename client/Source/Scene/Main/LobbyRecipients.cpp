@@ -2,6 +2,10 @@
 #include "Source/Scene/Main/LobbyRecipients.h"
 
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/RecipientOuterAll.h"
+#include "Display/OuterMain/RecipientOuterWaitingDownload.h"
+#include "Display/OuterMain/RecipientQuickSelect.h"
+#include "Display/OuterMain/RecipientUserInfo.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
@@ -19,7 +23,7 @@ NDisplay::CRecipient* Own(const char*) {
 }
 
 const Entry kEntries[] = {
-    {"class NDisplay::CRecipientQuickSelect", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientQuickSelect", &Own<NDisplay::CRecipientQuickSelect>, Step::kInit},
     {"class NDisplay::LMSelectPlayMode", &Own<NDisplay::LMSelectPlayMode>, Step::kInit},
     {"class NDisplay::CRecipientAvatarDisplay", &Plain, Step::kInit},
     {"class NDisplay::CRecipientAdvertisement", &Plain, Step::kInit},
@@ -43,7 +47,7 @@ const Entry kEntries[] = {
     {"class CRecipientMission", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRetention", &Plain, Step::kInit},
     {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientOuterWaitingDownload", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterWaitingDownload", &Own<NDisplay::CRecipientOuterWaitingDownload>, Step::kInit},
     {"class NDisplay::CRecipientOuterFeedBack", &Plain, Step::kInit},
     {"class NDisplay::CRecipientSetting", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRVQTicketActivate", &Plain, Step::kInit},
@@ -56,12 +60,12 @@ const Entry kEntries[] = {
     {"class CRecipientXunBao", &Plain, Step::kInit},
     {"class RecipientBackGroundShop", &Plain, Step::kInit},
     {"class CRecipientActivityCenter", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientOuterEnterRoomLoading", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterEnterRoomLoading", &Own<NDisplay::CRecipientOuterEnterRoomLoading>, Step::kInit},
     {"class CRecipientCommondNotify", &Plain, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveFinal", &Plain, Step::kInit},
     {"class CRecipientAvatarLevelUp", &Plain, Step::kInit},
     {"class NDisplay::CRecipientHeartPurchase", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientOuterAll", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterAll", &Own<NDisplay::CRecipientOuterAll>, Step::kInit},
     {"class CRecipientMail", &Plain, Step::kInit},
     {"class NDisplay::CRecipientMailDetail", &Plain, Step::kInit},
     {"class CRecipientPingoShare", &Plain, Step::kInit},
@@ -69,7 +73,7 @@ const Entry kEntries[] = {
     {"class NDisplay::RecipientMatchRealNameView", &Plain, Step::kInit},
     {"class NDisplay::RecipientMatchRealNameConfirmationDialog", &Plain, Step::kInit},
     {"class RecipientRVQNewbieGuide", &Own<RecipientRVQNewbieGuide>, Step::kInit},
-    {"class NDisplay::CRecipientUserInfo", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientUserInfo", &Own<NDisplay::CRecipientUserInfo>, Step::kInit},
     {"class CRecipientWelfareNewbieGuide", &Own<CRecipientWelfareNewbieGuide>, Step::kInit},
     {"class NDisplay::CRecipientVerUpdateIllustration", &Own<CRecipientVerUpdateIllustration>, Step::kInit},
     {"class RecipientShopBuyChecker", &Plain, Step::kInit},

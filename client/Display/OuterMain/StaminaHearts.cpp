@@ -1,0 +1,46 @@
+// The stamina hearts' flight from the lobby's stamina bar.
+#include "Display/OuterMain/StaminaHearts.h"
+
+#include "Display/Functional/DropHeartAnim.h"
+#include "engine/ui/Widget.h"
+#include "sdk/Log/LMLog.h"
+
+namespace NDisplay {
+
+namespace {
+
+// The widget's own position in the space of the holder.
+cocos2d::CCPoint HeartPointIn(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pWidget) {
+  cocos2d::CCNode* parent = pWidget->getParent();
+  const cocos2d::CCPoint world = parent ? parent->convertToWorldSpace(pWidget->getPosition()) : pWidget->getPosition();
+  return pHolder->convertToNodeSpace(world);
+}
+
+}  // namespace
+
+bool FlyStaminaHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, CDropHeartAnim*& anim,
+                      cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector) {
+  cocos2d::ui::Widget* holder = pRoot ? pRoot->getOffspringByName("Panel_Power_action") : nullptr;
+  if (!holder) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_Power_action");
+    return false;
+  }
+  holder->setVisible(true);
+  holder->setTouchEnabled(true);
+  cocos2d::ui::Widget* bar = pRoot->getOffspringByName("Panel_tiliTop_main");
+  if (!bar) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_tiliTop_main");
+    return false;
+  }
+  const cocos2d::CCPoint start = HeartPointIn(holder, bar);
+  if (!pTarget) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: pSelectRoom NULL");
+    return false;
+  }
+  const cocos2d::CCPoint end = HeartPointIn(holder, pTarget);
+  if (!anim) anim = new CDropHeartAnim(holder);
+  anim->playDropHeart(kStaminaHeartCount, start, end, false, pListener, pfnSelector);
+  return true;
+}
+
+}  // namespace NDisplay

@@ -1,0 +1,235 @@
+// The lobby's strip as a player reads it: the dashes before the first values, the currencies and
+// their gain effect, the stamina count-down, the nickname's cut, the rank tier, the diamond
+// button's two roads by the account's last digit, the other buttons, and the leave.
+#include <gtest/gtest.h>
+
+#include "Display/OuterMain/RecipientUserInfo.h"
+#include "Source/ResManager/SpriteCCB.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/Label.h"
+#include "support/LobbyScreen.h"
+
+namespace lobbyscreen {
+namespace {
+
+using NDisplay::CRecipientUserInfo;
+
+class UserInfoTest : public LobbyScreenFixture {
+protected:
+  void SetUp() override {
+    LobbyScreenFixture::SetUp();
+    locals.record({LM_EV_UIE_UPDATE_MODE_COMPETITIVE_LOCK, LM_EV_UTE_SHOW_SHOP_BEAN, LM_EV_UTE_SHOW_SHOP_DIAMOND_SHOP,
+                   LM_EV_UI_SHOW_BUY_POWER, LM_EV_UTE_CLICK_MAIN_WELFARE_ZONE});
+    LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+    ranked->m_nPower = 5;
+    ranked->m_nMaxPower = 5;
+    ranked->m_nPowerTimer = -1;
+    ranked->m_nSecondPerPower = 300;
+    selfPlayer()->SetNickname("Player");
+  }
+  void TearDown() override {
+    LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+    ranked->m_nPower = ranked->m_nMaxPower = ranked->m_nPowerTimer = ranked->m_nSecondPerPower = 0;
+    selfPlayer()->SetNickname("");
+    selfPlayer()->m_n64Diamond = 0;
+    selfPlayer()->m_iFightDuanID = selfPlayer()->m_iFightDuanExtra = -1;
+    selfPlayer()->m_uUin = 0;
+    LMDataManager::GetInstancePtr()->m_bIsLogicInGame = false;
+    LobbyScreenFixture::TearDown();
+  }
+  static LMCompetitiveData* ranked() { return LMDataManager::GetInstancePtr()->getCompetitiveData(); }
+  std::string text(const char* name) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Panel_top_main", name));
+    return label ? label->getStringValue() : "<none>";
+  }
+  std::vector<std::string> currencies() {
+    return {text("Label_douziNum_main"), text("Label_zuanshiNum_main"), text("Label_tiliNum_main"),
+            text("Label_fukaNum_main")};
+  }
+  // Gain effects hung on the currency panel.
+  int gains(const char* panelName) {
+    int count = 0;
+    cocos2d::CCArray* children = control("Panel_top_main", panelName)->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+      if (dynamic_cast<CCSpriteCCB*>(children->objectAtIndex(i))) ++count;
+    return count;
+  }
+  static void send(int id, int n = 0, bool flag = false) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = n;
+    param.bParam1 = flag;
+    CEventManager::GetInstancePtr()->SendEvent(id, &param);
+  }
+  void seconds(float s) { step(static_cast<int>(s * 60.f + 0.5f)); }
+  std::string clock() {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(control("Img_daojishidi", "Label_Time"));
+    return label ? label->getStringValue() : "<none>";
+  }
+  bool clockShown() { return control("Img_daojishidi")->isVisible(); }
+};
+
+TEST_F(UserInfoTest, CurrenciesShowDashesUntilTheFirstValuesAndAnimateLaterGains) {
+  selfPlayer()->m_n64Bean = 500;
+  selfPlayer()->m_n64Diamond = 12;
+  ranked()->m_nPower = 3;
+  openLobby();
+  EXPECT_EQ(currencies(), (std::vector<std::string>{"-", "-", "-", "-"}));
+  log.clear();
+  send(LM_EV_UI_PLAYER_INFO_RSP);
+  EXPECT_EQ(currencies(), (std::vector<std::string>{"500", "12", "3", "0"}));
+  EXPECT_EQ(locals.take(), Log{"100461"});
+  for (const char* panelName : {"Panel_douziTop_main", "Panel_zuanshiTop_main", "Panel_tiliTop_main"})
+    EXPECT_EQ(gains(panelName), 0) << panelName << ": the first fill has no effect";
+  selfPlayer()->m_n64Bean = 800;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1);
+  EXPECT_EQ(text("Label_douziNum_main"), "800");
+  EXPECT_EQ(gains("Panel_douziTop_main"), 1);
+  EXPECT_EQ(gains("Panel_zuanshiTop_main"), 0) << "unchanged";
+  selfPlayer()->m_n64Bean = 900;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1);
+  EXPECT_EQ(gains("Panel_douziTop_main"), 1) << "one effect per currency, played again";
+  // Negative amounts show as 0; the stamina shows its number as it is.
+  selfPlayer()->m_n64Bean = -5;
+  selfPlayer()->m_n64Diamond = -1;
+  ranked()->m_nPower = -2;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1);
+  EXPECT_EQ(currencies(), (std::vector<std::string>{"0", "0", "-2", "0"}));
+  // During a game the player answer changes nothing.
+  LMDataManager::GetInstancePtr()->m_bIsLogicInGame = true;
+  selfPlayer()->m_n64Bean = 70;
+  send(LM_EV_UI_PLAYER_INFO_RSP);
+  EXPECT_EQ(text("Label_douziNum_main"), "0");
+  EXPECT_TRUE(locals.take().empty());
+}
+
+TEST_F(UserInfoTest, TheStaminaCountDownRunsToTheNextPointAndStopsAtTheMaximum) {
+  openLobby();
+  EXPECT_FALSE(clockShown()) << "at the maximum";
+  ranked()->m_nPower = 3;
+  ranked()->m_nPowerTimer = 125;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  EXPECT_TRUE(clockShown());
+  EXPECT_EQ(clock(), "02:05");
+  seconds(1.f);
+  EXPECT_EQ(clock(), "02:04");
+  // The server's change: two seconds left.
+  ranked()->m_nPowerTimer = 1;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  EXPECT_EQ(clock(), "00:01");
+  seconds(1.f);
+  EXPECT_EQ(clock(), "00:00");
+  seconds(1.f);
+  EXPECT_EQ(ranked()->m_nPower, 4) << "a point gained";
+  EXPECT_EQ(text("Label_tiliNum_main"), "4");
+  EXPECT_EQ(clock(), "05:00") << "restarted from the seconds per point";
+  EXPECT_TRUE(clockShown());
+  // The last point: the count-down ends at the maximum.
+  ranked()->m_nPowerTimer = 0;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  EXPECT_FALSE(clockShown()) << "0 left at the start: nothing scheduled";
+  ranked()->m_nPowerTimer = 1;
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  seconds(2.f);
+  EXPECT_EQ(ranked()->m_nPower, 5);
+  EXPECT_EQ(ranked()->m_nPowerTimer, -1);
+  EXPECT_FALSE(clockShown());
+  seconds(2.f);
+  EXPECT_EQ(ranked()->m_nPower, 5);
+}
+
+TEST_F(UserInfoTest, LeavingTheLobbyStopsTheCountDown) {
+  ranked()->m_nPower = 1;
+  ranked()->m_nPowerTimer = 50;
+  openLobby();
+  seconds(1.f);
+  runEmptyScene();
+  const int left = ranked()->m_nPowerTimer;
+  seconds(3.f);
+  EXPECT_EQ(ranked()->m_nPowerTimer, left);
+}
+
+TEST_F(UserInfoTest, TheNicknameIsCutAtACharacterBoundary) {
+  struct Case {
+    const char* nick;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Player", "Player"},
+      {"", "--"},
+      {"   ", "--"},
+      {"abcdefghijklmnopqrs", "abcdefghijklmn"},
+      {"\xe5\x90\x8d\xe5\xad\x97\xe5\xbe\x88\xe9\x95\xbf\xe7\x9a\x84\xe7\x8e\xa9",
+       "\xe5\x90\x8d\xe5\xad\x97\xe5\xbe\x88\xe9\x95\xbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nick);
+    selfPlayer()->SetNickname(c.nick);
+    openLobby();
+    EXPECT_EQ(text("Label_Selfname_main"), c.shown);
+    runEmptyScene();
+  }
+}
+
+TEST_F(UserInfoTest, TheRankTierOrTheDefaultText) {
+  outer()->m_mapStringInfo[CRecipientUserInfo::kDefaultTierString] = "Unranked";
+  selfPlayer()->m_iFightDuanID = 0;
+  openLobby();
+  EXPECT_TRUE(control("Pnl_Segment", "Lab_Default")->isVisible());
+  EXPECT_EQ(text("Lab_Default"), "Unranked");
+  EXPECT_FALSE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
+  EXPECT_FALSE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+  selfPlayer()->m_iFightDuanID = 21;
+  selfPlayer()->m_iFightDuanExtra = 2;
+  send(LM_EV_UI_PLAYER_INFO_RSP);
+  EXPECT_FALSE(control("Pnl_Segment", "Lab_Default")->isVisible());
+  EXPECT_TRUE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
+  EXPECT_TRUE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+}
+
+TEST_F(UserInfoTest, TheDiamondButtonFollowsTheAccountsLastDigit) {
+  m_program.write("Config/TopCurrency.ini",
+                  "[DiamondCount]\ngroupCount=1\n[Diamond1]\nuinLastNumber=1,7\nShowType=2\n");
+  struct Case {
+    uint32_t uin;
+    Log logged;
+    Log events;
+  };
+  const Case cases[] = {
+      {1234567, {"go llcustom@open_tillbox 1", "statistic 29300 29302 [0] [0] [0] [0] [0]"}, {}},
+      {1234568, {"statistic 6000 6002", "statistic 29300 29302 [0] [0] [0] [0] [0]"}, {"100462"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uin);
+    selfPlayer()->m_uUin = c.uin;
+    openLobby();
+    locals.take();
+    log.clear();
+    clickOn(control("Button_addZS_main"));
+    EXPECT_EQ(only({"go", "statistic"}), c.logged);
+    EXPECT_EQ(locals.take(), c.events);
+    runEmptyScene();
+  }
+}
+
+TEST_F(UserInfoTest, TheAddButtonsAskForTheirShops) {
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  openLobby();
+  locals.take();
+  log.clear();
+  clickOn(control("Button_addDZ_main"));
+  EXPECT_EQ(locals.take(), Log{"100188"});
+  EXPECT_EQ(only({"statistic"}), (Log{"statistic 6000 6003", "statistic 29300 29301 [0] [0] [0] [0] [0]"}));
+  clickOn(control("Button_addTL_main"));
+  EXPECT_EQ(locals.take(), Log{"100466"});
+  log.clear();
+  ASSERT_TRUE(control("Button_addFK_main")->isVisible());
+  clickOn(control("Button_addFK_main"));
+  EXPECT_EQ(locals.take(), Log{"100576 n0,0,0 u0 b0"});
+  EXPECT_EQ(only({"statistic"}), Log{"statistic 26000 26003"});
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
+  send(LM_EV_NTE_TRANSFORM_NOTIFY_DOWNLOAD_COMPLETE, 633);
+  EXPECT_FALSE(control("Button_addFK_main")->isVisible()) << "the welfare system switched off";
+}
+
+}  // namespace
+}  // namespace lobbyscreen
