@@ -48,6 +48,7 @@ constexpr const char* kRoomNameOld = "Label_changci_main";
 constexpr const char* kRoomNameNew = "Label_changci_main_Copy";
 constexpr const char* kHoverHolder = "Panel_maodian_main";
 constexpr float kHoverScale = 1.05f;
+constexpr int kStartEffectZ = -1;
 
 LMOuterGameData* QuickOuter() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
 cocos2d::CCScheduler* QuickScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
@@ -64,8 +65,12 @@ void ReplaceStartEffect(Widget* pButton, int nTag, const char* szName) {
   if (!effect || !effect->hasAnimation(szName))
     effect = CCSpriteCCB::createByCcbi(("image/CCB/main_ccb/" + name + ".ccbi").c_str());
   if (!effect) return;
-  pButton->addChild(effect, 0, nTag);
-  effect->setPosition(cocos2d::CCPoint(0, 11));
+  // Over the button's picture, under its texts.
+  pButton->addChild(effect, kStartEffectZ, nTag);
+  // (0, 11) from the button's anchor point, where a button's own picture is centred.
+  const cocos2d::CCSize size = pButton->getSize();
+  const cocos2d::CCPoint anchor = pButton->getAnchorPoint();
+  effect->setPosition(cocos2d::CCPoint(size.width * anchor.x, size.height * anchor.y + 11));
   effect->runAnimation(szName, false, true, true);
 }
 

@@ -123,7 +123,14 @@ cocos2d::ui::ImageView* StripImage(Widget* pParent, const char* name) {
 
 CRecipientUserInfo::CRecipientUserInfo() = default;
 
-CRecipientUserInfo::~CRecipientUserInfo() { StripScheduler()->unscheduleAllForTarget(this); }
+CRecipientUserInfo::~CRecipientUserInfo() {
+  StripScheduler()->unscheduleAllForTarget(this);
+  for (cocos2d::CCNode*& effect : m_apGainEffects)
+    if (effect) {
+      effect->release();
+      effect = nullptr;
+    }
+}
 
 void CRecipientUserInfo::setProvider(IProvider* pProvider) {
   m_pProvider = pProvider;
@@ -139,6 +146,7 @@ void CRecipientUserInfo::setProvider(IProvider* pProvider) {
   m_pTime = dynamic_cast<cocos2d::ui::Label*>(m_pTimeBack ? m_pTimeBack->getOffspringByName("Label_Time") : nullptr);
   m_pNick = dynamic_cast<cocos2d::ui::Label*>(m_pTop ? m_pTop->getOffspringByName("Label_Selfname_main") : nullptr);
   m_pHead = m_pTop ? m_pTop->getOffspringByName("Img_topHead_main") : nullptr;
+  bindMembership();
   refreshMembership();
   BindTouch(this, m_pRoot->getOffspringByName("Panel_headTop_main"),
             toucheventselector(CRecipientUserInfo::onTouchHead));
@@ -194,7 +202,9 @@ void CRecipientUserInfo::attachShineEffects() {
       shine = CCSpriteCCB::createByCcbi(("image/CCB/main_ccb/" + name + ".ccbi").c_str());
     if (!shine) continue;
     icon->addChild(shine, 0, kStripShines[i].tag);
-    shine->setPosition(cocos2d::CCPoint(0, 0));
+    // At the icon's anchor point, where its picture is centred.
+    const cocos2d::CCSize size = icon->getSize();
+    shine->setPosition(cocos2d::CCPoint(size.width * icon->getAnchorPoint().x, size.height * icon->getAnchorPoint().y));
     shine->runAnimation(name.c_str(), false, true, true);
   }
 }
@@ -275,10 +285,7 @@ void CRecipientUserInfo::refreshPersonalInfo(int nPart) {
                                        kHeadReloadSeconds, 0, 0.f, false);
   }
   if (m_pTop) {
-    BindTouch(this, m_pTop->getOffspringByName("Img_cobalt_main"),
-              toucheventselector(CRecipientUserInfo::onTouchImgCobalt));
-    BindTouch(this, m_pTop->getOffspringByName("Img_nianhui_main"),
-              toucheventselector(CRecipientUserInfo::onTouchImgCobalt));
+    bindMembership();
     refreshMembership();
   }
   if (auto* level =
@@ -317,6 +324,12 @@ void CRecipientUserInfo::refreshHead() {
   if (LMPlayerHeaderView* head =
           LMPlayerHeaderView::createWithUrl(host, self->GetPlayerUin(), self->GetPlayerHeadUrl(), kDefaultHead, 0))
     head->updateAndShowHeadFrame(self->GetHeadFrameItemID(), true);
+}
+
+void CRecipientUserInfo::bindMembership() {
+  for (const char* name : {"Img_cobalt_main", "Img_nianhui_main"})
+    BindTouch(this, m_pTop ? m_pTop->getOffspringByName(name) : nullptr,
+              toucheventselector(CRecipientUserInfo::onTouchImgCobalt));
 }
 
 void CRecipientUserInfo::refreshMembership() {

@@ -61,6 +61,7 @@ public:
 private:
   void refreshCurrency(Currency which, bool bEffect);
   void refreshHead();
+  void bindMembership();
   void refreshMembership();
   void refreshWelfareCardButton();
   void onPowerCountdownTick(float dt);

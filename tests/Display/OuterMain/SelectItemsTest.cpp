@@ -129,6 +129,7 @@ TEST_F(SelectItemsTest, WhileTheTablePackageIsMissingAClickWaitsForTheDownload) 
   openRooms();
   m_program.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
                                                 NLogic::CGameLogicComponent::PackageName(2) + "=doing\n");
+  outer()->m_nCurSelectSceneID = 0;  // the quick start's recommendation is not a room click
   log.clear();
   clickOn(item(0));
   EXPECT_EQ(only({"check", "lm_mainUI 8"}), Log{"lm_mainUI 8,100547"});

@@ -3,6 +3,7 @@
 // button's two roads by the account's last digit, the other buttons, and the leave.
 #include <gtest/gtest.h>
 
+#include "Display/OuterMain/MembershipPages.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/base/CCArray.h"
@@ -229,6 +230,31 @@ TEST_F(UserInfoTest, TheAddButtonsAskForTheirShops) {
   LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
   send(LM_EV_NTE_TRANSFORM_NOTIFY_DOWNLOAD_COMPLETE, 633);
   EXPECT_FALSE(control("Button_addFK_main")->isVisible()) << "the welfare system switched off";
+}
+
+}  // namespace
+}  // namespace lobbyscreen
+
+namespace lobbyscreen {
+namespace {
+
+TEST_F(UserInfoTest, TheHeadTheNameAndTheMembershipIconOpenTheirPages) {
+  facade.setChannelNumbers(10001, 10002);  // launched from the game-platform lobby
+  selfPlayer()->m_nPingoVip = 1 << 14;
+  openLobby();
+  log.clear();
+  clickOn(control("Panel_headTop_main"));
+  seconds(0.5f);
+  clickOn(control("Label_Selfname_main"));
+  EXPECT_EQ(only({"statistic"}), (Log{"statistic 10000 10022", "statistic 10000 10023"}));
+  cocos2d::ui::Widget* icon = control("Img_cobalt_main");
+  ASSERT_TRUE(icon->isVisible()) << "a member";
+  clickOn(icon);
+  EXPECT_EQ(only({"go"}),
+            Log{"go llcustom@urlin~" + std::string(NDisplay::MembershipPages::kDefaultLobbyPage) + "~576*512 1"})
+      << "no page in the common information: the built-in one";
+  selfPlayer()->m_nPingoVip = 0;
+  facade.setChannelNumbers(0, 0);
 }
 
 }  // namespace

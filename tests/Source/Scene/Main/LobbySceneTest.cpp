@@ -97,6 +97,7 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                   "marquee", "go", "query", "activities"}),
             (Log{"bag root",
                  "relief funds",
+                 "query 4",  // the strip asks for the stamina
                  "lm_GameLogic 9,100285",
                  "lm_mainUI 8,100549",
                  "ec sys info",

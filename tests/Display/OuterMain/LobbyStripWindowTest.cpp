@@ -1,0 +1,100 @@
+// The lobby's strip, quick-start corner, loading screen and download wait drawn in a real window
+// on the tests' own X server, the lobby fitted to the window. LM_WINDOW_SHOTS=<folder> keeps the
+// frames as lobby_strip.png, lobby_entering.png and lobby_download.png.
+#include <gtest/gtest.h>
+
+#include "Display/Logic/ResizeManager.h"
+#include "Display/OuterMain/RecipientOuterWaitingDownload.h"
+#include "framework/Event/LMEventManager.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "support/LobbyScreen.h"
+#include "support/WindowFrame.h"
+#include "engine/ui/Label.h"
+
+namespace lobbyscreen {
+namespace {
+
+class LobbyStripWindowTest : public LobbyScreenFixture {
+protected:
+  LobbyStripWindowTest() { m_bWindowed = true; }
+  void TearDown() override {
+    LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+    ranked->m_nPower = ranked->m_nMaxPower = ranked->m_nPowerTimer = ranked->m_nSecondPerPower = 0;
+    selfPlayer()->SetNickname("");
+    selfPlayer()->m_n64Diamond = 0;
+    LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
+    LobbyScreenFixture::TearDown();
+  }
+  void openFitted() {
+    openLobby();
+    NDisplay::CResizeManager::getInstance();
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
+                                           LMFramework::LMEventHandle::None()));
+    step(3);
+  }
+  static int ground(const windowtest::Frame& frame) { return frame.colourAt(cocos2d::CCPoint(4, 4)); }
+};
+
+TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownloadWaitAreDrawn) {
+  selfPlayer()->SetNickname("Landlord Lee");
+  selfPlayer()->m_n64Bean = 500;
+  selfPlayer()->m_n64Diamond = 36;
+  LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  ranked->m_nPower = 3;
+  ranked->m_nMaxPower = 5;
+  ranked->m_nPowerTimer = 125;
+  ranked->m_nSecondPerPower = 300;
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  outer()->m_SessionCfg.nDefaultGameType = 1;  // classic, from the first play mode
+  outer()->m_bIsFirstInGame = true;
+  openFitted();
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_PLAYER_INFO_RSP, nullptr);
+  settle();
+  int lobbyGround = -1;
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_strip.png");
+    lobbyGround = ground(frame);
+    for (const char* name : {"Panel_douziTop_main", "Panel_zuanshiTop_main", "Panel_tiliTop_main", "Panel_fukaTop_main",
+                             "Img_topHead_main", "Btn_QuickStart_main", "Btn_Fuli_Center_main"}) {
+      cocos2d::ui::Widget* widget = control(name);
+      ASSERT_NE(widget, nullptr) << name;
+      EXPECT_TRUE(widget->isVisible()) << name;
+      EXPECT_GE(frame.colourAt(widget, 0.5f, 0.5f), 0) << name << " inside the window";
+      EXPECT_NE(frame.colourAt(widget, 0.5f, 0.5f), ground(frame)) << name;
+    }
+    EXPECT_TRUE(control("Img_daojishidi")->isVisible()) << "the stamina count-down";
+    auto* name = dynamic_cast<cocos2d::ui::Label*>(control("Btn_QuickStart_main", "Label_changci_main_Copy"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getStringValue(), "room xinshou") << "the room a quick start enters";
+  }
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, nullptr);
+  step(10);
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_entering.png");
+    cocos2d::ui::Widget* cover = control("Panel_EnterRoom_Loading");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_NE(ground(frame), lobbyGround) << "the lobby is dimmed";
+    cocos2d::ui::Widget* host = control("Panel_EnterRoom_Loading", "Pnl_Loading");
+    EXPECT_NE(frame.colourAt(host, 0.5f, 0.55f), ground(frame)) << "the loading animation turns in the middle";
+  }
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_HIDE_ENTER_ROOM_LOADING, nullptr);
+  lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_OPEN_DOWNLOAD_WAIT, nullptr);
+  LMFramework::LMEventParamBase progress;
+  progress.nParam1 = 42;
+  progress.strParam1 = NDisplay::CRecipientOuterWaitingDownload::WatchedPackage();
+  lobby()->dispatchEvent(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESOURCE_PROGRESS, &progress, 0, 0);
+  step(10);
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_download.png");
+    cocos2d::ui::Widget* bar = control("Pnl_WaitDownload", "Ldb_Progress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(frame.colourAt(bar, 0.2f, 0.5f), frame.colourAt(bar, 0.8f, 0.5f)) << "42 per cent filled";
+  }
+}
+
+}  // namespace
+}  // namespace lobbyscreen
