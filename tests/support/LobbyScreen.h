@@ -21,6 +21,7 @@
 #include "Data/Sub/PlayerConfigManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/TableRandom.h"
+#include "Display/Logic/ResizeManager.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "Source/GUI/PopupPanelManager.h"
@@ -30,6 +31,8 @@
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -216,6 +219,16 @@ protected:
     LMOuterMainScene* lobby = enterLobby();
     settle();
     return lobby;
+  }
+  // Enters the lobby and fits it to the window as the resize manager does on a window change.
+  void openFitted() {
+    openLobby();
+    NDisplay::CResizeManager::getInstance();
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
+                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
+                                           LMFramework::LMEventHandle::None()));
+    step(3);
   }
   // Engine time for the selection timelines to end (0.07 s a frame, at most 9 frames).
   void settle(int frames = 60) { step(frames); }

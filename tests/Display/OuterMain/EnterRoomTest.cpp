@@ -234,3 +234,31 @@ TEST_F(EnterRoomTest, TheDownloadWaitClosesAtOverAHundredOnReadyAndOnAClick) {
 
 }  // namespace
 }  // namespace lobbyscreen
+
+namespace lobbyscreen {
+namespace {
+
+TEST_F(EnterRoomTest, TipsFollowOneAnotherAtTheEndOfTheirAnimationAndTheLastHides) {
+  openLobby();
+  auto* loading = panel<CRecipientOuterEnterRoomLoading>();
+  loading->setLoadingTips({"first tip", "second tip", "third tip"});
+  send(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING);
+  step();
+  auto* tips = dynamic_cast<cocos2d::ui::Label*>(control("Panel_EnterRoom_Loading", "Label_Loading_Tips"));
+  ASSERT_NE(tips, nullptr);
+  for (const char* expected : {"second tip", "third tip", ""}) {
+    SCOPED_TRACE(expected);
+    lobby()->onAnimationFinish(CRecipientOuterEnterRoomLoading::kTips, CRecipientOuterEnterRoomLoading::kTipsAnimation);
+    EXPECT_EQ(tips->isVisible(), *expected != '\0');
+    if (*expected) {
+      EXPECT_EQ(tips->getStringValue(), expected);
+    }
+  }
+  // Another animation's end changes nothing.
+  tips->setVisible(true);
+  lobby()->onAnimationFinish("Label_Loading_Tips", "Panel_top_main_chuxian");
+  EXPECT_TRUE(tips->isVisible());
+}
+
+}  // namespace
+}  // namespace lobbyscreen

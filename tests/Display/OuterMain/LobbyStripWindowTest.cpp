@@ -3,9 +3,7 @@
 // frames as lobby_strip.png, lobby_entering.png and lobby_download.png.
 #include <gtest/gtest.h>
 
-#include "Display/Logic/ResizeManager.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
-#include "framework/Event/LMEventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyScreen.h"
@@ -25,15 +23,6 @@ protected:
     selfPlayer()->m_n64Diamond = 0;
     LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
     LobbyScreenFixture::TearDown();
-  }
-  void openFitted() {
-    openLobby();
-    NDisplay::CResizeManager::getInstance();
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                           LMFramework::LMEventHandle::None()));
-    step(3);
   }
   static int ground(const windowtest::Frame& frame) { return frame.colourAt(cocos2d::CCPoint(4, 4)); }
 };

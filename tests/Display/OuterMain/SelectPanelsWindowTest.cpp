@@ -5,14 +5,11 @@
 // lobby_room_hover.png and lobby_sessions.png.
 #include <gtest/gtest.h>
 
-#include "Display/Logic/ResizeManager.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "Source/GUI/CustomListView.h"
-#include "framework/Event/LMEventManager.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyScreen.h"
 #include "support/WindowFrame.h"
 
@@ -22,15 +19,6 @@ namespace {
 class SelectPanelsWindowTest : public LobbyScreenFixture {
 protected:
   SelectPanelsWindowTest() { m_bWindowed = true; }
-  void openFitted() {
-    openLobby();
-    NDisplay::CResizeManager::getInstance();
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                           LMFramework::LMEventHandle::None()));
-    step(3);
-  }
   // The lobby's own ground colour, at its bottom left corner.
   static int ground(const windowtest::Frame& frame) { return frame.colourAt(cocos2d::CCPoint(4, 4)); }
 };
