@@ -52,6 +52,11 @@ public:
   void setListParam(int32_t nNum, int32_t nStartIdx, bool bKeepData, uint32_t nMaxKeepNum);
   // The first segment: around the own rank (start -1) or from the first rank.
   bool reqData(bool bIncludeSelf);
+  // The names the list adapters use.
+  bool reqDataFromBegin(bool bIncludeSelf) { return reqData(bIncludeSelf); }
+  void setReqParam(int32_t nNum, int32_t nStartIdx, bool bKeepData, uint32_t nMaxKeepNum) {
+    setListParam(nNum, nStartIdx, bKeepData, nMaxKeepNum);
+  }
   bool reqDataHandle(int32_t nStartIdx, int32_t nNum, bool bIncludeSelf);
   bool reqPreSegmentData(int32_t nTopViewIndex);
   bool reqNextSegmentData(int32_t nBottomViewIndex);

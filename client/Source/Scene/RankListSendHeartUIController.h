@@ -29,6 +29,8 @@ public:
 
   // Reads the entry's send time and shows the send button, the count-down or the lazy player.
   void onSendInfoChanged();
+  // Shows the state for a send of the kind at that server time (0: none), as after a send.
+  void update(int nSendKind, int64_t llSendTime) { updateSendTime(nSendKind, llSendTime); }
   void OnTimer(uint32_t timerId, int64_t elapsed) override;
 
   uint32_t getTimerId() const { return m_nTimerId; }
