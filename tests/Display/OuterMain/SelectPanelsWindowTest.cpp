@@ -5,6 +5,8 @@
 // lobby_room_hover.png and lobby_sessions.png.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
@@ -45,16 +47,33 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
       auto* room = dynamic_cast<NDisplay::UIRoomItem*>(items->objectAtIndex(i));
       EXPECT_NE(frame.colourAt(room->getItemRoot(), 0.5f, 0.5f), ground(frame)) << "room " << i;
     }
-    // More rows than the list holds: those past its bottom edge are not drawn below it.
-    cocos2d::ui::Widget* list = rooms->getRoomList();
-    auto* last = dynamic_cast<NDisplay::UIRoomItem*>(items->lastObject());
+  }
+  {
+    // More rows than the list holds: those past its bottom edge are not drawn below it. What
+    // lies there (the ground, the quick-start corner) looks the same with the list hidden.
+    auto* rooms = panel<NDisplay::LMSelectPlayRoomNew>();
+    auto* list = rooms->getRoomList();
+    auto* last = dynamic_cast<NDisplay::UIRoomItem*>(list->getItems()->lastObject());
     ASSERT_NE(last, nullptr);
     ASSERT_LT(last->getItemRoot()->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y,
               list->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y)
         << "the last row lies below the list's bottom";
-    for (float fx : {0.2f, 0.5f, 0.8f}) {
-      const cocos2d::CCPoint below = list->convertToWorldSpace(cocos2d::CCPoint(list->getSize().width * fx, -3));
-      EXPECT_EQ(frame.colourAt(below), ground(frame)) << "below the list at " << fx;
+    std::vector<cocos2d::CCPoint> below;
+    for (float fx : {0.2f, 0.5f, 0.8f})
+      below.push_back(list->convertToWorldSpace(cocos2d::CCPoint(list->getSize().width * fx, -3)));
+    std::vector<int> bare;
+    list->setVisible(false);
+    step(1);
+    {
+      windowtest::Frame frame(m_window.get());
+      for (const cocos2d::CCPoint& at : below) bare.push_back(frame.colourAt(at));
+    }
+    list->setVisible(true);
+    step(1);
+    windowtest::Frame frame(m_window.get());
+    for (size_t i = 0; i < below.size(); ++i) {
+      EXPECT_GE(bare[i], 0) << "inside the window";
+      EXPECT_EQ(frame.colourAt(below[i]), bare[i]) << "below the list, point " << i;
     }
   }
   {
