@@ -33,6 +33,7 @@
 #include "framework/Logic/Behavior.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/EventRecorder.h"
+#include "support/ViewInput.h"
 #include "support/TableKit.h"
 
 namespace tablescreen {
@@ -165,11 +166,7 @@ protected:
   // The point in window coordinates (y down) of a point of the widget, through the view's port
   // and scale at the frame's present size.
   static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
-    const cocos2d::CCPoint at = node->convertToWorldSpace(cocos2d::CCPoint(x, y));
-    const cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(port.origin.x + at.x * view->getScaleX(),
-                            view->getFrameSize().height - (port.origin.y + at.y * view->getScaleY()));
+    return viewinput::WindowPoint(node, x, y);
   }
   void clickAt(const cocos2d::CCPoint& window, int button = cocos2d::kCCMouseButtonLeft) {
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
