@@ -218,6 +218,12 @@ TEST_F(ScrollListTest, UnregisteredListsHearNoAnswerAndShowAndHideWithTheirTab) 
   m_list->deliver(*RankPage(1, 30, 3000, 0));
   step();
   EXPECT_EQ(tags(), range(0, 7));
+  // A changed background or a finished resize asks the view for a fresh capture behind it.
+  for (int id : {LM_EV_UI_BACKGROUND_DID_CHANGED, LM_EV_LOCAL_UI_RESIZE_FINISH}) {
+    m_view->setTranslucentBorderDirty(false);
+    CEventManager::GetInstancePtr()->SendEvent(id, nullptr);
+    EXPECT_TRUE(m_view->isTranslucentBorderDirty()) << id;
+  }
 }
 
 }  // namespace
