@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gen/lm_version.h"
+
 namespace {
 
 // The count of a --frames option: digits only, at least 1.
@@ -83,4 +85,18 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
     options.commandLine += argv[i];
   }
   return options;
+}
+
+bool AnswerStartOptions(const StartOptions& options, StartAnswer* answer) {
+  *answer = StartAnswer();
+  switch (options.outcome) {
+    case StartOptions::kVersion: answer->out = std::string("landlord ") + LM_CLIENT_VERSION_TEXT + "\n"; return true;
+    case StartOptions::kHelp: answer->out = kStartUsage; return true;
+    case StartOptions::kError:
+      answer->exitCode = 2;
+      answer->err = "landlord: " + options.error + "\n" + kStartUsage;
+      return true;
+    case StartOptions::kRun: break;
+  }
+  return false;
 }

@@ -23,3 +23,14 @@ extern const char kStartUsage[];
 
 // Reads the arguments up to the first --version, --help or option error.
 StartOptions ParseStartOptions(int argc, const char* const* argv);
+
+// What the client says and returns when the options end the run before it starts: the texts
+// for standard output and standard error and the exit code (0 for --version and --help, 2 for
+// an option error, with the usage after the reason).
+struct StartAnswer {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+// False when the options ask for a run (nothing to answer).
+bool AnswerStartOptions(const StartOptions& options, StartAnswer* answer);

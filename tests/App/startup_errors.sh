@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The client's start-up refusals: bad options exit 2 with the usage on standard error, --help
-# prints the options, and a program folder that cannot take the program's files is named on
-# standard error with exit 1 before anything runs (a missing, read-only or full folder).
+# The client's start-up refusals as a process, one start per way out: a bad option exits 2 with
+# the usage on standard error, --help prints the options, and a program folder that cannot take
+# the program's files is named on standard error with exit 1 before anything runs (a missing,
+# read-only or full folder, a file in its place).
 #   startup_errors.sh LANDLORD_BINARY
 set -uo pipefail
 binary=$1
@@ -9,13 +10,14 @@ dir=$(mktemp -d)
 trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 failed=0
 runner=()  # what the client runs under (another user for the read-only folder)
+err=""
 
 # expect CODE STDERR_TEXT ARGS...: the exit code, and a text standard error must hold ("" for
-# an empty standard error).
+# an empty standard error); standard error stays in $err, standard output in $dir/out.
 expect() {
   local code=$1 text=$2
   shift 2
-  local err rc
+  local rc
   # Standard error through a pipe: a file-size limit would refuse it a file.
   err=$(timeout 60 "${runner[@]}" "$binary" "$@" 2>&1 >"$dir/out")
   rc=$?
@@ -35,14 +37,11 @@ expect 0 "" --help
 grep -qF -- "--frames N" "$dir/out" && grep -qF -- "--program-dir DIR" "$dir/out" &&
   grep -qF -- "--window" "$dir/out" && grep -qF -- "--screenshot FILE" "$dir/out" ||
   { echo "--help does not list the options" >&2; failed=1; }
-expect 2 "--frames needs a count" --frames
-expect 2 "--frames needs a count" --frames Channel=7
-expect 2 "--frames needs a count" --frames 0
-expect 2 "--program-dir needs a folder" --frames 1 --program-dir
-expect 2 "--screenshot needs a file" --frames 1 --screenshot
-expect 2 "--screenshot needs a file" --frames 1 --screenshot ""
+# Every refusal of the option parser, with its text, is checked in one process by the unit
+# test StartOptions.* (App_tests); one start here covers the refusal's way out of the program.
 expect 2 "unknown option --bogus" --bogus Channel=7
-expect 2 "unknown option -x" -x
+grep -qF -- "usage: landlord" <<<"$err" || { echo "a refusal does not print the usage" >&2; failed=1; }
+[ ! -s "$dir/out" ] || { echo "a refusal wrote to standard output" >&2; failed=1; }
 
 expect 1 "$dir/missing/" --frames 1 --program-dir "$dir/missing"
 touch "$dir/file"
@@ -52,7 +51,7 @@ mkdir "$dir/readonly" && chmod 555 "$dir/readonly" && chmod 755 "$dir"
 try=1
 if [ "$(id -u)" = 0 ]; then
   runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  if ! command -v setpriv >/dev/null || ! "${runner[@]}" "$binary" --version >/dev/null 2>&1; then
+  if ! command -v setpriv >/dev/null || ! "${runner[@]}" test -x "$binary"; then
     echo "read-only folder not tried: root without a way to run as another user"
     try=0
   fi

@@ -29,7 +29,6 @@
 #include "engine/core/window/GtkWebHost.h"
 #include "engine/core/window/SdlAudio.h"
 #include "engine/core/window/SdlWindow.h"
-#include "gen/lm_version.h"
 #include "platform/ProgramDir.h"
 #include "platform/Sound/AudioOutput.h"
 #include "platform/Web/WebHost.h"
@@ -97,11 +96,11 @@ int main(int argc, char** argv) {
   // mid-record: the logger and the savers then keep their files whole and go on.
   std::signal(SIGXFSZ, SIG_IGN);
   const StartOptions options = ParseStartOptions(argc, argv);
-  switch (options.outcome) {
-    case StartOptions::kVersion: std::printf("landlord %s\n", LM_CLIENT_VERSION_TEXT); return 0;
-    case StartOptions::kHelp: std::fputs(kStartUsage, stdout); return 0;
-    case StartOptions::kError: std::fprintf(stderr, "landlord: %s\n%s", options.error.c_str(), kStartUsage); return 2;
-    case StartOptions::kRun: break;
+  StartAnswer answer;
+  if (AnswerStartOptions(options, &answer)) {
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.err.c_str(), stderr);
+    return answer.exitCode;
   }
   // A file-size limit reaches the writers as a failed write, which they report, rather than as
   // a signal that ends the program without a word.
