@@ -20,7 +20,9 @@ void PrintTo(const NrxEntry* e, std::ostream* os) { *os << e->family << "::" << 
 namespace {
 
 constexpr int kSeeds = 12;
+constexpr uint32_t kDumpRoom = 1u << 20;
 
+using nrxtest::CutBuffer;
 using nrxtest::Exact;
 using nrxtest::Obj;
 
@@ -97,6 +99,23 @@ std::vector<size_t> PackEnds(const NrxEntry* e, void* obj, size_t n) {
   return ends;
 }
 
+// The cut buffer stands for an exact-size copy: the cut's bytes (and the lead) read, the next
+// byte is caught by the address checker.
+TEST(NrxCutBuffer, ReadsTheCutAndNothingAfterIt) {
+  CutBuffer in("abcdef", 2);
+  const char* p = in.cut(3);
+  EXPECT_EQ(std::string(p, 5), std::string("\0\0abc", 5));
+  EXPECT_EQ(in.cut(6)[7], 'f') << "a longer cut reads again";
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_DEATH(
+      {
+        volatile char past = in.cut(3)[5];
+        (void)past;
+      },
+      "AddressSanitizer");
+#endif
+}
+
 class NrxGeneric : public testing::TestWithParam<const NrxEntry*> {};
 
 TEST_P(NrxGeneric, RandomFillsRoundTripAtEveryVersion) {
@@ -134,18 +153,18 @@ TEST_P(NrxGeneric, TruncationAtEveryFieldEndGivesTheFamilysResult) {
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     Obj a(e);
     const std::string bytes = Filled(e, a, seed);
+    // Each cut reads the value's first k bytes, the rest unreadable; through the message class
+    // after the 2-byte prefix.
+    CutBuffer in(bytes);
+    CutBuffer msg(bytes, 2);
     ForEachCut(bytes.size(), seed, PackEnds(e, a.get(), bytes.size()), [&](size_t k) -> size_t {
-      std::unique_ptr<char[]> in = Exact(bytes, k);
       EXPECT_EQ(e->construct(b.get()), 0);
       uint32_t used = 99999;
-      EXPECT_EQ(e->unpack(b.get(), in.get(), static_cast<uint32_t>(k), &used, 0), -2) << k;
+      EXPECT_EQ(e->unpack(b.get(), in.cut(k), static_cast<uint32_t>(k), &used, 0), -2) << k;
       EXPECT_LE(used, k);
       if (!e->isMessage) return used;
-      // Through the message class: the 2-byte prefix, then the cut body.
-      std::string framed = std::string(2, '\0') + bytes.substr(0, k);
-      std::unique_ptr<char[]> msg = Exact(framed, framed.size());
       EXPECT_EQ(e->construct(c.get()), 0);
-      const int rc = e->asMsgPara(c.get())->Unpack(msg.get(), static_cast<int16_t>(framed.size()));
+      const int rc = e->asMsgPara(c.get())->Unpack(msg.cut(k), static_cast<int16_t>(k + 2));
       if (!e->acceptsShortBody) {
         EXPECT_EQ(rc, -2) << k;
         return used;
@@ -177,25 +196,28 @@ TEST_P(NrxGeneric, TooSmallCapacityAtEveryFieldEndGivesNoRoomAndAPrefix) {
   const bool reread =
       e->unpack && e->unpack(settled.get(), bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr, 0) == 0;
   Obj& a = reread ? settled : filled;
+  // Room for k bytes, nothing after them writable; through the message class after the prefix.
+  CutBuffer room(std::string(bytes.size(), '\0'));
+  CutBuffer framedRoom(std::string(bytes.size(), '\0'), 2);
   ForEachCut(bytes.size(), 7, {}, [&](size_t k) -> size_t {
-    std::unique_ptr<char[]> out(new char[k == 0 ? 1 : k]);
+    char* out = room.room(k);
     uint32_t used = 99999;
-    EXPECT_EQ(e->pack(a.get(), out.get(), static_cast<uint32_t>(k), &used, 0), -1) << k;
+    EXPECT_EQ(e->pack(a.get(), out, static_cast<uint32_t>(k), &used, 0), -1) << k;
     if (used > k) {
       ADD_FAILURE() << "wrote " << used << " into " << k;
       return used;
     }
-    EXPECT_EQ(std::string(out.get(), used), bytes.substr(0, used)) << k;
+    EXPECT_EQ(std::string(out, used), bytes.substr(0, used)) << k;
     if (!e->isMessage) return used;
-    std::unique_ptr<char[]> framed(new char[k + 2]);
+    char* framed = framedRoom.room(k);
     int16_t length = static_cast<int16_t>(k + 2);
-    EXPECT_EQ(e->asMsgPara(a.get())->Pack(framed.get(), length), -1) << k;
+    EXPECT_EQ(e->asMsgPara(a.get())->Pack(framed, length), -1) << k;
     if (length < 2 || static_cast<size_t>(length) > k + 2) {
       ADD_FAILURE() << "framed length " << length << " for room " << k + 2;
       return used;
     }
     EXPECT_EQ((static_cast<uint8_t>(framed[0]) << 8) | static_cast<uint8_t>(framed[1]), length);
-    EXPECT_EQ(std::string(framed.get() + 2, length - 2), bytes.substr(0, length - 2));
+    EXPECT_EQ(std::string(framed + 2, length - 2), bytes.substr(0, length - 2));
     return used;
   });
 }
@@ -291,6 +313,8 @@ TEST_P(NrxGeneric, CodingAllocatesNothing) {
 TEST_P(NrxGeneric, CountBoundsAreEnforcedBothWays) {
   const NrxEntry* e = GetParam();
   if (!e->pack || e->countCount == 0) GTEST_SKIP();
+  // Room for any dump, made once (not zeroed: the dump writes what it reports).
+  std::unique_ptr<char[]> text(e->visualize ? new char[kDumpRoom] : nullptr);
   for (size_t i = 0; i < e->countCount; ++i) {
     const NrxCountProbe& c = e->counts[i];
     SCOPED_TRACE(c.field);
@@ -310,9 +334,7 @@ TEST_P(NrxGeneric, CountBoundsAreEnforcedBothWays) {
       const std::string bytes = Pack(e, a.get(), 0, &rc);
       EXPECT_EQ(rc, tc.result) << tc.value;
       if (e->visualize) {
-        std::vector<char> text(1 << 20);
-        EXPECT_EQ(e->visualize(a.get(), text.data(), static_cast<uint32_t>(text.size()), nullptr), tc.result)
-            << tc.value;
+        EXPECT_EQ(e->visualize(a.get(), text.get(), kDumpRoom, nullptr), tc.result) << tc.value;
       }
       if (!e->unpack) continue;
       // What pack wrote before refusing ends with the count (and the fields up to its data):

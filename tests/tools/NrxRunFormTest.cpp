@@ -20,6 +20,7 @@
 
 namespace {
 
+using nrxtest::CutBuffer;
 using nrxtest::Exact;
 using nrxtest::Obj;
 
@@ -105,24 +106,28 @@ Outcome PackInto(Side& s, uint32_t room, lmtest::LogCapture& capture, uint32_t v
   return o;
 }
 
-Outcome UnpackFrom(Side& s, const std::string& input, lmtest::LogCapture& capture) {
-  std::unique_ptr<char[]> in = Exact(input, input.size());
+// Reads `size` bytes at `in`, nothing after them readable.
+Outcome UnpackFrom(Side& s, const char* in, size_t size, lmtest::LogCapture& capture) {
   capture.clear();
   Outcome o;
   o.used = 99999;
-  o.rc = s.e->unpack(s.obj.get(), in.get(), static_cast<uint32_t>(input.size()), &o.used, 0);
+  o.rc = s.e->unpack(s.obj.get(), in, static_cast<uint32_t>(size), &o.used, 0);
   o.traces = Traces(capture);
   o.bytes = ValuesOf(s);
   return o;
 }
 
-// Through the message class: the 2-byte prefix, then the body, with the short-body rule.
-Outcome MessageUnpackFrom(Side& s, const std::string& body, lmtest::LogCapture& capture) {
-  const std::string framed = std::string(2, '\0') + body;
-  std::unique_ptr<char[]> in = Exact(framed, framed.size());
+Outcome UnpackFrom(Side& s, const std::string& input, lmtest::LogCapture& capture) {
+  std::unique_ptr<char[]> in = Exact(input, input.size());
+  return UnpackFrom(s, in.get(), input.size(), capture);
+}
+
+// Through the message class: the 2-byte prefix, then the body of `size` bytes, with the
+// short-body rule.
+Outcome MessageUnpackFrom(Side& s, const char* framed, size_t size, lmtest::LogCapture& capture) {
   capture.clear();
   Outcome o;
-  o.rc = s.e->asMsgPara(s.obj.get())->Unpack(in.get(), static_cast<int16_t>(framed.size()));
+  o.rc = s.e->asMsgPara(s.obj.get())->Unpack(framed, static_cast<int16_t>(size + 2));
   o.traces = Traces(capture);
   o.bytes = ValuesOf(s);
   return o;
@@ -199,14 +204,17 @@ TEST_P(NrxRunForm, ReadsEveryCutAlike) {
   for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
     Side source(t.runs, seed);
     const std::string bytes = PackedBytes(source);
+    CutBuffer in(bytes);
+    CutBuffer framed(bytes, 2);
     for (size_t k = 0; k <= bytes.size(); ++k) {
-      const std::string cut = bytes.substr(0, k);
       // Objects that hold other values first, so what a cut leaves untouched shows.
       Side runs(t.runs, seed + 100), fields(t.fields, seed + 100);
-      ASSERT_EQ(UnpackFrom(runs, cut, capture), UnpackFrom(fields, cut, capture)) << "seed " << seed << " cut " << k;
+      ASSERT_EQ(UnpackFrom(runs, in.cut(k), k, capture), UnpackFrom(fields, in.cut(k), k, capture))
+          << "seed " << seed << " cut " << k;
       if (!t.runs->isMessage) continue;
       Side runsMsg(t.runs, seed + 200), fieldsMsg(t.fields, seed + 200);
-      ASSERT_EQ(MessageUnpackFrom(runsMsg, cut, capture), MessageUnpackFrom(fieldsMsg, cut, capture))
+      ASSERT_EQ(MessageUnpackFrom(runsMsg, framed.cut(k), k, capture),
+                MessageUnpackFrom(fieldsMsg, framed.cut(k), k, capture))
           << "seed " << seed << " cut " << k;
     }
   }
