@@ -29,37 +29,24 @@ if grep -q "no window" "$dir/err"; then
   exit 1
 fi
 only_loopback "client in a window" "$dir"/Log*/*.log
-python3 - "$dir/last.png" "$picture" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-pos, idat, width, height, kind = 8, b"", 0, 0, 0
-while pos < len(data):
-    length, tag = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if tag == b"IHDR":
-        width, height, depth, kind = struct.unpack(">IIBB", body[:10])
-        assert depth == 8 and kind in (2, 6), "unexpected PNG kind"
-    elif tag == b"IDAT":
-        idat += body
-    pos += 12 + length
-bpp = 4 if kind == 6 else 3
-raw, stride, prev, colours = zlib.decompress(idat), width * bpp, bytearray(width * bpp), set()
-for y in range(height):
-    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-        p = a + b - c
-        pred = {0: 0, 1: a, 2: b, 3: (a + b) // 2,
-                4: a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c}[f]
-        line[i] = (line[i] + pred) & 255
-    for x in range(0, stride, bpp * 7):
-        colours.add(bytes(line[x:x + 3]))
-    prev = line
-print("last frame %dx%d, %d colours sampled" % (width, height, len(colours)))
+# The frame is read with Pillow (the Python the resource generator uses, LM_RESOURCE_PYTHON),
+# which checks the chunks and the compressed data as it decodes the frame.
+"${LM_RESOURCE_PYTHON:-python3}" - "$dir/last.png" "$picture" <<'PY'
+import sys
+from PIL import Image
+with Image.open(sys.argv[1]) as image:
+    if image.format != "PNG":
+        sys.exit("not a PNG")
+    image.load()
+    if image.mode not in ("RGB", "RGBA"):
+        sys.exit("unexpected PNG kind %s" % image.mode)
+    width, height = image.size
+    # The colour range of each channel over the whole frame: one colour when none varies.
+    extrema = image.convert("RGB").getextrema()
+one_colour = all(low == high for low, high in extrema)
+print("last frame %dx%d, %s" % (width, height, "one colour" if one_colour else "more than one colour"))
 if (width, height) != (1280, 720):
     sys.exit("the last frame is not the window's size")
-if sys.argv[2] == "--expect-picture" and len(colours) < 2:
+if sys.argv[2] == "--expect-picture" and one_colour:
     sys.exit("the last frame is blank")
 PY
