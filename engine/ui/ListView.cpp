@@ -211,6 +211,11 @@ void ListView::addEventListenerListView(CCObject* target, SEL_ListViewEvent sele
   m_pfnListSelector = selector;
 }
 
+void ListView::selectAndReport(int index, ListViewEventType type) {
+  m_nCurSelectedIndex = index;
+  reportListEvent(type);
+}
+
 void ListView::reportListEvent(ListViewEventType type) {
   if (m_pListListener && m_pfnListSelector) (m_pListListener->*m_pfnListSelector)(this, type);
 }

@@ -26,6 +26,7 @@ enum ListViewEventType {
   LISTVIEW_ONSELECTEDITEM_MOVED = 1,   // the press moved past the tap threshold
   LISTVIEW_ONSELECTEDITEM_END = 2,     // released within the tap threshold: selected
   LISTVIEW_ONSELECTEDITEM_CANCEL = 3,  // released after that (or cancelled): not selected
+  LISTVIEW_ONSELECTEDITEM_HOVER = 4,   // the pointer came onto an item (lists that report it)
 };
 typedef void (CCObject::*SEL_ListViewEvent)(CCObject*, ListViewEventType);
 #define listvieweventselector(_SELECTOR) static_cast<cocos2d::ui::SEL_ListViewEvent>(&_SELECTOR)
@@ -88,11 +89,14 @@ protected:
   Widget* createCloneInstance() override;
   void copySpecialProperties(Widget* model) override;
   void copyClonedWidgetChildren(Widget* model) override;
+  // The item the widget belongs to, or null.
+  Widget* itemOf(Widget* widget) const;
+  // Makes the item at the index the selected one and tells the listener an item event of the
+  // kind (for lists with item events of their own, such as the pointer over an item).
+  void selectAndReport(int index, ListViewEventType type);
 
 private:
   void reportListEvent(ListViewEventType type);
-  // The item the widget belongs to, or null.
-  Widget* itemOf(Widget* widget) const;
 
   Widget* m_pModel = nullptr;   // retained
   CCArray* m_pItems = nullptr;  // retained

@@ -130,6 +130,10 @@ void TouchGroup::setHovered(Widget* widget) {
 
 bool TouchGroup::ccTouchHover(CCTouch* touch, CCEvent* event) {
   Widget* hit = m_bVisible ? hoverWalk(m_pRootWidget, touch, event) : nullptr;
+  // The containers of a widget the pointer comes onto hear it, as they hear its presses (a list
+  // lights the item under the pointer).
+  if (hit && hit != m_pHoveredWidget)
+    if (Widget* parent = hit->getWidgetParent()) parent->checkChildInfo(TOUCH_HANDLE_HOVER, hit, touch->getLocation());
   setHovered(hit);
   return hit != nullptr;
 }

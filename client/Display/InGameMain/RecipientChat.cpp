@@ -388,7 +388,7 @@ void CRecipientChat::onVoiceListEvent(cocos2d::CCObject*, cocos2d::ui::ListViewE
     return;
   }
   // The pointer's highlight (kind 4 of the list's item events).
-  if (static_cast<int>(nType) != 4 || !m_pVoiceList->getItems()) return;
+  if (nType != cocos2d::ui::LISTVIEW_ONSELECTEDITEM_HOVER || !m_pVoiceList->getItems()) return;
   const int count = static_cast<int>(m_pVoiceList->getItems()->count());
   for (int i = 0; i < count; ++i) {
     Widget* item = m_pVoiceList->getItem(static_cast<unsigned>(i));

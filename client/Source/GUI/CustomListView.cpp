@@ -141,6 +141,10 @@ bool CustomListView::onTouchWheel(const CCPoint& first, const CCPoint& second) {
 }
 
 void CustomListView::interceptTouchEvent(int handleState, Widget* sender, const CCPoint& touchPoint) {
+  if (handleState == TOUCH_HANDLE_HOVER) {
+    if (Widget* item = itemOf(sender)) selectAndReport(getIndex(item), LISTVIEW_ONSELECTEDITEM_HOVER);
+    return;
+  }
   if (handleState == TOUCH_HANDLE_MOVE) {
     // The content never follows the pointer; a press that went too far is no tap.
     if (sender->getTouchStartPos().getDistance(touchPoint) > getTapThreshold()) invalidateTap();

@@ -2,7 +2,8 @@
 // scrolled by a scroll bar over its right edge (thumb drag and page clicks on the channel), the
 // wheel and scroll operations instead of dragging, so that presses on items stay clicks;
 // optional translucent borders and a start-from-bottom mode for lists that fill upwards.
-// Item events: 0 pressed, 1 moved, 2 released as a tap, 3 released after moving too far.
+// Item events: 0 pressed, 1 moved, 2 released as a tap, 3 released after moving too far, 4 the
+// pointer came onto an item (it becomes the selected index, so that the list can light it).
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ enum {
   CustomListView_ONSELECTERITEM_SCROLL = 1,
   CustomListView_ONSELECTEDITEM_END = 2,
   CustomListView_ONSELECTEDITEM_CANCEL = 3,
+  CustomListView_ONSELECTEDITEM_HOVER = 4,
 };
 
 class CustomListView : public ListView {

@@ -216,6 +216,36 @@ TEST_F(RecipientChatTest, PickersCloseOnAClickElsewhereAndTheHistoryFolds) {
   EXPECT_EQ(heard, (tablescreen::Log{"100153", "100154"}));
 }
 
+TEST_F(RecipientChatTest, ThePointerHighlightsThePhraseAndTheEmojiUnderIt) {
+  ASSERT_NE(atTable(), nullptr);
+  auto shown = [](cocos2d::ui::Widget* item, const char* name) {
+    cocos2d::ui::Widget* part = item ? item->getOffspringByName(name) : nullptr;
+    return part && part->isVisible();
+  };
+  clickOn(talk("Btn_kuaijieyu_playing"));
+  ASSERT_TRUE(chat->isVoicePanelShown());
+  ASSERT_NE(phraseItem(1), nullptr);
+  for (unsigned over : {1u, 0u}) {
+    moveOnto(phraseItem(over));
+    for (unsigned i = 0; i < 2; ++i) {
+      EXPECT_EQ(shown(phraseItem(i), "Panel_display02"), i == over) << "over " << over << ", item " << i;
+      EXPECT_EQ(shown(phraseItem(i), "Panel_display01"), i != over) << "over " << over << ", item " << i;
+    }
+  }
+  EXPECT_TRUE(requests.empty() && stats.empty()) << "a hover picks nothing";
+
+  clickOn(talk("Btn_biaoqing_playing"));
+  ASSERT_TRUE(chat->isEmojiPanelShown());
+  ASSERT_NE(emojiItem(1), nullptr);
+  for (int over : {1, 0}) {
+    moveOnto(emojiItem(over));
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(shown(emojiItem(i), "Img_xuanzhongBQ_playing"), i == over) << "over " << over << ", item " << i;
+  }
+  EXPECT_TRUE(chat->isEmojiPanelShown()) << "a hover keeps the picker open";
+  EXPECT_TRUE(stats.empty());
+}
+
 TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
   auto& strings = store()->getOuterGameData()->m_mapStringInfo;
   strings[380] = "Welcome to %s (ticket %s, limit %s) %n%d";

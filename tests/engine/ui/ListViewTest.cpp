@@ -10,6 +10,7 @@
 #include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/core/input/CCTouch.h"
 #include <functional>
+#include <string>
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -245,6 +246,45 @@ TEST_F(ListViewTest, HoverIsNeitherAPressNorAReleaseAndACancelledPressCancels) {
   EXPECT_EQ(log->events, (std::vector<int>{LISTVIEW_ONSELECTEDITEM_START, LISTVIEW_ONSELECTEDITEM_CANCEL}));
   EXPECT_EQ(l->getCurSelectedIndex(), -1);
   log->release();
+}
+
+// The pointer coming onto a widget of a touch group is told to the widget's containers once, as
+// its presses are (lists of the program light the item under the pointer); moves within it and
+// leaving it tell nothing more.
+TEST_F(ListViewTest, ContainersHearThePointerComeOntoTheirWidgetsOnce) {
+  class Container : public Layout {
+  public:
+    static Container* create() {
+      Container* c = new Container();
+      c->init();
+      c->autorelease();
+      return c;
+    }
+    void checkChildInfo(int handleState, Widget* sender, const CCPoint& point) override {
+      heard.push_back(std::to_string(handleState) + " " + sender->getName());
+      Layout::checkChildInfo(handleState, sender, point);
+    }
+    std::vector<std::string> heard;
+  };
+  Container* outer = Container::create();
+  outer->setSize(CCSize(200, 200));
+  Container* inner = Container::create();
+  inner->setSize(CCSize(100, 100));
+  outer->addChild(inner);
+  for (int i = 0; i < 2; ++i) {
+    Widget* w = make<Widget>(i == 0 ? "a" : "b", 10 + 50 * i, 10, 40, 40);
+    w->setTouchEnabled(true);
+    inner->addChild(w);
+  }
+  m_group->addWidget(outer);
+  step();
+  moveTo(30, 30);
+  moveTo(32, 28);
+  moveTo(150, 150);
+  moveTo(80, 30);
+  const std::vector<std::string> expected = {"4 a", "4 b"};
+  EXPECT_EQ(inner->heard, expected);
+  EXPECT_EQ(outer->heard, expected) << "the containers above hear it too";
 }
 
 }  // namespace
