@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,26 @@ double FilledSize(const NrxEntry* e) {
   NrxRng rng(1);
   e->fill(obj.get(), rng);
   const uint32_t room = e->maxPackedSize < (1u << 18) ? e->maxPackedSize + 1 : (1u << 18);
-  std::vector<char> buf(room);
+  std::unique_ptr<char[]> buf(new char[room]);  // not cleared: pack writes what it reports
   uint32_t used = 0;
-  return e->pack(obj.get(), buf.data(), room, &used, 0) == 0 ? used : room;
+  return e->pack(obj.get(), buf.get(), room, &used, 0) == 0 ? used : room;
 }
 
 // The structure a case runs over, from its parameter as printed ("family::name", or a name of
 // the fixture family); null for a case of no structure.
 const NrxEntry* EntryOf(const testing::TestInfo& info) {
+  static const std::map<std::string, const NrxEntry*> byName = [] {
+    std::map<std::string, const NrxEntry*> names;
+    for (const NrxEntry* e : NrxEntries()) {
+      names.emplace(std::string(e->family) + "::" + e->name, e);
+      if (std::strcmp(e->family, "NrxFixture") == 0) names.emplace(e->name, e);
+    }
+    return names;
+  }();
   const char* param = info.value_param();
   if (!param) return nullptr;
-  const std::string text = param;
-  const size_t split = text.find("::");
-  for (const NrxEntry* e : NrxEntries()) {
-    if (split == std::string::npos ? text == e->name : text == std::string(e->family) + "::" + e->name) return e;
-  }
-  return nullptr;
+  const auto at = byName.find(param);
+  return at == byName.end() ? nullptr : at->second;
 }
 
 // Work per case kind, a + b n in the size n of the structure's fill (milliseconds under the
@@ -46,14 +51,14 @@ struct Kind {
   double a, b;
 };
 const Kind kKinds[] = {
-    {"TruncationAtEveryFieldEnd", 60, 0.26},
-    {"ReadsEveryCutAlike", 0, 14},
-    {"ReadsCorruptedInputAlike", 77, 1.26},
-    {"WritesTheSameBytesAtEveryRoom", 37, 0.7},
-    {"TooSmallCapacityAtEveryFieldEnd", 7, 0.08},
-    {"DumpFitsOrStopsTerminated", 45, 0.006},
-    {"RandomFillsRoundTripAtEveryVersion", 23, 0.018},
-    {"CountBoundsAreEnforcedBothWays", 15, 0.017},
+    {"TruncationAtEveryFieldEnd", 71, 0.031},
+    {"ReadsEveryCutAlike", 275, 10.8},
+    {"ReadsCorruptedInputAlike", 555, 0.9},
+    {"WritesTheSameBytesAtEveryRoom", 0, 0.8},
+    {"TooSmallCapacityAtEveryFieldEnd", 31, 0.016},
+    {"DumpFitsOrStopsTerminated", 24, 0.001},
+    {"RandomFillsRoundTripAtEveryVersion", 13, 0.005},
+    {"CountBoundsAreEnforcedBothWays", 9, 0.0014},
 };
 
 double Cost(const testing::TestInfo& info) {
@@ -67,7 +72,7 @@ double Cost(const testing::TestInfo& info) {
   const double n = at->second;
   for (const Kind& k : kKinds)
     if (std::strncmp(info.name(), k.name, std::strlen(k.name)) == 0) return k.a + k.b * n;
-  return 1 + 0.001 * n;
+  return 3;
 }
 
 }  // namespace
