@@ -18,7 +18,7 @@
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
-#include "Display/OuterMain/MembershipPages.h"
+#include "Display/Logic/MembershipPages.h"
 #include "Display/OuterMain/SelectPanels/SelectFlow.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"

@@ -3,7 +3,7 @@
 // button's two roads by the account's last digit, the other buttons, and the leave.
 #include <gtest/gtest.h>
 
-#include "Display/OuterMain/MembershipPages.h"
+#include "Display/Logic/MembershipPages.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/base/CCArray.h"
