@@ -103,9 +103,9 @@ void CRecipientOuterEnterRoomLoading::initLoadingPanel() {
 }
 
 bool CRecipientOuterEnterRoomLoading::ownsLoadingAnimation() const {
+  // Compared by address only: the host may already be gone with the lobby's tree.
   LoadingSprite* loading = LoadingSprite::peekInstance();
-  cocos2d::ui::Widget* host = m_pEnterLoading ? m_pEnterLoading->getOffspringByName(kLoadingHost) : nullptr;
-  return loading && host && loading->getHost() == host;
+  return loading && m_pLoadingHost && loading->isShowing() && loading->getHost() == m_pLoadingHost;
 }
 
 int CRecipientOuterEnterRoomLoading::showLoading(int, LMFramework::LMEventParam*) {
@@ -118,6 +118,7 @@ int CRecipientOuterEnterRoomLoading::showLoading(int, LMFramework::LMEventParam*
     // Restarting over this screen must not end it through the running showing's callback.
     if (ownsLoadingAnimation()) loading->setStopCallback(nullptr);
     loading->startOnWidget(host, 0);
+    m_pLoadingHost = host;
     loading->setStopCallback([this] { hide(); });
   }
   m_pEnterLoading->setVisible(true);
@@ -138,6 +139,7 @@ void CRecipientOuterEnterRoomLoading::hide() {
   // The shared animation is stopped only where this screen runs it: elsewhere it belongs to
   // another panel.
   if (ownsLoadingAnimation()) LoadingSprite::peekInstance()->stopOnWidget();
+  m_pLoadingHost = nullptr;
   if (m_pEnterLoading)
     m_pEnterLoading->setVisible(false);
   else

@@ -71,6 +71,7 @@ private:
   bool ownsLoadingAnimation() const;
 
   cocos2d::ui::Layout* m_pEnterLoading = nullptr;
+  cocos2d::ui::Widget* m_pLoadingHost = nullptr;  // where the shared animation was started
   std::vector<std::string> m_vecLoadingTips;
   int m_nTipIndex = 0;
 };
