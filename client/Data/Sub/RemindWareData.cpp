@@ -36,6 +36,19 @@ bool TRemindWareItem::hasRemindInChildren() const {
 
 CRemindWareData* CRemindWareData::getInstance() { return DataSlot<CRemindWareData>::Get(); }
 
+TRemindWareItem* CRemindWareData::createItem() {
+  m_vecOwnedItems.push_back(std::make_unique<TRemindWareItem>());
+  return m_vecOwnedItems.back().get();
+}
+
+void CRemindWareData::clear() {
+  m_mapIndexToItem.clear();
+  m_mapNameToIndex.clear();
+  m_vecChangedItems.clear();
+  m_vecTopItems.clear();
+  m_vecOwnedItems.clear();
+}
+
 void CRemindWareData::indexOf(TRemindWareItem* item) {
   if (!item) return;
   if (std::find(m_vecChangedItems.begin(), m_vecChangedItems.end(), item) != m_vecChangedItems.end()) return;

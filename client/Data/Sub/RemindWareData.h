@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,22 @@ public:
   // The mark an operations page asked for.
   bool bOperateShow = false;
 
+  // The reminder table's settings of the item.
+  // May light by itself; shown once (until the player saw its version).
+  bool bShow = false;
+  bool bOnce = false;
+  // The window as yyyymmddhhmm numbers in local time; 0 when not configured.
+  uint64_t ullStartTime = 0;
+  uint64_t ullEndTime = 0;
+  // The reminder's version, and the version the player already saw (per-player file).
+  int32_t nVersion = 0;
+  int32_t nSeenVersion = 0;
+  std::string strAnim;
+  std::string strText;
+  std::vector<std::string> vecParents;
+  std::vector<std::string> vecRelatives;
+  bool bAutoSize = false;
+
 private:
   bool hasInSubtree(const TRemindWareItem* item) const;
 };
@@ -38,6 +55,11 @@ public:
   CRemindWareData(const CRemindWareData&) = delete;
   CRemindWareData& operator=(const CRemindWareData&) = delete;
 
+  // A new item, owned by the registry until clear.
+  TRemindWareItem* createItem();
+  // Forgets every item, index, name and list (a new player's or a test's start).
+  void clear();
+
   // Notes the item as changed, once; null changes nothing.
   void indexOf(TRemindWareItem* item);
   // 0 or 1: whether the name is registered. Test it before the look-ups below.
@@ -46,9 +68,12 @@ public:
   int16_t indexByName(const std::string& name) { return m_mapNameToIndex[name]; }
   TRemindWareItem*& itemByIndex(int16_t index) { return m_mapIndexToItem[index]; }
 
-  // The items are owned by the reminder behaviour; the registry only points to them.
+  // The items are made by createItem and owned here; the maps and lists point to them.
   std::map<int16_t, TRemindWareItem*> m_mapIndexToItem;
   std::map<std::string, int16_t> m_mapNameToIndex;
   std::vector<TRemindWareItem*> m_vecChangedItems;
   std::vector<TRemindWareItem*> m_vecTopItems;
+
+private:
+  std::vector<std::unique_ptr<TRemindWareItem>> m_vecOwnedItems;
 };

@@ -155,4 +155,16 @@ protected:
   ~IEnterRoomScene() = default;
 };
 
+// The marquee behaviour as the scenes and marquee panels use it.
+class IMarqueeBehavior {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorMarquee";
+  // Takes the scene type (10000 lobby, 10001 welfare centre, 10002 to 10004 or 0 at the
+  // table), sends its request at once and (re)starts the repeating request.
+  virtual void startSceneMarquee(int nSceneType) = 0;
+
+protected:
+  ~IMarqueeBehavior() = default;
+};
+
 }  // namespace NLogic

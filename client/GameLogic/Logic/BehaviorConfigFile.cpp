@@ -187,6 +187,7 @@ void CBehaviorConfigFile::registerEvents() {
   addLobbyTableParsers();
   addRankedTableParsers();
   addAvatarTableParsers();
+  addDisplayTableParsers();
 
   subscribeEvent(LM_EV_UIE_PROGRAM_INIT, this, &CBehaviorConfigFile::onProgramInit);
   for (int msgId : {kCustomizedConfigMsgId, kGroupConfigMsgId}) {

@@ -43,7 +43,8 @@ struct ConfigIdData {
 class CBehaviorConfigFile : public LMFramework::CBehavior,
                             public IClientTestKeys,
                             public ICustomizedConfigRequest,
-                            public IConfigFileEvents {
+                            public IConfigFileEvents,
+                            public IChineseNumbers {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorConfigFile";
   static constexpr int kCustomizedConfigMsgId = 16048;
@@ -131,6 +132,17 @@ public:
   void parseAvatarConfig(int32_t nArg);
   void readAvatarLevelup(int32_t nArg);
 
+  // Display tables: the version-update guides (708), the configured marquees (709) and the
+  // explanations (699 and 700, one parser for both), binary record tables; the advertisement
+  // table (60003) goes to the advertisement unit. A missing table keeps what was loaded.
+  void parseVerUpdateIllustration(int32_t nArg);
+  void parseMarqueeBin(int32_t nArg);
+  void parseExplanation(int32_t nArg);
+  void reloadAdvertisement(int32_t nArg);
+  // The second column of the number's row of "Config/ChineserNumbe.ini", read again on every
+  // call; "" without the file, the row or the column.
+  std::string getChineseNumer(int nNumber) override;
+
   // The tables of this unit (the families of the other ids keep their parsers beside them).
   void parseStringInfo(int32_t nArg);
   void parseSoundInfo(int32_t nArg);
@@ -167,6 +179,8 @@ private:
   void addRankedTableParsers();
   // Sets the parsers of the avatar tables.
   void addAvatarTableParsers();
+  // Sets the parsers of the display tables.
+  void addDisplayTableParsers();
 
   ParserMap m_mapCustomizeCfgFunc;
   ParserMap m_mapTransformCfgFunc;

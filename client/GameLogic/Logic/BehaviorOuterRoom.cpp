@@ -17,6 +17,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/LocalDataFile.h"
 #include "GameLogic/Logic/RoomEntrySeams.h"
 #include "GameLogic/NOVA/LMNOVAQuickSvrParamRsp.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -24,7 +25,6 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/NOVATLV.h"
 
@@ -308,11 +308,7 @@ std::string CBehaviorOuterRoom::getRecommandSceneName() {
   return scene != nullptr ? scene->strSceneName : std::string();
 }
 
-std::string CBehaviorOuterRoom::QuickStartFile(uint32_t uin) {
-  const std::string folder = DirUtil::getWritableDir();
-  if (folder.empty()) return std::string();
-  return folder + "SaveData/LocalData" + std::to_string(uin) + ".ini";
-}
+std::string CBehaviorOuterRoom::QuickStartFile(uint32_t uin) { return LocalDataFilePath(uin); }
 
 void CBehaviorOuterRoom::saveQuickStartSetting() {
   const std::string path = QuickStartFile(OuterRoomStore()->GetSelfPlayer()->GetPlayerUin());

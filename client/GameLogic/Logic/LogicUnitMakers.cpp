@@ -34,6 +34,7 @@
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorLogin.h"
 #include "GameLogic/Logic/BehaviorMailSystem.h"
+#include "GameLogic/Logic/BehaviorMarquee.h"
 #include "GameLogic/Logic/BehaviorNewbie.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
@@ -43,6 +44,7 @@
 #include "GameLogic/Logic/BehaviorPingoShare.h"
 #include "GameLogic/Logic/BehaviorRankList.h"
 #include "GameLogic/Logic/BehaviorRefreshToken.h"
+#include "GameLogic/Logic/BehaviorRemindWare.h"
 #include "GameLogic/Logic/BehaviorReplay.h"
 #include "GameLogic/Logic/BehaviorRoomAndTable.h"
 #include "GameLogic/Logic/BehaviorShowWild.h"
@@ -155,6 +157,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorAvatarLevelUp::kUnitName) return new CBehaviorAvatarLevelUp();
   if (unitName == CBehaviorAvartarExpCard::kUnitName) return new CBehaviorAvartarExpCard();
   if (unitName == CBehaviorAvatar::kUnitName) return new CBehaviorAvatar();
+  if (unitName == CBehaviorMarquee::kUnitName) return new CBehaviorMarquee();
+  if (unitName == CBehaviorRemindWare::kUnitName) return new CBehaviorRemindWare();
   return nullptr;
 }
 

@@ -287,9 +287,10 @@ TEST_F(ConfigFileTest, ProgramStartRunsTheCustomisedParsersThenTheStuffParsersIn
   dir.write("Config/StringInfo.ini", "[all]\nStrCount=1\n[str0]\nstrValue=ready\n");
   dir.write("Config/SceneInfo.ini", "[all]\nSceneCount=1\n[Scene0]\nSceneID=11\n");
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
-  EXPECT_EQ(unit.runs, (Runs{{60002, 0}, {60004, 0}, {60007, 0}, {136, 0}, {601, 0}, {621, 0}, {624, 0}, {628, 0},
-                             {629, 0},   {630, 0},   {632, 0},   {633, 0}, {635, 0}, {636, 0}, {643, 0}, {701, 0},
-                             {703, 0},   {727, 0},   {728, 0},   {730, 0}, {740, 0}, {743, 0}, {744, 0}}));
+  EXPECT_EQ(unit.runs, (Runs{{60002, 0}, {60003, 0}, {60004, 0}, {60007, 0}, {136, 0}, {601, 0}, {621, 0},
+                             {624, 0},   {628, 0},   {629, 0},   {630, 0},   {632, 0}, {633, 0}, {635, 0},
+                             {636, 0},   {643, 0},   {699, 0},   {700, 0},   {701, 0}, {703, 0}, {708, 0},
+                             {709, 0},   {727, 0},   {728, 0},   {730, 0},   {740, 0}, {743, 0}, {744, 0}}));
   EXPECT_EQ(LMMarqueeDataManager::getInstance()->m_nSpeed, 70);
   EXPECT_EQ(neighbours.calls, (Calls{"remind config", "remind local"}));
   EXPECT_EQ(Store().getStringByID(0), "ready");

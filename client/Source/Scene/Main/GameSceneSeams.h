@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "GameLogic/Control/LobbyUnitSeams.h"
+
 namespace cocos2d {
 namespace ui {
 class Widget;
@@ -56,15 +58,7 @@ protected:
 };
 
 // The marquee behaviour of the game logic, found under its unit name.
-class IMarqueeBehavior {
-public:
-  static constexpr const char* kUnitName = "class NLogic::CBehaviorMarquee";
-  // Takes the scene type (10002, 10003, 10004 or 0), sends its request and starts its timer.
-  virtual void startSceneMarquee(int nSceneType) = 0;
-
-protected:
-  ~IMarqueeBehavior() = default;
-};
+using IMarqueeBehavior = NLogic::IMarqueeBehavior;
 
 // The table's play modes, in the order the creator tests them.
 enum class GameSceneMode { Bankrupt = 0, Normal = 1, Challenge = 2, Competitive = 3 };
