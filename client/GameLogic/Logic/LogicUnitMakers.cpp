@@ -57,6 +57,8 @@
 #include "GameLogic/Logic/BehaviorSysInfoCheck.h"
 #include "GameLogic/Logic/BehaviorUsers.h"
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
+#include "GameLogic/Logic/BehaviorWelfareRecommend.h"
+#include "GameLogic/Logic/BehaviorWelfareWeeklyReport.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTest.h"
@@ -159,6 +161,8 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorAvatar::kUnitName) return new CBehaviorAvatar();
   if (unitName == CBehaviorMarquee::kUnitName) return new CBehaviorMarquee();
   if (unitName == CBehaviorRemindWare::kUnitName) return new CBehaviorRemindWare();
+  if (unitName == CBehaviorWelfareRecommend::kUnitName) return new CBehaviorWelfareRecommend();
+  if (unitName == CBehaviorWelfareWeeklyReport::kUnitName) return new CBehaviorWelfareWeeklyReport();
   return nullptr;
 }
 
