@@ -9,11 +9,12 @@
 
 namespace {
 
-// Made on first use, never released. Only the adapter's stateless operations are used
-// through it (no search), so threads may share it.
+// Made on first use, never released: objects that live until the program's exit (a function's
+// static made before it, whose destructor tidies files) may still ask for it then. Only the
+// adapter's stateless operations are used through it (no search), so threads may share it.
 NOVA::IDirAdapter* SharedAdapter() {
-  static const std::unique_ptr<NOVA::IDirAdapter> adapter = NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter();
-  return adapter.get();
+  static NOVA::IDirAdapter* const adapter = NOVA::LMAdapterFactory::GetInstance()->CreateDirAdapter().release();
+  return adapter;
 }
 
 std::atomic<char> gSeparator{0};
