@@ -1,9 +1,12 @@
 // The lobby's road into a room over the real stack: the client logged in against the loopback
 // peers (the lobby world), the real lobby scene on the shipped layouts with its selection
 // panels, the real room units; a player clicks a play mode, a session tab and a room through the
-// engine's view, and the room's quick entry reaches the directory and the game peer.
+// engine's view, and the room's quick entry reaches the directory and the game peer; the loading
+// screen covers the lobby until the game server's answer brings the table scene. The quick
+// start does the same with the room recommended for the player's beans.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,11 +17,13 @@
 #include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/ToolkitContext.h"
+#include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCArray.h"
@@ -74,6 +79,7 @@ protected:
     LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
+    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     m_engine.runEmptyScene();
 
     // Two play modes: the classic one lists the rooms of its first session at once, with a
@@ -156,6 +162,54 @@ protected:
     viewinput::ClickAt(viewinput::PointOf(widget));
     Tick();
   }
+  // Program and engine frames until done; false when it never comes.
+  bool TickUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Tick();
+    return done();
+  }
+  bool AtTheTable() { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()) != nullptr; }
+  // Whether the lobby's enter-room loading screen shows.
+  bool LoadingShown() {
+    LMOuterMainScene* lobby = Lobby();
+    if (!lobby) return false;
+    for (NDisplay::IRecipient* recipient : lobby->getRecipients()) {
+      auto* loading = dynamic_cast<NDisplay::CRecipientOuterEnterRoomLoading*>(recipient);
+      if (loading && loading->getLoadingPanel()) return loading->getLoadingPanel()->isVisible();
+    }
+    return false;
+  }
+  // The lobby open on the classic mode's first session, settled.
+  void OpenClassicMode() {
+    m_manager->replaceScene(LMOuterMainScene::kSceneName);
+    Tick();
+    ASSERT_NE(Lobby(), nullptr);
+    Settle();
+    Click(Control("Panel_SelectArea_New", "Btn_Mode01"));
+    Settle();
+  }
+  // The directory recommends a room of that scene; the game peer seats the player.
+  void AnswerEntryInto(int32_t scene) {
+    roomtest::Recommend recommend;
+    recommend.searchScene = static_cast<uint32_t>(scene);
+    recommend.scene = static_cast<uint32_t>(scene);
+    directory.SetReply(6100, roomtest::RecommendPara(recommend, nettest::kGameId));
+    gamePeer.AnswerRoomEntry(SeatedAt7(kBeans));
+  }
+  // After the entry was clicked: the loading screen over the lobby, one room login at the game
+  // peer for that scene, and the table scene once the game server has answered.
+  void ExpectEnteredAtTheTable(int32_t scene, size_t recommendations, size_t logins) {
+    EXPECT_TRUE(LoadingShown()) << "the loading screen covers the lobby";
+    EXPECT_FALSE(AtTheTable());
+    ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login at the game peer";
+    EXPECT_EQ(RecommendedScenes(recommendations), std::vector<uint32_t>{static_cast<uint32_t>(scene)});
+    EXPECT_EQ(Outer()->m_nCurSelectSceneID, scene);
+    EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), scene);
+    EXPECT_EQ(local.Heard(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING).size(), 1u) << "the loading screen asked for";
+    EXPECT_TRUE(TickUntil([&] { return AtTheTable(); })) << "the table scene after the game server's answer";
+    EXPECT_EQ(m_manager->getCurrentSceneName(), LMSceneManager::kGameScene);
+    EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
+    EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
+  }
   // The listed room of that scene.
   NDisplay::UIRoomItem* ListedRoom(int32_t scene) {
     NDisplay::LMSelectPlayRoomNew* rooms = RoomPanel();
@@ -192,16 +246,10 @@ protected:
 };
 
 TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer) {
-  m_manager->replaceScene(LMOuterMainScene::kSceneName);
-  Tick();
-  ASSERT_NE(Lobby(), nullptr);
-  Settle();
   const size_t recommendations = directory.CountOf(6100);
   const size_t logins = gamePeer.CountOf(15801);
-
   // The classic mode: its first session's rooms on the first tab.
-  Click(Control("Panel_SelectArea_New", "Btn_Mode01"));
-  Settle();
+  OpenClassicMode();
   ASSERT_NE(ListedRoom(kPlain), nullptr) << "the first session's rooms";
   EXPECT_EQ(ListedRoom(kSecond), nullptr);
   // The second tab: the second session's rooms.
@@ -212,21 +260,22 @@ TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePee
   EXPECT_EQ(ListedRoom(kPlain), nullptr);
   EXPECT_EQ(directory.CountOf(6100), recommendations) << "no entry before a room is clicked";
   EXPECT_EQ(gamePeer.CountOf(15801), logins);
+  EXPECT_FALSE(LoadingShown());
 
   // The room: the directory recommends a room of its scene, the game peer takes the login.
-  roomtest::Recommend recommend;
-  recommend.searchScene = kSecond;
-  recommend.scene = kSecond;
-  directory.SetReply(6100, roomtest::RecommendPara(recommend, nettest::kGameId));
-  gamePeer.AnswerRoomEntry(SeatedAt7(kBeans));
+  AnswerEntryInto(kSecond);
   Click(room->getItemRoot());
-  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login at the game peer";
-  EXPECT_EQ(RecommendedScenes(recommendations), std::vector<uint32_t>{static_cast<uint32_t>(kSecond)});
-  EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
-  EXPECT_EQ(Outer()->m_nCurSelectSceneID, kSecond);
-  EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), kSecond);
-  EXPECT_EQ(local.Heard(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING).size(), 1u) << "the loading screen asked for";
-  EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
+  ExpectEnteredAtTheTable(kSecond, recommendations, logins);
+}
+
+TEST_F(LobbySelectionRoadTest, TheQuickStartEntersTheRoomRecommendedForThePlayersBeans) {
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  OpenClassicMode();
+  // With 5,000 beans: not the small room (up to 1,000) nor the rich one (from 50,000).
+  AnswerEntryInto(kPlain);
+  Click(Control("Pnl_QuickSelect", "Btn_QuickStart_main"));
+  ExpectEnteredAtTheTable(kPlain, recommendations, logins);
 }
 
 }  // namespace
