@@ -23,8 +23,8 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/ToolkitContext.h"
-#include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
+#include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -79,7 +79,14 @@ protected:
     LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
-    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
+    // The table scene itself after a lobby entry is the table tests' (TableGameTest): here a
+    // bare scene under its name shows that the lobby gave way to the table.
+    m_manager->registerScene(LMSceneManager::kGameScene, [] {
+      auto* scene = new LMSceneBase();
+      scene->init();
+      scene->autorelease();
+      return static_cast<cocos2d::CCScene*>(scene);
+    });
     m_engine.runEmptyScene();
 
     // Two play modes: the classic one lists the rooms of its first session at once, with a
@@ -167,7 +174,10 @@ protected:
     for (int i = 0; i < frames && !done(); ++i) Tick();
     return done();
   }
-  bool AtTheTable() { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()) != nullptr; }
+  bool AtTheTable() {
+    auto* running = dynamic_cast<LMSceneBase*>(m_engine.director()->getRunningScene());
+    return running != nullptr && running->getSceneName() == LMSceneManager::kGameScene;
+  }
   // Whether the lobby's enter-room loading screen shows.
   bool LoadingShown() {
     LMOuterMainScene* lobby = Lobby();
