@@ -14,6 +14,8 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RemindWareData.h"
+#include "Data/Sub/CommonInfoManager.h"
 #include "Display/Controller/TitleBarController.h"
 #include "Display/CommonRecipient/PersonalInfo/PlayerInfoPanelController.h"
 #include "Display/Functional/FunctionalHelpers.h"
@@ -75,6 +77,11 @@ constexpr int kStatisticDesktopLink = 10017;
 constexpr int kMarqueeNormal = 10002;
 constexpr int kMarqueeCompetitive = 10003;
 constexpr int kMarqueeChallenge = 10004;
+// The welfare centre's mission bubble over the table's mission icon: its reminder item, the
+// day record the lobby keeps for it and its text.
+constexpr const char* kMissionBubbleKey = "llcustom@mission_ui_Bubble_ForYunyingPlaying";
+constexpr const char* kMissionBubbleRecord = "ShowFuliMissionTipsBubbleInGame";
+constexpr int kMissionBubbleStringId = 365;
 
 cocos2d::ui::Widget* g_pGameLayout = nullptr;  // retained while loaded
 // A table's exit releases the layout's UI actions while the tree stays loaded; the next table
@@ -109,6 +116,23 @@ void SendLocal(int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
 LMOneSceneData* SceneRecord(int32_t sceneId) {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   return store ? store->getOuterGameData()->getSceneDataBySceneID(sceneId) : nullptr;
+}
+
+// The mission bubble's reminder item takes the day record's answer and its text and is handed
+// to the reminders' check, when the welfare system and its in-game bubble are both switched on.
+void ShowWelfareMissionBubble() {
+  LMCommonInfoManager* info = LMCommonInfoManager::getInstance();
+  if (!info->m_bEnableWelfareSystem || !info->m_bShowInGameMissionBubbleTips) return;
+  NLogic::ILocalDayRecord* record = nullptr;
+  if (!fetchLogicBehavior(&record)) return;
+  CRemindWareData* reminders = CRemindWareData::getInstance();
+  if (reminders->countByKey(kMissionBubbleKey) == 0) return;
+  TRemindWareItem* item = reminders->itemByIndex(reminders->indexByName(kMissionBubbleKey));
+  if (item == nullptr) return;
+  item->bOperateShow = record->isRecordedToday(kMissionBubbleRecord);
+  item->strText = LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kMissionBubbleStringId);
+  reminders->indexOf(item);
+  SendLocal(LM_EV_LGE_TIMEOUT_REMIND_CHECK);
 }
 
 int32_t CurrentSceneId() {
@@ -349,6 +373,7 @@ void LMGameScene::onEnterTransitionDidFinish() {
   IMarqueeBehavior* marqueeBehavior = nullptr;
   if (fetchLogicBehavior(&marqueeBehavior)) marqueeBehavior->startSceneMarquee(marquee);
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_UI_SHOW_INNER_MARQUEE, nullptr);
+  ShowWelfareMissionBubble();
   if (IActivityEntries* activities = GameSceneServices::activityEntries) activities->announceEntries();
 }
 

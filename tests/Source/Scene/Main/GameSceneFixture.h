@@ -148,7 +148,7 @@ public:
 class LocalEvents : public IEventHandler {
 public:
   LocalEvents() {
-    for (int id : {100114, 100053, 100167, 100188, 100582, 100583, 100673, 100270, 100269, 100169})
+    for (int id : {100114, 100053, 100167, 100188, 100582, 100583, 100673, 100270, 100269, 100169, 100355})
       subscribeEvent(id, this, &LocalEvents::onEvent);
   }
   int onEvent(int nEventID, LMFramework::LMEventParam* pParam) {

@@ -4,8 +4,14 @@
 // label and what destruction leaves in the data store.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RemindWareData.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Source/Audio/GameSound.h"
@@ -253,6 +259,81 @@ namespace gamescenetest {
 namespace {
 
 // An in-game controller in the place of the game logic component.
+// The lobby's day records as far as the table reads them: the keys recorded today.
+class DayRecordUnit : public LMFramework::CLogicUnit, public NLogic::ILocalDayRecord {
+public:
+  explicit DayRecordUnit(std::set<std::string> today) : m_today(std::move(today)) {}
+  bool isRecordedToday(const std::string& key) override { return m_today.count(key) != 0; }
+  void recordToday(const std::string& key) override { m_today.insert(key); }
+  bool needReqFuliWeeklyReport() override { return false; }
+  void setRecordValue(const std::string&, const std::string&, int) override {}
+
+private:
+  std::set<std::string> m_today;
+};
+
+// Shown, the table hands the welfare centre's mission bubble to the reminders' check: only with
+// the welfare system and its in-game bubble switched on and the bubble's reminder item
+// configured; the item shows what the day record says and carries string 365.
+TEST_F(GameSceneTest, TheMissionBubbleGoesToTheRemindersWhenSwitchedOnAndConfigured) {
+  constexpr const char* kKey = "llcustom@mission_ui_Bubble_ForYunyingPlaying";
+  constexpr const char* kRecord = "ShowFuliMissionTipsBubbleInGame";
+  struct Case {
+    const char* name;
+    bool welfare, bubbleTips, item, recordedToday;
+    bool handed;  // item marked changed, 100355 sent
+  };
+  const Case kCases[] = {
+      {"recorded today", true, true, true, true, true},       {"not recorded today", true, true, true, false, true},
+      {"welfare system off", false, true, true, true, false}, {"bubble switch off", true, false, true, true, false},
+      {"no reminder item", true, true, false, true, false},
+  };
+  LMCommonInfoManager* info = LMCommonInfoManager::getInstance();
+  CRemindWareData* reminders = CRemindWareData::getInstance();
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[365] = "Missions waiting";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    lmtest::StopGameLogic();
+    g_moreUnits = [&c](StandInUnits& units) {
+      std::set<std::string> today;
+      if (c.recordedToday) today.insert(kRecord);
+      units.addUnit(new DayRecordUnit(today), NLogic::ILocalDayRecord::kUnitName);
+    };
+    startLogic();
+    reminders->clear();
+    TRemindWareItem* item = nullptr;
+    if (c.item) {
+      item = reminders->createItem();
+      item->strName = kKey;
+      reminders->m_mapNameToIndex[kKey] = 4;
+      reminders->m_mapIndexToItem[4] = item;
+      item->bOperateShow = !c.recordedToday;  // the table sets it either way
+    }
+    info->m_bEnableWelfareSystem = c.welfare;
+    info->m_bShowInGameMissionBubbleTips = c.bubbleTips;
+    log.clear();
+    ASSERT_NE(enterTable(26), nullptr);
+    const Log heard = only({"local 100355"});
+    if (c.handed) {
+      EXPECT_EQ(heard, Log{"local 100355"});
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->bOperateShow, c.recordedToday);
+      EXPECT_EQ(item->strText, "Missions waiting");
+      EXPECT_EQ(reminders->m_vecChangedItems, std::vector<TRemindWareItem*>{item});
+    } else {
+      EXPECT_TRUE(heard.empty());
+      EXPECT_TRUE(reminders->m_vecChangedItems.empty());
+      if (item) {
+        EXPECT_EQ(item->strText, "");
+      }
+    }
+    leaveTable();
+  }
+  info->m_bEnableWelfareSystem = false;
+  info->m_bShowInGameMissionBubbleTips = false;
+  reminders->clear();
+}
+
 class InGameController : public lm_common::Component_impl<lm_common::IComponent, InGameController>,
                          public ILMInGameController {
 public:
