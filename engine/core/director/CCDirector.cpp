@@ -11,6 +11,7 @@
 #include "engine/core/director/CCTouchDispatcher.h"
 #include "engine/core/input/CCAccelerometer.h"
 #include "engine/core/input/CCKeypadDispatcher.h"
+#include "engine/core/label/CCLabelBMFont.h"
 #include "engine/core/render/CCWindowBackend.h"
 
 namespace cocos2d {
@@ -70,6 +71,8 @@ void CCDirector::tearDown() {
   if (m_pScheduler) m_pScheduler->unscheduleAll();
   // Nodes left running actions outside the scenes are held by the manager: let them go.
   if (m_pActionManager) m_pActionManager->removeAllActions();
+  // The bitmap fonts read so far go with the director; a label still alive keeps its own.
+  FNTConfigRemoveCache();
   m_bEnded = true;
 }
 

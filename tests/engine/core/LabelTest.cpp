@@ -128,6 +128,29 @@ TEST_F(LabelTest, BitmapFontWidthWithKerning) {
     EXPECT_EQ(CCLabelBMFont::create("0", bad), nullptr) << bad;
 }
 
+// The director's end lets go of the fonts it read (the program's exit leaks none); a label still
+// alive keeps its own font, and the next label reads the file again.
+TEST_F(LabelTest, TheDirectorsEndReleasesTheReadBitmapFonts) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "fonts/digits.png", 64, 32));
+  m_dir.write("fonts/digits.fnt",
+              "common lineHeight=36 base=29 scaleW=64 scaleH=32 pages=1\n"
+              "page id=0 file=\"digits.png\"\n"
+              "char id=48 x=0 y=0 width=20 height=30 xoffset=1 yoffset=3 xadvance=22 page=0 chnl=0\n");
+  CCLabelBMFont* label = CCLabelBMFont::create("0", "fonts/digits.fnt");
+  ASSERT_NE(label, nullptr);
+  label->retain();
+  CCBMFontConfiguration* font = label->getConfiguration();
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->retainCount(), 2u) << "the cache and the label";
+  EXPECT_EQ(CCBMFontConfiguration::create("fonts/digits.fnt"), font) << "read once";
+  director()->end();
+  director()->mainLoop(0);
+  EXPECT_EQ(font->retainCount(), 1u) << "only the label";
+  label->setString("00");
+  EXPECT_FLOAT_EQ(label->getContentSize().width, 44);
+  label->release();
+}
+
 TEST_F(LabelTest, AtlasLabelSizeAndCells) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "num.png", 100, 32));
   CCLabelAtlas* label = CCLabelAtlas::create("12:3", "num.png", 10, 16, '0');
