@@ -16,8 +16,6 @@
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
 #include "GameLogic/Control/GameLogicComponent.h"
-#include "GameLogic/NOVA/LauncherLogin.h"
-#include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "engine/lua/CCLuaEngine.h"
@@ -199,10 +197,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     m_pBindings->openFrameworkBindings(state);
     m_pBindings->openWidgetBindings(state);
     m_pBindings->openDataBindings(state);
-  }
-  // A player the launcher handed over is logged in with its keys.
-  if (auto* facade = dynamic_cast<NovaGameService*>(m_pFrameDispatcher->getGameService())) {
-    LoginWithLauncherKeys(*facade);
   }
   return true;
 }

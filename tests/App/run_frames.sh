@@ -19,7 +19,7 @@ log=$(cat "$dir"/Log260/*.log)
 only_loopback "client run" "$dir"/Log260/*.log
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
     "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
-    "LoginWithLauncherKeys: LoginWithToken returned 0" "[onEnter]: [[Login]] LoginGame entrance in!" \
+    "Login gameID:260,  accountType:4" "[onEnter]: [[Login]] LoginGame entrance in!" \
     "[applicationDidAskToQuit]: enter!"; do
   if ! grep -qF -- "$line" <<<"$log"; then
     echo "missing from the log: $line" >&2

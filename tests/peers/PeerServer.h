@@ -158,6 +158,18 @@ public:
     uint32_t values[10] = {};  // the answer's other numbers, in wire order
   };
   static std::string LoginAnswerPara(const LoginAnswer& answer);
+  // An accepted room login seating the player (dialog and player id 101) at the table and seat
+  // with those beans.
+  static LoginAnswer Seated(uint32_t uin, int16_t tableId, int16_t seatId, int64_t bean) {
+    LoginAnswer answer;
+    answer.dialogId = 101;
+    answer.playerId = 101;
+    answer.uin = uin;
+    answer.tableId = tableId;
+    answer.seatId = seatId;
+    answer.bean = bean;
+    return answer;
+  }
   // A message as a wrapper carries it: the 14-byte head (type 2) and the para bytes.
   static std::string Carried(uint16_t msgId, const std::string& para);
 

@@ -302,16 +302,7 @@ protected:
   }
 
   // The game peer's room login answer that seats the player at table 7, seat 1, with those beans.
-  static peers::CGamePeer::LoginAnswer SeatedAt7(int64_t beans) {
-    peers::CGamePeer::LoginAnswer answer;
-    answer.dialogId = 101;
-    answer.playerId = 101;
-    answer.uin = kUin;
-    answer.tableId = 7;
-    answer.seatId = 1;
-    answer.bean = beans;
-    return answer;
-  }
+  static peers::CGamePeer::LoginAnswer SeatedAt7(int64_t beans) { return peers::CGamePeer::Seated(kUin, 7, 1, beans); }
 
   // The quick entry into that scene, the game peer seating the player at table 7, seat 1, with
   // those beans; true once the player is in the room.

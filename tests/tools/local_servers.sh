@@ -1,36 +1,59 @@
 #!/usr/bin/env bash
-# Starts tools/local-servers with ready binaries and checks the run: the client exits 0 after
-# its frames, logged in with the launcher's keys over the loopback login service and reached the
-# directory server, reached for no address outside the loopback peers, and no secret of the run
-# (launcher keys, session, packet and web keys) reached its log or the tool's output.
+# Starts tools/local-servers with ready binaries and checks two runs of the client against the
+# loopback servers. A free player: the login scene logs in with the launcher's keys over the
+# loopback login service and the directory, the player information answers the login's
+# questions and the lobby comes. A player whose game the servers hold: the same login leads back
+# into that room at the game server and to its table. In both, the client exits 0 after its
+# frames, reached for no address outside the loopback peers, and no secret of the run (launcher
+# keys, session, packet and web keys) reached its log or the tool's output.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-status=0
-LM_LOCAL_SERVERS=$2 LM_LANDLORD=$3 "$tool" --frames 400 --headless >"$out" 2>&1 || status=$?
 fail() {
   echo "$1" >&2
   cat "$out" >&2
   exit 1
 }
-[ "$status" -eq 0 ] || fail "the client exited with $status"
-# The road as far as it goes unattended: the login scene, the launcher's login, the directory
-# server, the profile from the loopback service and the lobby made ready behind the login.
-for line in "[[Login]] LoginGame entrance in!" "LoginWithLauncherKeys: LoginWithToken returned 0" \
-    "OnRspSafeLoginCgi success: 1, rspCode: 200" "HeronSvr OnConnected errorCode : 0." \
-    "FetchPingoSelfInfo Url is :https://127.0.0.1:" "[onProviderInit]: [[UICtrl]] class LMOuterMainScene" \
-    "local-servers: landlord exited with 0"; do
-  grep -qF -- "$line" "$out" || fail "missing from the run: $line"
-done
-grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections" "$out" ||
-  fail "the servers saw no login or no directory connection"
-# Every address the client reached or looked up is the loopback peers'.
-outside=$(grep -oE "https?://[^/:\" ]+|Could not resolve host" "$out" | grep -vE "^https?://127\.0\.0\.1$" || true)
-[ -z "$outside" ] || fail "the client reached for an address outside the loopback peers: $(echo "$outside" | sort -u | tr '\n' ' ')"
-if grep -qE "(open|key|session|web)-[0-9a-f]{8}|localpacketkey01" "$out"; then
-  grep -nE "(open|key|session|web)-[0-9a-f]{8}|localpacketkey01" "$out" >&2
-  fail "a secret of the run reached the log"
-fi
-echo "local servers: logged in and ran the frames"
+expect() {
+  local name=$1
+  shift
+  for line in "$@"; do
+    grep -qF -- "$line" "$out" || fail "$name: missing from the run: $line"
+  done
+}
+# Every address the client reached or looked up is the loopback peers', and no secret is logged.
+loopback_only() {
+  local outside
+  outside=$(grep -oE "https?://[^/:\" ]+|Could not resolve host" "$out" | grep -vE "^https?://127\.0\.0\.1$" || true)
+  [ -z "$outside" ] || fail "$1: the client reached for an address outside the loopback peers: $(echo "$outside" | sort -u | tr '\n' ' ')"
+  if grep -qE "(open|key|session|web)-[0-9a-f]{8}|localpacketkey01" "$out"; then
+    grep -nE "(open|key|session|web)-[0-9a-f]{8}|localpacketkey01" "$out" >&2
+    fail "$1: a secret of the run reached the log"
+  fi
+}
+servers=$2
+landlord=$3
+login_lines=("[[Login]] LoginGame entrance in!" "Login gameID:260,  accountType:4"
+  "OnRspSafeLoginCgi success: 1, rspCode: 200" "HeronSvr OnConnected errorCode : 0."
+  "CBehaviorLogin::onLoginResponse Suc!" "[DecodeTLVNewbieGuideFlag]: [[Login]] newbieFinish = 1"
+  "LMLoginSceneEx::onAvatarList,error = 0")
+
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --frames 400 --headless >"$out" 2>&1 ||
+  fail "free player: the client exited with $?"
+expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene" \
+  "local-servers: landlord exited with 0"
+grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
+  fail "free player: the servers saw no login, no directory connection, or a room login"
+# One login only: the login scene starts it, nothing else does.
+[ "$(grep -cF "Login gameID:260" "$out")" -eq 1 ] || fail "free player: the client logged in more than once"
+loopback_only "free player"
+
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 400 --headless >"$out" 2>&1 ||
+  fail "held game: the client exited with $?"
+expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
+  "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
+grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
+loopback_only "held game"
+echo "local servers: a free player reached the lobby, a held game its table"

@@ -1,9 +1,12 @@
 // The project's own loopback servers for a run of the client: the HTTPS login service, the
 // directory, the game and the report server on 127.0.0.1, a program folder whose server lists
-// and CA point the client at them, and the client itself, started with launcher keys made up
-// for the run. The servers are stepped until the client exits; the client's exit code is this
+// and CA point the client at them (with the client's shipped resources linked in and a scene
+// table of one classic room), and the client itself, started with launcher keys made up for the
+// run. The directory answers what the login asks (the lock query, the player information). The servers are stepped until the client exits; the client's exit code is this
 // program's. tools/local-servers builds and starts it (see there for the usage).
-//   lm_local_servers LANDLORD PROGRAM_DIR [landlord options...]
+//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [landlord options...]
+// --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
+// the client goes from the login back into that room instead of to the lobby.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +15,17 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "GameLogic/Control/GameLogicComponent.h"
+#include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
+#include "peers/DirectoryAnswers.h"
 #include "peers/LoginServicePeer.h"
+#include "peers/PlayerInfoAnswers.h"
 #include "peers/PeerServer.h"
 
 namespace {
@@ -58,6 +68,45 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
          "</RKY>\n";
 }
 
+// The player information the login asks for (16033, beans, avatars and the newbie-guide flag
+// among its bits): some beans, no avatar of its own and the guide finished, so that the login
+// screen goes on to the lobby. Empty when it does not pack.
+std::string PlayerInfoPara(uint32_t uin) {
+  LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
+  beans.iResult = 0;
+  beans.llBeanAmt = 12000;
+  auto avatars = std::make_unique<DBAssistSvr::CRspGetAvatarInfo>();
+  avatars->iResult = 0;
+  avatars->dwUin = uin;
+  LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag guide;
+  guide.iResult = 0;
+  guide.iNewbieGuideFinish = 1;
+  const auto reply = peers::BitflagReply(
+      1 | 8 | 128, {{1, peers::TlvValue(beans)}, {4, peers::TlvValue(*avatars)}, {8, peers::TlvValue(guide)}}, uin);
+  if (!reply) return std::string();
+  std::vector<char> buffer(32767);
+  int16_t length = static_cast<int16_t>(buffer.size());
+  if (reply->Pack(buffer.data(), length) != 0) return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+// The program folder shows the client's shipped resources: a link to each top-level entry that
+// the resource list beside the program names (layouts, pictures, sounds and their lists). False
+// when the list cannot be read or a link cannot be made.
+bool LinkResources(const std::string& programFolder, const std::string& dir) {
+  std::ifstream manifest(programFolder + "resources.manifest");
+  if (!manifest) return false;
+  std::set<std::string> tops;
+  for (std::string line; std::getline(manifest, line);) {
+    const std::string top = line.substr(0, line.find('/'));
+    if (!top.empty() && top != "." && top != "..") tops.insert(top);
+  }
+  for (const std::string& top : tops) {
+    if (::symlink((programFolder + top).c_str(), (dir + top).c_str()) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
 // Launcher keys for this run only: not the account of anybody.
 std::string RunKey(const char* prefix) {
   char text[64];
@@ -75,6 +124,9 @@ int main(int argc, char** argv) {
   const std::string landlord = argv[1];
   std::string dir = argv[2];
   if (dir.back() != '/') dir += '/';
+  int firstOption = 3;
+  const bool heldGame = argc > 3 && std::strcmp(argv[3], "--held-game") == 0;
+  if (heldGame) ++firstOption;
 
   peers::CLoginServicePeer login;
   peers::CDirectoryPeer directory{kPacketKey};
@@ -87,6 +139,23 @@ int main(int argc, char** argv) {
   session.webKey = RunKey("web-");
   session.identity = std::string("\x01\x08\x02", 3);
   login.SetSession(session);
+  // The lock query after the login: no game held (the player goes to the lobby), or the held
+  // game's room, whose login seats the player again.
+  peers::RecommendAnswer lock;
+  if (heldGame) {
+    lock.locked = 1;
+    lock.lockServer = peers::RecommendAnswer::kServerId;
+    lock.lockRoom = lock.room;
+    game.AnswerRoomEntry(peers::CGamePeer::Seated(kUin, 7, 0, 12000));
+    game.AnswerHelloAndPlay();
+  }
+  directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
+  const std::string playerInfo = PlayerInfoPara(kUin);
+  if (playerInfo.empty()) {
+    std::fprintf(stderr, "local-servers: the player information does not pack\n");
+    return 1;
+  }
+  directory.SetReply(16033, playerInfo);
 
   const std::string list = ServerList(directory.Port(), report.Port(), game.Port(), login.Base());
   const std::string gameList = "[AppInfo]\nServerNum=1\nport=" + std::to_string(game.Port()) +
@@ -101,13 +170,36 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the server lists into %s\n", dir.c_str());
     return 1;
   }
+  const std::string programFolder = landlord.substr(0, landlord.rfind('/') + 1);
+  if (!LinkResources(programFolder.empty() ? std::string("./") : programFolder, dir)) {
+    std::fprintf(stderr, "local-servers: cannot show the resources beside %s in %s\n", landlord.c_str(), dir.c_str());
+    return 1;
+  }
+  // The scene table: one classic mode with the room the servers recommend (and hold).
+  const std::string scenes =
+      "[all]\nShowScenesInfoCount=1\nSceneCount=1\n[ShowScenesInfo0]\nPlayMode=0\nPlayModeName=Classic\n"
+      "[Scene0]\nSceneID=9\nPlayMode=0\nRoomType=1\nSceneName=Classic room\nBaseScore=100\nBeanLow=1000\n"
+      "BeanUp=100000000\nBeanStartLow=1000\nBeanStartUp=100000000\nBeanShowLow=0\nBeanShowUp=100000000\nCanTalk=1\n";
+  if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) ||
+      !WriteFile(dir + "Config/SceneInfo.ini", scenes)) {
+    std::fprintf(stderr, "local-servers: cannot write the scene table into %s\n", dir.c_str());
+    return 1;
+  }
+  // The table's package counts as downloaded: the program's own resources hold its files.
+  if (heldGame && ((::mkdir((dir + "Download").c_str(), 0700) != 0 && errno != EEXIST) ||
+                   !WriteFile(dir + "Download/IncreDown.ini",
+                              std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
+                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n"))) {
+    std::fprintf(stderr, "local-servers: cannot record the table's package in %s\n", dir.c_str());
+    return 1;
+  }
   std::printf("local-servers: login %s, directory 127.0.0.1:%u, game 127.0.0.1:%u, report 127.0.0.1:%u\n",
               login.Base().c_str(), directory.Port(), game.Port(), report.Port());
   std::printf("local-servers: program folder %s\n", dir.c_str());
   std::fflush(stdout);
 
   std::vector<std::string> words = {landlord, "--program-dir", dir};
-  for (int i = 3; i < argc; ++i) words.push_back(argv[i]);
+  for (int i = firstOption; i < argc; ++i) words.push_back(argv[i]);
   words.push_back("Channel=10001");
   words.push_back("LAUNCHPARA=" + RunKey("open-") + "," + RunKey("key-"));
   std::vector<char*> args;
@@ -137,8 +229,14 @@ int main(int argc, char** argv) {
     usleep(2000);
   }
   const size_t posts = login.LoginTexts().size();
-  std::printf("local-servers: %zu safe-login posts, %zu directory connections, %zu directory requests\n", posts,
-              directory.AcceptedCount(), directory.Requests().size());
+  std::printf(
+      "local-servers: %zu safe-login posts, %zu directory connections, %zu directory requests, %zu room logins\n",
+      posts, directory.AcceptedCount(), directory.Requests().size(), game.CountOf(peers::CGamePeer::kLoginId));
+  std::map<uint16_t, size_t> byId;
+  for (const peers::PeerPacket& request : directory.Requests()) ++byId[request.msgId];
+  std::printf("local-servers: directory requests by id:");
+  for (const auto& [id, count] : byId) std::printf(" %u x%zu", id, count);
+  std::printf("\n");
   login.Stop();
   if (WIFEXITED(status)) {
     std::printf("local-servers: landlord exited with %d\n", WEXITSTATUS(status));

@@ -342,6 +342,9 @@ int NovaGameService::RegisterNotifyMsgId(int nMsgId) {
 int NovaGameService::LoginWithToken() {
   NOVA::INOVAService* sdk = service();
   if (sdk == nullptr) return kNoService;
+  // The platform hands no pay token over: the launch token stands for it, so the services that
+  // refuse a session without one (the player information, purchases) are not refused forever.
+  if (m_strPayToken.empty()) m_strPayToken = m_strOpenKey;
   NOVA::PlatformAccountData account;
   account.strOpenId = m_strOpenId;
   account.strAccessToken = m_strOpenKey;

@@ -33,6 +33,7 @@
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
+#include "peers/PlayerInfoAnswers.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
 #include "support/ScopedTimeZone.h"
@@ -95,32 +96,21 @@ const char* const kNeighbourNames[] = {
 
 std::string Be16(int v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
 
-// A record packed by its own codec.
+using peers::TlvEntry;
+
 template <class R>
 std::string ValueOf(R& record) {
-  std::vector<char> buffer(65536);
-  uint32_t used = 0;
-  EXPECT_EQ(record.pack(buffer.data(), static_cast<uint32_t>(buffer.size()), &used, 0), 0);
-  return std::string(buffer.data(), used);
+  std::string value = peers::TlvValue(record);
+  EXPECT_FALSE(value.empty()) << "the record did not pack";
+  return value;
 }
 
-struct TlvEntry {
-  int tag;
-  std::string value;
-};
-
-// A bit-flag reply for the uin answering the flag with the entries.
+// A bit-flag reply for the uin (the world's player by default) answering the flag with the entries.
 std::unique_ptr<CRspQueryInfoByBitflag> BitflagReply(int64_t flag, const std::vector<TlvEntry>& entries,
                                                      uint32_t uin = lobbytest::kUin) {
-  std::string list = Be16(static_cast<int>(entries.size()));
-  for (const TlvEntry& e : entries) list += Be16(e.tag) + Be16(static_cast<int>(e.value.size())) + e.value;
-  auto rsp = std::make_unique<CRspQueryInfoByBitflag>();
-  rsp->dwUin = uin;
-  rsp->iRet = 0;
-  rsp->llRspQueryFlag = flag;
-  rsp->nTLVBufLen = static_cast<int16_t>(list.size());
-  std::memcpy(rsp->szTLVBuf, list.data(), list.size());
-  return rsp;
+  auto reply = peers::BitflagReply(flag, entries, uin);
+  EXPECT_NE(reply, nullptr) << "the list does not fit the reply";
+  return reply;
 }
 
 TlvEntry Bean(int32_t result, int64_t beans) {

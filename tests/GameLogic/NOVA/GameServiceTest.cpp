@@ -273,8 +273,14 @@ TEST_F(GameServiceTest, LoginsCarryTheSessionValues) {
   facade.setAppId("1000001");
   facade.setPfKey("pfKey");
   facade.setAccountTypeForLogin(4);
+  // The hand-over carries no pay token: the launch token stands for it, in the login and after.
   facade.LoginWithToken();
-  EXPECT_EQ(Sdk().back(), "LoginWithToken(1000001,4,0,open-1,key-2,,lumora-pf,pfKey,-1)");
+  EXPECT_EQ(Sdk().back(), "LoginWithToken(1000001,4,0,open-1,key-2,key-2,lumora-pf,pfKey,-1)");
+  EXPECT_EQ(facade.getPayToken(), "key-2");
+  // One that was given is kept.
+  facade.setPayToken("pay-3");
+  facade.LoginWithToken();
+  EXPECT_EQ(Sdk().back(), "LoginWithToken(1000001,4,0,open-1,key-2,pay-3,lumora-pf,pfKey,-1)");
 
   facade.setAccountTypeForLogin(0);
   facade.setGameUin(4242);

@@ -11,6 +11,7 @@
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/NetFixture.h"
+#include "peers/DirectoryAnswers.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/GameSvrTransaction/EnterRoomByQuickTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/EnterRoomDirectTransaction.h"
@@ -26,7 +27,7 @@ using gamebytes::Be16;
 using gamebytes::Be32;
 
 constexpr char kSessionKey[] = "roomsessionkey01";
-constexpr int16_t kServerId = 12;
+constexpr int16_t kServerId = peers::RecommendAnswer::kServerId;
 constexpr uint32_t kUin = 4242;
 
 inline std::string Raw(const NOVA::CMsgPara* para) {
@@ -118,48 +119,8 @@ public:
 };
 
 // The directory's recommended-room reply, field by field.
-struct Recommend {
-  std::string transparent;
-  int32_t searchType = 3;
-  uint32_t searchScene = 9;  // type 3: the condition's scene; type 5: the node
-  int32_t reserver = -1;     // type 5's reserve word
-  int32_t result = 0;
-  std::string resultText;
-  uint32_t scene = 9;
-  int16_t server = kServerId;
-  int16_t room = 3;
-  int16_t online = 55;
-  std::string ext;
-  uint8_t locked = 0;
-  int16_t lockType = 0;
-  int16_t lockServer = 0;
-  int16_t lockRoom = 0;
-};
-
-inline std::string RecommendPara(const Recommend& r, uint16_t gameId) {
-  std::string b;
-  b += static_cast<char>(r.transparent.size());
-  b += r.transparent;
-  b +=
-      Be32(0x02050D00) + Be32(7) + Be32(gameId) + Be16(gameId) + '\0' + 'd' + Be32(static_cast<uint32_t>(r.searchType));
-  if (r.searchType == 3) {
-    b += static_cast<char>(12);
-    b += Be32(r.searchScene) + Be32(gameId) + Be16(0) + Be16(0);
-  } else if (r.searchType == 5) {
-    b += static_cast<char>(14);
-    b += Be32(r.searchScene) + Be32(gameId) + Be16(gameId) + Be32(static_cast<uint32_t>(r.reserver));
-  } else {
-    b += '\0';
-  }
-  b += Be32(static_cast<uint32_t>(r.result)) + Be16(r.resultText.size()) + r.resultText;
-  b += Be32(r.scene) + Be32(gameId) + Be16(static_cast<uint16_t>(r.server)) + Be16(static_cast<uint16_t>(r.room)) +
-       Be16(static_cast<uint16_t>(r.online));
-  b += Be16(r.ext.size()) + r.ext;
-  b += static_cast<char>(r.locked);
-  b += Be16(static_cast<uint16_t>(r.lockType)) + Be16(static_cast<uint16_t>(r.lockServer)) +
-       Be16(static_cast<uint16_t>(r.lockRoom));
-  return gamebytes::Para(b);
-}
+using Recommend = peers::RecommendAnswer;
+using peers::RecommendPara;
 
 // Members are public so that the tables of cases can reach them.
 class RoomFixture : public nettest::NetFixture {
