@@ -30,8 +30,8 @@ std::string TlvValue(R& record) {
 // A bit-flag reply for the uin answering the flag with the entries (count, then tag, length
 // and value of each, big-endian); null when the list does not fit the reply.
 inline std::unique_ptr<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag> BitflagReply(int64_t flag,
-                                                                                  const std::vector<TlvEntry>& entries,
-                                                                                  uint32_t uin) {
+                                                                                   const std::vector<TlvEntry>& entries,
+                                                                                   uint32_t uin) {
   auto be16 = [](size_t v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; };
   std::string list = be16(entries.size());
   for (const TlvEntry& e : entries) list += be16(static_cast<size_t>(e.tag)) + be16(e.value.size()) + e.value;

@@ -534,7 +534,6 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
   const std::vector<std::string> kStandIns = {"CRecipientWidgetChallenge",
                                               "CRecipientWidgetBankrupt",
-                                              "CRecipientTextFlash",
                                               "CRecipientRemindWare",
                                               "CRecipientOperating",
                                               "CRecipientShop",

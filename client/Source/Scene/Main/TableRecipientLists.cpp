@@ -41,6 +41,7 @@
 #include "Display/InGameMain/RecipientShowWild.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
 #include "Display/InGameMain/RecipientStartGameBtnGroup.h"
+#include "Display/InGameMain/RecipientTextFlash.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
 
@@ -106,7 +107,7 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientPlayerInfoChallenge), {0, 0, 9, 0}},
     {LM_BUILT(CRecipientPlayerInfoBankrupt), {0, 7, 0, 0}},
     {LM_BUILT(CRecipientPlayerInfo), {6, 0, 0, 2}},
-    {LM_NAMED("class NDisplay::CRecipientTextFlash"), {7, 8, 10, 3}},
+    {LM_BUILT(CRecipientTextFlash), {7, 8, 10, 3}},
     {LM_BUILT(CRecipientInRoomChallenge), {0, 0, 11, 0}},
     {LM_NAMED_PLAIN("class NDisplay::CRecipientRemindWare"), {8, 9, 12, 4}},
     {LM_BUILT(CRecipientPlayerCards), {9, 10, 13, 5}},
