@@ -102,6 +102,17 @@ const char* bottomBarOf(int mode) {
   return nullptr;
 }
 
+// The layout file a bottom bar is loaded from, as the UI action manager names its timelines.
+std::string barLayoutOf(const char* szBar) {
+  static const char* const kBars[][2] = {{"Panel_BottomBar_Bankrupt", "InGame_BottomBar_Bankrupt.json"},
+                                         {"Panel_BottomBar_Normal", "InGame_BottomBar_Normal.json"},
+                                         {"Panel_BottomBar_Challenge", "InGame_BottomBar_Challenge.json"},
+                                         {"Panel_BottomBar_Competitive", "InGame_BottomBar_Competitive.json"}};
+  for (const auto& bar : kBars)
+    if (szBar && std::strcmp(szBar, bar[0]) == 0) return bar[1];
+  return std::string();
+}
+
 void statistic(int nAction, int nValue) {
   NLogic::IClientStatisticInts* behavior = nullptr;
   if (fetchLogicBehavior(&behavior)) behavior->oWrenClientStatistic_int_int(kStatChat, nAction, nValue, 0);
@@ -184,6 +195,7 @@ void CRecipientChat::initWidgets() {
   const char* barName = scene ? bottomBarOf(scene->nPlayMode) : nullptr;
   Widget* bar = barName ? FindNamedWidget(body, barName) : nullptr;
   m_pPanelTalk = FindNamedWidget(bar, "Panel_talk");
+  m_strPickerLayout = bar ? barLayoutOf(barName) : std::string();
   if (!m_pPanelTalk) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL!");
     return;
@@ -318,7 +330,7 @@ void CRecipientChat::openVoicePanel() {
   showChatWidget(m_pPanelVoice, true, "Panel_quickchat_playing");
   auto* scene = dynamic_cast<LMSceneBase*>(m_pProvider);
   if (scene && scene == cocos2d::CCDirector::sharedDirector()->getRunningScene())
-    scene->playUIAction(kPickerLayout, "Panel_quickchat_playing");
+    scene->playUIAction(m_strPickerLayout, "Panel_quickchat_playing");
   m_bVoicePanelShown = true;
   if (m_bEmojiPanelShown) closeEmojiPanel();
 }

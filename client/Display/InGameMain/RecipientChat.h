@@ -42,7 +42,6 @@ public:
   static constexpr int kBeanReasonRelief = 14;
   static constexpr int kEmojisPerRow = 5;
   static constexpr const char* kTooFastText = "您的发言过快啦！";
-  static constexpr const char* kPickerLayout = "playing_PC.json";
 
   CRecipientChat() = default;
   ~CRecipientChat() override;
@@ -113,6 +112,9 @@ private:
   void onEmojiGridEvent(cocos2d::CCObject* pSender, int nType);
 
   cocos2d::ui::Widget* m_pPanelTalk = nullptr;
+  // The layout file the bottom bar holding the pickers was loaded from: its timelines are kept
+  // under that name (the phrase picker's pop-up among them).
+  std::string m_strPickerLayout;
   cocos2d::ui::Widget* m_pPanelChat = nullptr;
   cocos2d::ui::Widget* m_pPanelVoice = nullptr;
   cocos2d::ui::Widget* m_pPanelEmoji = nullptr;

@@ -115,7 +115,10 @@ LMPlayerHeaderView* LMPlayerHeaderView::createWithUrl(cocos2d::ui::ImageView* wi
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[createWithUrl]: New a Head!");
   view->setSize(size);
   view->ignoreContentAdaptWithSize(false);
-  view->setPosition(cocos2d::CCPoint(0, 0));
+  // Over the widget's own picture, which the widget draws about its middle.
+  const cocos2d::CCSize host = widget->getSize();
+  view->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
+  view->setPosition(cocos2d::CCPoint(host.width / 2, host.height / 2));
   view->setTag(kViewTag);
   widget->addChild(view);
 
@@ -213,6 +216,8 @@ void LMPlayerHeaderView::loadTexture(const char* file, const char* maskFile) {
     sprite->setMaskFile(maskFile);
     addNode(sprite, 0, kPictureTag);
   }
+  // About the view's middle, as an image view draws its own picture.
+  sprite->setPosition(cocos2d::CCPoint(getSize().width / 2, getSize().height / 2));
   const cocos2d::CCSize target = fillSize();
   const cocos2d::CCSize& content = sprite->getContentSize();
   if (content.width > 0) sprite->setScaleX(target.width / content.width);
@@ -243,7 +248,9 @@ void LMPlayerHeaderView::updateAndShowHeadFrame(int frameId, bool showDefault) {
   const cocos2d::CCSize target = fillSize();
   frame->setSize(cocos2d::CCSize(target.width * 1.25f, target.height * 1.25f));
   const float contentWidth = frame->getContentSize().width;
-  if (contentWidth > 0) frame->setPositionX(-2.0f * (frame->getSize().width / contentWidth));
+  // About the view's middle, a little to the left.
+  frame->setPosition(cocos2d::CCPoint(getSize().width / 2, getSize().height / 2));
+  if (contentWidth > 0) frame->setPositionX(frame->getPositionX() - 2.0f * (frame->getSize().width / contentWidth));
 }
 
 void LMPlayerHeaderView::cancelHeadRequest() {

@@ -38,6 +38,9 @@ std::string MessageText(const NLogic::LMEventParamUIOtherMsgParamRsp& message) {
 LMSceneBase::LMSceneBase() : m_eventHandler(this) {}
 
 LMSceneBase::~LMSceneBase() {
+  // A timeline of a layout that outlives the scene (one loaded into it and kept by the cache)
+  // may still be playing for it: it must not report to the scene once it is gone.
+  cocos2d::extension::ActionManager::shareManager()->stopActionsReportingTo(this);
   if (m_pBlurBackground) m_pBlurBackground->release();
 }
 

@@ -344,6 +344,13 @@ void ActionManager::stopActionsByFile(const char* fileName) {
   for (ActionObject* action : it->second) action->stop();
 }
 
+void ActionManager::stopActionsReportingTo(CCObject* target) {
+  if (!target) return;
+  for (auto& entry : m_actions)
+    for (ActionObject* action : entry.second)
+      if (action->getTarget() == target) action->stop();
+}
+
 void ActionManager::releaseActionsByFile(const char* fileName) {
   auto it = m_actions.find(keyOf(fileName));
   if (it == m_actions.end()) return;

@@ -158,6 +158,8 @@ public:
   void jumpToEnd();
   bool isPlaying() const { return m_playing; }
   float getElapsed() const { return m_elapsed; }
+  // The listener told of the frames and the end; null when none.
+  CCObject* getTarget() const { return m_pTarget; }
   void update(float dt) override;
 
 private:
@@ -193,6 +195,8 @@ public:
   std::string findFileOfAction(const char* actionName) const;
   // Stops every timeline of the layout where it is; each forgets its listener.
   void stopActionsByFile(const char* fileName);
+  // Stops every timeline, of any layout, that reports to the listener (one that goes away).
+  void stopActionsReportingTo(CCObject* target);
   // Stops and drops every timeline of the layout.
   void releaseActionsByFile(const char* fileName);
   void releaseActions();

@@ -151,7 +151,14 @@ TEST_F(InnerMarqueeTest, HoveringFreezesTheTextAndDelaysTheNext) {
   EXPECT_GT(period, 1.f) << "speed 0 paces as 50";
   EXPECT_NEAR(period, (480.f + marquee->getRichTextNotice()->getContentSize().width) / 50.f + 1.f, 0.01f);
   steps(1.f);
-  moveOnto(strip());
+  // The text shows inside the strip, top to bottom, and the pointer on it freezes it.
+  cocos2d::ui::RichText* text = marquee->getRichTextNotice();
+  const cocos2d::CCPoint low = text->convertToWorldSpace(cocos2d::CCPointZero);
+  const cocos2d::CCPoint high =
+      text->convertToWorldSpace(cocos2d::CCPoint(text->getContentSize().width, text->getContentSize().height));
+  EXPECT_GE(low.y, strip()->convertToWorldSpace(cocos2d::CCPointZero).y);
+  EXPECT_LE(high.y, strip()->convertToWorldSpace(cocos2d::CCPoint(0, strip()->getSize().height)).y);
+  moveOnto(text);
   const float frozenAt = marquee->getRichTextNotice()->getPositionX();
   steps(3.f);
   EXPECT_EQ(marquee->getRichTextNotice()->getPositionX(), frozenAt);
@@ -173,8 +180,7 @@ TEST_F(InnerMarqueeTest, WelfareLinkGoesToTheUrlCommandsWithItsStatistics) {
   moveOnto(strip());
   cocos2d::ui::RichText* rich = marquee->getRichTextNotice();
   ASSERT_NE(rich, nullptr);
-  // The text hangs from the strip's bottom line: its upper part lies in the strip.
-  clickAt(windowPoint(rich, 10, rich->getContentSize().height - 2));
+  clickAt(windowPoint(rich, 10, rich->getContentSize().height / 2));
   EXPECT_EQ(urls.urls, (std::vector<std::string>{"llcustom@welfare_ui"}));
   EXPECT_EQ(stats, (std::vector<std::string>{"13000 13100", "26000 26015"}));
 

@@ -31,6 +31,20 @@ protected:
     EXPECT_NE(frame, nullptr) << name;
     return frame ? frame->getRect() : cocos2d::CCRect(-1, -1, 0, 0);
   }
+  // A widget's place measured from its bubble's anchor point, where a mirrored bubble's axis lies.
+  static float fromAnchor(cocos2d::ui::Widget* bubble, cocos2d::ui::Widget* content) {
+    return content->getPositionX() - bubble->getSize().width * bubble->getAnchorPoint().x;
+  }
+  // What a widget covers on the screen.
+  static cocos2d::CCRect shown(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCSize size = widget->getContentSize();
+    return cocos2d::CCRectApplyAffineTransform(cocos2d::CCRect(0, 0, size.width, size.height),
+                                               widget->nodeToWorldTransform());
+  }
+  static bool inside(const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+  }
   unsigned runningActions(int chair) {
     cocos2d::CCNode* sprite = bubble->getEmojiImage(chair)->getVirtualRenderer();
     return sprite ? sprite->numberOfRunningActions() : 0;
@@ -76,18 +90,29 @@ TEST_F(RecipientBubbleTest, BubbleSizeFollowsTheLabelAndTheRightSeatIsMirrored) 
   ASSERT_LT(label->getContentSize().height, 30.f);
   EXPECT_EQ(bubble->getBubble(1)->getSize().width, 102.f);
   EXPECT_EQ(bubble->getBubble(1)->getSize().height, 80.f);
-  EXPECT_LT(label->getPositionX(), 0.f) << "the right seat's bubble is mirrored";
+  // The right seat's bubble is mirrored about its anchor: the text sits at a negative x from
+  // there, shows inside the bubble and reads the right way round.
+  cocos2d::ui::Widget* right = bubble->getBubble(1);
+  EXPECT_LT(right->nodeToWorldTransform().a, 0.f) << "the right seat's bubble is mirrored";
+  EXPECT_EQ(fromAnchor(right, label), -(102.f / 2 - label->getContentSize().width / 2));
+  EXPECT_TRUE(inside(shown(label), shown(right)));
+  EXPECT_NEAR(shown(label).getMidX(), shown(right).getMidX(), 1.f) << "centred across";
+  EXPECT_GT(label->nodeToWorldTransform().a, 0.f) << "the text is not mirrored";
   notify(103, 1, 0, textChat(10003, "hi"));
-  EXPECT_GT(bubble->getBubbleLabel(2)->getPositionX(), 0.f);
+  cocos2d::ui::Widget* left = bubble->getBubble(2);
+  EXPECT_GT(fromAnchor(left, bubble->getBubbleLabel(2)), 0.f);
+  EXPECT_TRUE(inside(shown(bubble->getBubbleLabel(2)), shown(left)));
   notify(101, 3, kLong);
   const cocos2d::CCSize size = bubble->getBubbleLabel(0)->getContentSize();
   EXPECT_EQ(bubble->getBubble(0)->getSize().width, std::trunc(std::max(size.width + 50, 102.f)));
   EXPECT_EQ(bubble->getBubble(0)->getSize().height, std::trunc(std::max(size.height + 50, 80.f)));
 
   notify(102, 7, kCry);
-  EXPECT_LT(bubble->getEmojiImage(1)->getPositionX(), 0.f) << "mirrored emoji";
-  EXPECT_EQ(bubble->getEmojiImage(1)->getPositionX(), -25.f);
-  EXPECT_EQ(bubble->getBubble(1)->getSize().width, 130.f);
+  cocos2d::ui::ImageView* emoji = bubble->getEmojiImage(1);
+  EXPECT_EQ(fromAnchor(right, emoji), -25.f) << "mirrored emoji";
+  EXPECT_EQ(right->getSize().width, 130.f);
+  EXPECT_TRUE(inside(shown(emoji), shown(right)));
+  EXPECT_GT(emoji->nodeToWorldTransform().a, 0.f) << "the emoji is not mirrored";
   EXPECT_FALSE(label->isVisible()) << "an emoji replaces the seat's text";
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/MatchDataManager.h"
@@ -214,6 +215,35 @@ TEST_F(RecipientChatTest, PickersCloseOnAClickElsewhereAndTheHistoryFolds) {
   EXPECT_FALSE(talk("CBtn_fold")->isVisible());
   tablescreen::Log heard = locals.take();
   EXPECT_EQ(heard, (tablescreen::Log{"100153", "100154"}));
+}
+
+// The phrase picker pops up by its timeline, kept with the layout of the bar that holds it: each
+// mode's bar plays its own and grows from a smaller, clear picker to its full size.
+TEST_F(RecipientChatTest, ThePhrasePickerPopsUpByItsOwnBarsTimeline) {
+  const std::pair<int, const char*> kBars[] = {{0, "Panel_BottomBar_Normal"},
+                                               {28, "Panel_BottomBar_Bankrupt"},
+                                               {2, "Panel_BottomBar_Challenge"},
+                                               {4, "Panel_BottomBar_Competitive"}};
+  for (const auto& [playMode, barName] : kBars) {
+    ASSERT_NE(atTable(playMode), nullptr) << playMode;
+    cocos2d::ui::Widget* bar = control("Panel_body_1")->getOffspringByName(barName);
+    ASSERT_NE(bar, nullptr) << barName;
+    cocos2d::ui::Widget* picker = bar->getOffspringByName("Panel_quickchat_playing");
+    ASSERT_NE(picker, nullptr) << playMode;
+    clickOn(bar->getOffspringByName("Btn_kuaijieyu_playing"));
+    ASSERT_TRUE(picker->isVisible()) << playMode;
+    steps(0.1f);
+    EXPECT_LT(picker->getScaleX(), 1.f) << playMode << ": popping up";
+    EXPECT_GT(picker->getScaleX(), 0.89f) << playMode;
+    EXPECT_LT(picker->getOpacity(), 255) << playMode;
+    steps(0.3f);
+    EXPECT_FLOAT_EQ(picker->getScaleX(), 1.f) << playMode << ": at full size";
+    EXPECT_EQ(picker->getOpacity(), 255) << playMode;
+    clickAt(cocos2d::CCPoint(100, 300));
+    EXPECT_FALSE(picker->isVisible()) << playMode;
+    director()->replaceScene(cocos2d::CCScene::create());
+    step(2);
+  }
 }
 
 TEST_F(RecipientChatTest, ThePointerHighlightsThePhraseAndTheEmojiUnderIt) {

@@ -118,6 +118,23 @@ TEST_F(PlayerHeaderViewTest, ASecondViewReplacesTheFirstAndTheFirstClearsTheWidg
   auto* sprite = dynamic_cast<cocos2d::CCMaskedSprite*>(second->getNodeByTag(LMPlayerHeaderView::kPictureTag));
   EXPECT_EQ(sprite->getMaskTexture(), texture("image/playerCircleBg64.png"));
   EXPECT_FLOAT_EQ(sprite->getScaleX(), 64.0f / 8.0f) << "scaled to the widget";
+  // The head covers the picture it replaces: centred on the widget, whatever the widget's anchor.
+  for (const cocos2d::CCPoint& anchor :
+       {cocos2d::CCPoint(0.5f, 0.5f), cocos2d::CCPoint(0, 0), cocos2d::CCPoint(1, 0.25f)}) {
+    m_widget->setAnchorPoint(anchor);
+    LMPlayerHeaderView* view = show(2003, "");
+    ASSERT_NE(view, nullptr);
+    auto* picture = dynamic_cast<cocos2d::CCMaskedSprite*>(view->getNodeByTag(LMPlayerHeaderView::kPictureTag));
+    ASSERT_NE(picture, nullptr);
+    const cocos2d::CCPoint middle = m_widget->convertToWorldSpace(cocos2d::CCPoint(32, 32));
+    const cocos2d::CCPoint shownMiddle = picture->convertToWorldSpaceAR(cocos2d::CCPointZero);
+    EXPECT_NEAR(shownMiddle.x, middle.x, 0.01f) << anchor.x << "," << anchor.y;
+    EXPECT_NEAR(shownMiddle.y, middle.y, 0.01f) << anchor.x << "," << anchor.y;
+    const cocos2d::CCPoint viewMiddle = view->convertToWorldSpace(cocos2d::CCPoint(32, 32));
+    EXPECT_NEAR(viewMiddle.x, middle.x, 0.01f) << "the view lies over the widget";
+    EXPECT_NEAR(viewMiddle.y, middle.y, 0.01f);
+  }
+  m_widget->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
   EXPECT_EQ(LMPlayerHeaderView::createWithUrl(nullptr, 1, "", "", 0), nullptr);
 }
 
@@ -238,6 +255,12 @@ TEST_F(PlayerHeaderViewTest, HeadFramesKnownDefaultOrHidden) {
       EXPECT_EQ(image->getTextureFile(), c.picture);
     }
     EXPECT_FLOAT_EQ(image->getSize().width, 80.0f) << "1.25 times the widget";
+    // Around the head, a little to the left of its middle.
+    const cocos2d::CCPoint middle = m_widget->convertToWorldSpace(cocos2d::CCPoint(32, 32));
+    const cocos2d::CCPoint ring = image->convertToWorldSpace(cocos2d::CCPoint(40, 40));
+    EXPECT_NEAR(ring.y, middle.y, 0.01f) << c.id;
+    EXPECT_LT(ring.x, middle.x) << c.id;
+    EXPECT_GT(ring.x, middle.x - 20) << c.id;
   }
   LMHeadFrameData::getInstance()->m_vecHeadFrames.clear();
 }

@@ -106,6 +106,27 @@ TEST_F(UIActionTest, StopJumpToEndAndDroppingAFilesTimelines) {
   log->release();
 }
 
+TEST_F(UIActionTest, TimelinesReportingToAListenerThatGoesAwayStop) {
+  Widget* root = load();
+  ActionManager* manager = ActionManager::shareManager();
+  ActionLog* going = new ActionLog();
+  ActionLog* staying = new ActionLog();
+  ActionObject* show =
+      manager->playActionByName("ui/Panel.json", "Panel_show", going, actionobjecteventselector(ActionLog::onAction));
+  ActionObject* other =
+      manager->playActionByName("ui/Panel.json", "other", staying, actionobjecteventselector(ActionLog::onAction));
+  manager->stopActionsReportingTo(going);
+  going->release();  // freed: a timeline still reporting to it would use it after the free
+  manager->stopActionsReportingTo(nullptr);
+  director()->mainLoop(1.f);
+  EXPECT_FALSE(show->isPlaying());
+  EXPECT_EQ(show->getTarget(), nullptr);
+  EXPECT_EQ(root->getChildByName("a")->getPositionX(), 0) << "stopped where it was";
+  EXPECT_FALSE(other->isPlaying()) << "the other timeline ran to its end";
+  EXPECT_EQ(staying->entries, (std::vector<std::string>{"other:node:b", "other:end"}));
+  staying->release();
+}
+
 TEST_F(UIActionTest, ATimelineBuiltInCode) {
   Widget* w = make<Widget>("w", 0, 0, 10, 10);
   m_group->addWidget(w);

@@ -218,4 +218,47 @@ TEST_F(WidgetInputTest, ALayerLeavingTheSceneDropsHoverWithoutTellingTheListener
   w->release();
 }
 
+// A widget mirrored by a negative scale reflects its box and everything in it about its anchor:
+// a child keeps its place from the widget's lower left corner in the widget's own frame, so a
+// child near that corner shows near the far (right) edge of the mirrored widget, and a click
+// there reaches it. A child at a negative x lies outside the widget's box, mirrored or not.
+TEST_F(WidgetInputTest, AMirroredWidgetReflectsItsChildrenAboutItsAnchor) {
+  struct Case {
+    const char* what;
+    CCPoint anchor;
+    CCPoint childPos;
+    float worldLeft;  // the child's left edge on the screen
+  };
+  // The parent: 100 x 60 at (400, 300), scale x -1; the child: 20 x 20, anchor at its corner.
+  const Case kCases[] = {
+      {"anchor at the left edge: the box lies left of the position", {0, 0}, {10, 10}, 370},
+      {"anchor at the right edge: the box lies right of the position", {1, 0}, {10, 10}, 470},
+      {"anchor in the middle: mirrored in place", {0.5f, 0}, {10, 10}, 420},
+      {"a negative x falls outside, beyond the far edge", {1, 0}, {-30, 10}, 510},
+  };
+  for (const Case& c : kCases) {
+    m_group->clear();
+    Layout* parent = make<Layout>("mirrored", 400, 300, 100, 60);
+    parent->setAnchorPoint(c.anchor);
+    parent->setScaleX(-1.f);
+    Widget* child = make<Widget>("child", c.childPos.x, c.childPos.y, 20, 20);
+    parent->addChild(child);
+    m_group->addWidget(parent);
+    step();
+    const float boxLeft = 400 - (1 - c.anchor.x) * 100;
+    EXPECT_NEAR(parent->convertToWorldSpace(CCPoint(100, 0)).x, boxLeft, 1e-3) << c.what;
+    EXPECT_NEAR(parent->convertToWorldSpace(CCPoint(0, 0)).x, boxLeft + 100, 1e-3) << c.what;
+    const CCRect shown = CCRectApplyAffineTransform(CCRect(0, 0, 20, 20), child->nodeToWorldTransform());
+    EXPECT_NEAR(shown.getMinX(), c.worldLeft, 1e-3) << c.what;
+    EXPECT_NEAR(shown.getMinY(), 310, 1e-3) << c.what;
+    m_log->events.clear();
+    click(c.worldLeft + 5, 315);
+    EXPECT_EQ(m_log->events, (std::vector<std::string>{"child:0", "child:2"})) << c.what;
+    m_log->events.clear();
+    const float unmirroredLeft = 400 - c.anchor.x * 100 + c.childPos.x;
+    click(unmirroredLeft + 5, 315);  // where the child would show without the mirror
+    for (const std::string& event : m_log->events) EXPECT_NE(event.rfind("child", 0), 0u) << c.what;
+  }
+}
+
 }  // namespace
