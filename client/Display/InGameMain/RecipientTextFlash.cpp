@@ -93,9 +93,9 @@ void CRecipientTextFlash::initTextFlashWidgets() {
   releaseTextFlashWidgets();
   CWidgetCache* cache = CWidgetCache::getInstance();
   Layout* body = m_pProvider->getBody(kBody);
-  m_pTextFlashRoot = cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile(
-                                 (std::string(kLayoutFolder) + kLayoutName).c_str()))
-                           : nullptr;
+  m_pTextFlashRoot =
+      cache ? dynamic_cast<Layout*>(cache->createWidgetFromJsonFile((std::string(kLayoutFolder) + kLayoutName).c_str()))
+            : nullptr;
   if (m_pTextFlashRoot && body) {
     body->addChild(m_pTextFlashRoot);
     addFullScreenWidget(m_pTextFlashRoot);
@@ -133,9 +133,11 @@ void CRecipientTextFlash::showTextFlash(int nIndex) {
   if (m_pProvider) m_pProvider->playAnimation(m_pTextFlashRoot, cocos2d::CCString::create(kAction));
   if (m_pCCBPanel) {
     removeEffects();
-    CCSpriteCCB* light = CCSpriteCCB::createByCcbi((std::string(kFlashEffectFolder) + kFlashLightEffect + ".ccbi").c_str());
+    CCSpriteCCB* light =
+        CCSpriteCCB::createByCcbi((std::string(kFlashEffectFolder) + kFlashLightEffect + ".ccbi").c_str());
     if (!light || !light->getCCBNode())
-      light = CCSpriteCCB::createByCcbi((std::string(kFlashEffectFallbackFolder) + kFlashLightEffect + ".ccbi").c_str());
+      light =
+          CCSpriteCCB::createByCcbi((std::string(kFlashEffectFallbackFolder) + kFlashLightEffect + ".ccbi").c_str());
     if (light) {
       m_pCCBPanel->addNode(light, 0, kLightTag);
       light->setPosition(cocos2d::CCPoint(0, 0));
@@ -152,8 +154,8 @@ void CRecipientTextFlash::showTextFlash(int nIndex) {
   // the first.
   if (!m_bEndPending) {
     m_bEndPending = true;
-    flashScheduler()->scheduleSelector(schedule_selector(CRecipientTextFlash::onTextFlashEnd), this, kShowSeconds, 0, 0.f,
-                                  false);
+    flashScheduler()->scheduleSelector(schedule_selector(CRecipientTextFlash::onTextFlashEnd), this, kShowSeconds, 0,
+                                       0.f, false);
   }
 }
 

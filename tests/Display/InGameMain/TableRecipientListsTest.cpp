@@ -580,7 +580,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "CRecipientFightUpStarStrategy",
                                               "CRecipientFightShare",
                                               "CRecipientHeartPurchase",
-                                              "CRecipientTopTotalTimer",
                                               "CRecipientTest"};
   std::vector<std::string> listed;
   for (const std::string& name : tablerecipients::standInNames()) listed.push_back(ShortName(name.c_str()));

@@ -42,6 +42,7 @@
 #include "Display/InGameMain/RecipientSpendTicket.h"
 #include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/RecipientTextFlash.h"
+#include "Display/InGameMain/RecipientTopTotalTimer.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
 
@@ -184,7 +185,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class NDisplay::CRecipientFightUpStarStrategy"), {0, 0, 0, 72}},
     {LM_NAMED("class CRecipientFightShare"), {0, 0, 0, 73}},
     {LM_NAMED("class NDisplay::CRecipientHeartPurchase"), {0, 0, 0, 74}},
-    {LM_NAMED("class NDisplay::CRecipientTopTotalTimer"), {62, 62, 66, 75}},
+    {LM_BUILT(CRecipientTopTotalTimer), {62, 62, 66, 75}},
     {LM_NAMED(kTestPanel), {63, 63, 67, 76}},
 };
 
