@@ -563,6 +563,9 @@ void CRecipientChat::addHistoryLine(const std::string& strMarkup) {
   rich->setAlignment(0, 1);
   rich->initWithString(strMarkup, 14, cocos2d::CCSize(width - 25, 0));
   rich->formatText();
+  // Its lower left corner at (15, 4): the line is the text with margins of 15 and 10 across,
+  // 4 above and below (the widget's own anchor is its middle).
+  rich->setAnchorPoint(cocos2d::CCPointZero);
   rich->setPosition(cocos2d::CCPoint(15, 4));
   Widget* line = m_pPanelHistoryTemplate->clone();
   if (!line) return;

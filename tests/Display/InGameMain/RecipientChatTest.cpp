@@ -313,6 +313,27 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
   }
   ASSERT_EQ(historyTexts().size(), before + 1) << "only the own relief";
   EXPECT_EQ(lastLine(), "Relief: 2000 beans");
+
+  // Every line's text lies inside its line, 15 from its left edge, and inside the list across.
+  cocos2d::ui::CustomListView* list = chat->getHistoryList();
+  const float listLeft = list->convertToWorldSpace(cocos2d::CCPointZero).x;
+  const float listRight = list->convertToWorldSpace(cocos2d::CCPoint(list->getSize().width, 0)).x;
+  for (unsigned i = 0; i < list->getItems()->count(); ++i) {
+    cocos2d::ui::Widget* line = list->getItem(i);
+    cocos2d::ui::RichText* text = nullptr;
+    cocos2d::CCArray* children = line->getChildren();
+    for (unsigned j = 0; children && j < children->count() && !text; ++j)
+      text = dynamic_cast<cocos2d::ui::RichText*>(children->objectAtIndex(j));
+    ASSERT_NE(text, nullptr) << i;
+    const cocos2d::CCPoint low = text->convertToWorldSpace(cocos2d::CCPointZero);
+    const cocos2d::CCPoint high =
+        text->convertToWorldSpace(cocos2d::CCPoint(text->getContentSize().width, text->getContentSize().height));
+    const cocos2d::CCPoint lineLow = line->convertToWorldSpace(cocos2d::CCPointZero);
+    EXPECT_NEAR(low.x - lineLow.x, 15.f, 0.01f) << i;
+    EXPECT_NEAR(low.y - lineLow.y, 4.f, 0.01f) << i;
+    EXPECT_GE(low.x, listLeft) << i;
+    EXPECT_LE(high.x, listRight) << i;
+  }
 }
 
 }  // namespace

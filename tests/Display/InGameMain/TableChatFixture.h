@@ -71,6 +71,17 @@ public:
   std::vector<std::string> urls;
 };
 
+// The bar the chat area lives in, as the bottom bar panel loads it into body 1.
+inline void placeBottomBar(NDisplay::CProvider* provider, GameSceneMode mode) {
+  static const char* const kBars[4] = {"Bankrupt", "Normal", "Challenge", "Competitive"};
+  const std::string name = kBars[static_cast<int>(mode)];
+  cocos2d::ui::Layout* body = provider->getBody(1);
+  if (!body || body->getOffspringByName(("Panel_BottomBar_" + name).c_str())) return;
+  cocos2d::ui::Widget* bar = CWidgetCache::getInstance()->createWidgetFromJsonFile(
+      ("image/UI/playing_pc/InGame_BottomBar_" + name + ".json").c_str());
+  if (bar) body->addChild(bar);
+}
+
 class TableChatFixture : public tablescreen::TableScreenFixture {
 protected:
   static constexpr int kSmile = 11;
@@ -134,17 +145,6 @@ protected:
     avatars.addRecord(lmtest::RecordBytes().i32(0).i32(kAvatar).i32(0));
     m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, avatars.build());
     configs = std::make_unique<LMConfigMgr>(100);
-  }
-
-  // The bar the chat area lives in, as the bottom bar panel loads it into body 1.
-  static void placeBottomBar(NDisplay::CProvider* provider, GameSceneMode mode) {
-    static const char* const kBars[4] = {"Bankrupt", "Normal", "Challenge", "Competitive"};
-    const std::string name = kBars[static_cast<int>(mode)];
-    cocos2d::ui::Layout* body = provider->getBody(1);
-    if (!body || body->getOffspringByName(("Panel_BottomBar_" + name).c_str())) return;
-    cocos2d::ui::Widget* bar = CWidgetCache::getInstance()->createWidgetFromJsonFile(
-        ("image/UI/playing_pc/InGame_BottomBar_" + name + ".json").c_str());
-    if (bar) body->addChild(bar);
   }
 
   // Seated at a table of the play mode, the own avatar known.
