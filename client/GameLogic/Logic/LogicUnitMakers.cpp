@@ -59,6 +59,7 @@
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "GameLogic/Logic/BehaviorWelfareRecommend.h"
 #include "GameLogic/Logic/BehaviorWelfareWeeklyReport.h"
+#include "GameLogic/Logic/BehaviorXunBao.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTest.h"
@@ -163,6 +164,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorRemindWare::kUnitName) return new CBehaviorRemindWare();
   if (unitName == CBehaviorWelfareRecommend::kUnitName) return new CBehaviorWelfareRecommend();
   if (unitName == CBehaviorWelfareWeeklyReport::kUnitName) return new CBehaviorWelfareWeeklyReport();
+  if (unitName == CBehaviorXunBao::kUnitName) return new CBehaviorXunBao();
   return nullptr;
 }
 
