@@ -60,6 +60,7 @@
 #include "GameLogic/Logic/BehaviorWelfareRecommend.h"
 #include "GameLogic/Logic/BehaviorWelfareWeeklyReport.h"
 #include "GameLogic/Logic/BehaviorXunBao.h"
+#include "GameLogic/Logic/BehaviorOuterDailyReward.h"
 #include "GameLogic/Logic/BehaviorStorageTank.h"
 #include "GameLogic/Logic/BehaviorTableSide.h"
 #include "GameLogic/Logic/BehaviorTest.h"
@@ -165,6 +166,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorWelfareRecommend::kUnitName) return new CBehaviorWelfareRecommend();
   if (unitName == CBehaviorWelfareWeeklyReport::kUnitName) return new CBehaviorWelfareWeeklyReport();
   if (unitName == CBehaviorXunBao::kUnitName) return new CBehaviorXunBao();
+  if (unitName == CBehaviorOuterDailyReward::kUnitName) return new CBehaviorOuterDailyReward();
   return nullptr;
 }
 
