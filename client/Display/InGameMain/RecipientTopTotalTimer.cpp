@@ -80,7 +80,8 @@ void CRecipientTopTotalTimer::setProvider(IProvider* pProvider) {
     body->addChild(m_pTimerWidget);
   }
   addFullScreenWidget(m_pTimerWidget);
-  for (const char* name : {"Panel_top_total_timer", "Img_bg_100", "Img_bg_50", "Img_bg_30", "Img_bg_0", "Img_tips_temp"})
+  for (const char* name :
+       {"Panel_top_total_timer", "Img_bg_100", "Img_bg_50", "Img_bg_30", "Img_bg_0", "Img_tips_temp"})
     ShowWidget(part(name), false, name);
   for (const TimerState& state : kTimerStates) {
     Widget* background = part(state.szBackground);
