@@ -46,6 +46,17 @@ void TextField::setPlaceHolder(const std::string& text) {
   refreshLabel();
 }
 
+void TextField::setPlaceHolderColor(const ccColor3B& colour) {
+  m_placeHolderColor = colour;
+  m_bPlaceHolderColored = true;
+  refreshLabelColor();
+}
+
+void TextField::refreshLabelColor() {
+  const bool placeHolderShown = m_text.empty() && m_bPlaceHolderColored;
+  m_pRenderer->setColor(placeHolderShown ? m_placeHolderColor : getColor());
+}
+
 void TextField::setFontSize(float size) {
   m_fontSize = size;
   m_pRenderer->setFontSize(size);
@@ -72,6 +83,7 @@ std::string TextField::getShownText() const {
 
 void TextField::refreshLabel() {
   m_pRenderer->setString(getShownText().c_str());
+  refreshLabelColor();
   if (m_bIgnoreSize) setSize(m_pRenderer->getContentSize());
   onSizeChanged();
 }
@@ -171,7 +183,7 @@ void TextField::reportTextEvent(TextFiledEventType type) {
   release();
 }
 
-void TextField::updateTextureColor() { m_pRenderer->setColor(getColor()); }
+void TextField::updateTextureColor() { refreshLabelColor(); }
 
 void TextField::updateTextureOpacity() { m_pRenderer->setOpacity(getOpacity()); }
 
@@ -187,6 +199,7 @@ void TextField::copySpecialProperties(Widget* model) {
   setFontName(field->m_fontName);
   setFontSize(field->m_fontSize);
   setPlaceHolder(field->m_placeHolder);
+  if (field->m_bPlaceHolderColored) setPlaceHolderColor(field->m_placeHolderColor);
   setText(field->m_text);
 }
 

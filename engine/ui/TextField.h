@@ -3,7 +3,7 @@
 // Enter ends editing, and so does a press anywhere off the field (the field watches presses
 // ahead of every other touch delegate while it is attached, and takes none). The listener
 // hears 0 attach, 1 detach, 2 insert, 3 delete and 4 Enter (editing ended by the key; a
-// detach follows). With input restriction on, only the digits 0 to 9 are taken. The maximum
+// detach follows). The place holder may have a colour of its own. With input restriction on, only the digits 0 to 9 are taken. The maximum
 // length counts characters by the rule of ccUTF8.h.
 #pragma once
 
@@ -39,6 +39,9 @@ public:
   const std::string& getStringValue() const { return m_text; }
   void setPlaceHolder(const std::string& text);
   const std::string& getPlaceHolder() const { return m_placeHolder; }
+  // The colour of the place holder while it shows; typed text keeps the widget's colour.
+  void setPlaceHolderColor(const ccColor3B& colour);
+  const ccColor3B& getPlaceHolderColor() const { return m_placeHolderColor; }
   void setFontSize(float size);
   void setFontName(const std::string& name);
   void setMaxLengthEnabled(bool enabled) { m_bMaxLengthEnabled = enabled; }
@@ -85,10 +88,13 @@ private:
   void reportTextEvent(TextFiledEventType type);
   void watchPresses(bool watch);
   void refreshLabel();
+  void refreshLabelColor();
 
   CCLabelFreeType* m_pRenderer = nullptr;  // child, z -1
   std::string m_text;
   std::string m_placeHolder;
+  ccColor3B m_placeHolderColor = ccWHITE;
+  bool m_bPlaceHolderColored = false;
   float m_fontSize = 20.f;
   std::string m_fontName;
   bool m_bMaxLengthEnabled = false;

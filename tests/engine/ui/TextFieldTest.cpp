@@ -7,6 +7,7 @@
 #include "engine/ui/TextField.h"
 #include "support/UIFixture.h"
 #include "engine/core/base/ccUTF8.h"
+#include "engine/core/label/CCLabelFreeType.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -178,6 +179,26 @@ TEST_F(TextFieldTest, MaxLengthCountsBrokenSequencesAsTheLabelsDo) {
   EXPECT_EQ(f->getStringValue(), "a\xE4");
   view()->handleKeyDown(8);
   EXPECT_EQ(f->getStringValue(), "a");
+}
+
+// The place holder shows in its own colour; typed text in the field's colour, and the place
+// holder's colour comes back when the text is deleted again.
+TEST_F(TextFieldTest, PlaceHolderKeepsItsOwnColourUntilTextIsTyped) {
+  TextField* f = field();
+  f->setColor(ccc3(10, 20, 30));
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(10, 20, 30)) << "no place-holder colour set";
+  f->setPlaceHolderColor(ccc3(172, 193, 255));
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(172, 193, 255));
+  click(150, 110);
+  view()->handleCharInput("7");
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(10, 20, 30));
+  view()->handleKeyDown(8);
+  EXPECT_EQ(f->getShownText(), "name");
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(172, 193, 255));
+  f->setColor(ccc3(1, 2, 3));
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(172, 193, 255)) << "the field's colour waits";
+  f->setText("x");
+  EXPECT_TRUE(f->getVirtualRenderer()->getColor() == ccc3(1, 2, 3));
 }
 
 }  // namespace

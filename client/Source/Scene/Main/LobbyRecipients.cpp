@@ -1,10 +1,13 @@
 // The lobby's recipients in their creation order.
 #include "Source/Scene/Main/LobbyRecipients.h"
 
+#include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
+#include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
+#include "Display/OuterMain/RecipientRVQTicketActivate.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
@@ -38,7 +41,7 @@ const Entry kEntries[] = {
     {"class CRecipientShopRound", &Plain, Step::kInit},
     {"class CRecipientShopDiamondWebView", &Plain, Step::kInit},
     {"class CRecipientShopTips", &Plain, Step::kInit},
-    {"class CRecipientExchangePersonInfor", &Plain, Step::kInit},
+    {"class CRecipientExchangePersonInfor", &Own<CRecipientExchangePersonInfor>, Step::kInit},
     {"class NDisplay::CRecipientOuterMainMarquee", &Plain, Step::kInit},
     {"class NDisplay::CRecipientCommonTips", &Plain, Step::kInit},
     {"class NDisplay::CRecipientGetReward", &Plain, Step::kInit},
@@ -48,9 +51,9 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientRetention", &Plain, Step::kInit},
     {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterWaitingDownload", &Own<NDisplay::CRecipientOuterWaitingDownload>, Step::kInit},
-    {"class NDisplay::CRecipientOuterFeedBack", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterFeedBack", &Own<NDisplay::CRecipientOuterFeedBack>, Step::kInit},
     {"class NDisplay::CRecipientSetting", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientRVQTicketActivate", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRVQTicketActivate", &Own<NDisplay::CRecipientRVQTicketActivate>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveGuide", &Own<CRecipientCompetitiveGuide>, Step::kInit},
     {"class CRecipientPictureNotice", &Plain, Step::kInit},
     {"class CRecipientOuterRank", &Plain, Step::kInit},

@@ -6,6 +6,8 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
+#include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
+#include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBeneath.h"
@@ -124,7 +126,10 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class CRecipientShopDiamondWebView"), {18, 19, 22, 13}},
     {LM_NAMED("class CRecipientShopTips"), {19, 20, 23, 14}},
     {LM_NAMED("class NDisplay::CRecipientRoleShop"), {20, 21, 24, 15}},
-    {LM_NAMED("class CRecipientExchangePersonInfor"), {21, 22, 25, 16}},
+    {"class CRecipientExchangePersonInfor",
+     RowKind::Built,
+     &MakeRecipient<CRecipientExchangePersonInfor>,
+     {21, 22, 25, 16}},
     {LM_NAMED("class CRecipientMission"), {22, 23, 27, 17}},
     {LM_NAMED("class NDisplay::CRecipientRetention"), {23, 24, 28, 18}},
     {LM_BUILT(CRecipientSpendTicket), {24, 25, 0, 19}},
@@ -134,7 +139,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class NDisplay::CRecipientSetting"), {28, 29, 32, 23}},
     {LM_BUILT(CRecipientCamplain), {29, 30, 33, 24}},
     {LM_NAMED("class NDisplay::CRecipientCommonTips"), {30, 31, 26, 25}},
-    {LM_NAMED("class NDisplay::CRecipientOuterFeedBack"), {31, 32, 34, 26}},
+    {LM_BUILT(CRecipientOuterFeedBack), {31, 32, 34, 26}},
     {LM_BUILT(CRecipientBottomBarCompetitive), {0, 0, 0, 27}},
     {LM_BUILT(CRecipientChooseWild), {32, 33, 35, 31}},
     {LM_BUILT(CRecipientInRoom), {33, 34, 36, 32}},

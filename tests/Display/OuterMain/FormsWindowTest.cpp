@@ -1,0 +1,147 @@
+// The forms the player types into, drawn in a real window over the fitted lobby: the ticket
+// activation form with entries and their marks, its confirmation view, the exchange's contact
+// form, its number form and the feedback popup. Each covers the lobby where it lies and keeps
+// its fields inside the window.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as form_ticket.png, form_ticket_check.png,
+// form_contact.png, form_number.png and form_feedback.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Data/Sub/ExchangeDataManager.h"
+#include "Data/Sub/MatchDataManager.h"
+#include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
+#include "Display/CommonRecipient/PersonalInfo/TextFieldCtrlPersonalInfo.h"
+#include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/OuterMain/RecipientRVQTicketActivate.h"
+#include "engine/ui/TextField.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
+#include "support/LobbyScreen.h"
+#include "support/WindowFrame.h"
+
+namespace lobbyscreen {
+namespace {
+
+class FormsWindowTest : public LobbyScreenFixture {
+protected:
+  // A click on a button, then time enough that the next click on it is not a double click.
+  void tap(cocos2d::ui::Widget* button) {
+    clickOn(button);
+    step(20);
+  }
+  FormsWindowTest() { m_bWindowed = true; }
+  void TearDown() override {
+    LMExchangeDataManager::getInstancePtr()->setPersonInfor(PersonInformation());
+    LMMatchDataManager::getInstance()->setOfflineTicketInfo(TOfflineTicketInfo());
+    LobbyScreenFixture::TearDown();
+  }
+  void typeInto(cocos2d::ui::Widget* field, const std::string& text) {
+    ASSERT_NE(field, nullptr);
+    clickOn(field);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleCharInput(text);
+    step();
+  }
+  // What the lobby shows at the middle of the window before a form opens.
+  int lobbyMiddle() {
+    windowtest::Frame frame(m_window.get());
+    return frame.colourAt(cocos2d::CCPoint(480, 320));
+  }
+  void expectInside(const windowtest::Frame& frame, cocos2d::ui::Widget* widget, const char* name) {
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_GE(frame.colourAt(widget, 0.f, 0.f), 0) << name << " lower left";
+    EXPECT_GE(frame.colourAt(widget, 1.f, 1.f), 0) << name << " upper right";
+  }
+};
+
+TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
+  openFitted();
+  const int before = lobbyMiddle();
+  CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_SHOW_PRIVATE_FILL, nullptr);
+  step(2);
+  typeInto(control("Pnl_Name", "Txt_Content"), "Li Lei");
+  typeInto(control("Pnl_Telephone", "Txt_Content"), "13800138000");
+  typeInto(control("Pnl_IDCard", "Txt_Content"), "1234");
+  typeInto(control("Pnl_EMail", "Txt_Content"), "li@example.org");
+  clickOn(control("Pnl_Address", "Txt_Content"));  // left empty: the place holder shows while not focused
+  clickOn(control("Pnl_Name", "Txt_Content"));
+  {
+    windowtest::Frame frame(m_window.get(), "form_ticket.png");
+    EXPECT_NE(frame.colourAt(cocos2d::CCPoint(480, 320)), before);
+    for (const auto& row : NDisplay::CRecipientRVQTicketActivate::kFields)
+      expectInside(frame, control(row.panel, "Txt_Content"), row.panel);
+    expectInside(frame, control("Btn_Enable"), "Btn_Enable");
+    expectInside(frame, control("Btn_Close"), "Btn_Close");
+  }
+  typeInto(control("Pnl_IDCard", "Txt_Content"), "");
+  for (int i = 0; i < 4; ++i) cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
+  LMMatchDataManager::getInstance()->getOfflineTicketInfo() = TOfflineTicketInfo();
+  const std::string body = "11010119900315456";
+  static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+  int sum = 0;
+  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
+  typeInto(control("Pnl_IDCard", "Txt_Content"), body + "10X98765432"[sum % 11]);
+  typeInto(control("Pnl_Address", "Txt_Content"), "1 Long Road, Springfield");
+  tap(control("Btn_Enable"));
+  step(2);
+  windowtest::Frame frame(m_window.get(), "form_ticket_check.png");
+  expectInside(frame, control("Lab_PlayerAddress"), "Lab_PlayerAddress");
+  expectInside(frame, control("Btn_OK"), "Btn_OK");
+}
+
+TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
+  openFitted();
+  const int before = lobbyMiddle();
+  outer()->m_mapStringInfo[TextFieldCtrlPersonalInfo::kStrExchangeDescription] = "Deliver %s to:";
+  outer()->m_mapStringInfo[303] = "Prize: %s";
+  outer()->m_mapStringInfo[368] = "Enter your ";
+  outer()->m_mapStringInfo[370] = "phone number";
+  ExchangeInfoRequest request;
+  request.bForExchange = true;
+  request.nExType = EX_TYPE_GOODS_COUPON;
+  request.strItemName = "a rice cooker";
+  LMFramework::LMEventParamBase param;
+  param.pParam = &request;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+  step(2);
+  typeInto(control("TextField_Name"), "Zhao Lei");
+  typeInto(control("TextField_Telephone"), "13900001111");
+  typeInto(control("TextField_PostalCode"), "1000x");
+  tap(control("CBtn_Save"));
+  step(30);
+  {
+    windowtest::Frame frame(m_window.get(), "form_contact.png");
+    EXPECT_NE(frame.colourAt(cocos2d::CCPoint(480, 320)), before);
+    for (const char* name : TextFieldCtrlPersonalInfo::kFieldNames) expectInside(frame, control(name), name);
+    expectInside(frame, control("CBtn_Save"), "CBtn_Save");
+  }
+  tap(control("CBtn_Close"));
+  step(2);
+  request.nExType = EX_TYPE_TEL_COUPON;
+  request.strItemName = "phone credit";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+  step(2);
+  typeInto(control("TextField_info"), "13900001111");
+  windowtest::Frame frame(m_window.get(), "form_number.png");
+  expectInside(frame, control("TextField_info"), "TextField_info");
+  expectInside(frame, control("CBtn_Ensure"), "CBtn_Ensure");
+}
+
+TEST_F(FormsWindowTest, TheFeedbackPopupIsDrawnOverTheLobby) {
+  openFitted();
+  const int before = lobbyMiddle();
+  LMFramework::LMEventParamBase param;
+  param.strParam1 = "Feedback";
+  LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+  events->SendEventToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_COMMON, &param,
+                             events->GetHandlerByName(LMOuterMainScene::kSceneName), LMFramework::LMEventHandle::None());
+  step(30);
+  typeInto(control("TextField_input"), "The cards could be a little larger.");
+  windowtest::Frame frame(m_window.get(), "form_feedback.png");
+  EXPECT_NE(frame.colourAt(cocos2d::CCPoint(480, 320)), before);
+  expectInside(frame, control("TextField_input"), "TextField_input");
+  expectInside(frame, control("Btn_queding_fankui"), "Btn_queding_fankui");
+}
+
+}  // namespace
+}  // namespace lobbyscreen
