@@ -52,7 +52,8 @@ cocos2d::CCScheduler* TicketScheduler() { return cocos2d::CCDirector::sharedDire
 
 void SendTicketDialog(int nStringId) {
   LMFramework::LMEventParamBase param;
-  param.strParam1 = LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(static_cast<uint32_t>(nStringId));
+  param.strParam1 =
+      LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(static_cast<uint32_t>(nStringId));
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_SHOW_DIALOG, &param);
 }
 
@@ -112,7 +113,8 @@ void CRecipientRVQTicketActivate::initWidget() {
         {"Btn_Protocol", toucheventselector(CRecipientRVQTicketActivate::onTouchProtocol)},
         {"Btn_Close", toucheventselector(CRecipientRVQTicketActivate::onTouchClose)},
     };
-    for (const auto& button : kButtons) BindTouch(this, FindNamedWidget(m_pOfflineMatchInfo, button.name), button.handler);
+    for (const auto& button : kButtons)
+      BindTouch(this, FindNamedWidget(m_pOfflineMatchInfo, button.name), button.handler);
   }
   showOnTop(m_pFormRoot);
   hidePanel();
@@ -243,7 +245,8 @@ void CRecipientRVQTicketActivate::onTextFieldEvent(cocos2d::CCObject* pSender, c
     auto it = m_mapPlaceHolders.find(field->getTag());
     if (it != m_mapPlaceHolders.end()) field->setPlaceHolder(it->second);
   }
-  setFieldMark(field->getWidgetParent(), checkFieldContent(field) ? personalfields::kMarkRight : personalfields::kMarkWrong);
+  setFieldMark(field->getWidgetParent(),
+               checkFieldContent(field) ? personalfields::kMarkRight : personalfields::kMarkWrong);
 }
 
 void CRecipientRVQTicketActivate::onTouchEnable(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

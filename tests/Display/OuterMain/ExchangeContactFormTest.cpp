@@ -19,7 +19,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "framework/Event/EventManager.h"
-#include "support/LobbyScreen.h"
+#include "Display/OuterMain/FormScreen.h"
+#include "support/IdentityNumbers.h"
 #include "support/LogCapture.h"
 
 namespace lobbyscreen {
@@ -32,7 +33,9 @@ std::string ContactEventLine(int nEventID, LMFramework::LMEventParam* pParam) {
   std::string line = std::to_string(nEventID);
   if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam))
     line += " s=" + base->strParam1 + " ctx=" +
-            (base->pParam == &g_requester ? "requester" : base->pParam ? "other" : "none");
+            (base->pParam == &g_requester ? "requester"
+             : base->pParam               ? "other"
+                                          : "none");
   return line;
 }
 
@@ -41,14 +44,7 @@ const std::string kClosed = std::to_string(LM_EV_UTU_WELFARE_CLOSE_ENSURE_AWARD)
 const std::string kSave = std::to_string(LM_EV_UTE_REQ_SAVE_EXCHANGE_INFORMATION);
 const std::string kEnsure = std::to_string(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD);
 
-// An 18-character identity number with its right check character.
-std::string ContactIdNumber() {
-  const std::string body = "11010119880808123";
-  static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  int sum = 0;
-  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-  return body + "10X98765432"[sum % 11];
-}
+std::string ContactIdNumber() { return lmtest::IdentityNumber("19880808"); }
 
 PersonInformation SavedDetails() {
   PersonInformation info;
@@ -62,15 +58,10 @@ PersonInformation SavedDetails() {
   return info;
 }
 
-class ExchangeContactFormTest : public LobbyScreenFixture {
+class ExchangeContactFormTest : public FormScreenFixture {
 protected:
-  // A click on a button, then time enough that the next click on it is not a double click.
-  void tap(cocos2d::ui::Widget* button) {
-    clickOn(button);
-    step(20);
-  }
   void SetUp() override {
-    LobbyScreenFixture::SetUp();
+    FormScreenFixture::SetUp();
     LMExchangeDataManager::getInstancePtr()->setPersonInfor(PersonInformation());
     auto& strings = outer()->m_mapStringInfo;
     strings[TextFieldCtrlPersonalInfo::kStrExchangeDescription] = "Deliver %s to:";
@@ -91,7 +82,7 @@ protected:
   void TearDown() override {
     if (exchange) exchange->registerEvents();
     LMExchangeDataManager::getInstancePtr()->setPersonInfor(PersonInformation());
-    LobbyScreenFixture::TearDown();
+    FormScreenFixture::TearDown();
   }
 
   CRecipientExchangePersonInfor* popup() { return panel<CRecipientExchangePersonInfor>(); }
@@ -107,30 +98,8 @@ protected:
     step();
   }
   cocos2d::ui::TextField* field(const char* name) { return dynamic_cast<cocos2d::ui::TextField*>(control(name)); }
-  void type(const char* name, const std::string& text) {
-    clickOn(field(name));
-    if (!text.empty()) cocos2d::CCEGLView::sharedOpenGLView()->handleCharInput(text);
-    step();
-  }
-  std::string marks(const char* name) {
-    cocos2d::ui::TextField* f = field(name);
-    cocos2d::ui::Widget* holder = f ? f->getWidgetParent() : nullptr;
-    auto shown = [&](const char* mark) {
-      cocos2d::ui::Widget* w = holder ? holder->getOffspringByName(mark) : nullptr;
-      return w && w->isVisible();
-    };
-    const bool right = shown("Img_Right"), wrong = shown("Img_Wrong"), circle = shown("Img_Circle_wrong");
-    if (right && !wrong && !circle) return "right";
-    if (!right && wrong && circle) return "wrong";
-    if (!right && !wrong && !circle) return "none";
-    return "mixed";
-  }
-  bool shown(const char* name) {
-    cocos2d::ui::Widget* w = control(name);
-    for (cocos2d::ui::Widget* at = w; at; at = at->getWidgetParent())
-      if (!at->isVisible()) return false;
-    return w != nullptr;
-  }
+  void type(const char* name, const std::string& text) { typeInto(field(name), text); }
+  std::string marks(const char* name) { return marksOf(field(name)); }
   std::string labelText(const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(control(name));
     return label ? label->getStringValue() : "<none>";
@@ -208,17 +177,17 @@ TEST_F(ExchangeContactFormTest, SavingChecksEveryFieldThenStoresShowsTheLoadingA
   tap(control("CBtn_Save"));
   EXPECT_FALSE(LMExchangeDataManager::getInstancePtr()->isHasSavePersonInfo());
   EXPECT_EQ(heard.take(), std::vector<std::string>{});
-  cocos2d::ui::Widget* circle = field("TextField_PostalCode")->getWidgetParent()->getOffspringByName("Img_Circle_wrong");
+  cocos2d::ui::Widget* circle =
+      field("TextField_PostalCode")->getWidgetParent()->getOffspringByName("Img_Circle_wrong");
   EXPECT_GT(circle->numberOfRunningActions(), 0u);
-  EXPECT_EQ(field("TextField_Name")->getWidgetParent()->getOffspringByName("Img_Circle_wrong")->numberOfRunningActions(),
-            0u);
+  EXPECT_EQ(
+      field("TextField_Name")->getWidgetParent()->getOffspringByName("Img_Circle_wrong")->numberOfRunningActions(), 0u);
   EXPECT_EQ(marks("TextField_Name"), "right");
   EXPECT_EQ(marks("TextField_Address"), "right");
 
   // All right: stored with the phone as shown, the save asked for, the loading animation on.
   type("TextField_PostalCode", "");
-  cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-  step();
+  backspace();
   tap(control("CBtn_Save"));
   const PersonInformation saved = LMExchangeDataManager::getInstancePtr()->getPersonInfor();
   EXPECT_TRUE(saved.bSave);
@@ -316,9 +285,7 @@ TEST_F(ExchangeContactFormTest, TheNumberFormConfirmsTheNumberAsTypedAndHandsItO
   EXPECT_EQ(marks("TextField_info"), "right");
   tap(control("CBtn_Ensure"));
   step();
-  auto* dialog = dynamic_cast<cocos2d::ui::LMTipsDialog*>(LMDialogManager::getInstance()->getCurrentDialog());
-  ASSERT_NE(dialog, nullptr);
-  cocos2d::ui::Widget* root = dialog->getRootWidget();
+  cocos2d::ui::Widget* root = dialogRoot();
   ASSERT_NE(root, nullptr);
   auto* text = dynamic_cast<cocos2d::ui::Label*>(root->getOffspringByName("Label_neir_tips"));
   ASSERT_NE(text, nullptr);
@@ -335,8 +302,7 @@ TEST_F(ExchangeContactFormTest, TheNumberFormConfirmsTheNumberAsTypedAndHandsItO
   EXPECT_EQ(labelText("Lab_Description_Copy0"), "Enter your account");
   type("TextField_info", "12345678901");
   EXPECT_EQ(marks("TextField_info"), "wrong");
-  cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-  step();
+  backspace();
   EXPECT_EQ(marks("TextField_info"), "right");
   tap(control("CBtn_Close"));
   EXPECT_EQ(heard.take(), std::vector<std::string>{kClosed});
@@ -357,9 +323,9 @@ TEST_F(ExchangeContactFormTest, NoEntryReachesTheLogOrStandardOutput) {
   step(2);
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string logged = capture.allText();
-  for (const std::string& typed : {std::string("Zhao Lei"), ContactIdNumber(), std::string("13900001111"),
-                                   std::string("0000 1111"), std::string("778899"), std::string("100080"),
-                                   std::string("River Street")}) {
+  for (const std::string& typed :
+       {std::string("Zhao Lei"), ContactIdNumber(), std::string("13900001111"), std::string("0000 1111"),
+        std::string("778899"), std::string("100080"), std::string("River Street")}) {
     EXPECT_EQ(logged.find(typed), std::string::npos) << typed;
     EXPECT_EQ(out.find(typed), std::string::npos) << typed;
   }

@@ -9,13 +9,11 @@
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorSetting.h"
-#include "Source/GUI/DialogManager.h"
 #include "Source/GUI/PopupPanelManager.h"
-#include "Source/GUI/TipsDialog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "framework/Event/LMEventManager.h"
-#include "support/LobbyScreen.h"
+#include "Display/OuterMain/FormScreen.h"
 #include "support/LogCapture.h"
 
 namespace lobbyscreen {
@@ -34,15 +32,10 @@ public:
   int presses = 0;
 };
 
-class FeedbackPopupTest : public LobbyScreenFixture {
+class FeedbackPopupTest : public FormScreenFixture {
 protected:
-  // A click on a button, then time enough that the next click on it is not a double click.
-  void tap(cocos2d::ui::Widget* button) {
-    clickOn(button);
-    step(20);
-  }
   void SetUp() override {
-    LobbyScreenFixture::SetUp();
+    FormScreenFixture::SetUp();
     auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
     ASSERT_NE(units, nullptr);
     units->addUnit(new NLogic::CBehaviorSetting(), NLogic::CBehaviorSetting::kUnitName);
@@ -78,17 +71,13 @@ protected:
   }
   cocos2d::ui::TextField* input() { return dynamic_cast<cocos2d::ui::TextField*>(control("TextField_input")); }
   std::string dialogText() {
-    LMDialogManager* dialogs = LMDialogManager::getInstance();
-    auto* dialog = dynamic_cast<cocos2d::ui::LMTipsDialog*>(dialogs ? dialogs->getCurrentDialog() : nullptr);
-    cocos2d::ui::Widget* root = dialog ? dialog->getRootWidget() : nullptr;
+    cocos2d::ui::Widget* root = dialogRoot();
     auto* label = dynamic_cast<cocos2d::ui::Label*>(root ? root->getOffspringByName("Label_neir_tips") : nullptr);
     return label ? label->getStringValue() : "<no dialog>";
   }
   void closeDialog() {
-    LMDialogManager* dialogs = LMDialogManager::getInstance();
-    auto* dialog = dynamic_cast<cocos2d::ui::LMTipsDialog*>(dialogs->getCurrentDialog());
-    ASSERT_NE(dialog, nullptr);
-    tap(dialog->getRootWidget()->getOffspringByName("Btn_queding_tips"));
+    ASSERT_NE(dialogRoot(), nullptr);
+    dismissDialog();
     step(2);
   }
 

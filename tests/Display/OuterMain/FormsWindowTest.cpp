@@ -17,30 +17,20 @@
 #include "engine/ui/TextField.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
-#include "support/LobbyScreen.h"
+#include "Display/OuterMain/FormScreen.h"
+#include "support/IdentityNumbers.h"
 #include "support/WindowFrame.h"
 
 namespace lobbyscreen {
 namespace {
 
-class FormsWindowTest : public LobbyScreenFixture {
+class FormsWindowTest : public FormScreenFixture {
 protected:
-  // A click on a button, then time enough that the next click on it is not a double click.
-  void tap(cocos2d::ui::Widget* button) {
-    clickOn(button);
-    step(20);
-  }
   FormsWindowTest() { m_bWindowed = true; }
   void TearDown() override {
     LMExchangeDataManager::getInstancePtr()->setPersonInfor(PersonInformation());
     LMMatchDataManager::getInstance()->setOfflineTicketInfo(TOfflineTicketInfo());
-    LobbyScreenFixture::TearDown();
-  }
-  void typeInto(cocos2d::ui::Widget* field, const std::string& text) {
-    ASSERT_NE(field, nullptr);
-    clickOn(field);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleCharInput(text);
-    step();
+    FormScreenFixture::TearDown();
   }
   // What the lobby shows at the middle of the window before a form opens.
   int lobbyMiddle() {
@@ -74,13 +64,8 @@ TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
     expectInside(frame, control("Btn_Close"), "Btn_Close");
   }
   typeInto(control("Pnl_IDCard", "Txt_Content"), "");
-  for (int i = 0; i < 4; ++i) cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-  LMMatchDataManager::getInstance()->getOfflineTicketInfo() = TOfflineTicketInfo();
-  const std::string body = "11010119900315456";
-  static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  int sum = 0;
-  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-  typeInto(control("Pnl_IDCard", "Txt_Content"), body + "10X98765432"[sum % 11]);
+  backspace(4);
+  typeInto(control("Pnl_IDCard", "Txt_Content"), lmtest::IdentityNumber("19900315"));
   typeInto(control("Pnl_Address", "Txt_Content"), "1 Long Road, Springfield");
   tap(control("Btn_Enable"));
   step(2);
@@ -134,7 +119,8 @@ TEST_F(FormsWindowTest, TheFeedbackPopupIsDrawnOverTheLobby) {
   param.strParam1 = "Feedback";
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   events->SendEventToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_COMMON, &param,
-                             events->GetHandlerByName(LMOuterMainScene::kSceneName), LMFramework::LMEventHandle::None());
+                             events->GetHandlerByName(LMOuterMainScene::kSceneName),
+                             LMFramework::LMEventHandle::None());
   step(30);
   typeInto(control("TextField_input"), "The cards could be a little larger.");
   windowtest::Frame frame(m_window.get(), "form_feedback.png");

@@ -10,13 +10,12 @@
 #include "Data/Sub/MatchDataManager.h"
 #include "Display/CommonRecipient/PersonalInfo/PersonalFieldMarks.h"
 #include "Display/OuterMain/RecipientRVQTicketActivate.h"
-#include "Source/GUI/DialogBase.h"
-#include "Source/GUI/DialogManager.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "framework/Event/EventManager.h"
-#include "support/LobbyScreen.h"
+#include "Display/OuterMain/FormScreen.h"
+#include "support/IdentityNumbers.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
@@ -34,24 +33,12 @@ std::string TicketEventLine(int nEventID, LMFramework::LMEventParam* pParam) {
   return line;
 }
 
-// An 18-character identity number of a holder born on the date, with its right check character.
-std::string TicketIdNumber(const std::string& birth) {
-  const std::string body = "110101" + birth + "456";
-  static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  int sum = 0;
-  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-  return body + "10X98765432"[sum % 11];
-}
+std::string TicketIdNumber(const std::string& birth) { return lmtest::IdentityNumber(birth, "456"); }
 
-class TicketActivateTest : public LobbyScreenFixture {
+class TicketActivateTest : public FormScreenFixture {
 protected:
-  // A click on a button, then time enough that the next click on it is not a double click.
-  void tap(cocos2d::ui::Widget* button) {
-    clickOn(button);
-    step(20);
-  }
   void SetUp() override {
-    LobbyScreenFixture::SetUp();
+    FormScreenFixture::SetUp();
     outer()->m_mapStringInfo[CRecipientRVQTicketActivate::kStrUnderAge] = "under age";
     outer()->m_mapStringInfo[CRecipientRVQTicketActivate::kStrAgreeTerms] = "agree first";
     LMMatchDataManager::getInstance()->setOfflineTicketInfo(TOfflineTicketInfo());
@@ -61,7 +48,7 @@ protected:
   void TearDown() override {
     LMMatchDataManager::getInstance()->setOfflineTicketInfo(TOfflineTicketInfo());
     LMMatchDataManager::getInstance()->m_tIdentityInfo = TIdentityInfo();
-    LobbyScreenFixture::TearDown();
+    FormScreenFixture::TearDown();
   }
 
   CRecipientRVQTicketActivate* form() { return panel<CRecipientRVQTicketActivate>(); }
@@ -76,11 +63,7 @@ protected:
     return holder ? dynamic_cast<cocos2d::ui::TextField*>(holder->getOffspringByName("Txt_Content")) : nullptr;
   }
   // Clicks into the field and types the text, one piece per frame.
-  void type(const char* panelName, const std::string& text) {
-    clickOn(field(panelName));
-    if (!text.empty()) cocos2d::CCEGLView::sharedOpenGLView()->handleCharInput(text);
-    step();
-  }
+  void type(const char* panelName, const std::string& text) { typeInto(field(panelName), text); }
   void typeEachCharacter(const char* panelName, const std::string& text) {
     clickOn(field(panelName));
     for (char c : text) {
@@ -88,23 +71,7 @@ protected:
       step();
     }
   }
-  void backspace() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-    step();
-  }
-  // Which marks show beside the field: "right", "wrong" (with the circle), "none" or a mixture.
-  std::string marks(const char* panelName) {
-    cocos2d::ui::Widget* holder = fieldPanel(panelName);
-    auto shown = [&](const char* name) {
-      cocos2d::ui::Widget* w = holder ? holder->getOffspringByName(name) : nullptr;
-      return w && w->isVisible();
-    };
-    const bool right = shown("Img_Right"), wrong = shown("Img_Wrong"), circle = shown("Img_Circle_wrong");
-    if (right && !wrong && !circle) return "right";
-    if (!right && wrong && circle) return "wrong";
-    if (!right && !wrong && !circle) return "none";
-    return std::string("mixed") + (right ? " r" : "") + (wrong ? " w" : "") + (circle ? " c" : "");
-  }
+  std::string marks(const char* panelName) { return marksOf(field(panelName)); }
   // Types a valid entry into every field.
   void fillAllValid() {
     type("Pnl_Name", "Li Lei");
@@ -113,30 +80,6 @@ protected:
     type("Pnl_EMail", "li@example.org");
     type("Pnl_Address", "1 Long Road, Springfield");
   }
-  // The lobby shows the form's dialogs as tips dialogs over everything: the player closes them.
-  void dismissDialog() {
-    LMDialogManager* dialogs = LMDialogManager::getInstance();
-    cocos2d::ui::LMDialogBase* dialog = dialogs ? dialogs->getCurrentDialog() : nullptr;
-    cocos2d::ui::Widget* root = dialog ? dialog->getRootWidget() : nullptr;
-    if (!root) return;
-    for (const char* ok : {"Btn_QueDing_Playing", "Btn_queding_tips"}) {
-      cocos2d::ui::Widget* button = root->getOffspringByName(ok);
-      bool visible = button != nullptr;
-      for (cocos2d::ui::Widget* at = button; at && at != root; at = at->getWidgetParent()) visible = visible && at->isVisible();
-      if (visible) {
-        tap(button);
-        step(2);
-        return;
-      }
-    }
-  }
-  bool shown(const char* name) {
-    cocos2d::ui::Widget* w = control(name);
-    for (cocos2d::ui::Widget* at = w; at; at = at->getWidgetParent())
-      if (!at->isVisible()) return false;
-    return w != nullptr;
-  }
-
   screentest::EventRecorder heard{&TicketEventLine};
   lmtest::ScopedTimeZone zone{"UTC0"};
   lmtest::ScopedClock clock;  // 2026-01-01
@@ -196,8 +139,7 @@ TEST_F(TicketActivateTest, MarksFollowTheTypingAndTheEleventhDigitRegroupsThePho
   // back with the wrong marks.
   cocos2d::ui::TextField* address = field("Pnl_Address");
   ASSERT_FALSE(placeHolder.empty());
-  for (int i = 0; i < 128; ++i) cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-  step();
+  backspace(128);
   EXPECT_EQ(address->getStringValue(), "");
   clickOn(field("Pnl_Name"));  // leaves the address
   EXPECT_EQ(address->getPlaceHolder(), placeHolder);
@@ -237,8 +179,7 @@ TEST_F(TicketActivateTest, EnableChecksEveryFieldTheTermsAndThenShowsTheEntriesT
   openForm();
   fillAllValid();
   type("Pnl_Address", "");
-  for (int i = 0; i < 30; ++i) cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(8);
-  step();
+  backspace(30);
   // One wrong field: only its circle blinks, nothing is stored.
   tap(control("Btn_Enable"));
   cocos2d::ui::Widget* circle = fieldPanel("Pnl_Address")->getOffspringByName("Img_Circle_wrong");
@@ -265,8 +206,7 @@ TEST_F(TicketActivateTest, EnableChecksEveryFieldTheTermsAndThenShowsTheEntriesT
   EXPECT_TRUE(shown("Pnl_ToFill"));
   EXPECT_EQ(LMMatchDataManager::getInstance()->getOfflineTicketInfo().strName, "");
   tap(control("Btn_Protocol"));
-  EXPECT_EQ(heard.take(),
-            std::vector<std::string>{std::to_string(LM_EV_UI_TIPS_SHOW_COMMON_EXPLANATION) + "  n2=10"});
+  EXPECT_EQ(heard.take(), std::vector<std::string>{std::to_string(LM_EV_UI_TIPS_SHOW_COMMON_EXPLANATION) + "  n2=10"});
 
   // Agreed: the record holds the entries as shown, the confirmation view shows them.
   tap(control("Chk_AgreeProtocol"));
@@ -350,8 +290,7 @@ TEST_F(TicketActivateTest, NoEntryReachesTheLogOrStandardOutput) {
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string logged = capture.allText();
   for (const std::string& typed : {std::string("Li Lei"), TicketIdNumber("19900315"), std::string("13800138000"),
-                                   std::string("0013 8000"), std::string("li@example.org"),
-                                   std::string("Long Road")}) {
+                                   std::string("0013 8000"), std::string("li@example.org"), std::string("Long Road")}) {
     EXPECT_EQ(logged.find(typed), std::string::npos) << typed;
     EXPECT_EQ(out.find(typed), std::string::npos) << typed;
   }

@@ -219,8 +219,8 @@ void CRecipientExchangePersonInfor::loadingTimeout(float) {
 void CRecipientExchangePersonInfor::retire(cocos2d::CCObject* pObject) {
   if (!pObject) return;
   m_retired.push_back(pObject);
-  ExchangeFormScheduler()->scheduleSelector(schedule_selector(CRecipientExchangePersonInfor::releaseRetired), this,
-                                            0.f, 0, 0.f, false);
+  ExchangeFormScheduler()->scheduleSelector(schedule_selector(CRecipientExchangePersonInfor::releaseRetired), this, 0.f,
+                                            0, 0.f, false);
 }
 
 void CRecipientExchangePersonInfor::retireForms() {

@@ -100,7 +100,8 @@ bool TextFieldCtrlBase::readTextField(cocos2d::ui::TextField* pField, std::strin
   if (!check) return true;
   const bool valid = checkTextField(pField);
   if (!valid)
-    personalfields::BlinkWrongMark(NDisplay::FindNamedWidget(pField->getWidgetParent(), personalfields::kMarkCircleName));
+    personalfields::BlinkWrongMark(
+        NDisplay::FindNamedWidget(pField->getWidgetParent(), personalfields::kMarkCircleName));
   return valid;
 }
 

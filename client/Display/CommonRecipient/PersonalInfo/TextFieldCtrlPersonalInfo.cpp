@@ -7,9 +7,9 @@
 #include "engine/ui/Layout.h"
 #include "sdk/Log/LMLog.h"
 
-const char* const TextFieldCtrlPersonalInfo::kFieldNames[6] = {"TextField_Name",        "TextField_IDCard",
-                                                               "TextField_Telephone",   "TextField_PingoNumber",
-                                                               "TextField_PostalCode",  "TextField_Address"};
+const char* const TextFieldCtrlPersonalInfo::kFieldNames[6] = {"TextField_Name",       "TextField_IDCard",
+                                                               "TextField_Telephone",  "TextField_PingoNumber",
+                                                               "TextField_PostalCode", "TextField_Address"};
 const char* const TextFieldCtrlPersonalInfo::kFilledLabels[6] = {"Lab_PlayerName",      "Lab_PlayerIDCard",
                                                                  "Lab_PlayerTelephone", "Lab_PlayerPingoNum",
                                                                  "Lab_PlayerPostCode",  "Lab_PlayerAddress"};
@@ -18,8 +18,8 @@ namespace {
 
 // The saved details in the order of the six fields.
 const std::string* PersonInfoFields(const PersonInformation& info, int nIndex) {
-  const std::string* const fields[6] = {&info.name,    &info.idCardNo, &info.phoneNum,
-                                        &info.pingo,   &info.zipCode,  &info.address};
+  const std::string* const fields[6] = {&info.name,  &info.idCardNo, &info.phoneNum,
+                                        &info.pingo, &info.zipCode,  &info.address};
   return fields[nIndex];
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Display/CommonRecipient/PersonalInfo/PersonalFieldChecks.h"
+#include "support/IdentityNumbers.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
 
@@ -15,27 +16,7 @@ namespace {
 using personalfields::CheckField;
 using personalfields::FieldMeaning;
 
-// An 18-character identity number of a holder born on the date, with its right check character.
-std::string IdNumber18(const std::string& birth) {
-  const std::string body = "110101" + birth + "123";
-  static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-  int sum = 0;
-  for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-  return body + "10X98765432"[sum % 11];
-}
-
-// The first number whose check character is X, from birth dates of that year.
-std::string IdNumberEndingInX() {
-  for (int day = 10; day <= 28; ++day)
-    for (int seq = 100; seq < 200; ++seq) {
-      const std::string body = "11010119900" + std::string("1") + std::to_string(day) + std::to_string(seq);
-      static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-      int sum = 0;
-      for (size_t i = 0; i < 17; ++i) sum += (body[i] - '0') * kWeights[i];
-      if ("10X98765432"[sum % 11] == 'X') return body + "X";
-    }
-  return "";
-}
+using lmtest::IdentityNumber;
 
 TEST(PersonalFieldChecksTest, EachMeaningAcceptsAndRefusesItsTexts) {
   lmtest::ScopedClock clock;
@@ -44,10 +25,10 @@ TEST(PersonalFieldChecksTest, EachMeaningAcceptsAndRefusesItsTexts) {
     std::string text;
     bool valid;
   };
-  const std::string id18 = IdNumber18("19900315");
+  const std::string id18 = IdentityNumber("19900315");
   std::string wrongCheck = id18;
   wrongCheck[17] = wrongCheck[17] == '0' ? '1' : '0';
-  const std::string idX = IdNumberEndingInX();
+  const std::string idX = lmtest::IdentityNumberEndingInX();
   ASSERT_FALSE(idX.empty());
   const Case kCases[] = {
       {FieldMeaning::Phone, "13800138000", true},
@@ -101,13 +82,13 @@ TEST(PersonalFieldChecksTest, EachMeaningAcceptsAndRefusesItsTexts) {
 TEST(PersonalFieldChecksTest, AnAdultIdentityCountsFromTheEighteenthBirthdayByTheClock) {
   lmtest::ScopedTimeZone zone("UTC0");
   lmtest::ScopedClock clock;  // 2026-01-01
-  EXPECT_FALSE(CheckField(FieldMeaning::AdultIdentity, IdNumber18("20080102")));
-  EXPECT_TRUE(CheckField(FieldMeaning::Identity, IdNumber18("20080102")));
-  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdNumber18("20080101")));
-  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdNumber18("19900315")));
+  EXPECT_FALSE(CheckField(FieldMeaning::AdultIdentity, IdentityNumber("20080102")));
+  EXPECT_TRUE(CheckField(FieldMeaning::Identity, IdentityNumber("20080102")));
+  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdentityNumber("20080101")));
+  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdentityNumber("19900315")));
   clock.advance(24LL * 3600 * 1000);
-  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdNumber18("20080102"))) << "the next day is the birthday";
-  std::string wrong = IdNumber18("19900315");
+  EXPECT_TRUE(CheckField(FieldMeaning::AdultIdentity, IdentityNumber("20080102"))) << "the next day is the birthday";
+  std::string wrong = IdentityNumber("19900315");
   wrong[17] = wrong[17] == '0' ? '1' : '0';
   EXPECT_FALSE(CheckField(FieldMeaning::AdultIdentity, wrong));
 }
