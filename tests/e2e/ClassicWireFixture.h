@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Source/CardManager.h"
@@ -173,6 +174,10 @@ protected:
     Data()->m_userInfo.nRoomStatus = 1;
     Data()->m_svrConfig.strGameGatewayHost = "gw";
     Data()->m_svrConfig.wGameGatewayPort = 8000;
+    // No web service belongs to this world (the table's panels ask one, the exchange popup for
+    // the saved contact details): its addresses lead to a closed loopback port.
+    m_savedServiceUrls = {Data()->m_userInfo.strPingoServiceUrl, Data()->m_userInfo.strNtServiceUrl};
+    Data()->m_userInfo.strPingoServiceUrl = Data()->m_userInfo.strNtServiceUrl = "http://127.0.0.1:9/cgi-bin/";
     Net()->Init();
     Net()->GetSvrConnect(NOVA::SVR_KIND_HERON)->RefreshCipherKey();
     Net()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->RefreshCipherKey();
@@ -207,6 +212,8 @@ protected:
   }
   ~ClassicWireFixture() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    Data()->m_userInfo.strPingoServiceUrl = m_savedServiceUrls.first;
+    Data()->m_userInfo.strNtServiceUrl = m_savedServiceUrls.second;
     facade.reset();
     NovaGameService::SetEventHandlerMaker(nullptr);
     NovaGameService::SetLoginObjectMaker(nullptr);
@@ -332,6 +339,7 @@ protected:
   ReconnectValues reconnect;
   std::unique_ptr<NovaGameService> facade;
   NLogic::CGameLogicComponent* logic = nullptr;
+  std::pair<std::string, std::string> m_savedServiceUrls;  // the web service addresses before
 };
 
 }  // namespace classicwire

@@ -33,8 +33,7 @@
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "support/EngineFixture.h"
-#include "support/LobbyWorld.h"
-#include "support/ViewInput.h"
+#include "LobbyOverWorld.h"
 
 namespace {
 
@@ -60,25 +59,14 @@ LMOneSceneData Room(int32_t id, int64_t low, int64_t up, const char* name) {
   return scene;
 }
 
-class LobbySelectionRoadTest : public lobbytest::LobbyWorld {
+class LobbySelectionRoadTest : public lobbytest::LobbyOverWorld {
 protected:
   void SetUp() override {
     ASSERT_TRUE(LogIn());
-    m_engine.SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
-    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
+    StartScreen();
     // The table's package recorded as downloaded: a room click enters at once.
     dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
                                             NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
-    LMOuterMainScene::resetOnceDuties();
-    m_manager = std::make_unique<LMSceneManager>();
-    m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
     // The table scene itself after a lobby entry is the table tests' (TableGameTest): here a
     // bare scene under its name shows that the lobby gave way to the table.
     m_manager->registerScene(LMSceneManager::kGameScene, [] {
@@ -126,53 +114,15 @@ protected:
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_n64Bean = kBeans;
     local.listen({LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING});
   }
-  void TearDown() override {
-    m_engine.director()->replaceScene(cocos2d::CCScene::create());
-    m_engine.step(2);
-    m_manager.reset();
-    LMOuterMainScene::resetOnceDuties();
-    m_toolkit.reset();
-    m_display.reset();
-    cocos2d::extension::ActionManager::purge();
-    m_engine.TearDown();
-    // The world deletes the data stores with the selection it was given.
-    LobbyWorld::TearDown();
-  }
-
   static LMOuterGameData* Outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
-  // A frame of the program and of the engine together.
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      Frame();
-      m_engine.step();
-    }
-  }
   // Time for the selection timelines to end (0.07 s a frame, at most 9 frames).
   void Settle() { Tick(60); }
-  LMOuterMainScene* Lobby() { return dynamic_cast<LMOuterMainScene*>(m_engine.director()->getRunningScene()); }
-  cocos2d::ui::Widget* Control(const char* holder, const char* name) {
-    LMOuterMainScene* lobby = Lobby();
-    cocos2d::ui::Widget* root = lobby ? lobby->getRootWidget() : nullptr;
-    cocos2d::ui::Widget* parent = root ? root->getOffspringByName(holder) : nullptr;
-    return parent ? parent->getOffspringByName(name) : nullptr;
-  }
   NDisplay::LMSelectPlayRoomNew* RoomPanel() {
     LMOuterMainScene* lobby = Lobby();
     if (!lobby) return nullptr;
     for (NDisplay::IRecipient* recipient : lobby->getRecipients())
       if (auto* rooms = dynamic_cast<NDisplay::LMSelectPlayRoomNew*>(recipient)) return rooms;
     return nullptr;
-  }
-  // A click at the widget's middle through the engine's view, then a frame.
-  void Click(cocos2d::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
-    Tick();
-  }
-  // Program and engine frames until done; false when it never comes.
-  bool TickUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) Tick();
-    return done();
   }
   bool AtTheTable() {
     auto* running = dynamic_cast<LMSceneBase*>(m_engine.director()->getRunningScene());
@@ -240,19 +190,6 @@ protected:
     }
     return scenes;
   }
-
-  struct Engine : enginetest::EngineFixture {
-    void TestBody() override {}
-    using EngineFixture::director;
-    using EngineFixture::runEmptyScene;
-    using EngineFixture::SetUp;
-    using EngineFixture::step;
-    using EngineFixture::TearDown;
-  };
-  Engine m_engine;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<LMSceneManager> m_manager;
 };
 
 TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer) {

@@ -1,0 +1,96 @@
+// The real lobby scene over the lobby world, for the end-to-end tests of the lobby's panels: the
+// client logged in against the loopback peers, the engine, the display and toolkit contexts and
+// the scene manager with the lobby on the shipped layouts; frames of the program and of the
+// engine together, and clicks through the engine's view.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/UIScale.h"
+#include "Display/Logic/WidgetCache.h"
+#include "Source/GUI/ToolkitContext.h"
+#include "Source/Scene/Main/LobbyScene.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "support/EngineFixture.h"
+#include "support/LobbyWorld.h"
+#include "support/ViewInput.h"
+
+namespace lobbytest {
+
+class LobbyOverWorld : public LobbyWorld {
+protected:
+  // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet).
+  void StartScreen() {
+    m_engine.SetUp();
+    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
+    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
+    m_display = std::make_unique<CDisplayContext>();
+    ASSERT_TRUE(m_display->Start());
+    m_toolkit = std::make_unique<CToolkitContext>();
+    ASSERT_TRUE(m_toolkit->Start());
+    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    LMOuterMainScene::resetOnceDuties();
+    m_manager = std::make_unique<LMSceneManager>();
+    m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
+  }
+  void TearDown() override {
+    m_engine.director()->replaceScene(cocos2d::CCScene::create());
+    m_engine.step(2);
+    m_manager.reset();
+    LMOuterMainScene::resetOnceDuties();
+    m_toolkit.reset();
+    m_display.reset();
+    cocos2d::extension::ActionManager::purge();
+    m_engine.TearDown();
+    // The world deletes the data stores with the selection it was given.
+    LobbyWorld::TearDown();
+  }
+
+  // A frame of the program and of the engine together.
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      Frame();
+      m_engine.step();
+    }
+  }
+  // Program and engine frames until done; false when it never comes.
+  bool TickUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Tick();
+    return done();
+  }
+  LMOuterMainScene* Lobby() { return dynamic_cast<LMOuterMainScene*>(m_engine.director()->getRunningScene()); }
+  cocos2d::ui::Widget* Control(const char* holder, const char* name) {
+    LMOuterMainScene* lobby = Lobby();
+    cocos2d::ui::Widget* root = lobby ? lobby->getRootWidget() : nullptr;
+    cocos2d::ui::Widget* parent = root ? root->getOffspringByName(holder) : nullptr;
+    return parent ? parent->getOffspringByName(name) : nullptr;
+  }
+  // A click at the widget's middle through the engine's view, then a frame.
+  void Click(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    viewinput::ClickAt(viewinput::PointOf(widget));
+    Tick();
+  }
+
+  struct Engine : enginetest::EngineFixture {
+    void TestBody() override {}
+    using EngineFixture::director;
+    using EngineFixture::runEmptyScene;
+    using EngineFixture::SetUp;
+    using EngineFixture::step;
+    using EngineFixture::TearDown;
+  };
+  Engine m_engine;
+  std::unique_ptr<CDisplayContext> m_display;
+  std::unique_ptr<CToolkitContext> m_toolkit;
+  std::unique_ptr<LMSceneManager> m_manager;
+};
+
+}  // namespace lobbytest
