@@ -110,8 +110,8 @@ TEST_F(FormsRoadTest, SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem
   expected.address = "5 Hill Road";
   EXPECT_EQ(web.Requests().back().line, "POST " + path + " HTTP/1.1");
   EXPECT_EQ(web.Requests().back().body,
-            "cmd=102&info=" +
-                StringUtil::urlEncode(exchangesamples::Base64Of(NLogic::CBehaviorExchange::makePersonInfoJson(expected))));
+            "cmd=102&info=" + StringUtil::urlEncode(
+                                  exchangesamples::Base64Of(NLogic::CBehaviorExchange::makePersonInfoJson(expected))));
   // The service's acceptance turns the form into the saved details with the exchange's buttons.
   ASSERT_TRUE(TickUntil([&] {
     cocos2d::ui::Widget* filled = Control(CRecipientExchangePersonInfor::kPostalRoot, "Pnl_Filled_Container");
