@@ -274,10 +274,16 @@ protected:
     return std::find(heard.events.begin(), heard.events.end(), event) != heard.events.end();
   }
 
-  // Quick entry into the classic scene; the peer answers as the room login at the table.
-  void EnterRoom() {
+  // Quick entry into the classic scene; the peer answers as the room login at the table, or
+  // with the given answer (a para as the server packs it).
+  void EnterRoom(const std::string& login = std::string()) {
     directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
-    gamePeer.AnswerRoomEntry(RoomAnswer(0));
+    if (login.empty()) {
+      gamePeer.AnswerRoomEntry(RoomAnswer(0));
+    } else {
+      gamePeer.AnswerBookRoutes(0);
+      gamePeer.SetReply(CGamePeer::kLoginId, login);
+    }
     const std::string transparent = "tp";
     ASSERT_EQ(
         facade->EnterRoomByQuick(kScene, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),

@@ -55,6 +55,19 @@
 #include "Display/InGameMain/RecipientResultBankrupt.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
+#include "Display/InGameMain/RecipientChallengeFinal.h"
+#include "Display/InGameMain/RecipientInRoomChallenge.h"
+#include "Display/InGameMain/RecipientMatchEnroll.h"
+#include "Display/InGameMain/RecipientOrderEx.h"
+#include "Display/InGameMain/RecipientResultChallenge.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
+#include "GameLogic/Logic/BehaviorSkill.h"
+#include "support/KelpTableWriter.h"
+#include "Data/Sub/ChallengeData.h"
+#include "GameLogic/Logic/BehaviorChallenge.h"
+#include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
+#include "engine/ui/Label.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/PlayerConfigManager.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
@@ -222,6 +235,7 @@ protected:
       m_tablePanels[mode] = GameSceneServices::recipientLists[mode];
       GameSceneServices::recipientLists[mode] = [this, mode](NDisplay::CProvider* p) {
         m_tablePanels[mode](p);
+        provider = p;
         for (NDisplay::IRecipient* recipient : p->getRecipients())
           if (auto* give = dynamic_cast<NDisplay::CRecipientGive*>(recipient)) panel = give;
         for (NDisplay::IRecipient* recipient : p->getRecipients())
@@ -289,6 +303,9 @@ protected:
       const int count = watcher->hand()->getCardChildrenCount();
       if (count > 0 && (m_dealt.empty() || m_dealt.back() != count)) m_dealt.push_back(count);
       m_offered = m_offered || Shown(Control("Img_Mingpai4"));
+      auto* multiple = dynamic_cast<cocos2d::ui::Label*>(In(Control("Img_Mingpai4"), "CLab_MingMulti"));
+      if (multiple && Shown(multiple) && (m_multiples.empty() || m_multiples.back() != multiple->getStringValue()))
+        m_multiples.push_back(multiple->getStringValue());
     }
   }
 
@@ -360,6 +377,10 @@ protected:
   // The table layout's widget of that name.
   static cocos2d::ui::Widget* Control(const char* name) {
     cocos2d::ui::Widget* root = LMGameScene::getGameLayout();
+    return root ? root->getOffspringByName(name) : nullptr;
+  }
+  // The root's widget of that name, or null.
+  static cocos2d::ui::Widget* In(cocos2d::ui::Widget* root, const char* name) {
     return root ? root->getOffspringByName(name) : nullptr;
   }
   // The widget and every widget above it are visible.
@@ -464,6 +485,7 @@ protected:
   std::vector<std::string> trace;
   static constexpr int kModes = 4;
   GameSceneServices::RecipientList m_tablePanels[kModes];
+  NDisplay::CProvider* provider = nullptr;                      // the table scene's
   tablekit::TableWatcher* watcher = nullptr;                    // owned by the table
   NDisplay::CRecipientGive* panel = nullptr;                    // owned by the table
   NDisplay::CRecipientChooseWild* choose = nullptr;             // owned by the table
@@ -476,6 +498,7 @@ protected:
   int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
   bool m_offered = false;
+  std::vector<std::string> m_multiples;  // the show-cards offer's multiples as the deal went on
   bool m_shown[3] = {};
   size_t m_mostHeld = 0;
   int m_clicks = 0;
@@ -534,6 +557,8 @@ void TableGameTest::PlayTheTableHand() {
   for (int i = 0; i < 17; ++i) oneByOne[static_cast<size_t>(i)] = i + 1;
   EXPECT_EQ(m_dealt, oneByOne);
   EXPECT_TRUE(m_offered) << "the show-cards offer during the deal";
+  EXPECT_EQ(m_multiples, (std::vector<std::string>{"x4", "x3", "x2"}))
+      << "the offer's multiple falls as the deal goes on";
   EXPECT_FALSE(Shown(Control("Img_Mingpai4"))) << "and gone after it";
   ASSERT_EQ(watcher->hand()->getCardChildrenCount(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_FALSE(watcher->hand()->getCardAt(i)->isFaceDown()) << i;
@@ -800,11 +825,13 @@ protected:
     ++m_plays;
     Click(ShownButton("Btn_chupai"));
     m_engine.step();
-    if (ReadingsOpen()) {
-      ++m_choices;
-      cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(40);
-      cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
-    }
+    if (ReadingsOpen()) ChooseReading();
+  }
+  // The second reading of the play, with Down and Enter.
+  void ChooseReading() {
+    ++m_choices;
+    cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(40);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
   }
 
   // The card codes the own hand panel shows, sorted.
@@ -828,30 +855,47 @@ protected:
     std::sort(codes.begin(), codes.end());
     return codes;
   }
-  // The peer received exactly the table's commands of the game: the deal's end, one play command
-  // a turn of the local seat, trusteeship off at the result, and nothing else.
+  // The peer received exactly the table's commands of the game: the deal's end, the bids (where
+  // the table bids), one play command a turn of the local seat, trusteeship off at the result,
+  // and nothing else.
   void ExpectExactlyTheGamesCommands() const {
     std::vector<int32_t> expected{1002};
+    expected.insert(expected.end(), m_bids.begin(), m_bids.end());
     expected.insert(expected.end(), static_cast<size_t>(m_ownTurns), m_mode->playMsg());
     expected.push_back(8);
     ASSERT_EQ(CommandTypes(), expected);
     EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
   }
 
+  // The peer's answer to the room login (empty: the fixture's plain answer).
+  virtual std::string Login() const { return std::string(); }
   // What the mode's player has done before the start click (nothing by default).
   virtual void BeforeStart() {}
+  // The server's side of the game's start: the seeded start by default, whose server names the
+  // landlord without a bidding.
+  virtual std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) {
+    return SeededStart(referee, m_mode->roomType, false);
+  }
+  // The player's part of the bidding, where the start script has one.
+  virtual void Bid(seededgame::Referee&) {}
+  // Enters the mode's room (the peer's room login answer when given) and replaces to its table.
+  void EnterTheTable(const std::string& login = std::string());
   // Enters the mode's room, replaces to its table and plays the referee's game through the
   // table's buttons and cards up to its decision; the ending is the caller's.
   void PlayToTheDecision(seededgame::Referee& referee);
+  // The turns of the game once the first play is due, up to its decision.
+  void PlayTheTurns(seededgame::Referee& referee);
   // The referee's ending and the game's end at the room: the table ends with the stored result.
   void EndTheGame(const seededgame::Referee& referee);
 
   const seededgame::Mode* m_mode = nullptr;
   SeededPlay server{gamePeer};
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
+  std::vector<int32_t> m_bids;  // the bidding commands the game's table sends after the deal
+  bool m_tableOnEntry = false;  // the table replaces the lobby at the entry's answer
 };
 
-void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
+void SeededTableGame::EnterTheTable(const std::string& login) {
   ASSERT_NE(logic, nullptr);
   const seededgame::Mode& mode = *m_mode;
   store()->getOuterGameData()->m_vecSceneData[0].nPlayMode = mode.playMode;
@@ -860,16 +904,39 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   round()->m_cWildType = 0;
   cards()->pool().destroy();
   heard.record({100093, 100095});
-  EnterRoom();
-  m_manager->replaceScene(LMGameScene::kSceneName);
+  // The entry's answer to the lobby: with m_tableOnEntry the table replaces the lobby there and
+  // then, as the lobby's own panel has it, before the room's first messages come in.
+  struct EntryAnswer : IEventHandler {
+    explicit EntryAnswer(std::function<void()> then) : act(std::move(then)) {
+      subscribeEvent(LM_EV_UI_PINGO_ENTER_GAME_RSP, this, &EntryAnswer::on);
+    }
+    int on(int, LMFramework::LMEventParam*) { return act(), 0; }
+    std::function<void()> act;
+  };
+  bool replaced = false;
+  EntryAnswer answer([&] {
+    if (!m_tableOnEntry || replaced) return;
+    m_manager->replaceScene(LMGameScene::kSceneName);
+    replaced = true;
+  });
+  EnterRoom(login);
+  if (!replaced) m_manager->replaceScene(LMGameScene::kSceneName);
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
   ASSERT_TRUE(watcher && panel);
   ASSERT_TRUE(mode.wildRanks == 0 || choose) << "the wild tables' reveal and readings";
+}
+
+void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
+  const seededgame::Mode& mode = *m_mode;
+  EnterTheTable(Login());
+  if (HasFatalFailure()) return;
 
   BeforeStart();
   if (HasFatalFailure()) return;
-  gamePeer.Script(SeededStart(referee, mode.roomType, false));
+  gamePeer.Script(StartScript(referee));
   ClickStart();
+  Bid(referee);
+  if (HasFatalFailure()) return;
   // The deal runs at the table; its end goes to the server, which names the landlord.
   ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
       << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
@@ -883,6 +950,11 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
     EXPECT_EQ(round()->m_nExWildNumber, referee.firstWildNumber());
   }
 
+  PlayTheTurns(referee);
+}
+
+void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
+  const seededgame::Mode& mode = *m_mode;
   server.Push(referee.playOthers());
   while (!referee.over()) {
     SCOPED_TRACE("own turn " + std::to_string(m_ownTurns));
@@ -901,7 +973,12 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
     const std::vector<uint8_t> held = HandCodes();
     if (plays.empty()) {
       PlayOwnTurn(referee);
-      ASSERT_TRUE(RunUntil(sent));
+      ASSERT_TRUE(RunUntil([&] {
+        // The readings of the play may open a moment after the play button: the player chooses
+        // as soon as they show.
+        if (ReadingsOpen()) ChooseReading();
+        return sent();
+      })) << Dump();
     } else {
       ++m_autoPasses;
     }
@@ -956,11 +1033,23 @@ INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
 // dropped items before the result, the ranked board shows the win with its score and the score
 // sequence, a click on the board skips the sequence, and "Btn_EndRound" ends the run: the board
 // closes and the ranked service receives the end of the run. A returning player who has seen
-// every ranked guide, so no guide stands in the way.
+// every ranked guide, so no guide stands in the way. The player's avatar carries two skills (in
+// the room login's player record): the show-cards skill, whose entry in the avatar skill table
+// sets the offered multiples, and the reverse skill, which the server announces with the deal
+// (its replayed skill message: the initial wild rank and the range of a change) and which the
+// player uses at the bidding turn; the server answers with the new wild rank, announced anew.
 class RankedTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
 protected:
+  static constexpr int32_t kShareSkill = 50030002;
+  static constexpr int32_t kReverseSkill = 50050001;
+
   void SetUp() override {
     SeededTableGame::SetUp();
+    // The show-cards skill's entry: the multiples 2, 3 and 4.
+    lmtest::KelpTableWriter skills(64, 1);
+    skills.addRecord(lmtest::RecordBytes().i32(0).i32(kShareSkill).i32(4).chars("", 28).i32(3).i32(2).i32(3).i32(4));
+    dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+    m_configs = std::make_unique<LMConfigMgr>(100);
     LMPlayerConfigManager::getInstance()->initSections();
     for (int key : {10005, 10007, 10008, 10009}) LMPlayerConfigManager::getInstance()->setValue(1, key, true);
     LMCompetitiveData* data = ranked();
@@ -1003,17 +1092,76 @@ protected:
   }
   void TearDown() override {
     SeededTableGame::TearDown();
+    m_configs.reset();
     ranked()->clearData();
     ranked()->resetSeatSkills();
     ranked()->m_iFightScore2AddStar = 0;
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
     LMPlayerConfigManager::getInstance()->initSections();
   }
+  std::string Login() const override { return RoomLogin({kReverseSkill, kShareSkill}); }
+  // The wild rank the reverse skill changes to: one above the dealt one, within the granted
+  // range of 3 to king.
+  static uint8_t ChangedWild(uint8_t wild) { return static_cast<uint8_t>(wild < 13 ? wild + 1 : wild - 1); }
+  // The server's side of the start: the deal with the reverse skill replayed for the local seat
+  // (its initial wild rank the dealt one), the bidding turn of the local seat, the change of the
+  // wild rank answered and announced, then the landlord and the first turn once the player bid.
+  std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
+    if (!m_reverse) return SeededTableGame::StartScript(referee);
+    using P = CGamePeer;
+    GameSvr::TableMsg base = classichand::BaseInfo();
+    base.stBody.stBaseInfo.iSvrRoomType = m_mode->roomType;
+    std::vector<GameSvr::TableMsg> start = referee.dealing();
+    GameSvr::TableMsg replay = hand::MsgOf(NLogic::CBehaviorSkill::kMsgReplaySkill);
+    GameSvr::SkillRecordList& own = replay.stBody.stReplaySkill.astSkillRecordList[seededgame::Referee::ownChair()];
+    own.iSkillCount = 1;
+    own.astSkillRecord[0].iSkillID = kReverseSkill;
+    own.astSkillRecord[0].iValueCount = 4;
+    const int32_t values[4] = {0, 3, 13, referee.wildNumber()};  // lowest, highest and initial rank
+    std::copy(values, values + 4, own.astSkillRecord[0].aiValue);
+    start.push_back(replay);
+    GameSvr::TableMsg changed = hand::MsgOf(NLogic::CBehaviorSkill::kMsgChangeWild);
+    changed.stBody.stChangeWild.chWild = ChangedWild(referee.wildNumber());
+    return {SitDownAndStart(base, start),
+            {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, GameData(hand::CallTurn()))}},
+            {"reverse skill",
+             PlayOf(NLogic::CBehaviorSkill::kMsgChangeWild),
+             {P::WrapperOut(CarriedAll({changed, hand::WildCard(changed.stBody.stChangeWild.chWild, 0)}))}},
+            {"bid", PlayOf(6), {P::WrapperOut(CarriedAll(referee.opening(false)))}}};
+  }
+  // The first wild rank the bar shows.
+  static int BarWild() {
+    auto* panel = dynamic_cast<LMCardPanel*>(In(Control("Panel_dipaiLZ_playing"), "Panel_LZBottom_card"));
+    return panel && panel->getCardChildrenCount() > 0 ? panel->getCardAt(0)->getCardData().number : 0;
+  }
+  // At the bidding turn the bar offers the change of the wild rank: the player takes it, the
+  // bar shows the new rank the server grants and the table plays with it; then the player calls
+  // (the landlord to be) or passes.
+  void Bid(seededgame::Referee& referee) override {
+    if (!m_reverse) return;
+    cocos2d::ui::Widget* skill = In(Control("Panel_dipaiLZ_playing"), "Panel_jineng");
+    ASSERT_TRUE(RunUntil([&] {
+      return round()->m_nCurSOSection == 4 && round()->m_cOnTurnViewChair == 0 && Shown(In(skill, "Img_Bubble_02"));
+    })) << Dump();
+    EXPECT_EQ(BarWild(), referee.wildNumber()) << "the initial wild rank on the bar";
+    ASSERT_TRUE(Shown(In(skill, "CBtn_change_wild")));
+    Click(In(skill, "CBtn_change_wild"));
+    const uint8_t changed = ChangedWild(referee.wildNumber());
+    ASSERT_TRUE(RunUntil([&] { return round()->m_nWildNumber == changed && !Holding(); })) << Dump();
+    EXPECT_EQ(BarWild(), changed);
+    EXPECT_FALSE(Shown(skill)) << "the skill panel goes with the answer";
+    referee.setWildNumber(changed);
+    const bool call = referee.landlord() == seededgame::Referee::ownChair();
+    Press("Img_BtnJiaodizhu", call ? "Btn_jiaodizhu" : "Btn_bujiao");
+    m_bids = {NLogic::CBehaviorSkill::kMsgChangeWild, 6};
+  }
   // The ranked game of the seed, from the room entry to the run's end on the board.
   void PlayTheRankedGame(uint32_t seed);
   // A picture of the table once the board shows (windowed tests).
   virtual void BoardShot() {}
   static LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
+  std::unique_ptr<LMConfigMgr> m_configs;
+  bool m_reverse = false;  // the server announces the reverse skill with the deal and bids
   cocos2d::ui::Widget* OnBoard(const char* name) const {
     cocos2d::ui::Layout* layout = board ? board->getResultLayout() : nullptr;
     return layout ? layout->getOffspringByName(name) : nullptr;
@@ -1045,6 +1193,15 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   if (HasFatalFailure()) return;
   ASSERT_NE(board, nullptr) << "the ranked table's board";
   EXPECT_TRUE(m_versusShown) << "the run's first game opens with the versus intro";
+  // The show-cards offer takes the skill's multiples: x4 is offered as the value at 5 - 4, x3 as
+  // the one at 5 - 3 (x2 has none and stays; the wild rank's reveal may end the deal before).
+  ASSERT_GE(m_multiples.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(m_multiples.begin(), m_multiples.begin() + 2),
+            (std::vector<std::string>{"x3", "x4"}));
+  if (m_multiples.size() > 2) {
+    EXPECT_EQ(m_multiples, (std::vector<std::string>{"x3", "x4", "x2"}));
+  }
+  EXPECT_EQ(store()->GetSelfPlayer()->GetSkillID(5005), kReverseSkill) << "the room login's skills";
   EXPECT_EQ(ranked()->m_stFightInfor.iFinishGameCount, 1) << "the game counted in the run";
   // A point-up of the game (a triple with one, 40 points) pops up on the bar with its points, and
   // the bar's score rolls to the game's points.
@@ -1097,6 +1254,14 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRanke
 
 // Seeds of a lost game (4) and of two won ones.
 INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
+
+// The reverse skill at the bidding turn: the bar shows the initial wild rank from the deal on,
+// the turn offers the change, the click asks the server, whose answer and new announcement put
+// the new rank on the bar and into the game, which is played with it to the run's end.
+TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
+  m_reverse = true;
+  PlayTheRankedGame(5);
+}
 
 // ---------------------------------------------------------------- the bankrupt table
 
@@ -1157,6 +1322,300 @@ TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) 
 
 // Seeds of a lost game (4) and a won one (5).
 INSTANTIATE_TEST_SUITE_P(Seeds, BankruptTableGameTest, ::testing::Values(4u, 5u));
+
+// ---------------------------------------------------------------- the challenge table
+
+// The game server's match messages: the enrolment, the player's status notification, the
+// player's match information, the session and the rank page.
+constexpr uint16_t kMatchEnrol = 15830;
+constexpr uint16_t kMatchStatus = 15834;
+constexpr uint16_t kMatchPlayer = 15835;
+constexpr uint16_t kMatchSession = 15836;
+constexpr uint16_t kMatchRank = 15838;
+constexpr int32_t kSessionNo = 77;
+constexpr int32_t kEntrants = 30;
+
+// A seat's standing in the match: its player, its rank among the entrants and its match score.
+struct Standing {
+  int32_t playerId;
+  int16_t rank;
+  int32_t score;
+};
+
+// A whole game at a match table of the challenge (play mode 29: the deal without shuffle,
+// point bidding, no doubling), from the room entry to the next match: the player's match
+// information brings the enrolment panel, its button enrols, the session answer and the status
+// notification seat the player at a table of the match, the game is dealt, the player bids three
+// points and plays it out; the status after the game brings the ranking and the match's end, the
+// challenge board shows the rank and closes by itself, the final board follows with its
+// next-match button, which enrols again.
+class ChallengeTableGameTest : public SeededTableGame {
+protected:
+  void TearDown() override {
+    SeededTableGame::TearDown();
+    LMChallengeData* data = store()->getChallengeData();
+    data->Reset(true);
+    data->m_bInWinList = false;
+    data->m_bIsEntering = false;
+    data->m_iStartPoint = 0;
+    store()->m_bNewRound = false;
+    round()->m_bFinalPending = false;
+    round()->m_bResultClosed = false;
+    store()->getInGameUserData()->setOrderType(0);
+    store()->getInGameUserData()->setCanMultiUp(true);
+  }
+
+  // The uin by which the match names a player.
+  static uint32_t MatchUin(int32_t playerId) {
+    return static_cast<uint32_t>(playerId + NLogic::CBehaviorChallenge::kPlayerIdBase);
+  }
+  // The room's rules: point bidding, no doubling, a match played without beans.
+  static GameSvr::GameSvrTlvRoomInfo Rules() {
+    GameSvr::GameSvrTlvRoomInfo rules;
+    rules.iTriggerPresentBeans = 1000;
+    rules.iMatchResultType = 1;
+    rules.nOrderType = 2;
+    rules.nCanMultiUp = 0;
+    return rules;
+  }
+  // The player's match information: the cup and its two reward rows, the player's status in
+  // the match, no sign-up simulation and a session refresh far beyond the test's time.
+  static std::string PlayerPara(int16_t status) {
+    auto answer = std::make_unique<GameSvr::CResponseSynMatchPlayerInfoRZPara>();
+    answer->nResultID = 0;
+    answer->iPlayerStatus = status;
+    answer->iMatchSessionID = status == 0 ? -1 : kSessionNo;
+    answer->iQueryMatchSessionInterval = 600000;
+    answer->stMatchInfo.iValue7 = 3;
+    const std::string text = "Cup;1st:100 beans;2nd:50 beans";
+    answer->nText1Len = static_cast<int16_t>(text.size());
+    std::memcpy(answer->szText1, text.data(), text.size());
+    return ParaOf(*answer);
+  }
+  static std::string EnrolPara() {
+    auto answer = std::make_unique<GameSvr::CResponseEnrollMatchRZPara>();
+    answer->shResult = 0;
+    answer->nCurPlayerNum = 2;
+    answer->nLeftPlayerNum = 1;
+    return ParaOf(*answer);
+  }
+  // The session of an enrolled player: two enrolled, one missing.
+  static std::string SessionPara() {
+    auto answer = std::make_unique<GameSvr::CResponseMatchSessionRZPara>();
+    answer->nResultID = 0;
+    answer->iMatchSessionID = kSessionNo;
+    answer->nPlayerStatus = 1;
+    answer->nSessionStatus = 1;
+    answer->iPlayerNum = 2;
+    answer->iPlayerLeft = 1;
+    return ParaOf(*answer);
+  }
+  // The player's status in the session and the session's, the player's rank among the entrants
+  // and, when given, the seats' standings.
+  static std::string StatusPara(int16_t player, int16_t session, uint16_t rank,
+                                const std::vector<Standing>& seats = {}) {
+    auto notice = std::make_unique<GameSvr::CNotifyMatchPlayerStatusRZPara>();
+    notice->iMatchSessionID = kSessionNo;
+    notice->nPlayerStatus = player;
+    notice->nSessionStatus = session;
+    notice->stRoundInfo.wRank = rank;
+    notice->stRoundInfo.nRoundIdx = 1;
+    notice->nLockyDogNum = kEntrants;
+    const int16_t count = static_cast<int16_t>(seats.size());
+    notice->nPlayerNum = notice->nPlayerRankNum = notice->nRankNum = count;
+    for (int16_t i = 0; i < count; ++i) {
+      notice->astPlayerMatchRankInfo[i].dwUin = MatchUin(seats[static_cast<size_t>(i)].playerId);
+      notice->astPlayerMatchRankInfo[i].nRank = seats[static_cast<size_t>(i)].rank;
+      notice->astPlayerMatchRankInfo[i].iMatchScore = seats[static_cast<size_t>(i)].score;
+      notice->playerMatchRank[i] = seats[static_cast<size_t>(i)].rank;
+    }
+    notice->dwUin = kOwnUin;
+    return ParaOf(*notice);
+  }
+  // The rank page of the room: the seats' standings.
+  static std::string RankPara(const std::vector<Standing>& seats) {
+    auto answer = std::make_unique<GameSvr::CReponseGetPlayerRankInfoRZPara>();
+    answer->nResultID = 0;
+    answer->iMatchSessionID = kSessionNo;
+    const int16_t count = static_cast<int16_t>(seats.size());
+    answer->nPlayerNum = answer->nRankNum = count;
+    for (int16_t i = 0; i < count; ++i) {
+      answer->astPlayerRankInfo[i].dwUin = MatchUin(seats[static_cast<size_t>(i)].playerId);
+      answer->astPlayerRankInfo[i].nRank = seats[static_cast<size_t>(i)].rank;
+      answer->astPlayerRankInfo[i].iMatchScore = seats[static_cast<size_t>(i)].score;
+      answer->playerMatchRank[i] = seats[static_cast<size_t>(i)].rank;
+    }
+    return ParaOf(*answer);
+  }
+  // The match messages the peer received, in order.
+  std::vector<uint16_t> MatchRequests() const {
+    std::vector<uint16_t> ids;
+    for (const PeerPacket& p : gamePeer.Requests())
+      if (p.msgId >= kMatchEnrol && p.msgId <= kMatchRank) ids.push_back(p.msgId);
+    return ids;
+  }
+  // The table's recipient of that class, or null.
+  template <class T>
+  T* Recipient() const {
+    if (!provider) return nullptr;
+    for (NDisplay::IRecipient* recipient : provider->getRecipients())
+      if (auto* found = dynamic_cast<T*>(recipient)) return found;
+    return nullptr;
+  }
+  static std::string TextOf(cocos2d::ui::Widget* widget) {
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget)) return label->getStringValue();
+    if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
+    return "<none>";
+  }
+};
+
+TEST_F(ChallengeTableGameTest, AMatchGameFromTheEnrolmentToTheNextMatch) {
+  static const seededgame::Mode kChallenge = {"challenge", 29, 1, 0};
+  m_mode = &kChallenge;
+  // Seed 4 makes the local seat the landlord: its three points win the bidding.
+  seededgame::Referee referee(kChallenge, 4);
+  ASSERT_EQ(referee.landlord(), seededgame::Referee::ownChair());
+  const std::vector<Standing> standings = {{kOwnId, 1, 900}, {kOwnId + 1, 2, 400}, {kOwnId + 2, 5, 200}};
+  gamePeer.SetReply(kMatchPlayer, PlayerPara(0));
+  gamePeer.SetReply(kMatchEnrol, EnrolPara());
+  gamePeer.SetReply(kMatchSession, SessionPara());
+  gamePeer.SetReply(kMatchRank, RankPara(standings));
+  const GameSvr::GameSvrTlvRoomInfo rules = Rules();
+  // The table is up before the room's match messages arrive.
+  m_tableOnEntry = true;
+  EnterTheTable(RoomLogin({}, &rules));
+  if (HasFatalFailure()) return;
+  LMInGameUserData* user = store()->getInGameUserData();
+  EXPECT_EQ(user->getOrderType(), 2);
+  EXPECT_EQ(user->m_nTimeType, 2) << "the match table's time type";
+
+  // The challenge table's panels: the enrolment, both boards, and point bidding in place of
+  // the call.
+  auto* enroll = Recipient<NDisplay::CRecipientMatchEnroll>();
+  auto* challengeBoard = Recipient<NDisplay::CRecipientResultChallenge>();
+  auto* final = Recipient<NDisplay::CRecipientChallengeFinal>();
+  ASSERT_TRUE(enroll && challengeBoard && final);
+  ASSERT_NE(Recipient<NDisplay::CRecipientOrderEx>(), nullptr);
+  for (NDisplay::IRecipient* recipient : provider->getRecipients())
+    EXPECT_STRNE(recipient->getName(), "class NDisplay::CRecipientOrder");
+
+  // The entry asked for the player's match information; its answer shows the cup, its rewards
+  // and the enrol button.
+  cocos2d::ui::Widget* enrolPanel = enroll->getEnrollRoot();
+  ASSERT_TRUE(RunUntil([&] { return Shown(In(enrolPanel, "Btn_Enroll")); }))
+      << ::testing::PrintToString(MatchRequests());
+  EXPECT_EQ(MatchRequests(), std::vector<uint16_t>{kMatchPlayer});
+  EXPECT_EQ(TextOf(In(enrolPanel, "Lab_title")), "Cup");
+  EXPECT_EQ(store()->getChallengeData()->m_matchIntro.stIntro.nIntroLineNum, 2);
+  EXPECT_TRUE(TableRequests().empty()) << "no start at a match table";
+
+  // The enrol click: the answer confirms it and the session is asked for; the session brings
+  // the player into the match, whose table seats the player with the two others and starts the
+  // game with the deal.
+  GameSvr::TableMsg base = classichand::BaseInfo();
+  base.stBody.stBaseInfo.iSvrRoomType = kChallenge.roomType;
+  using P = CGamePeer;
+  gamePeer.Script({
+      {"enrolled", RequestOf(kMatchEnrol), {}},
+      {"in the match",
+       RequestOf(kMatchSession),
+       {P::PushOut(kMatchStatus, StatusPara(3, 3, 12)), P::PushOut(15803, SitDownReply()),
+        P::PushOut(P::kGameDataId, GameData(base)), P::WrapperOut(CarriedAll(referee.dealing()))}},
+      {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, GameData(classichand::CallTurn()))}},
+      {"three points", PlayOf(6), {P::WrapperOut(CarriedAll(referee.opening(false)))}},
+  });
+  Click(In(enrolPanel, "Btn_Enroll"));
+  EXPECT_FALSE(In(enrolPanel, "Btn_Enroll")->isBright()) << "greyed until the answer";
+  ASSERT_TRUE(RunUntil([&] { return Shown(In(enrolPanel, "Img_TipsBg")); }));
+  EXPECT_EQ(TextOf(In(enrolPanel, "Lab_Tips")), "报名成功");
+  // The banner of the match round shows at the round's first game start; the enrolment panel
+  // goes once the player plays in the match.
+  bool banner = false;
+  auto* roundStart = Recipient<NDisplay::CRecipientInRoomChallenge>();
+  ASSERT_NE(roundStart, nullptr);
+  ASSERT_TRUE(RunUntil([&] {
+    banner = banner || Shown(roundStart->getStartPanel());
+    return Traced("dealt");
+  })) << ::testing::PrintToString(gamePeer.StepsTaken())
+      << Dump();
+  EXPECT_TRUE(banner) << "the round's banner";
+  EXPECT_FALSE(Shown(enrolPanel));
+  EXPECT_EQ(store()->getChallengeData()->m_matchInfo.nPlayerStatus, 3);
+  for (uint16_t id : TableRequests()) EXPECT_EQ(id, CGamePeer::kPlayId) << "seated by the match, not by a request";
+  EXPECT_EQ(MatchRequests(), (std::vector<uint16_t>{kMatchPlayer, kMatchEnrol, kMatchSession}));
+  for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_shTableID, kTable) << int{v};
+  EXPECT_EQ(CountOf("dealt"), 1u);
+  ASSERT_EQ(watcher->hand()->getCardChildrenCount(), 17);
+  ExpectHandSpread();
+
+  // Point bidding: the own turn offers the points; three points make the player the landlord.
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4 && Shown(Control("Img_BtnJiaofen")); })) << Dump();
+  Click(In(Control("Img_BtnJiaofen"), "Btn_threepoint"));
+  m_bids = {6};
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && round()->m_nCurSOSection == 7 && !Holding(); }))
+      << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
+  ASSERT_GE(Commands().size(), 2u);
+  EXPECT_EQ(Commands()[1]->stBody.stOrder.bOrder, 6) << "the three points' code";
+  EXPECT_FALSE(Shown(Control("Img_BtnJiaofen")));
+  EXPECT_EQ(round()->m_cLordViewChair, 0);
+  EXPECT_EQ(watcher->hand()->getCardChildrenCount(), 20);
+
+  PlayTheTurns(referee);
+  if (HasFatalFailure()) return;
+  EndTheGame(referee);
+  if (HasFatalFailure()) return;
+
+  // After the game the match reports the seats' standings and its end: the player finished
+  // first of the entrants.
+  int frames = 0;
+  gamePeer.Push(kMatchStatus, StatusPara(4, 7, 1, standings));
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return challengeBoard->getResultLayout() && Shown(challengeBoard->getResultLayout());
+  })) << Dump();
+  EXPECT_NEAR(frames, 120, 10) << "2 s after the result";
+  const int shownAt = frames;
+  EXPECT_TRUE(round()->m_bFinalPending) << "the final board waits for the board";
+  cocos2d::ui::Widget* rank = In(In(challengeBoard->getResultLayout(), "Img_RibbonOut"), "Pnl_Layout");
+  EXPECT_EQ(TextOf(In(rank, "Bmf_Rank")), "1");
+  EXPECT_EQ(TextOf(In(rank, "Bmf_Count")), std::to_string(kEntrants));
+  cocos2d::ui::Widget* lines = In(challengeBoard->getResultLayout(), "Pnl_NoBean");
+  EXPECT_TRUE(Shown(lines)) << "a match without beans";
+  std::vector<std::string> totals;
+  for (const char* line : {"Pnl_Detail1", "Pnl_Detail2", "Pnl_Detail3"})
+    totals.push_back(TextOf(In(In(lines, line), "Lbl_Total")));
+  std::sort(totals.begin(), totals.end());
+  EXPECT_EQ(totals, (std::vector<std::string>{"200", "400", "900"}));
+
+  // The board closes itself 5 s after it showed; the final board follows: the podium of the
+  // first place with its next-match button.
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return !challengeBoard->getResultLayout()->isVisible();
+  }));
+  EXPECT_NEAR(frames - shownAt, 300, 10) << "closed 5 s after it showed";
+  cocos2d::ui::Widget* next = In(final->getFinalRoot(), "Btn_Next");
+  ASSERT_TRUE(RunUntil([&] { return Shown(next); })) << Dump();
+  EXPECT_TRUE(Shown(In(final->getFinalRoot(), "Pnl_WinTop")));
+  EXPECT_TRUE(Shown(In(final->getFinalRoot(), "Img_Gold")));
+
+  // The next match: the click enrols again and asks for the player's match information, which
+  // now has the player enrolled: the session and the room's rank page are asked for.
+  gamePeer.SetReply(kMatchPlayer, PlayerPara(1));
+  const size_t before = MatchRequests().size();
+  Click(next);
+  ASSERT_TRUE(RunUntil([&] {
+    const std::vector<uint16_t> ids = MatchRequests();
+    return std::count(ids.begin() + static_cast<long>(before), ids.end(), kMatchRank) == 1;
+  })) << ::testing::PrintToString(MatchRequests());
+  EXPECT_FALSE(Shown(In(final->getFinalRoot(), "Pnl_WinTop")));
+  const std::vector<uint16_t> all = MatchRequests();
+  std::vector<uint16_t> after(all.begin() + static_cast<long>(before), all.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, (std::vector<uint16_t>{kMatchEnrol, kMatchPlayer, kMatchSession, kMatchSession, kMatchRank}));
+  std::cout << "[ challenge table ] " << m_ownTurns << " own turns; match messages " << ::testing::PrintToString(all)
+            << "\n";
+}
 
 // The ranked game drawn in a real window: pictures after the deal, after the first own play, at
 // the result and with the ranked board shown (LM_WINDOW_SHOTS keeps them as table_ranked_deal.png,

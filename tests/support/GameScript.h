@@ -79,6 +79,29 @@ inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16
   value.nSeatID = chair;
 }
 
+// The room login's answer as the server packs it: accepted, with the local player's record
+// (not seated yet, 5000 beans, the avatar's skills when given) and, when given, the room's
+// rules.
+inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
+                             const GameSvr::GameSvrTlvRoomInfo* rules = nullptr) {
+  auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
+  reply->dwResultID = 0;
+  reply->iValue6 = kOwnId;  // the dialog id
+  reply->nTLVNum = 1;
+  PlayerInfo(reply->astTLV[0], kOwnId, kOwnUin, classichand::kOwnChair);
+  GameSvr::GameSvrTlvPlayerInfo& own = reply->astTLV[0].stValue.stPlayerInfo;
+  own.nPlayerStatus = 0;
+  own.llBean = 5000;
+  own.iAvatarSkillNum = static_cast<int32_t>(std::min<size_t>(skills.size(), 32));
+  for (int32_t i = 0; i < own.iAvatarSkillNum; ++i) own.aiAvatarSkillID[i] = skills[static_cast<size_t>(i)];
+  if (rules) {
+    reply->astTLV[1].nType = 10010;
+    reply->astTLV[1].stValue.stRoomInfo = *rules;
+    reply->nTLVNum = 2;
+  }
+  return ParaOf(*reply);
+}
+
 // The sit-down answer: seated at the table and chair, the two others listed.
 inline std::string SitDownReply() {
   auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();

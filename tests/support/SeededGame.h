@@ -57,6 +57,9 @@ public:
   bool ownTurn() const { return !over() && m_onTurn == ownChair(); }
   static int ownChair();
   uint8_t wildNumber() const { return m_wild; }
+  // The wild rank changed after the deal (the ranked table's reverse skill): the game goes on
+  // with it.
+  void setWildNumber(uint8_t number) { m_wild = number; }
   uint8_t firstWildNumber() const { return m_firstWild; }
   const Tally& tally() const { return m_tally; }
   // Each fault of the local seat's commands, as text (seed, turn, what was wrong).

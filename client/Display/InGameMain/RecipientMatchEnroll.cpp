@@ -172,9 +172,11 @@ void CRecipientMatchEnroll::showMatchIntroPanel() {
     title->setText(data->m_strMatchName);
   }
   auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(FindWidgetOrLog(m_pEnrollRoot, "ListView_Reward"));
-  Widget* templ = FindWidgetOrLog(m_pEnrollRoot, "Panel_Template");
   if (!list) return;
   list->removeAllItems();
+  // Looked up once the list is empty: the rows of an earlier introduction are copies of the
+  // template under its name, and the removal has just released them.
+  Widget* templ = FindWidgetOrLog(m_pEnrollRoot, "Panel_Template");
   list->setGravity(cocos2d::ui::LISTVIEW_GRAVITY_CENTER_VERTICAL);
   list->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   list->setThumbAndChannelSprite(cocos2d::CCScale9Sprite::create(kRewardThumb),

@@ -163,6 +163,27 @@ TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
   EXPECT_NE(list->getInnerContainer()->getPosition().y, before) << "the wheel scrolls the rewards";
 }
 
+// A second introduction (the player's match information asked for again, as after the final
+// board) replaces the rows of the first: the template stays outside the list and hidden.
+TEST_F(RecipientMatchEnrollTest, ASecondIntroductionReplacesTheRewardRows) {
+  atMatchTable(2);
+  injectIntro({0, 1, 5, 3, "Cup", {"1st:500", "2nd:300", "3rd:100"}});
+  injectIntro({1, 1, 5, 3, "Next cup", {"1st:900", "2nd:600"}});
+  EXPECT_EQ(textOf(kEnroll, "Lab_title"), "Next cup");
+  auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(control(kEnroll, "ListView_Reward"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->getItems()->count(), 2u);
+  const std::vector<std::string> rewards = {"900", "600"};
+  for (unsigned i = 0; i < 2; ++i) {
+    auto* row = static_cast<cocos2d::ui::Widget*>(list->getItems()->objectAtIndex(i));
+    EXPECT_EQ(textOf(row->getOffspringByName("Lab_Reward")), rewards[i]) << i;
+    EXPECT_TRUE(row->isVisible()) << i;
+  }
+  cocos2d::ui::Widget* templ = control(kEnroll, "Panel_Award")->getChildByName("Panel_Template");
+  ASSERT_NE(templ, nullptr);
+  EXPECT_FALSE(templ->isVisible());
+}
+
 // A timed match: 65 seconds show "01:05" and count down; at 0 the clock hides. One that started
 // more than its interval ago takes the start remembered for its reminder; without one the clock
 // stays hidden.
