@@ -869,6 +869,8 @@ protected:
 
   // The peer's answer to the room login (empty: the fixture's plain answer).
   virtual std::string Login() const { return std::string(); }
+  // What the player has done in the lobby before going to the room (nothing by default).
+  virtual void BeforeEntry() {}
   // What the mode's player has done before the start click (nothing by default).
   virtual void BeforeStart() {}
   // The server's side of the game's start: the seeded start by default, whose server names the
@@ -928,6 +930,8 @@ void SeededTableGame::EnterTheTable(const std::string& login) {
 
 void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   const seededgame::Mode& mode = *m_mode;
+  BeforeEntry();
+  if (HasFatalFailure()) return;
   EnterTheTable(Login());
   if (HasFatalFailure()) return;
 
@@ -1073,12 +1077,18 @@ protected:
     run->stFightInfo.iFinishGameCount = 0;
     directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*run));
   }
-  // The run as the ranked page asks for it when it shows (the game starts from the room here, the
-  // page is not on the way): inside the run, the start button plays the next game rather than
-  // leaving, and the bar shows the run's hearts.
-  void BeforeStart() override {
+  // The run as the ranked page in the lobby asks for it when it shows, before the player goes to
+  // the room.
+  void BeforeEntry() override {
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_FETCH_FIGHT_DETAIL, nullptr);
     ASSERT_TRUE(RunUntil([&] { return ranked()->m_stFightInfor.bInStyle; })) << "the run's record";
+  }
+  // The room entry keeps the run's record: inside the run, the start button plays the next game
+  // rather than leaving, and the bar shows the run's hearts.
+  void BeforeStart() override {
+    EXPECT_TRUE(ranked()->m_stFightInfor.bInStyle) << "still inside the run after the room entry";
+    EXPECT_EQ(ranked()->m_stFightInfor.iCurHeart, 2);
+    EXPECT_EQ(directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight), 0u) << "the run goes on";
     EXPECT_EQ(HeartsShown(), (std::vector<bool>{true, true, false})) << "two hearts of three on the bar";
   }
   // The bar's hearts of the three-heart row, each shown or not; empty when the row is hidden.
@@ -1099,7 +1109,9 @@ protected:
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
     LMPlayerConfigManager::getInstance()->initSections();
   }
-  std::string Login() const override { return RoomLogin({kReverseSkill, kShareSkill}); }
+  // The room login's player record: the skills, and the run's two hearts (the entry reports them
+  // to the run's record; a record of none would end the run).
+  std::string Login() const override { return RoomLogin({kReverseSkill, kShareSkill}, nullptr, 2); }
   // The wild rank the reverse skill changes to: one above the dealt one, within the granted
   // range of 3 to king.
   static uint8_t ChangedWild(uint8_t wild) { return static_cast<uint8_t>(wild < 13 ? wild + 1 : wild - 1); }

@@ -80,10 +80,10 @@ inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16
 }
 
 // The room login's answer as the server packs it: accepted, with the local player's record
-// (not seated yet, 5000 beans, the avatar's skills when given) and, when given, the room's
-// rules.
+// (not seated yet, 5000 beans, the hearts of a ranked run, the avatar's skills when given) and,
+// when given, the room's rules.
 inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
-                             const GameSvr::GameSvrTlvRoomInfo* rules = nullptr) {
+                             const GameSvr::GameSvrTlvRoomInfo* rules = nullptr, int16_t hearts = 0) {
   auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
   reply->dwResultID = 0;
   reply->iValue6 = kOwnId;  // the dialog id
@@ -92,6 +92,7 @@ inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
   GameSvr::GameSvrTlvPlayerInfo& own = reply->astTLV[0].stValue.stPlayerInfo;
   own.nPlayerStatus = 0;
   own.llBean = 5000;
+  own.nHeartValue = hearts;
   own.iAvatarSkillNum = static_cast<int32_t>(std::min<size_t>(skills.size(), 32));
   for (int32_t i = 0; i < own.iAvatarSkillNum; ++i) own.aiAvatarSkillID[i] = skills[static_cast<size_t>(i)];
   if (rules) {
