@@ -1,5 +1,6 @@
 // The real lobby scene over the lobby world, for the end-to-end tests of the lobby's panels: the
-// client logged in against the loopback peers, the engine, the display and toolkit contexts and
+// client logged in against the loopback peers, the client's UI started over it (support/
+// ClientUiStart.h: engine, contexts, key files, the table's package recorded as downloaded) and
 // the scene manager with the lobby on the shipped layouts; frames of the program and of the
 // engine together, and clicks through the engine's view.
 #pragma once
@@ -8,16 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "Display/Logic/DisplayContext.h"
-#include "Display/Logic/UIScale.h"
-#include "Display/Logic/WidgetCache.h"
-#include "Source/GUI/ToolkitContext.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneManager.h"
-#include "engine/core/director/CCEGLView.h"
-#include "engine/core/platform/CCFileUtils.h"
-#include "engine/ui/reader/ActionManager.h"
-#include "support/EngineFixture.h"
+#include "support/ClientUiStart.h"
 #include "support/LobbyWorld.h"
 #include "support/ViewInput.h"
 
@@ -27,15 +21,7 @@ class LobbyOverWorld : public LobbyWorld {
 protected:
   // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet).
   void StartScreen() {
-    m_engine.SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
-    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    ASSERT_NO_FATAL_FAILURE(m_ui.Start(dir, 960, 640, false));
     LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
@@ -45,10 +31,7 @@ protected:
     m_engine.step(2);
     m_manager.reset();
     LMOuterMainScene::resetOnceDuties();
-    m_toolkit.reset();
-    m_display.reset();
-    cocos2d::extension::ActionManager::purge();
-    m_engine.TearDown();
+    m_ui.Stop();
     // The world deletes the data stores with the selection it was given.
     LobbyWorld::TearDown();
   }
@@ -79,17 +62,8 @@ protected:
     Tick();
   }
 
-  struct Engine : enginetest::EngineFixture {
-    void TestBody() override {}
-    using EngineFixture::director;
-    using EngineFixture::runEmptyScene;
-    using EngineFixture::SetUp;
-    using EngineFixture::step;
-    using EngineFixture::TearDown;
-  };
-  Engine m_engine;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
+  uistart::ClientUi m_ui;
+  uistart::ClientUi::Engine& m_engine = m_ui.engine;
   std::unique_ptr<LMSceneManager> m_manager;
 };
 

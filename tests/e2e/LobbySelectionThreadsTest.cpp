@@ -14,21 +14,14 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
-#include "Display/Logic/DisplayContext.h"
-#include "Display/Logic/UIScale.h"
-#include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
-#include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/CustomListView.h"
-#include "Source/GUI/ToolkitContext.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/platform/CCFileUtils.h"
-#include "engine/ui/reader/ActionManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/Transaction/RoomFixture.h"
@@ -63,10 +56,7 @@ class LobbySelectionRoadTest : public lobbytest::LobbyOverWorld {
 protected:
   void SetUp() override {
     ASSERT_TRUE(LogIn());
-    StartScreen();
-    // The table's package recorded as downloaded: a room click enters at once.
-    dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
-                                            NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
+    ASSERT_NO_FATAL_FAILURE(StartScreen());
     // The table scene itself after a lobby entry is the table tests' (TableGameTest): here a
     // bare scene under its name shows that the lobby gave way to the table.
     m_manager->registerScene(LMSceneManager::kGameScene, [] {

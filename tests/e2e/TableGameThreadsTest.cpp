@@ -25,9 +25,6 @@
 #include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
-#include "Display/Logic/DisplayContext.h"
-#include "Display/Logic/UIScale.h"
-#include "Display/Logic/WidgetCache.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/MusicController.h"
 #include "Source/Avatar/AvatarAnimBase.h"
@@ -36,7 +33,6 @@
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
-#include "Source/GUI/ToolkitContext.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/ResManager/AnimationParam.h"
 #include "Source/Scene/Main/GameScene.h"
@@ -44,9 +40,8 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/window/SdlWindow.h"
-#include "engine/ui/reader/ActionManager.h"
 #include "framework/Frame/LMUIEventCenter.h"
-#include "support/EngineFixture.h"
+#include "support/ClientUiStart.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TableWatcher.h"
 #include "Data/Source/CardType.h"
@@ -201,27 +196,9 @@ protected:
 
   void SetUp() override {
     ClassicWireFixture::SetUp();
-    m_engine.SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->setFrameSize(kWidth, kHeight);
-    if (m_bWindowed) {
-      std::string error;
-      m_window = cocos2d::CSdlWindow::create(view, &error);
-      ASSERT_TRUE(m_window) << error;
-      // Only the frames a step pictures are drawn; the game's other frames run undrawn.
-      m_window->drawOnDemand(true);
-      view->showWindow();
-    }
-    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = LMUIScale::aspect = 1.f;
-    // The table's package recorded as downloaded in the writable folder.
-    dir.write("Download/IncreDown.ini", std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
-                                            NLogic::CGameLogicComponent::PackageName(2) + "=done\n");
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    ASSERT_NO_FATAL_FAILURE(m_ui.Start(dir, kWidth, kHeight, m_bWindowed));
+    // Only the frames a step pictures are drawn; the game's other frames run undrawn.
+    if (m_window) m_window->drawOnDemand(true);
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[LMAvatarBase::kDefaultAvatarId] =
         avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
     m_sound = std::make_unique<LMGameMediaEngine::LMGameSound>(&audio);
@@ -268,11 +245,7 @@ protected:
     m_sound.reset();
     LMAvatarBaseFactory::getInstance()->clear();
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
-    m_toolkit.reset();
-    m_display.reset();
-    cocos2d::extension::ActionManager::purge();
-    m_window.reset();
-    m_engine.TearDown();
+    m_ui.Stop();
     ClassicWireFixture::TearDown();
   }
 
@@ -462,19 +435,10 @@ protected:
     }
   }
 
-  struct Engine : enginetest::EngineFixture {
-    void TestBody() override {}
-    using EngineFixture::director;
-    using EngineFixture::runEmptyScene;
-    using EngineFixture::SetUp;
-    using EngineFixture::step;
-    using EngineFixture::TearDown;
-  };
-  Engine m_engine;
+  uistart::ClientUi m_ui;
+  uistart::ClientUi::Engine& m_engine = m_ui.engine;
+  std::unique_ptr<cocos2d::CSdlWindow>& m_window = m_ui.window;
   bool m_bWindowed = false;  // set before SetUp
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
   RecordingAudio audio;
   std::unique_ptr<LMGameMediaEngine::LMGameSound> m_sound;
   std::unique_ptr<LMMusicController> m_music;
