@@ -223,6 +223,14 @@ function(lm_test_build_speed target)
     target_precompile_headers(${target} REUSE_FROM lm_test_pch)
   endif()
   lm_unity(${target})
+  # Test programs link at a fixed address. Position-independent, a program under
+  # AddressSanitizer carries some three million relative relocations (the sanitizer's
+  # descriptors of every global among them), which the loader applies at every start: half
+  # a second of CPU per program start, a third of the file's size. The ThreadSanitizer build
+  # keeps the compiler's default, the layout its shadow memory expects.
+  if(NOT LM_SANITIZE MATCHES "thread")
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
 endfunction()
 
 # Unity batches. Under the sanitizers most of a file's compile is the parsing of the same standard,

@@ -18,7 +18,10 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace peers {
 
@@ -101,22 +104,52 @@ struct CHttpPeer::Tls {
   ~Tls() { SSL_CTX_free(ctx); }
 };
 
+namespace {
+
+// A certificate and its key as OpenSSL holds them, read once per set of PEM texts in a program
+// and kept to its end (they never change once read): a program's peers mostly serve with the
+// same set, and reading it is a good part of a peer's start.
+struct ServedIdentity {
+  X509* cert = nullptr;
+  EVP_PKEY* key = nullptr;
+};
+
+ServedIdentity ReadIdentity(const TestCertificates& tls) {
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::string>, ServedIdentity>* read =
+      new std::map<std::pair<std::string, std::string>, ServedIdentity>();
+  std::lock_guard<std::mutex> lock(mutex);
+  const auto key = std::make_pair(tls.certPem, tls.keyPem);
+  const auto found = read->find(key);
+  if (found != read->end()) return found->second;
+  ServedIdentity identity;
+  BIO* certBio = BIO_new_mem_buf(tls.certPem.data(), static_cast<int>(tls.certPem.size()));
+  identity.cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+  BIO* keyBio = BIO_new_mem_buf(tls.keyPem.data(), static_cast<int>(tls.keyPem.size()));
+  identity.key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+  BIO_free(certBio);
+  BIO_free(keyBio);
+  if (!identity.cert || !identity.key) {
+    X509_free(identity.cert);
+    EVP_PKEY_free(identity.key);
+    return ServedIdentity();
+  }
+  (*read)[key] = identity;
+  return identity;
+}
+
+}  // namespace
+
 CHttpPeer::CHttpPeer(const TestCertificates* tls) {
   // TLS writes go through plain write(): a client that hung up must not kill the test program.
   std::signal(SIGPIPE, SIG_IGN);
   if (tls) {
     m_tls = std::make_unique<Tls>();
     m_tls->ctx = SSL_CTX_new(TLS_server_method());
-    BIO* certBio = BIO_new_mem_buf(tls->certPem.data(), static_cast<int>(tls->certPem.size()));
-    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
-    BIO* keyBio = BIO_new_mem_buf(tls->keyPem.data(), static_cast<int>(tls->keyPem.size()));
-    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
-    const bool ok =
-        cert && key && SSL_CTX_use_certificate(m_tls->ctx, cert) == 1 && SSL_CTX_use_PrivateKey(m_tls->ctx, key) == 1;
-    X509_free(cert);
-    EVP_PKEY_free(key);
-    BIO_free(certBio);
-    BIO_free(keyBio);
+    // The context takes its own references to the certificate and the key.
+    const ServedIdentity identity = ReadIdentity(*tls);
+    const bool ok = identity.cert && identity.key && SSL_CTX_use_certificate(m_tls->ctx, identity.cert) == 1 &&
+                    SSL_CTX_use_PrivateKey(m_tls->ctx, identity.key) == 1;
     if (!ok) throw std::runtime_error("peer certificate refused");
   }
   if (pipe(m_wakeFds) != 0) throw std::runtime_error("pipe failed");

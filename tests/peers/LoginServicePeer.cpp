@@ -127,7 +127,10 @@ std::string FormField(const std::string& form, const std::string& name) {
   return std::string();
 }
 
-CLoginServicePeer::CLoginServicePeer() : m_certs(MakeTestCertificates()), m_http(&m_certs), m_key(SharedRsaTestKey()) {
+// The program's shared certificates and starting key: made once, they stay the same for every
+// peer (each test still writes the authority into its own folder for the client to trust).
+CLoginServicePeer::CLoginServicePeer()
+    : m_certs(SharedTestCertificates()), m_http(&m_certs), m_key(SharedRsaTestKey()) {
   m_http.SetResponder(
       [this](const HttpPeerRequest& request, const std::string& path) { return Answer(request, path); });
 }

@@ -1,7 +1,8 @@
 // The login web service on a loopback HTTPS peer: it serves its RSA public key, deciphers the
 // login text "a0" of every safe-login post with the private half, and answers either 100010
 // with a new key (as many times as scripted) or success with the session and packet keys
-// enciphered under the client's random key "a3", and a Date header. Keys are made at test time.
+// enciphered under the client's random key "a3", and a Date header. Keys are made at test time,
+// once per program (SharedTestCertificates, SharedRsaTestKey); renewed keys afresh.
 #pragma once
 
 #include <cstdint>
