@@ -18,8 +18,8 @@
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "Source/GUI/CustomListView.h"
+#include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
-#include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCArray.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -57,14 +57,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(LogIn());
     ASSERT_NO_FATAL_FAILURE(StartScreen());
-    // The table scene itself after a lobby entry is the table tests' (TableGameTest): here a
-    // bare scene under its name shows that the lobby gave way to the table.
-    m_manager->registerScene(LMSceneManager::kGameScene, [] {
-      auto* scene = new LMSceneBase();
-      scene->init();
-      scene->autorelease();
-      return static_cast<cocos2d::CCScene*>(scene);
-    });
+    m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     m_engine.runEmptyScene();
 
     // Two play modes: the classic one lists the rooms of its first session at once, with a
@@ -114,10 +107,7 @@ protected:
       if (auto* rooms = dynamic_cast<NDisplay::LMSelectPlayRoomNew*>(recipient)) return rooms;
     return nullptr;
   }
-  bool AtTheTable() {
-    auto* running = dynamic_cast<LMSceneBase*>(m_engine.director()->getRunningScene());
-    return running != nullptr && running->getSceneName() == LMSceneManager::kGameScene;
-  }
+  bool AtTheTable() { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()) != nullptr; }
   // Whether the lobby's enter-room loading screen shows.
   bool LoadingShown() {
     LMOuterMainScene* lobby = Lobby();

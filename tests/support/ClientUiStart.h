@@ -1,9 +1,10 @@
 // The client's UI started over a logged-in test world, as the end-to-end lobby and table tests
 // need it: a fresh engine on the shipped resources in a view of the given size at scale 1, a
-// real window when asked for (opened and shown before anything loads), the table's package recorded as
-// downloaded in the world's writable folder (a room entry goes in at once), the display and
-// toolkit contexts and the widget cache's key files. Stop() undoes it, the window and the
-// engine last. Needs LM_RESOURCE_DIR (the test program's resource root).
+// real window when asked for (opened and shown before anything loads), the table's package
+// recorded as downloaded in the world's writable folder (a room entry goes in at once), the
+// display and toolkit contexts and the widget cache's key files. Stop() undoes it, the table's
+// kept layout first, the window and the engine last. Needs LM_RESOURCE_DIR (the test program's
+// resource root).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "Display/Logic/WidgetCache.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/GUI/ToolkitContext.h"
+#include "Source/Scene/Main/GameScene.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "support/EngineFixture.h"
@@ -57,8 +59,12 @@ public:
     CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
   }
 
-  // After the test's own scenes and panels are gone.
+  // After the test's own scenes, panels and scene manager are gone. The table's layout, kept
+  // loaded from one table to the next, goes first, as at the client's end: its widgets run
+  // their actions on this engine, and a table of the next test's engine must not reuse them
+  // (its seats' sit-down appearance would wait on an engine no frame steps any more).
   void Stop() {
+    LMGameScene::purgeGameLayout();
     toolkit.reset();
     display.reset();
     cocos2d::extension::ActionManager::purge();
