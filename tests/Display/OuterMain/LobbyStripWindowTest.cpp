@@ -1,8 +1,11 @@
-// The lobby's strip, quick-start corner, loading screen and download wait drawn in a real window
+// The lobby's strip, notice line, quick-start corner, loading screen and download wait drawn in a real window
 // on the tests' own X server, the lobby fitted to the window. LM_WINDOW_SHOTS=<folder> keeps the
 // frames as lobby_strip.png, lobby_entering.png and lobby_download.png.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Data/Sub/Marquee/MarqueeDataManager.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
@@ -23,6 +26,7 @@ protected:
     selfPlayer()->m_n64Diamond = 0;
     LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
     LobbyScreenFixture::TearDown();
+    LMMarqueeDataManager::getInstance()->reset();
   }
   static int ground(const windowtest::Frame& frame) { return frame.colourAt(cocos2d::CCPoint(4, 4)); }
 };
@@ -39,6 +43,10 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
   LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
   outer()->m_SessionCfg.nDefaultGameType = 1;  // classic, from the first play mode
   outer()->m_bIsFirstInGame = true;
+  auto notice = std::make_unique<MarqueeData>();
+  notice->strContent = "<font size='14' color='#FFE08A'>Double beans this weekend in every classic room</font>";
+  notice->vecSceneFlag = {10000};
+  LMMarqueeDataManager::getInstance()->m_vecMarqueeItem.push_back(std::move(notice));
   openFitted();
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_PLAYER_INFO_RSP, nullptr);
   settle();
@@ -55,6 +63,10 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
       EXPECT_NE(frame.colourAt(widget, 0.5f, 0.5f), ground(frame)) << name;
     }
     EXPECT_TRUE(control("Img_daojishidi")->isVisible()) << "the stamina count-down";
+    cocos2d::ui::Widget* line = control("Panel_notice_main");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible()) << "the notice scrolls under the player's strip";
+    EXPECT_NE(frame.colourAt(line, 0.02f, 0.5f), ground(frame)) << "the strip darkens the lobby under it";
     auto* name = dynamic_cast<cocos2d::ui::Label*>(control("Btn_QuickStart_main", "Label_changci_main_Copy"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getStringValue(), "room xinshou") << "the room a quick start enters";

@@ -5,6 +5,7 @@
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
+#include "Display/OuterMain/RecipientOuterMainMarquee.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
 #include "Display/OuterMain/RecipientRVQTicketActivate.h"
@@ -42,7 +43,7 @@ const Entry kEntries[] = {
     {"class CRecipientShopDiamondWebView", &Plain, Step::kInit},
     {"class CRecipientShopTips", &Plain, Step::kInit},
     {"class CRecipientExchangePersonInfor", &Own<CRecipientExchangePersonInfor>, Step::kInit},
-    {"class NDisplay::CRecipientOuterMainMarquee", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOuterMainMarquee", &Own<NDisplay::CRecipientOuterMainMarquee>, Step::kInit},
     {"class NDisplay::CRecipientCommonTips", &Plain, Step::kInit},
     {"class NDisplay::CRecipientGetReward", &Plain, Step::kInit},
     {"class NDisplay::CRecipientMissionReward", &Plain, Step::kInit},

@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "Data/Sub/BankruptCareInfoManager.h"
+#include "Data/Sub/Marquee/MarqueeDataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "LobbySceneFixture.h"
 #include "Source/GUI/PopupPanel.h"
 #include "Source/GUI/PopupPanelManager.h"
+#include "Source/GUI/RichElement.h"
+#include "Source/GUI/RichText.h"
 #include "Source/Scene/Main/LobbyRecipients.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/lm_version.h"
 
@@ -263,6 +270,41 @@ TEST_F(LobbySceneTest, ABankruptPlayerIsAskedForAndTheLobbyForwardsItsProviderEv
   lobby->sendEvent(4321, nullptr);
   lobby->sendGlobalEvent(7, 4322, nullptr, "lm_mainUI");
   EXPECT_EQ(only({"lm_"}), (Log{"lm_GameLogic 9,4321", "lm_mainUI 7,4322"}));
+}
+
+// The lobby's notice line on the shipped lobby layout: the lobby's notices (not the table's)
+// scroll in the title's strip from the entry, the strip goes with the lobby, and when the
+// welfare centre's line stops the lobby's notices are asked for at once.
+TEST_F(LobbySceneTest, TheNoticeLineScrollsTheLobbysNoticesAndTakesOverFromTheWelfareCentre) {
+  LMMarqueeDataManager* notices = LMMarqueeDataManager::getInstance();
+  notices->reset();
+  for (auto [text, flag] : {std::pair<const char*, int>{"table notice", 10002}, {"lobby notice", 10000}}) {
+    auto item = std::make_unique<MarqueeData>();
+    item->strContent = std::string("<font size='14'>") + text + "</font>";
+    item->vecSceneFlag = {flag};
+    notices->m_vecMarqueeItem.push_back(std::move(item));
+  }
+  LMOuterMainScene* lobby = enterLobby();
+  ASSERT_NE(lobby, nullptr);
+  step(2);
+  auto* strip = dynamic_cast<cocos2d::ui::Layout*>(lobby->getRootWidget()->getOffspringByName("Panel_notice_main"));
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  auto* rich = dynamic_cast<cocos2d::ui::RichText*>(strip->getChildByName("RichTextNotice"));
+  ASSERT_NE(rich, nullptr);
+  std::string shown;
+  for (cocos2d::ui::RichElement* element : rich->getElements()) shown += element->getText();
+  EXPECT_EQ(shown, "lobby notice");
+
+  log.clear();
+  CEventManager::GetInstancePtr()->SendEvent(100581, nullptr);
+  EXPECT_EQ(only({"marquee"}), Log{"marquee 10000"});
+
+  runEmptyScene();
+  step();
+  EXPECT_FALSE(strip->isVisible()) << "the line stops with the lobby";
+  EXPECT_EQ(strip->getChildByName("RichTextNotice"), nullptr);
+  notices->reset();
 }
 
 }  // namespace
