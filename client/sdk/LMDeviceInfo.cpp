@@ -50,6 +50,8 @@ std::string LMDeviceInfo::GetClientVersion() {
   return m_strClientVersion;
 }
 
+std::string LMDeviceInfo::GetFileVersion() { return m_pAdapter ? m_pAdapter->GetAppVersion() : std::string(); }
+
 int LMDeviceInfo::GetClientVersionNumber() {
   if (m_nClientVersionNumber == 0) m_nClientVersionNumber = StrToInt(GetClientVersion());
   return m_nClientVersionNumber;

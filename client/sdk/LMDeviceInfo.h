@@ -23,6 +23,9 @@ public:
   std::string GetPlatformName();
   // The client version "major.minor.build"; asked again while empty.
   std::string GetClientVersion();
+  // The running program's file version "major.minor.build", asked every time; "" without an
+  // adapter.
+  std::string GetFileVersion();
   // StrToInt of the client version; computed again while 0.
   int GetClientVersionNumber();
   std::string GetSystemVersion();

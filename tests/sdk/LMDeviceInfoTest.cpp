@@ -91,6 +91,8 @@ TEST(LMDeviceInfo, EmptyAnswersAreAskedAgainAndOthersKept) {
   EXPECT_EQ(info.GetClientVersion(), "2.17.2");
   EXPECT_EQ(info.GetClientVersionNumber(), 0x02110002);
   EXPECT_EQ(fake->versionCalls, 3);
+  EXPECT_EQ(info.GetFileVersion(), "9.9.9") << "the file version is asked every time";
+  EXPECT_EQ(fake->versionCalls, 4);
 
   EXPECT_EQ(info.GetMacAddress(), "");
   fake->mac = "0C-D2-92-AB-01-FF";
@@ -131,6 +133,7 @@ TEST(LMDeviceInfo, WithoutAnAdapter) {
   TestDeviceInfo info(nullptr);
   EXPECT_EQ(info.GetPlatformName(), "Unknown");
   EXPECT_EQ(info.GetClientVersion(), "");
+  EXPECT_EQ(info.GetFileVersion(), "");
   EXPECT_EQ(info.GetClientVersionNumber(), 0);
   EXPECT_EQ(info.GetMacAddress(), "");
   EXPECT_EQ(info.GetDeviceId(), "");

@@ -110,6 +110,38 @@ protected:
   ~ILoadingAnimation() = default;
 };
 
+// The record of a guide's picture sequence (filled by its creator, copied by the panel).
+struct CommonGuideSequenceData {
+  int nGuideID = 0;                    // which guide: sent back on finish and skip
+  std::vector<std::string> vecImages;  // one picture per page, in page order
+  bool bFlag = false;                  // set by the creators; the panel does not read it
+  int nValue = 0;                      // sent back on finish and skip
+};
+
+// The record of a guide's tips panel.
+struct CommonGuideTipsData {
+  int nGuideID = 0;  // sent back on continue and skip
+  std::string strTitleImage;
+  std::string strText;
+  std::string strText2;  // its label hidden when empty
+  bool bHideSkip = false;
+};
+
+// The common guide panels, queued popups of the newbie-guide area above the lobby. Their buttons
+// answer with local events whose first number is the guide id: continue 100568 and skip 100569
+// of a tips panel, skip 100570 and finish 100571 of a picture sequence (the second number the
+// record's value).
+class IGuidePanels {
+public:
+  // The plain tips panel (popup priority 10), or its unlocking variant (11); queued for showing.
+  virtual void showTips(const CommonGuideTipsData& data, bool bUnlockVariant) = 0;
+  // The picture sequence (popup priority 12); queued for showing.
+  virtual void showSequence(const CommonGuideSequenceData& data) = 0;
+
+protected:
+  ~IGuidePanels() = default;
+};
+
 }  // namespace NDisplay
 
 // The in-app URL commands ("lm_FakeUrl").
@@ -139,6 +171,7 @@ struct DisplayServices {
   static ILoadingAnimation* loadingAnimation;
   static ILMFakeUrlHandler* fakeUrlHandler;
   static ICardPanels* cardPanels;
+  static IGuidePanels* guidePanels;
 };
 
 }  // namespace NDisplay

@@ -12,6 +12,7 @@ ICurrentScene* DisplayServices::currentScene = nullptr;
 ILoadingAnimation* DisplayServices::loadingAnimation = nullptr;
 ILMFakeUrlHandler* DisplayServices::fakeUrlHandler = nullptr;
 ICardPanels* DisplayServices::cardPanels = nullptr;
+IGuidePanels* DisplayServices::guidePanels = nullptr;
 
 }  // namespace NDisplay
 

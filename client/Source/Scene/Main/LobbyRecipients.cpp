@@ -13,6 +13,7 @@
 #include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
+#include "Display/OuterMain/VerUpdate/RecipientVerUpdateIllustration.h"
 #include "Display/Logic/Provider.h"
 
 namespace LobbyRecipients {
@@ -79,7 +80,7 @@ const Entry kEntries[] = {
     {"class RecipientRVQNewbieGuide", &Own<RecipientRVQNewbieGuide>, Step::kInit},
     {"class NDisplay::CRecipientUserInfo", &Own<NDisplay::CRecipientUserInfo>, Step::kInit},
     {"class CRecipientWelfareNewbieGuide", &Own<CRecipientWelfareNewbieGuide>, Step::kInit},
-    {"class NDisplay::CRecipientVerUpdateIllustration", &Own<CRecipientVerUpdateIllustration>, Step::kInit},
+    {"class NDisplay::CRecipientVerUpdateIllustration", &Own<NDisplay::CRecipientVerUpdateIllustration>, Step::kInit},
     {"class RecipientShopBuyChecker", &Plain, Step::kInit},
     {"class CRecipientBankruptCare", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRewardDropAni", &Plain, Step::kInit},

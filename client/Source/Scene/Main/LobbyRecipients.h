@@ -30,7 +30,7 @@ int createStep(NDisplay::CProvider* pProvider, Step step);
 
 }  // namespace LobbyRecipients
 
-// Four lobby recipients whose constructors the lobby itself holds; their panels come later.
+// Three lobby recipients whose constructors the lobby itself holds; their panels come later.
 class CRecipientCompetitiveGuide : public PlainRecipient {
 public:
   CRecipientCompetitiveGuide() : PlainRecipient("class NDisplay::CRecipientCompetitiveGuide") {}
@@ -42,8 +42,4 @@ public:
 class CRecipientWelfareNewbieGuide : public PlainRecipient {
 public:
   CRecipientWelfareNewbieGuide() : PlainRecipient("class CRecipientWelfareNewbieGuide") {}
-};
-class CRecipientVerUpdateIllustration : public PlainRecipient {
-public:
-  CRecipientVerUpdateIllustration() : PlainRecipient("class NDisplay::CRecipientVerUpdateIllustration") {}
 };

@@ -15,6 +15,7 @@
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/VerUpdate/RecipientVerUpdateIllustration.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -80,7 +81,10 @@ cocos2d::CCScene* LMOuterMainScene::create() {
   return scene;
 }
 
-void LMOuterMainScene::resetOnceDuties() { g_bAppInfoChecked = g_bMissionsRequested = g_bLaunchLocalRun = false; }
+void LMOuterMainScene::resetOnceDuties() {
+  g_bAppInfoChecked = g_bMissionsRequested = g_bLaunchLocalRun = false;
+  NDisplay::CRecipientVerUpdateIllustration::resetProcessFlag();
+}
 
 LMOuterMainScene::~LMOuterMainScene() { clearRecipientList(); }
 
