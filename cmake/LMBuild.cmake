@@ -194,13 +194,14 @@ function(_lm_test_program name srcs libs labels)
   target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_BINARY_DIR}")
   lm_test_build_speed(${name})
-  if("threads" IN_LIST labels)
+  if(LM_SHARDS_${name})
+    # A program whose cases draw in real windows or play whole games over the peers for minutes
+    # of one core (set in tests/).
+    lm_add_gtest(${name} LABELS "${labels}" SHARDS ${LM_SHARDS_${name}})
+  elseif("threads" IN_LIST labels)
     # Threads programs mostly wait on clocks, time-outs and peers rather than compute: two
     # shards let those waits overlap on CI's two cores.
     lm_add_gtest(${name} LABELS "${labels}" SHARDS 2)
-  elseif(LM_SHARDS_${name})
-    # A program whose cases draw in real windows for minutes of one core (set in tests/).
-    lm_add_gtest(${name} LABELS "${labels}" SHARDS ${LM_SHARDS_${name}})
   else()
     lm_add_gtest(${name} LABELS "${labels}")
   endif()
