@@ -10,6 +10,8 @@
 
 #include "Display/Logic/DisplayServices.h"
 #include "engine/core/tree/CCNode.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
 
 namespace lmtest {
 
@@ -150,6 +152,38 @@ public:
   std::vector<std::string> gone;  // go(command, flag) as "command flag"
 
   bool known = true;
+};
+
+// The common guide panels as the newbie-guide area shows them: each queued panel lands in
+// `calls`, and the player's answers go out as the panels send them (the guide's kind first, the
+// record's value second).
+class RecordingGuidePanels : public NDisplay::IGuidePanels {
+public:
+  RecordingGuidePanels() { NDisplay::DisplayServices::guidePanels = this; }
+  ~RecordingGuidePanels() { NDisplay::DisplayServices::guidePanels = nullptr; }
+  void showTips(const NDisplay::CommonGuideTipsData& data, bool bUnlockVariant) override {
+    calls.push_back(std::string(bUnlockVariant ? "unlock tips " : "tips ") + std::to_string(data.nGuideID) + " " +
+                    data.strTitleImage + " " + data.strText + (data.strText2.empty() ? "" : " " + data.strText2) +
+                    (data.bHideSkip ? " no skip" : ""));
+  }
+  void showSequence(const NDisplay::CommonGuideSequenceData& data) override {
+    std::string line = "pictures " + std::to_string(data.nGuideID);
+    for (const std::string& picture : data.vecImages) line += " " + picture;
+    calls.push_back(line + " flag " + (data.bFlag ? "1" : "0") + " value " + std::to_string(data.nValue));
+  }
+  static void tipsContinue(int nKind) { answer(100568, nKind, 0); }
+  static void tipsSkip(int nKind) { answer(100569, nKind, 0); }
+  static void picturesSkip(int nKind, int nValue) { answer(100570, nKind, nValue); }
+  static void picturesFinish(int nKind, int nValue) { answer(100571, nKind, nValue); }
+  std::vector<std::string> calls;
+
+private:
+  static void answer(int nEvent, int nKind, int nValue) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = nKind;
+    param.nParam2 = nValue;
+    CEventManager::GetInstancePtr()->SendEvent(nEvent, &param);
+  }
 };
 
 }  // namespace lmtest

@@ -4,6 +4,7 @@
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/RecipientCompetitiveGuide.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/RecipientOuterMainMarquee.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
@@ -56,7 +57,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientOuterFeedBack", &Own<NDisplay::CRecipientOuterFeedBack>, Step::kInit},
     {"class NDisplay::CRecipientSetting", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRVQTicketActivate", &Own<NDisplay::CRecipientRVQTicketActivate>, Step::kInit},
-    {"class NDisplay::CRecipientCompetitiveGuide", &Own<CRecipientCompetitiveGuide>, Step::kInit},
+    {"class NDisplay::CRecipientCompetitiveGuide", &Own<NDisplay::CRecipientCompetitiveGuide>, Step::kInit},
     {"class CRecipientPictureNotice", &Plain, Step::kInit},
     {"class CRecipientOuterRank", &Plain, Step::kInit},
     {"class CRecipientOuterFightRank", &Plain, Step::kInit},

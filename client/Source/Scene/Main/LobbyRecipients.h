@@ -30,11 +30,7 @@ int createStep(NDisplay::CProvider* pProvider, Step step);
 
 }  // namespace LobbyRecipients
 
-// Three lobby recipients whose constructors the lobby itself holds; their panels come later.
-class CRecipientCompetitiveGuide : public PlainRecipient {
-public:
-  CRecipientCompetitiveGuide() : PlainRecipient("class NDisplay::CRecipientCompetitiveGuide") {}
-};
+// Two lobby recipients whose constructors the lobby itself holds; their panels come later.
 class RecipientRVQNewbieGuide : public PlainRecipient {
 public:
   RecipientRVQNewbieGuide() : PlainRecipient("class RecipientRVQNewbieGuide") {}

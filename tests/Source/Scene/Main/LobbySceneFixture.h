@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,19 @@ public:
   void checkRetentionTips(bool bFlag) override { Note(std::string("retention tips ") + (bFlag ? "1" : "0")); }
 };
 
-class ConfigUnit : public LMFramework::CLogicUnit, public NLogic::ICustomizedConfigRequest {
+// The configuration-file unit: customised-configuration requests and the developer switches.
+class ConfigUnit : public LMFramework::CLogicUnit,
+                   public NLogic::ICustomizedConfigRequest,
+                   public NLogic::IClientTestKeys {
 public:
   void requestCustomizedConfig(const std::vector<int32_t>& entries) override {
     std::string line = "config";
     for (int32_t entry : entries) line += " " + std::to_string(entry);
     Note(line);
   }
+  bool hasClientTestKey(const std::string& key) override { return testKeys.count(key) != 0; }
+  // The switches on (cleared by the bench's tear-down).
+  static inline std::set<std::string> testKeys;
 };
 
 class NewbieUnit : public LMFramework::CLogicUnit, public NLogic::INewbieRequests {
@@ -93,6 +100,7 @@ protected:
     LMDataManager* store = LMDataManager::GetInstancePtr();
     store->m_bIsNewbie = false;
     store->m_avatarCnt = 0;
+    ConfigUnit::testKeys.clear();
     store->getBankruptCareInfoManager()->setTaoDouStatus(0);
     LMOuterMainScene::resetOnceDuties();
   }

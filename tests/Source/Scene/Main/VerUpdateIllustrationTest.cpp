@@ -18,27 +18,13 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "support/DeviceVersion.h"
+#include "support/DisplayStandIns.h"
 #include "support/LogCapture.h"
 
 namespace gamescenetest {
 namespace {
 
 using Illustration = NDisplay::CRecipientVerUpdateIllustration;
-
-// The guide panels as the newbie-guide area shows them: each queued sequence lands in the log.
-class RecordingGuidePanels : public NDisplay::IGuidePanels {
-public:
-  RecordingGuidePanels() { NDisplay::DisplayServices::guidePanels = this; }
-  ~RecordingGuidePanels() { NDisplay::DisplayServices::guidePanels = nullptr; }
-  void showTips(const NDisplay::CommonGuideTipsData& data, bool) override {
-    Note("tips " + std::to_string(data.nGuideID));
-  }
-  void showSequence(const NDisplay::CommonGuideSequenceData& data) override {
-    std::string line = "guide " + std::to_string(data.nGuideID);
-    for (const std::string& picture : data.vecImages) line += " " + picture;
-    Note(line + " flag " + (data.bFlag ? "1" : "0") + " value " + std::to_string(data.nValue));
-  }
-};
 
 class VerUpdateIllustrationTest : public LobbySceneFixture {
 protected:
@@ -75,15 +61,15 @@ protected:
     param.nParam1 = nConfigId;
     CEventManager::GetInstancePtr()->SendEvent(Illustration::kEventConfigDownloaded, &param);
   }
-  static void guideFinished(int nGuide, int nValue) {
-    LMFramework::LMEventParamBase param;
-    param.nParam1 = nGuide;
-    param.nParam2 = nValue;
-    CEventManager::GetInstancePtr()->SendEvent(Illustration::kEventGuideFinish, &param);
+  // The commands run and the statistics reported, then the guides queued.
+  Log presented() {
+    Log out = only({"go", "statistic 27010"});
+    out.insert(out.end(), guides.calls.begin(), guides.calls.end());
+    guides.calls.clear();
+    return out;
   }
-  Log presented() { return only({"go", "guide", "statistic 27010"}); }
 
-  RecordingGuidePanels guides;
+  lmtest::RecordingGuidePanels guides;
 };
 
 TEST_F(VerUpdateIllustrationTest, TheLastConfiguredItemWhoseRangesHoldTheRunningVersionRunsItsCommand) {
@@ -155,12 +141,12 @@ TEST_F(VerUpdateIllustrationTest, PicturesShowAsGuideSixWhoseFinishRunsTheItemsS
   items() = {item(11, 1, "1.0.0", "1.9.9"), pictures};
   firstEntry();
   EXPECT_EQ(presented(), (Log{"statistic 27010 27011",
-                              "guide 6 image/Icon/Update/new_1.png image/Icon/Update/new_2.png flag 1 value 12"}));
+                              "pictures 6 image/Icon/Update/new_1.png image/Icon/Update/new_2.png flag 1 value 12"}));
   log.clear();
-  guideFinished(5, 12);
-  guideFinished(6, 99);
+  guides.picturesFinish(5, 12);
+  guides.picturesFinish(6, 99);
   EXPECT_EQ(presented(), Log{}) << "another guide, or an id no item has";
-  guideFinished(6, 12);
+  guides.picturesFinish(6, 12);
   EXPECT_EQ(presented(), (Log{"statistic 27010 27012", "go cmd-after 1"}));
 
   // Nothing to show still marks the item shown.
