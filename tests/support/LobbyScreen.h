@@ -77,13 +77,6 @@ public:
   void enterScene(uint32_t unSceneId) override { Note("enter scene " + std::to_string(unSceneId)); }
 };
 
-// The developer switch file's keys: those of the set.
-class TestKeysUnit : public LMFramework::CLogicUnit, public NLogic::IClientTestKeys {
-public:
-  static inline std::set<std::string> keys;
-  bool hasClientTestKey(const std::string& key) override { return keys.count(key) != 0; }
-};
-
 class LobbyScreenFixture : public gamescenetest::LobbySceneFixture {
 protected:
   // Scenes of the configuration: 1001 to 1007, with the icon keys below.
@@ -91,13 +84,12 @@ protected:
 
   void SetUp() override {
     LobbySceneFixture::SetUp();
-    // The lobby's unit manager is made once: the room unit, its entry check and the test keys
-    // join it.
+    // The lobby's unit manager is made once: the room unit and its entry check join it (the
+    // bench's configuration unit answers the developer switches).
     auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
     ASSERT_NE(units, nullptr);
     units->addUnit(new NLogic::CBehaviorOuterRoom(), NLogic::CBehaviorOuterRoom::kUnitName);
     units->addUnit(new EnterRoomUnit(), NLogic::IEnterRoomScene::kUnitName);
-    units->addUnit(new TestKeysUnit(), NLogic::IClientTestKeys::kUnitName);
     NDisplay::SetTableRandomSource([this] { return draw; });
     LMPlayerConfigManager::getInstance()->initSections();
     configure(4);
@@ -112,7 +104,6 @@ protected:
   }
   void TearDown() override {
     NDisplay::SetTableRandomSource(nullptr);
-    TestKeysUnit::keys.clear();
     EnterRoomUnit::answer = 99;
     LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nTotalGameCnt = 0;
     LMMatchDataManager::getInstance()->setAllMatchInfo({});

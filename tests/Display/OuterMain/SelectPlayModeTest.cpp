@@ -222,7 +222,6 @@ TEST_F(SelectPlayModeTest, TheAppearHoldsPopupsUntilItsEndOrTheExit) {
 }
 
 TEST_F(SelectPlayModeTest, TheRankedGuideAfterTheListCameIn) {
-  setFlag(5, 50004, false);
   setFlag(5, 0, true);
   setFlag(1, 10005, false);
   struct Case {
@@ -233,6 +232,8 @@ TEST_F(SelectPlayModeTest, TheRankedGuideAfterTheListCameIn) {
   const Case cases[] = {{0, {"100211 n1,0,0 u0 b0"}, false}, {5, {}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.games);
+    // The ranked guide's unlock tips record themselves as shown: each case starts unshown.
+    setFlag(5, 50004, false);
     LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nTotalGameCnt = c.games;
     log.clear();
     openLobby();
@@ -242,7 +243,8 @@ TEST_F(SelectPlayModeTest, TheRankedGuideAfterTheListCameIn) {
     EXPECT_EQ(guide, c.sent);
     cocos2d::ui::Widget* hint = control("Btn_Mode02", "Panel_Mode02");
     EXPECT_EQ(hint->getChildByTag(LMSelectPlayMode::kFingerTag) != nullptr, c.finger);
-    EXPECT_EQ(only({"statistic 29100"}).size(), c.finger ? 1u : 0u);
+    EXPECT_EQ(only({"statistic 29100 29114"}).size(), c.finger ? 1u : 0u) << "the finger's statistic";
+    EXPECT_EQ(only({"statistic 29100 29101"}).size(), c.finger ? 0u : 1u) << "the unlock tips' statistic";
     runEmptyScene();
     step();
     EXPECT_EQ(hint->getChildByTag(LMSelectPlayMode::kFingerTag), nullptr) << "the exit removes the finger";
@@ -256,7 +258,7 @@ TEST_F(SelectPlayModeTest, TheGuideWaitsForItsFlags) {
   for (const std::string& line : locals.take()) EXPECT_NE(line.rfind("100211", 0), 0u) << line;
   runEmptyScene();
   step();
-  TestKeysUnit::keys = {"CompetitiveNewbie"};
+  gamescenetest::ConfigUnit::testKeys = {"CompetitiveNewbie"};
   for (int value : {3, 8}) {
     draw = value;
     locals.take();

@@ -5,6 +5,7 @@
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
+#include "Display/OuterMain/RecipientFightDuanReward.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/RecipientOuterMainMarquee.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
@@ -85,7 +86,7 @@ const Entry kEntries[] = {
     {"class RecipientShopBuyChecker", &Plain, Step::kInit},
     {"class CRecipientBankruptCare", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRewardDropAni", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientFightDuanReward", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientFightDuanReward", &Own<NDisplay::CRecipientFightDuanReward>, Step::kInit},
     {"class NDisplay::CRecipientRewardFightSeason", &Plain, Step::kInit},
     {"class NDisplay::CRecipientInheritanceFightDuan", &Plain, Step::kInit},
     {"class NDisplay::CRecipientNewbieMask", &Plain, Step::kInit},
