@@ -50,6 +50,75 @@ std::string Cut(std::string text, size_t limit) {
 
 }  // namespace
 
+std::vector<TPlacedPoint> PlaceProgressPoints(const FightDuanEntry& entry, double beforeX, double beyondX,
+                                              float targetX) {
+  const int target = entry.iExtra2;
+  std::vector<TPlacedPoint> points;
+  bool targetPlaced = entry.mapPairs.count(target) != 0;
+  for (const auto& pair : entry.mapPairs) {
+    if (!targetPlaced && target < pair.first) {
+      points.push_back({{TProgressPoint::kTarget, target, -1, false, 0}, 0.f});
+      targetPlaced = true;
+    }
+    const int kind = pair.first == target ? TProgressPoint::kTarget : TProgressPoint::kMilestone;
+    points.push_back({{kind, pair.first, pair.second, false, 0}, 0.f});
+  }
+  if (!targetPlaced && !points.empty()) points.push_back({{TProgressPoint::kTarget, target, -1, false, 0}, 0.f});
+  if (points.empty()) return points;
+
+  // Exactly one target point lies among them, so both shares below divide by at least 1.
+  const int n = static_cast<int>(points.size());
+  int c = 0;
+  while (c < n && points[static_cast<size_t>(c)].point.nKind != TProgressPoint::kTarget) ++c;
+  const int after = n - 1 - c;
+  const int stepBefore = static_cast<int>(beforeX / (c + 1));
+  const int stepAfter = static_cast<int>(beyondX / (after + 1));
+  for (int i = 0; i < n; ++i) {
+    TPlacedPoint& placed = points[static_cast<size_t>(i)];
+    if (i < c) {
+      placed.fX = static_cast<float>((i + 1) * stepBefore);
+      placed.point.nPercent = (i + 1) * CCompetitiveProgressBar::kTargetPercent / (c + 1);
+    } else if (i == c) {
+      placed.fX = targetX;
+      placed.point.nPercent = CCompetitiveProgressBar::kTargetPercent;
+    } else {
+      placed.fX = static_cast<float>((i - c) * stepAfter + beforeX);
+      placed.point.nPercent = (i - c) * (100 - CCompetitiveProgressBar::kTargetPercent) / (after + 1) +
+                              CCompetitiveProgressBar::kTargetPercent;
+    }
+  }
+  return points;
+}
+
+int ProgressPercentOf(const std::map<int, TProgressPoint>& points, int nScore) {
+  int result = 0;
+  int prevScore = 0;
+  int prevPercent = 0;
+  for (auto it = points.begin(); it != points.end(); ++it) {
+    const TProgressPoint& point = it->second;
+    if (nScore >= point.nScore) {
+      result = point.nPercent;
+      if (std::next(it) == points.end()) {
+        result = 100;
+        break;
+      }
+      prevScore = point.nScore;
+      prevPercent = point.nPercent;
+      continue;
+    }
+    // A first point at or below 0 with a score below it: no span to divide by.
+    const double span = static_cast<double>(point.nScore) - prevScore;
+    if (span <= 0) {
+      result = prevPercent;
+      break;
+    }
+    result = static_cast<int>(prevPercent + (static_cast<double>(nScore) - prevScore) / span *
+                                                (static_cast<double>(point.nPercent) - prevPercent));
+    break;
+  }
+  return std::clamp(result, 0, 100);
+}
+
 CCompetitiveProgressBar::CCompetitiveProgressBar(cocos2d::ui::Widget* pRoot, cocos2d::CCObject* pTarget,
                                                  cocos2d::SEL_CallFunc pfnSelector)
     : m_pProgressBarRoot(pRoot), m_pTarget(pTarget), m_pfnSelector(pfnSelector) {
@@ -103,40 +172,12 @@ void CCompetitiveProgressBar::buildPoints() {
   if (cocos2d::ui::Widget* label = NDisplay::FindNamedWidget(milestone, "Lab_FightPoint")) label->setVisible(false);
   m_mapPoints.clear();
 
-  const int target = m_stEntry.iExtra2;
-  const bool targetIsThreshold = m_stEntry.mapPairs.count(target) != 0;
-  std::vector<TProgressPoint> points;
-  bool markerPlaced = targetIsThreshold;
-  for (const auto& pair : m_stEntry.mapPairs) {
-    if (!markerPlaced && target < pair.first) {
-      points.push_back({TProgressPoint::kTarget, target, -1, false, 0});
-      markerPlaced = true;
-    }
-    const int kind = pair.first == target ? TProgressPoint::kTarget : TProgressPoint::kMilestone;
-    points.push_back({kind, pair.first, pair.second, false, 0});
-  }
-  if (!markerPlaced && !points.empty()) points.push_back({TProgressPoint::kTarget, target, -1, false, 0});
-
-  const int n = static_cast<int>(points.size());
-  int c = 0;
-  while (c < n && points[c].nKind != TProgressPoint::kTarget) ++c;
-  const int a = n - 1 - c;
-  const int step1 = static_cast<int>(kTargetX / (c + 1));
-  const int step2 = static_cast<int>(kBeyondX / (a + 1));
-  for (int i = 0; i < n; ++i) {
-    TProgressPoint& point = points[i];
-    float x = 0.f;
-    if (i < c) {
-      x = static_cast<float>((i + 1) * step1);
-      point.nPercent = (i + 1) * kTargetPercent / (c + 1);
-    } else if (i == c) {
-      x = 0.85f * panel->getSize().width;
-      point.nPercent = kTargetPercent;
-    } else {
-      x = static_cast<float>((i - c) * step2 + kTargetX);
-      point.nPercent = (i - c) * (100 - kTargetPercent) / (a + 1) + kTargetPercent;
-    }
-    m_mapPoints[i] = point;
+  const std::vector<TPlacedPoint> placed =
+      PlaceProgressPoints(m_stEntry, kTargetX, kBeyondX, 0.85f * panel->getSize().width);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const TProgressPoint& point = placed[i].point;
+    const float x = placed[i].fX;
+    m_mapPoints[static_cast<int>(i)] = point;
     const bool isTarget = point.nKind == TProgressPoint::kTarget;
     cocos2d::ui::Widget* tpl = isTarget ? marker : milestone;
     if (!tpl) {
@@ -144,7 +185,7 @@ void CCompetitiveProgressBar::buildPoints() {
       continue;
     }
     cocos2d::ui::Widget* widget = tpl->clone();
-    widget->setTag(i);
+    widget->setTag(static_cast<int>(i));
     widget->setVisible(true);
     widget->setPosition(cocos2d::CCPoint(x, 0.f));
     widget->setTouchEnabled(true);
@@ -155,28 +196,7 @@ void CCompetitiveProgressBar::buildPoints() {
 
 int CCompetitiveProgressBar::scoreToPercent(int nScore) const {
   if (!progressPanel()) return 0;
-  int result = 0;
-  int prevScore = 0;
-  int prevPercent = 0;
-  for (auto it = m_mapPoints.begin(); it != m_mapPoints.end(); ++it) {
-    const TProgressPoint& point = it->second;
-    if (nScore >= point.nScore) {
-      result = point.nPercent;
-      if (std::next(it) == m_mapPoints.end()) {
-        result = 100;
-        break;
-      }
-      prevScore = point.nScore;
-      prevPercent = point.nPercent;
-      continue;
-    }
-    const double span = static_cast<double>(point.nScore) - prevScore;
-    result = static_cast<int>(prevPercent + (static_cast<double>(nScore) - prevScore) / span *
-                                                (static_cast<double>(point.nPercent) - prevPercent));
-    break;
-  }
-  if (result > 100) result = 100;
-  if (result < 0) result = 0;
+  int result = ProgressPercentOf(m_mapPoints, nScore);
   if (nScore > 0 && result == 0) result = 1;
   return result;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Data/Sub/CompetitiveData.h"
 #include "engine/core/base/CCObject.h"
@@ -37,6 +38,23 @@ struct TProgressPoint {
   // Place on the bar, 0 to 100.
   int32_t nPercent = 0;
 };
+
+// A point of a tier's bar with its place along the bar.
+struct TPlacedPoint {
+  TProgressPoint point;
+  float fX = 0.f;
+};
+
+// The points of a tier entry in bar order: every threshold in ascending order, the one equal to
+// the entry's target score (iExtra2) marked as the target; a target that is no threshold gets a
+// point of its own (value -1) among them in score order. The points up to the target share
+// `beforeX` units and 85 % of the bar, the target sits at `targetX`, those after it share the
+// next `beyondX` units and the rest of the bar.
+std::vector<TPlacedPoint> PlaceProgressPoints(const FightDuanEntry& entry, double beforeX, double beyondX,
+                                              float targetX);
+// The bar's place of a score, 0 to 100: a point's percent from its score on, the last point's
+// score and above 100, the straight line between two points in between; 0 without points.
+int ProgressPercentOf(const std::map<int, TProgressPoint>& points, int nScore);
 
 class CCompetitiveProgressBar : public cocos2d::CCObject {
 public:

@@ -557,7 +557,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "CRecipientSkillDog",
                                               "CRecipientSkillPigXRayEye",
                                               "CRecipientSkillPigAlchemy",
-                                              "CRecipientWidgetCompetitive",
                                               "RecipientBackGroundShop",
                                               "CRecipientActivityCenter",
                                               "CRecipientCommondNotify",

@@ -45,6 +45,7 @@
 #include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/RecipientTextFlash.h"
 #include "Display/InGameMain/RecipientTopTotalTimer.h"
+#include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
 
@@ -161,7 +162,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class NDisplay::CRecipientSkillDog"), {0, 0, 0, 45}},
     {LM_NAMED("class NDisplay::CRecipientSkillPigXRayEye"), {0, 0, 0, 46}},
     {LM_NAMED("class NDisplay::CRecipientSkillPigAlchemy"), {0, 0, 0, 47}},
-    {LM_NAMED("class NDisplay::CRecipientWidgetCompetitive"), {0, 0, 0, 48}},
+    {LM_BUILT(CRecipientWidgetCompetitive), {0, 0, 0, 48}},
     {LM_NAMED("class RecipientBackGroundShop"), {43, 44, 47, 49}},
     {LM_NAMED("class CRecipientActivityCenter"), {44, 45, 48, 50}},
     {LM_NAMED("class CRecipientCommondNotify"), {45, 46, 49, 51}},
