@@ -28,6 +28,7 @@ set(LM_RESOURCE_MANIFEST "${LM_RESOURCE_DIR}/resources.manifest")
 # lm_resources(): the target lm_resources, which the program and the resource tests depend on.
 function(lm_resources)
   file(GLOB_RECURSE _layouts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/layouts/*.layout")
+  file(GLOB_RECURSE _scripts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/scripts/*.lua")
   # The layout list and file-check table the client reads at start come with them.
   set(_outputs "${LM_RESOURCE_MANIFEST}" "${LM_RESOURCE_DIR}/KeyFilesAll.ctt" "${LM_RESOURCE_DIR}/GameFileCheck.ini")
   foreach(_desc IN LISTS _layouts)
@@ -39,6 +40,11 @@ function(lm_resources)
     endif()
     list(APPEND _outputs "${LM_RESOURCE_DIR}/${_rel}")
   endforeach()
+  # Scripts are copied as they are, to the same path under the resource root.
+  foreach(_script IN LISTS _scripts)
+    file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/scripts" "${_script}")
+    list(APPEND _outputs "${LM_RESOURCE_DIR}/${_rel}")
+  endforeach()
   set(_options "${CMAKE_SOURCE_DIR}/engine/ui/reader/LayoutOptions.def")
   set(_generator "${CMAKE_SOURCE_DIR}/tools/gen_resources.py")
   add_custom_command(
@@ -47,7 +53,7 @@ function(lm_resources)
             --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
     DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
             "${LM_RESOURCE_SOURCE}/sounds.desc" "${LM_RESOURCE_SOURCE}/effects.desc"
-            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc"
+            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc" ${_scripts}
     COMMENT "Generating the client's resources"
     VERBATIM)
   add_custom_target(lm_resources ALL DEPENDS ${_outputs})

@@ -16,6 +16,9 @@ Writes, under DIR (the program's resource root in the build tree):
     with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
   - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
     platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
+  - every script under resources/scripts/, copied as it is to the same path under DIR
+    (resources/scripts/image/Script/Skill.lua becomes DIR/image/Script/Skill.lua): the program
+    runs scripts from its own resource tree only;
   - every bitmap font of resources/fonts.desc: its glyphs drawn with the font file into one page
     picture beside it, and the font description (the text form engine/core/label/CCLabelBMFont.h
     reads); a bitmap-font label of a layout names one of these fonts as its picture, or takes
@@ -563,22 +566,30 @@ def parse_sounds(path):
 
 class Effect:
     """One timeline document: its path, length, colour, further timelines, and the outline's
-    size and centre (from the document's origin, where the code places the effect)."""
-    def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0)):
+    size and centre (from the document's origin, where the code places the effect), and the
+    key-frame callbacks (name, time) every timeline calls."""
+    def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=()):
         self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
-        self.size, self.centre = size or EFFECT_SIZE, centre
+        self.size, self.centre, self.callbacks = size or EFFECT_SIZE, centre, tuple(callbacks)
 
 
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...].
-    A timeline name with a space is quoted."""
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y]
+    [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
             raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        size, centre = None, (0, 0)
-        while extra and extra[0] in ("size", "centre"):
+        size, centre, callbacks = None, (0, 0), []
+        while extra and extra[0] in ("size", "centre", "callback"):
+            if extra[0] == "callback":
+                if len(extra) < 3 or not re.match(r"^[A-Za-z0-9_]+$", extra[1]):
+                    raise DescriptionError(path, number, "'callback NAME TIME': a name of letters, digits and _")
+                at = need_numbers(path, number, extra[2:3], 1, "callback")[0]
+                callbacks.append((extra[1], at))
+                extra = extra[3:]
+                continue
             values = need_numbers(path, number, extra[1:], 2, extra[0], True)
             if extra[0] == "size":
                 if not all(8 <= v <= 2048 for v in values):
@@ -595,8 +606,10 @@ def parse_effects(path):
         colour = need_numbers(path, number, words[2:5], 3, "effect")
         if any(not 0 <= c <= 255 for c in colour):
             raise DescriptionError(path, number, "colour values are 0 to 255")
+        if any(not 0 <= at <= seconds for _, at in callbacks):
+            raise DescriptionError(path, number, "a callback lies within the effect's length")
         effects.append(Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra,
-                              size, centre))
+                              size, centre, callbacks))
     return effects
 
 
@@ -897,7 +910,7 @@ EFFECT_SIZE = (240, 140)
 EFFECT_EDGE = 3
 
 
-def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0)):
+def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=()):
     """An outline of colour that grows from a fifth of its size about its centre and fades out,
     centred on the document's origin or on the given centre: four thin edges around a clear
     middle, so that a stand-in over a board or a seat leaves the titles, names and numbers
@@ -924,7 +937,8 @@ def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0
                      for n, x, y, ew, eh in edges],
     }
     return {"root": {"class": "CCNode", "name": name, "children": [outline]},
-            "sequences": [{"name": n, "id": i, "duration": seconds, "autoPlay": False, "chainedId": -1}
+            "sequences": [{"name": n, "id": i, "duration": seconds, "autoPlay": False, "chainedId": -1,
+                           "callbacks": [{"time": at, "name": c} for c, at in callbacks]}
                           for i, n in enumerate(names)]}
 
 
@@ -1516,6 +1530,21 @@ def png_bytes(image):
     return out.getvalue()
 
 
+def copy_scripts(source, out):
+    """The scripts under source/, byte for byte, at their paths under out/; their paths."""
+    copied = []
+    for folder, _, files in os.walk(source):
+        for name in sorted(files):
+            if not name.endswith(".lua"):
+                continue
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, source).replace(os.sep, "/")
+            with open(path, "rb") as f:
+                write_file(os.path.join(out, relative), f.read())
+            copied.append(relative)
+    return copied
+
+
 def generate(plan, out, font_file, oggenc):
     painter = Painter(font_file)
     written = []
@@ -1553,7 +1582,7 @@ def generate(plan, out, font_file, oggenc):
         emit(name, text.encode("utf-8"))
     for effect in plan.effects:
         text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
-                                          effect.centre), indent=1)
+                                          effect.centre, effect.callbacks), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
     for skeleton in plan.skeletons:
         for name, text in skeleton_files(skeleton):
@@ -1630,6 +1659,7 @@ def main(argv):
             oggenc = candidate
             break
     written = generate(plan, args.out, args.font, oggenc)
+    written += copy_scripts(os.path.join(args.source, "scripts"), args.out)
     if args.manifest:
         write_file(args.manifest, ("\n".join(sorted(written)) + "\n").encode("utf-8"))
     return 0

@@ -9,6 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/DataManager.h"
 #include "Data/Sub/ExchangeDataManager.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
@@ -210,6 +212,255 @@ void openExchangeRecordListData(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// --- LMDataManager (its ranked data) and the ranked skills the skill script reads
+
+constexpr char kStore[] = "LMDataManager";
+constexpr char kRanked[] = "LMCompetitiveData";
+constexpr char kSkill[] = "Skill_competitive";
+constexpr char kSkillMap[] = "SkillMap";
+constexpr char kConstSkillMap[] = "const SkillMap";
+
+int storeGetInstancePtr(lua_State* L) {
+  Check c(L);
+  if (!c.table(kStore).end(2).ok()) return c.fail("GetInstancePtr");
+  tolua_pushusertype(L, LMDataManager::GetInstancePtr(), kStore);
+  return 1;
+}
+
+int storeGetCompetitiveData(lua_State* L) {
+  Check c(L);
+  if (!c.self(kStore).end(2).ok()) return c.fail("getCompetitiveData");
+  auto* self = toUser<LMDataManager>(L, 1);
+  if (!self) return invalidSelf(L, "getCompetitiveData");
+  tolua_pushusertype(L, self->getCompetitiveData(), kRanked);
+  return 1;
+}
+
+// The ranked data of a method call; null after raising.
+LMCompetitiveData* rankedSelf(lua_State* L, Check& c, int last, const char* name) {
+  if (!c.end(last).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  auto* self = toUser<LMCompetitiveData>(L, 1);
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
+int rankedGetCurSkillChair(lua_State* L) {
+  Check c(L);
+  c.self(kRanked);
+  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurSkillChair");
+  if (!self) return 0;
+  tolua_pushnumber(L, self->getCurSkillChair());
+  return 1;
+}
+
+int rankedGetCurSkillID(lua_State* L) {
+  Check c(L);
+  c.self(kRanked);
+  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurSkillID");
+  if (!self) return 0;
+  tolua_pushnumber(L, self->getCurSkillID());
+  return 1;
+}
+
+int rankedGetCurStSkill(lua_State* L) {
+  Check c(L);
+  c.self(kRanked);
+  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurStSkill");
+  if (!self) return 0;
+  pushValue(L, self->getCurStSkill(), kSkill);
+  return 1;
+}
+
+int rankedGetStSkill(lua_State* L) {
+  Check c(L);
+  c.self(kRanked).number(2).number(3);
+  LMCompetitiveData* self = rankedSelf(L, c, 4, "getStSkill");
+  if (!self) return 0;
+  pushValue(L, self->getStSkill(static_cast<int8_t>(toByte(L, 2)), toInt(L, 3)), kSkill);
+  return 1;
+}
+
+int rankedGetPlayerSkillInfos(lua_State* L) {
+  Check c(L);
+  c.self(kRanked).number(2);
+  LMCompetitiveData* self = rankedSelf(L, c, 3, "getPlayerSkillInfos");
+  if (!self) return 0;
+  const LMCompetitiveData::SkillMap& skills = self->getPlayerSkillInfos(static_cast<int8_t>(toByte(L, 2)));
+  tolua_pushusertype(L, const_cast<LMCompetitiveData::SkillMap*>(&skills), kConstSkillMap);
+  return 1;
+}
+
+int rankedSumGameingCardPoint(lua_State* L) {
+  Check c(L);
+  c.self(kRanked).number(2).number(3);
+  LMCompetitiveData* self = rankedSelf(L, c, 4, "sumGameingCardPoint");
+  if (!self) return 0;
+  self->sumGameingCardPoint(toInt(L, 2), toInt(L, 3));
+  return 0;
+}
+
+int rankedGetGameingCardPoint(lua_State* L) {
+  Check c(L);
+  c.self(kRanked).number(2);
+  LMCompetitiveData* self = rankedSelf(L, c, 3, "getGameingCardPoint");
+  if (!self) return 0;
+  tolua_pushnumber(L, self->getGameingCardPoint(toInt(L, 2)));
+  return 1;
+}
+
+constexpr char kGameingScore[] = "m_nGameingScore";
+constexpr char kPointChange[] = "m_nPointChange";
+constexpr char kSkillPointType[] = "m_nSkillPointType";
+constexpr char kSkillPoint[] = "m_nSkillPoint";
+constexpr char kCurSkillID[] = "m_iCurSkillID";
+
+// A view chair: a signed 8-bit number, written from its low 8 bits.
+template <int8_t LMCompetitiveData::*Member, const char* Name>
+int getChair(lua_State* L) {
+  auto* self = memberSelf<LMCompetitiveData>(L, kRanked, Name);
+  if (!self) return 0;
+  tolua_pushnumber(L, self->*Member);
+  return 1;
+}
+
+template <int8_t LMCompetitiveData::*Member, const char* Name>
+int setChair(lua_State* L) {
+  auto* self = memberSelf<LMCompetitiveData>(L, kRanked, Name);
+  if (!self || !assignedNumber(L)) return 0;
+  self->*Member = static_cast<int8_t>(toByte(L, 2));
+  return 0;
+}
+
+constexpr char kCurSkillChair[] = "m_cCurSkillChair";
+
+void openRankedData(lua_State* L) {
+  tolua_cclass(L, kStore, kStore, "", nullptr);
+  tolua_beginmodule(L, kStore);
+  tolua_function(L, "GetInstancePtr", storeGetInstancePtr);
+  tolua_function(L, "getCompetitiveData", storeGetCompetitiveData);
+  tolua_endmodule(L);
+
+  using R = LMCompetitiveData;
+  // The store's own record: scripts neither make nor free one here.
+  tolua_cclass(L, kRanked, kRanked, "", nullptr);
+  tolua_beginmodule(L, kRanked);
+  tolua_function(L, "getCurSkillChair", rankedGetCurSkillChair);
+  tolua_function(L, "getCurSkillID", rankedGetCurSkillID);
+  tolua_function(L, "getCurStSkill", rankedGetCurStSkill);
+  tolua_function(L, "getStSkill", rankedGetStSkill);
+  tolua_function(L, "getPlayerSkillInfos", rankedGetPlayerSkillInfos);
+  tolua_function(L, "sumGameingCardPoint", rankedSumGameingCardPoint);
+  tolua_function(L, "getGameingCardPoint", rankedGetGameingCardPoint);
+  LM_NUMBER(R, kRanked, int32_t, m_nGameingScore, kGameingScore);
+  LM_NUMBER(R, kRanked, int32_t, m_nPointChange, kPointChange);
+  // The skill points the ranked unit holds the table's messages for (type 32): the skill's
+  // presentation releases them.
+  LM_NUMBER(R, kRanked, int32_t, m_nSkillPointType, kSkillPointType);
+  LM_NUMBER(R, kRanked, int32_t, m_nSkillPoint, kSkillPoint);
+  tolua_variable(L, kCurSkillChair, getChair<&R::m_cCurSkillChair, kCurSkillChair>,
+                 setChair<&R::m_cCurSkillChair, kCurSkillChair>);
+  LM_NUMBER(R, kRanked, int32_t, m_iCurSkillID, kCurSkillID);
+  tolua_endmodule(L);
+}
+
+constexpr char kViewChair[] = "chViewChair";
+constexpr char kSkillID[] = "iSkillID";
+constexpr char kValueCount[] = "iValueCount";
+constexpr char kValue[] = "Value";
+constexpr char kSkillDesc[] = "strSkillDesc";
+
+int skillGetViewChair(lua_State* L) {
+  auto* self = memberSelf<Skill_competitive>(L, kSkill, kViewChair);
+  if (!self) return 0;
+  tolua_pushnumber(L, self->chViewChair);
+  return 1;
+}
+
+int skillSetViewChair(lua_State* L) {
+  auto* self = memberSelf<Skill_competitive>(L, kSkill, kViewChair);
+  if (!self || !assignedNumber(L)) return 0;
+  self->chViewChair = static_cast<int8_t>(toByte(L, 2));
+  return 0;
+}
+
+// Value[i], i from 0: the array's table carries its record under ".self" (as tolua++ makes
+// it); an index outside the eight values is refused.
+Skill_competitive* skillValuesSelf(lua_State* L) {
+  lua_pushstring(L, ".self");
+  lua_rawget(L, 1);
+  auto* self = static_cast<Skill_competitive*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return self;
+}
+
+int skillValueIndex(lua_State* L) {
+  tolua_Error err{};
+  if (!tolua_isnumber(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in array indexing.", &err);
+    return -1;
+  }
+  const int index = toInt(L, 2);
+  if (index < 0 || index >= Skill_competitive::kMaxValues) {
+    tolua_error(L, "array indexing out of range.", nullptr);
+    return -1;
+  }
+  return index;
+}
+
+int skillGetValue(lua_State* L) {
+  Skill_competitive* self = skillValuesSelf(L);
+  const int index = skillValueIndex(L);
+  if (!self || index < 0) return 0;
+  tolua_pushnumber(L, self->Value[index]);
+  return 1;
+}
+
+int skillSetValue(lua_State* L) {
+  Skill_competitive* self = skillValuesSelf(L);
+  const int index = skillValueIndex(L);
+  if (!self || index < 0) return 0;
+  tolua_Error err{};
+  if (!tolua_isnumber(L, 3, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  self->Value[index] = toInt(L, 3);
+  return 0;
+}
+
+int skillGetDesc(lua_State* L) {
+  auto* self = memberSelf<Skill_competitive>(L, kSkill, kSkillDesc);
+  if (!self) return 0;
+  pushString(L, self->strSkillDesc);
+  return 1;
+}
+
+int skillSetDesc(lua_State* L) {
+  auto* self = memberSelf<Skill_competitive>(L, kSkill, kSkillDesc);
+  if (!self) return 0;
+  tolua_Error err{};
+  if (!tolua_isstring(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  self->strSkillDesc = toString(L, 2);
+  return 0;
+}
+
+void openSkill(lua_State* L) {
+  using R = Skill_competitive;
+  beginRecordClass<R, kSkill>(L);
+  tolua_variable(L, kViewChair, skillGetViewChair, skillSetViewChair);
+  LM_NUMBER(R, kSkill, int32_t, iSkillID, kSkillID);
+  LM_NUMBER(R, kSkill, int32_t, iValueCount, kValueCount);
+  tolua_array(L, kValue, skillGetValue, skillSetValue);
+  tolua_variable(L, kSkillDesc, skillGetDesc, skillSetDesc);
+  tolua_endmodule(L);
+}
+
 #undef LM_NUMBER
 #undef LM_REFERENCE
 
@@ -217,12 +468,16 @@ void openExchangeRecordListData(lua_State* L) {
 
 int OpenDataBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type : {kRspParam, kExchangeInfo, kExchangeRecord, kText, kInt64}) tolua_usertype(L, type);
+  for (const char* type :
+       {kRspParam, kExchangeInfo, kExchangeRecord, kText, kInt64, kStore, kRanked, kSkill, kSkillMap, kConstSkillMap})
+    tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openShopBuyRspParam(L);
   openExchangeInformationRsp(L);
   openExchangeRecordListData(L);
+  openRankedData(L);
+  openSkill(L);
   tolua_endmodule(L);
   return 1;
 }

@@ -1,7 +1,9 @@
 // The data package of the script bindings: the data store's records as Lua classes, which
 // scripts create, read and write: the purchase reply record (`ShopBuyRspParam`), the outcome of
 // an exchange (`ExchangeInformationRsp`) and a row of the exchange record
-// (`ExchangeRecordListData`), with the value types their members name (`int64_t`, `LMString`).
+// (`ExchangeRecordListData`), with the value types their members name (`int64_t`, `LMString`);
+// and the data store's ranked data (`LMDataManager`, `LMCompetitiveData`) with the skill uses of
+// the round (`Skill_competitive`) that the ranked table's skill script reads.
 #pragma once
 
 struct lua_State;

@@ -8,6 +8,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,19 @@ namespace cocos2d {
 
 namespace {
 
+// A module name that stays inside the resource tree: relative, without "." or ".." steps.
+bool shippedModuleName(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string step = name.substr(start, end - start);
+    if (step.empty() || step == "." || step == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 // Loads the module's chunk onto the stack: 1 found and loaded, 0 not found (message
 // pushed), -1 a load error (message pushed).
 int loadModule(lua_State* L, const char* moduleName) {
@@ -30,18 +44,21 @@ int loadModule(lua_State* L, const char* moduleName) {
   for (char& c : name)
     if (c == '.') c = '/';
   name += suffix;
+  // Code runs only from the program's own resource tree: the other search paths hold files the
+  // program downloaded, which are not run unchecked.
   CCFileUtils* files = CCFileUtils::sharedFileUtils();
-  if (!files->isFileExist(name)) {
-    lua_pushfstring(L, "\n\tno file '%s' in the engine's search paths", name.c_str());
+  const std::string path = files->getDefaultResRootPath() + name;
+  if (!shippedModuleName(name) || !files->isFileExist(path)) {
+    lua_pushfstring(L, "\n\tno file '%s' in the program's resources", name.c_str());
     return 0;
   }
-  std::string code = files->getStringFromFile(files->fullPathForFilename(name));
+  std::string code = files->getStringFromFile(path);
   std::string chunk = "@" + name;
   return luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) == 0 ? 1 : -1;
 }
 
-// `require` loader: "a.b", "a/b" and "a/b.lua" all name the file a/b.lua, found through the
-// file utilities' search paths.
+// `require` loader: "a.b", "a/b" and "a/b.lua" all name the file a/b.lua, found under the
+// program's resource root.
 int engineModuleLoader(lua_State* L) {
   const char* moduleName = luaL_checkstring(L, 1);
   // Raised only here, outside the scope of any C++ object (Lua errors unwind with longjmp).

@@ -11,6 +11,8 @@ extern "C" {
 
 #include <string>
 
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/DataManager.h"
 #include "Data/Sub/ExchangeDataManager.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/DataBindings.h"
@@ -160,6 +162,78 @@ TEST_F(DataBindingsTest, ExchangeRecordsFromScripts) {
   EXPECT_TRUE(r->strExchanger.empty());
   // The record made by new belongs to the script: native code frees it here.
   delete global<ExchangeRecordListData>("owned");
+}
+
+// The ranked data as the skill script reads it: the store's own record through the data manager,
+// the current skill, a seat's stored skill as a copy the script owns, the card points by type.
+class RankedDataBindingsTest : public DataBindingsTest {
+protected:
+  void TearDown() override {
+    LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+    ranked->resetSeatSkills();
+    ranked->clearData();
+    DataBindingsTest::TearDown();
+  }
+};
+
+TEST_F(RankedDataBindingsTest, TheSkillScriptReadsTheCurrentAndStoredSkills) {
+  LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  CompetitiveSkillMsg record;
+  record.iSkillID = 50130001;
+  record.iValueCount = 3;
+  record.aiValue[0] = 7;
+  record.aiValue[2] = -4;
+  const std::string desc(140, 'x');  // longer than a skill's text keeps
+  record.nSkillDescLen = 140;
+  desc.copy(record.szSkillDesc, CompetitiveSkillMsg::kMaxDesc);
+  ranked->setSkill(2, record);
+  ASSERT_EQ(run("ranked = LMDataManager:GetInstancePtr():getCompetitiveData()\n"
+                "chair = ranked:getCurSkillChair()\n"
+                "id = ranked:getCurSkillID()\n"
+                "cur = ranked:getCurStSkill()\n"
+                "curText = cur.chViewChair .. ' ' .. cur.iSkillID .. ' ' .. cur.iValueCount .. ' ' .. cur.Value[0]"
+                " .. ' ' .. cur.Value[2] .. ' ' .. #cur.strSkillDesc\n"
+                "missing = ranked:getStSkill(1, 50130001)\n"
+                "missingText = missing.chViewChair .. ' ' .. missing.iSkillID .. ' ' .. missing.iValueCount"
+                " .. ' [' .. missing.strSkillDesc .. ']'\n"
+                "seat = tolua.type(ranked:getPlayerSkillInfos(2))\n"
+                "fresh = Skill_competitive()\n"
+                "freshChair = fresh.chViewChair\n"
+                "fresh.chViewChair = 257\n"
+                "wrapped = fresh.chViewChair"),
+            "");
+  EXPECT_EQ(globalNumber("chair"), 2);
+  EXPECT_EQ(globalNumber("id"), 50130001);
+  EXPECT_EQ(globalString("curText"), "2 50130001 3 7 -4 127");
+  EXPECT_EQ(globalString("missingText"), "1 0 0 []");
+  EXPECT_EQ(globalString("seat"), "const SkillMap");
+  EXPECT_EQ(globalNumber("freshChair"), -1);
+  EXPECT_EQ(globalNumber("wrapped"), 1) << "a chair keeps its low 8 bits";
+  // The copies belong to the script; the store's record is not touched through them.
+  ASSERT_EQ(run("cur.iSkillID = 5\ncur.Value[1] = 9"), "");
+  EXPECT_EQ(ranked->getCurSkill().iSkillID, 50130001);
+  // Value indexes outside the eight values are refused.
+  EXPECT_NE(run("x = cur.Value[8]"), "");
+  EXPECT_NE(run("cur.Value[-1] = 3"), "");
+}
+
+TEST_F(RankedDataBindingsTest, CardPointsAndTheHeldSkillPointsFromScripts) {
+  LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  ranked->m_nSkillPointType = 32;
+  ranked->m_nSkillPoint = 40;
+  ASSERT_EQ(run("ranked = LMDataManager:GetInstancePtr():getCompetitiveData()\n"
+                "ranked:sumGameingCardPoint(30, 5)\n"
+                "ranked:sumGameingCardPoint(6, 2)\n"
+                "six = ranked:getGameingCardPoint(6)\n"
+                "thirty = ranked:getGameingCardPoint(30)\n"
+                "held = ranked.m_nSkillPointType .. ' ' .. ranked.m_nSkillPoint\n"
+                "ranked.m_nGameingScore = 12"),
+            "");
+  EXPECT_EQ(globalNumber("six"), 7);
+  EXPECT_EQ(globalNumber("thirty"), 0);
+  EXPECT_EQ(globalString("held"), "32 40");
+  EXPECT_EQ(ranked->m_nGameingScore, 12);
+  EXPECT_NE(run("ranked:getGameingCardPoint()"), "") << "the type is needed";
 }
 
 }  // namespace

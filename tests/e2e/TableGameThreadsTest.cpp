@@ -1194,6 +1194,33 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   EXPECT_TRUE(Shown(Control("LabelBM_CurScore"))) << "the ranked bar's score";
   ASSERT_TRUE(RunUntil([&] { return text("LabelBM_CurScore") == "40" && !Holding(); })) << text("LabelBM_CurScore");
   EXPECT_FALSE(Shown(Control("Panel_fenshu_jufen"))) << "the pop-up ended";
+  // The side widget follows the run and this game's points.
+  const auto label = [](const char* name) {
+    auto* l = dynamic_cast<cocos2d::ui::Label*>(Control(name));
+    return l ? l->getStringValue() : std::string("<none>");
+  };
+  EXPECT_TRUE(Shown(Control("Panel_Widget_Competitive"))) << "the ranked side widget";
+  EXPECT_EQ(label("CLab_GameComScore"), "+40");
+  EXPECT_EQ(label("CLab_TotalComScore"), "1000");
+  EXPECT_EQ(label("Clab_Round_Number"), "1");
+  // Skills of the round: the own clue dog enters with its clues, the own golden touch shows its
+  // bonus panel; the table's messages are not held past the watcher's bound.
+  GameSvr::TableMsg dogUse = hand::MsgOf(30);
+  GameSvr::TableMsgSkill& dogSkill = dogUse.stBody.stSkill;
+  dogSkill.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
+  dogSkill.stSkillRecord.iSkillID = 50100001;
+  dogSkill.iExtraType = 1;
+  dogSkill.stExtra.construct(1);
+  dogSkill.stExtra.stExtraInfo.nItemNum = 3;
+  for (int i = 0; i < 3; ++i) dogSkill.stExtra.stExtraInfo.astItems[i].set_szData("clue", 4);
+  GameSvr::TableMsg goldenTouch = hand::MsgOf(30);
+  goldenTouch.stBody.stSkill.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
+  goldenTouch.stBody.stSkill.stSkillRecord.iSkillID = 50140001;
+  server.Push({dogUse, goldenTouch});
+  ASSERT_TRUE(RunUntil([&] { return Shown(Control("Panel_SelfSkill")) && !Holding(); }));
+  EXPECT_TRUE(Shown(Control("Panel_jineng_fuermos")) &&
+              Control("Panel_jineng_fuermos")->getOffspringByName("Panel_jineng")->isVisible())
+      << "the clue panel";
   const bool won = referee.result().allOffsetScore[seededgame::Referee::ownChair()] > 0;
   server.Push(PointsAndDrops(won));
   EndTheGame(referee);

@@ -76,6 +76,8 @@ class Refusals(unittest.TestCase):
         ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
         ("effect size too small", "effects.desc", "a.ccbi 1 1 2 3 size 4 90\n", 1, "between 8 and 2048"),
         ("effect centre short", "effects.desc", "a.ccbi 1 1 2 3 centre 4\n", 1, "'centre' needs 2 values"),
+        ("effect callback late", "effects.desc", "a.ccbi 1 1 2 3 callback Hit 2\n", 1, "within the effect's length"),
+        ("effect callback name", "effects.desc", "a.ccbi 1 1 2 3 callback a/b 0.5\n", 1, "'callback NAME TIME'"),
         ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font size", "fonts.desc", "f/a.fnt 200 1 2 3 0123\n", 1, "6 to 128 pixels"),
@@ -213,6 +215,29 @@ class Generation(unittest.TestCase):
                     e["position"][1] + e["size"][1]) for e in burst["children"]]
         self.assertEqual((min(c[0] for c in corners), min(c[1] for c in corners),
                           max(c[2] for c in corners), max(c[3] for c in corners)), (-306, -41, 306, 41))
+
+    def test_an_effect_calls_its_key_frames_in_every_timeline(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "effects.desc", "fx/touch.ccbi 1.5 9 9 9 size 200 70 callback ShowUp 0.3 again\n")
+            (touch,) = gen_resources.parse_effects(path)
+        self.assertEqual((touch.callbacks, touch.extra), ((("ShowUp", 0.3),), ["again"]))
+        document = gen_resources.effect_document(touch.path, touch.seconds, touch.colour, touch.extra, touch.size,
+                                                 touch.centre, touch.callbacks)
+        self.assertEqual([(q["name"], q["callbacks"]) for q in document["sequences"]],
+                         [("touch", [{"time": 0.3, "name": "ShowUp"}]), ("again", [{"time": 0.3, "name": "ShowUp"}])])
+
+    def test_scripts_are_copied_as_they_are_to_their_paths(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "scripts")
+            write(source, "image/Script/Skill.lua", "function startSkill() end\n")
+            write(source, "image/Script/notes.txt", "not a script\n")
+            out = os.path.join(folder, "out")
+            copied = gen_resources.copy_scripts(source, out)
+            self.assertEqual(copied, ["image/Script/Skill.lua"])
+            with open(os.path.join(out, "image", "Script", "Skill.lua"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), "function startSkill() end\n")
+            self.assertFalse(os.path.exists(os.path.join(out, "image", "Script", "notes.txt")))
+        self.assertEqual(gen_resources.copy_scripts(os.path.join(folder, "absent"), folder), [])
 
     def test_a_named_label_stays_on_a_covered_picture(self):
         # A mode button's name over a picture that its count and lock lie over; tab pictures

@@ -18,6 +18,7 @@
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/DataBindings.h"
+#include "bindings/FrameworkBindings.h"
 #include "bindings/RichTextBindings.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -50,6 +51,10 @@ void CClientNeighbours::ensureResizeManager() {
 LMFramework::LMEventHandle CClientNeighbours::getDialogManagerHandle() {
   LMDialogManager* manager = LMDialogManager::getInstance();
   return manager ? manager->getHandle() : LMFramework::LMEventHandle();
+}
+
+void CClientNeighbours::openFrameworkBindings(lua_State* state) {
+  if (state) lmbindings::OpenFrameworkBindings(state);
 }
 
 void CClientNeighbours::openWidgetBindings(lua_State* state) {

@@ -64,7 +64,7 @@ public:
   void finiCassia() override {}
 
   // Script bindings: the widget and data packages.
-  void openFrameworkBindings(lua_State*) override {}
+  void openFrameworkBindings(lua_State* state) override;
   void openWidgetBindings(lua_State* state) override;
   void openDataBindings(lua_State* state) override;
 

@@ -270,8 +270,8 @@ int CRecipientWidgetCompetitive::scoreToPercent(int nScore) {
 
 void CRecipientWidgetCompetitive::setLoadingScore(int nScore) {
   const int percent = scoreToPercent(nScore);
-  LM_LOG(NOVA::LOG_INFO, "GAME", "%s nScore = %d, nPercent = %d", "NDisplay::CRecipientWidgetCompetitive::setLoadingScore",
-         nScore, percent);
+  LM_LOG(NOVA::LOG_INFO, "GAME", "%s nScore = %d, nPercent = %d",
+         "NDisplay::CRecipientWidgetCompetitive::setLoadingScore", nScore, percent);
   if (auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(FindNamedWidget(m_pGotScoreBar, "Ldb_Progress")))
     bar->setPercent(percent);
   Widget* panel = FindNamedWidget(m_pGotScoreBar, "Pnl_Progress");
@@ -364,7 +364,8 @@ int CRecipientWidgetCompetitive::onRspFetchFightDetail(int, LMFramework::LMEvent
   LMCompetitiveData* data = ranked();
   const FightInfo_Competitive& info = data->m_stFightInfor;
   if (info.bInStyle) {
-    LM_LOG(NOVA::LOG_EVENT, "GAME", "%s, iCurHeart = %d, iRoundEndLeftTime = %d, iFightScore2AddStar = %d, iCurScore = %d",
+    LM_LOG(NOVA::LOG_EVENT, "GAME",
+           "%s, iCurHeart = %d, iRoundEndLeftTime = %d, iFightScore2AddStar = %d, iCurScore = %d",
            "NDisplay::CRecipientWidgetCompetitive::onRspFetchFightDetail", info.iCurHeart, info.iRoundEndLeftTime,
            data->m_iFightScore2AddStar, info.iCurScore);
     NLogic::ICompetitiveRequests* requests = nullptr;
@@ -423,8 +424,7 @@ int CRecipientWidgetCompetitive::onRspEnrollFight(int, LMFramework::LMEventParam
       m_pProvider ? tablewidgets::CreateTableTipsDialog(m_pProvider->getWidget(), 1, kEntryDialogLayout) : nullptr;
   if (!dialog) return 0;
   dialog->setTipsText(outer()->getStringByID(kStrEntryFailed), false);
-  dialog->addButtonCallback("Btn_queding_tips", this,
-                            dialogcallback(CRecipientWidgetCompetitive::onTipsDialogButton));
+  dialog->addButtonCallback("Btn_queding_tips", this, dialogcallback(CRecipientWidgetCompetitive::onTipsDialogButton));
   dialog->addButtonCallback("Btn_guanbi_tips", this, dialogcallback(CRecipientWidgetCompetitive::onTipsDialogButton));
   dialog->setDialogId(kEntryFailedDialog);
   dialog->show();

@@ -137,7 +137,7 @@ TEST_F(RecipientWidgetCompetitiveTest, AScoresPercentFollowsTheLineBetweenItsTwo
   atRankedTable();  // points 100 (42 %), 200 (85 %, current), 400 (92 %)
   const struct {
     int score, percent;
-  } kCases[] = {{-50, 0}, {0, 0},    {50, 21},   {100, 42},  {150, 63},  {199, 84},
+  } kCases[] = {{-50, 0},  {0, 0},    {50, 21},  {100, 42},  {150, 63}, {199, 84},
                 {200, 85}, {300, 88}, {399, 91}, {400, 100}, {900, 100}};
   for (const auto& c : kCases) EXPECT_EQ(widget->scoreToPercent(c.score), c.percent) << c.score;
 }

@@ -101,6 +101,20 @@ TEST_F(LuaEngineTest, RequireFindsScriptsThroughTheFileUtilities) {
   EXPECT_EQ(m_engine->executeString("return skillLoaded"), 1);
   EXPECT_EQ(m_engine->executeString("require 'image/Script/Missing.lua'"), 0);
   EXPECT_EQ(m_engine->executeString("require 'image/Script/Broken.lua'"), 0);
+  // Files beside the resources (downloads under another search path) never run as modules,
+  // nor do names that climb out of the resource tree.
+  lmtest::TempDir downloads;
+  downloads.write("image/Script/Fetched.lua", "fetched = true");
+  CCFileUtils::sharedFileUtils()->addSearchPath((downloads.path() + "/").c_str(), true);
+  m_dir.write("image/Script/Inside.lua", "inside = true");
+  EXPECT_TRUE(CCFileUtils::sharedFileUtils()->isFileExist("image/Script/Fetched.lua"));
+  for (const char* code : {"require 'image/Script/Fetched.lua'", "require '../image/Script/Inside.lua'",
+                           "require 'image//Script/Inside.lua'"})
+    EXPECT_EQ(m_engine->executeString(code), 0) << code;
+  EXPECT_EQ(m_engine->executeString("return fetched == nil and inside == nil"), 1);
+  m_engine->executeString("require 'image/Script/Inside.lua'");
+  EXPECT_EQ(m_engine->executeString("return inside"), 1);
+  CCFileUtils::sharedFileUtils()->removeSearchPath((downloads.path() + "/").c_str());
   m_dir.write("boot.lua", "return 9");
   EXPECT_EQ(m_engine->executeScriptFile("boot.lua"), 9);
   EXPECT_EQ(m_engine->executeScriptFile("absent.lua"), 0);

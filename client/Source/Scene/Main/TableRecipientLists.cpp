@@ -41,6 +41,9 @@
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
 #include "Display/InGameMain/RecipientShowWild.h"
+#include "Display/InGameMain/RecipientSkillCompetitive.h"
+#include "Display/InGameMain/RecipientSkillDog.h"
+#include "Display/InGameMain/RecipientSkillPigAlchemy.h"
 #include "Display/InGameMain/RecipientSpendTicket.h"
 #include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/RecipientTextFlash.h"
@@ -158,10 +161,10 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientGive), {40, 41, 44, 0}},
     {LM_BUILT(CRecipientReplay), {41, 42, 45, 42}},
     {LM_NAMED("class CRecipientXunBao"), {42, 43, 46, 43}},
-    {LM_NAMED("class NDisplay::CRecipientSkillCompetitive"), {0, 0, 0, 44}},
-    {LM_NAMED("class NDisplay::CRecipientSkillDog"), {0, 0, 0, 45}},
-    {LM_NAMED("class NDisplay::CRecipientSkillPigXRayEye"), {0, 0, 0, 46}},
-    {LM_NAMED("class NDisplay::CRecipientSkillPigAlchemy"), {0, 0, 0, 47}},
+    {LM_BUILT(CRecipientSkillCompetitive), {0, 0, 0, 44}},
+    {LM_BUILT(CRecipientSkillDog), {0, 0, 0, 45}},
+    {LM_BUILT(CRecipientSkillPigXRayEye), {0, 0, 0, 46}},
+    {LM_BUILT(CRecipientSkillPigAlchemy), {0, 0, 0, 47}},
     {LM_BUILT(CRecipientWidgetCompetitive), {0, 0, 0, 48}},
     {LM_NAMED("class RecipientBackGroundShop"), {43, 44, 47, 49}},
     {LM_NAMED("class CRecipientActivityCenter"), {44, 45, 48, 50}},
