@@ -23,32 +23,14 @@
 #include "Source/ResManager/AnimationNumberActive.h"
 #include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/LoadingSprite.h"
+#include "RankedUnitsRecorder.h"
 #include "ResultBoardFixture.h"
 
 namespace rankedboard {
 
 using Log = std::vector<std::string>;
 
-// The statistics unit and the ranked unit, noting "stat <type> <sub>", "relive <times> <first>"
-// and "end <force> <reason>".
-class RankedUnits : public LMFramework::CLogicUnit,
-                    public NLogic::IClientStatistic,
-                    public NLogic::ICompetitiveRequests {
-public:
-  explicit RankedUnits(Log* heard) : m_heard(heard) {}
-  void oWrenClientStatistic(int nType, int nSubType) override {
-    m_heard->push_back("stat " + std::to_string(nType) + " " + std::to_string(nSubType));
-  }
-  void reqRelive(int32_t nTimes, uint32_t unFirst) override {
-    m_heard->push_back("relive " + std::to_string(nTimes) + " " + std::to_string(unFirst));
-  }
-  void onReqEndFight(int32_t bForceEnd, int32_t nReason) override {
-    m_heard->push_back("end " + std::to_string(bForceEnd) + " " + std::to_string(nReason));
-  }
-
-private:
-  Log* m_heard;
-};
+using rankedunits::RankedUnits;
 
 // The developer switch file's keys.
 class TestKeys : public LMFramework::CLogicUnit, public NLogic::IClientTestKeys {

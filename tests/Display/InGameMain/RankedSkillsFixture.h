@@ -162,14 +162,8 @@ protected:
     point.iGameingScore = gameScore;
     return msg;
   }
-  cocos2d::ui::Widget* dogPart(const char* name) {
-    cocos2d::ui::Widget* root = control(NDisplay::CRecipientSkillDog::kRootName);
-    return root ? root->getOffspringByName(name) : nullptr;
-  }
-  bool dogShown(const char* name) {
-    cocos2d::ui::Widget* w = dogPart(name);
-    return w && w->isVisible();
-  }
+  cocos2d::ui::Widget* dogPart(const char* name) { return control(NDisplay::CRecipientSkillDog::kRootName, name); }
+  bool dogShown(const char* name) { return dogPart(name) && dogPart(name)->isVisible(); }
 
   lua_State* L = nullptr;
   NDisplay::CRecipientSkillCompetitive* dispatcher = nullptr;  // owned by the scene

@@ -1,8 +1,9 @@
 // The ranked table of the side widget's tests: the real table scene of play mode 27 on the
 // shipped layouts, with the side widget and the ranked bottom bar (where the hearts drop to) as
-// the ranked rooms' manager makes them; a recorder stands in for the ranked unit (fight entry and
-// end), a probe notes the table events the widget hands to the start buttons, the lobby is a
-// plain scene; the run's data and a tier of three thresholds are in the data store.
+// the ranked rooms' manager makes them, fitted to the window; the ranked units' recorder stands
+// in for the ranked unit (fight entry and end), a probe notes the table events the widget hands
+// to the start buttons, the lobby is a plain scene; the run's data and a tier of three
+// thresholds are in the data store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@
 #include "Display/InGameMain/RecipientBottomBarCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/ResizeManager.h"
-#include "GameLogic/Control/CompetitiveUnitSeams.h"
-#include "GameLogic/Logic/RoomEntrySeams.h"
+#include "RankedUnitsRecorder.h"
 #include "Source/Scene/LoadingSprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
@@ -35,26 +35,6 @@ using Log = std::vector<std::string>;
 constexpr int kRankedTable = 27;
 constexpr int kTier = 31;
 constexpr int kStar = 2;
-
-// The ranked unit as the widget reaches it: "enrol <scene> <type>", "end <force> <reason>".
-class RankedRequests : public LMFramework::CLogicUnit,
-                       public NLogic::ICompetitiveRequests,
-                       public NLogic::IRankedFightEnrol {
-public:
-  explicit RankedRequests(Log* heard) : m_heard(heard) {}
-  void reqRelive(int32_t nTimes, uint32_t unFirst) override {
-    m_heard->push_back("relive " + std::to_string(nTimes) + " " + std::to_string(unFirst));
-  }
-  void onReqEndFight(int32_t bForceEnd, int32_t nReason) override {
-    m_heard->push_back("end " + std::to_string(bForceEnd) + " " + std::to_string(nReason));
-  }
-  void onReqEnrollFight(uint32_t unSceneId, int nEnrollType) override {
-    m_heard->push_back("enrol " + std::to_string(unSceneId) + " " + std::to_string(nEnrollType));
-  }
-
-private:
-  Log* m_heard;
-};
 
 // Notes the start-button hand-overs the table's panels hear: "table <type>/<id> n<nParam1>".
 class StartProbe : public NDisplay::CRecipient {
@@ -140,7 +120,7 @@ protected:
   void atRankedTable() {
     ASSERT_NE(sitDown(kRankedTable), nullptr);
     ASSERT_NE(widget, nullptr);
-    m_pTableUnits->addUnit(new RankedRequests(&requests), NLogic::ICompetitiveRequests::kUnitName);
+    m_pTableUnits->addUnit(new rankedunits::RankedUnits(&requests), NLogic::ICompetitiveRequests::kUnitName);
     fitToWindow();
     locals.take();
     requests.clear();
@@ -158,13 +138,9 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(id, param);
   }
   cocos2d::ui::Widget* part(const char* name) {
-    cocos2d::ui::Widget* root = control(NDisplay::CRecipientWidgetCompetitive::kRootName);
-    return root ? root->getOffspringByName(name) : nullptr;
+    return control(NDisplay::CRecipientWidgetCompetitive::kRootName, name);
   }
-  bool shown(const char* name) {
-    cocos2d::ui::Widget* w = part(name);
-    return w && w->isVisible();
-  }
+  bool shown(const char* name) { return part(name) && part(name)->isVisible(); }
   std::string text(const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(part(name));
     return label ? label->getStringValue() : "<none>";
