@@ -197,6 +197,9 @@ protected:
     s->getInGameUserData()->m_TriggerPresentBeans = 1000;
     s->getInGameUserData()->setMultiType(0);
     s->getRoundData()->Reset();
+    // The reset keeps the last end-of-round choice; an earlier game's start click would make a
+    // ranked table open with the wait for the next game and hold its start button back.
+    s->getRoundData()->m_nLastRoundEndClicked = enum_None_LClick;
     s->getRoundData()->setIsPlaying(false);
     s->getCardManager()->Reset();
     for (int8_t v = 0; v < 3; ++v) s->GetPlayerDataByViewChair(v)->Reset(false);
@@ -223,6 +226,7 @@ protected:
     s->getInGameUserData()->Reset();
     s->getInGameUserData()->m_bIsEnterOKAutoSit = false;  // not part of the reset
     s->getRoundData()->Reset();
+    s->getRoundData()->m_nLastRoundEndClicked = enum_None_LClick;
     s->getCardManager()->Reset();
     s->getCardManager()->giveCards().Clear();
     s->m_bIsLogicInGame = false;
