@@ -50,7 +50,9 @@ grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory con
 [ "$(grep -cF "Login gameID:260" "$out")" -eq 1 ] || fail "free player: the client logged in more than once"
 loopback_only "free player"
 
-LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 400 --headless >"$out" 2>&1 ||
+# The room entry and the table's scene change come after the login: on a loaded machine 400
+# frames ended once between the entry and the table.
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 800 --headless >"$out" 2>&1 ||
   fail "held game: the client exited with $?"
 expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
