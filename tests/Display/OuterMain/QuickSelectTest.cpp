@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Data/Sub/DailyReward/DailyRewardData.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
@@ -20,20 +21,6 @@ namespace lobbyscreen {
 namespace {
 
 using NDisplay::CRecipientQuickSelect;
-
-// A panel of the lobby that notes the room names the quick-start description announces to the
-// lobby's panels (as the daily reward hears them).
-class QuickDescProbe : public NDisplay::CRecipient {
-public:
-  const char* getName() const override { return "class QuickDescProbe"; }
-  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
-    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-    if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_DESC)
-      names.push_back(base ? base->strParam1 : "<none>");
-    return true;
-  }
-  std::vector<std::string> names;
-};
 
 class QuickSelectTest : public LobbyScreenFixture {
 protected:
@@ -59,6 +46,7 @@ protected:
     outer()->m_bIsFirstInGame = true;
     selfPlayer()->m_uUin = 0;
     LobbyScreenFixture::TearDown();
+    CDailyRewardData::getInstance()->setPrompDesc("");
   }
   static void writeChoice(const std::string& body) {
     const std::string path = NLogic::CBehaviorOuterRoom::QuickStartFile(kUin);
@@ -126,9 +114,6 @@ TEST_F(QuickSelectTest, ALaterLobbyEntryKeepsTheChoiceMadeSince) {
 
 TEST_F(QuickSelectTest, TheButtonsShowTheRoomAQuickStartEnters) {
   openLobby();
-  auto* probe = new QuickDescProbe();
-  lobby()->addRecipient(probe);
-  QuickDescProbe& desc = *probe;
   runEmptyScene();
   openLobby();
   cocos2d::ui::Widget* button = quickStart();
@@ -137,8 +122,7 @@ TEST_F(QuickSelectTest, TheButtonsShowTheRoomAQuickStartEnters) {
   EXPECT_EQ(text(button, "Label_changci_main_Copy"), "room xinshou");
   EXPECT_EQ(text(fight(), "Label_changci_main_Copy"), "room xinshou");
   EXPECT_EQ(outer()->m_nCurSelectSceneID, 1001);
-  ASSERT_FALSE(desc.names.empty());
-  EXPECT_EQ(desc.names.back(), "room xinshou");
+  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "room xinshou") << "kept by the daily reward";
   EXPECT_NE(button->getChildByTag(CRecipientQuickSelect::kQuickStartEffectTag), nullptr);
   // More beans: the next room; the old name leaves, the new one arrives.
   selfPlayer()->m_n64Bean = 1500;
@@ -146,7 +130,7 @@ TEST_F(QuickSelectTest, TheButtonsShowTheRoomAQuickStartEnters) {
   settle();
   EXPECT_EQ(text(button, "Label_changci_main"), "room xinshou");
   EXPECT_EQ(text(button, "Label_changci_main_Copy"), "room chuji");
-  EXPECT_EQ(desc.names.back(), "room chuji");
+  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "room chuji");
   // A change of other values (bit 0 clear) keeps the name.
   selfPlayer()->m_n64Bean = 2500;
   send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, false, 2);

@@ -86,6 +86,8 @@ public:
   uint8_t m_ucSignedDays = 0;
   // The month (year × 100 + month) the calendar was built for, 0 before the first build.
   int32_t m_nLoadedMonth = 0;
+  // The day of the month on which the daily-reward window last opened (0 before it did).
+  uint8_t m_cToday = 0;
   std::vector<CDailyRewardCell> m_vecCells;
   std::vector<CDailyRewardCumulative> m_vecCumulative;
   // Day 1 of the next month, when the table gives it.

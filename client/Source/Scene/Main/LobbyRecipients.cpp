@@ -4,10 +4,13 @@
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/RecipientAdvertisement.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
 #include "Display/OuterMain/RecipientFightDuanReward.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
+#include "Display/OuterMain/RecipientOuterDailyReward.h"
 #include "Display/OuterMain/RecipientOuterMainMarquee.h"
+#include "Display/OuterMain/RecipientOuterNewbieGift.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
 #include "Display/OuterMain/RecipientRVQTicketActivate.h"
@@ -33,9 +36,9 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientQuickSelect", &Own<NDisplay::CRecipientQuickSelect>, Step::kInit},
     {"class NDisplay::LMSelectPlayMode", &Own<NDisplay::LMSelectPlayMode>, Step::kInit},
     {"class NDisplay::CRecipientAvatarDisplay", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientAdvertisement", &Plain, Step::kInit},
-    {"class CRecipientOuterDailyReward", &Plain, Step::kInit},
-    {"class CRecipientOuterNewbieGift", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientAdvertisement", &Own<NDisplay::CRecipientAdvertisement>, Step::kInit},
+    {"class CRecipientOuterDailyReward", &Own<CRecipientOuterDailyReward>, Step::kInit},
+    {"class CRecipientOuterNewbieGift", &Own<CRecipientOuterNewbieGift>, Step::kInit},
     {"class NDisplay::CRecipientRemindWare", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOperating", &Plain, Step::kInit},
     {"class CRecipientShop", &Plain, Step::kInit},

@@ -1,0 +1,119 @@
+// The lobby's own popups and its advertisement board drawn in a real window, the lobby fitted to
+// the window: the newbie gift's calendar over the lobby, the daily sign-in window, and the board
+// beside the quick-start corner. LM_WINDOW_SHOTS=<folder> keeps the frames as
+// lobby_newbie_gift.png, lobby_daily_reward.png and lobby_adverts.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Data/Sub/RetentionData.h"
+#include "Display/OuterMain/RecipientAdvertisement.h"
+#include "Display/OuterMain/RecipientOuterDailyReward.h"
+#include "Display/OuterMain/RecipientOuterNewbieGift.h"
+#include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "Source/Scene/DetailTipsSprite.h"
+#include "support/LobbyScreen.h"
+#include "support/ScopedTimeZone.h"
+#include "support/SettableClock.h"
+#include "support/WindowFrame.h"
+
+namespace lobbyscreen {
+namespace {
+
+class LobbyPopupsWindowTest : public LobbyScreenFixture {
+protected:
+  LobbyPopupsWindowTest() { m_bWindowed = true; }
+  void TearDown() override {
+    DetailTipsSprite::purgeInstance();
+    LobbyScreenFixture::TearDown();
+    NewbieGiftBagData::getInstance()->clear();
+    NewbieGiftBagData::getInstance()->clearItems();
+    NewbieGiftBagData::getInstance()->nActiveTime = 0;
+    LMDataManager::GetInstancePtr()->getAdvertList()->clear();
+  }
+  void offer(int nType, int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    events->SendEventToHandler(nType, nEventID, pParam, events->GetHandlerByName(LMOuterMainScene::kSceneName),
+                               LMFramework::LMEventHandle::None());
+    step();
+  }
+  static bool inside(cocos2d::ui::Widget* widget, cocos2d::ui::Widget* holder) {
+    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high =
+        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
+    return holder->hitTest(low) && holder->hitTest(high);
+  }
+  // The widget's box on the screen.
+  static cocos2d::CCRect screenBox(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high =
+        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
+    return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+  }
+  static bool overlaps(cocos2d::ui::Widget* a, cocos2d::ui::Widget* b) {
+    return screenBox(a).intersectsRect(screenBox(b));
+  }
+
+  lmtest::ScopedTimeZone zone{"CST-8"};
+  lmtest::ScopedClock clock;
+};
+
+TEST_F(LobbyPopupsWindowTest, TheNewbieGiftTheDailyRewardAndTheAdvertisementsAreDrawn) {
+  clock.setWallMs(1769738400000LL);  // 2026-01-30 10:00 in the bench's zone
+  NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
+  gift->nActiveTime = 7;
+  gift->tGiftState.nLoginDay = 3;
+  const char* const names[] = {"1000豆", "记牌器", "2000豆", "超级加倍卡", "5000豆", "头像框", "10000豆"};
+  for (int i = 0; i < 7; ++i) {
+    auto day = std::make_unique<NewbieGiftDayItem>();
+    day->nDay = i + 1;
+    day->strViewDesc = names[i];
+    day->strIconURL = "gift" + std::to_string(i + 1);
+    day->bGot = i < 2 ? 1 : 0;
+    gift->vecDayItem.push_back(std::move(day));
+  }
+  LMAdvertList* adverts = LMDataManager::GetInstancePtr()->getAdvertList();
+  for (int i = 1; i <= 3; ++i) adverts->push_back({"ad" + std::to_string(i) + ".png", "cmd" + std::to_string(i)});
+  openFitted();
+  NLogic::CBehaviorLocalRecord* records = nullptr;
+  ASSERT_TRUE(getBehavior(&records));
+  records->setRecordValue(CRecipientOuterNewbieGift::kStateSection, CRecipientOuterNewbieGift::kStateKey, 2);
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_adverts.png");
+    cocos2d::ui::Widget* board = control(NDisplay::CRecipientAdvertisement::kContainer);
+    ASSERT_NE(board, nullptr);
+    EXPECT_GE(frame.colourAt(board, 0.5f, 0.5f), 0) << "inside the window";
+    for (const char* other : {"Btn_QuickStart_main", "Btn_Fuli_Center_main", "Btn_Mode01", "Panel_top_main"})
+      EXPECT_FALSE(overlaps(board, control(other))) << other;
+    EXPECT_TRUE(control("Img_xuanzhong_2")->isVisible());
+    EXPECT_TRUE(inside(control("ImageView_179438"), board)) << "the dots lie on the pictures";
+  }
+  LMFramework::LMEventParamBase refreshed;  // result 0
+  offer(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &refreshed);
+  step(20);
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_newbie_gift.png");
+    cocos2d::ui::Widget* calendar = control(CRecipientOuterNewbieGift::kCalendarPanel);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    cocos2d::ui::Widget* claim = control(CRecipientOuterNewbieGift::kCalendarPanel, "Btn_GetAllReward");
+    EXPECT_GE(frame.colourAt(claim, 0.5f, 0.5f), 0) << "the claim button inside the window";
+    EXPECT_TRUE(inside(control("Panel_CalendarBody", "Panel_6"), calendar)) << "seven days fit the calendar";
+  }
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG, nullptr);
+  step(2);
+  offer(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_DAILY_REWARD);
+  step(20);
+  {
+    windowtest::Frame frame(m_window.get(), "lobby_daily_reward.png");
+    cocos2d::ui::Widget* window = control(CRecipientOuterDailyReward::kCalendarPanel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_GE(frame.colourAt(window, 0.5f, 0.5f), 0);
+  }
+}
+
+}  // namespace
+}  // namespace lobbyscreen
