@@ -38,8 +38,7 @@ void PlayAdvertAction(const char* szName) {
 
 CRecipientAdvertisement::~CRecipientAdvertisement() {
   AdvertScheduler()->unscheduleAllForTarget(this);
-  for (cocos2d::ui::Widget* view : m_apViews)
-    if (view) view->stopAllActions();
+  // The pictures went with the lobby's widgets; the template is still held here.
   if (m_pTemplate) {
     m_pTemplate->removeFromParent();
     m_pTemplate->release();
@@ -72,6 +71,9 @@ void CRecipientAdvertisement::onEnter() {
 
 void CRecipientAdvertisement::onExit() {
   AdvertScheduler()->unscheduleAllForTarget(this);
+  // A slide under way ends here: the lobby's widgets may go before this object does.
+  for (cocos2d::ui::Widget* view : m_apViews)
+    if (view) view->stopAllActions();
   CRecipient::onExit();
 }
 

@@ -396,6 +396,12 @@ TEST_F(NewbieGiftPopupTest, EveryWayOutOfTheWindowLetsItGoAfterItsClickEnds) {
     cocos2d::ui::Widget* reward = control(Gift::kRewardPanel);
     ASSERT_NE(reward, nullptr);
     reward->setVisible(true);  // as the reward's title timeline leaves it
+    cocos2d::ui::Widget* title = reward->getOffspringByName("Img_biaoti");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    lobby()->playUIAction(Gift::kLayoutFile, Gift::kRewardPanel);
+    step(25);
+    EXPECT_TRUE(title->isVisible()) << "shown once its part of the timeline has played";
     cocos2d::ui::Widget* target =
         std::string(button) == Gift::kRewardPanel ? reward : reward->getOffspringByName(button);
     ASSERT_NE(target, nullptr);

@@ -104,7 +104,8 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                   "marquee", "go", "query", "activities"}),
             (Log{"bag root",
                  "relief funds",
-                 "query 4",  // the strip asks for the stamina
+                 "lm_GameLogic 9,100283",  // the newbie gift asks for its state
+                 "query 4",                // the strip asks for the stamina
                  "lm_GameLogic 9,100285",
                  "lm_mainUI 8,100549",
                  "ec sys info",
