@@ -172,7 +172,7 @@ int CBehaviorComplain::readReply(int transportResult, const std::string& text, s
 }
 
 void CBehaviorComplain::onCheatReportRsp(int nResult, const std::string& strResponse) {
-  LM_LOG(NOVA::LOG_EVENT, kComplainTag, "onCheatReportRsp rsp=%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_EVENT, kComplainTag, "onCheatReportRsp rsp=%s", NOVA::MaskSecretValues(strResponse).c_str());
   LMFramework::LMEventParamBase param;
   param.unParam1 = static_cast<uint32_t>(readReply(nResult, strResponse, &param.strParam1));
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_CGIMSG_CHEAT_REPORT_RSP, &param);

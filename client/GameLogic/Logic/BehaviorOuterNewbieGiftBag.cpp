@@ -153,7 +153,7 @@ void CBehaviorOuterNewbieGiftBag::onRequestGetPrize() {
 
 void CBehaviorOuterNewbieGiftBag::onNewPlayerGiftInfoRsp(int nResult, const std::string& strResponse) {
   m_uLastRewardTime = 0;
-  LM_LOG(NOVA::LOG_DEBUG, kGame, "onNewPlayerGiftInfoRsp =%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "onNewPlayerGiftInfoRsp =%s", NOVA::MaskSecretValues(strResponse).c_str());
   const NewbieGiftInfoReply reply = ReadNewbieGiftInfo(nResult, strResponse);
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   NewbieGiftState& state = gift->tGiftState;
@@ -193,7 +193,7 @@ void CBehaviorOuterNewbieGiftBag::OnGetNewbieGiftPrizeRsp(int nResult, const std
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   NewbieGiftState& state = gift->tGiftState;
   state.bCanGetIcon = false;
-  LM_LOG(NOVA::LOG_DEBUG, kGame, "OnGetNewbieGiftPrizeRsp =%s", strResponse.c_str());
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "OnGetNewbieGiftPrizeRsp =%s", NOVA::MaskSecretValues(strResponse).c_str());
   const NewbieGiftClaimReply reply = ReadNewbieGiftClaim(nResult, strResponse);
   LM_LOG(NOVA::LOG_INFO, kGame, "onPrizeNewPlayerRsp:m_nResultID = %d", reply.result);
   if (reply.result == kResultClaimedToday) {
