@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutParameter.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
@@ -54,6 +56,18 @@ void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text) {
     label->setText(text);
   else if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(pWidget))
     font->setText(text.c_str());
+}
+
+void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout) {
+  auto* relative = pWidget ? dynamic_cast<cocos2d::ui::RelativeLayoutParameter*>(
+                                 pWidget->getLayoutParameter(cocos2d::ui::LAYOUT_PARAMETER_RELATIVE))
+                           : nullptr;
+  if (!relative) return;
+  cocos2d::ui::Margin margin = relative->getMargin();
+  margin.top = fTop;
+  relative->setMargin(margin);
+  pWidget->setLayoutParameter(relative);
+  if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(pLayout)) layout->doLayout();
 }
 
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem) {

@@ -43,6 +43,9 @@ void ResetClockAndPauseTotal();
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem);
 // The text of a label or a bitmap-font label; any other widget (or none) is left alone.
 void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text);
+// The top margin of the widget's relative layout parameter (nothing when it has none), the
+// parameter set back and `pLayout` laid out again when it is a layout (the marquee's room).
+void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout);
 // A voice of the seat (music kind 1).
 void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
 // The show-cards multiples of a skill: the list of the skill table's record keyed (skill, 4),

@@ -533,7 +533,6 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 // when its feature lands. Every other entry is its real class.
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
   const std::vector<std::string> kStandIns = {"CRecipientWidgetChallenge",
-                                              "CRecipientWidgetBankrupt",
                                               "CRecipientRemindWare",
                                               "CRecipientOperating",
                                               "CRecipientShop",

@@ -48,6 +48,7 @@
 #include "Display/InGameMain/RecipientStartGameBtnGroup.h"
 #include "Display/InGameMain/RecipientTextFlash.h"
 #include "Display/InGameMain/RecipientTopTotalTimer.h"
+#include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
@@ -106,7 +107,7 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientResultNormal), {2, 0, 0, 0}},
     {LM_BUILT(CRecipientStartGameBtnGroup), {3, 3, 0, 0}},
     {LM_BUILT(CRecipientBottomBarBankrupt), {0, 4, 0, 0}},
-    {LM_NAMED("class NDisplay::CRecipientWidgetBankrupt"), {0, 5, 0, 0}},
+    {LM_BUILT(CRecipientWidgetBankrupt), {0, 5, 0, 0}},
     {LM_BUILT(CRecipientBottomBar), {4, 0, 0, 0}},
     {LM_BUILT(CRecipientChat), {5, 6, 6, 28}},
     {LM_BUILT(CRecipientChallengeFinal), {0, 0, 7, 0}},
