@@ -532,8 +532,7 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 // The panels of the table not built yet stand in by name; each is replaced by its own class
 // when its feature lands. Every other entry is its real class.
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
-  const std::vector<std::string> kStandIns = {"CRecipientWidgetChallenge",
-                                              "CRecipientRemindWare",
+  const std::vector<std::string> kStandIns = {"CRecipientRemindWare",
                                               "CRecipientOperating",
                                               "CRecipientShop",
                                               "CRecipientShopBean",

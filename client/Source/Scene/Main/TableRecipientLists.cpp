@@ -49,6 +49,7 @@
 #include "Display/InGameMain/RecipientTextFlash.h"
 #include "Display/InGameMain/RecipientTopTotalTimer.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
+#include "Display/InGameMain/RecipientWidgetChallenge.h"
 #include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
@@ -100,7 +101,7 @@ constexpr const char* kOrderEx = "class NDisplay::CRecipientOrderEx";
 const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientBeneathBar), {1, 1, 1, 1}},
     {LM_BUILT(CRecipientMatchEnroll), {0, 0, 2, 0}},
-    {LM_NAMED("class NDisplay::CRecipientWidgetChallenge"), {0, 0, 3, 0}},
+    {LM_BUILT(CRecipientWidgetChallenge), {0, 0, 3, 0}},
     {LM_BUILT(CRecipientResultChallenge), {0, 0, 4, 0}},
     {LM_BUILT(CRecipientBottomBarChallenge), {0, 0, 5, 0}},
     {LM_BUILT(CRecipientResultBankrupt), {0, 2, 0, 0}},
