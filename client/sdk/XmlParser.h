@@ -1,7 +1,7 @@
 // NOVA::CXmlParser: the SDK's forward-searching cursor over a TinyXML document, used by the
 // readers of the SDK's XML configuration files. Element names match without regard to case,
 // attribute names exactly, and every search runs forward from the cursor, so each reader
-// defines a fixed element order for its files.
+// defines a fixed element order for its files unless it restarts a child search.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,9 @@ public:
   bool FindElement(const char* name);
   // Next child named `name` of the current element, after the child found last.
   bool FindChildElement(const char* name);
+  // The next child search starts again at the current element's first child, so a reader
+  // can look a child up wherever it stands among its siblings.
+  void ResetChildPos() { m_pChild = nullptr; }
   // Steps into the current element: the child found last becomes current.
   bool IntoElement();
   // Steps back out: the current element becomes the child found last.

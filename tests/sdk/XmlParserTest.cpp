@@ -1,4 +1,5 @@
-// The SDK's XML navigator: case rules, forward search, stepping in and out, bounded copies.
+// The SDK's XML navigator: case rules, forward search and its restart, stepping in and out,
+// bounded copies.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -72,6 +73,9 @@ TEST_F(XmlParserTest, ChildReadIdiomEndsOnTheSectionWithTheChildRemembered) {
   EXPECT_EQ(Attr(p, "timeout"), "500");
   ASSERT_TRUE(p.FindChildElement("SvrGroup"));
   EXPECT_FALSE(p.FindChildElement("HeronURL")) << "searches after the child found last";
+  p.ResetChildPos();
+  ASSERT_TRUE(p.FindChildElement("HeronURL")) << "after the reset the search starts at the first child";
+  ASSERT_TRUE(p.FindChildElement("SvrGroup"));
   ASSERT_TRUE(p.IntoElement());
   std::string ips;
   while (p.FindChildElement("SvrInfo")) {

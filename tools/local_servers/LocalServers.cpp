@@ -42,12 +42,12 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, const std::string& login) {
   const std::string dir = std::to_string(directory);
-  // Every web service the client reaches is the loopback login peer: the services, purchases and
-  // feedback (which it does not serve: those requests fail, at the loopback), then the login and
-  // profile services (the list is read in this order).
-  const std::string safeLogin =
-      "<SvrInfo host=\"" + login + "/service\"/><BuySvrInfo host=\"" + login + "/purchase\"/><QuilLonSvrInfo host=\"" +
-      login + "/feedback\"/><SafeLoginSvrInfo host=\"" + login + "\"/><ProfileSvrInfo host=\"" + login + "\"/>";
+  // Every web service the client reaches is the loopback login peer: the login and profile
+  // services, then the services, purchases and feedback (which it does not serve: those requests
+  // fail, at the loopback).
+  const std::string safeLogin = "<SafeLoginSvrInfo host=\"" + login + "\"/><ProfileSvrInfo host=\"" + login +
+                                "\"/><SvrInfo host=\"" + login + "/service\"/><BuySvrInfo host=\"" + login +
+                                "/purchase\"/><QuilLonSvrInfo host=\"" + login + "/feedback\"/>";
   return "<?xml version=\"1.0\"?>\n<RKY>\n"
          "  <Heron timeout=\"2000\" retrytimes=\"4\">\n"
          "    <HeronURL ip=\"127.0.0.1\" port=\"" +

@@ -1,5 +1,5 @@
-// Directory-server list: the fixed element order of the list file, the clamping of its
-// values, the address pick by network key and the merge of the hand-over addresses.
+// Directory-server list: the sections of the list file in their fixed order, each section's
+// children in any order, the clamping of their values, the address pick by network key and the merge of the hand-over addresses.
 #include "sdk/Network/SvrConfigParse/HeronSvrConfigParser.h"
 
 #include <cstdlib>
@@ -51,10 +51,18 @@ bool CHeronSvrConfigParser::Attr(const char* name, std::string& out) {
   return true;
 }
 
-// The child-read idiom: find the child after the one read last, step in, read the
-// attributes, step back out.
+// A section's single children are looked up from its first child: the list files may write
+// them in any order.
 bool CHeronSvrConfigParser::ReadChildAttrs(const char* child, const char* const* names, std::string* values,
                                            bool* found, int count) {
+  m_pParser->ResetChildPos();
+  return ReadNextChildAttrs(child, names, values, found, count);
+}
+
+// The child-read idiom: find the child after the one read last, step in, read the
+// attributes, step back out.
+bool CHeronSvrConfigParser::ReadNextChildAttrs(const char* child, const char* const* names, std::string* values,
+                                               bool* found, int count) {
   if (!m_pParser->FindChildElement(child)) return false;
   m_pParser->IntoElement();
   for (int i = 0; i < count; ++i) found[i] = Attr(names[i], values[i]);
@@ -148,6 +156,8 @@ void CHeronSvrConfigParser::ReadHeron(bool pingo) {
     domain.m_bUsedDomain = 1;
   }
   std::string collector;
+  // The groups are read in file order, wherever the URL stands among them.
+  m_pParser->ResetChildPos();
   while (m_pParser->FindChildElement("SvrGroup")) {
     m_pParser->IntoElement();
     std::string type;
@@ -157,7 +167,7 @@ void CHeronSvrConfigParser::ReadHeron(bool pingo) {
     static const char* const kInfo[] = {"ip", "port", "isDomian"};
     std::string info[3];
     bool got[3];
-    while (ReadChildAttrs("SvrInfo", kInfo, info, got, 3)) {
+    while (ReadNextChildAttrs("SvrInfo", kInfo, info, got, 3)) {
       SvrAddress a;
       a.Set(got[0] ? info[0] : std::string(), got[1] ? info[1] : std::string());
       a.m_bUsedDomain = (got[2] && info[2] == "true") ? 1 : 0;

@@ -41,7 +41,12 @@ private:
   const std::list<SvrAddress>* ChooseList();
   // Reads an attribute of the navigator's current element; false when missing.
   bool Attr(const char* name, std::string& out);
+  // Reads the attributes of the section's first child of that name, wherever it stands among
+  // the section's children; false when the section has none.
   bool ReadChildAttrs(const char* child, const char* const* names, std::string* values, bool* found, int count);
+  // Reads the attributes of the next child of that name after the child read last (the
+  // entries of a list); false when no further one follows.
+  bool ReadNextChildAttrs(const char* child, const char* const* names, std::string* values, bool* found, int count);
   void ReadHeron(bool pingo);
   void ReadUrls(const char* section, bool pingo);
   void ReadHeronSvrConfig();

@@ -1,10 +1,12 @@
-// Directory-server list: element order and clamping, families, diagnostics, HTTPS switch,
-// batch report values, fall-back files, network keys and the address pick.
+// Directory-server list: section order, children in any order, clamping, families,
+// diagnostics, HTTPS switch, batch report values, fall-back files, network keys and the address
+// pick.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ApnAdapter.h"
 #include "platform/ProgramDir.h"
@@ -161,6 +163,80 @@ TEST_F(HeronListTest, SafeLoginAndProfileHostsAreTakenOnlyAsHttpsAddresses) {
         EXPECT_EQ(*other.nt, "https://builtin.nt");
       }
     }
+  }
+}
+
+// A section's children are each found wherever they stand; a child the section lacks leaves
+// its value as it was. The sections themselves keep their order.
+TEST_F(HeronListTest, ASectionsChildrenAreReadInAnyOrder) {
+  const char kLogin[] = "<LoginSvrInfo host=\"http://login\"/>";
+  const char kService[] = "<SvrInfo host=\"http://svc\"/>";
+  const char kBuy[] = "<BuySvrInfo host=\"http://buy\"/>";
+  const char kFeedback[] = "<QuilLonSvrInfo host=\"http://fb\"/>";
+  const char kSafe[] = "<SafeLoginSvrInfo host=\"https://safe\"/>";
+  const char kProfile[] = "<ProfileSvrInfo host=\"https://profile\"/>";
+  const char kUrl[] = "<HeronURL ip=\"dir.example\" port=\"8443\"/>";
+  const char kGroups[] =
+      "<SvrGroup svrtype=\"1\"><SvrInfo ip=\"a\" port=\"1\"/><SvrInfo ip=\"b\" port=\"2\"/></SvrGroup>"
+      "<SvrGroup svrtype=\"2\"><SvrInfo ip=\"c\" port=\"3\"/></SvrGroup>";
+  const char kZpx[] = "<ZPXInfo host=\"gw.example\" port=\"8443\"/>";
+  const char kTimeout[] = "<Timeout time=\"7000\"/>";
+  struct Case {
+    const char* name;
+    std::vector<std::string> urls;  // the children of both URL sections, in file order
+    std::vector<std::string> heron;
+    std::vector<std::string> game;
+    bool profile;  // the profile service is among them
+  };
+  const Case kCases[] = {
+      {"the reader's order",
+       {kLogin, kService, kBuy, kFeedback, kSafe, kProfile},
+       {kUrl, kGroups},
+       {kZpx, kTimeout},
+       true},
+      {"reversed", {kProfile, kSafe, kFeedback, kBuy, kService, kLogin}, {kGroups, kUrl}, {kTimeout, kZpx}, true},
+      {"the login services first, the profile missing",
+       {kSafe, kLogin, kService, kBuy, kFeedback},
+       {kGroups, kUrl},
+       {kTimeout, kZpx},
+       false},
+  };
+  auto join = [](const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += part;
+    return out;
+  };
+  NOVA::UserInfo& u = CNovaDataMgr::GetInstance()->m_userInfo;
+  NOVA::SvrConfigInfo& c = CNovaDataMgr::GetInstance()->m_svrConfig;
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    for (std::string* field :
+         {&u.strPingoLoginUrl, &u.strNtLoginUrl, &u.strPingoServiceUrl, &u.strNtServiceUrl, &u.strPingoPurchaseUrl,
+          &u.strNtPurchaseUrl, &u.strPingoFeedbackUrl, &u.strNtFeedbackUrl, &u.strPingoLoginHost, &u.strNtLoginHost})
+      field->clear();
+    u.strPingoProfileHost = u.strNtProfileHost = "https://builtin";
+    c = NOVA::SvrConfigInfo();
+    const std::string path =
+        dir.write("1001.xml", "<RKY><Heron>" + join(k.heron) + "</Heron><PinGoConfig>" + join(k.urls) +
+                                  "</PinGoConfig><NatterConfig>" + join(k.urls) + "</NatterConfig><GameSvrConfig>" +
+                                  join(k.game) + "</GameSvrConfig></RKY>");
+    parser().ParsePrivateConfig();
+    EXPECT_EQ(parser().GetDiagnosticString(), "&File=" + path + "&nPingo=1&T=1&N=2&T=2&N=1");
+    for (const std::string* field : {&u.strPingoLoginUrl, &u.strNtLoginUrl}) EXPECT_EQ(*field, "http://login");
+    for (const std::string* field : {&u.strPingoServiceUrl, &u.strNtServiceUrl}) EXPECT_EQ(*field, "http://svc");
+    for (const std::string* field : {&u.strPingoPurchaseUrl, &u.strNtPurchaseUrl}) EXPECT_EQ(*field, "http://buy");
+    for (const std::string* field : {&u.strPingoFeedbackUrl, &u.strNtFeedbackUrl}) EXPECT_EQ(*field, "http://fb");
+    for (const std::string* field : {&u.strPingoLoginHost, &u.strNtLoginHost}) EXPECT_EQ(*field, "https://safe");
+    for (const std::string* field : {&u.strPingoProfileHost, &u.strNtProfileHost})
+      EXPECT_EQ(*field, k.profile ? "https://profile" : "https://builtin");
+    EXPECT_STREQ(c.pingoHeronDomain.ip, "dir.example");
+    std::string ips;
+    for (const auto& a : c.pingoHeronAddrs[1]) ips += a.ip;
+    EXPECT_EQ(ips, "ab") << "a group's entries in file order";
+    EXPECT_EQ(c.pingoHeronAddrs[2].size(), 1u);
+    EXPECT_EQ(c.strGameGatewayHost, "gw.example");
+    EXPECT_EQ(c.wGameGatewayPort, 8443);
+    EXPECT_EQ(c.dwGameTimeout, 7000u);
   }
 }
 
