@@ -12,7 +12,6 @@
 #include "Data/Sub/ExchangeDataManager.h"
 #include "Data/Sub/MatchDataManager.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
-#include "Display/CommonRecipient/PersonalInfo/TextFieldCtrlPersonalInfo.h"
 #include "GameLogic/Logic/BehaviorExchange.h"
 #include "GameLogic/Logic/ExchangeSamples.h"
 #include "engine/core/director/CCEGLView.h"
@@ -22,6 +21,7 @@
 #include "gen/GameLogic/LogicServiceCommonRegister/MRCommonRegisterMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "LobbyOverWorld.h"
+#include "support/ContactForms.h"
 #include "support/IdentityNumbers.h"
 
 namespace {
@@ -86,28 +86,15 @@ TEST_F(FormsRoadTest, TheTypedTicketActivationReachesTheMatchService) {
 TEST_F(FormsRoadTest, SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem) {
   const std::string path = WebPath(NLogic::CBehaviorExchange::kRegisterInfoPath, false);
   web.SetAnswer(path, 200, R"({"result":0})");
-  ExchangeInfoRequest request;
-  request.bForExchange = true;
-  request.nExType = EX_TYPE_GOODS_COUPON;
-  request.strItemName = "a kettle";
-  LMFramework::LMEventParamBase param;
-  param.pParam = &request;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+  formtest::AskForContact(true, EX_TYPE_GOODS_COUPON, "a kettle");
   Tick(3);
-  const char* const* names = TextFieldCtrlPersonalInfo::kFieldNames;
-  const std::string typed[6] = {"Sun Li", IdNumber(), "13711112222", "4455", "200000", "5 Hill Road"};
-  for (int i = 0; i < 6; ++i) Type(Control("Pnl_ToFill_Container", names[i]), typed[i]);
+  const formtest::PostalEntries typed{"Sun Li", IdNumber(),    "13711112222",  "4455",
+                                      "200000", "5 Hill Road", "137 1111 2222"};
+  typed.TypeInto([&](const char* name, const std::string& text) { Type(Control("Pnl_ToFill_Container", name), text); });
   const size_t before = web.Requests().size();
   Click(Control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Save"));
   ASSERT_TRUE(RunUntil([&] { return web.Requests().size() > before; })) << "the upload at the web service";
-  PersonInformation expected;
-  expected.bSave = true;
-  expected.name = "Sun Li";
-  expected.idCardNo = IdNumber();
-  expected.phoneNum = "137 1111 2222";
-  expected.pingo = "4455";
-  expected.zipCode = "200000";
-  expected.address = "5 Hill Road";
+  const PersonInformation expected = typed.Saved();
   EXPECT_EQ(web.Requests().back().line, "POST " + path + " HTTP/1.1");
   EXPECT_EQ(web.Requests().back().body,
             "cmd=102&info=" + StringUtil::urlEncode(

@@ -20,6 +20,7 @@
 #include "engine/ui/TextField.h"
 #include "framework/Event/EventManager.h"
 #include "Display/OuterMain/FormScreen.h"
+#include "support/ContactForms.h"
 #include "support/IdentityNumbers.h"
 #include "support/LogCapture.h"
 
@@ -46,17 +47,11 @@ const std::string kEnsure = std::to_string(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD)
 
 std::string ContactIdNumber() { return lmtest::IdentityNumber("19880808"); }
 
-PersonInformation SavedDetails() {
-  PersonInformation info;
-  info.bSave = true;
-  info.name = "Zhao Lei";
-  info.idCardNo = ContactIdNumber();
-  info.phoneNum = "139 0000 1111";
-  info.pingo = "778899";
-  info.zipCode = "100080";
-  info.address = "9 River Street";
-  return info;
+// The postal entries the tests type, and the details saved of them.
+formtest::PostalEntries ZhaoLei() {
+  return {"Zhao Lei", ContactIdNumber(), "13900001111", "778899", "100080", "9 River Street", "139 0000 1111"};
 }
+PersonInformation SavedDetails() { return ZhaoLei().Saved(); }
 
 class ExchangeContactFormTest : public FormScreenFixture {
 protected:
@@ -87,14 +82,7 @@ protected:
 
   CRecipientExchangePersonInfor* popup() { return panel<CRecipientExchangePersonInfor>(); }
   void ask(bool bForExchange, int nType, const char* item = "a rice cooker") {
-    ExchangeInfoRequest request;
-    request.bForExchange = bForExchange;
-    request.nExType = nType;
-    request.strItemName = item;
-    request.pRequester = &g_requester;
-    LMFramework::LMEventParamBase param;
-    param.pParam = &request;
-    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+    formtest::AskForContact(bForExchange, nType, item, &g_requester);
     step();
   }
   cocos2d::ui::TextField* field(const char* name) { return dynamic_cast<cocos2d::ui::TextField*>(control(name)); }
@@ -105,12 +93,7 @@ protected:
     return label ? label->getStringValue() : "<none>";
   }
   void fillPostalForm() {
-    type("TextField_Name", "Zhao Lei");
-    type("TextField_IDCard", ContactIdNumber());
-    type("TextField_Telephone", "13900001111");
-    type("TextField_PingoNumber", "778899");
-    type("TextField_PostalCode", "100080");
-    type("TextField_Address", "9 River Street");
+    ZhaoLei().TypeInto([&](const char* name, const std::string& text) { type(name, text); });
   }
   void answerUpload(int nResult) {
     LMFramework::LMEventParamBase answer;

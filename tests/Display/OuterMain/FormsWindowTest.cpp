@@ -18,6 +18,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
 #include "Display/OuterMain/FormScreen.h"
+#include "support/ContactForms.h"
 #include "support/IdentityNumbers.h"
 #include "support/WindowFrame.h"
 
@@ -81,13 +82,7 @@ TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
   outer()->m_mapStringInfo[303] = "Prize: %s";
   outer()->m_mapStringInfo[368] = "Enter your ";
   outer()->m_mapStringInfo[370] = "phone number";
-  ExchangeInfoRequest request;
-  request.bForExchange = true;
-  request.nExType = EX_TYPE_GOODS_COUPON;
-  request.strItemName = "a rice cooker";
-  LMFramework::LMEventParamBase param;
-  param.pParam = &request;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+  formtest::AskForContact(true, EX_TYPE_GOODS_COUPON, "a rice cooker");
   step(2);
   typeInto(control("TextField_Name"), "Zhao Lei");
   typeInto(control("TextField_Telephone"), "13900001111");
@@ -102,9 +97,7 @@ TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
   }
   tap(control("CBtn_Close"));
   step(2);
-  request.nExType = EX_TYPE_TEL_COUPON;
-  request.strItemName = "phone credit";
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_EXCHANGE_PERSONINFO, &param);
+  formtest::AskForContact(true, EX_TYPE_TEL_COUPON, "phone credit");
   step(2);
   typeInto(control("TextField_info"), "13900001111");
   windowtest::Frame frame(m_window.get(), "form_number.png");
