@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameLogic/NOVA/EventHandlerFixture.h"
-#include "GameLogic/NOVA/LauncherLogin.h"
+#include "support/HandOverLogin.h"
 #include "support/RoadWorld.h"
 #include "gen/GameLogic/GameSvrMsgParaBase/GameSvrMsgParaBase.h"
 #include "sdk/NOVAService/NOVAService.h"
@@ -97,8 +97,10 @@ TEST_F(ClientRoadTest, FromLoginToLogoutAgainstTheLoopbackServers) {
   // Login with a token: the safe login over HTTPS, then the directory server. The directory
   // answers every recommendation request, the lock query after the login among them.
   directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
-  // The launcher's keys go to the token login.
-  ASSERT_EQ(LoginWithLauncherKeys(*facade), 0);
+  // The launcher's keys go to the token login, started by the login behaviour as the login
+  // scene starts it (the recording units hear its end).
+  NLogic::CBehaviorLogin start;
+  ASSERT_EQ(logintest::StartHandOverLogin(start), 0);
   ASSERT_TRUE(RunUntil([&] { return LoginEnded(); })) << ::testing::PrintToString(calls);
   ASSERT_FALSE(login.LoginTexts().empty());
   EXPECT_EQ(peers::FormField(login.LoginTexts().back(), "a1"), kOpenId);

@@ -35,7 +35,6 @@
 
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/UnitManagers.h"
-#include "GameLogic/NOVA/LauncherLogin.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaEventSeams.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -56,6 +55,7 @@
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/Transaction/OtherTransaction/CgiTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "support/HandOverLogin.h"
 #include "support/RoadWorld.h"
 
 namespace lobbytest {
@@ -276,10 +276,13 @@ protected:
     }
   }
 
-  // The token login over the HTTPS login service and the directory; then the game logic with
-  // the lobby's unit manager current. False (with the test failed) when the login did not end.
+  // The token login over the HTTPS login service and the directory, started by the login
+  // behaviour as the login scene starts it (the behaviour stands alone: the after-login chain of
+  // the lobby's units is the login's own tests' concern); then the game logic with the lobby's
+  // unit manager current. False (with the test failed) when the login did not end.
   bool LogIn() {
-    EXPECT_EQ(LoginWithLauncherKeys(*facade), 0);
+    NLogic::CBehaviorLogin start;
+    EXPECT_EQ(logintest::StartHandOverLogin(start), 0);
     const bool in = RunUntil([&] {
       return Data()->m_userInfo.nLoginStage == 3 && directory.CountOf(14700) >= 1 && directory.CountOf(10401) >= 1;
     });
