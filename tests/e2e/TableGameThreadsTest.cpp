@@ -1260,10 +1260,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7
 
 // The reverse skill at the bidding turn: the bar shows the initial wild rank from the deal on,
 // the turn offers the change, the click asks the server, whose answer and new announcement put
-// the new rank on the bar and into the game, which is played with it to the run's end.
+// the new rank on the bar and into the game, which is played with it to the run's end. In this
+// seed an own play still flies when the new rank's reveal ends and redraws the hand: the
+// play lands then, and the table holds its messages no longer than the watcher's bound.
 TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
   m_reverse = true;
-  PlayTheRankedGame(5);
+  PlayTheRankedGame(4);
 }
 
 // ---------------------------------------------------------------- the bankrupt table

@@ -263,6 +263,7 @@ void CRecipientGive::registerEvents() {
   subscribeEvent(LM_EV_LGE_SOMEONE_SHARE, this, &CRecipientGive::onSomeoneShare);
   subscribeEvent(LM_EV_LOCAL_UI_RESETGIVE, this, &CRecipientGive::onResetGive);
   subscribeEvent(LM_EV_UIE_DO_PRESSED_LAST_ROUND, this, &CRecipientGive::onPressedLastRound);
+  subscribeEvent(LM_EV_UTE_ANIMEND_SHOWWILD, this, &CRecipientGive::onWildRevealEnd);
 }
 
 void CRecipientGive::onEnter() {

@@ -78,6 +78,9 @@ public:
   virtual void onSomeoneShare(int nEventID, LMFramework::LMEventParam* pParam);
   virtual void onResetGive(int nEventID, LMFramework::LMEventParam* pParam);
   virtual void onPressedLastRound(int nEventID, LMFramework::LMEventParam* pParam);
+  // The wild rank's reveal ended and the hands are drawn again with it (value 1): a flying own
+  // play lands first, as at any redraw of the own cards.
+  virtual void onWildRevealEnd(int nEventID, LMFramework::LMEventParam* pParam);
   // The end of the own cards' removal: the hand redrawn and the play shown.
   void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override;
   void onExitCleanup() override;

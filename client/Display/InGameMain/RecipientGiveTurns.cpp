@@ -748,6 +748,14 @@ void CRecipientGive::showShareCards(int c) {
                                                            new LMAnimationCCBCardTypeInfo(c == 2 ? 2 : 1));
 }
 
+void CRecipientGive::onWildRevealEnd(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param || param->nParam1 != 1) return;
+  // The redraw that follows stops the own cards' flight, whose end would never come: the play
+  // lands now and the held messages go on, rather than at the hand-over bound.
+  if (m_bOwnPlayFlying) onAnimationFinish(nullptr, cocos2d::CCString::create(kRemoveCard));
+}
+
 void CRecipientGive::onResetGive(int, LMFramework::LMEventParam*) {
   refreshHandCards(0);
   resetGaveCard(0);

@@ -360,6 +360,50 @@ TEST_F(RecipientChooseWildRevealTest, TheWildCardTurnsFiveTimesAndFliesToItsMark
   EXPECT_EQ(ended(locals.take()), 0) << "once";
 }
 
+// The reveal's end draws the hands again with the wild rank. An own play whose cards are still
+// flying then lands at once and the table's messages go on, instead of waiting for the
+// hand-over bound (the redraw stops the flight, whose own end never comes).
+TEST_F(RecipientChooseWildRevealTest, AnOwnPlayStillFlyingWhenTheRevealEndsLandsThen) {
+  ASSERT_NE(sitDown(bottomcards::kOneWild), nullptr);
+  dealOwnHand({C(4), C(6), C(11)});
+  steps(0.5f);
+  // A first reveal, to count its frames on this engine.
+  locals.take();
+  injectWild(9, 0);
+  int frames = 0;
+  while (ended(locals.take()) == 0 && frames < 600) {
+    step();
+    ++frames;
+  }
+  ASSERT_LT(frames, 600) << "the reveal ended";
+  steps(0.5f);
+
+  // The same reveal again; the own play is clicked (each click a frame) so that its cards
+  // (a 6-frame flight) still fly when the reveal ends two frames later.
+  ownTurn(true);
+  give->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelLead, true);
+  step();
+  locals.take();
+  lmtest::LogCapture log;
+  injectWild(9, 0);
+  for (int i = 0; i < frames - 4; ++i) step();
+  clickCard(cardIndexOf(C(4)));
+  clickOn(give->getCurrentButtonsImage()->getOffspringByName("Btn_chupai"));
+  ASSERT_EQ(ended(locals.heard), 0) << "still revealing";
+  ASSERT_TRUE(give->isHoldingMessages());
+  for (int i = 0; i < 4 && ended(locals.heard) == 0; ++i) {
+    ASSERT_TRUE(give->isOwnPlayFlying()) << "the cards fly until the reveal ends";
+    step();
+  }
+  ASSERT_EQ(ended(locals.take()), 1);
+  EXPECT_FALSE(give->isOwnPlayFlying()) << "landed by the redraw";
+  EXPECT_FALSE(give->isHoldingMessages());
+  EXPECT_FALSE(held()) << "the table's messages go on";
+  EXPECT_FALSE(log.contains("onHandOverOverdue"));
+  ASSERT_NE(handPanel(), nullptr);
+  EXPECT_EQ(handPanel()->getCardChildrenCount(), 2) << "the hand without the played card";
+}
+
 TEST_F(RecipientChooseWildRevealTest, WithoutTargetOrEffectTheRevealStillEnds) {
   // No target: the end comes with the effect's end.
   ASSERT_NE(sitDown(bottomcards::kClassic), nullptr);
