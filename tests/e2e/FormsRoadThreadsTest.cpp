@@ -93,12 +93,22 @@ TEST_F(FormsRoadTest, SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem
   typed.TypeInto([&](const char* name, const std::string& text) { Type(Control("Pnl_ToFill_Container", name), text); });
   const size_t before = web.Requests().size();
   Click(Control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Save"));
-  ASSERT_TRUE(RunUntil([&] { return web.Requests().size() > before; })) << "the upload at the web service";
+  // The lobby's own requests (its gifts) may reach the web service meanwhile: the upload is the
+  // first request to the register path after the click.
+  const std::string line = "POST " + path + " HTTP/1.1";
+  std::string body;
+  ASSERT_TRUE(RunUntil([&] {
+    const auto requests = web.Requests();
+    for (size_t i = before; i < requests.size(); ++i)
+      if (requests[i].line == line) {
+        body = requests[i].body;
+        return true;
+      }
+    return false;
+  })) << "the upload at the web service";
   const PersonInformation expected = typed.Saved();
-  EXPECT_EQ(web.Requests().back().line, "POST " + path + " HTTP/1.1");
-  EXPECT_EQ(web.Requests().back().body,
-            "cmd=102&info=" + StringUtil::urlEncode(
-                                  exchangesamples::Base64Of(NLogic::CBehaviorExchange::makePersonInfoJson(expected))));
+  EXPECT_EQ(body, "cmd=102&info=" + StringUtil::urlEncode(exchangesamples::Base64Of(
+                                        NLogic::CBehaviorExchange::makePersonInfoJson(expected))));
   // The service's acceptance turns the form into the saved details with the exchange's buttons.
   ASSERT_TRUE(TickUntil([&] {
     cocos2d::ui::Widget* filled = Control(CRecipientExchangePersonInfor::kPostalRoot, "Pnl_Filled_Container");
