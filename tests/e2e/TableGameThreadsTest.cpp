@@ -1116,8 +1116,11 @@ protected:
   void Bid(seededgame::Referee& referee) override {
     if (!m_reverse) return;
     cocos2d::ui::Widget* skill = In(Control("Panel_dipaiLZ_playing"), "Panel_jineng");
+    // The call buttons mark the turn: the section and the turn chair may still hold an earlier
+    // game's values while the deal runs.
     ASSERT_TRUE(RunUntil([&] {
-      return round()->m_nCurSOSection == 4 && round()->m_cOnTurnViewChair == 0 && Shown(In(skill, "Img_Bubble_02"));
+      return round()->m_nCurSOSection == 4 && round()->m_cOnTurnViewChair == 0 && Shown(Control("Img_BtnJiaodizhu")) &&
+             Shown(In(skill, "Img_Bubble_02"));
     })) << Dump();
     EXPECT_EQ(BarWild(), referee.wildNumber()) << "the initial wild rank on the bar";
     ASSERT_TRUE(Shown(In(skill, "CBtn_change_wild")));
@@ -1263,8 +1266,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7
 // the new rank on the bar and into the game, which is played with it to the run's end. In this
 // seed an own play still flies when the new rank's reveal ends and redraws the hand: the
 // play lands then, and the table holds its messages no longer than the watcher's bound.
+// The round starts as a game played in trusteeship leaves it, on the player's own turn, which the
+// round keeps until the next turn: the change is offered at the bidding turn all the same.
 TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
   m_reverse = true;
+  round()->SetOnTurnViewChair(0);
   PlayTheRankedGame(4);
 }
 
