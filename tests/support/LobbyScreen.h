@@ -21,7 +21,6 @@
 #include "Data/Sub/PlayerConfigManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/TableRandom.h"
-#include "Display/Logic/ResizeManager.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "Source/GUI/PopupPanelManager.h"
@@ -31,11 +30,10 @@
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
-#include "framework/Event/LMEventManager.h"
-#include "gen/framework/Event/LMEventType.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
+#include "support/ResizeNotice.h"
 #include "support/EventRecorder.h"
 #include "support/ViewInput.h"
 
@@ -214,11 +212,7 @@ protected:
   // Enters the lobby and fits it to the window as the resize manager does on a window change.
   void openFitted() {
     openLobby();
-    NDisplay::CResizeManager::getInstance();
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                           LMFramework::LMEventHandle::None()));
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     step(3);
   }
   // Engine time for the selection timelines to end (0.07 s a frame, at most 9 frames).

@@ -32,6 +32,7 @@
 #include "engine/ui/ImageView.h"
 #include "framework/Logic/Behavior.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/ResizeNotice.h"
 #include "support/EventRecorder.h"
 #include "support/ViewInput.h"
 #include "support/TableKit.h"
@@ -226,6 +227,11 @@ protected:
       ASSERT_GE(index, 0) << int{code};
       if (!handPanel()->getCardAt(index)->isSelected()) clickCard(index);
     }
+  }
+  // The table fitted to the window as the resize manager does on a window change.
+  void fitToWindow() {
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
   }
   cocos2d::ui::LMCardPanel* handPanel() {
     return dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_selfHand_card"));

@@ -116,7 +116,7 @@ void CRecipientSkillDog::onEnter() {
         LM_LOG(NOVA::LOG_ERROR, "GAME", "%s, not found Panel_Skill_Dog", "NDisplay::CRecipientSkillDog::onEnter");
         holder = body;
       }
-      holder->addChild(root);
+      tablewidgets::AddFollowingHolder(holder, root);
     }
   }
   m_pRootSkillDog = root;

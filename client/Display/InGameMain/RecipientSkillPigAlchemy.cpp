@@ -75,7 +75,7 @@ Widget* findOrBuild(IProvider* pProvider, const char* szName, const char* szFile
     LM_LOG(NOVA::LOG_ERROR, "GAME", "%s, not found Panel_jineng", "NDisplay::CRecipientSkillPigAlchemy::onEnter");
     holder = body;
   }
-  holder->addChild(root);
+  tablewidgets::AddFollowingHolder(holder, root);
   return root;
 }
 

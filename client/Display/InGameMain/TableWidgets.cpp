@@ -58,6 +58,13 @@ void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text) {
     font->setText(text.c_str());
 }
 
+void AddFollowingHolder(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pRoot) {
+  if (!pHolder || !pRoot) return;
+  pRoot->setSizeType(cocos2d::ui::SIZE_PERCENT);
+  pRoot->setSizePercent(cocos2d::CCPoint(1.f, 1.f));
+  pHolder->addChild(pRoot);
+}
+
 void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout) {
   auto* relative = pWidget ? dynamic_cast<cocos2d::ui::RelativeLayoutParameter*>(
                                  pWidget->getLayoutParameter(cocos2d::ui::LAYOUT_PARAMETER_RELATIVE))

@@ -43,6 +43,9 @@ void ResetClockAndPauseTotal();
 void LoadButtonTextures(cocos2d::ui::Widget* pButton, const char* szStem);
 // The text of a label or a bitmap-font label; any other widget (or none) is left alone.
 void SetLabelText(cocos2d::ui::Widget* pWidget, const std::string& text);
+// Adds a layout's root, made at its design size, to a holder as large as the table, sized to
+// follow the holder: the root's children, placed by percent, then spread with the window.
+void AddFollowingHolder(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pRoot);
 // The top margin of the widget's relative layout parameter (nothing when it has none), the
 // parameter set back and `pLayout` laid out again when it is a layout (the marquee's room).
 void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout);

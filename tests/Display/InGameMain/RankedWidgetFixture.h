@@ -125,15 +125,6 @@ protected:
     locals.take();
     requests.clear();
   }
-  // The table fitted to the window as the resize manager does on a window change.
-  void fitToWindow() {
-    NDisplay::CResizeManager::getInstance();
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                           LMFramework::LMEventHandle::None()));
-    step();
-  }
   static void send(int id, LMFramework::LMEventParam* param = nullptr) {
     CEventManager::GetInstancePtr()->SendEvent(id, param);
   }

@@ -5,12 +5,9 @@
 #include <set>
 #include <string>
 
-#include "Display/Logic/ResizeManager.h"
 #include "LobbySceneFixture.h"
 #include "LoginSceneFixture.h"
-#include "framework/Event/LMEventManager.h"
-#include "gen/framework/Event/LMEventId.h"
-#include "gen/framework/Event/LMEventType.h"
+#include "support/ResizeNotice.h"
 
 namespace gamescenetest {
 namespace {
@@ -34,13 +31,7 @@ protected:
   LobbyWindowTest() { m_bWindowed = true; }
   // What the program's UI event centre does with the lobby's resize request (a stand-in takes
   // it here): the resize manager fits the lobby's root to the window.
-  void fitToWindow() {
-    NDisplay::CResizeManager::getInstance();
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    ASSERT_TRUE(events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                           events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                           LMFramework::LMEventHandle::None()));
-  }
+  void fitToWindow() { ASSERT_TRUE(lmtest::SendResizeNotice()); }
 };
 
 TEST_F(LobbyWindowTest, TheLobbyShowsItsTitleStripOverItsRoot) {
