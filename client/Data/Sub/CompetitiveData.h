@@ -74,6 +74,9 @@ struct FightStarChange_Competitive {
   int32_t iFightStar = 0;
 };
 
+// The name the result screens use for a standing.
+using FightDuanInfo = FightDuanInfo_Competitive;
+
 struct DropItem_competitve {
   int32_t nItemID = 0;
   int32_t nItemCount = 0;
@@ -96,6 +99,8 @@ public:
   std::string strSkillDesc;
 };
 
+// One pair of tier and star of the rank-tier table: its name, the stars of the tier (iExtra1),
+// the score (iExtra2) and the fight points (iExtra3) one more star needs.
 struct FightDuanEntry {
   int32_t iFightDuanID = -1;
   std::string strName;
@@ -110,6 +115,8 @@ struct FightDuanEntry {
 
 // An item of a reward list: the item and its count, with the reward's kind and value that the
 // tier reward table gives beside them (kind, item, value, count).
+using FighterDuanEntry = FightDuanEntry;
+
 struct FightRewardItem {
   int32_t iItemID = 0;
   int32_t iItemNum = 0;
@@ -218,6 +225,18 @@ public:
   std::string getFightDisplayString4(int32_t tierId) const { return getFightDisplayString(4, tierId); }
   std::string getFightDisplayString5(int32_t tierId) const { return getFightDisplayString(5, tierId); }
   std::string getFightDisplayString4ByKey(int32_t key) const;
+  // The tier group's texts by their use: name, icon, base picture, animated base document, small
+  // icon.
+  std::string getDuanGroupName(int32_t tierId) const { return getFightDisplayString0(tierId); }
+  std::string getDuanGroupIcon(int32_t tierId) const { return getFightDisplayString1(tierId); }
+  std::string getDuanGroupBase(int32_t tierId) const { return getFightDisplayString2(tierId); }
+  std::string getDuanGroupAnimBase(int32_t tierId) const { return getFightDisplayString3(tierId); }
+  std::string getDuanGroupSmallIcon(int32_t tierId) const { return getFightDisplayString4(tierId); }
+  std::string getDuanGroupSmallIconByGroup(int32_t group) const { return getFightDisplayString4ByKey(group); }
+  const FightDuanEntry& findFighterDuanEntry(int32_t tierId, int32_t star) const {
+    return findFightDuanEntry(tierId, star);
+  }
+  std::string getFighterDuanName(int32_t tierId, int32_t star) const { return getFightDuanName(tierId, star); }
 
   int32_t m_nPower = 0;
   int32_t m_nPowerTimer = 0;
