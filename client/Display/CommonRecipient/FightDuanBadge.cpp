@@ -52,6 +52,11 @@ void DrawBadgeBase(cocos2d::ui::Widget* pBadge, int32_t tierId, const BadgeBase&
   const bool hasAnimated =
       !style.bStaticOnly && !animated.empty() && cocos2d::CCFileUtils::sharedFileUtils()->isFileExist(animated);
   if (!hasAnimated) {
+    // An animated base of an earlier tier would stand over the picture: it goes.
+    if (base) {
+      while (base->getNodeByTag(kAnimBaseTag)) base->removeNodeByTag(kAnimBaseTag);
+      SetBaseTier(base, 0);
+    }
     LoadBadgeImage(base, ranked ? ranked->getDuanGroupBase(tierId) : std::string());
     return;
   }

@@ -42,8 +42,9 @@ struct BadgeBase {
 int CompareFightDuan(const FightDuanInfo_Competitive& before, const FightDuanInfo_Competitive& after);
 
 // Draws the badge "Img_FightDuan" (the widget itself) for the tier and stars. The animated base
-// is rebuilt only when the tier differs from the one "Img_Base" holds in its user data. A null
-// badge logs "<caller>" at level 2. False when nothing was drawn.
+// is rebuilt only when the tier differs from the one "Img_Base" holds in its user data; a static
+// base takes an earlier animated one away. A null badge logs "<caller>" at level 2. False when
+// nothing was drawn.
 bool DrawBadge(cocos2d::ui::Widget* pBadge, int32_t tierId, int32_t star, const BadgeBase& base, const char* szCaller);
 
 // The image of star `star` in the star panel of the tier's star count (the panel made

@@ -160,15 +160,15 @@ TEST_F(FightDuanBadgeTest, AnimatedBaseIsRebuiltOnlyOnATierChange) {
   EXPECT_TRUE(animBase()->isLoop());
   EXPECT_EQ(fd::BaseTier(base()), 12);
 
-  // A group without its base document: the static picture.
+  // A group without its base document: the static picture, the earlier animated base gone.
   fd::DrawBadge(m_badge, 21, 0, fd::BadgeBase(), "Caller");
   EXPECT_EQ(texture("Img_Base"), fightduankit::GroupBase(2));
+  EXPECT_EQ(animBase(), nullptr);
+  EXPECT_EQ(fd::BaseTier(base()), 0);
 
   // Static base only, even where the document exists.
   fd::BadgeBase still;
   still.bStaticOnly = true;
-  fd::SetBaseTier(base(), 0);
-  base()->removeAllNodes();
   fd::DrawBadge(m_badge, 11, 0, still, "Caller");
   EXPECT_EQ(texture("Img_Base"), fightduankit::GroupBase(1));
   EXPECT_EQ(animBase(), nullptr);
