@@ -42,6 +42,7 @@
 #include "engine/core/window/SdlWindow.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/ClientUiStart.h"
+#include "support/FightDuanKit.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TableWatcher.h"
 #include "Data/Source/CardType.h"
@@ -1070,6 +1071,7 @@ protected:
     ranked()->clearData();
     ranked()->resetSeatSkills();
     ranked()->m_iFightScore2AddStar = 0;
+    if (m_answerEndFight) fightduankit::ClearTiers();
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
     LMPlayerConfigManager::getInstance()->initSections();
   }
@@ -1136,6 +1138,49 @@ protected:
   }
   // The ranked game of the seed, from the room entry to the run's end on the board.
   void PlayTheRankedGame(uint32_t seed);
+  // The directory answers the run's end: a star won, the next small tier and a star in it (the
+  // tier world of support/FightDuanKit.h), 30 fight points gained.
+  void AnswerTheEndFight() {
+    fightduankit::FillTiers(dir);
+    auto end = std::make_unique<FightSvr::CRspEndFight>();
+    end->iResult = 0;
+    end->dwUin = kOwnUin;
+    end->stFightInfo.iCurHeart = 2;
+    end->stFightInfo.iMaxHeartCout = 3;
+    const auto duan = [](FightSvr::TFightDuanInfo& d, int tier, int star, int points) {
+      d.iFightDuanID = tier;
+      d.iFightStar = star;
+      d.iFightPoint = points;
+      d.iFightPoint2AddStar = fightduankit::kPointsPerStar;
+    };
+    duan(end->stBeforeEndFightDuanInfo, 11, 2, 40);
+    duan(end->stAfterEndFightDuanInfo, 12, 1, 0);
+    const int changes[3][3] = {{2, 11, 3}, {2, 12, 0}, {2, 12, 1}};
+    end->nFightStarChangeInfoNum = 3;
+    for (int i = 0; i < 3; ++i) {
+      end->astFightStarChangeInfo[i].chFightStarChangeReason = static_cast<int8_t>(changes[i][0]);
+      end->astFightStarChangeInfo[i].iFightDuanIDAfterStarChange = changes[i][1];
+      end->astFightStarChangeInfo[i].iFightStarAfterStarChange = changes[i][2];
+    }
+    end->iFightPointChg = 30;
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEndFight, ParaOf(*end));
+  }
+  // The final display shows the tier board over the table: it replays the three changes and
+  // ends on "Pnl_Next".
+  void TheTierBoardReplaysTheChanges() {
+    cocos2d::ui::Widget* tierBoard = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      tierBoard = Control("Panel_FightRoundResult");
+      return Shown(tierBoard);
+    })) << "the tier board";
+    EXPECT_TRUE(Shown(tierBoard->getOffspringByName("Pnl_UpButton"))) << "a won game's row at the table";
+    ASSERT_TRUE(RunUntil([&] { return Shown(tierBoard->getOffspringByName("Pnl_Next")); })) << "the replay's end";
+    auto* name = dynamic_cast<cocos2d::ui::Label*>(tierBoard->getOffspringByName("CLab_DuanName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getStringValue(), fightduankit::TierName(12, 1));
+    EXPECT_TRUE(ranked()->m_vecFightStarChange.empty()) << "the list was handed over";
+  }
+  bool m_answerEndFight = false;
   // A picture of the table once the board shows (windowed tests).
   virtual void BoardShot() {}
   static LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
@@ -1241,9 +1286,14 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Btn_EndRound")); }));
   EXPECT_FALSE(board->canSkip());
   const size_t endsBefore = directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight);
+  if (m_answerEndFight) AnswerTheEndFight();
   Click(OnBoard("Btn_EndRound"));
   ASSERT_TRUE(
       RunUntil([&] { return directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight) == endsBefore + 1; }));
+  if (m_answerEndFight) {
+    TheTierBoardReplaysTheChanges();
+    return;
+  }
   EXPECT_FALSE(board->getResultLayout()->isVisible());
   EXPECT_FALSE(board->isShowing());
   // The bar's hearts follow the run's after the game.
@@ -1260,6 +1310,12 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRanke
 
 // Seeds of a lost game (4) and of two won ones.
 INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
+
+// The run's end answered with the tier changes: the tier board over the table replays them.
+TEST_F(RankedTableGameTest, TheRunsEndOpensTheTierBoard) {
+  m_answerEndFight = true;
+  PlayTheRankedGame(5);
+}
 
 // The reverse skill at the bidding turn: the bar shows the initial wild rank from the deal on,
 // the turn offers the change, the click asks the server, whose answer and new announcement put

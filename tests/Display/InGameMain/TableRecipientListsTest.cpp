@@ -554,7 +554,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "RecipientBackGroundShop",
                                               "CRecipientActivityCenter",
                                               "CRecipientCommondNotify",
-                                              "CRecipientCompetitiveFinal",
                                               "CRecipientMail",
                                               "CRecipientMailDetail",
                                               "CRecipientAvatarLevelUp",

@@ -1,6 +1,7 @@
 // The lobby's recipients in their creation order.
 #include "Source/Scene/Main/LobbyRecipients.h"
 
+#include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
@@ -72,7 +73,7 @@ const Entry kEntries[] = {
     {"class CRecipientActivityCenter", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterEnterRoomLoading", &Own<NDisplay::CRecipientOuterEnterRoomLoading>, Step::kInit},
     {"class CRecipientCommondNotify", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientCompetitiveFinal", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientCompetitiveFinal", &Own<NDisplay::CRecipientCompetitiveFinal>, Step::kInit},
     {"class CRecipientAvatarLevelUp", &Plain, Step::kInit},
     {"class NDisplay::CRecipientHeartPurchase", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterAll", &Own<NDisplay::CRecipientOuterAll>, Step::kInit},

@@ -30,6 +30,7 @@
 #include "Source/Scene/Main/SceneWidgets.h"
 #include "engine/core/base/CCString.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -238,6 +239,18 @@ void LMOuterMainScene::onExit() {
   if (LMWebGeneralController* web = LMWebGeneralController::getInstance()) web->showWebView(false, "");
   // The scene base closes the scene's dialogs and leaves the engine's tree.
   LMSceneBase::onExit();
+}
+
+void LMOuterMainScene::playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) {
+  auto* name = dynamic_cast<cocos2d::CCString*>(pAction);
+  if (!name) return;
+  cocos2d::extension::ActionManager* actions = cocos2d::extension::ActionManager::shareManager();
+  std::string file = kLayoutName;
+  if (!actions->getActionByName(kLayoutName, name->getCString())) {
+    const std::string owner = actions->findFileOfAction(name->getCString());
+    if (!owner.empty()) file = owner;
+  }
+  playUIAction(file, name->getCString());
 }
 
 void LMOuterMainScene::onAnimationFinish(const std::string& name, const std::string& actionName) {

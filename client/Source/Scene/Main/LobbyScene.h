@@ -40,6 +40,8 @@ public:
 
   // The provider side.
   cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
+  // A timeline of the lobby's layout, else of the panel layout loaded into it that has it.
+  void playAnimation(cocos2d::ui::Layout* pLayout, cocos2d::CCObject* pAction) override;
   // To the game logic ("lm_GameLogic") as a UI event (type 9).
   void sendEvent(int nEventID, LMFramework::LMEventParam* pParam) override;
   bool onResourceReady(LMFramework::LMEventParam* pParam) override;

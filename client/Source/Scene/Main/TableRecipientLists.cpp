@@ -6,6 +6,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
+#include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
@@ -171,7 +172,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class RecipientBackGroundShop"), {43, 44, 47, 49}},
     {LM_NAMED("class CRecipientActivityCenter"), {44, 45, 48, 50}},
     {LM_NAMED("class CRecipientCommondNotify"), {45, 46, 49, 51}},
-    {LM_NAMED("class NDisplay::CRecipientCompetitiveFinal"), {0, 0, 0, 52}},
+    {LM_BUILT(CRecipientCompetitiveFinal), {0, 0, 0, 52}},
     {LM_BUILT(CRecipientPersonalInfoInner), {46, 47, 50, 53}},
     {LM_BUILT(CRecipientInRoomCompetitive), {0, 0, 0, 54}},
     {LM_NAMED("class CRecipientMail"), {47, 48, 51, 55}},
