@@ -1139,7 +1139,8 @@ protected:
   // The ranked game of the seed, from the room entry to the run's end on the board.
   void PlayTheRankedGame(uint32_t seed);
   // The directory answers the run's end: a star won, the next small tier and a star in it (the
-  // tier world of support/FightDuanKit.h), 30 fight points gained.
+  // tier world of support/FightDuanKit.h), 200 fight points gained: with the 40 held, two full
+  // rings after the star won.
   void AnswerTheEndFight() {
     fightduankit::FillTiers(dir);
     auto end = std::make_unique<FightSvr::CRspEndFight>();
@@ -1162,7 +1163,7 @@ protected:
       end->astFightStarChangeInfo[i].iFightDuanIDAfterStarChange = changes[i][1];
       end->astFightStarChangeInfo[i].iFightStarAfterStarChange = changes[i][2];
     }
-    end->iFightPointChg = 30;
+    end->iFightPointChg = 200;
     directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEndFight, ParaOf(*end));
   }
   // The final display shows the tier board over the table: it replays the three changes and
@@ -1177,8 +1178,13 @@ protected:
     ASSERT_TRUE(RunUntil([&] { return Shown(tierBoard->getOffspringByName("Pnl_Next")); })) << "the replay's end";
     auto* name = dynamic_cast<cocos2d::ui::Label*>(tierBoard->getOffspringByName("CLab_DuanName"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getStringValue(), fightduankit::TierName(12, 1));
+    EXPECT_EQ(name->getStringValue(), fightduankit::TierName(12, 1)) << "all three changes replayed";
+    auto* held = dynamic_cast<cocos2d::ui::Label*>(
+        tierBoard->getOffspringByName("Pnl_FightPointUp")->getChildByName("Lab_HavePoint"));
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return held->getStringValue() == "40"; })) << "the third ring stops part-way";
     EXPECT_TRUE(ranked()->m_vecFightStarChange.empty()) << "the list was handed over";
+    Shot("tier_board", nullptr);
   }
   bool m_answerEndFight = false;
   // A picture of the table once the board shows (windowed tests).
@@ -1715,6 +1721,13 @@ protected:
 TEST_F(RankedTableGameInWindowTest, TheRankedGameIsDrawnInAWindow) {
   PlayTheRankedGame(5);
   EXPECT_EQ(shots, 4);
+}
+
+// The tier board over the table at the end of its replay (table_tier_board.png).
+TEST_F(RankedTableGameInWindowTest, TheTierBoardIsDrawnInAWindow) {
+  m_answerEndFight = true;
+  PlayTheRankedGame(5);
+  EXPECT_EQ(shots, 5);
 }
 
 // The window's frame of a step of the game.
