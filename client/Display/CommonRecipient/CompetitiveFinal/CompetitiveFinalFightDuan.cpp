@@ -348,8 +348,9 @@ void CCompetitiveFinalFightDuan::playFightPointProgress(const FightDuanInfo& inf
   int to = 100;
   m_bRingFull = total >= needed;
   if (!m_bRingFull) {
+    // Fewer points than none needed (points lost) must not divide by the zero.
     endPoints = total;
-    to = total * 100 / needed;
+    to = Percent(total, needed);
   } else {
     m_nLeftFightPoint = total - needed;
   }

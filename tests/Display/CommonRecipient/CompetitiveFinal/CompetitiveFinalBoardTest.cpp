@@ -220,6 +220,13 @@ TEST_F(CompetitiveFinalTest, NoPointsNeededShowsAnEmptyRing) {
   EXPECT_FLOAT_EQ(ring->getPercentage(), 0.f);
   EXPECT_EQ(text(on("Pnl_FightPointUp"), "Lab_FightPoint2AddStar"), "/0");
   runReplay();
+  // Points lost below none needed: an empty ring, the replay ends.
+  FinalBoardWorld::EndFight(FinalBoardWorld::Duan(11, 2, 0), FinalBoardWorld::Duan(11, 3), {Change(2, 11, 3)});
+  FinalBoardWorld::Reply(0, -30);
+  all.clear();
+  runReplay();
+  EXPECT_FLOAT_EQ(ring->getPercentage(), 0.f);
+  EXPECT_EQ(text(on("Pnl_FightPointUp"), "Lab_AddFightPoint"), "+-30");
 }
 
 TEST_F(CompetitiveFinalTest, TheButtonsByTheEntryCheck) {
