@@ -26,11 +26,7 @@ protected:
   void SetUp() override {
     LMMarqueeDataManager::getInstance()->reset();
     ASSERT_TRUE(LogIn());
-    ASSERT_NO_FATAL_FAILURE(StartScreen());
-    m_engine.runEmptyScene();
-    m_manager->replaceScene(LMOuterMainScene::kSceneName);
-    Tick(10);
-    ASSERT_NE(Lobby(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLobby());
   }
   void TearDown() override {
     LobbyOverWorld::TearDown();

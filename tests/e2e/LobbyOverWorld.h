@@ -26,6 +26,14 @@ protected:
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
   }
+  // After LogIn: the screen started and the lobby shown, ten frames on.
+  void OpenLobby() {
+    ASSERT_NO_FATAL_FAILURE(StartScreen());
+    m_engine.runEmptyScene();
+    m_manager->replaceScene(LMOuterMainScene::kSceneName);
+    Tick(10);
+    ASSERT_NE(Lobby(), nullptr);
+  }
   void TearDown() override {
     m_engine.director()->replaceScene(cocos2d::CCScene::create());
     m_engine.step(2);

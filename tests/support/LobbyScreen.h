@@ -277,6 +277,16 @@ protected:
     cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
     step();
   }
+  // The logic's resource-ready event for the name, as a finished download raises it, one frame on.
+  void offerResourceReady(const std::string& name) {
+    LMFramework::LMEventParamBase param;
+    param.strParam1 = name;
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    events->SendEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESOURCE_READY, &param,
+                               events->GetHandlerByName(LMOuterMainScene::kSceneName),
+                               LMFramework::LMEventHandle::None());
+    step();
+  }
   static int popupHolds() {
     LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
     return popups ? popups->getWaitCount() : -1;

@@ -168,6 +168,11 @@ public:
   int32_t getCurrentRoleID();
   // What is left of a limited role as display text; "" when the role has no such entry.
   std::string formatRoleLeftTime(int32_t roleId, int32_t avatarType, int32_t reference);
+  // The kind the worn role is worn under (E_AVATAR_TYPE).
+  int32_t getCurrentRoleType() const { return m_nCurrentRoleType; }
+  // The shop frame on show, and the tab it recorded last (3: the roles).
+  bool IsShopShown() const { return m_bIsShopShown; }
+  int32_t getCurrShowTab() const { return m_nCurrShowTab; }
 
   // For the shop-table parser: empty the goods before refilling them; the role is read again.
   void clearGoods();
@@ -188,6 +193,8 @@ public:
   std::string m_strYunyingPic;
   bool m_bShopSwitch = false;
   int32_t m_nShopState = 0;
+  bool m_bIsShopShown = false;
+  int32_t m_nCurrShowTab = 0;
 
 private:
   // The role file of the local player; "" when there is no writable folder.

@@ -542,7 +542,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "CRecipientRoundQuickBuy",
                                               "CRecipientShopDiamondWebView",
                                               "CRecipientShopTips",
-                                              "CRecipientRoleShop",
                                               "CRecipientMission",
                                               "CRecipientRetention",
                                               "CRecipientTreasurePackage",

@@ -65,15 +65,7 @@ protected:
     return found;
   }
   void seconds(float s) { step(static_cast<int>(s * 60 + 0.5f)); }
-  void offerReady(const std::string& name) {
-    LMFramework::LMEventParamBase param;
-    param.strParam1 = name;
-    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    events->SendEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_RESOURCE_READY, &param,
-                               events->GetHandlerByName(LMOuterMainScene::kSceneName),
-                               LMFramework::LMEventHandle::None());
-    step();
-  }
+  void offerReady(const std::string& name) { offerResourceReady(name); }
   // The pictures in the container.
   static int pictures(cocos2d::ui::Widget* container) {
     int count = 0;

@@ -4,8 +4,10 @@
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/RecipientAdvertisement.h"
+#include "Display/OuterMain/RecipientAvatarDisplay.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
 #include "Display/OuterMain/RecipientFightDuanReward.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
@@ -36,7 +38,7 @@ NDisplay::CRecipient* Own(const char*) {
 const Entry kEntries[] = {
     {"class NDisplay::CRecipientQuickSelect", &Own<NDisplay::CRecipientQuickSelect>, Step::kInit},
     {"class NDisplay::LMSelectPlayMode", &Own<NDisplay::LMSelectPlayMode>, Step::kInit},
-    {"class NDisplay::CRecipientAvatarDisplay", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientAvatarDisplay", &Own<NDisplay::CRecipientAvatarDisplay>, Step::kInit},
     {"class NDisplay::CRecipientAdvertisement", &Own<NDisplay::CRecipientAdvertisement>, Step::kInit},
     {"class CRecipientOuterDailyReward", &Own<CRecipientOuterDailyReward>, Step::kInit},
     {"class CRecipientOuterNewbieGift", &Own<CRecipientOuterNewbieGift>, Step::kInit},
@@ -54,7 +56,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientCommonTips", &Plain, Step::kInit},
     {"class NDisplay::CRecipientGetReward", &Plain, Step::kInit},
     {"class NDisplay::CRecipientMissionReward", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientRoleShop", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRoleShop", &Own<NDisplay::CRecipientRoleShop>, Step::kInit},
     {"class CRecipientMission", &Plain, Step::kInit},
     {"class NDisplay::CRecipientRetention", &Plain, Step::kInit},
     {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},

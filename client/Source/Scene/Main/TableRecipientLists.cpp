@@ -9,6 +9,7 @@
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBeneath.h"
@@ -132,7 +133,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class NDisplay::CRecipientRoundQuickBuy"), {17, 18, 21, 12}},
     {LM_NAMED("class CRecipientShopDiamondWebView"), {18, 19, 22, 13}},
     {LM_NAMED("class CRecipientShopTips"), {19, 20, 23, 14}},
-    {LM_NAMED("class NDisplay::CRecipientRoleShop"), {20, 21, 24, 15}},
+    {LM_BUILT(CRecipientRoleShop), {20, 21, 24, 15}},
     {"class CRecipientExchangePersonInfor",
      RowKind::Built,
      &MakeRecipient<CRecipientExchangePersonInfor>,
