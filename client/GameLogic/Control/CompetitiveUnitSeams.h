@@ -1,4 +1,4 @@
-// What the table UI asks of the ranked behaviour (the unit of the ranked rooms that talks to the
+// What the table UI (and the lobby's record panel) asks of the ranked behaviour (the unit of the ranked rooms that talks to the
 // fight service): the relive and the end of a ranked run. The behaviour implements it and the
 // behaviour look-up finds it under the unit's name; without the unit the caller does nothing.
 #pragma once
@@ -18,6 +18,17 @@ public:
 
 protected:
   ~ICompetitiveRequests() = default;
+};
+
+// What the lobby's record panel asks of the same unit: the player's last ranked games, answered
+// with LM_EV_LGE_RSP_UI_FIGHT_RECORD; returns the send result.
+class IFightRecordRequests {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorCompetitive";
+  virtual int onReqFetchFightDuanRecord() = 0;
+
+protected:
+  ~IFightRecordRequests() = default;
 };
 
 }  // namespace NLogic

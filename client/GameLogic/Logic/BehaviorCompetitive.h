@@ -16,7 +16,10 @@ namespace NLogic {
 
 struct ReliveReply;
 
-class CBehaviorCompetitive : public LMFramework::CBehavior, public ICompetitiveRequests, public IRankedFightEnrol {
+class CBehaviorCompetitive : public LMFramework::CBehavior,
+                             public ICompetitiveRequests,
+                             public IFightRecordRequests,
+                             public IRankedFightEnrol {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorCompetitive";
   // Fight service messages, their head's service byte and time-out.
@@ -61,7 +64,7 @@ public:
   void onReqEnrollFight(uint32_t unSceneId, int nEnrollType) override;
   void onReqEndFight(int32_t bForceEnd, int32_t nEndReason) override;
   int sendEndFight(int32_t bForceEnd, int32_t nEndReason);
-  int onReqFetchFightDuanRecord();
+  int onReqFetchFightDuanRecord() override;
   void reqRelive(int32_t nReliveTimes, uint32_t unFirstRelive) override;
 
   // The lobby is ready to enter; enters at once when the enrolment has been answered.

@@ -211,9 +211,11 @@ void NumberRankItemTree(Widget* pWidget, float& fNext) {
 
 }  // namespace
 
-void CompetitiveRankItem::numberDrawingOrder() {
+void CompetitiveRankItem::numberDrawingOrder() { NumberRankRowDrawingOrder(m_pContent); }
+
+void NumberRankRowDrawingOrder(Widget* pRow) {
   float next = 0.f;
-  if (m_pContent) NumberRankItemTree(m_pContent, next);
+  if (pRow) NumberRankItemTree(pRow, next);
 }
 
 void CompetitiveRankItem::fillItem(CPlayerRankInfo* pRecord) {

@@ -93,3 +93,6 @@ protected:
 
 // The account the client is logged in with; 0 before the login.
 uint32_t RankItemLoginUin();
+// Numbers a list row's widget tree for the global drawing order from 1, depth first, parents
+// before their children, as the rank rows are numbered.
+void NumberRankRowDrawingOrder(cocos2d::ui::Widget* pRow);

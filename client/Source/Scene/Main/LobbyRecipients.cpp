@@ -12,8 +12,11 @@
 #include "Display/OuterMain/RecipientFightDuanReward.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/RecipientOuterDailyReward.h"
+#include "Display/OuterMain/RecipientOuterFightRank.h"
+#include "Display/OuterMain/RecipientOuterFightRecord.h"
 #include "Display/OuterMain/RecipientOuterMainMarquee.h"
 #include "Display/OuterMain/RecipientOuterNewbieGift.h"
+#include "Display/OuterMain/RecipientOuterRank.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
 #include "Display/OuterMain/RecipientRVQTicketActivate.h"
@@ -66,9 +69,9 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientRVQTicketActivate", &Own<NDisplay::CRecipientRVQTicketActivate>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveGuide", &Own<NDisplay::CRecipientCompetitiveGuide>, Step::kInit},
     {"class CRecipientPictureNotice", &Plain, Step::kInit},
-    {"class CRecipientOuterRank", &Plain, Step::kInit},
-    {"class CRecipientOuterFightRank", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientOuterFightRecord", &Plain, Step::kInit},
+    {"class CRecipientOuterRank", &Own<CRecipientOuterRank>, Step::kInit},
+    {"class CRecipientOuterFightRank", &Own<CRecipientOuterFightRank>, Step::kInit},
+    {"class NDisplay::CRecipientOuterFightRecord", &Own<NDisplay::CRecipientOuterFightRecord>, Step::kInit},
     {"class LMLastWeekRankManager", &Plain, Step::kInit},
     {"class CRecipientXunBao", &Plain, Step::kInit},
     {"class RecipientBackGroundShop", &Plain, Step::kInit},
