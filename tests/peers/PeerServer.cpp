@@ -235,8 +235,15 @@ void CPeerServer::Notify(uint16_t msgId, const std::string& para) {
 }
 
 void CPeerServer::Answer(Client& client, const PeerPacket& request) {
+  if (!request.bodyOk) return;
+  auto maker = m_makers.find(request.msgId);
+  if (maker != m_makers.end()) {
+    const std::string para = maker->second(request);
+    if (!para.empty()) Queue(client, FramePacket(request.msgId, 1, request.sequence, para, client.key));
+    return;
+  }
   auto it = m_replies.find(request.msgId);
-  if (it == m_replies.end() || !request.bodyOk) return;
+  if (it == m_replies.end()) return;
   Queue(client, FramePacket(request.msgId, 1, request.sequence, it->second, client.key));
 }
 

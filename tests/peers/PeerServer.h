@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,8 +62,16 @@ public:
   size_t OpenClients() const { return m_clients.size(); }
   // Para bytes the reply to a message id carries (type 1, same sequence).
   void SetReply(uint16_t msgId, const std::string& para) { m_replies[msgId] = para; }
+  // The reply para to a message id made from each request (an empty para: no reply); it takes
+  // the place of a fixed reply of that id.
+  void SetReplyMaker(uint16_t msgId, std::function<std::string(const PeerPacket&)> maker) {
+    m_makers[msgId] = std::move(maker);
+  }
   // The peer stays silent on that message id from now on.
-  void ClearReply(uint16_t msgId) { m_replies.erase(msgId); }
+  void ClearReply(uint16_t msgId) {
+    m_replies.erase(msgId);
+    m_makers.erase(msgId);
+  }
   // A notification (type 2) to every open client.
   void Push(uint16_t msgId, const std::string& para);
   // Bytes to every open client as they are (what the socket does not take goes out in later
@@ -108,6 +117,7 @@ private:
   std::vector<Client> m_clients;
   std::vector<PeerPacket> m_requests;
   std::map<uint16_t, std::string> m_replies;
+  std::map<uint16_t, std::function<std::string(const PeerPacket&)>> m_makers;
 };
 
 // The directory server: enciphers with the session key it is given.

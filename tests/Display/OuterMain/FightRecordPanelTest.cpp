@@ -74,13 +74,6 @@ protected:
     return text(row, "Label_score") + " | " + text(row, "Label_star") + (red ? " red" : "") + (blue ? " blue" : "") +
            " | " + text(row, "Label_win_count") + " | " + text(row, "Label_time");
   }
-  void showRankedSelection() {
-    outer()->m_bIsCompetivitePanelOnShown = true;
-    LMFramework::LMEventParamBase param;
-    param.bParam1 = true;
-    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
-    settle();
-  }
   cocos2d::ui::Widget* recordButton() { return control("Panel_Btns_Fight", "Button_Record_Fight"); }
 };
 

@@ -39,12 +39,6 @@ class RankPanelsTest : public RankScreenFixture {
 protected:
   cocos2d::ui::Widget* fight(const char* name) { return control(FightRank::kRootName, name); }
   cocos2d::ui::Widget* main(const char* name) { return control(LobbyRank::kRootName, name); }
-  // The ranked selection panel becomes the lobby's shown panel: the ranked pair comes in.
-  void showRankedSelection() {
-    outer()->m_bIsCompetivitePanelOnShown = true;
-    SendParam(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, true);
-    settle();
-  }
   void openFightRank() {
     showRankedSelection();
     clickOn(control("Panel_Btns_Fight", "Button_Rank_Fight"));

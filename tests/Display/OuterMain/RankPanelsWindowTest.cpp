@@ -27,13 +27,6 @@ namespace {
 class RankPanelsWindowTest : public RankScreenFixture {
 protected:
   RankPanelsWindowTest() { m_bWindowed = true; }
-  void showRankedSelection() {
-    outer()->m_bIsCompetivitePanelOnShown = true;
-    LMFramework::LMEventParamBase param;
-    param.bParam1 = true;
-    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
-    settle();
-  }
   // The widget lies wholly inside the window.
   static void expectInside(const windowtest::Frame& frame, cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
@@ -64,6 +57,7 @@ TEST_F(RankPanelsWindowTest, TheRankedListsAndTheRecordsOverTheRankedSelection) 
   showRankedSelection();
   clickOn(control("Panel_Btns_Fight", "Button_Rank_Fight"));
   deliver(kGlobal, 1, 30, 75, 4);
+  deliver(kFriends, 1, 8, 8, 2, kNow + 5 * 86400);
   settle(40);
   {
     windowtest::Frame frame(m_window.get(), "lobby_ranked_lists.png");
@@ -73,6 +67,7 @@ TEST_F(RankPanelsWindowTest, TheRankedListsAndTheRecordsOverTheRankedSelection) 
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getItems()->count(), 30u);
     expectInside(frame, control(CRecipientOuterFightRank::kRootName, "Pnl_Page"));
+    EXPECT_EQ(text(control(CRecipientOuterFightRank::kRootName), rankpanel::kExplanation), "5 days left");
   }
   clickOn(control(CRecipientOuterFightRank::kRootName, "Btn_close"));
   settle();

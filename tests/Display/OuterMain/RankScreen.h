@@ -21,6 +21,9 @@
 #include "Source/Scene/ListUIController/RankListAdapter.h"
 #include "Source/Scene/ListUIController/RankPanel.h"
 #include "engine/ui/Label.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "support/LobbyScreen.h"
 #include "support/SettableClock.h"
@@ -116,6 +119,14 @@ protected:
     list(kind)->rspData(nullptr, page.get());
   }
 
+  // The ranked selection panel becomes the lobby's shown panel: the ranked pair comes in.
+  void showRankedSelection() {
+    outer()->m_bIsCompetivitePanelOnShown = true;
+    LMFramework::LMEventParamBase param;
+    param.bParam1 = true;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
+    settle();
+  }
   // The ranked selection panel's layout in the hook panel, so that its timelines are known.
   void loadRankedSelectPanel() {
     cocos2d::ui::Widget* hook = control("Panel_HookPanel");

@@ -1,0 +1,210 @@
+// The lobby's rank panels over the real stack: the client logged in against the loopback peers,
+// the real lobby scene on the shipped layout with the real rank-list and ranked units. The
+// directory answers every rank-page request with the page it asks for (the kind, the ranks from
+// its start), so the main page's friends' list, its won-games list and the ranked lists' global
+// pages fill from the peer; the records come from the peer's record reply.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Display/OuterMain/RecipientOuterFightRank.h"
+#include "Display/OuterMain/RecipientOuterFightRecord.h"
+#include "Display/OuterMain/RecipientOuterRank.h"
+#include "GameLogic/Logic/BehaviorCompetitive.h"
+#include "GameLogic/Logic/RankListDataManager.h"
+#include "LobbyOverWorld.h"
+#include "Source/GUI/CustomListView.h"
+#include "Source/GUI/CustomScrollView.h"
+#include "Source/Scene/ListUIController/RankListAdapter.h"
+#include "Source/Scene/ListUIController/ScrollViewController.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/Label.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/Param/LMEventParamBase.h"
+#include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
+#include "gen/framework/Event/LMEventId.h"
+
+namespace {
+
+constexpr uint16_t kRankPageMsg = 16013;
+// The whole lists the directory holds.
+constexpr int kWinRoundTotal = 50;
+constexpr int kRankedTotal = 12;
+constexpr int kGlobalTotal = 75;
+
+// The page a request asks for: its kind, its ranks from the start (around the player: from 1),
+// names "<kind>-<rank>", the player fifth.
+std::string RankPageFor(const peers::PeerPacket& request) {
+  auto req = std::make_unique<MRNewKRLRank::CRequestFetchRankInfo>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  const int total = req->iM_iRankID == 26004 ? kWinRoundTotal : req->iM_iRankID == 26019 ? kGlobalTotal : kRankedTotal;
+  const int first = std::max(1, req->iM_iStartIndex);
+  const int count = std::clamp(std::min(req->iM_iShowNum, total - first + 1), 0, 60);
+  auto page = std::make_unique<MRNewKRLRank::CResponseFetchRankInfo>();
+  page->dwM_uiUin = lobbytest::kUin;
+  page->iM_iRankID = req->iM_iRankID;
+  page->iM_iMyRank = 5;
+  page->iM_iAllFriendsCount = total;
+  page->iM_iRankingStart = first;
+  page->iM_iRankingEnd = first + count - 1;
+  page->iM_iNodeNum = count;
+  for (int i = 0; i < count; ++i) {
+    MRNewKRLRank::RankDetail& detail = page->astM_astRankInfo[i].stM_stRankDetail;
+    detail.iM_iRankIndex = first + i;
+    detail.dwM_uiUin = first + i == 5 ? lobbytest::kUin : 900000u + static_cast<uint32_t>(first + i);
+    detail.iM_iValue = 100 - i;
+    const std::string nick = std::to_string(req->iM_iRankID) + "-" + std::to_string(first + i);
+    detail.stM_stExData.nM_shNickLen = static_cast<int16_t>(nick.size());
+    nick.copy(detail.stM_stExData.szM_abNick, nick.size());
+  }
+  return lobbytest::Packed(*page);
+}
+
+class LobbyRankRoadTest : public lobbytest::LobbyOverWorld {
+protected:
+  void SetUp() override {
+    ResetLists();
+    ASSERT_TRUE(LogIn());
+    directory.SetReplyMaker(kRankPageMsg, &RankPageFor);
+    auto records = std::make_unique<FightSvr::CRspFetchFightDuanRecord>();
+    records->iResult = 0;
+    records->chFightInfoRecordNum = 2;
+    for (int i = 0; i < 2; ++i) {
+      FightSvr::TFightInfoRecord& r = records->astFightInfoRecord[i];
+      r.iFightSeasonID = 4;
+      r.iFightEndTime = 1718013540 + 60 * i;
+      r.iFightScore = 1500 + i;
+      r.iWinGameCnt = 3 + i;
+      r.iFightPoint = 20 + i;
+      r.iFightStar = i == 0 ? 2 : -1;
+    }
+    Answer(NLogic::CBehaviorCompetitive::kMsgFetchFightDuanRecord, *records);
+    ASSERT_NO_FATAL_FAILURE(StartScreen());
+    LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+    outer->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrScore] = "Score %d";
+    outer->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrWinCount] = "%d wins %d pts";
+    m_engine.runEmptyScene();
+    m_manager->replaceScene(LMOuterMainScene::kSceneName);
+    Tick(10);
+    ASSERT_NE(Lobby(), nullptr);
+  }
+  void TearDown() override {
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = false;
+    LobbyOverWorld::TearDown();
+    ResetLists();
+  }
+  static void ResetLists() {
+    for (NLogic::ListViewDataManagerBase* list :
+         {static_cast<NLogic::ListViewDataManagerBase*>(NLogic::CompetitiveScoreRankDataMgr::getInstance()),
+          static_cast<NLogic::ListViewDataManagerBase*>(NLogic::CompetitiveScoreGlobeRankDataMgr::getInstance()),
+          static_cast<NLogic::ListViewDataManagerBase*>(NLogic::WinRoundRankDataMgr::getInstance())})
+      list->resetData();
+    CompetitiveScoreRankListAdapter::setFirstRequestPending(false);
+    WinRoundRankListAdapter::setFirstRequestPending(false);
+  }
+  template <class T>
+  T* Panel() {
+    LMOuterMainScene* lobby = Lobby();
+    if (!lobby) return nullptr;
+    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
+      if (auto* found = dynamic_cast<T*>(recipient)) return found;
+    return nullptr;
+  }
+  // The names the recycling list shows, in row order.
+  static std::string Names(LMScrollViewController* list) {
+    std::string out;
+    cocos2d::CCArray* rows = list ? list->getScrollView()->getInnerContainer()->getChildren() : nullptr;
+    std::vector<std::pair<int, std::string>> named;
+    for (unsigned int i = 0; rows && i < rows->count(); ++i) {
+      auto* row = dynamic_cast<cocos2d::ui::Widget*>(rows->objectAtIndex(i));
+      auto* name = row ? dynamic_cast<cocos2d::ui::Label*>(row->getOffspringByName("Label_name_main")) : nullptr;
+      if (name && row->isVisible()) named.emplace_back(row->getTag(), name->getStringValue());
+    }
+    std::sort(named.begin(), named.end());
+    for (const auto& [tag, text] : named) out += (out.empty() ? "" : " ") + text;
+    return out;
+  }
+  static std::string ListNames(cocos2d::ui::Widget* widget, const char* label) {
+    auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(widget);
+    std::string out;
+    for (unsigned int i = 0; list && i < list->getItems()->count(); ++i) {
+      auto* row = dynamic_cast<cocos2d::ui::Widget*>(list->getItems()->objectAtIndex(i));
+      auto* text = row ? dynamic_cast<cocos2d::ui::Label*>(row->getOffspringByName(label)) : nullptr;
+      out += (out.empty() ? "" : " ") + (text ? text->getStringValue() : std::string("?"));
+    }
+    return out;
+  }
+  void ShowRankedSelection() {
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = true;
+    LMFramework::LMEventParamBase param;
+    param.bParam1 = true;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
+    Tick(40);
+  }
+};
+
+TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
+  auto* lobbyRank = Panel<CRecipientOuterRank>();
+  ASSERT_NE(lobbyRank, nullptr);
+  // The main page's friends' list fills from the directory, rank 1 first.
+  ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(true)->isEmpty(); }));
+  Tick(5);
+  EXPECT_EQ(Names(lobbyRank->getController(true)).rfind("26006-1 26006-2 26006-3", 0), 0u)
+      << Names(lobbyRank->getController(true));
+
+  // The won-games tab: its list was fetched around the player and fills as well.
+  Click(Control(CRecipientOuterRank::kRootName, "Button_shengju_di"));
+  ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(false)->isEmpty(); }));
+  Tick(5);
+  EXPECT_EQ(Names(lobbyRank->getController(false)).rfind("26004-1 26004-2", 0), 0u)
+      << Names(lobbyRank->getController(false));
+
+  // The ranked lists: the global list's first page, then its second page through the markers.
+  ShowRankedSelection();
+  Click(Control("Panel_Btns_Fight", "Button_Rank_Fight"));
+  cocos2d::ui::Widget* global = Control(CRecipientOuterFightRank::kRootName, "ListView02_Ranking");
+  ASSERT_TRUE(TickUntil([&] { return ListNames(global, "Label_name_main").size() > 0; }));
+  std::string page = ListNames(global, "Label_name_main");
+  EXPECT_EQ(page.rfind("26019-1 26019-2", 0), 0u) << page;
+  EXPECT_NE(page.find("26019-30"), std::string::npos) << page;
+  EXPECT_EQ(page.find("26019-31"), std::string::npos) << page;
+  auto* markers = dynamic_cast<cocos2d::ui::ListView*>(Control(CRecipientOuterFightRank::kRootName, "ListView_Page"));
+  ASSERT_NE(markers, nullptr);
+  ASSERT_EQ(markers->getItems()->count(), 3u) << "75 entries are three pages";
+  Tick(30);
+  Click(dynamic_cast<cocos2d::ui::Widget*>(markers->getItems()->objectAtIndex(1)));
+  ASSERT_TRUE(TickUntil([&] { return ListNames(global, "Label_name_main").rfind("26019-31", 0) == 0; }))
+      << ListNames(global, "Label_name_main");
+  EXPECT_NE(ListNames(global, "Label_name_main").find("26019-60"), std::string::npos);
+}
+
+TEST_F(LobbyRankRoadTest, TheRecordsComeFromTheRecordReply) {
+  auto* records = Panel<NDisplay::CRecipientOuterFightRecord>();
+  ASSERT_NE(records, nullptr);
+  // The lobby's entry asked already; the reply fills the rows.
+  cocos2d::ui::Widget* list = Control(NDisplay::CRecipientOuterFightRecord::kRootName, "ListView_Record");
+  ASSERT_TRUE(TickUntil([&] { return ListNames(list, "Label_score") == "Score 1500 Score 1501"; }))
+      << ListNames(list, "Label_score");
+  EXPECT_EQ(ListNames(list, "Label_star"), "+2 -1");
+  EXPECT_EQ(ListNames(list, "Label_win_count"), "3 wins 20 pts 4 wins 21 pts");
+  const size_t asked = Sent(NLogic::CBehaviorCompetitive::kMsgFetchFightDuanRecord).size();
+  EXPECT_EQ(asked, 1u);
+
+  ShowRankedSelection();
+  Click(Control("Panel_Btns_Fight", "Button_Record_Fight"));
+  ASSERT_TRUE(TickUntil([&] { return Sent(NLogic::CBehaviorCompetitive::kMsgFetchFightDuanRecord).size() == 2; }));
+  Tick(20);
+  EXPECT_TRUE(records->isPanelShown());
+  EXPECT_EQ(ListNames(list, "Label_score"), "Score 1500 Score 1501");
+}
+
+}  // namespace
