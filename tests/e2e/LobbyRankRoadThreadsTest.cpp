@@ -72,6 +72,8 @@ std::string RankPageFor(const peers::PeerPacket& request) {
 class LobbyRankRoadTest : public lobbytest::LobbyOverWorld {
 protected:
   void SetUp() override {
+    m_bFriendsFirstPending = CompetitiveScoreRankListAdapter::isFirstRequestPending();
+    m_bWinRoundFirstPending = WinRoundRankListAdapter::isFirstRequestPending();
     ResetLists();
     ASSERT_TRUE(LogIn());
     directory.SetReplyMaker(kRankPageMsg, &RankPageFor);
@@ -101,13 +103,16 @@ protected:
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = false;
     LobbyOverWorld::TearDown();
     ResetLists();
+    for (NLogic::ListViewDataManagerBase* list : Lists()) list->setListParam(0, 0, false, 0);
+    CompetitiveScoreRankListAdapter::setFirstRequestPending(m_bFriendsFirstPending);
+    WinRoundRankListAdapter::setFirstRequestPending(m_bWinRoundFirstPending);
+  }
+  static std::vector<NLogic::ListViewDataManagerBase*> Lists() {
+    return {NLogic::CompetitiveScoreRankDataMgr::getInstance(), NLogic::CompetitiveScoreGlobeRankDataMgr::getInstance(),
+            NLogic::WinRoundRankDataMgr::getInstance()};
   }
   static void ResetLists() {
-    for (NLogic::ListViewDataManagerBase* list :
-         {static_cast<NLogic::ListViewDataManagerBase*>(NLogic::CompetitiveScoreRankDataMgr::getInstance()),
-          static_cast<NLogic::ListViewDataManagerBase*>(NLogic::CompetitiveScoreGlobeRankDataMgr::getInstance()),
-          static_cast<NLogic::ListViewDataManagerBase*>(NLogic::WinRoundRankDataMgr::getInstance())})
-      list->resetData();
+    for (NLogic::ListViewDataManagerBase* list : Lists()) list->resetData();
     CompetitiveScoreRankListAdapter::setFirstRequestPending(false);
     WinRoundRankListAdapter::setFirstRequestPending(false);
   }
@@ -143,6 +148,9 @@ protected:
     }
     return out;
   }
+  bool m_bFriendsFirstPending = true;
+  bool m_bWinRoundFirstPending = true;
+
   void ShowRankedSelection() {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = true;
     LMFramework::LMEventParamBase param;

@@ -68,7 +68,10 @@ protected:
     auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
     ASSERT_NE(units, nullptr);
     units->addUnit(new FightRecordUnit(), NLogic::IFightRecordRequests::kUnitName);
+    m_bFriendsFirstPending = CompetitiveScoreRankListAdapter::isFirstRequestPending();
+    m_bWinRoundFirstPending = WinRoundRankListAdapter::isFirstRequestPending();
     resetLists();
+    m_savedTime = *LMServersTime::getInstance();
     LMServersTime::getInstance()->setServersTime(kNow);
     auto& strings = outer()->m_mapStringInfo;
     strings[rankpanel::kStrDaysLeft] = "%d days left";
@@ -77,8 +80,12 @@ protected:
     strings[rankpanel::kStrWinRoundRule] = "most games won this week";
   }
   void TearDown() override {
+    // The server clock as it was: it lives on into the later tests of the program.
+    *LMServersTime::getInstance() = m_savedTime;
     resetLists();
     for (auto* list : lists()) list->setListParam(0, 0, false, 0);
+    CompetitiveScoreRankListAdapter::setFirstRequestPending(m_bFriendsFirstPending);
+    WinRoundRankListAdapter::setFirstRequestPending(m_bWinRoundFirstPending);
     rankpanel::RulesPages::setPages(rankpanel::RulesPages::kDefaultRankedPage,
                                     rankpanel::RulesPages::kDefaultWinRoundPage);
     LobbyScreenFixture::TearDown();
@@ -153,6 +160,9 @@ protected:
   }
 
   lmtest::ScopedClock m_clock;
+  LMServersTime m_savedTime;
+  bool m_bFriendsFirstPending = true;
+  bool m_bWinRoundFirstPending = true;
   RankRequestService m_sdk;
   NovaGameService m_game;
 };
