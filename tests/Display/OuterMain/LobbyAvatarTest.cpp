@@ -131,6 +131,27 @@ TEST_F(LobbyAvatarTest, ASkeletonArrivingAfterAFailedLoadShowsTheRole) {
   EXPECT_EQ(avatar()->getAvatarId(), kLate);
 }
 
+TEST_F(LobbyAvatarTest, TheLobbysModulesHideAndShowThePanelAfterAPauseAndANewbiesAvatarShows) {
+  openLobby();
+  cocos2d::ui::Widget* panel = control("Panel_Role_Ranking");
+  LMFramework::LMEventParamBase display;
+  display.bParam1 = false;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &display);
+  step(6);
+  EXPECT_TRUE(panel->isVisible()) << "0.1 s: not yet";
+  step(12);
+  EXPECT_FALSE(panel->isVisible());
+  display.bParam1 = true;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &display);
+  step(18);
+  EXPECT_TRUE(panel->isVisible());
+
+  // The newbie's first avatar answered: the lobby shows the role now worn.
+  shop()->m_nCurrentRoleID = kOther;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_NEWBIE_INIT_AVATAR, nullptr);
+  EXPECT_EQ(avatar()->getAvatarId(), kOther);
+}
+
 class LobbyAvatarWindowTest : public LobbyAvatarTest {
 protected:
   LobbyAvatarWindowTest() { m_bWindowed = true; }

@@ -159,6 +159,16 @@ TEST_F(RoleShopTest, TheWornRoleOpensItsPageAndItsAvatarsLoadOutwards) {
     EXPECT_EQ(roles->getAvatarByIndex(i)->getAvatarAttachNode(), attach(roles, i)) << i;
     EXPECT_EQ(roles->getAvatarByIndex(i)->getAvatarActionName(), "shengli") << i << ": event 32 once loaded";
   }
+  // The light hangs behind the left card, once, also after the tab is shown again.
+  cocos2d::ui::Widget* light = roles->getItemByIndex(0)->getOffspringByName("dengguang_ccb_guadian");
+  auto lights = [&] {
+    int n = 0;
+    for (cocos2d::CCNode* node : light->getNodes()) n += node->getTag() == Shop::kLightTag;
+    return n;
+  };
+  EXPECT_EQ(lights(), 1);
+  tab(LM_EV_UTE_SHOP_SHOW_TAB);
+  EXPECT_EQ(lights(), 1);
   EXPECT_TRUE(shown(roles->getItemByIndex(5), "Img_Already_Fight"));
   EXPECT_FALSE(shown(roles->getItemByIndex(4), "Img_Already_Fight"));
 
