@@ -250,7 +250,10 @@ TEST_F(RoleShopTest, TouchingAnAvatarWearsOrBuysByTheRolesState) {
 }
 
 TEST_F(RoleShopTest, PricePanelsAndDiscounts) {
-  goods(8);
+  goods(9);
+  good(8).m_fPrice = 0;  // on sale at no price: no ratio to show
+  good(8).m_fLimitPrice = 80;
+  good(8).m_nTag = ShopTagEnum_DisCount;
   const float kPrices[] = {9999, 10000, 99999, 100000};
   for (int i = 0; i < 4; ++i) good(i + 1).m_fPrice = kPrices[i];
   const struct {
@@ -280,6 +283,8 @@ TEST_F(RoleShopTest, PricePanelsAndDiscounts) {
     EXPECT_EQ(text(card, "Lab_Dis"), kSales[i].shown) << kSales[i].limit;
     EXPECT_EQ(text(card, "Label_OriginPrice"), "100");
   }
+  EXPECT_TRUE(shown(roles->getItemByIndex(8), "Img_discount"));
+  EXPECT_EQ(text(roles->getItemByIndex(8), "Lab_Dis"), "");
   EXPECT_TRUE(shown(roles->getItemByIndex(0), "Panel_Cur_Buy_zuan")) << "diamonds";
   EXPECT_EQ(text(roles->getItemByIndex(0), "Lab_Fee_zuan"), "1000");
 }
