@@ -74,6 +74,18 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/LoadingBar.h"
+#include "Data/Sub/BankruptCareInfoManager.h"
+#include "Data/Sub/ItemInfoConfig.h"
+#include "Data/Sub/ServersTime.h"
+#include "Display/InGameMain/RecipientTextFlash.h"
+#include "Display/InGameMain/RecipientTopTotalTimer.h"
+#include "Display/InGameMain/RecipientWidgetBankrupt.h"
+#include "Display/InGameMain/RecipientWidgetChallenge.h"
+#include "GameLogic/Logic/BehaviorBankruptCare.h"
+#include "GameLogic/Logic/CountDownMgr.h"
+#include "framework/Event/Param/LMEventParamGetReward.h"
+#include "gen/GameLogic/MRBankruptCare/MRBankruptCareMsgPara.h"
 
 namespace {
 
@@ -186,9 +198,16 @@ class RunningSceneNeighbours : public lmtest::RecordingFrameNeighbours {
 public:
   bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                const LMFramework::LMEventHandle& sender) override {
+    // The rewards handed to the reward popup, as it gets them.
+    if (auto* reward = dynamic_cast<LMFramework::LMEventParamGetReward*>(pParam))
+      rewards.push_back("type " + std::to_string(nType) + " event " + std::to_string(nEventID) + " show " +
+                        std::to_string(reward->nShowType) + " items " + std::to_string(reward->nItemCount) + " " +
+                        std::to_string(reward->nItemID[0]) + " x" + std::to_string(reward->nItemNum[0]) + " " +
+                        reward->strItemName[0]);
     auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
     return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
   }
+  std::vector<std::string> rewards;
 };
 
 class TableGameTest : public ClassicWireFixture {
@@ -253,6 +272,13 @@ protected:
   // The engine's frame of 1/60 s and the game sound's; the first frame each seat's figure
   // shows is noted with the action it plays.
   void AfterFrame() override {
+    // Games that ask for it run on a server clock that follows the frames, and the program's
+    // frame ticks the count-downs on it.
+    if (m_clockFollowsFrames) {
+      ++m_clockFrames;
+      clock.jumpWall(m_clockFrames * 1000 / 60 - (m_clockFrames - 1) * 1000 / 60);
+      LMService::LMCountDownMgr::getInstance()->update(1.f / 60);
+    }
     m_engine.step();
     m_sound->update();
     LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
@@ -467,6 +493,8 @@ protected:
   bool m_shown[3] = {};
   size_t m_mostHeld = 0;
   int m_clicks = 0;
+  bool m_clockFollowsFrames = false;  // each frame moves the wall clock on by its 1/60 s
+  int64_t m_clockFrames = 0;
   std::vector<unsigned char> m_frame;  // the last kept frame (windowed tests)
   int m_frameWidth = 0, m_frameHeight = 0;
   int shots = 0;
@@ -845,6 +873,23 @@ protected:
   }
   // The player's part of the bidding, where the start script has one.
   virtual void Bid(seededgame::Referee&) {}
+  // The server's stamp on the table messages it pushes during the turns (none by default).
+  virtual void Stamp(std::vector<GameSvr::TableMsg>&) {}
+  // What the player does at an own turn before acting (nothing by default).
+  virtual void AtOwnTurn() {}
+  // The table's recipient of that class, or null.
+  template <class T>
+  T* Recipient() const {
+    if (!provider) return nullptr;
+    for (NDisplay::IRecipient* recipient : provider->getRecipients())
+      if (auto* found = dynamic_cast<T*>(recipient)) return found;
+    return nullptr;
+  }
+  static std::string TextOf(cocos2d::ui::Widget* widget) {
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget)) return label->getStringValue();
+    if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
+    return "<none>";
+  }
   // Enters the mode's room (the peer's room login answer when given) and replaces to its table.
   void EnterTheTable(const std::string& login = std::string());
   // Enters the mode's room, replaces to its table and plays the referee's game through the
@@ -924,7 +969,11 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
 
 void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
   const seededgame::Mode& mode = *m_mode;
-  server.Push(referee.playOthers());
+  const auto push = [&](std::vector<GameSvr::TableMsg> msgs) {
+    Stamp(msgs);
+    server.Push(msgs);
+  };
+  push(referee.playOthers());
   while (!referee.over()) {
     SCOPED_TRACE("own turn " + std::to_string(m_ownTurns));
     ASSERT_TRUE(referee.ownTurn());
@@ -941,6 +990,7 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
     })) << Dump();
     const std::vector<uint8_t> held = HandCodes();
     if (plays.empty()) {
+      AtOwnTurn();
       PlayOwnTurn(referee);
       ASSERT_TRUE(RunUntil([&] {
         // The readings of the play may open a moment after the play button: the player chooses
@@ -953,7 +1003,7 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
     }
     ASSERT_EQ(plays.size(), 1u);
     ++m_ownTurns;
-    server.Push(referee.answer(*plays[0]));
+    push(referee.answer(*plays[0]));
     // The own hand on the table is the one the server keeps; the command carried exactly the
     // cards that left the hand panel.
     ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices() && !Holding(); }));
@@ -1342,8 +1392,186 @@ TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
 // through the table's buttons and cards: 2 s after the result the bankrupt board shows the win
 // or the loss, then the seats' win points (each seat's score change), and it closes itself 5 s
 // after it showed.
+// The room login brings the player's bean pool (its score, its bean reward and its end an hour
+// and a minute away): the side widget shows them, its time counting down on the server clock.
+// The room's base information gives each player 60 s of thinking time in all: the top timer
+// shows it from the start and counts only while the turn is the player's (the server hands the
+// time left over with each turn). The player takes the super double the server offers after
+// the bottom cards, whose text flashes over the table. The server reports the pool finished
+// before the result: the board's end asks the pool's service for the reward once, and its
+// answer goes to the reward popup.
 class BankruptTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
 protected:
+  static constexpr int kServerNow = 1800000000;
+  static constexpr int32_t kPoolScore = 1250;
+  static constexpr int32_t kPoolBeans = 3000;
+  static constexpr int32_t kPoolLeft = 3661;  // seconds of the pool at the room entry
+  static constexpr int32_t kTotalSeconds = 60;
+  static constexpr int32_t kBeanItem = NDisplay::CRecipientWidgetBankrupt::kBeanItem;
+  static constexpr int32_t kSuperCard = 5001;
+
+  void SetUp() override {
+    SeededTableGame::SetUp();
+    using NDisplay::CRecipientWidgetBankrupt;
+    auto& strings = store()->getOuterGameData()->m_mapStringInfo;
+    strings[CRecipientWidgetBankrupt::kHoursFormat] = "%s h %s min";
+    strings[CRecipientWidgetBankrupt::kMinutesFormat] = "%s min %s s";
+    auto item = std::make_unique<ItemInfo>();
+    item->m_nID = static_cast<uint32_t>(kBeanItem);
+    item->m_sName = "Beans";
+    item->m_sIconName = "image/Icon/Item/40000001.png";
+    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+    LMServersTime* time = LMServersTime::getInstance();
+    m_savedTime = {time->m_nServersTime, time->m_nLocalTime};
+    time->setServersTime(kServerNow);
+  }
+  void TearDown() override {
+    SeededTableGame::TearDown();
+    LMItemInfoConfig::getInstance()->clear();
+    CBankruptCareInfoManager* pool = store()->getBankruptCareInfoManager();
+    pool->resetAllData();
+    pool->iTaoDouValue4 = 0;
+    pool->iTaoDouScore = 0;
+    pool->m_vecTaoDouPairs.clear();
+    pool->setEndTimeStamp(0);
+    pool->setTaoDouStatus(0);
+    LMServersTime::getInstance()->m_nServersTime = m_savedTime.first;
+    LMServersTime::getInstance()->m_nLocalTime = m_savedTime.second;
+    for (int id :
+         {NDisplay::CRecipientWidgetBankrupt::kHoursFormat, NDisplay::CRecipientWidgetBankrupt::kMinutesFormat})
+      store()->getOuterGameData()->m_mapStringInfo.erase(id);
+  }
+  // The pool's record in the room login: running, its score, the fourth value the tips show,
+  // and the bean reward.
+  std::string Login() const override {
+    GameSvr::GameSvrTlvTaoDouInfo pool;
+    pool.dwIsFinished = 0;
+    pool.iCurScore = 900;
+    pool.iEndTimeStamp = kServerNow + kPoolLeft;
+    pool.iValue4 = kPoolScore;
+    pool.iPairNum = 1;
+    pool.astPair[0].iValue1 = kBeanItem;
+    pool.astPair[0].iValue2 = kPoolBeans;
+    return RoomLogin({}, nullptr, 0, &pool);
+  }
+  // The seeded start with the room's total thinking time in the base information and the
+  // game start; after the bottom cards the server offers the player the super double (with the
+  // super-double card), and once the player takes it announces it and opens the play.
+  std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
+    using P = CGamePeer;
+    GameSvr::TableMsg base = classichand::BaseInfo();
+    base.stBody.stBaseInfo.iSvrRoomType = m_mode->roomType;
+    base.stBody.stBaseInfo.iTotalTimeOut = kTotalSeconds;
+    std::vector<GameSvr::TableMsg> start = referee.dealing();
+    for (GameSvr::TableMsg& msg : start) {
+      if (msg.iMsgType != 101) continue;
+      msg.stBody.stGameStart.iTotalTimeOut = kTotalSeconds;
+      msg.stBody.stGameStart.iTotalTimeOutLeft = kTotalSeconds * 1000;
+    }
+    const std::vector<GameSvr::TableMsg> opening = referee.opening(false);  // landlord, bottom, multiple, play
+    std::vector<GameSvr::TableMsg> toTheOffer(opening.begin(), opening.begin() + 2);
+    GameSvr::TableMsg offer = hand::MsgOf(10);
+    offer.stBody.stCanMulti.stModes.cModeCount = 1;
+    offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 2;
+    offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 4;
+    offer.stBody.stCanMulti.stModes.astMulti[0].iModeValue = kSuperCard;
+    toTheOffer.push_back(offer);
+    GameSvr::TableMsg taken = hand::MsgOf(11);
+    taken.stBody.stMultiUp.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
+    taken.stBody.stMultiUp.stMulti.chMultiMode = 2;
+    taken.stBody.stMultiUp.stMulti.chMulti = 4;
+    taken.stBody.stMultiUp.stMulti.iModeValue = kSuperCard;
+    taken.stBody.stMultiUp.chEnd = 1;
+    std::vector<GameSvr::TableMsg> play = {taken};
+    play.insert(play.end(), opening.begin() + 2, opening.end());
+    return {SitDownAndStart(base, start),
+            {"dealt", PlayOf(1002), {P::WrapperOut(CarriedAll(toTheOffer))}},
+            {"super double", PlayOf(11), {P::WrapperOut(CarriedAll(play))}}};
+  }
+  // The player takes the super double with its button; its announcement flashes the super
+  // double's text over the table.
+  void Bid(seededgame::Referee&) override {
+    static const char* const kButtons = "Img_BtnChaojiJiabei_Xiaoyu8000";
+    ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 5 && Shown(Control(kButtons)); })) << Dump();
+    auto* flash = Recipient<NDisplay::CRecipientTextFlash>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->getRoot() && Shown(flash->getRoot()));
+    Press(kButtons, "Btn_chaojijiabei");
+    m_bids = {11};
+    ASSERT_TRUE(RunUntil([&] { return flash->getRoot() && Shown(flash->getRoot()); })) << Dump();
+    auto* text = dynamic_cast<cocos2d::ui::ImageView*>(In(flash->getRoot(), "Img_Content"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getTextureFile(), std::string(NDisplay::CRecipientTextFlash::kImageBases[0]) + ".png");
+    EXPECT_EQ(store()->GetSelfPlayer()->m_eMulti, 4);
+    // Gone two seconds on.
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      ++frames;
+      return !flash->getRoot()->isVisible();
+    }));
+    EXPECT_NEAR(frames, 120, 3) << "the flash lasts 2 s";
+  }
+  // The server keeps the player's thinking time: an own play ends the turn the server handed
+  // over, and each play notice that hands the turn to the player carries the time left.
+  void Stamp(std::vector<GameSvr::TableMsg>& msgs) override {
+    const int own = seededgame::Referee::ownChair();
+    const int64_t now = clock.WallMs();
+    for (GameSvr::TableMsg& msg : msgs) {
+      if (msg.iMsgType != 4) continue;
+      GameSvr::TableMsgGive& give = msg.stBody.stGive;
+      if (give.bGiveChair == own && m_turnBeganMs >= 0) {
+        m_serverLeftMs -= now - m_turnBeganMs;
+        m_turnBeganMs = -1;
+      }
+      if (give.bNextChair == own) {
+        give.iTotalTimeOutLeft = static_cast<int32_t>(std::max<int64_t>(m_serverLeftMs, 0));
+        m_turnBeganMs = now;
+      }
+    }
+  }
+  // The player acts at once, but for 2.5 s at the first turn.
+  void AtOwnTurn() override {
+    if (m_turnBeganMs < 0) m_turnBeganMs = clock.WallMs();  // the opening's turn
+    m_turnsSeen.push_back(Timer()->getShownSeconds());
+    if (m_turnsSeen.size() == 1) RunFrames(150);
+  }
+  // The pool and the timer at the table before the start: the login's pool, its time ticking
+  // once the server clock moves.
+  void BeforeStart() override {
+    using NDisplay::CRecipientWidgetBankrupt;
+    auto* widget = Recipient<CRecipientWidgetBankrupt>();
+    ASSERT_NE(widget, nullptr) << "the bean-pool widget";
+    ASSERT_TRUE(Shown(widget->getTopPanel()));
+    EXPECT_EQ(TextOf(In(widget->getTopPanel(), "CLab_Bankrupt_Tips_Score")), std::to_string(kPoolScore));
+    EXPECT_EQ(TextOf(In(widget->getTopPanel(), "CLab_Bankrupt_Tips_Reward")), std::to_string(kPoolBeans) + "Beans");
+    EXPECT_TRUE(Shown(widget->getMiddlePanel()));
+    EXPECT_EQ(TextOf(In(widget->getMiddlePanel(), "CLab_Bankrupt_Tips_Rd_ONE")), "x" + std::to_string(kPoolBeans));
+    EXPECT_EQ(TextOf(In(widget->getTopPanel(), "CLab_Bankrupt_Tips_LeftTime")), "01 h 01 min");
+    m_clockFollowsFrames = true;
+    ASSERT_TRUE(
+        RunUntil([&] { return TextOf(In(widget->getTopPanel(), "CLab_Bankrupt_Tips_LeftTime")) == "01 h 00 min"; }));
+    // The minute turns over at the widget's first one-second tick from 2 s on.
+    EXPECT_GE(m_clockFrames, 120);
+    EXPECT_LE(m_clockFrames, 181);
+    ASSERT_NE(Timer(), nullptr);
+    EXPECT_FALSE(Shown(In(Timer()->getTimerWidget(), "Panel_top_total_timer"))) << "no total time before the game";
+  }
+  NDisplay::CRecipientTopTotalTimer* Timer() const { return Recipient<NDisplay::CRecipientTopTotalTimer>(); }
+  // Each frame of the play: whether the timer's seconds fell in it, in an own turn or not.
+  void AfterFrame() override {
+    SeededTableGame::AfterFrame();
+    NDisplay::CRecipientTopTotalTimer* timer = m_clockFollowsFrames ? Timer() : nullptr;
+    if (!timer || round()->m_nCurSOSection != 7) return;
+    const bool own = round()->m_cOnTurnViewChair == 0;
+    const int shown = timer->getShownSeconds();
+    if (m_lastShown >= 0 && shown < m_lastShown) ++(own || m_lastOwn ? m_fallsInTurns : m_fallsOutside);
+    m_lastShown = shown;
+    m_lastOwn = own;
+  }
+  void RunFrames(int n) {
+    int frames = 0;
+    RunUntil([&] { return ++frames >= n; });
+  }
   // The win points a seat's panel shows.
   std::string WinPoints(const char* seatPanel) const {
     cocos2d::ui::Widget* score = Control(NDisplay::CRecipientResultBankrupt::kScorePanel);
@@ -1352,6 +1580,14 @@ protected:
         seat ? dynamic_cast<cocos2d::ui::LabelAtlas*>(seat->getOffspringByName("LabelAtlas_shengdian")) : nullptr;
     return atlas ? atlas->getStringValue() : "<none>";
   }
+
+  std::pair<int32_t, int32_t> m_savedTime;
+  int64_t m_serverLeftMs = kTotalSeconds * 1000;
+  int64_t m_turnBeganMs = -1;
+  std::vector<int> m_turnsSeen;  // the timer's seconds as each own turn came
+  int m_lastShown = -1;
+  bool m_lastOwn = false;
+  int m_fallsInTurns = 0, m_fallsOutside = 0;  // frames in which the timer's seconds fell
 };
 
 TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) {
@@ -1361,6 +1597,38 @@ TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) 
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_NE(bankruptBoard, nullptr) << "the bankrupt table's board";
+
+  // The top timer: the room's total time at the start, counted down in the own turns only.
+  NDisplay::CRecipientTopTotalTimer* timer = Timer();
+  EXPECT_TRUE(Shown(In(timer->getTimerWidget(), "Panel_top_total_timer")));
+  ASSERT_FALSE(m_turnsSeen.empty());
+  EXPECT_GE(m_turnsSeen.front(), kTotalSeconds - 1) << "nothing counted before the first own turn";
+  ASSERT_GE(m_turnsSeen.size(), 2u);
+  EXPECT_LE(m_turnsSeen[1], kTotalSeconds - 2) << "the first turn's 2.5 s counted";
+  EXPECT_GE(m_turnsSeen[1], kTotalSeconds - 4);
+  EXPECT_GT(m_fallsInTurns, 0);
+  EXPECT_EQ(m_fallsOutside, 0) << "the timer fell while another seat was on turn";
+  // The server's time left at each turn is the client's: the turns' own seconds only.
+  EXPECT_NEAR(m_turnsSeen.back(), static_cast<int>(m_serverLeftMs / 1000), 1) << ::testing::PrintToString(m_turnsSeen);
+  const int seconds = timer->getShownSeconds();
+  EXPECT_EQ(TextOf(In(timer->getTimerWidget(), "Label_timer_100")),
+            (seconds < 10 ? "00:0" : "00:") + std::to_string(seconds));
+
+  // The pool ends with this game: the server says so before the result.
+  auto finished = std::make_unique<GameSvr::CNotifyTaoDouInfoRZPara>();
+  finished->dwIsFinished = 1;
+  finished->iCurScore = 1400;
+  finished->iEndTimeStamp = kServerNow;
+  gamePeer.Push(NLogic::CBehaviorBankruptCare::kProgressMsgId, ParaOf(*finished));
+  auto reward = std::make_unique<MRBankruptCare::CTaoDouRewardRsp>();
+  reward->dwUin = kOwnUin;
+  reward->iResultID = 0;
+  reward->iRewardInfoNum = 1;
+  reward->astRewardInfo[0].iItemID = kBeanItem;
+  reward->astRewardInfo[0].iItemCount = kPoolBeans;
+  directory.SetReply(NLogic::CBehaviorBankruptCare::kRewardMsgId, ParaOf(*reward));
+  ASSERT_TRUE(RunUntil([&] { return store()->getBankruptCareInfoManager()->getTaoDouStatus() == 2; }));
+  EXPECT_EQ(store()->GetSelfPlayer()->m_n64Score, 1400);
   EndTheGame(referee);
   if (HasFatalFailure()) return;
 
@@ -1383,14 +1651,26 @@ TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) 
   EXPECT_EQ(WinPoints("Panel_self_shengdian"), std::to_string(scores[own]));
   EXPECT_EQ(WinPoints("Panel_right_shengdian"), std::to_string(scores[classichand::kRightChair]));
   EXPECT_EQ(WinPoints("Panel_left_shengdian"), std::to_string(scores[classichand::kLeftChair]));
+  EXPECT_EQ(directory.CountOf(NLogic::CBehaviorBankruptCare::kRewardMsgId), 0u) << "not before the board's end";
   ASSERT_TRUE(RunUntil([&] {
     ++frames;
     return !bankruptBoard->getResultLayout()->isVisible();
   }));
   EXPECT_NEAR(frames - shownAt, 300, 10) << "closed 5 s after it showed";
   EXPECT_FALSE(Shown(Control(NDisplay::CRecipientResultBankrupt::kScorePanel)));
+
+  // The board's end asks for the pool's reward; its answer goes to the reward popup.
+  ASSERT_TRUE(RunUntil([&] { return !neighbours.rewards.empty(); })) << Dump();
+  RunFrames(30);
+  EXPECT_EQ(directory.CountOf(NLogic::CBehaviorBankruptCare::kRewardMsgId), 1u) << "one reward request";
+  EXPECT_EQ(neighbours.rewards,
+            std::vector<std::string>{"type 8 event " + std::to_string(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT) +
+                                     " show 4 items 1 " + std::to_string(kBeanItem) + " x" +
+                                     std::to_string(kPoolBeans) + " Beans"});
+  EXPECT_EQ(store()->getBankruptCareInfoManager()->getTaoDouStatus(), 0) << "the pool is over";
   std::cout << "[ bankrupt table ] seed " << GetParam() << ": " << (scores[own] >= 0 ? "won" : "lost") << ", closed "
-            << frames - shownAt << " frames after it showed\n";
+            << frames - shownAt << " frames after it showed; timer at the own turns "
+            << ::testing::PrintToString(m_turnsSeen) << "\n";
 }
 
 // Seeds of a lost game (4) and a won one (5).
@@ -1421,7 +1701,8 @@ struct Standing {
 // notification seat the player at a table of the match, the game is dealt, the player bids three
 // points and plays it out; the status after the game brings the ranking and the match's end, the
 // challenge board shows the rank and closes by itself, the final board follows with its
-// next-match button, which enrols again.
+// next-match button, which enrols again. The side widget follows the match information the
+// server sends meanwhile: the preliminaries' progress, then a staged round with its stages.
 class ChallengeTableGameTest : public SeededTableGame {
 protected:
   void TearDown() override {
@@ -1459,7 +1740,7 @@ protected:
     answer->iPlayerStatus = status;
     answer->iMatchSessionID = status == 0 ? -1 : kSessionNo;
     answer->iQueryMatchSessionInterval = 600000;
-    answer->stMatchInfo.iValue7 = 3;
+    answer->stMatchInfo.iValue7 = kEntrants;  // the players a match takes
     const std::string text = "Cup;1st:100 beans;2nd:50 beans";
     answer->nText1Len = static_cast<int16_t>(text.size());
     std::memcpy(answer->szText1, text.data(), text.size());
@@ -1484,15 +1765,25 @@ protected:
     return ParaOf(*answer);
   }
   // The player's status in the session and the session's, the player's rank among the entrants
-  // and, when given, the seats' standings.
+  // and, when given, the seats' standings; the round is the first game of the preliminaries,
+  // eliminating below 100 points.
   static std::string StatusPara(int16_t player, int16_t session, uint16_t rank,
                                 const std::vector<Standing>& seats = {}) {
+    return ParaOf(*StatusNotice(player, session, rank, seats));
+  }
+  static std::unique_ptr<GameSvr::CNotifyMatchPlayerStatusRZPara> StatusNotice(int16_t player, int16_t session,
+                                                                               uint16_t rank,
+                                                                               const std::vector<Standing>& seats) {
     auto notice = std::make_unique<GameSvr::CNotifyMatchPlayerStatusRZPara>();
     notice->iMatchSessionID = kSessionNo;
     notice->nPlayerStatus = player;
     notice->nSessionStatus = session;
     notice->stRoundInfo.wRank = rank;
     notice->stRoundInfo.nRoundIdx = 1;
+    notice->stRoundInfo.nGameIdx = 1;
+    notice->stRoundInfo.nRoundType = 0;
+    notice->stRoundInfo.nRoundPhase = 0;
+    notice->stRoundInfo.iDieOutPoint = 100;
     notice->nLockyDogNum = kEntrants;
     const int16_t count = static_cast<int16_t>(seats.size());
     notice->nPlayerNum = notice->nPlayerRankNum = notice->nRankNum = count;
@@ -1503,6 +1794,31 @@ protected:
       notice->playerMatchRank[i] = seats[static_cast<size_t>(i)].rank;
     }
     notice->dwUin = kOwnUin;
+    return notice;
+  }
+  // The status in a staged round of the cup: its second round's second game of two, the player
+  // eighth, the stages named "32", "16" and "Final", the second of them the current one.
+  static std::string StagedStatusPara() {
+    auto notice = StatusNotice(3, 3, 8, {});
+    GameSvr::RoundInfo& round = notice->stRoundInfo;
+    round.nRoundType = 2;
+    round.nRoundIdx = 2;
+    round.nGameIdx = 2;
+    round.nFixRoundNum = 2;
+    const std::string name = "Cup";
+    round.nRoundNameLen = static_cast<int16_t>(name.size());
+    std::memcpy(round.szRoundName, name.data(), name.size());
+    GameSvr::RoundInfoExt& ext = notice->stRoundInfoExt;
+    const std::vector<std::string> stages = {"32", "16", "Final"};
+    ext.nUpgradeWaitingMsgNum = static_cast<int16_t>(stages.size());
+    ext.nCurUpgradeWaitingMsgIdx = 1;
+    for (size_t i = 0; i < stages.size(); ++i) {
+      GameSvr::UpgradeWaitingMsg& stage = ext.astUpgradeWaitingMsg[i];
+      stage.nRoundStageInfoLen = static_cast<int16_t>(stages[i].size());
+      std::memcpy(stage.szRoundStageInfoName, stages[i].data(), stages[i].size());
+      stage.nUpgradeNumLen = 1;
+      stage.szUpgradeNum[0] = '9';
+    }
     return ParaOf(*notice);
   }
   // The rank page of the room: the seats' standings.
@@ -1526,19 +1842,6 @@ protected:
     for (const PeerPacket& p : gamePeer.Requests())
       if (p.msgId >= kMatchEnrol && p.msgId <= kMatchRank) ids.push_back(p.msgId);
     return ids;
-  }
-  // The table's recipient of that class, or null.
-  template <class T>
-  T* Recipient() const {
-    if (!provider) return nullptr;
-    for (NDisplay::IRecipient* recipient : provider->getRecipients())
-      if (auto* found = dynamic_cast<T*>(recipient)) return found;
-    return nullptr;
-  }
-  static std::string TextOf(cocos2d::ui::Widget* widget) {
-    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget)) return label->getStringValue();
-    if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
-    return "<none>";
   }
 };
 
@@ -1621,6 +1924,23 @@ TEST_F(ChallengeTableGameTest, AMatchGameFromTheEnrolmentToTheNextMatch) {
   ASSERT_EQ(watcher->hand()->getCardChildrenCount(), 17);
   ExpectHandSpread();
 
+  // The match's side widget follows the match information: the first game of the
+  // preliminaries, the player twelfth with all 30 entrants still in, the elimination line.
+  auto* side = Recipient<NDisplay::CRecipientWidgetChallenge>();
+  ASSERT_NE(side, nullptr);
+  const auto sideText = [&](const char* name) { return TextOf(In(side->getRoot(), name)); };
+  EXPECT_TRUE(Shown(side->getProgressPanel()));
+  EXPECT_TRUE(Shown(In(side->getRoot(), "Panel_ProgressPart")));
+  EXPECT_FALSE(Shown(In(side->getRoot(), "Panel_Stages")));
+  EXPECT_EQ(sideText("Label_lunci"), "预赛-第1局");
+  EXPECT_EQ(sideText("Lab_Rank"), "12");
+  EXPECT_EQ(sideText("Lab_Number"), std::to_string(kEntrants));
+  EXPECT_EQ(sideText("Label_LowScore"), "低于100分将被淘汰");
+  auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(In(side->getRoot(), "LoadingBar_Progress"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->getPercent(), 100) << "no one out yet";
+  EXPECT_FALSE(Shown(In(side->getRoot(), "Panel_token"))) << "the marker at the bar's end hides";
+
   // Point bidding: the own turn offers the points; three points make the player the landlord.
   ASSERT_TRUE(RunUntil([&] { return round()->m_nCurSOSection == 4 && Shown(Control("Img_BtnJiaofen")); })) << Dump();
   Click(In(Control("Img_BtnJiaofen"), "Btn_threepoint"));
@@ -1632,6 +1952,29 @@ TEST_F(ChallengeTableGameTest, AMatchGameFromTheEnrolmentToTheNextMatch) {
   EXPECT_FALSE(Shown(Control("Img_BtnJiaofen")));
   EXPECT_EQ(round()->m_cLordViewChair, 0);
   EXPECT_EQ(watcher->hand()->getCardChildrenCount(), 20);
+
+  // The match moves on to a staged round: the widget shows its caption, its games and the
+  // strip of its stages, built from the last, with the current one's stripe.
+  gamePeer.Push(kMatchStatus, StagedStatusPara());
+  ASSERT_TRUE(RunUntil([&] { return sideText("Label_lunci") == "Cup-第2轮-第2局"; })) << sideText("Label_lunci");
+  EXPECT_TRUE(Shown(In(side->getRoot(), "Panel_Stages")));
+  EXPECT_FALSE(Shown(In(side->getRoot(), "Panel_ProgressPart")));
+  EXPECT_EQ(sideText("Label_JushuDesc"), "本轮打2局，本桌积分最高者直接晋级");
+  cocos2d::ui::Widget* strip = In(side->getRoot(), "Panel_Stages_ctn");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->getChildrenCount(), 3u);
+  const char* const kStages[] = {"32", "16", "Final"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* item = dynamic_cast<cocos2d::ui::Widget*>(strip->getChildren()->objectAtIndex(static_cast<unsigned>(2 - i)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(Shown(item));
+    EXPECT_EQ(TextOf(item->getChildByName("Label_StageDesc")), kStages[i]);
+    auto* stripe = dynamic_cast<cocos2d::ui::ImageView*>(item->getChildByName("Img_Stripe"));
+    ASSERT_NE(stripe, nullptr);
+    EXPECT_EQ(stripe->getTextureFile(), i == 1 ? NDisplay::CRecipientWidgetChallenge::kCurrentStripe
+                                               : NDisplay::CRecipientWidgetChallenge::kStripe);
+  }
 
   PlayTheTurns(referee);
   if (HasFatalFailure()) return;

@@ -81,9 +81,10 @@ inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16
 
 // The room login's answer as the server packs it: accepted, with the local player's record
 // (not seated yet, 5000 beans, the hearts of a ranked run, the avatar's skills when given) and,
-// when given, the room's rules.
+// when given, the room's rules and the player's bean-pool record.
 inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
-                             const GameSvr::GameSvrTlvRoomInfo* rules = nullptr, int16_t hearts = 0) {
+                             const GameSvr::GameSvrTlvRoomInfo* rules = nullptr, int16_t hearts = 0,
+                             const GameSvr::GameSvrTlvTaoDouInfo* pool = nullptr) {
   auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
   reply->dwResultID = 0;
   reply->iValue6 = kOwnId;  // the dialog id
@@ -99,6 +100,11 @@ inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
     reply->astTLV[1].nType = 10010;
     reply->astTLV[1].stValue.stRoomInfo = *rules;
     reply->nTLVNum = 2;
+  }
+  if (pool) {
+    GameSvr::GameSvrTLV& tlv = reply->astTLV[reply->nTLVNum++];
+    tlv.nType = 10024;
+    tlv.stValue.stTaoDouInfo = *pool;
   }
   return ParaOf(*reply);
 }
