@@ -1,0 +1,189 @@
+// The lobby's daily sign-in window over the real stack: the client logged in against the loopback
+// peers, the real lobby scene on the shipped layouts with the real daily-reward unit and its
+// calendar table, in a fixed zone on a set server day. A second after the lobby's entry the
+// lobby asks the directory for the player's sign-in state; the answer marks the calendar and
+// the window pops up through the popup queue, its calendar view shown with that state, and the
+// day is kept in the player's settings file so the window does not pop up again that day.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/Sub/DailyReward/DailyRewardData.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/PlayerData.h"
+#include "Data/Sub/ServersTime.h"
+#include "Display/OuterMain/RecipientOuterDailyReward.h"
+#include "GameLogic/Logic/BehaviorOuterDailyReward.h"
+#include "GameLogic/Logic/LocalDataFile.h"
+#include "LobbyOverWorld.h"
+#include "Source/GUI/PopupPanelManager.h"
+#include "Source/Scene/SceneBase.h"
+#include "engine/core/director/CCDirector.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
+#include "support/RecordingFrameNeighbours.h"
+#include "support/ScopedTimeZone.h"
+
+namespace {
+
+using MRDailySignInPara::CRspQuerySignInDataPara;
+using NLogic::CBehaviorOuterDailyReward;
+using Daily = CRecipientOuterDailyReward;
+
+CDailyRewardData* SignInCalendar() { return CDailyRewardData::getInstance(); }
+
+// A reward on each of the month's first days and two cumulative rewards.
+constexpr char kSignInTable[] =
+    "[MonthlySignInReward]\nd2=1:502:1:0\nd5=1:505:1:0\n"
+    "[default]\nd1=1:101:1:0\nd2=1:102:1:0\nd3=1:103:1:0\nd4=1:104:1:0\nd5=1:105:1:0\nd6=1:106:1:0\n"
+    "d7=1:107:1:0\nd8=1:108:1:0\nd9=1:109:1:0\nd10=1:110:1:0\n";
+
+// The calendar view the window hosts, as far as the window drives it: what it finds in the
+// sign-in data when the window shows it.
+class SeenCalendar : public cocos2d::CCObject, public IDailyRewardCalendar, public IDailyRewardMember {
+public:
+  void init(cocos2d::ui::Widget* pRoot, NDisplay::IProvider*, IRecipientOuterDailyReward*) override { root = pRoot; }
+  void hide() override {}
+  void refresh() override {}
+  void show() override {
+    CDailyRewardData* data = SignInCalendar();
+    std::string seen = "day " + std::to_string(data->getCurDay()) + " of " + std::to_string(data->getToday()) + ":";
+    for (int day = 1; day <= 4; ++day) {
+      const CDailyRewardCell* cell = data->getDayCell(day);
+      seen += " " + (cell ? std::to_string(cell->nStatus) : std::string("-"));
+    }
+    shows.push_back(seen);
+  }
+  static inline std::vector<std::string> shows;
+  static inline cocos2d::ui::Widget* root = nullptr;
+};
+
+cocos2d::CCObject* MakeSeenCalendar(CDailyRewardData*) { return new SeenCalendar(); }
+
+// The frame's side of the UI event centre ("lm_mainUI"): what the logic tells the UI goes on to
+// the running scene, as in the program.
+class SignInSceneNeighbours : public lmtest::RecordingFrameNeighbours {
+public:
+  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+               const LMFramework::LMEventHandle& sender) override {
+    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
+  }
+};
+
+class LobbySignInRoadTest : public lobbytest::LobbyOverWorld {
+protected:
+  void SetUp() override {
+    SignInCalendar()->clearCalendar();
+    SignInCalendar()->setCurDay(0);
+    SeenCalendar::shows.clear();
+    SeenCalendar::root = nullptr;
+    DailyRewardViewMakers::makeCalendar = &MakeSeenCalendar;
+    dir.write("Config/DailySignInReward_OL.ini", kSignInTable);
+    ASSERT_TRUE(LogIn());
+    // 8 March 2026, noon, on the server.
+    m_savedTime = {LMServersTime::getInstance()->m_nServersTime, LMServersTime::getInstance()->m_nLocalTime};
+    LMServersTime::getInstance()->setServersTime(
+        static_cast<int>(lmtest::EpochSecondsInZone(8 * 3600, 2026, 3, 8, 12, 0, 0)));
+    ASSERT_NO_FATAL_FAILURE(StartScreen());
+    m_engine.runEmptyScene();
+    // The UI's event centre takes "lm_mainUI" over from the world's recorder.
+    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
+  }
+  void TearDown() override {
+    m_eventCentre.reset();
+    LobbyOverWorld::TearDown();
+    DailyRewardViewMakers::makeCalendar = nullptr;
+    SignInCalendar()->clearCalendar();
+    SignInCalendar()->setCurDay(0);
+    SignInCalendar()->m_cToday = 0;
+    LMServersTime::getInstance()->m_nServersTime = m_savedTime.first;
+    LMServersTime::getInstance()->m_nLocalTime = m_savedTime.second;
+  }
+  // The player's state of this month: signed in on two days, the 1st and the 3rd (the 2nd
+  // missed), the first cumulative reward reached.
+  static std::unique_ptr<CRspQuerySignInDataPara> SignInState() {
+    auto state = std::make_unique<CRspQuerySignInDataPara>();
+    state->iMonthSignInDays = 2;
+    state->iDaySignInCount = 3;
+    const int statuses[3] = {1, 0, 1};
+    for (int k = 0; k < 3; ++k) state->astDaySignInInfo[k].iStatus = statuses[k];
+    state->iMonthRewardCount = 2;
+    state->astMonthRewardInfo[0].iStaus = 1;
+    return state;
+  }
+  Daily* Window() {
+    LMOuterMainScene* lobby = Lobby();
+    if (!lobby) return nullptr;
+    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
+      if (auto* daily = dynamic_cast<Daily*>(recipient)) return daily;
+    return nullptr;
+  }
+  bool WindowShowing() {
+    LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+    Daily* window = Window();
+    return window && popups && popups->getShowingPanel() == window && window->getRoot() &&
+           window->getRoot()->isVisible();
+  }
+  // "HaveOpened" as the player's settings file on disk holds it ("" when absent).
+  static std::string OpenedOnDisk() {
+    const LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
+    std::ifstream file(NLogic::LocalDataFilePath(self ? self->GetPlayerUin() : 0));
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    const std::string key = std::string(Daily::kOpenedKey) + "=";
+    const size_t at = all.find(key);
+    if (at == std::string::npos) return "";
+    return all.substr(at + key.size(), all.find_first_of("\r\n", at + key.size()) - at - key.size());
+  }
+  size_t Queries() { return Sent(CBehaviorOuterDailyReward::kQueryMsgId).size(); }
+
+  lmtest::ScopedTimeZone zone{"CST-8"};
+  std::pair<int32_t, int32_t> m_savedTime;
+  SignInSceneNeighbours m_neighbours;
+  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
+};
+
+TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState) {
+  Answer(CBehaviorOuterDailyReward::kQueryMsgId, *SignInState());
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  Tick();
+  ASSERT_NE(Window(), nullptr) << "the lobby's sign-in window";
+
+  // The state is asked for a second after the entry, once.
+  int frames = 1;
+  ASSERT_TRUE(TickUntil([&] {
+    ++frames;
+    return Queries() > 0;
+  }));
+  EXPECT_GE(frames, 60) << "a second after the entry";
+  EXPECT_LE(frames, 66);
+  const auto sent = Sent(CBehaviorOuterDailyReward::kQueryMsgId);
+  EXPECT_EQ(sent[0].service, CBehaviorOuterDailyReward::kService);
+
+  // The answer marks the calendar; the window pops up in the lobby with the calendar shown.
+  ASSERT_TRUE(TickUntil([&] { return WindowShowing(); }))
+      << "the window never showed; days signed " << int{SignInCalendar()->getCurDay()};
+  EXPECT_EQ(Window()->getRoot()->getParent(), Lobby()->getBody(Daily::kBody));
+  ASSERT_NE(SeenCalendar::root, nullptr);
+  EXPECT_EQ(SeenCalendar::root->getName(), std::string(Daily::kCalendarPanel));
+  EXPECT_EQ(SeenCalendar::shows, std::vector<std::string>{"day 2 of 8: 1 0 1 0"});
+  ASSERT_EQ(SignInCalendar()->m_vecCumulative.size(), 2u);
+  EXPECT_TRUE(SignInCalendar()->m_vecCumulative[0].bReached);
+  EXPECT_FALSE(SignInCalendar()->m_vecCumulative[1].bReached);
+  EXPECT_EQ(OpenedOnDisk(), "20260308") << "the day of the popup is kept";
+
+  // Nothing more is asked, and the window stays up alone.
+  Tick(120);
+  EXPECT_EQ(Queries(), 1u);
+  EXPECT_TRUE(WindowShowing());
+  EXPECT_EQ(SeenCalendar::shows.size(), 1u);
+}
+
+}  // namespace
