@@ -11,7 +11,23 @@ bool LMPingoShareData::popShareInfo() {
   return true;
 }
 
+LMShareInfo LMPingoShareData::findRoleShareInfo(int32_t nRoleId) const {
+  for (const LMShareInfo& info : m_queShareInfo)
+    if (isRoleOffer(info, nRoleId)) return info;
+  return LMShareInfo();
+}
+
+bool LMPingoShareData::removeRoleShareInfo(int32_t nRoleId) {
+  for (auto it = m_queShareInfo.begin(); it != m_queShareInfo.end(); ++it) {
+    if (!isRoleOffer(*it, nRoleId)) continue;
+    m_queShareInfo.erase(it);
+    return true;
+  }
+  return false;
+}
+
 void LMPingoShareData::reset() {
-  m_bIsSharing = false;
+  m_cReady = 0;
+  m_bFrontRoleWaits = false;
   m_queShareInfo.clear();
 }

@@ -1,5 +1,5 @@
-// Share offers of the server waiting to be shown by the messenger-share panel, oldest first,
-// and whether a share is under way.
+// Share offers of the server waiting to be shown by the share panels, oldest first, and whether
+// the next one may be shown now.
 #pragma once
 
 #include <cstddef>
@@ -37,10 +37,24 @@ public:
   LMShareInfo frontShareInfo() const;
   // Takes the oldest offer off the queue; false when none waits.
   bool popShareInfo();
-  // A new game: no share under way and no offer waiting.
+  // A copy of the first role offer (values: count above 0, first 0, second the role) of the
+  // role; an empty record when none waits.
+  LMShareInfo findRoleShareInfo(int32_t nRoleId) const;
+  // Takes the first role offer of the role off the queue; false when none waits.
+  bool removeRoleShareInfo(int32_t nRoleId);
+  // A new game: not ready and no offer waiting.
   void reset();
 
-  // Set by the share panel while a share is under way.
-  bool m_bIsSharing = false;
+  // An event offer: values counted, the first one set. A role offer has a first value of 0.
+  static bool isEventOffer(const LMShareInfo& info) { return info.nTransParamCount > 0 && info.aiTransParam[0] != 0; }
+  static bool isRoleOffer(const LMShareInfo& info, int32_t nRoleId) {
+    return info.nTransParamCount > 0 && info.aiTransParam[0] == 0 && info.aiTransParam[1] == nRoleId;
+  }
+
+  // 1 when the next offer may be shown (the result board showed, the previous share closed);
+  // 0 while a game is played and while a share is shown.
+  uint8_t m_cReady = 0;
+  // The role offer at the front has waited through a show: its grant may never come.
+  bool m_bFrontRoleWaits = false;
   std::deque<LMShareInfo> m_queShareInfo;
 };

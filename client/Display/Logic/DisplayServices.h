@@ -142,6 +142,16 @@ protected:
   ~IGuidePanels() = default;
 };
 
+// The player's bag as the panels over it see it.
+class IBagPanel {
+public:
+  // Hides the bag dialog when it is open.
+  virtual void closeBag() = 0;
+
+protected:
+  ~IBagPanel() = default;
+};
+
 }  // namespace NDisplay
 
 // The in-app URL commands ("lm_FakeUrl").
@@ -172,6 +182,7 @@ struct DisplayServices {
   static ILMFakeUrlHandler* fakeUrlHandler;
   static ICardPanels* cardPanels;
   static IGuidePanels* guidePanels;
+  static IBagPanel* bagPanel;
 };
 
 }  // namespace NDisplay

@@ -13,6 +13,7 @@ ILoadingAnimation* DisplayServices::loadingAnimation = nullptr;
 ILMFakeUrlHandler* DisplayServices::fakeUrlHandler = nullptr;
 ICardPanels* DisplayServices::cardPanels = nullptr;
 IGuidePanels* DisplayServices::guidePanels = nullptr;
+IBagPanel* DisplayServices::bagPanel = nullptr;
 
 }  // namespace NDisplay
 

@@ -1,4 +1,4 @@
-// Decoded images and PNG writing.
+// Decoded images and PNG and JPEG writing.
 #include "engine/core/textures/CCImage.h"
 
 #include <jpeglib.h>
@@ -44,6 +44,53 @@ bool writePng(FILE* file, const unsigned char* rows, int width, int height, int 
   png_destroy_write_struct(&png, &info);
   return true;
 }
+struct JpegWriteError {
+  jpeg_error_mgr base;
+  jmp_buf jump;
+};
+
+void jpegWriteFail(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1); }
+
+// Baseline JPEG of quality 90; alpha is dropped. `row` is the caller's, so the error jump
+// bypasses no destructor.
+bool writeJpeg(FILE* file, const unsigned char* pixels, int width, int height, int srcChannels,
+               std::vector<unsigned char>* row) {
+  jpeg_compress_struct cinfo;
+  JpegWriteError error;
+  cinfo.err = jpeg_std_error(&error.base);
+  error.base.error_exit = jpegWriteFail;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_stdio_dest(&cinfo, file);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 90, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  row->assign(static_cast<size_t>(width) * 3, 0);
+  const size_t stride = static_cast<size_t>(width) * srcChannels;
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const unsigned char* src = pixels + stride * cinfo.next_scanline;
+    for (int x = 0; x < width; ++x)
+      for (int c = 0; c < 3; ++c) (*row)[static_cast<size_t>(x) * 3 + c] = src[x * srcChannels + c];
+    JSAMPROW rows[1] = {row->data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+bool endsWith(const std::string& text, const char* suffix) {
+  const size_t n = strlen(suffix);
+  return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, suffix) == 0;
+}
+
 struct PngSource {
   const unsigned char* data;
   size_t len;
@@ -218,9 +265,10 @@ bool CCImage::initWithRawData(const unsigned char* data, size_t dataLen, int wid
 
 bool CCImage::saveToFile(const char* filePath, bool isToRGB) {
   if (!filePath || m_data.empty()) return false;
-  std::string path = filePath;
-  if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".png") != 0) {
-    CCLog("CCImage::saveToFile: only PNG files are written (%s)", filePath);
+  const std::string path = filePath;
+  const bool jpeg = endsWith(path, ".jpg") || endsWith(path, ".jpeg");
+  if (!jpeg && !endsWith(path, ".png")) {
+    CCLog("CCImage::saveToFile: only PNG and JPEG files are written (%s)", filePath);
     return false;
   }
   FILE* file = fopen(filePath, "wb");
@@ -228,7 +276,10 @@ bool CCImage::saveToFile(const char* filePath, bool isToRGB) {
     CCLog("CCImage::saveToFile: cannot open %s", filePath);
     return false;
   }
-  bool ok = writePng(file, m_data.data(), m_nWidth, m_nHeight, m_bHasAlpha ? 4 : 3, isToRGB);
+  const int channels = m_bHasAlpha ? 4 : 3;
+  std::vector<unsigned char> row;
+  bool ok = jpeg ? writeJpeg(file, m_data.data(), m_nWidth, m_nHeight, channels, &row)
+                 : writePng(file, m_data.data(), m_nWidth, m_nHeight, channels, isToRGB);
   if (fclose(file) != 0) ok = false;
   if (!ok) {
     CCLog("CCImage::saveToFile: writing %s failed", filePath);

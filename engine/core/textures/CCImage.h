@@ -1,4 +1,4 @@
-// A decoded image: 8-bit RGBA (or RGB) pixels, top row first, that can be saved as PNG.
+// A decoded image: 8-bit RGBA (or RGB) pixels, top row first, that can be saved as PNG or JPEG.
 #pragma once
 
 #include <string>
@@ -44,8 +44,10 @@ public:
   bool hasAlpha() const { return m_bHasAlpha; }
   int getBitsPerComponent() const { return 8; }
 
-  // Writes a PNG file (the path must end in ".png", any letter case). With `isToRGB` the
-  // alpha channel is dropped. False when the image is empty or the file cannot be written.
+  // Writes a PNG file for a path ending in ".png", a JPEG file (quality 90, no alpha) for
+  // ".jpg" or ".jpeg", any letter case; any other name is refused with a log. With `isToRGB`
+  // a PNG drops the alpha channel. False when the image is empty or the file cannot be
+  // written; a failed write leaves no file.
   bool saveToFile(const char* filePath, bool isToRGB = true);
 
 private:

@@ -2,6 +2,8 @@
 // and view-seat records.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DateInfoData.h"
 #include "Data/Sub/GameUpdateData.h"
@@ -32,10 +34,38 @@ TEST(PingoShareData, OffersComeOutOldestFirst) {
   EXPECT_EQ(share.frontShareInfo().iTemplateId, 1);
   EXPECT_TRUE(share.popShareInfo());
   EXPECT_EQ(share.frontShareInfo().strTitle, "title 2");
-  share.m_bIsSharing = true;
+  share.m_cReady = 1;
   share.reset();
-  EXPECT_FALSE(share.m_bIsSharing);
+  EXPECT_EQ(share.m_cReady, 0);
   EXPECT_EQ(share.getShareInfoCount(), 0u);
+}
+
+// Role offers are found and taken by their role wherever they wait; event offers and other
+// roles stay in their order.
+TEST(PingoShareData, RoleOffersAreFoundAndTakenByTheirRole) {
+  auto offer = [](int templateId, std::vector<int32_t> values) {
+    LMShareInfo info = Offer(templateId);
+    info.nTransParamCount = static_cast<int32_t>(values.size());
+    for (size_t i = 0; i < values.size(); ++i) info.aiTransParam[i] = values[i];
+    return info;
+  };
+  LMPingoShareData share;
+  share.addShareInfo(offer(1, {7, 10010000}));  // an event offer carrying the number
+  share.addShareInfo(offer(2, {0, 10020000}));
+  share.addShareInfo(offer(3, {0, 10010000}));
+  share.addShareInfo(offer(4, {0, 10010000}));
+  share.addShareInfo(offer(5, {}));
+  EXPECT_TRUE(LMPingoShareData::isEventOffer(share.m_queShareInfo[0]));
+  EXPECT_FALSE(LMPingoShareData::isEventOffer(share.m_queShareInfo[1]));
+  EXPECT_FALSE(LMPingoShareData::isEventOffer(share.m_queShareInfo[4]));
+  EXPECT_EQ(share.findRoleShareInfo(10010000).iTemplateId, 3);
+  EXPECT_EQ(share.findRoleShareInfo(10030000).iTemplateId, 0);
+  EXPECT_EQ(share.findRoleShareInfo(0).iTemplateId, 0) << "an offer without values is no role offer";
+  EXPECT_TRUE(share.removeRoleShareInfo(10010000));
+  EXPECT_FALSE(share.removeRoleShareInfo(10030000));
+  std::vector<int32_t> left;
+  for (const LMShareInfo& info : share.m_queShareInfo) left.push_back(info.iTemplateId);
+  EXPECT_EQ(left, (std::vector<int32_t>{1, 2, 4, 5}));
 }
 
 TEST(LastWeekRankData, KindsAndReset) {
@@ -84,7 +114,7 @@ TEST(SmallRecords, StartValuesInTheStore) {
   EXPECT_EQ(store.getViewSeatUserData()->m_bWatching, 0);
   EXPECT_TRUE(store.getAdvertList()->empty());
   EXPECT_EQ(store.getPingoShareData()->getShareInfoCount(), 0u);
-  EXPECT_FALSE(store.getPingoShareData()->m_bIsSharing);
+  EXPECT_EQ(store.getPingoShareData()->m_cReady, 0);
   EXPECT_EQ(store.getSmallRecord()->nValue1, 0);
   EXPECT_EQ(store.getSmallRecord()->nValue2, 0);
   EXPECT_FALSE(store.getSmallRecord()->bFlag);

@@ -557,8 +557,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "CRecipientMailDetail",
                                               "CRecipientAvatarLevelUp",
                                               "CRecipientInteractiveEmoji",
-                                              "CRecipientPingoShare",
-                                              "CRecipientCommonShare",
                                               "RecipientMatchRealNameView",
                                               "RecipientMatchRealNameConfirmationDialog",
                                               "CRecipientWelfareReward",

@@ -2,6 +2,7 @@
 // saved PNG read back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,50 @@ TEST_F(ImageTest, SavedPngReopensWithTheSameSizeAndPixels) {
   CCImage rgb;
   ASSERT_TRUE(rgb.initWithImageFile("c.png"));
   EXPECT_FALSE(rgb.hasAlpha());
+}
+
+TEST_F(ImageTest, TheExtensionChoosesJpegOrPngAndOtherNamesAreRefused) {
+  // A flat colour survives JPEG's loss within a few steps.
+  std::vector<unsigned char> pixels(16 * 8 * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = 200;
+    pixels[i + 1] = 40;
+    pixels[i + 2] = 90;
+    pixels[i + 3] = 255;
+  }
+  CCImage image;
+  ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 16, 8, true));
+  struct Case {
+    const char* name;
+    bool written;
+    const char* head;  // the file's first bytes
+  };
+  const Case cases[] = {
+      {"a.jpg", true, "\xFF\xD8\xFF"},
+      {"b.JPEG", true, "\xFF\xD8\xFF"},
+      {"c.Png", true, "\x89PNG"},
+      {"d.bmp", false, ""},
+      {"e", false, ""},
+      {"f.jpg.txt", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(image.saveToFile(m_dir.file(c.name).c_str(), false), c.written) << c.name;
+    const std::string bytes = m_dir.read(c.name);
+    EXPECT_EQ(bytes.substr(0, std::strlen(c.head)), c.head) << c.name;
+    if (!c.written) {
+      EXPECT_TRUE(bytes.empty()) << c.name;
+    }
+  }
+  CCImage back;
+  ASSERT_TRUE(back.initWithImageFile("a.jpg"));
+  EXPECT_EQ(back.getWidth(), 16);
+  EXPECT_EQ(back.getHeight(), 8);
+  EXPECT_FALSE(back.hasAlpha());
+  EXPECT_NEAR(back.getData()[0], 200, 4);
+  EXPECT_NEAR(back.getData()[1], 40, 4);
+  EXPECT_NEAR(back.getData()[2], 90, 4);
+  // An unwritable place leaves no file.
+  EXPECT_FALSE(image.saveToFile(m_dir.file("missing/x.jpg").c_str(), false));
 }
 
 TEST_F(ImageTest, RawDataAndBytesInMemory) {

@@ -98,7 +98,10 @@ TEST_F(RenderTextureTest, ClearColourAndRgbSave) {
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(png.colorType, PNG_COLOR_TYPE_RGB);
   EXPECT_EQ(png.firstPixel, (std::vector<unsigned char>{255, 128, 0}));
-  EXPECT_FALSE(image->saveToFile(m_dir.file("x.jpg").c_str()));
+  // A JPEG name writes JPEG; an unknown extension writes nothing.
+  EXPECT_TRUE(image->saveToFile(m_dir.file("x.jpg").c_str()));
+  EXPECT_EQ(m_dir.read("x.jpg").substr(0, 2), "\xFF\xD8");
+  EXPECT_FALSE(image->saveToFile(m_dir.file("x.gif").c_str()));
   EXPECT_FALSE(image->saveToFile(m_dir.file("no/such/dir/x.png").c_str()));
   image->release();
 }

@@ -3,6 +3,8 @@
 
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
+#include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
+#include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
@@ -84,8 +86,8 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientOuterAll", &Own<NDisplay::CRecipientOuterAll>, Step::kInit},
     {"class CRecipientMail", &Plain, Step::kInit},
     {"class NDisplay::CRecipientMailDetail", &Plain, Step::kInit},
-    {"class CRecipientPingoShare", &Plain, Step::kInit},
-    {"class CRecipientCommonShare", &Plain, Step::kInit},
+    {"class CRecipientPingoShare", &Own<CRecipientPingoShare>, Step::kInit},
+    {"class CRecipientCommonShare", &Own<CRecipientCommonShare>, Step::kInit},
     {"class NDisplay::RecipientMatchRealNameView", &Plain, Step::kInit},
     {"class NDisplay::RecipientMatchRealNameConfirmationDialog", &Plain, Step::kInit},
     {"class RecipientRVQNewbieGuide", &Own<RecipientRVQNewbieGuide>, Step::kInit},

@@ -8,6 +8,8 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
+#include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
+#include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
@@ -181,8 +183,8 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class CRecipientAvatarLevelUp"), {49, 50, 53, 57}},
     {LM_BUILT(CRecipientPlayerLevelUp), {50, 51, 54, 58}},
     {LM_NAMED_PLAIN("class NDisplay::CRecipientInteractiveEmoji"), {51, 52, 55, 59}},
-    {LM_NAMED("class CRecipientPingoShare"), {52, 53, 56, 60}},
-    {LM_NAMED("class CRecipientCommonShare"), {53, 54, 57, 61}},
+    {"class CRecipientPingoShare", RowKind::Built, &MakeRecipient<CRecipientPingoShare>, {52, 53, 56, 60}},
+    {"class CRecipientCommonShare", RowKind::Built, &MakeRecipient<CRecipientCommonShare>, {53, 54, 57, 61}},
     {LM_NAMED("class NDisplay::RecipientMatchRealNameView"), {54, 55, 58, 62}},
     {LM_NAMED("class NDisplay::RecipientMatchRealNameConfirmationDialog"), {55, 56, 59, 63}},
     {LM_BUILT(CRecipientInGameNewbieTipsNormal), {56, 57, 60, 64}},
