@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/SaveFileDialog.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedSaveDialog.h"
 #include "support/TempDir.h"
 
@@ -33,30 +34,6 @@ std::string WriteChooser(const lmtest::TempDir& dir, const std::string& name, co
   chmod(path.c_str(), 0755);
   return dir.file("bin");
 }
-
-class EnvVar {
-public:
-  EnvVar(const char* name, const char* value) : m_name(name) {
-    const char* old = std::getenv(name);
-    m_had = old != nullptr;
-    if (old) m_old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~EnvVar() {
-    if (m_had)
-      setenv(m_name, m_old.c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-
-private:
-  const char* m_name;
-  bool m_had = false;
-  std::string m_old;
-};
 
 TEST(SaveFileChoiceTest, AddsTheDefaultExtensionAsksBeforeReplacingAndHonoursCancel) {
   lmtest::TempDir dir;
@@ -97,18 +74,18 @@ TEST(SaveFileChoiceTest, PicturesFolderFollowsTheDesktopSettingThenHome) {
   dir.write("bare/.keep", "");
   dir.write("xdg/.keep", "");
   {
-    EnvVar xdg("XDG_PICTURES_DIR", dir.file("xdg").c_str());
-    EnvVar home("HOME", dir.file("home").c_str());
+    lmtest::ScopedEnv xdg("XDG_PICTURES_DIR", dir.file("xdg").c_str());
+    lmtest::ScopedEnv home("HOME", dir.file("home").c_str());
     EXPECT_EQ(lm::PicturesDir(), dir.file("xdg"));
   }
   {
-    EnvVar xdg("XDG_PICTURES_DIR", dir.file("missing").c_str());
-    EnvVar home("HOME", dir.file("home").c_str());
+    lmtest::ScopedEnv xdg("XDG_PICTURES_DIR", dir.file("missing").c_str());
+    lmtest::ScopedEnv home("HOME", dir.file("home").c_str());
     EXPECT_EQ(lm::PicturesDir(), dir.file("home/Pictures"));
   }
   {
-    EnvVar xdg("XDG_PICTURES_DIR", nullptr);
-    EnvVar home("HOME", dir.file("bare").c_str());
+    lmtest::ScopedEnv xdg("XDG_PICTURES_DIR", nullptr);
+    lmtest::ScopedEnv home("HOME", dir.file("bare").c_str());
     EXPECT_EQ(lm::PicturesDir(), dir.file("bare"));
   }
 }

@@ -27,6 +27,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedSaveDialog.h"
 #include "support/TempDir.h"
 
@@ -83,7 +84,7 @@ protected:
     shares()->reset();
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
     NDisplay::DisplayServices::bagPanel = &bag;
-    setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
+    picturesEnv = std::make_unique<lmtest::ScopedEnv>("XDG_PICTURES_DIR", pictures.path().c_str());
     NDisplay::sharecard::SetNameRandom([this] { return draws[drawn++ % draws.size()]; });
     openLobby();
     locals.record({LM_EV_LOCAL_UI_NEXT_SAHRE, LM_EV_UI_SHARE_CONTINUE, LM_EV_UTE_SHOW_AVATAR_LEVEL_UP_VIEW});
@@ -94,7 +95,7 @@ protected:
     NLogic::CBehaviorSysInfoCheck::setVersionSource(nullptr);
     NDisplay::sharecard::SetNameRandom(nullptr);
     NDisplay::DisplayServices::bagPanel = nullptr;
-    unsetenv("XDG_PICTURES_DIR");
+    picturesEnv.reset();
     shares()->reset();
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
     FormScreenFixture::TearDown();
@@ -186,6 +187,7 @@ protected:
   CardRequests requests;
   BagProbe bag;
   lmtest::TempDir pictures;
+  std::unique_ptr<lmtest::ScopedEnv> picturesEnv;
   lmtest::ScopedSaveDialog saveDialog;
   bool xp = false;
   std::vector<int> draws{7, 31};

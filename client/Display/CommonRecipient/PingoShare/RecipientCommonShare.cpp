@@ -54,7 +54,10 @@ constexpr int kStatShareSession = 3001;
 constexpr int kWebWidth = 740;
 constexpr int kWebHeight = 540;
 
-void PostLocal(int nEventID) { CEventManager::GetInstancePtr()->PostEvent(nEventID, nullptr); }
+// The bus may be gone when the recipient is destroyed at the program's end.
+void PostLocal(int nEventID) {
+  if (CEventManager* events = CEventManager::GetInstancePtr()) events->PostEvent(nEventID, nullptr);
+}
 
 void LoadPicture(Widget* pWidget, const std::string& file) {
   if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(pWidget)) image->loadTexture(file.c_str());
@@ -242,7 +245,7 @@ void CRecipientCommonShare::openSharePage() {
   for (int i = 0; i < count; ++i) report.m_auValues[i] = static_cast<uint32_t>(m_shareMsg.m_aiTransparent[i]);
   report.m_cCanReward = m_shareMsg.m_cCanReward;
   report.m_shShareKind = 0;
-  CEventManager::GetInstancePtr()->PostEvent(LM_EV_LOGIC_REPORT_SHARE, &report);
+  if (CEventManager* events = CEventManager::GetInstancePtr()) events->PostEvent(LM_EV_LOGIC_REPORT_SHARE, &report);
 }
 
 void CRecipientCommonShare::showWebPanel(int nWidth, int nHeight, const std::string& url) {

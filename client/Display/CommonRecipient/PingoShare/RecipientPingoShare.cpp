@@ -43,7 +43,9 @@ LMPingoShareData* Shares() {
 
 cocos2d::CCScheduler* ShareScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
-void PostShareEvent(int nEventID) { CEventManager::GetInstancePtr()->PostEvent(nEventID, nullptr); }
+void PostShareEvent(int nEventID) {
+  if (CEventManager* events = CEventManager::GetInstancePtr()) events->PostEvent(nEventID, nullptr);
+}
 
 std::string TextOf(cocos2d::CCObject* pObject) {
   auto* text = dynamic_cast<cocos2d::CCString*>(pObject);
@@ -71,7 +73,7 @@ void ShowOnCommonCard(const LMShareInfo& info) {
   msg.m_ushCardLen = static_cast<uint16_t>(cards);
   for (int i = 0; i < cards; ++i) msg.m_acCards[i] = info.acCards[i];
   msg.m_mapPosText = info.mapPosText;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_SHOW_COMMON_SHARE, &msg);
+  if (CEventManager* events = CEventManager::GetInstancePtr()) events->SendEvent(LM_EV_LOCAL_SHOW_COMMON_SHARE, &msg);
 }
 
 }  // namespace
@@ -304,7 +306,8 @@ void CRecipientPingoShare::onTouchDetail(cocos2d::CCObject*, cocos2d::ui::TouchE
   LMFramework::LMEventParamBase param;
   param.nParam1 = m_nRoleId;
   param.bParam1 = m_bIsShowExpRole;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_AVATAR_LEVEL_UP_VIEW, &param);
+  if (CEventManager* events = CEventManager::GetInstancePtr())
+    events->SendEvent(LM_EV_UTE_SHOW_AVATAR_LEVEL_UP_VIEW, &param);
 }
 
 void CRecipientPingoShare::onExit() {
