@@ -565,7 +565,6 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
                                               "CRecipientRewardDropAni",
                                               "CRecipientNewbieMask",
                                               "CRecipientFightUpStarStrategy",
-                                              "CRecipientFightShare",
                                               "CRecipientHeartPurchase",
                                               "CRecipientTest"};
   std::vector<std::string> listed;

@@ -4,6 +4,7 @@
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
+#include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
@@ -102,7 +103,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientInheritanceFightDuan", &Plain, Step::kInit},
     {"class NDisplay::CRecipientNewbieMask", &Plain, Step::kInit},
     {"class NDisplay::CRecipientFightUpStarStrategy", &Plain, Step::kInit},
-    {"class CRecipientFightShare", &Plain, Step::kInit},
+    {"class CRecipientFightShare", &Own<CRecipientFightShare>, Step::kInit},
     {"class NDisplay::CRecipientWelfareMissionPoupup", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfare", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareMarquee", &Plain, Step::kWelfare},

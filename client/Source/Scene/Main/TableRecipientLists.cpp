@@ -9,6 +9,7 @@
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
+#include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
@@ -198,7 +199,7 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientCompetitiveNewbie), {0, 0, 0, 70}},
     {LM_NAMED("class NDisplay::CRecipientNewbieMask"), {0, 0, 0, 71}},
     {LM_NAMED("class NDisplay::CRecipientFightUpStarStrategy"), {0, 0, 0, 72}},
-    {LM_NAMED("class CRecipientFightShare"), {0, 0, 0, 73}},
+    {"class CRecipientFightShare", RowKind::Built, &MakeRecipient<CRecipientFightShare>, {0, 0, 0, 73}},
     {LM_NAMED("class NDisplay::CRecipientHeartPurchase"), {0, 0, 0, 74}},
     {LM_BUILT(CRecipientTopTotalTimer), {62, 62, 66, 75}},
     {LM_NAMED(kTestPanel), {63, 63, 67, 76}},
