@@ -72,6 +72,10 @@
 #include "support/SeededGame.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
+#include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
+#include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
+#include "support/ScriptedSaveDialog.h"
+#include "support/TempDir.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
@@ -349,6 +353,11 @@ protected:
   }
   // Plays the hand from the room entry to leaving the table, checking each step.
   void PlayTheTableHand();
+  // With m_bShareNotice, the directory pushes a share notice while the hand is dealt, and the
+  // share card is checked and saved after the result board (SaveTheShareCard).
+  void PushShareNotice();
+  void SaveTheShareCard();
+  bool m_bShareNotice = false;
   // A picture of the table at a step, with the own cards' region (windowed tests).
   void Shot(const char* name, LMCardPanel* region) {
     if (m_bWindowed) WindowShot(name, region);
@@ -544,6 +553,7 @@ void TableGameTest::PlayTheTableHand() {
   // The deal: the own cards arrive one at a time, face up, while the show-cards offer stands;
   // the logic hears the deal's end once all 17 are there.
   ASSERT_TRUE(RunUntil([&] { return Traced("dealt"); })) << Dump();
+  if (m_bShareNotice) PushShareNotice();
   EXPECT_EQ(store()->getInGameUserData()->m_nGiveCardLimit, 20) << "the room's base information";
   EXPECT_EQ(CountOf("dealt"), 1u);
   std::vector<int> oneByOne(17);
@@ -654,6 +664,7 @@ void TableGameTest::PlayTheTableHand() {
   ASSERT_TRUE(RunUntil([&] { return resultBoard->getResultLayout() && Shown(resultBoard->getResultLayout()); }))
       << Dump();
   Shot("result", nullptr);
+  if (m_bShareNotice) ASSERT_NO_FATAL_FAILURE(SaveTheShareCard());
   cocos2d::ui::Widget* close = resultBoard->getResultLayout()->getOffspringByName("Btn_Close");
   ASSERT_TRUE(Shown(close));
   ClickAt(close, cocos2d::CCPoint(close->getSize().width / 2, close->getSize().height / 2));
@@ -682,6 +693,50 @@ void TableGameTest::PlayTheTableHand() {
 }
 
 TEST_F(TableGameTest, AWholeClassicGamePresentedAtTheTable) { PlayTheTableHand(); }
+
+void TableGameTest::PushShareNotice() {
+  MRReactRtiMsgPara::CNotifyShareInfo notice;
+  notice.iTemplateId = 2000;
+  notice.nTransparentParamLen = 2;
+  notice.TransparentparamList[0] = 7;
+  notice.TransparentparamList[1] = 2000;
+  const unsigned char hand[] = {1, 14, 27};
+  notice.set_szCardSet(hand, sizeof hand);
+  std::vector<char> buffer(8192);
+  int16_t length = static_cast<int16_t>(buffer.size());
+  ASSERT_EQ(notice.Pack(buffer.data(), length), 0);
+  directory.Push(31902, std::string(buffer.data(), static_cast<size_t>(length)));
+}
+
+void TableGameTest::SaveTheShareCard() {
+  CRecipientCommonShare* share = nullptr;
+  for (NDisplay::IRecipient* recipient : provider->getRecipients())
+    if (auto* found = dynamic_cast<CRecipientCommonShare*>(recipient)) share = found;
+  ASSERT_NE(share, nullptr) << "the table's share card";
+  auto open = [&] { return share->getCurrentPanel() && Shown(share->getCurrentPanel()); };
+  EXPECT_FALSE(open()) << "held through the game, and a moment after the board";
+  ASSERT_TRUE(RunUntil(open)) << Dump();
+  EXPECT_EQ(share->getShareMsg().m_nTemplateID, 2000);
+  EXPECT_EQ(share->getShareMsg().m_ushCardLen, 3);
+  lmtest::TempDir pictures;
+  lmtest::ScopedSaveDialog dialog;
+  dialog.script.path = pictures.file("share.jpg");
+  cocos2d::ui::Widget* save = share->getCurrentPanel()->getOffspringByName("CBtn_Save");
+  ASSERT_TRUE(Shown(save));
+  ClickAt(save, cocos2d::CCPoint(save->getSize().width / 2, save->getSize().height / 2));
+  ASSERT_TRUE(RunUntil([&] { return !pictures.read("share.jpg").empty(); }));
+  EXPECT_EQ(pictures.read("share.jpg").substr(0, 3), "\xFF\xD8\xFF");
+  cocos2d::ui::Widget* close = share->getCurrentPanel()->getOffspringByName("Btn_Close");
+  ClickAt(close, cocos2d::CCPoint(close->getSize().width / 2, close->getSize().height / 2));
+  ASSERT_TRUE(RunUntil([&] { return !open(); }));
+  // The saved tip goes before the board's buttons are clicked.
+  for (int i = 0; i < 240; ++i) RunUntil([] { return true; });
+}
+
+TEST_F(TableGameTest, AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard) {
+  m_bShareNotice = true;
+  PlayTheTableHand();
+}
 
 // The lobby's quick start to the table: the recommendation picks the room the beans suit, the
 // outer-room unit enters it (the loading event, a quick entry with the client-information
