@@ -664,7 +664,9 @@ void TableGameTest::PlayTheTableHand() {
   ASSERT_TRUE(RunUntil([&] { return resultBoard->getResultLayout() && Shown(resultBoard->getResultLayout()); }))
       << Dump();
   Shot("result", nullptr);
-  if (m_bShareNotice) ASSERT_NO_FATAL_FAILURE(SaveTheShareCard());
+  if (m_bShareNotice) {
+    ASSERT_NO_FATAL_FAILURE(SaveTheShareCard());
+  }
   cocos2d::ui::Widget* close = resultBoard->getResultLayout()->getOffspringByName("Btn_Close");
   ASSERT_TRUE(Shown(close));
   ClickAt(close, cocos2d::CCPoint(close->getSize().width / 2, close->getSize().height / 2));

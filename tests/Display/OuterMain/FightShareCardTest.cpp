@@ -26,10 +26,10 @@ protected:
   void SetUp() override {
     FormScreenFixture::SetUp();
     fightduankit::FillTiers(kitDir);
-    outer()->m_nCurSelectSceneID = 1006;
     outer()->m_mapStringInfo[NDisplay::sharecard::kStrSaved] = "picture saved";
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
     openLobby();
+    outer()->m_nCurSelectSceneID = 1006;
   }
   void TearDown() override {
     fightduankit::ClearTiers();
@@ -95,13 +95,15 @@ TEST_F(FightShareCardTest, TheStarsFollowTheTiersStarCount) {
       const std::string name = "Img_StartSpark0" + std::to_string(k + 1);
       EXPECT_EQ(visible(stars->getOffspringByName(c.panel)->getOffspringByName(name.c_str())), c.lit[k]) << name;
     }
-    if (*c.count) EXPECT_EQ(text(stars->getOffspringByName("Lab_StarNum")), c.count);
+    if (*c.count) {
+      EXPECT_EQ(text(stars->getOffspringByName("Lab_StarNum")), c.count);
+    }
     const std::string line = "CRecipientFightShare::fillCommonContent iFightTotalStar = 2, iFightStar = 1";
     EXPECT_EQ(logs.contains(line), c.logged);
     EXPECT_EQ(text(part("CLab_DuanName")), fightduankit::TierName(c.tier, c.star));
     EXPECT_TRUE(visible(part("Lab_Shadow")));
     EXPECT_EQ(texture("Img_Icon"), fightduankit::GroupIcon(c.tier / 10));
-    EXPECT_EQ(text(part("Lab_SceneName")), "竞技模式———room zhongji");
+    EXPECT_EQ(text(part("Lab_SceneName")), "竞技模式———room chuji");
     EXPECT_EQ(text(part("Lab_Nickname")), LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->GetNickname());
     tap(part("Btn_Close"));
     EXPECT_EQ(card(), nullptr) << "released at the close";

@@ -218,12 +218,9 @@ void CRecipientCommonShare::onTouchClose(cocos2d::CCObject*, cocos2d::ui::TouchE
     removeFullScreenWidget(m_pWebPanel);
     RemoveFromTree(m_pWebPanel);
   }
-  for (auto [panel, name] :
-       {std::pair<Widget*, const char*>{m_pMainEvent, "m_pMainEvent"}, {m_pMainRole, "m_pMainRole"}}) {
-    if (!panel) {
-      NDisplay::LogNullMember(name);
-      continue;
-    }
+  // A card kind never shown has no panel yet: nothing is missing then.
+  for (Widget* panel : {m_pMainEvent, m_pMainRole}) {
+    if (!panel) continue;
     removeFullScreenWidget(panel);
     panel->setVisible(false);
   }

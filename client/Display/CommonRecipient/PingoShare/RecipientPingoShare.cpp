@@ -320,8 +320,6 @@ void CRecipientPingoShare::onExit() {
     removeFullScreenWidget(m_pRoleShare);
     m_pRoleShare->removeFromParent();
     m_pRoleShare = nullptr;
-  } else {
-    NDisplay::LogNullMember("m_pRoleShare");
   }
   CRecipient::onExit();
 }
