@@ -8,8 +8,11 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/Logic/SoundRecipient.h"
 #include "Source/GUI/UIUtils.h"
+#include "engine/core/nodes/CCProgressTimer.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/sprites/CCSprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "sdk/Log/LMLog.h"
@@ -60,7 +63,7 @@ void DrawBadgeBase(cocos2d::ui::Widget* pBadge, int32_t tierId, const BadgeBase&
     LoadBadgeImage(base, ranked ? ranked->getDuanGroupBase(tierId) : std::string());
     return;
   }
-  if (!base || BaseTier(base) == tierId) return;
+  if (!base || (BaseTier(base) == tierId && !style.bRebuildAlways)) return;
   LoadBadgeImage(base, kClearBase);
   while (base->getNodeByTag(kAnimBaseTag)) base->removeNodeByTag(kAnimBaseTag);
   SetBaseTier(base, tierId);
@@ -76,6 +79,7 @@ void DrawBadgeBase(cocos2d::ui::Widget* pBadge, int32_t tierId, const BadgeBase&
   else
     sprite->runAnimation(timeline.c_str(), false, true, true);
   if (style.szStartSound) PlaySpecialSound(style.szStartSound);
+  if (style.nStartSoundId != 0) CSoundRecipient::playSound(style.nStartSoundId, -1);
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ bool DrawBadge(cocos2d::ui::Widget* pBadge, int32_t tierId, int32_t star, const 
   SetBadgeLabel(pBadge, "Lab_Shadow", name);
   SetBadgeLabel(pBadge, "CLab_DuanName", name);
   ShowWidget(FindNamedWidget(pBadge, "Lab_Shadow_Copy0"), false, "Lab_Shadow_Copy0");
-  ShowWidget(FindNamedWidget(pBadge, "Lab_Shadow"), true, "Lab_Shadow");
+  ShowWidget(FindNamedWidget(pBadge, "Lab_Shadow"), !(base.bHideEmptyName && name.empty()), "Lab_Shadow");
 
   cocos2d::ui::Widget* stars = FindNamedWidget(pBadge, "Pnl_Star");
   for (int total = kFirstStarPanel; total <= kLastStarPanel; ++total) {
@@ -155,6 +159,26 @@ cocos2d::ui::Widget* StarImage(cocos2d::ui::Widget* pBadge, int32_t tierId, int3
 
 void PlaySpecialSound(const char* szName) {
   if (szName) PlayEffectSound(std::string("Special/") + szName + ".ogg");
+}
+
+CCSpriteCCB* CreateEffect(const std::string& name) {
+  CCSpriteCCB* sprite = CCSpriteCCB::createByCcbi(("image/CCB/CCBEffect/" + name + ".ccbi").c_str());
+  if (!sprite || !sprite->getCCBNode())
+    sprite = CCSpriteCCB::createByCcbi(("image/CCB/main_ccb/" + name + ".ccbi").c_str());
+  return sprite;
+}
+
+cocos2d::CCProgressTimer* PointRing(cocos2d::ui::Widget* pHolder, int nTag, const char* szPicture) {
+  if (!pHolder) return nullptr;
+  if (auto* ring = dynamic_cast<cocos2d::CCProgressTimer*>(pHolder->getNodeByTag(nTag))) return ring;
+  cocos2d::CCSprite* sprite = szPicture ? cocos2d::CCSprite::create(szPicture) : nullptr;
+  cocos2d::CCProgressTimer* ring = sprite ? cocos2d::CCProgressTimer::create(sprite) : nullptr;
+  if (!ring) return nullptr;
+  ring->setType(cocos2d::kCCProgressTimerTypeRadial);
+  ring->setMidpoint(cocos2d::CCPoint(0.5f, 0.5f));
+  ring->setPosition(cocos2d::CCPoint(0, 0));
+  pHolder->addNode(ring, 0, nTag);
+  return ring;
 }
 
 }  // namespace fightduan

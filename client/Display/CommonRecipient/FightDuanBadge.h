@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Source/ResManager/SpriteCCB.h"
 
 struct FightDuanInfo_Competitive;
 
 namespace cocos2d {
+class CCProgressTimer;
 namespace ui {
 class Widget;
 }
@@ -35,6 +37,12 @@ struct BadgeBase {
   CCSpriteCCB::SEL_CompletedData pfnListener = nullptr;
   // Never the animated base: the group's static base picture only.
   bool bStaticOnly = false;
+  // Rebuild the animated base on every draw, even when "Img_Base" holds the same tier.
+  bool bRebuildAlways = false;
+  // Sound id played through the sound mix-in (no chair) when the animated base is rebuilt; 0 none.
+  int nStartSoundId = 0;
+  // An empty tier name hides "Lab_Shadow" instead of showing it empty.
+  bool bHideEmptyName = false;
 };
 
 // 0 same tier and stars; +-1 same tier, more or fewer stars; +-2 same group (tier id / 10),
@@ -42,9 +50,9 @@ struct BadgeBase {
 int CompareFightDuan(const FightDuanInfo_Competitive& before, const FightDuanInfo_Competitive& after);
 
 // Draws the badge "Img_FightDuan" (the widget itself) for the tier and stars. The animated base
-// is rebuilt only when the tier differs from the one "Img_Base" holds in its user data; a static
-// base takes an earlier animated one away. A null badge logs "<caller>" at level 2. False when
-// nothing was drawn.
+// is rebuilt only when the tier differs from the one "Img_Base" holds in its user data (on every
+// draw with bRebuildAlways); a static base takes an earlier animated one away. A null badge logs
+// "<caller>" at level 2. False when nothing was drawn.
 bool DrawBadge(cocos2d::ui::Widget* pBadge, int32_t tierId, int32_t star, const BadgeBase& base, const char* szCaller);
 
 // The image of star `star` in the star panel of the tier's star count (the panel made
@@ -57,6 +65,14 @@ void SetBaseTier(cocos2d::ui::Widget* pBase, int32_t tierId);
 
 // Sends the effect-sound request for "Special/<name>.ogg".
 void PlaySpecialSound(const char* szName);
+
+// The effect sprite of "image/CCB/CCBEffect/<name>.ccbi", made again from
+// "image/CCB/main_ccb/<name>.ccbi" when the first holds no content; null when neither loads.
+CCSpriteCCB* CreateEffect(const std::string& name);
+
+// The radial fight-point ring under the holder: its node of the tag, else one made from the
+// picture (midpoint in the middle, at (0, 0)) and hung there. Null without holder or picture.
+cocos2d::CCProgressTimer* PointRing(cocos2d::ui::Widget* pHolder, int nTag, const char* szPicture);
 
 }  // namespace fightduan
 }  // namespace NDisplay

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Data/DataContext.h"
+#include "Data/Sub/OuterGameData.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "support/FightDuanKit.h"
@@ -172,6 +173,31 @@ TEST_F(FightDuanBadgeTest, AnimatedBaseIsRebuiltOnlyOnATierChange) {
   fd::DrawBadge(m_badge, 11, 0, still, "Caller");
   EXPECT_EQ(texture("Img_Base"), fightduankit::GroupBase(1));
   EXPECT_EQ(animBase(), nullptr);
+}
+
+TEST_F(FightDuanBadgeTest, RebuildAlwaysSoundIdAndHiddenEmptyName) {
+  lmtest::SoundRequests sounds;
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapSoundInfo[1028] = "Special_DuanInherit.ogg";
+  fd::BadgeBase style;
+  style.bRebuildAlways = true;
+  style.nStartSoundId = 1028;
+  style.bHideEmptyName = true;
+  fd::DrawBadge(m_badge, 11, 1, style, "Caller");
+  CCSpriteCCB* first = animBase();
+  ASSERT_NE(first, nullptr);
+  fd::DrawBadge(m_badge, 11, 1, style, "Caller");
+  EXPECT_NE(animBase(), first) << "the same tier is built again";
+  EXPECT_EQ(animBaseCount(), 1);
+  EXPECT_EQ(sounds.heard, std::vector<std::string>(2, "1 Special/Special_DuanInherit.ogg"));
+  EXPECT_TRUE(find("Lab_Shadow")->isVisible());
+
+  // A tier without a name: the shadow label hides (shown, empty, without the flag).
+  fd::DrawBadge(m_badge, 99, 0, style, "Caller");
+  EXPECT_FALSE(find("Lab_Shadow")->isVisible());
+  fd::DrawBadge(m_badge, 99, 0, fd::BadgeBase(), "Caller");
+  EXPECT_TRUE(find("Lab_Shadow")->isVisible());
+  EXPECT_EQ(text("Lab_Shadow"), "");
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapSoundInfo.erase(1028);
 }
 
 class BaseListener : public cocos2d::CCObject {

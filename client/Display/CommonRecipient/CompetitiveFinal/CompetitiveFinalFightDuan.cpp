@@ -40,8 +40,6 @@ namespace {
 
 namespace fd = fightduan;
 
-constexpr const char* kEffectFolder = "image/CCB/CCBEffect/";
-constexpr const char* kEffectFallback = "image/CCB/main_ccb/";
 constexpr const char* kRingFullCcb = "image/CCB/CCBEffect/doushidian_duanwei.ccbi";
 constexpr const char* kStrategyCcb = "image/CCB/CCBEffect/paiwei_shengxinggongnue.ccbi";
 // The badge's entrance after a won game, named by its document (sought in both effect folders).
@@ -93,11 +91,7 @@ void BoardStatistic(int nAction) {
 }
 
 // An effect sprite of "<effect folder><name>.ccbi", else of the fallback folder.
-CCSpriteCCB* BoardEffect(const std::string& name) {
-  CCSpriteCCB* sprite = CCSpriteCCB::createByCcbi((kEffectFolder + name + ".ccbi").c_str());
-  if (!sprite || !sprite->getCCBNode()) sprite = CCSpriteCCB::createByCcbi((kEffectFallback + name + ".ccbi").c_str());
-  return sprite;
-}
+CCSpriteCCB* BoardEffect(const std::string& name) { return fd::CreateEffect(name); }
 
 // Adds the effect to the holder under the tag (earlier ones of the tag go) and runs its timeline
 // once or in a loop. Null when the holder is missing or the document gives nothing to run.
@@ -324,18 +318,8 @@ void CCompetitiveFinalFightDuan::updateFightPointInfo(int nHave, int nNeeded) {
   std::string fix = StringUtil::formatText(BoardText(kStrPointsPerStar), {nNeeded});
   if (fix.size() > kTextLimit) fix.resize(kTextLimit);
   BoardLabel(panel, "CLab_Fix2", fix);
-  cocos2d::ui::Widget* holder = find("Img_LoadingBar");
-  if (!holder) return;
-  auto* ring = dynamic_cast<cocos2d::CCProgressTimer*>(holder->getNodeByTag(kTagRing));
-  if (!ring) {
-    cocos2d::CCSprite* sprite = cocos2d::CCSprite::create(kRingPicture);
-    ring = sprite ? cocos2d::CCProgressTimer::create(sprite) : nullptr;
-    if (!ring) return;
-    ring->setType(cocos2d::kCCProgressTimerTypeRadial);
-    ring->setMidpoint(cocos2d::CCPoint(0.5f, 0.5f));
-    ring->setPosition(cocos2d::CCPoint(0, 0));
-    holder->addNode(ring, 0, kTagRing);
-  }
+  cocos2d::CCProgressTimer* ring = fd::PointRing(find("Img_LoadingBar"), kTagRing, kRingPicture);
+  if (!ring) return;
   ring->setPercentage(static_cast<float>(Percent(nHave, nNeeded)));
 }
 
