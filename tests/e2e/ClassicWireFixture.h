@@ -281,6 +281,17 @@ protected:
   // Quick entry into the classic scene; the peer answers as the room login at the table, or
   // with the given answer (a para as the server packs it).
   void EnterRoom(const std::string& login = std::string()) {
+    AnswerTheEntry(login);
+    const std::string transparent = "tp";
+    ASSERT_EQ(
+        facade->EnterRoomByQuick(kScene, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
+        0);
+    ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
+  }
+
+  // The peers' side of a quick entry into the classic scene: the directory recommends a room,
+  // the game peer answers the room login as at the table, or with the given answer.
+  void AnswerTheEntry(const std::string& login = std::string()) {
     directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
     if (login.empty()) {
       gamePeer.AnswerRoomEntry(RoomAnswer(0));
@@ -288,11 +299,6 @@ protected:
       gamePeer.AnswerBookRoutes(0);
       gamePeer.SetReply(CGamePeer::kLoginId, login);
     }
-    const std::string transparent = "tp";
-    ASSERT_EQ(
-        facade->EnterRoomByQuick(kScene, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
-        0);
-    ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
   }
 
   // The table commands the peer received, in order; one that does not decode stays null.

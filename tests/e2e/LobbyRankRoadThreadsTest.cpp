@@ -20,6 +20,7 @@
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/RankListDataManager.h"
 #include "LobbyOverWorld.h"
+#include "LobbyRoad.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/CustomScrollView.h"
 #include "Source/Scene/ListUIController/RankListAdapter.h"
@@ -116,14 +117,6 @@ protected:
     CompetitiveScoreRankListAdapter::setFirstRequestPending(false);
     WinRoundRankListAdapter::setFirstRequestPending(false);
   }
-  template <class T>
-  T* Panel() {
-    LMOuterMainScene* lobby = Lobby();
-    if (!lobby) return nullptr;
-    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
-      if (auto* found = dynamic_cast<T*>(recipient)) return found;
-    return nullptr;
-  }
   // The names the recycling list shows, in row order.
   static std::string Names(LMScrollViewController* list) {
     std::string out;
@@ -161,7 +154,7 @@ protected:
 };
 
 TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
-  auto* lobbyRank = Panel<CRecipientOuterRank>();
+  auto* lobbyRank = lobbyroad::Panel<CRecipientOuterRank>();
   ASSERT_NE(lobbyRank, nullptr);
   // The main page's friends' list fills from the directory, rank 1 first.
   ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(true)->isEmpty(); }));
@@ -196,7 +189,7 @@ TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
 }
 
 TEST_F(LobbyRankRoadTest, TheRecordsComeFromTheRecordReply) {
-  auto* records = Panel<NDisplay::CRecipientOuterFightRecord>();
+  auto* records = lobbyroad::Panel<NDisplay::CRecipientOuterFightRecord>();
   ASSERT_NE(records, nullptr);
   // The lobby's entry asked already; the reply fills the rows.
   cocos2d::ui::Widget* list = Control(NDisplay::CRecipientOuterFightRecord::kRootName, "ListView_Record");

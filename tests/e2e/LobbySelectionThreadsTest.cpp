@@ -14,43 +14,29 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
-#include "Display/OuterMain/RecipientOuterAll.h"
-#include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
-#include "Display/OuterMain/SelectPanels/SelectItems.h"
-#include "Source/GUI/CustomListView.h"
 #include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneManager.h"
-#include "engine/core/base/CCArray.h"
+#include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/Transaction/RoomFixture.h"
-#include "support/EngineFixture.h"
 #include "LobbyOverWorld.h"
+#include "LobbyRoad.h"
 
 namespace {
+
+using lobbyroad::ListedRoom;
+using lobbyroad::LoadingShown;
+using lobbyroad::Mode;
+using lobbyroad::Room;
+using lobbyroad::Session;
 
 constexpr int32_t kPlain = 21;   // classic, beans 1000 to 100000
 constexpr int32_t kRich = 22;    // classic, beans from 50000
 constexpr int32_t kSmall = 23;   // classic, beans up to 1000
 constexpr int32_t kSecond = 24;  // classic, beans 1000 to 100000: the room clicked
 constexpr int64_t kBeans = 5000;
-
-LMOneSceneData Room(int32_t id, int64_t low, int64_t up, const char* name) {
-  LMOneSceneData scene;
-  scene.unSceneID = static_cast<uint32_t>(id);
-  scene.nPlayMode = 0;
-  scene.n64BeanLow = low;
-  scene.u64BeanUp = up;
-  scene.n64BeanShowLow = low;
-  scene.n64BeanShowUp = up;
-  scene.n64BeanPromoLow = low;
-  scene.n64BeanPromoUp = up;
-  scene.nBaseScore = 10;
-  scene.strShowIconName = "chuji";
-  scene.strSceneName = name;
-  return scene;
-}
 
 class LobbySelectionRoadTest : public lobbytest::LobbyOverWorld {
 protected:
@@ -62,69 +48,32 @@ protected:
 
     // Two play modes: the classic one lists the rooms of its first session at once, with a
     // second session on the next tab; the ranked one has its own panel.
-    LMOuterGameData* outer = Outer();
-    outer->m_vecSceneData = {Room(kPlain, 1000, 100000, "Plain"), Room(kRich, 50000, -1, "Rich"),
-                             Room(kSmall, 0, 1000, "Small"), Room(kSecond, 1000, 100000, "Second")};
-    SESSION_CFG cfg;
-    auto session = [&](int gameType, std::vector<int32_t> scenes) {
-      SESSION_BTN_CFG s;
-      s.bVisible = true;
-      s.nRoomPanelIndex = 1;
-      s.strResource = "jingdian";
-      s.strBackColor = "blue";
-      s.nGameType = gameType;
-      for (int32_t id : scenes) s.vecRoomCfg.push_back({true, id});
-      cfg.vecSessionBtnCfg.push_back(s);
-    };
-    session(1, {kPlain, kRich});
-    session(1, {kSmall, kSecond});
-    session(1, {kPlain});
-    auto mode = [&](const char* key, std::vector<int> sessions) {
-      MODE_BTN_CFG m;
-      m.bShowQuickStart = true;
-      m.strResource = key;
-      m.strCCBName = key;
-      m.vecSessionBtnCfgIndex = sessions;
-      cfg.vecModeBtnCfg.push_back(m);
-    };
-    mode("jingdian", {0, 1});
-    mode("jingji", {2});
-    outer->m_SessionCfg = cfg;
-    for (MODE_BTN_CFG& m : outer->m_SessionCfg.vecModeBtnCfg)
-      for (int index : m.vecSessionBtnCfgIndex)
-        m.vecSessionBtnCfgPtr.push_back(&outer->m_SessionCfg.vecSessionBtnCfg[static_cast<size_t>(index)]);
+    Outer()->m_vecSceneData = {Room(kPlain, 0, 1000, 100000, "Plain"), Room(kRich, 0, 50000, -1, "Rich"),
+                               Room(kSmall, 0, 0, 1000, "Small"), Room(kSecond, 0, 1000, 100000, "Second")};
+    lobbyroad::Configure({Session("jingdian", 1, {kPlain, kRich}), Session("jingdian", 1, {kSmall, kSecond}),
+                          Session("jingdian", 1, {kPlain})},
+                         {Mode("jingdian", false, {0, 1}), Mode("jingji", false, {2})});
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_uUin = lobbytest::kUin;
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_n64Bean = kBeans;
     local.listen({LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING});
+    // The UI's event centre takes "lm_mainUI" over from the world's recorder.
+    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
+  }
+  void TearDown() override {
+    m_eventCentre.reset();
+    LobbyOverWorld::TearDown();
   }
   static LMOuterGameData* Outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
   // Time for the selection timelines to end (0.07 s a frame, at most 9 frames).
   void Settle() { Tick(60); }
-  NDisplay::LMSelectPlayRoomNew* RoomPanel() {
-    LMOuterMainScene* lobby = Lobby();
-    if (!lobby) return nullptr;
-    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
-      if (auto* rooms = dynamic_cast<NDisplay::LMSelectPlayRoomNew*>(recipient)) return rooms;
-    return nullptr;
-  }
   bool AtTheTable() { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()) != nullptr; }
-  // Whether the lobby's enter-room loading screen shows.
-  bool LoadingShown() {
-    LMOuterMainScene* lobby = Lobby();
-    if (!lobby) return false;
-    for (NDisplay::IRecipient* recipient : lobby->getRecipients()) {
-      auto* loading = dynamic_cast<NDisplay::CRecipientOuterEnterRoomLoading*>(recipient);
-      if (loading && loading->getLoadingPanel()) return loading->getLoadingPanel()->isVisible();
-    }
-    return false;
-  }
   // The lobby open on the classic mode's first session, settled.
   void OpenClassicMode() {
     m_manager->replaceScene(LMOuterMainScene::kSceneName);
     Tick();
     ASSERT_NE(Lobby(), nullptr);
     Settle();
-    Click(Control("Panel_SelectArea_New", "Btn_Mode01"));
+    Click(lobbyroad::ModeButton(1));
     Settle();
   }
   // The directory recommends a room of that scene; the game peer seats the player.
@@ -150,16 +99,6 @@ protected:
     EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
     EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
   }
-  // The listed room of that scene.
-  NDisplay::UIRoomItem* ListedRoom(int32_t scene) {
-    NDisplay::LMSelectPlayRoomNew* rooms = RoomPanel();
-    cocos2d::CCArray* items = rooms && rooms->getRoomList() ? rooms->getRoomList()->getItems() : nullptr;
-    for (unsigned i = 0; items && i < items->count(); ++i) {
-      auto* room = dynamic_cast<NDisplay::UIRoomItem*>(items->objectAtIndex(i));
-      if (room && room->getSceneID() == scene) return room;
-    }
-    return nullptr;
-  }
   // The scenes the directory was asked to recommend a room of, from the given request on.
   std::vector<uint32_t> RecommendedScenes(size_t from) {
     std::vector<uint32_t> scenes;
@@ -170,6 +109,9 @@ protected:
     }
     return scenes;
   }
+
+  lobbyroad::SceneNeighbours m_neighbours;
+  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
 };
 
 TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer) {
@@ -203,6 +145,31 @@ TEST_F(LobbySelectionRoadTest, TheQuickStartEntersTheRoomRecommendedForThePlayer
   AnswerEntryInto(kPlain);
   Click(Control("Pnl_QuickSelect", "Btn_QuickStart_main"));
   ExpectEnteredAtTheTable(kPlain, recommendations, logins);
+}
+
+TEST_F(LobbySelectionRoadTest, WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing) {
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  OpenClassicMode();
+  NDisplay::UIRoomItem* room = ListedRoom(kPlain);
+  ASSERT_NE(room, nullptr);
+  const int32_t chosen = Outer()->m_nCurSelectSceneID;
+  // The package is still on its way: the room's click opens the wait over the lobby.
+  lobbyroad::RecordTablePackage(dir, false);
+  AnswerEntryInto(kPlain);
+  EXPECT_FALSE(lobbyroad::DownloadWaitShown());
+  Click(room->getItemRoot());
+  Settle();
+  EXPECT_TRUE(lobbyroad::DownloadWaitShown()) << "the wait for the table's package";
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_EQ(Outer()->m_nCurSelectSceneID, chosen) << "no room chosen";
+  // Nothing goes out: no recommendation, no room login, the lobby stays.
+  Tick(60);
+  EXPECT_EQ(directory.CountOf(6100), recommendations);
+  EXPECT_EQ(gamePeer.CountOf(15801), logins);
+  EXPECT_TRUE(local.Heard(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING).empty());
+  EXPECT_FALSE(AtTheTable());
+  EXPECT_EQ(m_manager->getCurrentSceneName(), LMSceneManager::kOuterMainScene);
 }
 
 }  // namespace

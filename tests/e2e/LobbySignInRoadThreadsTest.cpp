@@ -21,12 +21,10 @@
 #include "GameLogic/Logic/BehaviorOuterDailyReward.h"
 #include "GameLogic/Logic/LocalDataFile.h"
 #include "LobbyOverWorld.h"
+#include "LobbyRoad.h"
 #include "Source/GUI/PopupPanelManager.h"
-#include "Source/Scene/SceneBase.h"
-#include "engine/core/director/CCDirector.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
-#include "support/RecordingFrameNeighbours.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {
@@ -64,17 +62,6 @@ public:
 };
 
 cocos2d::CCObject* MakeSeenCalendar(CDailyRewardData*) { return new SeenCalendar(); }
-
-// The frame's side of the UI event centre ("lm_mainUI"): what the logic tells the UI goes on to
-// the running scene, as in the program.
-class SignInSceneNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
 
 class LobbySignInRoadTest : public lobbytest::LobbyOverWorld {
 protected:
@@ -146,7 +133,7 @@ protected:
 
   lmtest::ScopedTimeZone zone{"CST-8"};
   std::pair<int32_t, int32_t> m_savedTime;
-  SignInSceneNeighbours m_neighbours;
+  lobbyroad::SceneNeighbours m_neighbours;  // what the logic tells the UI goes to the lobby
   std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
 };
 

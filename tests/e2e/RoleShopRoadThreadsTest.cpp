@@ -24,6 +24,7 @@
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "LobbyOverWorld.h"
+#include "LobbyRoad.h"
 #include "support/KelpTableWriter.h"
 
 namespace {
@@ -82,18 +83,10 @@ protected:
     goods.m_nMoneytype = 1;
     return goods;
   }
-  template <class T>
-  T* Panel() {
-    LMOuterMainScene* lobby = Lobby();
-    if (!lobby) return nullptr;
-    for (NDisplay::IRecipient* recipient : lobby->getRecipients())
-      if (auto* found = dynamic_cast<T*>(recipient)) return found;
-    return nullptr;
-  }
 };
 
 TEST_F(RoleShopRoadTest, ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby) {
-  auto* lobbyAvatar = Panel<NDisplay::CRecipientAvatarDisplay>();
+  auto* lobbyAvatar = lobbyroad::Panel<NDisplay::CRecipientAvatarDisplay>();
   ASSERT_NE(lobbyAvatar, nullptr);
   ASSERT_TRUE(TickUntil([&] { return lobbyAvatar->getAvatar()->getAvatarId() == kFox; }));
 
@@ -105,7 +98,7 @@ TEST_F(RoleShopRoadTest, ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby)
   tab.nParam1 = NDisplay::CRecipientRoleShop::kRoleTab;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOP_SHOW_TAB, &tab);
   Tick(3);
-  auto* roles = Panel<NDisplay::CRecipientRoleShop>();
+  auto* roles = lobbyroad::Panel<NDisplay::CRecipientRoleShop>();
   ASSERT_NE(roles, nullptr);
   cocos2d::ui::Widget* owlCard = roles->getItemByIndex(1);
   ASSERT_NE(owlCard, nullptr);

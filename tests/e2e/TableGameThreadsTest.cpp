@@ -8,7 +8,10 @@
 // table held its messages too long or looked up a widget its shipped layouts lack. Sounds go to a
 // recording audio engine that ends each effect at its next update. Seeded whole games of the wild
 // tables and of the ranked table follow (the peer's side from support/GameScript.h), and the
-// classic game again in a real window.
+// classic game again in a real window. The classic, wild and bankrupt games start in the lobby
+// on its shipped layouts: the player clicks a mode button, a session or a room tab and the room
+// (LobbyRoad.h), the loading screen covers the lobby and the game server's answer brings the
+// table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "ClassicWireFixture.h"
+#include "LobbyRoad.h"
 #include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
@@ -36,6 +40,7 @@
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/ResManager/AnimationParam.h"
 #include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCPoolManager.h"
@@ -196,9 +201,16 @@ private:
   std::vector<std::string>* m_trace;
 };
 
+// The lobby's requests for its enter-room loading screen, counted.
+struct LoadingAsked : IEventHandler {
+  LoadingAsked() { subscribeEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, this, &LoadingAsked::on); }
+  int on(int, LMFramework::LMEventParam*) { return ++count, 0; }
+  int count = 0;
+};
+
 // The frame's side of the UI event centre ("lm_mainUI"): window events go on to the running
 // scene, as in the program.
-class RunningSceneNeighbours : public lmtest::RecordingFrameNeighbours {
+class RunningSceneNeighbours : public lobbyroad::SceneNeighbours {
 public:
   bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                const LMFramework::LMEventHandle& sender) override {
@@ -208,8 +220,7 @@ public:
                         std::to_string(reward->nShowType) + " items " + std::to_string(reward->nItemCount) + " " +
                         std::to_string(reward->nItemID[0]) + " x" + std::to_string(reward->nItemNum[0]) + " " +
                         reward->strItemName[0]);
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
+    return SceneNeighbours::offerOn(nType, nEventID, pParam, sender);
   }
   std::vector<std::string> rewards;
 };
@@ -251,8 +262,10 @@ protected:
         p->addRecipient(watcher);
       };
     }
+    LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
+    m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
     m_engine.runEmptyScene();
   }
   void TearDown() override {
@@ -260,6 +273,7 @@ protected:
     m_engine.director()->replaceScene(cocos2d::CCScene::create());
     m_engine.step(2);
     m_manager.reset();
+    LMOuterMainScene::resetOnceDuties();
     LMGameScene::purgeGameLayout();
     for (int mode = 0; mode < kModes; ++mode) GameSceneServices::recipientLists[mode] = m_tablePanels[mode];
     LMAnimationManager::getInstance()->stopAll();
@@ -315,7 +329,8 @@ protected:
 
   // The watcher: the table never held its messages near the channel's 30-s limit, the limit never
   // released a hold, and every widget the table looked up in its shipped layouts was there (a
-  // missing one, or a wild card drawn before it stands for anything, leaves its log line).
+  // missing one, or a wild card drawn before it stands for anything, leaves its log line); the
+  // lobby's lines before the room's click are not the table's.
   void ExpectTheWatcherQuiet() const {
     EXPECT_LT(m_longestHold, kHoldBoundFrames) << "frames the table held its messages";
     static const char* const kFaults[] = {"past the limit released",
@@ -324,7 +339,9 @@ protected:
                                           "[SET_TOUCHEVENT_BY_PARAM_AND_FUNC]: pBaseWidget NULL",
                                           "null ptr! name=",
                                           "[getRealCard]: target NULL"};
-    for (const lmtest::CapturedRecord& record : capture.records()) {
+    const std::vector<lmtest::CapturedRecord> records = capture.records();
+    for (size_t i = m_tableRecordsFrom; i < records.size(); ++i) {
+      const lmtest::CapturedRecord& record = records[i];
       for (const char* fault : kFaults) {
         EXPECT_EQ(record.text.find(fault), std::string::npos)
             << record.file << ":" << record.line << " " << record.text;
@@ -351,6 +368,32 @@ protected:
     EXPECT_GE(hand->getCardAt(0)->getPositionX() - half, 0.f);
     EXPECT_LE(hand->getCardAt(count - 1)->getPositionX() + half, hand->getSize().width);
   }
+  // The program's frames.
+  void Frames(int n) {
+    int frames = 0;
+    RunUntil([&] { return ++frames >= n; });
+  }
+  // The lobby's selection of the fixture's room (its play mode as the test set it) in three
+  // play modes: the classic mode shows the rooms of its first session at once, a second
+  // session on the next tab; the ranked mode has its own panel; the third lists its sessions
+  // (the classic one and a wild one) first.
+  static void ConfigureTheLobby();
+  // The lobby on its shipped layouts, its mode list come in; the player holds 5000 beans.
+  void OpenTheLobby();
+  // The player's way from the lobby's mode list to the fixture's room by clicks, the peers
+  // answering the entry (login: the room login's answer, empty for the plain one): the loading
+  // screen covers the lobby, the directory is asked for a room and the game peer for the room
+  // login once each, and the lobby's own handling of the answer brings the table scene.
+  void EnterFromTheLobby(const lobbyroad::Road& road, const std::string& login = std::string());
+  // A picture of the lobby (windowed tests): not blank, kept as lobby_<name>.png with
+  // LM_WINDOW_SHOTS.
+  void LobbyShot(const char* name);
+  // The window's next frame, kept (and saved as <file>.png when LM_WINDOW_SHOTS names a folder)
+  // and checked not blank.
+  void KeepFrame(const std::string& file);
+  // The effects and music the lobby played before the room's click (the table's own come after).
+  size_t m_lobbyEffects = 0, m_lobbyMusic = 0;
+  size_t m_tableRecordsFrom = 0;  // the first log record of the way to the table
   // Plays the hand from the room entry to leaving the table, checking each step.
   void PlayTheTableHand();
   // With m_bShareNotice, the directory pushes a share notice while the hand is dealt, and the
@@ -509,12 +552,72 @@ protected:
   int shots = 0;
 };
 
-void TableGameTest::PlayTheTableHand() {
+// The ways to the rooms: the classic mode's first tab, its second tab, the third mode's second
+// session.
+constexpr lobbyroad::Road kClassicRoad{1, -1, 1};
+constexpr lobbyroad::Road kSecondTabRoad{1, -1, 2};
+constexpr lobbyroad::Road kSessionRoad{3, 1, 1};
+
+void TableGameTest::ConfigureTheLobby() {
+  using lobbyroad::Mode;
+  using lobbyroad::Session;
+  const auto scene = static_cast<int32_t>(kScene);
+  lobbyroad::Configure({Session("jingdian", 1, {scene}), Session("laizi", 4, {scene})},
+                       {Mode("jingdian", false, {0, 1}), Mode("jingji", false, {0}), Mode("laizi", true, {0, 1})});
+}
+
+void TableGameTest::OpenTheLobby() {
+  LMOneSceneData& room = store()->getOuterGameData()->m_vecSceneData.at(0);
+  room.strShowIconName = "chuji";
+  room.strSceneName = "Table";
+  room.nBaseScore = 10;
+  // For every bean count from the room's start range on, shown and recommended so.
+  room.n64BeanLow = room.n64BeanShowLow = room.n64BeanPromoLow = room.n64BeanStartLow;
+  room.u64BeanUp = room.n64BeanShowUp = room.n64BeanPromoUp = -1;
+  store()->GetSelfPlayer()->m_uUin = kOwnUin;
+  store()->GetSelfPlayer()->m_n64Bean = 5000;
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  ASSERT_TRUE(RunUntil([&] { return lobbyroad::Lobby() != nullptr; }));
+  Frames(60);
+  ASSERT_TRUE(lobbyroad::ModesShown()) << "the mode list";
+}
+
+void TableGameTest::EnterFromTheLobby(const lobbyroad::Road& road, const std::string& login) {
   ASSERT_NE(logic, nullptr);
-  EnterRoom();
-  m_manager->replaceScene(LMGameScene::kSceneName);
-  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
+  ConfigureTheLobby();
+  ASSERT_NO_FATAL_FAILURE(OpenTheLobby());
+  LobbyShot("modes");
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  LoadingAsked loading;
+  AnswerTheEntry(login);
+  m_tableRecordsFrom = capture.records().size();
+  ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(road, static_cast<int32_t>(kScene), [this](int n) { Frames(n); }));
+  m_lobbyEffects = audio.effects.size();
+  m_lobbyMusic = audio.music.size();
+  EXPECT_EQ(loading.count, 1) << "the loading screen asked for";
+  EXPECT_TRUE(lobbyroad::LoadingShown()) << "the loading screen covers the lobby";
+  LobbyShot("loading");
+  EXPECT_EQ(store()->getOuterGameData()->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
+  ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }))
+      << "in the room";
+  EXPECT_EQ(directory.CountOf(6100), recommendations + 1) << "one recommendation asked for";
+  EXPECT_EQ(gamePeer.CountOf(15801), logins + 1) << "one room login";
+  EXPECT_EQ(store()->getInGameUserData()->getSceneID(), static_cast<int>(kScene));
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }))
+      << "the table scene after the game server's answer";
+  EXPECT_EQ(m_manager->getCurrentSceneName(), LMSceneManager::kGameScene);
   ASSERT_NE(watcher, nullptr);
+}
+
+void TableGameTest::LobbyShot(const char* name) {
+  if (!m_bWindowed) return;
+  SCOPED_TRACE(name);
+  KeepFrame(std::string("lobby_") + name);
+}
+
+void TableGameTest::PlayTheTableHand() {
+  ASSERT_NO_FATAL_FAILURE(EnterFromTheLobby(kClassicRoad));
   ASSERT_NE(watcher->hand(), nullptr);
   gamePeer.Script(ClassicScript());
 
@@ -644,13 +747,16 @@ void TableGameTest::PlayTheTableHand() {
 
   // Sounds: the table's music, every click (cards and buttons) and each play's sound under the
   // sound folder, each effect's end announced.
-  ASSERT_FALSE(audio.music.empty());
-  EXPECT_NE(audio.music.front().find("Sound/MusicEx/MusicEx_Normal"), std::string::npos) << audio.music.front();
+  ASSERT_GT(audio.music.size(), m_lobbyMusic);
+  EXPECT_NE(audio.music[m_lobbyMusic].find("Sound/MusicEx/MusicEx_Normal"), std::string::npos)
+      << audio.music[m_lobbyMusic];
   const auto played = [&](const std::string& name) {
     const std::string tail = "/Sound/Special/" + name;
-    return std::count_if(audio.effects.begin(), audio.effects.end(), [&](const std::string& path) {
-      return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
-    });
+    return std::count_if(audio.effects.begin() + static_cast<std::ptrdiff_t>(m_lobbyEffects), audio.effects.end(),
+                         [&](const std::string& path) {
+                           return path.size() >= tail.size() &&
+                                  path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+                         });
   };
   EXPECT_EQ(played("SpecSelectCard.ogg"), m_clicks) << "one a card clicked";
   EXPECT_EQ(played("Special_star.ogg"), 1) << "the straight";
@@ -740,10 +846,10 @@ TEST_F(TableGameTest, AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard) 
   PlayTheTableHand();
 }
 
-// The lobby's quick start to the table: the recommendation picks the room the beans suit, the
-// outer-room unit enters it (the loading event, a quick entry with the client-information
-// extra), the table's unit manager takes over and the table scene runs; entered by the quick
-// start, the table sits the player down by itself.
+// The lobby's quick start to the table, clicked on the classic mode's rooms: the recommendation
+// picks the room the beans suit, the outer-room unit enters it (the loading screen, a quick
+// entry with the client-information extra), the table's unit manager takes over and the lobby
+// brings the table scene; entered by the quick start, the table sits the player down by itself.
 TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   ASSERT_NE(logic, nullptr);
   constexpr int32_t kDearScene = 11;
@@ -751,36 +857,43 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   LMOneSceneData dear = outer->m_vecSceneData[0];
   dear.unSceneID = kDearScene;
   dear.n64BeanPromoLow = 1000000;
+  dear.strSceneName = "Dear";
+  dear.strShowIconName = "gaoji";
   outer->m_vecSceneData.push_back(dear);
   outer->m_vecSceneData[0].n64BeanPromoUp = -1;
   outer->m_vecSceneData[0].u64BeanUp = -1;
-  SESSION_CFG& cfg = outer->m_SessionCfg;
-  cfg.vecSessionBtnCfg.resize(1);
-  cfg.vecSessionBtnCfg[0].vecRoomCfg = {{true, kDearScene}, {true, static_cast<int32_t>(kScene)}};
-  cfg.vecModeBtnCfg.resize(1);
-  cfg.vecModeBtnCfg[0].vecSessionBtnCfgPtr = {&cfg.vecSessionBtnCfg[0]};
-  outer->m_nCurSelectPlayModeIndex = 0;
-  outer->m_nCurSelectGameType = 1;
-  store()->GetSelfPlayer()->m_n64Bean = 5000;
-  directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
-  gamePeer.AnswerRoomEntry(RoomAnswer(0));
+  lobbyroad::Configure({lobbyroad::Session("jingdian", 1, {kDearScene, static_cast<int32_t>(kScene)})},
+                       {lobbyroad::Mode("jingdian", false, {0})});
+  ASSERT_NO_FATAL_FAILURE(OpenTheLobby());
+  ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(lobbyroad::ModeButton(1)));
+  Frames(60);
+  ASSERT_TRUE(lobbyroad::RoomsShown());
+  AnswerTheEntry();
   LMFramework::CLogicUnitManagerBase* lobby = logic->getCurrentUnitManager();
   auto* outerRoom =
       dynamic_cast<NLogic::CBehaviorOuterRoom*>(logic->findLogicUnit(NLogic::CBehaviorOuterRoom::kUnitName));
   ASSERT_NE(outerRoom, nullptr);
-  struct Loading : IEventHandler {
-    Loading() { subscribeEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, this, &Loading::on); }
-    int on(int, LMFramework::LMEventParam*) { return ++count, 0; }
-    int count = 0;
-  } loading;
+  LoadingAsked loading;
 
-  EXPECT_EQ(outerRoom->getRecommandSceneName(), dear.strSceneName);
-  EXPECT_EQ(outer->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
   // The quick start enters the session and asks the table to seat the player on entry.
-  outerRoom->doInSession();
-  store()->getInGameUserData()->m_bIsEnterOKAutoSit = true;
+  m_tableRecordsFrom = capture.records().size();
+  ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(lobbyroad::Control("Pnl_QuickSelect", "Btn_QuickStart_main")));
+  EXPECT_EQ(outerRoom->getRecommandSceneName(), "Table") << "the room the beans suit, not the dear one";
+  EXPECT_EQ(outer->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
+  EXPECT_TRUE(store()->getInGameUserData()->m_bIsEnterOKAutoSit);
   EXPECT_EQ(loading.count, 1);
-  ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }));
+  EXPECT_TRUE(lobbyroad::LoadingShown());
+  // Nothing is asked of the table before its scene runs.
+  bool seatedBeforeTheTable = false;
+  const auto atTheTable = [&] {
+    const bool table = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()) != nullptr;
+    seatedBeforeTheTable = seatedBeforeTheTable || (!table && !TableRequests().empty());
+    return table;
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    atTheTable();
+    return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4;
+  }));
   EXPECT_NE(logic->getCurrentUnitManager(), lobby);
   EXPECT_EQ(store()->getInGameUserData()->getSceneID(), static_cast<int>(kScene));
   // The room login carried the client-information extra (beside the SDK's own).
@@ -793,9 +906,8 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   }
   EXPECT_EQ(std::count(extras.begin(), extras.end(), NovaGameService::kClientTransInfoType), 1) << extras.size();
   EXPECT_EQ(std::count(extras.begin(), extras.end(), 4), 0);  // no ticket record: a quick entry
-  EXPECT_TRUE(TableRequests().empty());
-  m_manager->replaceScene(LMGameScene::kSceneName);
-  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene()); }));
+  ASSERT_TRUE(RunUntil(atTheTable)) << "the lobby brings the table scene";
+  EXPECT_FALSE(seatedBeforeTheTable);
   ASSERT_NE(watcher, nullptr);
   // The table's start sat the player down without a click: one sit-down, the wait for the other
   // players shown, the automatic seat used up.
@@ -947,7 +1059,9 @@ protected:
     if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
     return "<none>";
   }
-  // Enters the mode's room (the peer's room login answer when given) and replaces to its table.
+  // Enters the mode's room (the peer's room login answer when given) and replaces to its table:
+  // from the lobby by the player's clicks where the game has a road there, else by the room
+  // unit's entry.
   void EnterTheTable(const std::string& login = std::string());
   // Enters the mode's room, replaces to its table and plays the referee's game through the
   // table's buttons and cards up to its decision; the ending is the caller's.
@@ -960,8 +1074,9 @@ protected:
   const seededgame::Mode* m_mode = nullptr;
   SeededPlay server{gamePeer};
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
-  std::vector<int32_t> m_bids;  // the bidding commands the game's table sends after the deal
-  bool m_tableOnEntry = false;  // the table replaces the lobby at the entry's answer
+  std::vector<int32_t> m_bids;              // the bidding commands the game's table sends after the deal
+  bool m_tableOnEntry = false;              // the table replaces the lobby at the entry's answer
+  const lobbyroad::Road* m_road = nullptr;  // the player's way to the room from the lobby
 };
 
 void SeededTableGame::EnterTheTable(const std::string& login) {
@@ -973,6 +1088,12 @@ void SeededTableGame::EnterTheTable(const std::string& login) {
   round()->m_cWildType = 0;
   cards()->pool().destroy();
   heard.record({100093, 100095});
+  if (m_road) {
+    ASSERT_NO_FATAL_FAILURE(EnterFromTheLobby(*m_road, login));
+    ASSERT_TRUE(watcher && panel);
+    ASSERT_TRUE(mode.wildRanks == 0 || choose) << "the wild tables' reveal and readings";
+    return;
+  }
   // The entry's answer to the lobby: with m_tableOnEntry the table replaces the lobby there and
   // then, as the lobby's own panel has it, before the room's first messages come in.
   struct EntryAnswer : IEventHandler {
@@ -1090,6 +1211,7 @@ class WildTableGameTest : public SeededTableGame, public ::testing::WithParamInt
 
 TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) {
   m_mode = &GetParam();
+  m_road = &kSessionRoad;
   seededgame::Referee referee(*m_mode, 4);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
@@ -1650,6 +1772,7 @@ protected:
 TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) {
   static const seededgame::Mode kBankrupt = {"bankrupt", 28, 1, 0};
   m_mode = &kBankrupt;
+  m_road = &kSecondTabRoad;
   seededgame::Referee referee(kBankrupt, GetParam());
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
@@ -2118,21 +2241,15 @@ protected:
   }
 };
 
-TEST_F(RankedTableGameInWindowTest, TheRankedGameIsDrawnInAWindow) {
-  PlayTheRankedGame(5);
-  EXPECT_EQ(shots, 4);
-}
-
-// The tier board over the table at the end of its replay (table_tier_board.png).
-TEST_F(RankedTableGameInWindowTest, TheTierBoardIsDrawnInAWindow) {
+// The game's pictures, then the tier board over the table at the end of its replay
+// (table_tier_board.png).
+TEST_F(RankedTableGameInWindowTest, TheRankedGameAndItsTierBoardAreDrawnInAWindow) {
   m_answerEndFight = true;
   PlayTheRankedGame(5);
   EXPECT_EQ(shots, 5);
 }
 
-// The window's frame of a step of the game.
-void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
-  SCOPED_TRACE(name);
+void TableGameTest::KeepFrame(const std::string& file) {
   // The next frame, drawn as it is read.
   m_engine.step();
   int width = 0, height = 0;
@@ -2144,20 +2261,27 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
   ++shots;
   const char* dir = std::getenv("LM_WINDOW_SHOTS");
   if (dir && *dir) {
-    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/table_" + name + ".png"));
+    EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/" + file + ".png"));
   }
-  auto pixel = [this](int x, int y) { return FramePixel(x, y); };
-  // Not blank: the table's top left corner is its green cloth, and the frame holds more than
-  // a few colours.
-  const int cloth = pixel(4, height - 4);
-  EXPECT_GT((cloth >> 8) & 0xff, (cloth >> 16) & 0xff) << std::hex << cloth;
+  // Not blank: the frame holds more than a few colours, and the scaled client area fills the
+  // window: no corner shows the black the frame is cleared to.
   std::set<int> colours;
   for (int y = 0; y < height; y += 4)
-    for (int x = 0; x < width; x += 4) colours.insert(pixel(x, y));
+    for (int x = 0; x < width; x += 4) colours.insert(FramePixel(x, y));
   EXPECT_GT(colours.size(), 8u);
-  // The scaled client area fills the window: no corner shows the black the frame is cleared to.
   const int corners[][2] = {{4, 4}, {width - 5, 4}, {4, height - 5}, {width - 5, height - 5}};
-  for (const auto& corner : corners) EXPECT_NE(pixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
+  for (const auto& corner : corners) EXPECT_NE(FramePixel(corner[0], corner[1]), 0) << corner[0] << "," << corner[1];
+}
+
+// The window's frame of a step of the game.
+void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
+  SCOPED_TRACE(name);
+  ASSERT_NO_FATAL_FAILURE(KeepFrame(std::string("table_") + name));
+  const int width = m_frameWidth, height = m_frameHeight;
+  auto pixel = [this](int x, int y) { return FramePixel(x, y); };
+  // The table's top left corner is its green cloth.
+  const int cloth = pixel(4, height - 4);
+  EXPECT_GT((cloth >> 8) & 0xff, (cloth >> 16) & 0xff) << std::hex << cloth;
   // The version line is drawn inside the window, in its top right quarter.
   cocos2d::ui::Widget* version = LMGameScene::getGameLayout()->getOffspringByName("Label_version");
   ASSERT_NE(version, nullptr);
@@ -2203,10 +2327,11 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
   }
 }
 
-// The same game drawn in a real window on the tests' own X server, with a picture after the
-// deal, at the call, after the last play and with the result board shown (LM_WINDOW_SHOTS=<folder>
-// keeps them as table_deal.png, table_bidding.png, table_last_play.png and table_result.png): none
-// is blank, and the own cards stand out of the table's cloth.
+// The same game drawn in a real window on the tests' own X server, with pictures of the lobby's
+// mode list and of its loading screen on the way to the table, then after the deal, at the call,
+// after the last play and with the result board shown (LM_WINDOW_SHOTS=<folder> keeps them as
+// lobby_modes.png, lobby_loading.png, table_deal.png, table_bidding.png, table_last_play.png and
+// table_result.png): none is blank, and the own cards stand out of the table's cloth.
 class TableGameInWindowTest : public TableGameTest {
 protected:
   TableGameInWindowTest() { m_bWindowed = true; }
@@ -2214,7 +2339,7 @@ protected:
 
 TEST_F(TableGameInWindowTest, TheGameIsDrawnInAWindow) {
   PlayTheTableHand();
-  EXPECT_EQ(shots, 4);
+  EXPECT_EQ(shots, 6);
 }
 
 }  // namespace
