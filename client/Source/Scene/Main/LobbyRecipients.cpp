@@ -13,6 +13,7 @@
 #include "Display/OuterMain/RecipientAvatarDisplay.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
 #include "Display/OuterMain/RecipientFightDuanReward.h"
+#include "Display/OuterMain/RecipientInheritanceFightDuan.h"
 #include "Display/OuterMain/RecipientOuterAll.h"
 #include "Display/OuterMain/RecipientOuterDailyReward.h"
 #include "Display/OuterMain/RecipientOuterFightRank.h"
@@ -100,7 +101,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientRewardDropAni", &Plain, Step::kInit},
     {"class NDisplay::CRecipientFightDuanReward", &Own<NDisplay::CRecipientFightDuanReward>, Step::kInit},
     {"class NDisplay::CRecipientRewardFightSeason", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientInheritanceFightDuan", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientInheritanceFightDuan", &Own<NDisplay::CRecipientInheritanceFightDuan>, Step::kInit},
     {"class NDisplay::CRecipientNewbieMask", &Plain, Step::kInit},
     {"class NDisplay::CRecipientFightUpStarStrategy", &Plain, Step::kInit},
     {"class CRecipientFightShare", &Own<CRecipientFightShare>, Step::kInit},
