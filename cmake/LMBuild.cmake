@@ -351,7 +351,12 @@ function(lm_add_gtest target)
       set(_test ${target}.${i})
       list(APPEND _env "GTEST_TOTAL_SHARDS=${A_SHARDS}" "GTEST_SHARD_INDEX=${i}")
     endif()
-    add_test(NAME ${_test} COMMAND ${target} "--gtest_output=json:${_reports}/${_test}.json")
+    set(_run ${target})
+    if(LM_SANITIZE MATCHES "address")
+      # The leak checker's own crash at the exit gets one more run (RunTest.sh).
+      set(_run "${CMAKE_SOURCE_DIR}/cmake/RunTest.sh" $<TARGET_FILE:${target}>)
+    endif()
+    add_test(NAME ${_test} COMMAND ${_run} "--gtest_output=json:${_reports}/${_test}.json")
     set_tests_properties(${_test} PROPERTIES
       LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
   endforeach()
