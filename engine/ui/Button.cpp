@@ -33,7 +33,7 @@ bool Button::init() {
 
 void Button::initRenderer() {
   m_pTitleRenderer = CCLabelFreeType::createWithTTF("", "", 14);
-  addChild(m_pTitleRenderer, kTitleZ, -1);
+  addRenderer(m_pTitleRenderer, kTitleZ);
 }
 
 void Button::loadTextures(const char* normal, const char* selected, const char* disabled, TextureResType texType) {
@@ -74,9 +74,7 @@ bool Button::loadState(State state, const std::string& name, TextureResType type
   }
   CCNode* fresh = createTextureRendererOrPlaceholder(name, type, m_bScale9Enabled, m_capInsets, getSize());
   if (!fresh) return false;
-  if (renderer) removeChild(renderer, true);
-  renderer = fresh;
-  addChild(fresh, kButtonRendererZ, -1);
+  renderer = replaceRenderer(renderer, fresh, kButtonRendererZ);
   if (state == kNormal) {
     m_normalTextureSize = textureRendererSize(fresh);
     if (m_bIgnoreSize) setSize(m_normalTextureSize);

@@ -40,10 +40,9 @@ void CheckBox::load(Part part, const char* name, TextureResType type) {
   if (!name || !*name) return;
   CCNode* renderer = createTextureRendererOrPlaceholder(name, type, false, CCRectZero, getSize());
   if (!renderer) return;
-  if (m_renderers[part]) removeChild(m_renderers[part], true);
-  m_renderers[part] = renderer;
+  m_renderers[part] =
+      replaceRenderer(m_renderers[part], renderer, part == kCross || part == kCrossDisabled ? kCrossZ : kBackZ);
   m_files[part] = name;
-  addChild(renderer, part == kCross || part == kCrossDisabled ? kCrossZ : kBackZ, -1);
   if (part == kBack) {
     m_backGroundSize = textureRendererSize(renderer);
     if (m_bIgnoreSize) setSize(m_backGroundSize);

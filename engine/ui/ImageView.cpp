@@ -36,9 +36,7 @@ bool ImageView::show(const std::string& name, TextureResType type, bool placehol
                          ? createTextureRendererOrPlaceholder(name, type, m_bScale9Enabled, m_capInsets, getSize())
                          : createTextureRenderer(name, type, m_bScale9Enabled, m_capInsets);
   if (!renderer) return false;
-  if (m_pImageRenderer) removeChild(m_pImageRenderer, true);
-  m_pImageRenderer = renderer;
-  addChild(renderer, kImageZ, -1);
+  m_pImageRenderer = replaceRenderer(m_pImageRenderer, renderer, kImageZ);
   m_textureSize = textureRendererSize(renderer);
   if (m_bIgnoreSize) setSize(m_textureSize);
   updateTextureColor();

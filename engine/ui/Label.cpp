@@ -22,7 +22,7 @@ Label* Label::create() {
 
 void Label::initRenderer() {
   m_pLabelRenderer = CCLabelFreeType::createWithTTF("", m_fontName.c_str(), m_fontSize);
-  addChild(m_pLabelRenderer, kLabelRendererZ, -1);
+  addRenderer(m_pLabelRenderer, kLabelRendererZ);
 }
 
 void Label::setText(const std::string& text) {

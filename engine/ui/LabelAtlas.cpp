@@ -22,9 +22,8 @@ void LabelAtlas::setProperty(const std::string& stringValue, const std::string& 
       CCLabelAtlas::create(stringValue.c_str(), charMapFile.c_str(), static_cast<unsigned int>(itemWidth),
                            static_cast<unsigned int>(itemHeight), static_cast<unsigned char>(startCharMap[0]));
   if (!renderer) return;
-  if (m_pRenderer) removeChild(m_pRenderer, true);
+  replaceRenderer(m_pRenderer, renderer, kAtlasRendererZ);
   m_pRenderer = renderer;
-  addChild(renderer, kAtlasRendererZ, -1);
   m_charMapFile = charMapFile;
   m_startChar = startCharMap;
   m_itemWidth = itemWidth;

@@ -19,10 +19,9 @@ void LabelBMFont::setFntFile(const char* fileName) {
   if (!fileName || !*fileName) return;
   CCLabelBMFont* renderer = CCLabelBMFont::create(m_text.c_str(), fileName);
   if (!renderer) return;
-  if (m_pRenderer) removeChild(m_pRenderer, true);
+  replaceRenderer(m_pRenderer, renderer, kBMFontRendererZ);
   m_pRenderer = renderer;
   m_fntFile = fileName;
-  addChild(renderer, kBMFontRendererZ, -1);
   setText(m_text.c_str());
 }
 

@@ -142,7 +142,6 @@ void Layout::removeChild(CCNode* child, bool cleanup) {
 }
 
 void Layout::removeAllChildrenWithCleanup(bool cleanup) {
-  m_pBackGroundImage = nullptr;
   Widget::removeAllChildrenWithCleanup(cleanup);
   requestDoLayout();
 }
@@ -157,7 +156,7 @@ void Layout::visit() {
   } else {
     if (!color) {
       color = BackGroundColorNode::create();
-      Widget::addChild(color, kBackGroundColorZ, -1);
+      addRenderer(color, kBackGroundColorZ);
       color->setOpacity(m_cColorOpacity);
     } else if (color->getOpacity() != m_cColorOpacity) {
       color->setOpacity(m_cColorOpacity);
@@ -384,7 +383,7 @@ void Layout::setBackGroundImage(const char* fileName, TextureResType type) {
                                                   m_backGroundImageCapInsets, getSize());
   if (!renderer) return;
   m_pBackGroundImage = renderer;
-  Widget::addChild(renderer, kBackGroundImageZ, -1);
+  addRenderer(renderer, kBackGroundImageZ);
   fitBackGroundImage();
 }
 

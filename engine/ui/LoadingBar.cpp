@@ -19,11 +19,9 @@ void LoadingBar::loadTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
   CCNode* renderer = createTextureRendererOrPlaceholder(fileName, texType, m_bScale9Enabled, m_capInsets, getSize());
   if (!renderer) return;
-  if (m_pBarRenderer) removeChild(m_pBarRenderer, true);
-  m_pBarRenderer = renderer;
+  m_pBarRenderer = replaceRenderer(m_pBarRenderer, renderer, -1);
   m_textureFile = fileName;
   m_eTexType = texType;
-  addChild(renderer, -1, -1);
   m_barTextureSize = textureRendererSize(renderer);
   if (m_bIgnoreSize) setSize(m_barTextureSize);
   onSizeChanged();

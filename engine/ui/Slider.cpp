@@ -12,15 +12,9 @@ namespace cocos2d {
 namespace ui {
 
 namespace {
-// Replaces a renderer child; the old one goes.
-// A missing picture gets a placeholder of `expected` size.
-CCNode* replaceRenderer(Widget* owner, CCNode* old, const std::string& name, TextureResType type, int z,
-                        const CCSize& expected) {
-  CCNode* renderer = createTextureRendererOrPlaceholder(name, type, false, CCRectZero, expected);
-  if (!renderer) return old;
-  if (old) owner->removeChild(old, true);
-  owner->addChild(renderer, z, -1);
-  return renderer;
+// A renderer for a part's picture; a missing picture gets a placeholder of `expected` size.
+CCNode* sliderPartRenderer(const std::string& name, TextureResType type, const CCSize& expected) {
+  return createTextureRendererOrPlaceholder(name, type, false, CCRectZero, expected);
 }
 }  // namespace
 
@@ -38,7 +32,7 @@ void Slider::loadBarTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
   m_barFile = fileName;
   m_eTexType = texType;
-  m_pBarRenderer = replaceRenderer(this, m_pBarRenderer, fileName, texType, -3, getSize());
+  m_pBarRenderer = replacePart(m_pBarRenderer, sliderPartRenderer(fileName, texType, getSize()), -3);
   m_barTextureSize = textureRendererSize(m_pBarRenderer);
   if (m_bIgnoreSize) setSize(m_barTextureSize);
   place();
@@ -47,7 +41,7 @@ void Slider::loadBarTexture(const char* fileName, TextureResType texType) {
 void Slider::loadProgressBarTexture(const char* fileName, TextureResType texType) {
   if (!fileName || !*fileName) return;
   m_progressFile = fileName;
-  m_pProgressRenderer = replaceRenderer(this, m_pProgressRenderer, fileName, texType, -2, getSize());
+  m_pProgressRenderer = replacePart(m_pProgressRenderer, sliderPartRenderer(fileName, texType, getSize()), -2);
   place();
 }
 
@@ -57,8 +51,9 @@ void Slider::loadSlidBallTextures(const char* normal, const char* pressed, const
   for (int i = 0; i < 3; ++i) {
     m_ballFiles[i] = names[i] ? names[i] : "";
     if (!m_ballFiles[i].empty())
-      m_ballRenderers[i] = replaceRenderer(this, m_ballRenderers[i], m_ballFiles[i], texType, -1,
-                                           CCSize(getSize().height, getSize().height));
+      m_ballRenderers[i] =
+          replacePart(m_ballRenderers[i],
+                      sliderPartRenderer(m_ballFiles[i], texType, CCSize(getSize().height, getSize().height)), -1);
   }
   place();
   showBall(!m_bBright ? 2 : m_eBrightStyle == BRIGHT_HIGHLIGHT ? 1 : 0);
@@ -69,6 +64,10 @@ void Slider::showBall(int state) {
   CCNode* shown = m_ballRenderers[state] ? m_ballRenderers[state] : m_ballRenderers[0];
   for (CCNode* r : m_ballRenderers)
     if (r) r->setVisible(r == shown);
+}
+
+CCNode* Slider::replacePart(CCNode* old, CCNode* fresh, int zOrder) {
+  return fresh ? replaceRenderer(old, fresh, zOrder) : old;
 }
 
 CCNode* Slider::getBallRenderer() const {

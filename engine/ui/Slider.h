@@ -53,6 +53,8 @@ private:
   // Moves the ball to the pointer's x and tells the listener when the percentage changed.
   void slideTo(const CCPoint& worldPoint);
   void place();
+  // A part's renderer replaced by `fresh`; without one the old stays.
+  CCNode* replacePart(CCNode* old, CCNode* fresh, int zOrder);
   void showBall(int state);
 
   CCNode* m_pBarRenderer = nullptr;

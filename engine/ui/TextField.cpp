@@ -33,7 +33,7 @@ bool TextField::init() {
 
 void TextField::initRenderer() {
   m_pRenderer = CCLabelFreeType::createWithTTF("", "", m_fontSize);
-  addChild(m_pRenderer, -1, -1);
+  addRenderer(m_pRenderer, -1);
 }
 
 void TextField::setText(const std::string& text) {

@@ -69,6 +69,45 @@ void Widget::removeAllNodes() {
   while (!m_nodes.empty()) removeNode(m_nodes.back());
 }
 
+void Widget::addRenderer(CCNode* renderer, int zOrder) {
+  if (!renderer) return;
+  CCNode::addChild(renderer, zOrder, -1);
+  m_renderers.push_back(renderer);
+}
+
+CCNode* Widget::replaceRenderer(CCNode* old, CCNode* fresh, int zOrder) {
+  if (old) Widget::removeChild(old, true);
+  addRenderer(fresh, zOrder);
+  return fresh;
+}
+
+bool Widget::isRenderer(const CCNode* node) const {
+  return std::find(m_renderers.begin(), m_renderers.end(), node) != m_renderers.end();
+}
+
+void Widget::removeChild(CCNode* child, bool cleanup) {
+  m_renderers.erase(std::remove(m_renderers.begin(), m_renderers.end(), child), m_renderers.end());
+  CCNodeRGBA::removeChild(child, cleanup);
+}
+
+void Widget::removeAllChildrenWithCleanup(bool cleanup) {
+  CCArray* children = getChildren();
+  if (!children) return;
+  std::vector<CCNode*> going;
+  for (CCObject* object : children->data()) {
+    CCNode* child = static_cast<CCNode*>(object);
+    if (!isRenderer(child) && std::find(m_nodes.begin(), m_nodes.end(), child) == m_nodes.end()) going.push_back(child);
+  }
+  if (going.size() == children->count()) {
+    CCNodeRGBA::removeAllChildrenWithCleanup(cleanup);
+    return;
+  }
+  // Held through the removals: a child's exit handler may take a sibling with it.
+  for (CCNode* child : going) child->retain();
+  for (CCNode* child : going) CCNodeRGBA::removeChild(child, cleanup);
+  for (CCNode* child : going) child->release();
+}
+
 bool Widget::init() {
   initRenderer();
   setBright(true);

@@ -207,6 +207,13 @@ public:
   void removeNodeByTag(int tag);
   void removeAllNodes();
 
+  // Removes the widget's children: child widgets and plain nodes added as children. The
+  // widget's own renderers (its picture, title or bar) and its extra nodes stay: they are
+  // not children to the program, and removeAllNodes takes the extra nodes.
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+  void removeChild(CCNode* child, bool cleanup) override;
+  using CCNodeRGBA::removeChild;
+
   // --- cloning: the clone is made by createCloneInstance (a subclass returns its own
   // class), takes the common properties, the special ones (copySpecialProperties) and
   // clones of the child widgets.
@@ -227,6 +234,11 @@ protected:
   // Set-up hooks: renderers are made once, at init.
   virtual void initRenderer() {}
   virtual void onSizeChanged();
+  // Renderers: nodes the widget draws itself with, kept on the node tree below its children.
+  void addRenderer(CCNode* renderer, int zOrder);
+  // Puts `fresh` in the place of `old` (either may be null) and returns it.
+  CCNode* replaceRenderer(CCNode* old, CCNode* fresh, int zOrder);
+  bool isRenderer(const CCNode* node) const;
   // Puts a renderer child at the widget's centre (null: nothing).
   void centreRenderer(CCNode* renderer) const;
   // The size the widget would have from its content; its size when it has none.
@@ -285,6 +297,7 @@ protected:
   bool m_bDoubleClickPending = false;
   std::map<int, LayoutParameter*> m_layoutParameters;  // retained
   std::vector<CCNode*> m_nodes;                        // retained
+  std::vector<CCNode*> m_renderers;                    // children, held by the node tree
 };
 
 }  // namespace ui

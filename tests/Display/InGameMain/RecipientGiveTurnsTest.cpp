@@ -759,7 +759,7 @@ TEST_F(RecipientGiveTurnsTest, AStepThatNeverEndsHandsTheTurnOverAfterTheBound) 
        [this] {
          ASSERT_TRUE(runUntil([&] { return given(2)->getCardChildrenCount() == 4; }));
          ASSERT_NE(store()->m_nGiveCardTypeAniIDBomb, 0);
-         control("Img_LeftHand_CCB_Node")->removeAllChildren();
+         control("Img_LeftHand_CCB_Node")->removeAllNodes();
        }},
       {"seat's avatar replaced before its hand-over",
        1,

@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/actions/CCActionInterval.h"
+#include "engine/core/sprites/CCSprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ImageFiles.h"
 #include "support/UIFixture.h"
 
 using namespace cocos2d;
@@ -165,6 +176,132 @@ TEST_F(WidgetTreeTest, ExtraNodesAreHeldFoundByTagAndRemovedWithCleanup) {
   view->removeNode(second);
   view->removeNode(second);  // not listed any more: nothing
   EXPECT_TRUE(view->getNodes().empty());
+}
+
+std::vector<CCNode*> childNodesOf(CCNode* node) {
+  std::vector<CCNode*> nodes;
+  if (CCArray* children = node->getChildren())
+    for (CCObject* object : children->data()) nodes.push_back(static_cast<CCNode*>(object));
+  return nodes;
+}
+
+// Removing all children of a widget takes its child widgets and the plain nodes added as
+// children; what the widget draws itself with (its picture, title, bar, background) and its
+// extra nodes stay, and the widget goes on drawing and recolouring them.
+TEST_F(WidgetTreeTest, RemovingAllChildrenKeepsTheWidgetsOwnRenderersAndExtraNodes) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "img/a.png", 40, 30));
+  const struct {
+    const char* kind;
+    Widget* (*make)();
+  } kCases[] = {
+      {"picture",
+       [] {
+         ImageView* v = ImageView::create();
+         v->loadTexture("img/a.png");
+         return static_cast<Widget*>(v);
+       }},
+      {"button",
+       [] {
+         Button* b = Button::create();
+         b->loadTextures("img/a.png", "img/a.png", "img/a.png");
+         b->setTitleText("OK");
+         return static_cast<Widget*>(b);
+       }},
+      {"check box",
+       [] {
+         CheckBox* c = CheckBox::create();
+         c->loadTextures("img/a.png", "", "img/a.png", "", "");
+         return static_cast<Widget*>(c);
+       }},
+      {"bar",
+       [] {
+         LoadingBar* b = LoadingBar::create();
+         b->loadTexture("img/a.png");
+         return static_cast<Widget*>(b);
+       }},
+      {"slider",
+       [] {
+         Slider* s = Slider::create();
+         s->loadBarTexture("img/a.png");
+         s->loadProgressBarTexture("img/a.png");
+         s->loadSlidBallTextures("img/a.png", "", "");
+         return static_cast<Widget*>(s);
+       }},
+      {"label",
+       [] {
+         Label* l = Label::create();
+         l->setText("text");
+         return static_cast<Widget*>(l);
+       }},
+      {"digits",
+       [] {
+         LabelAtlas* a = LabelAtlas::create();
+         a->setProperty("12", "img/a.png", 4, 30, "0");
+         return static_cast<Widget*>(a);
+       }},
+      {"text field",
+       [] {
+         TextField* f = TextField::create();
+         f->setText("typed");
+         return static_cast<Widget*>(f);
+       }},
+      {"layout",
+       [] {
+         Layout* l = Layout::create();
+         l->setSize(CCSize(50, 50));
+         l->setBackGroundImage("img/a.png");
+         l->setBackGroundColorType(LAYOUT_COLOR_SOLID);
+         return static_cast<Widget*>(l);
+       }},
+  };
+  for (const auto& c : kCases) {
+    Widget* widget = c.make();
+    m_group->addWidget(widget);
+    step();  // a layout's colour shows at its first walk; the frame's pool lets the renderers go
+    std::vector<CCNode*> kept = childNodesOf(widget);
+    ASSERT_FALSE(kept.empty()) << c.kind;
+    Widget* child = Widget::create();
+    CCSprite* plain = CCSprite::create("img/a.png");
+    CCNode* extra = CCNode::create();
+    widget->addChild(child);
+    widget->addChild(plain);
+    widget->addNode(extra);
+    child->retain();
+    plain->retain();
+    kept.push_back(extra);
+    step();
+
+    widget->removeAllChildren();
+    EXPECT_EQ(nullptr, child->getParent()) << c.kind;
+    EXPECT_EQ(nullptr, plain->getParent()) << c.kind;
+    EXPECT_EQ(kept, childNodesOf(widget)) << c.kind;
+    widget->setColor(ccc3(10, 20, 30));
+    widget->setOpacity(100);
+    step();
+    child->release();
+    plain->release();
+    widget->removeAllNodes();
+    EXPECT_EQ(kept.size() - 1, childNodesOf(widget).size()) << c.kind;
+    m_group->removeWidget(widget);
+  }
+}
+
+// A renderer taken off the widget by the program is no renderer any more: a later removal
+// of all children does not spare a node that comes to share its place.
+TEST_F(WidgetTreeTest, ARendererTakenOffIsForgotten) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "img/a.png", 40, 30));
+  ImageView* view = ImageView::create();
+  view->loadTexture("img/a.png");
+  m_group->addWidget(view);
+  CCNode* renderer = view->getVirtualRenderer();
+  ASSERT_NE(nullptr, renderer);
+  renderer->retain();
+  view->removeChild(renderer, true);
+  view->addChild(renderer);  // now a plain child of the program's
+  view->removeAllChildren();
+  EXPECT_EQ(nullptr, renderer->getParent());
+  EXPECT_TRUE(childNodesOf(view).empty());
+  renderer->release();
 }
 
 }  // namespace

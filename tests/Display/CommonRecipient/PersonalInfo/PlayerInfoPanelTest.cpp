@@ -20,14 +20,17 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorFuka.h"
 #include "GameLogic/Logic/PlayerInfoSeams.h"
+#include "Source/Avatar/AvatarAnimBase.h"
 #include "Source/Avatar/AvatarAtRoom.h"
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
 #include "Source/GUI/ToolkitLogic.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "engine/ImageFiles.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/ui/Layout.h"
@@ -125,7 +128,12 @@ protected:
   void writeLayouts() {
     lmtest::LayoutBuilder panel(800, 600);
     auto& root = panel.root("Layout", "Panel_gerenxinxi").size(800, 600).anchor(0, 0);
-    root.child("ImageView", "Img_avatar_grzl").size(228, 300).pos(100, 100).anchor(0.5, 0);
+    root.child("ImageView", "Img_avatar_grzl")
+        .size(228, 300)
+        .pos(100, 100)
+        .anchor(0.5, 0)
+        .picture(lmtest::LayoutOption::kFileNameData, "avatar_stand.png");
+    ASSERT_TRUE(enginetest::writePatternPng(m_dir, "image/UI/PersonalInfo/avatar_stand.png", 228, 300));
     root.child("ImageView", "Img_headguadian_grzl").size(64, 64).pos(100, 500);
     root.child("Button", "Btn_guanbi_grzl").size(40, 40).pos(760, 560).touch();
     root.child("Button", "Button_changeHeaderFrame_grzl").size(100, 30).pos(100, 440).touch();
@@ -280,6 +288,7 @@ TEST_F(PlayerInfoPanelTest, MedalsFollowTheRankedSceneWhileThronesStay) {
   }
 }
 
+// The avatar stands over the panel's picture: the picture stays while avatars come and go.
 TEST_F(PlayerInfoPanelTest, TheAvatarShownIsTheRecordsOrTheDefault) {
   openLobby();
   record(kOtherUin).uUin = kOtherUin;
@@ -287,9 +296,20 @@ TEST_F(PlayerInfoPanelTest, TheAvatarShownIsTheRecordsOrTheDefault) {
   controller()->showPlayerInfoByUin(kOtherUin, 0, 0);
   EXPECT_EQ(controller()->getAvatar()->getAvatarId(), avatartest::kFirstFormat);
   EXPECT_EQ(controller()->getAvatar()->getAvatarActionName(), "zhanshi");
+  auto* image = dynamic_cast<cocos2d::ui::ImageView*>(panelWidget("Img_avatar_grzl"));
+  ASSERT_NE(image, nullptr);
+  step();
   record(kOtherUin).nAvatarID = 777;
   controller()->showPlayerInfoByUin(kOtherUin, 0, 0);
   EXPECT_EQ(controller()->getAvatar()->getAvatarId(), LMAvatarBase::kDefaultAvatarId);
+  step();
+  ASSERT_NE(image->getVirtualRenderer(), nullptr);
+  EXPECT_EQ(image->getVirtualRenderer()->getParent(), image) << "the panel's picture under the avatar";
+  ASSERT_NE(controller()->getAvatar()->getAvatarAnim(), nullptr);
+  EXPECT_EQ(controller()->getAvatar()->getAvatarAnim()->getNode()->getParent(), image);
+  EXPECT_EQ(image->getChildrenCount(), 2u) << "the picture and the one avatar shown";
+  image->setOpacity(120);
+  step();
 }
 
 TEST_F(PlayerInfoPanelTest, RankTierMarkupNamesTheTierAndStarsOrTheNoTierText) {
