@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigTables/ResTable/AvatarSkillRecord.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/RecordTable.h"
 #include "ConfigTables/ResTable/ResTableList.h"
@@ -52,8 +53,6 @@ using NLogic::PlayerInfoRecord;
 constexpr int kChatTypeEmoji = 8;
 constexpr int kQueryNormal = 1;
 constexpr int kQueryCompetitive = 2;
-// The skill table's records are keyed (skill id, 4); the description's text offset follows the keys.
-constexpr int kSkillTextOffset = 12;
 // The interactive emoji records: the id at byte 4, the name's text offset at byte 62.
 constexpr int kEmojiIdOffset = 4;
 constexpr int kEmojiNameOffset = 62;
@@ -140,12 +139,13 @@ std::string skillText(int32_t avatarId) {
   std::vector<std::string> lines;
   if (count >= 1) {
     LMConfigMgr* configs = LMConfigMgr::GetInstance();
-    auto* table = configs ? dynamic_cast<CRecordTable*>(configs->GetTable(RES_TABLE_AVATAR_SKILL)) : nullptr;
     for (int i = 0; i < count; ++i) {
       std::string line = i < static_cast<int>(goods.m_skillDec.size()) ? goods.m_skillDec[i] : std::string();
-      const char* record = table ? table->findByDoubleKey(goods.m_arrSkillID[i], 4, 4, 4) : nullptr;
-      if (record && table->getUnitSize() >= kSkillTextOffset + 4)
-        line += configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, readRecordInt(record, kSkillTextOffset));
+      const int32_t skillId = goods.m_arrSkillID[i];
+      const AvatarSkillRecord* record =
+          configs ? configs->GetRecord<AvatarSkillRecord>(RES_TABLE_AVATAR_SKILL, skillId, 4) : nullptr;
+      if (record && skillId != 0 && record->iSkillID == skillId)
+        line += configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, record->iDescription);
       lines.push_back(line);
     }
   } else {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "ConfigTables/ResTable/AvatarSkillRecord.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/RecordTable.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "Display/CommonRecipient/LMAvatarSound.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/SingClockGroup.h"
@@ -100,15 +102,13 @@ void PlayVoice(int nResType, int8_t cViewChair, int nValue) {
 }
 
 std::vector<int32_t> ShareSkillMultiples(int32_t nSkillId) {
-  // The skill table's records: keys (skill id, 4) at bytes 4 and 8, at byte 40 the count of the
-  // multiples that follow.
-  constexpr int kSkillTable = 14;
-  constexpr int kCountOffset = 40;
+  constexpr int kSkillTable = RES_TABLE_AVATAR_SKILL;
+  constexpr int kCountOffset = kAvatarSkillValueCountOffset;
   std::vector<int32_t> values;
   LMConfigMgr* configs = LMConfigMgr::GetInstance();
   if (nSkillId == 0 || !configs) return values;
   auto* table = dynamic_cast<CRecordTable*>(configs->GetTable(kSkillTable));
-  const char* record = table ? table->findByDoubleKey(nSkillId, 4, 4, 4) : nullptr;
+  const char* record = table ? table->findByKey(nSkillId, 4) : nullptr;
   if (!record) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "NULL Record, enmResTable:%d, nKey:%d", kSkillTable, nSkillId);
     return values;

@@ -51,8 +51,8 @@ void AddFollowingHolder(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pRoot
 void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout);
 // A voice of the seat (music kind 1).
 void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
-// The show-cards multiples of a skill: the list of the skill table's record keyed (skill, 4),
-// only as many values as the record holds; empty without a record (logged) or for skill 0.
+// The show-cards multiples of a skill: the value list of the skill's record in the avatar-skill
+// table, only as many values as the record holds; empty without a record (logged) or for skill 0.
 std::vector<int32_t> ShareSkillMultiples(int32_t nSkillId);
 // A tips dialog of the dialog manager (not shown yet) whose controls carry the table's names
 // ("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ConfigTables/ResTable/AvatarSkillRecord.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "Data/Sub/AvatarBaseData.h"
@@ -29,19 +30,6 @@ constexpr int kMoneyBeans = 1;
 constexpr int kMoneyDiamonds = 2;
 constexpr int kRoleRecordType = 0;
 constexpr int kInWindow = 1;
-
-#pragma pack(push, 1)
-// A record of the avatar-skill table.
-struct AvatarSkillRecord {
-  int32_t iMinClientVersion;
-  int32_t iSkillID;
-  int32_t iCost;
-  int32_t iCostType;
-  int32_t iDiscountRate;
-  int32_t iDiscountStart;
-  int32_t iDiscountEnd;
-};
-#pragma pack(pop)
 
 void UpgradeSend(int id, LMFramework::LMEventParam* param) {
   if (CEventManager* events = CEventManager::GetInstancePtr()) events->SendEvent(id, param);

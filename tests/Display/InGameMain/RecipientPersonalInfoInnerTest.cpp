@@ -29,6 +29,7 @@
 #include "Source/Panel/CheatReportPanel.h"
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
+#include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
 
 namespace {
@@ -58,13 +59,10 @@ protected:
       emoji.addRecord(lmtest::RecordBytes().i32(0).i32(31 + i).chars("", 54).i32(name));
     }
     m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_INTERACTIVE_EMOJ].fileName, emoji.build());
-    // Two avatar skills, keyed (skill id, 4), each with its description's text.
-    lmtest::KelpTableWriter skills(64, 2);
-    const int bombs = skills.addString("doubles the bombs");
-    const int bottom = skills.addString("sees the bottom");
-    skills.addRecord(lmtest::RecordBytes().i32(0).i32(50010001).i32(4).i32(bombs));
-    skills.addRecord(lmtest::RecordBytes().i32(0).i32(50020002).i32(4).i32(bottom));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+    // Two avatar skills with their prices, names, icons and descriptions: the panel reads the
+    // descriptions.
+    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName,
+                    lmtest::AvatarSkillTable(lmtest::TwoAvatarSkills()));
     configs = std::make_unique<LMConfigMgr>(100);
     store()->getLoginInfoData()->m_uUin = 10001;
     locals.record({LM_EV_CHAT_UI_LOCAL_NOTIFY_UI});

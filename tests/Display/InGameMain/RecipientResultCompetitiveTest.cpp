@@ -4,6 +4,7 @@
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "RankedBoardFixture.h"
+#include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
 
 namespace {
@@ -415,10 +416,16 @@ TEST_F(RecipientResultCompetitiveTest, TheRankedUnitBringsTheReliveAnswerToTheBo
 // The show-cards multiple of the next round is the first multiple of the player's kind-5003
 // skill in the skill table, 5 without such a skill.
 TEST_F(RecipientResultCompetitiveTest, TheShowCardsMultipleComesFromTheSkillTable) {
-  lmtest::KelpTableWriter skills(64, 2);
-  skills.addRecord(lmtest::RecordBytes().i32(0).i32(50030002).i32(4).chars("", 28).i32(3).i32(3).i32(2).i32(4));
-  skills.addRecord(lmtest::RecordBytes().i32(0).i32(50030003).i32(4).chars("", 28).i32(1).i32(4).i32(0).i32(0));
-  m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+  lmtest::AvatarSkillRow first;
+  first.id = 50030002;
+  first.cost = 1500;
+  first.values = {3, 2, 4};
+  lmtest::AvatarSkillRow second = first;
+  second.id = 50030003;
+  second.costType = 2;
+  second.values = {4};
+  m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName,
+                  lmtest::AvatarSkillTable({first, second}));
   LMConfigMgr configs(100);
   atRankedTable();
   const struct {

@@ -23,6 +23,7 @@
 #include "Display/InGameMain/RecipientMultiUp.h"
 #include "Display/InGameMain/RecipientOrderEx.h"
 #include "engine/ui/LabelBMFont.h"
+#include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
 #include "support/RecordingUrls.h"
 #include "support/TableScreen.h"
@@ -68,9 +69,12 @@ protected:
     lmtest::KelpTableWriter avatars(32, 1);
     avatars.addRecord(lmtest::RecordBytes().i32(0).i32(kAvatar).i32(0));
     m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, avatars.build());
-    lmtest::KelpTableWriter skills(64, 1);
-    skills.addRecord(lmtest::RecordBytes().i32(0).i32(kShareSkill).i32(4).chars("", 28).i32(3).i32(2).i32(3).i32(4));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, skills.build());
+    lmtest::AvatarSkillRow share;
+    share.id = kShareSkill;
+    share.cost = 2000;
+    share.values = {2, 3, 4};
+    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName,
+                    lmtest::AvatarSkillTable({share}));
     configs = std::make_unique<LMConfigMgr>(100);
     LMAvatarSound::resetCounters();
     for (int8_t v = 0; v < 3; ++v) store()->GetPlayerDataByViewChair(v)->SetAvatarID(kAvatar);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
@@ -16,9 +18,11 @@
 #include "Source/Avatar/AvatarAtRoom.h"
 #include "Source/Avatar/AvatarBaseFactory.h"
 #include "Source/Scene/LoadingSprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "RoleScreen.h"
+#include "support/AvatarSkillTableWriter.h"
 #include "support/WindowFrame.h"
 
 namespace lobbyscreen {
@@ -425,6 +429,48 @@ TEST_F(RoleShopTest, SkillBubblesByDescriptionsAndSkills) {
   EXPECT_EQ(text(bubble("Img_Bubble_Bubble_Tips"), "Lab_shuoming").rfind("Lv2 trial of Role1,", 0), 0u);
   moveAway();
   EXPECT_FALSE(bubble("Img_Bubble_Bubble_Tips")->isVisible());
+}
+
+// A role's listed skills without texts of the goods: each row of the bubble shows the skill
+// table's description and icon of the skill the role has at its highest level.
+TEST_F(RoleShopTest, SkillBubbleRowsReadTheSkillTable) {
+  const std::vector<lmtest::AvatarSkillRow> skills = lmtest::TwoAvatarSkills();
+  m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName,
+                  lmtest::AvatarSkillTable(skills));
+  LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR_SKILL);
+  goods(4);
+  const int role = kFirstRole + 3;
+  stAvatarLevelConfig top;
+  top.nAvatarID = role;
+  top.nLevel = 5;  // the configured highest level
+  top.nSkillID1 = skills[0].id;
+  top.nSkillID2 = skills[1].id;
+  getConfigMap()[avatarLevelKey(role, 5)] = top;
+  good(3).m_nSkillIDCount = 2;
+  good(3).m_arrSkillID[0] = skills[0].id;
+  good(3).m_arrSkillID[1] = skills[1].id;
+  Shop* roles = openTab();
+  moveOnto(attach(roles, 3));
+  cocos2d::ui::Widget* bubble = roles->getLayout()->getOffspringByName("Img_Bubble_Background_skill2_right");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->isVisible());
+  const struct {
+    const char* row;
+    const char* description;
+    const char* icon;
+  } kRows[] = {{"Panel_bubble_skill_1", "doubles the bombs", "image/Icon/Skill/skill_bombs.png"},
+               {"Panel_bubble_skill_2", "sees the bottom", "image/Icon/Skill/skill_bottom.png"}};
+  for (const auto& r : kRows) {
+    cocos2d::ui::Widget* row = bubble->getOffspringByName(r.row);
+    ASSERT_NE(row, nullptr) << r.row;
+    EXPECT_EQ(text(row, "Lab_Content_Skill"), r.description);
+    auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(row->getOffspringByName("Img_bubble_skill"));
+    ASSERT_NE(icon, nullptr) << r.row;
+    EXPECT_EQ(icon->getTextureFile(), r.icon);
+  }
+  moveAway();
+  getConfigMap().erase(avatarLevelKey(role, 5));
+  LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR_SKILL);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
 #include "support/LobbyWorld.h"
 
@@ -401,13 +402,21 @@ TEST_F(AvatarWorldTest, SkillListsAndSkillPricesForTheViews) {
   EXPECT_TRUE(CBehaviorAvatarLevelUp::getSkillList(kFox, 3).empty()) << "no row";
   EXPECT_TRUE(CBehaviorAvatarLevelUp::getSkillList(99, 2).empty()) << "no avatar";
 
-  // Skill records: leading word, id, cost, money kind, rate per 10000, discount start and end.
-  lmtest::KelpTableWriter table(28, 4);
-  table.addRecord(lmtest::RecordBytes().i32(0).i32(30002).i32(1000).i32(2).i32(8000).i32(kNow - 10).i32(kNow + 10));
-  table.addRecord(lmtest::RecordBytes().i32(0).i32(30003).i32(1000).i32(2).i32(10000).i32(kNow - 10).i32(kNow + 10));
-  table.addRecord(lmtest::RecordBytes().i32(0).i32(30004).i32(2000000000).i32(2).i32(9999).i32(kNow).i32(kNow));
-  table.addRecord(lmtest::RecordBytes().i32(0).i32(30005).i32(1001).i32(1).i32(5000).i32(kNow - 10).i32(kNow + 10));
-  dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, table.build());
+  // Skill records: id, cost, money kind, rate per 10000, discount start and end.
+  const struct {
+    int32_t id, cost, costType, rate, start, end;
+  } kSkills[] = {{30002, 1000, 2, 8000, kNow - 10, kNow + 10},
+                 {30003, 1000, 2, 10000, kNow - 10, kNow + 10},
+                 {30004, 2000000000, 2, 9999, kNow, kNow},
+                 {30005, 1001, 1, 5000, kNow - 10, kNow + 10}};
+  std::vector<lmtest::AvatarSkillRow> skills;
+  for (const auto& s : kSkills) {
+    lmtest::AvatarSkillRow row;
+    row.id = s.id, row.cost = s.cost, row.costType = s.costType;
+    row.discountRate = s.rate, row.discountStart = s.start, row.discountEnd = s.end;
+    skills.push_back(row);
+  }
+  dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR_SKILL].fileName, lmtest::AvatarSkillTable(skills));
   LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR_SKILL);
   struct Case {
     int32_t skill;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ConfigTables/ResTable/AvatarSkillRecord.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "Data/Sub/AvatarBaseData.h"
@@ -30,18 +31,6 @@ constexpr int kSkillKindDivisor = 10000;
 constexpr int kLeftPreset = 1;
 constexpr int kListPreset = 2;
 
-#pragma pack(push, 1)
-// A record of the avatar-skill table as the bubbles read it: the keys, then the table's text
-// offsets of the skill's icon name and of its description.
-struct RoleShopSkillRecord {
-  int32_t iMinClientVersion;
-  int32_t iSkillID;
-  int32_t iKey2;
-  int32_t iIconName;
-  int32_t iDescription;
-};
-#pragma pack(pop)
-
 struct SkillTexts {
   std::string icon;
   std::string description;
@@ -51,7 +40,7 @@ SkillTexts skillTexts(int32_t skillId) {
   SkillTexts texts;
   LMConfigMgr* configs = LMConfigMgr::GetInstance();
   if (!configs) return texts;
-  const auto* record = configs->GetRecordByDoubleKey<RoleShopSkillRecord>(RES_TABLE_AVATAR_SKILL, skillId, 4);
+  const auto* record = configs->GetRecord<AvatarSkillRecord>(RES_TABLE_AVATAR_SKILL, skillId, 4);
   if (record->iSkillID != skillId) return texts;
   texts.icon = configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, record->iIconName);
   texts.description = configs->GetRecordByIndex(RES_TABLE_AVATAR_SKILL, record->iDescription);
