@@ -16,10 +16,9 @@ cocos2d::CCPoint HeartPointIn(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget*
   return pHolder->convertToNodeSpace(world);
 }
 
-}  // namespace
-
-bool FlyStaminaHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, CDropHeartAnim*& anim,
-                      cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector) {
+// The flight to the target widget, or to the world point when there is one.
+bool FlyHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, const cocos2d::CCPoint* pWorldEnd,
+               CDropHeartAnim*& anim, cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector) {
   cocos2d::ui::Widget* holder = pRoot ? pRoot->getOffspringByName("Panel_Power_action") : nullptr;
   if (!holder) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_Power_action");
@@ -33,14 +32,26 @@ bool FlyStaminaHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, 
     return false;
   }
   const cocos2d::CCPoint start = HeartPointIn(holder, bar);
-  if (!pTarget) {
+  if (!pWorldEnd && !pTarget) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: pSelectRoom NULL");
     return false;
   }
-  const cocos2d::CCPoint end = HeartPointIn(holder, pTarget);
+  const cocos2d::CCPoint end = pWorldEnd ? holder->convertToNodeSpace(*pWorldEnd) : HeartPointIn(holder, pTarget);
   if (!anim) anim = new CDropHeartAnim(holder);
   anim->playDropHeart(kStaminaHeartCount, start, end, false, pListener, pfnSelector);
   return true;
+}
+
+}  // namespace
+
+bool FlyStaminaHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, CDropHeartAnim*& anim,
+                      cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector) {
+  return FlyHearts(pRoot, pTarget, nullptr, anim, pListener, pfnSelector);
+}
+
+bool FlyStaminaHeartsTo(cocos2d::ui::Widget* pRoot, const cocos2d::CCPoint& worldEnd, CDropHeartAnim*& anim,
+                        cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector) {
+  return FlyHearts(pRoot, nullptr, &worldEnd, anim, pListener, pfnSelector);
 }
 
 }  // namespace NDisplay

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/base/CCObject.h"
+#include "engine/core/base/CCGeometry.h"
 
 class CDropHeartAnim;
 namespace cocos2d {
@@ -20,5 +21,8 @@ constexpr int kStaminaHeartCount = 3;
 // in `anim`. False (logged) when a widget is missing.
 bool FlyStaminaHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, CDropHeartAnim*& anim,
                       cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector);
+// The same flight to a point in world space (a list item's centre).
+bool FlyStaminaHeartsTo(cocos2d::ui::Widget* pRoot, const cocos2d::CCPoint& worldEnd, CDropHeartAnim*& anim,
+                        cocos2d::CCObject* pListener, cocos2d::SEL_CallFunc pfnSelector);
 
 }  // namespace NDisplay

@@ -134,10 +134,12 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &param);
     settle();
   }
-  // The ranked selection panel's layout in the hook panel, so that its timelines are known.
+  // The ranked selection panel's layout in the hook panel, so that its timelines are known (the
+  // ranked panel loads it on the lobby's first entry).
   void loadRankedSelectPanel() {
     cocos2d::ui::Widget* hook = control("Panel_HookPanel");
     ASSERT_NE(hook, nullptr);
+    if (hook->getOffspringByName("Panel_SelectRoom_05")) return;
     cocos2d::ui::Widget* panel =
         CWidgetCache::getInstance()->createWidgetFromJsonFile("image/UI/main/ChooseRoom_05.json");
     ASSERT_NE(panel, nullptr);

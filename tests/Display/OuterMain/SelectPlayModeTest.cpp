@@ -133,11 +133,11 @@ TEST_F(SelectPlayModeTest, OtherModesSwitchAtTheDisappearMarker) {
   struct Case {
     int button;
     Log sent;
-    bool hidden;  // at the end: only a room switch writes the panel number
+    bool hidden;  // at the end: the switch has written the shown panel's number
   };
   const Case cases[] = {
-      {1, {"100180 n1,0,0 u0 b1"}, true},   // the rooms of its first session at once
-      {3, {"100178 n2,0,0 u0 b0"}, false},  // its sessions
+      {1, {"100180 n1,0,0 u0 b1"}, true},  // the rooms of its first session at once
+      {3, {"100178 n2,0,0 u0 b0"}, true},  // its sessions (the ranked panel notes the session panel)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

@@ -31,6 +31,12 @@ constexpr const char* kHookPanel = "Panel_HookPanel";
 constexpr const char* kSelectPlay = "Panel_SelectPlay";
 constexpr const char* kChangeModeButton = "Btn_huanwanfa";
 constexpr const char* kIconFolder = "image/Icon/SelectPlay/";
+// Timelines of the lobby's layout around the ranked panel: the hook area switching to it,
+// leaving and appearing, and the ranked lists leaving.
+constexpr const char* kHookSwitch = "Panel_HookPanel_qiechang";
+constexpr const char* kHookLeave = "Panel_HookPanel_chuchang";
+constexpr const char* kHookAppear = "Panel_HookPanel_chuxian";
+constexpr const char* kRankLeave = "Panel_Rank_Fight_xiaoshi";
 
 // Panel numbers of LMOuterGameData::m_nCurShownSelectPlayPanel.
 constexpr int kPanelModes = 0;
@@ -38,6 +44,7 @@ constexpr int kPanelRooms = 1;
 constexpr int kPanelMatch = 2;
 constexpr int kPanelSessions = 3;
 constexpr int kPanelRanked = 4;
+constexpr int kPanelRankedContinue = 5;
 
 // Player-configuration sections and keys.
 constexpr int kSectionNewbie = 1;

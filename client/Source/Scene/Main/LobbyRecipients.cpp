@@ -25,6 +25,7 @@
 #include "Display/OuterMain/RecipientQuickSelect.h"
 #include "Display/OuterMain/RecipientRVQTicketActivate.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
@@ -116,7 +117,7 @@ const Entry kEntries[] = {
     {"class NDisplay::LMSelectPlaySession", &Own<NDisplay::LMSelectPlaySession>, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayRoomNew", &Own<NDisplay::LMSelectPlayRoomNew>, Step::kFirstEnter},
     {"class NDisplay::CRecipientOuterMatchView", &Plain, Step::kFirstEnter},
-    {"class NDisplay::LMSelectPlayCompetitive", &Plain, Step::kFirstEnter},
+    {"class NDisplay::LMSelectPlayCompetitive", &Own<NDisplay::LMSelectPlayCompetitive>, Step::kFirstEnter},
     {"class NDisplay::CRecipientCompetitiveNewbie", &Own<NDisplay::CRecipientCompetitiveNewbie>, Step::kFirstEnter},
 };
 
