@@ -264,10 +264,11 @@ void LMSelectPlayCompetitive::onRoomItemTouch(Widget* pItem, int nType) {
   if (nType == cocos2d::ui::TOUCH_EVENT_ENDED) {
     const int sceneId = item->getSceneID();
     NLogic::IEnterRoomScene* check = nullptr;
+    const bool allowed =
+        fetchLogicBehavior(&check) &&
+        check->checkCanEnterScene(static_cast<uint32_t>(sceneId), nullptr) == NLogic::CBehaviorOuterRoom::kCanEnter;
     const LMOneSceneData* scene = selectflow::Outer()->getSceneDataBySceneID(sceneId);
-    if (scene && IsRankedPlayMode(scene->nPlayMode) && fetchLogicBehavior(&check) &&
-        check->checkCanEnterScene(static_cast<uint32_t>(sceneId), nullptr) == NLogic::CBehaviorOuterRoom::kCanEnter)
-      playDropHeart(item);
+    if (allowed && scene && IsRankedPlayMode(scene->nPlayMode)) playDropHeart(item);
   } else if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
     HangStartEffect(content, kHoverEffect, kHoverTimeline, cocos2d::CCPoint(74, 84), kHoverTag, true);
   } else if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
