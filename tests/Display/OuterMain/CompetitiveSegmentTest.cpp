@@ -79,9 +79,14 @@ protected:
       openLobby();
     cocos2d::ui::Widget* hook = control("Panel_HookPanel");
     ASSERT_NE(hook, nullptr);
-    m_pPanel = CWidgetCache::getInstance()->createWidgetFromJsonFile("image/UI/main/ChooseRoom_05.json");
-    ASSERT_NE(m_pPanel, nullptr);
-    hook->addChild(m_pPanel);
+    // The ranked panel loads its layout on the lobby's first entry; without it, it is loaded here.
+    m_pPanel = hook->getOffspringByName(Segment::kRootName);
+    if (!m_pPanel) {
+      m_pPanel = CWidgetCache::getInstance()->createWidgetFromJsonFile("image/UI/main/ChooseRoom_05.json");
+      ASSERT_NE(m_pPanel, nullptr);
+      hook->addChild(m_pPanel);
+    }
+    m_pPanel->setVisible(true);
     if (cocos2d::ui::Widget* modes = control("Panel_SelectArea_New", "Panel_SelectPlay")) modes->setVisible(false);
     for (cocos2d::CCNode* node = hook; node; node = node->getParent()) node->setVisible(true);
     m_pSegment = std::make_unique<Segment>();

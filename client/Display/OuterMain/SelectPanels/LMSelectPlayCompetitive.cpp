@@ -16,6 +16,7 @@
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
+#include "Display/OuterMain/SelectPanels/CompetitiveSegmentView.h"
 #include "Display/OuterMain/SelectPanels/SelectFlow.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "Source/GUI/DialogManager.h"
@@ -64,8 +65,11 @@ void ShowRankedPart(Widget* pPanel, bool bShow, const char* szMember) {
 
 }  // namespace
 
+LMSelectPlayCompetitive::LMSelectPlayCompetitive() : m_pSegmentView(new CompetitiveSegmentView()) {}
+
 LMSelectPlayCompetitive::~LMSelectPlayCompetitive() {
   if (m_pDropHeartAnim) m_pDropHeartAnim->release();
+  m_pSegmentView->release();
 }
 
 void LMSelectPlayCompetitive::setProvider(IProvider* pProvider) {
@@ -91,6 +95,7 @@ void LMSelectPlayCompetitive::setProvider(IProvider* pProvider) {
   m_pPnlSelectRoom = RankedPart(m_pSelectPlay, "Pnl_SelectRoom");
   m_pPnlContinue = RankedPart(m_pSelectPlay, "Pnl_Continue");
   m_pPnlSegment = RankedPart(m_pSelectPlay, "Pnl_Segment");
+  m_pSegmentView->bind(m_pSelectPlay, this);
 }
 
 void LMSelectPlayCompetitive::registerEvents() {
@@ -373,6 +378,6 @@ void LMSelectPlayCompetitive::showSubPanel(int nSubPanel) {
   ShowRankedPart(m_pPnlContinue, running, "m_pPnlContinue");
 }
 
-void LMSelectPlayCompetitive::FightSegmentDisplay() {}
+void LMSelectPlayCompetitive::FightSegmentDisplay() { m_pSegmentView->display(); }
 
 }  // namespace NDisplay

@@ -22,6 +22,8 @@ class ListView;
 
 namespace NDisplay {
 
+class CompetitiveSegmentView;
+
 class LMSelectPlayCompetitive : public cocos2d::CCObject, public CRecipient {
 public:
   // Sub views (m_nSubPanel).
@@ -56,7 +58,7 @@ public:
   static constexpr const char* kContinueIn = "liebiao_ruchang02";
   static constexpr const char* kNoRoomText = "未获得场次";
 
-  LMSelectPlayCompetitive() = default;
+  LMSelectPlayCompetitive();
   ~LMSelectPlayCompetitive() override;
 
   const char* getName() const override { return "class NDisplay::LMSelectPlayCompetitive"; }
@@ -82,6 +84,7 @@ public:
 
   cocos2d::ui::Widget* getSelectPlay() const { return m_pSelectPlay; }
   int getSubPanel() const { return m_nSubPanel; }
+  CompetitiveSegmentView* getSegmentView() const { return m_pSegmentView; }
 
 private:
   int onSwitchToSelectPlayRoom(int nEventID, LMFramework::LMEventParam* pParam);
@@ -126,6 +129,8 @@ private:
   bool m_bAppearing = false;
   int m_nSubPanel = kSubNone;
   CDropHeartAnim* m_pDropHeartAnim = nullptr;
+  // The tier area, owned.
+  CompetitiveSegmentView* m_pSegmentView = nullptr;
 };
 
 }  // namespace NDisplay
