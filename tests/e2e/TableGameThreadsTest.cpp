@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -56,6 +58,7 @@
 #include "Display/InGameMain/RecipientResultBankrupt.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "Display/InGameMain/RecipientChallengeFinal.h"
 #include "Display/InGameMain/RecipientInRoomChallenge.h"
 #include "Display/InGameMain/RecipientMatchEnroll.h"
@@ -66,6 +69,7 @@
 #include "GameLogic/Logic/BehaviorSkill.h"
 #include "support/KelpTableWriter.h"
 #include "Data/Sub/ChallengeData.h"
+#include "Data/Sub/CommonInfoManager.h"
 #include "GameLogic/Logic/BehaviorChallenge.h"
 #include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
 #include "engine/ui/Label.h"
@@ -330,7 +334,7 @@ protected:
   // The watcher: the table never held its messages near the channel's 30-s limit, the limit never
   // released a hold, and every widget the table looked up in its shipped layouts was there (a
   // missing one, or a wild card drawn before it stands for anything, leaves its log line); the
-  // lobby's lines before the room's click are not the table's.
+  // lobby's lines before the room's click and after the table was left are not the table's.
   void ExpectTheWatcherQuiet() const {
     EXPECT_LT(m_longestHold, kHoldBoundFrames) << "frames the table held its messages";
     static const char* const kFaults[] = {"past the limit released",
@@ -340,7 +344,7 @@ protected:
                                           "null ptr! name=",
                                           "[getRealCard]: target NULL"};
     const std::vector<lmtest::CapturedRecord> records = capture.records();
-    for (size_t i = m_tableRecordsFrom; i < records.size(); ++i) {
+    for (size_t i = m_tableRecordsFrom; i < std::min(records.size(), m_tableRecordsTo); ++i) {
       const lmtest::CapturedRecord& record = records[i];
       for (const char* fault : kFaults) {
         EXPECT_EQ(record.text.find(fault), std::string::npos)
@@ -385,6 +389,8 @@ protected:
   // screen covers the lobby, the directory is asked for a room and the game peer for the room
   // login once each, and the lobby's own handling of the answer brings the table scene.
   void EnterFromTheLobby(const lobbyroad::Road& road, const std::string& login = std::string());
+  // The same with the player's own clicks from the mode list to the room's entry.
+  void EnterFromTheLobby(const std::function<void()>& clicks, const std::string& login);
   // A picture of the lobby (windowed tests): not blank, kept as lobby_<name>.png with
   // LM_WINDOW_SHOTS.
   void LobbyShot(const char* name);
@@ -393,7 +399,8 @@ protected:
   void KeepFrame(const std::string& file);
   // The effects and music the lobby played before the room's click (the table's own come after).
   size_t m_lobbyEffects = 0, m_lobbyMusic = 0;
-  size_t m_tableRecordsFrom = 0;  // the first log record of the way to the table
+  size_t m_tableRecordsFrom = 0;       // the first log record of the way to the table
+  size_t m_tableRecordsTo = SIZE_MAX;  // the first one after the table was left
   // Plays the hand from the room entry to leaving the table, checking each step.
   void PlayTheTableHand();
   // With m_bShareNotice, the directory pushes a share notice while the hand is dealt, and the
@@ -583,6 +590,11 @@ void TableGameTest::OpenTheLobby() {
 }
 
 void TableGameTest::EnterFromTheLobby(const lobbyroad::Road& road, const std::string& login) {
+  EnterFromTheLobby(
+      [&] { lobbyroad::ClickToTheRoom(road, static_cast<int32_t>(kScene), [this](int n) { Frames(n); }); }, login);
+}
+
+void TableGameTest::EnterFromTheLobby(const std::function<void()>& clicks, const std::string& login) {
   ASSERT_NE(logic, nullptr);
   ConfigureTheLobby();
   ASSERT_NO_FATAL_FAILURE(OpenTheLobby());
@@ -592,7 +604,7 @@ void TableGameTest::EnterFromTheLobby(const lobbyroad::Road& road, const std::st
   LoadingAsked loading;
   AnswerTheEntry(login);
   m_tableRecordsFrom = capture.records().size();
-  ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(road, static_cast<int32_t>(kScene), [this](int n) { Frames(n); }));
+  ASSERT_NO_FATAL_FAILURE(clicks());
   m_lobbyEffects = audio.effects.size();
   m_lobbyMusic = audio.music.size();
   EXPECT_EQ(loading.count, 1) << "the loading screen asked for";
@@ -1029,6 +1041,12 @@ protected:
     EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
   }
 
+  // Whether the game starts in the lobby, and the player's clicks there from the mode list to the
+  // room's entry (by default the road's).
+  virtual bool ByTheLobby() const { return m_road != nullptr; }
+  virtual void ClickToTheRoom() {
+    lobbyroad::ClickToTheRoom(*m_road, static_cast<int32_t>(kScene), [this](int n) { Frames(n); });
+  }
   // The peer's answer to the room login (empty: the fixture's plain answer).
   virtual std::string Login() const { return std::string(); }
   // What the player has done in the lobby before going to the room (nothing by default).
@@ -1088,8 +1106,8 @@ void SeededTableGame::EnterTheTable(const std::string& login) {
   round()->m_cWildType = 0;
   cards()->pool().destroy();
   heard.record({100093, 100095});
-  if (m_road) {
-    ASSERT_NO_FATAL_FAILURE(EnterFromTheLobby(*m_road, login));
+  if (ByTheLobby()) {
+    ASSERT_NO_FATAL_FAILURE(EnterFromTheLobby([this] { ClickToTheRoom(); }, login));
     ASSERT_TRUE(watcher && panel);
     ASSERT_TRUE(mode.wildRanks == 0 || choose) << "the wild tables' reveal and readings";
     return;
@@ -1272,8 +1290,9 @@ protected:
     directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*run));
   }
   // The run as the ranked page in the lobby asks for it when it shows, before the player goes to
-  // the room.
+  // the room (the lobby's own ranked panel asks on the road through the lobby).
   void BeforeEntry() override {
+    if (m_fromLobby) return;
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_FETCH_FIGHT_DETAIL, nullptr);
     ASSERT_TRUE(RunUntil([&] { return ranked()->m_stFightInfor.bInStyle; })) << "the run's record";
   }
@@ -1304,6 +1323,124 @@ protected:
     store()->getOuterGameData()->m_bCompetitiveRankDirty = false;
     LMPlayerConfigManager::getInstance()->initSections();
   }
+  // The game starts in the lobby: no series runs when the ranked panel asks the ranked service,
+  // which answers the enrolment in the room with the new series (two hearts of three, the same
+  // score); the player holds the stamina a ranked room takes and the level that unlocks ranked
+  // play.
+  void FromTheLobby() {
+    m_fromLobby = true;
+    ranked()->m_nPower = 10;
+    store()->GetSelfPlayer()->m_nLevel = LMCommonInfoManager::getInstance()->m_nUnlockCompetitiveLevel;
+    auto none = std::make_unique<FightSvr::CRspFetchFightDetail>();
+    none->iResult = 0;
+    none->dwUin = kOwnUin;
+    none->stFightInfo.chInFight = 0;
+    none->stFightInfo.iMaxHeartCout = 3;
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*none));
+    auto enrol = std::make_unique<FightSvr::CRspEnrollFight>();
+    enrol->iResult = 0;
+    enrol->dwUin = kOwnUin;
+    enrol->iSceneID = static_cast<int32_t>(kScene);
+    enrol->iCurPower = 7;
+    enrol->iCurHeart = 2;
+    enrol->iEnrollType = 0;
+    FightSvr::TFightInfo& run = enrol->stFightInfo;
+    run.chInFight = 1;
+    run.iSceneID = static_cast<int32_t>(kScene);
+    run.iCurHeart = 2;
+    run.iMaxHeartCout = 3;
+    run.iMaxReliveCount = 2;
+    run.iCurScore = 1000;
+    run.iRoundEndLeftTime = 3600;
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEnrollFight, ParaOf(*enrol));
+  }
+  bool ByTheLobby() const override { return m_fromLobby; }
+  // Mode button 2 opens the ranked panel on its sessions (no series runs); the session shows
+  // its rooms; the room's click enrols at the ranked service while the hearts fly onto the
+  // room, and the loading screen follows their flight.
+  void ClickToTheRoom() override {
+    using NDisplay::LMSelectPlayCompetitive;
+    const size_t fetches = directory.CountOf(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail);
+    ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(lobbyroad::ModeButton(2)));
+    auto* ranks = lobbyroad::Panel<LMSelectPlayCompetitive>();
+    ASSERT_NE(ranks, nullptr) << "the lobby's ranked panel";
+    ASSERT_TRUE(RunUntil([&] {
+      return lobbyroad::Shown(ranks->getSelectPlay()) &&
+             ranks->getSubPanel() == LMSelectPlayCompetitive::kSubSessions &&
+             directory.CountOf(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail) > fetches;
+    })) << "the ranked panel's sessions, the series asked for: shown "
+        << lobbyroad::Shown(ranks->getSelectPlay()) << ", view " << ranks->getSubPanel();
+    Frames(60);
+    EXPECT_FALSE(ranked()->m_stFightInfor.bInStyle) << "no series runs";
+    ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(RankedItem("ListView_SelectSession", -1)));
+    Frames(60);
+    ASSERT_EQ(ranks->getSubPanel(), LMSelectPlayCompetitive::kSubRooms) << "the session's rooms";
+    const size_t enrolments = directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEnrollFight);
+    const size_t recommendations = directory.CountOf(6100);
+    ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(RankedItem("ListView_SelectRoom", static_cast<int32_t>(kScene))));
+    // The room entry waits for the hearts' flight: nothing asked of the room before the loading
+    // screen, which follows the flight.
+    bool enteredInFlight = false;
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      ++frames;
+      const bool loading = lobbyroad::LoadingShown();
+      enteredInFlight = enteredInFlight || (!loading && directory.CountOf(6100) > recommendations);
+      return loading;
+    })) << "the loading screen after the hearts' flight";
+    EXPECT_FALSE(enteredInFlight) << "the room entered before the hearts flew";
+    EXPECT_GT(frames, 10) << "the hearts' flight takes its time";
+    // One enrolment, in the room clicked.
+    std::vector<int32_t> scenes;
+    for (const PeerPacket& p : directory.Requests()) {
+      if (p.msgId != NLogic::CBehaviorCompetitive::kMsgEnrollFight) continue;
+      auto request = std::make_unique<FightSvr::CReqEnrollFight>();
+      scenes.push_back(request->Unpack(p.para.data(), static_cast<int16_t>(p.para.size())) == 0 ? request->iSceneID
+                                                                                                : -1);
+    }
+    ASSERT_EQ(scenes.size(), enrolments + 1);
+    EXPECT_EQ(scenes.back(), static_cast<int32_t>(kScene));
+  }
+  // The ranked panel's list item: the first of the list, or the room of that scene.
+  static cocos2d::ui::Widget* RankedItem(const char* list, int32_t scene) {
+    auto* ranks = lobbyroad::Panel<NDisplay::LMSelectPlayCompetitive>();
+    cocos2d::ui::Widget* root = ranks ? ranks->getSelectPlay() : nullptr;
+    auto* items = dynamic_cast<cocos2d::ui::ListView*>(root ? root->getOffspringByName(list) : nullptr);
+    for (unsigned i = 0; items && i < items->getItems()->count(); ++i) {
+      auto* item = dynamic_cast<NDisplay::UISelectItem*>(items->getItem(i));
+      auto* room = dynamic_cast<NDisplay::UIRoomItem*>(item);
+      if (item && (scene < 0 || (room && room->getSceneID() == scene))) return item->getItemRoot();
+    }
+    return nullptr;
+  }
+  // The tier board's close: the table is left for the lobby, which opens on its ranked panel.
+  void CloseTheTierBoard() {
+    cocos2d::ui::Widget* tierBoard = Control("Panel_FightRoundResult");
+    ASSERT_TRUE(Shown(tierBoard));
+    cocos2d::ui::Widget* close = In(In(tierBoard, "Pnl_UpButton"), "CBtn_Close");
+    ASSERT_TRUE(Shown(close));
+    Click(close);
+    // The table's panels go with its scene.
+    m_tableRecordsTo = capture.records().size();
+    provider = nullptr;
+    watcher = nullptr;
+    panel = nullptr;
+    choose = nullptr;
+    resultBoard = nullptr;
+    board = nullptr;
+    bankruptBoard = nullptr;
+    ASSERT_TRUE(RunUntil([] { return lobbyroad::Lobby() != nullptr; })) << "back in the lobby";
+    EXPECT_TRUE(RunUntil([&] { return gamePeer.CountOf(15802) == 1; })) << "the room left at the game server";
+    EXPECT_EQ(m_manager->getCurrentSceneName(), LMSceneManager::kOuterMainScene);
+    auto* ranks = lobbyroad::Panel<NDisplay::LMSelectPlayCompetitive>();
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_TRUE(RunUntil([&] {
+      return lobbyroad::Shown(ranks->getSelectPlay()) &&
+             ranks->getSubPanel() == NDisplay::LMSelectPlayCompetitive::kSubSessions;
+    })) << "the lobby's ranked panel on its sessions: view "
+        << ranks->getSubPanel();
+  }
+  bool m_fromLobby = false;
   // The room login's player record: the skills, and the run's two hearts (the entry reports them
   // to the run's record; a record of none would end the run).
   std::string Login() const override { return RoomLogin({kReverseSkill, kShareSkill}, nullptr, 2); }
@@ -1527,6 +1664,7 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
       RunUntil([&] { return directory.CountOf(NLogic::CBehaviorCompetitive::kMsgEndFight) == endsBefore + 1; }));
   if (m_answerEndFight) {
     TheTierBoardReplaysTheChanges();
+    if (m_fromLobby && !HasFatalFailure()) CloseTheTierBoard();
     return;
   }
   EXPECT_FALSE(board->getResultLayout()->isVisible());
@@ -1546,8 +1684,12 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRanke
 // Seeds of a lost game (4) and of two won ones.
 INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
 
-// The run's end answered with the tier changes: the tier board over the table replays them.
+// The ranked road from the lobby: mode button 2, the ranked panel's session and room, the hearts'
+// flight and the enrolment, the ranked table and its game; the run's end answered with the tier
+// changes: the tier board over the table replays them, and its close leads back to the lobby's
+// ranked panel.
 TEST_F(RankedTableGameTest, TheRunsEndOpensTheTierBoard) {
+  FromTheLobby();
   m_answerEndFight = true;
   PlayTheRankedGame(5);
 }
@@ -2241,12 +2383,14 @@ protected:
   }
 };
 
-// The game's pictures, then the tier board over the table at the end of its replay
-// (table_tier_board.png).
+// The ranked road from the lobby drawn: the lobby's mode list and loading screen
+// (lobby_modes.png, lobby_loading.png), the game's pictures, then the tier board over the table
+// at the end of its replay (table_tier_board.png).
 TEST_F(RankedTableGameInWindowTest, TheRankedGameAndItsTierBoardAreDrawnInAWindow) {
+  FromTheLobby();
   m_answerEndFight = true;
   PlayTheRankedGame(5);
-  EXPECT_EQ(shots, 5);
+  EXPECT_EQ(shots, 7);
 }
 
 void TableGameTest::KeepFrame(const std::string& file) {
