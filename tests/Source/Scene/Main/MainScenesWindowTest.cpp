@@ -50,7 +50,7 @@ TEST_F(LobbyWindowTest, TheLobbyShowsItsTitleStripOverItsRoot) {
 }
 
 // Fitted to the window, the lobby's client area fills it: the title strip runs along the top
-// edge and the version line is drawn at its right end.
+// edge, the version line is drawn towards its right end and the window's buttons at the end.
 TEST_F(LobbyWindowTest, TheFittedLobbyShowsTheVersionAtTheTitleStripsRightEnd) {
   LMOuterMainScene* lobby = enterLobby();
   ASSERT_NE(lobby, nullptr);
@@ -82,6 +82,19 @@ TEST_F(LobbyWindowTest, TheFittedLobbyShowsTheVersionAtTheTitleStripsRightEnd) {
     for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x); ++x)
       inked += ColourAt(frame, width, height, x, y) != strip;
   EXPECT_GT(inked, 0) << "the version line's text is drawn";
+  // The window's own buttons stand at the strip's right end, inside it, beside the version line.
+  for (const char* name : {"Btn_setting", "Btn_min", "Btn_max", "Btn_close"}) {
+    cocos2d::ui::Widget* button = title->getOffspringByName(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+    const cocos2d::CCPoint from = button->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint to =
+        button->convertToWorldSpace(cocos2d::CCPoint(button->getSize().width, button->getSize().height));
+    EXPECT_GT(from.x, last.x) << name << " lies right of the version line";
+    EXPECT_LE(to.x, width + 1) << name;
+    EXPECT_GE(from.y, low.y - 1) << name << " lies inside the strip";
+    EXPECT_LE(to.y, high.y + 1) << name << " lies inside the strip";
+  }
 }
 
 class LoginWindowTest : public LoginSceneFixture {
