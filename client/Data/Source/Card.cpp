@@ -43,6 +43,19 @@ void CCard::setCard(uint8_t number, uint8_t shape) {
   m_ucLevel = CardLevelOfNumber(number);
 }
 
+// Code order: the blank card, 1..13 of each shape 1..4, then the two jokers (DecodeCode's
+// faces). Constant-initialised: a substitute may be read before any other static is made.
+// clang-format off
+const CCard CCard::s_faces[kMaxCode + 1] = {
+    {0, 0},
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1},
+    {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}, {12, 2}, {13, 2},
+    {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}, {11, 3}, {12, 3}, {13, 3},
+    {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {11, 4}, {12, 4}, {13, 4},
+    {kSmallJoker, 0}, {kBigJoker, 0},
+};
+// clang-format on
+
 bool CCard::DecodeCode(uint8_t code, uint8_t* number, uint8_t* shape) {
   if (code > kMaxCode) return false;
   if (code == 0) {

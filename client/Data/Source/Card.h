@@ -6,7 +6,7 @@
 
 // Level rule: 3..K are 1..11, A 12, 2 13, jokers keep 14 and 15, the blank card 0. Inline, as
 // the card's other small rules below: sets make and compare cards by the dozen.
-inline uint8_t CardLevelOfNumber(uint8_t number) {
+constexpr uint8_t CardLevelOfNumber(uint8_t number) {
   if (number == 0 || number >= 14) return number;
   if (number <= 2) return static_cast<uint8_t>(number + 11);
   return static_cast<uint8_t>(number - 2);
@@ -18,7 +18,8 @@ public:
   static constexpr uint8_t kBigJoker = 15;
   static constexpr uint8_t kMaxCode = 54;
 
-  CCard(uint8_t number, uint8_t shape) : m_ucNumber(number), m_ucShape(shape), m_ucLevel(CardLevelOfNumber(number)) {}
+  constexpr CCard(uint8_t number, uint8_t shape)
+      : m_ucNumber(number), m_ucShape(shape), m_ucLevel(CardLevelOfNumber(number)) {}
   // Copies face and level; the wild kind stays the one of the class constructed.
   CCard(const CCard& other) : m_ucNumber(other.m_ucNumber), m_ucShape(other.m_ucShape), m_ucLevel(other.m_ucLevel) {}
   CCard& operator=(const CCard& other);
@@ -57,10 +58,15 @@ public:
   }
   // Writes the face text ("A", "J", "Q", "K", "Joker_j", "Joker_s" or the number).
   static const char* FaceText(uint8_t number, char* buffer, size_t size);
+  // The plain card of a code (0..54) as DecodeCode gives it; one shared constant per code.
+  static const CCard& FaceOfCode(uint8_t code) { return s_faces[code]; }
 
 protected:
   uint8_t m_ucNumber;
   uint8_t m_ucShape;
   uint8_t m_ucLevel;
   uint8_t m_ucWildKind = 0;
+
+private:
+  static const CCard s_faces[kMaxCode + 1];
 };

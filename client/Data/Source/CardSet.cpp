@@ -42,7 +42,7 @@ struct CardSet::Spill {
 namespace {
 
 // Blocks of sets that went, kept for the next sets that outgrow their cards in place: a table
-// copies hands and plays all the time, and a block is a few kilobytes. Per thread; a block
+// copies hands and plays all the time, and a block is over a kilobyte. Per thread; a block
 // given back after the thread's list closed is freed.
 constexpr int kPooledSpills = 8;
 struct SpillPool {

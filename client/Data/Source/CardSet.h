@@ -92,7 +92,7 @@ private:
   // stays where it was made until it leaves the set. Few in place keep a set small: lists of
   // hints and plays stay compact in memory.
   static constexpr int kInlineCards = 6;
-  static constexpr int kSlotBytes = 32;  // a two-wild-rank card (checked in the source)
+  static constexpr int kSlotBytes = 16;  // a two-wild-rank card (checked in the source)
   struct Spill;
   // A block from the thread's kept ones, or a new one; a block given back is kept or freed.
   static Spill* NewSpill();

@@ -11,7 +11,7 @@ CCardWild& CCardWild::operator=(const CCardWild& other) {
   CCard::operator=(other);
   m_bIsWild = other.m_bIsWild;
   m_bHasRealCard = other.m_bHasRealCard;
-  m_realCard.setCard(other.m_realCard.getNumber(), other.m_realCard.getShape());
+  m_ucRealCode = other.m_ucRealCode;
   return *this;
 }
 
@@ -58,7 +58,7 @@ const char* CCardWild::toString(char* buffer, size_t size) const {
   char own[16];
   char real[16];
   FaceText(m_ucNumber, own, sizeof(own));
-  FaceText(m_realCard.getNumber(), real, sizeof(real));
+  FaceText(FaceOfCode(m_ucRealCode).getNumber(), real, sizeof(real));
   snprintf(buffer, size, "%s->%s", own, real);
   return buffer;
 }
@@ -77,18 +77,16 @@ bool CCardWild::changeTo(uint8_t code) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[changeTo]: not wild card! number=%d, shape=%d", m_ucNumber, m_ucShape);
     return false;
   }
-  uint8_t number = 0;
-  uint8_t shape = 0;
   // setCardByCode's refusal and record, leaving the substitute as it was.
-  if (!DecodeCode(code, &number, &shape)) return CCard(0, 0).setCardByCode(code);
-  m_realCard.setCard(number, shape);
+  if (code > kMaxCode) return CCard(0, 0).setCardByCode(code);
+  m_ucRealCode = code;
   m_bHasRealCard = true;
   return true;
 }
 
 const CCard* CCardWild::getRealCard() const {
   if (!m_bIsWild) return this;
-  if (m_bHasRealCard) return &m_realCard;
+  if (m_bHasRealCard) return &FaceOfCode(m_ucRealCode);
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "[getRealCard]: target NULL!");
   return this;
 }

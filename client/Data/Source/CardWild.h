@@ -7,12 +7,12 @@ class CCardWild : public CCard {
 public:
   // Inline, as the copy and applyWild: sets make their cards by the dozen.
   CCardWild(uint8_t number, uint8_t shape) : CCard(number, shape) { m_ucWildKind = 1; }
-  // A copy owns its own substitute.
+  // A copy holds the same substitute as a value of its own.
   CCardWild(const CCardWild& other)
       : CCard(other),
         m_bIsWild(other.m_bIsWild),
         m_bHasRealCard(other.m_bHasRealCard),
-        m_realCard(other.m_realCard.getNumber(), other.m_realCard.getShape()) {
+        m_ucRealCode(other.m_ucRealCode) {
     m_ucWildKind = 1;
   }
   CCardWild& operator=(const CCardWild& other);
@@ -40,14 +40,15 @@ public:
 
   bool isWild() const { return m_bIsWild; }
   bool isFree() const { return m_bIsWild && !m_bHasRealCard; }
-  const CCard* realCard() const { return m_bHasRealCard ? &m_realCard : nullptr; }
+  const CCard* realCard() const { return m_bHasRealCard ? &FaceOfCode(m_ucRealCode) : nullptr; }
 
 protected:
   bool m_bIsWild = false;
   bool m_bHasRealCard = false;
   // The two-wild-rank card's flag, kept here in the bytes the plain card leaves free so that a
-  // card of either wild class stays 32 bytes.
+  // card of either wild class stays 16 bytes.
   bool m_bIsExWild = false;
-  // The substitute, held in place: a card set holds its cards without an allocation each.
-  CCard m_realCard{0, 0};
+  // The substitute as its code (its face is the shared one of that code): a card set holds its
+  // cards in place, and lists of sets stay compact in memory.
+  uint8_t m_ucRealCode = 0;
 };

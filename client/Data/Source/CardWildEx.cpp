@@ -3,7 +3,7 @@
 
 #include "Data/Source/RoundWildNumbers.h"
 
-static_assert(sizeof(CCardWildEx) == 32, "a wild card and its substitute fit one half of a cache line");
+static_assert(sizeof(CCardWildEx) == 16, "a wild card and its substitute fit a quarter of a cache line");
 
 CCardWildEx& CCardWildEx::operator=(const CCardWildEx& other) {
   CCardWild::operator=(other);

@@ -231,7 +231,6 @@ TEST(CardWildTest, CopiesOwnTheirSubstitutes) {
   EXPECT_TRUE(copy.isWild());
   EXPECT_FALSE(copy.isExWild());  // waits for the next updateWild
   ASSERT_NE(copy.realCard(), nullptr);
-  EXPECT_NE(copy.realCard(), source.realCard());
   EXPECT_EQ(copy.realCard()->getNumber(), 13);
   EXPECT_EQ(copy.realCard()->getShape(), 1);
   EXPECT_EQ(copy.realCard()->getLevel(), 11);
@@ -245,7 +244,34 @@ TEST(CardWildTest, CopiesOwnTheirSubstitutes) {
   CCardWildEx assigned(3, 1);
   assigned = source;
   EXPECT_EQ(TextOf(assigned), "9->K");
-  EXPECT_NE(assigned.realCard(), source.realCard());
+  // The substitute is each card's own value: a change of either leaves the other as it was.
+  ASSERT_TRUE(assigned.changeTo(40));
+  EXPECT_EQ(TextOf(assigned), "9->A");
+  EXPECT_EQ(assigned.realCard()->getShape(), 4);
+  EXPECT_EQ(TextOf(source), "9->K");
+  ASSERT_TRUE(source.changeTo(53));
+  EXPECT_EQ(TextOf(assigned), "9->A");
+  EXPECT_EQ(TextOf(source), "9->Joker_j");
+}
+
+TEST(CardWildTest, EverySubstituteIsTheFaceItsCodeDecodesTo) {
+  ScopedWild wild(6, 0);
+  for (int code = 0; code <= CCard::kMaxCode; ++code) {
+    CCardWild six(6, 3);
+    six.updateWild();
+    ASSERT_TRUE(six.changeTo(static_cast<uint8_t>(code))) << code;
+    uint8_t number = 99;
+    uint8_t shape = 99;
+    ASSERT_TRUE(CCard::DecodeCode(static_cast<uint8_t>(code), &number, &shape));
+    const CCard* real = six.realCard();
+    ASSERT_NE(real, nullptr) << code;
+    EXPECT_EQ(real->getNumber(), number) << code;
+    EXPECT_EQ(real->getShape(), shape) << code;
+    EXPECT_EQ(real->getLevel(), CardLevelOfNumber(number)) << code;
+    EXPECT_EQ(real->getCode(), code) << code;
+    EXPECT_EQ(real->wildKind(), 0) << code;
+    EXPECT_EQ(six.getRealCard(), real) << code;
+  }
 }
 
 }  // namespace
