@@ -6,11 +6,25 @@
 # "gen/framework/Event"), and are included by it: no generated name is visible bare.
 # The generator is called as: python3 -S <script> --out <LM_GEN_DIR>/<DIR> <ARGS...> <INPUTS...>
 # and must write exactly OUTPUTS (file names in DIR); it exits non-zero on a bad description.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The generators run at every configure and many times a build. A version manager's shim (pyenv
 # and the like) starts shell scripts before each run, seconds on a loaded machine: the build
 # keeps the interpreter the shim stands for (asked once, then cached) and uses that. The
 # generators need only the standard library, so they also run without the site start-up (-S).
+# In a new folder the interpreter on PATH is asked before FindPython, whose look-up runs the
+# interpreter it finds six times: a shim's start-up each time was most of a configure.
+if(NOT Python3_EXECUTABLE)
+  find_program(_lm_python_on_path NAMES python3 NO_CACHE)
+  if(_lm_python_on_path)
+    execute_process(COMMAND "${_lm_python_on_path}" -c "import sys; print(sys.executable)"
+      OUTPUT_VARIABLE _lm_python RESULT_VARIABLE _lm_rc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(_lm_rc EQUAL 0 AND IS_ABSOLUTE "${_lm_python}" AND EXISTS "${_lm_python}")
+      set(Python3_EXECUTABLE "${_lm_python}" CACHE FILEPATH "Python 3 interpreter")
+      set(LM_PYTHON_RESOLVED "${_lm_python}" CACHE INTERNAL "Python3_EXECUTABLE once resolved")
+    endif()
+  endif()
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# An interpreter given on the command line (a shim, too) is resolved once in the same way.
 if(NOT LM_PYTHON_RESOLVED STREQUAL Python3_EXECUTABLE)
   execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import sys; print(sys.executable)"
     OUTPUT_VARIABLE _lm_python RESULT_VARIABLE _lm_rc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
