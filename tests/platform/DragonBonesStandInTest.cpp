@@ -17,7 +17,7 @@
 namespace {
 
 // 10 frames a second: "chupai" lasts 1 s with its event at 0.4 s; "daiji" 2 s, three times.
-const char kSkeleton[] = R"(<?xml version="1.0"?>
+const char kDragonBonesSkeleton[] = R"(<?xml version="1.0"?>
 <dragonBones name="Fig" frameRate="10">
   <armature name="Fig" defaultAnimation="daiji">
     <bone name="root"/>
@@ -45,7 +45,7 @@ class DragonBonesStandInTest : public ::testing::Test {
 protected:
   void SetUp() override {
     lm::SetStandInLogSink([this](const std::string& line) { m_log.push_back(line); });
-    ASSERT_TRUE(m_factory.loadSkeletonData(m_dir.write("Fig/skeleton.xml", kSkeleton), "Fig"));
+    ASSERT_TRUE(m_factory.loadSkeletonData(m_dir.write("Fig/skeleton.xml", kDragonBonesSkeleton), "Fig"));
     ASSERT_TRUE(m_factory.loadTextureAtlas(m_dir.write("Fig/texture.xml", kTexture), "Fig"));
     m_armature = m_factory.buildArmature("Fig");
     ASSERT_NE(nullptr, m_armature);

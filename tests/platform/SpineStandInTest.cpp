@@ -14,7 +14,7 @@
 
 namespace {
 
-const char kSkeleton[] = R"({
+const char kSpineSkeleton[] = R"({
   "bones": [
     {"name": "root"},
     {"name": "body", "parent": "root", "x": 10, "y": 20},
@@ -62,7 +62,8 @@ class SpineStandInTest : public ::testing::Test {
 protected:
   void SetUp() override {
     lm::SetStandInLogSink([this](const std::string& line) { m_log.push_back(line); });
-    m_data = spine::ReadSkeletonFiles(m_dir.write("Fig_PC.json", kSkeleton), m_dir.write("Fig_PC.atlas", kAtlas), 1.0f);
+    m_data =
+        spine::ReadSkeletonFiles(m_dir.write("Fig_PC.json", kSpineSkeleton), m_dir.write("Fig_PC.atlas", kAtlas), 1.0f);
     ASSERT_NE(nullptr, m_data);
     m_stateData = std::make_shared<spine::AnimationStateData>(m_data);
     m_state = std::make_unique<spine::AnimationState>(m_stateData);

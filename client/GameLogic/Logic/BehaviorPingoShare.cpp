@@ -29,7 +29,7 @@ constexpr const char* kPingoShareTag = "CBehaviorPingoShare";
 
 // A counted text of the offer; a count outside the field (a torn body) reads as empty.
 template <size_t N>
-std::string CountedText(const char (&field)[N], int16_t count) {
+std::string PingoShareText(const char (&field)[N], int16_t count) {
   if (count <= 0 || static_cast<size_t>(count) > N) return std::string();
   return std::string(field, static_cast<size_t>(count));
 }
@@ -76,15 +76,16 @@ void CBehaviorPingoShare::onShareInfoNotify(const MRReactRtiMsgPara::CNotifyShar
   info.iTemplateId = offer.iTemplateId;
   info.shCardLen = static_cast<int16_t>(cards);
   std::memcpy(info.acCards, offer.szCardSet, static_cast<size_t>(cards));
-  info.strTitle = CountedText(offer.szShareToLanYardTitle, offer.nShareToLanYardTitleLen);
-  info.strDesc = CountedText(offer.szShareToLanYardInfoText, offer.nShareToLanYardInfoTextLen);
-  if (offer.nRewardDescTextLen > 0) info.strRewardDesc = CountedText(offer.szRewardDescText, offer.nRewardDescTextLen);
+  info.strTitle = PingoShareText(offer.szShareToLanYardTitle, offer.nShareToLanYardTitleLen);
+  info.strDesc = PingoShareText(offer.szShareToLanYardInfoText, offer.nShareToLanYardInfoTextLen);
+  if (offer.nRewardDescTextLen > 0)
+    info.strRewardDesc = PingoShareText(offer.szRewardDescText, offer.nRewardDescTextLen);
   info.nTransParamCount = params;
   std::copy_n(offer.TransparentparamList, params, info.aiTransParam);
   const int metas = std::clamp<int>(offer.nClientDisplayMetaLen, 0, 20);
   for (int i = 0; i < metas; ++i) {
     const auto& meta = offer.astClientDisplayMetaList[i];
-    info.mapPosText[meta.nPosition] = CountedText(meta.szDisplayText, meta.nDisplayTextLen);
+    info.mapPosText[meta.nPosition] = PingoShareText(meta.szDisplayText, meta.nDisplayTextLen);
     LM_LOG(NOVA::LOG_EVENT, kPingoShareTag, "pos=%d,conten=t=%s", meta.nPosition,
            info.mapPosText[meta.nPosition].c_str());
   }

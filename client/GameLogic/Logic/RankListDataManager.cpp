@@ -44,7 +44,7 @@ int16_t FitWhole(const std::string& text, size_t limit, char (&field)[N]) {
 
 // A counted byte field as text, the count cut to the field.
 template <size_t N>
-std::string CountedText(const char (&field)[N], int16_t length) {
+std::string RankFieldText(const char (&field)[N], int16_t length) {
   const size_t n = static_cast<size_t>(std::clamp<int>(length, 0, static_cast<int>(N)));
   return std::string(field, n);
 }
@@ -392,11 +392,11 @@ void CompetitiveScoreRankDataMgr::parseRspData(const Page& page, EntryList& out)
     auto info = std::make_unique<CPlayerRankInfo>();
     placeEntry(*info, detail);
     info->dwCompetitionScore = static_cast<uint32_t>(detail.iM_iValue);
-    info->strNickName = CountedText(detail.stM_stExData.szM_abNick, detail.stM_stExData.nM_shNickLen);
-    std::string face = CountedText(detail.stM_stExData.szM_abAlbumURL, detail.stM_stExData.nM_shAlbumURLLen);
+    info->strNickName = RankFieldText(detail.stM_stExData.szM_abNick, detail.stM_stExData.nM_shNickLen);
+    std::string face = RankFieldText(detail.stM_stExData.szM_abAlbumURL, detail.stM_stExData.nM_shAlbumURLLen);
     if (m_bCutFaceUrl) face = face.substr(0, face.find('\0'));
     info->strFaceUrl = face;
-    info->strOpenid = CountedText(detail.szM_abOpenID, detail.nM_shOpenIDLen);
+    info->strOpenid = RankFieldText(detail.szM_abOpenID, detail.nM_shOpenIDLen);
     info->nPlayerLvl = static_cast<int16_t>(LowSigned16(values[0]));
     info->aiDetail[0] = values[1];
     for (int k = 1; k < CPlayerRankInfo::kDetailCount; ++k) info->aiDetail[k] = LowSigned16(values[k + 1]);
@@ -458,8 +458,8 @@ void WinRoundRankDataMgr::parseRspData(const Page& page, EntryList& out) {
     const int32_t* values = node.stM_stPlugDetail.m_aiDetail;
     auto info = std::make_unique<WinRoundListViewData>();
     placeEntry(*info, detail);
-    info->strFaceUrl = CountedText(detail.stM_stExData.szM_abAlbumURL, detail.stM_stExData.nM_shAlbumURLLen);
-    info->strNickName = CountedText(detail.stM_stExData.szM_abNick, detail.stM_stExData.nM_shNickLen);
+    info->strFaceUrl = RankFieldText(detail.stM_stExData.szM_abAlbumURL, detail.stM_stExData.nM_shAlbumURLLen);
+    info->strNickName = RankFieldText(detail.stM_stExData.szM_abNick, detail.stM_stExData.nM_shNickLen);
     info->nWinRoundNum = detail.iM_iValue;
     info->nWinStreakNum = values[0];
     info->nWinRoundNumB = values[1];
