@@ -764,6 +764,26 @@ def free_pack(t):
     return "pack" in t.ops and max_size(t) <= FREE_PACK_MAX
 
 
+def fast_form(t, op):
+    """Whether a structure or union gets its fast form of `op` (packFast, unpackFast): coded
+    with the cursor held in locals, a check per step and no trace. It needs the operation, and
+    every structure and union it holds needs it too; a lone tag-length-value element (they
+    come in arrays) keeps the checked form."""
+    if op not in t.ops:
+        return False
+    if t.is_union:
+        return all(fast_form(m[1], op) for m in t.members)
+    return all((f.kind != "novatlv" or bool(f.dims)) and (f.type is None or fast_form(f.type, op)) for f in t.fields)
+
+
+def fast_pack(t):
+    return fast_form(t, "pack")
+
+
+def fast_unpack(t):
+    return fast_form(t, "unpack")
+
+
 def run_names(fields):
     return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
 
@@ -932,9 +952,17 @@ class Gen:
                 o("  // Packs at p, which has room for kMaxPackedSize bytes, without room checks: the")
                 o("  // end of the bytes, or null where a value refuses (pack() then reports it).")
                 o("  char* packFree(char* p, uint32_t version);")
+            if self.runs and fast_pack(s):
+                o("  // Packs at p, no further than end, with no trace: the end of the bytes, or null where")
+                o("  // the room ends or a value refuses (pack() then writes them again and reports it).")
+                o("  char* packFast(char* p, char* end, uint32_t version);")
         if "unpack" in s.ops:
             o("  using NrxStruct::unpack;")
             o("  int unpack(NetBufReader& r, uint32_t version);")
+            if self.runs and fast_unpack(s):
+                o("  // Reads from p, no further than end, with no trace: the end of the bytes read, or null")
+                o("  // where anything is amiss (unpack() then reads them again and reports it).")
+                o("  const char* unpackFast(const char* p, const char* end, uint32_t version);")
         if "visualize" in s.ops:
             o("  using NrxStruct::visualize;")
             o("  int visualize(VisualTextBuf& t, int indent, char separator);")
@@ -985,11 +1013,17 @@ class Gen:
             if self.runs and free_pack(u):
                 o("  // The member's packFree: the end of its bytes, or null where it refuses.")
                 o("  char* packFree(int64_t selector, char* p, uint32_t version);")
+            if self.runs and fast_pack(u):
+                o("  // The member's packFast: the end of its bytes, or null.")
+                o("  char* packFast(int64_t selector, char* p, char* end, uint32_t version);")
         if "unpack" in u.ops:
             o("  int unpack(int64_t selector, NetBufReader& r, uint32_t version);")
             o("  int unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
             o("  // construct(selector), then unpack(selector, r, version), in one switch.")
             o("  int unpackFresh(int64_t selector, NetBufReader& r, uint32_t version);")
+            if self.runs and fast_unpack(u):
+                o("  // unpackFresh's reading with no trace: the end of the member's bytes, or null.")
+                o("  const char* unpackFastFresh(int64_t selector, const char* p, const char* end, uint32_t version);")
         if "visualize" in u.ops:
             o("  int visualize(int64_t selector, VisualTextBuf& t, int indent, char separator);")
         o("};")
@@ -1059,6 +1093,16 @@ class Gen:
                 o("      return NRX_OK;")
                 o("    }")
                 o("  }")
+            fast = self.runs and fast_pack(s)
+            if fast:
+                o("  // Less room than that: the same with a room check per step. Where the room ends or a")
+                o("  // value refuses, the checked form below writes the same bytes again and reports it.")
+                o("  if (w.buffer != nullptr && w.used <= w.capacity) {")
+                o("    if (char* end = packFast(w.buffer + w.used, w.buffer + w.capacity, version)) {")
+                o("      w.used = static_cast<uint32_t>(end - w.buffer);")
+                o("      return NRX_OK;")
+                o("    }")
+                o("  }")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
             for kind, item in field_groups(s.fields, self.runs):
@@ -1071,8 +1115,21 @@ class Gen:
             o()
             if free:
                 self.pack_free(o, s)
+            if fast:
+                self.code_fast(o, s, packing=True)
         if "unpack" in s.ops:
+            fast = self.runs and fast_unpack(s)
             o(f"int {n}::unpack(NetBufReader& r, uint32_t version) {{")
+            if fast:
+                o("  // All of it there and sound: read with the cursor in locals. Otherwise the checked form")
+                o("  // below reads the same bytes again, which sets every field alike, and reports the fault.")
+                o("  if (const char* const start = r.buffer()) {")
+                o("    const char* const at = start + r.position();")
+                o("    if (const char* const next = unpackFast(at, start + r.length(), version)) {")
+                o("      r.pass(static_cast<uint32_t>(next - at));")
+                o("      return NRX_OK;")
+                o("    }")
+                o("  }")
             o("  int rc = NRX_OK;")
             self.version_prologue(o, s)
             for kind, item in field_groups(s.fields, self.runs):
@@ -1083,6 +1140,8 @@ class Gen:
             o("  return rc;")
             o("}")
             o()
+            if fast:
+                self.code_fast(o, s, packing=False)
         if "visualize" in s.ops:
             o(f"int {n}::visualize(VisualTextBuf& t, int indent, char separator) {{")
             o("  int rc = NRX_OK;")
@@ -1330,10 +1389,9 @@ class Gen:
             return
         o(f"{P}if ((rc = {f.name}.pack(w, v)) != NRX_OK) {fail}")
 
-    def pack_free(self, o, s):
-        """packFree: the fields in the order and form of pack(), each written at p with no room
-        check, p moving past it."""
-        o(f"char* {s.name}::packFree(char* p, uint32_t version) {{")
+    def null_version_prologue(self, o, s):
+        """The version cut of the forms that answer null for a refusal (packFree, packFast,
+        unpackFast): `v`, the version the nested parts get."""
         if s.outer:
             o("  (void)version;")
             o("  const uint32_t v = 1;")
@@ -1341,6 +1399,12 @@ class Gen:
             o("  if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return nullptr;")
             o("  const uint32_t v = version;")
         o("  (void)v;")
+
+    def pack_free(self, o, s):
+        """packFree: the fields in the order and form of pack(), each written at p with no room
+        check, p moving past it."""
+        o(f"char* {s.name}::packFree(char* p, uint32_t version) {{")
+        self.null_version_prologue(o, s)
         for kind, item in field_groups(s.fields, True):
             if kind == "run":
                 o("  {")
@@ -1386,17 +1450,7 @@ class Gen:
         call = (f"{f.name}.packFree(static_cast<int64_t>({f.select_field.name}), p, v)" if f.type.is_union
                 else f"{f.name}.packFree(p, v)")
         if f.size_field is not None:
-            width = INT_TYPES[f.size_field.kind][1]
-            _, hi = int_range(f.size_field.kind)
-            o(f"{P}{{")
-            o(f"{P}  char* const end = {call};")
-            o(f"{P}  if (end == nullptr) return nullptr;")
-            if max_size(f.type) > hi:
-                o(f"{P}  if (end - p > {hi}) return nullptr;")
-            o(f"{P}  // The size field just written gets the value's byte count.")
-            o(f"{P}  {PUT_OF[width]}(p - {width}, static_cast<{UNSIGNED_OF[width]}>(end - p));")
-            o(f"{P}  p = end;")
-            o(f"{P}}}")
+            self.pack_sized_value(o, P, f, call)
             return
         if f.dims:
             cnt, _ = elem_count(f)
@@ -1411,6 +1465,156 @@ class Gen:
             o(f"{P}  if ((p = {f.name}[i].packFree(p, v)) == nullptr) return nullptr;")
             return
         o(f"{P}if ((p = {call}) == nullptr) return nullptr;")
+
+    def code_fast(self, o, s, packing):
+        """packFast or unpackFast: the fields in the order of pack() and unpack(), each coded at p
+        after a check against end, p moving past it; null, with no trace, at the first check
+        that fails (the room ends, the input ends, or a count, text or version is refused)."""
+        if packing:
+            o(f"char* {s.name}::packFast(char* p, char* end, uint32_t version) {{")
+        else:
+            o(f"const char* {s.name}::unpackFast(const char* p, const char* end, uint32_t version) {{")
+        self.null_version_prologue(o, s)
+        for kind, item in field_groups(s.fields, True):
+            if kind == "run" or (item.kind in INT_TYPES and not item.dims):
+                fields = item if kind == "run" else [item]
+                total = sum(run_bytes(f) for f in fields)
+                o(f"  if (end - p < {total}) return nullptr;")
+                self.run_statements(o, "  ", fields, packing, "")
+                o(f"  p += {total};")
+            else:
+                self.code_fast_field(o, item, packing)
+        o("  return p;")
+        o("}")
+        o()
+
+    def fast_elements(self, o, P, cnt, size, body):
+        """`count` elements of `size` bytes each at p, checked once against end; body(P) codes
+        them and moves p past them."""
+        o(f"{P}if (const int count = static_cast<int>({cnt}); end - p >= static_cast<ptrdiff_t>(count) * {size}) {{")
+        body(P + "  ")
+        o(f"{P}}} else {{")
+        o(f"{P}  return nullptr;")
+        o(f"{P}}}")
+
+    def code_fast_field(self, o, f, packing):
+        P = "  "
+        if f.kind in INT_TYPES or f.kind == "bytes":
+            width = INT_TYPES[f.kind][1] if f.kind in INT_TYPES else 1
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+
+            def body(Q):
+                if f.kind == "bytes":
+                    o(f"{Q}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
+                      else f"{Q}nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
+                else:
+                    self.elements_at_p(o, Q, f, packing)
+                o(f"{Q}p += static_cast<ptrdiff_t>(count) * {width};")
+            self.fast_elements(o, P, cnt, width, body)
+            return
+        if f.kind == "text":
+            self.each_text(o, f, P, self.pack_fast_text if packing else self.unpack_fast_text, free=True)
+            return
+        if f.kind == "novatlv":
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+            n = f"static_cast<int>({cnt})"
+            o(f"{P}{{")
+            if packing:
+                o(f"{P}  // The leading-elements writer traces nothing; an element it leaves is written again.")
+                o(f"{P}  NetBufWriter sub(p, static_cast<uint32_t>(end - p));")
+                o(f"{P}  if (NOVAPARA::NOVATLV::packLeading({f.name}, {n}, sub, v) != {n}) return nullptr;")
+                o(f"{P}  p += sub.used;")
+            else:
+                o(f"{P}  // The leading-elements reader traces nothing; an element it leaves is read again.")
+                o(f"{P}  NetBufReader sub(p, static_cast<uint32_t>(end - p));")
+                o(f"{P}  if (NOVAPARA::NOVATLV::unpackLeading({f.name}, {n}, sub, v) != {n}) return nullptr;")
+                o(f"{P}  p += sub.position();")
+            o(f"{P}}}")
+            return
+        op = "packFast" if packing else ("unpackFastFresh" if f.type.is_union else "unpackFast")
+        sel = f"static_cast<int64_t>({f.select_field.name}), " if f.type.is_union else ""
+
+        def call(until):
+            return f"{f.name}.{op}({sel}p, {until}, v)"
+        if f.size_field is not None:
+            if packing:
+                self.pack_sized_value(o, P, f, call("end"))
+            else:
+                self.unpack_fast_sized(o, P, f, call)
+            return
+        if f.dims:
+            cnt, _ = elem_count(f)
+            self.count_checks(o, f, 1, P, free=True)
+            if fixed_struct(f.type):
+                size = max_size(f.type)
+
+                def body(Q):
+                    o(f"{Q}for (int k = 0; k < count; ++k, p += {size}) {{")
+                    self.run_statements(o, Q + "  ", f.type.fields, packing, f"{f.name}[k].")
+                    o(f"{Q}}}")
+                self.fast_elements(o, P, cnt, size, body)
+                return
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}  if ((p = {f.name}[i].{op}(p, end, v)) == nullptr) return nullptr;")
+            return
+        o(f"{P}if ((p = {call('end')}) == nullptr) return nullptr;")
+
+    def pack_sized_value(self, o, P, f, call):
+        """A value whose size field, written just before, gets the value's byte count."""
+        width = INT_TYPES[f.size_field.kind][1]
+        _, hi = int_range(f.size_field.kind)
+        o(f"{P}{{")
+        o(f"{P}  char* const next = {call};")
+        o(f"{P}  if (next == nullptr) return nullptr;")
+        if max_size(f.type) > hi:
+            o(f"{P}  if (next - p > {hi}) return nullptr;")
+        o(f"{P}  // The size field just written gets the value's byte count.")
+        o(f"{P}  {PUT_OF[width]}(p - {width}, static_cast<{UNSIGNED_OF[width]}>(next - p));")
+        o(f"{P}  p = next;")
+        o(f"{P}}}")
+
+    def unpack_fast_sized(self, o, P, f, call):
+        """A value behind its size field: read within that many bytes and skipped past them, or
+        (declared=) read as it comes after the size is checked against the input."""
+        sf = f.size_field
+        lo, _ = int_range(sf.kind)
+        neg = f"{sf.name} < 0 || " if lo < 0 else ""
+        o(f"{P}if ({neg}end - p < static_cast<ptrdiff_t>({sf.name})) return nullptr;")
+        if f.declared is not None:
+            o(f"{P}// The declared size is a check only: the value is read as it comes.")
+            o(f"{P}if ((p = {call('end')}) == nullptr) return nullptr;")
+            return
+        if f.short == "empty" and not f.type.is_union:
+            o(f"{P}if ({f.name}.construct() != NRX_OK) return nullptr;")
+        o(f"{P}{{")
+        o(f"{P}  // Exactly the announced bytes; a value read whole in fewer is skipped past the rest.")
+        o(f"{P}  const char* const value = p + {sf.name};")
+        o(f"{P}  if ({call('value')} == nullptr) return nullptr;")
+        o(f"{P}  p = value;")
+        o(f"{P}}}")
+
+    def unpack_fast_text(self, o, P, expr, cap):
+        o(f"{P}{{")
+        o(f"{P}  if (end - p < 4) return nullptr;")
+        o(f"{P}  const uint32_t bytes = nrxwire::Get32(p);")
+        o(f"{P}  p += 4;")
+        o(f"{P}  if (bytes == 0 || bytes > {cap}u || static_cast<size_t>(end - p) < bytes) return nullptr;")
+        o(f"{P}  if (p[bytes - 1] != '\\0' || std::strlen(p) + 1 != bytes) return nullptr;")
+        o(f"{P}  nrxwire::Copy({expr}, p, bytes);")
+        o(f"{P}  p += bytes;")
+        o(f"{P}}}")
+
+    def pack_fast_text(self, o, P, expr, cap):
+        o(f"{P}{{")
+        o(f"{P}  {expr}[{cap - 1}] = '\\0';")
+        o(f"{P}  const uint32_t bytes = static_cast<uint32_t>(std::strlen({expr})) + 1;")
+        o(f"{P}  if (static_cast<size_t>(end - p) < 4u + bytes) return nullptr;")
+        o(f"{P}  nrxwire::Put32(p, bytes);")
+        o(f"{P}  nrxwire::Copy(p + 4, {expr}, bytes);")
+        o(f"{P}  p += 4 + bytes;")
+        o(f"{P}}}")
 
     def each_text(self, o, f, P, emit, free=False):
         """A text field, or each text of an array of them, written by emit(o, P, expr, cap)."""
@@ -1764,13 +1968,15 @@ class Gen:
             o("  return Buffers::pack(buffer, size, used, [&](NetBufWriter& w) { return pack(selector, w, version); });")
             o("}")
             o()
-            if self.runs and free_pack(u):
-                o(f"char* {n}::packFree(int64_t selector, char* p, uint32_t version) {{")
+            # The member's packFast and packFree, each in one switch.
+            for name_, params, args, wanted in (("packFast", "char* p, char* end", "p, end", fast_pack(u)),
+                                                 ("packFree", "char* p", "p", free_pack(u))):
+                if not (self.runs and wanted):
+                    continue
+                o(f"char* {n}::{name_}(int64_t selector, {params}, uint32_t version) {{")
                 o("  if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return nullptr;")
-
-                def body_free(t, name, label):
-                    o(f"      return {name}.packFree(p, version);")
-                switch(o, body_free, ("      return p;",))
+                switch(o, lambda t, name, label: o(f"      return {name}.{name_}({args}, version);"),
+                       ("      return p;",))
                 o("}")
                 o()
         if "unpack" in u.ops:
@@ -1797,6 +2003,17 @@ class Gen:
             switch(o, body_fresh, (refused, "      return NRX_OK;"))
             o("}")
             o()
+            if self.runs and fast_unpack(u):
+                o(f"const char* {n}::unpackFastFresh(int64_t selector, const char* p, const char* end, uint32_t version) {{")
+                o("  const int vrc = NrxCutVersion(&version, kCurVersion, kBaseVersion);")
+
+                def body_fast(t, name, label):
+                    o(f"      new (&{name}) {t.qname}();")
+                    o("      if (vrc != NRX_OK) return nullptr;")
+                    o(f"      return {name}.unpackFast(p, end, version);")
+                switch(o, body_fast, ("      return vrc != NRX_OK ? nullptr : p;",))
+                o("}")
+                o()
             o(f"int {n}::unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
             o("  return Buffers::unpack(buffer, length, used, [&](NetBufReader& r) { return unpack(selector, r, version); });")
             o("}")
