@@ -21,7 +21,6 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
@@ -41,8 +40,6 @@ std::string DrawText(const char (&field)[N], int16_t length) {
 }
 
 int DrawCount(int count, int most) { return std::clamp(count, 0, most); }
-
-int32_t DrawClientVersion() { return NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber(); }
 
 // The reply when its body came and decodes; `result` is the reply's result, else the transport
 // result (-1 for none).
@@ -121,7 +118,7 @@ std::unique_ptr<Req> DrawRequest() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return nullptr;
   auto req = std::make_unique<Req>();
-  FillDuoBaoUserInfo(req->stUserInfo, SessionServiceAccount(*facade), DrawClientVersion());
+  FillDuoBaoUserInfo(req->stUserInfo, SessionServiceAccount(*facade), DuoBaoClientVersion());
   return req;
 }
 
@@ -221,7 +218,7 @@ void CBehaviorWelfareDuobao::reqDuobaoAward(int32_t duobaoId, uint32_t period, u
   claim.phone = phone;
   claim.messenger = messenger;
   auto req = std::make_unique<CReqAward>();
-  if (!FillDuoBaoAwardRequest(*req, SessionServiceAccount(*facade), DrawClientVersion(), claim)) {
+  if (!FillDuoBaoAwardRequest(*req, SessionServiceAccount(*facade), DuoBaoClientVersion(), claim)) {
     // Nothing cut is sent: the claim window learns of the refusal.
     LMFramework::LMEventParamBase param;
     param.nResult = -1;

@@ -15,7 +15,6 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "sdk/LMDeviceInfo.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
@@ -70,10 +69,8 @@ int32_t CBehaviorWelfareRecommend::reqRecommendInfo() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return -1;
   auto req = std::make_unique<MRDuoBaoSvrMsgPara::CReqFetchShowArea>();
-  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
   // An open id too long for its field goes empty.
-  FillDuoBaoUserInfo(req->stUserInfo, SessionServiceAccount(*facade),
-                     device != nullptr ? device->GetClientVersionNumber() : 0);
+  FillDuoBaoUserInfo(req->stUserInfo, SessionServiceAccount(*facade), DuoBaoClientVersion());
   const int64_t sent = facade->SendMsgPara(kMsgId, 0, 0, kService, req.get(), kTimeoutMs, nullptr);
   return static_cast<int32_t>(static_cast<uint32_t>(sent));
 }

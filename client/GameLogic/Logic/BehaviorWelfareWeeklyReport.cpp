@@ -15,7 +15,6 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
@@ -71,10 +70,8 @@ int32_t CBehaviorWelfareWeeklyReport::reqFetchWeeklyReport() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return -1;
   auto req = std::make_unique<MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport>();
-  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
   // An open id or open key too long for its field goes empty.
-  FillDuoBaoWeeklyReportRequest(*req, SessionServiceAccount(*facade),
-                                device != nullptr ? device->GetClientVersionNumber() : 0, facade->getOpenKey());
+  FillDuoBaoWeeklyReportRequest(*req, SessionServiceAccount(*facade), DuoBaoClientVersion(), facade->getOpenKey());
   const int64_t sent = facade->SendMsgPara(kMsgId, 0, 0, kService, req.get(), kTimeoutMs, nullptr);
   return static_cast<int32_t>(static_cast<uint32_t>(sent));
 }

@@ -1,10 +1,13 @@
 #include "GameLogic/Logic/DuoBaoRequests.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "GameLogic/Logic/ExchangeReplies.h"
 #include "GameLogic/Protocol/ServiceRequests.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
+#include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NLogic {
@@ -12,6 +15,22 @@ namespace NLogic {
 using MRDuoBaoSvrMsgPara::CReqAward;
 using MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport;
 using MRDuoBaoSvrMsgPara::DuoBaoUserInfo;
+
+int32_t DuoBaoClientVersion() {
+  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
+  if (device == nullptr) return 0;
+  const std::string text = device->GetFileVersion();
+  uint32_t part[3] = {0, 0, 0};
+  const char* at = text.c_str();
+  for (int i = 0; i < 3; ++i) {
+    char* next = nullptr;
+    part[i] = static_cast<uint32_t>(std::strtoul(at, &next, 10));
+    at = std::strchr(next, '.');
+    if (at == nullptr) break;
+    ++at;
+  }
+  return PackClientVersion(part[0], part[1], part[2]);
+}
 
 void FillDuoBaoUserInfo(DuoBaoUserInfo& info, const Protocol::ServiceAccount& account, int32_t clientVersion) {
   info.iGameID = account.gameId;

@@ -1,7 +1,7 @@
 // Fillers of the treasure-draw requests: the one player record every request carries, the
-// claim of a won prize with its contact details and the weekly report. Pure: the behaviour gathers the account, the
-// packed client version (PackClientVersion of the device's file version) and the player's
-// entries, and sends what these fill.
+// claim of a won prize with its contact details and the weekly report, and the client version
+// they carry, read from the device. The fillers are pure: the behaviour gathers the account,
+// the version and the player's entries, and sends what these fill.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ struct ServiceAccount;
 }
 
 namespace NLogic {
+
+// The client version every request carries: the device's file version "major.minor.build"
+// packed by PackClientVersion, each part read as its leading decimal number (a missing part
+// counts 0, a fourth is ignored); 0 without a device.
+int32_t DuoBaoClientVersion();
 
 // The asking player: game id, account and client types, the packed client version, and the
 // open id only when it is 1 to 128 bytes long (else none); never transparent bytes.

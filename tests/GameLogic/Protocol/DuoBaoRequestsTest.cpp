@@ -11,6 +11,7 @@
 #include "GameLogic/Protocol/SampleAccount.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "support/Bytes.h"
+#include "support/DeviceVersion.h"
 #include "support/LogCapture.h"
 
 namespace duobao_requests_test {
@@ -39,6 +40,31 @@ TEST(DuoBaoFillers, UserInformationFromTheAccount) {
     EXPECT_EQ(lmtest::Hex(body.substr(0, 18 + c.sent + 2)), Be32(260) + Be32(2) + Be32(5) + "0302000f" + Be16(c.sent) +
                                                                 lmtest::Hex(std::string(c.sent, 'q')) + Be16(0));
   }
+}
+
+// The version the requests carry is the device's file version, packed; what the record then
+// sends of it.
+TEST(DuoBaoFillers, ClientVersionFromTheDevice) {
+  struct Case {
+    const char* fileVersion;
+    int32_t packed;
+  };
+  const Case kCases[] = {
+      {"3.2.15", 0x0302000F},      {"2.17.65535", 0x0211FFFF}, {"4.1", 0x04010000}, {"5.6.7.8", 0x05060007}, {"", 0},
+      {"300.2.70000", 0x2C021170},
+  };
+  lmtest::ScopedDeviceVersion device("");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.fileVersion);
+    device.set(c.fileVersion);
+    EXPECT_EQ(NLogic::DuoBaoClientVersion(), c.packed);
+  }
+  device.set("3.2.15");
+  auto req = std::make_unique<CReqFetchDuoBaoList>();
+  NLogic::FillDuoBaoUserInfo(req->stUserInfo, prototest::SampleAccount(), NLogic::DuoBaoClientVersion());
+  int rc = -100;
+  EXPECT_EQ(lmtest::Hex(Body(*req, &rc).substr(12, 4)), "0302000f");
+  EXPECT_EQ(rc, 0);
 }
 
 TEST(DuoBaoFillers, AwardClaim) {
