@@ -67,22 +67,16 @@ inline void Put64(char* p, uint64_t v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// A byte copy of a field's bytes (names, keys, values), most of them short. Up to 128 bytes
-// it is two overlapping blocks of one width, without a library call; above, the library's
-// copy, with the length hidden from the optimiser: with a small known bound (a counted field
-// of a few hundred bytes) GCC expands memcpy inline as `rep movsq`, whose start-up costs more
-// than the whole library copy. Always inline: as a call of its own it cost a tenth of a list
-// reply's decoding.
+// A byte copy of a field's bytes (names, keys, values), most of them short. Up to 32 bytes
+// it is two overlapping loads and stores of one width, without a library call; above, the
+// library's copy (wide vector moves, which inline blocks of the baseline instruction set do
+// not beat), with the length hidden from the optimiser: with a small known bound (a counted
+// field of a few hundred bytes) GCC expands memcpy inline as `rep movsq`, whose start-up
+// costs more than the whole library copy. Always inline: as a call of its own it cost a tenth
+// of a list reply's decoding.
 [[gnu::always_inline]] inline void Copy(void* destination, const void* source, size_t n) {
   char* d = static_cast<char*>(destination);
   const char* s = static_cast<const char*>(source);
-  if (n > 32 && n <= 128) {
-    if (n > 64)
-      CopyEnds<64>(d, s, n);
-    else
-      CopyEnds<32>(d, s, n);
-    return;
-  }
   if (n <= 32) {
     if (n >= 16) {
       CopyEnds<16>(d, s, n);
