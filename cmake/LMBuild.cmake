@@ -168,7 +168,9 @@ endfunction()
 # Builds <area>_tests from every *Test.cpp under the folder, <area>_threads_tests from the
 # *ThreadsTest.cpp files (labelled "threads" for the ThreadSanitizer pass) and
 # <area>_large_tests from the *LargeTest.cpp files: the cases over inputs of about a megabyte,
-# which would otherwise take most of the area's program time.
+# which would otherwise take most of the area's program time. Set before the call,
+# LM_SHARDS_<program> is the number of CTest shards of a program and LM_MAIN_<program> a main
+# source of its own, which deals the cases to the shards by their cost.
 function(lm_add_test_area area)
   cmake_parse_arguments(A "" "DIR" "LIBS;SOURCES" ${ARGN})
   file(GLOB_RECURSE _all CONFIGURE_DEPENDS "${A_DIR}/*Test.cpp")
@@ -191,7 +193,14 @@ endfunction()
 
 function(_lm_test_program name srcs libs labels)
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
+  if(LM_MAIN_${name})
+    # A program with its own main (set in tests/): its shards dealt by the cost of each case
+    # (tests/support/CostShards.h) rather than by GoogleTest's count.
+    target_sources(${name} PRIVATE ${LM_MAIN_${name}} "${CMAKE_SOURCE_DIR}/tests/support/CostShards.cpp")
+    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
+  endif()
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_BINARY_DIR}")
   lm_test_build_speed(${name})
   if(LM_SHARDS_${name})
