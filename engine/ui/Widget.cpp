@@ -410,9 +410,16 @@ Widget* Widget::getOffspringByName(const char* name) {
   CCArray* children = getChildren();
   if (!children) return nullptr;
   for (unsigned int i = 0; i < children->count(); ++i) {
-    Widget* child = dynamic_cast<Widget*>(children->objectAtIndex(i));
+    auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
+    if (!node) continue;
+    // Only widgets are found and searched. A leaf of another name cannot be the one, whatever
+    // it is: its type is not asked (a type check walks the class names, and most of a layout's
+    // nodes are leaves that screens look past many times a frame).
+    const bool named = node->getName() == name;
+    if (!named && node->getChildrenCount() == 0) continue;
+    Widget* child = dynamic_cast<Widget*>(node);
     if (!child) continue;
-    if (child->getName() == name) return child;
+    if (named) return child;
     if (Widget* below = child->getOffspringByName(name)) return below;
   }
   return nullptr;

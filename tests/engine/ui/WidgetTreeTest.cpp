@@ -102,6 +102,37 @@ TEST_F(WidgetTreeTest, NameLookUpsDirectChildrenAndPreOrder) {
   EXPECT_EQ(root->getChildByName(nullptr), nullptr);
 }
 
+// Plain nodes among the widgets (a widget's renderers, a sprite added to a panel) are never
+// found, named like the widget looked for or not, and the widgets below a plain node are not
+// searched; a widget leaf or a widget with plain children still is.
+TEST_F(WidgetTreeTest, NameLookUpsPassOverPlainNodes) {
+  Layout* root = make<Layout>("root", 0, 0, 100, 100);
+  CCSprite* plainLeaf = CCSprite::create();
+  plainLeaf->setName("x");
+  CCNode* plainBranch = CCNode::create();
+  plainBranch->setName("branch");
+  Widget* hidden = make<Widget>("hidden", 0, 0, 1, 1);  // below the plain branch
+  Widget* holder = make<Widget>("holder", 0, 0, 1, 1);
+  CCSprite* renderer = CCSprite::create();
+  renderer->setName("y");
+  Widget* inner = make<Widget>("y", 0, 0, 1, 1);  // after its holder's plain child of that name
+  Widget* leaf = make<Widget>("x", 0, 0, 1, 1);   // after the plain leaf of that name
+  root->addChild(plainLeaf);
+  root->addChild(plainBranch);
+  plainBranch->addChild(hidden);
+  root->addChild(holder);
+  holder->addChild(renderer);
+  holder->addChild(inner);
+  root->addChild(leaf);
+  EXPECT_EQ(root->getOffspringByName("x"), leaf);
+  EXPECT_EQ(root->getOffspringByName("y"), inner);
+  EXPECT_EQ(root->getOffspringByName("holder"), holder);
+  EXPECT_EQ(root->getOffspringByName("branch"), nullptr);
+  EXPECT_EQ(root->getOffspringByName("hidden"), nullptr);
+  EXPECT_EQ(root->getChildByName("x"), leaf);
+  EXPECT_EQ(root->getChildByName("branch"), nullptr);
+}
+
 // Counts its draws.
 class DrawCounter : public Widget {
 public:
