@@ -10,29 +10,32 @@
 
 namespace {
 
-// Seconds per case under the address checker on one loaded core, measured over whole runs; a
-// parameterised case costs the same for every parameter. Cases not named cost about half a
-// second (the roads through the lobby, the games over the wire alone).
+// Seconds per case under the address checker on a loaded machine, measured over a whole sharded
+// run; a parameterised case costs the same for every parameter. Cases not named cost about half
+// a second (the shorter roads through the lobby, the games over the wire alone).
 struct Cost {
   const char* name;  // fixture.case, without the instantiation's prefix and parameter
   double seconds;
 };
 const Cost kCosts[] = {
-    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 19.0},
-    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 8.8},
-    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 5.9},
-    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 4.2},
-    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 3.7},
-    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 3.6},
-    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 3.5},
-    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 2.9},
-    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 2.8},
-    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 2.6},
+    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 15.8},
+    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 11.3},
+    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 6.4},
+    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 3.5},
+    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 3.3},
+    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 3.1},
+    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 3.1},
+    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 3.0},
+    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 2.5},
+    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 2.4},
     {"LobbyRankRoadTest.TheRankListsPageFromTheDirectory", 2.4},
-    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 2.0},
-    {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.9},
-    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 1.4},
+    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 1.8},
+    {"LobbyNoticeRoadTest.TheDirectorysNoticesScrollInTheLobbyAndTheWelfareHandOverAsksAgain", 1.8},
+    {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.7},
+    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 1.6},
     {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.3},
+    {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.3},
+    {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.2},
 };
 constexpr double kOtherCase = 0.5;
 
