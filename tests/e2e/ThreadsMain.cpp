@@ -10,34 +10,39 @@
 
 namespace {
 
-// Seconds per case under the address checker on a loaded machine, measured over a whole sharded
-// run; a parameterised case costs the same for every parameter. Cases not named cost about half
-// a second (the shorter roads through the lobby, the games over the wire alone).
+// Seconds per case under the thread checker, measured over a whole sharded run on a loaded
+// machine; a parameterised case costs the same for every parameter. That pass is the longer one,
+// and the windowed games weigh most in it: the address checker takes about a third of their time
+// and about half of the others'. Cases not named cost under half a second (the games over the
+// wire alone, the login roads).
 struct Cost {
   const char* name;  // fixture.case, without the instantiation's prefix and parameter
   double seconds;
 };
 const Cost kCosts[] = {
-    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 15.8},
-    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 11.3},
-    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 6.4},
-    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 3.5},
-    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 3.3},
-    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 3.1},
-    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 3.1},
-    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 3.0},
-    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 2.5},
-    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 2.4},
-    {"LobbyRankRoadTest.TheRankListsPageFromTheDirectory", 2.4},
-    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 1.8},
-    {"LobbyNoticeRoadTest.TheDirectorysNoticesScrollInTheLobbyAndTheWelfareHandOverAsksAgain", 1.8},
+    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 44.8},
+    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 19.9},
+    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 13.1},
+    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 8.0},
+    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 6.2},
+    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 6.1},
+    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 5.5},
+    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 5.1},
+    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 5.0},
+    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 4.7},
+    {"LobbyRankRoadTest.TheRankListsPageFromTheDirectory", 4.0},
+    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 4.0},
+    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 2.2},
+    {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 2.1},
+    {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.9},
     {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.7},
-    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 1.6},
-    {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.3},
-    {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.3},
-    {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.2},
+    {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.5},
+    {"RoleShopRoadTest.ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby", 1.5},
+    {"FormsRoadTest.SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem", 1.4},
+    {"FormsRoadTest.TheTypedTicketActivationReachesTheMatchService", 1.2},
+    {"LobbyNoticeRoadTest.TheDirectorysNoticesScrollInTheLobbyAndTheWelfareHandOverAsksAgain", 1.2},
 };
-constexpr double kOtherCase = 0.5;
+constexpr double kOtherCase = 0.4;
 
 double CostOf(const testing::TestInfo& info) {
   // "Seeds/RankedTableGameTest" and "AWholeRankedGameEndsOnTheRankedBoard/4" name the
