@@ -246,9 +246,11 @@ endfunction()
 # Unity batches. Under the sanitizers most of a file's compile is the parsing of the same standard,
 # GoogleTest, engine and project headers and the instantiation of the same templates that its
 # neighbours need too; compiled together, a batch of eight files costs about what three cost
-# alone. Every library and test program compiles its sources in batches of one folder each: a
-# folder of n sources is cut into k batches, k the largest power of two not above
-# n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its file name) mod k. So
+# alone. Every library and test program compiles its sources in batches of one folder each: the
+# n sources a target takes from a folder are cut into k batches, k the largest power of two not
+# above n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its file name) mod
+# k. A folder shared by two targets (a test area's plain and threads programs) is counted per
+# target, since a batch never holds two targets' files. So
 # a source never changes batch when a file is added elsewhere, and when a folder grows past a
 # power of two its batches only split: a name clash between the file-local names of two sources
 # (anonymous namespaces, statics, macros) shows in the build of whoever adds the second one, as a
@@ -260,7 +262,10 @@ option(LM_UNITY "Compile the sources of the libraries and test programs in unity
 # Folders whose files still repeat file-local names (the same helpers and constants copied file
 # by file), each with the reason; a folder leaves the list once its names are unique. None today.
 set(LM_UNITY_APART_FOLDERS "")
-set(LM_UNITY_BATCH 8 CACHE STRING "Sources per unity batch at which a folder is cut in two")
+# Under the sanitizers a test batch costs about 3.5 s of one core before its first file and 1.4 s
+# per file (a library batch 1.5 s and 0.5 s): sixteen keeps the fixed part small beside the
+# files while an edit rebuilds at most 31 files.
+set(LM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch at which a folder is cut in two")
 function(lm_unity target)
   if(LM_UNITY)
     set_property(GLOBAL APPEND PROPERTY LM_UNITY_TARGETS ${target})
@@ -271,7 +276,7 @@ endfunction()
 # Runs once every target and its sources exist (sources are added after a program is made).
 function(_lm_unity_groups)
   get_property(_targets GLOBAL PROPERTY LM_UNITY_TARGETS)
-  # The sources of every batched target, counted once per folder.
+  # The sources of every batched target, counted once per folder and target.
   set(_files "")
   foreach(t IN LISTS _targets)
     get_target_property(_srcs ${t} SOURCES)
@@ -290,11 +295,12 @@ function(_lm_unity_groups)
   endforeach()
   set(_seen "")
   foreach(_entry IN LISTS _files)
-    string(REGEX REPLACE "\\|.*" "" s "${_entry}")
-    if(NOT s IN_LIST _seen)
-      list(APPEND _seen "${s}")
+    if(NOT _entry IN_LIST _seen)
+      list(APPEND _seen "${_entry}")
+      string(REGEX REPLACE "\\|.*" "" s "${_entry}")
+      string(REGEX REPLACE ".*\\|" "" t "${_entry}")
       get_filename_component(_folder "${s}" DIRECTORY)
-      string(MAKE_C_IDENTIFIER "${_folder}" _key)
+      string(MAKE_C_IDENTIFIER "${_folder}|${t}" _key)
       if(NOT DEFINED _n_${_key})
         set(_n_${_key} 0)
       endif()
@@ -306,7 +312,7 @@ function(_lm_unity_groups)
     string(REGEX REPLACE ".*\\|" "" t "${_entry}")
     get_filename_component(_folder "${s}" DIRECTORY)
     get_filename_component(_name "${s}" NAME)
-    string(MAKE_C_IDENTIFIER "${_folder}" _key)
+    string(MAKE_C_IDENTIFIER "${_folder}|${t}" _key)
     set(_k 1)
     math(EXPR _most "${_n_${_key}} / ${LM_UNITY_BATCH}")
     while(_k LESS_EQUAL _most)
