@@ -19,7 +19,7 @@ using namespace cardtest;
 namespace {
 
 // "number:shape" of each entry, in buffer order.
-std::string Cards(const CCardsEx& cards) {
+std::string AddBufferText(const CCardsEx& cards) {
   std::string text;
   for (int i = 0; i < cards.count(); ++i) {
     text +=
@@ -50,8 +50,8 @@ TEST(CardsIntelligenceAddTest, TakeCardsPrefersTheSelection) {
     CCardsEx out;
     EXPECT_EQ(CCardsIntelligenceAdd::takeCards(LoadCards(c.hand), c.level, c.n, selection, out), c.whole)
         << c.hand << " / " << c.selection;
-    EXPECT_EQ(Cards(out), c.out) << c.hand << " / " << c.selection;
-    EXPECT_EQ(Cards(selection), c.selectionLeft) << c.hand << " / " << c.selection;
+    EXPECT_EQ(AddBufferText(out), c.out) << c.hand << " / " << c.selection;
+    EXPECT_EQ(AddBufferText(selection), c.selectionLeft) << c.hand << " / " << c.selection;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(CardsIntelligenceAddTest, TakeFromHandMovesCards) {
   CCardsEx out;
   EXPECT_TRUE(CCardsIntelligenceAdd::takeFromHand(hand, out, L8, 2));
   EXPECT_EQ(out.count(), 2);
-  EXPECT_EQ(Cards(hand), "13:1");
+  EXPECT_EQ(AddBufferText(hand), "13:1");
   EXPECT_FALSE(CCardsIntelligenceAdd::takeFromHand(hand, out, L8, 1));
 }
 
@@ -73,12 +73,12 @@ TEST(CardsIntelligenceAddTest, MergeSelectionUsesTheSelectedCards) {
   EXPECT_TRUE(CCardsIntelligenceAdd::mergeSelection(candidate, LoadCards("7:3 5:1"), merged, outside));
   EXPECT_EQ(merged.count(), 5);
   EXPECT_EQ(outside.count(), 0);
-  std::string text = Cards(merged);
+  std::string text = AddBufferText(merged);
   EXPECT_NE(text.find("7:3"), std::string::npos);
   EXPECT_EQ(text.find("7:1"), std::string::npos);
   EXPECT_EQ(merged.readingType(0), E_CARD_TYPE_STRAIGHT);
   EXPECT_FALSE(CCardsIntelligenceAdd::mergeSelection(candidate, LoadCards("7:3 K:2"), merged, outside));
-  EXPECT_EQ(Cards(outside), "13:2");
+  EXPECT_EQ(AddBufferText(outside), "13:2");
 }
 
 TEST(CardsIntelligenceAddTest, CommonCards) {
@@ -86,7 +86,7 @@ TEST(CardsIntelligenceAddTest, CommonCards) {
                                       LoadCards("6:1 7:1 8:1 9:1 10:1")};
   CCardsEx out;
   EXPECT_TRUE(CCardsIntelligenceAdd::commonCards(runs, out));
-  EXPECT_EQ(Cards(out), "8:1 7:1 6:1");  // in the first candidate's order
+  EXPECT_EQ(AddBufferText(out), "8:1 7:1 6:1");  // in the first candidate's order
   const std::vector<CCardsEx> apart = {LoadCards("4:1"), LoadCards("5:1")};
   EXPECT_FALSE(CCardsIntelligenceAdd::commonCards(apart, out));
   EXPECT_FALSE(CCardsIntelligenceAdd::commonCards({}, out));
@@ -98,14 +98,14 @@ TEST(CardsIntelligenceAddTest, PickBelowAndAbove) {
   runs[3].setReading(E_CARD_TYPE_BOMB, L3, 1);  // the walk stops at the bombs
   CCardsEx out;
   ASSERT_TRUE(CCardsIntelligenceAdd::pickBelow(runs, L5, out));
-  EXPECT_EQ(Cards(out), Cards(runs[1]));  // lowest card 5: the highest not above 5
+  EXPECT_EQ(AddBufferText(out), AddBufferText(runs[1]));  // lowest card 5: the highest not above 5
   ASSERT_TRUE(CCardsIntelligenceAdd::pickBelow(runs, L10, out));
-  EXPECT_EQ(Cards(out), Cards(runs[2]));
+  EXPECT_EQ(AddBufferText(out), AddBufferText(runs[2]));
   EXPECT_FALSE(CCardsIntelligenceAdd::pickBelow(runs, L3, out));
   ASSERT_TRUE(CCardsIntelligenceAdd::pickAbove(runs, L9, out));
-  EXPECT_EQ(Cards(out), Cards(runs[1]));  // highest card 9: the lowest not below 9
+  EXPECT_EQ(AddBufferText(out), AddBufferText(runs[1]));  // highest card 9: the lowest not below 9
   ASSERT_TRUE(CCardsIntelligenceAdd::pickAbove(runs, L3, out));
-  EXPECT_EQ(Cards(out), Cards(runs[0]));
+  EXPECT_EQ(AddBufferText(out), AddBufferText(runs[0]));
   EXPECT_FALSE(CCardsIntelligenceAdd::pickAbove(runs, LJ, out));
 }
 
@@ -167,7 +167,7 @@ TEST(CardsIntelligenceAddTest, CountsAgreeWithMergeAndStrip) {
     CCardsEx merged;
     CCardsEx outside;
     const bool fits = CCardsIntelligenceAdd::mergeSelection(candidate, selection, merged, outside);
-    ASSERT_EQ(fits, misfit == 0) << Cards(candidate) << " / " << Cards(selection);
+    ASSERT_EQ(fits, misfit == 0) << AddBufferText(candidate) << " / " << AddBufferText(selection);
     int outsideCounts[kLevels];
     ASSERT_TRUE(CCardsIntelligenceAdd::countByNumberLevel(outside, outsideCounts));
     for (int l = 0; l < kLevels; ++l) ASSERT_EQ(outsideCounts[l], misfits[l]) << "level " << l;
@@ -240,7 +240,7 @@ TEST(CardsIntelligenceAddTest, ReusedHintSearchAnswersAsAFreshOne) {
       CCardsEx got;
       const int want = fresh.select(play, held, selection, memory, expected);
       ASSERT_EQ(reused.select(play, held, selection, memory, got), want) << "step " << step;
-      ASSERT_EQ(Cards(got), Cards(expected)) << "step " << step;
+      ASSERT_EQ(AddBufferText(got), AddBufferText(expected)) << "step " << step;
       ASSERT_EQ(got.readingCount(), expected.readingCount());
       if (got.readingCount() > 0) {
         EXPECT_EQ(got.readingType(0), expected.readingType(0));

@@ -71,7 +71,7 @@ constexpr int T1 = E_CARD_TYPE_SINGLE, T2 = E_CARD_TYPE_STRAIGHT, T3 = E_CARD_TY
               T21 = E_CARD_TYPE_MIXED_WILD_BOMB, T22 = E_CARD_TYPE_WILD_BOMB, T23 = E_CARD_TYPE_LONG_BOMB,
               T24 = E_CARD_TYPE_LONG_WILD_BOMB, T25 = E_CARD_TYPE_ROCKET;
 
-struct Case {
+struct RuleCase {
   int wild;
   int exWild;
   const char* faces;
@@ -80,8 +80,8 @@ struct Case {
   std::vector<int> resolved;  // that copy's effective levels, highest first
 };
 
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> kCases = {
+const std::vector<RuleCase>& Cases() {
+  static const std::vector<RuleCase> kCases = {
       // Singles, pairs, triples, rocket.
       {0, 0, "7", {{T1, L7}}, 0, {L7}},
       {0, 0, "BJ", {{T1, LBJ}}, -1, {}},
@@ -153,7 +153,7 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(CardsRuleTest, RecognitionTable) {
-  for (const Case& c : Cases()) {
+  for (const RuleCase& c : Cases()) {
     ScopedWild wild(c.wild, c.exWild);
     const Recognised r = Recognise(c.faces);
     SCOPED_TRACE(std::string(c.faces) + " wild " + std::to_string(c.wild) + "/" + std::to_string(c.exWild));

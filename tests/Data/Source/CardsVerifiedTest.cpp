@@ -22,7 +22,7 @@ using namespace cardtest;
 
 namespace {
 
-CardSet SetOf(const std::string& faces) {
+CardSet VerifiedSetOf(const std::string& faces) {
   CardSet set;
   FillSet(set, faces);
   return set;
@@ -44,8 +44,8 @@ CardSet FirstTyped(const CardSet& set) {
 TEST(CardsVerifiedTest, RecognitionAndTheModelsOwnReadingsAreVerified) {
   ScopedWild wild(9, 0);
   // Recognised on loading: verified when the cards form a type.
-  EXPECT_TRUE(Initialised(SetOf("5 5 5 7")).readingVerified());
-  EXPECT_FALSE(Initialised(SetOf("3 4")).readingVerified());
+  EXPECT_TRUE(Initialised(VerifiedSetOf("5 5 5 7")).readingVerified());
+  EXPECT_FALSE(Initialised(VerifiedSetOf("3 4")).readingVerified());
   // Every resolved copy of a recognition, and every set GetAllTypedSets gives, with copies.
   CCardsEx loaded = LoadCards("5 6 7 9 9");
   std::vector<CCardsEx> list;
@@ -53,7 +53,7 @@ TEST(CardsVerifiedTest, RecognitionAndTheModelsOwnReadingsAreVerified) {
   ASSERT_TRUE(rule.GetCardTypes(loaded, list));
   EXPECT_TRUE(loaded.readingVerified());
   for (const CCardsEx& copy : list) EXPECT_TRUE(copy.readingVerified());
-  const CardSet typed = FirstTyped(SetOf("5 5 9 7 7"));
+  const CardSet typed = FirstTyped(VerifiedSetOf("5 5 9 7 7"));
   const CardSet copied(typed);
   CardSet assigned;
   assigned = typed;
@@ -63,14 +63,14 @@ TEST(CardsVerifiedTest, RecognitionAndTheModelsOwnReadingsAreVerified) {
 }
 
 TEST(CardsVerifiedTest, ACallersLabelIsCheckedOnceAndOnlyHeldWhenTrue) {
-  const CardSet single = SetOf("4");
-  CardSet claimed = SetOf("6 6");
+  const CardSet single = VerifiedSetOf("4");
+  CardSet claimed = VerifiedSetOf("6 6");
   claimed.type = E_CARD_TYPE_PAIR;
   claimed.max = L6;
   EXPECT_FALSE(Initialised(claimed).readingVerified());
-  EXPECT_TRUE(claimed > SetOf("5 5"));
+  EXPECT_TRUE(claimed > VerifiedSetOf("5 5"));
   EXPECT_TRUE(Initialised(claimed).readingVerified());
-  CardSet liar = SetOf("3 4 5 6");
+  CardSet liar = VerifiedSetOf("3 4 5 6");
   liar.type = E_CARD_TYPE_BOMB;
   liar.max = L3;
   EXPECT_FALSE(liar > single);
@@ -87,11 +87,11 @@ TEST(CardsVerifiedTest, ChangesOfCardsLabelOrWildNumbersDropTheFact) {
       {"another type", [](CardSet& s) { s.type = E_CARD_TYPE_BOMB; }},
       {"another key", [](CardSet& s) { s.max = LA; }},
       {"a card more", [](CardSet& s) { s.AddCard(1, 3); }},
-      {"a card less", [](CardSet& s) { s.Remove(SetOf("7:1")); }},
+      {"a card less", [](CardSet& s) { s.Remove(VerifiedSetOf("7:1")); }},
       {"a card changed in place", [](CardSet& s) { s.GetCard(0)->setCard(s.GetCard(0)->getNumber() == 4 ? 5 : 4, 1); }},
   };
   for (const Case& c : kCases) {
-    CardSet set = FirstTyped(SetOf("7:1 7:2 7:3 4:1"));
+    CardSet set = FirstTyped(VerifiedSetOf("7:1 7:2 7:3 4:1"));
     ASSERT_TRUE(Initialised(set).readingVerified()) << c.name;
     c.change(set);
     EXPECT_FALSE(Initialised(set).readingVerified()) << c.name;
@@ -100,7 +100,7 @@ TEST(CardsVerifiedTest, ChangesOfCardsLabelOrWildNumbersDropTheFact) {
   CardSet set;
   {
     ScopedWild wild(9, 0);
-    set = FirstTyped(SetOf("7 7 7 9"));
+    set = FirstTyped(VerifiedSetOf("7 7 7 9"));
     EXPECT_TRUE(Initialised(set).readingVerified());
   }
   ScopedWild other(9, 4);
@@ -122,24 +122,24 @@ TEST(CardsVerifiedTest, BufferChangesDropTheFact) {
       {"reset", [](CCardsEx& b) { b.reset(); }},
   };
   for (const Case& c : kCases) {
-    CCardsEx buffer = Initialised(SetOf("5 5"));
+    CCardsEx buffer = Initialised(VerifiedSetOf("5 5"));
     ASSERT_TRUE(buffer.readingVerified()) << c.name;
     c.change(buffer);
     EXPECT_FALSE(buffer.readingVerified()) << c.name;
   }
   // More readings after the first leave it as it is; order changes too.
-  CCardsEx buffer = Initialised(SetOf("5 5"));
+  CCardsEx buffer = Initialised(VerifiedSetOf("5 5"));
   buffer.addReading(E_CARD_TYPE_BOMB, L5, 1);
   buffer.sortForArrange();
   EXPECT_TRUE(buffer.readingVerified());
 }
 
 TEST(CardsVerifiedTest, BiggerRemembersACheckedCandidate) {
-  CardSet candidate = SetOf("8 8");
+  CardSet candidate = VerifiedSetOf("8 8");
   candidate.type = E_CARD_TYPE_PAIR;
   candidate.max = L8;
   const CCardsEx mine = Initialised(candidate);
-  const CCardsEx last = Initialised(SetOf("6 6"));
+  const CCardsEx last = Initialised(VerifiedSetOf("6 6"));
   CCardsRule rule;
   ASSERT_FALSE(mine.readingVerified());
   EXPECT_TRUE(rule.Bigger(mine, last));
@@ -384,13 +384,13 @@ TEST(CardsVerifiedTest, RecentLoadsFollowEveryChangeOfTheCards) {
       {"nothing", "3 5 5 9 9 K 2 SJ", noChange},
       {"a card changed in place", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.GetCard(1)->setCard(12, 4); }},
       {"a wild card standing for another in place", "3 5 5 9 9 K 2 SJ", substitute},
-      {"a card less", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.Remove(SetOf("5:1")); }},
+      {"a card less", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.Remove(VerifiedSetOf("5:1")); }},
       {"a card more", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.AddCard(3, 7); }},
       {"the order", "3 5 5 9 9 K 2 SJ", [](CardSet& s) { s.Sort(); }},
   };
   for (const Case& c : kCases) {
     ScopedWild wild(9, 0);
-    CardSet set = SetOf(c.hand);
+    CardSet set = VerifiedSetOf(c.hand);
     ExpectLoadsAsFresh(set, std::string(c.name) + ", before");
     ExpectLoadsAsFresh(set, std::string(c.name) + ", again");
     c.change(set);
@@ -399,7 +399,7 @@ TEST(CardsVerifiedTest, RecentLoadsFollowEveryChangeOfTheCards) {
   {
     // A substituted wild card set free again in place.
     ScopedWild wild(9, 0);
-    CardSet set = SetOf("3 5 5 9 9 K 2 SJ");
+    CardSet set = VerifiedSetOf("3 5 5 9 9 K 2 SJ");
     substitute(set);
     ExpectLoadsAsFresh(set, "substituted");
     set.GetCard(3)->updateWild();
@@ -409,13 +409,13 @@ TEST(CardsVerifiedTest, RecentLoadsFollowEveryChangeOfTheCards) {
   CardSet set;
   {
     ScopedWild wild(9, 0);
-    set = SetOf("4 4 9 9 J");
+    set = VerifiedSetOf("4 4 9 9 J");
     ExpectLoadsAsFresh(set, "one wild number");
   }
   ScopedWild other(9, 4);
   ExpectLoadsAsFresh(set, "two wild numbers");
   // Two sets with the same cards share a load; a plain group is read as plain.
-  const CardSet twin = SetOf("4 4 9 9 J");
+  const CardSet twin = VerifiedSetOf("4 4 9 9 J");
   ExpectLoadsAsFresh(twin, "a twin");
   CardSet plain;
   for (int n : {4, 4, 9, 9, 11}) plain.AppendCard(std::make_unique<CCard>(static_cast<uint8_t>(n), 1));
@@ -425,15 +425,15 @@ TEST(CardsVerifiedTest, RecentLoadsFollowEveryChangeOfTheCards) {
 // Through the set's own questions: a pair changed in place into two cards of different levels is
 // no type any more, and the hints follow the hand's cards as they now are.
 TEST(CardsVerifiedTest, SetQuestionsFollowCardsChangedInPlace) {
-  CardSet pair = SetOf("5 5");
+  CardSet pair = VerifiedSetOf("5 5");
   std::vector<std::unique_ptr<CardSet>> typed;
   ASSERT_TRUE(pair.GetAllTypedSets(typed));
   pair.GetCard(1)->setCard(6, 2);
   EXPECT_FALSE(pair.GetAllTypedSets(typed));
   EXPECT_TRUE(typed.empty());
 
-  CardSet hand = SetOf("3 5 8");
-  CardSet last = SetOf("7");
+  CardSet hand = VerifiedSetOf("3 5 8");
+  CardSet last = VerifiedSetOf("7");
   last.type = E_CARD_TYPE_SINGLE;
   last.max = L7;
   std::vector<CardSet> hints;
@@ -442,11 +442,11 @@ TEST(CardsVerifiedTest, SetQuestionsFollowCardsChangedInPlace) {
   hand.GetCard(1)->setCard(13, 1);  // the 5 becomes a K
   ASSERT_TRUE(hand.GetBiggerSets(last, hints));
   ASSERT_EQ(hints.size(), 2u);
-  EXPECT_EQ(Text(hints[1]), Text(SetOf("K:1")));
+  EXPECT_EQ(Text(hints[1]), Text(VerifiedSetOf("K:1")));
   CardSet lead;
   hand.GetCard(0)->setCard(10, 1);  // the 3 becomes a 10: the lowest is now the 8
   hand.GetLowestGroup(lead);
-  EXPECT_EQ(Codes(lead), Codes(SetOf("8:1")));
+  EXPECT_EQ(Codes(lead), Codes(VerifiedSetOf("8:1")));
 }
 
 // What the typed comparison reads of a set without loading it (count and print) is what a load
@@ -520,10 +520,10 @@ TEST(CardsVerifiedTest, TypedComparisonFromTheSetsDecidesAsTheCheckedOne) {
     }
     EXPECT_EQ(differences, 0);
   }
-  CardSet single = FirstTyped(SetOf("5"));
-  CardSet pair = FirstTyped(SetOf("6 6"));
-  const CardSet lowSingle = FirstTyped(SetOf("4"));
-  const CardSet lowPair = FirstTyped(SetOf("4 4"));
+  CardSet single = FirstTyped(VerifiedSetOf("5"));
+  CardSet pair = FirstTyped(VerifiedSetOf("6 6"));
+  const CardSet lowSingle = FirstTyped(VerifiedSetOf("4"));
+  const CardSet lowPair = FirstTyped(VerifiedSetOf("4 4"));
   ASSERT_TRUE(single > lowSingle);
   ASSERT_TRUE(pair > lowPair);
   single.GetCard(0)->setCard(7, 1);  // labelled a 5, now a 7: the label no longer holds

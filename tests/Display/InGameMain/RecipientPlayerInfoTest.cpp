@@ -30,7 +30,7 @@ namespace {
 
 using cocos2d::ui::Widget;
 
-constexpr int kNormalMode = 0;
+constexpr int kPlayerInfoNormalMode = 0;
 constexpr int kBankruptMode = 28;
 constexpr int kMatchMode = 2;
 const char* const kSeatPanels[3] = {"Panel_Selfinformation", "Panel_Rightinformation", "Panel_Leftinformation"};
@@ -107,7 +107,7 @@ TEST_F(RecipientPlayerInfoTest, OpponentsShowTheirNamesAndBeansAndEmptySeatsNoPa
     seat(1)->SetNickname(c.nickname);
     seat(1)->m_n64Bean = c.beans;
     seat(2)->m_nPlayerState = 0;
-    ASSERT_NE(sitAt(kNormalMode), nullptr);
+    ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
     EXPECT_EQ(nameOf("Panel_Rightinformation"), c.name);
     EXPECT_EQ(bmfOf("Panel_Rightinformation"), c.shown);
     EXPECT_TRUE(visible("Panel_Rightinformation"));
@@ -119,7 +119,7 @@ TEST_F(RecipientPlayerInfoTest, OpponentsShowTheirNamesAndBeansAndEmptySeatsNoPa
 }
 
 TEST_F(RecipientPlayerInfoTest, RoomEventsWithAFailureOrAStrangeChairChangeNothing) {
-  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
   ASSERT_TRUE(visible("Panel_Rightinformation"));
   ASSERT_TRUE(visible("Panel_Leftinformation"));
   roomEvent(LM_EV_LGE_USER_EXIT, 1, 3);
@@ -157,7 +157,7 @@ TEST_F(RecipientPlayerInfoTest, TheLandlordMarkFliesToItsSeatWithAnOvershoot) {
   } kCases[] = {{1, -50.f}, {0, 50.f}, {2, 50.f}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.chair));
-    ASSERT_NE(sitAt(kNormalMode), nullptr);
+    ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
     lordIs(c.chair);
     ASSERT_EQ(round()->GetViewChairOfLord(), c.chair);
     Widget* start = control("Img_LordStart_Pos");
@@ -199,7 +199,7 @@ TEST_F(RecipientPlayerInfoTest, AFlightStraightUpLandsWithoutDividingByZero) {
   EXPECT_FLOAT_EQ(vertical.x, 50.f);
   EXPECT_FLOAT_EQ(vertical.y, 80.f);
   // The start right below the landlord's mark at the table.
-  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
   Widget* start = control("Img_LordStart_Pos");
   cocos2d::ui::ImageView* lord = image(2, "Img_Landlord_playing");
   const cocos2d::CCPoint lordWorld = lord->getParent()->convertToWorldSpace(lord->getPosition());
@@ -213,7 +213,7 @@ TEST_F(RecipientPlayerInfoTest, AFlightStraightUpLandsWithoutDividingByZero) {
 }
 
 TEST_F(RecipientPlayerInfoTest, TrusteeshipMarksFollowTheTableMessages) {
-  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
   cocos2d::ui::ImageView* right = image(1, "Img_Trust");
   ASSERT_NE(right, nullptr);
   const int tag = NDisplay::CRecipientPlayerInfo::kTagTrust;
@@ -237,7 +237,7 @@ TEST_F(RecipientPlayerInfoTest, TrusteeshipMarksFollowTheTableMessages) {
 }
 
 TEST_F(RecipientPlayerInfoTest, DoublingMarksAndAReplayRestoresTheMarks) {
-  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
   doubled(2, 2, 4);
   EXPECT_TRUE(image(2, "Img_jiabei")->isVisible());
   EXPECT_EQ(image(2, "Img_jiabei")->getTextureFile(), "image/UI/playing_pc/chaojijiabei_playing.png");

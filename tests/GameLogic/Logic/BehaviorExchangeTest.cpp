@@ -62,7 +62,7 @@ std::string Body(NOVA::CMsgPara& para) {
 }
 
 template <class M>
-std::unique_ptr<M> Decoded(const tablekit::KitService::SentMsg& sent) {
+std::unique_ptr<M> ExchangeDecoded(const tablekit::KitService::SentMsg& sent) {
   const std::string bytes =
       std::string{static_cast<char>((sent.body.size() + 2) >> 8), static_cast<char>((sent.body.size() + 2) & 0xff)} +
       sent.body;
@@ -124,7 +124,7 @@ TEST_F(ExchangeTest, AnExchangeCarriesTheWinnersDetailsCutToTheirFieldsAndNoneRe
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].service, 154);
   EXPECT_EQ(msgs[0].timeoutMs, 8000);
-  const auto msg = Decoded<ItemExchangeMsgPara::CRequestItemExchange>(msgs[0]);
+  const auto msg = ExchangeDecoded<ItemExchangeMsgPara::CRequestItemExchange>(msgs[0]);
   ASSERT_NE(msg, nullptr);
   EXPECT_EQ(msg->stUserInfo.iGameID, 2000);
   EXPECT_EQ(std::string(msg->stUserInfo.szOpenId, static_cast<size_t>(msg->stUserInfo.nOpenIdLen)), "OPEN-ID");
@@ -176,7 +176,7 @@ TEST_F(ExchangeTest, TheExchangeReplyRefreshesItemsReportsTheMonitorAndAsksForTh
   const auto cfg = sent(17034);
   ASSERT_EQ(cfg.size(), 1u);
   EXPECT_EQ(cfg[0].service, 154);
-  const auto request = Decoded<ItemExchangeMsgPara::CRequestFetchExchangeCfg>(cfg[0]);
+  const auto request = ExchangeDecoded<ItemExchangeMsgPara::CRequestFetchExchangeCfg>(cfg[0]);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(std::string(request->stUserInfo.szTransparent, static_cast<size_t>(request->stUserInfo.nTransLen)), "keep");
 
@@ -199,7 +199,7 @@ TEST_F(ExchangeTest, RecordRepliesReplaceTheRecordsWithAbsoluteIndexes) {
   const auto asked = sent(16085);
   ASSERT_EQ(asked.size(), 1u) << "none without a parameter";
   EXPECT_EQ(asked[0].service, 160);
-  const auto request = Decoded<ItemExchangeMsgPara::CRequestFetchExchangeRecord>(asked[0]);
+  const auto request = ExchangeDecoded<ItemExchangeMsgPara::CRequestFetchExchangeRecord>(asked[0]);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->iFrom, 20);
   EXPECT_EQ(request->iTo, 29);
@@ -273,12 +273,12 @@ TEST_F(ExchangeTest, ActivityExchangesPassTheirRepliesOrTheirFailure) {
   ASSERT_EQ(act.size(), 1u);
   EXPECT_EQ(info[0].service, 160);
   EXPECT_EQ(act[0].service, 160);
-  const auto infoReq = Decoded<ItemExchangeMsgPara::CFetchActivityItemExchangeInfoReq>(info[0]);
+  const auto infoReq = ExchangeDecoded<ItemExchangeMsgPara::CFetchActivityItemExchangeInfoReq>(info[0]);
   ASSERT_NE(infoReq, nullptr);
   EXPECT_EQ(infoReq->stUserInfo.iGameID, 77) << "the SDK's game id";
   ASSERT_EQ(infoReq->nExchangeIDNum, 3);
   EXPECT_EQ(infoReq->ExchangeID[2], 13);
-  const auto actReq = Decoded<ItemExchangeMsgPara::CActivityItemExchangeReq>(act[0]);
+  const auto actReq = ExchangeDecoded<ItemExchangeMsgPara::CActivityItemExchangeReq>(act[0]);
   ASSERT_NE(actReq, nullptr);
   EXPECT_EQ(actReq->iExchangeID, 12);
   EXPECT_EQ(std::string(actReq->stReqExchangeDiamondInfo.szOpenId,

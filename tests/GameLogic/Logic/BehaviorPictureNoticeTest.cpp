@@ -33,7 +33,7 @@ namespace {
 
 using NLogic::CBehaviorPictureNotice;
 using NLogic::PictureNoticeConfigList;
-using Reply = CustomizeConfigMsgPara::CRspGroupCustomizedConfig;
+using CustomizedConfigReply = CustomizeConfigMsgPara::CRspGroupCustomizedConfig;
 
 // Seconds since the epoch of a calendar time in the test zone (UTC+8).
 int64_t PictureAt(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
@@ -103,18 +103,18 @@ protected:
     LMServersTime::getInstance()->setServersTime(static_cast<int>(seconds));
   }
   // The group reply as the configuration unit raises it.
-  static void raise(Reply& reply) {
+  static void raise(CustomizedConfigReply& reply) {
     LMFramework::LMEventParamBase param;
     param.pParam = &reply;
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_NTE_HALL_CUSTOM_CONFIG_RSP, &param);
   }
-  static std::unique_ptr<Reply> GroupReply(int32_t group = 2) {
-    auto reply = std::make_unique<Reply>();
+  static std::unique_ptr<CustomizedConfigReply> GroupReply(int32_t group = 2) {
+    auto reply = std::make_unique<CustomizedConfigReply>();
     reply->iRet = 0;
     reply->iRspGroupID = group;
     return reply;
   }
-  static void addEntry(Reply& reply, int32_t id, int32_t ret, const std::string& cfg = std::string()) {
+  static void addEntry(CustomizedConfigReply& reply, int32_t id, int32_t ret, const std::string& cfg = std::string()) {
     auto& entry = reply.astRspGroupConfigInfo[reply.nRspGroupConfigNum++];
     entry.iRet = ret;
     entry.iID = id;

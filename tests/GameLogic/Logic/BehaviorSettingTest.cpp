@@ -38,7 +38,7 @@ namespace {
 using NLogic::CBehaviorSetting;
 using Calls = std::vector<std::string>;
 
-constexpr int kStamp = 1767600000;
+constexpr int kSettingStamp = 1767600000;
 constexpr char kUploadUrl[] = "https://upload.invalid/feedback";
 
 // Keeps what the SDK is handed: the feedback reports whole, and each CGI request's data.
@@ -76,7 +76,7 @@ protected:
     store->GetSelfPlayer()->m_shPunishType = 0;
     store->getOuterGameData()->m_nGameID = 2000;
     store->getLoginInfoData()->setLoginType(3);
-    LMServersTime::getInstance()->setServersTime(kStamp);
+    LMServersTime::getInstance()->setServersTime(kSettingStamp);
     savedSigning = NLogic::GetFeedbackSigning();
     NLogic::GetFeedbackSigning() = {"12345", "7654321"};
     component.add(NLogic::CBehaviorLocalRecord::kUnitName, &records);

@@ -20,6 +20,7 @@
 #include "GameLogic/NOVA/NovaMsgManager.h"
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
 #include "sdk/Transaction/DirectoryLinkFixture.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/OtherTransaction/TransparentMsgTransaction.h"
 #include "support/LogCapture.h"
 
@@ -38,8 +39,9 @@ public:
   }
 };
 
-std::string Be16(uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; }
-std::string Be32(uint32_t v) { return Be16(static_cast<uint16_t>(v >> 16)) + Be16(static_cast<uint16_t>(v)); }
+using gamebytes::Be16;
+using gamebytes::Be32;
+
 std::string IntEntry(uint16_t tag, uint32_t v) { return Be16(tag) + Be16(4) + Be32(v); }
 
 class StatisticTest : public dirtest::DirectoryLinkFixture {

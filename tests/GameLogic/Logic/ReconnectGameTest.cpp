@@ -65,7 +65,7 @@ std::string Text(const ReplayCodes& codes) {
 }
 
 // A seated, playing user as the SDK's lists carry it.
-std::string Record(int32_t id, uint32_t uin, int16_t chair) {
+std::string ReconnectRecord(int32_t id, uint32_t uin, int16_t chair) {
   auto info = std::make_unique<GameSvr::GameSvrTlvPlayerInfo>();
   info->iPlayerID = id;
   info->dwUin = uin;
@@ -257,9 +257,10 @@ TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
 
   // The re-entry: the own record as the room entry carries it, the table's users as the
   // returning path lists them, then the reconnect is over.
-  const std::string own = Record(101, 10001, hand::kOwnChair);
+  const std::string own = ReconnectRecord(101, 10001, hand::kOwnChair);
   kit.injectOtherMsg(40169, List({own}));
-  kit.injectOtherMsg(40002, List({Record(102, 10002, hand::kRightChair), own, Record(103, 10003, hand::kLeftChair)}));
+  kit.injectOtherMsg(40002, List({ReconnectRecord(102, 10002, hand::kRightChair), own,
+                                  ReconnectRecord(103, 10003, hand::kLeftChair)}));
   kit.injectOtherMsg(40018, Word(kReconnected));
   for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_iPlayerID, 101 + v) << int{v};
   ui.events.clear();

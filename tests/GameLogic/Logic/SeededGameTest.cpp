@@ -109,7 +109,7 @@ struct Run {
   bool trusted;
 };
 
-std::vector<Run> Runs() {
+std::vector<Run> SeededRuns() {
   std::vector<Run> runs;
   for (const Mode& mode : seededgame::Modes()) {
     for (bool trusted : {true, false}) runs.push_back({&mode, trusted});
@@ -162,7 +162,7 @@ TEST_P(SeededGameTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
   EXPECT_GT(springs, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SeededGameTest, ::testing::ValuesIn(Runs()),
+INSTANTIATE_TEST_SUITE_P(Families, SeededGameTest, ::testing::ValuesIn(SeededRuns()),
                          [](const ::testing::TestParamInfo<Run>& info) {
                            return std::string(info.param.mode->name) + (info.param.trusted ? "_trusted" : "_hints");
                          });

@@ -53,10 +53,10 @@ int32_t ReadBe32(const std::string& s, size_t at) {
 }
 
 // Local events of these ids, with what their parameter said while it lived.
-class LocalTap : public IEventHandler {
+class ShareLocalTap : public IEventHandler {
 public:
-  explicit LocalTap(std::initializer_list<int> ids) {
-    for (int id : ids) subscribeEvent(id, this, &LocalTap::on);
+  explicit ShareLocalTap(std::initializer_list<int> ids) {
+    for (int id : ids) subscribeEvent(id, this, &ShareLocalTap::on);
   }
   std::vector<std::string> seen;
 
@@ -71,7 +71,7 @@ private:
 };
 
 // The unit's owner: global events are described while their parameter lives.
-class Sender : public LMFramework::ILocalEventSender {
+class ShareSender : public LMFramework::ILocalEventSender {
 public:
   void sendLocalEvent(int id, LMFramework::LMEventParam*) override { seen.push_back("local " + std::to_string(id)); }
   void sendGlobalEvent(int type, int id, LMFramework::LMEventParam* param, const std::string& target) override {
@@ -126,7 +126,7 @@ protected:
   }
 
   tablekit::TableKit kit;
-  Sender sender;
+  ShareSender sender;
   std::vector<std::unique_ptr<LMFramework::CLogicUnit>> units;
 };
 
@@ -159,7 +159,7 @@ TEST_F(ShareAndTreasureTest, ShareOffersBecomeRecordsAndTellTheUI) {
   auto* share = make<CBehaviorPingoShare>(CBehaviorPingoShare::kUnitName);
   ASSERT_NE(share, nullptr) << "the maker table makes the real unit";
   EXPECT_EQ(registrations(31902), 1u);
-  LocalTap tap{LM_EV_UI_SHARE_EMISSION};
+  ShareLocalTap tap{LM_EV_UI_SHARE_EMISSION};
 
   struct Case {
     std::vector<int32_t> params;
@@ -194,7 +194,7 @@ TEST_F(ShareAndTreasureTest, ShareOffersBecomeRecordsAndTellTheUI) {
 
 TEST_F(ShareAndTreasureTest, AnUnknownExtensionIsSkippedAndTheOfferStillDecodes) {
   make<CBehaviorPingoShare>(CBehaviorPingoShare::kUnitName);
-  LocalTap tap{LM_EV_UI_SHARE_EMISSION};
+  ShareLocalTap tap{LM_EV_UI_SHARE_EMISSION};
   Rti::CNotifyShareInfo offer = Offer({}, "R");
   std::string body = TreasureBody(offer);
   // The packed extension (type 0, no value) replaced by a type 7 with ten bytes.
@@ -273,7 +273,7 @@ TEST_F(ShareAndTreasureTest, StorageTankNoticesReachTheUI) {
   tank->onExit();
   tank->onEnter();
   EXPECT_EQ(registrations(31917), 2u) << "registered at every enter";
-  LocalTap tap{LM_EV_UI_STORAGE_TANK_ADD};
+  ShareLocalTap tap{LM_EV_UI_STORAGE_TANK_ADD};
   Rti::CStorageTankAdd notice;
   notice.iAddNumber = 1200;
   notice.iIsFull = 1;
@@ -364,7 +364,7 @@ TEST_F(ShareAndTreasureTest, OpenRepliesClearTheBagRedDotsAndAskForTheReminderCh
   reminders->m_mapNameToIndex["llcustom@bag_ui_RedDot_ForYunying"] = 812;
   reminders->m_mapIndexToItem[812] = &bag;
   reminders->m_vecChangedItems.clear();
-  LocalTap check{LM_EV_LGE_TIMEOUT_REMIND_CHECK};
+  ShareLocalTap check{LM_EV_LGE_TIMEOUT_REMIND_CHECK};
 
   Box::CRspMROpenTreasureBoxPara ok;
   ok.iResultID = 0;

@@ -74,7 +74,7 @@ LMNOVAOtherMsgParam OtherMsg(int id, int result, const void* data, int length) {
 }
 
 template <class T>
-LMEventParamGameMessage Body(const T& body) {
+LMEventParamGameMessage EntryBody(const T& body) {
   LMEventParamGameMessage message;
   std::memcpy(message.body, &body, sizeof body);
   return message;
@@ -418,7 +418,7 @@ TEST_F(TableEntryTest, BaseInfoSetsTheTableAndIsPassedOn) {
     info.iMultipleTimeout = 13;
     info.iScoreBeanScale = 14;
     info.iTotalTimeOut = c.totalSeconds;
-    LMEventParamGameMessage message = Body(info);
+    LMEventParamGameMessage message = EntryBody(info);
     EXPECT_TRUE(unit.onEvent(1, 13, c.withBody ? &message : nullptr)) << c.name;
     EXPECT_EQ(inGame()->m_nGiveCardLimit, c.expectLimit) << c.name;
     EXPECT_EQ(inGame()->m_bNeedCalcTotalTimer, c.timer) << c.name;
@@ -444,7 +444,7 @@ TEST_F(TableEntryTest, GameStartSetsTheTotalTimer) {
     GameSvr::TableMsgGameStart start;
     start.iTotalTimeOut = seconds;
     start.iTotalTimeOutLeft = 1234;
-    LMEventParamGameMessage message = Body(start);
+    LMEventParamGameMessage message = EntryBody(start);
     unit.onNotifyGameStart(101, &message);
     EXPECT_EQ(inGame()->m_bNeedCalcTotalTimer, seconds > 0);
     EXPECT_EQ(inGame()->m_iTotalTimeOut, seconds * 1000);

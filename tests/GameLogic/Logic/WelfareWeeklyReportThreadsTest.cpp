@@ -21,7 +21,7 @@ using MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport;
 using MRDuoBaoSvrMsgPara::CRspFetchWeeklyReport;
 using NLogic::CBehaviorWelfareWeeklyReport;
 
-CWelfareWeeklyReportData* Record() { return LMDataManager::GetInstancePtr()->getWelfareWeeklyReportData(); }
+CWelfareWeeklyReportData* WeeklyReportRecord() { return LMDataManager::GetInstancePtr()->getWelfareWeeklyReportData(); }
 
 // A full report: 10 awards, 5 big and 10 small awards of friends, 10 big names.
 std::unique_ptr<CRspFetchWeeklyReport> FullReport(int16_t friends = 1) {
@@ -57,14 +57,14 @@ std::unique_ptr<CRspFetchWeeklyReport> FullReport(int16_t friends = 1) {
 class WeeklyReportWorldTest : public lobbytest::LobbyWorld {
 protected:
   void SetUp() override {
-    Record()->reset();
+    WeeklyReportRecord()->reset();
     ASSERT_TRUE(LogIn());
     unit = Unit<CBehaviorWelfareWeeklyReport>();
     ASSERT_NE(unit, nullptr);
     local.listen({LM_EV_UI_SHOW_WELFARE_WEEKLY_REPORT});
   }
   void TearDown() override {
-    Record()->reset();
+    WeeklyReportRecord()->reset();
     LobbyWorld::TearDown();
   }
   std::vector<lobbytest::HeardEvent> Shown() const { return local.Heard(LM_EV_UI_SHOW_WELFARE_WEEKLY_REPORT); }
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(WeeklyReportWorldTest, AHeldReportWithBigNamesShowsWithoutARequest) {
-  Record()->nBigNamesNum = 3;
+  WeeklyReportRecord()->nBigNamesNum = 3;
   unit->CheckAndShowWeeklyReport();
   ASSERT_EQ(Shown().size(), 1u) << "at once";
   EXPECT_EQ(Shown()[0].result, 0);
@@ -90,7 +90,7 @@ TEST_F(WeeklyReportWorldTest, AHeldReportWithBigNamesShowsWithoutARequest) {
 }
 
 TEST_F(WeeklyReportWorldTest, AReportWithoutBigNamesIsRequestedAndStoredWhole) {
-  Record()->vecMyAward.resize(2);  // filled lists do not count without big names
+  WeeklyReportRecord()->vecMyAward.resize(2);  // filled lists do not count without big names
   ASSERT_EQ(CheckWithAnswer(lobbytest::Packed(*FullReport())), 0);
   const std::vector<lobbytest::SentRequest> sent = Sent(CBehaviorWelfareWeeklyReport::kMsgId);
   ASSERT_EQ(sent.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(WeeklyReportWorldTest, AReportWithoutBigNamesIsRequestedAndStoredWhole) {
   EXPECT_EQ(std::string(req->stUserInfo.szOpenId, static_cast<size_t>(req->stUserInfo.nOpenIdLen)), lobbytest::kOpenId);
   EXPECT_EQ(std::string(req->szOpenKey, static_cast<size_t>(req->nOpenKeyLen)), lobbytest::kOpenKey);
 
-  const CWelfareWeeklyReportData& record = *Record();
+  const CWelfareWeeklyReportData& record = *WeeklyReportRecord();
   EXPECT_EQ(record.strDesc, "week 12");
   EXPECT_EQ(record.strDate, "2026-03-20");
   EXPECT_EQ(record.iFukaIncr, 42);
@@ -128,27 +128,27 @@ TEST_F(WeeklyReportWorldTest, AReportWithoutBigNamesIsRequestedAndStoredWhole) {
 
 TEST_F(WeeklyReportWorldTest, WithoutFriendInfoNoFriendAwardsAreKept) {
   ASSERT_EQ(CheckWithAnswer(lobbytest::Packed(*FullReport(0))), 0);
-  EXPECT_TRUE(Record()->vecBigAward.empty());
-  EXPECT_TRUE(Record()->vecSmallAward.empty());
-  EXPECT_EQ(Record()->nAwardType, 0);
-  EXPECT_EQ(Record()->vecMyAward.size(), 10u);
+  EXPECT_TRUE(WeeklyReportRecord()->vecBigAward.empty());
+  EXPECT_TRUE(WeeklyReportRecord()->vecSmallAward.empty());
+  EXPECT_EQ(WeeklyReportRecord()->nAwardType, 0);
+  EXPECT_EQ(WeeklyReportRecord()->vecMyAward.size(), 10u);
 }
 
 TEST_F(WeeklyReportWorldTest, AnErrorEmptiesTheRecordAndADamagedAnswerKeepsIt) {
-  Record()->vecMyAward.resize(3);
-  Record()->strExtra = "last week";
+  WeeklyReportRecord()->vecMyAward.resize(3);
+  WeeklyReportRecord()->strExtra = "last week";
   CRspFetchWeeklyReport refused;
   refused.nResultID = 5;
   EXPECT_EQ(CheckWithAnswer(lobbytest::Packed(refused)), 5);
-  EXPECT_EQ(Record()->nResultID, 5);
-  EXPECT_TRUE(Record()->vecMyAward.empty());
-  EXPECT_EQ(Record()->strExtra, "last week") << "only a report with big names replaces it";
+  EXPECT_EQ(WeeklyReportRecord()->nResultID, 5);
+  EXPECT_TRUE(WeeklyReportRecord()->vecMyAward.empty());
+  EXPECT_EQ(WeeklyReportRecord()->strExtra, "last week") << "only a report with big names replaces it";
 
   // Two my-info parts: more than the answer holds, refused by its codec.
-  Record()->vecMyAward.resize(2);
+  WeeklyReportRecord()->vecMyAward.resize(2);
   EXPECT_EQ(CheckWithAnswer(std::string("\x00\x0c\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02", 12)),
             CBehaviorWelfareWeeklyReport::kUndecodable);
-  EXPECT_EQ(Record()->vecMyAward.size(), 2u) << "the record is kept";
+  EXPECT_EQ(WeeklyReportRecord()->vecMyAward.size(), 2u) << "the record is kept";
 }
 
 TEST_F(WeeklyReportWorldTest, AnOpenIdTooLongGoesEmptyAndAFullOpenKeyGoesWhole) {

@@ -30,7 +30,7 @@ using prototest::UnpackMsg;
 using prototest::UnpackOf;
 
 template <class T>
-std::string DumpOf(T& s, int* rc = nullptr) {
+std::string MatchServerDumpOf(T& s, int* rc = nullptr) {
   std::vector<char> buf(65536);
   uint32_t used = 0;
   const int r = s.visualize(buf.data(), static_cast<uint32_t>(buf.size()), &used);
@@ -187,7 +187,7 @@ TEST(MatchServerRecords, HotFlagIsASignedByte) {
   TSeries s;
   ASSERT_EQ(UnpackOf(s, hex), 0);
   EXPECT_EQ(s.chIsHot, -1);
-  EXPECT_NE(DumpOf(s).find("[chIsHot]: 0xffffffff\n"), std::string::npos);
+  EXPECT_NE(MatchServerDumpOf(s).find("[chIsHot]: 0xffffffff\n"), std::string::npos);
 }
 
 std::string EmptyMatch() {
@@ -328,9 +328,9 @@ TEST(MatchServerMessages, RankJoinStartAndRegistrationLayouts) {
                            "00000000"
                            "00000000"
                            "80");
-  EXPECT_NE(DumpOf(*start).find("[chObFlag]: 0xffffff80\n"), std::string::npos);
+  EXPECT_NE(MatchServerDumpOf(*start).find("[chObFlag]: 0xffffff80\n"), std::string::npos);
   start->chObFlag = 0x7F;
-  EXPECT_NE(DumpOf(*start).find("[chObFlag]: 0x7f\n"), std::string::npos);
+  EXPECT_NE(MatchServerDumpOf(*start).find("[chObFlag]: 0x7f\n"), std::string::npos);
 
   auto started = std::make_unique<CRspStartGame>();
   EXPECT_EQ(UnpackMsg(*started,
@@ -452,7 +452,7 @@ TEST(MatchServerMessages, SecretsNeverReachADump) {
   std::memset(u.szPayToken, 0x63, 4);
   u.nPfLen = 1;
   u.szPf[0] = 0x64;
-  std::string dump = DumpOf(*start);
+  std::string dump = MatchServerDumpOf(*start);
   EXPECT_NE(dump.find("[szOpenID][0 : 3]:\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szPayToken][0 : 3]:\n"), std::string::npos);
   EXPECT_NE(dump.find("[szPf][0 : 0]: 0x64\n"), std::string::npos);
@@ -461,13 +461,13 @@ TEST(MatchServerMessages, SecretsNeverReachADump) {
   auto started = std::make_unique<CRspStartGame>();
   started->nTicketKeyLen = 2;
   started->szTicketKey[0] = started->szTicketKey[1] = 0x65;
-  EXPECT_EQ(DumpOf(*started).find("0x65"), std::string::npos);
+  EXPECT_EQ(MatchServerDumpOf(*started).find("0x65"), std::string::npos);
 
   auto rank = std::make_unique<CRspGameRank>();
   rank->nRankListLen = 1;
   rank->astRankInfoEx2List[0].nOpenIDLen = rank->astRankInfoEx2List[0].nOpenKeyLen = 1;
   rank->astRankInfoEx2List[0].szOpenID[0] = rank->astRankInfoEx2List[0].szOpenKey[0] = 0x66;
-  EXPECT_EQ(DumpOf(*rank).find("0x66"), std::string::npos);
+  EXPECT_EQ(MatchServerDumpOf(*rank).find("0x66"), std::string::npos);
 
   auto reg = std::make_unique<LogicServiceCommonRegister::CReqRegisterTicket>();
   auto& info = reg->stInfo;
@@ -476,7 +476,7 @@ TEST(MatchServerMessages, SecretsNeverReachADump) {
   for (char* p :
        {info.szName, info.szIdent, info.szPhone, info.szMail, info.szAddress, info.szPostNum, info.szReserved})
     p[0] = 0x67;
-  dump = DumpOf(*reg);
+  dump = MatchServerDumpOf(*reg);
   EXPECT_EQ(dump.find("0x67"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szAddress][0 : 0]:\n"), std::string::npos);
 }
@@ -505,7 +505,7 @@ TEST(ChallengeHistory, WorkedExampleBytesDumpAndFailures) {
   EXPECT_EQ(req.Pack(msg.data(), len), 0);
   EXPECT_EQ(len, 22);
   EXPECT_EQ(Hex(std::string(msg.data(), 22)), "0016" + golden);
-  EXPECT_EQ(DumpOf(req),
+  EXPECT_EQ(MatchServerDumpOf(req),
             "[nTransparentLen]: 2\n[szTransparent][0 : 1]: 0x01 0x02\n[dwUin]: 258\n[iGameID]: 260\n"
             "[iClientType]: 1\n[iAccountType]: 2\n");
   {
@@ -570,7 +570,7 @@ TEST(ChallengeHistory, ReplyCountsAndShortBody) {
   EXPECT_EQ(rsp->nResult, -10);
   EXPECT_EQ(rsp->dwUin, 0u);
   EXPECT_EQ(rsp->nInfoCount, 0);
-  EXPECT_NE(DumpOf(*rsp).find("[szTransparent][0 : 0]: 0xaa\n"), std::string::npos);
+  EXPECT_NE(MatchServerDumpOf(*rsp).find("[szTransparent][0 : 0]: 0xaa\n"), std::string::npos);
 }
 
 TEST(MatchSeriesText, AlertTimesAndPrizeTextsAreSplit) {

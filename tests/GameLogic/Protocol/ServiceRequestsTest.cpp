@@ -18,7 +18,7 @@ using Protocol::ServiceAccount;
 ServiceAccount Account() { return prototest::SampleAccount(); }
 
 // A text of n bytes, each its position modulo 251 plus 1.
-std::string Text(size_t n) {
+std::string RequestText(size_t n) {
   std::string s(n, '\0');
   for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(1 + i % 251);
   return s;
@@ -34,8 +34,8 @@ TEST(ServiceRequests, ProfileRequestSendsTextsWholeOrNotAtAll) {
   const Case kCases[] = {{255, 0, 255, 0}, {256, 255, 0, 255}, {1000, 256, 0, 0}, {0, 1, 0, 1}};
   for (const Case& c : kCases) {
     ServiceAccount a = Account();
-    a.openId = Text(c.openId);
-    a.openKey = Text(c.openKey);
+    a.openId = RequestText(c.openId);
+    a.openKey = RequestText(c.openKey);
     LogicSvc_PersonalInfo::CReqPersonalInfo req;
     Protocol::FillPersonalInfoRequest(req, a, 777, 0, 0, 16);
     EXPECT_EQ(req.nOpenIDLen, c.openIdSent) << c.openId;
@@ -67,10 +67,10 @@ TEST(ServiceRequests, BitflagRequestCutsTextsToTheirFields) {
   };
   for (const Case& c : kCases) {
     ServiceAccount a = Account();
-    a.openId = Text(c.openId);
-    a.openKey = Text(c.openKey);
-    a.pf = Text(c.pf);
-    a.payToken = Text(c.payToken);
+    a.openId = RequestText(c.openId);
+    a.openKey = RequestText(c.openKey);
+    a.pf = RequestText(c.pf);
+    a.payToken = RequestText(c.payToken);
     auto req = std::make_unique<LogicSvc_PersonalInfo::CReqQueryInfoByBitflag>();
     Protocol::FillQueryInfoByBitflag(*req, a, 0x7BF);
     EXPECT_EQ(req->nOpenIdLen, c.openIdSent);
@@ -96,7 +96,7 @@ TEST(ServiceRequests, BitflagRequestCutsTextsToTheirFields) {
 TEST(ServiceRequests, DatabaseAssistanceRequests) {
   for (size_t n : {size_t{127}, size_t{128}}) {
     ServiceAccount a = Account();
-    a.openId = Text(n);
+    a.openId = RequestText(n);
     DBAssistSvr::CReqGetReliefFunds req;
     Protocol::FillReliefFundsRequest(req, a);
     EXPECT_EQ(req.nOpenIDLen, n == 127 ? 127 : 0);

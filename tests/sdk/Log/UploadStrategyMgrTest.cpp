@@ -18,17 +18,18 @@ using lmtest::ReadFile;
 using lmtest::UploadFixture;
 using NOVA::BaseUploadStrategy;
 
-constexpr int64_t kBase = lmtest::SettableClock::kDefaultWallMs / 1000;
-constexpr uint32_t kFuture = static_cast<uint32_t>(kBase + 86400);
+constexpr int64_t kMgrBaseSeconds = lmtest::SettableClock::kDefaultWallMs / 1000;
+constexpr uint32_t kFuture = static_cast<uint32_t>(kMgrBaseSeconds + 86400);
 
 TEST_F(UploadFixture, TimeRangeDrainsHistoryAndASecondTimeRangeFinishesBoth) {
-  auto history = ServerRecord(1, static_cast<uint32_t>(kBase - 7200), static_cast<uint32_t>(kBase - 3600));
+  auto history =
+      ServerRecord(1, static_cast<uint32_t>(kMgrBaseSeconds - 7200), static_cast<uint32_t>(kMgrBaseSeconds - 3600));
   history.uMaxFileSize = 4096;  // the text form: waits for its retry timer, so it keeps working
   // Text of the period, so the history strategy has an archive to wait on.
-  clock.setWallMs((kBase - 5000) * 1000);
+  clock.setWallMs((kMgrBaseSeconds - 5000) * 1000);
   logger->Log(1, "a.cpp", 1, "GAME", "an hour ago");
   logger->FlushLog();
-  clock.setWallMs(kBase * 1000);
+  clock.setWallMs(kMgrBaseSeconds * 1000);
   mgr->AddSvrStrategy(history);
   ASSERT_EQ(mgr->StrategyCount(), 1u);
   ASSERT_EQ(mgr->StrategyAt(0)->GetState(), BaseUploadStrategy::kWorking);
@@ -148,10 +149,10 @@ TEST_F(UploadFixture, LoadResumesOnlyWhatCanStillWork) {
   const Case kCases[] = {
       {"no file", "", false, false},
       {"time range running", block(2, kFuture, ""), true, true},
-      {"time range expired", block(2, static_cast<uint32_t>(kBase - 1), ""), false, false},
+      {"time range expired", block(2, static_cast<uint32_t>(kMgrBaseSeconds - 1), ""), false, false},
       {"key string running", block(3, kFuture, keyBlock), true, true},
       {"key string used up", block(3, kFuture, usedKey), false, false},
-      {"history done", block(1, static_cast<uint32_t>(kBase - 10), std::string(1, '\1')), false, false},
+      {"history done", block(1, static_cast<uint32_t>(kMgrBaseSeconds - 10), std::string(1, '\1')), false, false},
       {"unknown kind", block(4, kFuture, ""), false, true},
   };
   for (const auto& c : kCases) {

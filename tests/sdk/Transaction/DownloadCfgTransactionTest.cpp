@@ -2,7 +2,6 @@
 // update timer, lists saved under the network's name with the identity recorded and copied
 // under their generic names, other stuff fetched on request, and the failures reported.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "DirectoryFixture.h"
+#include "Md5Digest.h"
 #include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
 #include "sdk/DirUtil.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
@@ -32,13 +32,6 @@ public:
   }
   Calls ends;
 };
-
-std::string Md5(const std::string& bytes) {
-  unsigned char digest[16];
-  unsigned int n = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_md5(), nullptr);
-  return std::string(reinterpret_cast<char*>(digest), 16);
-}
 
 using lmtest::StuffAnswer;
 
@@ -86,9 +79,9 @@ TEST_F(DownloadCfgTransactionTest, ConnectingAsksForBothListsForcedWithTheCached
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].first, 502);
-  EXPECT_EQ(requests[0].second, Md5("directory list"));
+  EXPECT_EQ(requests[0].second, sdktest::Md5("directory list"));
   EXPECT_EQ(requests[1].first, 400);
-  EXPECT_EQ(requests[1].second, Md5("game list"));
+  EXPECT_EQ(requests[1].second, sdktest::Md5("game list"));
   EXPECT_NE(Download()->GetTimerId(), 0u);
 
   Download()->OnHeronSvrConnected(123050010);

@@ -20,7 +20,7 @@ using NOVA::CLeaveRoomTransaction;
 
 constexpr char kLeaveRoomSessionKey[] = "gamesessionkey01";
 
-class KeyHandler : public NOVA::INovaKeyEventHandler {
+class LeaveRoomKeyHandler : public NOVA::INovaKeyEventHandler {
 public:
   void OnLeaveRoomEnd(int result, NOVA::CMsgPara* para) override {
     const auto* raw = dynamic_cast<const NOVA::CUnknowMsgPara*>(para);
@@ -50,7 +50,7 @@ protected:
     Data()->m_userInfo.nTableId = 3;
   }
 
-  KeyHandler handler;
+  LeaveRoomKeyHandler handler;
   peers::CGamePeer peer{kLeaveRoomSessionKey};
 };
 

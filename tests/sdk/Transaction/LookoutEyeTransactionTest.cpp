@@ -3,7 +3,6 @@
 // file, pushes for another account, and the login's refresh of the upload strategies.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <openssl/evp.h>
 
 #include <cstring>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
+#include "Md5Digest.h"
 #include "SdkFakes.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLoggerService.h"
@@ -36,13 +36,6 @@ using NOVA::CLookoutEyeTransaction;
 
 constexpr int64_t kWallStartMs = 1767225600000LL;                  // 2026-01-01T00:00:00Z
 constexpr uint32_t kWallMs = static_cast<uint32_t>(kWallStartMs);  // its low 32 bits
-
-std::string Md5(const std::string& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_md5(), nullptr);
-  return std::string(reinterpret_cast<char*>(digest), n);
-}
 
 // The configuration reader as the transaction drives it, recorded; the switch it reads and what
 // parsing a file does are the test's.
@@ -147,7 +140,7 @@ protected:
   static LookoutEye::TCfgFileInfo& AddFile(CNotifyCmdCfgMultiFile& cmd, int index, const std::string& content) {
     LookoutEye::TCfgFileInfo& e = cmd.astM_astCfgFileInfo[cmd.iM_iNum++];
     e.iM_iIndex = index;
-    std::memcpy(e.szM_szConfigMD5, Md5(content).data(), 16);
+    std::memcpy(e.szM_szConfigMD5, sdktest::Md5(content).data(), 16);
     e.nM_shOriginalLen = static_cast<int16_t>(content.size());
     const std::string packed = lmtest::Deflate(content);
     e.nM_shBufferLen = static_cast<int16_t>(packed.size());
@@ -391,15 +384,15 @@ TEST_F(LookoutEyeTest, AReceivedFileIsSavedWithATrailingZeroAndItsDigestAnnounce
   const std::string saved = dir.read(ConfigFile("ReportConfig.xml"));
   ASSERT_EQ(saved.size(), content.size() + 1);
   EXPECT_EQ(saved, content + std::string(1, '\0'));
-  EXPECT_EQ(dir.read(ConfigFile("ReportConfig.md5")), Md5(content));
+  EXPECT_EQ(dir.read(ConfigFile("ReportConfig.md5")), sdktest::Md5(content));
   EXPECT_FALSE(lmtest::Exists(dir.file(ConfigFile("ReportConfig.xml.tmp"))));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(Eye()->GetDigest(3)), 16), Md5(content));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(Eye()->GetDigest(3)), 16), sdktest::Md5(content));
   EXPECT_EQ(reader.parsed(), std::vector<std::string>{"parse 3"});
 
   Eye()->SendHello(0);
   auto hellos = Hellos();
   ASSERT_EQ(hellos.size(), 1u);
-  EXPECT_EQ(FileDigest(*hellos[0], 3), Md5(content));
+  EXPECT_EQ(FileDigest(*hellos[0], 3), sdktest::Md5(content));
 
   // An empty file is one zero byte.
   cmd = Command();
@@ -493,8 +486,8 @@ TEST_F(LookoutEyeTest, HandOverTextsUpdateTheDigestAndAreReadOnlyWhileHandOverIs
     AddFile(*cmd, 5, heron);
     AddFile(*cmd, 6, "[Global]\nAppID=7\nLoginType=2\n");
     Deliver(*cmd);
-    EXPECT_EQ(vireo.m_strHeronHash, Md5(heron)) << on;
-    EXPECT_EQ(vireo.m_strGameSvrHash, Md5("[Global]\nAppID=7\nLoginType=2\n")) << on;
+    EXPECT_EQ(vireo.m_strHeronHash, sdktest::Md5(heron)) << on;
+    EXPECT_EQ(vireo.m_strGameSvrHash, sdktest::Md5("[Global]\nAppID=7\nLoginType=2\n")) << on;
     EXPECT_FALSE(vireo.updateFlag) << on;
     EXPECT_EQ(vireo.m_heronKind2.size(), on ? 1u : 0u) << on;
   }
@@ -504,7 +497,7 @@ TEST_F(LookoutEyeTest, HandOverTextsUpdateTheDigestAndAreReadOnlyWhileHandOverIs
   auto cmd = Command();
   AddFile(*cmd, 5, "[Global]\nAppID=7\n").szM_szConfigMD5[3] ^= 1;
   Deliver(*cmd);
-  EXPECT_EQ(vireo.m_strHeronHash, Md5(heron));
+  EXPECT_EQ(vireo.m_strHeronHash, sdktest::Md5(heron));
   EXPECT_TRUE(vireo.updateFlag);
   EXPECT_EQ(vireo.m_heronKind2.size(), 1u);
 

@@ -68,7 +68,7 @@ public:
 };
 
 // The directory's answer carrying the stuff as stored (uncompressed).
-std::string StuffAnswer(uint16_t stuffId, const std::string& data) {
+std::string PackedStuffAnswer(uint16_t stuffId, const std::string& data) {
   auto info = std::make_unique<AppDir::TStuffInfo>();
   info->stKey.wStuffID = stuffId;
   info->dwOrigLen = info->dwBodyLen = static_cast<uint32_t>(data.size());
@@ -146,7 +146,7 @@ TEST_F(ServerInfoQueriesTest, SceneOnlineStuffBecomesTheListOfPairsRead) {
   };
   for (const Case& c : kCases) {
     lmtest::LogCapture capture;
-    directory.SetReply(10401, StuffAnswer(35, c.data));
+    directory.SetReply(10401, PackedStuffAnswer(35, c.data));
     uint32_t seq = 0;
     ASSERT_EQ(0, Scenes()->ReqSceneOnline(-1, &seq)) << c.name;
     const size_t before = handlers.scenes.size();
@@ -181,12 +181,12 @@ TEST_F(ServerInfoQueriesTest, TimeOutsAndOtherStuffReachNobody) {
   clock.advance(500);
   Settle();
   // An answer with another stuff id is dropped too.
-  directory.SetReply(10401, StuffAnswer(36, Be16(1) + Be32(1) + Be32(2)));
+  directory.SetReply(10401, PackedStuffAnswer(36, Be16(1) + Be32(1) + Be32(2)));
   ASSERT_EQ(0, Scenes()->ReqSceneOnline(-1, &seq));
   ASSERT_TRUE(PumpUntil([&] { return DirectoryCount(10401) == 2; }));
   Settle();
   // The link answers in order, so the one report that comes is this last one.
-  directory.SetReply(10401, StuffAnswer(35, Be16(1) + Be32(3) + Be32(4)));
+  directory.SetReply(10401, PackedStuffAnswer(35, Be16(1) + Be32(3) + Be32(4)));
   ASSERT_EQ(0, Scenes()->ReqSceneOnline(-1, &seq));
   ASSERT_TRUE(PumpUntil([&] { return !handlers.scenes.empty(); }));
   Settle();

@@ -27,7 +27,7 @@ struct Delivery {
   int seat;
 };
 
-class KeyHandler : public NOVA::INovaKeyEventHandler {
+class SoMsgKeyHandler : public NOVA::INovaKeyEventHandler {
 public:
   void OnGameSoMsg(int length, const char* data, int seat) override {
     got.push_back({std::string(data, static_cast<size_t>(length)), seat});
@@ -59,7 +59,7 @@ protected:
   // A game-data notification: the prefix with the seat in its fourth byte, then the bytes.
   void PushGameData(const std::string& data) { peer.Push(15815, Be16(data.size() + 4) + Be16(data.size()) + data); }
 
-  KeyHandler handler;
+  SoMsgKeyHandler handler;
   peers::CGamePeer peer{kSoMsgSessionKey};
 };
 
