@@ -87,6 +87,19 @@ int CachedBiasMinutes(int64_t wallMs) {
 
 void TimeZoneChanged() { gZoneGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
+void SetTimeZone(const char* tz) {
+  {
+    std::lock_guard<std::mutex> lock(gTzMutex);
+    if (tz != nullptr) {
+      setenv("TZ", tz, 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  TimeZoneChanged();
+}
+
 int TimeZoneBiasMinutes() {
   std::lock_guard<std::mutex> lock(gTzMutex);
   tzset();

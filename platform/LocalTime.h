@@ -31,6 +31,10 @@ CalendarTime LocalAt(int64_t wallMs);
 // Code that sets or clears TZ calls this: every thread's LocalAt reads the zone again at its
 // next call, even for the millisecond it asked for last.
 void TimeZoneChanged();
+// Sets TZ (nullptr clears it) and reads the zone again under the lock every conversion here
+// holds, then announces the change (TimeZoneChanged): a thread converting a time meanwhile
+// sees the old zone or the new one, never the C library's zone state half replaced.
+void SetTimeZone(const char* tz);
 
 // LocalAt of the current wall clock.
 CalendarTime LocalNow();

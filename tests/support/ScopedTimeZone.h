@@ -19,19 +19,10 @@ public:
     const char* old = getenv("TZ");
     m_hadOld = old != nullptr;
     if (old) m_old = old;
-    setenv("TZ", tz, 1);
-    tzset();
-    lm::TimeZoneChanged();
+    // Under the zone lock: a logger thread of the program may be converting a time meanwhile.
+    lm::SetTimeZone(tz);
   }
-  ~ScopedTimeZone() {
-    if (m_hadOld) {
-      setenv("TZ", m_old.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-    lm::TimeZoneChanged();
-  }
+  ~ScopedTimeZone() { lm::SetTimeZone(m_hadOld ? m_old.c_str() : nullptr); }
   ScopedTimeZone(const ScopedTimeZone&) = delete;
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
