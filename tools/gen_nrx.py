@@ -19,6 +19,7 @@ bounds check, and a counted integer array, or an array of structures of such fie
 checked once for all its elements; where the buffer ends inside one, its fields are coded one
 by one, so results and bytes are those of field-by-field coding. The leading elements of a
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
+The fast forms copy a text in the same pass that finds its end (sdk/NewMsgPara/WireText.h).
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
 set_<field>(...): it copies at most what the field takes (its max=, else its capacity; a text
 keeps room for its NUL), sets the count, and returns false when the value was cut.
@@ -1042,6 +1043,7 @@ class Gen:
         o()
         o('#include "sdk/NewMsgPara/CodecResult.h"')
         o('#include "sdk/NewMsgPara/NrxTrace.h"')
+        o('#include "sdk/NewMsgPara/WireText.h"')
         o()
         o(f"namespace {fam.namespace} {{")
         o("namespace {")
@@ -1601,18 +1603,16 @@ class Gen:
         o(f"{P}  const uint32_t bytes = nrxwire::Get32(p);")
         o(f"{P}  p += 4;")
         o(f"{P}  if (bytes == 0 || bytes > {cap}u || static_cast<size_t>(end - p) < bytes) return nullptr;")
-        o(f"{P}  if (p[bytes - 1] != '\\0' || std::strlen(p) + 1 != bytes) return nullptr;")
-        o(f"{P}  nrxwire::Copy({expr}, p, bytes);")
+        o(f"{P}  if (!nrxwire::TakeText({expr}, p, bytes)) return nullptr;")
         o(f"{P}  p += bytes;")
         o(f"{P}}}")
 
     def pack_fast_text(self, o, P, expr, cap):
         o(f"{P}{{")
-        o(f"{P}  {expr}[{cap - 1}] = '\\0';")
-        o(f"{P}  const uint32_t bytes = static_cast<uint32_t>(std::strlen({expr})) + 1;")
-        o(f"{P}  if (static_cast<size_t>(end - p) < 4u + bytes) return nullptr;")
+        o(f"{P}  if (end - p < 4) return nullptr;")
+        o(f"{P}  const uint32_t bytes = nrxwire::PutText(p + 4, {expr}, {cap}u, static_cast<size_t>(end - p) - 4);")
+        o(f"{P}  if (bytes == 0) return nullptr;")
         o(f"{P}  nrxwire::Put32(p, bytes);")
-        o(f"{P}  nrxwire::Copy(p + 4, {expr}, bytes);")
         o(f"{P}  p += 4 + bytes;")
         o(f"{P}}}")
 
@@ -1623,16 +1623,16 @@ class Gen:
             return
         cnt, _ = elem_count(f)
         self.count_checks(o, f, 1, P, free)
-        o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+        # The checked count in a local: the compiler cannot tell that a text's copy leaves the
+        # count field alone.
+        o(f"{P}for (int i = 0, count = static_cast<int>({cnt}); i < count; ++i) {{")
         emit(o, P + "  ", f"{f.name}[i]", f.dims[1])
         o(f"{P}}}")
 
     def pack_free_text(self, o, P, expr, cap):
         o(f"{P}{{")
-        o(f"{P}  {expr}[{cap - 1}] = '\\0';")
-        o(f"{P}  const uint32_t bytes = static_cast<uint32_t>(std::strlen({expr})) + 1;")
+        o(f"{P}  const uint32_t bytes = nrxwire::PutText(p + 4, {expr}, {cap}u, {cap}u);")
         o(f"{P}  nrxwire::Put32(p, bytes);")
-        o(f"{P}  nrxwire::Copy(p + 4, {expr}, bytes);")
         o(f"{P}  p += 4 + bytes;")
         o(f"{P}}}")
 
