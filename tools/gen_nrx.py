@@ -20,6 +20,8 @@ checked once for all its elements; where the buffer ends inside one, its fields 
 by one, so results and bytes are those of field-by-field coding. The leading elements of a
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
 The fast forms copy a text in the same pass that finds its end (sdk/NewMsgPara/WireText.h).
+Inside a run, four adjacent 32-bit or eight adjacent 16-bit integers are swapped 16 bytes at
+a time (sdk/NewMsgPara/WireLanes.h); two 64-bit ones cost no less that way than one by one.
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
 set_<field>(...): it copies at most what the field takes (its max=, else its capacity; a text
 keeps room for its NUL), sets the count, and returns false when the value was cut.
@@ -785,6 +787,29 @@ def fast_unpack(t):
     return fast_form(t, "unpack")
 
 
+def single_int(f, width):
+    return f is not None and f.kind in INT_TYPES and not f.dims and INT_TYPES[f.kind][1] == width
+
+
+def lane_fields(fields, i):
+    """How many fields from fields[i] on are coded as one 16-byte block (16 / width single
+    integers of one width, 16, 32 or 64 bits), or 0. Blocks are counted from the start of each
+    stretch of such fields, the fields left over after the last block coded one by one."""
+    f = fields[i]
+    if f.kind not in INT_TYPES or f.dims or INT_TYPES[f.kind][1] not in (2, 4):
+        return 0
+    width = INT_TYPES[f.kind][1]
+    per = 16 // width
+    start = i
+    while start > 0 and single_int(fields[start - 1], width):
+        start -= 1
+    if (i - start) % per:
+        return 0
+    if all(single_int(fields[j] if j < len(fields) else None, width) for j in range(i, i + per)):
+        return per
+    return 0
+
+
 def run_names(fields):
     return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
 
@@ -1043,6 +1068,7 @@ class Gen:
         o()
         o('#include "sdk/NewMsgPara/CodecResult.h"')
         o('#include "sdk/NewMsgPara/NrxTrace.h"')
+        o('#include "sdk/NewMsgPara/WireLanes.h"')
         o('#include "sdk/NewMsgPara/WireText.h"')
         o()
         o(f"namespace {fam.namespace} {{")
@@ -1229,8 +1255,22 @@ class Gen:
         element or structure starts). Nested structures of fixed fields are coded in place,
         field by field, as their own codec would with all their bytes there."""
         at = 0
-        for f in fields:
+        lanes = 0  # fields of the current 16-byte block still to pass over
+        for i, f in enumerate(fields):
             name = owner + f.name
+            if lanes:
+                lanes -= 1
+                at += run_bytes(f)
+                continue
+            per = lane_fields(fields, i)
+            if per:
+                # This field and the next per - 1, of its width, are adjacent in memory too.
+                width = INT_TYPES[f.kind][1]
+                o(f"{P}nrxwire::PutLanes<{width}>(p + {base}{at}, &{name});" if packing
+                  else f"{P}nrxwire::GetLanes<{width}>(&{name}, p + {base}{at});")
+                lanes = per - 1
+                at += run_bytes(f)
+                continue
             if f.kind not in INT_TYPES:
                 size = max_size(f.type)
                 if f.dims:

@@ -1,0 +1,87 @@
+// Runs of adjacent integer fields of one width, 16 wire bytes at a time: four 32-bit, two
+// 64-bit or eight 16-bit fields that follow one another in a structure (so in memory too, with
+// no padding between) are swapped in one vector register on x86-64 (SSE2, which every such
+// machine has), field by field elsewhere. Only the generated codecs include it.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "sdk/NewMsgPara/BigEndian.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace nrxwire {
+
+#if defined(__SSE2__)
+inline __m128i SwapLanes16(__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)); }
+
+template <int W>
+inline __m128i SwapLanes(__m128i v) {
+  v = SwapLanes16(v);
+  if constexpr (W == 4) return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
+  if constexpr (W == 8) return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+  return v;
+}
+#endif
+
+// The first field's address stands for all of them; it is hidden from the optimiser, which
+// would otherwise take the 16-byte access for one past the bounds of that first field.
+inline char* Fields(void* first) {
+  char* p = static_cast<char*>(first);
+#if defined(__GNUC__)
+  __asm__("" : "+r"(p));
+#endif
+  return p;
+}
+
+// 16 / W fields of W bytes each, the first at `first`, from the wire bytes at p.
+template <int W>
+[[gnu::always_inline]] inline void GetLanes(void* first, const char* p) {
+  char* d = Fields(first);
+#if defined(__SSE2__)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+#else
+  for (int i = 0; i < 16; i += W) {
+    if constexpr (W == 2) {
+      const uint16_t v = Get16(p + i);
+      std::memcpy(d + i, &v, W);
+    } else if constexpr (W == 4) {
+      const uint32_t v = Get32(p + i);
+      std::memcpy(d + i, &v, W);
+    } else {
+      const uint64_t v = Get64(p + i);
+      std::memcpy(d + i, &v, W);
+    }
+  }
+#endif
+}
+
+// The same fields written to the wire at p.
+template <int W>
+[[gnu::always_inline]] inline void PutLanes(char* p, const void* first) {
+  const char* s = Fields(const_cast<void*>(first));
+#if defined(__SSE2__)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+#else
+  for (int i = 0; i < 16; i += W) {
+    if constexpr (W == 2) {
+      uint16_t v;
+      std::memcpy(&v, s + i, W);
+      Put16(p + i, v);
+    } else if constexpr (W == 4) {
+      uint32_t v;
+      std::memcpy(&v, s + i, W);
+      Put32(p + i, v);
+    } else {
+      uint64_t v;
+      std::memcpy(&v, s + i, W);
+      Put64(p + i, v);
+    }
+  }
+#endif
+}
+
+}  // namespace nrxwire
