@@ -788,7 +788,10 @@ def fast_unpack(t):
 
 
 def single_int(f, width):
-    return f is not None and f.kind in INT_TYPES and not f.dims and INT_TYPES[f.kind][1] == width
+    """A plain integer value of `width` bytes: no count, selector or size, which the codec reads
+    back right after the run, and a read just after a wider store of it waits for the store."""
+    return (f is not None and f.kind in INT_TYPES and not f.dims and INT_TYPES[f.kind][1] == width
+            and not (f.is_count or f.selects or f.is_size))
 
 
 def lane_fields(fields, i):
@@ -799,6 +802,8 @@ def lane_fields(fields, i):
     if f.kind not in INT_TYPES or f.dims or INT_TYPES[f.kind][1] not in (2, 4):
         return 0
     width = INT_TYPES[f.kind][1]
+    if not single_int(f, width):
+        return 0
     per = 16 // width
     start = i
     while start > 0 and single_int(fields[start - 1], width):
