@@ -19,7 +19,7 @@ bounds check, and a counted integer array, or an array of structures of such fie
 checked once for all its elements; where the buffer ends inside one, its fields are coded one
 by one, so results and bytes are those of field-by-field coding. The leading elements of a
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
-The fast forms copy a text in the same pass that finds its end (sdk/NewMsgPara/WireText.h).
+The fast packs copy a text in the same pass that finds its end (sdk/NewMsgPara/WireText.h).
 Inside a run, four adjacent 32-bit or eight adjacent 16-bit integers are swapped 16 bytes at
 a time (sdk/NewMsgPara/WireLanes.h); two 64-bit ones cost no less that way than one by one.
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
@@ -1648,7 +1648,8 @@ class Gen:
         o(f"{P}  const uint32_t bytes = nrxwire::Get32(p);")
         o(f"{P}  p += 4;")
         o(f"{P}  if (bytes == 0 || bytes > {cap}u || static_cast<size_t>(end - p) < bytes) return nullptr;")
-        o(f"{P}  if (!nrxwire::TakeText({expr}, p, bytes)) return nullptr;")
+        o(f"{P}  if (p[bytes - 1] != '\\0' || std::strlen(p) + 1 != bytes) return nullptr;")
+        o(f"{P}  nrxwire::Copy({expr}, p, bytes);")
         o(f"{P}  p += bytes;")
         o(f"{P}}}")
 

@@ -1,6 +1,6 @@
 // One pass per text: 16 bytes at a time on x86-64 (SSE2, which every such machine has), the
-// last block overlapping the one before instead of reading past the field or the input; a
-// byte at a time elsewhere and for the shortest texts.
+// last block overlapping the one before instead of reading past the field; a byte at a time
+// elsewhere and for the shortest texts.
 //
 // A text field's last byte is read as NUL and only set once the field has been read: a store
 // of that byte just before a wide load over it would stall the load until the store is done.
@@ -24,19 +24,14 @@ void Store16(char* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d
 // A bit per byte of v that is NUL.
 unsigned Nuls(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }
 
-template <class W>
-W Word(const char* s) {
-  W w;
+uint64_t Word(const char* s) {
+  uint64_t w;
   std::memcpy(&w, s, sizeof w);
   return w;
 }
 // The high bit of each NUL byte of w (and perhaps of bytes above one), so that the lowest set
 // bit marks w's first NUL in memory order (x86-64 is little-endian).
-template <class W>
-W WordNuls(W w) {
-  const W ones = static_cast<W>(0x0101010101010101ull);
-  return static_cast<W>((w - ones) & ~w & static_cast<W>(ones * 0x80));
-}
+uint64_t WordNuls(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
 #endif
 
 // The text's bytes with its NUL, the field's last byte read as NUL.
@@ -69,8 +64,8 @@ uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
       Store16(d + i, v);
     }
   } else if (cap >= 8 && room >= cap) {
-    const uint64_t head = WordNuls(Word<uint64_t>(field));
-    const uint64_t tail = WordNuls(Word<uint64_t>(field + cap - 8)) | (0x80ull << 56);
+    const uint64_t head = WordNuls(Word(field));
+    const uint64_t tail = WordNuls(Word(field + cap - 8)) | (0x80ull << 56);
     bytes = head != 0 ? static_cast<uint32_t>(__builtin_ctzll(head)) / 8 + 1
                       : cap - 8 + static_cast<uint32_t>(__builtin_ctzll(tail)) / 8 + 1;
     Copy(d, field, bytes);
@@ -87,37 +82,6 @@ uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
   if (bytes == cap) d[bytes - 1] = '\0';  // the last byte, copied as it was
   field[cap - 1] = '\0';
   return bytes;
-}
-
-bool TakeText(char* d, const char* s, uint32_t bytes) {
-  const uint32_t n = bytes - 1;  // characters before the NUL
-  if (s[n] != '\0') return false;
-#if defined(__SSE2__)
-  if (n >= 16) {
-    for (uint32_t i = 0;; i += 16) {
-      const uint32_t at = i + 16 <= n ? i : n - 16;
-      const __m128i v = Load16(s + at);
-      if (Nuls(v) != 0) return false;
-      Store16(d + at, v);
-      if (at + 16 >= n) break;
-    }
-    d[n] = '\0';
-    return true;
-  }
-  // Two words of one width cover all n characters.
-  if (n >= 8) {
-    if ((WordNuls(Word<uint64_t>(s)) | WordNuls(Word<uint64_t>(s + n - 8))) != 0) return false;
-  } else if (n >= 4) {
-    if ((WordNuls(Word<uint32_t>(s)) | WordNuls(Word<uint32_t>(s + n - 4))) != 0) return false;
-  } else {
-    for (uint32_t i = 0; i < n; ++i)
-      if (s[i] == '\0') return false;
-  }
-#else
-  if (std::memchr(s, '\0', n) != nullptr) return false;
-#endif
-  Copy(d, s, bytes);
-  return true;
 }
 
 }  // namespace nrxwire

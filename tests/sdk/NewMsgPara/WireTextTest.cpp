@@ -1,7 +1,7 @@
-// The codecs' one-pass text copies against the plain rule (scan to the NUL, then copy) at
-// every length around the block sizes: the bytes written and nothing past them, the field's
-// last byte read and left as NUL, room refusals, and every early or missing NUL of an input.
-// Fields and inputs are heap blocks of their exact size, so a read past one fails under ASan.
+// The codecs' one-pass text copy against the plain rule (scan to the NUL, then copy) at every
+// length around the block sizes: the bytes written and nothing past them, the field's last
+// byte read and left as NUL, and room refusals. Fields are heap blocks of their exact size,
+// so a read past one fails under ASan.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,26 +48,6 @@ TEST(WireText, PutTextWritesTheTextAndItsNulOnly) {
         want += std::string(out.size() - want.size(), kMark);
         EXPECT_EQ(std::string(out.data(), out.size()), want) << where;
       }
-    }
-  }
-}
-
-TEST(WireText, TakeTextTakesOneTextAndItsNulOnly) {
-  for (uint32_t bytes = 1; bytes <= 70; ++bytes) {
-    const uint32_t n = bytes - 1;
-    // -1: a sound text; 0 to n - 1: a NUL there too; n: no NUL at the end.
-    for (int64_t fault = -1; fault <= n; ++fault) {
-      std::string input = Letters(n) + '\0';
-      if (fault >= 0 && fault < n) input[static_cast<size_t>(fault)] = '\0';
-      if (fault == n) input[n] = 'q';
-      std::unique_ptr<char[]> in(new char[bytes]);
-      std::memcpy(in.get(), input.data(), bytes);
-      std::vector<char> out(bytes + 32, kMark);
-      const bool taken = nrxwire::TakeText(out.data(), in.get(), bytes);
-      const std::string where = "bytes " + std::to_string(bytes) + " fault " + std::to_string(fault);
-      ASSERT_EQ(taken, fault == -1) << where;
-      if (!taken) continue;
-      EXPECT_EQ(std::string(out.data(), out.size()), input + std::string(32, kMark)) << where;
     }
   }
 }
