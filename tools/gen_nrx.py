@@ -1669,9 +1669,12 @@ class Gen:
             return
         cnt, _ = elem_count(f)
         self.count_checks(o, f, 1, P, free)
-        # The checked count in a local: the compiler cannot tell that a text's copy leaves the
-        # count field alone.
-        o(f"{P}for (int i = 0, count = static_cast<int>({cnt}); i < count; ++i) {{")
+        if emit == self.unpack_fast_text:
+            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+        else:
+            # The checked count in a local: the compiler cannot tell that a text's copy (a call)
+            # leaves the count field alone.
+            o(f"{P}for (int i = 0, count = static_cast<int>({cnt}); i < count; ++i) {{")
         emit(o, P + "  ", f"{f.name}[i]", f.dims[1])
         o(f"{P}}}")
 
