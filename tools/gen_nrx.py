@@ -796,7 +796,7 @@ def single_int(f, width):
 
 def lane_fields(fields, i):
     """How many fields from fields[i] on are coded as one 16-byte block (16 / width single
-    integers of one width, 16, 32 or 64 bits), or 0. Blocks are counted from the start of each
+    integers of one width, 16 or 32 bits), or 0. Blocks are counted from the start of each
     stretch of such fields, the fields left over after the last block coded one by one."""
     f = fields[i]
     if f.kind not in INT_TYPES or f.dims or INT_TYPES[f.kind][1] not in (2, 4):

@@ -1,7 +1,7 @@
-// Runs of adjacent integer fields of one width, 16 wire bytes at a time: four 32-bit, two
-// 64-bit or eight 16-bit fields that follow one another in a structure (so in memory too, with
-// no padding between) are swapped in one vector register on x86-64 (SSE2, which every such
-// machine has), field by field elsewhere. Only the generated codecs include it.
+// Runs of adjacent integer fields of one width, 16 wire bytes at a time: four 32-bit or eight
+// 16-bit fields that follow one another in a structure (so in memory too, with no padding
+// between) are swapped in one vector register on x86-64 (SSE2, which every such machine has),
+// field by field elsewhere. Only the generated codecs include it.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,9 @@ inline __m128i SwapLanes16(__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 8)
 
 template <int W>
 inline __m128i SwapLanes(__m128i v) {
+  static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
   v = SwapLanes16(v);
   if constexpr (W == 4) return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
-  if constexpr (W == 8) return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
   return v;
 }
 #endif
@@ -37,7 +37,7 @@ inline char* Fields(void* first) {
   return p;
 }
 
-// 16 / W fields of W bytes each, the first at `first`, from the wire bytes at p.
+// 16 / W fields of W bytes each (W 2 or 4), the first at `first`, from the wire bytes at p.
 template <int W>
 [[gnu::always_inline]] inline void GetLanes(void* first, const char* p) {
   char* d = Fields(first);
@@ -48,11 +48,8 @@ template <int W>
     if constexpr (W == 2) {
       const uint16_t v = Get16(p + i);
       std::memcpy(d + i, &v, W);
-    } else if constexpr (W == 4) {
-      const uint32_t v = Get32(p + i);
-      std::memcpy(d + i, &v, W);
     } else {
-      const uint64_t v = Get64(p + i);
+      const uint32_t v = Get32(p + i);
       std::memcpy(d + i, &v, W);
     }
   }
@@ -71,14 +68,10 @@ template <int W>
       uint16_t v;
       std::memcpy(&v, s + i, W);
       Put16(p + i, v);
-    } else if constexpr (W == 4) {
+    } else {
       uint32_t v;
       std::memcpy(&v, s + i, W);
       Put32(p + i, v);
-    } else {
-      uint64_t v;
-      std::memcpy(&v, s + i, W);
-      Put64(p + i, v);
     }
   }
 #endif
