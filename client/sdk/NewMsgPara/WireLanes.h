@@ -1,7 +1,7 @@
 // Runs of adjacent integer fields of one width, 16 wire bytes at a time: four 32-bit or eight
 // 16-bit fields that follow one another in a structure (so in memory too, with no padding
 // between) are swapped in one vector register on x86-64 (SSE2, which every such machine has),
-// field by field elsewhere. Only the generated codecs include it.
+// field by field elsewhere (GetLanesPlain, PutLanesPlain). Only the generated codecs include it.
 #pragma once
 
 #include <cstdint>
@@ -37,13 +37,12 @@ inline char* Fields(void* first) {
   return p;
 }
 
-// 16 / W fields of W bytes each (W 2 or 4), the first at `first`, from the wire bytes at p.
+// 16 / W fields of W bytes each (W 2 or 4), the first at `first`, from the wire bytes at p, one
+// field at a time: the form taken where SSE2 is missing, and the reference for the other.
 template <int W>
-[[gnu::always_inline]] inline void GetLanes(void* first, const char* p) {
+inline void GetLanesPlain(void* first, const char* p) {
+  static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
   char* d = Fields(first);
-#if defined(__SSE2__)
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-#else
   for (int i = 0; i < 16; i += W) {
     if constexpr (W == 2) {
       const uint16_t v = Get16(p + i);
@@ -53,16 +52,13 @@ template <int W>
       std::memcpy(d + i, &v, W);
     }
   }
-#endif
 }
 
-// The same fields written to the wire at p.
+// The same fields written to the wire at p, one at a time.
 template <int W>
-[[gnu::always_inline]] inline void PutLanes(char* p, const void* first) {
+inline void PutLanesPlain(char* p, const void* first) {
+  static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
   const char* s = Fields(const_cast<void*>(first));
-#if defined(__SSE2__)
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
-#else
   for (int i = 0; i < 16; i += W) {
     if constexpr (W == 2) {
       uint16_t v;
@@ -74,6 +70,27 @@ template <int W>
       Put32(p + i, v);
     }
   }
+}
+
+// GetLanesPlain in one 16-byte register where there is SSE2.
+template <int W>
+[[gnu::always_inline]] inline void GetLanes(void* first, const char* p) {
+#if defined(__SSE2__)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Fields(first)),
+                   SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+#else
+  GetLanesPlain<W>(first, p);
+#endif
+}
+
+// PutLanesPlain in one 16-byte register where there is SSE2.
+template <int W>
+[[gnu::always_inline]] inline void PutLanes(char* p, const void* first) {
+#if defined(__SSE2__)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                   SwapLanes<W>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Fields(const_cast<void*>(first))))));
+#else
+  PutLanesPlain<W>(p, first);
 #endif
 }
 

@@ -1,6 +1,6 @@
 // One pass per text: 16 bytes at a time on x86-64 (SSE2, which every such machine has), the
 // last block overlapping the one before instead of reading past the field; a byte at a time
-// elsewhere and for the shortest texts.
+// (PutTextPlain) elsewhere and for the shortest texts.
 //
 // A text field's last byte is read as NUL and only set once the field has been read: a store
 // of that byte just before a wide load over it would stall the load until the store is done.
@@ -41,10 +41,26 @@ uint32_t TextBytes(const char* field, uint32_t cap) {
   return n + 1;
 }
 
+// The text's `bytes` are at d: the field's last byte, if copied, was copied as it was.
+uint32_t Ended(char* d, char* field, uint32_t cap, uint32_t bytes) {
+  if (bytes == cap) d[bytes - 1] = '\0';
+  field[cap - 1] = '\0';
+  return bytes;
+}
+
 }  // namespace
 
+uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room) {
+  const uint32_t bytes = TextBytes(field, cap);
+  if (bytes > room) {
+    field[cap - 1] = '\0';
+    return 0;
+  }
+  Copy(d, field, bytes);
+  return Ended(d, field, cap, bytes);
+}
+
 uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
-  uint32_t bytes = 0;
 #if defined(__SSE2__)
   if (cap >= 16 && room >= cap) {
     for (uint32_t i = 0;; i += 16) {
@@ -54,34 +70,26 @@ uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
       const __m128i v = Load16(field + at);
       const unsigned nuls = Nuls(v) | (at + 16 == cap ? 0x8000u : 0u);
       if (nuls != 0) {
-        bytes = at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1;
+        const uint32_t bytes = at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1;
         if (bytes >= 16)
           Store16(d + bytes - 16, Load16(field + bytes - 16));
         else
           Copy(d, field, bytes);
-        break;
+        return Ended(d, field, cap, bytes);
       }
       Store16(d + i, v);
     }
-  } else if (cap >= 8 && room >= cap) {
+  }
+  if (cap >= 8 && room >= cap) {
     const uint64_t head = WordNuls(Word(field));
     const uint64_t tail = WordNuls(Word(field + cap - 8)) | (0x80ull << 56);
-    bytes = head != 0 ? static_cast<uint32_t>(__builtin_ctzll(head)) / 8 + 1
-                      : cap - 8 + static_cast<uint32_t>(__builtin_ctzll(tail)) / 8 + 1;
+    const uint32_t bytes = head != 0 ? static_cast<uint32_t>(__builtin_ctzll(head)) / 8 + 1
+                                     : cap - 8 + static_cast<uint32_t>(__builtin_ctzll(tail)) / 8 + 1;
     Copy(d, field, bytes);
+    return Ended(d, field, cap, bytes);
   }
 #endif
-  if (bytes == 0) {
-    bytes = TextBytes(field, cap);
-    if (bytes > room) {
-      field[cap - 1] = '\0';
-      return 0;
-    }
-    Copy(d, field, bytes);
-  }
-  if (bytes == cap) d[bytes - 1] = '\0';  // the last byte, copied as it was
-  field[cap - 1] = '\0';
-  return bytes;
+  return PutTextPlain(d, field, cap, room);
 }
 
 }  // namespace nrxwire

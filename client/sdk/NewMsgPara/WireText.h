@@ -15,4 +15,7 @@ namespace nrxwire {
 // past the ones reported is ever written.
 uint32_t PutText(char* d, char* field, uint32_t cap, size_t room);
 
+// PutText a byte at a time: the form taken where SSE2 is missing and for the shortest fields.
+uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room);
+
 }  // namespace nrxwire

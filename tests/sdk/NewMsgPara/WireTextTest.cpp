@@ -1,4 +1,5 @@
-// The codecs' one-pass text copy against the plain rule (scan to the NUL, then copy) at every
+// The codecs' text copy, in both its forms (the SSE2 one and the byte-at-a-time one taken
+// without SSE2), against the plain rule (scan to the NUL, then copy) at every
 // length around the block sizes: the bytes written and nothing past them, the field's last
 // byte read and left as NUL, and room refusals. Fields are heap blocks of their exact size,
 // so a read past one fails under ASan.
@@ -22,7 +23,12 @@ std::string Letters(size_t n) {
   return s;
 }
 
-TEST(WireText, PutTextWritesTheTextAndItsNulOnly) {
+using PutTextFn = uint32_t (*)(char*, char*, uint32_t, size_t);
+
+class WireText : public ::testing::TestWithParam<PutTextFn> {};
+
+TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
+  const PutTextFn put = GetParam();
   for (uint32_t cap : kCaps) {
     // Lengths 0 to cap - 1, and a field with no NUL at all (cut before its last byte).
     for (uint32_t length = 0; length <= cap; ++length) {
@@ -34,7 +40,7 @@ TEST(WireText, PutTextWritesTheTextAndItsNulOnly) {
         std::memcpy(field.get(), text.data(), length < cap ? length : cap);
         if (length < cap) field[length] = '\0';
         std::vector<char> out(cap + 32, kMark);
-        const uint32_t bytes = nrxwire::PutText(out.data(), field.get(), cap, room);
+        const uint32_t bytes = put(out.data(), field.get(), cap, room);
         const std::string where =
             "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
         EXPECT_EQ(field[cap - 1], '\0') << where;
@@ -51,5 +57,10 @@ TEST(WireText, PutTextWritesTheTextAndItsNulOnly) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WireText, ::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain),
+                         [](const ::testing::TestParamInfo<PutTextFn>& info) {
+                           return std::string(info.index == 0 ? "Fast" : "Plain");
+                         });
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The codecs' runs of 16-bit and 32-bit fields swapped 16 wire bytes at a time, in both forms
+// (the SSE2 one and the field-by-field one taken without SSE2), against big-endian values
+// assembled byte by byte: each field read and written, and nothing on either side touched.
+// The wire bytes are heap blocks of exactly 16, so an access past them fails under ASan.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "sdk/NewMsgPara/WireLanes.h"
+
+namespace {
+
+constexpr uint32_t kGuard = 0xA5C3E10Fu;
+
+// Wire blocks: zeros, ones, ascending bytes, high bits alternating, and a scramble.
+constexpr uint8_t kWires[][16] = {
+    {0},
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F},
+    {0x80, 0x01, 0x80, 0x01, 0x7F, 0xFE, 0x7F, 0xFE, 0x01, 0x80, 0x01, 0x80, 0xFE, 0x7F, 0xFE, 0x7F},
+    {0x3C, 0x9A, 0x01, 0xE7, 0x55, 0x0D, 0xB2, 0x48, 0xF1, 0x6E, 0x23, 0x00, 0xC4, 0x8F, 0x7B, 0x19},
+};
+
+template <typename T>
+struct Run {
+  uint32_t before = kGuard;
+  T fields[16 / sizeof(T)];
+  uint32_t after = kGuard;
+};
+
+template <typename T>
+T BigEndianAt(const uint8_t* wire, size_t i) {
+  T v = 0;
+  for (size_t b = 0; b < sizeof(T); ++b) v = static_cast<T>((v << 8) | wire[i * sizeof(T) + b]);
+  return v;
+}
+
+template <typename T>
+void CheckForms(const std::string& width) {
+  constexpr int W = sizeof(T);
+  using Get = void (*)(void*, const char*);
+  using Put = void (*)(char*, const void*);
+  struct Form {
+    const char* name;
+    Get get;
+    Put put;
+  };
+  const Form forms[] = {{"fast", [](void* f, const char* p) { nrxwire::GetLanes<W>(f, p); },
+                         [](char* p, const void* f) { nrxwire::PutLanes<W>(p, f); }},
+                        {"plain", &nrxwire::GetLanesPlain<W>, &nrxwire::PutLanesPlain<W>}};
+  for (const Form& form : forms) {
+    for (size_t c = 0; c < std::size(kWires); ++c) {
+      const std::string where = width + " " + form.name + " wire " + std::to_string(c);
+      std::unique_ptr<char[]> wire(new char[16]);
+      std::memcpy(wire.get(), kWires[c], 16);
+      Run<T> run;
+      std::memset(run.fields, 0xEE, sizeof run.fields);
+      form.get(run.fields, wire.get());
+      for (size_t i = 0; i < 16 / sizeof(T); ++i) EXPECT_EQ(run.fields[i], BigEndianAt<T>(kWires[c], i)) << where;
+      EXPECT_EQ(run.before, kGuard) << where;
+      EXPECT_EQ(run.after, kGuard) << where;
+
+      std::unique_ptr<char[]> out(new char[16]);
+      std::memset(out.get(), 0xEE, 16);
+      form.put(out.get(), run.fields);
+      EXPECT_EQ(std::memcmp(out.get(), kWires[c], 16), 0) << where;
+    }
+  }
+}
+
+TEST(WireLanes, BothFormsSwapEveryFieldOfARunAndNothingElse) {
+  CheckForms<uint16_t>("16-bit");
+  CheckForms<uint32_t>("32-bit");
+}
+
+}  // namespace
