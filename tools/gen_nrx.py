@@ -2232,21 +2232,18 @@ class Gen:
                 o(f"{P}s.{f.name} = static_cast<{ctype_}>(g.next());")
             return
         if f.kind in INT_TYPES or f.kind == "bytes":
-            cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
             ct = ctype(f)
-            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) s.{f.name}[i] = static_cast<{ct}>(g.next());")
+            o(f"{P}{self.fill_loop(f)} s.{f.name}[i] = static_cast<{ct}>(g.next());")
             return
         if f.kind == "text":
             if len(f.dims) == 1:
                 o(f"{P}g.text(s.{f.name}, {f.dims[0]});")
             else:
-                cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
-                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) g.text(s.{f.name}[i], {f.dims[1]});")
+                    o(f"{P}{self.fill_loop(f)} g.text(s.{f.name}[i], {f.dims[1]});")
             return
         if f.kind == "novatlv":
             if f.dims:
-                cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
-                o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) g.tlv(s.{f.name}[i]);")
+                    o(f"{P}{self.fill_loop(f)} g.tlv(s.{f.name}[i]);")
             else:
                 o(f"{P}g.tlv(s.{f.name});")
             return
@@ -2254,10 +2251,18 @@ class Gen:
             o(f"{P}{self.filler_name(f.type)}(s.{f.name}, static_cast<int64_t>(s.{f.select_field.name}), g);")
             return
         if f.dims:
-            cnt = f"s.{f.count_field.name}" if f.count_field else str(f.dims[0])
-            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {self.filler_name(f.type)}(s.{f.name}[i], g);")
+            o(f"{P}{self.fill_loop(f)} {self.filler_name(f.type)}(s.{f.name}[i], g);")
             return
         o(f"{P}{self.filler_name(f.type)}(s.{f.name}, g);")
+
+    def fill_loop(self, f):
+        """The loop over an array's filled elements: all of a fixed one, the count of a counted one.
+        The count was filled within the array's size; the bound says so to the optimiser, which
+        otherwise takes a store into a byte array for one that may change the count and warns of
+        a store past the array."""
+        if not f.count_field:
+            return f"for (int i = 0; i < {f.dims[0]}; ++i)"
+        return f"for (int i = 0, n = NrxFillCount(s.{f.count_field.name}, {f.dims[0]}); i < n; ++i)"
 
     def unknown_selector(self, f):
         used = set()

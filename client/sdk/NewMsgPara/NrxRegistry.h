@@ -29,6 +29,10 @@ private:
   uint64_t m_state;
 };
 
+// The elements a filler sets in a counted array of `size`: its count, which the filler keeps
+// within that size, bound by the size as well so that the optimiser sees no store past it.
+inline int NrxFillCount(int64_t count, int size) { return count < size ? static_cast<int>(count) : size; }
+
 // A count field and the bound the codecs enforce on it.
 struct NrxCountProbe {
   const char* field;
