@@ -319,6 +319,12 @@ protected:
     m_revealing = revealing;
     // The ranked run's versus intro, once it shows.
     m_versusShown = m_versusShown || (board && Shown(Control("Pnl_CompetitiveVS")));
+    // Until the game starts: whether the matching wait or a start button stood on the table.
+    if (!m_started) {
+      m_started = Traced("msg 101");
+      m_waitShown = m_waitShown || Shown(Control("Panel_cuohe_playing"));
+      m_startShown = m_startShown || StartButton() != nullptr;
+    }
     // The own cards as the deal brings them, each new count once; whether the show-cards offer
     // stood on the table meanwhile.
     if (watcher && watcher->hand() && !Traced("dealt")) {
@@ -545,6 +551,9 @@ protected:
   std::vector<int> m_reveals;                                   // the wild number as each reveal came up
   bool m_revealing = false;
   bool m_versusShown = false;
+  // Up to the game's start (the first "msg 101"): whether the matching wait and a start button
+  // showed.
+  bool m_started = false, m_waitShown = false, m_startShown = false;
   int m_heldFrames = 0, m_longestHold = 0;  // frames the table has held its messages
   std::vector<int> m_dealt;
   bool m_offered = false;
@@ -1053,6 +1062,9 @@ protected:
   virtual void BeforeEntry() {}
   // What the mode's player has done before the start click (nothing by default).
   virtual void BeforeStart() {}
+  // Whether the room entry seats the player by itself (an automatic sit-down the entry sends),
+  // so that the server starts the game with no start click (not by default).
+  virtual bool SeatedByTheEntry() const { return false; }
   // The server's side of the game's start: the seeded start by default, whose server names the
   // landlord without a bidding.
   virtual std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) {
@@ -1084,6 +1096,9 @@ protected:
   // Enters the mode's room, replaces to its table and plays the referee's game through the
   // table's buttons and cards up to its decision; the ending is the caller's.
   void PlayToTheDecision(seededgame::Referee& referee);
+  // The entry's own sit-down, the only one: the table shows the matching wait and no start
+  // button, and the server's answer starts the game, which ends the wait.
+  void ExpectTheEntrysSeatStartsTheGame();
   // The turns of the game once the first play is due, up to its decision.
   void PlayTheTurns(seededgame::Referee& referee);
   // The referee's ending and the game's end at the room: the table ends with the stored result.
@@ -1138,13 +1153,21 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   const seededgame::Mode& mode = *m_mode;
   BeforeEntry();
   if (HasFatalFailure()) return;
+  // The server answers a sit-down the entry sends by itself as it answers a start click's.
+  const bool seated = SeatedByTheEntry();
+  if (seated) gamePeer.Script(StartScript(referee));
   EnterTheTable(Login());
   if (HasFatalFailure()) return;
 
   BeforeStart();
   if (HasFatalFailure()) return;
-  gamePeer.Script(StartScript(referee));
-  ClickStart();
+  if (seated) {
+    ExpectTheEntrysSeatStartsTheGame();
+  } else {
+    gamePeer.Script(StartScript(referee));
+    ClickStart();
+  }
+  if (HasFatalFailure()) return;
   Bid(referee);
   if (HasFatalFailure()) return;
   // The deal runs at the table; its end goes to the server, which names the landlord.
@@ -1161,6 +1184,14 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   }
 
   PlayTheTurns(referee);
+}
+
+void SeededTableGame::ExpectTheEntrysSeatStartsTheGame() {
+  ASSERT_TRUE(RunUntil([&] { return m_started; })) << "the game's start after the entry\n" << Dump();
+  EXPECT_EQ(gamePeer.CountOf(15803), 1u) << "one sit-down, the entry's";
+  EXPECT_TRUE(m_waitShown) << "the matching wait before the game's start";
+  EXPECT_FALSE(m_startShown) << "a start button before the game's start";
+  EXPECT_TRUE(RunUntil([] { return !Shown(Control("Panel_cuohe_playing")); })) << "the wait ends with the start";
 }
 
 void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
@@ -1355,6 +1386,8 @@ protected:
     directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEnrollFight, ParaOf(*enrol));
   }
   bool ByTheLobby() const override { return m_fromLobby; }
+  // The enrolment's entry asks the server for an automatic seat.
+  bool SeatedByTheEntry() const override { return m_fromLobby; }
   // Mode button 2 opens the ranked panel on its sessions (no series runs); the session shows
   // its rooms; the room's click enrols at the ranked service while the hearts fly onto the
   // room, and the loading screen follows their flight.
@@ -1685,7 +1718,8 @@ TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRanke
 INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
 
 // The ranked road from the lobby: mode button 2, the ranked panel's session and room, the hearts'
-// flight and the enrolment, the ranked table and its game; the run's end answered with the tier
+// flight and the enrolment, the ranked table, whose entry asks for an automatic seat (the server
+// starts the game with no start click), and its game; the run's end answered with the tier
 // changes: the tier board over the table replays them, and its close leads back to the lobby's
 // ranked panel.
 TEST_F(RankedTableGameTest, TheRunsEndOpensTheTierBoard) {
