@@ -2,6 +2,7 @@
 #include "engine/ui/Layout.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
@@ -24,7 +25,7 @@ const int kBackGroundColorZ = -3;
 // The background colour, plain or a gradient, over the whole of the layout it belongs to. It
 // keeps no colours of its own: each draw reads them from that layout. Its opacity is the
 // layout's background opacity, taken along when the layout passes its own opacity down.
-class BackGroundColorNode : public CCNodeRGBA {
+class BackGroundColorNode final : public CCNodeRGBA {
 public:
   static BackGroundColorNode* create() {
     return ccCreateAutoreleased<BackGroundColorNode>([](BackGroundColorNode* n) { return n->init(); });
@@ -73,10 +74,13 @@ void BackGroundColorNode::draw() {
   renderer->drawTriangles(nullptr, kCCBlendFuncDefault, quad, 6);
 }
 
+// Every layout asks this of its children in every frame's walk. The node's class is final and
+// local to this file, so comparing its type first settles each child at once, where a failed
+// cast would compare class names (slow under the sanitizers).
 BackGroundColorNode* backGroundColorNode(CCNode* layout) {
   if (CCArray* children = layout->getChildren())
     for (CCObject* object : children->data())
-      if (BackGroundColorNode* node = dynamic_cast<BackGroundColorNode*>(object)) return node;
+      if (object && typeid(BackGroundColorNode) == typeid(*object)) return static_cast<BackGroundColorNode*>(object);
   return nullptr;
 }
 
