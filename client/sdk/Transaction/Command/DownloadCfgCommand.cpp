@@ -36,6 +36,18 @@ std::mutex gNotesMutex;
 std::string gGameSvrListNote;
 std::string gHeronListNote;
 
+// A request's stuff information and para hold large buffers that a request leaves empty (a
+// 64 KB body, two 32 KB TLVs), and a login sends one request per configuration table: each
+// thread keeps one of each, and every request sets all that they pack.
+struct StuffRequest {
+  AppDir::TStuffInfo info;
+  AppDir::CReqAppDirStuffPara para;
+};
+StuffRequest& ReusedStuffRequest() {
+  thread_local const std::unique_ptr<StuffRequest> request = std::make_unique<StuffRequest>();
+  return *request;
+}
+
 std::string ResourceDir() {
   std::unique_ptr<IDirAdapter> dir = LMAdapterFactory::GetInstance()->CreateDirAdapter();
   return dir ? dir->QueryResourceDir() : std::string();
@@ -123,7 +135,8 @@ int CDownloadCfgCommand::DownloadCfg(uint16_t stuffId, const std::string& fileNa
 int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* digest16, IBaseTransaction* transaction,
                                           int timeoutMs, uint32_t* sequenceOut, bool withClientType, bool force) {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  auto info = std::make_unique<AppDir::TStuffInfo>();
+  StuffRequest& request = ReusedStuffRequest();
+  AppDir::TStuffInfo* info = &request.info;
   info->stKey.wStuffID = stuffId;
   info->stKey.wKind = 2;
   info->stKey.dwOption = 1;
@@ -140,7 +153,7 @@ int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* diges
   info->dwBodyLen = 0;
   info->dwOrigLen = 0;
 
-  auto para = std::make_unique<AppDir::CReqAppDirStuffPara>();
+  AppDir::CReqAppDirStuffPara* para = &request.para;
   para->nTransparentLen = 0;
   para->dwUin = data->m_loginResult.dwUin;
   para->dwTime = static_cast<uint32_t>(lm::WallMs() / 1000);
@@ -158,7 +171,7 @@ int CDownloadCfgCommand::SendStuffRequest(uint16_t stuffId, const uint8_t* diges
   msg.m_stHead.shMsgType = MSG_TYPE_REQUEST;
   msg.m_stHead.chFlag1 = 0;
   msg.m_stHead.chFlag2 = 104;
-  msg.SetPara(para.get());
+  msg.SetPara(para);
   if (timeoutMs == -1) timeoutMs = static_cast<int>(data->m_svrConfig.dwHeronProtocolTimeout);
   return CTransactionManager::GetInstance()->SendMsg2Heron(transaction, &msg, timeoutMs, sequenceOut, force);
 }
