@@ -17,7 +17,7 @@ namespace {
 const char* const kFileNames[5] = {"LookoutEyeConfig.xml", "LogStrategyConfig.xml", "UpgradeConfig.xml",
                                    "ReportConfig.xml", "NOVAConfig.xml"};
 
-const std::string& Folder() {
+const std::string& XmlConfigFolder() {
   static const std::string dir = [] {
     const std::string d = lmfuzz::ScratchDir() + "/sdkxml/";
     ::mkdir(d.c_str(), 0700);
@@ -31,7 +31,7 @@ const std::string& Folder() {
 
 LM_FUZZ_TARGET(sdk_xml_config) {
   if (size == 0) return 0;
-  const std::string& dir = Folder();
+  const std::string& dir = XmlConfigFolder();
   const int index = data[0] % 5;
   ++data;
   --size;

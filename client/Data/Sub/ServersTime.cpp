@@ -29,7 +29,9 @@ constexpr int64_t kMinute = 60;
 // Formatted texts are built in a buffer of this size, so they hold at most one byte less.
 constexpr size_t kFormatBuffer = 260;
 
-std::string OuterString(uint32_t id) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id); }
+std::string ServersTimeString(uint32_t id) {
+  return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id);
+}
 
 // The low 32 bits as a signed value, as a 32-bit register would hold them.
 int32_t Wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
@@ -144,10 +146,10 @@ std::string formatCountdownMinSec(unsigned seconds) {
 }
 
 std::string formatLeftTimeByUnit(unsigned seconds) {
-  if (seconds >= kDay) return std::to_string(seconds / kDay) + OuterString(kStrUnitDays);
-  if (seconds >= kHour) return std::to_string(seconds / kHour) + OuterString(kStrUnitHours);
-  if (seconds >= kMinute) return std::to_string(seconds / kMinute) + OuterString(kStrUnitMinutes);
-  return std::to_string(seconds) + OuterString(kStrUnitSeconds);
+  if (seconds >= kDay) return std::to_string(seconds / kDay) + ServersTimeString(kStrUnitDays);
+  if (seconds >= kHour) return std::to_string(seconds / kHour) + ServersTimeString(kStrUnitHours);
+  if (seconds >= kMinute) return std::to_string(seconds / kMinute) + ServersTimeString(kStrUnitMinutes);
+  return std::to_string(seconds) + ServersTimeString(kStrUnitSeconds);
 }
 
 std::string formatLeftTimeRoundUp(int seconds) {
@@ -164,7 +166,7 @@ std::string formatLeftTimeRoundUp(int seconds) {
     stringId = kStrHoursRoundUp;
   }
   // The unit text comes from the downloaded string table: only its one integer is filled in.
-  std::string text = StringUtil::formatText(OuterString(stringId), {static_cast<int>(count)});
+  std::string text = StringUtil::formatText(ServersTimeString(stringId), {static_cast<int>(count)});
   if (text.size() >= kFormatBuffer) text.resize(kFormatBuffer - 1);
   return text;
 }

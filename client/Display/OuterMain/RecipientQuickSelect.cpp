@@ -41,7 +41,7 @@ namespace {
 using cocos2d::ui::Widget;
 
 constexpr int kGameTypeUnset = -1;
-constexpr int kRankedModeIndex = 1;
+constexpr int kQuickSelectRankedModeIndex = 1;
 constexpr int kCommonInfoTable = 633;
 constexpr int kBeanChangedBit = 1;
 constexpr const char* kRoomNameOld = "Label_changci_main";
@@ -245,7 +245,7 @@ void CRecipientQuickSelect::quickEnterGame() {
     openDownloadWait();
   } else {
     LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
-    if (outer->m_nCurSelectPlayModeIndex == kRankedModeIndex && ranked->m_stFightInfor.bInStyle) {
+    if (outer->m_nCurSelectPlayModeIndex == kQuickSelectRankedModeIndex && ranked->m_stFightInfor.bInStyle) {
       CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_SHOW_COMPETITIVE, nullptr);
       return;
     }

@@ -38,7 +38,7 @@ constexpr int kRewardRowBytes = 20;
 constexpr int kDisplayRowBytes = 48;
 constexpr int kStrategyRowBytes = 29;
 
-LMCompetitiveData* RankedStore() {
+LMCompetitiveData* ConfigRankedStore() {
   LMDataManager* data = LMDataManager::GetInstancePtr();
   return data != nullptr ? data->getCompetitiveData() : nullptr;
 }
@@ -164,7 +164,7 @@ void CBehaviorConfigFile::addRankedTableParsers() {
 void CBehaviorConfigFile::parseFightCommonConfig(int32_t nArg) {
   (void)nArg;
   LMConfigDataBase* table = FetchRankedIni(kFightCommonTable);
-  LMCompetitiveData* ranked = RankedStore();
+  LMCompetitiveData* ranked = ConfigRankedStore();
   // Without a table the settings stay: clearing them would also drop the running game's
   // points and the fight information.
   if (table == nullptr || ranked == nullptr) return;
@@ -241,7 +241,7 @@ void CBehaviorConfigFile::parseFightDuan(int32_t nArg) {
   std::vector<const char*> rows;
   const IRecordTable* table =
       FetchRankedRows(RES_TABLE_FIGHTER_DUAN, "NLogic::CBehaviorConfigFile::parseFightDuan", kTierRowBytes, rows);
-  LMCompetitiveData* ranked = RankedStore();
+  LMCompetitiveData* ranked = ConfigRankedStore();
   if (table == nullptr || ranked == nullptr) return;
   ranked->m_vecFightDuan.clear();
   for (const char* row : rows) ranked->m_vecFightDuan.push_back(TierFromRow(*table, row));
@@ -252,7 +252,7 @@ void CBehaviorConfigFile::parseFightDuanReward(int32_t nArg) {
   std::vector<const char*> rows;
   const IRecordTable* table = FetchRankedRows(
       RES_TABLE_FIGHTER_DUAN_REWARD, "NLogic::CBehaviorConfigFile::parseFightDuanReward", kRewardRowBytes, rows);
-  LMCompetitiveData* ranked = RankedStore();
+  LMCompetitiveData* ranked = ConfigRankedStore();
   if (table == nullptr || ranked == nullptr) return;
   ranked->m_mapFightDuanReward.clear();
   for (const char* row : rows) {
@@ -267,7 +267,7 @@ void CBehaviorConfigFile::parseFightDisplay(int32_t nArg) {
   std::vector<const char*> rows;
   const IRecordTable* table = FetchRankedRows(RES_TABLE_FIGHTER_DISPLAY,
                                               "NLogic::CBehaviorConfigFile::parseFightDisplay", kDisplayRowBytes, rows);
-  LMCompetitiveData* ranked = RankedStore();
+  LMCompetitiveData* ranked = ConfigRankedStore();
   if (table == nullptr || ranked == nullptr) return;
   // Not emptied first: a key a newer table no longer has keeps its record.
   for (const char* row : rows) ranked->setFightDisplay(RecordInt32(row, 4), DisplayFromRow(*table, row));
@@ -278,7 +278,7 @@ void CBehaviorConfigFile::parseFightStrategy(int32_t nArg) {
   std::vector<const char*> rows;
   const IRecordTable* table = FetchRankedRows(
       RES_TABLE_FIGHTER_STRATEGY, "NLogic::CBehaviorConfigFile::parseFightStrategy", kStrategyRowBytes, rows);
-  LMCompetitiveData* ranked = RankedStore();
+  LMCompetitiveData* ranked = ConfigRankedStore();
   if (table == nullptr || ranked == nullptr) return;
   ranked->m_vecFightStrategy.clear();
   for (const char* row : rows) ranked->m_vecFightStrategy.push_back(StrategyFromRow(*table, row));

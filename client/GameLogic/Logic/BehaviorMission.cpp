@@ -42,7 +42,7 @@ constexpr int kMaxIntData = 20;
 constexpr int kMaxStrData = 8;
 constexpr int kStrDataRoom = 128;
 constexpr int kMaxRewards = MissionLastReward::kMaxRewards;
-constexpr size_t kMaxOpenIdLen = 40;
+constexpr size_t kMissionMaxOpenIdLen = 40;
 constexpr size_t kMaxAcceptOpenIdLen = 39;
 constexpr size_t kMaxTokenLen = 256;
 constexpr size_t kMaxAcceptTokenLen = 255;
@@ -57,7 +57,7 @@ constexpr int kStateNotFinished = 2;
 constexpr int kStateNotAwarded = 3;
 constexpr int kStateAwarded = 4;
 
-int Bounded(int value, int most) { return std::clamp(value, 0, most); }
+int MissionBounded(int value, int most) { return std::clamp(value, 0, most); }
 
 // The text copied whole when it is 1 to `most` bytes long, else nothing; its length.
 template <size_t N>
@@ -188,7 +188,7 @@ void CBehaviorMission::sendFetch(int nMissionType, int nCmd, int nMissionID) {
   auto req = std::make_unique<MRMissionWareHouse::CReqFetMissionFmWHPara>();
   req->nM_shTransparentLen = static_cast<int16_t>(std::strlen(kFetchTransparent));
   std::memcpy(req->szM_ucTransparent, kFetchTransparent, std::strlen(kFetchTransparent));
-  req->nM_shOpenIDLen = MissionCopyKey(facade->getOpenId(), kMaxOpenIdLen, req->szM_abOpenID);
+  req->nM_shOpenIDLen = MissionCopyKey(facade->getOpenId(), kMissionMaxOpenIdLen, req->szM_abOpenID);
   req->nM_shAccessLen = MissionCopyKey(facade->getOpenKey(), kMaxTokenLen, req->szM_abAccessToken);
   req->dwM_unClientUin = facade->getUserNumber();
   const std::string skey = account != nullptr ? account->ReceivedSkey() : std::string();
@@ -322,7 +322,7 @@ void CBehaviorMission::putMissionRecord(const MissionSysItem& record) {
 bool CBehaviorMission::buildMissionRecord(const MRMissionWareHouse::TMRMNewMissionInfo& entry, MissionSysItem& out,
                                           bool logMissing) {
   DataMission* store = DataMission::GetInstancePtr();
-  const int ints = Bounded(entry.iIntNum, kMaxIntData);
+  const int ints = MissionBounded(entry.iIntNum, kMaxIntData);
   auto intAt = [&](int i) { return i < ints ? entry.IntData[i] : 0; };
   out.reset();
   out.nMissionType = intAt(0);
@@ -345,10 +345,10 @@ bool CBehaviorMission::buildMissionRecord(const MRMissionWareHouse::TMRMNewMissi
 
 // The reward pair and the reward text of a new-mission entry's strings.
 static void ApplyMissionStrings(const MRMissionWareHouse::TMRMNewMissionInfo& entry, MissionSysItem& record) {
-  const int strings = Bounded(entry.iStrNum, kMaxStrData);
+  const int strings = MissionBounded(entry.iStrNum, kMaxStrData);
   if (strings <= 0) return;
   if (strings > 1) {
-    const int len = Bounded(entry.astStrData[1].nLen, kStrDataRoom);
+    const int len = MissionBounded(entry.astStrData[1].nLen, kStrDataRoom);
     // The pair is two 4-byte numbers: read only when both are there.
     if (len > 1 && len >= 8) {
       int32_t pair[2];
@@ -356,7 +356,7 @@ static void ApplyMissionStrings(const MRMissionWareHouse::TMRMNewMissionInfo& en
       if (pair[0] >= 1) record.nRewardValue = pair[1];
     }
   }
-  const int len0 = Bounded(entry.astStrData[0].nLen, kStrDataRoom);
+  const int len0 = MissionBounded(entry.astStrData[0].nLen, kStrDataRoom);
   if (len0 > 1) record.strRewardDesc = MissionZeroText(entry.astStrData[0].szData, len0);
 }
 
@@ -379,7 +379,7 @@ void CBehaviorMission::storeFriendMissions(const MRMissionWareHouse::CRspFetMiss
   MissionAllInfo& info = DataMission::GetInstancePtr()->m_rspMissionAllInfo;
   info.bCurrFMType = rsp.bCurrFMType;
   info.nCurrMissionIdx = rsp.nCurrMissionIdx;
-  info.nAskHelpNum = static_cast<int16_t>(Bounded(rsp.nAskHelpNum, kMaxRecords));
+  info.nAskHelpNum = static_cast<int16_t>(MissionBounded(rsp.nAskHelpNum, kMaxRecords));
   for (int i = 0; i < info.nAskHelpNum; ++i) {
     const auto& from = rsp.astAskHelpInfo[i];
     MissionFriendEntry& to = info.astAskHelpInfo[i];
@@ -391,14 +391,15 @@ void CBehaviorMission::storeFriendMissions(const MRMissionWareHouse::CRspFetMiss
     to.nLeftTime = from.stMission.iLeftTime;
     to.nPlayerNum = from.iPlayerNum;
     to.nSelfProcess = from.iSelfProcess;
-    to.nHelperCount = static_cast<int16_t>(Bounded(from.iPlayerNum, MissionFriendEntry::kMaxHelpers));
+    to.nHelperCount = static_cast<int16_t>(MissionBounded(from.iPlayerNum, MissionFriendEntry::kMaxHelpers));
     for (int k = 0; k < to.nHelperCount; ++k) {
-      const int len = Bounded(from.astPlayerInfo[k].nOpenIDLen, static_cast<int>(MissionFriendEntry::kOpenIdSize));
+      const int len =
+          MissionBounded(from.astPlayerInfo[k].nOpenIDLen, static_cast<int>(MissionFriendEntry::kOpenIdSize));
       to.anHelperOpenIdLen[k] = static_cast<int16_t>(len);
       std::memcpy(to.aszHelperOpenId[k], from.astPlayerInfo[k].szOpenID, static_cast<size_t>(len));
     }
   }
-  info.nAssistNum = static_cast<int16_t>(Bounded(rsp.nAssistNum, kMaxRecords));
+  info.nAssistNum = static_cast<int16_t>(MissionBounded(rsp.nAssistNum, kMaxRecords));
   for (int i = 0; i < info.nAssistNum; ++i) {
     const auto& from = rsp.astAssistInfo[i];
     MissionFriendEntry& to = info.astAssistInfo[i];
@@ -428,7 +429,7 @@ void CBehaviorMission::rspMissionAllInfo(const MRMissionWareHouse::CRspFetMissio
   }
   const MRMissionWareHouse::CRspFetMissionFmWHPara& rsp = *pRsp;
   const int cmd = rsp.iM_iReserver;
-  const int newCount = Bounded(rsp.iM_iNewMissionNum, kMaxNewMissions);
+  const int newCount = MissionBounded(rsp.iM_iNewMissionNum, kMaxNewMissions);
   LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorMission::rspMissionAllInfo nM_shResultID=%d", rsp.nM_shResultID);
   LM_LOG(NOVA::LOG_EVENT, kGame, "rspMissionAllInfo cmdID:%d, nMissionType=%d, nMissionID:%d, iM_iNewMissionNum:%d",
          cmd, rsp.iM_iMissionType, rsp.iM_MissionID, rsp.iM_iNewMissionNum);
@@ -505,10 +506,10 @@ void CBehaviorMission::UpdatePluginMission(int nGroupCount, const MRMissionWareH
   LM_LOG(NOVA::LOG_INFO, kGame, "UpdatePluginMission iPlugMissionNum=%d", nGroupCount);
   if (pGroups == nullptr) return;
   DataMission* store = DataMission::GetInstancePtr();
-  const int groups = Bounded(nGroupCount, kMaxPlugGroups);
+  const int groups = MissionBounded(nGroupCount, kMaxPlugGroups);
   for (int g = 0; g < groups; ++g) {
     const MRMissionWareHouse::TMRMPlayerPlugMission& group = pGroups[g];
-    const int count = Bounded(group.nM_shPlugMissionNum, kMaxPlugMissions);
+    const int count = MissionBounded(group.nM_shPlugMissionNum, kMaxPlugMissions);
     LM_LOG(NOVA::LOG_DEBUG, kGame, "UpdatePluginMission group type=%d subtype=%d num=%d", group.iM_iMissionType,
            group.iM_iMissionSubType, count);
     for (int k = 0; k < count; ++k) {
@@ -580,7 +581,7 @@ void CBehaviorMission::rspGetMissionRewardInfo(const MRMissionWareHouse::CRspAcp
     LM_LOG(NOVA::LOG_EVENT, kGame, "rspGetMissionRewardInfo resultID=%d, nMissionID:%d, nMissionType:%d", result,
            missionId, missionType);
     if (result == 0) {
-      const int rewards = Bounded(rsp.iM_iRewardNum, kMaxRewards);
+      const int rewards = MissionBounded(rsp.iM_iRewardNum, kMaxRewards);
       for (int i = 0; i < rewards; ++i) {
         last.anItemID[i] = rsp.astM_astReward[i].iIItemID;
         last.anItemCount[i] = rsp.astM_astReward[i].iIItemCount;
@@ -606,7 +607,7 @@ void CBehaviorMission::rspGetMissionRewardInfo(const MRMissionWareHouse::CRspAcp
           (missionType >= 16 && missionType <= 18)) {
         store->removeMissionsOfType(missionType);
       }
-      const int newCount = Bounded(rsp.iM_iNewMissionNum, kMaxNewMissions);
+      const int newCount = MissionBounded(rsp.iM_iNewMissionNum, kMaxNewMissions);
       for (int i = 0; i < newCount; ++i) {
         const MRMissionWareHouse::TMRMNewMissionInfo& entry = rsp.astM_stNewMissionInfo[i];
         std::string ints;

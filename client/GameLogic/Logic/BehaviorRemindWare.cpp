@@ -33,7 +33,7 @@ constexpr const char* kOperationsDots[] = {"llcustom@activity_ui_RedDot_ForYunyi
 // Entries are indexed by 16-bit numbers from 1: the table may not name more.
 constexpr int32_t kMaxRemindEntries = std::numeric_limits<int16_t>::max();
 
-std::string RemindKey(const char* prefix, int32_t number) {
+std::string RemindWareKey(const char* prefix, int32_t number) {
   char key[48];
   std::snprintf(key, sizeof key, "%s_%02d", prefix, number);
   return key;
@@ -128,7 +128,7 @@ void CBehaviorRemindWare::loadRemindConfigData() {
   reminders->m_vecTopItems.clear();
   std::set<std::string> namesOfThisTable;
   for (int32_t n = 1;; ++n) {
-    const std::string name = table->getString(kSection, RemindKey("Name", n), false);
+    const std::string name = table->getString(kSection, RemindWareKey("Name", n), false);
     if (name.empty()) break;
     if (n > kMaxRemindEntries) {
       LM_LOG(NOVA::LOG_ERROR, kRemindTag, "[loadRemindConfigData]: more than %d entries, the rest ignored",
@@ -146,17 +146,17 @@ void CBehaviorRemindWare::loadRemindConfigData() {
       item = reminders->createItem();
     }
     item->strName = name;
-    item->vecParents = SplitKeepingEmpty(table->getString(kSection, RemindKey("Parent", n), false), ';');
-    item->bShow = table->getIntValue(kSection, RemindKey("Show", n), false, 0) == 1;
-    const RemindWindow window = parseWindow(table->getString(kSection, RemindKey("Time", n), false));
+    item->vecParents = SplitKeepingEmpty(table->getString(kSection, RemindWareKey("Parent", n), false), ';');
+    item->bShow = table->getIntValue(kSection, RemindWareKey("Show", n), false, 0) == 1;
+    const RemindWindow window = parseWindow(table->getString(kSection, RemindWareKey("Time", n), false));
     item->ullStartTime = window.start;
     item->ullEndTime = window.end;
-    item->bOnce = table->getIntValue(kSection, RemindKey("Once", n), false, 0) == 1;
-    item->nVersion = table->getIntValue(kSection, RemindKey("Ver", n), false, 0);
-    item->strAnim = table->getString(kSection, RemindKey("Anim", n), false);
-    item->strText = table->getString(kSection, RemindKey("Text", n), false);
-    item->vecRelatives = SplitKeepingEmpty(table->getString(kSection, RemindKey("Relative", n), false), ',');
-    item->bAutoSize = table->getIntValue(kSection, RemindKey("SupportAutoSize", n), false, 0) == 1;
+    item->bOnce = table->getIntValue(kSection, RemindWareKey("Once", n), false, 0) == 1;
+    item->nVersion = table->getIntValue(kSection, RemindWareKey("Ver", n), false, 0);
+    item->strAnim = table->getString(kSection, RemindWareKey("Anim", n), false);
+    item->strText = table->getString(kSection, RemindWareKey("Text", n), false);
+    item->vecRelatives = SplitKeepingEmpty(table->getString(kSection, RemindWareKey("Relative", n), false), ',');
+    item->bAutoSize = table->getIntValue(kSection, RemindWareKey("SupportAutoSize", n), false, 0) == 1;
     if (!known) {
       const auto index = static_cast<int16_t>(reminders->m_mapIndexToItem.size() + 1);
       reminders->m_mapNameToIndex[name] = index;
@@ -169,7 +169,7 @@ void CBehaviorRemindWare::loadRemindConfigData() {
           NOVA::LOG_ERROR, kRemindTag, "[loadRemindConfigData]: map size not match! name conflict! cfg:%d -- table:%d",
           static_cast<int>(reminders->m_mapIndexToItem.size()), static_cast<int>(reminders->m_mapNameToIndex.size()));
     }
-    if (table->getIntValue(kSection, RemindKey("Top", n), false, 0) == 1) reminders->m_vecTopItems.push_back(item);
+    if (table->getIntValue(kSection, RemindWareKey("Top", n), false, 0) == 1) reminders->m_vecTopItems.push_back(item);
     reminders->indexOf(item);
   }
   for (auto& [index, item] : reminders->m_mapIndexToItem) {
@@ -195,7 +195,7 @@ void CBehaviorRemindWare::loadLocalData() {
   if (!path.empty() && configs != nullptr && DirUtil::isPathExist(path)) {
     if (LMConfigDataBase* file = configs->GetConfigData(path, CONFIG_FILE_INI, true)) {
       for (auto& [index, item] : reminders->m_mapIndexToItem) {
-        if (item != nullptr) item->nSeenVersion = file->getIntValue(kSection, RemindKey("Ver", index), false, 0);
+        if (item != nullptr) item->nSeenVersion = file->getIntValue(kSection, RemindWareKey("Ver", index), false, 0);
       }
     }
   }

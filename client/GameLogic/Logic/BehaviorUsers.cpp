@@ -63,7 +63,7 @@ int32_t Be32(const unsigned char* p) {
 }
 
 // A counted text of the record, cut to its field.
-std::string RecordText(const unsigned char* record, int lenOffset, int textOffset, int room) {
+std::string UserRecordText(const unsigned char* record, int lenOffset, int textOffset, int room) {
   const int n = std::clamp<int>(Get<int16_t>(record, lenOffset), 0, room);
   return std::string(reinterpret_cast<const char*>(record + textOffset), static_cast<size_t>(n));
 }
@@ -166,7 +166,7 @@ void CBehaviorUsers::onUserLogin(const unsigned char* record, int viewChair) {
   seat->m_nClientType = Get<int32_t>(record, kRecClientType);
   seat->m_nAccountType = Get<int32_t>(record, kRecAccountType);
   seat->m_nPingoVip = 0;
-  seat->m_strReserved = RecordText(record, kRecTextLen, kRecText, kTextRoom);
+  seat->m_strReserved = UserRecordText(record, kRecTextLen, kRecText, kTextRoom);
 
   const int16_t vipCount = Get<int16_t>(record, kRecVipLen);
   const unsigned char* vip = record + kRecVip;
@@ -192,10 +192,10 @@ void CBehaviorUsers::onUserLogin(const unsigned char* record, int viewChair) {
   seat->m_iAvatarSkillNum = skills;
   std::memcpy(seat->m_aiSkillID, record + kRecSkills, sizeof(int32_t) * static_cast<size_t>(skills));
   seat->m_cSex = static_cast<int8_t>(record[kRecSex]);
-  seat->m_strHeadUrl = RecordText(record, kRecHeadUrlLen, kRecHeadUrl, kHeadUrlRoom);
+  seat->m_strHeadUrl = UserRecordText(record, kRecHeadUrlLen, kRecHeadUrl, kHeadUrlRoom);
   if (!seat->m_strHeadUrl.empty())
     LM_LOG(NOVA::LOG_DEBUG, kGame, "HeaderInGame m_strHeadUrl :%s", seat->m_strHeadUrl.c_str());
-  seat->m_szNickname = RecordText(record, kRecNickLen, kRecNick, kNickRoom);
+  seat->m_szNickname = UserRecordText(record, kRecNickLen, kRecNick, kNickRoom);
   readTransInfo(record, *seat, viewChair);
 }
 

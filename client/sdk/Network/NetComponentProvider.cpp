@@ -31,12 +31,12 @@ INetComponentProvider& SdkProvider() {
   return sdk;
 }
 
-INetComponentProvider* gProvider = nullptr;
+INetComponentProvider* gNetComponentProvider = nullptr;
 
 }  // namespace
 
-INetComponentProvider& NetComponents() { return gProvider ? *gProvider : SdkProvider(); }
+INetComponentProvider& NetComponents() { return gNetComponentProvider ? *gNetComponentProvider : SdkProvider(); }
 
-void SetNetComponentProvider(INetComponentProvider* provider) { gProvider = provider; }
+void SetNetComponentProvider(INetComponentProvider* provider) { gNetComponentProvider = provider; }
 
 }  // namespace NOVA

@@ -9,7 +9,7 @@ namespace cocos2d {
 
 namespace {
 // A duration counts as reached this close to it (the frame steps are floats).
-const double kTimeTolerance = 1e-6;
+const double kTransitionTimeTolerance = 1e-6;
 
 // Makes a transition of class T, lets `setUp` set its own fields, autoreleased; null when the
 // scene is missing.
@@ -77,7 +77,7 @@ void CCTransitionScene::onExit() {
 void CCTransitionScene::update(float dt) {
   if (m_bFinished) return;
   m_dElapsed += dt;
-  if (m_dElapsed + kTimeTolerance >= m_fDuration) finish();
+  if (m_dElapsed + kTransitionTimeTolerance >= m_fDuration) finish();
 }
 
 void CCTransitionScene::finish() {

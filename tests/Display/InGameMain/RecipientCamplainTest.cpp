@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Data/Sub/CommonInfoManager.h"
+#include "Display/Logic/LobbyUnits.h"
 #include "GameLogic/Logic/BehaviorComplain.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "GameLogic/NOVA/NovaGameService.h"

@@ -29,7 +29,7 @@ namespace {
 using tablescreen::Log;
 
 // Card codes: number + (shape - 1) x 13.
-uint8_t C(int number, int shape = 1) { return static_cast<uint8_t>(number + (shape - 1) * 13); }
+uint8_t GiveCode(int number, int shape = 1) { return static_cast<uint8_t>(number + (shape - 1) * 13); }
 
 constexpr int kAvatar = 100;  // a male avatar without own voices
 
@@ -131,8 +131,9 @@ protected:
 };
 
 TEST_F(RecipientGiveTest, TwoCardsClickedAndPlayedReachTheServer) {
-  atTable(0, {C(5), C(5, 2), C(3), C(10), C(12)}, true, NDisplay::CRecipientGive::kPanelPlay);
-  select({C(5), C(5, 2)});
+  atTable(0, {GiveCode(5), GiveCode(5, 2), GiveCode(3), GiveCode(10), GiveCode(12)}, true,
+          NDisplay::CRecipientGive::kPanelPlay);
+  select({GiveCode(5), GiveCode(5, 2)});
   EXPECT_EQ(handPanel()->getSelectCardSize(), 2);
   locals.take();
   lmtest::LogCapture logs;
@@ -140,7 +141,7 @@ TEST_F(RecipientGiveTest, TwoCardsClickedAndPlayedReachTheServer) {
   EXPECT_EQ(logs.count("avatarPlayEvent  cViewChair :0  enType:13 bLast:0"), 1u) << "the own avatar plays";
   const Log log = locals.take();
   EXPECT_EQ(heard(log, "100259"), 1);
-  EXPECT_EQ(codesOf(cards()->giveCards()), (std::vector<int>{C(5), C(5, 2)}));
+  EXPECT_EQ(codesOf(cards()->giveCards()), (std::vector<int>{GiveCode(5), GiveCode(5, 2)}));
   const auto sent = kit->sdk().commandsOfType(4);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_TRUE(sent[0].cmd);
@@ -154,7 +155,7 @@ TEST_F(RecipientGiveTest, TwoCardsClickedAndPlayedReachTheServer) {
 }
 
 TEST_F(RecipientGiveTest, PlayWithNothingSelectedShowsTheTipForTwoSeconds) {
-  atTable(0, {C(5), C(3)}, true, NDisplay::CRecipientGive::kPanelLead);
+  atTable(0, {GiveCode(5), GiveCode(3)}, true, NDisplay::CRecipientGive::kPanelLead);
   clickOn(shownButton("Btn_chupai"));
   EXPECT_EQ(heard(locals.take(), "100259"), 0);
   EXPECT_TRUE(kit->sdk().commandsOfType(4).empty());
@@ -167,9 +168,9 @@ TEST_F(RecipientGiveTest, PlayWithNothingSelectedShowsTheTipForTwoSeconds) {
 }
 
 TEST_F(RecipientGiveTest, PassingAndCantBeatSendAnEmptyPlay) {
-  atTable(0, {C(5), C(3)}, false, NDisplay::CRecipientGive::kPanelPlay);
-  toBeat({C(13), C(13, 2)});
-  select({C(5)});
+  atTable(0, {GiveCode(5), GiveCode(3)}, false, NDisplay::CRecipientGive::kPanelPlay);
+  toBeat({GiveCode(13), GiveCode(13, 2)});
+  select({GiveCode(5)});
   locals.take();
   lmtest::LogCapture logs;
   clickOn(shownButton("Btn_buchu"));
@@ -198,8 +199,8 @@ TEST_F(RecipientGiveTest, PassingAndCantBeatSendAnEmptyPlay) {
 }
 
 TEST_F(RecipientGiveTest, RightClickPlaysOnlyInTheOwnTurnAndDoubleClickDrops) {
-  atTable(0, {C(9), C(4)}, true, NDisplay::CRecipientGive::kPanelLead);
-  select({C(9)});
+  atTable(0, {GiveCode(9), GiveCode(4)}, true, NDisplay::CRecipientGive::kPanelLead);
+  select({GiveCode(9)});
   store()->getRoundData()->m_cOnTurnViewChair = 1;
   locals.take();
   clickOn(control("Panel_tuipai_dianji"), cocos2d::kCCMouseButtonRight);
@@ -209,7 +210,7 @@ TEST_F(RecipientGiveTest, RightClickPlaysOnlyInTheOwnTurnAndDoubleClickDrops) {
   EXPECT_EQ(handPanel()->getSelectCardSize(), 0);
 
   ownTurn(true);
-  select({C(9)});
+  select({GiveCode(9)});
   locals.take();
   clickOn(control("Panel_tuipai_dianji"), cocos2d::kCCMouseButtonRight);
   EXPECT_EQ(heard(locals.take(), "100259"), 1);
@@ -226,16 +227,22 @@ TEST_F(RecipientGiveTest, CheckResultsOfThePlayUnit) {
     int result;
   };
   const std::vector<Case> kCases = {
-      {"nothing to play", {C(5), C(3)}, {}, {}, 0, true, -1},
+      {"nothing to play", {GiveCode(5), GiveCode(3)}, {}, {}, 0, true, -1},
       {"forbidden by the table's rule",
-       {C(3), C(3, 2), C(3, 3), C(4), C(4, 2), C(9)},
+       {GiveCode(3), GiveCode(3, 2), GiveCode(3, 3), GiveCode(4), GiveCode(4, 2), GiveCode(9)},
        {},
-       {C(3), C(3, 2), C(3, 3), C(4), C(4, 2)},
+       {GiveCode(3), GiveCode(3, 2), GiveCode(3, 3), GiveCode(4), GiveCode(4, 2)},
        1,
        false,
        -5},
-      {"no card type", {C(3), C(5), C(9)}, {}, {C(3), C(5)}, 0, false, -2},
-      {"does not beat", {C(4), C(4, 2), C(9)}, {C(10), C(10, 2)}, {C(4), C(4, 2)}, 0, false, -3},
+      {"no card type", {GiveCode(3), GiveCode(5), GiveCode(9)}, {}, {GiveCode(3), GiveCode(5)}, 0, false, -2},
+      {"does not beat",
+       {GiveCode(4), GiveCode(4, 2), GiveCode(9)},
+       {GiveCode(10), GiveCode(10, 2)},
+       {GiveCode(4), GiveCode(4, 2)},
+       0,
+       false,
+       -3},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -273,10 +280,13 @@ TEST_F(RecipientGiveTest, CheckResultsOfThePlayUnit) {
 }
 
 TEST_F(RecipientGiveTest, SeveralReadingsAskForTheChoiceAndTheChoiceIsPlayed) {
-  atTable(0, {C(4), C(4, 2), C(4, 3), C(4, 4), C(5), C(5, 2), C(5, 3), C(5, 4), C(9)}, true,
-          NDisplay::CRecipientGive::kPanelPlay);
+  atTable(0,
+          {GiveCode(4), GiveCode(4, 2), GiveCode(4, 3), GiveCode(4, 4), GiveCode(5), GiveCode(5, 2), GiveCode(5, 3),
+           GiveCode(5, 4), GiveCode(9)},
+          true, NDisplay::CRecipientGive::kPanelPlay);
   steps(3.0f);
-  select({C(4), C(4, 2), C(4, 3), C(4, 4), C(5), C(5, 2), C(5, 3), C(5, 4)});
+  select({GiveCode(4), GiveCode(4, 2), GiveCode(4, 3), GiveCode(4, 4), GiveCode(5), GiveCode(5, 2), GiveCode(5, 3),
+          GiveCode(5, 4)});
   locals.take();
   // Ticks at 0.01 s and each second after: four done.
   EXPECT_EQ(CSingClockGroup::getInstance()->getSelfElapsed(), 4);
@@ -299,7 +309,7 @@ TEST_F(RecipientGiveTest, SeveralReadingsAskForTheChoiceAndTheChoiceIsPlayed) {
 }
 
 TEST_F(RecipientGiveTest, TipsOfTheLogic) {
-  atTable(0, {C(5), C(3)}, false, NDisplay::CRecipientGive::kPanelPlay);
+  atTable(0, {GiveCode(5), GiveCode(3)}, false, NDisplay::CRecipientGive::kPanelPlay);
   send(100096, 2, 7);
   Log log = locals.take();
   EXPECT_EQ(tipsText(), "nothing beats it");
@@ -332,36 +342,36 @@ TEST_F(RecipientGiveTest, TipsOfTheLogic) {
 }
 
 TEST_F(RecipientGiveTest, SelectionsAskTheLogicOnceWhilePending) {
-  atTable(0, {C(5), C(3), C(9), C(11)}, true, NDisplay::CRecipientGive::kPanelPlay);
-  select({C(3)});
+  atTable(0, {GiveCode(5), GiveCode(3), GiveCode(9), GiveCode(11)}, true, NDisplay::CRecipientGive::kPanelPlay);
+  select({GiveCode(3)});
   EXPECT_EQ(heard(locals.take(), "100090"), 1);
   EXPECT_TRUE(store()->m_bDealChoodeCard);
-  select({C(9)});
+  select({GiveCode(9)});
   EXPECT_EQ(heard(locals.take(), "100090"), 0) << "the first completion is pending";
   doubleClickOn(control("Panel_tuipai_dianji"));
   EXPECT_FALSE(store()->m_bDealChoodeCard) << "an emptied selection ends it";
 }
 
 TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
-  atTable(4, {C(7), C(8), C(9)}, true, NDisplay::CRecipientGive::kPanelPlay);
+  atTable(4, {GiveCode(7), GiveCode(8), GiveCode(9)}, true, NDisplay::CRecipientGive::kPanelPlay);
   store()->GetPlayerDataByViewChair(0)->SetAvatarID(NDisplay::CRecipientGive::kRankedTipAvatar);
-  const uint8_t bottom[] = {C(7, 2), C(12), C(13)};
+  const uint8_t bottom[] = {GiveCode(7, 2), GiveCode(12), GiveCode(13)};
   cards()->bottomCards().AddCardsByCode(bottom, 3);
   int tips = 0;
   for (int i = 0; i < 6; ++i) {
-    select({C(7)});
+    select({GiveCode(7)});
     tips += heard(locals.take(), "100479 n0 b0 bottom card tip");
     doubleClickOn(control("Panel_tuipai_dianji"));
     locals.take();
   }
   EXPECT_EQ(tips, 4);
   EXPECT_EQ(sharedRecord("TipsSelectBottomCard", "Pig_Skill"), 4);
-  select({C(9)});
+  select({GiveCode(9)});
   EXPECT_EQ(heard(locals.take(), "100479"), 0) << "not a bottom card's number";
 }
 
 TEST_F(RecipientGiveTest, SortingFlipsTheSettingAndReordersTheHand) {
-  atTable(0, {C(3), C(3, 2), C(9), C(13)}, true, NDisplay::CRecipientGive::kPanelPlay);
+  atTable(0, {GiveCode(3), GiveCode(3, 2), GiveCode(9), GiveCode(13)}, true, NDisplay::CRecipientGive::kPanelPlay);
   send(100297);
   EXPECT_EQ(sharedRecord("CardSetting", "IsSortByLevel"), 1);
   EXPECT_TRUE(NLogic::isCardSortByLevel());
@@ -378,7 +388,7 @@ TEST_F(RecipientGiveTest, SortingFlipsTheSettingAndReordersTheHand) {
 }
 
 TEST_F(RecipientGiveTest, ButtonStyleFollowsTheRecordAndMovesTheClock) {
-  atTable(0, {C(5), C(3)}, true, NDisplay::CRecipientGive::kPanelPlay);
+  atTable(0, {GiveCode(5), GiveCode(3)}, true, NDisplay::CRecipientGive::kPanelPlay);
   cocos2d::ui::Widget* mirrored = control("Panel_button_playing", "Img_Button_Playing_fan");
   cocos2d::ui::Widget* plain = control("Panel_button_playing", "Img_Button_Playing");
   EXPECT_EQ(panel->getCurrentButtonsImage(), mirrored) << "no style record: the mirrored set";
@@ -392,25 +402,25 @@ TEST_F(RecipientGiveTest, ButtonStyleFollowsTheRecordAndMovesTheClock) {
   auto* seconds = dynamic_cast<cocos2d::ui::LabelBMFont*>(plain->getOffspringByName("LabelBMFont_time"));
   ASSERT_NE(seconds, nullptr);
   EXPECT_EQ(seconds->getStringValue(), "14") << "the clock counts on in its new host";
-  select({C(5)});
+  select({GiveCode(5)});
   locals.take();
   clickOn(plain->getOffspringByName("Btn_chupai"));
   EXPECT_EQ(heard(locals.take(), "100259"), 1) << "the new set's buttons act";
 }
 
 TEST_F(RecipientGiveTest, TrusteeshipHidesTheButtonsAndLocksTheHand) {
-  atTable(0, {C(5), C(3)}, true, NDisplay::CRecipientGive::kPanelPlay);
+  atTable(0, {GiveCode(5), GiveCode(3)}, true, NDisplay::CRecipientGive::kPanelPlay);
   send(100298, 1);
   EXPECT_FALSE(panel->getCurrentButtonsImage()->isVisible());
-  select({C(5)});
+  select({GiveCode(5)});
   EXPECT_EQ(handPanel()->getSelectCardSize(), 0) << "the hand does not take clicks";
   send(100298, 0);
-  select({C(5)});
+  select({GiveCode(5)});
   EXPECT_EQ(handPanel()->getSelectCardSize(), 1);
 }
 
 TEST_F(RecipientGiveTest, RankedShowCardsMultipleComesFromTheSkill) {
-  atTable(4, {C(5), C(3)}, true, NDisplay::CRecipientGive::kPanelShare);
+  atTable(4, {GiveCode(5), GiveCode(3)}, true, NDisplay::CRecipientGive::kPanelShare);
   ASSERT_NE(dynamic_cast<NDisplay::CRecipientGiveCompetitive*>(panel), nullptr);
   auto* multiple =
       dynamic_cast<cocos2d::ui::Label*>(panel->getCurrentButtonsImage()->getOffspringByName("CLab_MingMulti"));

@@ -26,7 +26,7 @@ LMEventParamGameMessage Message(const T& body) {
   return msg;
 }
 
-GameSvr::MultiOption Entry(int8_t mode, int8_t multi, int32_t value) {
+GameSvr::MultiOption MultiEntry(int8_t mode, int8_t multi, int32_t value) {
   GameSvr::MultiOption e{};
   e.chMultiMode = mode;
   e.chMulti = multi;
@@ -82,14 +82,14 @@ protected:
 };
 
 TEST_F(MultiUpTest, OffersSetTheDoublingFlagsLaterEntriesWinning) {
-  auto notAllowed = Offer({Entry(1, 2, 0), Entry(3, 0, 61)});
+  auto notAllowed = Offer({MultiEntry(1, 2, 0), MultiEntry(3, 0, 61)});
   CEventManager::GetInstancePtr()->DispatchEvent(10, &notAllowed);
   EXPECT_EQ(round()->m_nCurSOSection, 5);
   EXPECT_FALSE(self()->m_bCanMulti);
   EXPECT_FALSE(self()->m_bSuperMulti);
   EXPECT_EQ(self()->m_nCantMultiReason, 61);
 
-  auto super = Offer({Entry(1, 2, 0), Entry(2, 4, 3000)});
+  auto super = Offer({MultiEntry(1, 2, 0), MultiEntry(2, 4, 3000)});
   unit.onCanMultiUpNotify(10, &super);
   EXPECT_TRUE(self()->m_bCanMulti);
   EXPECT_TRUE(self()->m_bSuperMulti);
@@ -109,11 +109,11 @@ TEST_F(MultiUpTest, OffersSetTheDoublingFlagsLaterEntriesWinning) {
 TEST_F(MultiUpTest, TrusteeshipRefusesEveryOfferAtOnce) {
   for (int8_t bits : {int8_t{0x01}, int8_t{0x04}, int8_t{0x10}}) {
     self()->m_cTrust = bits;
-    auto offer = Offer({Entry(1, 2, 0)});
+    auto offer = Offer({MultiEntry(1, 2, 0)});
     unit.onCanMultiUpNotify(10, &offer);
   }
   self()->m_cTrust = 0x02;  // outside the acting mask
-  auto offer = Offer({Entry(1, 2, 0)});
+  auto offer = Offer({MultiEntry(1, 2, 0)});
   unit.onCanMultiUpNotify(10, &offer);
   EXPECT_EQ(entries(), (std::vector<std::string>(3, Bytes(1, 1, 0))));
 }
@@ -161,10 +161,10 @@ TEST_F(MultiUpTest, NoticesRecordEachPlayersChoice) {
     n.chEnd = end;
     return Message(n);
   };
-  auto doubled = notice(1, Entry(1, 2, 0), 0);
+  auto doubled = notice(1, MultiEntry(1, 2, 0), 0);
   CEventManager::GetInstancePtr()->DispatchEvent(11, &doubled);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_eMulti, 2);
-  auto super = notice(2, Entry(2, 9, 5000), 1);
+  auto super = notice(2, MultiEntry(2, 9, 5000), 1);
   unit.doMultiUpResultNotifyLogic(11, &super);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_eMulti, 4);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_nSuperMultiValue, 5000u);
@@ -175,7 +175,7 @@ TEST_F(MultiUpTest, NoticesRecordEachPlayersChoice) {
 
   // A chair without a seat: the round keeps the notice, no record is written.
   const int32_t emptyBefore = store()->GetPlayerDataByChair(7)->m_eMulti;
-  auto stray = notice(7, Entry(1, 2, 0), 0);
+  auto stray = notice(7, MultiEntry(1, 2, 0), 0);
   unit.doMultiUpResultNotifyLogic(11, &stray);
   EXPECT_EQ(store()->GetPlayerDataByChair(7)->m_eMulti, emptyBefore);
   unit.doMultiUpResultNotifyLogic(11, nullptr);

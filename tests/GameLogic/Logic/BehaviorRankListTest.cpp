@@ -51,7 +51,7 @@ private:
   }
 };
 
-std::string Body(Page& page) {
+std::string RankListBody(Page& page) {
   std::vector<char> out(Page::kMaxPackedSize);
   int16_t room = 32767;
   EXPECT_EQ(0, page.Pack(out.data(), room));
@@ -122,7 +122,7 @@ TEST_F(RankListTest, RegisteredAtEveryEnterOfTheLobby) {
   EXPECT_EQ(registrations(), before + 2);
   // The lobby's unit now answers the pages.
   Page page = MakePage(0, kOwnUin, CBehaviorRankList::kWinRoundRank, 1, 0);
-  kit.injectServerMsg(16013, Body(page));
+  kit.injectServerMsg(16013, RankListBody(page));
   EXPECT_EQ(lists, (std::vector<std::string>{"rounds page 26004/1", "rounds received"}));
   lobby.exitUnits();
 }
@@ -142,7 +142,7 @@ TEST_F(RankListTest, PagesReachTheListOfTheirRankKind) {
     SCOPED_TRACE(c.rankId);
     lists.clear();
     Page page = MakePage(0, kOwnUin, c.rankId, 2, 3);
-    kit.injectServerMsg(16013, Body(page));
+    kit.injectServerMsg(16013, RankListBody(page));
     EXPECT_EQ(lists, c.lists);
     EXPECT_TRUE(fails.seen.empty());
     const Page& record = CBehaviorRankList::PageRecord();
@@ -158,23 +158,23 @@ TEST_F(RankListTest, FailuresAndForeignPages) {
   kit.injectServerFailure(16013, 7);
   // A failed page: its own result and rank id; the record still takes it.
   Page failed = MakePage(-3, kOwnUin, 26006, 0, 0);
-  kit.injectServerMsg(16013, Body(failed));
+  kit.injectServerMsg(16013, RankListBody(failed));
   EXPECT_EQ(fails.seen, (std::vector<std::string>{"fail 7 rank 0", "fail -3 rank 26006"}));
   EXPECT_EQ(CBehaviorRankList::PageRecord().nM_shResultID, -3);
 
   // Another account's page changes nothing, not even the record.
   fails.seen.clear();
   Page foreign = MakePage(0, kOwnUin + 1, 26004, 4, 0);
-  kit.injectServerMsg(16013, Body(foreign));
+  kit.injectServerMsg(16013, RankListBody(foreign));
   Page foreignFail = MakePage(5, kOwnUin + 1, 26004, 0, 0);
-  kit.injectServerMsg(16013, Body(foreignFail));
+  kit.injectServerMsg(16013, RankListBody(foreignFail));
   EXPECT_TRUE(fails.seen.empty());
   EXPECT_TRUE(lists.empty());
   EXPECT_EQ(CBehaviorRankList::PageRecord().nM_shResultID, -3);
 
   // Other message ids are not the unit's.
   Page other = MakePage(0, kOwnUin, 26004, 1, 0);
-  kit.injectServerMsg(16014, Body(other));
+  kit.injectServerMsg(16014, RankListBody(other));
   rankList->OnRecvMsg(0, nullptr, nullptr);
   EXPECT_TRUE(lists.empty());
   EXPECT_TRUE(fails.seen.empty());
@@ -184,7 +184,7 @@ TEST_F(RankListTest, ABodyThatDoesNotDecodeIsUsedAsFarAsItDecoded) {
   // The page announces 61 rows: the decoder stops at the count; the record is cut to its room
   // of 60 rows (all cleared, since none was read) and the list gets it.
   Page page = MakePage(0, kOwnUin, 26006, 0, 0);
-  std::string body = Body(page);
+  std::string body = RankListBody(page);
   body[39] = 61;  // the row count's last byte
   kit.injectServerMsg(16013, body);
   const Page& record = CBehaviorRankList::PageRecord();

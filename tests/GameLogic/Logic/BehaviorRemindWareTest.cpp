@@ -42,7 +42,7 @@ TRemindWareItem* Item(const std::string& name) {
   return data->countByKey(name) != 0 ? data->itemByIndex(data->indexByName(name)) : nullptr;
 }
 
-std::vector<std::string> Names(const std::vector<TRemindWareItem*>& items) {
+std::vector<std::string> RemindWareNames(const std::vector<TRemindWareItem*>& items) {
   std::vector<std::string> names;
   for (const TRemindWareItem* item : items) names.push_back(item->strName);
   return names;
@@ -148,8 +148,8 @@ TEST_F(RemindWareTest, TheTableBuildsTheTreeAndEveryEntrysSettings) {
   CRemindWareData* data = Reminders();
   ASSERT_EQ(data->m_mapIndexToItem.size(), 4u) << "the first empty name ends the table";
   EXPECT_EQ(Item("after the gap"), nullptr);
-  EXPECT_EQ(Names(data->m_vecTopItems), (std::vector<std::string>{"a", "d"}));
-  EXPECT_EQ(Names(data->m_vecChangedItems), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(RemindWareNames(data->m_vecTopItems), (std::vector<std::string>{"a", "d"}));
+  EXPECT_EQ(RemindWareNames(data->m_vecChangedItems), (std::vector<std::string>{"a", "b", "c", "d"}));
 
   const TRemindWareItem* a = Item("a");
   EXPECT_TRUE(a->bShow);
@@ -191,7 +191,7 @@ TEST_F(RemindWareTest, ANewTableRebuildsEntriesInPlaceAndARepeatedNameKeepsOneEn
   EXPECT_TRUE(Item("a")->m_setChildren.empty()) << "children are rebuilt";
   EXPECT_EQ(data->indexByName("e"), 3);
   EXPECT_EQ(data->m_mapIndexToItem.size(), 3u);
-  EXPECT_EQ(Names(data->m_vecChangedItems), (std::vector<std::string>{"b", "a", "e"}));
+  EXPECT_EQ(RemindWareNames(data->m_vecChangedItems), (std::vector<std::string>{"b", "a", "e"}));
   EXPECT_EQ(capture.count("name conflict!"), 1u);
 }
 
@@ -262,7 +262,7 @@ TEST_F(RemindWareTest, TheMinuteCheckAnnouncesWindowsThatOpenedOrClosed) {
   unit.update(0.25);
   EXPECT_EQ(tap.heard, 2);
   EXPECT_TRUE(Item("sale")->bScheduleShow);
-  EXPECT_EQ(Names(Reminders()->m_vecChangedItems), std::vector<std::string>{"sale"});
+  EXPECT_EQ(RemindWareNames(Reminders()->m_vecChangedItems), std::vector<std::string>{"sale"});
   // The timer starts again: 60 s of quarter-second frames, the check at the last one. Nothing
   // changed, but the changed list is not empty: the panel is told again.
   for (int i = 0; i < 239; ++i) unit.update(0.25);
@@ -293,7 +293,8 @@ TEST_F(RemindWareTest, TheOperationsPagesSwitchTheirDots) {
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_CASSIA_CONTROL, &param);
   EXPECT_TRUE(Item("llcustom@activity_ui_RedDot_ForYunying")->bOperateShow);
   EXPECT_TRUE(Item("activity")->hasRemind());
-  EXPECT_EQ(Names(Reminders()->m_vecChangedItems), std::vector<std::string>{"llcustom@activity_ui_RedDot_ForYunying"});
+  EXPECT_EQ(RemindWareNames(Reminders()->m_vecChangedItems),
+            std::vector<std::string>{"llcustom@activity_ui_RedDot_ForYunying"});
   EXPECT_EQ(tap.heard, before) << "the switch itself announces nothing";
   param.bParam2 = false;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_CASSIA_CONTROL, &param);

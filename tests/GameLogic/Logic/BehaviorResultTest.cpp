@@ -244,7 +244,7 @@ struct RankEntry {
   int32_t point;
   int32_t score;
 };
-std::unique_ptr<LMNOVAOtherMsgParam> Ranking(std::vector<RankEntry> entries, int32_t count = -1) {
+std::unique_ptr<LMNOVAOtherMsgParam> ResultRanking(std::vector<RankEntry> entries, int32_t count = -1) {
   auto record = std::make_unique<NovaMatch::PlayerResultRecord>();
   record->iPlayerNum = count >= 0 ? count : static_cast<int32_t>(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -265,7 +265,7 @@ TEST_F(ChallengeResultTest, OneRankingAfterEachResultSetsThePointGains) {
   using Unit = NLogic::CBehaviorResultChallenge;
   // Player ids 101, 102, 103: entries carry 20101, 20102, 20103.
   for (int v = 0; v < 3; ++v) Unit::lastMatchPoint(v) = 10;
-  auto early = Ranking({{20101, 50, 1}});
+  auto early = ResultRanking({{20101, 50, 1}});
   CEventManager::GetInstancePtr()->DispatchEvent(40165, early.get());
   EXPECT_EQ(Unit::lastMatchPoint(0), 10);  // nothing before a result
 
@@ -275,7 +275,7 @@ TEST_F(ChallengeResultTest, OneRankingAfterEachResultSetsThePointGains) {
   recorder.events.clear();
 
   // Seat 1 has no entry; an entry of nobody at the table is ignored.
-  auto ranking = Ranking({{20103, 7, 300}, {99, 1, 1}, {20101, 25, 100}});
+  auto ranking = ResultRanking({{20103, 7, 300}, {99, 1, 1}, {20101, 25, 100}});
   CEventManager::GetInstancePtr()->DispatchEvent(40165, ranking.get());
   EXPECT_FALSE(unit.isWaitingForRanking());
   EXPECT_EQ(Unit::pointGain(0), 15);
@@ -295,13 +295,13 @@ TEST_F(ChallengeResultTest, OneRankingAfterEachResultSetsThePointGains) {
   // Waiting but outside the result section: nothing.
   deliver(*SampleResult());
   round()->m_nCurSOSection = 3;
-  auto late = Ranking({{20101, 90, 1}});
+  auto late = ResultRanking({{20101, 90, 1}});
   CEventManager::GetInstancePtr()->DispatchEvent(40165, late.get());
   EXPECT_EQ(Unit::lastMatchPoint(0), 25);
 
   // A count beyond the record's room reads only the room.
   round()->m_nCurSOSection = 8;
-  auto huge = Ranking({{20102, 40, 1}}, 5000);
+  auto huge = ResultRanking({{20102, 40, 1}}, 5000);
   CEventManager::GetInstancePtr()->DispatchEvent(40165, huge.get());
   EXPECT_EQ(Unit::pointGain(1), 30);
 }

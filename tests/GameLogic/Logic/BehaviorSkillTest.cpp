@@ -44,7 +44,7 @@ private:
   }
 };
 
-GameSvr::SkillRecord Record(int32_t id, std::vector<int32_t> values) {
+GameSvr::SkillRecord SkillRecordOf(int32_t id, std::vector<int32_t> values) {
   GameSvr::SkillRecord r;
   r.iSkillID = id;
   r.iValueCount = static_cast<int32_t>(values.size());
@@ -87,7 +87,7 @@ TEST_F(BehaviorSkillTest, ASkillUseIsKeptUnderTheSeatsViewChairAndAnnounced) {
   ASSERT_NE(unit, nullptr) << "the maker table makes the real unit";
   auto body = std::make_unique<GameSvr::TableMsgSkill>();
   body->chChair = 0;
-  body->stSkillRecord = Record(40012, {3, 15, 7});
+  body->stSkillRecord = SkillRecordOf(40012, {3, 15, 7});
   const std::string text = "change the wild number";
   body->nSkillDescLen = static_cast<int16_t>(text.size());
   std::memcpy(body->szSkillDesc, text.data(), text.size());
@@ -118,7 +118,7 @@ TEST_F(BehaviorSkillTest, ASkillUseIsKeptUnderTheSeatsViewChairAndAnnounced) {
   EXPECT_EQ(competitive()->getStSkill(2, 40012).strSkillDesc, text);
 
   // The same skill again replaces the copy; a one-byte extra comes through as well.
-  body->stSkillRecord = Record(40012, {9});
+  body->stSkillRecord = SkillRecordOf(40012, {9});
   body->iExtraType = 0;
   body->stExtra.stValue.bValue = 5;
   EXPECT_FALSE(unit->onEvent(1, 30, MessageOf(*body).get()));
@@ -132,7 +132,7 @@ TEST_F(BehaviorSkillTest, OtherEventsPassOnAndASkillOfAnEmptyChairIsDropped) {
   ASSERT_NE(unit, nullptr);
   GameSvr::TableMsgSkill body;
   body.chChair = 2;
-  body.stSkillRecord = Record(10001, {1});
+  body.stSkillRecord = SkillRecordOf(10001, {1});
   struct Offer {
     int type;
     int id;
@@ -157,8 +157,8 @@ TEST_F(BehaviorSkillTest, AReplayKeepsEverySeatsSkillsWithTheirExtraEntries) {
   auto body = std::make_unique<GameSvr::TableMsgReplaySkill>();
   // Chair 0: two skills, only the first with an extra entry. Chair 1: none. Chair 2: one.
   body->astSkillRecordList[0].iSkillCount = 2;
-  body->astSkillRecordList[0].astSkillRecord[0] = Record(20001, {4, 5});
-  body->astSkillRecordList[0].astSkillRecord[1] = Record(20002, {6});
+  body->astSkillRecordList[0].astSkillRecord[0] = SkillRecordOf(20001, {4, 5});
+  body->astSkillRecordList[0].astSkillRecord[1] = SkillRecordOf(20002, {6});
   body->astExtraList[0].nExtraNum = 1;
   body->astExtraList[0].astExtra[0].iExtraType = 1;
   body->astExtraList[0].astExtra[0].stExtra.stExtraInfo.iValue2 = 42;
@@ -166,7 +166,7 @@ TEST_F(BehaviorSkillTest, AReplayKeepsEverySeatsSkillsWithTheirExtraEntries) {
   body->astExtraList[0].astExtra[1].iExtraType = 1;
   body->astExtraList[0].astExtra[1].stExtra.stExtraInfo.iValue2 = 99;
   body->astSkillRecordList[2].iSkillCount = 1;
-  body->astSkillRecordList[2].astSkillRecord[0] = Record(30001, {});
+  body->astSkillRecordList[2].astSkillRecord[0] = SkillRecordOf(30001, {});
   body->astExtraList[2].nExtraNum = 1;
   body->astExtraList[2].astExtra[0].iExtraType = 0;
   body->astExtraList[2].astExtra[0].stExtra.stValue.bValue = 8;
@@ -210,7 +210,7 @@ TEST_F(BehaviorSkillTest, AReplayDropsTheSkillsOfAnEmptyChair) {
   auto body = std::make_unique<GameSvr::TableMsgReplaySkill>();
   for (int chair = 0; chair < 3; ++chair) {
     body->astSkillRecordList[chair].iSkillCount = 1;
-    body->astSkillRecordList[chair].astSkillRecord[0] = Record(70000 + chair, {chair});
+    body->astSkillRecordList[chair].astSkillRecord[0] = SkillRecordOf(70000 + chair, {chair});
   }
   EXPECT_FALSE(unit->onEvent(1, 32, MessageOf(*body).get()));
   EXPECT_EQ(tap.heard.size(), 3u);

@@ -39,10 +39,9 @@ public:
   }
 };
 
-using gamebytes::Be16;
-using gamebytes::Be32;
-
-std::string IntEntry(uint16_t tag, uint32_t v) { return Be16(tag) + Be16(4) + Be32(v); }
+std::string IntEntry(uint16_t tag, uint32_t v) {
+  return gamebytes::Be16(tag) + gamebytes::Be16(4) + gamebytes::Be32(v);
+}
 
 class StatisticTest : public dirtest::DirectoryLinkFixture {
 protected:
@@ -132,8 +131,9 @@ TEST_F(StatisticTest, ReportsCarryTheIdentityAndTheTlvBlockAndTheValueByType) {
     EXPECT_EQ(r.dwTlvType, 1u);
     EXPECT_EQ(r.iTlvNum, 6);
     EXPECT_EQ(r.nSNSFLowReportStrNum, 0);
-    const std::string expected = Be16(2) + Be16(9) + "OPEN-STAT" + IntEntry(1, 1) + IntEntry(21, cases[i].type) +
-                                 IntEntry(22, 40 + cases[i].type) + IntEntry(23, 1) + IntEntry(24, cases[i].value);
+    const std::string expected = gamebytes::Be16(2) + gamebytes::Be16(9) + "OPEN-STAT" + IntEntry(1, 1) +
+                                 IntEntry(21, cases[i].type) + IntEntry(22, 40 + cases[i].type) + IntEntry(23, 1) +
+                                 IntEntry(24, cases[i].value);
     EXPECT_EQ(Tlv(r), expected);
   }
   // The replies' id is bound and subscribed.
@@ -168,7 +168,7 @@ TEST_F(StatisticTest, OpenIdIsCutAndWithoutOneNothingIsSent) {
   statistic.oWrenClientStatistic(1, 2);
   const auto reports = Reports(1);
   EXPECT_EQ(reports[0]->nOpenIDLen, 128);
-  EXPECT_EQ(Tlv(*reports[0]).substr(0, 4 + 128), Be16(2) + Be16(128) + std::string(128, 'o'));
+  EXPECT_EQ(Tlv(*reports[0]).substr(0, 4 + 128), gamebytes::Be16(2) + gamebytes::Be16(128) + std::string(128, 'o'));
 
   facade.setOpenId("");
   lmtest::LogCapture capture;

@@ -30,8 +30,6 @@ namespace {
 using NLogic::CBehaviorUsers;
 using Calls = std::vector<std::string>;
 namespace T = GameMsgTranlateUitl;
-using gamebytes::Be16;
-using gamebytes::Be32;
 
 // A user as the server describes it; the record is made by the event handler's converter.
 std::unique_ptr<GameSvr::GameSvrTlvPlayerInfo> User(int32_t id, uint32_t uin, int16_t seat, int16_t status) {
@@ -89,7 +87,7 @@ std::string EventOf(int32_t playerId) {
 
 // One transfer-information entry: a kind byte and two big-endian words.
 std::string UsersEntry(int kind, int32_t first, int32_t second) {
-  return std::string(1, static_cast<char>(kind)) + Be32(first) + Be32(second);
+  return std::string(1, static_cast<char>(kind)) + gamebytes::Be32(first) + gamebytes::Be32(second);
 }
 
 class BehaviorUsersTest : public ::testing::Test {
@@ -319,11 +317,35 @@ TEST_F(BehaviorUsersTest, CallPlayerNotices) {
   };
   const std::string data1024(1024, 'd');
   const Case kCases[] = {
-      {"whole", Be16(7) + Be16(3) + "abc" + Be16(11) + Be16(-2) + Be16(13), 0, true, 3, {7, 11, -2, 13}},
-      {"1024 bytes", Be16(1) + Be16(1024) + data1024 + Be16(1) + Be16(2) + Be16(3), 0, true, 1024, {1, 1, 2, 3}},
-      {"1025 bytes", Be16(1) + Be16(1025) + data1024 + "d" + Be16(1) + Be16(2) + Be16(3), 0, false, 0, {}},
-      {"ends early", Be16(9) + Be16(2) + "xy", 0, true, 2, {9, 0, 0, 0}},
-      {"failed receive", Be16(7) + Be16(3) + "abc" + Be16(11) + Be16(12) + Be16(13), 5, false, 0, {}},
+      {"whole",
+       gamebytes::Be16(7) + gamebytes::Be16(3) + "abc" + gamebytes::Be16(11) + gamebytes::Be16(-2) +
+           gamebytes::Be16(13),
+       0,
+       true,
+       3,
+       {7, 11, -2, 13}},
+      {"1024 bytes",
+       gamebytes::Be16(1) + gamebytes::Be16(1024) + data1024 + gamebytes::Be16(1) + gamebytes::Be16(2) +
+           gamebytes::Be16(3),
+       0,
+       true,
+       1024,
+       {1, 1, 2, 3}},
+      {"1025 bytes",
+       gamebytes::Be16(1) + gamebytes::Be16(1025) + data1024 + "d" + gamebytes::Be16(1) + gamebytes::Be16(2) +
+           gamebytes::Be16(3),
+       0,
+       false,
+       0,
+       {}},
+      {"ends early", gamebytes::Be16(9) + gamebytes::Be16(2) + "xy", 0, true, 2, {9, 0, 0, 0}},
+      {"failed receive",
+       gamebytes::Be16(7) + gamebytes::Be16(3) + "abc" + gamebytes::Be16(11) + gamebytes::Be16(12) +
+           gamebytes::Be16(13),
+       5,
+       false,
+       0,
+       {}},
   };
   for (const Case& c : kCases) {
     store()->m_vecCallPlayerParams.clear();

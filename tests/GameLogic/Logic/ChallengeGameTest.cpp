@@ -36,7 +36,7 @@ using Ids = std::vector<int>;
 
 // The match requests of the table: the seats of the match, its session, the room ranking.
 constexpr int kSeats = 15835;
-constexpr int kSession = 15836;
+constexpr int kChallengeGameSession = 15836;
 constexpr int kRanking = 15838;
 
 // One challenge manager and the table it is built for.
@@ -193,10 +193,10 @@ TEST_P(ChallengeGameTest, EnrolPlayAHandAndEndTheMatch) {
   EXPECT_EQ(data->m_matchInfo.nPlayerStatus, 3);
   EXPECT_EQ(data->m_iStartPoint, 1500);
   EXPECT_TRUE(has(heardSinceLast(), "window 2/100377"));
-  EXPECT_EQ(requestsSinceLast(), (Ids{kSession, kRanking}));  // the session at once
+  EXPECT_EQ(requestsSinceLast(), (Ids{kChallengeGameSession, kRanking}));  // the session at once
   seats.clock.advance(2000);
   NOVA::LMRunLoop::GetInstance()->RunTimers();
-  EXPECT_EQ(requestsSinceLast(), Ids{kSession});  // again
+  EXPECT_EQ(requestsSinceLast(), Ids{kChallengeGameSession});  // again
 
   NovaMatch::SignUpRecord signUp;
   signUp.iCurPlayerNum = 12;

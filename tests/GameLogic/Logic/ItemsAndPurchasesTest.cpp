@@ -41,7 +41,7 @@ using NLogic::CBehaviorReadyToBuy;
 
 constexpr uint32_t kFuka = 33000000;
 
-LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
+LMDataManager* PurchaseStore() { return LMDataManager::GetInstancePtr(); }
 ShopDataManager* Shop() { return ShopDataManager::getInstancePtr(); }
 ItemInfoManager* Bag() { return ItemInfoManager::getInstance(); }
 
@@ -87,11 +87,11 @@ protected:
     Shop()->m_mapGoodData.clear();
     Shop()->m_bCloseLimit = true;
     SceneUIDataManager::getInstancePtr()->getSceneUIData().clear();
-    self = Store()->GetSelfPlayer();
+    self = PurchaseStore()->GetSelfPlayer();
     self->m_n64Bean = 0;
     self->m_n64Diamond = 0;
-    Store()->getCompetitiveData()->m_nPower = 0;
-    Store()->getOuterGameData()->m_vecSceneData.clear();
+    PurchaseStore()->getCompetitiveData()->m_nPower = 0;
+    PurchaseStore()->getOuterGameData()->m_vecSceneData.clear();
   }
   void TearDown() override {
     LMItemInfoConfig::getInstance()->clear();
@@ -315,12 +315,12 @@ TEST_F(PurchaseDataTest, ASuccessfulPurchaseChangesMoneyBagAndTheShopKindsOwnDat
 
   ShopBuyRspParam power = Reply(300, 4, 2);
   unit.onRspBuyResult(0, power);
-  EXPECT_EQ(Store()->getCompetitiveData()->m_nPower, 12);
+  EXPECT_EQ(PurchaseStore()->getCompetitiveData()->m_nPower, 12);
   ShopBuyRspParam limitQuery = Reply(300, 4, 2);
   limitQuery.m_nQueryLimitGoodsCount = 1;
   limitQuery.m_nItemCount = 99;
   unit.onRspBuyResult(0, limitQuery);
-  EXPECT_EQ(Store()->getCompetitiveData()->m_nPower, 12);
+  EXPECT_EQ(PurchaseStore()->getCompetitiveData()->m_nPower, 12);
 
   ShopBuyRspParam beans = Reply(31, 2, 1);
   beans.m_n64LeftBean = 777;
@@ -387,7 +387,7 @@ TEST_F(PurchaseDataTest, TheRecommendedBeanGoodIsTheClosestAndOnATieTheOneAboveT
   scene.nBaseScore = 10;
   scene.nStandardMulti = 20;
   scene.nLoseTimes = 4;  // 800 to lose
-  Store()->getOuterGameData()->m_vecSceneData.push_back(scene);
+  PurchaseStore()->getOuterGameData()->m_vecSceneData.push_back(scene);
   self->m_n64Bean = 100;  // with 300 extra the shortfall is 1000
   struct Case {
     int first, second;

@@ -35,7 +35,6 @@ using NLogic::CBehaviorPingoShare;
 using NLogic::CBehaviorTreasurePackage;
 namespace Rti = MRReactRtiMsgPara;
 namespace Box = MRMissionTreasureRewardPara;
-using gamebytes::Be16;
 
 template <class Msg>
 std::string TreasureBody(Msg& msg) {
@@ -132,7 +131,7 @@ protected:
 
 // ---------------------------------------------------------------- sharing
 
-Rti::CNotifyShareInfo Offer(std::vector<int32_t> params, const std::string& rewardDesc) {
+Rti::CNotifyShareInfo ShareOffer(std::vector<int32_t> params, const std::string& rewardDesc) {
   Rti::CNotifyShareInfo offer;
   offer.nTransparentParamLen = static_cast<int16_t>(params.size());
   std::copy(params.begin(), params.end(), offer.TransparentparamList);
@@ -169,7 +168,7 @@ TEST_F(ShareAndTreasureTest, ShareOffersBecomeRecordsAndTellTheUI) {
   const Case kCases[] = {{{}, "", true}, {{5, 6}, "Beans", false}, {{0, 9}, "x", true}};
   LMPingoShareData* shares = LMDataManager::GetInstancePtr()->getPingoShareData();
   for (const Case& c : kCases) {
-    Rti::CNotifyShareInfo offer = Offer(c.params, c.rewardDesc);
+    Rti::CNotifyShareInfo offer = ShareOffer(c.params, c.rewardDesc);
     kit.injectServerMsg(31902, TreasureBody(offer));
     ASSERT_FALSE(tap.seen.empty());
     EXPECT_EQ(tap.seen.back(), std::string("100486 b") + (c.emission ? "1" : "0") + " n0/0");
@@ -195,11 +194,11 @@ TEST_F(ShareAndTreasureTest, ShareOffersBecomeRecordsAndTellTheUI) {
 TEST_F(ShareAndTreasureTest, AnUnknownExtensionIsSkippedAndTheOfferStillDecodes) {
   make<CBehaviorPingoShare>(CBehaviorPingoShare::kUnitName);
   ShareLocalTap tap{LM_EV_UI_SHARE_EMISSION};
-  Rti::CNotifyShareInfo offer = Offer({}, "R");
+  Rti::CNotifyShareInfo offer = ShareOffer({}, "R");
   std::string body = TreasureBody(offer);
   // The packed extension (type 0, no value) replaced by a type 7 with ten bytes.
   body.resize(body.size() - 4);
-  body += Be16(7) + Be16(10) + std::string(10, '\x7f');
+  body += gamebytes::Be16(7) + gamebytes::Be16(10) + std::string(10, '\x7f');
   kit.injectServerMsg(31902, body);
   ASSERT_EQ(tap.seen.size(), 1u);
   const LMShareInfo& info = LMDataManager::GetInstancePtr()->getPingoShareData()->m_queShareInfo.back();
@@ -226,7 +225,7 @@ TEST_F(ShareAndTreasureTest, ShareReportsSendTheReportedValues) {
   EXPECT_EQ(sent.timeoutMs, 8000);
 
   Rti::CNotifyReportShareResult got;
-  const std::string framed = Be16(static_cast<int>(sent.body.size()) + 2) + sent.body;
+  const std::string framed = gamebytes::Be16(static_cast<int>(sent.body.size()) + 2) + sent.body;
   ASSERT_EQ(0, got.Unpack(framed.data(), static_cast<int16_t>(framed.size())));
   EXPECT_EQ(got.nTransparentParamLen, 3);
   EXPECT_EQ(got.TransparentparamList[0], 11);
@@ -245,7 +244,7 @@ TEST_F(ShareAndTreasureTest, ShareReportsSendTheReportedValues) {
   EXPECT_EQ(std::string(user.szPayToken, static_cast<size_t>(user.nPayTokenLen)), "PAY");
   // Exactly three values on the wire: the body ends with the three, then the two flags.
   EXPECT_EQ(ReadBe32(sent.body, sent.body.size() - 4 - 4), -1);
-  EXPECT_EQ(sent.body.substr(sent.body.size() - 4 - 14, 2), Be16(3));
+  EXPECT_EQ(sent.body.substr(sent.body.size() - 4 - 14, 2), gamebytes::Be16(3));
 
   // Another parameter, too many values, or an open id too long for its field: nothing or empty.
   LMFramework::LMEventParamBase other;
@@ -258,7 +257,8 @@ TEST_F(ShareAndTreasureTest, ShareReportsSendTheReportedValues) {
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_LOGIC_REPORT_SHARE, &report);
   ASSERT_EQ(kit.sdk().msgs.size(), 2u);
   Rti::CNotifyReportShareResult empty;
-  const std::string framed2 = Be16(static_cast<int>(kit.sdk().msgs[1].body.size()) + 2) + kit.sdk().msgs[1].body;
+  const std::string framed2 =
+      gamebytes::Be16(static_cast<int>(kit.sdk().msgs[1].body.size()) + 2) + kit.sdk().msgs[1].body;
   ASSERT_EQ(0, empty.Unpack(framed2.data(), static_cast<int16_t>(framed2.size())));
   EXPECT_EQ(empty.stUserInfo.nOpenIDLen, 0);
   EXPECT_EQ(empty.nTransparentParamLen, 0);
@@ -331,7 +331,7 @@ TEST_F(ShareAndTreasureTest, OpeningABoxSendsTheRequestAndShowsTheReply) {
   EXPECT_EQ(sent.service, 160);
   EXPECT_EQ(sent.timeoutMs, 8000);
   Box::CReqMROpenTreasureBoxPara req;
-  const std::string framed = Be16(static_cast<int>(sent.body.size()) + 2) + sent.body;
+  const std::string framed = gamebytes::Be16(static_cast<int>(sent.body.size()) + 2) + sent.body;
   ASSERT_EQ(0, req.Unpack(framed.data(), static_cast<int16_t>(framed.size())));
   EXPECT_EQ(req.iItemID, 5001);
   EXPECT_EQ(req.iItemSeq, 17);

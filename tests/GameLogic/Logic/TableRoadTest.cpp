@@ -36,10 +36,10 @@ struct RealEventHandler {
 };
 
 // Notes local events as "<id> <nParam1> <nParam2> <nParam3> [text]" and runs a hook first.
-class LocalTap : public IEventHandler {
+class RoadLocalTap : public IEventHandler {
 public:
-  explicit LocalTap(std::initializer_list<int> ids) {
-    for (int id : ids) subscribeEvent(id, this, &LocalTap::onLocal);
+  explicit RoadLocalTap(std::initializer_list<int> ids) {
+    for (int id : ids) subscribeEvent(id, this, &RoadLocalTap::onLocal);
   }
   void onLocal(int id, LMFramework::LMEventParam* param) {
     if (hook) hook(id);
@@ -86,7 +86,7 @@ TEST_F(TableRoadTest, LeaveNoticeFromTheEventHandlerReachesTheTipsWithItsCode) {
   // spells "bye" and must not become the tip's text.
   const Case kCases[] = {{0, {"100528 3 30 2"}}, {5, {}}};
   for (const Case& c : kCases) {
-    LocalTap tap({100528});
+    RoadLocalTap tap({100528});
     auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
     notice->nEventNum = 1;
     notice->astEvent[0].iEventID = 2;
@@ -126,7 +126,7 @@ TEST_F(TableRoadTest, GameStartReachesSitThenDealThenRoomAndTable) {
   round->m_nCurSOSection = 5;
 
   // When the last unit announces the total timer, the earlier two have already run.
-  LocalTap tap({100671});
+  RoadLocalTap tap({100671});
   bool reset = false;
   tap.hook = [&](int) {
     reset = round->m_nCurSOSection == 1 && round->getIsPlaying() && !store()->GetPlayerDataByViewChair(1)->m_bLord &&

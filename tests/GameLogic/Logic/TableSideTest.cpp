@@ -30,7 +30,7 @@ using NLogic::CBehaviorConfigCard;
 using NLogic::CBehaviorInGameNewbieTipsNormal;
 
 template <class Unit>
-std::unique_ptr<Unit> Make() {
+std::unique_ptr<Unit> MakeSideUnit() {
   std::unique_ptr<LMFramework::CLogicUnit> unit(NLogic::MakeLogicUnit(Unit::kUnitName));
   Unit* typed = dynamic_cast<Unit*>(unit.get());
   if (typed == nullptr) return nullptr;
@@ -40,7 +40,7 @@ std::unique_ptr<Unit> Make() {
 }
 
 TEST(TableSideTest, TheDealResetsTheCardCounterAndIsConsumed) {
-  auto recorder = Make<CBehaviorCardRecorder>();
+  auto recorder = MakeSideUnit<CBehaviorCardRecorder>();
   ASSERT_NE(recorder, nullptr) << "the maker table makes the real unit";
   LMRecordCardData* counter = LMRecordCardData::getInstance();
   counter->reset();
@@ -90,7 +90,7 @@ protected:
     strings[316] = "tip316";
     strings[317] = "tip317";
     strings[318] = "tip318";
-    tips = Make<CBehaviorInGameNewbieTipsNormal>();
+    tips = MakeSideUnit<CBehaviorInGameNewbieTipsNormal>();
   }
   ~TipsTest() override { LMPlayerConfigManager::getInstance()->initSections(); }
   void pulled() { LMPlayerConfigManager::getInstance()->setValue(7, 0, 1); }
@@ -132,7 +132,7 @@ TEST_F(TipsTest, TheCannotFollowTip) {
 
 class ConfigCardTest : public ::testing::Test {
 protected:
-  ConfigCardTest() { unit = Make<CBehaviorConfigCard>(); }
+  ConfigCardTest() { unit = MakeSideUnit<CBehaviorConfigCard>(); }
   ~ConfigCardTest() override { CBehaviorConfigCard::SetFileChooser(nullptr); }
 
   void choose(const std::string& text) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<int> Row(const TileConfigInfo& info, int row, int count) {
+std::vector<int> TileRow(const TileConfigInfo& info, int row, int count) {
   return std::vector<int>(info.aiCards[row], info.aiCards[row] + count);
 }
 
@@ -58,11 +58,11 @@ TEST(TileConfigTest, AReadablePresetIsPlacedAndCompleted) {
   EXPECT_EQ(info->iRowNum, 4);
   EXPECT_EQ(info->aiCardNum[4], 0);
   EXPECT_EQ(info->aiCardNum[5], 99) << "row 5 untouched";
-  EXPECT_EQ(Row(*info, 1, 3), (std::vector<int>{3, 4, 5}));
-  EXPECT_EQ(Row(*info, 2, 1), (std::vector<int>{1}));
-  EXPECT_EQ(Row(*info, 0, 2), (std::vector<int>{54, 53}));
-  EXPECT_EQ(Row(*info, 3, 1), (std::vector<int>{13}));
-  EXPECT_EQ(Row(*info, 4, 2), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(TileRow(*info, 1, 3), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(TileRow(*info, 2, 1), (std::vector<int>{1}));
+  EXPECT_EQ(TileRow(*info, 0, 2), (std::vector<int>{54, 53}));
+  EXPECT_EQ(TileRow(*info, 3, 1), (std::vector<int>{13}));
+  EXPECT_EQ(TileRow(*info, 4, 2), (std::vector<int>{-1, -1}));
   EXPECT_EQ(info->aiCards[0][17], -1);
   EXPECT_EQ(info->aiCards[5][0], -1);
   ExpectFullDeal(*info);
@@ -90,8 +90,8 @@ TEST(TileConfigTest, SuitsWildFacesAndUnsetChairs) {
     TileConfigInfo info;
     ASSERT_TRUE(GetConfigInfoFromText(&info, c.text));
     EXPECT_EQ(info.iChair, c.chair);
-    EXPECT_EQ(Row(info, 0, static_cast<int>(c.row0.size())), c.row0);
-    EXPECT_EQ(Row(info, 4, 2), c.wild);
+    EXPECT_EQ(TileRow(info, 0, static_cast<int>(c.row0.size())), c.row0);
+    EXPECT_EQ(TileRow(info, 4, 2), c.wild);
     EXPECT_EQ(info.iRowNum, c.rowNum);
     EXPECT_EQ(info.aiCardNum[4], c.rowNum == 5 ? static_cast<int>(c.wild[1] == -1 ? 1 : 2) : 0);
     ExpectFullDeal(info);

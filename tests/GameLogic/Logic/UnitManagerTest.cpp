@@ -56,9 +56,9 @@ private:
   Calls* m_calls;
 };
 
-class LocalRecorder : public IEventHandler {
+class UnitLocalRecorder : public IEventHandler {
 public:
-  LocalRecorder(Calls* calls, int id) : m_calls(calls) { subscribeEvent(id, this, &LocalRecorder::onLocal); }
+  UnitLocalRecorder(Calls* calls, int id) : m_calls(calls) { subscribeEvent(id, this, &UnitLocalRecorder::onLocal); }
   void onLocal(int nEventID, LMFramework::LMEventParam*) { m_calls->push_back("bus " + std::to_string(nEventID)); }
 
 private:
@@ -154,7 +154,7 @@ TEST_F(UnitManagerTest, LocalSendsReachEveryUnitOfTheOwnManagerOnly) {
   entered->onEnter();
   Add(other, "class Other");
   NamedRecorder mainUI("lm_mainUI", &calls);
-  LocalRecorder bus(&calls, 555);
+  UnitLocalRecorder bus(&calls, 555);
   calls.clear();
   sender->sendLocalEvent(555, nullptr);
   EXPECT_EQ(calls, (Calls{"class A event 10000/555", "class B event 10000/555", "class C event 10000/555"}));

@@ -32,7 +32,7 @@ using eventtest::Raw;
 
 constexpr uint32_t kScene = 7001;
 
-void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, int16_t status, int64_t money = 900, int16_t heart = 3) {
+void RoomEntryPlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, int16_t status, int64_t money = 900, int16_t heart = 3) {
   tlv.nType = 10001;
   GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
   value.iPlayerID = id;
@@ -107,7 +107,7 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
   reply->iValue9 = 77;
   reply->nTLVNum = 2;
   RoomInfo(reply->astTLV[0], 5, 2);
-  PlayerInfo(reply->astTLV[1], 31, 0);
+  RoomEntryPlayerInfo(reply->astTLV[1], 31, 0);
   LMDataManager::GetInstancePtr()->getDateInfoData()->m_bIsPrivateRoom = true;
   EnterDirect(0);
   EXPECT_EQ(Effects(), (Calls{"local 100005 0 0 ", "initInner", "local 100417 0 0 ", "room 40020 result 0 len 4",
@@ -152,7 +152,7 @@ TEST_F(EventHandlerRoomEntryTest, ASuccessfulEntryRaisesItsEventsInOrder) {
 
 TEST_F(EventHandlerRoomEntryTest, AReturningPlayerTakesTheReplayPathInstead) {
   reply->nTLVNum = 1;
-  PlayerInfo(reply->astTLV[0], 31, 3);
+  RoomEntryPlayerInfo(reply->astTLV[0], 31, 3);
   EnterDirect(0);
   EXPECT_EQ(Effects(),
             (Calls{"RequestGameSvrInfo(8000,0)", "local 100005 0 0 ", "initInner", "local 100417 0 3 ",
@@ -165,7 +165,7 @@ TEST_F(EventHandlerRoomEntryTest, TheReconnectInfoIsRaisedOnceUntilTheNetworkSta
                          [](const LMNOVAOtherMsgParam& p) { return p.m_nCmd == 40018; });
   };
   reply->nTLVNum = 1;
-  PlayerInfo(reply->astTLV[0], 31, 0);
+  RoomEntryPlayerInfo(reply->astTLV[0], 31, 0);
   EnterDirect(0);
   EnterDirect(0);
   EXPECT_EQ(reconnectInfos(), 1);
@@ -187,7 +187,7 @@ TEST_F(EventHandlerRoomEntryTest, MatchAndTimeTypesFollowTheReplyAndThePlayMode)
   for (const Case& c : kCases) {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].nPlayMode = c.playMode;
     reply->nTLVNum = 1;
-    PlayerInfo(reply->astTLV[0], 31, 0);
+    RoomEntryPlayerInfo(reply->astTLV[0], 31, 0);
     reply->nOlympicMatchType = c.matchType;
     reply->iOlympicSeriesTimeType = c.timeType;
     inGame()->m_bIsReplay = true;
@@ -213,7 +213,7 @@ TEST_F(EventHandlerRoomEntryTest, TheCardRuleFlagAndTheNoPresentBeanValueFollowT
     calls.clear();
     reply->nTLVNum = 2;
     RoomInfo(reply->astTLV[0], c.noPresentBean, c.cardRule);
-    PlayerInfo(reply->astTLV[1], 31, 0);
+    RoomEntryPlayerInfo(reply->astTLV[1], 31, 0);
     EnterDirect(0);
     EXPECT_EQ(automatic->m_nCardRuleFlag, c.flag) << c.cardRule;
     bool raised = false;
@@ -241,7 +241,7 @@ TEST_F(EventHandlerRoomEntryTest, AnEntryWithoutPlayerInformationOnlyTakesTheSet
 TEST_F(EventHandlerRoomEntryTest, AnUnknownSceneLeavesTheLogicUnbuiltButRaisesTheEvents) {
   LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].unSceneID = kScene + 1;
   reply->nTLVNum = 1;
-  PlayerInfo(reply->astTLV[0], 31, 0);
+  RoomEntryPlayerInfo(reply->astTLV[0], 31, 0);
   EnterDirect(0);
   const Calls effects = Effects();
   ASSERT_GE(effects.size(), 2u);
@@ -356,7 +356,7 @@ TEST_F(EventHandlerRoomEntryTest, TheLockStatusAnswerReportsOnlyALockedPlayer) {
 
 TEST_F(EventHandlerRoomEntryTest, TheBeanPoolStateIsTakenFromWithinItsValue) {
   reply->nTLVNum = 2;
-  PlayerInfo(reply->astTLV[0], 31, 0);
+  RoomEntryPlayerInfo(reply->astTLV[0], 31, 0);
   reply->astTLV[1].nType = 10024;
   GameSvr::GameSvrTlvTaoDouInfo& value = reply->astTLV[1].stValue.stTaoDouInfo;
   value.dwIsFinished = 0;
@@ -390,7 +390,7 @@ TEST_F(EventHandlerRoomEntryTest, OneLoginReplyReadsTheSameOnBothSides) {
   std::memcpy(reply->szMsg, "busy", 4);
   reply->iValue6 = 4711;
   reply->nTLVNum = 2;
-  PlayerInfo(reply->astTLV[0], 31, 0);
+  RoomEntryPlayerInfo(reply->astTLV[0], 31, 0);
   reply->astTLV[1].nType = 10021;
   reply->astTLV[1].stValue.stTlv10021.iValue1 = 66;
   auto raw = Raw(*reply);

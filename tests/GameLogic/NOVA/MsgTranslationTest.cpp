@@ -19,7 +19,7 @@ namespace {
 namespace T = GameMsgTranlateUitl;
 
 template <class V>
-V At(const unsigned char* bytes, int offset) {
+V TranslatedAt(const unsigned char* bytes, int offset) {
   V value{};
   std::memcpy(&value, bytes + offset, sizeof value);
   return value;
@@ -72,30 +72,30 @@ TEST_F(MsgTranslationTest, APlayerRecordTakesTheFieldsOfThePlayerInformation) {
   T::PlayerRecord record;
   T::ConvertPlayerInfo(record, *info);
   const unsigned char* r = record.bytes;
-  EXPECT_EQ(At<int32_t>(r, 0), 7);
-  EXPECT_EQ(At<uint32_t>(r, 4), 70007u);
-  EXPECT_EQ(At<uint32_t>(r, 8), 0u);
-  EXPECT_EQ(At<int16_t>(r, 12), 11);
-  EXPECT_EQ(At<int16_t>(r, 14), 2);
-  EXPECT_EQ(At<int16_t>(r, 16), 1);
-  EXPECT_EQ(At<int16_t>(r, 18), 64);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 0), 7);
+  EXPECT_EQ(TranslatedAt<uint32_t>(r, 4), 70007u);
+  EXPECT_EQ(TranslatedAt<uint32_t>(r, 8), 0u);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 12), 11);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 14), 2);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 16), 1);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 18), 64);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 20), 64), std::string(64, 'n'));
   EXPECT_EQ(r[84], 5);
   EXPECT_EQ(r[85], 'F');
-  EXPECT_EQ(At<int32_t>(r, 88), -3);
-  EXPECT_EQ(At<uint32_t>(r, 92), 1234u);
-  EXPECT_EQ(At<int64_t>(r, 96), 0x0000000500000006LL);
-  EXPECT_EQ(At<int16_t>(r, 104), 4);
-  EXPECT_EQ(At<int16_t>(r, 106), 2);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 88), -3);
+  EXPECT_EQ(TranslatedAt<uint32_t>(r, 92), 1234u);
+  EXPECT_EQ(TranslatedAt<int64_t>(r, 96), 0x0000000500000006LL);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 104), 4);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 106), 2);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 108), 2), "ok");
-  EXPECT_EQ(At<int32_t>(r, 244), 32);
-  EXPECT_EQ(At<int32_t>(r, 248 + 31 * 4), 131);
-  EXPECT_EQ(At<int32_t>(r, 376), 9);
-  EXPECT_EQ(At<int16_t>(r, 384), 3);
-  EXPECT_EQ(At<int64_t>(r, 648), -77);
-  EXPECT_EQ(At<int16_t>(r, 656), 1);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 244), 32);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 248 + 31 * 4), 131);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 376), 9);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 384), 3);
+  EXPECT_EQ(TranslatedAt<int64_t>(r, 648), -77);
+  EXPECT_EQ(TranslatedAt<int16_t>(r, 656), 1);
   EXPECT_EQ(r[658], 0x41);
-  EXPECT_EQ(At<int32_t>(r, 724), 55);
+  EXPECT_EQ(TranslatedAt<int32_t>(r, 724), 55);
 }
 
 TEST_F(MsgTranslationTest, ListsHoldNinePlayersAtMost) {
@@ -107,13 +107,13 @@ TEST_F(MsgTranslationTest, ListsHoldNinePlayersAtMost) {
   T::SendPlayerDataToGame(3, T::SC_USER_LIST, 12, tlvs.get(), true, &own);
   const auto& others = channelRecorder.others;
   ASSERT_EQ(others.size(), 3u);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 0), 9);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 8 + 8 * 1760), 108);
-  EXPECT_EQ(At<int32_t>(others[1].m_szData, 0), 9);
-  EXPECT_EQ(At<int32_t>(others[1].m_szData, 8), 99);
-  EXPECT_EQ(At<int32_t>(others[1].m_szData, 8 + 8 * 1760), 107);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 0), 9);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 8 + 8 * 1760), 108);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[1].m_szData, 0), 9);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[1].m_szData, 8), 99);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[1].m_szData, 8 + 8 * 1760), 107);
   // A failure sends the list empty, with its result.
-  EXPECT_EQ(At<int32_t>(others[2].m_szData, 0), 0);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[2].m_szData, 0), 0);
   EXPECT_EQ(others[2].m_nResult, 3);
 }
 
@@ -126,7 +126,7 @@ TEST_F(MsgTranslationTest, APlayerEnteringIsOneRecordAndEmptyOnFailure) {
   const auto& others = channelRecorder.others;
   ASSERT_EQ(others.size(), 3u);
   EXPECT_EQ(others[0].m_nCmd, 40001);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 0), 5);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 0), 5);
   EXPECT_EQ(others[1].m_nResult, 7);
   const unsigned char zero[1760] = {};
   EXPECT_EQ(0, std::memcmp(others[1].m_szData, zero, sizeof zero));
@@ -149,11 +149,11 @@ TEST_F(MsgTranslationTest, TheOnlookerIsFoundAmongPlayersThenSeatsThenTheDefault
   const auto& others = channelRecorder.others;
   ASSERT_EQ(others.size(), 2u);
   EXPECT_EQ(others[0].m_nCmd, 40006);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 0), 2);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 8), 30);
-  EXPECT_EQ(At<uint32_t>(others[0].m_szData, 8 + 8), 2222u);
-  EXPECT_EQ(At<uint32_t>(others[0].m_szData, 8 + 1760 + 8), 0u);
-  EXPECT_EQ(At<uint32_t>(others[1].m_szData, 8 + 1760 + 8), 4444u);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 0), 2);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 8), 30);
+  EXPECT_EQ(TranslatedAt<uint32_t>(others[0].m_szData, 8 + 8), 2222u);
+  EXPECT_EQ(TranslatedAt<uint32_t>(others[0].m_szData, 8 + 1760 + 8), 0u);
+  EXPECT_EQ(TranslatedAt<uint32_t>(others[1].m_szData, 8 + 1760 + 8), 4444u);
 }
 
 TEST_F(MsgTranslationTest, TheReconnectInfoCarriesFour) {
@@ -165,8 +165,8 @@ TEST_F(MsgTranslationTest, TheReconnectInfoCarriesFour) {
   ASSERT_EQ(others.size(), 2u);
   EXPECT_EQ(others[0].m_nCmd, 40018);
   EXPECT_EQ(others[0].m_nDataLen, 4);
-  EXPECT_EQ(At<int32_t>(others[0].m_szData, 0), 4);
-  EXPECT_EQ(At<int32_t>(others[1].m_szData, 0), 3);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[0].m_szData, 0), 4);
+  EXPECT_EQ(TranslatedAt<int32_t>(others[1].m_szData, 0), 3);
 }
 
 TEST_F(MsgTranslationTest, TheOpenIdItemIsTypeLengthAndText) {

@@ -26,7 +26,7 @@ struct Entry {
 std::string RawBe16(int v) { return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)}; }
 
 // A list of the entries with `count` at its head (their number by default).
-std::string List(const std::vector<Entry>& entries, int count = -1) {
+std::string BitflagList(const std::vector<Entry>& entries, int count = -1) {
   std::string out = RawBe16(count >= 0 ? count : static_cast<int>(entries.size()));
   for (const Entry& e : entries) {
     const std::string value = Unhex(e.hex);
@@ -35,8 +35,8 @@ std::string List(const std::vector<Entry>& entries, int count = -1) {
   return out;
 }
 
-std::unique_ptr<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag> Reply(int64_t flag, const std::string& list,
-                                                                     uint32_t uin = kUin) {
+std::unique_ptr<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag> BitflagAnswer(int64_t flag, const std::string& list,
+                                                                             uint32_t uin = kUin) {
   auto rsp = std::make_unique<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag>();
   rsp->dwUin = uin;
   rsp->llRspQueryFlag = flag;
@@ -108,13 +108,13 @@ TEST(BitflagValues, AnsweredBitsAreReadAndFailuresAskedAgainOnce) {
        {0x100}},
   };
   for (const Case& c : kCases) {
-    auto rsp = Reply(c.flag, List(c.entries));
+    auto rsp = BitflagAnswer(c.flag, BitflagList(c.entries));
     auto v = ReadQueryInfoByBitflag(*rsp, 0, kUin);
     EXPECT_EQ(v->reply, BitflagReply::Read) << c.name;
     EXPECT_EQ(Outcomes(*v), c.outcome) << c.name;
     EXPECT_EQ(v->askAgain, c.askAgain) << c.name;
   }
-  auto rsp = Reply(0x1 | 0x200, List({kTaoDou, kBean}));
+  auto rsp = BitflagAnswer(0x1 | 0x200, BitflagList({kTaoDou, kBean}));
   auto v = ReadQueryInfoByBitflag(*rsp, 0, kUin);
   EXPECT_EQ(v->bean.llBeanAmt, 1000);
   EXPECT_EQ(v->taoDou.iTaoDouStatus, 1);
@@ -151,7 +151,7 @@ TEST(BitflagValues, WelfareCardsBeyondTwoKeepTheFirstTwo) {
     if (c.count < 0) value = Unhex("00000000") + Unhex("0000003c") + Unhex("ffffffff");
     for (int i = 1; i <= c.items; ++i) value += item(i);
     std::string list = RawBe16(1) + RawBe16(9) + RawBe16(static_cast<int>(value.size())) + value;
-    auto rsp = Reply(0x100, list);
+    auto rsp = BitflagAnswer(0x100, list);
     auto v = ReadQueryInfoByBitflag(*rsp, 0, kUin);
     EXPECT_EQ(v->outcome[kQueryFuKa], c.outcome) << c.name;
     if (c.outcome != BitOutcome::Read) continue;
@@ -165,10 +165,10 @@ TEST(BitflagValues, WelfareCardsBeyondTwoKeepTheFirstTwo) {
 }
 
 TEST(BitflagValues, DuplicateTagsAndTheAvatarListAsValueFour) {
-  auto rsp = Reply(0x1, List({kBean,
-                              {1,
-                               "00000000"
-                               "0000000000000007"}}));
+  auto rsp = BitflagAnswer(0x1, BitflagList({kBean,
+                                             {1,
+                                              "00000000"
+                                              "0000000000000007"}}));
   auto v = ReadQueryInfoByBitflag(*rsp, 0, kUin);
   EXPECT_TRUE(v->read(kQueryBean));
   EXPECT_EQ(v->bean.llBeanAmt, 1000);  // the first
@@ -185,7 +185,7 @@ TEST(BitflagValues, DuplicateTagsAndTheAvatarListAsValueFour) {
                       "0000"
                       "0000"
                       "0000"};
-  auto withAvatars = Reply(0x8, List({avatars}));
+  auto withAvatars = BitflagAnswer(0x8, BitflagList({avatars}));
   auto a = ReadQueryInfoByBitflag(*withAvatars, 0, kUin);
   EXPECT_TRUE(a->read(kQueryAvatar));
   EXPECT_EQ(a->avatars.dwUin, 31337u);
@@ -198,14 +198,14 @@ TEST(BitflagValues, DuplicateTagsAndTheAvatarListAsValueFour) {
 
 TEST(BitflagValues, RepliesReadNotAtAll) {
   // Another uin.
-  auto other = Reply(0x1, List({kBean}), kUin + 1);
+  auto other = BitflagAnswer(0x1, BitflagList({kBean}), kUin + 1);
   auto v = ReadQueryInfoByBitflag(*other, 0, kUin);
   EXPECT_EQ(v->reply, BitflagReply::OtherUin);
   EXPECT_FALSE(v->read(kQueryBean));
   EXPECT_TRUE(v->askAgain.empty());
   // Lists that do not attach: six bytes, a count of 0.
-  for (const std::string& list : {List({{1, ""}}), List({kBean}, 0)}) {
-    auto rsp = Reply(0x1, list);
+  for (const std::string& list : {BitflagList({{1, ""}}), BitflagList({kBean}, 0)}) {
+    auto rsp = BitflagAnswer(0x1, list);
     auto r = ReadQueryInfoByBitflag(*rsp, 0, kUin);
     EXPECT_EQ(r->reply, BitflagReply::ListRefused) << list.size();
     EXPECT_NE(r->listResult, 0);
@@ -220,7 +220,7 @@ TEST(BitflagValues, RepliesReadNotAtAll) {
                                "00000000"
                                "0000000000000001"
                                "7530") +
-                           List({kBean});
+                           BitflagList({kBean});
   std::vector<char> framed(body.size() + 2);
   framed[0] = 0;
   framed[1] = static_cast<char>(framed.size());
@@ -238,7 +238,7 @@ TEST(BitflagValues, RepliesReadNotAtAll) {
 }
 
 TEST(BitflagValues, FromTheReceivedBody) {
-  const std::string list = List({kBean});
+  const std::string list = BitflagList({kBean});
   const std::string head = Unhex(
                                "0001"
                                "ee"

@@ -28,12 +28,12 @@ std::string I32(int64_t v) {
                static_cast<char>(u & 0xff)};
   return lmtest::Hex(std::string(b, 4));
 }
-std::string Text(const std::string& s) { return I16(static_cast<int>(s.size())) + lmtest::Hex(s); }
+std::string RankListText(const std::string& s) { return I16(static_cast<int>(s.size())) + lmtest::Hex(s); }
 
 // One row: index, uin, value, open id, marks, nick, avatar address, details.
-std::string Row(int index, uint32_t uin, int value, const std::string& nick, std::vector<int> details) {
-  std::string hex = I32(index) + I32(uin) + I32(value) + Text("oid") + prototest::Codes(22) + Text(nick) +
-                    Text("http://a/p.png") + I16(static_cast<int>(details.size()));
+std::string RankListRow(int index, uint32_t uin, int value, const std::string& nick, std::vector<int> details) {
+  std::string hex = I32(index) + I32(uin) + I32(value) + RankListText("oid") + prototest::Codes(22) +
+                    RankListText(nick) + RankListText("http://a/p.png") + I16(static_cast<int>(details.size()));
   for (int d : details) hex += I32(d);
   return hex;
 }
@@ -72,8 +72,8 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
   int rc = -99;
   const std::string bytes = PackOf(req, &rc);
   ASSERT_EQ(0, rc);
-  EXPECT_EQ(lmtest::Hex(bytes), I16(0) + Text("ab") + Text("tok") + I32(258) + Text("k") + I32(2) + I32(1) + I32(2000) +
-                                    I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
+  EXPECT_EQ(lmtest::Hex(bytes), I16(0) + RankListText("ab") + RankListText("tok") + I32(258) + RankListText("k") +
+                                    I32(2) + I32(1) + I32(2000) + I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
 
   const std::string dump = RankDump(req);
   EXPECT_NE(dump.find("[szM_abOpenID][0 : 1]: 97 98\n"), std::string::npos) << dump;
@@ -92,8 +92,8 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
 }
 
 TEST(RankListCodecTest, RepliesRoundTrip) {
-  const std::string fetchHex = FetchReplyHead(0, 4242, 26006, 2) + Row(1, 4242, 900, "me", {5, 7, 1, 0, 0, 9}) +
-                               Row(2, 77, 850, "\xc8x", {}) + I16(2) + "c8ff";
+  const std::string fetchHex = FetchReplyHead(0, 4242, 26006, 2) + RankListRow(1, 4242, 900, "me", {5, 7, 1, 0, 0, 9}) +
+                               RankListRow(2, 77, 850, "\xc8x", {}) + I16(2) + "c8ff";
   CResponseFetchRankInfo page;
   uint32_t used = 0;
   ASSERT_EQ(0, UnpackOf(page, fetchHex, &used));
@@ -113,7 +113,7 @@ TEST(RankListCodecTest, RepliesRoundTrip) {
   EXPECT_NE(dump.find("[szM_abIdent][0 : 21]: 1 2 3"), std::string::npos) << dump;
 
   const std::string rewardHex = I16(0) + I16(0) + I32(4242) + I32(1) + I32(2000) + I32(26002) + I32(3) + I32(40) +
-                                "01" + I32(1) + Row(3, 4242, 700, "me", {12, 10000001, 2}) + I32(2) + I32(501) +
+                                "01" + I32(1) + RankListRow(3, 4242, 700, "me", {12, 10000001, 2}) + I32(2) + I32(501) +
                                 I32(3) + I32(502) + I32(1) + I16(0);
   CResponseRewardRankInfo reward;
   ASSERT_EQ(0, UnpackOf(reward, rewardHex));
@@ -150,7 +150,7 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
     int unpackRc;
     int messageRc;  // of the message form, which accepts a body that ends where a field ends
   };
-  const std::string row = Row(1, 5, 6, "n", {});
+  const std::string row = RankListRow(1, 5, 6, "n", {});
   const std::string rewardHead = I16(0) + I16(0) + I32(5) + I32(1) + I32(2) + I32(26005) + I32(1) + I32(1) + "00";
   const Case kCases[] = {
       {"negative node count", FetchReplyHead(0, 5, 26006, -1), -6, -6},
@@ -158,11 +158,11 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
       {"60 nodes announced, one sent", FetchReplyHead(0, 5, 26006, 60) + row, -2, -2},
       {"transparent above 256", I16(0) + I16(257), -7, -7},
       {"negative transparent", I16(0) + I16(-1), -6, -6},
-      {"nick above 232", I32(1) + I32(2) + I32(3) + Text("") + prototest::Codes(22) + I16(233), -7, -7},
+      {"nick above 232", I32(1) + I32(2) + I32(3) + RankListText("") + prototest::Codes(22) + I16(233), -7, -7},
       // The avatar address holds at most 251 bytes of its 252.
       {"avatar address above 251",
-       FetchReplyHead(0, 5, 26006, 1) + I32(1) + I32(2) + I32(3) + Text("") + prototest::Codes(22) + Text("n") +
-           I16(252),
+       FetchReplyHead(0, 5, 26006, 1) + I32(1) + I32(2) + I32(3) + RankListText("") + prototest::Codes(22) +
+           RankListText("n") + I16(252),
        -7, -7},
       {"reserved above 64", FetchReplyHead(0, 5, 26006, 0) + I16(65), -7, -7},
       {"detail above 32", FetchReplyHead(0, 5, 26006, 1) + row.substr(0, row.size() - 4) + I16(33), -7, -7},

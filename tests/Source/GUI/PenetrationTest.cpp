@@ -16,10 +16,10 @@ namespace {
 // One story of what happened, shared by the panels and the widget's listener.
 std::vector<std::string>* gStory = nullptr;
 
-class Panel : public ILMPenetrationCallback {
+class PenetrationPanel : public ILMPenetrationCallback {
 public:
-  explicit Panel(std::string name) : m_name(std::move(name)) {}
-  ~Panel() override = default;
+  explicit PenetrationPanel(std::string name) : m_name(std::move(name)) {}
+  ~PenetrationPanel() override = default;
   void onPenetration(cocos2d::CCTouch* pTouch) override {
     const cocos2d::CCPoint at = pTouch->getLocation();
     gStory->push_back(m_name + "@" + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(PenetrationTest, APanelAddedTwiceIsListedOnceAndOneRemovalTakesItOff) {
-  Panel panel("p");
+  PenetrationPanel panel("p");
   ASSERT_NE(notifier(), nullptr);
   notifier()->addWidget(&panel);
   notifier()->addWidget(&panel);
@@ -74,7 +74,7 @@ TEST_F(PenetrationTest, APanelAddedTwiceIsListedOnceAndOneRemovalTakesItOff) {
 }
 
 TEST_F(PenetrationTest, EveryPanelHearsABeganTouchBeforeTheLayerWhichStillGetsIt) {
-  Panel first("a"), second("b");
+  PenetrationPanel first("a"), second("b");
   notifier()->addWidget(&first);
   notifier()->addWidget(&second);
   // Inside the button (a panel's own overlay would be here too) and on empty ground.
@@ -99,8 +99,8 @@ TEST_F(PenetrationTest, WithoutPanelsTouchesPassUnchanged) {
 }
 
 TEST_F(PenetrationTest, ADestroyedPanelIsNeverCalledAgain) {
-  auto gone = std::make_unique<Panel>("gone");
-  Panel stays("stays");
+  auto gone = std::make_unique<PenetrationPanel>("gone");
+  PenetrationPanel stays("stays");
   notifier()->addWidget(gone.get());
   notifier()->addWidget(&stays);
   gone.reset();
@@ -110,8 +110,8 @@ TEST_F(PenetrationTest, ADestroyedPanelIsNeverCalledAgain) {
 
   // A panel that closes another one while the touch is handed round: the closed one is skipped.
   m_story.clear();
-  auto second = std::make_unique<Panel>("second");
-  Panel first("first");
+  auto second = std::make_unique<PenetrationPanel>("second");
+  PenetrationPanel first("first");
   notifier()->removeWidget(&stays);
   notifier()->addWidget(&first);
   notifier()->addWidget(second.get());
@@ -122,7 +122,7 @@ TEST_F(PenetrationTest, ADestroyedPanelIsNeverCalledAgain) {
 }
 
 TEST_F(PenetrationTest, TheNotifierIsATargetedDelegateOfTheRunningDirector) {
-  Panel panel("p");
+  PenetrationPanel panel("p");
   notifier()->addWidget(&panel);
   cocos2d::CCTouchDispatcher* dispatcher = director()->getTouchDispatcher();
   EXPECT_TRUE(dispatcher->hasDelegate(notifier()));

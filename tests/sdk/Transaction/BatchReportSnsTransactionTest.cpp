@@ -13,7 +13,7 @@ namespace {
 
 using NOVA::BatchReportSnsTransaction;
 
-AppStatus::TSNSFLowSpecInfo Record(int16_t type, std::vector<int32_t> ints, const std::string& text) {
+AppStatus::TSNSFLowSpecInfo SnsRecord(int16_t type, std::vector<int32_t> ints, const std::string& text) {
   AppStatus::TSNSFLowSpecInfo r;
   r.nSnsType = type;
   r.nSnsSubType = static_cast<int16_t>(type + 1);
@@ -76,7 +76,8 @@ TEST_F(BatchReportSnsTransactionTest, SelectionAndBatchSizeFollowTheConfiguratio
     Data()->m_loginResult.dwUin = c.uin;
     Batch()->AfterLogin();
     EXPECT_EQ(Batch()->NeedReport(), c.reports) << c.uin << " mod " << c.mold;
-    for (int i = 0; i < c.records; ++i) EXPECT_EQ(Batch()->BatchReportSns(Record(static_cast<int16_t>(i), {}, "")), 0);
+    for (int i = 0; i < c.records; ++i)
+      EXPECT_EQ(Batch()->BatchReportSns(SnsRecord(static_cast<int16_t>(i), {}, "")), 0);
     std::vector<size_t> sizes;
     for (const auto& b : SentBatches()) sizes.push_back(b.size());
     EXPECT_EQ(sizes, c.batchSizes) << c.uin << " maxCatch " << c.maxCatch;
@@ -87,8 +88,8 @@ TEST_F(BatchReportSnsTransactionTest, SelectionAndBatchSizeFollowTheConfiguratio
 TEST_F(BatchReportSnsTransactionTest, AFullBatchGoesOutAsANotificationWithItsHeader) {
   Data()->m_batchSns.nMaxBatch = 2;
   Batch()->AfterLogin();
-  ASSERT_EQ(Batch()->BatchReportSns(Record(1, {5}, "a")), 0);
-  ASSERT_EQ(Batch()->BatchReportSns(Record(2, {6}, "b")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(1, {5}, "a")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(2, {6}, "b")), 0);
   ASSERT_EQ(Sent().size(), 1u);
   const sdktest::SentMsg& s = Sent()[0];
   EXPECT_EQ(s.type, 2);
@@ -106,8 +107,8 @@ TEST_F(BatchReportSnsTransactionTest, AFullBatchGoesOutAsANotificationWithItsHea
 
 TEST_F(BatchReportSnsTransactionTest, LogoutSavesTheBatchAndTheNextLoginSendsItAndEmptiesTheFile) {
   Batch()->AfterLogin();
-  ASSERT_EQ(Batch()->BatchReportSns(Record(1, {5, 17, 3}, "first")), 0);
-  ASSERT_EQ(Batch()->BatchReportSns(Record(2, {}, "second")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(1, {5, 17, 3}, "first")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(2, {}, "second")), 0);
   Batch()->AfterLogOut();
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 0);
   const std::string text = dir.read("BatchReportSns.ini");
@@ -135,17 +136,17 @@ TEST_F(BatchReportSnsTransactionTest, AFailedSendKeepsTheRecords) {
   Data()->m_batchSns.nMaxBatch = 2;
   Batch()->AfterLogin();
   conn[0]->sendResult = 123040011;
-  ASSERT_EQ(Batch()->BatchReportSns(Record(1, {}, "")), 0);
-  EXPECT_EQ(Batch()->BatchReportSns(Record(2, {}, "")), 123040011) << "the full batch's send result";
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(1, {}, "")), 0);
+  EXPECT_EQ(Batch()->BatchReportSns(SnsRecord(2, {}, "")), 123040011) << "the full batch's send result";
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 2) << "kept for the next send";
-  EXPECT_EQ(Batch()->BatchReportSns(Record(3, {}, "")), 123040011) << "still full: the record is refused";
+  EXPECT_EQ(Batch()->BatchReportSns(SnsRecord(3, {}, "")), 123040011) << "still full: the record is refused";
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 2);
   Batch()->Flush();
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 2);
 
   conn[0]->sendResult = 0;
   const size_t before = Sent().size();
-  ASSERT_EQ(Batch()->BatchReportSns(Record(4, {}, "")), 0) << "the held batch goes first";
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(4, {}, "")), 0) << "the held batch goes first";
   ASSERT_EQ(Sent().size(), before + 1);
   EXPECT_EQ(SentBatches().back(), (std::vector<int16_t>{1, 2}));
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 1);
@@ -161,7 +162,7 @@ TEST_F(BatchReportSnsTransactionTest, TheFlushTimerRunsOnlyWithAnInterval) {
   Data()->m_batchSns.dwFlushInterval = 0;
   Batch()->AfterLogin();
   EXPECT_EQ(Batch()->FlushTimerId(), 0u);
-  ASSERT_EQ(Batch()->BatchReportSns(Record(1, {}, "")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(1, {}, "")), 0);
   Advance(3600000);
   EXPECT_TRUE(Sent().empty());
 
@@ -169,7 +170,7 @@ TEST_F(BatchReportSnsTransactionTest, TheFlushTimerRunsOnlyWithAnInterval) {
   Batch()->RefreshConfig();
   EXPECT_EQ(SentBatches(), (std::vector<std::vector<int16_t>>{{1}})) << "a new configuration sends what is held";
   EXPECT_NE(Batch()->FlushTimerId(), 0u);
-  ASSERT_EQ(Batch()->BatchReportSns(Record(2, {}, "")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(2, {}, "")), 0);
   Advance(4999);
   EXPECT_EQ(SentBatches().size(), 1u);
   Advance(1);
@@ -180,12 +181,12 @@ TEST_F(BatchReportSnsTransactionTest, TheFlushTimerRunsOnlyWithAnInterval) {
 
 TEST_F(BatchReportSnsTransactionTest, ANewConfigurationSendsWhatIsHeldAndReselects) {
   Batch()->AfterLogin();
-  ASSERT_EQ(Batch()->BatchReportSns(Record(1, {}, "")), 0);
+  ASSERT_EQ(Batch()->BatchReportSns(SnsRecord(1, {}, "")), 0);
   Data()->m_batchSns.nRemainder = 8;
   Batch()->RefreshConfig();
   EXPECT_EQ(SentBatches(), (std::vector<std::vector<int16_t>>{{1}}));
   EXPECT_FALSE(Batch()->NeedReport());
-  EXPECT_EQ(Batch()->BatchReportSns(Record(2, {}, "")), 0);
+  EXPECT_EQ(Batch()->BatchReportSns(SnsRecord(2, {}, "")), 0);
   EXPECT_EQ(Batch()->Batch().nTSNSFLowSpecInfoNum, 0) << "an account that does not report keeps nothing";
 }
 

@@ -67,7 +67,7 @@ public:
 };
 
 template <class Para>
-std::string Packed(Para& para) {
+std::string DirectoryPacked(Para& para) {
   std::string bytes(8192, '\0');
   int16_t length = static_cast<int16_t>(bytes.size());
   EXPECT_EQ(para.Pack(&bytes[0], length), 0);
@@ -141,7 +141,7 @@ TEST_F(DirectoryServicesTest, ALoggedInClientKeepsItsListsSaysHelloAndReportsIts
   ASSERT_EQ(info->pack(answer->astStuffTLV[0].szTLVBuffer, 32768, &answer->astStuffTLV[0].dwTLVLen, 1), 0);
   answer->wIsp = 2;
   answer->iZoneID = 5;
-  directory.SetReply(10401, Packed(*answer));
+  directory.SetReply(10401, DirectoryPacked(*answer));
 
   Data()->m_userInfo.nLoginStage = 3;
   ConnectDirectory();
@@ -186,7 +186,7 @@ TEST_F(DirectoryServicesTest, TheServersClockCommandSetsTheOffsetAndReachesTheGa
   command.stValue.construct(200);
   const int32_t serverTime = static_cast<int32_t>(lm::WallMs() / 1000 + 3600);
   command.stValue.stSysTimeInfo.iISysTime = serverTime;
-  directory.Push(14710, Packed(command));
+  directory.Push(14710, DirectoryPacked(command));
   ASSERT_TRUE(PumpUntil([&] { return handler.events.size() >= 2; }));
   EXPECT_EQ(handler.events, (std::vector<std::string>{sdktest::CallText("SynSvrTime", 0, serverTime),
                                                       sdktest::CallText("Command", 0)}));

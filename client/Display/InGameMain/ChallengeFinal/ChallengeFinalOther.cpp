@@ -23,7 +23,7 @@ using cocos2d::ui::Widget;
 constexpr unsigned kStrCongratulations = 251;
 constexpr unsigned kStrMatchDesc = 252;
 
-void setLabel(Widget* pParent, const char* szName, const std::string& text) {
+void setOtherLabel(Widget* pParent, const char* szName, const std::string& text) {
   Widget* widget = FindWidgetOrLog(pParent, szName);
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget))
     label->setText(text);
@@ -53,18 +53,18 @@ void CChallengeFinalOther::fillValue() {
       Widget* item = FindNamedWidget(rewards, ("Pnl_Item_" + std::to_string(i + 1)).c_str());
       if (!item) continue;
       setItemIconTexture(FindNamedWidget(item, "Img_ItemIcon"), data->m_arrRewardItemID[i]);
-      setLabel(item, "Lbl_Num", data->m_arrRewardItemNum[i]);
+      setOtherLabel(item, "Lbl_Num", data->m_arrRewardItemNum[i]);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "[fillValue]: fill item %d %s %s", data->m_arrRewardItemID[i],
              data->m_arrRewardItemDesc[i].c_str(), data->m_arrRewardItemNum[i].c_str());
     }
   }
   const LMOuterGameData* outer = store->getOuterGameData();
-  setLabel(content, "Lbl_Nick",
-           outer->getStringByID(kStrCongratulations) + "  " +
-               StringUtil::displayTextOrDash(store->GetPlayerDataByViewChair(0)->GetNickname()));
-  setLabel(content, "Lbl_MatchDesc", finaltext::TableText(kStrMatchDesc, data->m_strMatchName));
-  setLabel(content, "Fnt_Rank", finaltext::RankLine());
-  setLabel(content, "Lbl_Date", finaltext::DateOf(data->m_matchInfo.iMatchBeginTime));
+  setOtherLabel(content, "Lbl_Nick",
+                outer->getStringByID(kStrCongratulations) + "  " +
+                    StringUtil::displayTextOrDash(store->GetPlayerDataByViewChair(0)->GetNickname()));
+  setOtherLabel(content, "Lbl_MatchDesc", finaltext::TableText(kStrMatchDesc, data->m_strMatchName));
+  setOtherLabel(content, "Fnt_Rank", finaltext::RankLine());
+  setOtherLabel(content, "Lbl_Date", finaltext::DateOf(data->m_matchInfo.iMatchBeginTime));
   showNextButtons("show");
 }
 

@@ -29,7 +29,7 @@ constexpr int kPollMs = 1000;  // queueing and stopping wake the poll at once; t
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 // A name that stays in the folder it is put under: no separator of either kind, no "..", no NUL.
-bool IsPlainFileName(const std::string& name) {
+bool IsPlainCurlFileName(const std::string& name) {
   return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
          name.find(DirUtil::getPathSeparator()) == std::string::npos && name.find("..") == std::string::npos;
 }
@@ -336,7 +336,7 @@ bool CCurlHttpClient::BackupGetFile(const CurlHttpResponse& response) {
   const CurlHttpRequest& r = response.m_request;
   if (r.strFileName.empty()) return false;
   // The body is saved inside its folder only: a name with a folder part or a way up is refused.
-  if (!IsPlainFileName(r.strFileName)) {
+  if (!IsPlainCurlFileName(r.strFileName)) {
     NOVA_LOG(LOG_EVENT, kCurlHttpClientTag,
              "CCurlHttpClient::BackupGetFile: seq:[%d] save name refused: it leaves its folder", r.nSequence);
     return false;

@@ -19,7 +19,7 @@ namespace NOVA {
 
 namespace {
 
-constexpr const char* kTag = "NOVA::DOWNLAD_MGR";
+constexpr const char* kDownloadMgrTag = "NOVA::DOWNLAD_MGR";
 
 // One easy handle for one download, cleaned up whatever way the download ends.
 struct CURLDownload {
@@ -34,7 +34,7 @@ struct ProgressContext {
   const DownloadRequest* request;
 };
 
-int ProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+int DownloadProgressSink(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
   auto* context = static_cast<ProgressContext*>(user);
   // A non-zero answer aborts the transfer: the worker is stopping.
   return context->manager->QueueProgress(*context->request, static_cast<double>(dlTotal), static_cast<double>(dlNow))
@@ -98,7 +98,7 @@ void CDownloadMgr::Run() {
     {
       std::unique_lock<std::mutex> lock(m_requestMutex);
       if (m_running.load() && m_requests.empty()) {
-        NOVA_LOG(LOG_DEBUG, kTag, "CDownloadMgr::Run work thread Suspend !");
+        NOVA_LOG(LOG_DEBUG, kDownloadMgrTag, "CDownloadMgr::Run work thread Suspend !");
         m_wake.wait(lock, [this] { return !m_running.load() || !m_requests.empty(); });
       }
       if (!m_running.load()) break;
@@ -121,15 +121,15 @@ void CDownloadMgr::Run() {
     // is. A part left by an earlier run is started again from its first byte.
     const std::string part = target.empty() ? std::string() : target + ".part";
     bool done = safe && PerformDownload(&response, caFile, part);
-    NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run RetValue is: %d.", done ? 1 : 0);
+    NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CDownloadMgr::Run RetValue is: %d.", done ? 1 : 0);
     if (done && target.empty()) {
-      NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path or name is empty!");
+      NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CDownloadMgr::Run file save path or name is empty!");
     } else if (done) {
-      NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run file save path is: %s.", target.c_str());
+      NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CDownloadMgr::Run file save path is: %s.", target.c_str());
       if (std::rename(part.c_str(), target.c_str()) != 0) {
         done = false;
         response.strError = "cannot write " + target + ": " + std::strerror(errno);
-        NOVA_LOG(LOG_ERROR, kTag, "CDownloadMgr::Run %s", response.strError.c_str());
+        NOVA_LOG(LOG_ERROR, kDownloadMgrTag, "CDownloadMgr::Run %s", response.strError.c_str());
       }
     }
     if (!part.empty() && !done) std::remove(part.c_str());
@@ -153,7 +153,7 @@ void CDownloadMgr::Run() {
   std::lock_guard<std::mutex> lock(m_requestMutex);
   m_pendingCount -= static_cast<int>(m_requests.size());
   m_requests.clear();
-  NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run out Req Num is %d.", m_pendingCount.load());
+  NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CDownloadMgr::Run out Req Num is %d.", m_pendingCount.load());
 }
 
 namespace {
@@ -231,7 +231,7 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
     return false;
   }
   char error[CURL_ERROR_SIZE] = {};
-  NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::initDownload URL: %s.", MaskSecretValues(request.strUrl).c_str());
+  NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CURLDownload::initDownload URL: %s.", MaskSecretValues(request.strUrl).c_str());
   BodySink body;
   body.easy = download.easy;
   body.part = &part;
@@ -255,7 +255,7 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
       curl_easy_setopt(download.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit)) == CURLE_OK &&
       curl_easy_setopt(download.easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
       curl_easy_setopt(download.easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
-      curl_easy_setopt(download.easy, CURLOPT_XFERINFOFUNCTION, &ProgressSink) == CURLE_OK &&
+      curl_easy_setopt(download.easy, CURLOPT_XFERINFOFUNCTION, &DownloadProgressSink) == CURLE_OK &&
       curl_easy_setopt(download.easy, CURLOPT_XFERINFODATA, &context) == CURLE_OK;
   CURLcode result = ready ? curl_easy_perform(download.easy) : CURLE_FAILED_INIT;
   const bool closed = body.Close();
@@ -267,7 +267,7 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
     // The transfer went well; the file could not be written.
     response->nCode = static_cast<int32_t>(status);
     response->strError = "cannot write " + part + ": " + std::strerror(body.writeErrno);
-    NOVA_LOG(LOG_ERROR, kTag, "CDownloadMgr::Run %s", response->strError.c_str());
+    NOVA_LOG(LOG_ERROR, kDownloadMgrTag, "CDownloadMgr::Run %s", response->strError.c_str());
     return false;
   }
   if (result != CURLE_OK) {
@@ -278,20 +278,20 @@ bool CDownloadMgr::PerformDownload(DownloadResponse* response, const std::string
     } else {
       response->strError = error[0] ? error : curl_easy_strerror(result);
     }
-    NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::performDownload Error CURLcode = %d, msg: %s.", static_cast<int>(result),
-             response->strError.c_str());
+    NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CURLDownload::performDownload Error CURLcode = %d, msg: %s.",
+             static_cast<int>(result), response->strError.c_str());
     return false;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::performDownload Response CURLcode: %d, RspCode: %d.", static_cast<int>(read),
-           static_cast<int>(status));
+  NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CURLDownload::performDownload Response CURLcode: %d, RspCode: %d.",
+           static_cast<int>(read), static_cast<int>(status));
   response->nCode = static_cast<int32_t>(status);
   // Only a whole file counts: 206 is a part, 204 none.
   if (read != CURLE_OK || status != 200) {
-    NOVA_LOG(LOG_EVENT, kTag, "CURLDownload::performDownload Response Error. CURLcode = %d, rspCode = %d",
+    NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CURLDownload::performDownload Response Error. CURLcode = %d, rspCode = %d",
              static_cast<int>(read), static_cast<int>(status));
     return false;
   }
-  NOVA_LOG(LOG_EVENT, kTag, "CDownloadMgr::Run fileSize is: %d.", static_cast<int>(body.received));
+  NOVA_LOG(LOG_EVENT, kDownloadMgrTag, "CDownloadMgr::Run fileSize is: %d.", static_cast<int>(body.received));
   if (!part.empty() && body.received == 0) {
     // An empty file: nothing reached the sink, so the part is made here.
     FILE* file = std::fopen(part.c_str(), "wb");

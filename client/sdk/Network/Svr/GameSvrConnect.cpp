@@ -26,11 +26,11 @@ constexpr int kNotReconnected = 123040019;
 constexpr int kForcedReconnect = 123040020;
 constexpr size_t kMaxGameDiagnostic = 500;
 
-int RoomStatus() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus; }
+int GameSvrRoomStatus() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus; }
 
 // The monitor's (type, id) of a connect attempt: during a room entry, or in the background.
 void ReportIds(int* type, int* id) {
-  const bool entering = RoomStatus() == kRoomEntering;
+  const bool entering = GameSvrRoomStatus() == kRoomEntering;
   *type = entering ? 3000 : 7000;
   *id = entering ? 30002 : 70002;
 }
@@ -41,8 +41,8 @@ int ReportNoAddress(bool gotAddress) {
   IMonitorTransaction* monitor = Transactions().Monitor();
   if (monitor == nullptr) return kNoGameSvrAddress;
   char text[128];
-  std::snprintf(text, sizeof text, "RoomStatus=%d&serverID=%d&bGot=%d", RoomStatus(), data->m_userInfo.nGameSvrId,
-                gotAddress ? 1 : 0);
+  std::snprintf(text, sizeof text, "RoomStatus=%d&serverID=%d&bGot=%d", GameSvrRoomStatus(),
+                data->m_userInfo.nGameSvrId, gotAddress ? 1 : 0);
   monitor->ReportMonitor(8000, 80002, 0, 0, kNoGameSvrAddress, "", text, "");
   std::string diagnostic = CGameSvrConfigParser::GetInstance()->GetDiagnosticString() + "&&" + "" + "&&" +
                            (Transactions().DownloadCfg() ? "DownloadCfg=ready" : "DownloadCfg=none");
@@ -90,18 +90,18 @@ int CGameSvrConnect::ConnectSvr() { return ConnectGameSvr(true); }
 int CGameSvrConnect::ReconnectSvr(bool force) {
   const bool connected = IsConnected();
   NOVA_LOG(LOG_INFO, kGameSvrConnectTag, "ReconnectSvr bForce(%d),RoomStatus(%d),IsConnected(%d).", force ? 1 : 0,
-           RoomStatus(), connected ? 1 : 0);
+           GameSvrRoomStatus(), connected ? 1 : 0);
   if (connected && !force) {
     NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "No need ReconnectSvr");
     return kNotReconnected;
   }
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_GAMESVR, kForcedReconnect);
-  if (RoomStatus() > kRoomEntering) m_nRetryCount = 0;
+  if (GameSvrRoomStatus() > kRoomEntering) m_nRetryCount = 0;
   return CheckAndReconnect(true);
 }
 
 int CGameSvrConnect::CheckAndReconnect(bool firstAttempt) {
-  if (RoomStatus() < kRoomEntering) return kNoRoomEntry;
+  if (GameSvrRoomStatus() < kRoomEntering) return kNoRoomEntry;
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int maximum = static_cast<int>(data->m_svrConfig.dwHeronRetryCount);
   NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);

@@ -6,7 +6,7 @@
 namespace NOVA {
 namespace {
 template <size_t N>
-void CopyCut(char (&field)[N], const char* text) {
+void CopyAddressCut(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
   if (!text) return;
   size_t n = std::strlen(text);
@@ -20,7 +20,7 @@ std::string CutAtWhiteSpace(const std::string& text) {
   return end == std::string::npos ? text : text.substr(0, end);
 }
 
-void SvrAddress::SetIp(const char* text) { CopyCut(ip, text); }
-void SvrAddress::SetPort(const char* text) { CopyCut(port, text); }
+void SvrAddress::SetIp(const char* text) { CopyAddressCut(ip, text); }
+void SvrAddress::SetPort(const char* text) { CopyAddressCut(port, text); }
 
 }  // namespace NOVA

@@ -35,7 +35,7 @@ constexpr int kAddressMax = 48;
 constexpr uint16_t kTlvEntryValue = 10012;
 constexpr uint16_t kTlvMac = 5;
 constexpr uint16_t kTlvAddress = 7;
-constexpr int kApnUnknown = 5;
+constexpr int kEnterRoomApnUnknown = 5;
 constexpr const char* kLoginTag = "NOVA::ENTERROOM_LGO";
 constexpr int kLoginFailed = 123070024;
 constexpr int kBadArgument = 123070025;
@@ -57,7 +57,7 @@ bool ReachesDialogId(const char* data, int length) {
 
 // Copies at most max bytes of text into a byte field and returns the count.
 template <size_t N>
-int16_t CopyCut(char (&field)[N], const std::string& text, int max) {
+int16_t CopyRoomFieldCut(char (&field)[N], const std::string& text, int max) {
   const int n = std::min<int>({static_cast<int>(text.size()), max, static_cast<int>(N)});
   if (n > 0) std::memcpy(field, text.data(), static_cast<size_t>(n));
   return static_cast<int16_t>(n);
@@ -83,7 +83,7 @@ void AddressRoomMsg(CMsg& msg, uint16_t msgId, uint16_t type, uint8_t family, CM
 
 int CurrentNetworkType() {
   IApnAdapter* adapter = LMApnManager::GetInstance()->GetAdapter();
-  return adapter ? adapter->GetApnType() : kApnUnknown;
+  return adapter ? adapter->GetApnType() : kEnterRoomApnUnknown;
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ int CEnterRoomCommand::RequestLogin(IBaseTransaction* transaction, int monitorTy
   // The nick name goes with its terminator while it fits; a longer one is cut to 64 bytes.
   const std::string& nick = login.profile.strNickName;
   const std::string nickWithEnd(nick.c_str(), nick.size() + 1);
-  info.nNickLen = CopyCut(info.szNick, nickWithEnd, kNickMax);
+  info.nNickLen = CopyRoomFieldCut(info.szNick, nickWithEnd, kNickMax);
   info.chSpare = 0;
   info.chGender = static_cast<uint8_t>(login.profile.cSex);
   info.nAccountType = static_cast<uint16_t>(login.nAccountType);
@@ -142,8 +142,8 @@ int CEnterRoomCommand::RequestLogin(IBaseTransaction* transaction, int monitorTy
   info.dwClientVersion = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientVersionNumber());
   info.nExt1Len = 0;
   info.nExt2Len = 0;
-  info.nOpenIDLen = CopyCut(info.szOpenID, login.strAccountTexts[0], kOpenIdMax);
-  info.nHeadUrlLen = CopyCut(info.szHeadUrl, login.profile.strAvatar, kHeadUrlMax);
+  info.nOpenIDLen = CopyRoomFieldCut(info.szOpenID, login.strAccountTexts[0], kOpenIdMax);
+  info.nHeadUrlLen = CopyRoomFieldCut(info.szHeadUrl, login.profile.strAvatar, kHeadUrlMax);
 
   int count = kMaxLoginTlvs;
   AddLoginTlvs(count, para.astTLVs);
@@ -182,15 +182,15 @@ void CEnterRoomCommand::AddLoginTlvs(int& count, NOVAPARA::NOVATLV* tlvs) {
   }
   if (count > 0) {
     NOVAPARA::TMacAddressInfo mac;
-    mac.nMacLen = CopyCut(mac.szMac, LMDeviceInfo::GetInstance()->GetMacAddress(), kMacMax);
+    mac.nMacLen = CopyRoomFieldCut(mac.szMac, LMDeviceInfo::GetInstance()->GetMacAddress(), kMacMax);
     SetTlv(tlvs[1], kTlvMac, mac);
   }
   if (count >= 2) {
     NOVAPARA::TTextPairInfo pair;
     const std::string& address = data->m_svrAddr.strGameSvrIp;
-    pair.nText1Len = CopyCut(pair.szText1, address, kAddressMax);
+    pair.nText1Len = CopyRoomFieldCut(pair.szText1, address, kAddressMax);
     pair.wNumber1 = data->m_svrAddr.wGameSvrPort;
-    pair.nText2Len = CopyCut(pair.szText2, address, kAddressMax);
+    pair.nText2Len = CopyRoomFieldCut(pair.szText2, address, kAddressMax);
     pair.wNumber2 = data->m_svrAddr.wGameSvrPort;
     SetTlv(tlvs[2], kTlvAddress, pair);
   }

@@ -23,10 +23,10 @@ constexpr int kStandType = 5000;
 constexpr int kStandId = 50001;
 constexpr uint16_t kSeatStateTlv = 10005;
 
-CNovaDataMgr* Data() { return CNovaDataMgr::GetInstance(); }
-unsigned DialogId() { return static_cast<unsigned>(Data()->m_loginResult.nDialogId); }
+CNovaDataMgr* ActiveData() { return CNovaDataMgr::GetInstance(); }
+unsigned DialogId() { return static_cast<unsigned>(ActiveData()->m_loginResult.nDialogId); }
 int ProtocolTimeout(int timeoutMs) {
-  return timeoutMs == -1 ? static_cast<int>(Data()->m_svrConfig.dwGameProtocolTimeout) : timeoutMs;
+  return timeoutMs == -1 ? static_cast<int>(ActiveData()->m_svrConfig.dwGameProtocolTimeout) : timeoutMs;
 }
 
 // The raw reply decoded into para; false when it is not raw bytes or does not decode.
@@ -65,8 +65,8 @@ int CGamesvrActiveTransaction::Send(uint16_t msgId, CMsgPara* para, int timeoutM
 int CGamesvrActiveTransaction::SitDown(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) {
   CTransactionManager* manager = CTransactionManager::GetInstance();
   // The monitor keeps its own default for -1; the reply is awaited for the sit-down time.
-  manager->StartMonitor(kSitType, kSitId, Data()->m_loginResult.strAccountTexts[2], timeoutMs);
-  if (timeoutMs == -1) timeoutMs = static_cast<int>(Data()->m_svrConfig.dwSitDownTimeout);
+  manager->StartMonitor(kSitType, kSitId, ActiveData()->m_loginResult.strAccountTexts[2], timeoutMs);
+  if (timeoutMs == -1) timeoutMs = static_cast<int>(ActiveData()->m_svrConfig.dwSitDownTimeout);
   const int ret = Send(kSitDownMsgId, request, timeoutMs, sequenceOut);
   if (ret != 0) manager->ReportMonitorFormat(kSitType, kSitId, ret, "Request Send Failed", "A0=%u", DialogId());
   return ret;
@@ -75,9 +75,9 @@ int CGamesvrActiveTransaction::SitDown(CMsgPara* request, int timeoutMs, uint32_
 int CGamesvrActiveTransaction::StandUp(int timeoutMs, uint32_t* sequenceOut) {
   NOVAPARA::CRequestStandUpRZPara para;
   para.dwStandUpValue = 1;
-  para.nRoomID = Data()->m_userInfo.nRoomId;
+  para.nRoomID = ActiveData()->m_userInfo.nRoomId;
   CTransactionManager* manager = CTransactionManager::GetInstance();
-  manager->StartMonitor(kStandType, kStandId, Data()->m_loginResult.strAccountTexts[2], timeoutMs);
+  manager->StartMonitor(kStandType, kStandId, ActiveData()->m_loginResult.strAccountTexts[2], timeoutMs);
   const int ret = Send(kStandUpMsgId, &para, ProtocolTimeout(timeoutMs), sequenceOut);
   if (ret != 0) {
     manager->ReportMonitorFormat(kStandType, kStandId, ret, "Request Send Failed", "A0=%u&A1=%d", DialogId(),
@@ -89,8 +89,8 @@ int CGamesvrActiveTransaction::StandUp(int timeoutMs, uint32_t* sequenceOut) {
 int CGamesvrActiveTransaction::Ready(int timeoutMs, uint32_t* sequenceOut) {
   NOVAPARA::CRequestReadyRZPara para;
   para.wReadyValue = 0;
-  para.nRoomID = Data()->m_userInfo.nRoomId;
-  para.nTableID = static_cast<int16_t>(Data()->m_userInfo.nTableId);
+  para.nRoomID = ActiveData()->m_userInfo.nRoomId;
+  para.nTableID = static_cast<int16_t>(ActiveData()->m_userInfo.nTableId);
   para.nTLVNum = 0;
   return Send(kReadyMsgId, &para, ProtocolTimeout(timeoutMs), sequenceOut);
 }
@@ -138,8 +138,8 @@ void CGamesvrActiveTransaction::OnSitDownReply(int result, CMsgPara* para) {
     return;
   }
   if (reply.iResultID == 0) {
-    Data()->m_userInfo.nTableId = reply.nTableID;
-    Data()->m_userInfo.nSeatId = reply.nSeatID;
+    ActiveData()->m_userInfo.nTableId = reply.nTableID;
+    ActiveData()->m_userInfo.nSeatId = reply.nSeatID;
   }
   manager->ReportMonitorFormat(kSitType, kSitId, reply.iResultID,
                                reply.iResultID != 0 ? "Protocl Rsp Err" : "Protocl Rsp Suucess", "A0=%u&A1=%d&A2=%d",
@@ -152,7 +152,7 @@ void CGamesvrActiveTransaction::OnStandUpReply(int result) {
     manager->ReportMonitorFormat(kStandType, kStandId, result, "Protocol Rsp Err", "A0=%u", DialogId());
     return;
   }
-  UserInfo& user = Data()->m_userInfo;
+  UserInfo& user = ActiveData()->m_userInfo;
   user.nTableId = -1;
   user.nSeatId = -1;
   manager->ReportMonitorFormat(kStandType, kStandId, 0, "Protocol Rsp Success", "A0=%u&A1=%d&A2=%d", DialogId(),
@@ -169,7 +169,7 @@ void CGamesvrActiveTransaction::OnViewSeatReply(int result, CMsgPara* para) {
     if (tlv.type() != kSeatStateTlv) continue;
     NOVAPARA::TSeatStateInfo seat;
     uint32_t used = 0;
-    if (seat.unpack(tlv.value(), tlv.length(), &used, 1) == 0) Data()->m_userInfo.nTableId = seat.nTableID;
+    if (seat.unpack(tlv.value(), tlv.length(), &used, 1) == 0) ActiveData()->m_userInfo.nTableId = seat.nTableID;
     return;
   }
 }

@@ -54,7 +54,7 @@ constexpr const char* kKeysNotDeciphered = "Rsp Key Decrypt Failed";
 CNovaDataMgr* CgiData() { return CNovaDataMgr::GetInstance(); }
 CTransactionManager* CgiManager() { return CTransactionManager::GetInstance(); }
 
-bool IsHttpsUrl(const std::string& url) {
+bool IsHttpsCgiUrl(const std::string& url) {
   static const char kScheme[] = "https://";
   if (url.size() < sizeof(kScheme) - 1) return false;
   for (size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
@@ -212,7 +212,7 @@ void CLoginTransaction::OnRspPubKeyCgi(const CurlHttpResponse& response) {
            response.m_bSuccess ? 1 : 0, static_cast<long>(response.m_nRspCode), keyFilePath.c_str());
   if (response.m_bSuccess) {
     // Only a key that came over a verified channel and reads as one replaces the file.
-    if (!IsHttpsUrl(EndUrl(response))) {
+    if (!IsHttpsCgiUrl(EndUrl(response))) {
       NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "PublicKey from a plain http reply refused; the key file stays.");
     } else if (!IsRsaPublicKey(response.m_strRspData)) {
       NOVA_LOG(LOG_ERROR, kSafeLoginCgiTag, "PublicKey reply (%d bytes) is no RSA public key; the key file stays.",
@@ -428,7 +428,7 @@ void CLoginTransaction::OnRspSafeLoginCgi(const CurlHttpResponse* response) {
     }
     // A success is one only with both keys: the account (uin included) is taken with them.
     if (reply.uin && code != 0) login.dwUin = *reply.uin;
-    if (HandleServerPubKey(reply, IsHttpsUrl(EndUrl(*response)))) return;
+    if (HandleServerPubKey(reply, IsHttpsCgiUrl(EndUrl(*response)))) return;
     if (code == 0 && !StoreReplyKeys(reply, *response)) {
       code = LOGIN_CGI_FAILED;
       errorText = kKeysNotDeciphered;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kDiagnosisTransactionTag = "NOVA::DIAGNOSIS_LOG";
 
-CDiagnosisSvrConnect* Connection() {
+CDiagnosisSvrConnect* DiagnosisConnection() {
   return dynamic_cast<CDiagnosisSvrConnect*>(CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_DIAGNOSIS));
 }
 
@@ -53,7 +53,7 @@ void CDiagnosisTransaction::StartNextProbe() {
   if (m_probes.empty()) return;
   const Probe& probe = m_probes.front();
   m_results[probe.nKind - 1].llTimeMs = lm::WallMs();
-  CDiagnosisSvrConnect* connect = Connection();
+  CDiagnosisSvrConnect* connect = DiagnosisConnection();
   if (connect == nullptr) {
     // Without the probe connection every place counts as unreachable at once.
     OnConnected(-1, probe.strHost);
@@ -109,7 +109,7 @@ void CDiagnosisTransaction::Report() {
 
 int CDiagnosisTransaction::EndDiagnosis() {
   NOVA_LOG(LOG_EVENT, kDiagnosisTransactionTag, "Request end  Diagnosis network");
-  CDiagnosisSvrConnect* connect = Connection();
+  CDiagnosisSvrConnect* connect = DiagnosisConnection();
   const int rc = connect ? connect->Close() : 0;
   for (Result& r : m_results) r = Result();
   return rc;

@@ -23,7 +23,7 @@ constexpr const char* kFetchSelfInfoTransactionTag = "NOVA::FETCH_SELFINFO";
 // "女", female, as UTF-8.
 constexpr char kFemale[] = "\xE5\xA5\xB3";
 
-CNovaDataMgr* Data() { return CNovaDataMgr::GetInstance(); }
+CNovaDataMgr* SelfInfoData() { return CNovaDataMgr::GetInstance(); }
 
 // Form-value encoding: everything but unreserved characters as %XX, so a value cannot add
 // fields to the forwarder's body.
@@ -58,7 +58,7 @@ CFetchSelfInfoTransaction::~CFetchSelfInfoTransaction() {
 }
 
 void CFetchSelfInfoTransaction::FetchSelfInfo() {
-  const CNovaDataMgr* data = Data();
+  const CNovaDataMgr* data = SelfInfoData();
   m_nAccountType = data->m_loginResult.nAccountType;
   NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchSelfInfo accountType is :%d.", m_nAccountType);
   switch (m_nAccountType) {
@@ -88,11 +88,12 @@ std::string CFetchSelfInfoTransaction::NTBody(const std::string& openId, const s
 }
 
 bool CFetchSelfInfoTransaction::FetchPingoSelfInfo(const std::string& baseUrl) {
-  const LoginResult& login = Data()->m_loginResult;
+  const LoginResult& login = SelfInfoData()->m_loginResult;
   const std::string url = baseUrl +
                           "/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile?fetchtype=100&loginsource=" +
                           std::to_string(login.nLoginSource);
-  const std::string body = PingoBody(Data()->m_userInfo.strAccount, login.strAccountTexts[0], login.strAccountTexts[1]);
+  const std::string body =
+      PingoBody(SelfInfoData()->m_userInfo.strAccount, login.strAccountTexts[0], login.strAccountTexts[1]);
   NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchPingoSelfInfo Url is :%s.", url.c_str());
   // The body carries the access token: its size only.
   NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchPingoSelfInfo postData is :%s.", LogSecret(body).c_str());
@@ -100,7 +101,7 @@ bool CFetchSelfInfoTransaction::FetchPingoSelfInfo(const std::string& baseUrl) {
 }
 
 bool CFetchSelfInfoTransaction::FetchNTSelfInfo(const std::string& baseUrl) {
-  const LoginResult& login = Data()->m_loginResult;
+  const LoginResult& login = SelfInfoData()->m_loginResult;
   const std::string url = baseUrl + "/cgi-bin/CommonMobileCGI/Common_Chirp_TransferHttpReqForFetchProfiles";
   const std::string body = NTBody(login.strAccountTexts[0], login.strAccountTexts[1], login.nLoginSource);
   NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "FetchNTSelfInfo url is :%s.", url.c_str());
@@ -152,7 +153,7 @@ void CFetchSelfInfoTransaction::Report(int result) {
     key->OnFetchSelfInfo(result, "", 0, "");
     return;
   }
-  const SelfProfile& profile = Data()->m_loginResult.profile;
+  const SelfProfile& profile = SelfInfoData()->m_loginResult.profile;
   key->OnFetchSelfInfo(0, profile.strNickName, profile.cSex, profile.strAvatar);
 }
 
@@ -176,7 +177,7 @@ int CFetchSelfInfoTransaction::OnFetchPingoSelfInfo(const std::string& body) {
     Report(kFetchFailed);
     return kFetchFailed;
   }
-  SelfProfile& profile = Data()->m_loginResult.profile;
+  SelfProfile& profile = SelfInfoData()->m_loginResult.profile;
   std::string text;
   if (JsonString(doc, "nickName", &profile.strNickName)) {
     NOVA_LOG(LOG_EVENT, kFetchSelfInfoTransactionTag, "OnFetchPingoSelfInfo nickName is :%s.",
@@ -249,7 +250,7 @@ int CFetchSelfInfoTransaction::OnFetchNTSelfInfo(const std::string& body) {
   }
   const rapidjson::Value& first = (*list)[0];
   if (first.IsObject()) {
-    SelfProfile& profile = Data()->m_loginResult.profile;
+    SelfProfile& profile = SelfInfoData()->m_loginResult.profile;
     std::string text;
     int32_t number = 0;
     if (JsonString(first, "openid", &text)) {

@@ -13,7 +13,7 @@ namespace NOVA {
 namespace {
 constexpr const char* kNetTransactionTag = "NOVA::CNETTRANS_LOG";
 
-uint64_t NowSeconds() { return static_cast<uint64_t>(lm::WallMs() / 1000); }
+uint64_t NetNowSeconds() { return static_cast<uint64_t>(lm::WallMs() / 1000); }
 }  // namespace
 
 CNetTransaction::CNetTransaction() { LMApnManager::GetInstance()->AddObserver(this); }
@@ -43,7 +43,7 @@ void CNetTransaction::OnNetworkChanged(int eLastApn, int eCurrentApn) {
 }
 
 int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
-  const uint64_t now = NowSeconds();
+  const uint64_t now = NetNowSeconds();
   NOVA_LOG(LOG_INFO, kNetTransactionTag, "EnterInterrupt Called. u64NowTime%lld, SecsClose %lld",
            static_cast<long long>(now), static_cast<long long>(secondsUntilClose));
   if (m_u64CloseTime != 0) return kAlreadyInterrupted;
@@ -58,7 +58,7 @@ int CNetTransaction::EnterInterrupt(uint64_t secondsUntilClose) {
 }
 
 int CNetTransaction::LeaveInterrupt() {
-  const uint64_t now = NowSeconds();
+  const uint64_t now = NetNowSeconds();
   NOVA_LOG(LOG_INFO, kNetTransactionTag, "LeaveInterrupt Called u64NowTime: %lld. SecsClose %lld",
            static_cast<long long>(now), static_cast<long long>(m_u64CloseTime));
   if (m_u64CloseTime == 0) return kNotInterrupted;

@@ -14,9 +14,9 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kTransparentMsgTransactionTag = "NOVA::TRANSPARENTMSG";
-constexpr uint16_t kBookRouteMsgId = 7601;
+constexpr uint16_t kTransparentBookRouteMsgId = 7601;
 
-bool IsGameSvrId(uint16_t id) { return (id >= 15800 && id <= 15899) || id == kBookRouteMsgId; }
+bool IsGameSvrId(uint16_t id) { return (id >= 15800 && id <= 15899) || id == kTransparentBookRouteMsgId; }
 bool IsReportSvrId(uint16_t id) { return id >= 20400 && id <= 20499; }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct ProgressCall {
   double now;
 };
 
-class Recorder : public NOVA::IDownloadEvent {
+class DownloadRecorder : public NOVA::IDownloadEvent {
 public:
   void OnDownloadProgress(int32_t index, double total, double now) override { progress.push_back({index, total, now}); }
   void OnDownloadResponse(const DownloadResponse* response) override { responses.push_back(*response); }
@@ -76,7 +76,7 @@ protected:
 
   lmtest::TempDir dir;
   std::string caFile;
-  Recorder recorder;
+  DownloadRecorder recorder;
   CDownloadMgr manager;
 };
 

@@ -35,7 +35,7 @@ int HeldResolver(const std::string& host, TDNSResolveResult& result) {
   return CDNSCache::ResolveDomain(host, result);
 }
 
-class Recorder : public NOVA::IDNSCacheEvent {
+class DnsRecorder : public NOVA::IDNSCacheEvent {
 public:
   void OnDNSResult(const TDNSResolveResult& result) override { got.push_back(result); }
   std::vector<TDNSResolveResult> got;
@@ -92,7 +92,7 @@ protected:
 
   sdktest::FreshSdk sdk;
   std::atomic<int> carrier{NOVA::LM_CARRIER_CHINA_MOBILE};
-  Recorder requester;
+  DnsRecorder requester;
 };
 
 TEST_F(DNSCacheThreadsTest, FirstAnswerComesInALaterPumpTheSecondFromTheCache) {
@@ -137,7 +137,7 @@ TEST_F(DNSCacheThreadsTest, CancelBeforeOrAfterTheLookUpGivesNoCallbackAndNoMark
   // Before: the worker is held on a first request while the second is cancelled.
   gHold = true;
   uint32_t first = 0, second = 0;
-  Recorder other;
+  DnsRecorder other;
   ASSERT_EQ(Cache()->Resolve("127.0.0.1", &other, &first, nullptr), NOVA::DNS_PENDING);
   ASSERT_EQ(Cache()->Resolve("localhost", &requester, &second, nullptr), NOVA::DNS_PENDING);
   EXPECT_EQ(Cache()->Cancel(second, &requester), 0);
@@ -166,7 +166,7 @@ TEST_F(DNSCacheThreadsTest, CancelBeforeOrAfterTheLookUpGivesNoCallbackAndNoMark
 
 TEST_F(DNSCacheThreadsTest, ShutDownAnswersQueuedRequestsEmptyAndRefusesNewOnes) {
   gHold = true;
-  Recorder held;
+  DnsRecorder held;
   uint32_t id = 0;
   ASSERT_EQ(Cache()->Resolve("127.0.0.1", &held, &id, nullptr), NOVA::DNS_PENDING);
   // The worker holds the first look-up; these two stay queued.

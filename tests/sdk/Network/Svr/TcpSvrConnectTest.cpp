@@ -23,7 +23,7 @@ using gamebytes::Para;
 using NOVA::CCSPacket;
 using NOVA::CMsg;
 
-constexpr char kKey[] = "0123456789abcdef";
+constexpr char kTcpSvrKey[] = "0123456789abcdef";
 
 std::atomic<bool> gHoldResolve{false};
 
@@ -38,12 +38,12 @@ int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
 class RecordingConnect : public NOVA::CTcpSvrConnect {
 public:
   int RefreshCipherKey() override {
-    RecvPacket().SetKey(kKey);
+    RecvPacket().SetKey(kTcpSvrKey);
     return 0;
   }
   int SendMsg(CMsg* msg, bool) override {
     CCSPacket packet;
-    packet.SetKey(kKey);
+    packet.SetKey(kTcpSvrKey);
     NOVA::CSHeadInputs in;
     in.uin = 42;
     NOVA::FillCSHead(packet.Head(), NOVA::CS_CONN_HERON, in);
@@ -102,7 +102,7 @@ protected:
     return n;
   }
 
-  peers::CDirectoryPeer peer{kKey};
+  peers::CDirectoryPeer peer{kTcpSvrKey};
   RecordingConnect* conn = nullptr;
 };
 
@@ -153,9 +153,9 @@ TEST_F(TcpSvrConnectTest, ConnectTimeOutAnswersEveryQueuedRequestThenTheConnect)
 TEST_F(TcpSvrConnectTest, TwoAndAHalfPacketsGiveTwoDeliveriesThenTheThird) {
   ASSERT_EQ(conn->ConnectSvr(), 0);
   ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1 && peer.OpenClients() == 1; }));
-  const std::string one = peers::FramePacket(301, 2, 0, Para("a"), kKey);
-  const std::string two = peers::FramePacket(302, 2, 0, Para("bb"), kKey);
-  const std::string three = peers::FramePacket(303, 2, 0, Para("ccc"), kKey);
+  const std::string one = peers::FramePacket(301, 2, 0, Para("a"), kTcpSvrKey);
+  const std::string two = peers::FramePacket(302, 2, 0, Para("bb"), kTcpSvrKey);
+  const std::string three = peers::FramePacket(303, 2, 0, Para("ccc"), kTcpSvrKey);
   peer.SendRaw(one + two + three.substr(0, three.size() / 2));
   ASSERT_TRUE(PumpUntil([&] { return Count("recv") == 2; }));
   for (int i = 0; i < 5; ++i) Pump();

@@ -133,7 +133,8 @@ struct Element {
   uint32_t origLen;
 };
 
-std::unique_ptr<AppDir::CRspAppDirStuffPara> Answer(std::initializer_list<Element> elements, uint16_t isp = 1) {
+std::unique_ptr<AppDir::CRspAppDirStuffPara> StuffElementsAnswer(std::initializer_list<Element> elements,
+                                                                 uint16_t isp = 1) {
   auto rsp = std::make_unique<AppDir::CRspAppDirStuffPara>();
   rsp->wIsp = isp;
   rsp->iZoneID = 44;
@@ -162,20 +163,23 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
     std::string data;
   };
   Case kCases[] = {
-      {"stored", Answer({{10002, 684, 0, file, static_cast<uint32_t>(file.size())}}), 0, file},
-      {"stored, shorter original", Answer({{10002, 684, 0, file, 6}}), 0, file.substr(0, 6)},
+      {"stored", StuffElementsAnswer({{10002, 684, 0, file, static_cast<uint32_t>(file.size())}}), 0, file},
+      {"stored, shorter original", StuffElementsAnswer({{10002, 684, 0, file, 6}}), 0, file.substr(0, 6)},
       {"compressed, after another element",
-       Answer({{10001, 1, 0, "", 0}, {10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size())}}), 0,
-       file},
-      {"no answer element", Answer({{10001, 684, 0, file, 3}}), NOVA::CFG_NO_STUFF, ""},
-      {"corrupt compressed body", Answer({{10002, 684, 1, "not zlib", 100}}), NOVA::CFG_INFLATE_FAILED, ""},
+       StuffElementsAnswer(
+           {{10001, 1, 0, "", 0}, {10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size())}}),
+       0, file},
+      {"no answer element", StuffElementsAnswer({{10001, 684, 0, file, 3}}), NOVA::CFG_NO_STUFF, ""},
+      {"corrupt compressed body", StuffElementsAnswer({{10002, 684, 1, "not zlib", 100}}), NOVA::CFG_INFLATE_FAILED,
+       ""},
       {"compressed body shorter than stated",
-       Answer({{10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
+       StuffElementsAnswer({{10002, 684, 1, lmtest::Deflate(file), static_cast<uint32_t>(file.size() + 5)}}),
        NOVA::CFG_INFLATE_FAILED, ""},
       // The stated length sizes the buffer: at most 4 MiB is taken on a server's word.
-      {"stated length of 4 MiB", Answer({{10002, 684, 0, file, 4u << 20}}), 0, file},
-      {"stated length above 4 MiB", Answer({{10002, 684, 0, file, (4u << 20) + 1}}), NOVA::CFG_NO_MEMORY, ""},
-      {"stated length of 4 GiB", Answer({{10002, 684, 0, file, 0xFFFFFFFFu}}), NOVA::CFG_NO_MEMORY, ""},
+      {"stated length of 4 MiB", StuffElementsAnswer({{10002, 684, 0, file, 4u << 20}}), 0, file},
+      {"stated length above 4 MiB", StuffElementsAnswer({{10002, 684, 0, file, (4u << 20) + 1}}), NOVA::CFG_NO_MEMORY,
+       ""},
+      {"stated length of 4 GiB", StuffElementsAnswer({{10002, 684, 0, file, 0xFFFFFFFFu}}), NOVA::CFG_NO_MEMORY, ""},
   };
   for (auto& c : kCases) {
     NOVA::CMsg msg;
@@ -191,7 +195,7 @@ TEST_F(DownloadCfgTest, DecodingAnswers) {
   NOVA::CfgStuffItem item;
   EXPECT_EQ(NOVA::CFG_NO_ANSWER, CDownloadCfgCommand::DecodeStuffAnswer(nullptr, item));
 
-  auto rsp = Answer({{10002, 502, 0, "x", 1}}, 5);
+  auto rsp = StuffElementsAnswer({{10002, 502, 0, "x", 1}}, 5);
   NOVA::CMsg msg;
   msg.SetPara(rsp.get());
   ASSERT_EQ(0, CDownloadCfgCommand::DecodeStuffAnswer(&msg, item));

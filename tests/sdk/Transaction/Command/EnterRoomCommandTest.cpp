@@ -19,7 +19,7 @@ namespace {
 using NOVA::CEnterRoomCommand;
 using sdktest::RecordingTransaction;
 
-uint16_t U16(const char* p) {
+uint16_t EnterRoomU16(const char* p) {
   return static_cast<uint16_t>((static_cast<uint8_t>(p[0]) << 8) | static_cast<uint8_t>(p[1]));
 }
 
@@ -154,7 +154,7 @@ TEST_F(EnterRoomCommandTest, LoginCarriesThePlayerAndItsExtras) {
   EXPECT_EQ(5, t[1].type());
   const std::string mac = NOVA::LMDeviceInfo::GetInstance()->GetMacAddress();
   ASSERT_EQ(2 + std::min<size_t>(mac.size(), 128), t[1].length());
-  EXPECT_EQ(std::min<size_t>(mac.size(), 128), U16(t[1].value()));
+  EXPECT_EQ(std::min<size_t>(mac.size(), 128), EnterRoomU16(t[1].value()));
 
   EXPECT_EQ(7, t[2].type());
   const std::string pair = std::string("\x00\x08", 2) + "10.0.0.8" + std::string("\x1f\x40", 2);
@@ -176,7 +176,7 @@ TEST_F(EnterRoomCommandTest, LongAddressIsCutAndStoredExtrasStopAt26) {
   EXPECT_EQ(1025, login->astTLVs[28].type());
   const NOVAPARA::NOVATLV& address = login->astTLVs[2];
   ASSERT_EQ(2 * (2 + 48 + 2), address.length());
-  EXPECT_EQ(48, U16(address.value()));
+  EXPECT_EQ(48, EnterRoomU16(address.value()));
 }
 
 TEST_F(EnterRoomCommandTest, SecondLoginReplacesThePendingOne) {
