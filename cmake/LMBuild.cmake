@@ -197,9 +197,9 @@ function(_lm_test_program name srcs libs labels)
     # A program with its own main (set in tests/): its shards dealt by the cost of each case
     # (tests/support/CostShards.h) rather than by GoogleTest's count.
     target_sources(${name} PRIVATE ${LM_MAIN_${name}} "${CMAKE_SOURCE_DIR}/tests/support/CostShards.cpp")
-    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${libs} lm_test_support GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_BINARY_DIR}")
   lm_test_build_speed(${name})
@@ -222,13 +222,16 @@ option(LM_PCH_TESTS "Precompile GoogleTest's headers for the test programs" ON)
 function(lm_test_build_speed target)
   if(LM_PCH_TESTS)
     # One precompiled header for every test program: a header per program costs more
-    # than it saves in the programs of a few files.
+    # than it saves in the programs of a few files. Each batch that uses it still instantiates
+    # the templates its inline functions name (GCC leaves them to the end of every unit), about
+    # a second under the sanitizers: it holds only what the tests use. No test uses GoogleMock,
+    # whose header made that 1.4 s.
     if(NOT TARGET lm_test_pch)
       file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp" CONTENT "" @ONLY)
       add_library(lm_test_pch OBJECT "${CMAKE_BINARY_DIR}/lm_test_pch.cpp")
-      target_link_libraries(lm_test_pch PRIVATE GTest::gmock GTest::gtest)
+      target_link_libraries(lm_test_pch PRIVATE GTest::gtest)
       target_precompile_headers(lm_test_pch PRIVATE
-        <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>)
+        <gtest/gtest.h> <string> <vector> <map> <memory> <functional>)
     endif()
     target_precompile_headers(${target} REUSE_FROM lm_test_pch)
   endif()
@@ -246,26 +249,30 @@ endfunction()
 # Unity batches. Under the sanitizers most of a file's compile is the parsing of the same standard,
 # GoogleTest, engine and project headers and the instantiation of the same templates that its
 # neighbours need too; compiled together, a batch of eight files costs about what three cost
-# alone. Every library and test program compiles its sources in batches of one folder each: the
-# n sources a target takes from a folder are cut into k batches, k the largest power of two not
-# above n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its file name) mod
-# k. A folder shared by two targets (a test area's plain and threads programs) is counted per
-# target, since a batch never holds two targets' files. So
-# a source never changes batch when a file is added elsewhere, and when a folder grows past a
-# power of two its batches only split: a name clash between the file-local names of two sources
-# (anonymous namespaces, statics, macros) shows in the build of whoever adds the second one, as a
-# redefinition error. Names local to a file are therefore unique in its folder (docs/LAYOUT.md).
+# alone. Every library and test program compiles its sources in batches of its own: the n
+# sources of a target are cut into k batches, k the largest power of two not above
+# n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its path under the
+# source root) mod k. A batch never holds two targets' files, and it takes files from all the
+# target's folders: batches of one folder each left most folders of a few files in batches of
+# their own, each paying the fixed cost of a batch (under the sanitizers, a test batch's 2.2 s
+# before its first file, a library batch's 0.7 s) for one to five files. So a source never
+# changes batch when a file is added elsewhere, and when a target grows past a power of two its
+# batches only split: a name clash between the file-local names of two sources (anonymous
+# namespaces, statics, macros) shows in the build of whoever adds the second one, as a
+# redefinition error. Names local to a file are therefore unique in its library or test program
+# (docs/LAYOUT.md). A source that two targets of one folder's CMakeLists.txt both compile (one
+# property per folder holds its batch) is compiled file by file: shared code belongs in a library.
 # Opt-outs, each compiled file by file: a source with the property SKIP_UNITY_BUILD_INCLUSION,
 # the folders of LM_UNITY_APART_FOLDERS (under the source root; a folder there must say why) and
 # generated sources and sources with options of their own.
-option(LM_UNITY "Compile the sources of the libraries and test programs in unity batches per folder" ON)
+option(LM_UNITY "Compile the sources of the libraries and test programs in unity batches per target" ON)
 # Folders whose files still repeat file-local names (the same helpers and constants copied file
 # by file), each with the reason; a folder leaves the list once its names are unique. None today.
 set(LM_UNITY_APART_FOLDERS "")
-# Under the sanitizers a test batch costs about 3.5 s of one core before its first file and 1.4 s
-# per file (a library batch 1.5 s and 0.5 s): sixteen keeps the fixed part small beside the
-# files while an edit rebuilds at most 31 files.
-set(LM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch at which a folder is cut in two")
+# Under the sanitizers a test batch costs about 2.2 s of one core before its first file and 1.4 s
+# per file (a library batch 0.7 s and 0.5 s): sixteen keeps the fixed part small beside the
+# files while an edit rebuilds a batch of some 16 to 32 files (the hash deals them unevenly).
+set(LM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch at which a target is cut in two")
 function(lm_unity target)
   if(LM_UNITY)
     set_property(GLOBAL APPEND PROPERTY LM_UNITY_TARGETS ${target})
@@ -276,11 +283,10 @@ endfunction()
 # Runs once every target and its sources exist (sources are added after a program is made).
 function(_lm_unity_groups)
   get_property(_targets GLOBAL PROPERTY LM_UNITY_TARGETS)
-  # The sources of every batched target, counted once per folder and target.
-  set(_files "")
   foreach(t IN LISTS _targets)
     get_target_property(_srcs ${t} SOURCES)
     get_target_property(_dir ${t} SOURCE_DIR)
+    set(_files "")
     foreach(s IN LISTS _srcs)
       if(NOT s MATCHES "\\.(cpp|cc)$")
         continue()
@@ -288,49 +294,37 @@ function(_lm_unity_groups)
       if(NOT IS_ABSOLUTE "${s}")
         set(s "${_dir}/${s}")
       endif()
-      if(NOT s MATCHES "^${LM_GEN_DIR}/")
-        list(APPEND _files "${s}|${t}")
+      if(s MATCHES "^${LM_GEN_DIR}/")
+        continue()
       endif()
-    endforeach()
-  endforeach()
-  set(_seen "")
-  foreach(_entry IN LISTS _files)
-    if(NOT _entry IN_LIST _seen)
-      list(APPEND _seen "${_entry}")
-      string(REGEX REPLACE "\\|.*" "" s "${_entry}")
-      string(REGEX REPLACE ".*\\|" "" t "${_entry}")
       get_filename_component(_folder "${s}" DIRECTORY)
-      string(MAKE_C_IDENTIFIER "${_folder}|${t}" _key)
-      if(NOT DEFINED _n_${_key})
-        set(_n_${_key} 0)
+      file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
+      string(MAKE_C_IDENTIFIER "${_dir}|${s}" _key)
+      if(_owner_${_key} STREQUAL t)
+        continue()
+      elseif(_rel IN_LIST LM_UNITY_APART_FOLDERS OR DEFINED _owner_${_key})
+        set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        continue()
       endif()
-      math(EXPR _n_${_key} "${_n_${_key}} + 1")
-    endif()
-  endforeach()
-  foreach(_entry IN LISTS _files)
-    string(REGEX REPLACE "\\|.*" "" s "${_entry}")
-    string(REGEX REPLACE ".*\\|" "" t "${_entry}")
-    get_filename_component(_folder "${s}" DIRECTORY)
-    get_filename_component(_name "${s}" NAME)
-    string(MAKE_C_IDENTIFIER "${_folder}|${t}" _key)
+      set(_owner_${_key} ${t})
+      list(APPEND _files "${s}")
+    endforeach()
+    list(LENGTH _files _n)
     set(_k 1)
-    math(EXPR _most "${_n_${_key}} / ${LM_UNITY_BATCH}")
+    math(EXPR _most "${_n} / ${LM_UNITY_BATCH}")
     while(_k LESS_EQUAL _most)
       math(EXPR _k "${_k} * 2")
     endwhile()
     if(_k GREATER 1)
       math(EXPR _k "${_k} / 2")
     endif()
-    file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
-    if(_rel IN_LIST LM_UNITY_APART_FOLDERS)
-      set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      continue()
-    endif()
-    string(MD5 _hash "${_name}")
-    string(SUBSTRING "${_hash}" 0 6 _hash)
-    math(EXPR _batch "0x${_hash} % ${_k}")
-    string(MAKE_C_IDENTIFIER "${_rel}" _group)
-    set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${_group}_${_batch}")
+    foreach(s IN LISTS _files)
+      file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${s}")
+      string(MD5 _hash "${_rel}")
+      string(SUBSTRING "${_hash}" 0 6 _hash)
+      math(EXPR _batch "0x${_hash} % ${_k}")
+      set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${t}_${_batch}")
+    endforeach()
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _lm_unity_groups)

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Fails when two sources compiled in one unity batch define a function or a macro of one name.
+"""Fails when two sources of one library or test program define a function or a macro of one name.
 
     check_unity_names.py --build BUILD_FOLDER
 
-The build compiles the sources of a folder together (cmake/LMBuild.cmake, docs/LAYOUT.md): the
+The build compiles the sources of a target together (cmake/LMBuild.cmake, docs/LAYOUT.md): the
 unity files CMake writes (<target>.dir/Unity/*.cxx) include them one after the other, so a name
-local to one file is seen by the files after it. A type, a variable or a function defined twice
+local to one file is seen by the files after it; which of a target's files share a batch follows
+from a hash and the target's size, so the names are checked over all the target's batches. A type, a variable or a function defined twice
 with one signature is a redefinition error the compiler reports; what it does not report is a
 function of the same name with another signature, which a call in a later file may pick instead
 of its own (an overload), and a macro, which leaks into every later file. Reported, as
-"batch: name: first.cpp:line second.cpp:line", are the functions two sources of one batch define
+"target: name: first.cpp:line second.cpp:line", are the functions two sources of one target define
 at file level in the same named namespace (a line starting with the declaration, inside an
 unnamed namespace or starting with "static", the forms clang-format keeps) and the macros two
 sources define without undefining them again. Exit status 1 on any report: name the file-local
@@ -85,10 +86,17 @@ def unity_batches(build):
 
 
 def check(batches):
-    """Report lines, one per name that two sources of one batch define."""
+    """Report lines, one per name that two sources of one target (the batches of one
+    <target>.dir) define."""
     reports = set()
     cache = {}
+    targets = collections.defaultdict(list)
     for unity, sources in batches:
+        target = os.path.basename(os.path.dirname(os.path.dirname(unity)))
+        if target.endswith(".dir"):
+            target = target[: -len(".dir")]
+        targets[target].extend(s for s in sources if s not in targets[target])
+    for target, sources in targets.items():
         seen = collections.defaultdict(list)
         for source in sources:
             if source not in cache:
@@ -101,8 +109,7 @@ def check(batches):
                 seen[name].append(f"{os.path.basename(source)}:{line}")
         for name, where in seen.items():
             if len(where) > 1:
-                batch = os.path.basename(unity)
-                reports.add(f"{batch}: {name}: {' '.join(where)}")
+                reports.add(f"{target}: {name}: {' '.join(where)}")
     return sorted(reports)
 
 
@@ -114,7 +121,7 @@ def main(argv):
     reports = check(batches)
     for report in reports:
         print(report, file=sys.stderr)
-    print(f"check_unity_names: {len(batches)} unity batches, {len(reports)} names defined twice in a batch")
+    print(f"check_unity_names: {len(batches)} unity batches, {len(reports)} names defined twice in a target")
     return 1 if reports else 0
 
 

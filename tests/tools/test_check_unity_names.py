@@ -1,5 +1,6 @@
 """The unity-batch name check (tools/check_unity_names.py) over small fixture batches: overloads and
-macros two sources of one batch share are reported, names in other scopes or batches are not."""
+macros two sources of one target share are reported, in one batch or two; names in other scopes or
+targets are not."""
 
 import contextlib
 import importlib.util
@@ -22,11 +23,13 @@ TEXT_CARDS = ("#include <string>\n\nnamespace {\n\n// Faces of a hand.\nstd::str
 class UnityNameCheck(unittest.TestCase):
     def run_check(self, batches):
         """(exit status, report lines) for a build folder holding the given batches, each a list of
-        (file name, text) of the sources the batch includes in order."""
+        (file name, text) of the sources the batch includes in order, or a (target, that list)
+        pair for a batch of another target than "lib"."""
         with tempfile.TemporaryDirectory() as root:
-            unity = os.path.join(root, "build", "lib.dir", "Unity")
-            os.makedirs(unity)
             for index, sources in enumerate(batches):
+                target, sources = sources if isinstance(sources, tuple) else ("lib", sources)
+                unity = os.path.join(root, "build", target + ".dir", "Unity")
+                os.makedirs(unity, exist_ok=True)
                 lines = []
                 for name, text in sources:
                     path = os.path.join(root, "src", name)
@@ -46,12 +49,15 @@ class UnityNameCheck(unittest.TestCase):
         cases = [
             ("an overload of another signature in the same batch, with both lines",
              [[("A.cpp", ROUND_CARDS), ("B.cpp", TEXT_CARDS)]], 1,
-             ["unity_src_0_cxx.cxx: Cards(): A.cpp:3 B.cpp:6"]),
+             ["lib: Cards(): A.cpp:3 B.cpp:6"]),
             ("file-level static functions and macros left defined",
              [[("A.cpp", "static void Tick() {}\n#define LM_SIDE 1\n"),
                ("B.cpp", "static int Tick(int a) { return a; }\n#define LM_SIDE 1\n")]], 1,
-             ["unity_src_0_cxx.cxx: Tick(): A.cpp:1 B.cpp:1", "unity_src_0_cxx.cxx: macro LM_SIDE: A.cpp:2 B.cpp:2"]),
-            ("the same names in two batches", [[("A.cpp", ROUND_CARDS)], [("B.cpp", TEXT_CARDS)]], 0, []),
+             ["lib: Tick(): A.cpp:1 B.cpp:1", "lib: macro LM_SIDE: A.cpp:2 B.cpp:2"]),
+            ("the same names in two batches of one target, which a larger target puts together",
+             [[("A.cpp", ROUND_CARDS)], [("B.cpp", TEXT_CARDS)]], 1, ["lib: Cards(): A.cpp:3 B.cpp:6"]),
+            ("the same names in two targets",
+             [("lm_one", [("A.cpp", ROUND_CARDS)]), ("one_tests", [("B.cpp", TEXT_CARDS)])], 0, []),
             ("unnamed namespaces inside different named namespaces",
              [[("A.cpp", "namespace one {\n" + ROUND_CARDS + "}  // namespace one\n"),
                ("B.cpp", "namespace two {\n" + TEXT_CARDS + "}  // namespace two\n")]], 0, []),
