@@ -249,15 +249,17 @@ endfunction()
 # Unity batches. Under the sanitizers most of a file's compile is the parsing of the same standard,
 # GoogleTest, engine and project headers and the instantiation of the same templates that its
 # neighbours need too; compiled together, a batch of eight files costs about what three cost
-# alone. Every library and test program compiles its sources in batches of its own: the n
-# sources of a target are cut into k batches, k the largest power of two not above
-# n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its path under the
-# source root) mod k. A batch never holds two targets' files, and it takes files from all the
-# target's folders: batches of one folder each left most folders of a few files in batches of
-# their own, each paying the fixed cost of a batch (under the sanitizers, a test batch's 2.2 s
-# before its first file, a library batch's 0.7 s) for one to five files. So a source never
-# changes batch when a file is added elsewhere, and when a target grows past a power of two its
-# batches only split: a name clash between the file-local names of two sources (anonymous
+# alone. Every library and test program compiles its sources in batches of its own, cut from
+# pools: a folder holding at least LM_UNITY_FOLDER of the target's sources is a pool, and the
+# target's smaller folders together are another (batches of one folder each left most folders
+# of a few files in batches of their own, each paying a batch's fixed cost, under the sanitizers
+# a test batch's 2 s before its first file and a library batch's 0.7 s, for one to five files;
+# mixing the large folders too made their batches dearer per file than they saved). The n
+# sources of a pool are cut into k batches, k the largest power of two not above
+# n / LM_UNITY_BATCH (at least one), and a source goes to batch (hash of its file name) mod k.
+# So a source never changes batch when a file is added to another pool, and when a pool grows
+# past a power of two its batches only split (a folder that grows past LM_UNITY_FOLDER leaves
+# the small pool): a name clash between the file-local names of two sources (anonymous
 # namespaces, statics, macros) shows in the build of whoever adds the second one, as a
 # redefinition error. Names local to a file are therefore unique in its library or test program
 # (docs/LAYOUT.md). A source that two targets of one folder's CMakeLists.txt both compile (one
@@ -272,7 +274,9 @@ set(LM_UNITY_APART_FOLDERS "")
 # Under the sanitizers a test batch costs about 2.2 s of one core before its first file and 1.4 s
 # per file (a library batch 0.7 s and 0.5 s): sixteen keeps the fixed part small beside the
 # files while an edit rebuilds a batch of some 16 to 32 files (the hash deals them unevenly).
-set(LM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch at which a target is cut in two")
+set(LM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch at which a pool of sources is cut in two")
+# A folder with fewer of a target's sources than this shares the target's pool of small folders.
+set(LM_UNITY_FOLDER 8 CACHE STRING "Sources of a target in a folder at which the folder gets batches of its own")
 function(lm_unity target)
   if(LM_UNITY)
     set_property(GLOBAL APPEND PROPERTY LM_UNITY_TARGETS ${target})
@@ -287,6 +291,7 @@ function(_lm_unity_groups)
     get_target_property(_srcs ${t} SOURCES)
     get_target_property(_dir ${t} SOURCE_DIR)
     set(_files "")
+    set(_folders "")
     foreach(s IN LISTS _srcs)
       if(NOT s MATCHES "\\.(cpp|cc)$")
         continue()
@@ -308,22 +313,45 @@ function(_lm_unity_groups)
       endif()
       set(_owner_${_key} ${t})
       list(APPEND _files "${s}")
+      string(MAKE_C_IDENTIFIER "${_rel}" _f)
+      if(NOT DEFINED _n_${t}_${_f})
+        set(_n_${t}_${_f} 0)
+        list(APPEND _folders ${_f})
+      endif()
+      math(EXPR _n_${t}_${_f} "${_n_${t}_${_f}} + 1")
     endforeach()
-    list(LENGTH _files _n)
-    set(_k 1)
-    math(EXPR _most "${_n} / ${LM_UNITY_BATCH}")
-    while(_k LESS_EQUAL _most)
-      math(EXPR _k "${_k} * 2")
-    endwhile()
-    if(_k GREATER 1)
-      math(EXPR _k "${_k} / 2")
-    endif()
+    # The pools: a folder of at least LM_UNITY_FOLDER files is one, the target's smaller folders
+    # together another.
+    set(_n_${t}_small 0)
+    foreach(_f IN LISTS _folders)
+      if(_n_${t}_${_f} LESS LM_UNITY_FOLDER)
+        math(EXPR _n_${t}_small "${_n_${t}_small} + ${_n_${t}_${_f}}")
+      endif()
+    endforeach()
     foreach(s IN LISTS _files)
-      file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${s}")
-      string(MD5 _hash "${_rel}")
+      get_filename_component(_folder "${s}" DIRECTORY)
+      file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_folder}")
+      string(MAKE_C_IDENTIFIER "${_rel}" _f)
+      if(_n_${t}_${_f} LESS LM_UNITY_FOLDER)
+        set(_pool "${t}_small")
+        set(_n ${_n_${t}_small})
+      else()
+        set(_pool "${_f}")
+        set(_n ${_n_${t}_${_f}})
+      endif()
+      set(_k 1)
+      math(EXPR _most "${_n} / ${LM_UNITY_BATCH}")
+      while(_k LESS_EQUAL _most)
+        math(EXPR _k "${_k} * 2")
+      endwhile()
+      if(_k GREATER 1)
+        math(EXPR _k "${_k} / 2")
+      endif()
+      get_filename_component(_name "${s}" NAME)
+      string(MD5 _hash "${_name}")
       string(SUBSTRING "${_hash}" 0 6 _hash)
       math(EXPR _batch "0x${_hash} % ${_k}")
-      set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${t}_${_batch}")
+      set_source_files_properties("${s}" TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP "${_pool}_${_batch}")
     endforeach()
   endforeach()
 endfunction()
