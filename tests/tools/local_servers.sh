@@ -5,12 +5,15 @@
 # questions and the lobby comes. A player whose game the servers hold: the same login leads back
 # into that room at the game server and to its table. In both, the client exits 0 after its
 # frames, reached for no address outside the loopback peers, and no secret of the run (launcher
-# keys, session, packet and web keys) reached its log or the tool's output.
+# keys, session, packet and web keys) reached its log or the tool's output. The two runs have
+# their own servers and program folders and go side by side: each waits out its frames.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+free_out=$(mktemp)
+held_out=$(mktemp)
+trap 'rm -f "$free_out" "$held_out"' EXIT
+out=$free_out
 fail() {
   echo "$1" >&2
   cat "$out" >&2
@@ -40,8 +43,18 @@ login_lines=("[[Login]] LoginGame entrance in!" "Login gameID:260,  accountType:
   "CBehaviorLogin::onLoginResponse Suc!" "[DecodeTLVNewbieGuideFlag]: [[Login]] newbieFinish = 1"
   "LMLoginSceneEx::onAvatarList,error = 0")
 
-LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --frames 400 --headless >"$out" 2>&1 ||
-  fail "free player: the client exited with $?"
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --frames 400 --headless >"$free_out" 2>&1 &
+free_pid=$!
+# The room entry and the table's scene change come after the login: on a loaded machine 400
+# frames ended once between the entry and the table.
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 800 --headless >"$held_out" 2>&1 &
+held_pid=$!
+free_status=0
+wait "$free_pid" || free_status=$?
+held_status=0
+wait "$held_pid" || held_status=$?
+
+[ "$free_status" -eq 0 ] || fail "free player: the client exited with $free_status"
 expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene" \
   "local-servers: landlord exited with 0"
 grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
@@ -50,10 +63,8 @@ grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory con
 [ "$(grep -cF "Login gameID:260" "$out")" -eq 1 ] || fail "free player: the client logged in more than once"
 loopback_only "free player"
 
-# The room entry and the table's scene change come after the login: on a loaded machine 400
-# frames ended once between the entry and the table.
-LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 800 --headless >"$out" 2>&1 ||
-  fail "held game: the client exited with $?"
+out=$held_out
+[ "$held_status" -eq 0 ] || fail "held game: the client exited with $held_status"
 expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
 grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
