@@ -815,6 +815,131 @@ def lane_fields(fields, i):
     return 0
 
 
+def scalar_leaves(t, wire=0, memory=0, path=""):
+    """The integers of a structure of fixed fields, nested ones and array elements each on
+    their own, in wire order: (wire offset, width, memory offset, path from the structure)."""
+    out = []
+    for f in t.fields:
+        n = f.dims[0] if f.dims else 1
+        if f.kind in INT_TYPES:
+            width = INT_TYPES[f.kind][1]
+            memory = (memory + width - 1) // width * width
+            for e in range(n):
+                out.append((wire + e * width, width, memory + e * width, f"{path}.{f.name}" + (f"[{e}]" if f.dims else "")))
+            wire += n * width
+            memory += n * width
+            continue
+        size, align, _ = mem_layout(f.type)
+        memory = (memory + align - 1) // align * align
+        for e in range(n):
+            out.extend(scalar_leaves(f.type, wire + e * max_size(f.type), memory + e * size,
+                                     f"{path}.{f.name}" + (f"[{e}]" if f.dims else "")))
+        wire += n * max_size(f.type)
+        memory += n * size
+    return out
+
+
+def mem_layout(t):
+    """A structure of fixed fields as the compiler lays it out (each field at the next multiple
+    of its alignment, the size a multiple of the largest): (size, alignment, wire) where
+    wire[i] is the wire byte that memory byte i holds, None for padding. Integers are stored
+    little-endian in memory and big-endian on the wire. The generated code checks this layout
+    at compile time (Gen.shuffle_tables)."""
+    size = 0
+    align = 1
+    wire = []
+    at = 0  # wire bytes so far
+    for f in t.fields:
+        n = f.dims[0] if f.dims else 1
+        if f.kind in INT_TYPES:
+            width = INT_TYPES[f.kind][1]
+            fa, fsize, elem = width, width, [width - 1 - b for b in range(width)]
+        else:
+            fsize, fa, elem = mem_layout(f.type)
+            width = max_size(f.type)
+        while size % fa:
+            size += 1
+            wire.append(None)
+        for e in range(n):
+            wire.extend(None if b is None else at + e * width + b for b in elem)
+        size += n * fsize
+        at += n * width
+        align = max(align, fa)
+    while size % align:
+        size += 1
+        wire.append(None)
+    return size, align, wire
+
+
+def block_window(sources, from_size):
+    """The 16 source bytes a block reads to write bytes taken from `sources` (None: a zero):
+    where they start, or None where they lie 16 or more apart."""
+    need = [b for b in sources if b is not None]
+    window = min(min(need), from_size - 16)
+    return window if max(need) - window < 16 else None
+
+
+def block_mask(sources, window):
+    return [0x80 if b is None else b - window for b in sources]
+
+
+def unpack_blocks(wire, wire_size):
+    """Blocks writing every byte of a structure in memory, 16 at a time (the last block ending
+    at its end): (at, window, mask), the block written at `at` read from the wire's 16 bytes at
+    `window`. Memory keeps the wire's order and only adds padding, so a block's bytes always
+    come from within 16 wire bytes."""
+    out = []
+    starts = list(range(0, len(wire) - 15, 16)) + ([len(wire) - 16] if len(wire) % 16 else [])
+    for at in starts:
+        if all(b is None for b in wire[at:at + 16]):
+            continue
+        window = block_window(wire[at:at + 16], wire_size)
+        out.append((at, window, block_mask(wire[at:at + 16], window)))
+    return out
+
+
+def pack_steps(t, size):
+    """The fewest steps that write a structure's wire bytes in order: ("block", at, window,
+    mask), 16 bytes written at `at` from memory's 16 at `window`, or ("put", leaf), one integer
+    (scalar_leaves). Padding spreads memory out, so a block may take fewer than 16 wire bytes:
+    the bytes it writes past them are written again by the steps after it, and a block that
+    starts before its first new byte (the last one, ending at the structure's end) writes the
+    bytes before it again as they were."""
+    leaves = scalar_leaves(t)
+    wire_size = max_size(t)
+    memory = {}
+    for w, width, m, _ in leaves:
+        for b in range(width):
+            memory[w + b] = m + width - 1 - b
+    starts = [leaf[0] for leaf in leaves] + [wire_size]
+    best = {len(leaves): (0, [])}
+    for i in range(len(leaves) - 1, -1, -1):
+        best[i] = (best[i + 1][0] + 1, [("put", leaves[i])] + best[i + 1][1])
+        at = min(starts[i], wire_size - 16)
+        for j in range(i + 1, len(leaves) + 1):
+            if starts[j] - at > 16:
+                break
+            sources = [memory[b] if b < starts[j] else None for b in range(at, at + 16)]
+            window = block_window(sources, size)
+            if window is not None and best[j][0] + 1 <= best[i][0]:
+                best[i] = (best[j][0] + 1, [("block", at, window, block_mask(sources, window))] + best[j][1])
+    return best[0][1]
+
+
+def shuffle_plan(t):
+    """How a structure of fixed fields is read and written 16 bytes at a time with byte
+    shuffles: (unpack blocks, pack steps), the steps None where no block helps; None for a
+    structure under 16 bytes on either side."""
+    if t.is_union or t.is_message or not fixed_struct(t):
+        return None
+    size, _, wire = mem_layout(t)
+    wire_size = max_size(t)
+    if size < 16 or wire_size < 16:
+        return None
+    steps = pack_steps(t, size)
+    return unpack_blocks(wire, wire_size), (steps if any(s[0] == "block" for s in steps) else None)
+
+
 def run_names(fields):
     return fields[0].name if len(fields) == 1 else f"{fields[0].name} to {fields[-1].name}"
 
@@ -845,8 +970,110 @@ class Gen:
         # Runs of fixed fields are coded after one bounds check (field by field only where the
         # buffer ends inside the run); without, every field checks for itself.
         self.runs = runs
+        # Structures coded with byte shuffles somewhere in this source: their masks and layout
+        # checks go at its top.
+        self.shuffled = {}
 
     # -- helpers for emitted code
+
+    def shuffle_masks(self, t, packing):
+        """The name of this source's masks for packing or unpacking structure t 16 bytes at a
+        time, or None where t is coded field by field that way."""
+        plan = shuffle_plan(t) if self.runs else None
+        if plan is None or plan[1 if packing else 0] is None:
+            return None
+        self.shuffled[t.qname] = t
+        return f"kShuffle{'Out' if packing else 'In'}{t.qname.replace('::', '_')}"
+
+    def shuffle_element(self, o, P, t, elem, wire, packing):
+        """Structure `elem` (an lvalue) coded at `wire` (a byte pointer) by shuffles."""
+        masks = self.shuffle_masks(t, packing)
+        if not packing:
+            for i, (at, window, _) in enumerate(shuffle_plan(t)[0]):
+                o(f"{P}nrxwire::Shuffle(nrxwire::Fields(&{elem}) + {at}, {wire} + {window}, {masks}[{i}]);")
+            return
+        i = 0
+        for step in shuffle_plan(t)[1]:
+            if step[0] == "block":
+                o(f"{P}nrxwire::Shuffle({wire} + {step[1]}, nrxwire::Fields(&{elem}) + {step[2]}, {masks}[{i}]);")
+                i += 1
+            else:
+                at, width, _, path = step[1]
+                o(f"{P}{PUT_OF[width]}({wire} + {at}, static_cast<{UNSIGNED_OF[width]}>(({elem}){path}));")
+
+    def either(self, o, P, shuffled, plain):
+        """The shuffles where the processor takes them, else the field-by-field code."""
+        o(f"{P}if (nrxwire::ShufflesOn()) {{")
+        shuffled(P + "  ")
+        o(f"{P}}} else {{")
+        plain(P + "  ")
+        o(f"{P}}}")
+
+    def own_run(self, o, P, s, fields, packing):
+        """A run of fixed fields of structure s at p: by shuffles where the run is the whole
+        structure and its layout allows them."""
+        if fields == s.fields and self.shuffle_masks(s, packing):
+            self.either(o, P, lambda Q: self.shuffle_element(o, Q, s, "*this", "p", packing),
+                        lambda Q: self.run_statements(o, Q, fields, packing, "", shuffles=False))
+        else:
+            self.run_statements(o, P, fields, packing, "")
+
+    def struct_loop(self, o, P, f, head, packing):
+        """The loop `head` (opening a block with k the element and p at it) over elements of
+        the array of fixed structures f, by shuffles where their layout allows them."""
+        def loop(body):
+            def emit(Q):
+                o(f"{Q}{head}")
+                body(Q + "  ")
+                o(f"{Q}}}")
+            return emit
+        plain = loop(lambda Q: self.run_statements(o, Q, f.type.fields, packing, f"{f.name}[k].", shuffles=False))
+        if self.shuffle_masks(f.type, packing):
+            self.either(o, P, loop(lambda Q: self.shuffle_element(o, Q, f.type, f"{f.name}[k]", "p", packing)), plain)
+        else:
+            loop(lambda Q: self.run_statements(o, Q, f.type.fields, packing, f"{f.name}[k]."))(P)
+
+    def shuffle_tables(self, o):
+        """Masks of the structures this source shuffles, after checks that the compiler lays
+        them out (and every structure inside them) as mem_layout has it."""
+        if not self.shuffled:
+            return
+        checked = []
+
+        def check(t):
+            for f in t.fields:
+                if f.type is not None:
+                    check(f.type)
+            if t in checked:
+                return
+            checked.append(t)
+            size = mem_layout(t)[0]
+            offsets = []
+            at = 0
+            for f in t.fields:
+                n = f.dims[0] if f.dims else 1
+                fsize, fa = ((INT_TYPES[f.kind][1], INT_TYPES[f.kind][1]) if f.kind in INT_TYPES
+                             else mem_layout(f.type)[:2])
+                at = (at + fa - 1) // fa * fa
+                offsets.append(f"offsetof({t.qname}, {f.name}) == {at}")
+                at += n * fsize
+            o(f"static_assert(sizeof({t.qname}) == {size}, \"{t.name}: the layout its shuffles assume\");")
+            for i in range(0, len(offsets), 3):
+                o(f"static_assert({' && '.join(offsets[i:i + 3])}, \"{t.name}: the layout its shuffles assume\");")
+
+        for t in self.shuffled.values():
+            check(t)
+        for t in self.shuffled.values():
+            for packing in (False, True):
+                masks = self.shuffle_masks(t, packing)
+                if masks is None:
+                    continue
+                blocks = ([b[1:] for b in shuffle_plan(t)[1] if b[0] == "block"] if packing
+                          else shuffle_plan(t)[0])
+                o(f"alignas(16) constexpr uint8_t {masks}[{len(blocks)}][16] = {{")
+                for _, _, mask in blocks:
+                    o("    {" + ", ".join(f"0x{b:02x}" for b in mask) + "},")
+                o("};")
     def sep(self):
         return "'\\n'" if self.fam.dump_newline else "separator"
 
@@ -1068,25 +1295,31 @@ class Gen:
         o(f'#include "{family_header(fam)}"')
         o()
         o("#include <cinttypes>")
+        o("#include <cstddef>")
         o("#include <cstring>")
         o("#include <new>")
         o()
         o('#include "sdk/NewMsgPara/CodecResult.h"')
         o('#include "sdk/NewMsgPara/NrxTrace.h"')
         o('#include "sdk/NewMsgPara/WireLanes.h"')
+        o('#include "sdk/NewMsgPara/WireShuffle.h"')
         o('#include "sdk/NewMsgPara/WireText.h"')
         o()
+        body = Out()
+        for t in fam.own:
+            if t.is_union:
+                self.union_defs(body, t)
+            else:
+                self.struct_defs(body, t)
         o(f"namespace {fam.namespace} {{")
         o("namespace {")
         o(f"constexpr const char* kSource = {family_traits(fam)}::kSource;")
         o(f"using Buffers = NrxBuffers<{family_traits(fam)}>;")
+        self.shuffle_tables(o)
         o("}  // namespace")
         o()
-        for t in fam.own:
-            if t.is_union:
-                self.union_defs(o, t)
-            else:
-                self.struct_defs(o, t)
+        for line in body.lines:
+            o(line)
         o(f"}}  // namespace {fam.namespace}")
         return o.text()
 
@@ -1245,7 +1478,7 @@ class Gen:
             o("  // ends inside them, as many as came).")
             o(f"  if (r.remaining() >= {total}u) {{")
             o(f"    const char* p = r.pass({total}u);")
-        self.run_statements(o, "    ", fields, packing, "")
+        self.own_run(o, "    ", s, fields, packing)
         o("  } else {")
         inner = Out()
         for f in fields:
@@ -1254,7 +1487,7 @@ class Gen:
             o(line)
         o("  }")
 
-    def run_statements(self, o, P, fields, packing, owner, base="", depth=0):
+    def run_statements(self, o, P, fields, packing, owner, base="", depth=0, shuffles=True):
         """Each field of a run at its offset from p; `owner` prefixes the field names (an
         element of a structure array, a nested structure) and `base` the offsets (where that
         element or structure starts). Nested structures of fixed fields are coded in place,
@@ -1278,14 +1511,27 @@ class Gen:
                 continue
             if f.kind not in INT_TYPES:
                 size = max_size(f.type)
-                if f.dims:
-                    k = f"e{depth}"
-                    o(f"{P}for (int {k} = 0; {k} < {f.dims[0]}; ++{k}) {{")
-                    self.run_statements(o, P + "  ", f.type.fields, packing, f"{name}[{k}].",
-                                        f"{base}{at} + {size} * {k} + ", depth + 1)
-                    o(f"{P}}}")
+                k = f"e{depth}"
+                masks = shuffles and self.shuffle_masks(f.type, packing)
+
+                def nested(Q, by_shuffles, f=f, name=name, size=size, k=k, at=at):
+                    if by_shuffles:
+                        def code(R, elem, wire):
+                            self.shuffle_element(o, R, f.type, elem, wire, packing)
+                    else:
+                        def code(R, elem, wire):
+                            self.run_statements(o, R, f.type.fields, packing, f"{elem}.", wire[len("p + "):] + " + ",
+                                                depth + 1, shuffles and not masks)
+                    if f.dims:
+                        o(f"{Q}for (int {k} = 0; {k} < {f.dims[0]}; ++{k}) {{")
+                        code(Q + "  ", f"{name}[{k}]", f"p + {base}{at} + {size} * {k}")
+                        o(f"{Q}}}")
+                    else:
+                        code(Q, name, f"p + {base}{at}")
+                if masks:
+                    self.either(o, P, lambda Q: nested(Q, True), lambda Q: nested(Q, False))
                 else:
-                    self.run_statements(o, P, f.type.fields, packing, f"{name}.", f"{base}{at} + ", depth + 1)
+                    nested(P, False)
                 at += run_bytes(f)
                 continue
             ctype_, width, _ = INT_TYPES[f.kind]
@@ -1317,9 +1563,7 @@ class Gen:
         writes. Only for structures of base version 1, whose version cut never refuses."""
         size = max_size(f.type)
         self.array_check(o, P, cnt, size, packing)
-        o(f"{P}  for (int k = 0; k < count; ++k, p += {size}) {{")
-        self.run_statements(o, P + "    ", f.type.fields, packing, f"{f.name}[k].")
-        o(f"{P}  }}")
+        self.struct_loop(o, P + "  ", f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
         o(f"{P}}} else {{")
 
     def elements_at_p(self, o, P, f, packing):
@@ -1455,7 +1699,7 @@ class Gen:
         for kind, item in field_groups(s.fields, True):
             if kind == "run":
                 o("  {")
-                self.run_statements(o, "    ", item, True, "")
+                self.own_run(o, "    ", s, item, True)
                 o(f"    p += {sum(run_bytes(f) for f in item)};")
                 o("  }")
             else:
@@ -1504,9 +1748,7 @@ class Gen:
             self.count_checks(o, f, 1, P, free=True)
             if fixed_struct(f.type):
                 size = max_size(f.type)
-                o(f"{P}for (int k = 0; k < static_cast<int>({cnt}); ++k, p += {size}) {{")
-                self.run_statements(o, P + "  ", f.type.fields, True, f"{f.name}[k].")
-                o(f"{P}}}")
+                self.struct_loop(o, P, f, f"for (int k = 0; k < static_cast<int>({cnt}); ++k, p += {size}) {{", True)
                 return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
             o(f"{P}  if ((p = {f.name}[i].packFree(p, v)) == nullptr) return nullptr;")
@@ -1527,7 +1769,7 @@ class Gen:
                 fields = item if kind == "run" else [item]
                 total = sum(run_bytes(f) for f in fields)
                 o(f"  if (end - p < {total}) return nullptr;")
-                self.run_statements(o, "  ", fields, packing, "")
+                self.own_run(o, "  ", s, fields, packing)
                 o(f"  p += {total};")
             else:
                 self.code_fast_field(o, item, packing)
@@ -1598,9 +1840,7 @@ class Gen:
                 size = max_size(f.type)
 
                 def body(Q):
-                    o(f"{Q}for (int k = 0; k < count; ++k, p += {size}) {{")
-                    self.run_statements(o, Q + "  ", f.type.fields, packing, f"{f.name}[k].")
-                    o(f"{Q}}}")
+                    self.struct_loop(o, Q, f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
                 self.fast_elements(o, P, cnt, size, body)
                 return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")

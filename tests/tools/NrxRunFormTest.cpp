@@ -2,7 +2,9 @@
 // description: the fixture family is generated a second time with --fieldwise (family
 // NrxFixtureFieldwise), and every structure of both must write the same bytes at every room
 // and read every cut, and every corruption, of an input alike: the same result, the same
-// bytes taken or written, as many failure traces, and the same values afterwards.
+// bytes taken or written, as many failure traces, and the same values afterwards. Where the
+// processor takes byte shuffles, every case runs with them and again with the run form's
+// field-by-field code.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,11 +12,13 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "NrxObject.h"
 #include "sdk/NewMsgPara/MsgPara.h"
 #include "sdk/NewMsgPara/NrxRegistry.h"
+#include "sdk/NewMsgPara/WireShuffle.h"
 #include "support/Bytes.h"
 #include "support/LogCapture.h"
 
@@ -144,7 +148,13 @@ std::string PackedBytes(Side& s) {
 // form then packs without room checks.
 uint32_t WholeRoom(const NrxEntry* e) { return e->maxPackedSize < kRoom ? e->maxPackedSize : kRoom; }
 
-class NrxRunForm : public testing::TestWithParam<Twin> {};
+// A structure, and whether its run form may take byte shuffles.
+class NrxRunForm : public testing::TestWithParam<std::tuple<Twin, bool>> {
+protected:
+  void SetUp() override { nrxwire::UseShuffles(std::get<1>(GetParam())); }
+  void TearDown() override { nrxwire::UseShuffles(true); }
+  static Twin twin() { return std::get<0>(GetParam()); }
+};
 
 TEST(NrxRunFormFamily, EveryStructureHasItsFieldwiseTwin) {
   const std::vector<Twin> twins = Twins();
@@ -156,7 +166,7 @@ TEST(NrxRunFormFamily, EveryStructureHasItsFieldwiseTwin) {
 }
 
 TEST_P(NrxRunForm, WritesTheSameBytesAtEveryRoom) {
-  const Twin t = GetParam();
+  const Twin t = twin();
   if (!t.fields || !t.runs->pack) GTEST_SKIP();
   lmtest::LogCapture capture;
   for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
@@ -174,7 +184,7 @@ TEST_P(NrxRunForm, WritesTheSameBytesAtEveryRoom) {
 // Counts out of bounds and a version below the base are refused alike, also where the room
 // covers the largest encoding (no room checks before the refusal).
 TEST_P(NrxRunForm, RefusesAlikeWithRoomForTheWhole) {
-  const Twin t = GetParam();
+  const Twin t = twin();
   if (!t.fields || !t.runs->pack) GTEST_SKIP();
   lmtest::LogCapture capture;
   const uint32_t room = WholeRoom(t.runs);
@@ -198,7 +208,7 @@ TEST_P(NrxRunForm, RefusesAlikeWithRoomForTheWhole) {
 }
 
 TEST_P(NrxRunForm, ReadsEveryCutAlike) {
-  const Twin t = GetParam();
+  const Twin t = twin();
   if (!t.fields || !t.runs->pack || !t.runs->unpack) GTEST_SKIP();
   lmtest::LogCapture capture;
   for (uint64_t seed = 1; seed <= kRunFormSeeds; ++seed) {
@@ -223,7 +233,7 @@ TEST_P(NrxRunForm, ReadsEveryCutAlike) {
 // Bytes changed at random (counts, sizes, selectors and text lengths among them) reach the
 // count, length and text refusals inside and between runs.
 TEST_P(NrxRunForm, ReadsCorruptedInputAlike) {
-  const Twin t = GetParam();
+  const Twin t = twin();
   if (!t.fields || !t.runs->pack || !t.runs->unpack) GTEST_SKIP();
   lmtest::LogCapture capture;
   NrxRng rng(77);
@@ -248,13 +258,21 @@ TEST_P(NrxRunForm, ReadsCorruptedInputAlike) {
   }
 }
 
-std::string TwinName(const testing::TestParamInfo<Twin>& info) {
-  std::string n = info.param.runs->name;
+std::string TwinName(const testing::TestParamInfo<std::tuple<Twin, bool>>& info) {
+  std::string n = std::get<0>(info.param).runs->name;
   for (char& ch : n)
     if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
+  return n + (std::get<1>(info.param) ? "" : "_FieldByField");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixture, NrxRunForm, testing::ValuesIn(Twins()), TwinName);
+// With the shuffles and without; where the processor lacks them, the run form is field by
+// field anyway and once is enough.
+std::vector<bool> ShuffleForms() {
+  if (nrxwire::ShufflesAvailable()) return {true, false};
+  return {false};
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, NrxRunForm,
+                         testing::Combine(testing::ValuesIn(Twins()), testing::ValuesIn(ShuffleForms())), TwinName);
 
 }  // namespace
