@@ -89,6 +89,21 @@ template <class T>
 struct NrxPacksFree<T, std::void_t<decltype(std::declval<T&>().packFree(static_cast<char*>(nullptr), 0u))>>
     : std::true_type {};
 
+// Whether a generated structure has packFast and unpackFast, its forms with the cursor in
+// locals and no trace (null where anything is amiss, the checked form then runs).
+template <class T, class = void>
+struct NrxPacksFast : std::false_type {};
+template <class T>
+struct NrxPacksFast<
+    T, std::void_t<decltype(std::declval<T&>().packFast(static_cast<char*>(nullptr), static_cast<char*>(nullptr), 0u))>>
+    : std::true_type {};
+template <class T, class = void>
+struct NrxUnpacksFast : std::false_type {};
+template <class T>
+struct NrxUnpacksFast<T, std::void_t<decltype(std::declval<T&>().unpackFast(static_cast<const char*>(nullptr),
+                                                                            static_cast<const char*>(nullptr), 0u))>>
+    : std::true_type {};
+
 // Base of a generated structure (Derived): the buffer forms of its operations. Derived
 // brings them into scope with `using NrxStruct::pack;` and the like, beside its own forms.
 template <class Derived, class Family>
@@ -104,9 +119,28 @@ struct NrxStruct {
         }
       }
     }
+    if constexpr (NrxPacksFast<Derived>::value) {
+      // What pack(NetBufWriter&) does next, here too without the writer.
+      if (buffer != nullptr) {
+        if (char* end = self().packFast(buffer, buffer + NrxBuffers<Family>::packRoom(size), version)) {
+          if (used) *used = static_cast<uint32_t>(end - buffer);
+          return NRX_OK;
+        }
+      }
+    }
     return NrxBuffers<Family>::pack(buffer, size, used, [&](NetBufWriter& w) { return self().pack(w, version); });
   }
   int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
+    if constexpr (NrxUnpacksFast<Derived>::value) {
+      // What unpack(NetBufReader&) does first, here without the reader: all of it there and
+      // sound. Otherwise the checked form reads the same bytes again and reports the fault.
+      if (buffer != nullptr) {
+        if (const char* end = self().unpackFast(buffer, buffer + length, version)) {
+          if (used) *used = static_cast<uint32_t>(end - buffer);
+          return NRX_OK;
+        }
+      }
+    }
     return NrxBuffers<Family>::unpack(buffer, length, used, [&](NetBufReader& r) { return self().unpack(r, version); });
   }
   int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\n') {
