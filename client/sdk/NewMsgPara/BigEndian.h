@@ -85,9 +85,11 @@ inline void Put64(char* p, uint64_t v) {
     } else if (n >= 4) {
       CopyEnds<4>(d, s, n);
     } else if (n > 0) {
-      d[0] = s[0];
-      d[n / 2] = s[n / 2];
-      d[n - 1] = s[n - 1];
+      // All three loaded before any store, as CopyEnds does.
+      const char first = s[0], middle = s[n / 2], last = s[n - 1];
+      d[0] = first;
+      d[n / 2] = middle;
+      d[n - 1] = last;
     }
     return;
   }
