@@ -176,7 +176,13 @@ struct NrxMessage : public NOVA::CMsgPara, public NrxStruct<Derived, Family> {
     // The total is the message's true 16-bit length, read unsigned: a body near 32 KiB is
     // no negative length. A total below 2 leaves no body: read as an empty input.
     const uint32_t total = static_cast<uint16_t>(length);
-    NetBufReader r(total > 2 ? buffer + 2 : buffer, total > 2 ? total - 2 : 0u);
+    const char* const body = total > 2 ? buffer + 2 : buffer;
+    const uint32_t size = total > 2 ? total - 2 : 0u;
+    if constexpr (NrxUnpacksFast<Derived>::value) {
+      // What unpack(NetBufReader&) does first, without the reader.
+      if (static_cast<Derived&>(*this).unpackFast(body, body + size, 0) != nullptr) return NRX_OK;
+    }
+    NetBufReader r(body, size);
     int rc = static_cast<Derived&>(*this).unpack(r, 0);
     // A body that ends early is accepted only where a field ends and no count or length
     // announced bytes that never came.
