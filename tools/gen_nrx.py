@@ -1572,6 +1572,10 @@ class Gen:
         if width == 1:
             o(f"{P}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
               else f"{P}nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
+        elif width in (2, 4) and self.runs:
+            # 16 bytes at a time where the count allows (nrxwire::GetLanesCounted).
+            o(f"{P}nrxwire::PutLanesCounted<{width}>(p, &{f.name}[0], count);" if packing
+              else f"{P}nrxwire::GetLanesCounted<{width}>(&{f.name}[0], p, count);")
         elif packing:
             o(f"{P}for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
         else:
@@ -1721,10 +1725,7 @@ class Gen:
             self.count_checks(o, f, 1, P, free=True)
             o(f"{P}{{")
             o(f"{P}  const int count = static_cast<int>({cnt});")
-            if width == 1:
-                o(f"{P}  nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));")
-            else:
-                o(f"{P}  for (int i = 0; i < count; ++i) {PUT_OF[width]}(p + {width} * i, static_cast<{UNSIGNED_OF[width]}>({f.name}[i]));")
+            self.elements_at_p(o, P + "  ", f, True)
             o(f"{P}  p += {width} * count;")
             o(f"{P}}}")
             return

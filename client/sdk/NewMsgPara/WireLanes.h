@@ -1,7 +1,8 @@
 // Runs of adjacent integer fields of one width, 16 wire bytes at a time: four 32-bit or eight
 // 16-bit fields that follow one another in a structure (so in memory too, with no padding
 // between) are swapped in one vector register on x86-64 (SSE2, which every such machine has),
-// field by field elsewhere (GetLanesPlain, PutLanesPlain). Only the generated codecs include it.
+// field by field elsewhere (GetLanesPlain, PutLanesPlain); and counted arrays of such fields.
+// Only the generated codecs include it.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +93,55 @@ template <int W>
 #else
   PutLanesPlain<W>(p, first);
 #endif
+}
+
+// A counted array's first `count` fields of W bytes (W 2 or 4) from the wire bytes at p: 16
+// bytes at a time where there are that many, the last block ending at the last field (over
+// fields already read, which it reads again alike), one at a time below that. Nothing past the
+// count is read or written on either side.
+template <int W>
+inline void GetLanesCounted(void* first, const char* p, int count) {
+  constexpr int kPer = 16 / W;
+  char* d = Fields(first);
+  if (count < kPer) {
+    for (int i = 0; i < count; ++i) {
+      if constexpr (W == 2) {
+        const uint16_t v = Get16(p + W * i);
+        std::memcpy(d + W * i, &v, W);
+      } else {
+        const uint32_t v = Get32(p + W * i);
+        std::memcpy(d + W * i, &v, W);
+      }
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + kPer <= count; i += kPer) GetLanes<W>(d + W * i, p + W * i);
+  if (i < count) GetLanes<W>(d + W * (count - kPer), p + W * (count - kPer));
+}
+
+// The same fields written to the wire at p.
+template <int W>
+inline void PutLanesCounted(char* p, const void* first, int count) {
+  constexpr int kPer = 16 / W;
+  const char* s = Fields(const_cast<void*>(first));
+  if (count < kPer) {
+    for (int i = 0; i < count; ++i) {
+      if constexpr (W == 2) {
+        uint16_t v;
+        std::memcpy(&v, s + W * i, W);
+        Put16(p + W * i, v);
+      } else {
+        uint32_t v;
+        std::memcpy(&v, s + W * i, W);
+        Put32(p + W * i, v);
+      }
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + kPer <= count; i += kPer) PutLanes<W>(p + W * i, s + W * i);
+  if (i < count) PutLanes<W>(p + W * (count - kPer), s + W * (count - kPer));
 }
 
 }  // namespace nrxwire

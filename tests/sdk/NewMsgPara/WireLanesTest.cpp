@@ -1,6 +1,7 @@
 // The codecs' runs of 16-bit and 32-bit fields swapped 16 wire bytes at a time, in both forms
 // (the SSE2 one and the field-by-field one taken without SSE2), against big-endian values
-// assembled byte by byte: each field read and written, and nothing on either side touched.
+// assembled byte by byte: each field read and written, and nothing on either side touched;
+// and the counted arrays' form, blocks with the last one overlapping.
 // The wire bytes are heap blocks of exactly 16, so an access past them fails under ASan.
 #include <gtest/gtest.h>
 
@@ -74,6 +75,39 @@ void CheckForms(const std::string& width) {
 TEST(WireLanes, BothFormsSwapEveryFieldOfARunAndNothingElse) {
   CheckForms<uint16_t>("16-bit");
   CheckForms<uint32_t>("32-bit");
+}
+
+// A counted array's first `count` fields, for every count up to three blocks and a bit: each
+// field as its big-endian bytes say, the fields past the count and the wire past its bytes
+// untouched (the wire and the fields are exact heap blocks: an access past one fails under ASan).
+template <typename T>
+void CheckCounted(const std::string& width) {
+  constexpr int W = sizeof(T);
+  constexpr int kMax = 3 * 16 / W + 3;
+  uint8_t source[kMax * W];
+  for (size_t b = 0; b < sizeof source; ++b) source[b] = static_cast<uint8_t>(b * 37 + 11);
+  for (int count = 0; count <= kMax; ++count) {
+    const std::string where = width + " count " + std::to_string(count);
+    const size_t bytes = static_cast<size_t>(count) * W;
+    std::unique_ptr<char[]> wire(new char[bytes + 1]);
+    std::memcpy(wire.get(), source, bytes);
+    std::unique_ptr<T[]> fields(new T[kMax]);
+    for (int i = 0; i < kMax; ++i) fields[i] = static_cast<T>(0xEEEE);
+    nrxwire::GetLanesCounted<W>(fields.get(), wire.get(), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(fields[i], BigEndianAt<T>(source, static_cast<size_t>(i))) << where;
+    for (int i = count; i < kMax; ++i) EXPECT_EQ(fields[i], static_cast<T>(0xEEEE)) << where << " field " << i;
+
+    std::unique_ptr<char[]> out(new char[bytes + 1]);
+    std::memset(out.get(), 0x5A, bytes + 1);
+    nrxwire::PutLanesCounted<W>(out.get(), fields.get(), count);
+    EXPECT_EQ(std::memcmp(out.get(), source, bytes), 0) << where;
+    EXPECT_EQ(out[bytes], 0x5A) << where;
+  }
+}
+
+TEST(WireLanes, CountedArraysTakeBlocksWhereTheCountAllowsAndNothingPastIt) {
+  CheckCounted<uint16_t>("16-bit");
+  CheckCounted<uint32_t>("32-bit");
 }
 
 }  // namespace
