@@ -119,8 +119,10 @@ struct NrxStruct {
         }
       }
     }
-    if constexpr (NrxPacksFast<Derived>::value) {
-      // What pack(NetBufWriter&) does next, here too without the writer.
+    if constexpr (!NrxPacksFree<Derived>::value && NrxPacksFast<Derived>::value) {
+      // A structure without packFree (unbounded: tag-length-value elements): what
+      // pack(NetBufWriter&) does first, here too without the writer. (With packFree, the
+      // writer's form is left to the rare pack into less room than the largest encoding.)
       if (buffer != nullptr) {
         if (char* end = self().packFast(buffer, buffer + NrxBuffers<Family>::packRoom(size), version)) {
           if (used) *used = static_cast<uint32_t>(end - buffer);
