@@ -19,7 +19,8 @@ bounds check, and a counted integer array, or an array of structures of such fie
 checked once for all its elements; where the buffer ends inside one, its fields are coded one
 by one, so results and bytes are those of field-by-field coding. The leading elements of a
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
-The fast packs copy a text in the same pass that finds its end (sdk/NewMsgPara/WireText.h).
+The fast forms copy a text in the same pass that finds, or checks, its end
+(sdk/NewMsgPara/WireText.h).
 Inside a run, four adjacent 32-bit or eight adjacent 16-bit integers are swapped 16 bytes at
 a time (sdk/NewMsgPara/WireLanes.h); two 64-bit ones cost no less that way than one by one.
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
@@ -1884,24 +1885,10 @@ class Gen:
         o(f"{P}}}")
 
     def unpack_fast_text(self, o, P, expr, cap):
-        o(f"{P}{{")
-        o(f"{P}  if (end - p < 4) return nullptr;")
-        o(f"{P}  const uint32_t bytes = nrxwire::Get32(p);")
-        o(f"{P}  p += 4;")
-        o(f"{P}  if (bytes == 0 || bytes > {cap}u || static_cast<size_t>(end - p) < bytes) return nullptr;")
-        o(f"{P}  if (p[bytes - 1] != '\\0' || std::strlen(p) + 1 != bytes) return nullptr;")
-        o(f"{P}  nrxwire::Copy({expr}, p, bytes);")
-        o(f"{P}  p += bytes;")
-        o(f"{P}}}")
+        o(f"{P}if ((p = nrxwire::GetText({expr}, {cap}u, p, end)) == nullptr) return nullptr;")
 
     def pack_fast_text(self, o, P, expr, cap):
-        o(f"{P}{{")
-        o(f"{P}  if (end - p < 4) return nullptr;")
-        o(f"{P}  const uint32_t bytes = nrxwire::PutText(p + 4, {expr}, {cap}u, static_cast<size_t>(end - p) - 4);")
-        o(f"{P}  if (bytes == 0) return nullptr;")
-        o(f"{P}  nrxwire::Put32(p, bytes);")
-        o(f"{P}  p += 4 + bytes;")
-        o(f"{P}}}")
+        o(f"{P}if ((p = nrxwire::PutTextField(p, end, {expr}, {cap}u)) == nullptr) return nullptr;")
 
     def each_text(self, o, f, P, emit, free=False):
         """A text field, or each text of an array of them, written by emit(o, P, expr, cap)."""
@@ -1920,11 +1907,8 @@ class Gen:
         o(f"{P}}}")
 
     def pack_free_text(self, o, P, expr, cap):
-        o(f"{P}{{")
-        o(f"{P}  const uint32_t bytes = nrxwire::PutText(p + 4, {expr}, {cap}u, {cap}u);")
-        o(f"{P}  nrxwire::Put32(p, bytes);")
-        o(f"{P}  p += 4 + bytes;")
-        o(f"{P}}}")
+        # The room covers the field's largest encoding: its count and cap bytes.
+        o(f"{P}p = nrxwire::PutTextField(p, p + {4 + cap}, {expr}, {cap}u);")
 
     def pack_text(self, o, P, expr, cap):
         fail = "return NRX_TRACE_FAIL(kSource, rc);"

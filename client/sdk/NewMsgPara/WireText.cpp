@@ -1,9 +1,10 @@
-// One pass per text: 16 bytes at a time on x86-64 (SSE2, which every such machine has), the
-// last block overlapping the one before instead of reading past the field; a byte at a time
-// (PutTextPlain) elsewhere and for the shortest texts.
+// One pass per text: 16 or 32 bytes at a time on x86-64 (SSE2, which every such machine has),
+// the last block overlapping the one before instead of reaching past the text; a byte at a
+// time (the *Plain forms) elsewhere and for the shortest texts.
 //
-// A text field's last byte is read as NUL and only set once the field has been read: a store
-// of that byte just before a wide load over it would stall the load until the store is done.
+// Packing, a text field's last byte is read as NUL and only set once the field has been read:
+// a store of that byte just before a wide load over it would stall the load until the store
+// is done.
 #include "sdk/NewMsgPara/WireText.h"
 
 #include <cstring>
@@ -23,6 +24,8 @@ __m128i Load16(const char* s) { return _mm_loadu_si128(reinterpret_cast<const __
 void Store16(char* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v); }
 // A bit per byte of v that is NUL.
 unsigned Nuls(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }
+// Whether either of two blocks holds a NUL: their bytewise minimum does.
+bool AnyNul(__m128i v, __m128i w) { return Nuls(_mm_min_epu8(v, w)) != 0; }
 
 uint64_t Word(const char* s) {
   uint64_t w;
@@ -48,6 +51,49 @@ uint32_t Ended(char* d, char* field, uint32_t cap, uint32_t bytes) {
   return bytes;
 }
 
+// A read text's byte count at p, or 0 where it is 0, above cap or past end.
+uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
+  if (end - p < 4) return 0;
+  const uint32_t bytes = Get32(p);
+  if (bytes > cap || static_cast<size_t>(end - p - 4) < bytes) return 0;
+  return bytes;
+}
+
+#if defined(__SSE2__)
+// Above this many bytes a read text is checked and copied by the library's scan and copy,
+// whose wider steps then win over the blocks below.
+constexpr uint32_t kLibraryText = 256;
+
+// A read text of more than 16 bytes at s, its count checked: copied block by block as each is
+// checked. The last block ends at the text's end, and only its last byte may be NUL (the bytes
+// it shares with the block before were checked there). A function of its own, so that the
+// short texts' path saves no registers.
+[[gnu::noinline]] const char* GetLongText(char* field, const char* s, uint32_t bytes) {
+  if (bytes > kLibraryText) {
+    if (s[bytes - 1] != '\0' || std::strlen(s) + 1 != bytes) return nullptr;
+    std::memcpy(field, s, bytes);
+    return s + bytes;
+  }
+  unsigned nuls = 0;
+  uint32_t i = 0;
+  for (; i + 32 < bytes; i += 32) {
+    const __m128i v = Load16(s + i);
+    const __m128i w = Load16(s + i + 16);
+    nuls |= Nuls(_mm_min_epu8(v, w));
+    Store16(field + i, v);
+    Store16(field + i + 16, w);
+  }
+  if (i + 16 < bytes) {
+    const __m128i v = Load16(s + i);
+    nuls |= Nuls(v);
+    Store16(field + i, v);
+  }
+  const __m128i last = Load16(s + bytes - 16);
+  Store16(field + bytes - 16, last);
+  return (nuls | (Nuls(last) ^ 0x8000u)) == 0 ? s + bytes : nullptr;
+}
+#endif
+
 }  // namespace
 
 uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room) {
@@ -60,10 +106,21 @@ uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room) {
   return Ended(d, field, cap, bytes);
 }
 
-uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
+namespace {
+
+// PutText, inlined into both its callers.
+[[gnu::always_inline]] inline uint32_t PutTextIn(char* d, char* field, uint32_t cap, size_t room) {
 #if defined(__SSE2__)
   if (cap >= 16 && room >= cap) {
-    for (uint32_t i = 0;; i += 16) {
+    uint32_t i = 0;
+    for (; i + 32 <= cap; i += 32) {
+      const __m128i v = Load16(field + i);
+      const __m128i w = Load16(field + i + 16);
+      if (AnyNul(v, w)) break;
+      Store16(d + i, v);
+      Store16(d + i + 16, w);
+    }
+    for (;; i += 16) {
       // The last block ends at the field's end; the bytes it shares with the one before hold
       // no NUL, so its first NUL is the text's end.
       const uint32_t at = i + 16 <= cap ? i : cap - 16;
@@ -90,6 +147,47 @@ uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) {
   }
 #endif
   return PutTextPlain(d, field, cap, room);
+}
+
+}  // namespace
+
+uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) { return PutTextIn(d, field, cap, room); }
+
+char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
+  if (end - p < 4) return nullptr;
+  const uint32_t bytes = PutTextIn(p + 4, field, cap, static_cast<size_t>(end - p - 4));
+  if (bytes == 0) return nullptr;
+  Put32(p, bytes);
+  return p + 4 + bytes;
+}
+
+// Not inlined into GetText: its copy's library call would make GetText save registers.
+[[gnu::noinline]] const char* GetTextPlain(char* field, uint32_t cap, const char* p, const char* end) {
+  const uint32_t bytes = CountedText(p, end, cap);
+  if (bytes == 0) return nullptr;
+  const char* const s = p + 4;
+  for (uint32_t i = 0; i + 1 < bytes; ++i)
+    if (s[i] == '\0') return nullptr;
+  if (s[bytes - 1] != '\0') return nullptr;
+  Copy(field, s, bytes);
+  return s + bytes;
+}
+
+const char* GetText(char* field, uint32_t cap, const char* p, const char* end) {
+#if defined(__SSE2__)
+  const uint32_t bytes = CountedText(p, end, cap);
+  const char* const s = p + 4;
+  if (bytes - 1 < 16 && end - s >= 16) {
+    // Up to 16 bytes (the usual text): the block at the text's start, within the input, says
+    // where its first NUL is (bit 16: none there).
+    const unsigned nuls = Nuls(Load16(s)) | 0x10000u;
+    if (static_cast<uint32_t>(__builtin_ctz(nuls)) + 1 != bytes) return nullptr;
+    Copy(field, s, bytes);
+    return s + bytes;
+  }
+  if (bytes > 16) return GetLongText(field, s, bytes);
+#endif
+  return GetTextPlain(field, cap, p, end);
 }
 
 }  // namespace nrxwire

@@ -1,12 +1,15 @@
-// The codecs' text copy, in both its forms (the SSE2 one and the byte-at-a-time one taken
-// without SSE2), against the plain rule (scan to the NUL, then copy) at every
-// length around the block sizes: the bytes written and nothing past them, the field's last
-// byte read and left as NUL, and room refusals. Fields are heap blocks of their exact size,
-// so a read past one fails under ASan.
+// The codecs' text copies, in both their forms (the SSE2 one and the byte-at-a-time one taken
+// without SSE2), against the plain rules at every length around the block sizes. Packing (scan
+// to the NUL, then copy): the bytes written and nothing past them, the field's last byte read
+// and left as NUL, and room refusals. Reading (the count, then a text whose only NUL is its
+// last byte): every count against every text and field size, with and without input after
+// the text. Fields and inputs are heap blocks of their exact size, so a read or write past one
+// fails under ASan.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +61,106 @@ TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
   }
 }
 
+// The whole field (count, then text) packs through PutText: its own checks are the count's
+// place and the room for both.
+TEST(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) {
+  for (uint32_t cap : {8u, 16u, 40u}) {
+    for (uint32_t length : {0u, 5u, cap - 1, cap}) {
+      std::unique_ptr<char[]> field(new char[cap]);
+      std::memset(field.get(), 'q', cap);
+      if (length < cap) field[length] = '\0';
+      const uint32_t bytes = (length < cap ? length : cap - 1) + 1;
+      for (uint32_t room : {0u, 3u, 4u + bytes - 1, 4u + bytes, 4u + cap}) {
+        std::vector<char> out(room + 8, kMark);
+        char* const end = nrxwire::PutTextField(out.data(), out.data() + room, field.get(), cap);
+        const std::string where =
+            "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
+        if (room < 4 + bytes) {
+          EXPECT_EQ(end, nullptr) << where;
+          EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where;
+          continue;
+        }
+        ASSERT_EQ(end, out.data() + 4 + bytes) << where;
+        std::string want = {0, 0, static_cast<char>(bytes >> 8), static_cast<char>(bytes)};
+        want += std::string(bytes - 1, 'q') + '\0';
+        want += std::string(out.size() - want.size(), kMark);
+        EXPECT_EQ(std::string(out.data(), out.size()), want) << where;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WireText, ::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain),
                          [](const ::testing::TestParamInfo<PutTextFn>& info) {
+                           return std::string(info.index == 0 ? "Fast" : "Plain");
+                         });
+
+using GetTextFn = const char* (*)(char*, uint32_t, const char*, const char*);
+
+class WireTextRead : public ::testing::TestWithParam<GetTextFn> {};
+
+// The input: a 4-byte count, then the text of `length` letters, its NUL and `after` more
+// bytes (letters), in a heap block of exactly that size. With `count` below the text's bytes
+// the NUL comes late or not at all; above, early.
+std::unique_ptr<char[]> Input(uint32_t count, uint32_t length, uint32_t after) {
+  std::unique_ptr<char[]> in(new char[4 + length + 1 + after]);
+  in[0] = static_cast<char>(count >> 24);
+  in[1] = static_cast<char>(count >> 16);
+  in[2] = static_cast<char>(count >> 8);
+  in[3] = static_cast<char>(count);
+  const std::string text = Letters(length);
+  std::memcpy(in.get() + 4, text.data(), length);
+  in[4 + length] = '\0';
+  std::memset(in.get() + 5 + length, 'x', after);
+  return in;
+}
+
+TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
+  const GetTextFn get = GetParam();
+  for (uint32_t cap : kCaps) {
+    for (uint32_t length = 0; length < cap + 2; ++length) {
+      for (uint32_t after : {0u, 1u, 15u, 40u}) {
+        const size_t size = 4 + length + 1 + after;
+        // The text's own count, the counts around it, the field's and the input's ends, and 0.
+        std::set<uint32_t> counts = {
+            0, 1, 2, cap, cap + 1, static_cast<uint32_t>(size - 4), static_cast<uint32_t>(size - 3)};
+        for (uint32_t c = length > 0 ? length - 1 : 0; c <= length + 2; ++c) counts.insert(c);
+        for (uint32_t count : counts) {
+          const std::unique_ptr<char[]> in = Input(count, length, after);
+          const char* const end = in.get() + size;
+          std::unique_ptr<char[]> field(new char[cap]);
+          std::memset(field.get(), kMark, cap);
+          const char* const next = get(field.get(), cap, in.get(), end);
+          const std::string where = "cap " + std::to_string(cap) + " length " + std::to_string(length) + " after " +
+                                    std::to_string(after) + " count " + std::to_string(count);
+          const bool fits = count != 0 && count <= cap && count <= size - 4;
+          if (!fits || count != length + 1) {
+            EXPECT_EQ(next, nullptr) << where;
+            // Nothing past the counted bytes (or past the field) is written.
+            for (uint32_t i = fits ? count : 0; i < cap; ++i) ASSERT_EQ(field[i], kMark) << where << " at " << i;
+            continue;
+          }
+          ASSERT_EQ(next, in.get() + 4 + count) << where;
+          std::string want = Letters(length) + '\0';
+          want += std::string(cap - want.size(), kMark);
+          EXPECT_EQ(std::string(field.get(), cap), want) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(WireTextRead, GetTextRefusesAShortCount) {
+  const GetTextFn get = GetParam();
+  const char in[3] = {0, 0, 0};
+  char field[8];
+  std::memset(field, kMark, sizeof field);
+  for (size_t size = 0; size <= sizeof in; ++size) EXPECT_EQ(get(field, sizeof field, in, in + size), nullptr) << size;
+  EXPECT_EQ(std::string(field, sizeof field), std::string(sizeof field, kMark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead, ::testing::Values(&nrxwire::GetText, &nrxwire::GetTextPlain),
+                         [](const ::testing::TestParamInfo<GetTextFn>& info) {
                            return std::string(info.index == 0 ? "Fast" : "Plain");
                          });
 
