@@ -161,7 +161,7 @@ char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
   return p + 4 + bytes;
 }
 
-// Not inlined into GetText: its copy's library call would make GetText save registers.
+// Not inlined into GetTextRest: its copy's library call would make it save registers.
 [[gnu::noinline]] const char* GetTextPlain(char* field, uint32_t cap, const char* p, const char* end) {
   const uint32_t bytes = CountedText(p, end, cap);
   if (bytes == 0) return nullptr;
@@ -173,7 +173,7 @@ char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
   return s + bytes;
 }
 
-const char* GetText(char* field, uint32_t cap, const char* p, const char* end) {
+const char* GetTextRest(char* field, uint32_t cap, const char* p, const char* end) {
 #if defined(__SSE2__)
   const uint32_t bytes = CountedText(p, end, cap);
   const char* const s = p + 4;

@@ -7,6 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sdk/NewMsgPara/BigEndian.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nrxwire {
 
 // Copies the text held in a field of `cap` bytes, with its NUL, to d: the bytes written
@@ -27,10 +33,31 @@ char* PutTextField(char* p, char* end, char* field, uint32_t cap);
 // bytes, or null where the count is 0, above cap or past end, or the text's only NUL is not
 // its last byte. After null the field may hold some of the bytes read (the checked reader,
 // which reads them again, decides what it keeps); nothing past the count's bytes is written.
-const char* GetText(char* field, uint32_t cap, const char* p, const char* end);
+// Out of line: every text.
+const char* GetTextRest(char* field, uint32_t cap, const char* p, const char* end);
 
-// GetText a byte at a time: the form taken where SSE2 is missing and for a short text at the
-// input's end.
+// GetTextRest with its usual case inline, where a call and the count's checks cost as much as
+// the text: up to 16 bytes, with at least a block of input after the count, checked against
+// that one block.
+inline const char* GetText(char* field, uint32_t cap, const char* p, const char* end) {
+#if defined(__SSE2__)
+  if (end - p >= 20) {
+    const uint32_t bytes = Get32(p);
+    if (bytes - 1 < 16 && bytes <= cap) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+      // A bit per NUL of the block, and bit 16 for none there: the lowest is the first NUL.
+      const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+      if (static_cast<uint32_t>(__builtin_ctz(nuls | 0x10000u)) + 1 != bytes) return nullptr;
+      Copy(field, p + 4, bytes);
+      return p + 4 + bytes;
+    }
+  }
+#endif
+  return GetTextRest(field, cap, p, end);
+}
+
+// GetTextRest a byte at a time: the form taken where SSE2 is missing and for a short text at
+// the input's end.
 const char* GetTextPlain(char* field, uint32_t cap, const char* p, const char* end);
 
 }  // namespace nrxwire

@@ -1,10 +1,10 @@
-// The codecs' text copies, in both their forms (the SSE2 one and the byte-at-a-time one taken
-// without SSE2), against the plain rules at every length around the block sizes. Packing (scan
-// to the NUL, then copy): the bytes written and nothing past them, the field's last byte read
-// and left as NUL, and room refusals. Reading (the count, then a text whose only NUL is its
-// last byte): every count against every text and field size, with and without input after
-// the text. Fields and inputs are heap blocks of their exact size, so a read or write past one
-// fails under ASan.
+// The codecs' text copies, in each of their forms (the SSE2 ones and the byte-at-a-time one
+// taken without SSE2), against the plain rules at every length around the block sizes.
+// Packing (scan to the NUL, then copy): the bytes written and nothing past them, the field's
+// last byte read and left as NUL, and room refusals. Reading (the count, then a text whose only
+// NUL is its last byte): every count against every text and field size, with and without input
+// after the text. Fields and inputs are heap blocks of their exact size, so a read or write
+// past one fails under ASan.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -159,9 +159,10 @@ TEST_P(WireTextRead, GetTextRefusesAShortCount) {
   EXPECT_EQ(std::string(field, sizeof field), std::string(sizeof field, kMark));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead, ::testing::Values(&nrxwire::GetText, &nrxwire::GetTextPlain),
+INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead,
+                         ::testing::Values(&nrxwire::GetText, &nrxwire::GetTextRest, &nrxwire::GetTextPlain),
                          [](const ::testing::TestParamInfo<GetTextFn>& info) {
-                           return std::string(info.index == 0 ? "Fast" : "Plain");
+                           return std::string(info.index == 0 ? "Inline" : info.index == 1 ? "Fast" : "Plain");
                          });
 
 }  // namespace
