@@ -1567,13 +1567,14 @@ class Gen:
         self.struct_loop(o, P + "  ", f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
         o(f"{P}}} else {{")
 
-    def elements_at_p(self, o, P, f, packing):
-        """The first `count` elements of an integer array written at, or read from, p."""
+    def elements_at_p(self, o, P, f, packing, lanes=False):
+        """The first `count` elements of an integer array written at, or read from, p; with
+        `lanes` (the fast forms), 16 bytes at a time where the count allows."""
         ctype_, width, _ = INT_TYPES[f.kind]
         if width == 1:
             o(f"{P}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
               else f"{P}nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
-        elif width in (2, 4) and self.runs:
+        elif width in (2, 4) and lanes:
             # 16 bytes at a time where the count allows (nrxwire::GetLanesCounted).
             o(f"{P}nrxwire::PutLanesCounted<{width}>(p, &{f.name}[0], count);" if packing
               else f"{P}nrxwire::GetLanesCounted<{width}>(&{f.name}[0], p, count);")
@@ -1726,7 +1727,7 @@ class Gen:
             self.count_checks(o, f, 1, P, free=True)
             o(f"{P}{{")
             o(f"{P}  const int count = static_cast<int>({cnt});")
-            self.elements_at_p(o, P + "  ", f, True)
+            self.elements_at_p(o, P + "  ", f, True, lanes=True)
             o(f"{P}  p += {width} * count;")
             o(f"{P}}}")
             return
@@ -1800,7 +1801,7 @@ class Gen:
                     o(f"{Q}nrxwire::Copy(p, {f.name}, static_cast<uint32_t>(count));" if packing
                       else f"{Q}nrxwire::Copy({f.name}, p, static_cast<uint32_t>(count));")
                 else:
-                    self.elements_at_p(o, Q, f, packing)
+                    self.elements_at_p(o, Q, f, packing, lanes=True)
                 o(f"{Q}p += static_cast<ptrdiff_t>(count) * {width};")
             self.fast_elements(o, P, cnt, width, body)
             return
