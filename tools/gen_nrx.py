@@ -816,60 +816,53 @@ def lane_fields(fields, i):
     return 0
 
 
+def field_places(t):
+    """A structure of fixed fields as the compiler lays it out, each field at the next multiple
+    of its alignment and the size a multiple of the largest: (each field's offset in memory,
+    size, alignment). The generated code checks this layout at compile time
+    (Gen.shuffle_tables)."""
+    places = []
+    size = 0
+    align = 1
+    for f in t.fields:
+        if f.kind in INT_TYPES:
+            fsize = fa = INT_TYPES[f.kind][1]
+        else:
+            _, fsize, fa = field_places(f.type)
+        size = (size + fa - 1) // fa * fa
+        places.append(size)
+        size += (f.dims[0] if f.dims else 1) * fsize
+        align = max(align, fa)
+    return places, (size + align - 1) // align * align, align
+
+
 def scalar_leaves(t, wire=0, memory=0, path=""):
     """The integers of a structure of fixed fields, nested ones and array elements each on
     their own, in wire order: (wire offset, width, memory offset, path from the structure)."""
     out = []
-    for f in t.fields:
+    for f, at in zip(t.fields, field_places(t)[0]):
         n = f.dims[0] if f.dims else 1
-        if f.kind in INT_TYPES:
-            width = INT_TYPES[f.kind][1]
-            memory = (memory + width - 1) // width * width
-            for e in range(n):
-                out.append((wire + e * width, width, memory + e * width, f"{path}.{f.name}" + (f"[{e}]" if f.dims else "")))
-            wire += n * width
-            memory += n * width
-            continue
-        size, align, _ = mem_layout(f.type)
-        memory = (memory + align - 1) // align * align
         for e in range(n):
-            out.extend(scalar_leaves(f.type, wire + e * max_size(f.type), memory + e * size,
-                                     f"{path}.{f.name}" + (f"[{e}]" if f.dims else "")))
-        wire += n * max_size(f.type)
-        memory += n * size
+            where = f"{path}.{f.name}" + (f"[{e}]" if f.dims else "")
+            if f.kind in INT_TYPES:
+                width = INT_TYPES[f.kind][1]
+                out.append((wire + e * width, width, memory + at + e * width, where))
+            else:
+                out.extend(scalar_leaves(f.type, wire + e * max_size(f.type),
+                                         memory + at + e * field_places(f.type)[1], where))
+        wire += run_bytes(f)
     return out
 
 
-def mem_layout(t):
-    """A structure of fixed fields as the compiler lays it out (each field at the next multiple
-    of its alignment, the size a multiple of the largest): (size, alignment, wire) where
-    wire[i] is the wire byte that memory byte i holds, None for padding. Integers are stored
-    little-endian in memory and big-endian on the wire. The generated code checks this layout
-    at compile time (Gen.shuffle_tables)."""
-    size = 0
-    align = 1
-    wire = []
-    at = 0  # wire bytes so far
-    for f in t.fields:
-        n = f.dims[0] if f.dims else 1
-        if f.kind in INT_TYPES:
-            width = INT_TYPES[f.kind][1]
-            fa, fsize, elem = width, width, [width - 1 - b for b in range(width)]
-        else:
-            fsize, fa, elem = mem_layout(f.type)
-            width = max_size(f.type)
-        while size % fa:
-            size += 1
-            wire.append(None)
-        for e in range(n):
-            wire.extend(None if b is None else at + e * width + b for b in elem)
-        size += n * fsize
-        at += n * width
-        align = max(align, fa)
-    while size % align:
-        size += 1
-        wire.append(None)
-    return size, align, wire
+def memory_wire(t):
+    """For each byte of a structure of fixed fields in memory (field_places), the wire byte it
+    holds, None for padding. Integers are stored little-endian in memory and big-endian on the
+    wire."""
+    wire = [None] * field_places(t)[1]
+    for at, width, memory, _ in scalar_leaves(t):
+        for b in range(width):
+            wire[memory + b] = at + width - 1 - b
+    return wire
 
 
 def block_window(sources, from_size):
@@ -933,7 +926,8 @@ def shuffle_plan(t):
     structure under 16 bytes on either side."""
     if t.is_union or t.is_message or not fixed_struct(t):
         return None
-    size, _, wire = mem_layout(t)
+    wire = memory_wire(t)
+    size = len(wire)
     wire_size = max_size(t)
     if size < 16 or wire_size < 16:
         return None
@@ -1036,7 +1030,7 @@ class Gen:
 
     def shuffle_tables(self, o):
         """Masks of the structures this source shuffles, after checks that the compiler lays
-        them out (and every structure inside them) as mem_layout has it."""
+        them out (and every structure inside them) as field_places has it."""
         if not self.shuffled:
             return
         checked = []
@@ -1048,16 +1042,8 @@ class Gen:
             if t in checked:
                 return
             checked.append(t)
-            size = mem_layout(t)[0]
-            offsets = []
-            at = 0
-            for f in t.fields:
-                n = f.dims[0] if f.dims else 1
-                fsize, fa = ((INT_TYPES[f.kind][1], INT_TYPES[f.kind][1]) if f.kind in INT_TYPES
-                             else mem_layout(f.type)[:2])
-                at = (at + fa - 1) // fa * fa
-                offsets.append(f"offsetof({t.qname}, {f.name}) == {at}")
-                at += n * fsize
+            places, size, _ = field_places(t)
+            offsets = [f"offsetof({t.qname}, {f.name}) == {at}" for f, at in zip(t.fields, places)]
             o(f"static_assert(sizeof({t.qname}) == {size}, \"{t.name}: the layout its shuffles assume\");")
             for i in range(0, len(offsets), 3):
                 o(f"static_assert({' && '.join(offsets[i:i + 3])}, \"{t.name}: the layout its shuffles assume\");")

@@ -38,13 +38,11 @@ inline char* Fields(void* first) {
   return p;
 }
 
-// 16 / W fields of W bytes each (W 2 or 4), the first at `first`, from the wire bytes at p, one
-// field at a time: the form taken where SSE2 is missing, and the reference for the other.
+// `count` fields of W bytes each (W 2 or 4) at d from the wire bytes at p, one at a time.
 template <int W>
-inline void GetLanesPlain(void* first, const char* p) {
+inline void GetFields(char* d, const char* p, int count) {
   static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
-  char* d = Fields(first);
-  for (int i = 0; i < 16; i += W) {
+  for (int i = 0; i < count * W; i += W) {
     if constexpr (W == 2) {
       const uint16_t v = Get16(p + i);
       std::memcpy(d + i, &v, W);
@@ -55,12 +53,11 @@ inline void GetLanesPlain(void* first, const char* p) {
   }
 }
 
-// The same fields written to the wire at p, one at a time.
+// The same fields at s written to the wire at p, one at a time.
 template <int W>
-inline void PutLanesPlain(char* p, const void* first) {
+inline void PutFields(char* p, const char* s, int count) {
   static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
-  const char* s = Fields(const_cast<void*>(first));
-  for (int i = 0; i < 16; i += W) {
+  for (int i = 0; i < count * W; i += W) {
     if constexpr (W == 2) {
       uint16_t v;
       std::memcpy(&v, s + i, W);
@@ -71,6 +68,19 @@ inline void PutLanesPlain(char* p, const void* first) {
       Put32(p + i, v);
     }
   }
+}
+
+// 16 / W fields of W bytes each (W 2 or 4), the first at `first`, from the wire bytes at p, one
+// field at a time: the form taken where SSE2 is missing, and the reference for the other.
+template <int W>
+inline void GetLanesPlain(void* first, const char* p) {
+  GetFields<W>(Fields(first), p, 16 / W);
+}
+
+// The same fields written to the wire at p, one at a time.
+template <int W>
+inline void PutLanesPlain(char* p, const void* first) {
+  PutFields<W>(p, Fields(const_cast<void*>(first)), 16 / W);
 }
 
 // GetLanesPlain in one 16-byte register where there is SSE2.
@@ -104,15 +114,7 @@ inline void GetLanesCounted(void* first, const char* p, int count) {
   constexpr int kPer = 16 / W;
   char* d = Fields(first);
   if (count < kPer) {
-    for (int i = 0; i < count; ++i) {
-      if constexpr (W == 2) {
-        const uint16_t v = Get16(p + W * i);
-        std::memcpy(d + W * i, &v, W);
-      } else {
-        const uint32_t v = Get32(p + W * i);
-        std::memcpy(d + W * i, &v, W);
-      }
-    }
+    GetFields<W>(d, p, count);
     return;
   }
   int i = 0;
@@ -126,17 +128,7 @@ inline void PutLanesCounted(char* p, const void* first, int count) {
   constexpr int kPer = 16 / W;
   const char* s = Fields(const_cast<void*>(first));
   if (count < kPer) {
-    for (int i = 0; i < count; ++i) {
-      if constexpr (W == 2) {
-        uint16_t v;
-        std::memcpy(&v, s + W * i, W);
-        Put16(p + W * i, v);
-      } else {
-        uint32_t v;
-        std::memcpy(&v, s + W * i, W);
-        Put32(p + W * i, v);
-      }
-    }
+    PutFields<W>(p, s, count);
     return;
   }
   int i = 0;
