@@ -751,6 +751,18 @@ def field_groups(fields, runs):
     return out
 
 
+def byte_count(f):
+    """Whether array f's count, once its checks have passed, is at most 255 (its capacity or
+    the count's type bounds it) and its fast form takes the count as code_fast keeps it."""
+    return (f.count_field is not None and f.kind != "novatlv" and f.size_field is None
+            and min(f.cap, int_range(f.count_field.kind)[1]) <= 255)
+
+
+def byte_counts(s):
+    """The count fields of structure s that count an array of at most 255 elements."""
+    return {f.count_field.name for f in s.fields if byte_count(f)}
+
+
 def fixed_struct(t):
     """A structure of fixed fields only (its arrays are coded as one run of all elements), of
     base version 1, so that no version refuses it."""
@@ -968,6 +980,11 @@ class Gen:
         # Structures coded with byte shuffles somewhere in this source: their masks and layout
         # checks go at its top.
         self.shuffled = {}
+        # code_fast: the room of the run after an array, for the array's own check
+        # (fast_elements), and whether that check took it.
+        self.run_after = 0
+        self.run_folded = False
+        self.low_counts = set()
 
     # -- helpers for emitted code
 
@@ -1753,23 +1770,59 @@ class Gen:
         else:
             o(f"const char* {s.name}::unpackFast(const char* p, const char* end, uint32_t version) {{")
         self.null_version_prologue(o, s)
-        for kind, item in field_groups(s.fields, True):
+        self.low_counts = set()
+        small = set() if packing else byte_counts(s)
+        groups = field_groups(s.fields, True)
+        checked = False  # the run's room was checked with the array before it
+        for i, (kind, item) in enumerate(groups):
             if kind == "run" or (item.kind in INT_TYPES and not item.dims):
                 fields = item if kind == "run" else [item]
                 total = sum(run_bytes(f) for f in fields)
-                o(f"  if (end - p < {total}) return nullptr;")
+                if not checked:
+                    o(f"  if (end - p < {total}) return nullptr;")
+                checked = False
                 self.own_run(o, "  ", s, fields, packing)
                 o(f"  p += {total};")
+                at = 0
+                for f in fields:
+                    at += run_bytes(f)
+                    if f.name in small:
+                        # The count's last byte on the wire, just read: what the arrays it counts
+                        # take once their checks have passed (at most 255), so that the cursor
+                        # waits on one byte load and not on the count's byte swap as well.
+                        o(f"  const int low_{f.name} = static_cast<uint8_t>(p[-{total - at + 1}]);")
+                        self.low_counts.add(f.name)
             else:
+                # A run right after an array of fixed-size elements: its room joins the array's
+                # check (either failing refuses alike: the fast forms answer null).
+                nxt = groups[i + 1] if i + 1 < len(groups) else None
+                if nxt is not None and (nxt[0] == "run" or (nxt[1].kind in INT_TYPES and not nxt[1].dims)):
+                    self.run_after = sum(run_bytes(f) for f in (nxt[1] if nxt[0] == "run" else [nxt[1]]))
                 self.code_fast_field(o, item, packing)
+                checked = self.run_folded
+                self.run_after, self.run_folded = 0, False
+        self.low_counts = set()
         o("  return p;")
         o("}")
         o()
 
-    def fast_elements(self, o, P, cnt, size, body):
-        """`count` elements of `size` bytes each at p, checked once against end; body(P) codes
-        them and moves p past them."""
-        o(f"{P}if (const int count = static_cast<int>({cnt}); end - p >= static_cast<ptrdiff_t>(count) * {size}) {{")
+    def fast_count(self, f):
+        """The element count of array f in the fast forms: the count's low byte where code_fast
+        keeps it (see byte_counts), else the count field."""
+        cnt, _ = elem_count(f)
+        if f.count_field is not None and f.count_field.name in self.low_counts and byte_count(f):
+            return f"low_{cnt}"
+        return f"static_cast<int>({cnt})"
+
+    def fast_elements(self, o, P, f, size, body):
+        """The `count` elements of array f, `size` bytes each, at p, checked once against end;
+        body(P) codes them and moves p past them."""
+        after = f" + {self.run_after}" if self.run_after else ""
+        self.run_folded, self.run_after = bool(self.run_after), 0
+        o(f"{P}if (const int count = {self.fast_count(f)}; end - p >= static_cast<ptrdiff_t>(count) * {size}{after}) {{")
+        if self.fast_count(f).startswith("low_"):
+            # Checked above as the count field: the compiler is told, for the copies' sake.
+            o(f"{P}  if (count > {min(f.cap, int_range(f.count_field.kind)[1])}) __builtin_unreachable();")
         body(P + "  ")
         o(f"{P}}} else {{")
         o(f"{P}  return nullptr;")
@@ -1789,7 +1842,7 @@ class Gen:
                 else:
                     self.elements_at_p(o, Q, f, packing, lanes=True)
                 o(f"{Q}p += static_cast<ptrdiff_t>(count) * {width};")
-            self.fast_elements(o, P, cnt, width, body)
+            self.fast_elements(o, P, f, width, body)
             return
         if f.kind == "text":
             self.each_text(o, f, P, self.pack_fast_text if packing else self.unpack_fast_text, free=True)
@@ -1830,9 +1883,9 @@ class Gen:
 
                 def body(Q):
                     self.struct_loop(o, Q, f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
-                self.fast_elements(o, P, cnt, size, body)
+                self.fast_elements(o, P, f, size, body)
                 return
-            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
+            o(f"{P}for (int i = 0; i < {self.fast_count(f)}; ++i)")
             o(f"{P}  if ((p = {f.name}[i].{op}(p, end, v)) == nullptr) return nullptr;")
             return
         o(f"{P}if ((p = {call('end')}) == nullptr) return nullptr;")
@@ -1885,7 +1938,7 @@ class Gen:
         cnt, _ = elem_count(f)
         self.count_checks(o, f, 1, P, free)
         if emit == self.unpack_fast_text:
-            o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i) {{")
+            o(f"{P}for (int i = 0; i < {self.fast_count(f)}; ++i) {{")
         else:
             # The checked count in a local: the compiler cannot tell that a text's copy (a call)
             # leaves the count field alone.

@@ -27,14 +27,6 @@ unsigned Nuls(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(_mm_cm
 // Whether either of two blocks holds a NUL: their bytewise minimum does.
 bool AnyNul(__m128i v, __m128i w) { return Nuls(_mm_min_epu8(v, w)) != 0; }
 
-uint64_t Word(const char* s) {
-  uint64_t w;
-  std::memcpy(&w, s, sizeof w);
-  return w;
-}
-// The high bit of each NUL byte of w (and perhaps of bytes above one), so that the lowest set
-// bit marks w's first NUL in memory order (x86-64 is little-endian).
-uint64_t WordNuls(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
 #endif
 
 // The text's bytes with its NUL, the field's last byte read as NUL.
@@ -59,15 +51,16 @@ uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
   return bytes;
 }
 
+}  // namespace
+
 #if defined(__SSE2__)
 // Above this many bytes a read text is checked and copied by the library's scan and copy,
 // whose wider steps then win over the blocks below.
 constexpr uint32_t kLibraryText = 256;
 
-// A read text of more than 16 bytes at s, its count checked: copied block by block as each is
-// checked. The last block ends at the text's end, and only its last byte may be NUL (the bytes
-// it shares with the block before were checked there). A function of its own, so that the
-// short texts' path saves no registers.
+// Copied block by block as each is checked. The last block ends at the text's end, and only
+// its last byte may be NUL (the bytes it shares with the block before were checked there). A
+// function of its own, so that the short texts' path saves no registers.
 [[gnu::noinline]] const char* GetLongText(char* field, const char* s, uint32_t bytes) {
   if (bytes > kLibraryText) {
     if (s[bytes - 1] != '\0' || std::strlen(s) + 1 != bytes) return nullptr;
@@ -94,8 +87,6 @@ constexpr uint32_t kLibraryText = 256;
 }
 #endif
 
-}  // namespace
-
 uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room) {
   const uint32_t bytes = TextBytes(field, cap);
   if (bytes > room) {
@@ -116,7 +107,17 @@ namespace {
     for (; i + 32 <= cap; i += 32) {
       const __m128i v = Load16(field + i);
       const __m128i w = Load16(field + i + 16);
-      if (AnyNul(v, w)) break;
+      if (AnyNul(v, w)) {
+        // The text ends in these 32 bytes: its last 16 bytes, and v where it ends past them.
+        const unsigned nuls = Nuls(v) | Nuls(w) << 16;
+        const uint32_t bytes = i + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1;
+        if (bytes > i + 16) Store16(d + i, v);
+        if (bytes >= 16)
+          Store16(d + bytes - 16, Load16(field + bytes - 16));
+        else
+          Copy(d, field, bytes);
+        return Ended(d, field, cap, bytes);
+      }
       Store16(d + i, v);
       Store16(d + i + 16, w);
     }
@@ -138,10 +139,7 @@ namespace {
     }
   }
   if (cap >= 8 && room >= cap) {
-    const uint64_t head = WordNuls(Word(field));
-    const uint64_t tail = WordNuls(Word(field + cap - 8)) | (0x80ull << 56);
-    const uint32_t bytes = head != 0 ? static_cast<uint32_t>(__builtin_ctzll(head)) / 8 + 1
-                                     : cap - 8 + static_cast<uint32_t>(__builtin_ctzll(tail)) / 8 + 1;
+    const uint32_t bytes = ShortTextBytes(field, cap);
     Copy(d, field, bytes);
     return Ended(d, field, cap, bytes);
   }
@@ -153,7 +151,7 @@ namespace {
 
 uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) { return PutTextIn(d, field, cap, room); }
 
-char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
+char* PutTextFieldRest(char* p, char* end, char* field, uint32_t cap) {
   if (end - p < 4) return nullptr;
   const uint32_t bytes = PutTextIn(p + 4, field, cap, static_cast<size_t>(end - p - 4));
   if (bytes == 0) return nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "sdk/NewMsgPara/BigEndian.h"
 
@@ -26,8 +27,43 @@ uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room);
 
 // The whole field at p, its byte count first, no further than end: the end of its bytes, or
 // null with nothing written where they do not fit. (A pack with room for the field's largest
-// encoding passes p + 4 + cap.)
-char* PutTextField(char* p, char* end, char* field, uint32_t cap);
+// encoding passes p + 4 + cap.) Out of line: every field.
+char* PutTextFieldRest(char* p, char* end, char* field, uint32_t cap);
+
+#if defined(__SSE2__)
+// The high bit of each NUL byte of w (and perhaps of bytes above one), so that the lowest set
+// bit marks w's first NUL in memory order (x86-64 is little-endian).
+inline uint64_t WordNuls(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
+
+// The text's bytes with its NUL in a field of 8 to 16 bytes, its last byte read as NUL: the
+// word at its start, then the one ending at its end (the bytes they share hold no NUL there).
+inline uint32_t ShortTextBytes(const char* field, uint32_t cap) {
+  uint64_t head, tail;
+  std::memcpy(&head, field, sizeof head);
+  std::memcpy(&tail, field + cap - 8, sizeof tail);
+  head = WordNuls(head);
+  tail = WordNuls(tail) | (0x80ull << 56);
+  return head != 0 ? static_cast<uint32_t>(__builtin_ctzll(head)) / 8 + 1
+                   : cap - 8 + static_cast<uint32_t>(__builtin_ctzll(tail)) / 8 + 1;
+}
+#endif
+
+// PutTextFieldRest with fields of 8 to 16 bytes inline, where the call and its way to the
+// field's size cost more than the text: their usual texts are a few letters.
+inline char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
+#if defined(__SSE2__)
+  if (cap - 8 <= 8 && end - p >= static_cast<ptrdiff_t>(cap) + 4) {
+    const uint32_t bytes = ShortTextBytes(field, cap);
+    Put32(p, bytes);
+    Copy(p + 4, field, bytes);
+    // The last byte copied is the NUL found, or the field's last byte, read as NUL.
+    p[3 + bytes] = '\0';
+    field[cap - 1] = '\0';
+    return p + 4 + bytes;
+  }
+#endif
+  return PutTextFieldRest(p, end, field, cap);
+}
 
 // Reads a text field of `cap` bytes from the wire at p, no further than end: the end of its
 // bytes, or null where the count is 0, above cap or past end, or the text's only NUL is not
@@ -36,9 +72,16 @@ char* PutTextField(char* p, char* end, char* field, uint32_t cap);
 // Out of line: every text.
 const char* GetTextRest(char* field, uint32_t cap, const char* p, const char* end);
 
+#if defined(__SSE2__)
+// A text of more than 16 bytes at s, its count `bytes` checked against the field and the
+// input: copied to field, the end of its bytes, or null where its only NUL is not its last
+// byte. Out of line: every such text.
+const char* GetLongText(char* field, const char* s, uint32_t bytes);
+#endif
+
 // GetTextRest with its usual case inline, where a call and the count's checks cost as much as
 // the text: up to 16 bytes, with at least a block of input after the count, checked against
-// that one block.
+// that one block; a longer text goes straight to its copy once its count is checked.
 inline const char* GetText(char* field, uint32_t cap, const char* p, const char* end) {
 #if defined(__SSE2__)
   if (end - p >= 20) {
@@ -51,6 +94,8 @@ inline const char* GetText(char* field, uint32_t cap, const char* p, const char*
       Copy(field, p + 4, bytes);
       return p + 4 + bytes;
     }
+    if (cap > 16 && bytes - 17 <= cap - 17 && bytes <= static_cast<size_t>(end - p - 4))
+      return GetLongText(field, p + 4, bytes);
   }
 #endif
   return GetTextRest(field, cap, p, end);

@@ -62,17 +62,23 @@ TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
 }
 
 // The whole field (count, then text) packs through PutText: its own checks are the count's
-// place and the room for both.
-TEST(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) {
-  for (uint32_t cap : {8u, 16u, 40u}) {
-    for (uint32_t length : {0u, 5u, cap - 1, cap}) {
+// place and the room for both. Both forms: the one inline for fields of 8 to 16 bytes and the
+// out-of-line one.
+using PutTextFieldFn = char* (*)(char*, char*, char*, uint32_t);
+
+class WireTextField : public ::testing::TestWithParam<PutTextFieldFn> {};
+
+TEST_P(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) {
+  const PutTextFieldFn put = GetParam();
+  for (uint32_t cap : kCaps) {
+    for (uint32_t length = 0; length <= cap; ++length) {
       std::unique_ptr<char[]> field(new char[cap]);
       std::memset(field.get(), 'q', cap);
       if (length < cap) field[length] = '\0';
       const uint32_t bytes = (length < cap ? length : cap - 1) + 1;
       for (uint32_t room : {0u, 3u, 4u + bytes - 1, 4u + bytes, 4u + cap}) {
         std::vector<char> out(room + 8, kMark);
-        char* const end = nrxwire::PutTextField(out.data(), out.data() + room, field.get(), cap);
+        char* const end = put(out.data(), out.data() + room, field.get(), cap);
         const std::string where =
             "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
         if (room < 4 + bytes) {
@@ -80,6 +86,7 @@ TEST(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) 
           EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where;
           continue;
         }
+        EXPECT_EQ(field[cap - 1], '\0') << where;
         ASSERT_EQ(end, out.data() + 4 + bytes) << where;
         std::string want = {0, 0, static_cast<char>(bytes >> 8), static_cast<char>(bytes)};
         want += std::string(bytes - 1, 'q') + '\0';
@@ -89,6 +96,11 @@ TEST(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) 
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WireTextField, ::testing::Values(&nrxwire::PutTextField, &nrxwire::PutTextFieldRest),
+                         [](const ::testing::TestParamInfo<PutTextFieldFn>& info) {
+                           return std::string(info.index == 0 ? "Inline" : "Fast");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Forms, WireText, ::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain),
                          [](const ::testing::TestParamInfo<PutTextFn>& info) {
