@@ -154,6 +154,7 @@ void CRecipientStartGameBtnGroup::showStartWidget(bool bShow) {
 void CRecipientStartGameBtnGroup::onEnter() {
   CRecipient::onEnter();
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "CRecipientStartGameBtnGroup::onEnter");
+  m_bGameStartedSinceEnter = false;
   refreshShareMultiple();
   endTimer(0);
   if (inGame()->m_bIsEnterOKAutoSit) onStartButtonPressed(LM_EV_UIE_BTN_PRESS_STARTGAME);
@@ -254,6 +255,7 @@ void CRecipientStartGameBtnGroup::onGetInRoom(int, LMFramework::LMEventParam*) {
 }
 
 void CRecipientStartGameBtnGroup::onGameStart(int, LMFramework::LMEventParam*) {
+  m_bGameStartedSinceEnter = true;
   showStartWidget(false);
   endTimer(0);
 }
@@ -449,6 +451,9 @@ void CRecipientStartGameBtnCompetitive::refreshShareMultiple() {
 void CRecipientStartGameBtnCompetitive::onEnterFinish() {
   CRecipientStartGameBtnGroup::onEnterFinish();
   if (round()->m_nLastRoundEndClicked != enum_Start_LClick) return;
+  // The server may seat and deal before the entry is done: that round's start has closed the
+  // wait already, and a wait opened now would run over the game and reset the player after 30 s.
+  if (m_bGameStartedSinceEnter) return;
   showStartWidget(false);
   startTimer();
 }

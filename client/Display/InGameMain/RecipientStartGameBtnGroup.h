@@ -90,9 +90,12 @@ protected:
   cocos2d::ui::Widget* m_pTipsPanel = nullptr;
   cocos2d::ui::Widget* m_pChangeTableMid = nullptr;
   int m_nTimerCount = 0;
+  // A "GameStart" was heard since the table was last entered.
+  bool m_bGameStartedSinceEnter = false;
 };
 
-// The ranked table's start buttons.
+// The ranked table's start buttons. Entered after a start press at the end of the previous ranked
+// round, the table goes straight into the matching wait, unless the round has started meanwhile.
 class CRecipientStartGameBtnCompetitive : public CRecipientStartGameBtnGroup {
 public:
   static constexpr int kShareSkillKind = 5003;

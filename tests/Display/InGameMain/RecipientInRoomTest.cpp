@@ -19,12 +19,14 @@
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "InRoomFixture.h"
 #include "engine/ui/ImageView.h"
+#include "framework/Event/EventHandler.h"
 #include "support/KelpTableWriter.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Scene/TipsSprite.h"
 #include "framework/Event/Param/LMEventParamUIOtherMsgParamRsp.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 
 namespace {
@@ -382,6 +384,65 @@ TEST_F(RecipientInRoomTest, RankedStartShowsTheSkillsMultipleAndWaitsOnEntryAfte
     if (mode == 4) {
       EXPECT_EQ(waitSeconds(), "29");  // "30", and one less from the first hundredth on
     }
+  }
+  round()->m_nLastRoundEndClicked = enum_None_LClick;
+  ranked->m_stFightInfor.bInStyle = false;
+}
+
+// The server's "GameStart" heard while the table's entry is still under way: the scene reports
+// itself shown (its replace-done event) before its panels hear that the entry has finished, and
+// the game service delivers the message there, as it does when the server seats and deals at
+// once.
+class GameStartDuringEntry : public IEventHandler {
+public:
+  explicit GameStartDuringEntry(tablekit::TableKit& kit) : m_kit(kit) {
+    subscribeEvent(LM_EV_UI_INNER_REPLACE_SCENE_DONE, this, &GameStartDuringEntry::onSceneShown);
+  }
+  bool armed = false;
+  bool delivered = false;
+
+private:
+  int onSceneShown(int, LMFramework::LMEventParam*) {
+    if (!armed) return 0;
+    armed = false;
+    GameSvr::TableMsg start;
+    start.iMsgType = 101;
+    delivered = m_kit.injectTableMsg(start);
+    return 0;
+  }
+  tablekit::TableKit& m_kit;
+};
+
+// A ranked table entered after a start press goes into the matching wait only while no round has
+// started: a round the server started during the entry keeps the wait and the start buttons away,
+// and the player's ready state and open-hand choice stay as they are through the round, also
+// after the wait's 30 s would have passed.
+TEST_F(RecipientInRoomTest, RankedEntryWaitsOnlyWhileNoRoundHasStarted) {
+  LMCompetitiveData* ranked = store()->getCompetitiveData();
+  ranked->m_stFightInfor.bInStyle = true;
+  GameStartDuringEntry server(*kit);
+  for (bool startedDuringEntry : {false, true}) {
+    SCOPED_TRACE(startedDuringEntry ? "a round started during the entry" : "no round yet");
+    round()->m_nLastRoundEndClicked = enum_Start_LClick;
+    server.armed = startedDuringEntry;
+    server.delivered = false;
+    atTable(4);
+    EXPECT_EQ(server.delivered, startedDuringEntry);
+    EXPECT_EQ(visible("Panel_cuohe_playing"), !startedDuringEntry);
+    EXPECT_FALSE(visible("Img_StartGame_button"));
+    seat(0)->m_nPlayerState = 3;
+    seat(0)->m_cShareType = 2;
+    steps(10.f);
+    EXPECT_EQ(visible("Panel_cuohe_playing"), !startedDuringEntry);
+    if (!startedDuringEntry) {
+      EXPECT_EQ(waitSeconds(), "19");
+    }
+    steps(21.f);
+    // Without a round the wait times out and brings the start back; within one nothing changes.
+    EXPECT_FALSE(visible("Panel_cuohe_playing"));
+    EXPECT_EQ(visible("Img_StartGame_button"), !startedDuringEntry);
+    EXPECT_EQ(seat(0)->m_nPlayerState, startedDuringEntry ? 3 : 0);
+    EXPECT_EQ(seat(0)->m_cShareType, startedDuringEntry ? 2 : 0);
   }
   round()->m_nLastRoundEndClicked = enum_None_LClick;
   ranked->m_stFightInfor.bInStyle = false;
