@@ -58,15 +58,23 @@ uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
 // whose wider steps then win over the blocks below.
 constexpr uint32_t kLibraryText = 256;
 
+namespace {
+
+// GetLongText above kLibraryText bytes. Its own function: the library calls would make the
+// blocks' path save and restore registers.
+[[gnu::noinline]] const char* GetLibraryText(char* field, const char* s, uint32_t bytes) {
+  if (s[bytes - 1] != '\0' || std::strlen(s) + 1 != bytes) return nullptr;
+  std::memcpy(field, s, bytes);
+  return s + bytes;
+}
+
+}  // namespace
+
 // Copied block by block as each is checked. The last block ends at the text's end, and only
 // its last byte may be NUL (the bytes it shares with the block before were checked there). A
 // function of its own, so that the short texts' path saves no registers.
 [[gnu::noinline]] const char* GetLongText(char* field, const char* s, uint32_t bytes) {
-  if (bytes > kLibraryText) {
-    if (s[bytes - 1] != '\0' || std::strlen(s) + 1 != bytes) return nullptr;
-    std::memcpy(field, s, bytes);
-    return s + bytes;
-  }
+  if (bytes > kLibraryText) return GetLibraryText(field, s, bytes);
   unsigned nuls = 0;
   uint32_t i = 0;
   for (; i + 32 < bytes; i += 32) {
