@@ -21,6 +21,11 @@ by one, so results and bytes are those of field-by-field coding. The leading ele
 long tag-length-value array are coded with the cursor held in locals, the rest one by one.
 The fast forms copy a text in the same pass that finds, or checks, its end
 (sdk/NewMsgPara/WireText.h).
+A fast form that other fast forms of the source call (a union, a tag-length-value value, a
+structure behind a size or in an array of unfixed size) has an inline body, <form>Inline, that
+they and the out-of-line form call: the optimiser codes it in place where that is cheaper,
+without repeating the version cut, the saved registers and the call; a build at -Og keeps the
+calls. Structures of other families are called out of line.
 Inside a run, four adjacent 32-bit or eight adjacent 16-bit integers are swapped 16 bytes at
 a time (sdk/NewMsgPara/WireLanes.h); two 64-bit ones cost no less that way than one by one.
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
@@ -970,8 +975,19 @@ def family_traits(fam):
     return f"NrxFamily{fam.name}"
 
 
+def in_place_forms(fam, stem):
+    """The fast forms of this family's structures and unions that other fast forms of its source
+    call, as (qname, form) pairs, from a trial generation. Each gets an inline body in the
+    source, which the out-of-line form and those callers share: the compiler codes it in place
+    where it finds that cheaper (at -O2 and above; the sanitizer builds at -Og keep the calls
+    and compile no more than before)."""
+    trial = Gen(fam, stem, runs=True, in_place=False)
+    trial.source()
+    return set(trial.sites)
+
+
 class Gen:
-    def __init__(self, fam, stem, runs=True):
+    def __init__(self, fam, stem, runs=True, in_place=True):
         self.fam = fam
         self.stem = stem
         # Runs of fixed fields are coded after one bounds check (field by field only where the
@@ -985,6 +1001,10 @@ class Gen:
         self.run_after = 0
         self.run_folded = False
         self.low_counts = set()
+        # The fast forms with an inline body that this source's fast forms call ((qname, form)
+        # pairs), and the calls a trial generation finds.
+        self.sites = set()
+        self.in_place = in_place_forms(fam, stem) if runs and in_place else set()
 
     # -- helpers for emitted code
 
@@ -1020,6 +1040,30 @@ class Gen:
         o(f"{P}}} else {{")
         plain(P + "  ")
         o(f"{P}}}")
+
+    def fast_call(self, t, form):
+        """The name a fast form of structure or union t is called by from this source's fast
+        forms: its inline body where it has one, else the out-of-line form."""
+        if t.family is not self.fam:
+            return form
+        key = (t.qname, form)
+        self.sites.add(key)
+        return form + "Inline" if key in self.in_place else form
+
+    def open_form(self, o, t, form, result, params):
+        """The head of a fast form of t: its inline body where this source's fast forms call it
+        (the out-of-line form then calls that body too)."""
+        if (t.qname, form) in self.in_place:
+            o(f"inline {result} {t.name}::{form}Inline({params}) {{")
+        else:
+            o(f"{result} {t.name}::{form}({params}) {{")
+
+    def close_form(self, o, t, form, result, params, args):
+        o("}")
+        o()
+        if (t.qname, form) in self.in_place:
+            o(f"{result} {t.name}::{form}({params}) {{ return {form}Inline({args}); }}")
+            o()
 
     def own_run(self, o, P, s, fields, packing):
         """A run of fixed fields of structure s at p: by shuffles where the run is the whole
@@ -1214,10 +1258,12 @@ class Gen:
                 o("  // Packs at p, which has room for kMaxPackedSize bytes, without room checks: the")
                 o("  // end of the bytes, or null where a value refuses (pack() then reports it).")
                 o("  char* packFree(char* p, uint32_t version);")
+                self.in_place_decl(o, s, "packFree", "char*", "char* p, uint32_t version")
             if self.runs and fast_pack(s):
                 o("  // Packs at p, no further than end, with no trace: the end of the bytes, or null where")
                 o("  // the room ends or a value refuses (pack() then writes them again and reports it).")
                 o("  char* packFast(char* p, char* end, uint32_t version);")
+                self.in_place_decl(o, s, "packFast", "char*", "char* p, char* end, uint32_t version")
         if "unpack" in s.ops:
             o("  using NrxStruct::unpack;")
             o("  int unpack(NetBufReader& r, uint32_t version);")
@@ -1225,11 +1271,18 @@ class Gen:
                 o("  // Reads from p, no further than end, with no trace: the end of the bytes read, or null")
                 o("  // where anything is amiss (unpack() then reads them again and reports it).")
                 o("  const char* unpackFast(const char* p, const char* end, uint32_t version);")
+                self.in_place_decl(o, s, "unpackFast", "const char*", "const char* p, const char* end, uint32_t version")
         if "visualize" in s.ops:
             o("  using NrxStruct::visualize;")
             o("  int visualize(VisualTextBuf& t, int indent, char separator);")
         o("};")
         o()
+
+    def in_place_decl(self, o, t, form, result, params):
+        """The inline body of the fast form above, where other fast forms of this family's source
+        call it: defined in that source, so no other source may call it."""
+        if (t.qname, form) in self.in_place:
+            o(f"  inline {result} {form}Inline({params});  // its body, for the family's own source")
 
     def setter_decls(self, o, s):
         """A bounded setter per counted byte string (whose count counts it alone) and per text:
@@ -1275,9 +1328,11 @@ class Gen:
             if self.runs and free_pack(u):
                 o("  // The member's packFree: the end of its bytes, or null where it refuses.")
                 o("  char* packFree(int64_t selector, char* p, uint32_t version);")
+                self.in_place_decl(o, u, "packFree", "char*", "int64_t selector, char* p, uint32_t version")
             if self.runs and fast_pack(u):
                 o("  // The member's packFast: the end of its bytes, or null.")
                 o("  char* packFast(int64_t selector, char* p, char* end, uint32_t version);")
+                self.in_place_decl(o, u, "packFast", "char*", "int64_t selector, char* p, char* end, uint32_t version")
         if "unpack" in u.ops:
             o("  int unpack(int64_t selector, NetBufReader& r, uint32_t version);")
             o("  int unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version);")
@@ -1286,6 +1341,8 @@ class Gen:
             if self.runs and fast_unpack(u):
                 o("  // unpackFresh's reading with no trace: the end of the member's bytes, or null.")
                 o("  const char* unpackFastFresh(int64_t selector, const char* p, const char* end, uint32_t version);")
+                self.in_place_decl(o, u, "unpackFastFresh", "const char*",
+                                   "int64_t selector, const char* p, const char* end, uint32_t version")
         if "visualize" in u.ops:
             o("  int visualize(int64_t selector, VisualTextBuf& t, int indent, char separator);")
         o("};")
@@ -1703,7 +1760,8 @@ class Gen:
     def pack_free(self, o, s):
         """packFree: the fields in the order and form of pack(), each written at p with no room
         check, p moving past it."""
-        o(f"char* {s.name}::packFree(char* p, uint32_t version) {{")
+        params = "char* p, uint32_t version"
+        self.open_form(o, s, "packFree", "char*", params)
         self.null_version_prologue(o, s)
         for kind, item in field_groups(s.fields, True):
             if kind == "run":
@@ -1714,8 +1772,7 @@ class Gen:
             else:
                 self.pack_free_field(o, item)
         o("  return p;")
-        o("}")
-        o()
+        self.close_form(o, s, "packFree", "char*", params, "p, version")
 
     def pack_free_field(self, o, f):
         P = "  "
@@ -1744,8 +1801,9 @@ class Gen:
             self.each_text(o, f, P, self.pack_free_text, free=True)
             return
         # Nested structures and unions (tag-length-value elements never reach here: unbounded).
-        call = (f"{f.name}.packFree(static_cast<int64_t>({f.select_field.name}), p, v)" if f.type.is_union
-                else f"{f.name}.packFree(p, v)")
+        free = self.fast_call(f.type, "packFree")
+        call = (f"{f.name}.{free}(static_cast<int64_t>({f.select_field.name}), p, v)" if f.type.is_union
+                else f"{f.name}.{free}(p, v)")
         if f.size_field is not None:
             self.pack_sized_value(o, P, f, call)
             return
@@ -1757,7 +1815,7 @@ class Gen:
                 self.struct_loop(o, P, f, f"for (int k = 0; k < static_cast<int>({cnt}); ++k, p += {size}) {{", True)
                 return
             o(f"{P}for (int i = 0; i < static_cast<int>({cnt}); ++i)")
-            o(f"{P}  if ((p = {f.name}[i].packFree(p, v)) == nullptr) return nullptr;")
+            o(f"{P}  if ((p = {f.name}[i].{free}(p, v)) == nullptr) return nullptr;")
             return
         o(f"{P}if ((p = {call}) == nullptr) return nullptr;")
 
@@ -1766,9 +1824,10 @@ class Gen:
         after a check against end, p moving past it; null, with no trace, at the first check
         that fails (the room ends, the input ends, or a count, text or version is refused)."""
         if packing:
-            o(f"char* {s.name}::packFast(char* p, char* end, uint32_t version) {{")
+            form, result, params = "packFast", "char*", "char* p, char* end, uint32_t version"
         else:
-            o(f"const char* {s.name}::unpackFast(const char* p, const char* end, uint32_t version) {{")
+            form, result, params = "unpackFast", "const char*", "const char* p, const char* end, uint32_t version"
+        self.open_form(o, s, form, result, params)
         self.null_version_prologue(o, s)
         self.low_counts = set()
         small = set() if packing else byte_counts(s)
@@ -1803,8 +1862,7 @@ class Gen:
                 self.run_after, self.run_folded = 0, False
         self.low_counts = set()
         o("  return p;")
-        o("}")
-        o()
+        self.close_form(o, s, form, result, params, "p, end, version")
 
     def fast_count(self, f):
         """The element count of array f in the fast forms: the count's low byte where code_fast
@@ -1864,7 +1922,7 @@ class Gen:
                 o(f"{P}  p += sub.position();")
             o(f"{P}}}")
             return
-        op = "packFast" if packing else ("unpackFastFresh" if f.type.is_union else "unpackFast")
+        op = self.fast_call(f.type, "packFast" if packing else ("unpackFastFresh" if f.type.is_union else "unpackFast"))
         sel = f"static_cast<int64_t>({f.select_field.name}), " if f.type.is_union else ""
 
         def call(until):
@@ -2287,12 +2345,12 @@ class Gen:
                                                  ("packFree", "char* p", "p", free_pack(u))):
                 if not (self.runs and wanted):
                     continue
-                o(f"char* {n}::{name_}(int64_t selector, {params}, uint32_t version) {{")
+                full = f"int64_t selector, {params}, uint32_t version"
+                self.open_form(o, u, name_, "char*", full)
                 o("  if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return nullptr;")
-                switch(o, lambda t, name, label: o(f"      return {name}.{name_}({args}, version);"),
+                switch(o, lambda t, name, label: o(f"      return {name}.{self.fast_call(t, name_)}({args}, version);"),
                        ("      return p;",))
-                o("}")
-                o()
+                self.close_form(o, u, name_, "char*", full, f"selector, {args}, version")
         if "unpack" in u.ops:
             o(f"int {n}::unpack(int64_t selector, NetBufReader& r, uint32_t version) {{")
             prologue()
@@ -2318,16 +2376,16 @@ class Gen:
             o("}")
             o()
             if self.runs and fast_unpack(u):
-                o(f"const char* {n}::unpackFastFresh(int64_t selector, const char* p, const char* end, uint32_t version) {{")
+                full = "int64_t selector, const char* p, const char* end, uint32_t version"
+                self.open_form(o, u, "unpackFastFresh", "const char*", full)
                 o("  const int vrc = NrxCutVersion(&version, kCurVersion, kBaseVersion);")
 
                 def body_fast(t, name, label):
                     o(f"      new (&{name}) {t.qname}();")
                     o("      if (vrc != NRX_OK) return nullptr;")
-                    o(f"      return {name}.unpackFast(p, end, version);")
+                    o(f"      return {name}.{self.fast_call(t, 'unpackFast')}(p, end, version);")
                 switch(o, body_fast, ("      return vrc != NRX_OK ? nullptr : p;",))
-                o("}")
-                o()
+                self.close_form(o, u, "unpackFastFresh", "const char*", full, "selector, p, end, version")
             o(f"int {n}::unpack(int64_t selector, const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {{")
             o("  return Buffers::unpack(buffer, length, used, [&](NetBufReader& r) { return unpack(selector, r, version); });")
             o("}")
