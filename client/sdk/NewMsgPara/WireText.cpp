@@ -107,6 +107,18 @@ uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room) {
 
 namespace {
 
+#if defined(__SSE2__)
+// The text's last 16 bytes (or all of a shorter one) at d, the blocks before them stored
+// already, and the field ended.
+uint32_t EndedAt(char* d, char* field, uint32_t cap, uint32_t bytes) {
+  if (bytes >= 16)
+    Store16(d + bytes - 16, Load16(field + bytes - 16));
+  else
+    Copy(d, field, bytes);
+  return Ended(d, field, cap, bytes);
+}
+#endif
+
 // PutText, inlined into both its callers.
 [[gnu::always_inline]] inline uint32_t PutTextIn(char* d, char* field, uint32_t cap, size_t room) {
 #if defined(__SSE2__)
@@ -120,11 +132,7 @@ namespace {
         const unsigned nuls = Nuls(v) | Nuls(w) << 16;
         const uint32_t bytes = i + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1;
         if (bytes > i + 16) Store16(d + i, v);
-        if (bytes >= 16)
-          Store16(d + bytes - 16, Load16(field + bytes - 16));
-        else
-          Copy(d, field, bytes);
-        return Ended(d, field, cap, bytes);
+        return EndedAt(d, field, cap, bytes);
       }
       Store16(d + i, v);
       Store16(d + i + 16, w);
@@ -136,12 +144,7 @@ namespace {
       const __m128i v = Load16(field + at);
       const unsigned nuls = Nuls(v) | (at + 16 == cap ? 0x8000u : 0u);
       if (nuls != 0) {
-        const uint32_t bytes = at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1;
-        if (bytes >= 16)
-          Store16(d + bytes - 16, Load16(field + bytes - 16));
-        else
-          Copy(d, field, bytes);
-        return Ended(d, field, cap, bytes);
+        return EndedAt(d, field, cap, at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1);
       }
       Store16(d + i, v);
     }
