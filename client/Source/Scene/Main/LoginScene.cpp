@@ -464,6 +464,14 @@ void LMLoginSceneEx::onGotoNextScene(float dt) {
   (void)dt;
   unschedule(schedule_selector(LMLoginSceneEx::onGotoNextScene));
   LMSceneManager* manager = LMSceneManager::GetInstancePtr();
+  // The step hands the login scene over. When another flow has replaced it in the meantime (the
+  // room entry of a game the server held, which leads to its table), the screen stays there:
+  // going to the lobby would leave the player seated at a table nobody shows.
+  if (manager && manager->getCurrentSceneName() != kSceneName) {
+    LM_LOG(NOVA::LOG_INFO, "GAME", "[onGotoNextScene]: [[Login]] already replaced by %s",
+           manager->getCurrentSceneName().c_str());
+    return;
+  }
   if (m_pEventParam) {
     auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(m_pEventParam.get());
     const std::string target = param ? param->strParam1 : std::string();

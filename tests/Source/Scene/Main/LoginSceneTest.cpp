@@ -230,6 +230,32 @@ TEST_F(LoginSceneTest, ReplayAndRoomEntryLeadToTheTableWhenItsLayoutIsThere) {
   EXPECT_EQ(runningName(), LMSceneManager::kOuterMainScene);
 }
 
+// A held game: the lock query's answer and the room entry may come in the tenth of a second
+// between the player's readiness and the step to the lobby. The table they lead to stays.
+TEST_F(LoginSceneTest, ARoomEntryWhileTheStepToTheLobbyWaitsKeepsTheTable) {
+  m_store = std::make_unique<lmtest::OneSceneStore>(kSceneId, 26);
+  for (bool bLoginEnd : {false, true}) {
+    SCOPED_TRACE(bLoginEnd ? "with the login's end" : "without the login's end");
+    runEmptyScene();
+    m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+    LMLoginSceneEx* scene = startLogin();
+    ASSERT_NE(scene, nullptr);
+    if (bLoginEnd) send(LM_EV_UI_LOGIN_END_RSP, 0, LMSceneManager::kOuterMainScene);
+    confirm(true, true);
+    ASSERT_EQ(scene->getReadyCount(), 3);
+    director()->mainLoop(0.05f);
+    send(LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM, 0);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), LMGameScene::kSceneName);
+    director()->mainLoop(0.1f);
+    step(3);
+    EXPECT_EQ(runningName(), LMGameScene::kSceneName) << "the step to the lobby came after the entry";
+    EXPECT_NE(dynamic_cast<LMGameScene*>(director()->getRunningScene()), nullptr);
+    EXPECT_EQ(only({"lobby enter"}), Log{});
+    EXPECT_TRUE(capture.contains("[onGotoNextScene]: [[Login]] already replaced by LMGameScene"));
+    leaveTable();
+  }
+}
+
 TEST_F(LoginSceneTest, APunishedAccountStaysOnTheLoginScene) {
   LMLoginSceneEx* scene = startLogin();
   ASSERT_NE(scene, nullptr);
