@@ -975,19 +975,14 @@ def family_traits(fam):
     return f"NrxFamily{fam.name}"
 
 
-def in_place_forms(fam, stem):
-    """The fast forms of this family's structures and unions that other fast forms of its source
-    call, as (qname, form) pairs, from a trial generation. Each gets an inline body in the
-    source, which the out-of-line form and those callers share: the compiler codes it in place
-    where it finds that cheaper (at -O2 and above; the sanitizer builds at -Og keep the calls
-    and compile no more than before)."""
-    trial = Gen(fam, stem, runs=True, in_place=False)
-    trial.source()
-    return set(trial.sites)
+# A mark in generated source that waits for the in-place forms to be known (Gen.resolve):
+# @@<what> <qname>/<form>@@, what being SUF (the name's suffix), INL (the inline keyword) or IF
+# (the rest of the line is kept only for an in-place form).
+IN_PLACE_MARK = re.compile(r"@@(SUF|INL|IF) ([^ @]+)/(\w+)@@")
 
 
 class Gen:
-    def __init__(self, fam, stem, runs=True, in_place=True):
+    def __init__(self, fam, stem, runs=True):
         self.fam = fam
         self.stem = stem
         # Runs of fixed fields are coded after one bounds check (field by field only where the
@@ -996,15 +991,14 @@ class Gen:
         # Structures coded with byte shuffles somewhere in this source: their masks and layout
         # checks go at its top.
         self.shuffled = {}
-        # code_fast: the room of the run after an array, for the array's own check
-        # (fast_elements), and whether that check took it.
-        self.run_after = 0
-        self.run_folded = False
-        self.low_counts = set()
-        # The fast forms with an inline body that this source's fast forms call ((qname, form)
-        # pairs), and the calls a trial generation finds.
+        # The fast forms of this family's structures and unions that other fast forms of its
+        # source call, as (qname, form) pairs. Each gets an inline body in the source, which the
+        # out-of-line form and those callers share: the compiler codes it in place where it
+        # finds that cheaper (at -O2 and above; the sanitizer builds at -Og keep the calls and
+        # compile no more than before). The calls are found while the source is written, so its
+        # text carries marks until then (resolve); the header is written after the source.
         self.sites = set()
-        self.in_place = in_place_forms(fam, stem) if runs and in_place else set()
+        self.in_place = None
 
     # -- helpers for emitted code
 
@@ -1046,24 +1040,42 @@ class Gen:
         forms: its inline body where it has one, else the out-of-line form."""
         if t.family is not self.fam:
             return form
-        key = (t.qname, form)
-        self.sites.add(key)
-        return form + "Inline" if key in self.in_place else form
+        self.sites.add((t.qname, form))
+        return form + self.mark("SUF", t, form)
+
+    @staticmethod
+    def mark(what, t, form):
+        return f"@@{what} {t.qname}/{form}@@"
 
     def open_form(self, o, t, form, result, params):
         """The head of a fast form of t: its inline body where this source's fast forms call it
         (the out-of-line form then calls that body too)."""
-        if (t.qname, form) in self.in_place:
-            o(f"inline {result} {t.name}::{form}Inline({params}) {{")
-        else:
-            o(f"{result} {t.name}::{form}({params}) {{")
+        o(f"{self.mark('INL', t, form)}{result} {t.name}::{form}{self.mark('SUF', t, form)}({params}) {{")
 
     def close_form(self, o, t, form, result, params, args):
         o("}")
         o()
-        if (t.qname, form) in self.in_place:
-            o(f"{result} {t.name}::{form}({params}) {{ return {form}Inline({args}); }}")
-            o()
+        o(f"{self.mark('IF', t, form)}{result} {t.name}::{form}({params}) {{ return {form}Inline({args}); }}")
+        o(self.mark("IF", t, form))
+
+    def resolve(self, text):
+        """The source's text with its marks replaced, once every call is known."""
+        self.in_place = self.sites if self.runs else set()
+        lines = []
+        for line in text.split("\n"):
+            keep = True
+
+            def replace(m):
+                nonlocal keep
+                on = (m.group(2), m.group(3)) in self.in_place
+                if m.group(1) == "IF":
+                    keep = keep and on
+                    return ""
+                return ("Inline" if m.group(1) == "SUF" else "inline ") if on else ""
+            line = IN_PLACE_MARK.sub(replace, line)
+            if keep:
+                lines.append(line)
+        return "\n".join(lines)
 
     def own_run(self, o, P, s, fields, packing):
         """A run of fixed fields of structure s at p: by shuffles where the run is the whole
@@ -1281,6 +1293,7 @@ class Gen:
     def in_place_decl(self, o, t, form, result, params):
         """The inline body of the fast form above, where other fast forms of this family's source
         call it: defined in that source, so no other source may call it."""
+        assert self.in_place is not None, "the header is written after the source"
         if (t.qname, form) in self.in_place:
             o(f"  inline {result} {form}Inline({params});  // its body, for the family's own source")
 
@@ -1382,7 +1395,7 @@ class Gen:
         for line in body.lines:
             o(line)
         o(f"}}  // namespace {fam.namespace}")
-        return o.text()
+        return self.resolve(o.text())
 
     def version_prologue(self, o, s):
         if s.outer:
@@ -1829,7 +1842,7 @@ class Gen:
             form, result, params = "unpackFast", "const char*", "const char* p, const char* end, uint32_t version"
         self.open_form(o, s, form, result, params)
         self.null_version_prologue(o, s)
-        self.low_counts = set()
+        low = set()  # the counts whose last wire byte is in a local (fast_count)
         small = set() if packing else byte_counts(s)
         groups = field_groups(s.fields, True)
         checked = False  # the run's room was checked with the array before it
@@ -1850,43 +1863,46 @@ class Gen:
                         # take once their checks have passed (at most 255), so that the cursor
                         # waits on one byte load and not on the count's byte swap as well.
                         o(f"  const int low_{f.name} = static_cast<uint8_t>(p[-{total - at + 1}]);")
-                        self.low_counts.add(f.name)
+                        low.add(f.name)
             else:
                 # A run right after an array of fixed-size elements: its room joins the array's
                 # check (either failing refuses alike: the fast forms answer null).
                 nxt = groups[i + 1] if i + 1 < len(groups) else None
+                after = 0
                 if nxt is not None and (nxt[0] == "run" or (nxt[1].kind in INT_TYPES and not nxt[1].dims)):
-                    self.run_after = sum(run_bytes(f) for f in (nxt[1] if nxt[0] == "run" else [nxt[1]]))
-                self.code_fast_field(o, item, packing)
-                checked = self.run_folded
-                self.run_after, self.run_folded = 0, False
-        self.low_counts = set()
+                    after = sum(run_bytes(f) for f in (nxt[1] if nxt[0] == "run" else [nxt[1]]))
+                checked = self.code_fast_field(o, item, packing, low, after)
         o("  return p;")
         self.close_form(o, s, form, result, params, "p, end, version")
 
-    def fast_count(self, f):
+    @staticmethod
+    def fast_count(f, low):
         """The element count of array f in the fast forms: the count's low byte where code_fast
-        keeps it (see byte_counts), else the count field."""
+        keeps it in a local (its name in low; see byte_counts), else the count field."""
         cnt, _ = elem_count(f)
-        if f.count_field is not None and f.count_field.name in self.low_counts and byte_count(f):
+        if f.count_field is not None and f.count_field.name in low and byte_count(f):
             return f"low_{cnt}"
         return f"static_cast<int>({cnt})"
 
-    def fast_elements(self, o, P, f, size, body):
-        """The `count` elements of array f, `size` bytes each, at p, checked once against end;
-        body(P) codes them and moves p past them."""
-        after = f" + {self.run_after}" if self.run_after else ""
-        self.run_folded, self.run_after = bool(self.run_after), 0
-        o(f"{P}if (const int count = {self.fast_count(f)}; end - p >= static_cast<ptrdiff_t>(count) * {size}{after}) {{")
-        if self.fast_count(f).startswith("low_"):
+    def fast_elements(self, o, P, f, size, body, low, after):
+        """The `count` elements of array f, `size` bytes each, at p, checked once against end
+        together with the `after` bytes of the run that follows them; body(P) codes them and
+        moves p past them. True where the run's room was checked so."""
+        count = self.fast_count(f, low)
+        room = f" + {after}" if after else ""
+        o(f"{P}if (const int count = {count}; end - p >= static_cast<ptrdiff_t>(count) * {size}{room}) {{")
+        if count.startswith("low_"):
             # Checked above as the count field: the compiler is told, for the copies' sake.
             o(f"{P}  if (count > {min(f.cap, int_range(f.count_field.kind)[1])}) __builtin_unreachable();")
         body(P + "  ")
         o(f"{P}}} else {{")
         o(f"{P}  return nullptr;")
         o(f"{P}}}")
+        return bool(after)
 
-    def code_fast_field(self, o, f, packing):
+    def code_fast_field(self, o, f, packing, low, after):
+        """Field f in a fast form, low and after as fast_elements takes them: True where the
+        room of the run after it was checked with it."""
         P = "  "
         if f.kind in INT_TYPES or f.kind == "bytes":
             width = INT_TYPES[f.kind][1] if f.kind in INT_TYPES else 1
@@ -1900,11 +1916,10 @@ class Gen:
                 else:
                     self.elements_at_p(o, Q, f, packing, lanes=True)
                 o(f"{Q}p += static_cast<ptrdiff_t>(count) * {width};")
-            self.fast_elements(o, P, f, width, body)
-            return
+            return self.fast_elements(o, P, f, width, body, low, after)
         if f.kind == "text":
-            self.each_text(o, f, P, self.pack_fast_text if packing else self.unpack_fast_text, free=True)
-            return
+            self.each_text(o, f, P, self.pack_fast_text if packing else self.unpack_fast_text, free=True, low=low)
+            return False
         if f.kind == "novatlv":
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P, free=True)
@@ -1921,7 +1936,7 @@ class Gen:
                 o(f"{P}  if (NOVAPARA::NOVATLV::unpackLeading({f.name}, {n}, sub, v) != {n}) return nullptr;")
                 o(f"{P}  p += sub.position();")
             o(f"{P}}}")
-            return
+            return False
         op = self.fast_call(f.type, "packFast" if packing else ("unpackFastFresh" if f.type.is_union else "unpackFast"))
         sel = f"static_cast<int64_t>({f.select_field.name}), " if f.type.is_union else ""
 
@@ -1932,7 +1947,7 @@ class Gen:
                 self.pack_sized_value(o, P, f, call("end"))
             else:
                 self.unpack_fast_sized(o, P, f, call)
-            return
+            return False
         if f.dims:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P, free=True)
@@ -1941,12 +1956,12 @@ class Gen:
 
                 def body(Q):
                     self.struct_loop(o, Q, f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
-                self.fast_elements(o, P, f, size, body)
-                return
-            o(f"{P}for (int i = 0; i < {self.fast_count(f)}; ++i)")
+                return self.fast_elements(o, P, f, size, body, low, after)
+            o(f"{P}for (int i = 0; i < {self.fast_count(f, low)}; ++i)")
             o(f"{P}  if ((p = {f.name}[i].{op}(p, end, v)) == nullptr) return nullptr;")
-            return
+            return False
         o(f"{P}if ((p = {call('end')}) == nullptr) return nullptr;")
+        return False
 
     def pack_sized_value(self, o, P, f, call):
         """A value whose size field, written just before, gets the value's byte count."""
@@ -1988,15 +2003,16 @@ class Gen:
     def pack_fast_text(self, o, P, expr, cap):
         o(f"{P}if ((p = nrxwire::PutTextField(p, end, {expr}, {cap}u)) == nullptr) return nullptr;")
 
-    def each_text(self, o, f, P, emit, free=False):
-        """A text field, or each text of an array of them, written by emit(o, P, expr, cap)."""
+    def each_text(self, o, f, P, emit, free=False, low=frozenset()):
+        """A text field, or each text of an array of them, written by emit(o, P, expr, cap); low
+        as fast_count takes it."""
         if len(f.dims) == 1:
             emit(o, P, f.name, f.dims[0])
             return
         cnt, _ = elem_count(f)
         self.count_checks(o, f, 1, P, free)
         if emit == self.unpack_fast_text:
-            o(f"{P}for (int i = 0; i < {self.fast_count(f)}; ++i) {{")
+            o(f"{P}for (int i = 0; i < {self.fast_count(f, low)}; ++i) {{")
         else:
             # The checked count in a local: the compiler cannot tell that a text's copy (a call)
             # leaves the count field alone.
@@ -2736,9 +2752,11 @@ def main():
                 fam.namespace += "Fieldwise"
             stem = fam.stem
             g = Gen(fam, stem, runs=not args.fieldwise)
+            # The source first: the header declares the inline bodies that it calls.
+            source = g.source()
             outputs = {
                 f"{stem}.h": g.header(),
-                f"{stem}.cpp": g.source(),
+                f"{stem}.cpp": source,
                 f"{stem}Registry.cpp": g.registry(),
             }
             os.makedirs(args.out, exist_ok=True)
