@@ -1,6 +1,7 @@
 // Fuzz target: the developer switch file from any bytes. A key is listed only when it is a
 // whole comma piece of the file's first word (at most 259 characters read), and the empty key
 // never is.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -18,7 +19,10 @@ LM_FUZZ_TARGET(client_test_keys) {
   while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
   size_t end = begin;
   while (end < text.size() && end - begin < 259 && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
-  const std::string word = "," + text.substr(begin, end - begin) + ",";
+  // The word is read into a C string: a NUL byte read with it ends it there.
+  std::string first = text.substr(begin, end - begin);
+  first.resize(std::min(first.size(), first.find('\0')));
+  const std::string word = "," + first + ",";
   for (const char* key : {"TestUI", "CheckNoFile", "CompetitiveNewbie", "LogInWithFile", "Test", ""}) {
     const bool listed = NovaGameService::SwitchFileHasKey(path, key);
     const bool expected = *key != '\0' && word.find("," + std::string(key) + ",") != std::string::npos;

@@ -24,6 +24,12 @@ LM_FUZZ_TARGET(goods_text_tables) {
   rows.load(folder + "Items");
   const size_t rowCount = rows.rowCount();
 
+  // A table that fails to load or has no row leaves the goods of the one before, so every
+  // input starts from none: each is judged, and replayed, alone.
+  LMItemInfoConfig::getInstance()->clear();
+  LMExchangeDataManager::getInstancePtr()->m_vecExchangeItem.clear();
+  ShopDataManager::getInstancePtr()->clearGoods();
+  LMAvatarExchangeConfig::getInstance()->getList().clear();
   NLogic::CBehaviorConfigFile unit;
   unit.parseItemInfo(0);
   unit.parseExchangeData(0);

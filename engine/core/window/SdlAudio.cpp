@@ -31,7 +31,8 @@ bool convert(std::vector<Uint8>* bytes, SDL_AudioFormat format, int channels, in
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
   const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   out->resize(converted / sizeof(int16_t));
-  std::memcpy(out->data(), bytes->data(), out->size() * sizeof(int16_t));
+  // A sound too short to leave a sample at the device's rate converts to nothing (and is refused).
+  if (!out->empty()) std::memcpy(out->data(), bytes->data(), out->size() * sizeof(int16_t));
   return true;
 }
 

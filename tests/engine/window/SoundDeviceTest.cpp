@@ -149,8 +149,13 @@ TEST_F(SoundDeviceTest, LongSoundsAreDecodedOnTheMixersThreadWhilePlaying) {
 TEST_F(SoundDeviceTest, UndecodableFilesStaySilent) {
   const std::string junk = m_dir.write("junk.ogg", "not a sound at all");
   const std::string wav = m_dir.write("junk.wav", "RIFF....WAVE");
-  CAudioMixer mixer(44100);
-  for (const std::string& file : {junk, wav, m_dir.path() + "/missing.ogg"}) {
+  // Sixteen 16-bit frames at 335,680 Hz: nothing is left of them at 8 kHz.
+  std::string brief("RIFF\x44\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\x05\0\x80\x3e\0\0\x02\0\x10\0data\x20\0\0\0",
+                    44);
+  brief += std::string(32, '\x11');
+  const std::string tooBrief = m_dir.write("brief.wav", brief);
+  CAudioMixer mixer(8000);
+  for (const std::string& file : {junk, wav, tooBrief, m_dir.path() + "/missing.ogg"}) {
     EXPECT_FALSE(mixer.start(0, file, false)) << file;
     EXPECT_EQ(peak(mix(mixer, 256)), 0) << file;
   }
