@@ -46,6 +46,16 @@ float number(const rapidjson::Value& o, const char* key, float fallback) {
              : fallback;
 }
 
+// A whole number (tags, sequence ids, easings): the number truncated, or the fallback where it
+// is absent or beyond an int, which it cannot be converted to.
+int integer(const rapidjson::Value& o, const char* key, int fallback) {
+  if (!o.IsObject()) return fallback;
+  auto it = o.FindMember(key);
+  if (it == o.MemberEnd() || !it->value.IsNumber()) return fallback;
+  const double v = it->value.GetDouble();
+  return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : fallback;
+}
+
 std::string text(const rapidjson::Value& o, const char* key) {
   if (!o.IsObject()) return std::string();
   auto it = o.FindMember(key);
@@ -97,7 +107,7 @@ CCNode* readNode(const rapidjson::Value& json, CCNode* parent, ReadState* state,
     return nullptr;
   }
   node->setName(text(json, "name"));
-  node->setTag(static_cast<int>(number(json, "tag", -1)));
+  node->setTag(integer(json, "tag", -1));
   float v[3] = {0, 0, 0};
   if (CCSprite* sprite = dynamic_cast<CCSprite*>(node)) {
     const std::string frame = text(json, "spriteFrame"), file = text(json, "file");
@@ -144,7 +154,7 @@ CCNode* readNode(const rapidjson::Value& json, CCNode* parent, ReadState* state,
         }
         CCBKeyframe frame;
         frame.time = std::max(0.f, number(k, "time", 0));
-        frame.easing = static_cast<int>(number(k, "easing", 1));
+        frame.easing = integer(k, "easing", 1);
         if (track.property == kCCBPropertyDisplayFrame)
           frame.frameName = text(k, "value");
         else
@@ -154,7 +164,7 @@ CCNode* readNode(const rapidjson::Value& json, CCNode* parent, ReadState* state,
         while (at != track.keyframes.begin() && (at - 1)->time > frame.time) --at;
         track.keyframes.insert(at, frame);
       }
-      state->tracks[static_cast<int>(number(t, "sequence", 0))].push_back(track);
+      state->tracks[integer(t, "sequence", 0)].push_back(track);
     }
   }
   auto children = json.FindMember("children");
@@ -223,9 +233,9 @@ CCNode* CCBReader::readNodeGraphFromString(const std::string& json, const char* 
     for (const auto& s : sequences->value.GetArray()) {
       CCBSequence sequence;
       sequence.name = text(s, "name");
-      sequence.id = static_cast<int>(number(s, "id", 0));
+      sequence.id = integer(s, "id", 0);
       sequence.duration = std::max(0.f, number(s, "duration", 0));
-      sequence.chainedId = static_cast<int>(number(s, "chainedId", -1));
+      sequence.chainedId = integer(s, "chainedId", -1);
       sequence.tracks = state.tracks[sequence.id];
       auto callbacks = s.FindMember("callbacks");
       if (callbacks != s.MemberEnd() && callbacks->value.IsArray()) {

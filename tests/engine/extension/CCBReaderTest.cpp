@@ -7,6 +7,7 @@
 
 #include "support/EngineFixture.h"
 #include "engine/core/actions/CCActionInstant.h"
+#include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCLog.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/director/CCDirector.h"
@@ -121,6 +122,30 @@ TEST_F(CCBReaderTest, AutoPlayAndChainedSequences) {
   EXPECT_STREQ(reader->getAnimationManager()->getRunningSequenceName(), "b");
   director()->mainLoop(0.25f);
   EXPECT_FLOAT_EQ(root->getRotation(), 180);
+  root->release();
+  reader->release();
+}
+
+// Whole numbers (tags, sequence ids, easings) beyond an int take their defaults instead of a
+// conversion the language leaves undefined; those within one are read exactly.
+TEST_F(CCBReaderTest, WholeNumbersBeyondAnIntTakeTheirDefaults) {
+  const std::string doc = R"({"root":{"class":"CCNode","tag":1e300,"children":[{"class":"CCNode","tag":16777217}],
+      "tracks":[{"sequence":3e9,"property":"rotation",
+                 "keyframes":[{"time":0,"value":0,"easing":-1e20},{"time":0.25,"value":90}]}]},
+    "sequences":[{"name":"a","id":1e39,"duration":0.25,"autoPlay":true,"chainedId":5e9}]})";
+  CCBReader* reader = new CCBReader(nullptr);
+  CCNode* root = reader->readNodeGraphFromString(doc, "wide.ccbi");
+  ASSERT_NE(root, nullptr);
+  root->retain();
+  EXPECT_EQ(root->getTag(), -1);
+  ASSERT_EQ(root->getChildrenCount(), 1u);
+  EXPECT_EQ(static_cast<CCNode*>(root->getChildren()->objectAtIndex(0))->getTag(), 16777217);
+  // The track and the sequence both fell back to id 0, so they meet; no chained sequence.
+  EXPECT_STREQ(reader->getAnimationManager()->getRunningSequenceName(), "a");
+  director()->mainLoop(0.25f);
+  EXPECT_FLOAT_EQ(root->getRotation(), 90);
+  director()->mainLoop(0.25f);
+  EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), nullptr);
   root->release();
   reader->release();
 }
