@@ -50,7 +50,10 @@ macro(lm_setup_compiler)
       add_link_options(-fsanitize=${s})
     endforeach()
     if("undefined" IN_LIST _san)
-      add_compile_options(-fno-sanitize-recover=undefined)
+      # GCC's group leaves out float-to-integer conversions beyond the target's range (clang's,
+      # which the fuzz targets use, has them): undefined too, so checked alike.
+      add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
+      add_link_options(-fsanitize=float-cast-overflow)
     endif()
   endif()
   if(LM_BUILD_FUZZ)
