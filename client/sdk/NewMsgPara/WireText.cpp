@@ -1,6 +1,8 @@
 // One pass per text: 16 or 32 bytes at a time on x86-64 (SSE2, which every such machine has),
 // the last block overlapping the one before instead of reaching past the text; a byte at a
-// time (the *Plain forms) elsewhere and for the shortest texts.
+// time (the *Plain forms) elsewhere and for the shortest texts. The longer texts' loops take
+// 32-byte steps (AVX2) where the start-up check finds them: functions built for it, called
+// only then.
 //
 // Packing, a text field's last byte is read as NUL and only set once the field has been read:
 // a store of that byte just before a wide load over it would stall the load until the store
@@ -13,6 +15,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LM_WIDE_TEXT 1
 #endif
 
 namespace nrxwire {
@@ -27,6 +33,22 @@ unsigned Nuls(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(_mm_cm
 // Whether either of two blocks holds a NUL: their bytewise minimum does.
 bool AnyNul(__m128i v, __m128i w) { return Nuls(_mm_min_epu8(v, w)) != 0; }
 
+#endif
+
+#if defined(LM_WIDE_TEXT)
+#define LM_WIDE [[gnu::target("avx2")]]
+LM_WIDE __m256i Load32(const char* s) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)); }
+LM_WIDE void Store32(char* d, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v); }
+LM_WIDE unsigned Nuls32(__m256i v) {
+  return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+}
+#endif
+
+// Set by the start-up check; false until it has run.
+#if defined(LM_WIDE_TEXT)
+bool gWideText = WideTextAvailable();
+#else
+bool gWideText = false;
 #endif
 
 // The text's bytes with its NUL, the field's last byte read as NUL.
@@ -53,6 +75,20 @@ uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
 
 }  // namespace
 
+bool WideTextAvailable() {
+#if defined(LM_WIDE_TEXT)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+#else
+  return false;
+#endif
+}
+
+bool UseWideText(bool on) {
+  gWideText = on && WideTextAvailable();
+  return gWideText;
+}
+
 #if defined(__SSE2__)
 // Above this many bytes a read text is checked and copied by the library's scan and copy,
 // whose wider steps then win over the blocks below.
@@ -68,6 +104,37 @@ namespace {
   return s + bytes;
 }
 
+#if defined(LM_WIDE_TEXT)
+// GetLongText 64 bytes a step. The last 32-byte block ends at the text's end (a text of 17 to
+// 31 bytes: its first and last 16 bytes), and only its last byte may be NUL.
+[[gnu::noinline]] LM_WIDE const char* GetLongTextWide(char* field, const char* s, uint32_t bytes) {
+  if (bytes < 32) {
+    const __m128i first = Load16(s);
+    const __m128i last = Load16(s + bytes - 16);
+    Store16(field, first);
+    Store16(field + bytes - 16, last);
+    return (Nuls(first) | (Nuls(last) ^ 0x8000u)) == 0 ? s + bytes : nullptr;
+  }
+  unsigned nuls = 0;
+  uint32_t i = 0;
+  for (; i + 64 < bytes; i += 64) {
+    const __m256i v = Load32(s + i);
+    const __m256i w = Load32(s + i + 32);
+    nuls |= Nuls32(_mm256_min_epu8(v, w));
+    Store32(field + i, v);
+    Store32(field + i + 32, w);
+  }
+  if (i + 32 < bytes) {
+    const __m256i v = Load32(s + i);
+    nuls |= Nuls32(v);
+    Store32(field + i, v);
+  }
+  const __m256i last = Load32(s + bytes - 32);
+  Store32(field + bytes - 32, last);
+  return (nuls | (Nuls32(last) ^ 0x80000000u)) == 0 ? s + bytes : nullptr;
+}
+#endif
+
 }  // namespace
 
 // Copied block by block as each is checked. The last block ends at the text's end, and only
@@ -75,6 +142,9 @@ namespace {
 // function of its own, so that the short texts' path saves no registers.
 [[gnu::noinline]] const char* GetLongText(char* field, const char* s, uint32_t bytes) {
   if (bytes > kLibraryText) return GetLibraryText(field, s, bytes);
+#if defined(LM_WIDE_TEXT)
+  if (gWideText) return GetLongTextWide(field, s, bytes);
+#endif
   unsigned nuls = 0;
   uint32_t i = 0;
   for (; i + 32 < bytes; i += 32) {
@@ -119,8 +189,54 @@ uint32_t EndedAt(char* d, char* field, uint32_t cap, uint32_t bytes) {
 }
 #endif
 
+#if defined(LM_WIDE_TEXT)
+// EndedAt for the 32-byte steps: the text's last 32 bytes, or its first and last 16 of a
+// shorter one.
+LM_WIDE uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes) {
+  if (bytes >= 32) {
+    Store32(d + bytes - 32, Load32(field + bytes - 32));
+  } else if (bytes >= 16) {
+    Store16(d, Load16(field));
+    Store16(d + bytes - 16, Load16(field + bytes - 16));
+  } else {
+    Copy(d, field, bytes);
+  }
+  return Ended(d, field, cap, bytes);
+}
+
+// PutText's blocks 64 bytes a step, for a field of at least 32 bytes with room for all of it.
+[[gnu::noinline]] LM_WIDE uint32_t PutTextWide(char* d, char* field, uint32_t cap) {
+  uint32_t i = 0;
+  for (; i + 64 <= cap; i += 64) {
+    const __m256i v = Load32(field + i);
+    const __m256i w = Load32(field + i + 32);
+    if (Nuls32(_mm256_min_epu8(v, w)) != 0) {
+      // The text ends in these 64 bytes: its last 32 bytes, and v where it ends past them.
+      const uint64_t nuls = Nuls32(v) | static_cast<uint64_t>(Nuls32(w)) << 32;
+      const uint32_t bytes = i + static_cast<uint32_t>(__builtin_ctzll(nuls)) + 1;
+      if (bytes > i + 32) Store32(d + i, v);
+      return EndedAtWide(d, field, cap, bytes);
+    }
+    Store32(d + i, v);
+    Store32(d + i + 32, w);
+  }
+  for (;; i += 32) {
+    // The last block ends at the field's end; the bytes it shares with the one before hold
+    // no NUL, so its first NUL is the text's end.
+    const uint32_t at = i + 32 <= cap ? i : cap - 32;
+    const __m256i v = Load32(field + at);
+    const unsigned nuls = Nuls32(v) | (at + 32 == cap ? 0x80000000u : 0u);
+    if (nuls != 0) return EndedAtWide(d, field, cap, at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1);
+    Store32(d + i, v);
+  }
+}
+#endif
+
 // PutText, inlined into both its callers.
 [[gnu::always_inline]] inline uint32_t PutTextIn(char* d, char* field, uint32_t cap, size_t room) {
+#if defined(LM_WIDE_TEXT)
+  if (gWideText && cap >= 32 && room >= cap) return PutTextWide(d, field, cap);
+#endif
 #if defined(__SSE2__)
   if (cap >= 16 && room >= cap) {
     uint32_t i = 0;

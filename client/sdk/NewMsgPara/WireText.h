@@ -1,7 +1,7 @@
 // The text fields of the generated codecs' fast forms: on the wire a 4-byte byte count, then
 // the text and its NUL. A text is found and copied in one pass, 16 or 32 bytes a step where
-// there is SSE2, instead of a scan for the NUL and then a copy (two library calls, each dearer
-// than the whole text when it is short).
+// there is SSE2 (64 where the processor has AVX2), instead of a scan for the NUL and then a
+// copy (two library calls, each dearer than the whole text when it is short).
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,14 @@ uint32_t PutText(char* d, char* field, uint32_t cap, size_t room);
 
 // PutText a byte at a time: the form taken where SSE2 is missing and for the shortest fields.
 uint32_t PutTextPlain(char* d, char* field, uint32_t cap, size_t room);
+
+// Whether this processor takes the 32-byte steps (AVX2) of the longer texts' loops. They run
+// only after the start-up check has found them; before it and elsewhere the 16-byte steps do.
+bool WideTextAvailable();
+
+// Turns the 32-byte steps off, or back on where the processor has them (for the tests of the
+// 16-byte steps on a processor that would not take them): what is now in force.
+bool UseWideText(bool on);
 
 // The whole field at p, its byte count first, no further than end: the end of its bytes, or
 // null with nothing written where they do not fit. (A pack with room for the field's largest
@@ -86,13 +94,16 @@ inline const char* GetText(char* field, uint32_t cap, const char* p, const char*
 #if defined(__SSE2__)
   if (end - p >= 20) {
     const uint32_t bytes = Get32(p);
+    // The next field's place from the count's last byte (the count is below 256 there): a
+    // byte load is ready sooner than the swapped count, and every later field waits on it.
+    const uint32_t low = static_cast<uint8_t>(p[3]);
     if (bytes - 1 < 16 && bytes <= cap) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
       // A bit per NUL of the block, and bit 16 for none there: the lowest is the first NUL.
       const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
       if (static_cast<uint32_t>(__builtin_ctz(nuls | 0x10000u)) + 1 != bytes) return nullptr;
       Copy(field, p + 4, bytes);
-      return p + 4 + bytes;
+      return p + 4 + low;
     }
     if (cap > 16 && bytes - 17 <= cap - 17 && bytes <= static_cast<size_t>(end - p - 4))
       return GetLongText(field, p + 4, bytes);

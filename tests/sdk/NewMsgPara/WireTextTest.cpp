@@ -1,5 +1,6 @@
-// The codecs' text copies, in each of their forms (the SSE2 ones and the byte-at-a-time one
-// taken without SSE2), against the plain rules at every length around the block sizes.
+// The codecs' text copies, in each of their forms (the SSE2 ones, with and without their
+// 32-byte AVX2 steps, and the byte-at-a-time one taken without SSE2), against the plain rules
+// at every length around the block sizes.
 // Packing (scan to the NUL, then copy): the bytes written and nothing past them, the field's
 // last byte read and left as NUL, and room refusals. Reading (the count, then a text whose only
 // NUL is its last byte): every count against every text and field size, with and without input
@@ -11,13 +12,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sdk/NewMsgPara/WireText.h"
 
 namespace {
 
-constexpr uint32_t kCaps[] = {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 18, 31, 32, 33, 47, 48, 49, 100, 512};
+constexpr uint32_t kCaps[] = {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 18, 31, 32, 33, 47, 48, 49, 63, 64, 65, 100, 512};
 constexpr char kMark = static_cast<char>(0xEE);
 
 std::string Letters(size_t n) {
@@ -26,12 +28,42 @@ std::string Letters(size_t n) {
   return s;
 }
 
+// The steps a form runs with: the 32-byte ones where this processor has them, and the 16-byte
+// ones. Each case puts back what the start-up check chose.
+std::vector<bool> WideModes() {
+  if (nrxwire::WideTextAvailable()) return {true, false};
+  return {false};
+}
+
+template <typename Fn>
+class TextForms : public ::testing::TestWithParam<std::tuple<Fn, bool>> {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(nrxwire::UseWideText(std::get<1>(this->GetParam())), std::get<1>(this->GetParam()));
+  }
+  void TearDown() override { nrxwire::UseWideText(true); }
+  Fn Form() const { return std::get<0>(this->GetParam()); }
+};
+
+template <typename Fn>
+std::string FormName(const ::testing::TestParamInfo<std::tuple<Fn, bool>>& info, std::vector<std::string> names,
+                     std::vector<Fn> forms) {
+  for (size_t i = 0; i < forms.size(); ++i)
+    if (forms[i] == std::get<0>(info.param)) return names[i] + (std::get<1>(info.param) ? "Wide" : "");
+  return "Unknown";
+}
+
+TEST(WireTextSteps, TheWideStepsFollowTheProcessor) {
+  EXPECT_FALSE(nrxwire::UseWideText(false));
+  EXPECT_EQ(nrxwire::UseWideText(true), nrxwire::WideTextAvailable());
+}
+
 using PutTextFn = uint32_t (*)(char*, char*, uint32_t, size_t);
 
-class WireText : public ::testing::TestWithParam<PutTextFn> {};
+class WireText : public TextForms<PutTextFn> {};
 
 TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
-  const PutTextFn put = GetParam();
+  const PutTextFn put = Form();
   for (uint32_t cap : kCaps) {
     // Lengths 0 to cap - 1, and a field with no NUL at all (cut before its last byte).
     for (uint32_t length = 0; length <= cap; ++length) {
@@ -66,10 +98,10 @@ TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
 // out-of-line one.
 using PutTextFieldFn = char* (*)(char*, char*, char*, uint32_t);
 
-class WireTextField : public ::testing::TestWithParam<PutTextFieldFn> {};
+class WireTextField : public TextForms<PutTextFieldFn> {};
 
 TEST_P(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit) {
-  const PutTextFieldFn put = GetParam();
+  const PutTextFieldFn put = Form();
   for (uint32_t cap : kCaps) {
     for (uint32_t length = 0; length <= cap; ++length) {
       std::unique_ptr<char[]> field(new char[cap]);
@@ -97,19 +129,24 @@ TEST_P(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, WireTextField, ::testing::Values(&nrxwire::PutTextField, &nrxwire::PutTextFieldRest),
-                         [](const ::testing::TestParamInfo<PutTextFieldFn>& info) {
-                           return std::string(info.index == 0 ? "Inline" : "Fast");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WireTextField,
+    ::testing::Combine(::testing::Values(&nrxwire::PutTextField, &nrxwire::PutTextFieldRest),
+                       ::testing::ValuesIn(WideModes())),
+    [](const ::testing::TestParamInfo<std::tuple<PutTextFieldFn, bool>>& info) {
+      return FormName<PutTextFieldFn>(info, {"Inline", "Fast"}, {&nrxwire::PutTextField, &nrxwire::PutTextFieldRest});
+    });
 
-INSTANTIATE_TEST_SUITE_P(Forms, WireText, ::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain),
-                         [](const ::testing::TestParamInfo<PutTextFn>& info) {
-                           return std::string(info.index == 0 ? "Fast" : "Plain");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WireText,
+    ::testing::Combine(::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain), ::testing::ValuesIn(WideModes())),
+    [](const ::testing::TestParamInfo<std::tuple<PutTextFn, bool>>& info) {
+      return FormName<PutTextFn>(info, {"Fast", "Plain"}, {&nrxwire::PutText, &nrxwire::PutTextPlain});
+    });
 
 using GetTextFn = const char* (*)(char*, uint32_t, const char*, const char*);
 
-class WireTextRead : public ::testing::TestWithParam<GetTextFn> {};
+class WireTextRead : public TextForms<GetTextFn> {};
 
 // The input: a 4-byte count, then the text of `length` letters, its NUL and `after` more
 // bytes (letters), in a heap block of exactly that size. With `count` below the text's bytes
@@ -128,7 +165,7 @@ std::unique_ptr<char[]> Input(uint32_t count, uint32_t length, uint32_t after) {
 }
 
 TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
-  const GetTextFn get = GetParam();
+  const GetTextFn get = Form();
   for (uint32_t cap : kCaps) {
     for (uint32_t length = 0; length < cap + 2; ++length) {
       for (uint32_t after : {0u, 1u, 15u, 40u}) {
@@ -163,7 +200,7 @@ TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
 }
 
 TEST_P(WireTextRead, GetTextRefusesAShortCount) {
-  const GetTextFn get = GetParam();
+  const GetTextFn get = Form();
   const char in[3] = {0, 0, 0};
   char field[8];
   std::memset(field, kMark, sizeof field);
@@ -172,9 +209,13 @@ TEST_P(WireTextRead, GetTextRefusesAShortCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead,
-                         ::testing::Values(&nrxwire::GetText, &nrxwire::GetTextRest, &nrxwire::GetTextPlain),
-                         [](const ::testing::TestParamInfo<GetTextFn>& info) {
-                           return std::string(info.index == 0 ? "Inline" : info.index == 1 ? "Fast" : "Plain");
+                         ::testing::Combine(::testing::Values(&nrxwire::GetText, &nrxwire::GetTextRest,
+                                                              &nrxwire::GetTextPlain),
+                                            ::testing::ValuesIn(WideModes())),
+                         [](const ::testing::TestParamInfo<std::tuple<GetTextFn, bool>>& info) {
+                           return FormName<GetTextFn>(
+                               info, {"Inline", "Fast", "Plain"},
+                               {&nrxwire::GetText, &nrxwire::GetTextRest, &nrxwire::GetTextPlain});
                          });
 
 }  // namespace
