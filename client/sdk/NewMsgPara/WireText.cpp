@@ -65,6 +65,16 @@ uint32_t Ended(char* d, char* field, uint32_t cap, uint32_t bytes) {
   return bytes;
 }
 
+// A refused text's null, reached by a branch: were the result selected from the check instead
+// (as the optimiser likes to), the caller's next field would wait for the text's whole check to
+// learn where it starts. The empty statement keeps the branch.
+[[gnu::always_inline]] inline const char* Refused() {
+#if defined(__GNUC__)
+  __asm__ volatile("");
+#endif
+  return nullptr;
+}
+
 // A read text's byte count at p, or 0 where it is 0, above cap or past end.
 uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
   if (end - p < 4) return 0;
@@ -113,7 +123,8 @@ namespace {
     const __m128i last = Load16(s + bytes - 16);
     Store16(field, first);
     Store16(field + bytes - 16, last);
-    return (Nuls(first) | (Nuls(last) ^ 0x8000u)) == 0 ? s + bytes : nullptr;
+    if ((Nuls(first) | (Nuls(last) ^ 0x8000u)) != 0) return Refused();
+    return s + bytes;
   }
   unsigned nuls = 0;
   uint32_t i = 0;
@@ -131,7 +142,8 @@ namespace {
   }
   const __m256i last = Load32(s + bytes - 32);
   Store32(field + bytes - 32, last);
-  return (nuls | (Nuls32(last) ^ 0x80000000u)) == 0 ? s + bytes : nullptr;
+  if ((nuls | (Nuls32(last) ^ 0x80000000u)) != 0) return Refused();
+  return s + bytes;
 }
 #endif
 
@@ -161,7 +173,8 @@ namespace {
   }
   const __m128i last = Load16(s + bytes - 16);
   Store16(field + bytes - 16, last);
-  return (nuls | (Nuls(last) ^ 0x8000u)) == 0 ? s + bytes : nullptr;
+  if ((nuls | (Nuls(last) ^ 0x8000u)) != 0) return Refused();
+  return s + bytes;
 }
 #endif
 
