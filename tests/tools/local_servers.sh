@@ -46,8 +46,11 @@ login_lines=("[[Login]] LoginGame entrance in!" "Login gameID:260,  accountType:
 LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --frames 400 --headless >"$free_out" 2>&1 &
 free_pid=$!
 # The room entry and the table's scene change come after the login: on a loaded machine 400
-# frames ended once between the entry and the table.
-LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --held-game --frames 800 --headless >"$held_out" 2>&1 &
+# frames ended once between the entry and the table. This run names the client relative to the
+# working folder, as a person at a shell may: the resources linked into its program folder must
+# still be found (the table's package is among them, and without it there is no room entry).
+(cd "$(dirname "$landlord")" &&
+  LM_LOCAL_SERVERS=$servers LM_LANDLORD="./$(basename "$landlord")" "$tool" --held-game --frames 800 --headless) >"$held_out" 2>&1 &
 held_pid=$!
 free_status=0
 wait "$free_pid" || free_status=$?

@@ -111,6 +111,16 @@ bool LinkResources(const std::string& programFolder, const std::string& dir) {
   return true;
 }
 
+// The folder of the program at `path`, absolute: the links in the run's program folder name
+// it, and a path relative to the working folder would point them at nothing from there.
+std::string ProgramFolder(const std::string& path) {
+  std::string folder = path.substr(0, path.rfind('/') + 1);
+  if (!folder.empty() && folder[0] == '/') return folder;
+  std::vector<char> cwd(4096);
+  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return folder.empty() ? std::string("./") : folder;
+  return std::string(cwd.data()) + "/" + folder;
+}
+
 // Launcher keys for this run only: not the account of anybody.
 std::string RunKey(const char* prefix) {
   char text[64];
@@ -174,8 +184,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the server lists into %s\n", dir.c_str());
     return 1;
   }
-  const std::string programFolder = landlord.substr(0, landlord.rfind('/') + 1);
-  if (!LinkResources(programFolder.empty() ? std::string("./") : programFolder, dir)) {
+  if (!LinkResources(ProgramFolder(landlord), dir)) {
     std::fprintf(stderr, "local-servers: cannot show the resources beside %s in %s\n", landlord.c_str(), dir.c_str());
     return 1;
   }
