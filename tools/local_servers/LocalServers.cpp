@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -111,14 +112,13 @@ bool LinkResources(const std::string& programFolder, const std::string& dir) {
   return true;
 }
 
-// The folder of the program at `path`, absolute: the links in the run's program folder name
-// it, and a path relative to the working folder would point them at nothing from there.
+// The folder of the program at `path`, absolute (empty where the working folder is unknown):
+// the links in the run's program folder name it, and a path relative to the working folder
+// would point them at nothing from there.
 std::string ProgramFolder(const std::string& path) {
-  std::string folder = path.substr(0, path.rfind('/') + 1);
-  if (!folder.empty() && folder[0] == '/') return folder;
-  std::vector<char> cwd(4096);
-  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return folder.empty() ? std::string("./") : folder;
-  return std::string(cwd.data()) + "/" + folder;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::absolute(path, error);
+  return error ? std::string() : program.parent_path().string() + "/";
 }
 
 // Launcher keys for this run only: not the account of anybody.
@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the server lists into %s\n", dir.c_str());
     return 1;
   }
-  if (!LinkResources(ProgramFolder(landlord), dir)) {
+  const std::string programFolder = ProgramFolder(landlord);
+  if (programFolder.empty() || !LinkResources(programFolder, dir)) {
     std::fprintf(stderr, "local-servers: cannot show the resources beside %s in %s\n", landlord.c_str(), dir.c_str());
     return 1;
   }

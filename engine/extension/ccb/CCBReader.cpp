@@ -38,36 +38,37 @@ struct ReadState {
   bool failed = false;
 };
 
-float number(const rapidjson::Value& o, const char* key, float fallback) {
-  if (!o.IsObject()) return fallback;
+// The member `key` of object o, or null where o is no object or has none.
+const rapidjson::Value* member(const rapidjson::Value& o, const char* key) {
+  if (!o.IsObject()) return nullptr;
   auto it = o.FindMember(key);
-  return it != o.MemberEnd() && it->value.IsNumber() && std::isfinite(it->value.GetDouble())
-             ? static_cast<float>(it->value.GetDouble())
-             : fallback;
+  return it != o.MemberEnd() ? &it->value : nullptr;
+}
+
+float number(const rapidjson::Value& o, const char* key, float fallback) {
+  const rapidjson::Value* v = member(o, key);
+  return v && v->IsNumber() && std::isfinite(v->GetDouble()) ? static_cast<float>(v->GetDouble()) : fallback;
 }
 
 // A whole number (tags, sequence ids, easings): the number truncated, or the fallback where it
 // is absent or beyond an int, which it cannot be converted to.
 int integer(const rapidjson::Value& o, const char* key, int fallback) {
-  if (!o.IsObject()) return fallback;
-  auto it = o.FindMember(key);
-  if (it == o.MemberEnd() || !it->value.IsNumber()) return fallback;
-  const double v = it->value.GetDouble();
-  return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : fallback;
+  const rapidjson::Value* v = member(o, key);
+  if (!v || !v->IsNumber()) return fallback;
+  const double d = v->GetDouble();
+  return d > -2147483649.0 && d < 2147483648.0 ? static_cast<int>(d) : fallback;
 }
 
 std::string text(const rapidjson::Value& o, const char* key) {
-  if (!o.IsObject()) return std::string();
-  auto it = o.FindMember(key);
-  return it != o.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
+  const rapidjson::Value* v = member(o, key);
+  return v && v->IsString() ? v->GetString() : std::string();
 }
 
 // Reads up to three numbers of an array (or one number) into `out`; false when absent.
 bool values(const rapidjson::Value& o, const char* key, float* out, int n) {
-  if (!o.IsObject()) return false;
-  auto it = o.FindMember(key);
-  if (it == o.MemberEnd()) return false;
-  const rapidjson::Value& v = it->value;
+  const rapidjson::Value* found = member(o, key);
+  if (!found) return false;
+  const rapidjson::Value& v = *found;
   if (v.IsNumber()) {
     out[0] = static_cast<float>(v.GetDouble());
     return true;

@@ -45,6 +45,17 @@ protected:
   Fn Form() const { return std::get<0>(this->GetParam()); }
 };
 
+// Each form with the steps it runs with: the SSE2 forms in every mode of WideModes, the
+// byte-at-a-time ones, which take no steps, once.
+template <typename Fn>
+std::vector<std::tuple<Fn, bool>> FormModes(std::vector<Fn> stepped, std::vector<Fn> plain) {
+  std::vector<std::tuple<Fn, bool>> modes;
+  for (Fn form : stepped)
+    for (bool wide : WideModes()) modes.emplace_back(form, wide);
+  for (Fn form : plain) modes.emplace_back(form, false);
+  return modes;
+}
+
 template <typename Fn>
 std::string FormName(const ::testing::TestParamInfo<std::tuple<Fn, bool>>& info, std::vector<std::string> names,
                      std::vector<Fn> forms) {
@@ -138,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, WireText,
-    ::testing::Combine(::testing::Values(&nrxwire::PutText, &nrxwire::PutTextPlain), ::testing::ValuesIn(WideModes())),
+    Forms, WireText, ::testing::ValuesIn(FormModes<PutTextFn>({&nrxwire::PutText}, {&nrxwire::PutTextPlain})),
     [](const ::testing::TestParamInfo<std::tuple<PutTextFn, bool>>& info) {
       return FormName<PutTextFn>(info, {"Fast", "Plain"}, {&nrxwire::PutText, &nrxwire::PutTextPlain});
     });
@@ -209,9 +219,8 @@ TEST_P(WireTextRead, GetTextRefusesAShortCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead,
-                         ::testing::Combine(::testing::Values(&nrxwire::GetText, &nrxwire::GetTextRest,
-                                                              &nrxwire::GetTextPlain),
-                                            ::testing::ValuesIn(WideModes())),
+                         ::testing::ValuesIn(FormModes<GetTextFn>({&nrxwire::GetText, &nrxwire::GetTextRest},
+                                                                  {&nrxwire::GetTextPlain})),
                          [](const ::testing::TestParamInfo<std::tuple<GetTextFn, bool>>& info) {
                            return FormName<GetTextFn>(
                                info, {"Inline", "Fast", "Plain"},
