@@ -1049,7 +1049,11 @@ class Gen:
 
     def open_form(self, o, t, form, result, params):
         """The head of a fast form of t: its inline body where this source's fast forms call it
-        (the out-of-line form then calls that body too)."""
+        (the out-of-line form then calls that body too). A pack form's buffer is never the
+        message's own memory: said so (restrict), the optimiser keeps the fields it has read in
+        registers across the stores to the wire instead of reading them again after each."""
+        if form.startswith("pack"):
+            params = params.replace("char* p,", "char* __restrict p,")
         o(f"{self.mark('INL', t, form)}{result} {t.name}::{form}{self.mark('SUF', t, form)}({params}) {{")
 
     def close_form(self, o, t, form, result, params, args):

@@ -16,15 +16,32 @@
 
 namespace nrxwire {
 
+// Set by the byte shuffles' start-up check (WireShuffle.h), false until it has run: whether
+// this processor has SSSE3's byte shuffle, which also swaps a block's four 32-bit fields here,
+// in one instruction instead of five.
+extern bool gShuffles;
+
 #if defined(__SSE2__)
 inline __m128i SwapLanes16(__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)); }
+
+// Each 32-bit field's bytes reversed, as a byte shuffle's mask.
+alignas(16) inline constexpr uint8_t kSwap32Mask[16] = {3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12};
 
 template <int W>
 inline __m128i SwapLanes(__m128i v) {
   static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
-  v = SwapLanes16(v);
-  if constexpr (W == 4) return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
-  return v;
+  if constexpr (W == 4) {
+#if defined(__GNUC__)
+    if (gShuffles) {
+      // Written out: the program is not built for SSSE3, and the check above found it.
+      __asm__("pshufb %1, %0" : "+x"(v) : "x"(_mm_load_si128(reinterpret_cast<const __m128i*>(kSwap32Mask))));
+      return v;
+    }
+#endif
+    v = SwapLanes16(v);
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
+  }
+  return SwapLanes16(v);
 }
 #endif
 

@@ -16,10 +16,8 @@
 
 namespace nrxwire {
 
-// Set by the start-up check; false until it has run (the codecs' field-by-field code is as
-// right, only slower).
-extern bool gShuffles;
-
+// Whether the blocks are taken: gShuffles (WireLanes.h), set by the start-up check and false
+// until it has run (the codecs' field-by-field code is as right, only slower).
 inline bool ShufflesOn() { return gShuffles; }
 
 // Whether this processor can take the blocks.

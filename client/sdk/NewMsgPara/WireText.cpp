@@ -16,9 +16,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(LM_WIDE_TEXT)
 #include <immintrin.h>
-#define LM_WIDE_TEXT 1
 #endif
 
 namespace nrxwire {
@@ -42,13 +41,6 @@ LM_WIDE void Store32(char* d, __m256i v) { _mm256_storeu_si256(reinterpret_cast<
 LM_WIDE unsigned Nuls32(__m256i v) {
   return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
 }
-#endif
-
-// Set by the start-up check; false until it has run.
-#if defined(LM_WIDE_TEXT)
-bool gWideText = WideTextAvailable();
-#else
-bool gWideText = false;
 #endif
 
 // The text's bytes with its NUL, the field's last byte read as NUL.
@@ -85,6 +77,12 @@ uint32_t CountedText(const char* p, const char* end, uint32_t cap) {
 
 }  // namespace
 
+#if defined(LM_WIDE_TEXT)
+bool gWideText = WideTextAvailable();
+#else
+bool gWideText = false;
+#endif
+
 bool WideTextAvailable() {
 #if defined(LM_WIDE_TEXT)
   __builtin_cpu_init();
@@ -114,10 +112,13 @@ namespace {
   return s + bytes;
 }
 
+}  // namespace
+
 #if defined(LM_WIDE_TEXT)
-// GetLongText 64 bytes a step. The last 32-byte block ends at the text's end (a text of 17 to
-// 31 bytes: its first and last 16 bytes), and only its last byte may be NUL.
+// The last 32-byte block ends at the text's end (a text of 17 to 31 bytes: its first and last
+// 16 bytes), and only its last byte may be NUL.
 [[gnu::noinline]] LM_WIDE const char* GetLongTextWide(char* field, const char* s, uint32_t bytes) {
+  if (bytes > kLibraryText) return GetLibraryText(field, s, bytes);
   if (bytes < 32) {
     const __m128i first = Load16(s);
     const __m128i last = Load16(s + bytes - 16);
@@ -146,8 +147,6 @@ namespace {
   return s + bytes;
 }
 #endif
-
-}  // namespace
 
 // Copied block by block as each is checked. The last block ends at the text's end, and only
 // its last byte may be NUL (the bytes it shares with the block before were checked there). A
@@ -205,7 +204,7 @@ uint32_t EndedAt(char* d, char* field, uint32_t cap, uint32_t bytes) {
 #if defined(LM_WIDE_TEXT)
 // EndedAt for the 32-byte steps: the text's last 32 bytes, or its first and last 16 of a
 // shorter one.
-LM_WIDE uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes) {
+[[gnu::always_inline]] LM_WIDE inline uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes) {
   if (bytes >= 32) {
     Store32(d + bytes - 32, Load32(field + bytes - 32));
   } else if (bytes >= 16) {
@@ -218,7 +217,7 @@ LM_WIDE uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes)
 }
 
 // PutText's blocks 64 bytes a step, for a field of at least 32 bytes with room for all of it.
-[[gnu::noinline]] LM_WIDE uint32_t PutTextWide(char* d, char* field, uint32_t cap) {
+[[gnu::always_inline]] LM_WIDE inline uint32_t PutTextWideIn(char* d, char* field, uint32_t cap) {
   uint32_t i = 0;
   for (; i + 64 <= cap; i += 64) {
     const __m256i v = Load32(field + i);
@@ -242,6 +241,10 @@ LM_WIDE uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes)
     if (nuls != 0) return EndedAtWide(d, field, cap, at + static_cast<uint32_t>(__builtin_ctz(nuls)) + 1);
     Store32(d + i, v);
   }
+}
+
+[[gnu::noinline]] LM_WIDE uint32_t PutTextWide(char* d, char* field, uint32_t cap) {
+  return PutTextWideIn(d, field, cap);
 }
 #endif
 
@@ -291,8 +294,19 @@ LM_WIDE uint32_t EndedAtWide(char* d, char* field, uint32_t cap, uint32_t bytes)
 
 uint32_t PutText(char* d, char* field, uint32_t cap, size_t room) { return PutTextIn(d, field, cap, room); }
 
+#if defined(LM_WIDE_TEXT)
+[[gnu::noinline]] LM_WIDE char* PutTextFieldWide(char* p, char* field, uint32_t cap) {
+  const uint32_t bytes = PutTextWideIn(p + 4, field, cap);
+  Put32(p, bytes);
+  return p + 4 + bytes;
+}
+#endif
+
 char* PutTextFieldRest(char* p, char* end, char* field, uint32_t cap) {
   if (end - p < 4) return nullptr;
+#if defined(LM_WIDE_TEXT)
+  if (gWideText && cap >= 32 && static_cast<size_t>(end - p - 4) >= cap) return PutTextFieldWide(p, field, cap);
+#endif
   const uint32_t bytes = PutTextIn(p + 4, field, cap, static_cast<size_t>(end - p - 4));
   if (bytes == 0) return nullptr;
   Put32(p, bytes);

@@ -13,6 +13,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+// The longer texts' 32-byte steps (AVX2) are built here, in functions of their own, and taken
+// only where the processor has them.
+#define LM_WIDE_TEXT 1
+#endif
 
 namespace nrxwire {
 
@@ -33,10 +38,19 @@ bool WideTextAvailable();
 // 16-byte steps on a processor that would not take them): what is now in force.
 bool UseWideText(bool on);
 
+// Whether the 32-byte steps are taken: set by the start-up check, false until it has run.
+extern bool gWideText;
+
 // The whole field at p, its byte count first, no further than end: the end of its bytes, or
 // null with nothing written where they do not fit. (A pack with room for the field's largest
 // encoding passes p + 4 + cap.) Out of line: every field.
 char* PutTextFieldRest(char* p, char* end, char* field, uint32_t cap);
+
+#if defined(LM_WIDE_TEXT)
+// PutTextFieldRest 64 bytes a step, for a field of at least 32 bytes with room for its largest
+// encoding (p + 4 + cap): count, text and end in one function. Only where gWideText.
+[[gnu::target("avx2")]] char* PutTextFieldWide(char* p, char* field, uint32_t cap);
+#endif
 
 #if defined(__SSE2__)
 // The high bit of each NUL byte of w (and perhaps of bytes above one), so that the lowest set
@@ -70,6 +84,10 @@ inline char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
     return p + 4 + bytes;
   }
 #endif
+#if defined(LM_WIDE_TEXT)
+  // A longer field, where the 64-byte steps run: straight to them (one call, not two).
+  if (cap >= 32 && gWideText && end - p >= static_cast<ptrdiff_t>(cap) + 4) return PutTextFieldWide(p, field, cap);
+#endif
   return PutTextFieldRest(p, end, field, cap);
 }
 
@@ -85,6 +103,11 @@ const char* GetTextRest(char* field, uint32_t cap, const char* p, const char* en
 // input: copied to field, the end of its bytes, or null where its only NUL is not its last
 // byte. Out of line: every such text.
 const char* GetLongText(char* field, const char* s, uint32_t bytes);
+#endif
+
+#if defined(LM_WIDE_TEXT)
+// GetLongText 64 bytes a step. Only where gWideText.
+[[gnu::target("avx2")]] const char* GetLongTextWide(char* field, const char* s, uint32_t bytes);
 #endif
 
 // GetTextRest with its usual case inline, where a call and the count's checks cost as much as
@@ -105,8 +128,12 @@ inline const char* GetText(char* field, uint32_t cap, const char* p, const char*
       Copy(field, p + 4, bytes);
       return p + 4 + low;
     }
-    if (cap > 16 && bytes - 17 <= cap - 17 && bytes <= static_cast<size_t>(end - p - 4))
+    if (cap > 16 && bytes - 17 <= cap - 17 && bytes <= static_cast<size_t>(end - p - 4)) {
+#if defined(LM_WIDE_TEXT)
+      if (gWideText) return GetLongTextWide(field, p + 4, bytes);
+#endif
       return GetLongText(field, p + 4, bytes);
+    }
   }
 #endif
   return GetTextRest(field, cap, p, end);

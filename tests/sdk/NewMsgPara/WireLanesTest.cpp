@@ -1,5 +1,6 @@
 // The codecs' runs of 16-bit and 32-bit fields swapped 16 wire bytes at a time, in both forms
-// (the SSE2 one and the field-by-field one taken without SSE2), against big-endian values
+// (the SSE2 one, its 32-bit fields by SSSE3's byte shuffle where the processor has it and by
+// SSE2's shifts otherwise, and the field-by-field one taken without SSE2), against big-endian values
 // assembled byte by byte: each field read and written, and nothing on either side touched;
 // and the counted arrays' form, blocks with the last one overlapping.
 // The wire bytes are heap blocks of exactly 16, so an access past them fails under ASan.
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "sdk/NewMsgPara/WireLanes.h"
+#include "sdk/NewMsgPara/WireShuffle.h"
 
 namespace {
 
@@ -72,9 +74,22 @@ void CheckForms(const std::string& width) {
   }
 }
 
+// The check both ways where the processor has SSSE3: the byte shuffle for the 32-bit fields, and
+// the SSE2 shifts and word shuffles taken without it.
+template <typename F>
+void InEveryMode(F check) {
+  for (bool shuffles : {true, false}) {
+    SCOPED_TRACE(nrxwire::UseShuffles(shuffles) ? "byte shuffle" : "SSE2 shifts");
+    check();
+  }
+  nrxwire::UseShuffles(true);
+}
+
 TEST(WireLanes, BothFormsSwapEveryFieldOfARunAndNothingElse) {
-  CheckForms<uint16_t>("16-bit");
-  CheckForms<uint32_t>("32-bit");
+  InEveryMode([] {
+    CheckForms<uint16_t>("16-bit");
+    CheckForms<uint32_t>("32-bit");
+  });
 }
 
 // A counted array's first `count` fields, for every count up to three blocks and a bit: each
@@ -106,8 +121,10 @@ void CheckCounted(const std::string& width) {
 }
 
 TEST(WireLanes, CountedArraysTakeBlocksWhereTheCountAllowsAndNothingPastIt) {
-  CheckCounted<uint16_t>("16-bit");
-  CheckCounted<uint32_t>("32-bit");
+  InEveryMode([] {
+    CheckCounted<uint16_t>("16-bit");
+    CheckCounted<uint32_t>("32-bit");
+  });
 }
 
 }  // namespace
