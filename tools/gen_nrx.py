@@ -1855,7 +1855,7 @@ class Gen:
                 fields = item if kind == "run" else [item]
                 total = sum(run_bytes(f) for f in fields)
                 if not checked:
-                    o(f"  if (end - p < {total}) return nullptr;")
+                    o(f"  if (nrxwire::Lacks(p, end, {total})) return nullptr;")
                 checked = False
                 self.own_run(o, "  ", s, fields, packing)
                 o(f"  p += {total};")
@@ -1894,7 +1894,7 @@ class Gen:
         moves p past them. True where the run's room was checked so."""
         count = self.fast_count(f, low)
         room = f" + {after}" if after else ""
-        o(f"{P}if (const int count = {count}; end - p >= static_cast<ptrdiff_t>(count) * {size}{room}) {{")
+        o(f"{P}if (const int count = {count}; !nrxwire::Lacks(p, end, static_cast<size_t>(count) * {size}{room})) {{")
         if count.startswith("low_"):
             # Checked above as the count field: the compiler is told, for the copies' sake.
             o(f"{P}  if (count > {min(f.cap, int_range(f.count_field.kind)[1])}) __builtin_unreachable();")
@@ -1987,7 +1987,7 @@ class Gen:
         sf = f.size_field
         lo, _ = int_range(sf.kind)
         neg = f"{sf.name} < 0 || " if lo < 0 else ""
-        o(f"{P}if ({neg}end - p < static_cast<ptrdiff_t>({sf.name})) return nullptr;")
+        o(f"{P}if ({neg}nrxwire::Lacks(p, end, static_cast<size_t>({sf.name}))) return nullptr;")
         if f.declared is not None:
             o(f"{P}// The declared size is a check only: the value is read as it comes.")
             o(f"{P}if ((p = {call('end')}) == nullptr) return nullptr;")
@@ -2015,6 +2015,19 @@ class Gen:
             return
         cnt, _ = elem_count(f)
         self.count_checks(o, f, 1, P, free)
+        if emit == self.unpack_fast_text and f.dims[1] <= 16:
+            # Texts of up to 16 bytes: where the input holds every text's largest encoding and a
+            # block after the last count, each is read without a check of its own.
+            cap = f.dims[1]
+            room = f"static_cast<size_t>(count) * {cap + 4} + {16 - cap}"
+            o(f"{P}if (const int count = {self.fast_count(f, low)}; !nrxwire::Lacks(p, end, {room})) {{")
+            o(f"{P}  for (int i = 0; i < count; ++i)")
+            o(f"{P}    if ((p = nrxwire::GetShortText({f.name}[i], {cap}u, p)) == nullptr) return nullptr;")
+            o(f"{P}}} else {{")
+            o(f"{P}  for (int i = 0; i < count; ++i)")
+            o(f"{P}    if ((p = nrxwire::GetText({f.name}[i], {cap}u, p, end)) == nullptr) return nullptr;")
+            o(f"{P}}}")
+            return
         if emit == self.unpack_fast_text:
             o(f"{P}for (int i = 0; i < {self.fast_count(f, low)}; ++i) {{")
         else:

@@ -36,6 +36,13 @@ inline void CopyEnds(char* d, const char* s, size_t n) {
   std::memcpy(d + n - W, &tail, W);
 }
 
+// Whether fewer than n bytes lie from p to end (p at most end): the fast forms' bounds check,
+// an address sum and one compare, where the difference end - p takes a copy and a subtraction
+// before its compare.
+inline bool Lacks(const char* p, const char* end, size_t n) {
+  return reinterpret_cast<uintptr_t>(p) + n > reinterpret_cast<uintptr_t>(end);
+}
+
 inline uint8_t Get8(const char* p) { return static_cast<uint8_t>(*p); }
 inline uint16_t Get16(const char* p) {
   uint16_t v;

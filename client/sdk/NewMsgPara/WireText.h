@@ -110,25 +110,47 @@ const char* GetLongText(char* field, const char* s, uint32_t bytes);
 [[gnu::target("avx2")]] const char* GetLongTextWide(char* field, const char* s, uint32_t bytes);
 #endif
 
+#if defined(__SSE2__)
+// A text of `bytes` bytes (1 to 16, within its field) at the count p, at least a block of input
+// after the count: checked against that one block and copied to field; the end of its bytes,
+// taken from `low`, the count's last byte (the count is below 256 here): a byte load is ready
+// sooner than the swapped count, and every later field's place waits on it.
+[[gnu::always_inline]] inline const char* GetTextInBlock(char* field, const char* p, uint32_t bytes, uint32_t low) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+  // A bit per NUL of the block, and bit 16 for none there: the lowest is the first NUL.
+  const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+  if (static_cast<uint32_t>(__builtin_ctz(nuls | 0x10000u)) != bytes - 1) return nullptr;
+  Copy(field, p + 4, bytes);
+  return p + 4 + low;
+}
+#endif
+
+// GetTextRest for a field of at most 16 bytes, where at least 20 bytes of input follow p (its
+// count and a block): the form an array of such texts takes after one check of its room.
+inline const char* GetShortText(char* field, uint32_t cap, const char* p) {
+#if defined(__SSE2__)
+  const uint32_t bytes = Get32(p);
+  const uint32_t low = static_cast<uint8_t>(p[3]);
+  // A count of 0 or above the field (so above 16) is refused, as GetTextRest refuses it.
+  if (bytes - 1 >= cap) return nullptr;
+  return GetTextInBlock(field, p, bytes, low);
+#else
+  // The field's largest encoding lies within the input.
+  return GetTextRest(field, cap, p, p + 4 + cap);
+#endif
+}
+
 // GetTextRest with its usual case inline, where a call and the count's checks cost as much as
 // the text: up to 16 bytes, with at least a block of input after the count, checked against
 // that one block; a longer text goes straight to its copy once its count is checked.
 inline const char* GetText(char* field, uint32_t cap, const char* p, const char* end) {
 #if defined(__SSE2__)
-  if (end - p >= 20) {
+  if (!Lacks(p, end, 20)) {
+    if (cap <= 16) return GetShortText(field, cap, p);
     const uint32_t bytes = Get32(p);
-    // The next field's place from the count's last byte (the count is below 256 there): a
-    // byte load is ready sooner than the swapped count, and every later field waits on it.
     const uint32_t low = static_cast<uint8_t>(p[3]);
-    if (bytes - 1 < 16 && bytes <= cap) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
-      // A bit per NUL of the block, and bit 16 for none there: the lowest is the first NUL.
-      const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
-      if (static_cast<uint32_t>(__builtin_ctz(nuls | 0x10000u)) + 1 != bytes) return nullptr;
-      Copy(field, p + 4, bytes);
-      return p + 4 + low;
-    }
-    if (cap > 16 && bytes - 17 <= cap - 17 && bytes <= static_cast<size_t>(end - p - 4)) {
+    if (bytes - 1 < 16) return GetTextInBlock(field, p, bytes, low);
+    if (bytes - 17 <= cap - 17 && !Lacks(p + 4, end, bytes)) {
 #if defined(LM_WIDE_TEXT)
       if (gWideText) return GetLongTextWide(field, p + 4, bytes);
 #endif

@@ -1,5 +1,6 @@
 // The codecs' text copies, in each of their forms (the SSE2 ones, with and without their
-// 32-byte AVX2 steps, and the byte-at-a-time one taken without SSE2), against the plain rules
+// 32-byte AVX2 steps, the short texts' one that an array takes after one check of its room, and
+// the byte-at-a-time one taken without SSE2), against the plain rules
 // at every length around the block sizes.
 // Packing (scan to the NUL, then copy): the bytes written and nothing past them, the field's
 // last byte read and left as NUL, and room refusals. Reading (the count, then a text whose only
@@ -209,6 +210,13 @@ TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
   }
 }
 
+// GetShortText where its promise holds (a field of at most 16 bytes, a count and a block of input
+// at p), GetTextRest elsewhere: the same rules over every case above.
+const char* GetShortTextWhereItFits(char* field, uint32_t cap, const char* p, const char* end) {
+  if (cap <= 16 && end - p >= 20) return nrxwire::GetShortText(field, cap, p);
+  return nrxwire::GetTextRest(field, cap, p, end);
+}
+
 TEST_P(WireTextRead, GetTextRefusesAShortCount) {
   const GetTextFn get = Form();
   const char in[3] = {0, 0, 0};
@@ -219,12 +227,13 @@ TEST_P(WireTextRead, GetTextRefusesAShortCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead,
-                         ::testing::ValuesIn(FormModes<GetTextFn>({&nrxwire::GetText, &nrxwire::GetTextRest},
+                         ::testing::ValuesIn(FormModes<GetTextFn>({&nrxwire::GetText, &nrxwire::GetTextRest,
+                                                                   &GetShortTextWhereItFits},
                                                                   {&nrxwire::GetTextPlain})),
                          [](const ::testing::TestParamInfo<std::tuple<GetTextFn, bool>>& info) {
-                           return FormName<GetTextFn>(
-                               info, {"Inline", "Fast", "Plain"},
-                               {&nrxwire::GetText, &nrxwire::GetTextRest, &nrxwire::GetTextPlain});
+                           return FormName<GetTextFn>(info, {"Inline", "Fast", "Short", "Plain"},
+                                                      {&nrxwire::GetText, &nrxwire::GetTextRest,
+                                                       &GetShortTextWhereItFits, &nrxwire::GetTextPlain});
                          });
 
 }  // namespace
