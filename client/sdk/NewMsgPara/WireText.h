@@ -57,9 +57,17 @@ char* PutTextFieldRest(char* p, char* end, char* field, uint32_t cap);
 // bit marks w's first NUL in memory order (x86-64 is little-endian).
 inline uint64_t WordNuls(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
 
-// The text's bytes with its NUL in a field of 8 to 16 bytes, its last byte read as NUL: the
-// word at its start, then the one ending at its end (the bytes they share hold no NUL there).
+// The text's bytes with its NUL in a field of 8 to 16 bytes, its last byte read as NUL: a field
+// of 8 or 16 bytes in one block, another the word at its start, then the one ending at its end
+// (the bytes they share hold no NUL there).
 inline uint32_t ShortTextBytes(const char* field, uint32_t cap) {
+  if (cap == 8 || cap == 16) {
+    const __m128i block = cap == 8 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(field))
+                                   : _mm_loadu_si128(reinterpret_cast<const __m128i*>(field));
+    // A bit per NUL (the 8-byte load's upper half is NUL too), the field's last byte's set.
+    const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+    return static_cast<uint32_t>(__builtin_ctz(nuls | 1u << (cap - 1))) + 1;
+  }
   uint64_t head, tail;
   std::memcpy(&head, field, sizeof head);
   std::memcpy(&tail, field + cap - 8, sizeof tail);
