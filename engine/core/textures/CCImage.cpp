@@ -6,6 +6,7 @@
 #include <setjmp.h>
 #include <strings.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +18,7 @@ namespace cocos2d {
 
 namespace {
 const int kMaxImageSide = 16384;
+std::atomic<CCImage::FileReader> g_fileReader{nullptr};
 
 // setjmp-based libpng error handling: everything the jump could skip lives in the caller.
 bool writePng(FILE* file, const unsigned char* rows, int width, int height, int srcChannels, bool toRgb) {
@@ -198,6 +200,23 @@ bool isJpeg(const unsigned char* data, size_t len) {
 }  // namespace
 
 bool CCImage::initWithImageFile(const char* path, EImageFormat imageType) {
+  if (!path) return false;
+  if (FileReader reader = g_fileReader.load()) return reader(this, path, imageType);
+  return readImageFile(path, imageType);
+}
+
+void CCImage::setFileReader(FileReader reader) { g_fileReader = reader; }
+
+std::vector<unsigned char> CCImage::takeData() {
+  std::vector<unsigned char> data;
+  data.swap(m_data);
+  m_nWidth = 0;
+  m_nHeight = 0;
+  m_bHasAlpha = false;
+  return data;
+}
+
+bool CCImage::readImageFile(const char* path, EImageFormat imageType) {
   if (!path) return false;
   unsigned long size = 0;
   std::unique_ptr<unsigned char[]> data(CCFileUtils::sharedFileUtils()->getFileData(path, "rb", &size));

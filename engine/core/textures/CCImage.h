@@ -24,8 +24,16 @@ public:
 
   // Reads and decodes a file found through the file utilities. The format is a hint: PNG
   // and JPEG are recognised by their signatures. False (logged, nothing kept) for a missing,
-  // truncated or undecodable file.
+  // truncated or undecodable file. Goes through the installed file reader, if any.
   bool initWithImageFile(const char* path, EImageFormat imageType = kFmtPng);
+  // What initWithImageFile does without a file reader: the file read and decoded now.
+  bool readImageFile(const char* path, EImageFormat imageType = kFmtPng);
+  // A reader in place of readImageFile for every initWithImageFile, for a process that opens
+  // the same unchanging files over and over (a test program building a fresh screen per case)
+  // and keeps their decoded pixels; it must leave the image as readImageFile would. Null
+  // restores the default.
+  typedef bool (*FileReader)(CCImage* image, const char* path, EImageFormat imageType);
+  static void setFileReader(FileReader reader);
   // Decodes PNG or JPEG bytes; with kFmtRawData the bytes are `width` x `height` RGBA pixels
   // of `bitsPerComponent` 8.
   bool initWithImageData(void* data, int dataLen, EImageFormat imageType = kFmtUnKnown, int width = 0, int height = 0,
@@ -37,6 +45,9 @@ public:
   bool initWithRawData(const unsigned char* data, size_t dataLen, int width, int height, bool hasAlpha);
 
   unsigned char* getData() { return m_data.empty() ? nullptr : m_data.data(); }
+  // Hands the pixels over without a copy (a texture made from an image about to go); the
+  // image is empty after.
+  std::vector<unsigned char> takeData();
   const unsigned char* getData() const { return m_data.empty() ? nullptr : m_data.data(); }
   size_t getDataLen() const { return m_data.size(); }
   unsigned short getWidth() const { return m_nWidth; }

@@ -27,25 +27,45 @@ unsigned char* CCTexture2D::editPixels() {
   return m_pixels.data();
 }
 
-bool CCTexture2D::initWithImage(CCImage* image) {
+size_t CCTexture2D::imageBytes(CCImage* image) {
   if (!image || !image->getData() || image->getWidth() == 0 || image->getHeight() == 0) {
     CCLog("CCTexture2D::initWithImage: no image data");
-    return false;
+    return 0;
   }
-  const unsigned int wide = image->getWidth();
-  const unsigned int high = image->getHeight();
-  const size_t bytes = static_cast<size_t>(wide) * high * (image->hasAlpha() ? 4 : 3);
+  const size_t bytes = static_cast<size_t>(image->getWidth()) * image->getHeight() * (image->hasAlpha() ? 4 : 3);
   // The image promises this much; a shorter buffer is never read past its end.
   if (image->getDataLen() < bytes) {
-    CCLog("CCTexture2D::initWithImage: image data shorter than %u x %u", wide, high);
-    return false;
+    CCLog("CCTexture2D::initWithImage: image data shorter than %u x %u", static_cast<unsigned>(image->getWidth()),
+          static_cast<unsigned>(image->getHeight()));
+    return 0;
   }
-  m_pixels.assign(image->getData(), image->getData() + bytes);
+  return bytes;
+}
+
+void CCTexture2D::adoptSize(CCImage* image) {
+  const unsigned int wide = image->getWidth();
+  const unsigned int high = image->getHeight();
   m_uPixelsWide = wide;
   m_uPixelsHigh = high;
   m_ePixelFormat = image->hasAlpha() ? kCCTexture2DPixelFormat_RGBA8888 : kCCTexture2DPixelFormat_RGB888;
   m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));
   ++m_uVersion;
+}
+
+bool CCTexture2D::initWithImage(CCImage* image) {
+  const size_t bytes = imageBytes(image);
+  if (bytes == 0) return false;
+  m_pixels.assign(image->getData(), image->getData() + bytes);
+  adoptSize(image);
+  return true;
+}
+
+bool CCTexture2D::initWithImageTakingData(CCImage* image) {
+  const size_t bytes = imageBytes(image);
+  if (bytes == 0) return false;
+  adoptSize(image);
+  m_pixels = image->takeData();
+  m_pixels.resize(bytes);
   return true;
 }
 

@@ -28,6 +28,9 @@ public:
   // Takes the image's size and a copy of its pixels (RGBA8888 with alpha, RGB888 without).
   // False, and the texture unchanged, for a null or empty image.
   bool initWithImage(CCImage* image);
+  // The same for an image about to be dropped: its pixels are moved into the texture, not
+  // copied (the image is left empty; on failure it is unchanged).
+  bool initWithImageTakingData(CCImage* image);
 
   unsigned int getPixelsWide() const { return m_uPixelsWide; }
   unsigned int getPixelsHigh() const { return m_uPixelsHigh; }
@@ -54,6 +57,10 @@ public:
   static void setDeleteHook(void (*hook)(uint64_t uniqueId));
 
 private:
+  // The pixel count in bytes of a usable image, or 0 (logged).
+  static size_t imageBytes(CCImage* image);
+  void adoptSize(CCImage* image);
+
   unsigned int m_uPixelsWide = 0;
   unsigned int m_uPixelsHigh = 0;
   CCSize m_tContentSize;

@@ -16,7 +16,7 @@ CCTexture2D* loadTexture(const std::string& fullPath) {
   CCImage image;
   if (!image.initWithImageFile(fullPath.c_str())) return nullptr;
   CCTexture2D* texture = new CCTexture2D();
-  if (!texture->initWithImage(&image)) {
+  if (!texture->initWithImageTakingData(&image)) {
     texture->release();
     return nullptr;
   }
@@ -86,7 +86,7 @@ bool CCTextureCache::reloadTexture(const char* path) {
   if (it == m_textures.end()) return addImage(path, false) != nullptr;
   CCImage image;
   if (!image.initWithImageFile(key.c_str())) return false;
-  return it->second->initWithImage(&image);
+  return it->second->initWithImageTakingData(&image);
 }
 
 void CCTextureCache::removeTexture(CCTexture2D* texture) {

@@ -1,11 +1,12 @@
-// Decoding pictures: PNG and JPEG sizes and pixels, clean failures for broken files, and a
-// saved PNG read back.
+// Decoding pictures: PNG and JPEG sizes and pixels, clean failures for broken files, a saved
+// PNG read back, and the file reader that a test program installs to keep decoded pictures.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/DecodedPictureMemo.h"
 #include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -183,6 +184,69 @@ TEST_F(ImageTest, RawDataAndBytesInMemory) {
   // The signature decides, whatever format is named.
   ASSERT_TRUE(fromMemory.initWithImageData(&bytes[0], static_cast<int>(bytes.size()), CCImage::kFmtJpg));
   EXPECT_EQ(fromMemory.getWidth(), 3);
+}
+
+// Every initWithImageFile goes through the installed reader, which may call the default.
+TEST_F(ImageTest, AnInstalledFileReaderAnswersForEveryFileUntilRemoved) {
+  static std::vector<std::string> asked;
+  asked.clear();
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "p.png", 2, 2));
+  CCImage::setFileReader([](CCImage* image, const char* path, CCImage::EImageFormat type) {
+    asked.push_back(std::string(path) + " " + std::to_string(type));
+    return std::string(path) == "p.png" && image->readImageFile(path, type);
+  });
+  CCImage read, refused;
+  EXPECT_TRUE(read.initWithImageFile("p.png", CCImage::kFmtJpg));
+  EXPECT_EQ(read.getWidth(), 2);
+  EXPECT_FALSE(refused.initWithImageFile("other.png"));
+  CCImage::setFileReader(nullptr);
+  CCImage after;
+  EXPECT_TRUE(after.initWithImageFile("p.png"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"p.png 0", "other.png 1"}));
+}
+
+TEST_F(ImageTest, TheMemoDecodesAShippedFileOnceAndGivesEveryImageItsOwnPixels) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shipped/a.png", 5, 3));
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "elsewhere/b.png", 4, 4));
+  m_dir.write("shipped/broken.png", "not a picture");
+  const size_t before = lmtest::DecodedPictureMemo::kept();
+  CCImage plain;
+  ASSERT_TRUE(plain.initWithImageFile("shipped/a.png"));
+  const std::string pixels(reinterpret_cast<const char*>(plain.getData()), plain.getDataLen());
+  auto same = [&pixels](const CCImage& image) {
+    return std::string(reinterpret_cast<const char*>(image.getData()), image.getDataLen()) == pixels &&
+           image.getWidth() == 5 && image.getHeight() == 3 && image.hasAlpha();
+  };
+  {
+    lmtest::DecodedPictureMemo memo(m_dir.file("shipped"));
+    CCImage first, second;
+    ASSERT_TRUE(first.initWithImageFile("shipped/a.png"));
+    EXPECT_TRUE(same(first));
+    EXPECT_EQ(lmtest::DecodedPictureMemo::kept(), before + 1);
+    // What one image does to its pixels no later image sees.
+    first.getData()[0] ^= 0xFF;
+    ASSERT_TRUE(second.initWithImageFile("shipped/a.png"));
+    EXPECT_TRUE(same(second));
+    EXPECT_NE(first.getData(), second.getData());
+    // Files elsewhere and files that do not decode are read the engine's way each time.
+    CCImage other, broken;
+    EXPECT_TRUE(other.initWithImageFile("elsewhere/b.png"));
+    EXPECT_FALSE(broken.initWithImageFile("shipped/broken.png"));
+    EXPECT_EQ(broken.getData(), nullptr);
+    EXPECT_EQ(lmtest::DecodedPictureMemo::kept(), before + 1);
+    // A file written anew is decoded anew.
+    ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shipped/a.png", 6, 2));
+    CCImage rewritten;
+    ASSERT_TRUE(rewritten.initWithImageFile("shipped/a.png"));
+    EXPECT_EQ(rewritten.getWidth(), 6);
+    EXPECT_EQ(rewritten.getHeight(), 2);
+  }
+  // Gone with the object: the file is read as the engine reads it.
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shipped/c.png", 2, 2));
+  const size_t kept = lmtest::DecodedPictureMemo::kept();
+  CCImage after;
+  EXPECT_TRUE(after.initWithImageFile("shipped/c.png"));
+  EXPECT_EQ(lmtest::DecodedPictureMemo::kept(), kept);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Engine textures: sizes, pixel format and the pixels kept from the image they were made of.
+// Engine textures: sizes, pixel format and the pixels kept from the image they were made of
+// (copied, or taken from an image about to go).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,42 +27,53 @@ TEST_F(Texture2DTest, KeepsTheImageSizeFormatAndPixelsTopRowFirst) {
       {2, 3, false, kCCTexture2DPixelFormat_RGB888, 24},
       {1, 1, true, kCCTexture2DPixelFormat_RGBA8888, 32},
   };
-  for (const auto& c : kCases) {
-    const size_t bytes = static_cast<size_t>(c.width * c.height * (c.alpha ? 4 : 3));
-    std::vector<unsigned char> pixels(bytes);
-    for (size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<unsigned char>(i * 7 + 1);
-    CCImage image;
-    ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), c.width, c.height, c.alpha));
-    CCTexture2D texture;
-    ASSERT_TRUE(texture.initWithImage(&image));
-    EXPECT_EQ(texture.getPixelsWide(), static_cast<unsigned int>(c.width));
-    EXPECT_EQ(texture.getPixelsHigh(), static_cast<unsigned int>(c.height));
-    EXPECT_EQ(texture.getContentSize().width, static_cast<float>(c.width));
-    EXPECT_EQ(texture.getContentSize().height, static_cast<float>(c.height));
-    EXPECT_EQ(texture.getContentSizeInPixels().width, static_cast<float>(c.width));
-    EXPECT_EQ(texture.getPixelFormat(), c.format);
-    EXPECT_EQ(texture.getBitsPerPixel(), c.bits);
-    ASSERT_EQ(texture.getPixelDataLen(), bytes);
-    EXPECT_EQ(std::vector<unsigned char>(texture.getPixels(), texture.getPixels() + bytes), pixels);
-  }
+  // Copied from the image, or taken from an image about to go (which is left empty).
+  for (bool take : {false, true})
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(take ? "taken" : "copied");
+      const size_t bytes = static_cast<size_t>(c.width * c.height * (c.alpha ? 4 : 3));
+      std::vector<unsigned char> pixels(bytes);
+      for (size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<unsigned char>(i * 7 + 1);
+      CCImage image;
+      ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), c.width, c.height, c.alpha));
+      CCTexture2D texture;
+      ASSERT_TRUE(take ? texture.initWithImageTakingData(&image) : texture.initWithImage(&image));
+      EXPECT_EQ(image.getDataLen(), take ? 0u : bytes);
+      EXPECT_EQ(image.getWidth(), take ? 0 : c.width);
+      EXPECT_EQ(texture.getPixelsWide(), static_cast<unsigned int>(c.width));
+      EXPECT_EQ(texture.getPixelsHigh(), static_cast<unsigned int>(c.height));
+      EXPECT_EQ(texture.getContentSize().width, static_cast<float>(c.width));
+      EXPECT_EQ(texture.getContentSize().height, static_cast<float>(c.height));
+      EXPECT_EQ(texture.getContentSizeInPixels().width, static_cast<float>(c.width));
+      EXPECT_EQ(texture.getPixelFormat(), c.format);
+      EXPECT_EQ(texture.getBitsPerPixel(), c.bits);
+      ASSERT_EQ(texture.getPixelDataLen(), bytes);
+      EXPECT_EQ(std::vector<unsigned char>(texture.getPixels(), texture.getPixels() + bytes), pixels);
+    }
 }
 
 TEST_F(Texture2DTest, NoImageLeavesTheTextureAsItWas) {
-  CCTexture2D texture;
-  EXPECT_FALSE(texture.initWithImage(nullptr));
-  CCImage empty;
-  EXPECT_FALSE(texture.initWithImage(&empty));
-  EXPECT_EQ(texture.getPixels(), nullptr);
-  EXPECT_EQ(texture.getPixelsWide(), 0u);
+  for (bool take : {false, true}) {
+    SCOPED_TRACE(take ? "taken" : "copied");
+    auto init = [take](CCTexture2D& texture, CCImage* image) {
+      return take ? texture.initWithImageTakingData(image) : texture.initWithImage(image);
+    };
+    CCTexture2D texture;
+    EXPECT_FALSE(init(texture, nullptr));
+    CCImage empty;
+    EXPECT_FALSE(init(texture, &empty));
+    EXPECT_EQ(texture.getPixels(), nullptr);
+    EXPECT_EQ(texture.getPixelsWide(), 0u);
 
-  const unsigned char red[4] = {255, 0, 0, 255};
-  CCImage image;
-  ASSERT_TRUE(image.initWithRawData(red, sizeof(red), 1, 1, true));
-  ASSERT_TRUE(texture.initWithImage(&image));
-  EXPECT_FALSE(texture.initWithImage(&empty));
-  EXPECT_EQ(texture.getPixelsWide(), 1u);
-  ASSERT_EQ(texture.getPixelDataLen(), 4u);
-  EXPECT_EQ(texture.getPixels()[0], 255);
+    const unsigned char red[4] = {255, 0, 0, 255};
+    CCImage image;
+    ASSERT_TRUE(image.initWithRawData(red, sizeof(red), 1, 1, true));
+    ASSERT_TRUE(init(texture, &image));
+    EXPECT_FALSE(init(texture, &empty));
+    EXPECT_EQ(texture.getPixelsWide(), 1u);
+    ASSERT_EQ(texture.getPixelDataLen(), 4u);
+    EXPECT_EQ(texture.getPixels()[0], 255);
+  }
 }
 
 TEST_F(Texture2DTest, ARenderTargetsPictureBecomesATexture) {

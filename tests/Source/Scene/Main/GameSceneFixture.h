@@ -38,6 +38,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "framework/Logic/LogicUnit.h"
+#include "support/DecodedPictureMemo.h"
 #include "support/GameLogicStart.h"
 #include "support/EngineFixture.h"
 #include "support/LayoutBuilder.h"
@@ -169,6 +170,9 @@ protected:
   void SetUp() override {
     EngineFixture::SetUp();
     g_log = &log;
+    // The shipped pictures are decoded once for the program, not once per case; every case
+    // still makes its own textures from them.
+    if (!m_resources.empty()) m_pictures = std::make_unique<lmtest::DecodedPictureMemo>(m_resources);
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_resources.empty() ? m_program.path()
                                                                                        : m_resources);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
@@ -232,6 +236,7 @@ protected:
     g_log = nullptr;
     m_window.reset();
     EngineFixture::TearDown();
+    m_pictures.reset();
   }
 
   // The table layout with the controls the scene looks up, its folder's file list and its
@@ -302,6 +307,7 @@ protected:
   bool m_bWindowed = false;
   std::string m_resources;
   std::unique_ptr<cocos2d::CSdlWindow> m_window;
+  std::unique_ptr<lmtest::DecodedPictureMemo> m_pictures;
   lmtest::TempProgramDir m_program;
   std::unique_ptr<LMFramework::LMEventManager> m_events;
   std::unique_ptr<CDisplayContext> m_display;
