@@ -1,4 +1,4 @@
-// What the test programs' memos of decoded pictures keep of the shipped
+// What the test programs' memos of decoded pictures and parsed layouts keep of the shipped
 // resource files: one value per file, for the whole program, of the files under the resource
 // root (which no test writes to), told apart by full path, size and modification time. Kept
 // values are never changed or dropped.

@@ -1,6 +1,7 @@
 // The layout reader.
 #include "engine/ui/reader/GUIReader.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/base/CCLog.h"
@@ -36,6 +37,7 @@ const int kMaxDocumentDepth = 4 * kMaxDepth;
 const double kMaxExtent = 1e6;
 
 GUIReader* g_reader = nullptr;
+std::atomic<GUIReader::LayoutSource> g_layoutSource{nullptr};
 
 // --- typed look-ups: a missing key or a value of another kind gives the default
 const rapidjson::Value* member(const rapidjson::Value& o, const char* key) {
@@ -301,26 +303,44 @@ void GUIReader::storeFileDesignSize(const char* fileName, const CCSize& size) {
 
 ui::Widget* GUIReader::widgetFromJsonFile(const char* fileName) {
   if (!fileName) return nullptr;
+  const LayoutSource source = g_layoutSource.load();
+  const std::shared_ptr<const rapidjson::Document> doc = source ? source(fileName) : readLayout(fileName);
+  return doc ? widgetFromDocument(*doc, fileName) : nullptr;
+}
+
+void GUIReader::setLayoutSource(LayoutSource source) { g_layoutSource = source; }
+
+std::shared_ptr<const rapidjson::Document> GUIReader::readLayout(const char* fileName) {
+  if (!fileName) return nullptr;
   const std::string data = CCFileUtils::sharedFileUtils()->getStringFromFile(fileName);
   if (data.empty()) {
     CCLog("GUIReader: cannot read the layout %s", fileName);
     return nullptr;
   }
-  return widgetFromJsonString(data, fileName);
+  return parseLayout(data, fileName);
 }
 
 ui::Widget* GUIReader::widgetFromJsonString(const std::string& json, const char* fileName) {
   const std::string file = fileName ? fileName : "";
+  const std::shared_ptr<const rapidjson::Document> doc = parseLayout(json, file);
+  return doc ? widgetFromDocument(*doc, file) : nullptr;
+}
+
+std::shared_ptr<const rapidjson::Document> GUIReader::parseLayout(const std::string& json, const std::string& file) {
   if (!lm::JsonDepthWithin(json.data(), json.size(), kMaxDocumentDepth)) {
     CCLog("GUIReader: %s is refused: it nests deeper than %d levels", file.c_str(), kMaxDocumentDepth);
     return nullptr;
   }
-  rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
+  auto doc = std::make_shared<rapidjson::Document>();
+  doc->Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
+  if (doc->HasParseError() || !doc->IsObject()) {
     CCLog("GUIReader: %s is not a layout (bad JSON)", file.c_str());
     return nullptr;
   }
+  return doc;
+}
+
+ui::Widget* GUIReader::widgetFromDocument(const rapidjson::Document& doc, const std::string& file) {
   const std::string normalized = CCFileUtils::normalizePath(file);
   const size_t slash = normalized.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : normalized.substr(0, slash + 1);

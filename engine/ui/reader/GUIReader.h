@@ -40,6 +40,7 @@
 #include <rapidjson/document.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/base/CCGeometry.h"
@@ -64,6 +65,15 @@ public:
 
   // The root widget (autoreleased), or null.
   ui::Widget* widgetFromJsonFile(const char* fileName);
+  // How widgetFromJsonFile gets a layout's parsed document: by default the file is read and
+  // parsed on every call. A process that reads the same unchanging layouts over and over (a
+  // test program building a fresh screen per case) may install a source that keeps what it
+  // parsed (readLayout gives the default); documents are only ever read. Null restores the
+  // default.
+  typedef std::shared_ptr<const rapidjson::Document> (*LayoutSource)(const char* fileName);
+  static void setLayoutSource(LayoutSource source);
+  // The file read and parsed now; null (logged) when it is missing, too deep or not JSON.
+  static std::shared_ptr<const rapidjson::Document> readLayout(const char* fileName);
   // The same from text; `fileName` names it for logs, design sizes and actions.
   ui::Widget* widgetFromJsonString(const std::string& text, const char* fileName);
   // The design size of a file read before; zero when unknown.
@@ -86,6 +96,8 @@ private:
     CCObject* object;
     SEL_ParseEvent selector;
   };
+  static std::shared_ptr<const rapidjson::Document> parseLayout(const std::string& json, const std::string& file);
+  ui::Widget* widgetFromDocument(const rapidjson::Document& doc, const std::string& file);
   ui::Widget* readWidget(const rapidjson::Value& json, const std::string& file, int depth);
 
   std::map<std::string, CCSize> m_designSizes;

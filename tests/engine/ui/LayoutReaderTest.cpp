@@ -1,7 +1,9 @@
 // The layout reader: engine widget classes with their properties, program classes made by
-// their creators with their custom properties, sheets loaded first, and bad files.
+// their creators with their custom properties, sheets loaded first, bad files, and the source
+// of parsed layouts that a test program installs to keep them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "engine/ui/TextField.h"
 #include "support/UIFixture.h"
 #include "support/LayoutBuilder.h"
+#include "support/ParsedLayoutMemo.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -335,6 +338,75 @@ TEST_F(LayoutReaderTest, DeeplyNestedLayoutsAreRefusedByName) {
   }
   CCSetLogSink(previous);
   g_logLines = nullptr;
+}
+
+// Every widgetFromJsonFile takes its document from the installed source, until removed.
+TEST_F(LayoutReaderTest, AnInstalledLayoutSourceAnswersForEveryFileUntilRemoved) {
+  static std::vector<std::string> asked;
+  asked.clear();
+  lmtest::LayoutBuilder layout(100, 100);
+  layout.root("Layout", "given").size(10, 10);
+  m_dir.write("ui/given.json", layout.json());
+  GUIReader::setLayoutSource([](const char* name) {
+    asked.push_back(name);
+    return GUIReader::readLayout("ui/given.json");
+  });
+  Widget* given = GUIReader::shareReader()->widgetFromJsonFile("ui/nowhere.json");
+  ASSERT_NE(given, nullptr);
+  EXPECT_EQ(given->getName(), "given");
+  GUIReader::setLayoutSource(nullptr);
+  EXPECT_EQ(GUIReader::shareReader()->widgetFromJsonFile("ui/nowhere.json"), nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"ui/nowhere.json"});
+}
+
+TEST_F(LayoutReaderTest, TheMemoParsesAShippedLayoutOnceAndEveryReadingBuildsFreshWidgets) {
+  auto write = [this](const char* file, const char* root, const char* child) {
+    lmtest::LayoutBuilder layout(100, 100);
+    layout.root("Layout", root).size(50, 50).child("Button", child).size(10, 10).actionTag(4);
+    layout.action("show", 0.1).node(4).fade(0, 0).fade(2, 255);
+    m_dir.write(file, layout.json());
+  };
+  write("shipped/panel.json", "panel", "ok");
+  write("elsewhere/panel.json", "other", "ok");
+  m_dir.write("shipped/bad.json", "{\"widgetTree\": [");
+  std::vector<std::string> lines;
+  g_logLines = &lines;
+  const CCLogSink previous = CCSetLogSink(KeepLogLine);
+  GUIReader* reader = GUIReader::shareReader();
+  const size_t before = lmtest::ParsedLayoutMemo::kept();
+  {
+    lmtest::ParsedLayoutMemo memo(m_dir.file("shipped"));
+    Widget* first = reader->widgetFromJsonFile("shipped/panel.json");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lmtest::ParsedLayoutMemo::kept(), before + 1);
+    // What one reading's widgets go through no later reading sees.
+    first->getChildByName("ok")->setName("renamed");
+    Widget* second = reader->widgetFromJsonFile("shipped/panel.json");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getName(), "panel");
+    EXPECT_NE(second->getChildByName("ok"), nullptr);
+    EXPECT_NE(ActionManager::shareManager()->getActionByName("shipped/panel.json", "show"), nullptr);
+    // Layouts elsewhere and layouts that do not parse go the reader's way, logged each time.
+    ASSERT_NE(reader->widgetFromJsonFile("elsewhere/panel.json"), nullptr);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(reader->widgetFromJsonFile("shipped/bad.json"), nullptr);
+    EXPECT_EQ(lmtest::ParsedLayoutMemo::kept(), before + 1);
+    // A file written anew is parsed anew.
+    write("shipped/panel.json", "rewritten panel", "ok");
+    Widget* rewritten = reader->widgetFromJsonFile("shipped/panel.json");
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten->getName(), "rewritten panel");
+  }
+  CCSetLogSink(previous);
+  g_logLines = nullptr;
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("bad.json is not a layout") != std::string::npos; }),
+      2);
+  // Gone with the object: layouts are read as the reader reads them.
+  const size_t kept = lmtest::ParsedLayoutMemo::kept();
+  ASSERT_NE(reader->widgetFromJsonFile("shipped/panel.json"), nullptr);
+  EXPECT_EQ(lmtest::ParsedLayoutMemo::kept(), kept);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "support/EngineFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/OneSceneStore.h"
+#include "support/ParsedLayoutMemo.h"
 #include "support/TempProgramDir.h"
 
 namespace gamescenetest {
@@ -170,9 +171,12 @@ protected:
   void SetUp() override {
     EngineFixture::SetUp();
     g_log = &log;
-    // The shipped pictures are decoded once for the program, not once per case; every case
-    // still makes its own textures from them.
-    if (!m_resources.empty()) m_pictures = std::make_unique<lmtest::DecodedPictureMemo>(m_resources);
+    // The shipped pictures are decoded and the shipped layouts parsed once for the program, not
+    // once per case; every case still builds its own textures and widgets from them.
+    if (!m_resources.empty()) {
+      m_pictures = std::make_unique<lmtest::DecodedPictureMemo>(m_resources);
+      m_layouts = std::make_unique<lmtest::ParsedLayoutMemo>(m_resources);
+    }
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_resources.empty() ? m_program.path()
                                                                                        : m_resources);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
@@ -237,6 +241,7 @@ protected:
     m_window.reset();
     EngineFixture::TearDown();
     m_pictures.reset();
+    m_layouts.reset();
   }
 
   // The table layout with the controls the scene looks up, its folder's file list and its
@@ -308,6 +313,7 @@ protected:
   std::string m_resources;
   std::unique_ptr<cocos2d::CSdlWindow> m_window;
   std::unique_ptr<lmtest::DecodedPictureMemo> m_pictures;
+  std::unique_ptr<lmtest::ParsedLayoutMemo> m_layouts;
   lmtest::TempProgramDir m_program;
   std::unique_ptr<LMFramework::LMEventManager> m_events;
   std::unique_ptr<CDisplayContext> m_display;
