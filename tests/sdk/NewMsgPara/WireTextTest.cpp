@@ -88,18 +88,19 @@ TEST_P(WireText, PutTextWritesTheTextAndItsNulOnly) {
         if (length < cap) field[length] = '\0';
         std::vector<char> out(cap + 32, kMark);
         const uint32_t bytes = put(out.data(), field.get(), cap, room);
-        const std::string where =
-            "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
-        EXPECT_EQ(field[cap - 1], '\0') << where;
+        const auto where = [&] {
+          return "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
+        };
+        EXPECT_EQ(field[cap - 1], '\0') << where();
         if (room < expected) {
-          EXPECT_EQ(bytes, 0u) << where;
-          EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where;
+          EXPECT_EQ(bytes, 0u) << where();
+          EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where();
           continue;
         }
-        ASSERT_EQ(bytes, expected) << where;
+        ASSERT_EQ(bytes, expected) << where();
         std::string want = text.substr(0, expected - 1) + '\0';
         want += std::string(out.size() - want.size(), kMark);
-        EXPECT_EQ(std::string(out.data(), out.size()), want) << where;
+        EXPECT_EQ(std::string(out.data(), out.size()), want) << where();
       }
     }
   }
@@ -123,19 +124,20 @@ TEST_P(WireTextField, PutTextFieldWritesItsCountFirstAndNothingWhereItDoesNotFit
       for (uint32_t room : {0u, 3u, 4u + bytes - 1, 4u + bytes, 4u + cap}) {
         std::vector<char> out(room + 8, kMark);
         char* const end = put(out.data(), out.data() + room, field.get(), cap);
-        const std::string where =
-            "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
+        const auto where = [&] {
+          return "cap " + std::to_string(cap) + " length " + std::to_string(length) + " room " + std::to_string(room);
+        };
         if (room < 4 + bytes) {
-          EXPECT_EQ(end, nullptr) << where;
-          EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where;
+          EXPECT_EQ(end, nullptr) << where();
+          EXPECT_EQ(std::string(out.data(), out.size()), std::string(out.size(), kMark)) << where();
           continue;
         }
-        EXPECT_EQ(field[cap - 1], '\0') << where;
-        ASSERT_EQ(end, out.data() + 4 + bytes) << where;
+        EXPECT_EQ(field[cap - 1], '\0') << where();
+        ASSERT_EQ(end, out.data() + 4 + bytes) << where();
         std::string want = {0, 0, static_cast<char>(bytes >> 8), static_cast<char>(bytes)};
         want += std::string(bytes - 1, 'q') + '\0';
         want += std::string(out.size() - want.size(), kMark);
-        EXPECT_EQ(std::string(out.data(), out.size()), want) << where;
+        EXPECT_EQ(std::string(out.data(), out.size()), want) << where();
       }
     }
   }
@@ -175,9 +177,18 @@ std::unique_ptr<char[]> Input(uint32_t count, uint32_t length, uint32_t after) {
   return in;
 }
 
+// GetShortText where its promise holds (a field of at most 16 bytes, a count and a block of input
+// at p), GetTextRest elsewhere: the same rules over every case above.
+const char* GetShortTextWhereItFits(char* field, uint32_t cap, const char* p, const char* end) {
+  if (cap <= 16 && end - p >= 20) return nrxwire::GetShortText(field, cap, p);
+  return nrxwire::GetTextRest(field, cap, p, end);
+}
+
 TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
   const GetTextFn get = Form();
   for (uint32_t cap : kCaps) {
+    // Above 16 bytes the short form is GetTextRest, which runs as a form of its own.
+    if (get == &GetShortTextWhereItFits && cap > 16) continue;
     for (uint32_t length = 0; length < cap + 2; ++length) {
       for (uint32_t after : {0u, 1u, 15u, 40u}) {
         const size_t size = 4 + length + 1 + after;
@@ -191,30 +202,27 @@ TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
           std::unique_ptr<char[]> field(new char[cap]);
           std::memset(field.get(), kMark, cap);
           const char* const next = get(field.get(), cap, in.get(), end);
-          const std::string where = "cap " + std::to_string(cap) + " length " + std::to_string(length) + " after " +
-                                    std::to_string(after) + " count " + std::to_string(count);
+          const auto where = [&] {
+            return "cap " + std::to_string(cap) + " length " + std::to_string(length) + " after " +
+                   std::to_string(after) + " count " + std::to_string(count);
+          };
           const bool fits = count != 0 && count <= cap && count <= size - 4;
           if (!fits || count != length + 1) {
-            EXPECT_EQ(next, nullptr) << where;
+            EXPECT_EQ(next, nullptr) << where();
             // Nothing past the counted bytes (or past the field) is written.
-            for (uint32_t i = fits ? count : 0; i < cap; ++i) ASSERT_EQ(field[i], kMark) << where << " at " << i;
+            const uint32_t from = fits ? count : 0;
+            ASSERT_EQ(std::string(field.get() + from, cap - from), std::string(cap - from, kMark))
+                << where() << " from " << from;
             continue;
           }
-          ASSERT_EQ(next, in.get() + 4 + count) << where;
+          ASSERT_EQ(next, in.get() + 4 + count) << where();
           std::string want = Letters(length) + '\0';
           want += std::string(cap - want.size(), kMark);
-          EXPECT_EQ(std::string(field.get(), cap), want) << where;
+          EXPECT_EQ(std::string(field.get(), cap), want) << where();
         }
       }
     }
   }
-}
-
-// GetShortText where its promise holds (a field of at most 16 bytes, a count and a block of input
-// at p), GetTextRest elsewhere: the same rules over every case above.
-const char* GetShortTextWhereItFits(char* field, uint32_t cap, const char* p, const char* end) {
-  if (cap <= 16 && end - p >= 20) return nrxwire::GetShortText(field, cap, p);
-  return nrxwire::GetTextRest(field, cap, p, end);
 }
 
 TEST_P(WireTextRead, GetTextRefusesAShortCount) {
@@ -227,9 +235,9 @@ TEST_P(WireTextRead, GetTextRefusesAShortCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WireTextRead,
-                         ::testing::ValuesIn(FormModes<GetTextFn>({&nrxwire::GetText, &nrxwire::GetTextRest,
-                                                                   &GetShortTextWhereItFits},
-                                                                  {&nrxwire::GetTextPlain})),
+                         // The short form takes no wide steps: it runs once.
+                         ::testing::ValuesIn(FormModes<GetTextFn>({&nrxwire::GetText, &nrxwire::GetTextRest},
+                                                                  {&GetShortTextWhereItFits, &nrxwire::GetTextPlain})),
                          [](const ::testing::TestParamInfo<std::tuple<GetTextFn, bool>>& info) {
                            return FormName<GetTextFn>(info, {"Inline", "Fast", "Short", "Plain"},
                                                       {&nrxwire::GetText, &nrxwire::GetTextRest,
