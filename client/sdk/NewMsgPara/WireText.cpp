@@ -329,14 +329,9 @@ const char* GetTextRest(char* field, uint32_t cap, const char* p, const char* en
 #if defined(__SSE2__)
   const uint32_t bytes = CountedText(p, end, cap);
   const char* const s = p + 4;
-  if (bytes - 1 < 16 && end - s >= 16) {
-    // Up to 16 bytes (the usual text): the block at the text's start, within the input, says
-    // where its first NUL is (bit 16: none there).
-    const unsigned nuls = Nuls(Load16(s)) | 0x10000u;
-    if (static_cast<uint32_t>(__builtin_ctz(nuls)) + 1 != bytes) return nullptr;
-    Copy(field, s, bytes);
-    return s + bytes;
-  }
+  // Up to 16 bytes (the usual text), with the block at the text's start within the input (the
+  // count below 256, its last byte is the count).
+  if (bytes - 1 < 16 && end - s >= 16) return GetTextInBlock(field, p, bytes, bytes);
   if (bytes > 16) return GetLongText(field, s, bytes);
 #endif
   return GetTextPlain(field, cap, p, end);
