@@ -32,6 +32,7 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "support/ResizeNotice.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ protected:
     m_manager->replaceScene(LMOuterMainScene::kSceneName);
     Tick(10);
     ASSERT_NE(Lobby(), nullptr);
+    // The lobby fitted to the window, as the program's UI event centre has it on the entry.
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    Tick(3);
   }
   void TearDown() override {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = false;
@@ -156,17 +160,18 @@ protected:
 TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
   auto* lobbyRank = lobbyroad::Panel<CRecipientOuterRank>();
   ASSERT_NE(lobbyRank, nullptr);
-  // The main page's friends' list fills from the directory, rank 1 first.
+  // The main page's friends' list fills from the directory in rank order, its rows opened
+  // around the player's own (rank 5).
   ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(true)->isEmpty(); }));
   Tick(5);
-  EXPECT_EQ(Names(lobbyRank->getController(true)).rfind("26006-1 26006-2 26006-3", 0), 0u)
+  EXPECT_EQ(Names(lobbyRank->getController(true)).rfind("26006-2 26006-3 26006-4 26006-5 26006-6", 0), 0u)
       << Names(lobbyRank->getController(true));
 
   // The won-games tab: its list was fetched around the player and fills as well.
   Click(Control(CRecipientOuterRank::kRootName, "Button_shengju_di"));
   ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(false)->isEmpty(); }));
   Tick(5);
-  EXPECT_EQ(Names(lobbyRank->getController(false)).rfind("26004-1 26004-2", 0), 0u)
+  EXPECT_EQ(Names(lobbyRank->getController(false)).rfind("26004-2 26004-3 26004-4 26004-5", 0), 0u)
       << Names(lobbyRank->getController(false));
 
   // The ranked lists: the global list's first page, then its second page through the markers.

@@ -35,6 +35,9 @@ TEST_F(ResizeTest, ClientSizeScaleBodyAndTitleFollowTheFrame) {
       {1024, 768, 0, 1440, 1080, 1080},    // narrow and not wide: 1440 wide
       {1280, 1024, 0, 1680, 1344, 1344},   // tall: 1680 wide
       {1600, 900, 0, 1600, 900, 900},      // exactly 16:9 inside the design: kept
+      {1280, 720, 0, 1440, 810, 810},      // exactly 16:9 and lower than the design: 810 high
+      {1024, 576, 0, 1440, 810, 810},      // the same, smaller
+      {1440, 810, 0, 1440, 810, 810},      // the design's own 16:9 frame: kept
       {1500, 800, 0, 1518.75f, 810, 810},  // low and wider than 16:9: 810 high
       {1600, 900, 30, 1600, 900, 870},     // the title strip comes off the body
       {1600, 900, 1000, 1600, 900, 0},     // a title above the client height leaves no body

@@ -20,6 +20,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "support/ResizeNotice.h"
 #include "RankScreen.h"
 
 namespace lobbyscreen {
@@ -211,7 +212,7 @@ TEST_F(RankPanelsTest, ClosingNeedsTheRankedPanelAndItsLeavingClosesTheLists) {
 }
 
 TEST_F(RankPanelsTest, TheRulesPagesFollowTheListAndTheConfiguration) {
-  openLobby();
+  openFitted();  // as the client shows it: the right column fits a fitted lobby only
   openFightRank();
   rankpanel::RulesPages::setPages("https://rules.test/ranked", "https://rules.test/wins");
   log.clear();
@@ -242,7 +243,7 @@ TEST_F(RankPanelsTest, TheRulesPagesFollowTheListAndTheConfiguration) {
 }
 
 TEST_F(RankPanelsTest, TheMainPagePanelsTabsAndExplanation) {
-  openLobby();
+  openFitted();  // as the client shows it: the right column fits a fitted lobby only
   LobbyRank* panel = lobbyPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isFriendsShown()) << "every entry shows the friends' list";
@@ -326,6 +327,42 @@ TEST_F(RankPanelsTest, TheMainPagePanelLeavesWithTheMainPage) {
   settle();
   EXPECT_TRUE(panel->isListVisible());
   EXPECT_TRUE(shown(panel->getController(true)->getScrollView()));
+}
+
+// The main page's right column at the usual window sizes, the lobby fitted to each as the
+// resize manager fits it: the rank panel between the player's strip and the worn role in the
+// bottom right corner, clear of the last play mode, and the quick start inside the window.
+TEST_F(RankPanelsTest, TheMainPageColumnFitsTheUsualWindows) {
+  openLobby();
+  const auto box = [](cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPointZero);
+    const cocos2d::CCPoint high =
+        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
+    return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  const auto within = [](const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+  };
+  cocos2d::ui::Widget* rank = control(LobbyRank::kRootName);
+  ASSERT_NE(rank, nullptr);
+  const struct {
+    float width, height;
+  } kFrames[] = {{1280, 720},  {1024, 576},  {1366, 768}, {1600, 900},
+                 {1920, 1080}, {2560, 1080}, {1024, 768}, {800, 600}};
+  for (const auto& f : kFrames) {
+    const std::string at = std::to_string(static_cast<int>(f.width)) + "x" + std::to_string(static_cast<int>(f.height));
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(f.width, f.height);
+    ASSERT_TRUE(lmtest::SendResizeNotice()) << at;
+    step(3);
+    const cocos2d::CCRect window = box(lobby()->getRootWidget());
+    const cocos2d::CCRect panel = box(rank);
+    EXPECT_TRUE(within(panel, window)) << at;
+    EXPECT_FALSE(panel.intersectsRect(box(control("Panel_Role_Ranking")))) << at << ": the worn role";
+    EXPECT_FALSE(panel.intersectsRect(box(control("Panel_top_main")))) << at << ": the player's strip";
+    EXPECT_LE(box(modeButton(4)).getMaxX(), panel.getMinX()) << at << ": the last play mode";
+    EXPECT_TRUE(within(box(control("Btn_QuickStart_main")), window)) << at << ": the quick start";
+  }
 }
 
 }  // namespace
