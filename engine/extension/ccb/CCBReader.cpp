@@ -232,6 +232,7 @@ CCNode* CCBReader::readNodeGraphFromString(const std::string& json, const char* 
       return nullptr;
     }
     for (const auto& s : sequences->value.GetArray()) {
+      if (!s.IsObject()) continue;  // no sequence, nothing to name or play
       CCBSequence sequence;
       sequence.name = text(s, "name");
       sequence.id = integer(s, "id", 0);

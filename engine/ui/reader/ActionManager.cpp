@@ -252,6 +252,12 @@ void ActionManager::initWithDictionary(const char* fileName, const rapidjson::Va
     auto it = o.FindMember(key);
     return it != o.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : fallback;
   };
+  // A whole number (action tags, easings): truncated, or the fallback where it lies beyond an
+  // int, which it cannot be converted to.
+  auto whole = [&number](const rapidjson::Value& o, const char* key, int fallback) {
+    const double d = number(o, key, fallback);
+    return d > -2147483649.0 && d < 2147483648.0 ? static_cast<int>(d) : fallback;
+  };
   for (const auto& a : list->value.GetArray()) {
     if (!a.IsObject()) continue;
     ActionObject* action = ActionObject::create();
@@ -265,7 +271,7 @@ void ActionManager::initWithDictionary(const char* fileName, const rapidjson::Va
       for (const auto& n : nodes->value.GetArray()) {
         if (!n.IsObject()) continue;
         ActionNode* node = ActionNode::create();
-        node->setActionTag(static_cast<int>(number(n, "ActionTag", 0)));
+        node->setActionTag(whole(n, "ActionTag", 0));
         node->setObject(findByActionTag(root, node->getActionTag()));
         auto frames = n.FindMember("actionframelist");
         if (frames != n.MemberEnd() && frames->value.IsArray()) {
@@ -273,7 +279,7 @@ void ActionManager::initWithDictionary(const char* fileName, const rapidjson::Va
             if (!f.IsObject()) continue;
             const double index = number(f, "frameid", 0);
             if (!(index >= 0 && index <= 1e6)) continue;
-            const int easing = static_cast<int>(number(f, "tweenType", 0));
+            const int easing = whole(f, "tweenType", 0);
             auto add = [&](ActionFrame* frame) {
               frame->setFrameIndex(static_cast<int>(index));
               frame->setEasingType(easing);
@@ -293,7 +299,7 @@ void ActionManager::initWithDictionary(const char* fileName, const rapidjson::Va
             }
             if (f.HasMember("opacity")) {
               ActionFadeFrame* o = ActionFadeFrame::create();
-              o->setOpacity(static_cast<int>(number(f, "opacity", 255)));
+              o->setOpacity(static_cast<int>(std::max(0.0, std::min(255.0, number(f, "opacity", 255)))));
               add(o);
             }
           }

@@ -150,6 +150,22 @@ TEST_F(CCBReaderTest, WholeNumbersBeyondAnIntTakeTheirDefaults) {
   reader->release();
 }
 
+// Sequences that are no objects name nothing and are skipped; the document's others still play.
+TEST_F(CCBReaderTest, EntriesOfTheWrongKindAreSkipped) {
+  const std::string doc = R"({"root":{"class":"CCNode","tracks":[7,{"sequence":0,"property":"rotation",
+      "keyframes":[{"time":0,"value":0},{"time":0.25,"value":90}]}]},
+    "sequences":[-1.5e308,"a",[],{"name":"b","id":0,"duration":0.25,"autoPlay":true}]})";
+  CCBReader* reader = new CCBReader(nullptr);
+  CCNode* root = reader->readNodeGraphFromString(doc, "kinds.ccbi");
+  ASSERT_NE(root, nullptr);
+  root->retain();
+  EXPECT_STREQ(reader->getAnimationManager()->getRunningSequenceName(), "b");
+  director()->mainLoop(0.25f);
+  EXPECT_FLOAT_EQ(root->getRotation(), 90);
+  root->release();
+  reader->release();
+}
+
 TEST_F(CCBReaderTest, MalformedDocumentsAreRefused) {
   std::string deep = R"({"class":"CCNode"})";
   for (int i = 0; i < 70; ++i) deep = R"({"class":"CCNode","children":[)" + deep + "]}";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/base/CCArray.h"
@@ -195,6 +196,41 @@ TEST_F(UIActionTest, EasingCodesShapeTheWayToAKeyFrame) {
     director()->mainLoop(0.75f);
     EXPECT_EQ(w->getPositionX(), 100) << "easing " << c.code;
   }
+}
+
+// Whole numbers of a layout's timelines beyond an int (action tags, easings) take their
+// defaults instead of a conversion the language leaves undefined, and opacities beyond a byte
+// are held to it; those within read exactly.
+TEST_F(UIActionTest, WholeNumbersBeyondAnIntTakeTheirDefaults) {
+  lmtest::LayoutBuilder layout(400, 300);
+  auto& root = layout.root("Layout", "root").size(400, 300);
+  root.child("Widget", "a").actionTag(1).size(10, 10);
+  layout.action("wide", 0.125).node(1).fade(0, 7001, 5).fade(2, 7002, 5).node(7003).move(0, 1, 1);
+  std::string json = layout.json();
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"opacity\":7001", "\"opacity\":1e20"},
+                                 {"\"opacity\":7002", "\"opacity\":-1e20"},
+                                 {"\"tweenType\":5", "\"tweenType\":-1e300"},
+                                 {"\"ActionTag\":7003", "\"ActionTag\":3e9"}}) {
+    for (size_t at = json.find(from); at != std::string::npos; at = json.find(from, at + to.size()))
+      json.replace(at, from.size(), to);
+  }
+  ASSERT_EQ(json.find("7001"), std::string::npos);
+  m_dir.write("ui/Wide.json", json);
+  Widget* loaded = GUIReader::shareReader()->widgetFromJsonFile("ui/Wide.json");
+  ASSERT_NE(loaded, nullptr);
+  m_group->addWidget(loaded);
+  ActionObject* action = ActionManager::shareManager()->getActionByName("Wide.json", "wide");
+  ASSERT_NE(action, nullptr);
+  ASSERT_EQ(action->getActionNodes().size(), 2u);
+  EXPECT_EQ(action->getActionNodes()[0]->getActionTag(), 1);
+  EXPECT_EQ(action->getActionNodes()[1]->getActionTag(), 0) << "beyond an int: the default";
+  Widget* a = loaded->getChildByName("a");
+  ASSERT_NE(a, nullptr);
+  ActionManager::shareManager()->playActionByName("Wide.json", "wide");
+  director()->mainLoop(0.125f);  // half way, evenly (the easing fell back to 0)
+  EXPECT_NEAR(a->getOpacity(), 127.5f, 1.f);
+  director()->mainLoop(0.5f);
+  EXPECT_EQ(a->getOpacity(), 0);
 }
 
 }  // namespace
