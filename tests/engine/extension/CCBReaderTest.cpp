@@ -127,12 +127,13 @@ TEST_F(CCBReaderTest, AutoPlayAndChainedSequences) {
 }
 
 // Whole numbers (tags, sequence ids, easings) beyond an int take their defaults instead of a
-// conversion the language leaves undefined; those within one are read exactly.
+// conversion the language leaves undefined; those within one are read exactly. Tracks and
+// sequences that are no objects name nothing and are skipped.
 TEST_F(CCBReaderTest, WholeNumbersBeyondAnIntTakeTheirDefaults) {
   const std::string doc = R"({"root":{"class":"CCNode","tag":1e300,"children":[{"class":"CCNode","tag":16777217}],
-      "tracks":[{"sequence":3e9,"property":"rotation",
+      "tracks":[7,{"sequence":3e9,"property":"rotation",
                  "keyframes":[{"time":0,"value":0,"easing":-1e20},{"time":0.25,"value":90}]}]},
-    "sequences":[{"name":"a","id":1e39,"duration":0.25,"autoPlay":true,"chainedId":5e9}]})";
+    "sequences":[-1.5e308,"b",[],{"name":"a","id":1e39,"duration":0.25,"autoPlay":true,"chainedId":5e9}]})";
   CCBReader* reader = new CCBReader(nullptr);
   CCNode* root = reader->readNodeGraphFromString(doc, "wide.ccbi");
   ASSERT_NE(root, nullptr);
@@ -146,22 +147,6 @@ TEST_F(CCBReaderTest, WholeNumbersBeyondAnIntTakeTheirDefaults) {
   EXPECT_FLOAT_EQ(root->getRotation(), 90);
   director()->mainLoop(0.25f);
   EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), nullptr);
-  root->release();
-  reader->release();
-}
-
-// Sequences that are no objects name nothing and are skipped; the document's others still play.
-TEST_F(CCBReaderTest, EntriesOfTheWrongKindAreSkipped) {
-  const std::string doc = R"({"root":{"class":"CCNode","tracks":[7,{"sequence":0,"property":"rotation",
-      "keyframes":[{"time":0,"value":0},{"time":0.25,"value":90}]}]},
-    "sequences":[-1.5e308,"a",[],{"name":"b","id":0,"duration":0.25,"autoPlay":true}]})";
-  CCBReader* reader = new CCBReader(nullptr);
-  CCNode* root = reader->readNodeGraphFromString(doc, "kinds.ccbi");
-  ASSERT_NE(root, nullptr);
-  root->retain();
-  EXPECT_STREQ(reader->getAnimationManager()->getRunningSequenceName(), "b");
-  director()->mainLoop(0.25f);
-  EXPECT_FLOAT_EQ(root->getRotation(), 90);
   root->release();
   reader->release();
 }
