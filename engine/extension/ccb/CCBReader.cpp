@@ -17,6 +17,7 @@
 #include "engine/extension/ccb/CCBAnimationManager.h"
 #include "engine/extension/ccb/CCNodeLoader.h"
 #include "engine/extension/ccb/CCNodeLoaderLibrary.h"
+#include "engine/ui/reader/WholeNumber.h"
 
 namespace cocos2d {
 namespace extension {
@@ -54,9 +55,7 @@ float number(const rapidjson::Value& o, const char* key, float fallback) {
 // is absent or beyond an int, which it cannot be converted to.
 int integer(const rapidjson::Value& o, const char* key, int fallback) {
   const rapidjson::Value* v = member(o, key);
-  if (!v || !v->IsNumber()) return fallback;
-  const double d = v->GetDouble();
-  return d > -2147483649.0 && d < 2147483648.0 ? static_cast<int>(d) : fallback;
+  return v && v->IsNumber() ? WholeNumberOr(v->GetDouble(), fallback) : fallback;
 }
 
 std::string text(const rapidjson::Value& o, const char* key) {

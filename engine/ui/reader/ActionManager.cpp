@@ -10,6 +10,7 @@
 #include "engine/core/base/CCProtocols.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/tree/CCNode.h"
+#include "engine/ui/reader/WholeNumber.h"
 #include "engine/core/director/CCScheduler.h"
 #include "engine/ui/Widget.h"
 
@@ -252,11 +253,8 @@ void ActionManager::initWithDictionary(const char* fileName, const rapidjson::Va
     auto it = o.FindMember(key);
     return it != o.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : fallback;
   };
-  // A whole number (action tags, easings): truncated, or the fallback where it lies beyond an
-  // int, which it cannot be converted to.
   auto whole = [&number](const rapidjson::Value& o, const char* key, int fallback) {
-    const double d = number(o, key, fallback);
-    return d > -2147483649.0 && d < 2147483648.0 ? static_cast<int>(d) : fallback;
+    return WholeNumberOr(number(o, key, fallback), fallback);
   };
   for (const auto& a : list->value.GetArray()) {
     if (!a.IsObject()) continue;

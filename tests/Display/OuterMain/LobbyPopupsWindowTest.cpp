@@ -45,13 +45,6 @@ protected:
         widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
     return holder->hitTest(low) && holder->hitTest(high);
   }
-  // The widget's box on the screen.
-  static cocos2d::CCRect screenBox(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
-    return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
-  }
   static bool overlaps(cocos2d::ui::Widget* a, cocos2d::ui::Widget* b) {
     return screenBox(a).intersectsRect(screenBox(b));
   }

@@ -334,12 +334,6 @@ TEST_F(RankPanelsTest, TheMainPagePanelLeavesWithTheMainPage) {
 // bottom right corner, clear of the last play mode, and the quick start inside the window.
 TEST_F(RankPanelsTest, TheMainPageColumnFitsTheUsualWindows) {
   openLobby();
-  const auto box = [](cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPointZero);
-    const cocos2d::CCPoint high =
-        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
-    return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
-  };
   const auto within = [](const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
     return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
            inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
@@ -355,13 +349,13 @@ TEST_F(RankPanelsTest, TheMainPageColumnFitsTheUsualWindows) {
     cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(f.width, f.height);
     ASSERT_TRUE(lmtest::SendResizeNotice()) << at;
     step(3);
-    const cocos2d::CCRect window = box(lobby()->getRootWidget());
-    const cocos2d::CCRect panel = box(rank);
+    const cocos2d::CCRect window = screenBox(lobby()->getRootWidget());
+    const cocos2d::CCRect panel = screenBox(rank);
     EXPECT_TRUE(within(panel, window)) << at;
-    EXPECT_FALSE(panel.intersectsRect(box(control("Panel_Role_Ranking")))) << at << ": the worn role";
-    EXPECT_FALSE(panel.intersectsRect(box(control("Panel_top_main")))) << at << ": the player's strip";
-    EXPECT_LE(box(modeButton(4)).getMaxX(), panel.getMinX()) << at << ": the last play mode";
-    EXPECT_TRUE(within(box(control("Btn_QuickStart_main")), window)) << at << ": the quick start";
+    EXPECT_FALSE(panel.intersectsRect(screenBox(control("Panel_Role_Ranking")))) << at << ": the worn role";
+    EXPECT_FALSE(panel.intersectsRect(screenBox(control("Panel_top_main")))) << at << ": the player's strip";
+    EXPECT_LE(screenBox(modeButton(4)).getMaxX(), panel.getMinX()) << at << ": the last play mode";
+    EXPECT_TRUE(within(screenBox(control("Btn_QuickStart_main")), window)) << at << ": the quick start";
   }
 }
 
