@@ -1,16 +1,23 @@
 // The real lobby scene over the lobby world, for the end-to-end tests of the lobby's panels: the
 // client logged in against the loopback peers, the client's UI started over it (support/
 // ClientUiStart.h: engine, contexts, key files, the table's package recorded as downloaded) and
-// the scene manager with the lobby on the shipped layouts; frames of the program and of the
-// engine together, and clicks through the engine's view.
+// the scene manager with the lobby on the shipped layouts, and the UI's event centre passing what
+// the logic tells the UI on to the running scene (so the lobby is fitted to the window as it
+// asks on its entry); frames of the program and of the engine together, and clicks through the
+// engine's view.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "Display/Logic/ResizeManager.h"
 #include "Source/Scene/Main/LobbyScene.h"
+#include "SceneNeighbours.h"
 #include "Source/Scene/SceneManager.h"
+#include "framework/Frame/LMUIEventCenter.h"
 #include "support/ClientUiStart.h"
 #include "support/LobbyWorld.h"
 #include "support/ViewInput.h"
@@ -19,12 +26,14 @@ namespace lobbytest {
 
 class LobbyOverWorld : public LobbyWorld {
 protected:
-  // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet).
+  // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet), the
+  // UI's event centre in place of the world's recorder of "lm_mainUI".
   void StartScreen() {
     ASSERT_NO_FATAL_FAILURE(m_ui.Start(dir, 960, 640, false));
     LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
+    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
   }
   // After LogIn: the screen started and the lobby shown, ten frames on.
   void OpenLobby() {
@@ -33,8 +42,10 @@ protected:
     m_manager->replaceScene(LMOuterMainScene::kSceneName);
     Tick(10);
     ASSERT_NE(Lobby(), nullptr);
+    ASSERT_TRUE(LobbyFitted());
   }
   void TearDown() override {
+    m_eventCentre.reset();
     m_engine.director()->replaceScene(cocos2d::CCScene::create());
     m_engine.step(2);
     m_manager.reset();
@@ -56,6 +67,19 @@ protected:
     for (int i = 0; i < frames && !done(); ++i) Tick();
     return done();
   }
+  // Whether the lobby's root has the client size the resize manager worked out for the window,
+  // as after the lobby's request on its entry.
+  ::testing::AssertionResult LobbyFitted() {
+    LMOuterMainScene* lobby = Lobby();
+    cocos2d::ui::Widget* root = lobby ? lobby->getRootWidget() : nullptr;
+    if (root == nullptr) return ::testing::AssertionFailure() << "no lobby";
+    const cocos2d::CCSize& client = NDisplay::CResizeManager::getInstance()->getClientSize();
+    if (client.width <= 0 || root->getSize().width != client.width || root->getSize().height != client.height)
+      return ::testing::AssertionFailure()
+             << "the lobby is " << root->getSize().width << " x " << root->getSize().height << ", the client "
+             << client.width << " x " << client.height;
+    return ::testing::AssertionSuccess();
+  }
   LMOuterMainScene* Lobby() { return dynamic_cast<LMOuterMainScene*>(m_engine.director()->getRunningScene()); }
   cocos2d::ui::Widget* Control(const char* holder, const char* name) {
     LMOuterMainScene* lobby = Lobby();
@@ -73,6 +97,8 @@ protected:
   uistart::ClientUi m_ui;
   uistart::ClientUi::Engine& m_engine = m_ui.engine;
   std::unique_ptr<LMSceneManager> m_manager;
+  lobbyroad::SceneNeighbours m_neighbours;  // what the logic tells the UI goes to the running scene
+  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
 };
 
 }  // namespace lobbytest

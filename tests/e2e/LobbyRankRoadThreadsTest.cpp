@@ -32,7 +32,6 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
-#include "support/ResizeNotice.h"
 
 namespace {
 
@@ -100,9 +99,7 @@ protected:
     m_manager->replaceScene(LMOuterMainScene::kSceneName);
     Tick(10);
     ASSERT_NE(Lobby(), nullptr);
-    // The lobby fitted to the window, as the program's UI event centre has it on the entry.
-    ASSERT_TRUE(lmtest::SendResizeNotice());
-    Tick(3);
+    ASSERT_TRUE(LobbyFitted());
   }
   void TearDown() override {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_bIsCompetivitePanelOnShown = false;

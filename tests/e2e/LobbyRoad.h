@@ -25,23 +25,12 @@
 #include "Source/GUI/CustomListView.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneBase.h"
+#include "SceneNeighbours.h"
 #include "engine/core/base/CCArray.h"
-#include "support/RecordingFrameNeighbours.h"
 #include "support/TempDir.h"
 #include "support/ViewInput.h"
 
 namespace lobbyroad {
-
-// The frame's side of the UI's event centre ("lm_mainUI"): what the logic tells the UI goes on
-// to the running scene, lobby or table, as in the program.
-class SceneNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
 
 // A room's record as the lobby lists it: a classic room of that play mode with its bean ranges
 // (-1: no upper limit), its icon and its name.

@@ -17,7 +17,6 @@
 #include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneManager.h"
-#include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
 #include "sdk/Transaction/RoomFixture.h"
@@ -56,12 +55,6 @@ protected:
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_uUin = lobbytest::kUin;
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_n64Bean = kBeans;
     local.listen({LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING});
-    // The UI's event centre takes "lm_mainUI" over from the world's recorder.
-    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-  }
-  void TearDown() override {
-    m_eventCentre.reset();
-    LobbyOverWorld::TearDown();
   }
   static LMOuterGameData* Outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
   // Time for the selection timelines to end (0.07 s a frame, at most 9 frames).
@@ -109,9 +102,6 @@ protected:
     }
     return scenes;
   }
-
-  lobbyroad::SceneNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
 };
 
 TEST_F(LobbySelectionRoadTest, AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer) {

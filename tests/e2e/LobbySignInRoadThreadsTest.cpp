@@ -23,7 +23,6 @@
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
 #include "Source/GUI/PopupPanelManager.h"
-#include "framework/Frame/LMUIEventCenter.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "support/ScopedTimeZone.h"
 
@@ -79,11 +78,8 @@ protected:
         static_cast<int>(lmtest::EpochSecondsInZone(8 * 3600, 2026, 3, 8, 12, 0, 0)));
     ASSERT_NO_FATAL_FAILURE(StartScreen());
     m_engine.runEmptyScene();
-    // The UI's event centre takes "lm_mainUI" over from the world's recorder.
-    m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
   }
   void TearDown() override {
-    m_eventCentre.reset();
     LobbyOverWorld::TearDown();
     DailyRewardViewMakers::makeCalendar = nullptr;
     SignInCalendar()->clearCalendar();
@@ -133,8 +129,6 @@ protected:
 
   lmtest::ScopedTimeZone zone{"CST-8"};
   std::pair<int32_t, int32_t> m_savedTime;
-  lobbyroad::SceneNeighbours m_neighbours;  // what the logic tells the UI goes to the lobby
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_eventCentre;
 };
 
 TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState) {
