@@ -116,7 +116,8 @@ TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPicture
   const Case kCases[] = {
       {"image/UI/loading_pc/loading_pc.json",
        "Panel_root",
-       {{"Img_bg", "Panel_root", 960, 640, nullptr},
+       {{"Img_bg", "Panel_root", 1440, 810, nullptr},
+        {"Btn_close", "Panel_setting", 36, 28, "X"},
         {"Panel_LoginLoading", "Panel_root", 400, 200, nullptr},
         {"Img_Loading_Login", "Panel_LoginLoading", 64, 64, nullptr},
         {"LoadingBar_Resource", "Panel_ResourceLoading", 800, 24, nullptr},

@@ -57,6 +57,9 @@ void CCEGLView::setViewName(const char* name) {
 void CCEGLView::showWindow() {
   m_bShown = true;
   if (m_pBackend) m_pBackend->show();
+  // Showing reports the window's size as a resize does, so that the scene that shows it is laid
+  // out for it from its first frame.
+  if (CCApplication* app = CCApplication::sharedApplication()) app->applicationDidResize();
 }
 
 void CCEGLView::setCursor(CursorKind cursor) {

@@ -83,6 +83,18 @@ TEST_F(ApplicationTest, WindowOperationsChangeStateAndReportToTheApplication) {
                                                "restore", "resize", "minimize"}));
 }
 
+TEST_F(ApplicationTest, ShowingTheWindowReportsItsSize) {
+  TestApp app;
+  view()->setFrameSize(1280, 720);
+  EXPECT_FALSE(view()->isWindowShown());
+  view()->showWindow();
+  EXPECT_TRUE(view()->isWindowShown());
+  EXPECT_EQ(app.log, std::vector<std::string>{"resize"});
+  // The scene that shows it again (the login scene on its entry) is laid out for it too.
+  view()->showWindow();
+  EXPECT_EQ(app.log, (std::vector<std::string>{"resize", "resize"}));
+}
+
 TEST_F(ApplicationTest, NormalResolutionFitsTheDesktop) {
   struct Case {
     CCSize frame;

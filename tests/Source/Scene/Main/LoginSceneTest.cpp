@@ -17,6 +17,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/DirUtil.h"
 #include "support/LogCapture.h"
+#include "support/ResizeNotice.h"
 
 namespace gamescenetest {
 namespace {
@@ -333,6 +334,59 @@ TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnOk)
     director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
     cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
   }
+}
+
+TEST_F(LoginSceneTest, ItsTitleStripCarriesTheWindowsButtonsAndCloseAsksBeforeTheClientEnds) {
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[192] = "Leave the game?";
+  runEmptyScene();
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(lmtest::SendResizeNotice());
+  step();
+  // The strip spans the top of the window with its buttons in the right corner, drawn inside it.
+  cocos2d::ui::Widget* strip = control(scene, "Panel_title");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  const cocos2d::CCPoint top = strip->convertToWorldSpace(cocos2d::CCPoint(0, strip->getSize().height));
+  EXPECT_NEAR(top.y, kHeight, 1.0f) << "the strip ends at the window's top";
+  for (const char* name : {"Btn_setting", "Btn_min", "Btn_close"}) {
+    SCOPED_TRACE(name);
+    cocos2d::ui::Widget* button = control(scene, name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    const cocos2d::CCPoint low = button->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high =
+        button->convertToWorldSpace(cocos2d::CCPoint(button->getSize().width, button->getSize().height));
+    EXPECT_GT(low.x, kWidth / 2.0f);
+    EXPECT_LE(high.x, kWidth + 0.5f);
+    EXPECT_GT(low.y, kHeight - 40.0f);
+    EXPECT_LE(high.y, kHeight + 0.5f);
+  }
+  // One of maximise and restore, as the window stands.
+  EXPECT_NE(visible(scene, "Btn_max"), visible(scene, "Btn_normal"));
+
+  // Closing asks first; cancelling keeps the client, confirming ends it.
+  clickOn(control(scene, "Btn_close"));
+  ASSERT_NE(dialog(), nullptr) << "the close button asks before the client ends";
+  EXPECT_EQ(dialogText(), "Leave the game?");
+  EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
+  cocos2d::ui::Widget* cancel = dialog()->getOffspringByName("Btn_quxiao_tips");
+  ASSERT_NE(cancel, nullptr);
+  clickOn(cancel);
+  step();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested()) << "cancelling keeps the client";
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
+
+  // Half a second on, so that the next click on the button is no double click.
+  step(30);
+  clickOn(control(scene, "Btn_close"));
+  clickOk();
+  EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
+  cocos2d::CCEGLView::purgeSharedOpenGLView();
+  director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
+  cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
 }
 
 class LoginSceneWithoutBehaviourTest : public LoginSceneTest {

@@ -105,6 +105,8 @@ protected:
 TEST_F(LoginWindowTest, TheLoginSceneShowsItsPictureAndTheWaitingAnimation) {
   LMLoginSceneEx* scene = startLogin();
   ASSERT_NE(scene, nullptr);
+  // Fitted to the window, as showing the window has it in the program.
+  ASSERT_TRUE(lmtest::SendResizeNotice());
   step(10);
   int width = 0, height = 0;
   const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
