@@ -36,7 +36,9 @@ void CTcpSvrConnect::DeactivateTimer() {
 }
 
 bool CTcpSvrConnect::IsConnected() {
-  return m_pConnector && m_pConnector->GetState() == TCP_STATE_CONNECTED && m_pConnector->GetSocket() > 0;
+  // Descriptor 0 is a socket like any other: a process started without standard input hands it
+  // to its first socket.
+  return m_pConnector && m_pConnector->GetState() == TCP_STATE_CONNECTED && m_pConnector->GetSocket() >= 0;
 }
 
 bool CTcpSvrConnect::IsConnecting() {

@@ -2,6 +2,8 @@
 // order, a connect time-out fails each of them, the stream is cut into packets, a resolving
 // connection is not polled, a refused port and a peer close end at once.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -174,6 +176,38 @@ TEST_F(TcpSvrConnectTest, PeerCloseHandsOnTheLastPacketsThenReportsTheLoss) {
   const std::vector<std::string> expected = {"connected 0", "recv 0 id 401 type 2 seq 0", "disconnected 123050031"};
   EXPECT_EQ(conn->events, expected);
   EXPECT_FALSE(conn->IsConnected());
+}
+
+// A process started with its standard input closed hands descriptor 0 to its first socket: the
+// connection on it is as connected as any other (sends, receives and reports its loss).
+TEST_F(TcpSvrConnectTest, AConnectionOnDescriptorZeroIsConnected) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+  const int savedInput = dup(0);
+  ASSERT_GE(savedInput, 0);
+  ASSERT_EQ(dup2(pair[0], 0), 0);
+  close(pair[0]);
+  conn->GetConnector()->AttachConnectedSocket(0);
+  EXPECT_TRUE(conn->IsConnected());
+  // Bytes go out (written at once or when the socket takes them) and the peer's close is seen.
+  EXPECT_GE(conn->SendData("ping", 4), 0);
+  fd_set readSet, writeSet;
+  FD_ZERO(&readSet);
+  FD_ZERO(&writeSet);
+  EXPECT_EQ(conn->FillFdSets(&readSet, &writeSet), 0);
+  conn->ProcessEvents(&readSet, &writeSet, nullptr);
+  char got[8] = {};
+  EXPECT_EQ(recv(pair[1], got, sizeof got, MSG_DONTWAIT), 4);
+  EXPECT_STREQ(got, "ping");
+  close(pair[1]);
+  FD_ZERO(&readSet);
+  FD_ZERO(&writeSet);
+  EXPECT_EQ(conn->FillFdSets(&readSet, &writeSet), 0);
+  conn->ProcessEvents(&readSet, &writeSet, nullptr);
+  EXPECT_EQ(conn->events, std::vector<std::string>{"disconnected 123050031"});
+  EXPECT_FALSE(conn->IsConnected());
+  dup2(savedInput, 0);
+  close(savedInput);
 }
 
 TEST_F(TcpSvrConnectTest, RefusedPortFailsWhileTheClockStandsStill) {
