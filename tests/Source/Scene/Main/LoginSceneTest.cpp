@@ -43,6 +43,12 @@ protected:
     return ConfigManager::GetInstance()->GetConfigData(DirUtil::getWritableDir() + "SaveData/LocalData5150",
                                                        CONFIG_FILE_INI, true);
   }
+  // A new view in place of one whose end was asked for, at the bench's size.
+  void freshView() {
+    cocos2d::CCEGLView::purgeSharedOpenGLView();
+    director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+  }
   LocalEvents locals;
   lmtest::LogCapture capture;
 };
@@ -330,9 +336,7 @@ TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnOk)
     EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
     clickOk();
     EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
-    cocos2d::CCEGLView::purgeSharedOpenGLView();
-    director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    freshView();
   }
 }
 
@@ -384,9 +388,7 @@ TEST_F(LoginSceneTest, ItsTitleStripCarriesTheWindowsButtonsAndCloseAsksBeforeTh
   clickOn(control(scene, "Btn_close"));
   clickOk();
   EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
-  cocos2d::CCEGLView::purgeSharedOpenGLView();
-  director()->setOpenGLView(cocos2d::CCEGLView::sharedOpenGLView());
-  cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+  freshView();
 }
 
 class LoginSceneWithoutBehaviourTest : public LoginSceneTest {
