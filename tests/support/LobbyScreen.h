@@ -244,13 +244,6 @@ protected:
     return viewinput::WindowPoint(node, x, y);
   }
   static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) { return viewinput::PointOf(widget); }
-  // The widget's box on the screen (world space).
-  static cocos2d::CCRect screenBox(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
-    return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
-  }
   // A click at the middle of the widget, one frame on.
   void clickOn(cocos2d::ui::Widget* widget) { clickAt(widget, 0.5f, 0.5f); }
   // A click at a fraction of the widget (0.5, 0.5: its middle), one frame on.

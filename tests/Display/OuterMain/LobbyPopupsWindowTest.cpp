@@ -18,6 +18,7 @@
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
 #include "support/WindowFrame.h"
+#include "support/ViewInput.h"
 
 namespace lobbyscreen {
 namespace {
@@ -40,13 +41,11 @@ protected:
     step();
   }
   static bool inside(cocos2d::ui::Widget* widget, cocos2d::ui::Widget* holder) {
-    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
-    return holder->hitTest(low) && holder->hitTest(high);
+    const cocos2d::CCRect box = viewinput::WorldBox(widget);
+    return holder->hitTest(box.origin) && holder->hitTest(cocos2d::CCPoint(box.getMaxX(), box.getMaxY()));
   }
   static bool overlaps(cocos2d::ui::Widget* a, cocos2d::ui::Widget* b) {
-    return screenBox(a).intersectsRect(screenBox(b));
+    return viewinput::WorldBox(a).intersectsRect(viewinput::WorldBox(b));
   }
 
   lmtest::ScopedTimeZone zone{"CST-8"};

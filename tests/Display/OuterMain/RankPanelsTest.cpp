@@ -22,6 +22,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "support/ResizeNotice.h"
 #include "RankScreen.h"
+#include "support/ViewInput.h"
 
 namespace lobbyscreen {
 namespace {
@@ -349,13 +350,13 @@ TEST_F(RankPanelsTest, TheMainPageColumnFitsTheUsualWindows) {
     cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(f.width, f.height);
     ASSERT_TRUE(lmtest::SendResizeNotice()) << at;
     step(3);
-    const cocos2d::CCRect window = screenBox(lobby()->getRootWidget());
-    const cocos2d::CCRect panel = screenBox(rank);
+    const cocos2d::CCRect window = viewinput::WorldBox(lobby()->getRootWidget());
+    const cocos2d::CCRect panel = viewinput::WorldBox(rank);
     EXPECT_TRUE(within(panel, window)) << at;
-    EXPECT_FALSE(panel.intersectsRect(screenBox(control("Panel_Role_Ranking")))) << at << ": the worn role";
-    EXPECT_FALSE(panel.intersectsRect(screenBox(control("Panel_top_main")))) << at << ": the player's strip";
-    EXPECT_LE(screenBox(modeButton(4)).getMaxX(), panel.getMinX()) << at << ": the last play mode";
-    EXPECT_TRUE(within(screenBox(control("Btn_QuickStart_main")), window)) << at << ": the quick start";
+    EXPECT_FALSE(panel.intersectsRect(viewinput::WorldBox(control("Panel_Role_Ranking")))) << at << ": the worn role";
+    EXPECT_FALSE(panel.intersectsRect(viewinput::WorldBox(control("Panel_top_main")))) << at << ": the player's strip";
+    EXPECT_LE(viewinput::WorldBox(modeButton(4)).getMaxX(), panel.getMinX()) << at << ": the last play mode";
+    EXPECT_TRUE(within(viewinput::WorldBox(control("Btn_QuickStart_main")), window)) << at << ": the quick start";
   }
 }
 

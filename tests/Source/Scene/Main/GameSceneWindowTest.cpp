@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "support/ResizeNotice.h"
 #include "GameSceneFixture.h"
+#include "support/ViewInput.h"
 
 namespace gamescenetest {
 namespace {
@@ -66,24 +67,21 @@ TEST_F(GameSceneWindowTest, TheFittedTableKeepsTheWindowsButtonsAtTheTitleStrips
   const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
   cocos2d::ui::Widget* title = LMGameScene::getGameLayout()->getChildByName("Panel_title");
   ASSERT_NE(title, nullptr);
-  const cocos2d::CCPoint right = title->convertToWorldSpace(cocos2d::CCPoint(title->getSize().width, 0));
-  EXPECT_NEAR(right.x, width, 1) << "the strip spans the window";
+  EXPECT_NEAR(viewinput::WorldBox(title).getMaxX(), width, 1) << "the strip spans the window";
   const Pixel cloth = pixelAt(frame, width, height, 20, 300);
   for (const char* name : {"Btn_setting", "Btn_min", "Btn_max", "Btn_close"}) {
     cocos2d::ui::Widget* button = title->getOffspringByName(name);
     ASSERT_NE(button, nullptr) << name;
-    const cocos2d::CCPoint to =
-        button->convertToWorldSpace(cocos2d::CCPoint(button->getSize().width, button->getSize().height));
-    EXPECT_LE(to.x, width + 1) << name;
-    EXPECT_LE(to.y, height + 1) << name;
+    const cocos2d::CCRect box = viewinput::WorldBox(button);
+    EXPECT_LE(box.getMaxX(), width + 1) << name;
+    EXPECT_LE(box.getMaxY(), height + 1) << name;
     const cocos2d::CCPoint middle = button->convertToWorldSpaceAR(cocos2d::CCPointZero);
     const Pixel drawn = pixelAt(frame, width, height, middle.x, middle.y);
     EXPECT_NE(drawn.r * 65536 + drawn.g * 256 + drawn.b, cloth.r * 65536 + cloth.g * 256 + cloth.b)
         << name << " is drawn";
   }
   cocos2d::ui::Widget* close = title->getOffspringByName("Btn_close");
-  EXPECT_GE(close->convertToWorldSpace(cocos2d::CCPoint(close->getSize().width, 0)).x, width - 8.f)
-      << "the close button ends the strip";
+  EXPECT_GE(viewinput::WorldBox(close).getMaxX(), width - 8.f) << "the close button ends the strip";
 }
 
 }  // namespace

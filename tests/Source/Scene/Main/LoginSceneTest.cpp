@@ -18,6 +18,7 @@
 #include "sdk/DirUtil.h"
 #include "support/LogCapture.h"
 #include "support/ResizeNotice.h"
+#include "support/ViewInput.h"
 
 namespace gamescenetest {
 namespace {
@@ -352,20 +353,17 @@ TEST_F(LoginSceneTest, ItsTitleStripCarriesTheWindowsButtonsAndCloseAsksBeforeTh
   cocos2d::ui::Widget* strip = control(scene, "Panel_title");
   ASSERT_NE(strip, nullptr);
   EXPECT_TRUE(strip->isVisible());
-  const cocos2d::CCPoint top = strip->convertToWorldSpace(cocos2d::CCPoint(0, strip->getSize().height));
-  EXPECT_NEAR(top.y, kHeight, 1.0f) << "the strip ends at the window's top";
+  EXPECT_NEAR(viewinput::WorldBox(strip).getMaxY(), kHeight, 1.0f) << "the strip ends at the window's top";
   for (const char* name : {"Btn_setting", "Btn_min", "Btn_close"}) {
     SCOPED_TRACE(name);
     cocos2d::ui::Widget* button = control(scene, name);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
-    const cocos2d::CCPoint low = button->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        button->convertToWorldSpace(cocos2d::CCPoint(button->getSize().width, button->getSize().height));
-    EXPECT_GT(low.x, kWidth / 2.0f);
-    EXPECT_LE(high.x, kWidth + 0.5f);
-    EXPECT_GT(low.y, kHeight - 40.0f);
-    EXPECT_LE(high.y, kHeight + 0.5f);
+    const cocos2d::CCRect box = viewinput::WorldBox(button);
+    EXPECT_GT(box.getMinX(), kWidth / 2.0f);
+    EXPECT_LE(box.getMaxX(), kWidth + 0.5f);
+    EXPECT_GT(box.getMinY(), kHeight - 40.0f);
+    EXPECT_LE(box.getMaxY(), kHeight + 0.5f);
   }
   // One of maximise and restore, as the window stands.
   EXPECT_NE(visible(scene, "Btn_max"), visible(scene, "Btn_normal"));
