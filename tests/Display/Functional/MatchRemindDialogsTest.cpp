@@ -9,6 +9,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Display/Functional/MatchRemindToolkitDialogs.h"
 #include "MatchRemindFixture.h"
 #include "Source/GUI/DialogManager.h"
@@ -17,6 +18,7 @@
 #include "Source/GUI/UILayerBase.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/Label.h"
+#include "support/ResizeNotice.h"
 
 namespace {
 
@@ -47,10 +49,15 @@ protected:
       panel->setPosition(cocos2d::CCPointZero);
     }
     layer->addRootWidget(m_root);
+    // Fitted to the window as the program fits a scene's root: the dialogs take the client's
+    // size under it.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(m_root);
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     step();
     controller()->setParent(m_root, 30);
   }
   void TearDown() override {
+    if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::peekInstance()) resize->setRootWidget(nullptr);
     controller()->reset();
     IMatchRemindDialogs::instance = nullptr;
     director()->replaceScene(cocos2d::CCScene::create());

@@ -372,6 +372,12 @@ TEST_F(LoginSceneTest, ItsTitleStripCarriesTheWindowsButtonsAndCloseAsksBeforeTh
   clickOn(control(scene, "Btn_close"));
   ASSERT_NE(dialog(), nullptr) << "the close button asks before the client ends";
   EXPECT_EQ(dialogText(), "Leave the game?");
+  cocos2d::ui::Widget* box = dialog()->getOffspringByName("Img_tips_bg");
+  ASSERT_NE(box, nullptr);
+  const cocos2d::CCRect boxOnScreen = viewinput::WorldBox(box);
+  // In the middle of the window below its title strip.
+  EXPECT_NEAR(boxOnScreen.getMidX(), kWidth / 2, 1.0f);
+  EXPECT_NEAR(boxOnScreen.getMidY(), (kHeight - viewinput::WorldBox(strip).size.height) / 2, 1.0f);
   EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
   cocos2d::ui::Widget* cancel = dialog()->getOffspringByName("Btn_quxiao_tips");
   ASSERT_NE(cancel, nullptr);
