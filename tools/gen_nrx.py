@@ -1865,8 +1865,9 @@ class Gen:
                     if f.name in small:
                         # The count's last byte on the wire, just read: what the arrays it counts
                         # take once their checks have passed (at most 255), so that the cursor
-                        # waits on one byte load and not on the count's byte swap as well.
-                        o(f"  const int low_{f.name} = static_cast<uint8_t>(p[-{total - at + 1}]);")
+                        # waits on one byte load and not on the count's byte swap as well. Held at the
+                        # cursor's width: as an int, moving the cursor by it took a widening first.
+                        o(f"  const ptrdiff_t low_{f.name} = static_cast<uint8_t>(p[-{total - at + 1}]);")
                         low.add(f.name)
             else:
                 # A run right after an array of fixed-size elements: its room joins the array's
@@ -1894,7 +1895,7 @@ class Gen:
         moves p past them. True where the run's room was checked so."""
         count = self.fast_count(f, low)
         room = f" + {after}" if after else ""
-        o(f"{P}if (const int count = {count}; !nrxwire::Lacks(p, end, static_cast<size_t>(count) * {size}{room})) {{")
+        o(f"{P}if (const auto count = {count}; !nrxwire::Lacks(p, end, static_cast<size_t>(count) * {size}{room})) {{")
         if count.startswith("low_"):
             # Checked above as the count field: the compiler is told, for the copies' sake.
             o(f"{P}  if (count > {min(f.cap, int_range(f.count_field.kind)[1])}) __builtin_unreachable();")
@@ -2020,7 +2021,7 @@ class Gen:
             # block after the last count, each is read without a check of its own.
             cap = f.dims[1]
             room = f"static_cast<size_t>(count) * {cap + 4} + {16 - cap}"
-            o(f"{P}if (const int count = {self.fast_count(f, low)}; !nrxwire::Lacks(p, end, {room})) {{")
+            o(f"{P}if (const auto count = {self.fast_count(f, low)}; !nrxwire::Lacks(p, end, {room})) {{")
             o(f"{P}  for (int i = 0; i < count; ++i)")
             o(f"{P}    if ((p = nrxwire::GetShortText({f.name}[i], {cap}u, p)) == nullptr) return nullptr;")
             o(f"{P}}} else {{")
