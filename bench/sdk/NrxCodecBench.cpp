@@ -69,6 +69,47 @@ void BM_MemcpyOfMessage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfMessage);
 
+// The fixture's wire form followed by its counts and sizes alone, nothing read into fields and
+// nothing checked: where each field starts waits on a load of the count before it, twelve in a
+// row (the name, the scores, the blob, the leaves, the option, the title, three texts, the
+// element, the union's bytes, the sized value), so no reader of this message can start its last
+// field sooner. Each walk starts where the one before ended, as BM_NrxUnpack's reads, each as
+// long as the processor's window, hardly overlap: the floor beside it. (Each count here is below
+// 256: its last byte is the whole of it.)
+size_t Be16(const char* p) { return static_cast<size_t>(static_cast<uint8_t>(p[0])) << 8 | static_cast<uint8_t>(p[1]); }
+size_t Low(const char* p) { return static_cast<uint8_t>(*p); }
+
+[[gnu::noinline]] const char* WalkCounts(const char* p) {
+  p += 2;                      // the message's length
+  p += 7 + Low(p + 6);         // result, fixed bytes, name count; the name
+  p += 5 + 8 * Low(p);         // score count, between; both score arrays
+  p += 4 + Low(p + 3);         // blob count; the blob
+  p += 4 + 30 * Low(p + 3);    // leaf count; the leaves
+  p += 91 + 30 * Low(p + 90);  // the lone leaf, the fixed pair, option count; the option
+  p += 4 + Low(p + 3);         // the title
+  const size_t texts = Low(p + 1);
+  p += 2;
+  for (size_t i = 0; i < texts; ++i) p += 4 + Low(p + 3);
+  const size_t elements = Low(p + 1);
+  p += 2;
+  for (size_t i = 0; i < elements; ++i) p += 4 + Be16(p + 2);
+  p += 1 + 6 + Low(p + 6);  // kind; the first member's value, count and bytes
+  p += 2 + Be16(p);         // the sized leaf
+  return p + 12;
+}
+
+void BM_NrxCountWalk(benchmark::State& state) {
+  auto msg = Sample();
+  const std::string bytes = Packed(*msg);
+  if (msg->bKind != 1) state.SkipWithError("the walk follows the first union member only");
+  const char* start = bytes.data();
+  const ptrdiff_t size = static_cast<ptrdiff_t>(bytes.size());
+  for (auto _ : state) start = WalkCounts(start) - size;
+  if (start != bytes.data()) state.SkipWithError("the walk did not end where the message does");
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_NrxCountWalk);
+
 // The packet body unpacks straight into the message class, as the SDK's message would.
 class FixtureBody : public NOVA::IPacketMsg {
 public:
