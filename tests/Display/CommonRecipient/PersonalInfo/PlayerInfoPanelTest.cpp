@@ -38,6 +38,7 @@
 #include "engine/window/WindowFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/RecordingUrls.h"
+#include "support/ViewInput.h"
 
 namespace {
 
@@ -451,6 +452,13 @@ TEST_F(PlayerInfoPanelWindowTest, TheLobbyPanelShowsARecord) {
   keepShot("personal_info");
   const enginetest::Rgba middle = pixelAt(160, 107);
   EXPECT_FALSE(middle.r < 20 && middle.g < 20 && middle.b < 20) << "the panel's background covers the middle";
+  // The panel takes the lobby body's size, which the window's shape sets, not the layout's
+  // 960 x 640: its box stands in the body's middle.
+  cocos2d::ui::Widget* panel = LMPlayerInfoPanelController::getInstance()->getPanel();
+  const cocos2d::CCRect whole = viewinput::WorldBox(panel);
+  const cocos2d::CCRect box = viewinput::WorldBox(panel->getOffspringByName("Img_bg_grzl"));
+  EXPECT_NEAR(box.getMidX(), whole.getMidX(), 0.5f);
+  EXPECT_NEAR(box.getMidY(), whole.getMidY(), 0.5f);
 }
 
 }  // namespace
