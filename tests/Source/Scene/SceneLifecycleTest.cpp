@@ -21,6 +21,7 @@
 #include "SceneFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 
 namespace scenetest {
 namespace {
@@ -202,6 +203,14 @@ TEST_F(SceneLifecycleTest, AServerMessageOnTheShippedTipsLayoutUsesItsStandardCo
   EXPECT_EQ(text->getStringValue(), "Maintenance at noon");
   EXPECT_TRUE(shown->getRootWidget()->getChildByName("Pnl_ControlSet_Table")->isVisible());
   EXPECT_FALSE(shown->getRootWidget()->getChildByName("Pnl_ControlSet_Message")->isVisible());
+  // The dialog takes the client's size, not the layout's 960 x 640, and its box stands in the
+  // middle of it.
+  const cocos2d::CCRect whole = viewinput::WorldBox(shown->getRootWidget());
+  const cocos2d::CCRect box = viewinput::WorldBox(
+      shown->getRootWidget()->getChildByName("Pnl_ControlSet_Table")->getChildByName("Img_tips_bg"));
+  EXPECT_GT(whole.size.width, 960.f);
+  EXPECT_NEAR(box.getMidX(), whole.getMidX(), 0.5f);
+  EXPECT_NEAR(box.getMidY(), whole.getMidY(), 0.5f);
   // Its OK button closes it, clicked through the window.
   cocos2d::ui::Widget* ok = shown->getRootWidget()->getOffspringByName("Btn_queding_tips");
   ASSERT_NE(ok, nullptr);
