@@ -84,11 +84,16 @@ inline char* PutTextField(char* p, char* end, char* field, uint32_t cap) {
 #if defined(__SSE2__)
   if (cap - 8 <= 8 && end - p >= static_cast<ptrdiff_t>(cap) + 4) {
     const uint32_t bytes = ShortTextBytes(field, cap);
+    // Within the field (the optimiser cannot tell from the bit scan): the copy takes no branch
+    // for lengths the field cannot hold.
+    if (bytes > cap) __builtin_unreachable();
     Put32(p, bytes);
     Copy(p + 4, field, bytes);
     // The last byte copied is the NUL found, or the field's last byte, read as NUL.
     p[3 + bytes] = '\0';
-    field[cap - 1] = '\0';
+    // Stored only where it is not NUL yet: a store there would stand in the way of the field's
+    // next wide load (the next pack of the same message) until it has left the store queue.
+    if (field[cap - 1] != '\0') field[cap - 1] = '\0';
     return p + 4 + bytes;
   }
 #endif
