@@ -50,10 +50,11 @@ uint32_t TextBytes(const char* field, uint32_t cap) {
   return n + 1;
 }
 
-// The text's `bytes` are at d: the field's last byte, if copied, was copied as it was.
+// The text's `bytes` are at d: the field's last byte, if copied, was copied as it was. That
+// byte is stored only where it is not NUL yet (see PutTextField).
 uint32_t Ended(char* d, char* field, uint32_t cap, uint32_t bytes) {
   if (bytes == cap) d[bytes - 1] = '\0';
-  field[cap - 1] = '\0';
+  if (field[cap - 1] != '\0') field[cap - 1] = '\0';
   return bytes;
 }
 
