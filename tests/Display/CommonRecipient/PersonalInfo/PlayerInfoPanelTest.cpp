@@ -457,6 +457,7 @@ TEST_F(PlayerInfoPanelWindowTest, TheLobbyPanelShowsARecord) {
   cocos2d::ui::Widget* panel = LMPlayerInfoPanelController::getInstance()->getPanel();
   const cocos2d::CCRect whole = viewinput::WorldBox(panel);
   const cocos2d::CCRect box = viewinput::WorldBox(panel->getOffspringByName("Img_bg_grzl"));
+  EXPECT_GT(whole.size.width, 960.f / 3) << "the root is drawn at a third";
   EXPECT_NEAR(box.getMidX(), whole.getMidX(), 0.5f);
   EXPECT_NEAR(box.getMidY(), whole.getMidY(), 0.5f);
 }
