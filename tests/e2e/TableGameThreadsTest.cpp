@@ -85,6 +85,7 @@
 #include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
 #include "support/ScriptedSaveDialog.h"
 #include "support/TempDir.h"
+#include "support/ViewInput.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
@@ -2401,18 +2402,16 @@ protected:
     ASSERT_NE(area, nullptr);
     // Half a second of the board's entrance, then the board's middle row before and after.
     for (int i = 0; i < 30; ++i) AfterFrame();
-    const cocos2d::CCPoint low = area->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        area->convertToWorldSpace(cocos2d::CCPoint(area->getSize().width, area->getSize().height));
-    const int y = static_cast<int>((low.y + high.y) / 2);
+    const cocos2d::CCRect box = viewinput::WorldBox(area);
+    const int y = static_cast<int>(box.getMidY());
+    const int from = std::max(0, static_cast<int>(box.getMinX()));
+    const int to = std::min(m_frameWidth, static_cast<int>(box.getMaxX()));
     std::vector<int> before;
-    for (int x = std::max(0, static_cast<int>(low.x)); x < std::min(m_frameWidth, static_cast<int>(high.x)); x += 2)
-      before.push_back(FramePixel(x, y));
+    for (int x = from; x < to; x += 2) before.push_back(FramePixel(x, y));
     ASSERT_FALSE(before.empty());
     WindowShot("ranked_board", nullptr);
     int changed = 0, i = 0;
-    for (int x = std::max(0, static_cast<int>(low.x)); x < std::min(m_frameWidth, static_cast<int>(high.x)); x += 2)
-      changed += FramePixel(x, y) != before[static_cast<size_t>(i++)] ? 1 : 0;
+    for (int x = from; x < to; x += 2) changed += FramePixel(x, y) != before[static_cast<size_t>(i++)] ? 1 : 0;
     EXPECT_GT(changed * 2, static_cast<int>(before.size())) << changed << " of " << before.size() << " changed";
   }
 };

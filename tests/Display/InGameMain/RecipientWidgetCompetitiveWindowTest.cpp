@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RankedWidgetFixture.h"
+#include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -31,14 +32,12 @@ TEST_F(RecipientWidgetCompetitiveWindowTest, TheWidgetIsDrawnBesideTheTable) {
   EXPECT_NE(bar.colourAt(current, 0.5f, 0.5f), panel) << "the current point";
   EXPECT_NE(bar.colourAt(part("Ldb_Progress_going"), 0.5f, 0.5f), panel) << "the bar";
   // Clear of the bottom cards' bar at the top centre and inside the window.
-  const cocos2d::CCPoint left = total->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-  const cocos2d::CCPoint topRight =
-      total->convertToWorldSpace(cocos2d::CCPoint(total->getSize().width, total->getSize().height));
+  const cocos2d::CCRect box = viewinput::WorldBox(total);
   cocos2d::ui::Widget* bottomCards = control("Panel_dipai_playing");
   ASSERT_NE(bottomCards, nullptr);
-  EXPECT_GE(left.x, bottomCards->convertToWorldSpace(cocos2d::CCPoint(bottomCards->getSize().width, 0)).x);
-  EXPECT_LE(topRight.x, kWidth);
-  EXPECT_LE(topRight.y, kHeight);
+  EXPECT_GE(box.getMinX(), viewinput::WorldBox(bottomCards).getMaxX());
+  EXPECT_LE(box.getMaxX(), kWidth);
+  EXPECT_LE(box.getMaxY(), kHeight);
 
   // The star's score reached and the next fight entered: the notice and the hearts on their way.
   pointUp(120);

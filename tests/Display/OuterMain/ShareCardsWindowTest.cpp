@@ -16,6 +16,7 @@
 #include "support/LobbyScreen.h"
 #include "support/ScriptedSaveDialog.h"
 #include "support/TempDir.h"
+#include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
 namespace lobbyscreen {
@@ -30,10 +31,8 @@ protected:
   }
   static bool fits(cocos2d::ui::Widget* widget) {
     const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
-    const cocos2d::CCPoint low = widget->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint high =
-        widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
-    return low.x >= 0 && low.y >= 0 && high.x <= win.width && high.y <= win.height;
+    const cocos2d::CCRect box = viewinput::WorldBox(widget);
+    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= win.width && box.getMaxY() <= win.height;
   }
 
   lmtest::TempDir pictures;
