@@ -699,8 +699,18 @@ def charmap_picture(painter, picture):
     (w, h), chars = picture.cell, picture.label
     image = painter.Image.new("RGBA", (w * len(chars), h), (0, 0, 0, 0))
     draw = painter.ImageDraw.Draw(image)
+    # One size for every character, the largest whose glyphs all fit a cell with a pixel to
+    # spare on each side: the label's characters stand as close as its cells, without the gaps
+    # a size taken from the height alone leaves in a cell wider than the glyph.
+    size = max(6, h)
+    while size > 6:
+        font = painter.font(size)
+        boxes = [draw.textbbox((0, 0), ch, font=font) for ch in chars]
+        if all(r - l <= w - 2 and b - t <= h - 2 for l, t, r, b in boxes):
+            break
+        size -= 1
     for i, ch in enumerate(chars):
-        painter.text(draw, (i * w, 0, (i + 1) * w, h), ch, (255, 255, 255, 255), size=max(6, int(h * 0.8)))
+        painter.text(draw, (i * w, 0, (i + 1) * w, h), ch, (255, 255, 255, 255), size=size)
     return image
 
 
