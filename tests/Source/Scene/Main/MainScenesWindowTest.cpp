@@ -8,6 +8,7 @@
 #include "LobbySceneFixture.h"
 #include "LoginSceneFixture.h"
 #include "support/ResizeNotice.h"
+#include "support/ViewInput.h"
 
 namespace gamescenetest {
 namespace {
@@ -62,38 +63,35 @@ TEST_F(LobbyWindowTest, TheFittedLobbyShowsTheVersionAtTheTitleStripsRightEnd) {
   KeepShot(m_window.get(), "lobby_fitted.png");
   cocos2d::ui::Widget* title = lobby->getRootWidget()->getOffspringByName("Panel_title");
   ASSERT_NE(title, nullptr);
-  const cocos2d::CCPoint low = title->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-  const cocos2d::CCPoint high =
-      title->convertToWorldSpace(cocos2d::CCPoint(title->getSize().width, title->getSize().height));
-  EXPECT_NEAR(low.x, 0, 1);
-  EXPECT_NEAR(high.x, width, 1);
-  EXPECT_NEAR(high.y, height, 1);
+  const cocos2d::CCRect strip = viewinput::WorldBox(title);
+  EXPECT_NEAR(strip.getMinX(), 0, 1);
+  EXPECT_NEAR(strip.getMaxX(), width, 1);
+  EXPECT_NEAR(strip.getMaxY(), height, 1);
   cocos2d::ui::Widget* version = title->getChildByName("Label_version");
   ASSERT_NE(version, nullptr);
+  // The text's own extent (its content size), not the label's box.
   const cocos2d::CCPoint first = version->convertToWorldSpace(cocos2d::CCPoint(0, 0));
   const cocos2d::CCPoint last =
       version->convertToWorldSpace(cocos2d::CCPoint(version->getContentSize().width, version->getContentSize().height));
   EXPECT_GE(first.x, width / 2.f);
   EXPECT_LE(last.x, width);
   EXPECT_LE(last.y, height);
-  const int strip = ColourAt(frame, width, height, first.x - 4, (first.y + last.y) / 2);
+  const int ground = ColourAt(frame, width, height, first.x - 4, (first.y + last.y) / 2);
   int inked = 0;
   for (int y = static_cast<int>(first.y); y < static_cast<int>(last.y); ++y)
     for (int x = static_cast<int>(first.x); x < static_cast<int>(last.x); ++x)
-      inked += ColourAt(frame, width, height, x, y) != strip;
+      inked += ColourAt(frame, width, height, x, y) != ground;
   EXPECT_GT(inked, 0) << "the version line's text is drawn";
   // The window's own buttons stand at the strip's right end, inside it, beside the version line.
   for (const char* name : {"Btn_setting", "Btn_min", "Btn_max", "Btn_close"}) {
     cocos2d::ui::Widget* button = title->getOffspringByName(name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_TRUE(button->isVisible()) << name;
-    const cocos2d::CCPoint from = button->convertToWorldSpace(cocos2d::CCPoint(0, 0));
-    const cocos2d::CCPoint to =
-        button->convertToWorldSpace(cocos2d::CCPoint(button->getSize().width, button->getSize().height));
-    EXPECT_GT(from.x, last.x) << name << " lies right of the version line";
-    EXPECT_LE(to.x, width + 1) << name;
-    EXPECT_GE(from.y, low.y - 1) << name << " lies inside the strip";
-    EXPECT_LE(to.y, high.y + 1) << name << " lies inside the strip";
+    const cocos2d::CCRect box = viewinput::WorldBox(button);
+    EXPECT_GT(box.getMinX(), last.x) << name << " lies right of the version line";
+    EXPECT_LE(box.getMaxX(), width + 1) << name;
+    EXPECT_GE(box.getMinY(), strip.getMinY() - 1) << name << " lies inside the strip";
+    EXPECT_LE(box.getMaxY(), strip.getMaxY() + 1) << name << " lies inside the strip";
   }
 }
 
