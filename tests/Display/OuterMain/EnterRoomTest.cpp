@@ -32,7 +32,12 @@ protected:
     param.strParam1 = text;
     CEventManager::GetInstancePtr()->SendEvent(id, &param);
   }
-  void seconds(float s) { step(static_cast<int>(s * 60.f + 0.5f)); }
+  // A wait in frames of a tenth of a second: the time-outs waited for are whole seconds and
+  // every wait ends at least a fifth of a second from one, and 60 frames a second made a
+  // quarter of a minute's wait this program's dearest step.
+  void seconds(float s) {
+    for (int i = 0, n = static_cast<int>(s * 10.f + 0.5f); i < n; ++i) director()->mainLoop(0.1f);
+  }
   bool loadingShown() {
     auto* loading = panel<CRecipientOuterEnterRoomLoading>();
     return loading && loading->getLoadingPanel() && loading->getLoadingPanel()->isVisible();
