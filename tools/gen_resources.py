@@ -702,13 +702,7 @@ def charmap_picture(painter, picture):
     # One size for every character, the largest whose glyphs all fit a cell with a pixel to
     # spare on each side: the label's characters stand as close as its cells, without the gaps
     # a size taken from the height alone leaves in a cell wider than the glyph.
-    size = max(6, h)
-    while size > 6:
-        font = painter.font(size)
-        boxes = [draw.textbbox((0, 0), ch, font=font) for ch in chars]
-        if all(r - l <= w - 2 and b - t <= h - 2 for l, t, r, b in boxes):
-            break
-        size -= 1
+    size = painter.fitting_size(draw, list(chars), w, h, h)
     for i, ch in enumerate(chars):
         painter.text(draw, (i * w, 0, (i + 1) * w, h), ch, (255, 255, 255, 255), size=size)
     return image
@@ -1219,19 +1213,26 @@ class Painter:
                 self.fonts[size] = self.ImageFont.load_default()
         return self.fonts[size]
 
+    def fitting_size(self, draw, texts, width, height, size):
+        """The largest size from `size` down (6 at least) at which every text fits `width` (and
+        `height`, unless None) with a pixel to spare on each side."""
+        size = max(6, int(size))
+        while size > 6:
+            font = self.font(size)
+            boxes = [draw.textbbox((0, 0), t, font=font) for t in texts]
+            if all(r - l <= width - 2 and (height is None or b - t <= height - 2) for l, t, r, b in boxes):
+                break
+            size -= 1
+        return size
+
     def text(self, draw, box, text, colour, size=None):
         if not text:
             return
         x0, y0, x1, y1 = box
         w, h = x1 - x0, y1 - y0
-        size = size or min(h * 0.6, max(8, w / max(1, len(text)) * 1.6))
+        size = self.fitting_size(draw, [text], w, None, size or min(h * 0.6, max(8, w / max(1, len(text)) * 1.6)))
         font = self.font(size)
-        while True:
-            left, top, right, bottom = draw.textbbox((0, 0), text, font=font)
-            if right - left <= w - 2 or size <= 6:
-                break
-            size -= 1
-            font = self.font(size)
+        left, top, right, bottom = draw.textbbox((0, 0), text, font=font)
         draw.text((x0 + (w - (right - left)) / 2 - left, y0 + (h - (bottom - top)) / 2 - top), text,
                   font=font, fill=colour)
 
