@@ -72,10 +72,12 @@ BENCHMARK(BM_MemcpyOfMessage);
 // The fixture's wire form followed by its counts and sizes alone, nothing read into fields and
 // nothing checked: where each field starts waits on a load of the count before it, twelve in a
 // row (the name, the scores, the blob, the leaves, the option, the title, three texts, the
-// element, the union's bytes, the sized value), so no reader of this message can start its last
-// field sooner. Each walk starts where the one before ended, as BM_NrxUnpack's reads, each as
-// long as the processor's window, hardly overlap: the floor beside it. (Each count here is below
-// 256: its last byte is the whole of it.)
+// element, the union's bytes, the sized value), so no reader that places each field by the count
+// it has just read can start its last field sooner. Each walk starts where the one before ended,
+// as BM_NrxUnpack's reads, each as long as the processor's window, hardly overlap: the floor
+// beside it. (Only a reader that guessed the counts before reading them, and took the cost of a
+// wrong guess, would pass under it. Each count here is below 256: its last byte is the whole of
+// it.)
 size_t Be16(const char* p) { return static_cast<size_t>(static_cast<uint8_t>(p[0])) << 8 | static_cast<uint8_t>(p[1]); }
 size_t Low(const char* p) { return static_cast<uint8_t>(*p); }
 
