@@ -670,8 +670,10 @@ void TableGameTest::PlayTheTableHand() {
     cocos2d::CCNode* figure = avatar->getAvatarAnim() ? avatar->getAvatarAnim()->getNode() : nullptr;
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getParent(), watcher->seat(p.chair));
-    EXPECT_FLOAT_EQ(figure->getPositionX(), p.x);
-    EXPECT_FLOAT_EQ(figure->getPositionY(), p.y);
+    // The presets' places count from the seat's anchor point.
+    const cocos2d::CCPoint from = figure->getPosition() - watcher->seat(p.chair)->getAnchorPointInPoints();
+    EXPECT_FLOAT_EQ(from.x, p.x);
+    EXPECT_FLOAT_EQ(from.y, p.y);
     EXPECT_EQ(figure->getScaleX() < 0, p.mirrored);
   }
 

@@ -48,6 +48,7 @@ public:
   // only matters to the presets fitted to it. Applies the back end's own preset table.
   virtual void placeForView(int preset, cocos2d::ui::Widget* widget);
   void setNodeScale(float scale);
+  // From the anchor point of the node the figure hangs on (where it stands until moved).
   void setNodePosition(const cocos2d::CCPoint& position);
   // 180 mirrors the figure.
   void setNodeRotationY(float degrees);

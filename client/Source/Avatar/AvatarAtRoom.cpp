@@ -55,7 +55,9 @@ void LMAvatarAtRoom::showDefaultPicture(cocos2d::ui::Widget* widget, float scale
   cocos2d::ui::ImageView* picture = cocos2d::ui::ImageView::create();
   picture->loadTexture(kDefaultPicture);
   picture->setTag(kDefaultPictureTag);
+  // Anchored like the host and standing on its anchor point: it covers the host's box.
   picture->setAnchorPoint(widget->getAnchorPoint());
+  picture->setPosition(widget->getAnchorPointInPoints());
   picture->setScale(scale);
   m_pLoading = RegionLoadingSprite::create();
   if (m_pLoading) {

@@ -61,6 +61,7 @@ bool LMAvatarBase::onEnter(int avatarId, cocos2d::ui::Widget* widget, const std:
 
 void LMAvatarBase::holdAnim(CAvatarAnimBase* anim) {
   m_pAttachNode->addNode(anim->getNode());
+  anim->setNodePosition(cocos2d::CCPoint(0, 0));
   anim->retainAnim();
   if (m_pAvatar) m_pAvatar->releaseAnim();
   m_pAvatar = anim;

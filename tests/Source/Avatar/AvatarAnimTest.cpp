@@ -7,6 +7,7 @@
 #include "Source/Avatar/AnimDragonBones.h"
 #include "Source/Avatar/AnimSpine.h"
 #include "Source/Avatar/AvatarFixture.h"
+#include "support/ViewInput.h"
 #include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "platform/Spine/Skeleton.h"
@@ -194,13 +195,19 @@ TEST_F(AvatarAnimTest, SeatPresetsShowTheArmCopiesOnlyForTheLocalPlayer) {
 
 TEST_F(AvatarAnimTest, PresetThreeFitsToTheWidgetAndWithoutOneOnlyShowsTheLobbyTable) {
   cocos2d::ui::Widget* host = widget("Panel_room_avatar");  // 228 x 456, anchor (0.5, 0)
+  const cocos2d::CCRect box = viewinput::WorldBox(host);
   for (CAvatarAnimBase* anim : {bones(), spine()}) {
     const bool first = dynamic_cast<LMAnimSpine*>(anim) != nullptr;
+    host->addNode(anim->getNode());
     anim->showArmCopies(true);
+    // Positions count from the host's anchor point, the middle of its lower edge here.
     anim->setNodePosition(cocos2d::CCPoint(7, 8));
+    const cocos2d::CCPoint moved = host->convertToWorldSpace(anim->getNode()->getPosition());
+    EXPECT_FLOAT_EQ(moved.x, box.getMidX() + 7);
+    EXPECT_FLOAT_EQ(moved.y, box.getMinY() + 8);
     anim->placeForView(3, nullptr);
     EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 1.0f);
-    EXPECT_FLOAT_EQ(anim->getNode()->getPosition().x, 7.0f) << "nothing fitted without a widget";
+    EXPECT_FLOAT_EQ(anim->getNode()->getPosition().x, 114.0f + 7) << "nothing fitted without a widget";
     EXPECT_EQ(shows(anim, "shouB_copy"), !first) << "the first format's table 3 hides the arm copies";
     if (!first) {
       EXPECT_FALSE(shows(anim, "zhuoA"));
@@ -208,7 +215,10 @@ TEST_F(AvatarAnimTest, PresetThreeFitsToTheWidgetAndWithoutOneOnlyShowsTheLobbyT
     }
     anim->placeForView(3, host);
     EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 456.0f / (first ? 456.0f : 443.0f));
-    EXPECT_FLOAT_EQ(anim->getNode()->getPosition().x, 0.0f) << "width / 2 - anchor x * width";
+    const cocos2d::CCPoint feet = host->convertToWorldSpace(anim->getNode()->getPosition());
+    EXPECT_FLOAT_EQ(feet.x, box.getMidX()) << "width / 2 - anchor x * width from the anchor: the middle";
+    EXPECT_FLOAT_EQ(feet.y, box.getMinY());
+    host->removeNode(anim->getNode());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/Scene/RegionLoadingSprite.h"
+#include "support/ViewInput.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
@@ -206,6 +207,10 @@ TEST_F(RoomAvatarTest, PlacesItselfForTheViewAndGreetsBeforeShowingOff) {
   ASSERT_TRUE(m_room->onEnter(kSecondFormat, host(), enumConfigActionOutGameLeft));
   CAvatarAnimBase* anim = m_room->getAvatarAnim();
   EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 456.0f / 443.0f) << "preset 3 fitted to the widget";
+  const cocos2d::CCRect box = viewinput::WorldBox(host());
+  const cocos2d::CCPoint feet = host()->convertToWorldSpace(anim->getNode()->getPosition());
+  EXPECT_FLOAT_EQ(feet.x, box.getMidX()) << "standing in the middle of the host";
+  EXPECT_FLOAT_EQ(feet.y, box.getMinY());
   EXPECT_EQ(m_room->getAvatarActionName(), "dazhaohu");
   host()->setTouchEnabled(false);
   auto* node = static_cast<LMAnimDragonBones*>(anim)->getSkeletonNode();
@@ -238,6 +243,11 @@ TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPictureWithASpinner) {
   ASSERT_NE(picture, nullptr);
   EXPECT_FLOAT_EQ(picture->getScaleX(), 0.5f);
   EXPECT_EQ(picture->getAnchorPoint().x, host()->getAnchorPoint().x);
+  // It stands where the figure would: on the middle of the host's lower edge.
+  const cocos2d::CCRect box = viewinput::WorldBox(host());
+  const cocos2d::CCPoint foot = host()->convertToWorldSpace(picture->getPosition());
+  EXPECT_FLOAT_EQ(foot.x, box.getMidX());
+  EXPECT_FLOAT_EQ(foot.y, box.getMinY());
   ASSERT_NE(m_room->getLoadingSprite(), nullptr);
   cocos2d::ui::Widget* petals = m_room->getLoadingSprite()->getPanel();
   ASSERT_NE(petals, nullptr);
