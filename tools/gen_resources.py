@@ -493,6 +493,7 @@ class Picture:
         self.name, self.size, self.label, self.style, self.origin = name, size, label, style, origin
         self.cell = None  # an atlas label's character map: the size of one character's cell
         self.label_top = False  # the label stands in the top band: the widget's children lie over the middle
+        self.nines = []  # the cap insets (x, y, width, height) of every nine-slice use
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
@@ -982,6 +983,7 @@ class Plan:
             return
         if picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
             old.size = picture.size  # the largest use decides; smaller uses scale it down
+        old.nines += picture.nines
         unlabel_shared(old, picture)
 
     def add_frame(self, sheet, picture):
@@ -992,6 +994,7 @@ class Plan:
             return
         if picture.size[0] * picture.size[1] > old.size[0] * old.size[1]:
             old.size = picture.size
+        old.nines += picture.nines
         unlabel_shared(old, picture)
 
 
@@ -1006,6 +1009,30 @@ def picture_size(widget):
     w, h = widget.size()
     w, h = int(round(w)), int(round(h))
     return (max(w, 8) if w else 64, max(h, 8) if h else 64)
+
+
+def nine_slice_insets(widget):
+    """A nine-slice widget's cap insets (x, y, width, height), or None: no nine-slice or the
+    engine's default insets."""
+    o = widget.options
+    if not (o.get("scale9Enable") or o.get("backGroundScale9Enable")) or "capInsetsX" not in o:
+        return None
+    return tuple(int(round(o[k])) for k in ("capInsetsX", "capInsetsY", "capInsetsWidth", "capInsetsHeight"))
+
+
+def fit_nine_slices(pictures):
+    """A picture that widgets show as nine slices is drawn at the size its insets describe, the
+    corners as wide as the insets before them (the largest over its uses), not at its largest
+    use: corners keep their size whatever the widget's size, so a corner of a picture drawn at
+    the widget's size would be cut. Its corners round within the smallest corner, and it carries
+    no label (the middle stretches)."""
+    for picture in pictures:
+        if not picture.nines:
+            continue
+        w = max(2 * x + cw for x, _, cw, _ in picture.nines)
+        h = max(2 * y + ch for _, y, _, ch in picture.nines)
+        picture.size = (max(w, 1), max(h, 1))
+        picture.label = ""
 
 
 def picture_style(widget, slot):
@@ -1134,6 +1161,9 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 picture = Picture(name, picture_size(widget), label, picture_style(widget, slot),
                                   f"{layout.path}:{widget.line}")
                 picture.label_top = widget.label is not None and bool(widget.children)
+                nine = nine_slice_insets(widget)
+                if nine and slot not in ("charMapFileData",) and widget.cls != "LabelBMFont":
+                    picture.nines.append(nine)
                 if widget.cls == "LabelBMFont":
                     full = safe_relative(layout.path, widget.line, os.path.join(folder, name))
                     if kind != 0 or full not in fonts:
@@ -1159,6 +1189,9 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
             plan.add_frame(full, picture)
     for name, kind, seconds in sounds:
         plan.sounds.append((safe_relative("sounds.desc", 0, name), kind, seconds))
+    fit_nine_slices(plan.pictures.values())
+    for frames in plan.sheets.values():
+        fit_nine_slices(frames.values())
 
 
 def read_descriptions(source, kinds):
@@ -1245,6 +1278,8 @@ class Painter:
             return charmap_picture(self, picture)
         base = name_colour(picture.name)
         radius = max(1, min(w, h) // 6)
+        for x, y, cw, ch in picture.nines:  # the curve stays within every use's corners
+            radius = max(0, min(radius, x, y, w - x - cw, h - y - ch))
         line = max(1, min(w, h) // 24)
         dark = tuple(c // 2 for c in base)
         if style == "head":

@@ -340,6 +340,32 @@ class Generation(unittest.TestCase):
             with Image.open(os.path.join(out, "frames", "box.png")) as box:
                 self.assertEqual(box.getpixel((50, 50))[3], 255, "a plain box is filled")
 
+    def test_a_nine_slice_picture_takes_its_insets_size_and_rounds_within_its_corners(self):
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "src")
+            out = os.path.join(folder, "out")
+            # One picture, two nine-slice uses with different insets and a plain one, all larger
+            # than the picture the insets describe.
+            write(source, "layouts/ui/panel.layout",
+                  "layout 960 640\nLayout root size 960 640\n"
+                  "  ImageView big size 600 440 pos 480 320 scale9 20 20 40 40 picture bg.png\n"
+                  "  ImageView banner size 600 60 pos 480 40 scale9 20 10 40 20 picture bg.png\n"
+                  "  ImageView plain size 240 44 pos 480 600 picture bg.png\n"
+                  "  ImageView other size 300 200 pos 100 100 picture other.png\n")
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(os.path.join(out, "ui", "bg.png")) as picture:
+                self.assertEqual(picture.size, (80, 80), "the widest and tallest insets, corners alike")
+                for corner in ((0, 0), (79, 0), (0, 79), (79, 79)):
+                    self.assertEqual(picture.getpixel(corner)[3], 0, f"corner {corner} is rounded")
+                # The curve ends within the smallest corner (10 high): the rim is straight there.
+                for x, y in ((10, 0), (69, 0), (0, 10), (79, 69)):
+                    self.assertEqual(picture.getpixel((x, y))[3], 255, (x, y))
+            with Image.open(os.path.join(out, "ui", "other.png")) as other:
+                self.assertEqual(other.size, (300, 200), "a picture shown whole keeps its largest use")
+
     def test_pictures_behind_other_widgets_carry_no_label(self):
         from PIL import Image
 
