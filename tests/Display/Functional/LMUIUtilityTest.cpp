@@ -60,15 +60,17 @@ TEST_F(LMUIUtilityTest, ChildrenStandSideBySideAboutTheCentre) {
     CCPoint childAnchor;
     std::vector<CCPoint> expected;
   };
+  // Positions in the container's space, from its lower left corner: the row stands about the
+  // container's middle (150, 30) whatever its anchor.
   const Case kCases[] = {
       {"corner anchors", CCSize(300, 60), CCPoint(0, 0), {100}, CCPoint(0, 0), {CCPoint(100, 10)}},
-      {"centre anchors", CCSize(300, 60), CCPoint(0.5f, 0.5f), {100}, CCPoint(0.5f, 0.5f), {CCPoint(0, 0)}},
+      {"centre anchors", CCSize(300, 60), CCPoint(0.5f, 0.5f), {100}, CCPoint(0.5f, 0.5f), {CCPoint(150, 30)}},
       {"two children",
        CCSize(300, 60),
        CCPoint(0.5f, 0.5f),
        {40, 60},
        CCPoint(0, 0),
-       {CCPoint(-50, -20), CCPoint(-10, -20)}},
+       {CCPoint(100, 10), CCPoint(140, 10)}},
   };
   for (const Case& c : kCases) {
     for (bool horizontalOnly : {false, true}) {
@@ -92,7 +94,7 @@ TEST_F(LMUIUtilityTest, ChildrenStandSideBySideAboutTheCentre) {
   first->setVisible(false);
   Widget* second = child(box, 60, 40, 0, 0);
   LMUIUtility::centeringChildren(box);
-  EXPECT_FLOAT_EQ(second->getPositionX(), -10.f);
+  EXPECT_FLOAT_EQ(second->getPositionX(), 140.f);
   // Nothing to centre.
   LMUIUtility::centeringChildren(container(10, 10, 0, 0));
   lmtest::LogCapture capture;

@@ -18,6 +18,7 @@
 #include "SceneFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/UIFixture.h"
+#include "support/ViewInput.h"
 
 namespace scenetest {
 namespace {
@@ -214,7 +215,11 @@ TEST_F(LoadingTest, TheRegionSpinnerCoversAWidgetCatchesItsTouchesAndGivesBackIt
   EXPECT_EQ(spinner->getParent(), panel);
   EXPECT_EQ(spinner->getZOrder(), 100);
   EXPECT_FLOAT_EQ(spinner->getScale(), fit);
-  EXPECT_FLOAT_EQ(spinner->getPosition().x, 0.f);  // the centre of a centred panel
+  // In the middle of the panel (centred on its anchor point).
+  const cocos2d::CCPoint middle = panel->convertToWorldSpace(spinner->getPosition());
+  const cocos2d::CCRect box = viewinput::WorldBox(panel);
+  EXPECT_FLOAT_EQ(middle.x, box.getMidX());
+  EXPECT_FLOAT_EQ(middle.y, box.getMidY());
   EXPECT_TRUE(panel->isTouchEnabled());
   // The panel beside its button now takes the clicks.
   click(480, 330);

@@ -110,10 +110,17 @@ TEST_F(LoginWindowTest, TheLoginSceneShowsItsPictureAndTheWaitingAnimation) {
   const std::vector<unsigned char> frame = m_window->readFrame(&width, &height);
   ASSERT_EQ(width, static_cast<int>(kWidth));
   KeepShot(m_window.get(), "login_scene.png");
-  std::set<int> colours;
-  for (int y = 10; y < height; y += 37)
-    for (int x = 10; x < width; x += 41) colours.insert(ColourAt(frame, width, height, x, y));
-  EXPECT_GT(colours.size(), 3u) << "a picture, not a plain frame";
+  // The picture (16:9, the window 4:3) stands between two bands of the backdrop: its fill, its
+  // rim at its left edge and the band below it are three colours.
+  cocos2d::ui::Widget* picture = scene->getRootWidget()->getOffspringByName("Img_bg");
+  ASSERT_NE(picture, nullptr);
+  const cocos2d::CCRect box = viewinput::WorldBox(picture);
+  ASSERT_GT(box.getMinY(), 4.f);
+  const std::set<int> colours = {
+      ColourAt(frame, width, height, box.getMinX() + box.size.width * 0.2f, box.getMinY() + box.size.height * 0.7f),
+      ColourAt(frame, width, height, box.getMinX() + 2, box.getMidY()),
+      ColourAt(frame, width, height, box.getMidX(), box.getMinY() / 2)};
+  EXPECT_EQ(colours.size(), 3u) << "a picture, not a plain frame";
   cocos2d::ui::Widget* spinner = scene->getRootWidget()->getOffspringByName("Img_Loading_Login");
   ASSERT_NE(spinner, nullptr);
   EXPECT_TRUE(spinner->isVisible());
