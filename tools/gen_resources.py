@@ -494,6 +494,7 @@ class Picture:
         self.cell = None  # an atlas label's character map: the size of one character's cell
         self.label_top = False  # the label stands in the top band: the widget's children lie over the middle
         self.nines = []  # the cap insets (x, y, width, height) of every nine-slice use
+        self.named = False  # the label is one a description gave, not one made from a widget's name
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
@@ -543,6 +544,7 @@ def parse_pictures(path):
             else:
                 raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
         picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
+        picture.named = label is not None
         if indented:
             current.append(picture)
         else:
@@ -984,6 +986,8 @@ class Plan:
         if picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
             old.size = picture.size  # the largest use decides; smaller uses scale it down
         old.nines += picture.nines
+        if picture.named and picture.label and old.label and not old.named:
+            old.label, old.named = picture.label, True  # what it shows, over a widget's name
         unlabel_shared(old, picture)
 
     def add_frame(self, sheet, picture):
@@ -1161,6 +1165,7 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 picture = Picture(name, picture_size(widget), label, picture_style(widget, slot),
                                   f"{layout.path}:{widget.line}")
                 picture.label_top = widget.label is not None and bool(widget.children)
+                picture.named = widget.label is not None
                 nine = nine_slice_insets(widget)
                 if nine and slot not in ("charMapFileData",) and widget.cls != "LabelBMFont":
                     picture.nines.append(nine)

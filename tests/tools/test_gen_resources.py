@@ -261,6 +261,29 @@ class Generation(unittest.TestCase):
         self.assertEqual(drawn["ui/tab_5.png"], ("Tab_5", False), "named after the widget without a label")
         self.assertEqual(drawn["ui/alone.png"], ("Alone", False), "nothing over it: in the middle")
 
+    def test_a_listed_pictures_label_wins_over_a_widgets_name(self):
+        # The same picture shown by a widget without a label and listed with one (the code loads
+        # it too); a labelled widget's words and a covered picture stay as they are.
+        layout_text = ("layout 400 300\nLayout Panel_table size 400 300\n"
+                       "  ImageView Img_matching_playing size 300 80 pos 200 70 picture matching.png\n"
+                       "  ImageView Img_named size 100 40 pos 200 200 picture named.png label Mine\n"
+                       "  ImageView Img_under size 100 40 pos 60 200 picture under.png\n"
+                       "  Label Lab_over size 80 30 pos 60 200 text \"x\"\n")
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "layouts/ui/table.layout", layout_text)
+            listed = write(folder, "pictures.desc",
+                           "picture ui/matching.png 300 80 box label Matching\n"
+                           "picture ui/named.png 100 40 box label Theirs\n"
+                           "picture ui/under.png 100 40 box label Under\n")
+            layout = gen_resources.parse_layout(path, "ui/table.layout", gen_resources.read_option_table(OPTIONS)[0])
+            pictures, sheets = gen_resources.parse_pictures(listed)
+        plan = gen_resources.Plan()
+        gen_resources.collect(plan, [layout], pictures, sheets, [])
+        drawn = {p.name: p.label for p in plan.pictures.values()}
+        self.assertEqual(drawn["ui/matching.png"], "Matching", "what it shows, not the widget's name")
+        self.assertEqual(drawn["ui/named.png"], "Mine", "the layout's own words stay")
+        self.assertEqual(drawn["ui/under.png"], "", "a covered picture stays bare")
+
     def test_an_effect_stand_in_leaves_its_middle_clear(self):
         # A stand-in lies over titles and names: only a thin edge of its frame is coloured.
         document = gen_resources.effect_document("fx/clock.ccbi", 1.0, (9, 9, 9))
