@@ -215,8 +215,13 @@ protected:
     ASSERT_TRUE(lmtest::SendResizeNotice());
     step(3);
   }
-  // Engine time for the selection timelines to end (0.07 s a frame, at most 9 frames).
-  void settle(int frames = 60) { step(frames); }
+  // Engine time for the selection timelines to end (0.07 s a frame, at most 9 frames): `frames`
+  // sixtieths of a second, stepped in tenths (what is waited for here is the timelines' end,
+  // not a frame between).
+  void settle(int frames = 60) {
+    for (int i = 0; i < frames / 6; ++i) director()->mainLoop(0.1f);
+    step(frames % 6);
+  }
   LMOuterMainScene* lobby() { return dynamic_cast<LMOuterMainScene*>(director()->getRunningScene()); }
   cocos2d::ui::Widget* control(const char* name) {
     LMOuterMainScene* scene = lobby();
