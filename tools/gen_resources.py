@@ -1167,7 +1167,7 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 picture.label_top = widget.label is not None and bool(widget.children)
                 picture.named = widget.label is not None
                 nine = nine_slice_insets(widget)
-                if nine and slot not in ("charMapFileData",) and widget.cls != "LabelBMFont":
+                if nine:
                     picture.nines.append(nine)
                 if widget.cls == "LabelBMFont":
                     full = safe_relative(layout.path, widget.line, os.path.join(folder, name))

@@ -29,6 +29,17 @@ class Result:
         self.returncode, self.stderr = returncode, stderr
 
 
+@contextlib.contextmanager
+def sources(files):
+    """A fresh folder with the descriptions `files` ({path under the source folder: text}):
+    (the source folder, the output folder to generate into)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "src")
+        for path, text in files.items():
+            write(source, path, text)
+        yield source, os.path.join(folder, "out")
+
+
 def run(source, *extra):
     """The generator's entry point in this process (a process per case is slow)."""
     errors = io.StringIO()
@@ -304,15 +315,12 @@ class Generation(unittest.TestCase):
 
         from PIL import Image
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            write(source, "layouts/ui/panel.layout",
-                  "layout 800 600\nsheet common.plist\nLayout Panel_root size 800 600 bg 10 20 30 200\n"
+        layout = ("layout 800 600\nsheet common.plist\nLayout Panel_root size 800 600 bg 10 20 30 200\n"
                   "  Button Btn_OK size 120 40 pos 400 100 touch text \"好\" picture ok.png frame pressed ok_down.png\n"
                   "    Label Label_hint size 50 20 anchor 0 1 linear 2 1 2 3 4 opt areaWidth 50\n"
                   "  ImageView Img_icon size 30 30 percent 0.5 0.5 actiontag 4 hidden picture ../icons/i.png\n"
                   "action Panel_show 0.1 loop\n  node 4\n    move 0 0 0\n    fade 10 128 2\n")
+        with sources({"layouts/ui/panel.layout": layout}) as (source, out):
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(os.path.join(out, "ui/panel.json"), encoding="utf-8") as f:
@@ -351,10 +359,8 @@ class Generation(unittest.TestCase):
     def test_a_head_frame_is_a_rim_around_a_clear_middle(self):
         from PIL import Image
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            write(source, "pictures.desc", "picture frames/ring.png 100 100 frame\npicture frames/box.png 100 100\n")
+        listed = "picture frames/ring.png 100 100 frame\npicture frames/box.png 100 100\n"
+        with sources({"pictures.desc": listed}) as (source, out):
             result = run(source, "--out", out)
             self.assertEqual(result.returncode, 0, result.stderr)
             with Image.open(os.path.join(out, "frames", "ring.png")) as ring:
@@ -366,17 +372,14 @@ class Generation(unittest.TestCase):
     def test_a_nine_slice_picture_takes_its_insets_size_and_rounds_within_its_corners(self):
         from PIL import Image
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            # One picture, two nine-slice uses with different insets and a plain one, all larger
-            # than the picture the insets describe.
-            write(source, "layouts/ui/panel.layout",
-                  "layout 960 640\nLayout root size 960 640\n"
+        # One picture, two nine-slice uses with different insets and a plain one, all larger than
+        # the picture the insets describe.
+        layout = ("layout 960 640\nLayout root size 960 640\n"
                   "  ImageView big size 600 440 pos 480 320 scale9 20 20 40 40 picture bg.png\n"
                   "  ImageView banner size 600 60 pos 480 40 scale9 20 10 40 20 picture bg.png\n"
                   "  ImageView plain size 240 44 pos 480 600 picture bg.png\n"
                   "  ImageView other size 300 200 pos 100 100 picture other.png\n")
+        with sources({"layouts/ui/panel.layout": layout}) as (source, out):
             result = run(source, "--out", out)
             self.assertEqual(result.returncode, 0, result.stderr)
             with Image.open(os.path.join(out, "ui", "bg.png")) as picture:

@@ -65,12 +65,13 @@ void LMUIUtility::centerChildren(cocos2d::ui::Widget* pContainer, bool bVertical
   if (children.empty()) return;
   float total = 0.f;
   for (cocos2d::ui::Widget* child : children) total += child->getSize().width;
-  // The container's middle: (0.5 - anchor) of its size from its anchor point, to which the
-  // anchor point itself is added, since the engine places children from the lower left corner.
+  // The container's middle: (0.5 - anchor) of its size from its anchor point, which is added
+  // since the engine places a node's children from its lower left corner.
   const cocos2d::CCPoint& anchor = pContainer->getAnchorPoint();
   const cocos2d::CCSize& size = pContainer->getSize();
-  const float cx = (0.5f - anchor.x) * size.width + anchor.x * size.width;
-  const float cy = (0.5f - anchor.y) * size.height + anchor.y * size.height;
+  const cocos2d::CCPoint& origin = pContainer->getAnchorPointInPoints();
+  const float cx = (0.5f - anchor.x) * size.width + origin.x;
+  const float cy = (0.5f - anchor.y) * size.height + origin.y;
   float acc = 0.f;
   for (cocos2d::ui::Widget* child : children) {
     const cocos2d::CCPoint& a = child->getAnchorPoint();
