@@ -727,6 +727,8 @@ class Skeleton:
         self.kind, self.name, self.rate, self.line = kind, name, rate, line
         self.armatures = [(name, [], [])]  # (name, parts, [(slot, child armature)])
         self.actions = []  # (name, length, loop, event, at): seconds (first kind) or frames
+        self.pictures = {}  # part -> SkeletonPicture, whatever armature the part belongs to
+        self.hidden = set()  # parts hidden until the code shows them
 
     def files(self):
         if self.kind == "spine":
@@ -739,6 +741,21 @@ class Skeleton:
         if self.kind == "spine":
             return f"{SPINE_FOLDER}{self.name}/{self.name}.png"
         return f"{BONES_FOLDER}{self.name}/texture.png"
+
+
+class SkeletonPicture:
+    """What a part shows: SHAPE drawn w x h, centred at (x, y) in the figure's space (points, y
+    up, the figure's feet at the origin), in an RGBA colour."""
+
+    SHAPES = ("box", "ellipse", "head", "cards", "count")
+
+    def __init__(self, part, shape, x, y, w, h, colour):
+        self.part, self.shape, self.x, self.y, self.w, self.h, self.colour = part, shape, x, y, w, h, colour
+
+    def number(self):
+        """The count a "cards" or "count" picture shows: the part name's trailing number."""
+        m = re.search(r"(\d+)$", self.part)
+        return int(m.group(1)) if m else 1
 
 
 def expand_names(path, number, words):
@@ -770,6 +787,13 @@ def parse_skeletons(path):
           action NAME LENGTH [loop] [EVENT AT]
                                     LENGTH and AT in seconds (first kind) or frames (second);
                                     "loop" (second kind): played forever unless told otherwise
+          hidden PART ...           parts (of the armature above) hidden until the code shows
+                                    them: cards in hand, the arms' second pose
+          picture PART SHAPE X Y W H R G B [A]
+                                    what the parts (of the armature above) show: a SHAPE ("box",
+                                    "ellipse", "head", "cards": a fan of as many cards as the
+                                    part name's last number, "count": that number in a disc)
+                                    W x H points centred at (X, Y), y up from the figure's feet
     """
     skeletons, names = [], set()
     current = None
@@ -797,6 +821,25 @@ def parse_skeletons(path):
         parts, children = current.armatures[-1][1], current.armatures[-1][2]
         if words[0] == "parts" and len(words) > 1:
             parts += expand_names(path, number, words[1:])
+        elif words[0] == "picture" and len(words) in (10, 11):
+            if words[2] not in SkeletonPicture.SHAPES:
+                raise DescriptionError(path, number, f"{words[2]!r} is not a shape ({', '.join(SkeletonPicture.SHAPES)})")
+            x, y, w, h = need_numbers(path, number, words[3:7], 4, "picture")
+            colour = need_numbers(path, number, words[7:], len(words) - 7, "picture", integer=True)
+            if w < 1 or h < 1 or w > 1024 or h > 1024 or any(not 0 <= c <= 255 for c in colour):
+                raise DescriptionError(path, number, "a picture is 1 to 1024 points a side, its colour 0 to 255")
+            for part in expand_names(path, number, words[1:2]):
+                if part not in parts:
+                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
+                if part in current.pictures:
+                    raise DescriptionError(path, number, f"{part} has a picture already")
+                current.pictures[part] = SkeletonPicture(part, words[2], x, y, int(w), int(h),
+                                                         tuple(colour) + ((255,) if len(colour) == 3 else ()))
+        elif words[0] == "hidden" and len(words) > 1:
+            for part in expand_names(path, number, words[1:]):
+                if part not in parts:
+                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
+                current.hidden.add(part)
         elif words[0] == "child" and len(words) == 3 and second:
             children.append(tuple(expand_names(path, number, words[1:])))
         elif words[0] == "armature" and len(words) == 2 and second:
@@ -826,7 +869,8 @@ def parse_skeletons(path):
                 raise DescriptionError(path, number, f"action {name} is described twice")
             current.actions.append((name, length, loop, event, at))
         else:
-            raise DescriptionError(path, number, "'parts', 'action'" + (", 'child' or 'armature'" if second else ""))
+            raise DescriptionError(path, number, "'parts', 'hidden', 'picture', 'action'" +
+                                   (", 'child' or 'armature'" if second else ""))
     for skeleton in skeletons:
         check_skeleton(path, skeleton)
     return skeletons
@@ -847,7 +891,10 @@ def spine_document(skeleton):
     parts = skeleton.armatures[0][1]
     bones = [{"name": "root"}, {"name": "avatar", "parent": "root"}]
     bones += [{"name": p, "parent": "avatar"} for p in parts]
-    slots = [{"name": p, "bone": p} for p in parts]
+    slots = [dict({"name": p, "bone": p}, **({"attachment": p} if p in skeleton.pictures else {}),
+                  **({"alpha": 0} if p in skeleton.hidden else {})) for p in parts]
+    skin = {p: {p: {"x": clean_number(pic.x), "y": clean_number(pic.y), "width": pic.w, "height": pic.h}}
+            for p, pic in skeleton.pictures.items()}
     events, animations = {}, {}
     for name, seconds, _, event, at in skeleton.actions:
         keys = [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": 4}, {"time": seconds, "x": 0, "y": 0}]
@@ -855,11 +902,16 @@ def spine_document(skeleton):
         if event:
             events[event] = {}
             animations[name]["events"] = [{"time": at, "name": event}]
-    return {"bones": bones, "slots": slots, "events": events, "animations": animations}
+    return {"bones": bones, "slots": slots, "skins": {"default": skin}, "events": events, "animations": animations}
 
 
-def spine_atlas(skeleton, size):
-    return f"{os.path.basename(skeleton.page())}\nsize: {size[0]},{size[1]}\n"
+def spine_atlas(skeleton, places, size):
+    lines = [os.path.basename(skeleton.page()), f"size: {size[0]},{size[1]}", "format: RGBA8888",
+             "filter: Linear,Linear", "repeat: none"]
+    for part in sorted(skeleton.pictures):
+        pic, (x, y) = skeleton.pictures[part], places[part]
+        lines += [part, "  rotate: false", f"  xy: {x}, {y}", f"  size: {pic.w}, {pic.h}"]
+    return "\n".join(lines) + "\n"
 
 
 def dragonbones_document(skeleton):
@@ -877,6 +929,11 @@ def dragonbones_document(skeleton):
             parent = " parent=\"avatar\""
         for part in parts + [slot for slot, _ in children]:
             lines.append(f"    <bone name={quoteattr(part)}{parent}/>")
+        for part in parts:
+            pic = skeleton.pictures.get(part)
+            if pic:
+                lines.append(f"    <slot name={quoteattr(part)} parent={quoteattr(part)} display={quoteattr(part)} "
+                             f"x=\"{clean_number(pic.x)}\" y=\"{clean_number(pic.y)}\"/>")
         for slot, child in children:
             lines.append(f"    <slot name={quoteattr(slot)} parent={quoteattr(slot)} childArmature={quoteattr(child)}/>")
         for name, frames, loop, event, at in skeleton.actions if figure else []:
@@ -893,23 +950,40 @@ def dragonbones_document(skeleton):
     return "\n".join(lines) + "\n"
 
 
-def dragonbones_texture(skeleton, size):
+def dragonbones_texture(skeleton, places):
     from xml.sax.saxutils import quoteattr
 
-    return (f"<TextureAtlas name={quoteattr(skeleton.name)} imagePath=\"texture.png\">"
-            f"<SubTexture name=\"figure\" x=\"0\" y=\"0\" width=\"{size[0]}\" height=\"{size[1]}\"/></TextureAtlas>\n")
+    textures = "".join(f"<SubTexture name={quoteattr(part)} x=\"{places[part][0]}\" y=\"{places[part][1]}\" "
+                       f"width=\"{skeleton.pictures[part].w}\" height=\"{skeleton.pictures[part].h}\"/>"
+                       for part in sorted(skeleton.pictures))
+    return f"<TextureAtlas name={quoteattr(skeleton.name)} imagePath=\"texture.png\">{textures}</TextureAtlas>\n"
 
 
-SKELETON_PAGE = (64, 64)
+def skeleton_layout(skeleton):
+    """Where each part's picture lies on the skeleton's page, and the page's size."""
+    boxes = [Picture(part, (pic.w, pic.h), None, "box", "") for part, pic in skeleton.pictures.items()]
+    if not boxes:
+        return {}, (4, 4)
+    return pack(boxes)
 
 
 def skeleton_files(skeleton):
     """(path, text) of the skeleton's data files."""
     first, second = skeleton.files()
+    places, size = skeleton_layout(skeleton)
     if skeleton.kind == "spine":
         return [(first, json.dumps(spine_document(skeleton), indent=1) + "\n"),
-                (second, spine_atlas(skeleton, SKELETON_PAGE))]
-    return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, SKELETON_PAGE))]
+                (second, spine_atlas(skeleton, places, size))]
+    return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, places))]
+
+
+def skeleton_page(painter, skeleton):
+    """The page picture: every part's picture at its place, the rest clear."""
+    places, size = skeleton_layout(skeleton)
+    page = painter.Image.new("RGBA", size, (0, 0, 0, 0))
+    for part, pic in skeleton.pictures.items():
+        page.paste(painter.part_picture(pic), places[part])
+    return page
 
 
 # The frame of every effect stand-in and the thickness of its outline.
@@ -974,9 +1048,6 @@ class Plan:
 
     def add_skeletons(self, skeletons):
         self.skeletons = skeletons
-        for skeleton in skeletons:
-            page = Picture(skeleton.page(), SKELETON_PAGE, skeleton.name, "box", f"skeletons.desc:{skeleton.line}")
-            self.add_picture(page, "list")
 
     def add_picture(self, picture, where):
         old = self.pictures.get(picture.name)
@@ -1329,6 +1400,39 @@ class Painter:
             self.text(draw, (line, line, w - line, h - line), picture.label, (255, 255, 255, 255))
         return image
 
+    def part_picture(self, pic):
+        """A skeleton part's picture (SkeletonPicture), drawn plainly in its colour."""
+        w, h = pic.w, pic.h
+        image = self.Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        draw = self.ImageDraw.Draw(image)
+        fill = pic.colour
+        dark = tuple(c // 2 for c in fill[:3]) + (fill[3],)
+        line = max(1, min(w, h) // 24)
+        if pic.shape == "ellipse":
+            draw.ellipse((0, 0, w - 1, h - 1), fill=fill)
+        elif pic.shape == "box":
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), max(1, min(w, h) // 4), fill=fill, outline=dark, width=line)
+        elif pic.shape == "head":  # a round face: two eyes and a smile
+            draw.ellipse((0, 0, w - 1, h - 1), fill=fill, outline=dark, width=line)
+            eye = max(2, w // 14)
+            for cx in (w * 0.35, w * 0.65):
+                draw.ellipse((cx - eye, h * 0.42 - eye, cx + eye, h * 0.42 + eye), fill=(40, 30, 30, 255))
+            draw.arc((w * 0.3, h * 0.45, w * 0.7, h * 0.75), 20, 160, fill=(120, 40, 40, 255), width=max(2, line * 2))
+        elif pic.shape == "cards":  # the backs of n cards fanned from the left
+            n = max(1, min(20, pic.number()))
+            cw = max(4, min(int(h * 0.72), int(w / (1 + 0.35 * (n - 1)))))  # upright cards
+            step = min(cw * 0.35, (w - cw) / max(1, n - 1))
+            for i in range(n):
+                x = int(i * step)
+                draw.rounded_rectangle((x, 0, x + cw - 1, h - 1), max(1, cw // 8), fill=(250, 250, 245, 255),
+                                       outline=dark, width=line)
+                draw.rounded_rectangle((x + 2 * line, 2 * line, x + cw - 1 - 2 * line, h - 1 - 2 * line),
+                                       max(1, cw // 10), fill=fill)
+        else:  # "count": the number in a disc
+            draw.ellipse((0, 0, w - 1, h - 1), fill=fill, outline=dark, width=line)
+            self.text(draw, (line, line, w - line, h - line), str(pic.number()), (255, 255, 255, 255))
+        return image
+
 
 def pack(pictures):
     """Shelf packing: {name: (x, y)} and the sheet size."""
@@ -1638,6 +1742,7 @@ def generate(plan, out, font_file, oggenc):
     for skeleton in plan.skeletons:
         for name, text in skeleton_files(skeleton):
             emit(name, text.encode("utf-8"))
+        emit(skeleton.page(), png_bytes(skeleton_page(painter, skeleton)))
     for name, kind, seconds in plan.sounds:
         path = os.path.join(out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

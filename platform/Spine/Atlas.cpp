@@ -27,6 +27,20 @@ bool ReadPair(const std::string& value, int& a, int& b) {
   return true;
 }
 
+// A page picture lies beside the atlas: a relative path that cannot climb out of its folder.
+bool PlainPageName(const std::string& name) {
+  if (name[0] == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadAtlas(const std::string& text, const std::string& sourceName, std::vector<AtlasPage>& pages) {
@@ -60,6 +74,10 @@ bool ReadAtlas(const std::string& text, const std::string& sourceName, std::vect
       if (region && indented) {
         if (key == "xy" && !ReadPair(value, region->x, region->y)) return refuse("bad xy");
         if (key == "size" && !ReadPair(value, region->width, region->height)) return refuse("bad size");
+        if (key == "rotate") {
+          if (value != "true" && value != "false" && value != "90" && value != "0") return refuse("bad rotate");
+          region->rotated = value == "true" || value == "90";
+        }
       } else if (page && !region) {
         if (key == "size" && !ReadPair(value, page->width, page->height)) return refuse("bad page size");
       } else {
@@ -73,6 +91,7 @@ bool ReadAtlas(const std::string& text, const std::string& sourceName, std::vect
       pages.push_back(AtlasPage{});
       page = &pages.back();
       page->name = line;
+      if (!PlainPageName(line)) return refuse("a page picture outside the atlas's folder");
       region = nullptr;
       continue;
     }

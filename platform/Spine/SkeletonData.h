@@ -1,6 +1,7 @@
 // Data of the first kind of skeletal animation, as read from "<name>_PC.json" and its ".atlas":
-// bones (parents first), slots on bones, named events and animations made of key-frame tracks.
-// Shared read-only between every skeleton built from it.
+// bones (parents first), slots on bones, the pictures the slots show (region attachments of the
+// default skin, cut from the atlas pages), named events and animations made of key-frame
+// tracks. Shared read-only between every skeleton built from it.
 #pragma once
 
 #include <string>
@@ -67,15 +68,29 @@ struct Animation {
   std::vector<EventKey> events;  // by time
 };
 
+// A picture of an atlas page: its top-left pixel and its size as stored; a rotated region is
+// stored turned a quarter clockwise (its stored width is the picture's height).
 struct AtlasRegion {
   std::string name;
   int x = 0, y = 0, width = 0, height = 0;
+  bool rotated = false;
 };
 
 struct AtlasPage {
-  std::string name;
+  std::string name;  // the page picture's file name, beside the atlas
+  std::string file;  // that picture's path, once the atlas is read from a file
   int width = 0, height = 0;
   std::vector<AtlasRegion> regions;
+};
+
+// A picture a slot shows: the rectangle width x height centred at (x, y) in the slot's bone
+// space, turned by `rotation` degrees and scaled; `path` names its atlas region.
+struct RegionAttachment {
+  int slot = 0;
+  std::string name;
+  std::string path;
+  float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
+  int page = -1, region = -1;  // where `path` was found in the atlas, -1 when it was not
 };
 
 struct SkeletonData {
@@ -84,10 +99,13 @@ struct SkeletonData {
   std::vector<SlotData> slots;
   std::vector<EventData> events;
   std::vector<Animation> animations;
+  std::vector<RegionAttachment> attachments;
   std::vector<AtlasPage> atlasPages;
 
   int findBone(const std::string& boneName) const;
   int findSlot(const std::string& slotName) const;
+  // Index into `attachments` of the slot's attachment of that name, -1 when there is none.
+  int findAttachment(int slot, const std::string& attachmentName) const;
   const Animation* findAnimation(const std::string& animationName) const;
 };
 

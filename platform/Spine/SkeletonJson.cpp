@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "platform/BoundedFile.h"
 #include "platform/Spine/Atlas.h"
@@ -91,6 +93,66 @@ struct Reader {
       slot.bone = d.findBone(bone);
       if (slot.bone < 0) return fail("slot \"" + slot.name + "\" on unknown bone");
       d.slots.push_back(std::move(slot));
+    }
+    return true;
+  }
+
+  // One slot's attachments of the default skin. Only pictures (region attachments) are kept;
+  // meshes, bounding boxes and the like are not shown by this reader and are passed over.
+  bool slotAttachments(int slot, const Value& obj, SkeletonData& d, float scale) {
+    if (!obj.IsObject()) return fail("the attachments of slot \"" + d.slots[slot].name + "\" are not an object");
+    std::set<std::string> names;
+    for (auto it = obj.MemberBegin(); it != obj.MemberEnd(); ++it) {
+      const Value& a = it->value;
+      RegionAttachment r;
+      r.slot = slot;
+      r.name.assign(it->name.GetString(), it->name.GetStringLength());
+      if (!a.IsObject()) return fail("attachment \"" + r.name + "\" is not an object");
+      std::string type = "region";
+      if (!text(a, "type", type, false)) return false;
+      if (type != "region") continue;
+      if (!names.insert(r.name).second) return fail("attachment \"" + r.name + "\" twice");
+      if (d.attachments.size() >= kMaxAttachments) return fail("too many attachments");
+      r.path = r.name;
+      // "path" names the atlas region when it differs from the attachment's name.
+      if (!text(a, "name", r.path, false) || !text(a, "path", r.path, false)) return false;
+      if (!number(a, "x", r.x) || !number(a, "y", r.y) || !number(a, "rotation", r.rotation) ||
+          !number(a, "scaleX", r.scaleX) || !number(a, "scaleY", r.scaleY) || !number(a, "width", r.width) ||
+          !number(a, "height", r.height))
+        return false;
+      if (r.width < 0 || r.height < 0) return fail("attachment \"" + r.name + "\" of negative size");
+      r.x *= scale;
+      r.y *= scale;
+      r.width *= scale;
+      r.height *= scale;
+      d.attachments.push_back(std::move(r));
+    }
+    return true;
+  }
+
+  // The default skin's attachments, as {"default": {slot: {name: attachment}}} or as a list
+  // of skins [{"name": "default", "attachments": {...}}]; other skins are not worn here.
+  bool skins(const Value& skinsValue, SkeletonData& d, float scale) {
+    const Value* slotsOfSkin = nullptr;
+    if (skinsValue.IsObject()) {
+      auto it = skinsValue.FindMember("default");
+      if (it != skinsValue.MemberEnd()) slotsOfSkin = &it->value;
+    } else if (skinsValue.IsArray()) {
+      for (const Value& skin : skinsValue.GetArray()) {
+        std::string name;
+        if (!skin.IsObject() || !text(skin, "name", name, true)) return fail("a skin is not a named object");
+        auto it = skin.FindMember("attachments");
+        if (name == "default" && it != skin.MemberEnd()) slotsOfSkin = &it->value;
+      }
+    } else {
+      return fail("\"skins\" is neither an object nor a list");
+    }
+    if (!slotsOfSkin) return true;
+    if (!slotsOfSkin->IsObject()) return fail("the default skin is not an object");
+    for (auto it = slotsOfSkin->MemberBegin(); it != slotsOfSkin->MemberEnd(); ++it) {
+      const int slot = d.findSlot(std::string(it->name.GetString(), it->name.GetStringLength()));
+      if (slot < 0) return fail(std::string("skin of unknown slot \"") + it->name.GetString() + "\"");
+      if (!slotAttachments(slot, it->value, d, scale)) return false;
     }
     return true;
   }
@@ -215,6 +277,8 @@ struct Reader {
     if (!bones(bonesIt->value, d, scale)) return false;
     auto slotsIt = root.FindMember("slots");
     if (slotsIt != root.MemberEnd() && !slots(slotsIt->value, d)) return false;
+    auto skinsIt = root.FindMember("skins");
+    if (skinsIt != root.MemberEnd() && !skins(skinsIt->value, d, scale)) return false;
     auto eventsIt = root.FindMember("events");
     if (eventsIt != root.MemberEnd() && !events(eventsIt->value, d)) return false;
     auto animIt = root.FindMember("animations");
@@ -273,6 +337,23 @@ std::shared_ptr<SkeletonData> ReadSkeletonFiles(const std::string& jsonPath, con
   if (!std::isfinite(scale) || scale <= 0) scale = 1.0f;
   std::shared_ptr<SkeletonData> data = Parse(json, jsonPath, scale);
   if (!data) return nullptr;
+  const size_t atlasSlash = atlasPath.find_last_of('/');
+  const std::string folder = atlasSlash == std::string::npos ? std::string() : atlasPath.substr(0, atlasSlash + 1);
+  std::map<std::string, std::pair<int, int>> regions;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    pages[p].file = folder + pages[p].name;
+    for (size_t r = 0; r < pages[p].regions.size(); ++r)
+      regions.emplace(pages[p].regions[r].name, std::make_pair(static_cast<int>(p), static_cast<int>(r)));
+  }
+  for (RegionAttachment& a : data->attachments) {
+    auto it = regions.find(a.path);
+    if (it == regions.end()) {
+      lm::StandInLog("Spine: %s: no region \"%s\" in %s", jsonPath.c_str(), a.path.c_str(), atlasPath.c_str());
+      continue;
+    }
+    a.page = it->second.first;
+    a.region = it->second.second;
+  }
   data->atlasPages = std::move(pages);
   const size_t slash = jsonPath.find_last_of('/');
   data->name = jsonPath.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -288,6 +369,12 @@ int SkeletonData::findBone(const std::string& boneName) const {
 int SkeletonData::findSlot(const std::string& slotName) const {
   for (size_t i = 0; i < slots.size(); ++i)
     if (slots[i].name == slotName) return static_cast<int>(i);
+  return -1;
+}
+
+int SkeletonData::findAttachment(int slot, const std::string& attachmentName) const {
+  for (size_t i = 0; i < attachments.size(); ++i)
+    if (attachments[i].slot == slot && attachments[i].name == attachmentName) return static_cast<int>(i);
   return -1;
 }
 

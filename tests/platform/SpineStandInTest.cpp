@@ -1,5 +1,6 @@
-// The first skeletal kind: reading a skeleton and its atlas, playing an animation for its
-// duration with its events once each, looping counts, mixes, bone positions and refusals.
+// The first skeletal kind: reading a skeleton, its pictures and its atlas, playing an animation
+// for its duration with its events once each, looping counts, mixes, bone positions and
+// refusals.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +23,16 @@ const char kSpineSkeleton[] = R"({
   ],
   "slots": [
     {"name": "zhuo_PC", "bone": "root"},
-    {"name": "Num_1", "bone": "hand", "alpha": 0.5}
+    {"name": "Num_1", "bone": "hand", "alpha": 0.5, "attachment": "card"}
   ],
+  "skins": {
+    "default": {
+      "zhuo_PC": {"table": {"path": "body", "x": 3, "y": 4, "rotation": 30, "scaleX": 2, "width": 100, "height": 50},
+                  "table_lines": {"type": "boundingbox", "vertexCount": 0}},
+      "Num_1": {"card": {"path": "hand", "width": 20, "height": 20}, "gone": {"width": 5, "height": 6}}
+    },
+    "dressed": {"Num_1": {"card": {"width": 1, "height": 1}}}
+  },
   "events": {"PlayCard": {"int": 7}, "Step": {}},
   "animations": {
     "daiji": {
@@ -40,7 +49,7 @@ const char kSpineSkeleton[] = R"({
 const char kAtlas[] =
     "\nfigure.png\nsize: 512,256\nformat: RGBA8888\nfilter: Linear,Linear\n"
     "repeat: none\nbody\n  rotate: false\n  xy: 2, 4\n  size: 100, 50\n"
-    "hand\n  xy: 110, 4\n  size: 20, 20\n";
+    "hand\n  rotate: true\n  xy: 110, 4\n  size: 20, 20\n";
 
 struct Recorded {
   std::vector<std::string> calls;
@@ -96,6 +105,49 @@ TEST_F(SpineStandInTest, ReadsBonesSlotsDurationsAndAtlas) {
   EXPECT_EQ(110, m_data->atlasPages[0].regions[1].x);
   EXPECT_EQ(20, m_data->atlasPages[0].regions[1].height);
   EXPECT_EQ("Fig_PC.json", m_data->name);
+}
+
+// The default skin's pictures, each found in the atlas by its path; other kinds of attachment
+// and other skins are passed over, and the page picture is looked for beside the atlas.
+TEST_F(SpineStandInTest, ReadsTheDefaultSkinsPicturesAndFindsTheirRegions) {
+  ASSERT_EQ(3u, m_data->attachments.size());
+  const int table = m_data->findAttachment(0, "table");
+  ASSERT_GE(table, 0);
+  const spine::RegionAttachment& t = m_data->attachments[table];
+  EXPECT_EQ("body", t.path);
+  EXPECT_EQ((std::vector<float>{3, 4, 30, 2, 1, 100, 50}),
+            (std::vector<float>{t.x, t.y, t.rotation, t.scaleX, t.scaleY, t.width, t.height}));
+  EXPECT_EQ(0, t.page);
+  EXPECT_EQ(0, t.region);
+  const spine::RegionAttachment& card = m_data->attachments[m_data->findAttachment(1, "card")];
+  EXPECT_EQ(1, card.region);
+  EXPECT_TRUE(m_data->atlasPages[0].regions[card.region].rotated);
+  EXPECT_FALSE(m_data->atlasPages[0].regions[t.region].rotated);
+  EXPECT_EQ(-1, m_data->findAttachment(0, "table_lines"));
+  EXPECT_EQ(-1, m_data->findAttachment(0, "card"));
+  // No region "gone": kept without one (the node shows a placeholder of its size), and logged.
+  const spine::RegionAttachment& gone = m_data->attachments[m_data->findAttachment(1, "gone")];
+  EXPECT_EQ(-1, gone.page);
+  EXPECT_EQ(5, gone.width);
+  ASSERT_EQ(1u, m_log.size());
+  EXPECT_NE(std::string::npos, m_log[0].find("no region \"gone\"")) << m_log[0];
+  EXPECT_EQ(m_dir.path() + "/figure.png", m_data->atlasPages[0].file);
+
+  // The reading scale applies to the pictures as to the bones.
+  auto half = spine::ReadSkeletonFiles(m_dir.path() + "/Fig_PC.json", m_dir.path() + "/Fig_PC.atlas", 0.5f);
+  ASSERT_NE(nullptr, half);
+  const spine::RegionAttachment& small = half->attachments[half->findAttachment(0, "table")];
+  EXPECT_EQ((std::vector<float>{1.5f, 2, 50, 25}), (std::vector<float>{small.x, small.y, small.width, small.height}));
+
+  // The list form of skins names the default one.
+  auto listed = spine::ReadSkeletonJson(
+      R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+          "skins": [{"name": "other", "attachments": {"s": {"x": {"width": 1, "height": 1}}}},
+                    {"name": "default", "attachments": {"s": {"y": {"width": 2, "height": 3}}}}]})",
+      "listed.json");
+  ASSERT_NE(nullptr, listed);
+  ASSERT_EQ(1u, listed->attachments.size());
+  EXPECT_EQ("y", listed->attachments[0].name);
 }
 
 TEST_F(SpineStandInTest, PlayedOnceLastsItsDurationWithEachEventOnce) {
@@ -159,6 +211,7 @@ TEST_F(SpineStandInTest, AlphaSetByTheCallerSurvivesAnimationsThatDoNotKeyIt) {
 }
 
 TEST_F(SpineStandInTest, MissingAnimationIsLoggedAndKeepsTheCurrentOne) {
+  m_log.clear();  // the reading's line about the picture without a region
   m_state->setAnimationByName(0, "daiji", true);
   EXPECT_EQ(nullptr, m_state->setAnimationByName(0, "jineng", false));
   ASSERT_EQ(1u, m_log.size());
@@ -196,6 +249,16 @@ TEST_F(SpineStandInTest, MalformedFilesAreRefusedWithTheirNames) {
        "out of order"},
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": -1}]}}}}})",
        "negative time"},
+      {R"({"bones": [{"name": "a"}], "skins": {"default": {"s": {}}}})", "skin of unknown slot"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"default": {"s": []}}})",
+       "not an object"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+           "skins": {"default": {"s": {"p": {"width": -1, "height": 1}}}}})",
+       "negative size"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+           "skins": {"default": {"s": {"p": {"width": 1}, "p": {"width": 2}}}}})",
+       "attachment \"p\" twice"},
+      {R"({"bones": [{"name": "a"}], "skins": 3})", "neither an object nor a list"},
   };
   for (const Case& c : cases) {
     m_log.clear();
@@ -208,7 +271,9 @@ TEST_F(SpineStandInTest, MalformedFilesAreRefusedWithTheirNames) {
   EXPECT_EQ(nullptr, spine::ReadSkeletonJson(deep, "deep.json"));
 
   std::vector<spine::AtlasPage> pages;
-  for (const char* atlas : {"", "  xy: 1, 2\n", "page.png\nbody\n  xy: a, b\n", "page.png\nsize: 99999999,1\n"}) {
+  for (const char* atlas : {"", "  xy: 1, 2\n", "page.png\nbody\n  xy: a, b\n", "page.png\nsize: 99999999,1\n",
+                            "page.png\nbody\n  rotate: sideways\n", "/etc/page.png\n", "../page.png\n",
+                            "pics/../../page.png\n", "C:\\page.png\n"}) {
     m_log.clear();
     EXPECT_FALSE(spine::ReadAtlas(atlas, "bad.atlas", pages)) << atlas;
     ASSERT_EQ(1u, m_log.size());

@@ -79,9 +79,16 @@ class Refusals(unittest.TestCase):
         ("event outside", "skeletons.desc", "spine A\n  action chupai 0.8 PlayCardEvent 0.9\n", 2,
          "event falls inside"),
         ("first kind loops", "skeletons.desc", "spine A\n  action daiji 1 loop\n", 2, "loop as the code"),
-        ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'action'"),
+        ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'hidden', 'picture'"),
+        ("hidden of no part", "skeletons.desc", "spine A\n  parts p\n  hidden q\n", 3, "q is no part of armature A"),
         ("unknown child", "skeletons.desc", "dragonbones A 30\n  child s b\n", 1, "unknown armature b"),
         ("part twice", "skeletons.desc", "spine A\n  parts Num_{1..3} Num_2\n", 1, "names a part twice"),
+        ("picture shape", "skeletons.desc", "spine A\n  parts p\n  picture p star 0 0 9 9 1 2 3\n", 3, "not a shape"),
+        ("picture of no part", "skeletons.desc", "spine A\n  parts p\n  picture q box 0 0 9 9 1 2 3\n", 3,
+         "q is no part of armature A"),
+        ("picture twice", "skeletons.desc", "spine A\n  parts p\n  picture p box 0 0 9 9 1 2 3\n"
+         "  picture p ellipse 0 0 9 9 1 2 3\n", 4, "has a picture already"),
+        ("picture size", "skeletons.desc", "spine A\n  parts p\n  picture p box 0 0 0 9 1 2 3\n", 3, "1 to 1024"),
         ("effect timeline twice", "effects.desc", "a.ccbi 1 1 2 3 b b\n", 1, "distinct words"),
         ("effect timeline name", "effects.desc", "a.ccbi 1 1 2 3 b/c\n", 1, "distinct words"),
         ("effect colour missing", "effects.desc", "a.ccbi 1 1 2\n", 1, "'PATH.ccbi SECONDS R G B"),
@@ -489,7 +496,7 @@ class Generation(unittest.TestCase):
         self.assertTrue(written)
         self.assertEqual(written - keys, set())
 
-    def test_skeletons_generate_the_two_readers_forms_and_their_pages(self):
+    def test_skeletons_generate_the_two_readers_forms_their_pictures_and_pages(self):
         import json
         import xml.etree.ElementTree as ET
 
@@ -497,9 +504,12 @@ class Generation(unittest.TestCase):
             source = os.path.join(folder, "src")
             out = os.path.join(folder, "out")
             write(source, "skeletons.desc",
-                  "spine Fig\n  parts zhuo_PC Num_{1..3}\n  action chupai 0.8 PlayCardEvent 0.5\n"
-                  "dragonbones Bones 24\n  parts zhuoA\n  child shouA hand\n  action daiji 30 loop\n"
-                  "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n")
+                  "spine Fig\n  parts zhuo_PC Num_{1..3}\n  picture Num_{2..3} cards -60 140.5 30 20 70 90 170\n  hidden Num_3\n"
+                  "  action chupai 0.8 PlayCardEvent 0.5\n"
+                  "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n"
+                  "  child shouA hand\n  action daiji 30 loop\n"
+                  "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n"
+                  "  picture Num_1 count 5 6 10 10 230 150 30\n")
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             spine = os.path.join(out, "image/Animation/SpineAvatar/Fig/Fig_PC")
@@ -507,18 +517,48 @@ class Generation(unittest.TestCase):
                 doc = json.load(f)
             self.assertEqual([b["name"] for b in doc["bones"]], ["root", "avatar", "zhuo_PC", "Num_1", "Num_2", "Num_3"])
             self.assertEqual([s["name"] for s in doc["slots"]], ["zhuo_PC", "Num_1", "Num_2", "Num_3"])
+            # A part with a picture wears it: a slot attachment of the default skin, centred where
+            # the description puts it, cut from the page at the place the atlas gives.
+            self.assertEqual([s.get("attachment") for s in doc["slots"]], [None, None, "Num_2", "Num_3"])
+            self.assertEqual([s.get("alpha") for s in doc["slots"]], [None, None, None, 0], "hidden until shown")
+            self.assertEqual(doc["skins"]["default"]["Num_3"], {"Num_3": {"x": -60, "y": 140.5, "width": 30, "height": 20}})
             self.assertEqual(doc["events"], {"PlayCardEvent": {}})
             self.assertEqual(doc["animations"]["chupai"]["events"], [{"time": 0.5, "name": "PlayCardEvent"}])
             with open(spine + ".atlas", encoding="utf-8") as f:
-                self.assertEqual(f.read().split("\n")[0], "Fig.png")
+                atlas = f.read().split("\n")
+            self.assertEqual(atlas[0], "Fig.png")
+            at = atlas.index("Num_3")
+            self.assertEqual(atlas[at + 3], "  size: 30, 20")
+            x, y = (int(v) for v in atlas[at + 2].split(":")[1].split(","))
+            from PIL import Image
+
+            page = Image.open(os.path.join(out, "image/Animation/SpineAvatar/Fig/Fig.png"))
+            self.assertEqual(atlas[1], f"size: {page.size[0]},{page.size[1]}")
+            # Three upright cards fanned from the left: the first card's back at its left, clear
+            # at the picture's top right beyond the last card's rounded corner.
+            self.assertEqual(page.getpixel((x + 3, y + 10))[3], 255)
+            self.assertEqual(page.getpixel((x + 29, y))[3], 0)
+            self.assertEqual(page.getpixel((x - 1, y - 1))[3], 0, "a clear pixel between pictures")
             folder_db = os.path.join(out, "image/Animation/SkeletonData/Bones")
             root = ET.parse(os.path.join(folder_db, "skeleton.xml")).getroot()
             self.assertEqual(root.get("frameRate"), "24")
             figure, hand = root.findall("armature")
             self.assertEqual(figure.get("defaultAnimation"), "daiji")
             self.assertEqual([b.get("name") for b in hand.findall("bone")], ["Num_1", "Num_2"])
-            slot = figure.find("slot")
+            pictured, slot = figure.findall("slot")
+            self.assertEqual((pictured.get("name"), pictured.get("parent"), pictured.get("display"), pictured.get("x"),
+                              pictured.get("y")), ("zhuoA", "zhuoA", "zhuoA", "0", "70"))
             self.assertEqual((slot.get("name"), slot.get("childArmature")), ("shouA", "hand"))
+            self.assertEqual([(s.get("name"), s.get("display")) for s in hand.findall("slot")], [("Num_1", "Num_1")])
+            texture = ET.parse(os.path.join(folder_db, "texture.xml")).getroot()
+            self.assertEqual(texture.get("imagePath"), "texture.png")
+            boxes = {t.get("name"): (int(t.get("x")), int(t.get("y")), int(t.get("width")), int(t.get("height")))
+                     for t in texture.findall("SubTexture")}
+            self.assertEqual(sorted(boxes), ["Num_1", "zhuoA"])
+            self.assertEqual(boxes["zhuoA"][2:], (42, 6))
+            page = Image.open(os.path.join(folder_db, "texture.png"))
+            tx, ty = boxes["zhuoA"][:2]
+            self.assertEqual(page.getpixel((tx + 21, ty + 3)), (120, 80, 45, 200), "the box's colour and alpha")
             daiji, chupai = figure.findall("animation")
             self.assertEqual((daiji.get("playTimes"), chupai.get("playTimes")), ("0", "1"))
             frames = [(f.get("duration"), f.get("event")) for f in chupai.findall("frame")]

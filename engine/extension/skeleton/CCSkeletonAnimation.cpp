@@ -1,7 +1,11 @@
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/render/CCRenderer.h"
+#include "engine/core/textures/CCTexture2D.h"
+#include "engine/core/textures/CCTextureCache.h"
 #include "platform/Spine/Skeleton.h"
 #include "platform/Spine/SkeletonJson.h"
 
@@ -21,6 +25,8 @@ CCSkeletonAnimation* CCSkeletonAnimation::createWithFile(const char* skeletonDat
 
 CCSkeletonAnimation::~CCSkeletonAnimation() {
   for (Attachment& a : m_attachments) a.node->release();
+  for (CCTexture2D* page : m_pages)
+    if (page) page->release();
 }
 
 bool CCSkeletonAnimation::initWithData(std::shared_ptr<spine::SkeletonData> data) {
@@ -29,6 +35,10 @@ bool CCSkeletonAnimation::initWithData(std::shared_ptr<spine::SkeletonData> data
   const std::shared_ptr<const spine::SkeletonData> constData = m_data;
   const std::shared_ptr<const spine::AnimationStateData> constStateData = m_stateData;
   m_skeleton = std::make_unique<spine::Skeleton>(constData);
+  m_slotPictures.assign(m_data->slots.size(), -1);
+  for (size_t i = 0; i < m_data->slots.size(); ++i)
+    if (!m_data->slots[i].attachment.empty())
+      m_slotPictures[i] = m_data->findAttachment(static_cast<int>(i), m_data->slots[i].attachment);
   m_state = std::make_unique<spine::AnimationState>(constStateData);
   m_state->setListener([this](int track, spine::EventType type, const spine::Event* event, int loopCount) {
     CCObject* target = m_listenerTarget;
@@ -126,6 +136,71 @@ void CCSkeletonAnimation::pose() {
     a.node->setPosition(bone.worldX, bone.worldY);
     if (a.slot >= 0) a.node->setVisible(m_skeleton->slots()[a.slot].alpha > 0);
   }
+}
+
+namespace {
+
+// A bone's world transform (x' = a x + b y + worldX, y' = c x + d y + worldY) in the
+// engine's form.
+CCAffineTransform BoneTransform(const spine::Bone& bone) {
+  return CCAffineTransformMake(bone.a, bone.c, bone.b, bone.d, bone.worldX, bone.worldY);
+}
+
+// Where an attachment's picture lies in its bone's space, the picture's corner at the origin.
+CCAffineTransform PictureTransform(const spine::RegionAttachment& a) {
+  constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+  const float r = a.rotation * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+  const CCAffineTransform place =
+      CCAffineTransformMake(cs * a.scaleX, sn * a.scaleX, -sn * a.scaleY, cs * a.scaleY, a.x, a.y);
+  return CCAffineTransformConcat(CCAffineTransformMake(1, 0, 0, 1, -a.width / 2, -a.height / 2), place);
+}
+
+}  // namespace
+
+void CCSkeletonAnimation::draw() {
+  CCRenderer* renderer = ccCurrentRenderer();
+  if (!renderer) return;
+  if (!m_pagesLoaded) {
+    m_pagesLoaded = true;
+    for (const spine::AtlasPage& page : m_data->atlasPages) {
+      CCTexture2D* texture =
+          page.file.empty() ? nullptr : CCTextureCache::sharedTextureCache()->addImage(page.file.c_str());
+      if (texture) texture->retain();
+      m_pages.push_back(texture);
+    }
+  }
+  const CCAffineTransform toWorld = nodeToWorldTransform();
+  std::vector<ccVertex> vertices;
+  CCTexture2D* batch = nullptr;
+  auto flush = [&] {
+    if (!vertices.empty()) renderer->drawTriangles(batch, kCCBlendFuncDefault, vertices.data(), vertices.size());
+    vertices.clear();
+  };
+  const std::vector<spine::Slot>& slots = m_skeleton->slots();
+  for (size_t i = 0; i < slots.size() && i < m_slotPictures.size(); ++i) {
+    if (m_slotPictures[i] < 0 || slots[i].alpha <= 0) continue;
+    const spine::RegionAttachment& picture = m_data->attachments[m_slotPictures[i]];
+    const CCAffineTransform t = CCAffineTransformConcat(
+        CCAffineTransformConcat(PictureTransform(picture), BoneTransform(m_skeleton->bones()[slots[i].bone])), toWorld);
+    const CCSize size(picture.width, picture.height);
+    CCTexture2D* texture =
+        picture.page >= 0 && static_cast<size_t>(picture.page) < m_pages.size() ? m_pages[picture.page] : nullptr;
+    if (!texture) {
+      flush();
+      render::drawPlaceholder(renderer, t, size);
+      continue;
+    }
+    if (texture != batch) flush();
+    batch = texture;
+    const spine::AtlasRegion& region = m_data->atlasPages[picture.page].regions[picture.region];
+    const CCRect pixels(static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.width),
+                        static_cast<float>(region.height));
+    const GLubyte alpha = static_cast<GLubyte>(std::lround(std::min(1.0f, slots[i].alpha) * 255));
+    render::appendQuad(&vertices, t, CCRect(0, 0, size.width, size.height),
+                       render::textureRectToUV(texture, pixels, region.rotated), ccColor4B{255, 255, 255, alpha},
+                       region.rotated);
+  }
+  flush();
 }
 
 }  // namespace extension

@@ -1,6 +1,7 @@
 // The engine node of the first skeletal kind: a skeleton read from "<name>_PC.json" and its
 // ".atlas", played on track 0 as the scheduler steps (the node updates itself once it runs in
-// a scene), with engine nodes attached to bones or slots following them. Nothing is drawn.
+// a scene), with engine nodes attached to bones or slots following them. Each slot shows its
+// picture (a region of an atlas page) on its bone, in slot order, faded by the slot's alpha.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@ struct Slot;
 }  // namespace spine
 
 namespace cocos2d {
+class CCTexture2D;
 namespace extension {
 
 class CCSkeletonAnimation;
@@ -57,6 +59,8 @@ public:
   void update(float dt) override;
   void onEnter() override;
   void onExit() override;
+  // A picture whose page or region is missing shows a placeholder of its size.
+  void draw() override;
 
 private:
   CCSkeletonAnimation() = default;
@@ -73,6 +77,9 @@ private:
   std::unique_ptr<spine::Skeleton> m_skeleton;
   std::unique_ptr<spine::AnimationState> m_state;
   std::vector<Attachment> m_attachments;
+  std::vector<int> m_slotPictures;    // per slot: its setup attachment among the data's, or -1
+  std::vector<CCTexture2D*> m_pages;  // retained; null for a page whose picture is missing
+  bool m_pagesLoaded = false;
   CCObject* m_listenerTarget = nullptr;
   SEL_AnimationStateEvent m_listenerSelector = nullptr;
 };
