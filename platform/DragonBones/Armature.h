@@ -1,5 +1,5 @@
 // A built armature of the second skeletal kind: bones that can be hidden or given an engine
-// display, slots that may hold child armatures, and one Animation that plays the armature's
+// display, slots that show a picture or hold a child armature, and one Animation that plays the armature's
 // animations as time is given to advanceTime. Events go to listeners by type.
 #pragma once
 
@@ -57,6 +57,7 @@ private:
 class Slot {
 public:
   const std::string& name() const { return m_data->name; }
+  const SlotData& data() const { return *m_data; }
   Bone* parent() const { return m_parent; }
   Armature* childArmature() const { return m_child.get(); }
 

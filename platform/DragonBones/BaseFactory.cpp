@@ -7,6 +7,15 @@
 #include "platform/StandInLog.h"
 
 namespace dragonBones {
+namespace {
+
+// `relative` in the folder of the file at `path` (the parser let only plain relative names in).
+std::string BesideFile(const std::string& path, const std::string& relative) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? relative : path.substr(0, slash + 1) + relative;
+}
+
+}  // namespace
 
 BaseFactory::BaseFactory() = default;
 
@@ -63,8 +72,9 @@ bool BaseFactory::loadNow(const Job& job) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_skeletons[job.name] = std::move(data);
   } else {
-    std::shared_ptr<const TextureAtlasData> atlas = ParseTextureAtlasXml(xml, job.path);
+    std::shared_ptr<TextureAtlasData> atlas = ParseTextureAtlasXml(xml, job.path);
     if (!atlas) return false;
+    if (!atlas->imagePath.empty()) atlas->imageFile = BesideFile(job.path, atlas->imagePath);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_atlases[job.name] = std::move(atlas);
   }

@@ -27,7 +27,8 @@ public:
   BaseFactory(const BaseFactory&) = delete;
   BaseFactory& operator=(const BaseFactory&) = delete;
 
-  // Reads and parses at once; false (logged) when a file is missing or refused.
+  // Reads and parses at once; false (logged) when a file is missing or refused. An atlas's
+  // image is looked for beside its texture.xml (TextureAtlasData::imageFile).
   bool loadSkeletonData(const std::string& path, const std::string& name);
   bool loadTextureAtlas(const std::string& path, const std::string& name);
   // Queues the file for the loader thread. False for an empty path or name; true when the

@@ -1,6 +1,7 @@
 // Data of the second kind of skeletal animation, as read from "skeleton.xml" and "texture.xml":
-// armatures of bones and slots (a slot may show a child armature), and animations counted in
-// frames at the document's frame rate, with frame events. Shared read-only once parsed.
+// armatures of bones and slots (a slot shows a picture of the atlas or a child armature), and
+// animations counted in frames at the document's frame rate, with frame events; the atlas's
+// pictures are rectangles of one image. Shared read-only once parsed.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ struct SlotData {
   std::string name;
   int parent = 0;             // bone index
   std::string childArmature;  // armature shown in the slot, empty for none
+  std::string display;        // SubTexture of the atlas of the same name shown, empty for none
+  float x = 0, y = 0;         // the picture's centre in the bone's space, in points, y up
 };
 
 struct FrameEventData {
@@ -54,12 +57,13 @@ struct DragonBonesData {
 
 struct TextureData {
   std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // pixels of the image, from its top-left corner
 };
 
 struct TextureAtlasData {
   std::string name;
-  std::string imagePath;
+  std::string imagePath;  // as written: a plain path relative to the folder of texture.xml
+  std::string imageFile;  // imagePath beside the texture.xml it came from; empty when none
   std::vector<TextureData> textures;
 };
 

@@ -97,6 +97,13 @@ struct Parser {
         s.parent = parent ? a.findBone(parent) : -1;
         if (s.parent < 0) return fail("slot \"" + s.name + "\" on no known bone");
         if (const char* child = c->Attribute("childArmature")) s.childArmature = child;
+        if (const char* display = c->Attribute("display")) {
+          if (!*display) return fail("empty display of slot \"" + s.name + "\"");
+          if (!s.childArmature.empty())
+            return fail("slot \"" + s.name + "\" shows both a picture and a child armature");
+          s.display = display;
+        }
+        if (!number(*c, "x", s.x) || !number(*c, "y", s.y)) return false;
         a.slots.push_back(std::move(s));
       } else if (std::strcmp(tag, "animation") == 0) {
         if (a.animations.size() >= kMaxAnimations) return fail("too many animations");
@@ -136,6 +143,21 @@ struct Parser {
     return true;
   }
 };
+
+// A path of plain names below the folder it is read from: the document never chooses where
+// the program reads (no root, no drive, no "..", no folder in place of a file).
+bool PlainRelativePath(const std::string& path) {
+  if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+  if (path.size() >= 2 && path[1] == ':') return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = path.find_first_of("/\\", start);
+    const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part == "..") return false;
+    if (end == std::string::npos) return !part.empty();
+    start = end + 1;
+  }
+}
 
 bool Load(tinyxml2::XMLDocument& doc, const std::string& xml, const std::string& sourceName) {
   if (xml.size() > kMaxXmlBytes) {
@@ -186,7 +208,11 @@ std::shared_ptr<TextureAtlasData> ParseTextureAtlasXml(const std::string& xml, c
   bool ok = root && std::strcmp(root->Name(), "TextureAtlas") == 0 ? true : p.fail("root is not <TextureAtlas>");
   if (ok) {
     ok = p.name(*root, atlas->name);
-    if (const char* image = root->Attribute("imagePath")) atlas->imagePath = image;
+    if (const char* image = root->Attribute("imagePath")) {
+      atlas->imagePath = image;
+      if (!PlainRelativePath(atlas->imagePath))
+        ok = p.fail("imagePath \"" + atlas->imagePath + "\" is not a plain relative file path");
+    }
   }
   for (const XMLElement* t = ok ? root->FirstChildElement("SubTexture") : nullptr; t && ok;
        t = t->NextSiblingElement("SubTexture")) {

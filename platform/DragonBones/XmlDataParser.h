@@ -2,13 +2,18 @@
 //   skeleton.xml: <dragonBones name frameRate>
 //                   <armature name defaultAnimation?>
 //                     <bone name parent? x? y?/>        (a parent before its children)
-//                     <slot name parent childArmature?/> (parent: a bone)
+//                     <slot name parent childArmature? display? x? y?/>
+//                                                       (parent: a bone; display: a SubTexture of the
+//                                                        atlas of the same name, its centre at x, y
+//                                                        in the bone's space; not with childArmature)
 //                     <animation name duration playTimes?>  (duration in frames; playTimes 0: forever)
 //                       <frame duration event?/>         (frames in order; the event fires at the frame's start)
 //                     </animation>
 //                   </armature>
 //                 </dragonBones>
-//   texture.xml:  <TextureAtlas name imagePath><SubTexture name x y width height/></TextureAtlas>
+//   texture.xml:  <TextureAtlas name imagePath?><SubTexture name x y width height/></TextureAtlas>
+//                 (imagePath: a plain relative path below the folder of texture.xml; x, y: the
+//                  picture's top-left pixel in the image)
 // A slot's child armature names an armature of the same document; chains are bounded.
 #pragma once
 

@@ -1,9 +1,11 @@
-// The second skeletal kind: reading skeleton.xml and texture.xml, child armatures, playing an
-// animation for its duration with its frame events once, play counts (NaN: the animation's
-// own), the missing-name log and refusals of malformed files.
+// The second skeletal kind: reading skeleton.xml and texture.xml (slots' pictures, the atlas's
+// image beside its texture.xml), child armatures, playing an animation for its duration with
+// its frame events once, play counts (NaN: the animation's own), the missing-name log and
+// refusals of malformed files.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,7 @@ TEST_F(DragonBonesStandInTest, ReadsArmaturesBonesChildArmaturesAndTextures) {
   EXPECT_TRUE(m_factory.existsTextureAtlas("Fig"));
   EXPECT_FALSE(m_factory.existsSkeletonData("Other"));
   EXPECT_EQ("texture.png", m_factory.getTextureAtlas("Fig")->imagePath);
+  EXPECT_EQ(m_dir.file("Fig/texture.png"), m_factory.getTextureAtlas("Fig")->imageFile);
   ASSERT_EQ(1u, m_factory.getTextureAtlas("Fig")->textures.size());
   EXPECT_EQ(128, m_factory.getTextureAtlas("Fig")->textures[0].height);
   dragonBones::Bone* shou = m_armature->getBone("shouA");
@@ -237,6 +240,12 @@ TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {
        "missing"},
       {R"(<dragonBones name="d"><armature name="a" defaultAnimation="q"/></dragonBones>)", "default animation"},
       {deepChildren, "too deep"},
+      {R"(<dragonBones name="d"><armature name="a"><bone name="b"/><slot name="s" parent="b" display="p" childArmature="c"/></armature><armature name="c"/></dragonBones>)",
+       "both a picture and a child armature"},
+      {R"(<dragonBones name="d"><armature name="a"><bone name="b"/><slot name="s" parent="b" display=""/></armature></dragonBones>)",
+       "empty display"},
+      {R"(<dragonBones name="d"><armature name="a"><bone name="b"/><slot name="s" parent="b" display="p" y="1e9"/></armature></dragonBones>)",
+       "bad y of <slot>"},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -250,6 +259,90 @@ TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {
                          R"(<TextureAtlas name="t"><SubTexture name="a" x="1"/></TextureAtlas>)", "bad/texture.xml"));
   ASSERT_EQ(1u, log.size());
   EXPECT_NE(std::string::npos, log[0].find("bad/texture.xml"));
+  lm::SetStandInLogSink(nullptr);
+}
+
+TEST(DragonBonesXml, SlotsCarryAPictureCentredInTheirBoneSpace) {
+  const auto data = dragonBones::ParseDragonBonesXml(R"(<dragonBones name="d" frameRate="24">
+    <armature name="a"><bone name="shouB" x="3"/>
+      <slot name="shouB" parent="shouB" display="shouB" x="12" y="140"/>
+      <slot name="hat" parent="shouB" display="hat" x="-2.5"/>
+      <slot name="cards" parent="shouB" childArmature="c"/>
+      <slot name="bare" parent="shouB"/>
+    </armature><armature name="c"/></dragonBones>)",
+                                                     "pictures.xml");
+  ASSERT_NE(nullptr, data);
+  struct Case {
+    const char* slot;
+    const char* display;
+    float x, y;
+    const char* childArmature;
+  };
+  const Case kCases[] = {
+      {"shouB", "shouB", 12, 140, ""},
+      {"hat", "hat", -2.5f, 0, ""},
+      {"cards", "", 0, 0, "c"},
+      {"bare", "", 0, 0, ""},
+  };
+  const dragonBones::ArmatureData& a = data->armatures[0];
+  ASSERT_EQ(std::size(kCases), a.slots.size());
+  for (size_t i = 0; i < a.slots.size(); ++i) {
+    const Case& c = kCases[i];
+    const dragonBones::SlotData& s = a.slots[i];
+    EXPECT_EQ(c.slot, s.name);
+    EXPECT_EQ(c.display, s.display) << c.slot;
+    EXPECT_FLOAT_EQ(c.x, s.x) << c.slot;
+    EXPECT_FLOAT_EQ(c.y, s.y) << c.slot;
+    EXPECT_EQ(c.childArmature, s.childArmature) << c.slot;
+  }
+}
+
+TEST(DragonBonesXml, TheAtlasImageIsAPlainPathBelowItsFolder) {
+  std::vector<std::string> log;
+  lm::SetStandInLogSink([&](const std::string& line) { log.push_back(line); });
+  struct Case {
+    const char* imagePath;  // null: no attribute
+    bool accepted;
+  };
+  const Case kCases[] = {
+      {"texture.png", true},
+      {"pages/a.png", true},
+      {"./a.png", true},
+      {"a..b.png", true},
+      {nullptr, true},
+      {"", false},
+      {"/etc/a.png", false},
+      {"\\\\host\\a.png", false},
+      {"C:\\a.png", false},
+      {"c:a.png", false},
+      {"..", false},
+      {"../a.png", false},
+      {"pages/../../a.png", false},
+      {"pages\\..\\a.png", false},
+      {"pages/..", false},
+      {"pages/", false},
+  };
+  for (const Case& c : kCases) {
+    log.clear();
+    const std::string attribute = c.imagePath ? std::string(" imagePath=\"") + c.imagePath + "\"" : "";
+    const auto atlas = dragonBones::ParseTextureAtlasXml("<TextureAtlas name=\"t\"" + attribute + "/>", "t.xml");
+    const char* shown = c.imagePath ? c.imagePath : "(none)";
+    if (c.accepted) {
+      ASSERT_NE(nullptr, atlas) << shown;
+      EXPECT_EQ(c.imagePath ? c.imagePath : "", atlas->imagePath);
+      EXPECT_TRUE(log.empty()) << shown;
+      continue;
+    }
+    EXPECT_EQ(nullptr, atlas) << shown;
+    ASSERT_EQ(1u, log.size()) << shown;
+    EXPECT_NE(std::string::npos, log[0].find("not a plain relative file path")) << log[0];
+  }
+  // Refused when loaded, too: the factory keeps nothing under the name.
+  lmtest::TempDir dir;
+  dragonBones::BaseFactory factory;
+  EXPECT_FALSE(
+      factory.loadTextureAtlas(dir.write("F/texture.xml", R"(<TextureAtlas name="F" imagePath="../x.png"/>)"), "F"));
+  EXPECT_FALSE(factory.existsTextureAtlas("F"));
   lm::SetStandInLogSink(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The engine node of the second skeletal kind: an armature built from "skeleton.xml" and
 // "texture.xml", whose time moves only by advanceTime (its owner drives it once a frame).
-// Engine nodes can be shown on bones (wrapped in CocosNode) and follow them. Nothing is drawn.
+// Its slots draw their pictures from the atlas of the same name; engine nodes can be shown on
+// bones (wrapped in CocosNode) and follow them, drawn as the node's children.
 #pragma once
 
 #include <memory>
@@ -55,12 +56,25 @@ public:
   void removeDisplayNode(cocos2d::CCNode* node);
   cocos2d::CCNode* getBoneDisplayNode(const char* boneName) const;
 
+  // The pictures of the shown slots, in slot order; a child armature's in its slot's place.
+  // Placeholders stand in for them when the atlas's image cannot be loaded.
+  void draw() override;
+
 private:
-  CCDragonBones() = default;
-  static CCDragonBones* createWith(std::unique_ptr<Armature> armature, const char* animationName);
+  struct Pictures;
+  struct Frame;
+
+  CCDragonBones();
+  static CCDragonBones* createWith(std::unique_ptr<Armature> armature, const char* animationName,
+                                   const std::string& dataName);
   void syncDisplays();
+  // Tried once per node, at the first picture drawn: a missing image is not looked for again.
+  void loadImage();
+  void drawArmature(Armature& armature, float offsetX, float offsetY, Frame& frame);
 
   std::unique_ptr<Armature> m_armature;
+  std::string m_dataName;  // the skeleton data's name, which is also its atlas's
+  std::unique_ptr<Pictures> m_pictures;
 };
 
 }  // namespace dragonBones
