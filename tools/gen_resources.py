@@ -728,7 +728,7 @@ class Skeleton:
         self.armatures = [(name, [], [])]  # (name, parts, [(slot, child armature)])
         self.actions = []  # (name, length, loop, event, at): seconds (first kind) or frames
         self.pictures = {}  # part -> SkeletonPicture, whatever armature the part belongs to
-        self.hidden = set()  # parts hidden until the code shows them
+        self.hidden = set()  # (armature, part) of the parts hidden until the code shows them
 
     def files(self):
         if self.kind == "spine":
@@ -839,7 +839,7 @@ def parse_skeletons(path):
             for part in expand_names(path, number, words[1:]):
                 if part not in parts:
                     raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
-                current.hidden.add(part)
+                current.hidden.add((current.armatures[-1][0], part))
         elif words[0] == "child" and len(words) == 3 and second:
             children.append(tuple(expand_names(path, number, words[1:])))
         elif words[0] == "armature" and len(words) == 2 and second:
@@ -892,7 +892,7 @@ def spine_document(skeleton):
     bones = [{"name": "root"}, {"name": "avatar", "parent": "root"}]
     bones += [{"name": p, "parent": "avatar"} for p in parts]
     slots = [dict({"name": p, "bone": p}, **({"attachment": p} if p in skeleton.pictures else {}),
-                  **({"alpha": 0} if p in skeleton.hidden else {})) for p in parts]
+                  **({"alpha": 0} if (skeleton.name, p) in skeleton.hidden else {})) for p in parts]
     skin = {p: {p: {"x": clean_number(pic.x), "y": clean_number(pic.y), "width": pic.w, "height": pic.h}}
             for p, pic in skeleton.pictures.items()}
     events, animations = {}, {}
@@ -928,7 +928,8 @@ def dragonbones_document(skeleton):
             lines.append("    <bone name=\"avatar\" parent=\"root\"/>")
             parent = " parent=\"avatar\""
         for part in parts + [slot for slot, _ in children]:
-            lines.append(f"    <bone name={quoteattr(part)}{parent}/>")
+            hidden = " visible=\"0\"" if (armature, part) in skeleton.hidden else ""
+            lines.append(f"    <bone name={quoteattr(part)}{parent}{hidden}/>")
         for part in parts:
             pic = skeleton.pictures.get(part)
             if pic:

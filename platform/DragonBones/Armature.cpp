@@ -39,6 +39,7 @@ std::unique_ptr<Armature> Armature::buildInto(const std::shared_ptr<const Dragon
     auto bone = std::make_unique<Bone>();
     bone->m_data = &bd;
     bone->m_parent = bd.parent >= 0 ? a->m_bones[bd.parent].get() : nullptr;
+    bone->m_visible = bd.visible;
     a->m_bones.push_back(std::move(bone));
   }
   for (const SlotData& sd : armature.slots) {

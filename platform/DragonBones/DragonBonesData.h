@@ -13,6 +13,7 @@ struct BoneData {
   std::string name;
   int parent = -1;  // index of an earlier bone, -1 for a root
   float x = 0, y = 0;
+  bool visible = true;  // how a built armature starts: a part hidden until its owner shows it
 };
 
 struct SlotData {

@@ -87,6 +87,9 @@ struct Parser {
           if (b.parent < 0) return fail(std::string("parent \"") + parent + "\" not before bone \"" + b.name + "\"");
         }
         if (!number(*c, "x", b.x) || !number(*c, "y", b.y)) return false;
+        int visible = 1;
+        if (!integer(*c, "visible", visible, 0, 1, false)) return false;
+        b.visible = visible != 0;
         a.bones.push_back(std::move(b));
       } else if (std::strcmp(tag, "slot") == 0) {
         if (a.slots.size() >= kMaxSlots) return fail("too many slots");

@@ -1,7 +1,8 @@
 // Readers of the two XML files of the second skeletal kind:
 //   skeleton.xml: <dragonBones name frameRate>
 //                   <armature name defaultAnimation?>
-//                     <bone name parent? x? y?/>        (a parent before its children)
+//                     <bone name parent? x? y? visible?/>  (a parent before its children;
+//                                                        visible "0": hidden until shown)
 //                     <slot name parent childArmature? display? x? y?/>
 //                                                       (parent: a bone; display: a SubTexture of the
 //                                                        atlas of the same name, its centre at x, y

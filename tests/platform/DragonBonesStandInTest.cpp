@@ -34,7 +34,7 @@ const char kDragonBonesSkeleton[] = R"(<?xml version="1.0"?>
     </animation>
   </armature>
   <armature name="hand">
-    <bone name="Num_1"/><bone name="Num_2"/>
+    <bone name="Num_1"/><bone name="Num_2" visible="0"/>
     <animation name="idle" duration="10" playTimes="0"/>
   </armature>
 </dragonBones>)";
@@ -86,8 +86,13 @@ TEST_F(DragonBonesStandInTest, ReadsArmaturesBonesChildArmaturesAndTextures) {
   dragonBones::Slot* slot = m_armature->getSlot("shouA");
   ASSERT_NE(nullptr, slot);
   ASSERT_NE(nullptr, slot->childArmature());
-  EXPECT_NE(nullptr, slot->childArmature()->getBone("Num_2"));
+  ASSERT_NE(nullptr, slot->childArmature()->getBone("Num_2"));
   EXPECT_EQ(nullptr, m_armature->getBone("Num_2"));
+  // A part the document hides starts hidden in every armature built, until its owner shows it.
+  EXPECT_TRUE(slot->childArmature()->getBone("Num_1")->visible());
+  EXPECT_FALSE(slot->childArmature()->getBone("Num_2")->visible());
+  slot->childArmature()->getBone("Num_2")->setVisible(true);
+  EXPECT_FALSE(m_factory.buildArmature("hand", "Fig")->getBone("Num_2")->visible());
   shou->setVisible(false);
   EXPECT_FALSE(m_armature->getBone("shouA")->visible());
 }
@@ -246,6 +251,8 @@ TEST(DragonBonesXml, MalformedDocumentsAreRefusedWithTheirNames) {
        "empty display"},
       {R"(<dragonBones name="d"><armature name="a"><bone name="b"/><slot name="s" parent="b" display="p" y="1e9"/></armature></dragonBones>)",
        "bad y of <slot>"},
+      {R"(<dragonBones name="d"><armature name="a"><bone name="b" visible="yes"/></armature></dragonBones>)",
+       "bad visible of <bone>"},
   };
   for (const Case& c : cases) {
     log.clear();

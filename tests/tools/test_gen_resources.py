@@ -509,7 +509,7 @@ class Generation(unittest.TestCase):
                   "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n"
                   "  child shouA hand\n  action daiji 30 loop\n"
                   "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n"
-                  "  picture Num_1 count 5 6 10 10 230 150 30\n")
+                  "  picture Num_1 count 5 6 10 10 230 150 30\n  hidden Num_2\n")
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             spine = os.path.join(out, "image/Animation/SpineAvatar/Fig/Fig_PC")
@@ -544,7 +544,8 @@ class Generation(unittest.TestCase):
             self.assertEqual(root.get("frameRate"), "24")
             figure, hand = root.findall("armature")
             self.assertEqual(figure.get("defaultAnimation"), "daiji")
-            self.assertEqual([b.get("name") for b in hand.findall("bone")], ["Num_1", "Num_2"])
+            self.assertEqual([(b.get("name"), b.get("visible")) for b in hand.findall("bone")],
+                             [("Num_1", None), ("Num_2", "0")])
             pictured, slot = figure.findall("slot")
             self.assertEqual((pictured.get("name"), pictured.get("parent"), pictured.get("display"), pictured.get("x"),
                               pictured.get("y")), ("zhuoA", "zhuoA", "zhuoA", "0", "70"))

@@ -11,6 +11,7 @@
 
 #include "engine/ImageFiles.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderer.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/render/CCRenderer.h"
 #include "engine/core/textures/CCTexture2D.h"
@@ -179,23 +180,7 @@ const Box kHand = {115, 66, 119, 70};  // 4 x 4 at (115 + 2, 65 + 3)
 const Box kCard = {115, 63, 117, 69};  // 2 x 6 at (115 + 1, 65 + 1)
 const Box kBadge = {76, 46, 84, 54};   // 8 x 8 at (100 - 20, 50)
 
-class RecordingRenderer : public CCRenderer {
-public:
-  struct Batch {
-    CCTexture2D* texture;
-    std::vector<ccVertex> vertices;
-  };
-  void drawTriangles(CCTexture2D* texture, const ccBlendFunc&, const ccVertex* vertices, size_t count) override {
-    batches.push_back(Batch{texture, std::vector<ccVertex>(vertices, vertices + count)});
-  }
-  void beginStencil(float, bool) override {}
-  void useStencil() override {}
-  void endStencil() override {}
-  void beginTarget(int, int, const std::vector<unsigned char>&) override {}
-  void clearTarget(const ccColor4F&) override {}
-  void endTarget(std::vector<unsigned char>*) override {}
-  std::vector<Batch> batches;
-};
+using enginetest::RecordingRenderer;
 
 // The bounds of each quad (six corners) of a batch, in order.
 std::vector<Box> boxesOf(const RecordingRenderer::Batch& batch) {

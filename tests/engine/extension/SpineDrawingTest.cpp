@@ -14,6 +14,7 @@
 #include "platform/Spine/Skeleton.h"
 #include "platform/StandInLog.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderer.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -40,31 +41,15 @@ const char kFigure[] = R"({
 
 const char kAtlas[] = "fig.png\nsize: 64,32\nbody\n  xy: 0, 0\n  size: 32, 16\nhand\n  xy: 32, 0\n  size: 8, 8\n";
 
-class RecordingRenderer : public CCRenderer {
-public:
-  struct Batch {
-    CCTexture2D* texture;
-    std::vector<ccVertex> vertices;
-  };
-  void drawTriangles(CCTexture2D* texture, const ccBlendFunc&, const ccVertex* vertices, size_t count) override {
-    batches.push_back(Batch{texture, std::vector<ccVertex>(vertices, vertices + count)});
-  }
-  void beginStencil(float, bool) override {}
-  void useStencil() override {}
-  void endStencil() override {}
-  void beginTarget(int, int, const std::vector<unsigned char>&) override {}
-  void clearTarget(const ccColor4F&) override {}
-  void endTarget(std::vector<unsigned char>*) override {}
-  std::vector<Batch> batches;
-};
+using enginetest::RecordingRenderer;
 
-struct Box {
+struct Bounds {
   float left, bottom, right, top;
 };
 
 // The world box of six corners (two triangles).
-Box BoxOf(const std::vector<ccVertex>& v, size_t first) {
-  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+Bounds BoundsOf(const std::vector<ccVertex>& v, size_t first) {
+  Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
   for (size_t i = first; i < first + 6 && i < v.size(); ++i) {
     b.left = std::min(b.left, v[i].x), b.right = std::max(b.right, v[i].x);
     b.bottom = std::min(b.bottom, v[i].y), b.top = std::max(b.top, v[i].y);
@@ -72,7 +57,7 @@ Box BoxOf(const std::vector<ccVertex>& v, size_t first) {
   return b;
 }
 
-void ExpectBox(const Box& want, const Box& got, const char* what) {
+void ExpectBounds(const Bounds& want, const Bounds& got, const char* what) {
   EXPECT_NEAR(want.left, got.left, 1e-3) << what;
   EXPECT_NEAR(want.bottom, got.bottom, 1e-3) << what;
   EXPECT_NEAR(want.right, got.right, 1e-3) << what;
@@ -126,7 +111,7 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
   EXPECT_EQ(64u, batches[0].texture->getPixelsWide());
   ASSERT_EQ(12u, batches[0].vertices.size());
   // Body: 32 x 16 centred 16 above the avatar bone at (100, 50), then the node's place and scale.
-  ExpectBox({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoxOf(batches[0].vertices, 0), "body");
+  ExpectBounds({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoundsOf(batches[0].vertices, 0), "body");
   // Its bottom-left corner shows the region's bottom-left pixel: u 0, v 16 / 32.
   for (size_t i = 0; i < 6; ++i) {
     const ccVertex& v = batches[0].vertices[i];
@@ -137,10 +122,10 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
     EXPECT_EQ(255, v.color.a);
   }
   // Hand: 10 along the arm, which points up: centred at (100, 60) in the figure.
-  ExpectBox({10 + 2 * 96.f, 20 + 2 * 56.f, 10 + 2 * 104.f, 20 + 2 * 64.f}, BoxOf(batches[0].vertices, 6), "hand");
+  ExpectBounds({10 + 2 * 96.f, 20 + 2 * 56.f, 10 + 2 * 104.f, 20 + 2 * 64.f}, BoundsOf(batches[0].vertices, 6), "hand");
   // The picture without a region: a placeholder of its size on its bone.
   EXPECT_EQ(nullptr, batches[1].texture);
-  ExpectBox({10 + 2 * 97.f, 20 + 2 * 48.f, 10 + 2 * 103.f, 20 + 2 * 52.f}, BoxOf(batches[1].vertices, 0), "lost");
+  ExpectBounds({10 + 2 * 97.f, 20 + 2 * 48.f, 10 + 2 * 103.f, 20 + 2 * 52.f}, BoundsOf(batches[1].vertices, 0), "lost");
   EXPECT_EQ(255, batches[1].vertices[0].color.r);
   EXPECT_EQ(255, batches[1].vertices[0].color.b);
 
@@ -151,7 +136,7 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
   const std::vector<RecordingRenderer::Batch> after = frame();
   ASSERT_EQ(2u, after.size());
   ASSERT_EQ(12u, after[0].vertices.size());
-  ExpectBox({10 + 2 * 96.f, 20 + 2 * 46.f, 10 + 2 * 104.f, 20 + 2 * 54.f}, BoxOf(after[0].vertices, 0), "card");
+  ExpectBounds({10 + 2 * 96.f, 20 + 2 * 46.f, 10 + 2 * 104.f, 20 + 2 * 54.f}, BoundsOf(after[0].vertices, 0), "card");
   EXPECT_EQ(255, after[0].vertices[0].color.a);
   EXPECT_EQ(128, after[0].vertices[6].color.a) << "the hand at half alpha";
 }
@@ -166,7 +151,7 @@ TEST_F(SpineDrawingTest, AMissingPagePictureShowsPlaceholdersNotACrash) {
     ASSERT_EQ(6u, b.vertices.size());
     EXPECT_EQ(0, b.vertices[0].color.g) << "magenta";
   }
-  ExpectBox({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoxOf(batches[0].vertices, 0), "body");
+  ExpectBounds({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoundsOf(batches[0].vertices, 0), "body");
   // Headless (no renderer) the node draws nothing and nothing fails.
   step();
 }

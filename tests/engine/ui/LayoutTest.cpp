@@ -9,6 +9,7 @@
 #include "engine/core/sprites/CCScale9Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
+#include "support/RecordingRenderer.h"
 #include "support/UIFixture.h"
 
 using namespace cocos2d;
@@ -18,24 +19,7 @@ namespace {
 
 class LayoutTest : public enginetest::UIFixture {};
 
-// Keeps every batch of triangles a frame hands over.
-class RecordingRenderer : public CCRenderer {
-public:
-  struct Batch {
-    CCTexture2D* texture;
-    std::vector<ccVertex> vertices;
-  };
-  void drawTriangles(CCTexture2D* texture, const ccBlendFunc&, const ccVertex* vertices, size_t count) override {
-    batches.push_back(Batch{texture, std::vector<ccVertex>(vertices, vertices + count)});
-  }
-  void beginStencil(float, bool) override {}
-  void useStencil() override {}
-  void endStencil() override {}
-  void beginTarget(int, int, const std::vector<unsigned char>&) override {}
-  void clearTarget(const ccColor4F&) override {}
-  void endTarget(std::vector<unsigned char>*) override {}
-  std::vector<Batch> batches;
-};
+using enginetest::RecordingRenderer;
 
 // The plain-colour batches of one frame.
 class LayoutColourTest : public LayoutTest {
