@@ -498,7 +498,7 @@ class Picture:
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
-          "frame"}
+          "frame", "desk"}
 
 
 def description_lines(path):
@@ -1378,6 +1378,11 @@ class Painter:
             draw.ellipse((w * 0.18, h * 0.42, w * 0.82, h * 1.12), outline=(196, 160, 90, 255), width=max(2, line // 2))
             if picture.label:
                 self.text(draw, (0, int(h * 0.06), w, int(h * 0.16)), picture.label, (220, 235, 225, 255))
+            return image
+        if style == "desk":  # the wooden desk edge in front of a seated figure, lit along its top
+            wood, edge = (122, 78, 44, 255), (168, 116, 70, 255)
+            draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=wood, outline=(70, 42, 22, 255), width=line)
+            draw.rounded_rectangle((line, line, w - 1 - line, max(line + 1, h // 4)), max(1, radius - line), fill=edge)
             return image
         if style == "ball":
             draw.ellipse((0, 0, w - 1, h - 1), fill=base + (255,), outline=dark + (255,), width=line)

@@ -376,6 +376,18 @@ class Generation(unittest.TestCase):
             with Image.open(os.path.join(out, "frames", "box.png")) as box:
                 self.assertEqual(box.getpixel((50, 50))[3], 255, "a plain box is filled")
 
+    def test_a_desk_is_wood_lit_along_its_top_and_carries_no_label(self):
+        from PIL import Image
+
+        with sources({"pictures.desc": "picture desk/zhuo.png 240 100 desk\n"}) as (source, out):
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(os.path.join(out, "desk", "zhuo.png")) as desk:
+                top, body = desk.getpixel((120, 10)), desk.getpixel((120, 60))
+                self.assertEqual(body, (122, 78, 44, 255))
+                self.assertGreater(sum(top[:3]), sum(body[:3]), "the top edge is lighter")
+                self.assertEqual(len({desk.getpixel((x, 60)) for x in range(20, 220)}), 1, "no words on it")
+
     def test_a_nine_slice_picture_takes_its_insets_size_and_rounds_within_its_corners(self):
         from PIL import Image
 
