@@ -696,6 +696,17 @@ void TableGameTest::PlayTheTableHand() {
   EXPECT_EQ(desk->getAvatarLeftCardNum(2), 17);
   ExpectHandSpread();
   Shot("deal", watcher->hand());
+  if (m_bWindowed) {
+    // Every seat's figure is drawn: the middle of its head (centred 375 above its feet in the
+    // default avatar's skeleton) shows the face's colour.
+    for (int chair = 0; chair < 3; ++chair) {
+      cocos2d::CCNode* figure = desk->getAvatarDeskItem(chair)->getAvatarAnim()->getNode();
+      const cocos2d::CCPoint head = figure->convertToWorldSpace(cocos2d::CCPoint(0, 375));
+      ASSERT_TRUE(head.x >= 0 && head.y >= 0 && head.x < m_frameWidth && head.y < m_frameHeight)
+          << chair << ": " << head.x << ", " << head.y;
+      EXPECT_EQ(FramePixel(static_cast<int>(head.x), static_cast<int>(head.y)), 0xfad6b4) << "chair " << chair;
+    }
+  }
 
   // The player calls with the bidding panel's button; the bottom cards turn over in the bottom
   // bar and join the own hand.
@@ -2510,7 +2521,8 @@ void TableGameTest::WindowShot(const char* name, LMCardPanel* region) {
 // mode list and of its loading screen on the way to the table, then after the deal, at the call,
 // after the last play and with the result board shown (LM_WINDOW_SHOTS=<folder> keeps them as
 // lobby_modes.png, lobby_loading.png, table_deal.png, table_bidding.png, table_last_play.png and
-// table_result.png): none is blank, and the own cards stand out of the table's cloth.
+// table_result.png): none is blank, the own cards stand out of the table's cloth, and every
+// seat's figure is drawn.
 class TableGameInWindowTest : public TableGameTest {
 protected:
   TableGameInWindowTest() { m_bWindowed = true; }
