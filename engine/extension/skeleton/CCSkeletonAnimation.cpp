@@ -170,7 +170,8 @@ void CCSkeletonAnimation::draw() {
     }
   }
   const CCAffineTransform toWorld = nodeToWorldTransform();
-  std::vector<ccVertex> vertices;
+  std::vector<ccVertex>& vertices = m_vertices;
+  vertices.clear();
   CCTexture2D* batch = nullptr;
   auto flush = [&] {
     if (!vertices.empty()) renderer->drawTriangles(batch, kCCBlendFuncDefault, vertices.data(), vertices.size());

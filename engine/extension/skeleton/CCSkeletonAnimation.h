@@ -19,6 +19,7 @@ struct Slot;
 
 namespace cocos2d {
 class CCTexture2D;
+struct ccVertex;
 namespace extension {
 
 class CCSkeletonAnimation;
@@ -80,6 +81,7 @@ private:
   std::vector<int> m_slotPictures;    // per slot: its setup attachment among the data's, or -1
   std::vector<CCTexture2D*> m_pages;  // retained; null for a page whose picture is missing
   bool m_pagesLoaded = false;
+  std::vector<ccVertex> m_vertices;  // the frame's quads, kept to spare an allocation a frame
   CCObject* m_listenerTarget = nullptr;
   SEL_AnimationStateEvent m_listenerSelector = nullptr;
 };
