@@ -729,6 +729,8 @@ class Skeleton:
         self.actions = []  # (name, length, loop, event, at): seconds (first kind) or frames
         self.pictures = {}  # part -> SkeletonPicture, whatever armature the part belongs to
         self.hidden = set()  # (armature, part) of the parts hidden until the code shows them
+        self.pivots = {}  # (armature, part) -> (x, y): where the part's bone stands, figure space
+        self.swings = []  # (action, part, degrees, line): the part's bone turns and back
 
     def files(self):
         if self.kind == "spine":
@@ -789,6 +791,11 @@ def parse_skeletons(path):
                                     "loop" (second kind): played forever unless told otherwise
           hidden PART ...           parts (of the armature above) hidden until the code shows
                                     them: cards in hand, the arms' second pose
+          pivot X Y PART ...        the parts' bones (of the armature above) stand at (X, Y): the
+                                    point their pictures turn about
+          swing ACTION DEGREES PART ...
+                                    (first kind) in the action the parts turn by DEGREES about
+                                    their pivots (counter-clockwise), half-way, and back
           picture PART SHAPE X Y W H R G B [A]
                                     what the parts (of the armature above) show: a SHAPE ("box",
                                     "ellipse", "head", "cards": a fan of as many cards as the
@@ -835,6 +842,18 @@ def parse_skeletons(path):
                     raise DescriptionError(path, number, f"{part} has a picture already")
                 current.pictures[part] = SkeletonPicture(part, words[2], x, y, int(w), int(h),
                                                          tuple(colour) + ((255,) if len(colour) == 3 else ()))
+        elif words[0] == "pivot" and len(words) >= 4:
+            x, y = need_numbers(path, number, words[1:3], 2, "pivot")
+            for part in expand_names(path, number, words[3:]):
+                if part not in parts:
+                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
+                current.pivots[(current.armatures[-1][0], part)] = (x, y)
+        elif words[0] == "swing" and len(words) >= 4 and not second:
+            degrees = need_numbers(path, number, words[2:3], 1, "swing")[0]
+            for part in expand_names(path, number, words[3:]):
+                if part not in parts:
+                    raise DescriptionError(path, number, f"{part} is no part of armature {current.name}")
+                current.swings.append((words[1], part, degrees, number))
         elif words[0] == "hidden" and len(words) > 1:
             for part in expand_names(path, number, words[1:]):
                 if part not in parts:
@@ -869,14 +888,18 @@ def parse_skeletons(path):
                 raise DescriptionError(path, number, f"action {name} is described twice")
             current.actions.append((name, length, loop, event, at))
         else:
-            raise DescriptionError(path, number, "'parts', 'hidden', 'picture', 'action'" +
-                                   (", 'child' or 'armature'" if second else ""))
+            raise DescriptionError(path, number, "'parts', 'hidden', 'pivot', 'picture', 'action'" +
+                                   (", 'child' or 'armature'" if second else ", 'swing'"))
     for skeleton in skeletons:
         check_skeleton(path, skeleton)
     return skeletons
 
 
 def check_skeleton(path, skeleton):
+    actions = {a[0] for a in skeleton.actions}
+    for action, part, _, line in skeleton.swings:
+        if action not in actions:
+            raise DescriptionError(path, line, f"{skeleton.name} has no action {action}")
     known = {a[0] for a in skeleton.armatures}
     for armature, parts, children in skeleton.armatures:
         seen = set(parts) | {slot for slot, _ in children}
@@ -890,15 +913,28 @@ def check_skeleton(path, skeleton):
 def spine_document(skeleton):
     parts = skeleton.armatures[0][1]
     bones = [{"name": "root"}, {"name": "avatar", "parent": "root"}]
-    bones += [{"name": p, "parent": "avatar"} for p in parts]
+    pivots = {p: skeleton.pivots.get((skeleton.name, p), (0, 0)) for p in parts}
+    bones += [dict({"name": p, "parent": "avatar"},
+                   **({"x": clean_number(pivots[p][0]), "y": clean_number(pivots[p][1])} if any(pivots[p]) else {}))
+              for p in parts]
     slots = [dict({"name": p, "bone": p}, **({"attachment": p} if p in skeleton.pictures else {}),
                   **({"alpha": 0} if (skeleton.name, p) in skeleton.hidden else {})) for p in parts]
-    skin = {p: {p: {"x": clean_number(pic.x), "y": clean_number(pic.y), "width": pic.w, "height": pic.h}}
+    skin = {p: {p: {"x": clean_number(pic.x - pivots[p][0]), "y": clean_number(pic.y - pivots[p][1]),
+                    "width": pic.w, "height": pic.h}}
             for p, pic in skeleton.pictures.items()}
+    # Every action keys every part some action swings, so none stays turned when another action
+    # cuts in.
+    swung = sorted({part for _, part, _, _ in skeleton.swings})
     events, animations = {}, {}
     for name, seconds, _, event, at in skeleton.actions:
         keys = [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": 4}, {"time": seconds, "x": 0, "y": 0}]
         animations[name] = {"bones": {"avatar": {"translate": keys}}}
+        turns = {part: degrees for action, part, degrees, _ in skeleton.swings if action == name}
+        for part in swung:
+            angle = clean_number(turns.get(part, 0))
+            animations[name]["bones"][part] = {"rotate": [{"time": 0, "angle": 0},
+                                                          {"time": seconds / 2, "angle": angle},
+                                                          {"time": seconds, "angle": 0}]}
         if event:
             events[event] = {}
             animations[name]["events"] = [{"time": at, "name": event}]
@@ -929,12 +965,15 @@ def dragonbones_document(skeleton):
             parent = " parent=\"avatar\""
         for part in parts + [slot for slot, _ in children]:
             hidden = " visible=\"0\"" if (armature, part) in skeleton.hidden else ""
-            lines.append(f"    <bone name={quoteattr(part)}{parent}{hidden}/>")
+            px, py = skeleton.pivots.get((armature, part), (0, 0))
+            place = f" x=\"{clean_number(px)}\" y=\"{clean_number(py)}\"" if px or py else ""
+            lines.append(f"    <bone name={quoteattr(part)}{parent}{place}{hidden}/>")
         for part in parts:
             pic = skeleton.pictures.get(part)
             if pic:
+                px, py = skeleton.pivots.get((armature, part), (0, 0))
                 lines.append(f"    <slot name={quoteattr(part)} parent={quoteattr(part)} display={quoteattr(part)} "
-                             f"x=\"{clean_number(pic.x)}\" y=\"{clean_number(pic.y)}\"/>")
+                             f"x=\"{clean_number(pic.x - px)}\" y=\"{clean_number(pic.y - py)}\"/>")
         for slot, child in children:
             lines.append(f"    <slot name={quoteattr(slot)} parent={quoteattr(slot)} childArmature={quoteattr(child)}/>")
         for name, frames, loop, event, at in skeleton.actions if figure else []:

@@ -79,7 +79,11 @@ class Refusals(unittest.TestCase):
         ("event outside", "skeletons.desc", "spine A\n  action chupai 0.8 PlayCardEvent 0.9\n", 2,
          "event falls inside"),
         ("first kind loops", "skeletons.desc", "spine A\n  action daiji 1 loop\n", 2, "loop as the code"),
-        ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'hidden', 'picture'"),
+        ("child of first kind", "skeletons.desc", "spine A\n  child s b\n", 2, "'parts', 'hidden', 'pivot'"),
+        ("swing of no action", "skeletons.desc", "spine A\n  parts p\n  swing jump 10 p\n", 3, "A has no action jump"),
+        ("swing of second kind", "skeletons.desc", "dragonbones A 30\n  parts p\n  action x 9\n  swing x 10 p\n", 4,
+         "'child' or 'armature'"),
+        ("pivot of no part", "skeletons.desc", "spine A\n  parts p\n  pivot 1 2 q\n", 3, "q is no part of armature A"),
         ("hidden of no part", "skeletons.desc", "spine A\n  parts p\n  hidden q\n", 3, "q is no part of armature A"),
         ("unknown child", "skeletons.desc", "dragonbones A 30\n  child s b\n", 1, "unknown armature b"),
         ("part twice", "skeletons.desc", "spine A\n  parts Num_{1..3} Num_2\n", 1, "names a part twice"),
@@ -517,8 +521,9 @@ class Generation(unittest.TestCase):
             out = os.path.join(folder, "out")
             write(source, "skeletons.desc",
                   "spine Fig\n  parts zhuo_PC Num_{1..3}\n  picture Num_{2..3} cards -60 140.5 30 20 70 90 170\n  hidden Num_3\n"
-                  "  action chupai 0.8 PlayCardEvent 0.5\n"
-                  "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n"
+                  "  pivot -50 200 Num_{2..3}\n  action daiji 1\n  action chupai 0.8 PlayCardEvent 0.5\n"
+                  "  swing chupai -40 Num_2\n"
+                  "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n  pivot 0 60 zhuoA\n"
                   "  child shouA hand\n  action daiji 30 loop\n"
                   "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n"
                   "  picture Num_1 count 5 6 10 10 230 150 30\n  hidden Num_2\n")
@@ -533,9 +538,20 @@ class Generation(unittest.TestCase):
             # the description puts it, cut from the page at the place the atlas gives.
             self.assertEqual([s.get("attachment") for s in doc["slots"]], [None, None, "Num_2", "Num_3"])
             self.assertEqual([s.get("alpha") for s in doc["slots"]], [None, None, None, 0], "hidden until shown")
-            self.assertEqual(doc["skins"]["default"]["Num_3"], {"Num_3": {"x": -60, "y": 140.5, "width": 30, "height": 20}})
+            # Its bone stands at its pivot, the picture placed from there.
+            self.assertEqual([(b["name"], b.get("x"), b.get("y")) for b in doc["bones"][2:4]],
+                             [("zhuo_PC", None, None), ("Num_1", None, None)])
+            self.assertEqual((doc["bones"][5]["x"], doc["bones"][5]["y"]), (-50, 200))
+            self.assertEqual(doc["skins"]["default"]["Num_3"], {"Num_3": {"x": -10, "y": -59.5, "width": 30, "height": 20}})
+            # The swung part turns in its action and back; every other action keys it still.
+            turn = doc["animations"]["chupai"]["bones"]["Num_2"]["rotate"]
+            self.assertEqual([(k["time"], k["angle"]) for k in turn], [(0, 0), (0.4, -40), (0.8, 0)])
+            still = doc["animations"]["daiji"]["bones"]["Num_2"]["rotate"]
+            self.assertEqual({k["angle"] for k in still}, {0})
+            self.assertNotIn("Num_3", doc["animations"]["chupai"]["bones"])
             self.assertEqual(doc["events"], {"PlayCardEvent": {}})
             self.assertEqual(doc["animations"]["chupai"]["events"], [{"time": 0.5, "name": "PlayCardEvent"}])
+            self.assertNotIn("events", doc["animations"]["daiji"])
             with open(spine + ".atlas", encoding="utf-8") as f:
                 atlas = f.read().split("\n")
             self.assertEqual(atlas[0], "Fig.png")
@@ -560,7 +576,9 @@ class Generation(unittest.TestCase):
                              [("Num_1", None), ("Num_2", "0")])
             pictured, slot = figure.findall("slot")
             self.assertEqual((pictured.get("name"), pictured.get("parent"), pictured.get("display"), pictured.get("x"),
-                              pictured.get("y")), ("zhuoA", "zhuoA", "zhuoA", "0", "70"))
+                              pictured.get("y")), ("zhuoA", "zhuoA", "zhuoA", "0", "10"))
+            bone = [b for b in figure.findall("bone") if b.get("name") == "zhuoA"][0]
+            self.assertEqual((bone.get("x"), bone.get("y")), ("0", "60"))
             self.assertEqual((slot.get("name"), slot.get("childArmature")), ("shouA", "hand"))
             self.assertEqual([(s.get("name"), s.get("display")) for s in hand.findall("slot")], [("Num_1", "Num_1")])
             texture = ET.parse(os.path.join(folder_db, "texture.xml")).getroot()
