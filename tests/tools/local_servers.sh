@@ -2,7 +2,8 @@
 # Starts tools/local-servers with ready binaries and checks two runs of the client against the
 # loopback servers. A free player: the login scene logs in with the launcher's keys over the
 # loopback login service and the directory, the player information answers the login's
-# questions and the lobby comes. A player whose game the servers hold: the same login leads back
+# questions and the lobby comes, with the default avatar's figure from the avatar table the tool
+# writes. A player whose game the servers hold: the same login leads back
 # into that room at the game server and to its table. In both, the client exits 0 after its
 # frames, reached for no address outside the loopback peers, and no secret of the run (launcher
 # keys, session, packet and web keys) reached its log or the tool's output. The two runs have
@@ -59,7 +60,8 @@ wait "$held_pid" || held_status=$?
 
 [ "$free_status" -eq 0 ] || fail "free player: the client exited with $free_status"
 expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene" \
-  "local-servers: landlord exited with 0"
+  "LoadAvatar:10000000" "local-servers: landlord exited with 0"
+! grep -qF "avatar table not read" "$out" || fail "free player: the avatar table was not read"
 grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
   fail "free player: the servers saw no login, no directory connection, or a room login"
 # One login only: the login scene starts it, nothing else does.

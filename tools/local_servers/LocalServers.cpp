@@ -28,6 +28,7 @@
 #include "peers/LoginServicePeer.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "peers/PeerServer.h"
+#include "support/KelpTableWriter.h"
 
 namespace {
 
@@ -39,6 +40,38 @@ bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   return static_cast<bool>(out);
+}
+
+// The avatar record table ("bincfg/AvatarCfg_pc.bin"): per avatar its id, highest level, the
+// texts of its skeleton's file, name and description, and the action each of the 37 moments
+// plays (idle unless listed: a greeting when sitting down and in the lobby's panels, choosing,
+// playing, a smug face for bombs and planes, a shrug when passing, winning, losing, the skill).
+std::string AvatarTable() {
+  struct Avatar {
+    int32_t id;
+    const char* file;
+    const char* name;
+  };
+  const Avatar avatars[] = {{10000000, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
+  const std::map<int, const char*> moments = {{5, "dazhaohu"}, {12, "xuanpai"},  {13, "chupai"},  {15, "deyi"},
+                                              {16, "deyi"},    {19, "wuliao"},   {27, "shengli"}, {28, "shibai"},
+                                              {29, "jineng"},  {30, "dazhaohu"}, {32, "zhanshi"}, {35, "zhanshi"},
+                                              {36, "shengli"}, {37, "shibai"}};
+  constexpr int kMoments = 37;
+  constexpr int kRecord = 36 + 4 * kMoments;
+  lmtest::KelpTableWriter table(kRecord, static_cast<int>(sizeof(avatars) / sizeof(avatars[0])));
+  for (const Avatar& a : avatars) {
+    lmtest::RecordBytes record;
+    record.i32(0).i32(a.id).i32(0).i32(5).i32(0);
+    record.i32(table.addString(a.file)).i32(table.addString(a.name)).i32(table.addString(a.name));
+    record.i32(kMoments);
+    for (int moment = 0; moment < kMoments; ++moment) {
+      auto it = moments.find(moment);
+      record.i32(table.addString(it == moments.end() ? "daiji" : it->second));
+    }
+    table.addRecord(record);
+  }
+  return table.build();
 }
 
 std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, const std::string& login) {
@@ -197,6 +230,13 @@ int main(int argc, char** argv) {
   if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) ||
       !WriteFile(dir + "Config/SceneInfo.ini", scenes)) {
     std::fprintf(stderr, "local-servers: cannot write the scene table into %s\n", dir.c_str());
+    return 1;
+  }
+  // The avatar table: the default avatar and the two the client ships figures for, so that the
+  // lobby, the shop and the table show figures.
+  if ((::mkdir((dir + "bincfg").c_str(), 0700) != 0 && errno != EEXIST) ||
+      !WriteFile(dir + "bincfg/AvatarCfg_pc.bin", AvatarTable())) {
+    std::fprintf(stderr, "local-servers: cannot write the avatar table into %s\n", dir.c_str());
     return 1;
   }
   // The table's package counts as downloaded: the program's own resources hold its files.
