@@ -47,6 +47,8 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/window/SdlWindow.h"
+#include "engine/extension/skeleton/CCSkeletonAnimation.h"
+#include "platform/Spine/Skeleton.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/ClientUiStart.h"
 #include "support/FightDuanKit.h"
@@ -697,11 +699,16 @@ void TableGameTest::PlayTheTableHand() {
   ExpectHandSpread();
   Shot("deal", watcher->hand());
   if (m_bWindowed) {
-    // Every seat's figure is drawn: the middle of its head (centred 375 above its feet in the
-    // default avatar's skeleton) shows the face's colour.
+    // Every seat's figure is drawn: the middle of its head (342 up its "tou" bone in the default
+    // avatar's skeleton, which the table's pose scales) shows the face's colour.
     for (int chair = 0; chair < 3; ++chair) {
-      cocos2d::CCNode* figure = desk->getAvatarDeskItem(chair)->getAvatarAnim()->getNode();
-      const cocos2d::CCPoint head = figure->convertToWorldSpace(cocos2d::CCPoint(0, 375));
+      auto* figure = dynamic_cast<cocos2d::extension::CCSkeletonAnimation*>(
+          desk->getAvatarDeskItem(chair)->getAvatarAnim()->getNode());
+      ASSERT_NE(figure, nullptr) << chair;
+      const spine::Bone* tou = figure->findBone("tou");
+      ASSERT_NE(tou, nullptr) << chair;
+      const cocos2d::CCPoint head =
+          figure->convertToWorldSpace(cocos2d::CCPoint(tou->worldX + tou->b * 342, tou->worldY + tou->d * 342));
       ASSERT_TRUE(head.x >= 0 && head.y >= 0 && head.x < m_frameWidth && head.y < m_frameHeight)
           << chair << ": " << head.x << ", " << head.y;
       EXPECT_EQ(FramePixel(static_cast<int>(head.x), static_cast<int>(head.y)), 0xfad6b4) << "chair " << chair;
