@@ -98,4 +98,17 @@ bool JsonDepthWithin(const char* text, size_t size, int limit) {
   return true;
 }
 
+bool PlainRelativePath(const std::string& path) {
+  if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+  if (path.size() >= 2 && path[1] == ':') return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = path.find_first_of("/\\", start);
+    const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part == "..") return false;
+    if (end == std::string::npos) return !part.empty();
+    start = end + 1;
+  }
+}
+
 }  // namespace lm

@@ -1,10 +1,12 @@
-// Nesting and width bounds for documents read from outside. Every XML document from outside is
+// Nesting and width bounds for documents read from outside, and the check of a file name a
+// document gives for a file beside it. Every XML document from outside is
 // parsed by tinyxml2, which stops at its own depth limit but checks each new attribute against all
 // earlier ones, and RapidJSON builds (and frees) documents recursively; every reader of such a
 // document checks its shape with these before it parses.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace lm {
 
@@ -23,5 +25,9 @@ constexpr int kMaxJsonDepth = 64;
 bool XmlShapeWithin(const char* text, size_t size, int depthLimit, int attributeLimit);
 // True when no array or object of the JSON text nests deeper than `limit` (strings skipped).
 bool JsonDepthWithin(const char* text, size_t size, int limit);
+// True when `path` names a file below the folder of the document that gives it: plain names
+// joined by '/' or '\', no root, no drive ("C:"), no ".." and no folder in place of a file. A
+// document from outside never chooses where the program reads.
+bool PlainRelativePath(const std::string& path);
 
 }  // namespace lm

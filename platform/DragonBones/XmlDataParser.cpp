@@ -147,21 +147,6 @@ struct Parser {
   }
 };
 
-// A path of plain names below the folder it is read from: the document never chooses where
-// the program reads (no root, no drive, no "..", no folder in place of a file).
-bool PlainRelativePath(const std::string& path) {
-  if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
-  if (path.size() >= 2 && path[1] == ':') return false;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = path.find_first_of("/\\", start);
-    const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (part == "..") return false;
-    if (end == std::string::npos) return !part.empty();
-    start = end + 1;
-  }
-}
-
 bool Load(tinyxml2::XMLDocument& doc, const std::string& xml, const std::string& sourceName) {
   if (xml.size() > kMaxXmlBytes) {
     lm::StandInLog("DragonBones: %s refused: too large", sourceName.c_str());
@@ -213,7 +198,7 @@ std::shared_ptr<TextureAtlasData> ParseTextureAtlasXml(const std::string& xml, c
     ok = p.name(*root, atlas->name);
     if (const char* image = root->Attribute("imagePath")) {
       atlas->imagePath = image;
-      if (!PlainRelativePath(atlas->imagePath))
+      if (!lm::PlainRelativePath(atlas->imagePath))
         ok = p.fail("imagePath \"" + atlas->imagePath + "\" is not a plain relative file path");
     }
   }

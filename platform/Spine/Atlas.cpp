@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/InputLimits.h"
 #include "platform/StandInLog.h"
 
 namespace spine {
@@ -24,20 +25,6 @@ bool ReadPair(const std::string& value, int& a, int& b) {
     if (c < '0' || c > '9') return false;
   a = std::atoi(first.c_str());
   b = std::atoi(second.c_str());
-  return true;
-}
-
-// A page picture lies beside the atlas: a relative path that cannot climb out of its folder.
-bool PlainPageName(const std::string& name) {
-  if (name[0] == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string::npos) end = name.size();
-    const std::string part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
   return true;
 }
 
@@ -91,7 +78,7 @@ bool ReadAtlas(const std::string& text, const std::string& sourceName, std::vect
       pages.push_back(AtlasPage{});
       page = &pages.back();
       page->name = line;
-      if (!PlainPageName(line)) return refuse("a page picture outside the atlas's folder");
+      if (!lm::PlainRelativePath(line)) return refuse("a page picture outside the atlas's folder");
       region = nullptr;
       continue;
     }
