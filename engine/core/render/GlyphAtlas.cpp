@@ -61,7 +61,8 @@ bool CCGlyphAtlas::open(const std::string& fontFile, int sidePixels) {
   CCImage* image = new CCImage();
   const bool made = image->initWithRawData(blank.data(), blank.size(), sidePixels, sidePixels, true);
   m_pTexture = new CCTexture2D();
-  const bool ok = made && m_pTexture->initWithImage(image);
+  // The blank page goes to the texture as it is: the image is dropped right after.
+  const bool ok = made && m_pTexture->initWithImageTakingData(image);
   image->release();
   return ok;
 }

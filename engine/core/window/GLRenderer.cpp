@@ -276,18 +276,20 @@ bool CGLRenderer::drawRecordedFrame() {
   return true;
 }
 
-std::vector<unsigned char> CGLRenderer::readFramePixels(int width, int height) {
-  std::vector<unsigned char> pixels;
-  if (!onOwnThread() || width <= 0 || height <= 0) return pixels;
+void CGLRenderer::readFramePixels(int width, int height, std::vector<unsigned char>* pixels) {
+  if (!onOwnThread() || width <= 0 || height <= 0) {
+    pixels->clear();
+    return;
+  }
   if (recording()) drawRecord();
   drawPendingFrame();
   flush();
-  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  // Read over what the vector holds: a frame of the same size needs no fresh, zeroed block.
+  pixels->resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
   glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
-  return pixels;
 }
 
 bool CGLRenderer::readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) {

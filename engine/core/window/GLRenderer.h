@@ -42,8 +42,9 @@ public:
   // holds a recorded frame drawn since its end (now or by a call that needed it) that nobody has
   // taken yet: the caller reads it back or shows it; false otherwise.
   bool drawRecordedFrame();
-  // RGBA pixels of the window's framebuffer, bottom row first.
-  std::vector<unsigned char> readFramePixels(int width, int height);
+  // RGBA pixels of the window's framebuffer, bottom row first, into `pixels` (emptied when
+  // nothing can be read); a frame kept every frame reuses the same block.
+  void readFramePixels(int width, int height, std::vector<unsigned char>* pixels);
   // What is drawn so far into the current framebuffer (the frame's, or the innermost target's)
   // at pixels (x, y), `width` x `height`: copied into `rgba`, which holds that block already
   // (RGBA, bottom row first); pixels outside the framebuffer are left as they are.

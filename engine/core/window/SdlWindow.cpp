@@ -230,7 +230,7 @@ void CSdlWindow::endFrame() {
 void CSdlWindow::keepAndShow() {
   if (m_bKeepFrame || m_bOnDemand) {
     SDL_GL_GetDrawableSize(sdlWindow(m_window), &m_lastWidth, &m_lastHeight);
-    m_lastFrame = m_pRenderer->readFramePixels(m_lastWidth, m_lastHeight);
+    m_pRenderer->readFramePixels(m_lastWidth, m_lastHeight, &m_lastFrame);
   }
   SDL_GL_SwapWindow(sdlWindow(m_window));
 }

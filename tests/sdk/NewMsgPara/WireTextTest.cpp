@@ -9,9 +9,9 @@
 // past one fails under ASan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -164,14 +164,24 @@ class WireTextRead : public TextForms<GetTextFn> {};
 // The input: a 4-byte count, then the text of `length` letters, its NUL and `after` more
 // bytes (letters), in a heap block of exactly that size. With `count` below the text's bytes
 // the NUL comes late or not at all; above, early.
+// Letters(n) for every n the read cases use, built once: those cases run some hundred thousand
+// times and would otherwise spend their time building texts to compare.
+const char* LetterRun(size_t n) {
+  static const std::string run = Letters(1024);
+  return n <= run.size() ? run.data() : nullptr;
+}
+
+bool AllMark(const char* p, size_t n) {
+  return std::all_of(p, p + n, [](char c) { return c == kMark; });
+}
+
 std::unique_ptr<char[]> Input(uint32_t count, uint32_t length, uint32_t after) {
   std::unique_ptr<char[]> in(new char[4 + length + 1 + after]);
   in[0] = static_cast<char>(count >> 24);
   in[1] = static_cast<char>(count >> 16);
   in[2] = static_cast<char>(count >> 8);
   in[3] = static_cast<char>(count);
-  const std::string text = Letters(length);
-  std::memcpy(in.get() + 4, text.data(), length);
+  std::memcpy(in.get() + 4, LetterRun(length), length);
   in[4 + length] = '\0';
   std::memset(in.get() + 5 + length, 'x', after);
   return in;
@@ -193,10 +203,13 @@ TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
       for (uint32_t after : {0u, 1u, 15u, 40u}) {
         const size_t size = 4 + length + 1 + after;
         // The text's own count, the counts around it, the field's and the input's ends, and 0.
-        std::set<uint32_t> counts = {
-            0, 1, 2, cap, cap + 1, static_cast<uint32_t>(size - 4), static_cast<uint32_t>(size - 3)};
-        for (uint32_t c = length > 0 ? length - 1 : 0; c <= length + 2; ++c) counts.insert(c);
-        for (uint32_t count : counts) {
+        uint32_t counts[11] = {0, 1, 2, cap, cap + 1, static_cast<uint32_t>(size - 4), static_cast<uint32_t>(size - 3)};
+        uint32_t* last = counts + 7;
+        for (uint32_t c = length > 0 ? length - 1 : 0; c <= length + 2; ++c) *last++ = c;
+        std::sort(counts, last);
+        last = std::unique(counts, last);
+        for (const uint32_t* it = counts; it != last; ++it) {
+          const uint32_t count = *it;
           const std::unique_ptr<char[]> in = Input(count, length, after);
           const char* const end = in.get() + size;
           std::unique_ptr<char[]> field(new char[cap]);
@@ -211,14 +224,15 @@ TEST_P(WireTextRead, GetTextTakesOnlyATextEndingAtItsCount) {
             EXPECT_EQ(next, nullptr) << where();
             // Nothing past the counted bytes (or past the field) is written.
             const uint32_t from = fits ? count : 0;
-            ASSERT_EQ(std::string(field.get() + from, cap - from), std::string(cap - from, kMark))
-                << where() << " from " << from;
+            ASSERT_TRUE(AllMark(field.get() + from, cap - from))
+                << where() << " from " << from << ": " << ::testing::PrintToString(std::string(field.get(), cap));
             continue;
           }
           ASSERT_EQ(next, in.get() + 4 + count) << where();
-          std::string want = Letters(length) + '\0';
-          want += std::string(cap - want.size(), kMark);
-          EXPECT_EQ(std::string(field.get(), cap), want) << where();
+          // The text, its NUL, and the field's rest untouched.
+          EXPECT_TRUE(std::memcmp(field.get(), LetterRun(length), length) == 0 && field[length] == '\0' &&
+                      AllMark(field.get() + length + 1, cap - length - 1))
+              << where() << ": " << ::testing::PrintToString(std::string(field.get(), cap));
         }
       }
     }
