@@ -760,6 +760,15 @@ class SkeletonPicture:
         return int(m.group(1)) if m else 1
 
 
+def armature_parts(path, number, words, armature, parts):
+    """The part names `words` stand for, each a part of the armature being described."""
+    names = expand_names(path, number, words)
+    for name in names:
+        if name not in parts:
+            raise DescriptionError(path, number, f"{name} is no part of armature {armature}")
+    return names
+
+
 def expand_names(path, number, words):
     """Part names; "Num_{1..5}" stands for Num_1 ... Num_5."""
     names = []
@@ -825,7 +834,7 @@ def parse_skeletons(path):
         if current is None:
             raise DescriptionError(path, number, "an indented line belongs to a skeleton")
         second = current.kind == "dragonbones"
-        parts, children = current.armatures[-1][1], current.armatures[-1][2]
+        armature, parts, children = current.armatures[-1]
         if words[0] == "parts" and len(words) > 1:
             parts += expand_names(path, number, words[1:])
         elif words[0] == "picture" and len(words) in (10, 11):
@@ -835,37 +844,29 @@ def parse_skeletons(path):
             colour = need_numbers(path, number, words[7:], len(words) - 7, "picture", integer=True)
             if w < 1 or h < 1 or w > 1024 or h > 1024 or any(not 0 <= c <= 255 for c in colour):
                 raise DescriptionError(path, number, "a picture is 1 to 1024 points a side, its colour 0 to 255")
-            for part in expand_names(path, number, words[1:2]):
-                if part not in parts:
-                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
+            for part in armature_parts(path, number, words[1:2], armature, parts):
                 if part in current.pictures:
                     raise DescriptionError(path, number, f"{part} has a picture already")
                 current.pictures[part] = SkeletonPicture(part, words[2], x, y, int(w), int(h),
                                                          tuple(colour) + ((255,) if len(colour) == 3 else ()))
         elif words[0] == "pivot" and len(words) >= 4:
             x, y = need_numbers(path, number, words[1:3], 2, "pivot")
-            for part in expand_names(path, number, words[3:]):
-                if part not in parts:
-                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
-                current.pivots[(current.armatures[-1][0], part)] = (x, y)
+            for part in armature_parts(path, number, words[3:], armature, parts):
+                current.pivots[(armature, part)] = (x, y)
         elif words[0] == "swing" and len(words) >= 4 and not second:
             degrees = need_numbers(path, number, words[2:3], 1, "swing")[0]
-            for part in expand_names(path, number, words[3:]):
-                if part not in parts:
-                    raise DescriptionError(path, number, f"{part} is no part of armature {current.name}")
+            for part in armature_parts(path, number, words[3:], armature, parts):
                 current.swings.append((words[1], part, degrees, number))
         elif words[0] == "hidden" and len(words) > 1:
-            for part in expand_names(path, number, words[1:]):
-                if part not in parts:
-                    raise DescriptionError(path, number, f"{part} is no part of armature {current.armatures[-1][0]}")
-                current.hidden.add((current.armatures[-1][0], part))
+            for part in armature_parts(path, number, words[1:], armature, parts):
+                current.hidden.add((armature, part))
         elif words[0] == "child" and len(words) == 3 and second:
             children.append(tuple(expand_names(path, number, words[1:])))
         elif words[0] == "armature" and len(words) == 2 and second:
-            armature = expand_names(path, number, words[1:])[0]
-            if any(a[0] == armature for a in current.armatures):
-                raise DescriptionError(path, number, f"armature {armature} is described twice")
-            current.armatures.append((armature, [], []))
+            named = expand_names(path, number, words[1:])[0]
+            if any(a[0] == named for a in current.armatures):
+                raise DescriptionError(path, number, f"armature {named} is described twice")
+            current.armatures.append((named, [], []))
         elif words[0] == "action" and len(words) in (3, 4, 5, 6):
             if len(current.armatures) > 1:
                 raise DescriptionError(path, number, "actions belong to the figure, before any 'armature'")
@@ -1007,19 +1008,17 @@ def skeleton_layout(skeleton):
     return pack(boxes)
 
 
-def skeleton_files(skeleton):
-    """(path, text) of the skeleton's data files."""
+def skeleton_files(skeleton, places, size):
+    """(path, text) of the skeleton's data files, its pictures at `places` on a page of `size`."""
     first, second = skeleton.files()
-    places, size = skeleton_layout(skeleton)
     if skeleton.kind == "spine":
         return [(first, json.dumps(spine_document(skeleton), indent=1) + "\n"),
                 (second, spine_atlas(skeleton, places, size))]
     return [(first, dragonbones_document(skeleton)), (second, dragonbones_texture(skeleton, places))]
 
 
-def skeleton_page(painter, skeleton):
+def skeleton_page(painter, skeleton, places, size):
     """The page picture: every part's picture at its place, the rest clear."""
-    places, size = skeleton_layout(skeleton)
     page = painter.Image.new("RGBA", size, (0, 0, 0, 0))
     for part, pic in skeleton.pictures.items():
         page.paste(painter.part_picture(pic), places[part])
@@ -1785,9 +1784,10 @@ def generate(plan, out, font_file, oggenc):
                                           effect.centre, effect.callbacks), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
     for skeleton in plan.skeletons:
-        for name, text in skeleton_files(skeleton):
+        places, size = skeleton_layout(skeleton)
+        for name, text in skeleton_files(skeleton, places, size):
             emit(name, text.encode("utf-8"))
-        emit(skeleton.page(), png_bytes(skeleton_page(painter, skeleton)))
+        emit(skeleton.page(), png_bytes(skeleton_page(painter, skeleton, places, size)))
     for name, kind, seconds in plan.sounds:
         path = os.path.join(out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -40,6 +40,20 @@ def sources(files):
         yield source, os.path.join(folder, "out")
 
 
+def parsed_layout(relative, text):
+    """The layout `text`, read as the generator reads layouts/<relative>."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = write(folder, "layouts/" + relative, text)
+        return gen_resources.parse_layout(path, relative, gen_resources.read_option_table(OPTIONS)[0])
+
+
+def collected(layouts, pictures=(), sheets=None, fonts=None):
+    """The pictures the generator would draw for the layouts and listed pictures, by file."""
+    plan = gen_resources.Plan()
+    gen_resources.collect(plan, layouts, list(pictures), sheets or {}, [], fonts)
+    return plan.pictures
+
+
 def run(source, *extra):
     """The generator's entry point in this process (a process per case is slow)."""
     errors = io.StringIO()
@@ -203,14 +217,10 @@ class Generation(unittest.TestCase):
                        "  ImageView Img_under size 20 20 pos 120 30 picture under.png\n"
                        "  Layout Panel_over size 200 100 anchor 0 0\n"
                        "    Label Lab_late size 30 10 pos 120 30 text \"\"\n")
-        with tempfile.TemporaryDirectory() as folder:
-            path = write(folder, "layouts/ui/seat.layout", layout_text)
-            layout = gen_resources.parse_layout(path, "ui/seat.layout", gen_resources.read_option_table(OPTIONS)[0])
         font = gen_resources.BitmapFont("ui/digits.fnt", 12, (255, 255, 255), None, "0123456789", 1)
         font.default = True
-        plan = gen_resources.Plan()
-        gen_resources.collect(plan, [layout], [], {}, [], {font.path: font})
-        labels = {p.name: p.label for p in plan.pictures.values()}
+        pictures = collected([parsed_layout("ui/seat.layout", layout_text)], fonts={font.path: font})
+        labels = {p.name: p.label for p in pictures.values()}
         self.assertEqual(labels["ui/strip.png"], "", "the bean count lies over the strip")
         self.assertEqual(labels["ui/dou.png"], "dou", "beside the count, not under it")
         self.assertEqual(labels["ui/frame.png"], "", "drawn first (z -1): the head lies over it")
@@ -271,12 +281,8 @@ class Generation(unittest.TestCase):
                        "  ImageView Img_Tab_4 size 150 40 pos 300 20 picture tab_1_off.png label One\n"
                        "  ImageView Img_Tab_5 size 150 40 pos 300 20 picture tab_5.png\n"
                        "  ImageView Img_alone size 40 40 pos 300 200 picture alone.png label Alone\n")
-        with tempfile.TemporaryDirectory() as folder:
-            path = write(folder, "layouts/ui/modes.layout", layout_text)
-            layout = gen_resources.parse_layout(path, "ui/modes.layout", gen_resources.read_option_table(OPTIONS)[0])
-        plan = gen_resources.Plan()
-        gen_resources.collect(plan, [layout], [], {}, [])
-        drawn = {p.name: (p.label, p.label_top) for p in plan.pictures.values()}
+        pictures = collected([parsed_layout("ui/modes.layout", layout_text)])
+        drawn = {p.name: (p.label, p.label_top) for p in pictures.values()}
         self.assertEqual(drawn["ui/mode.png"], ("Classic", True), "its own widgets lie over the middle")
         self.assertEqual(drawn["ui/tab_1_on.png"], ("One", False), "kept under the other state pictures")
         self.assertEqual(drawn["ui/tab_1_off.png"], ("One", False))
@@ -292,16 +298,13 @@ class Generation(unittest.TestCase):
                        "  ImageView Img_under size 100 40 pos 60 200 picture under.png\n"
                        "  Label Lab_over size 80 30 pos 60 200 text \"x\"\n")
         with tempfile.TemporaryDirectory() as folder:
-            path = write(folder, "layouts/ui/table.layout", layout_text)
             listed = write(folder, "pictures.desc",
                            "picture ui/matching.png 300 80 box label Matching\n"
                            "picture ui/named.png 100 40 box label Theirs\n"
                            "picture ui/under.png 100 40 box label Under\n")
-            layout = gen_resources.parse_layout(path, "ui/table.layout", gen_resources.read_option_table(OPTIONS)[0])
             pictures, sheets = gen_resources.parse_pictures(listed)
-        plan = gen_resources.Plan()
-        gen_resources.collect(plan, [layout], pictures, sheets, [])
-        drawn = {p.name: p.label for p in plan.pictures.values()}
+        drawn = {p.name: p.label for p in collected([parsed_layout("ui/table.layout", layout_text)], pictures,
+                                                     sheets).values()}
         self.assertEqual(drawn["ui/matching.png"], "Matching", "what it shows, not the widget's name")
         self.assertEqual(drawn["ui/named.png"], "Mine", "the layout's own words stay")
         self.assertEqual(drawn["ui/under.png"], "", "a covered picture stays bare")
@@ -424,20 +427,18 @@ class Generation(unittest.TestCase):
             middle = image.crop((w // 4, h // 4, w * 3 // 4, h * 3 // 4)).convert("RGBA")
             return sum(1 for r, g, b, a in middle.getdata() if min(r, g, b) > 240 and a == 255)
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            # The tips box holds its text; the same box elsewhere stands alone; the icon and the
-            # other box hold nothing.
-            write(source, "layouts/ui/tips.layout",
-                  "layout 800 600\nLayout Panel_root size 800 600\n"
-                  "  ImageView Img_tips_bg size 300 120 pos 400 300 picture tips_bg.png\n"
-                  "    Label Label_tips size 280 100 pos 150 60 text \"\"\n"
-                  "  ImageView Img_icon size 120 60 pos 100 100 picture icon.png\n")
-            write(source, "layouts/ui/alone.layout",
-                  "layout 800 600\nLayout Panel_root size 800 600\n"
-                  "  ImageView Img_alone size 300 120 pos 400 300 picture tips_bg.png\n"
-                  "  ImageView Img_plain size 300 120 pos 400 100 picture plain.png\n")
+        # The tips box holds its text; the same box elsewhere stands alone; the icon and the
+        # other box hold nothing.
+        files = {
+            "layouts/ui/tips.layout": "layout 800 600\nLayout Panel_root size 800 600\n"
+                                      "  ImageView Img_tips_bg size 300 120 pos 400 300 picture tips_bg.png\n"
+                                      "    Label Label_tips size 280 100 pos 150 60 text \"\"\n"
+                                      "  ImageView Img_icon size 120 60 pos 100 100 picture icon.png\n",
+            "layouts/ui/alone.layout": "layout 800 600\nLayout Panel_root size 800 600\n"
+                                       "  ImageView Img_alone size 300 120 pos 400 300 picture tips_bg.png\n"
+                                       "  ImageView Img_plain size 300 120 pos 400 100 picture plain.png\n",
+        }
+        with sources(files) as (source, out):
             result = run(source, "--out", out)
             self.assertEqual(result.returncode, 0, result.stderr)
             for name, labelled in (("tips_bg.png", False), ("icon.png", True), ("plain.png", True)):
@@ -452,18 +453,18 @@ class Generation(unittest.TestCase):
 
         from PIL import Image
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            write(source, "fonts.desc", "ui/font/digits.fnt 20 255 200 0 outline 80 40 0 0123456789x万\n"
-                                        "ui/font/unused.fnt 12 1 2 3 01\n"
-                                        "default common/plain.fnt 16 9 9 9 0123456789\n")
-            write(source, "layouts/ui/bar.layout",
-                  "layout 800 600\nLayout Panel_root size 800 600\n"
-                  "  LabelBMFont LabelBMFont_beans pos 10 10 text \"12万\" picture font/digits.fnt\n"
-                  "  LabelAtlas Label_wait pos 50 10 picture wait.png opt stringValue 30 opt itemWidth 16"
-                  " opt itemHeight 24 opt startCharMap 0\n"
-                  "  LabelBMFont LabelBMFont_plain pos 90 10 text \"7\"\n")
+        files = {
+            "fonts.desc": "ui/font/digits.fnt 20 255 200 0 outline 80 40 0 0123456789x万\n"
+                          "ui/font/unused.fnt 12 1 2 3 01\n"
+                          "default common/plain.fnt 16 9 9 9 0123456789\n",
+            "layouts/ui/bar.layout":
+                "layout 800 600\nLayout Panel_root size 800 600\n"
+                "  LabelBMFont LabelBMFont_beans pos 10 10 text \"12万\" picture font/digits.fnt\n"
+                "  LabelAtlas Label_wait pos 50 10 picture wait.png opt stringValue 30 opt itemWidth 16"
+                " opt itemHeight 24 opt startCharMap 0\n"
+                "  LabelBMFont LabelBMFont_plain pos 90 10 text \"7\"\n",
+        }
+        with sources(files) as (source, out):
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(os.path.join(out, "ui/bar.json"), encoding="utf-8") as f:
@@ -516,17 +517,17 @@ class Generation(unittest.TestCase):
         import json
         import xml.etree.ElementTree as ET
 
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "src")
-            out = os.path.join(folder, "out")
-            write(source, "skeletons.desc",
-                  "spine Fig\n  parts zhuo_PC Num_{1..3}\n  picture Num_{2..3} cards -60 140.5 30 20 70 90 170\n  hidden Num_3\n"
-                  "  pivot -50 200 Num_{2..3}\n  action daiji 1\n  action chupai 0.8 PlayCardEvent 0.5\n"
-                  "  swing chupai -40 Num_2\n"
-                  "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n  pivot 0 60 zhuoA\n"
-                  "  child shouA hand\n  action daiji 30 loop\n"
-                  "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n"
-                  "  picture Num_1 count 5 6 10 10 230 150 30\n  hidden Num_2\n")
+        files = {
+            "skeletons.desc":
+                "spine Fig\n  parts zhuo_PC Num_{1..3}\n  picture Num_{2..3} cards -60 140.5 30 20 70 90 170\n"
+                "  hidden Num_3\n  pivot -50 200 Num_{2..3}\n  action daiji 1\n"
+                "  action chupai 0.8 PlayCardEvent 0.5\n  swing chupai -40 Num_2\n"
+                "dragonbones Bones 24\n  parts zhuoA\n  picture zhuoA box 0 70 42 6 120 80 45 200\n"
+                "  pivot 0 60 zhuoA\n  child shouA hand\n  action daiji 30 loop\n"
+                "  action chupai 60 PlayCardEvent 45\n  armature hand\n  parts Num_{1..2}\n"
+                "  picture Num_1 count 5 6 10 10 230 150 30\n  hidden Num_2\n",
+        }
+        with sources(files) as (source, out):
             result = run(source, "--out", out, "--manifest", os.path.join(out, "resources.manifest"))
             self.assertEqual(result.returncode, 0, result.stderr)
             spine = os.path.join(out, "image/Animation/SpineAvatar/Fig/Fig_PC")
@@ -537,12 +538,14 @@ class Generation(unittest.TestCase):
             # A part with a picture wears it: a slot attachment of the default skin, centred where
             # the description puts it, cut from the page at the place the atlas gives.
             self.assertEqual([s.get("attachment") for s in doc["slots"]], [None, None, "Num_2", "Num_3"])
-            self.assertEqual([s.get("alpha") for s in doc["slots"]], [None, None, None, 0], "hidden until shown")
+            self.assertEqual([s.get("alpha") for s in doc["slots"]], [None, None, None, 0],
+                             "hidden until shown")
             # Its bone stands at its pivot, the picture placed from there.
             self.assertEqual([(b["name"], b.get("x"), b.get("y")) for b in doc["bones"][2:4]],
                              [("zhuo_PC", None, None), ("Num_1", None, None)])
             self.assertEqual((doc["bones"][5]["x"], doc["bones"][5]["y"]), (-50, 200))
-            self.assertEqual(doc["skins"]["default"]["Num_3"], {"Num_3": {"x": -10, "y": -59.5, "width": 30, "height": 20}})
+            self.assertEqual(doc["skins"]["default"]["Num_3"],
+                             {"Num_3": {"x": -10, "y": -59.5, "width": 30, "height": 20}})
             # The swung part turns in its action and back; every other action keys it still.
             turn = doc["animations"]["chupai"]["bones"]["Num_2"]["rotate"]
             self.assertEqual([(k["time"], k["angle"]) for k in turn], [(0, 0), (0.4, -40), (0.8, 0)])

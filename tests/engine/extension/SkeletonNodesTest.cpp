@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/ImageFiles.h"
-#include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
+#include "engine/extension/SkeletonFixture.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/render/CCRenderer.h"
 #include "engine/core/textures/CCTexture2D.h"
@@ -19,7 +17,6 @@
 #include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "platform/Spine/Skeleton.h"
-#include "platform/StandInLog.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -53,20 +50,7 @@ public:
   std::vector<std::string> log;
 };
 
-class SkeletonNodesTest : public enginetest::ResourceFixture {
-protected:
-  void SetUp() override {
-    ResourceFixture::SetUp();
-    lm::SetStandInLogSink([this](const std::string& line) { m_log.push_back(line); });
-    m_scene = runEmptyScene();
-  }
-  void TearDown() override {
-    lm::SetStandInLogSink(nullptr);
-    ResourceFixture::TearDown();
-  }
-  CCScene* m_scene = nullptr;
-  std::vector<std::string> m_log;
-};
+class SkeletonNodesTest : public skeletontest::SkeletonFixture {};
 
 TEST_F(SkeletonNodesTest, FirstKindPlaysWithTheSchedulerAndCarriesAttachedNodes) {
   const std::string json = m_dir.write("Fig/Fig_PC.json", kSpine);
@@ -170,8 +154,9 @@ std::string pictureAtlas(const char* imagePathAttribute, bool withBadge) {
          (withBadge ? R"(<SubTexture name="badge" x="8" y="8" width="8" height="8"/>)" : "") + "</TextureAtlas>";
 }
 
-// left, bottom, right, top
-using Box = std::array<float, 4>;
+using skeletontest::Box;
+using skeletontest::boxesOf;
+using skeletontest::RecordingRenderer;
 
 // Where each picture lies in the node's own space: its size centred on bone + slot offset.
 const Box kBody = {106, 68, 114, 72};  // 8 x 4 at (110, 70)
@@ -180,32 +165,9 @@ const Box kHand = {115, 66, 119, 70};  // 4 x 4 at (115 + 2, 65 + 3)
 const Box kCard = {115, 63, 117, 69};  // 2 x 6 at (115 + 1, 65 + 1)
 const Box kBadge = {76, 46, 84, 54};   // 8 x 8 at (100 - 20, 50)
 
-using enginetest::RecordingRenderer;
-
-// The bounds of each quad (six corners) of a batch, in order.
-std::vector<Box> boxesOf(const RecordingRenderer::Batch& batch) {
-  std::vector<Box> boxes;
-  for (size_t i = 0; i + 6 <= batch.vertices.size(); i += 6) {
-    Box b = {batch.vertices[i].x, batch.vertices[i].y, batch.vertices[i].x, batch.vertices[i].y};
-    for (size_t k = i; k < i + 6; ++k) {
-      b[0] = std::min(b[0], batch.vertices[k].x);
-      b[1] = std::min(b[1], batch.vertices[k].y);
-      b[2] = std::max(b[2], batch.vertices[k].x);
-      b[3] = std::max(b[3], batch.vertices[k].y);
-    }
-    boxes.push_back(b);
-  }
-  return boxes;
-}
-
 class DragonBonesDrawTest : public SkeletonNodesTest {
 protected:
-  void SetUp() override {
-    SkeletonNodesTest::SetUp();
-    ccSetCurrentRenderer(&m_renderer);
-  }
   void TearDown() override {
-    ccSetCurrentRenderer(nullptr);
     for (dragonBones::CCDragonBones* node : m_nodes) {
       m_scene->removeChild(node);
       node->release();
@@ -225,12 +187,6 @@ protected:
     m_scene->addChild(node);
     return node;
   }
-  std::vector<RecordingRenderer::Batch> frame() {
-    m_renderer.batches.clear();
-    step();
-    return m_renderer.batches;
-  }
-  RecordingRenderer m_renderer;
   std::vector<dragonBones::CCDragonBones*> m_nodes;
 };
 

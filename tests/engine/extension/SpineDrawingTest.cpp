@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "engine/ImageFiles.h"
+#include "engine/extension/SkeletonFixture.h"
 #include "engine/core/render/CCRenderer.h"
 #include "engine/core/textures/CCTexture2D.h"
-#include "engine/core/tree/CCScene.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "platform/Spine/Skeleton.h"
-#include "platform/StandInLog.h"
-#include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -41,41 +38,17 @@ const char kFigure[] = R"({
 
 const char kAtlas[] = "fig.png\nsize: 64,32\nbody\n  xy: 0, 0\n  size: 32, 16\nhand\n  xy: 32, 0\n  size: 8, 8\n";
 
-using enginetest::RecordingRenderer;
+using skeletontest::Box;
+using skeletontest::boxesOf;
+using skeletontest::RecordingRenderer;
 
-struct Bounds {
-  float left, bottom, right, top;
-};
-
-// The world box of six corners (two triangles).
-Bounds BoundsOf(const std::vector<ccVertex>& v, size_t first) {
-  Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
-  for (size_t i = first; i < first + 6 && i < v.size(); ++i) {
-    b.left = std::min(b.left, v[i].x), b.right = std::max(b.right, v[i].x);
-    b.bottom = std::min(b.bottom, v[i].y), b.top = std::max(b.top, v[i].y);
-  }
-  return b;
+// Quad bounds within a thousandth: a bone turned a quarter lands off whole points by rounding.
+void ExpectNear(const Box& want, const Box& got, const char* what) {
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(want[i], got[i], 1e-3) << what << " side " << i;
 }
 
-void ExpectBounds(const Bounds& want, const Bounds& got, const char* what) {
-  EXPECT_NEAR(want.left, got.left, 1e-3) << what;
-  EXPECT_NEAR(want.bottom, got.bottom, 1e-3) << what;
-  EXPECT_NEAR(want.right, got.right, 1e-3) << what;
-  EXPECT_NEAR(want.top, got.top, 1e-3) << what;
-}
-
-class SpineDrawingTest : public enginetest::ResourceFixture {
+class SpineDrawingTest : public skeletontest::SkeletonFixture {
 protected:
-  void SetUp() override {
-    ResourceFixture::SetUp();
-    lm::SetStandInLogSink([this](const std::string& line) { m_log.push_back(line); });
-    m_scene = runEmptyScene();
-  }
-  void TearDown() override {
-    ccSetCurrentRenderer(nullptr);
-    lm::SetStandInLogSink(nullptr);
-    ResourceFixture::TearDown();
-  }
   // The node at (10, 20), twice its size, in the running scene.
   CCSkeletonAnimation* figure() {
     const std::string json = m_dir.write("Fig/Fig_PC.json", kFigure);
@@ -87,17 +60,6 @@ protected:
     m_scene->addChild(node);
     return node;
   }
-  std::vector<RecordingRenderer::Batch> frame() {
-    ccSetCurrentRenderer(&m_renderer);
-    m_renderer.batches.clear();
-    step();
-    ccSetCurrentRenderer(nullptr);
-    return m_renderer.batches;
-  }
-
-  CCScene* m_scene = nullptr;
-  RecordingRenderer m_renderer;
-  std::vector<std::string> m_log;
 };
 
 TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
@@ -111,7 +73,7 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
   EXPECT_EQ(64u, batches[0].texture->getPixelsWide());
   ASSERT_EQ(12u, batches[0].vertices.size());
   // Body: 32 x 16 centred 16 above the avatar bone at (100, 50), then the node's place and scale.
-  ExpectBounds({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoundsOf(batches[0].vertices, 0), "body");
+  ExpectNear({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, boxesOf(batches[0]).at(0), "body");
   // Its bottom-left corner shows the region's bottom-left pixel: u 0, v 16 / 32.
   for (size_t i = 0; i < 6; ++i) {
     const ccVertex& v = batches[0].vertices[i];
@@ -122,10 +84,10 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
     EXPECT_EQ(255, v.color.a);
   }
   // Hand: 10 along the arm, which points up: centred at (100, 60) in the figure.
-  ExpectBounds({10 + 2 * 96.f, 20 + 2 * 56.f, 10 + 2 * 104.f, 20 + 2 * 64.f}, BoundsOf(batches[0].vertices, 6), "hand");
+  ExpectNear({10 + 2 * 96.f, 20 + 2 * 56.f, 10 + 2 * 104.f, 20 + 2 * 64.f}, boxesOf(batches[0]).at(1), "hand");
   // The picture without a region: a placeholder of its size on its bone.
   EXPECT_EQ(nullptr, batches[1].texture);
-  ExpectBounds({10 + 2 * 97.f, 20 + 2 * 48.f, 10 + 2 * 103.f, 20 + 2 * 52.f}, BoundsOf(batches[1].vertices, 0), "lost");
+  ExpectNear({10 + 2 * 97.f, 20 + 2 * 48.f, 10 + 2 * 103.f, 20 + 2 * 52.f}, boxesOf(batches[1]).at(0), "lost");
   EXPECT_EQ(255, batches[1].vertices[0].color.r);
   EXPECT_EQ(255, batches[1].vertices[0].color.b);
 
@@ -136,7 +98,7 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
   const std::vector<RecordingRenderer::Batch> after = frame();
   ASSERT_EQ(2u, after.size());
   ASSERT_EQ(12u, after[0].vertices.size());
-  ExpectBounds({10 + 2 * 96.f, 20 + 2 * 46.f, 10 + 2 * 104.f, 20 + 2 * 54.f}, BoundsOf(after[0].vertices, 0), "card");
+  ExpectNear({10 + 2 * 96.f, 20 + 2 * 46.f, 10 + 2 * 104.f, 20 + 2 * 54.f}, boxesOf(after[0]).at(0), "card");
   EXPECT_EQ(255, after[0].vertices[0].color.a);
   EXPECT_EQ(128, after[0].vertices[6].color.a) << "the hand at half alpha";
 }
@@ -151,7 +113,7 @@ TEST_F(SpineDrawingTest, AMissingPagePictureShowsPlaceholdersNotACrash) {
     ASSERT_EQ(6u, b.vertices.size());
     EXPECT_EQ(0, b.vertices[0].color.g) << "magenta";
   }
-  ExpectBounds({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, BoundsOf(batches[0].vertices, 0), "body");
+  ExpectNear({10 + 2 * 84.f, 20 + 2 * 58.f, 10 + 2 * 116.f, 20 + 2 * 74.f}, boxesOf(batches[0]).at(0), "body");
   // Headless (no renderer) the node draws nothing and nothing fails.
   step();
 }
