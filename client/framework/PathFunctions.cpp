@@ -1,4 +1,4 @@
-// Executable folder and recursive folder creation.
+// Executable folder, recursive folder creation and the UTF-16 forms of paths.
 #include "framework/PathFunctions.h"
 
 #include <sys/stat.h>
@@ -23,7 +23,20 @@ std::string ParentOf(std::string path) {
   return path.substr(0, slash + 1);
 }
 
-std::string ToUtf8(const std::u16string& in) {
+bool CreateNative(const std::string& path) {
+  if (path.empty() || path.size() > kMaxPathLength) return false;
+  if (IsDirectory(path)) return true;
+  std::string parent = ParentOf(path);
+  // A path without a parent part (a single relative name) is created directly.
+  if (!parent.empty() && !CreateNative(parent)) return false;
+  if (mkdir(path.c_str(), 0777) == 0) return true;
+  // Made meanwhile by someone else: it exists, which is what was asked.
+  return errno == EEXIST && IsDirectory(path);
+}
+
+}  // namespace
+
+std::string PathToUtf8(const std::u16string& in) {
   std::string out;
   for (size_t i = 0; i < in.size(); ++i) {
     uint32_t c = in[i];
@@ -52,7 +65,7 @@ std::string ToUtf8(const std::u16string& in) {
   return out;
 }
 
-std::u16string ToUtf16(const std::string& in) {
+std::u16string PathToUtf16(const std::string& in) {
   std::u16string out;
   size_t i = 0;
   while (i < in.size()) {
@@ -99,26 +112,13 @@ std::u16string ToUtf16(const std::string& in) {
   return out;
 }
 
-bool CreateNative(const std::string& path) {
-  if (path.empty() || path.size() > kMaxPathLength) return false;
-  if (IsDirectory(path)) return true;
-  std::string parent = ParentOf(path);
-  // A path without a parent part (a single relative name) is created directly.
-  if (!parent.empty() && !CreateNative(parent)) return false;
-  if (mkdir(path.c_str(), 0777) == 0) return true;
-  // Made meanwhile by someone else: it exists, which is what was asked.
-  return errno == EEXIST && IsDirectory(path);
-}
-
-}  // namespace
-
 std::string GetExeDirectory() { return lm::ProgramDir(); }
 
-std::u16string GetExeDirectoryW() { return ToUtf16(GetExeDirectory()); }
+std::u16string GetExeDirectoryW() { return PathToUtf16(GetExeDirectory()); }
 
 bool CreateDirectoryRecursive(const std::string& path) { return CreateNative(lm::NativePath(path)); }
 
-bool CreateDirectoryRecursiveW(const std::u16string& path) { return CreateDirectoryRecursive(ToUtf8(path)); }
+bool CreateDirectoryRecursiveW(const std::u16string& path) { return CreateDirectoryRecursive(PathToUtf8(path)); }
 
 bool CreateParentDirectory(const std::string& filePath) {
   if (filePath.find_first_of("<>\"|*?") != std::string::npos) return false;
@@ -129,4 +129,4 @@ bool CreateParentDirectory(const std::string& filePath) {
   return CreateNative(parent);
 }
 
-bool CreateParentDirectoryW(const std::u16string& filePath) { return CreateParentDirectory(ToUtf8(filePath)); }
+bool CreateParentDirectoryW(const std::u16string& filePath) { return CreateParentDirectory(PathToUtf8(filePath)); }

@@ -5,6 +5,11 @@
 
 #include <string>
 
+// A UTF-16 path or name as UTF-8 (an unpaired surrogate becomes U+FFFD), and back (a byte that
+// starts no valid sequence becomes U+FFFD).
+std::string PathToUtf8(const std::u16string& path);
+std::u16string PathToUtf16(const std::string& path);
+
 // The program folder with its trailing separator (the executable's folder unless another
 // was set for the program); empty when it cannot be read.
 std::string GetExeDirectory();

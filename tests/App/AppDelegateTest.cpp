@@ -19,7 +19,7 @@
 #include "App/AppDelegate.h"
 #include "App/AppNeighbours.h"
 #include "Data/Sub/DataManager.h"
-#include "Download/Source/LMDownloadManager.h"
+#include "Download/Source/ILMDownloadManager.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "framework/Logic/LogicUnit.h"
@@ -69,12 +69,13 @@ private:
   std::string m_name;
 };
 
-class RecordingDownloads : public LMDownloadManager {
+class RecordingDownloads : public lm_common::Component_impl<ILMDownloadManager, RecordingDownloads> {
 public:
   ~RecordingDownloads() override { ++g_deleted; }
   void Initialize() override { g_steps.push_back("init lm_download"); }
-  void setCallbacks(UnpackedCallback, ProgressCallback, FinishedCallback) override {}
-  bool Download(const LMDownloadRequest&) override { return false; }
+  void SetCallbacks(UnpackedCallback, ProgressCallback, DownloadedCallback) override {}
+  bool Download(DownloadRequest) override { return false; }
+  void ObtainResource(const char*, ResourceRequester*) override {}
   void update(double) override { g_steps.push_back("tick lm_download"); }
 };
 

@@ -1,7 +1,7 @@
 # Shared by the client's run scripts: a server list that points every SDK server at the
 # loopback, and the check that the client looked up or reached nothing else.
 
-# write_loopback_servers DIR: the game's server list in the program folder DIR. Nothing listens
+# write_loopback_servers DIR: the game's server list and package address in the program folder DIR. Nothing listens
 # on port 1, so every connection is refused at once; the login service points there too (the
 # launcher's keys start a login).
 write_loopback_servers() {
@@ -16,6 +16,13 @@ write_loopback_servers() {
   <NatterConfig><SafeLoginSvrInfo host="https://127.0.0.1:1"/></NatterConfig>
   <LookoutEyeSvr><SvrInfo host="127.0.0.1" port="1" timeout="1000" retrytimes="1"/></LookoutEyeSvr>
 </RKY>
+XML
+  # The table's resource packages come from the loopback too (nothing answers on port 1).
+  cat >"$1/gameConfig.xml" <<'XML'
+<?xml version="1.0"?>
+<gameConfig>
+  <fileList srvdir="http://127.0.0.1:1/"/>
+</gameConfig>
 XML
 }
 

@@ -3,7 +3,8 @@
 # loopback servers. A free player: the login scene logs in with the launcher's keys over the
 # loopback login service and the directory, the player information answers the login's
 # questions and the lobby comes, with the default avatar's figure from the avatar table the tool
-# writes. A player whose game the servers hold: the same login leads back
+# writes, and the table's three resource packages are downloaded, unpacked and recorded. A
+# player whose game the servers hold: the same login leads back
 # into that room at the game server and to its table. In both, the client exits 0 after its
 # frames, reached for no address outside the loopback peers, and no secret of the run (launcher
 # keys, session, packet and web keys) reached its log or the tool's output. The two runs have
@@ -60,7 +61,12 @@ wait "$held_pid" || held_status=$?
 
 [ "$free_status" -eq 0 ] || fail "free player: the client exited with $free_status"
 expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene" \
-  "LoadAvatar:10000000" "local-servers: landlord exited with 0"
+  "LoadAvatar:10000000" "local-servers: landlord exited with 0" \
+  "[Download]: [[Download]] add download! name=vexel_0" "[addToKeyFiles]: download finished, vexel_0" \
+  "local-servers: 3 package downloads"
+# The three table packages were fetched from the loopback, unpacked and recorded done.
+[ "$(grep -cF "[addToKeyFiles]: download finished, vexel_0" "$out")" -eq 3 ] ||
+  fail "free player: not every table package was unpacked and recorded"
 ! grep -qF "avatar table not read" "$out" || fail "free player: the avatar table was not read"
 grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
   fail "free player: the servers saw no login, no directory connection, or a room login"

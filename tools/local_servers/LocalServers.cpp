@@ -1,9 +1,11 @@
 // The project's own loopback servers for a run of the client: the HTTPS login service, the
-// directory, the game and the report server on 127.0.0.1, a program folder whose server lists
-// and CA point the client at them (with the client's shipped resources linked in and a scene
-// table of one classic room), and the client itself, started with launcher keys made up for the
-// run. The directory answers what the login asks (the lock query, the player information). The servers are stepped until the client exits; the client's exit code is this
-// program's. tools/local-servers builds and starts it (see there for the usage).
+// directory, the game and the report server and the table's resource packages on 127.0.0.1, a
+// program folder whose server lists, package address and CA point the client at them (with the
+// client's shipped resources linked in and a scene table of one classic room), and the client
+// itself, started with launcher keys made up for the run. The directory answers what the login
+// asks (the lock query, the player information). The servers are stepped until the client
+// exits; the client's exit code is this program's. tools/local-servers builds and starts it (see
+// there for the usage).
 //   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [landlord options...]
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby.
@@ -25,9 +27,11 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "peers/DirectoryAnswers.h"
+#include "peers/HttpPeer.h"
 #include "peers/LoginServicePeer.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "peers/PeerServer.h"
+#include "support/SevenZipWriter.h"
 #include "support/KelpTableWriter.h"
 
 namespace {
@@ -239,7 +243,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the avatar table into %s\n", dir.c_str());
     return 1;
   }
-  // The table's package counts as downloaded: the program's own resources hold its files.
+  // The table's resource packages, served over HTTP: each holds only its list of files to load
+  // (the program's own resources hold the files), so the client downloads, unpacks and records
+  // them as it would from the operator's download address.
+  peers::CHttpPeer packages;
+  for (int number = 2; number <= 4; ++number) {
+    const std::string name = NLogic::CGameLogicComponent::PackageName(number);
+    const std::string archive = lmtest::SevenZip({{"KeyFiles.ctt", "image/UI/playing_pc/CardWidgetEx_1.png\n"}});
+    if (archive.empty()) {
+      std::fprintf(stderr, "local-servers: cannot pack %s\n", name.c_str());
+      return 1;
+    }
+    packages.SetAnswer("/packages/" + name, 200, archive);
+  }
+  if (!WriteFile(dir + "gameConfig.xml", "<?xml version=\"1.0\"?>\n<gameConfig>\n  <fileList srvdir=\"" +
+                                             packages.Base() + "/packages/\"/>\n</gameConfig>\n")) {
+    std::fprintf(stderr, "local-servers: cannot write the package address into %s\n", dir.c_str());
+    return 1;
+  }
+  // With a held game the client goes straight back to the table: its package counts as
+  // downloaded already, as it would after the run that started the game.
   if (heldGame && ((::mkdir((dir + "Download").c_str(), 0700) != 0 && errno != EEXIST) ||
                    !WriteFile(dir + "Download/IncreDown.ini",
                               std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
@@ -247,8 +270,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot record the table's package in %s\n", dir.c_str());
     return 1;
   }
-  std::printf("local-servers: login %s, directory 127.0.0.1:%u, game 127.0.0.1:%u, report 127.0.0.1:%u\n",
-              login.Base().c_str(), directory.Port(), game.Port(), report.Port());
+  std::printf("local-servers: login %s, directory 127.0.0.1:%u, game 127.0.0.1:%u, report 127.0.0.1:%u, packages %s\n",
+              login.Base().c_str(), directory.Port(), game.Port(), report.Port(), packages.Base().c_str());
   std::printf("local-servers: program folder %s\n", dir.c_str());
   std::fflush(stdout);
 
@@ -292,6 +315,10 @@ int main(int argc, char** argv) {
   for (const auto& [id, count] : byId) std::printf(" %u x%zu", id, count);
   std::printf("\n");
   login.Stop();
+  packages.Stop();
+  size_t packageGets = 0;
+  for (const peers::HttpPeerRequest& request : packages.Requests()) packageGets += request.line.rfind("GET ", 0) == 0;
+  std::printf("local-servers: %zu package downloads\n", packageGets);
   if (WIFEXITED(status)) {
     std::printf("local-servers: landlord exited with %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status);

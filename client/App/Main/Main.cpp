@@ -21,7 +21,9 @@
 #include "App/Neighbours/ClientNeighbours.h"
 #include "App/StartOptions.h"
 #include "Data/DataContext.h"
+#include "Download/Source/LMDownloadManager.h"
 #include "ConfigTables/ConfigTablesContext.h"
+#include "GameLogic/Control/GameLogicComponent.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -123,6 +125,9 @@ int main(int argc, char** argv) {
   configContext->Start();
   static CDataContext* dataContext = new CDataContext();
   dataContext->Start();
+
+  // The program's download component (test programs install their own or none).
+  NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new LMDownloadManager(); });
 
   // The SDK starts the logger when the frame dispatcher sets the game-service facade up.
   int result = 0;

@@ -1,33 +1,78 @@
-// The download component: downloads of resource packages on five channels, unpacked into a
-// folder on request, with callbacks for the unpacked package, progress and the end of a task.
+// The download component: resource packages fetched through the download library on five
+// slots (one download at a time each, the rest waiting in arrival order), unpacked on the work
+// queue when asked, reported to the owner through three callbacks; and the download record
+// book, whose resources objects may ask for by name. Everything runs on the main thread.
 #pragma once
 
-#include <functional>
+#include <deque>
+#include <map>
 #include <string>
 
-#include "platform/Component.h"
+#include "Download/Source/Decompress/IDecompressCallback.h"
+#include "Download/Source/DownloadRecordBook.h"
+#include "Download/Source/ILMDownloadManager.h"
+#include "Download/Source/ITask.h"
+#include "Download/Source/Kiln/Ticker.h"
 
-// One request of the download component.
-struct LMDownloadRequest {
-  std::string strBaseUrl;
-  std::string strFileName;
-  std::string strLocalFolder;
-  int nChannel = 1;  // 1 to 5
-  bool bUnpack = false;
-  std::string strTargetName;  // empty: the file name
-};
+class LodestarWrapper;
 
-class LMDownloadManager : public lm_common::Component_impl<lm_common::IComponent, LMDownloadManager> {
+class LMDownloadManager : public lm_common::Component_impl<ILMDownloadManager, LMDownloadManager>,
+                          public ITask,
+                          public IDecompressCallback {
 public:
-  using UnpackedCallback = std::function<void(const std::string& folder, const std::string& packageName)>;
-  using ProgressCallback = std::function<void(const std::string& name, int value)>;
-  using FinishedCallback = std::function<void(const std::string& name)>;
+  static constexpr int kSlotCount = 5;
+  // The code a requester hears when the resource's package could not be unpacked.
+  static constexpr int kUnpackFailedCode = 105;
 
-  // Prepares the download library, the record of downloads and the work queue; when the
-  // library cannot be started every later Download returns false.
-  virtual void Initialize() = 0;
-  // Replaces the three callbacks.
-  virtual void setCallbacks(UnpackedCallback unpacked, ProgressCallback progress, FinishedCallback finished) = 0;
-  // Queues or starts the download; false when not initialised (nothing is queued then).
-  virtual bool Download(const LMDownloadRequest& request) = 0;
+  LMDownloadManager();
+  // Another record book file and library wrapper (tests); the program's are "DownLoadRecord.ini"
+  // and the process-wide wrapper.
+  LMDownloadManager(const std::string& recordFile, LodestarWrapper* library);
+  // Saves the record book when Initialize read it. The work queue and the library run on to the
+  // process's end; the library's reports and unpack ends still due for this manager are dropped.
+  ~LMDownloadManager() override;
+
+  void Initialize() override;
+  void SetCallbacks(UnpackedCallback unpacked, ProgressCallback progress, DownloadedCallback downloaded) override;
+  bool Download(DownloadRequest request) override;
+  void ObtainResource(const char* name, ResourceRequester* requester) override;
+  // Completes the finished unpack jobs and delivers the library's reports (once per frame).
+  void update(double dt) override;
+
+  void OnTaskFinish(int taskId, int speed) override;
+  void OnTaskProgress(int taskId, int percent, int speed) override;
+  void OnTaskFail(int taskId, int code) override;
+  void OnDecompressFinish(int result, int unpackId) override;
+  void onDecompressFail(int code, const std::string& name) override;
+
+  bool IsReady() const { return m_bReady; }
+  // The save name of the download a slot runs; empty when idle.
+  const std::string& BusyName(int slot) const { return m_busyNames[slot]; }
+  size_t WaitingCount(int slot) const { return m_waiting[slot].size(); }
+  DownloadRecordBook& RecordBook() { return m_recordBook; }
+
+private:
+  void StartTask(const std::string& saveName, const std::string& folder, const std::string& url);
+  void StartDecompress(const std::string& name, const std::string& folder);
+  // The slot that ran saveName goes on with its next waiting request, or becomes idle.
+  void AdvanceSlots(const std::string& saveName, const char* where);
+  std::string NameOfTask(int taskId) const;
+  // Tells the requester of name, if any is waiting, and forgets it.
+  void AnswerReady(const std::string& name, const DownloadRecord& record);
+  void AnswerFailed(const std::string& name, const std::string& resName, int code);
+
+  UnpackedCallback m_unpacked;
+  ProgressCallback m_progress;
+  DownloadedCallback m_downloaded;
+  std::map<std::string, std::string> m_unpackTargets;  // save name -> folder
+  std::deque<DownloadRequest> m_waiting[kSlotCount];
+  std::string m_busyNames[kSlotCount];
+  bool m_bReady = false;
+  bool m_bBookRead = false;     // a book never read is not written over its file
+  LodestarWrapper* m_pLibrary;  // not owned
+  Kiln::CTicker m_ticker;
+  std::map<int, std::string> m_unpackJobs;                 // unpack id -> save name
+  std::map<int, std::string> m_tasks;                      // task id -> save name
+  std::map<std::string, ResourceRequester*> m_requesters;  // not owned; null once answered
+  DownloadRecordBook m_recordBook;
 };

@@ -12,7 +12,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
-#include "Download/Source/LMDownloadManager.h"
+#include "Download/Source/ILMDownloadManager.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
 #include "GameLogic/Control/KeyFileList.h"
@@ -204,10 +204,10 @@ LMFramework::CLogicUnit* CGameLogicComponent::findLogicUnit(const std::string& t
 
 bool CGameLogicComponent::initComponent() {
   auto* downloads =
-      dynamic_cast<LMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download"));
+      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download"));
   if (!downloads) return true;
   downloads->Initialize();
-  downloads->setCallbacks(
+  downloads->SetCallbacks(
       [this](const std::string& folder, const std::string& package) { addToKeyFiles(folder, package); },
       [this](const std::string& name, int value) { sendResourceProgress(name, value); },
       [this](const std::string& name) { sendResourceFinishOne(name); });
@@ -284,7 +284,7 @@ bool CGameLogicComponent::EventProc(int nType, int nEventID, LMFramework::LMEven
   return m_pCurUnitManager->EventProc(nType, nEventID, pParam, m_pCurUnitManager->getHandle());
 }
 
-void CGameLogicComponent::queryAllDownload(LMDownloadManager* pManager) {
+void CGameLogicComponent::queryAllDownload(ILMDownloadManager* pManager) {
   if (!pManager) return;
   for (int number = 2; number <= 4; ++number) {
     const std::string package = PackageName(number);
@@ -295,10 +295,10 @@ void CGameLogicComponent::queryAllDownload(LMDownloadManager* pManager) {
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "[queryAllDownload]: check need down, %s", package.c_str());
     if (value == "done") continue;
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "[queryAllDownload]: need down, %s", package.c_str());
-    LMDownloadRequest request;
+    DownloadRequest request;
     request.strBaseUrl = m_strSrvDir;
     request.strFileName = package;
-    request.nChannel = 5;
+    request.nPriority = 5;
     request.bUnpack = true;
     if (!pManager->Download(request)) continue;
     state->setOption(true);
@@ -309,7 +309,7 @@ void CGameLogicComponent::queryAllDownload(LMDownloadManager* pManager) {
 
 void CGameLogicComponent::checkDownloads() {
   queryAllDownload(
-      dynamic_cast<LMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download")));
+      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download")));
 }
 
 void CGameLogicComponent::addToKeyFiles(const std::string& folder, const std::string& packageName) {

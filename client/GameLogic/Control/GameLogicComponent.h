@@ -13,7 +13,7 @@
 #include "gen/lm_version.h"
 #include "platform/Component.h"
 
-class LMDownloadManager;
+class ILMDownloadManager;
 namespace LMFramework {
 class CLogicUnit;
 class CLogicUnitManagerBase;
@@ -44,7 +44,7 @@ public:
   using UnitManagerMaker = std::function<LMFramework::CLogicUnitManagerBase*(const std::string& className)>;
   static void SetUnitManagerMaker(UnitManagerMaker maker);
   // Makes the one download component; the download subsystem installs it.
-  using DownloadManagerMaker = std::function<LMDownloadManager*()>;
+  using DownloadManagerMaker = std::function<ILMDownloadManager*()>;
   static void SetDownloadManagerMaker(DownloadManagerMaker maker);
 
   // Registers the handler as "lm_GameLogic", reads the package base address from
@@ -64,7 +64,7 @@ public:
                  LMFramework::LMEventHandle sender) override;
 
   // Requests the packages not yet downloaded.
-  void queryAllDownload(LMDownloadManager* pManager);
+  void queryAllDownload(ILMDownloadManager* pManager);
   // queryAllDownload with the component "lm_download", when there is one.
   void checkDownloads();
   // Announces the resource files of an unpacked package and marks it done.

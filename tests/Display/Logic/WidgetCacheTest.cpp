@@ -8,7 +8,7 @@
 #include "ConfigTables/Config/LMConfigDataBase.h"
 #include "Display/Logic/WidgetCache.h"
 #include "DisplayFixture.h"
-#include "Download/Source/LMDownloadManager.h"
+#include "Download/Source/ILMDownloadManager.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
@@ -22,14 +22,15 @@ namespace {
 
 using NLogic::CGameLogicComponent;
 
-class RecordingDownloads : public LMDownloadManager {
+class RecordingDownloads : public lm_common::Component_impl<ILMDownloadManager, RecordingDownloads> {
 public:
   void Initialize() override {}
-  void setCallbacks(UnpackedCallback, ProgressCallback, FinishedCallback) override {}
-  bool Download(const LMDownloadRequest& request) override {
+  void SetCallbacks(UnpackedCallback, ProgressCallback, DownloadedCallback) override {}
+  bool Download(DownloadRequest request) override {
     requests.push_back(request.strFileName);
     return false;  // the state stays as the cache wrote it
   }
+  void ObtainResource(const char*, ResourceRequester*) override {}
   std::vector<std::string> requests;
 };
 

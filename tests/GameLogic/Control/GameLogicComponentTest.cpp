@@ -12,7 +12,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
-#include "Download/Source/LMDownloadManager.h"
+#include "Download/Source/ILMDownloadManager.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
 #include "GameLogic/Control/GameLogicComponent.h"
@@ -82,23 +82,24 @@ void RecordingManager::createUnits() {
   addUnit(new RecordingUnit(m_name), "class Recording");
 }
 
-class RecordingDownloads : public LMDownloadManager {
+class RecordingDownloads : public lm_common::Component_impl<ILMDownloadManager, RecordingDownloads> {
 public:
   bool accept = true;
-  std::vector<LMDownloadRequest> requests;
+  std::vector<DownloadRequest> requests;
   UnpackedCallback unpacked;
   ProgressCallback progress;
-  FinishedCallback finished;
+  DownloadedCallback finished;
   void Initialize() override { g_calls.push_back("downloads initialize"); }
-  void setCallbacks(UnpackedCallback u, ProgressCallback p, FinishedCallback f) override {
+  void SetCallbacks(UnpackedCallback u, ProgressCallback p, DownloadedCallback f) override {
     unpacked = std::move(u);
     progress = std::move(p);
     finished = std::move(f);
   }
-  bool Download(const LMDownloadRequest& request) override {
+  bool Download(DownloadRequest request) override {
     requests.push_back(request);
     return accept;
   }
+  void ObtainResource(const char*, ResourceRequester*) override {}
 };
 
 // Records window/server events sent to "lm_mainUI".
@@ -326,10 +327,10 @@ TEST_F(GameLogicComponentTest, PackagesAreRequestedUntilDoneAndAnnouncedFromThei
   ASSERT_EQ(downloads->requests.size(), 2u);
   EXPECT_EQ(downloads->requests[0].strBaseUrl, "https://cdn.example/pk/");
   EXPECT_EQ(downloads->requests[0].strFileName, Package(2));
-  EXPECT_EQ(downloads->requests[0].nChannel, 5);
+  EXPECT_EQ(downloads->requests[0].nPriority, 5);
   EXPECT_TRUE(downloads->requests[0].bUnpack);
-  EXPECT_TRUE(downloads->requests[0].strLocalFolder.empty());
-  EXPECT_TRUE(downloads->requests[0].strTargetName.empty());
+  EXPECT_TRUE(downloads->requests[0].strFolder.empty());
+  EXPECT_TRUE(downloads->requests[0].strSaveName.empty());
   EXPECT_EQ(downloads->requests[1].strFileName, Package(4));
   EXPECT_EQ(StateOf(Package(2)), "doing");
   EXPECT_EQ(StateOf(Package(3)), "done");

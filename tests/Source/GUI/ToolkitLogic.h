@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Download/Source/LMDownloadManager.h"
+#include "Download/Source/ILMDownloadManager.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -18,11 +18,12 @@
 
 namespace toolkittest {
 
-class NoDownloads : public LMDownloadManager {
+class NoDownloads : public lm_common::Component_impl<ILMDownloadManager, NoDownloads> {
 public:
   void Initialize() override {}
-  void setCallbacks(UnpackedCallback, ProgressCallback, FinishedCallback) override {}
-  bool Download(const LMDownloadRequest&) override { return false; }
+  void SetCallbacks(UnpackedCallback, ProgressCallback, DownloadedCallback) override {}
+  bool Download(DownloadRequest) override { return false; }
+  void ObtainResource(const char*, ResourceRequester*) override {}
 };
 
 class StatisticUnit : public LMFramework::CLogicUnit, public NLogic::IClientStatistic {

@@ -1,0 +1,152 @@
+// Loading the download library, starting its tasks and forwarding its reports per task.
+#include "Download/Source/LodestarWrapper.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include "Download/Source/ITask.h"
+#include "framework/PathFunctions.h"
+#include "platform/ProgramDir.h"
+
+const int LodestarWrapper::kClientId = LM_LODESTAR_CLIENT_ID;
+
+namespace {
+
+// The library's name below the program folder, as it is on Windows.
+constexpr char kLodestarLibraryPath[] = "Lodestar/Lodestar.dll";
+// The folder buffer holds 256 characters with the terminating zero.
+constexpr size_t kLodestarMaxDirsPath = 255;
+// OnTaskFail code of a save folder that cannot be made, before any task exists.
+constexpr int kLodestarFolderFailCode = 101;
+
+bool LodestarIsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool LodestarMakeFolder(const std::string& path) {
+  if (LodestarIsFolder(path)) return true;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  // Made meanwhile by someone else; a file of that name is no folder.
+  return errno == EEXIST && LodestarIsFolder(path);
+}
+
+// Done bytes in percent of the total in 64 bits, 0 for an unknown total, at most 100.
+int LodestarPercent(const LodestarTaskInfo& info) {
+  if (info.uTotalBytes == 0) return 0;
+  const uint64_t percent = static_cast<uint64_t>(info.uDoneBytes) * 100 / info.uTotalBytes;
+  return percent > 100 ? 100 : static_cast<int>(percent);
+}
+
+}  // namespace
+
+LodestarWrapper* LodestarWrapper::GetInstance() {
+  static LodestarWrapper instance;
+  return &instance;
+}
+
+LodestarWrapper::LodestarWrapper() = default;
+
+LodestarWrapper::~LodestarWrapper() {
+  m_taskCallbacks.clear();
+  if (m_pLibrary) m_pLibrary->Release();
+}
+
+bool LodestarWrapper::Init() {
+  if (m_pLibrary) return true;
+  m_hModule = lm::LoadLodestarModule(GetExeDirectory() + kLodestarLibraryPath);
+  if (!m_hModule) {
+    std::printf("[lodestar] load lodestar dll fail.\n");
+    return false;
+  }
+  const lm::LodestarFactory create = lm::GetLodestarExport(m_hModule, 1);
+  ILodestarDownloader* library = create ? create() : nullptr;
+  LodestarInitParams params{};
+  params.nClientId = kClientId;
+  params.nOne = 1;
+  // A library that refuses its block cannot make tasks: as unusable as one never made.
+  if (library && !library->Initialize(&params)) {
+    library->Release();
+    library = nullptr;
+  }
+  if (!library) {
+    std::printf("[lodestar] create lodestar module fail.\n");
+    return false;
+  }
+  library->SetRetryCount(5);
+  library->SetProgressInterval(1);
+  library->SetCallBack(this);
+  library->SetMaxRunningTasks(2);
+  m_pLibrary = library;
+  std::printf("[lodestar] init lodestar success.\n");
+  return true;
+}
+
+int LodestarWrapper::AddTask(const std::string& url, const std::string& savePath, ITask* callback) {
+  const size_t separator = savePath.find_last_of("/\\");
+  if (separator != std::string::npos) {
+    // A separator in first place names the root, which is there.
+    const std::string folder = savePath.substr(0, separator == 0 ? 1 : separator);
+    if (CreateDirs(folder) != 0 && callback) callback->OnTaskFail(-1, kLodestarFolderFailCode);
+  }
+  // The system's code page is UTF-8 here: the save path goes to the library as it is.
+  if (!m_pLibrary) return -1;
+  const int taskId = m_pLibrary->CreateTask(url.c_str(), savePath.c_str(), 1, 0, 0);
+  // A refused task has no reports to receive.
+  if (taskId < 0) return taskId;
+  m_pLibrary->StartTask(taskId);
+  if (callback) m_taskCallbacks[taskId] = callback;
+  return taskId;
+}
+
+void LodestarWrapper::Tick(double) {
+  if (m_pLibrary) m_pLibrary->DeliverReports();
+}
+
+bool LodestarWrapper::HasTaskCallback(int taskId) const {
+  auto it = m_taskCallbacks.find(taskId);
+  return it != m_taskCallbacks.end() && it->second;
+}
+
+void LodestarWrapper::ClearTaskCallback(int taskId) { m_taskCallbacks.erase(taskId); }
+
+void LodestarWrapper::OnDownloadTaskStatus(int taskId, int state, LodestarTaskInfo* info) {
+  int percent = 0;
+  int speed = 0;
+  if (info) {
+    percent = LodestarPercent(*info);
+    speed = info->nSpeed;
+    if (speed != 0) std::printf("SPEED:%d\n", speed);
+  }
+  auto it = m_taskCallbacks.find(taskId);
+  if (it == m_taskCallbacks.end() || !it->second) return;
+  // A copy: the callback may add or clear tasks.
+  ITask* callback = it->second;
+  if (state == kLodestarStateFinished) {
+    callback->OnTaskFinish(taskId, speed);
+  } else {
+    callback->OnTaskProgress(taskId, percent, speed);
+  }
+}
+
+void LodestarWrapper::OnDownloadTaskFail(int taskId, int errorCode) {
+  std::printf(" DownlaodTaskFail, taskid: %d, errorcod: %d \n", taskId, errorCode);
+  auto it = m_taskCallbacks.find(taskId);
+  if (it == m_taskCallbacks.end() || !it->second) return;
+  ITask* callback = it->second;
+  callback->OnTaskFail(taskId, errorCode);
+}
+
+void LodestarWrapper::OnSwitchToSkiffDownload(int) { std::printf("OnSwitchToSkiffDownload\n"); }
+
+int LodestarWrapper::CreateDirs(const std::string& path) {
+  if (path.size() > kLodestarMaxDirsPath) return -1;
+  const std::string native = lm::NativePath(path);
+  for (size_t i = 1; i < native.size(); ++i) {
+    if (native[i] == '/' && !LodestarMakeFolder(native.substr(0, i))) return -1;
+  }
+  return LodestarMakeFolder(native) ? 0 : -1;
+}
