@@ -4,8 +4,8 @@
 # loopback login service and the directory, the player information answers the login's
 # questions and the lobby comes, with the default avatar's figure from the avatar table the tool
 # writes, and the table's three resource packages are downloaded, unpacked and recorded. A
-# player whose game the servers hold: the same login leads back
-# into that room at the game server and to its table. In both, the client exits 0 after its
+# player whose game the servers hold: the same login leads back into that room at the game server
+# and, once the table's package is downloaded, to its table. In both, the client exits 0 after its
 # frames, reached for no address outside the loopback peers, and no secret of the run (launcher
 # keys, session, packet and web keys) reached its log or the tool's output. The two runs have
 # their own servers and program folders and go side by side: each waits out its frames.
@@ -79,5 +79,8 @@ out=$held_out
 expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
 grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
+# Straight back to the table before its package is there: the entry waits for the download.
+expect "held game" "[checkDownloadPackageDone]: index: 2, ret: 0" "[checkDownloadPackageDone]: index: 2, ret: 1" \
+  "local-servers: 3 package downloads"
 loopback_only "held game"
 echo "local servers: a free player reached the lobby, a held game its table"

@@ -261,15 +261,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the package address into %s\n", dir.c_str());
     return 1;
   }
-  // With a held game the client goes straight back to the table: its package counts as
-  // downloaded already, as it would after the run that started the game.
-  if (heldGame && ((::mkdir((dir + "Download").c_str(), 0700) != 0 && errno != EEXIST) ||
-                   !WriteFile(dir + "Download/IncreDown.ini",
-                              std::string("[Ver_") + NLogic::CGameLogicComponent::kVersionText + "]\n" +
-                                  NLogic::CGameLogicComponent::PackageName(2) + "=done\n"))) {
-    std::fprintf(stderr, "local-servers: cannot record the table's package in %s\n", dir.c_str());
-    return 1;
-  }
   std::printf("local-servers: login %s, directory 127.0.0.1:%u, game 127.0.0.1:%u, report 127.0.0.1:%u, packages %s\n",
               login.Base().c_str(), directory.Port(), game.Port(), report.Port(), packages.Base().c_str());
   std::printf("local-servers: program folder %s\n", dir.c_str());
