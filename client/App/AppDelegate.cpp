@@ -188,6 +188,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
          useCassia ? 1 : 0);
   director->setDrawCassia(useCassia);
   director->getTouchDispatcher()->setMouseCassia(useCassia);
+  if (m_pResources) m_pResources->startPictureDownloads();
   Trace("Application launch finish");
 
   CCLuaEngine* engine = CCLuaEngine::defaultEngine();
@@ -259,6 +260,7 @@ bool AppDelegate::applicationDidResize() {
 
 void AppDelegate::applicationDidAskToQuit() {
   if (m_pOperations) m_pOperations->finiCassia();
+  if (m_pResources) m_pResources->stopPictureDownloads();
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_APPLICATION_READY_TO_QUIT, nullptr);
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[applicationDidAskToQuit]: enter!");
 }

@@ -20,6 +20,7 @@
 #include "bindings/DataBindings.h"
 #include "bindings/FrameworkBindings.h"
 #include "bindings/RichTextBindings.h"
+#include "engine-changes/WidgetTextureDownloads.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "sdk/Log/LMLog.h"
@@ -31,6 +32,10 @@ CClientNeighbours::~CClientNeighbours() = default;
 void CClientNeighbours::checkKeyFiles() {
   if (CWidgetCache* cache = CWidgetCache::getInstance()) cache->loadKeyFiles();
 }
+
+void CClientNeighbours::startPictureDownloads() { InstallWidgetTextureDownloads(); }
+
+void CClientNeighbours::stopPictureDownloads() { ShutdownWidgetTextureDownloads(); }
 
 std::unique_ptr<LMFramework::LMEventParam> CClientNeighbours::makeMusicParam(int command, const std::string& path) {
   auto param = std::make_unique<LMMusicParam>();

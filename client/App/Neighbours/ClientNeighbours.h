@@ -37,6 +37,9 @@ public:
   void initSearchPath() override {}
   void checkConfigUpdate(bool) override {}
   void checkKeyFiles() override;
+  // The engine's widgets fetch the pictures they lack from the picture server.
+  void startPictureDownloads() override;
+  void stopPictureDownloads() override;
 
   // Sound: the game sound and the music controller, made on first use.
   void pauseBackgroundMusic() override;

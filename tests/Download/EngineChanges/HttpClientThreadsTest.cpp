@@ -1,0 +1,274 @@
+// The game side's HTTP client against loopback servers: transfers into memory, downloads into
+// files with progress, resume by byte range, the MD5 check, status codes, cancel and shut-down.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Download/EngineChanges/HttpKit.h"
+#include "peers/HttpPeer.h"
+
+namespace {
+
+using namespace httpkit;
+
+class HttpClientTest : public HttpFixture {
+protected:
+  // Sends and steps frames until the recorder has `count` completions.
+  bool SendAndWait(CCHttpRequest* request, size_t count = 1) {
+    CCHttpClient::getInstance()->sendAndRelease(request);
+    return StepUntil([&] { return m_recorder->done.size() >= count; });
+  }
+  CCHttpRequest* Download(const std::string& url, const std::string& path, const std::string& md5) {
+    CCHttpRequest* request = MakeRequest(m_recorder, CCHttpRequest::kHttpDownload, url, true);
+    request->setDownloadPath(path.c_str());
+    request->setExpectedMd5(md5);
+    return request;
+  }
+  void SetUp() override {
+    HttpFixture::SetUp();
+    m_recorder = new Recorder();
+  }
+  void TearDown() override {
+    HttpFixture::TearDown();
+    m_recorder->release();
+  }
+
+  Recorder* m_recorder = nullptr;
+  peers::CHttpPeer m_peer;
+};
+
+std::string Md5Of(const std::string& bytes) { return Md5Digest::compute(bytes.data(), bytes.size()).toHex(); }
+
+TEST_F(HttpClientTest, RequestOfNoKindIsAnsweredWithoutNetwork) {
+  CCHttpRequest* request = MakeRequest(m_recorder, CCHttpRequest::kHttpNone, m_peer.Base() + "/ok");
+  ASSERT_TRUE(SendAndWait(request));
+  EXPECT_EQ(0, m_recorder->done[0].result);
+  EXPECT_TRUE(m_recorder->done[0].succeed);
+  EXPECT_EQ(-1, m_recorder->done[0].code);
+  EXPECT_TRUE(m_peer.Requests().empty());
+}
+
+TEST_F(HttpClientTest, GetIntoMemoryWithHeadersAndProgressBeforeCompletion) {
+  CCHttpRequest* request = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + "/big/200000", true);
+  request->setHeaders({"X-Probe: 1"});
+  ASSERT_TRUE(SendAndWait(request));
+  const Recorder::Done& done = m_recorder->done[0];
+  EXPECT_EQ(0, done.result);
+  EXPECT_TRUE(done.succeed);
+  EXPECT_EQ(200, done.code);
+  EXPECT_TRUE(std::string(200000, 'b') == done.body);
+  EXPECT_EQ(0u, done.header.find("HTTP/1.1 200 OK\r\n"));
+  // Progress with the tag, the last call before the completion being the finished one (all 0).
+  ASSERT_GE(done.progressBefore, 2u);
+  ASSERT_EQ(done.progressBefore, m_recorder->progress.size());
+  EXPECT_EQ("tag-1", m_recorder->progress[0].tag);
+  EXPECT_EQ(200000.0, m_recorder->progress[done.progressBefore - 2].total);
+  const Recorder::Progress& last = m_recorder->progress.back();
+  EXPECT_EQ(0.0, last.total + last.now + last.uploadTotal + last.uploadNow);
+}
+
+TEST_F(HttpClientTest, BodyKindsSendTheirMethodAndData) {
+  struct Case {
+    CCHttpRequest::HttpRequestType type;
+    const char* method;
+    const char* data;
+  };
+  const Case kCases[] = {
+      {CCHttpRequest::kHttpPost, "POST", "a=1&b=2"},
+      {CCHttpRequest::kHttpPost, "POST", ""},
+      {CCHttpRequest::kHttpPut, "PUT", "put-data"},
+      {CCHttpRequest::kHttpDelete, "DELETE", ""},
+  };
+  size_t n = 0;
+  for (const Case& c : kCases) {
+    CCHttpRequest* request = MakeRequest(m_recorder, c.type, m_peer.Base() + "/echo");
+    request->setRequestData(c.data, static_cast<unsigned int>(std::strlen(c.data)));
+    ASSERT_TRUE(SendAndWait(request, ++n)) << c.method;
+    EXPECT_EQ(std::string("ok:") + (c.type == CCHttpRequest::kHttpDelete ? "" : c.data), m_recorder->done.back().body)
+        << c.method;
+    EXPECT_EQ(std::string(c.method) + " /echo HTTP/1.1", m_peer.Requests().back().line);
+  }
+}
+
+TEST_F(HttpClientTest, StatusUpTo300SucceedsAndAboveFailsAndIsLogged) {
+  m_peer.SetResponder([](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/moved-to-404") return "";
+    return "HTTP/1.1 302 X\r\nLocation: /status/404\r\nContent-Length: 0\r\n\r\n";
+  });
+  struct Case {
+    const char* path;
+    int code;
+    bool succeed;
+  };
+  const Case kCases[] = {
+      {"/status/200", 200, true},  {"/status/204", 204, true},    {"/status/300", 300, true},
+      {"/status/301", 301, false}, {"/status/404", 404, false},   {"/status/500", 500, false},
+      {"/redirect", 200, true},    {"/moved-to-404", 404, false},
+  };
+  size_t n = 0;
+  for (const Case& c : kCases) {
+    EngineLog::Clear();
+    ASSERT_TRUE(SendAndWait(MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + c.path), ++n));
+    const Recorder::Done& done = m_recorder->done.back();
+    EXPECT_EQ(c.code, done.code) << c.path;
+    EXPECT_EQ(c.succeed, done.succeed) << c.path;
+    EXPECT_EQ(c.succeed ? 0 : 1, done.result) << c.path;
+    EXPECT_EQ(!c.succeed, EngineLog::Contains("CCHttpClient::curl_easy_getinfo Failed. CURLcode = 0, responseCode =" +
+                                              std::to_string(c.code) + "."))
+        << c.path;
+  }
+}
+
+TEST_F(HttpClientTest, TransportErrorIsLoggedWithItsCurlCode) {
+  ASSERT_TRUE(SendAndWait(MakeRequest(m_recorder, CCHttpRequest::kHttpGet, "http://pictures.invalid/x.png")));
+  EXPECT_EQ(1, m_recorder->done[0].result);
+  EXPECT_EQ(-1, m_recorder->done[0].code);
+  EXPECT_FALSE(m_recorder->done[0].error.empty());
+  EXPECT_TRUE(EngineLog::Contains("CCHttpClient::curl_easy_perform Failed. CURLcode = 6."));
+}
+
+TEST_F(HttpClientTest, DownloadLandsInTheFileWithProgressOnTheMainThread) {
+  const std::string content(300000, 'b');
+  const std::string path = m_dir.file("pkg.zip");
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/300000", path, Md5Of(content))));
+  EXPECT_EQ(0, m_recorder->done[0].result);
+  EXPECT_TRUE(m_recorder->done[0].succeed);
+  EXPECT_TRUE(content == lmtest::ReadFile(path));
+  EXPECT_FALSE(lmtest::Exists(path + ".tmp"));
+  EXPECT_EQ(Md5Of(content), lmtest::ReadFile(path + ".hash"));
+  ASSERT_GE(m_recorder->progress.size(), 2u);
+  EXPECT_EQ(300000.0, m_recorder->progress[m_recorder->progress.size() - 2].now);
+  EXPECT_TRUE(m_recorder->done[0].body.empty());
+}
+
+TEST_F(HttpClientTest, DownloadRefusesAnExistingFileAndAMissingPath) {
+  m_dir.write("have.bin", "mine");
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/10", m_dir.file("have.bin"), "")));
+  EXPECT_EQ(3, m_recorder->done[0].result);
+  EXPECT_EQ("mine", m_dir.read("have.bin"));
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/10", "", ""), 2));
+  EXPECT_EQ(2, m_recorder->done[1].result);
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/10", m_dir.file("no/such/folder/f.bin"), ""), 3));
+  EXPECT_EQ(2, m_recorder->done[2].result);
+  EXPECT_FALSE(m_recorder->done[2].succeed);
+  EXPECT_TRUE(m_peer.Requests().empty());
+}
+
+TEST_F(HttpClientTest, Md5MismatchFailsAndLeavesNoFile) {
+  const std::string path = m_dir.file("bad.zip");
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/5000", path, Md5Of("something else"))));
+  EXPECT_EQ(4, m_recorder->done[0].result);
+  EXPECT_FALSE(m_recorder->done[0].succeed);
+  EXPECT_FALSE(lmtest::Exists(path));
+  EXPECT_FALSE(lmtest::Exists(path + ".tmp"));
+  EXPECT_FALSE(lmtest::Exists(path + ".hash"));
+}
+
+TEST_F(HttpClientTest, CutDownloadResumesWithARangeOnlyUnderTheSameMd5) {
+  std::string content;
+  for (int i = 0; i < 20000; ++i) content += static_cast<char>('a' + i % 26);
+  const std::string md5 = Md5Of(content);
+  const std::string otherMd5 = Md5Of("another package");
+  struct Case {
+    const char* name;
+    std::string retryMd5;
+    bool serverIgnoresRange;
+    bool rangeAsked;  // "bytes=7000-"
+    int result;
+  };
+  const Case kCases[] = {
+      {"same md5", md5, false, true, 0},
+      {"empty md5", "", false, false, 0},
+      // Started again from byte 0; the whole file then has another digest.
+      {"other md5", otherMd5, false, false, 4},
+      {"range ignored by the server", md5, true, true, 0},
+  };
+  size_t n = 0;
+  for (const Case& c : kCases) {
+    RangePeer peer(content);
+    peer.IgnoreRanges(c.serverIgnoresRange);
+    const std::string path = m_dir.file("resume-" + std::to_string(n) + ".bin");
+    peer.CutNextAfter(7000);
+    ASSERT_TRUE(SendAndWait(Download(peer.Url("/f.bin"), path, md5), ++n));
+    EXPECT_EQ(1, m_recorder->done.back().result) << c.name;
+    EXPECT_TRUE(content.substr(0, 7000) == lmtest::ReadFile(path + ".tmp")) << c.name;
+    EXPECT_EQ(md5, lmtest::ReadFile(path + ".hash")) << c.name;
+
+    ASSERT_TRUE(SendAndWait(Download(peer.Url("/f.bin"), path, c.retryMd5), ++n));
+    EXPECT_EQ(c.result, m_recorder->done.back().result) << c.name;
+    if (c.result == 0) {
+      EXPECT_TRUE(content == lmtest::ReadFile(path)) << c.name;
+    }
+    const std::vector<std::string> heads = peer.Heads();
+    ASSERT_EQ(2u, heads.size()) << c.name;
+    EXPECT_EQ(std::string::npos, heads[0].find("Range:")) << c.name;
+    EXPECT_EQ(c.rangeAsked, heads[1].find("Range: bytes=7000-\r\n") != std::string::npos) << c.name;
+  }
+}
+
+TEST_F(HttpClientTest, CancelEndsTheDownloadAndTheNextOneRuns) {
+  std::string content(200000, 'c');
+  RangePeer peer(content);
+  peer.Trickle(true);
+  const std::string path = m_dir.file("cancel.bin");
+  // Cancelled once from the main thread when data flows.
+  bool cancelled = false;
+  m_recorder->onEachProgress = [&cancelled] {
+    if (!cancelled) CCHttpClient::getInstance()->cancelDownload();
+    cancelled = true;
+  };
+  ASSERT_TRUE(SendAndWait(Download(peer.Url("/c.bin"), path, Md5Of(content))));
+  EXPECT_EQ(5, m_recorder->done[0].result);
+  EXPECT_FALSE(m_recorder->done[0].succeed);
+  EXPECT_FALSE(lmtest::Exists(path));
+  EXPECT_TRUE(lmtest::Exists(path + ".tmp"));
+
+  m_recorder->onEachProgress = nullptr;
+  peer.Trickle(false);
+  ASSERT_TRUE(SendAndWait(Download(peer.Url("/c.bin"), path, Md5Of(content)), 2));
+  EXPECT_EQ(0, m_recorder->done[1].result);
+  EXPECT_TRUE(content == lmtest::ReadFile(path));
+
+  // A cancel while nothing runs stops the next download, and only that one.
+  CCHttpClient::getInstance()->cancelDownload();
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/1000", m_dir.file("c2.bin"), ""), 3));
+  EXPECT_EQ(5, m_recorder->done[2].result);
+  ASSERT_TRUE(SendAndWait(Download(m_peer.Base() + "/big/1000", m_dir.file("c3.bin"), ""), 4));
+  EXPECT_EQ(0, m_recorder->done[3].result);
+}
+
+TEST_F(HttpClientTest, ShutDownAbortsAHangingTransferWithoutCallingBack) {
+  // Far beyond the test's time limit: the shut-down must not wait for the transfer to time out.
+  CCHttpClient::getInstance()->setTimeoutForRead(3600);
+  CCHttpClient::getInstance()->send(nullptr);  // starts the worker, queues nothing
+  CCHttpRequest* hanging = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + "/hang");
+  CCHttpRequest* queued = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + "/ok");
+  CCHttpClient::getInstance()->sendAndRelease(hanging);
+  CCHttpClient::getInstance()->send(queued);
+  ASSERT_TRUE(StepUntil([&] { return !m_peer.Requests().empty(); }));
+  const unsigned int before = m_recorder->retainCount();
+  CCHttpClient::destroyInstance();
+  EXPECT_TRUE(m_recorder->done.empty());
+  // Both requests were let go: only the caller's reference to the queued one is left.
+  EXPECT_EQ(1u, queued->retainCount());
+  EXPECT_EQ(before - 1, m_recorder->retainCount());
+  queued->release();
+  EXPECT_EQ(before - 2, m_recorder->retainCount());
+}
+
+TEST_F(HttpClientTest, TimeOutsAreKeptForLaterTransfers) {
+  CCHttpClient* client = CCHttpClient::getInstance();
+  EXPECT_EQ(30, client->getTimeoutForConnect());
+  EXPECT_EQ(60, client->getTimeoutForRead());
+  client->setTimeoutForRead(1);
+  client->setTimeoutForConnect(5);
+  EXPECT_EQ(5, client->getTimeoutForConnect());
+  // The read time-out bounds the whole transfer: a hanging answer fails after it.
+  ASSERT_TRUE(SendAndWait(MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + "/hang")));
+  EXPECT_EQ(1, m_recorder->done[0].result);
+  EXPECT_TRUE(EngineLog::Contains("CCHttpClient::curl_easy_perform Failed. CURLcode = 28."));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The picture downloader over the loopback peer: one transfer for every waiter of a URL, the
+// picture cache, removal of waiters, answers that are no pictures, and failed transfers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Download/EngineChanges/HttpKit.h"
+#include "peers/HttpPeer.h"
+
+namespace {
+
+using namespace httpkit;
+
+class MiniDownloaderTest : public HttpFixture {
+protected:
+  void SetUp() override {
+    HttpFixture::SetUp();
+    m_first = new Recorder();
+    m_second = new Recorder();
+    m_png = PngBytes(m_dir, 3, 2);
+  }
+  void TearDown() override {
+    HttpFixture::TearDown();
+    m_first->release();
+    m_second->release();
+  }
+  void Request(Recorder* target, const std::string& path, const std::string& savePath) {
+    MiniDownloader::getInstance()->requestPicture(target, static_cast<MiniDownloader::Callback>(&Recorder::onPicture),
+                                                  m_peer.Base() + path, savePath);
+  }
+  // Frames until nothing is outstanding at the peer's end: every request answered and delivered.
+  bool Settle(size_t requests) {
+    if (!StepUntil([&] { return m_peer.Requests().size() >= requests; })) return false;
+    step(5);
+    return true;
+  }
+
+  Recorder* m_first = nullptr;
+  Recorder* m_second = nullptr;
+  std::string m_png;
+  peers::CHttpPeer m_peer;
+};
+
+TEST_F(MiniDownloaderTest, TwoWaitersOfOneUrlAreServedByOneTransfer) {
+  m_peer.SetAnswer("/pics/a.png", 200, m_png);
+  Request(m_first, "/pics/a.png", m_dir.file("first/a.png"));
+  Request(m_second, "/pics/a.png", m_dir.file("second/a.png"));
+  EXPECT_EQ(2u, m_first->retainCount());  // held while waiting
+  ASSERT_TRUE(StepUntil([&] { return !m_second->pictures.empty(); }));
+  // Both with the later save path, where the picture was saved.
+  EXPECT_EQ(std::vector<std::string>{m_dir.file("second/a.png")}, m_first->pictures);
+  EXPECT_EQ(std::vector<std::string>{m_dir.file("second/a.png")}, m_second->pictures);
+  EXPECT_TRUE(m_png == m_dir.read("second/a.png"));
+  step(5);
+  EXPECT_EQ(1u, m_peer.Requests().size());
+  EXPECT_EQ(1u, m_first->retainCount());
+  EXPECT_EQ(1u, m_second->retainCount());
+  EXPECT_EQ(0u, MiniDownloader::getInstance()->waitingUrlCount());
+}
+
+TEST_F(MiniDownloaderTest, CachedPictureIsServedAtOnceWithoutTransfer) {
+  const std::string cache = MiniDownloader::getInstance()->getCachePath(m_peer.Base() + "/pics/c.png");
+  EXPECT_EQ(m_program.file("PictureDownload/c.png"), cache);
+  m_program.write("PictureDownload/c.png", m_png);
+  Request(m_first, "/pics/c.png", m_dir.file("c.png"));
+  EXPECT_EQ(std::vector<std::string>{m_dir.file("c.png")}, m_first->pictures);
+  step(3);
+  EXPECT_TRUE(m_peer.Requests().empty());
+  EXPECT_EQ(1u, m_first->retainCount());
+}
+
+TEST_F(MiniDownloaderTest, CachePathIsTheLastSegmentInTheProgramsPictureFolder) {
+  struct Case {
+    const char* url;
+    const char* cache;
+  };
+  const Case kCases[] = {
+      {"http://h/a/b/pic.png", "PictureDownload/pic.png"},
+      {"http://h/a/", "PictureDownload/"},
+      {"no-slash", "PictureDownload/"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(m_program.file(c.cache), MiniDownloader::getInstance()->getCachePath(c.url)) << c.url;
+  }
+  EXPECT_TRUE(lmtest::Exists(m_program.file("PictureDownload")));
+}
+
+TEST_F(MiniDownloaderTest, RemovedWaiterIsNotCalledAndThePictureNotSaved) {
+  m_peer.SetAnswer("/pics/r.png", 200, m_png);
+  Request(m_first, "/pics/r.png", m_dir.file("r.png"));
+  MiniDownloader::getInstance()->removeCallbacks(m_first);
+  ASSERT_TRUE(Settle(1));
+  EXPECT_TRUE(m_first->pictures.empty());
+  EXPECT_FALSE(lmtest::Exists(m_dir.file("r.png")));
+  EXPECT_EQ(1u, m_first->retainCount());
+}
+
+TEST_F(MiniDownloaderTest, AnswerThatIsNoPictureKeepsTheWaitersUntilOneIs) {
+  std::string contentType = "text/html";
+  m_peer.SetResponder([&contentType, this](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/pics/t.png") return "";
+    const std::string type = contentType.empty() ? "" : "content-type: " + contentType + "\r\n";
+    return "HTTP/1.1 200 OK\r\n" + type + "Content-Length: " + std::to_string(m_png.size()) + "\r\n\r\n" + m_png;
+  });
+  Request(m_first, "/pics/t.png", m_dir.file("t.png"));
+  ASSERT_TRUE(Settle(1));
+  EXPECT_TRUE(m_first->pictures.empty());
+  EXPECT_FALSE(lmtest::Exists(m_dir.file("t.png")));
+  EXPECT_EQ(2u, m_first->retainCount());
+
+  contentType = "";  // no content type: accepted
+  Request(m_second, "/pics/t.png", m_dir.file("t.png"));
+  ASSERT_TRUE(StepUntil([&] { return !m_second->pictures.empty(); }));
+  EXPECT_EQ(1u, m_first->pictures.size());
+  EXPECT_TRUE(m_png == m_dir.read("t.png"));
+}
+
+TEST_F(MiniDownloaderTest, FailedTransferIsFetchedAgainForThoseWhoAskedMeanwhile) {
+  int answers = 0;
+  m_peer.SetResponder([&answers, this](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/pics/f.png") return "";
+    // The first answer fails; later ones carry the picture.
+    if (answers++ == 0) return "HTTP/1.1 404 X\r\nContent-Length: 0\r\n\r\n";
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(m_png.size()) +
+           "\r\n\r\n" + m_png;
+  });
+  Request(m_first, "/pics/f.png", m_dir.file("f.png"));
+  Request(m_second, "/pics/f.png", m_dir.file("f.png"));  // while the first transfer runs
+  ASSERT_TRUE(StepUntil([&] { return !m_first->pictures.empty(); }));
+  EXPECT_EQ(1u, m_second->pictures.size());
+  step(5);
+  EXPECT_EQ(2u, m_peer.Requests().size());
+}
+
+TEST_F(MiniDownloaderTest, ShutDownLetsWaitingTargetsGo) {
+  Request(m_first, "/hang", m_dir.file("h.png"));
+  ASSERT_TRUE(StepUntil([&] { return !m_peer.Requests().empty(); }));
+  EXPECT_EQ(2u, m_first->retainCount());
+  CCHttpClient::destroyInstance();
+  MiniDownloader::destroyInstance();
+  EXPECT_EQ(1u, m_first->retainCount());
+  EXPECT_TRUE(m_first->pictures.empty());
+}
+
+}  // namespace
