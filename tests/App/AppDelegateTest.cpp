@@ -162,6 +162,8 @@ public:
   void initSearchPath() override { rec("initSearchPath"); }
   void checkConfigUpdate(bool forced) override { rec(std::string("checkConfigUpdate ") + (forced ? "1" : "0")); }
   void checkKeyFiles() override { rec("checkKeyFiles"); }
+  void startPictureDownloads() override { rec("startPictureDownloads"); }
+  void stopPictureDownloads() override { rec("stopPictureDownloads"); }
   void pauseBackgroundMusic() override { rec("pauseBackgroundMusic"); }
   void resumeBackgroundMusic() override { rec("resumeBackgroundMusic"); }
   void setMusicEnabled(bool on) override { rec(std::string("music ") + (on ? "on" : "off")); }
@@ -254,10 +256,11 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
     cocos2d::CCDirector::sharedDirector()->setDisplayStats(true);
     cocos2d::CCDirector::sharedDirector()->setAnimationInterval(0.5);
     ASSERT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_EQ(g_steps, (Steps{"init lm_download", "init lm_FakeUrl", "getStatisticsHook",
-                              "enter NLogic::COuterUnitManagerNormal", "checkKeyFiles", "local 100240", "getBackScene",
-                              "createScene LMLoginSceneEx", "runScene LMLoginSceneEx", "setLoginAudioCallback",
-                              "initCassia", "bindings framework", "bindings widgets", "bindings data"}));
+    EXPECT_EQ(g_steps,
+              (Steps{"init lm_download", "init lm_FakeUrl", "getStatisticsHook",
+                     "enter NLogic::COuterUnitManagerNormal", "checkKeyFiles", "local 100240", "getBackScene",
+                     "createScene LMLoginSceneEx", "runScene LMLoginSceneEx", "setLoginAudioCallback", "initCassia",
+                     "startPictureDownloads", "bindings framework", "bindings widgets", "bindings data"}));
     auto* registry = lm_common::ComponentManager::GetInstance();
     EXPECT_EQ(registry->FindComponent("lm_download"), downloads);
     EXPECT_NE(dynamic_cast<NLogic::CGameLogicComponent*>(registry->FindComponent("lm_GameLogic")), nullptr);
@@ -288,7 +291,7 @@ TEST_F(AppDelegateTest, StartUpAndShutDownInOrder) {
 
     g_steps.clear();
     app->applicationDidAskToQuit();
-    EXPECT_EQ(g_steps, (Steps{"finiCassia", "local 100603"}));
+    EXPECT_EQ(g_steps, (Steps{"finiCassia", "stopPictureDownloads", "local 100603"}));
     EXPECT_TRUE(capture.contains("[applicationDidAskToQuit]: enter!"));
     g_steps.clear();
     app.reset();

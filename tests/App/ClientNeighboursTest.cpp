@@ -23,6 +23,8 @@
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCEGLView.h"
+#include "engine/ui/ImageView.h"
+#include "engine-changes/MiniDownloader.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
@@ -286,6 +288,23 @@ TEST_F(ClientNeighboursTest, SoundRequestsPlayFromTheSoundFolderAndTheFrameRepor
   EXPECT_EQ(ends.heard,
             (std::vector<std::string>{dir.file("Sound/Special/SpecOk.ogg") + " ran out", welcome + " stopped"}));
   EXPECT_FALSE(neighbours.isBackgroundMusicPlaying());
+}
+
+TEST_F(ClientNeighboursTest, WidgetPicturesAreFetchedFromLaunchToQuit) {
+  cocos2d::ui::ImageView* early = cocos2d::ui::ImageView::create();
+  cocos2d::ui::ImageView* view = cocos2d::ui::ImageView::create();
+  cocos2d::ui::ImageView* late = cocos2d::ui::ImageView::create();
+  // Before the launch no picture is fetched: the missing one shows a placeholder.
+  early->loadTexture("Missing/Early.png");
+  EXPECT_EQ(MiniDownloader::getInstance()->waitingUrlCount(), 0u);
+  neighbours.startPictureDownloads();
+  view->loadTexture("Missing/Pic.png");
+  EXPECT_EQ(MiniDownloader::getInstance()->waitingUrlCount(), 1u);
+  // The quit request stops the transfers and lets go of the widgets that waited.
+  neighbours.stopPictureDownloads();
+  late->loadTexture("Missing/Late.png");
+  EXPECT_EQ(MiniDownloader::getInstance()->waitingUrlCount(), 0u);
+  MiniDownloader::destroyInstance();
 }
 
 }  // namespace

@@ -27,15 +27,26 @@
 
 CClientNeighbours::CClientNeighbours() = default;
 
-CClientNeighbours::~CClientNeighbours() = default;
+CClientNeighbours::~CClientNeighbours() {
+  // An application object that never got to its quit request leaves no fetch running.
+  stopPictureDownloads();
+}
 
 void CClientNeighbours::checkKeyFiles() {
   if (CWidgetCache* cache = CWidgetCache::getInstance()) cache->loadKeyFiles();
 }
 
-void CClientNeighbours::startPictureDownloads() { InstallWidgetTextureDownloads(); }
+void CClientNeighbours::startPictureDownloads() {
+  if (m_bPictureDownloads) return;
+  InstallWidgetTextureDownloads();
+  m_bPictureDownloads = true;
+}
 
-void CClientNeighbours::stopPictureDownloads() { ShutdownWidgetTextureDownloads(); }
+void CClientNeighbours::stopPictureDownloads() {
+  if (!m_bPictureDownloads) return;
+  m_bPictureDownloads = false;
+  ShutdownWidgetTextureDownloads();
+}
 
 std::unique_ptr<LMFramework::LMEventParam> CClientNeighbours::makeMusicParam(int command, const std::string& path) {
   auto param = std::make_unique<LMMusicParam>();

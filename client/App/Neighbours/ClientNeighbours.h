@@ -37,7 +37,8 @@ public:
   void initSearchPath() override {}
   void checkConfigUpdate(bool) override {}
   void checkKeyFiles() override;
-  // The engine's widgets fetch the pictures they lack from the picture server.
+  // The engine's widgets fetch the pictures they lack from the picture server, from the start to
+  // the stop (or the end of these neighbours).
   void startPictureDownloads() override;
   void stopPictureDownloads() override;
 
@@ -73,4 +74,5 @@ public:
 
 private:
   std::unique_ptr<LMSceneManager> m_pSceneManager;
+  bool m_bPictureDownloads = false;
 };
