@@ -26,13 +26,15 @@ XML
 XML
 }
 
-# only_loopback WHAT FILE...: every host the logs say the SDK looked up or connected to is the
-# loopback, and they name at least one (else the check would see nothing). Prints what is wrong.
+# only_loopback WHAT FILE...: every host the logs (and the client's output, when given) say the
+# client looked up, connected to or fetched from (the SDK's servers, web addresses, the download
+# library's packages) is the loopback, and they name at least one (else the check would see
+# nothing). Prints what is wrong.
 only_loopback() {
   local what=$1 hosts
   shift
-  hosts=$(cat "$@" | grep -oE "(HOST is : |ServerURL=|IP is : )[^ ,]*" |
-    sed -E 's/^(HOST is : |ServerURL=|IP is : )//' | sort -u)
+  hosts=$(cat "$@" | grep -oE "(HOST is : |ServerURL=|IP is : )[^ ,]*|https?://[^/:\" ]+" |
+    sed -E 's#^(HOST is : |ServerURL=|IP is : |https?://)##' | sort -u)
   if [ -z "$hosts" ]; then
     echo "$what: the log names no server the client tried: the loopback check sees nothing" >&2
     return 1

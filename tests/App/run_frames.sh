@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the client headless for a number of frames in a fresh program folder whose server list
-# points at the loopback (the login service too: the launcher's keys start a login), and checks
-# that it exits 0, that its log holds the start-up and
-# shut-down lines, and that it looked up and reached no address but the loopback.
+# points at the loopback (the login service and the table's package address too: the launcher's
+# keys start a login, the game logic asks for the packages), and checks that it exits 0, that its
+# log holds the start-up and shut-down lines, and that it looked up and reached no address but
+# the loopback.
 #   run_frames.sh LANDLORD_BINARY [FRAMES]
 set -euo pipefail
 binary=$1
@@ -13,10 +14,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 write_loopback_servers "$dir"
-"$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession
+"$binary" --frames "$frames" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession >"$dir/out" 2>&1 ||
+  { cat "$dir/out" >&2; exit 1; }
 # The log folder carries the game id the SDK was started with.
 log=$(cat "$dir"/Log260/*.log)
-only_loopback "client run" "$dir"/Log260/*.log
+# The table's packages were asked for; the download library's lines in the output name where.
+grep -qF "[Download]: [[Download]] add download! name=vexel_0" <<<"$log" ||
+  { echo "the client asked for no table package" >&2; exit 1; }
+only_loopback "client run" "$dir"/Log260/*.log "$dir/out"
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
     "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
     "Login gameID:260,  accountType:4" "[onEnter]: [[Login]] LoginGame entrance in!" \
