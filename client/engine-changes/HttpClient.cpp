@@ -52,19 +52,10 @@ std::string md5LowerCase(std::string text) {
   return text;
 }
 
-// The MD5 text of a whole file; empty when it cannot be read whole.
+// The MD5 text of a whole file; empty when it cannot be read.
 std::string fileMd5(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::string();
-  Md5 md5;
-  unsigned char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) md5.update(buffer, n);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
   Md5Digest digest;
-  md5.finish(digest.bytes);
-  return ok ? digest.toHex() : std::string();
+  return getFileMd5(path, digest.bytes) ? digest.toHex() : std::string();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Executable folder, recursive folder creation and the UTF-16 forms of paths.
+// Executable folder, joined paths, recursive folder creation and the UTF-16 forms of paths.
 #include "framework/PathFunctions.h"
 
 #include <sys/stat.h>
@@ -110,6 +110,11 @@ std::u16string PathToUtf16(const std::string& in) {
     }
   }
   return out;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + name;
+  return folder + "/" + name;
 }
 
 std::string GetExeDirectory() { return lm::ProgramDir(); }

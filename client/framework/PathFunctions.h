@@ -24,5 +24,9 @@ bool CreateDirectoryRecursiveW(const std::u16string& path);
 bool CreateParentDirectory(const std::string& filePath);
 bool CreateParentDirectoryW(const std::u16string& filePath);
 
+// `name` in `folder`: joined with '/' unless the folder ends in a separator already; the name
+// alone for an empty folder.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
 // Longest path the functions take, in bytes.
 constexpr size_t kMaxPathLength = 4095;

@@ -80,6 +80,15 @@ protected:
     }
     return false;
   }
+  // A resource of the book whose download has started elsewhere: pending, fetched into "Pictures".
+  void AddPending(int id, const std::string& name, const std::string& url) {
+    DownloadRecord record;
+    record.ResID = id;
+    record.ResName = name;
+    record.ResLocation = "Pictures";
+    record.TargetUrl = url;
+    m_manager->RecordBook().AddPendingRecord(record);
+  }
   size_t Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
   std::vector<std::string> PeerPaths() const {
     std::vector<std::string> paths;
@@ -243,12 +252,7 @@ TEST_F(DownloadManagerThreads, RecordedResourcesAreAnsweredFromTheBookOrDownload
                   m_peer.Base() + "/pack/have.png\n");
   m_manager = std::make_unique<LMDownloadManager>();
   Start();
-  DownloadRecord fetch;
-  fetch.ResID = 8;
-  fetch.ResName = "plain.bin";
-  fetch.ResLocation = "Pictures";
-  fetch.TargetUrl = m_peer.Base() + "/pack/plain.bin";
-  m_manager->RecordBook().AddPendingRecord(fetch);
+  AddPending(8, "plain.bin", m_peer.Base() + "/pack/plain.bin");
 
   RecordingRequester requester;
   m_manager->ObtainResource("nobody.png", &requester);
@@ -272,12 +276,7 @@ TEST_F(DownloadManagerThreads, RecordedResourcesAreAnsweredFromTheBookOrDownload
 
 TEST_F(DownloadManagerThreads, AFailedResourceIsReportedToItsRequesterOnce) {
   Start();
-  DownloadRecord fetch;
-  fetch.ResID = 9;
-  fetch.ResName = "gone.png";
-  fetch.ResLocation = "Pictures";
-  fetch.TargetUrl = m_peer.Base() + "/status/404";
-  m_manager->RecordBook().AddPendingRecord(fetch);
+  AddPending(9, "gone.png", m_peer.Base() + "/status/404");
   RecordingRequester requester;
   m_manager->ObtainResource("gone.png", &requester);
   ASSERT_TRUE(FramesUntil([&] { return !requester.answers.empty(); }));

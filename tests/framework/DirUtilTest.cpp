@@ -144,3 +144,17 @@ TEST(PathFunctions, ParentOfAFile) {
 }
 
 }  // namespace
+
+TEST(PathFunctions, JoinPathAddsOneSeparatorAtMost) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* joined;
+  };
+  const Case cases[] = {{"/a/b", "c.png", "/a/b/c.png"},
+                        {"/a/b/", "c.png", "/a/b/c.png"},
+                        {"a\\b\\", "c", "a\\b\\c"},
+                        {"", "c.png", "c.png"},
+                        {"/", "c", "/c"}};
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, c.name), c.joined) << c.folder;
+}

@@ -7,6 +7,7 @@
 #include "Download/Source/Decompress/DecompressWorkItem.h"
 #include "Download/Source/Kiln/WorkQueue.h"
 #include "Download/Source/LodestarWrapper.h"
+#include "framework/PathFunctions.h"
 #include "platform/ProgramDir.h"
 #include "sdk/Log/LMLog.h"
 
@@ -47,13 +48,6 @@ private:
 UnpackRelay& Relay() {
   static UnpackRelay* relay = new UnpackRelay();  // outlives every manager and queued job
   return *relay;
-}
-
-// A file or folder below the program folder: "folder/name", or the name alone.
-std::string Below(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  const char last = folder.back();
-  return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
 }
 
 // Where packages are saved and unpacked and the record book is kept: the program folder when the
@@ -119,7 +113,7 @@ bool LMDownloadManager::Download(DownloadRequest request) {
 }
 
 void LMDownloadManager::StartTask(const std::string& saveName, const std::string& folder, const std::string& url) {
-  const std::string savePath = Below(Root() + folder, saveName);
+  const std::string savePath = JoinPath(Root() + folder, saveName);
   const int taskId = m_pLibrary->AddTask(url, savePath, this);
   m_tasks.emplace(taskId, saveName);  // a task id met before keeps its first name
 }
@@ -178,7 +172,7 @@ void LMDownloadManager::StartDecompress(const std::string& name, const std::stri
   Relay().Add(unpackId, this);
   // With an empty folder the package is unpacked into the program folder itself.
   Kiln::CWorkQueue::GetInstance()->AddWorkItem(
-      new Kiln::DecompressWorkItem(Below(exe + "Download", name), exe + folder, &Relay(), unpackId));
+      new Kiln::DecompressWorkItem(JoinPath(exe + "Download", name), exe + folder, &Relay(), unpackId));
 }
 
 void LMDownloadManager::OnDecompressFinish(int result, int unpackId) {

@@ -1,15 +1,11 @@
 // Loading the download library, starting its tasks and forwarding its reports per task.
 #include "Download/Source/LodestarWrapper.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
 #include "Download/Source/ITask.h"
 #include "framework/PathFunctions.h"
-#include "platform/ProgramDir.h"
 
 const int LodestarWrapper::kClientId = LM_LODESTAR_CLIENT_ID;
 
@@ -21,18 +17,6 @@ constexpr char kLodestarLibraryPath[] = "Lodestar/Lodestar.dll";
 constexpr size_t kLodestarMaxDirsPath = 255;
 // OnTaskFail code of a save folder that cannot be made, before any task exists.
 constexpr int kLodestarFolderFailCode = 101;
-
-bool LodestarIsFolder(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool LodestarMakeFolder(const std::string& path) {
-  if (LodestarIsFolder(path)) return true;
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
-  // Made meanwhile by someone else; a file of that name is no folder.
-  return errno == EEXIST && LodestarIsFolder(path);
-}
 
 // Done bytes in percent of the total in 64 bits, 0 for an unknown total, at most 100.
 int LodestarPercent(const LodestarTaskInfo& info) {
@@ -144,9 +128,5 @@ void LodestarWrapper::OnSwitchToSkiffDownload(int) { std::printf("OnSwitchToSkif
 
 int LodestarWrapper::CreateDirs(const std::string& path) {
   if (path.size() > kLodestarMaxDirsPath) return -1;
-  const std::string native = lm::NativePath(path);
-  for (size_t i = 1; i < native.size(); ++i) {
-    if (native[i] == '/' && !LodestarMakeFolder(native.substr(0, i))) return -1;
-  }
-  return LodestarMakeFolder(native) ? 0 : -1;
+  return CreateDirectoryRecursive(path) ? 0 : -1;
 }

@@ -17,6 +17,7 @@
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/LogicNames.h"
 #include "GameLogic/NOVA/NovaGameService.h"
+#include "framework/PathFunctions.h"
 #include "framework/DateTime.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -48,11 +49,6 @@ int32_t RecordInt(const char* record, int at) {
   int32_t value = 0;
   std::memcpy(&value, record + at, sizeof value);
   return value;
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + name;
-  return folder + DirUtil::getPathSeparator() + name;
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -20,6 +20,7 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/textures/CCImage.h"
+#include "framework/PathFunctions.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr int kPathBufferSize = 512;
 constexpr int kLoginTypeChirp = 2;
 constexpr int kLoginTypeGuest = 6;
-
-std::string Join(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
-  return folder + "/" + name;
-}
 
 // Only web addresses: no local files, no other protocols.
 bool IsWebAddress(const std::string& url) {
@@ -101,7 +97,7 @@ std::string HeaderDownloadManger::indexPath() {
 }
 
 std::string HeaderDownloadManger::cacheFolder() {
-  const std::string folder = Join(DirUtil::getWritableDir(), kCacheFolder);
+  const std::string folder = JoinPath(DirUtil::getWritableDir(), kCacheFolder);
   DirUtil::makeDir(folder);
   return folder;
 }
@@ -235,7 +231,7 @@ void HeaderDownloadManger::refreshHeaderByImgData(cocos2d::CCObject* pHeaderView
 
 bool HeaderDownloadManger::getHeaderCachePath(uint32_t dwUin, int nLoginType, char* pBuffer, int nSize) {
   const char* prefix = nLoginType == kLoginTypeChirp ? "nt" : nLoginType == kLoginTypeGuest ? "gs" : "pingo";
-  const std::string path = Join(cacheFolder(), prefix + std::to_string(dwUin));
+  const std::string path = JoinPath(cacheFolder(), prefix + std::to_string(dwUin));
   if (!pBuffer || path.empty() || static_cast<int>(path.size()) >= nSize) return false;
   path.copy(pBuffer, path.size());
   return true;
@@ -272,7 +268,7 @@ bool HeaderDownloadManger::purgeOldCache(int64_t now) {
   ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, true);
   // A link in the cache is removed, never followed.
   std::error_code error;
-  std::filesystem::remove_all(Join(DirUtil::getWritableDir(), kCacheFolder), error);
+  std::filesystem::remove_all(JoinPath(DirUtil::getWritableDir(), kCacheFolder), error);
   return true;
 }
 

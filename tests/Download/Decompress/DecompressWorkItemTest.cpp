@@ -17,6 +17,20 @@ namespace {
 using dltest::DecompressCallbackLog;
 using dltest::U16;
 
+// The completion writes its console line and hands the result and the id to the callback once.
+void ExpectCompletion(Kiln::DecompressWorkItem& item, DecompressCallbackLog& callback, int result, int unpackId) {
+  testing::internal::CaptureStdout();
+  item.WorkDone();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(std::regex_match(
+      out, std::regex("WorkDone GetCurrentThreadId:[0-9]+ m_bWorkResult:" + std::to_string(result) + "\n")))
+      << out;
+  ASSERT_EQ(callback.reports.size(), 1u);
+  EXPECT_EQ(callback.reports[0].kind, "finish");
+  EXPECT_EQ(callback.reports[0].value, result);
+  EXPECT_EQ(callback.reports[0].unpackId, unpackId);
+}
+
 TEST(DecompressWorkItem, AnUnpackedArchiveReportsResultOneUnderItsId) {
   lmtest::TempDir dir;
   lmtest::LogCapture log;
@@ -34,14 +48,7 @@ TEST(DecompressWorkItem, AnUnpackedArchiveReportsResultOneUnderItsId) {
                            " savepath=" + dir.file("game")));
   EXPECT_TRUE(callback.reports.empty());  // nothing before the completion
 
-  testing::internal::CaptureStdout();
-  item.WorkDone();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(std::regex_match(out, std::regex("WorkDone GetCurrentThreadId:[0-9]+ m_bWorkResult:1\n"))) << out;
-  ASSERT_EQ(callback.reports.size(), 1u);
-  EXPECT_EQ(callback.reports[0].kind, "finish");
-  EXPECT_EQ(callback.reports[0].value, 1);
-  EXPECT_EQ(callback.reports[0].unpackId, 10001);
+  ExpectCompletion(item, callback, 1, 10001);
 }
 
 TEST(DecompressWorkItem, AFailedUnpackingReportsResultZeroAndWritesTheConsoleLine) {
@@ -55,14 +62,7 @@ TEST(DecompressWorkItem, AFailedUnpackingReportsResultZeroAndWritesTheConsoleLin
   EXPECT_TRUE(std::regex_match(out, std::regex("DoWork GetCurrentThreadId:[0-9]+ WideChar nError:0,\n"))) << out;
   EXPECT_FALSE(lmtest::Exists(dir.file("game")));
 
-  testing::internal::CaptureStdout();
-  item.WorkDone();
-  EXPECT_TRUE(std::regex_match(testing::internal::GetCapturedStdout(),
-                               std::regex("WorkDone GetCurrentThreadId:[0-9]+ m_bWorkResult:0\n")));
-  ASSERT_EQ(callback.reports.size(), 1u);
-  EXPECT_EQ(callback.reports[0].kind, "finish");
-  EXPECT_EQ(callback.reports[0].value, 0);
-  EXPECT_EQ(callback.reports[0].unpackId, 10002);
+  ExpectCompletion(item, callback, 0, 10002);
 }
 
 TEST(DecompressWorkItem, AnAbortedJobReportsCode104WithTheArchivePath) {
