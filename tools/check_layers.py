@@ -72,12 +72,13 @@ UI_AREAS = [
     ("daily_reward", "Display/OuterMain/DailyReward", ["lobby"]),
     ("welfare", "Display/OuterMain/Welfare", ["lobby"]),
     ("treasure_hunt", "Display/OuterMain/Xunbao", ["lobby"]),
+    ("activity_events", "ActivityCenter/EventBus", ["GameLogic"]),
     ("url_commands", "FakeUrlHandler", ["table", "match", "level_up", "newbie_guide",
-                                         "daily_reward", "welfare", "treasure_hunt"]),
+                                         "daily_reward", "welfare", "treasure_hunt", "activity_events"]),
     ("operations", "Cassia", ["url_commands"]),
-    ("activity", "ActivityCenter", ["operations"]),
-    ("resources", "ResMgr", ["activity"]),
-    ("main_scenes", "Source/Scene/Main", ["resources"]),
+    ("activity", "ActivityCenter", ["operations", "activity_events"]),
+    ("res_mgr", "ResMgr", ["activity"]),
+    ("main_scenes", "Source/Scene/Main", ["res_mgr"]),
     ("bindings", "bindings", ["main_scenes"]),
 ]
 

@@ -7,11 +7,13 @@
 
 class LMInGameUserData {
 public:
-  // Two table-UI flags.
+  // Table-UI flags.
   struct IGD_UI_DATA {
     bool bShowingBeanAni = false;
     bool bShowingPlayCardsAni = false;
-    // Both flags cleared (the player leaves the table).
+    // Set by a room-entry command: the table's start buttons press start as soon as it opens.
+    bool bAutoStartGame = false;
+    // Every flag cleared (the player leaves the table).
     void Reset() { *this = IGD_UI_DATA(); }
   };
 

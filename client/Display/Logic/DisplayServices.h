@@ -158,9 +158,11 @@ protected:
 class ILMFakeUrlHandler {
 public:
   static constexpr const char* kHandlerName = "lm_FakeUrl";
-  // True when the URL was a command the handler knows.
+  // True when the command was carried out (go with the flag set gave 0).
   virtual bool handleUrl(const std::string& url) = 0;
-  // Runs a command with the run flag (1: run it now); the handler's result.
+  // Runs a command when nFlag is not 0; with 0 only its checks run. The operation's result:
+  // 0 done (or would be), 1 nothing done, 2 refused at the table, 4 a precondition failed,
+  // 5 too few numbers.
   virtual int go(const std::string& command, int nFlag) {
     (void)nFlag;
     return handleUrl(command) ? 0 : 1;

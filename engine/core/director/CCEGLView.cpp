@@ -62,6 +62,10 @@ void CCEGLView::showWindow() {
   if (CCApplication* app = CCApplication::sharedApplication()) app->applicationDidResize();
 }
 
+void CCEGLView::flashWindow() {
+  if (m_pBackend) m_pBackend->flash();
+}
+
 void CCEGLView::setCursor(CursorKind cursor) {
   m_eCursor = cursor;
   if (!m_pBackend) return;

@@ -74,6 +74,9 @@ public:
   const CCPoint& getWindowPosition() const { return m_obWindowPosition; }
   void showWindow();
   bool isWindowShown() const { return m_bShown; }
+  // Draws the user's attention to the window once (its task-bar entry flashes), without
+  // inverting its caption; nothing headless.
+  void flashWindow();
   // Asks the run loop to end after the current frame.
   void endApp() { m_bEndRequested = true; }
   bool isEndRequested() const { return m_bEndRequested; }

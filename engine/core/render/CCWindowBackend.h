@@ -28,6 +28,9 @@ public:
   virtual void setFrame(const CCPoint& position, const CCSize& size) = 0;
   virtual void minimize() = 0;
   virtual void setCursor(Cursor cursor) = 0;
+  // Asks the desktop to draw the user's attention to the window once (its task-bar entry
+  // flashes); the window's own look does not change. A back end without such a request ignores it.
+  virtual void flash() {}
   // What the open frame holds so far at window pixels (x, y) (origin bottom-left), `width` x
   // `height`, RGBA with the bottom row first; `rgba` already holds that many zero bytes, and
   // parts outside the frame stay zero. False, leaving them, when no frame is being drawn.

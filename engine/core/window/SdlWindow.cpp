@@ -293,6 +293,12 @@ void CSdlWindow::setFrame(const CCPoint& position, const CCSize& size) {
 
 void CSdlWindow::minimize() { SDL_MinimizeWindow(sdlWindow(m_window)); }
 
+void CSdlWindow::flash() {
+#if SDL_VERSION_ATLEAST(2, 0, 16)
+  SDL_FlashWindow(sdlWindow(m_window), SDL_FLASH_BRIEFLY);
+#endif
+}
+
 void CSdlWindow::setCursor(Cursor cursor) {
   if (void* c = m_cursors[cursor == kHand ? kHand : kArrow]) SDL_SetCursor(static_cast<SDL_Cursor*>(c));
 }

@@ -35,6 +35,7 @@ public:
   void show() override;
   void setFrame(const CCPoint& position, const CCSize& size) override;
   void minimize() override;
+  void flash() override;
   void setCursor(Cursor cursor) override;
   bool readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba) override;
 
