@@ -7,6 +7,7 @@
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/RecipientSetting.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/RecipientAdvertisement.h"
@@ -70,7 +71,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterWaitingDownload", &Own<NDisplay::CRecipientOuterWaitingDownload>, Step::kInit},
     {"class NDisplay::CRecipientOuterFeedBack", &Own<NDisplay::CRecipientOuterFeedBack>, Step::kInit},
-    {"class NDisplay::CRecipientSetting", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientSetting", &Own<NDisplay::CRecipientSetting>, Step::kInit},
     {"class NDisplay::CRecipientRVQTicketActivate", &Own<NDisplay::CRecipientRVQTicketActivate>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveGuide", &Own<NDisplay::CRecipientCompetitiveGuide>, Step::kInit},
     {"class CRecipientPictureNotice", &Plain, Step::kInit},

@@ -12,6 +12,7 @@
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/RecipientSetting.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
@@ -147,7 +148,7 @@ const TableRow kTableRows[] = {
     {LM_NAMED("class NDisplay::CRecipientTreasurePackage"), {25, 26, 29, 20}},
     {LM_NAMED("class NDisplay::CRecipientGetReward"), {26, 27, 30, 21}},
     {LM_NAMED("class NDisplay::CRecipientMissionReward"), {27, 28, 31, 22}},
-    {LM_NAMED("class NDisplay::CRecipientSetting"), {28, 29, 32, 23}},
+    {LM_BUILT(CRecipientSetting), {28, 29, 32, 23}},
     {LM_BUILT(CRecipientCamplain), {29, 30, 33, 24}},
     {LM_NAMED("class NDisplay::CRecipientCommonTips"), {30, 31, 26, 25}},
     {LM_BUILT(CRecipientOuterFeedBack), {31, 32, 34, 26}},

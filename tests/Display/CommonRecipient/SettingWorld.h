@@ -1,0 +1,351 @@
+// The settings panel's test world: a scene of the program (root with the title strip, body layer
+// 4 and the hand cards) run by the real scene manager under the name a test picks, the real
+// window/server event manager, UI event centre (events offered to the running scene, which hands
+// them to its recipients), popup-panel manager, title bar, music controller over the game sound,
+// the real local record store in a temporary program folder, the shipped layout (a test may put
+// its own in the resource root), and clicks placed on widgets through the GL view.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/DataContext.h"
+#include "Data/Sub/CommonInfoManager.h"
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/OuterGameData.h"
+#include "Display/CommonRecipient/RecipientSetting.h"
+#include "Display/Controller/TitleBarController.h"
+#include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/Provider.h"
+#include "Display/Logic/ResizeManager.h"
+#include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Audio/MusicController.h"
+#include "Source/Card/CardPanel.h"
+#include "Source/GUI/PopupPanelManager.h"
+#include "Source/GUI/ToolkitContext.h"
+#include "Source/GUI/ToolkitLogic.h"
+#include "Source/GUI/UILayerBase.h"
+#include "Source/Scene/SceneBase.h"
+#include "Source/Scene/SceneManager.h"
+#include "engine/core/base/CCString.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/window/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/reader/ActionManager.h"
+#include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
+#include "framework/Frame/GameServiceFacade.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingFrameNeighbours.h"
+#include "support/RecordingUrls.h"
+#include "support/TempProgramDir.h"
+
+namespace settingtest {
+
+using Lines = std::vector<std::string>;
+
+// A scene of the program as the lobby and the table are: it is its recipients' provider, hands
+// the window/server events offered to it to them, and plays the timelines they ask for.
+class SettingScene : public LMSceneBase, public NDisplay::CProvider {
+public:
+  static SettingScene* create(bool withBody) {
+    auto* scene = new SettingScene();
+    scene->m_bWithBody = withBody;
+    if (!scene->init()) {
+      scene->release();
+      return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+  }
+  bool init() override {
+    if (!LMSceneBase::init()) return false;
+    m_pUILayer = LMUILayerBase::create();
+    addChild(m_pUILayer);
+    auto* root = cocos2d::ui::Layout::create();
+    root->setName("Panel_root");
+    root->setSize(cocos2d::CCSize(800, 600));
+    auto* title = panel(root, "Panel_title", 0, 560, 800, 40);
+    auto* setting = panel(title, "Panel_setting", 600, 0, 200, 40);
+    auto* button = cocos2d::ui::Button::create();
+    button->setName("Btn_setting");
+    button->ignoreContentAdaptWithSize(false);
+    button->setSize(cocos2d::CCSize(40, 30));
+    button->setAnchorPoint(cocos2d::CCPointZero);
+    button->setPosition(cocos2d::CCPoint(10, 5));
+    setting->addChild(button);
+    auto* cards = cocos2d::ui::LMCardPanel::create();
+    cards->setName("Panel_selfHand_card");
+    root->addChild(cards);
+    if (m_bWithBody) panel(root, "Panel_body_4", 0, 0, 800, 600);
+    m_pUILayer->addRootWidget(root);
+    m_pRootWidget = root;
+    return true;
+  }
+  static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w,
+                                    float h) {
+    auto* layout = cocos2d::ui::Layout::create();
+    layout->setName(name);
+    layout->setSize(cocos2d::CCSize(w, h));
+    layout->setPosition(cocos2d::CCPoint(x, y));
+    parent->addChild(layout);
+    return layout;
+  }
+  void onEnter() override {
+    LMSceneBase::onEnter();
+    onProviderEnter();
+  }
+  void onExit() override {
+    onProviderExit();
+    LMSceneBase::onExit();
+  }
+  const char* getName() const override { return "class SettingScene"; }
+  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                 LMFramework::LMEventHandle sender) override {
+    const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
+    return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
+  }
+  void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
+    auto* name = dynamic_cast<cocos2d::CCString*>(pAction);
+    if (!name) return;
+    played.push_back(name->getCString());
+    const std::string file = cocos2d::extension::ActionManager::shareManager()->findFileOfAction(name->getCString());
+    if (!file.empty()) playUIAction(file, name->getCString());
+  }
+  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
+    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
+  }
+  void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
+    LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
+    manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
+  }
+  cocos2d::ui::LMCardPanel* cards() {
+    return dynamic_cast<cocos2d::ui::LMCardPanel*>(m_pRootWidget->getChildByName("Panel_selfHand_card"));
+  }
+
+  Lines played;
+
+private:
+  bool m_bWithBody = true;
+};
+
+// Sits after the settings panel in the scene's list: notes the UI events that get past it.
+class UiEventProbe : public NDisplay::CRecipient {
+public:
+  explicit UiEventProbe(Lines* pLines) : m_pLines(pLines) {}
+  const char* getName() const override { return "class UiEventProbe"; }
+  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
+    if (nType != LM_EV_TP_UI_EVENT) return true;
+    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+    m_pLines->push_back(std::to_string(nEventID) + (base ? " " + base->strParam1 : std::string()));
+    return true;
+  }
+
+private:
+  Lines* m_pLines;
+};
+
+// The frame's neighbours of the running client: UI events go to the running program scene.
+class SettingNeighbours : public lmtest::RecordingFrameNeighbours {
+public:
+  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+               const LMFramework::LMEventHandle& sender) override {
+    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+    return scene && scene->EventProc(nType, nEventID, pParam, sender);
+  }
+};
+
+// Hears the local announcements the panel makes.
+class LocalEvents : public IEventHandler {
+public:
+  LocalEvents() { subscribeEvent(LM_EV_LOCAL_UI_REFRESH_GIVE_UI, this, &LocalEvents::onEvent); }
+  int onEvent(int nEventID, LMFramework::LMEventParam*) {
+    heard.push_back(nEventID);
+    return 0;
+  }
+  std::vector<int> heard;
+};
+
+class SettingFixture : public enginetest::ResourceFixture {
+protected:
+  static constexpr float kWidth = 800;
+  static constexpr float kHeight = 600;
+
+  void SetUp() override {
+    ResourceFixture::SetUp();
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
+    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
+    ASSERT_TRUE(m_data.Start());
+    m_events = std::make_unique<LMFramework::LMEventManager>();
+    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
+    m_display = std::make_unique<CDisplayContext>();
+    ASSERT_TRUE(m_display->Start());
+    m_toolkit = std::make_unique<CToolkitContext>();
+    ASSERT_TRUE(m_toolkit->Start());
+    toolkittest::ToolkitUnits::moreUnits = [](toolkittest::ToolkitUnits& units) {
+      units.addUnit(new NLogic::CBehaviorLocalRecord(), NLogic::CBehaviorLocalRecord::kUnitName);
+    };
+    m_logic = std::make_unique<toolkittest::ScopedLogic>();
+    resetSound();
+    m_music = std::make_unique<LMMusicController>(getGameSound());
+    m_music->init();
+    LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+    outer->m_mapSoundInfo[NDisplay::CRecipientSetting::kLobbyMusic] = "MusicEx_Welcome.mp3";
+    outer->m_mapSoundInfo[NDisplay::CRecipientSetting::kTableMusic] = "MusicEx_Normal.mp3";
+    m_scenes = std::make_unique<LMSceneManager>();
+    for (const char* name : {LMSceneManager::kOuterMainScene, LMSceneManager::kGameScene}) {
+      m_scenes->registerScene(name, [this] {
+        SettingScene* scene = SettingScene::create(m_bWithBody);
+        m_setting = new NDisplay::CRecipientSetting();  // the scene releases it
+        m_setting->init(scene);
+        scene->addRecipient(m_setting);
+        auto* probe = new UiEventProbe(&m_passed);
+        probe->init(scene);
+        scene->addRecipient(probe);
+        return scene;
+      });
+    }
+  }
+  void TearDown() override {
+    director()->replaceScene(cocos2d::CCScene::create());
+    step(2);
+    m_scenes.reset();
+    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+    LMCommonInfoManager::getInstance()->m_strPrivacyURL.clear();
+    LMCommonInfoManager::getInstance()->m_strUserAgreeURL.clear();
+    m_music.reset();
+    resetSound();
+    m_logic.reset();
+    m_toolkit.reset();
+    m_display.reset();
+    m_centre.reset();
+    m_events.reset();
+    m_data.Stop();
+    cocos2d::extension::ActionManager::purge();
+    m_window.reset();  // before the view it draws
+    ResourceFixture::TearDown();
+  }
+  static void resetSound() {
+    LMGameMediaEngine::LMGameSound& sound = getGameSound();
+    sound.setMusicEnabled(true);
+    sound.setEffectsEnabled(true);
+    sound.setBackgroundMusicVolume(0.5f);
+    sound.setEffectsVolume(0.5f);
+  }
+
+  // Runs the scene of that name (the lobby or the table) with a title strip the title bar binds.
+  void enter(const char* sceneName = LMSceneManager::kOuterMainScene) {
+    m_scenes->replaceScene(sceneName);
+    step();
+    ASSERT_NE(scene(), nullptr);
+    // The client size the full-screen panels take, from the window as the running client has it.
+    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    LMTitleBarController::getInstance()->initTitleBar(scene()->getWidget());
+  }
+  SettingScene* scene() { return dynamic_cast<SettingScene*>(director()->getRunningScene()); }
+  NDisplay::CRecipientSetting* setting() { return m_setting; }
+  // Opens the panel as a person does: the title bar's settings button.
+  void open() {
+    clickOn(FindIn(scene()->getWidget(), "Btn_setting"));
+    frame();
+  }
+  bool isOpen() {
+    LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+    if (!popups || !m_setting) return false;
+    for (LMPopupPanelNormal* open : popups->getOpenNormalPanels())
+      if (open == m_setting) return true;
+    return false;
+  }
+  // One frame, with the window/server events queued for it delivered as the frame does.
+  void frame() {
+    step();
+    m_events->DispatchQueuedEvents();
+  }
+
+  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
+    if (!parent) return nullptr;
+    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
+    return parent->getOffspringByName(name);
+  }
+  cocos2d::ui::Widget* control(const char* name) { return FindIn(m_setting->getPanel(), name); }
+  cocos2d::ui::Widget* control(const char* panel, const char* name) { return FindIn(control(panel), name); }
+  bool shown(const char* panel, const char* name) {
+    cocos2d::ui::Widget* widget = control(panel, name);
+    return widget && widget->isVisible();
+  }
+
+  // Window pixels of a design point, for the window's current size.
+  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCRect& port = view->getViewPortRect();
+    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
+                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
+  }
+  cocos2d::CCPoint pointIn(cocos2d::ui::Widget* widget, float fx, float fy) {
+    const cocos2d::CCSize size = widget->getSize();
+    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
+  }
+  void clickOn(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    // Half a second: the next click is not taken for the second of a double click.
+    step(30);
+    m_events->DispatchQueuedEvents();
+  }
+  // Presses the slider's bar at the fraction of its width, drags to the second and lets go.
+  void slide(cocos2d::ui::Widget* slider, float from, float to) {
+    ASSERT_NE(slider, nullptr);
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCPoint a = pointIn(slider, from, 0.5f);
+    const cocos2d::CCPoint b = pointIn(slider, to, 0.5f);
+    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, a.x, a.y);
+    view->handleMouseMove(b.x, b.y);
+    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, b.x, b.y);
+    frame();
+  }
+  void hover(cocos2d::ui::Widget* widget) {
+    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    step();
+  }
+  void hoverAway() {
+    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
+    step();
+  }
+
+  // The shared record file's value, read by a store of its own as after a restart.
+  static int stored(const char* section, const char* key, int absent = -1) {
+    return NLogic::CBehaviorLocalRecord().getLocalRecordInt(section, key, absent, true);
+  }
+  static void store(const char* section, const char* key, int value) {
+    NLogic::CBehaviorLocalRecord().setLocalRecordInt(section, key, value, true);
+  }
+
+  lmtest::TempProgramDir m_program;
+  CDataContext m_data;
+  SettingNeighbours m_neighbours;
+  std::unique_ptr<LMFramework::LMEventManager> m_events;
+  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
+  std::unique_ptr<CDisplayContext> m_display;
+  std::unique_ptr<CToolkitContext> m_toolkit;
+  std::unique_ptr<toolkittest::ScopedLogic> m_logic;
+  std::unique_ptr<LMMusicController> m_music;
+  std::unique_ptr<LMSceneManager> m_scenes;
+  lmtest::RecordingUrls m_urls;
+  NDisplay::CRecipientSetting* m_setting = nullptr;
+  bool m_bWithBody = true;
+  Lines m_passed;
+  std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
+};
+
+}  // namespace settingtest
