@@ -5,6 +5,7 @@
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorStatistic.h"
+#include "ResMgr/DynamicResourceMgr.h"
 #include "Display/Functional/MatchRemindController.h"
 #include "Display/Functional/MatchRemindToolkitDialogs.h"
 #include "Display/Logic/BackScene.h"
@@ -31,6 +32,10 @@ CClientNeighbours::~CClientNeighbours() {
   // An application object that never got to its quit request leaves no fetch running.
   stopPictureDownloads();
 }
+
+void CClientNeighbours::ensureAppResourceClean() { CDynamicResourceMgr::getInstance()->ensureAppResourceClean(); }
+
+void CClientNeighbours::initSearchPath() { CDynamicResourceMgr::getInstance()->initSearchPath(); }
 
 void CClientNeighbours::checkKeyFiles() {
   if (CWidgetCache* cache = CWidgetCache::getInstance()) cache->loadKeyFiles();

@@ -32,9 +32,11 @@ public:
   bool setLoginAudioCallback(std::function<void()> callback) override;
   cocos2d::CCScene* getBackScene() override;
 
-  // Resources: the widget cache reads the key-file list and the file-check table.
-  void ensureAppResourceClean() override {}
-  void initSearchPath() override {}
+  // Resources: the dynamic resource manager (made by the first of these) cleans and makes its
+  // folders and hands the engine its switch; the widget cache reads the key-file list and the
+  // file-check table.
+  void ensureAppResourceClean() override;
+  void initSearchPath() override;
   void checkConfigUpdate(bool) override {}
   void checkKeyFiles() override;
   // The engine's widgets fetch the pictures they lack from the picture server, from the start to

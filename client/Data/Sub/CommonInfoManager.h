@@ -131,6 +131,8 @@ public:
   std::string m_strFriendMissionUrl;
   std::string m_strPrivacyURL;
   std::string m_strUserAgreeURL;
+  // The dynamic-resource switch: set from the switch file at start-up, read by the resource check.
+  bool m_bIsUseDynamicDownloadRes = true;
 
   static constexpr int32_t kDefaultUnlockMatchLevel = 2;
   static constexpr int32_t kDefaultUnlockCompetitiveLevel = 3;
