@@ -10,9 +10,7 @@ ILMCassiaBridge*& CassiaBridgeSlot() {
   return bridge;
 }
 
-bool CassiaIsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool CassiaIsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The text as the inside of a JSON string. White space is left to the collapsing below, which
 // turns it into plain spaces; other control characters could not stand in a JSON string.

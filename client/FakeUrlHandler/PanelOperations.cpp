@@ -240,18 +240,10 @@ public:
     LM_LOG(NOVA::LOG_INFO, "GAME", "Op_OpenShopUI param1=%d, strParam=%s", nPage, strParam.c_str());
     if (!bExecute) return kUrlOpDone;
     switch (nPage) {
-      case 2:
-        PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_BEAN);
-        break;
-      case 3:
-        PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_PROP);
-        break;
-      case 4:
-        PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_DIAMOND_SHOP);
-        break;
-      default:
-        PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP);
-        break;
+      case 2: PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_BEAN); break;
+      case 3: PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_PROP); break;
+      case 4: PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP_DIAMOND_SHOP); break;
+      default: PanelOpsSendLocal(LM_EV_UTE_SHOW_SHOP); break;
     }
     return kUrlOpDone;
   }

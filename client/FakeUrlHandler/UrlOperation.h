@@ -10,11 +10,11 @@
 
 // Results of execute, passed on unchanged by the command component.
 enum UrlOperationResult {
-  kUrlOpDone = 0,          // done, would be done (flag clear) or deferred until the lobby is back
-  kUrlOpNothingDone = 1,   // unknown command, parameters missing or out of range, no target
+  kUrlOpDone = 0,         // done, would be done (flag clear) or deferred until the lobby is back
+  kUrlOpNothingDone = 1,  // unknown command, parameters missing or out of range, no target
   kUrlOpRefusedAtTable = 2,
-  kUrlOpPrecondition = 4,  // a level gate, no tickets
-  kUrlOpTooFewNumbers = 5, // a command to the operations library lacks numbers
+  kUrlOpPrecondition = 4,   // a level gate, no tickets
+  kUrlOpTooFewNumbers = 5,  // a command to the operations library lacks numbers
 };
 
 // Registered with the window/server event manager at once under the empty name, so each

@@ -9,8 +9,8 @@
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
 
-#define ASSETDL_LOG(...)                                                                                      \
-  (::NOVA::GameLogPasses(::NOVA::LOG_EVENT, "GAME")                                                           \
+#define ASSETDL_LOG(...)                                                                               \
+  (::NOVA::GameLogPasses(::NOVA::LOG_EVENT, "GAME")                                                    \
        ? ::NOVA::LogGame(::NOVA::LOG_EVENT, "ResMgr/AssertDownloadMgr", __LINE__, "GAME", __VA_ARGS__) \
        : (void)0)
 
@@ -99,7 +99,8 @@ void CAssertDownloadMgr::onHttpRequestCompleted(CCHttpClient* client, CCHttpResp
   int result = 0;
   if (!response->isSucceed())
     result = -2;
-  else if (m_pPreProcessor && !m_pPreProcessor->onProcessHttpResp(downloadId, body.data(), static_cast<int>(body.size())))
+  else if (m_pPreProcessor &&
+           !m_pPreProcessor->onProcessHttpResp(downloadId, body.data(), static_cast<int>(body.size())))
     result = -4;
   else if (downloadId == kResourcePackageDownloadId)
     result = Md5Digest::compute(body.data(), body.size()).toHex() == expectedMd5 ? 0 : -1;
@@ -108,7 +109,8 @@ void CAssertDownloadMgr::onHttpRequestCompleted(CCHttpClient* client, CCHttpResp
   if (result == 0) {
     if (!DirUtil::isPathExist(savePath)) {
       ASSETDL_LOG("create dir++++++++++++++++++downloadPath:%s", savePath.c_str());
-      if (!DirUtil::makeDir(savePath)) ASSETDL_LOG("create dir error++++++++++++++++++downloadPath:%s", savePath.c_str());
+      if (!DirUtil::makeDir(savePath))
+        ASSETDL_LOG("create dir error++++++++++++++++++downloadPath:%s", savePath.c_str());
     }
     // A name from the configuration that is no plain file name is not written; the package
     // then fails its extraction like any package that could not be saved.
@@ -224,7 +226,8 @@ int CAssertDownloadMgr::getPendingCount() const {
 unsigned int CAssertDownloadMgr::getFinishedBytes() const {
   unsigned int finished = 0;
   for (const ResourceItem& item : m_resourceList)
-    if (item.state == E_RES_ITEM_DONE || item.state == E_RES_ITEM_FAILED) finished += static_cast<unsigned int>(item.size);
+    if (item.state == E_RES_ITEM_DONE || item.state == E_RES_ITEM_FAILED)
+      finished += static_cast<unsigned int>(item.size);
   return finished;
 }
 

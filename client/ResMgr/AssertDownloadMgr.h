@@ -44,8 +44,8 @@ struct DownLoadInfo {
 
 // (download id, file total, file received, list total, list received, package count, ordinal).
 typedef void (cocos2d::CCObject::*SEL_AssetDownloadProgress)(int downloadId, double fileTotal, double fileReceived,
-                                                              double listTotal, double listReceived, int packageCount,
-                                                              int currentOrdinal);
+                                                             double listTotal, double listReceived, int packageCount,
+                                                             int currentOrdinal);
 // (download id, list kind).
 typedef void (cocos2d::CCObject::*SEL_AssetDownloadCompleted)(int downloadId, int listKind);
 #define assetprogress_selector(_SELECTOR) static_cast<SEL_AssetDownloadProgress>(&_SELECTOR)

@@ -17,8 +17,8 @@
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
 
-#define DYNRES_LOG(level, ...)                                                                     \
-  (::NOVA::GameLogPasses((level), "GAME")                                                          \
+#define DYNRES_LOG(level, ...)                                                                \
+  (::NOVA::GameLogPasses((level), "GAME")                                                     \
        ? ::NOVA::LogGame((level), "ResMgr/DynamicResourceMgr", __LINE__, "GAME", __VA_ARGS__) \
        : (void)0)
 
@@ -130,8 +130,8 @@ void CDynamicResourceMgr::saveResourceInfo() {
   if (!DirUtil::isPathExist(configFolder)) DirUtil::makeDir(configFolder);
   NOVA::LMFileDataStream file;
   // "w+b": the file is replaced by the current record.
-  if (!file.Open(getResourceInfoPath().c_str(), NOVA::LMFileDataStream::kRead | NOVA::LMFileDataStream::kWrite |
-                                                    NOVA::LMFileDataStream::kCreate))
+  if (!file.Open(getResourceInfoPath().c_str(),
+                 NOVA::LMFileDataStream::kRead | NOVA::LMFileDataStream::kWrite | NOVA::LMFileDataStream::kCreate))
     return;
   const int32_t head[3] = {m_configVersion, m_lastAppVersion, static_cast<int32_t>(m_vecInstalledVersions.size())};
   file.Write(head, sizeof head);
@@ -147,8 +147,8 @@ bool CDynamicResourceMgr::isResVersionInstalled(int version) const {
 
 void CDynamicResourceMgr::ensureAppResourceClean() {
   const int current = NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber();
-  DYNRES_LOG(NOVA::LOG_EVENT, "ensureAppResourceClean+++++++++++++++currentAppVersion:%d, m_lastAppVersion:%d",
-             current, m_lastAppVersion);
+  DYNRES_LOG(NOVA::LOG_EVENT, "ensureAppResourceClean+++++++++++++++currentAppVersion:%d, m_lastAppVersion:%d", current,
+             m_lastAppVersion);
   const bool upgraded = current != m_lastAppVersion;
   if (upgraded) {
     DirUtil::removeFile(getResourceInfoPath());

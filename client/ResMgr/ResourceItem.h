@@ -24,13 +24,13 @@ struct ResourceItem {
   int state = E_RES_ITEM_PENDING;
   int reserved = 0;
   int resVersion = 0;
-  std::string fileName;   // the URL's last segment
+  std::string fileName;  // the URL's last segment
   std::string url;
   std::string localPath;  // the download folder; the zip is localPath + fileName
   int size = 0;           // "zip_size", bytes
   int failures = 0;
-  int failureLimit = 1;   // 2 for required packages; failed once failures exceed it
-  std::string md5;        // 32 hexadecimal digits of the whole zip
+  int failureLimit = 1;  // 2 for required packages; failed once failures exceed it
+  std::string md5;       // 32 hexadecimal digits of the whole zip
   std::string title;
   int minAppVersion = 0;  // versionToNumber of "mix_app_version"
   int maxAppVersion = 0;  // versionToNumber of "max_app_version"

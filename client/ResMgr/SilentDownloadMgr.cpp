@@ -21,8 +21,8 @@ bool IsPlainSilentFileName(const std::string& name) {
 
 }  // namespace
 
-#define SILENT_DOWNLOAD_LOG(level, ...)                                                                   \
-  (::NOVA::GameLogPasses((level), kSilentDownloadTag)                                                     \
+#define SILENT_DOWNLOAD_LOG(level, ...)                                                           \
+  (::NOVA::GameLogPasses((level), kSilentDownloadTag)                                             \
        ? ::NOVA::LogGame((level), kSilentDownloadFile, __LINE__, kSilentDownloadTag, __VA_ARGS__) \
        : (void)0)
 
@@ -73,7 +73,8 @@ void CSilentDownloadMgr::requestNextZip(const std::vector<ResourceItem>& list) {
   for (const ResourceItem& item : m_resourceList) {
     if (item.state != E_RES_ITEM_PENDING) continue;
     if (!IsPlainSilentFileName(item.fileName)) {
-      SILENT_DOWNLOAD_LOG(NOVA::LOG_ERROR, "CSilentDownloadMgr::requestNextZip refused fileName:%s", item.fileName.c_str());
+      SILENT_DOWNLOAD_LOG(NOVA::LOG_ERROR, "CSilentDownloadMgr::requestNextZip refused fileName:%s",
+                          item.fileName.c_str());
       continue;
     }
     SilentDownloadTask task;

@@ -91,9 +91,7 @@ public:
 
 private:
   struct TaskOrder {
-    bool operator()(const SilentDownloadTask& a, const SilentDownloadTask& b) const {
-      return a.priority > b.priority;
-    }
+    bool operator()(const SilentDownloadTask& a, const SilentDownloadTask& b) const { return a.priority > b.priority; }
   };
 
   std::priority_queue<SilentDownloadTask, std::vector<SilentDownloadTask>, TaskOrder> m_taskQueue;

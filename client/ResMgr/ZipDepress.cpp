@@ -18,8 +18,10 @@
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
 
-#define ZIPDEPRESS_LOG(level, ...) \
-  (::NOVA::GameLogPasses((level), "NOVA") ? ::NOVA::LogGame((level), "ResMgr/ZipDepress", __LINE__, "NOVA", __VA_ARGS__) : (void)0)
+#define ZIPDEPRESS_LOG(level, ...)                                                    \
+  (::NOVA::GameLogPasses((level), "NOVA")                                             \
+       ? ::NOVA::LogGame((level), "ResMgr/ZipDepress", __LINE__, "NOVA", __VA_ARGS__) \
+       : (void)0)
 
 namespace {
 
@@ -188,8 +190,8 @@ bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, i
       file.Write(content.data(), static_cast<uint32_t>(length));
       file.Close();
     }
-    ZipDepressRegister(utils, kind, folderPart, fileName, resVersion, lowestVersion, highestVersion, timeliness,
-                       begin, end);
+    ZipDepressRegister(utils, kind, folderPart, fileName, resVersion, lowestVersion, highestVersion, timeliness, begin,
+                       end);
   }
   // Only the end of the list ends a package that was read whole.
   if (status != UNZ_OK && status != UNZ_END_OF_LIST_OF_FILE) {

@@ -47,7 +47,8 @@ inline std::string EventLine(int id, LMFramework::LMEventParam* param) {
   }
   if (base->unParam1) line += " u=" + std::to_string(base->unParam1);
   if (base->bParam1) line += " b=1";
-  if (!base->strParam1.empty() || !base->strParam2.empty()) line += " s=[" + base->strParam1 + "][" + base->strParam2 + "]";
+  if (!base->strParam1.empty() || !base->strParam2.empty())
+    line += " s=[" + base->strParam1 + "][" + base->strParam2 + "]";
   return line;
 }
 

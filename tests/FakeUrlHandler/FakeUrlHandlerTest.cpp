@@ -23,7 +23,8 @@ const UrlOperationRegistry::Entry kUrlTestEntries[] = {
     {urlops_test::kRecordName, &UrlOperationRegistry::Make<urlops_test::RecordOperation>},
     {urlops_test::kLobbyName, &UrlOperationRegistry::Make<urlops_test::LobbyOperation>},
 };
-const UrlOperationRegistry::Registrar kUrlTestRegistrar(kUrlTestEntries, sizeof kUrlTestEntries / sizeof kUrlTestEntries[0]);
+const UrlOperationRegistry::Registrar kUrlTestRegistrar(kUrlTestEntries,
+                                                        sizeof kUrlTestEntries / sizeof kUrlTestEntries[0]);
 
 const uint32_t kMax = 4294967295u;
 
@@ -41,13 +42,19 @@ TEST(FakeUrlParse, ReadsNameNumbersAndParameterText) {
       {"two numbers in order", "llcustom@selectroom_ui~2,1", "selectroom_ui", {2, 1}, "2,1"},
       {"empty pieces dropped", "llcustom@bag_ui~,,3,", "bag_ui", {3}, ",,3,"},
       {"non-numeric piece reads 0", "llcustom@bag_ui~x", "bag_ui", {0}, "x"},
-      {"address: no numbers, text after the first ~ whole", "llcustom@urlin~http://a.example/p?x=1~576*512", "urlin",
-       {}, "http://a.example/p?x=1~576*512"},
+      {"address: no numbers, text after the first ~ whole",
+       "llcustom@urlin~http://a.example/p?x=1~576*512",
+       "urlin",
+       {},
+       "http://a.example/p?x=1~576*512"},
       {"http anywhere stops the numbers", "llcustom@urlin~1,2,http", "urlin", {}, "1,2,http"},
       {"HTTP upper case is no address", "llcustom@x~HTTP,5", "x", {0, 5}, "HTTP,5"},
       {"tab and spaces before digits, plus sign", "llcustom@x~\t7,+8, 9", "x", {7, 8, 9}, "\t7,+8, 9"},
       {"minus one is all bits", "llcustom@x~-1,-2", "x", {kMax, kMax - 1}, "-1,-2"},
-      {"overflow clamps", "llcustom@x~4294967295,4294967296,99999999999", "x", {kMax, kMax, kMax},
+      {"overflow clamps",
+       "llcustom@x~4294967295,4294967296,99999999999",
+       "x",
+       {kMax, kMax, kMax},
        "4294967295,4294967296,99999999999"},
       {"digits stop at the first other character", "llcustom@x~12ab,3 4", "x", {12, 3}, "12ab,3 4"},
       {"the first prefix counts", "a llcustom@one~1 llcustom@two~2", "one", {1}, "1 llcustom@two~2"},
@@ -148,8 +155,7 @@ TEST_F(FakeUrlGoTest, RunsTheOperationAndPassesItsResultOn) {
   EXPECT_TRUE(handler.handleUrl("llcustom@urltest_record~1"));
   urlops_test::RecordOperation::s_nResult = 4;
   EXPECT_FALSE(handler.handleUrl("llcustom@urltest_record~2"));
-  EXPECT_EQ(urlops_test::Calls(),
-            (std::vector<std::string>{"urltest_record [1] 1 1", "urltest_record [2] 2 1"}));
+  EXPECT_EQ(urlops_test::Calls(), (std::vector<std::string>{"urltest_record [1] 1 1", "urltest_record [2] 2 1"}));
 }
 
 TEST(UrlOperationRegistryTest, OneObjectPerNameAndUnknownNamesAnswerOne) {
@@ -214,8 +220,7 @@ TEST_F(FakeUrlComponentTest, GeneratedOnceFoundByIdAndReachedByTheUi) {
   urlops_test::RecordOperation::s_nResult = 2;
   EXPECT_EQ(NDisplay::DisplayServices::fakeUrlHandler->go("llcustom@urltest_record~3", 0), 2);
   urlops_test::RecordOperation::s_nResult = 0;
-  EXPECT_EQ(urlops_test::Calls(),
-            (std::vector<std::string>{"urltest_record [1,2] 1,2 1", "urltest_record [3] 3 0"}));
+  EXPECT_EQ(urlops_test::Calls(), (std::vector<std::string>{"urltest_record [1,2] 1,2 1", "urltest_record [3] 3 0"}));
 
   registry->ReleaseAllComponents();
   EXPECT_EQ(NDisplay::DisplayServices::fakeUrlHandler, nullptr);

@@ -153,8 +153,8 @@ TEST_F(FakeUrlMgrTest, AskingWithTheFlagClearAnswersAndChangesNothing) {
     EXPECT_EQ(manager()->getCurrentSceneName(), "LMGameScene");
     EXPECT_TRUE(uiData().bShowingBeanAni && uiData().bShowingPlayCardsAni);
   }
-  EXPECT_EQ(urlops_test::Calls(), (std::vector<std::string>{"deferring urltest_lobby [3] 3 0",
-                                                            "deferring urltest_lobby [3] 3 0"}));
+  EXPECT_EQ(urlops_test::Calls(),
+            (std::vector<std::string>{"deferring urltest_lobby [3] 3 0", "deferring urltest_lobby [3] 3 0"}));
 }
 
 TEST_F(FakeUrlMgrTest, AnAcceptedCommandLeavesTheTableAndRunsOnceTheLobbyIsReady) {
@@ -207,8 +207,8 @@ TEST_F(FakeUrlMgrTest, ReadyReportsOfOtherScenesOrWithoutANameAreIgnored) {
   LMFramework::LMEventParamBase longer;
   longer.strParam1 = "LMOuterMainScene ";
   LMFramework::LMEventParam plain;  // no text at all
-  for (LMFramework::LMEventParam* param : std::vector<LMFramework::LMEventParam*>{&game, &unnamed, &longer, &plain,
-                                                                                  nullptr}) {
+  for (LMFramework::LMEventParam* param :
+       std::vector<LMFramework::LMEventParam*>{&game, &unnamed, &longer, &plain, nullptr}) {
     announce(param);
   }
   EXPECT_TRUE(urlops_test::Calls().empty());
@@ -250,8 +250,8 @@ TEST_F(FakeUrlMgrTest, ACommandThatDefersItselfAgainLeavesTheListEmpty) {
   // and what it appended goes with the run.
   step();
   EXPECT_EQ(manager()->getCurrentSceneName(), "LMOuterMainScene");
-  EXPECT_EQ(urlops_test::Calls(), (std::vector<std::string>{"deferring urltest_lobby [9] 9 1",
-                                                            "deferring urltest_lobby [9] 9 1"}));
+  EXPECT_EQ(urlops_test::Calls(),
+            (std::vector<std::string>{"deferring urltest_lobby [9] 9 1", "deferring urltest_lobby [9] 9 1"}));
   EXPECT_EQ(m_events.heard, (std::vector<std::string>{"100006", "100468"}));
   EXPECT_EQ(pending(), 0u);
 }

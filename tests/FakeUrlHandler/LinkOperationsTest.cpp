@@ -90,8 +90,11 @@ TEST(CassiaMessages, TypedMessagesAreExactAndKeepEveryTextInsideItsString) {
       {"quotation mark and backslash escaped", "t", R"(say "hi"\)", true, R"({"type":"t","content":"say \"hi\"\\"})"},
       {"a breakout attempt stays text", "t", R"(x","type":"evil)", true,
        R"({"type":"t","content":"x\",\"type\":\"evil"})"},
-      {"control characters escaped", "t\x01", std::string("a\x1f" "b\x7f", 4), true,
-       "{\"type\":\"t\\u0001\",\"content\":\"a\\u001fb\x7f\"}"},
+      {"control characters escaped", "t\x01",
+       std::string("a\x1f"
+                   "b\x7f",
+                   4),
+       true, "{\"type\":\"t\\u0001\",\"content\":\"a\\u001fb\x7f\"}"},
   };
   for (const Case& c : cases) {
     const std::string text = makeCassiaMessage(c.type, c.content, c.quoted);
@@ -115,7 +118,8 @@ TEST(CassiaMessages, KeyValueMessagesListThePairsInByteOrder) {
   const Case cases[] = {
       {"empty map", {}, ""},
       {"sorted", {{"b", "2"}, {"a", "1"}}, R"({"type":"t","content":{"a":"1","b":"2"}})"},
-      {"upper case before lower, prefix first", {{"ab", "3"}, {"a", "1"}, {"B", "2"}},
+      {"upper case before lower, prefix first",
+       {{"ab", "3"}, {"a", "1"}, {"B", "2"}},
        R"({"type":"t","content":{"B":"2","a":"1","ab":"3"}})"},
       {"empty value", {{"a", ""}}, R"({"type":"t","content":{"a":""}})"},
       {"escaped key and value", {{"k\"", "v\\"}}, R"({"type":"t","content":{"k\"":"v\\"}})"},
@@ -168,7 +172,8 @@ TEST_F(CassiaCommandsTest, SendCommandPostsTheKindAndContentForTheBridge) {
   const Case cases[] = {
       {"llcustom@send_cmd2cassia~0,0", 0, {sent + R"( s=[operation][{"cassia":"close"}])"}},
       {"llcustom@send_cmd2cassia~1,1,800,600", 0, {sent + R"( s=[resize][{"width":800,"height":600}])"}},
-      {"llcustom@send_cmd2cassia~0,1,-1,2147483648", 0,
+      {"llcustom@send_cmd2cassia~0,1,-1,2147483648",
+       0,
        {sent + R"( s=[operation][{"width":-1,"height":-2147483648}])"}},
       {"llcustom@send_cmd2cassia~1,0,5", 0, {sent + R"( s=[resize][{"cassia":"close"}])"}},
       {"llcustom@send_cmd2cassia~0", 5, {}},
@@ -197,7 +202,8 @@ TEST_F(CassiaCommandsTest, StringCommandSendsTypedOrKeyValueMessages) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"llcustom@cmd_string_2_cassia~showDialog,Storagetank_Bubble_ForYunyingPlaying", 0,
+      {"llcustom@cmd_string_2_cassia~showDialog,Storagetank_Bubble_ForYunyingPlaying",
+       0,
        {R"(send {"type":"showDialog","content":"Storagetank_Bubble_ForYunyingPlaying"})"}},
       {"llcustom@cmd_string_2_cassia~t,b,2,a", 0, {R"(send {"type":"t","content":{"a":"","b":"2"}})"}},
       {"llcustom@cmd_string_2_cassia~t,k,1,k,2", 0, {R"(send {"type":"t","content":{"k":"1"}})"}},

@@ -118,11 +118,30 @@ TEST_F(PanelOperationsTest, EachCommandRaisesItsEventOnlyWithTheFlagSetAndReturn
 
 TEST_F(PanelOperationsTest, TheRegistryRunsTheFamilyByNameAsTheComponentDoes) {
   const UrlOperationRegistry& registry = UrlOperationRegistry::getInstance();
-  for (const char* name : {"dailyreward_ui", "mail_ui", "newbieguide_ui", "newbiegift_ui", "shop_ui", "new_shop_ui",
-                           "bag_ui", "setting_ui", "activity_ui", "fankui_ui", "mission_ui", "rvqmatch_ui",
-                           "roleshop_ui", "xunbao_ui", "levelup_ui", "welfare_ui", "outerRank_ui",
-                           "activate_RVQ_Ticket", "show_RVQ_Offer", "explanation_ui", "welfare_newbieGuide_ui",
-                           "welfare_exchange", "welfare_weeklyreport", "open_tillbox"})
+  for (const char* name : {"dailyreward_ui",
+                           "mail_ui",
+                           "newbieguide_ui",
+                           "newbiegift_ui",
+                           "shop_ui",
+                           "new_shop_ui",
+                           "bag_ui",
+                           "setting_ui",
+                           "activity_ui",
+                           "fankui_ui",
+                           "mission_ui",
+                           "rvqmatch_ui",
+                           "roleshop_ui",
+                           "xunbao_ui",
+                           "levelup_ui",
+                           "welfare_ui",
+                           "outerRank_ui",
+                           "activate_RVQ_Ticket",
+                           "show_RVQ_Offer",
+                           "explanation_ui",
+                           "welfare_newbieGuide_ui",
+                           "welfare_exchange",
+                           "welfare_weeklyreport",
+                           "open_tillbox"})
     EXPECT_NE(registry.find(name), nullptr) << name;
   EXPECT_EQ(registry.execute("outerRank_ui", {4294967293u}, "-3", true), 0);
   EXPECT_EQ(take(), (Lines{"local 100595 n1=-3 n2=0 b1=0 s1="}));
@@ -235,10 +254,11 @@ TEST_F(PanelOperationsTest, WithoutTicketsTheOfferIsRefusedInAndOutOfATableGame)
 // The lobby-only members at the table hand themselves to the deferral and raise nothing of
 // their own: the deferral's result is theirs.
 const char* const kPanelOpsDeferring[] = {
-    "llcustom@dailyreward_ui",   "llcustom@newbiegift_ui",         "llcustom@welfare_ui",
-    "llcustom@outerRank_ui~3",   "llcustom@rvqmatch_ui",           "llcustom@activate_RVQ_Ticket",
-    "llcustom@welfare_exchange", "llcustom@welfare_newbieGuide_ui", "llcustom@welfare_weeklyreport",
-    "llcustom@show_RVQ_Offer",
+    "llcustom@dailyreward_ui",       "llcustom@newbiegift_ui",
+    "llcustom@welfare_ui",           "llcustom@outerRank_ui~3",
+    "llcustom@rvqmatch_ui",          "llcustom@activate_RVQ_Ticket",
+    "llcustom@welfare_exchange",     "llcustom@welfare_newbieGuide_ui",
+    "llcustom@welfare_weeklyreport", "llcustom@show_RVQ_Offer",
 };
 
 TEST_F(PanelOperationsTest, LobbyOnlyMembersAtATableThatMayNotBeLeftGetTheDeferralsRefusal) {

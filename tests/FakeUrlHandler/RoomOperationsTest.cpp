@@ -108,7 +108,9 @@ protected:
     store->getRoundData()->setIsPlaying(playing);
     store->getInGameUserData()->setSceneID(scene);
   }
-  static LMInGameUserData::IGD_UI_DATA& ui() { return LMDataManager::GetInstancePtr()->getInGameUserData()->m_stUIData; }
+  static LMInGameUserData::IGD_UI_DATA& ui() {
+    return LMDataManager::GetInstancePtr()->getInGameUserData()->m_stUIData;
+  }
   static LMOuterGameData* outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
 
   lmtest::TempDir m_dir;
@@ -116,11 +118,10 @@ protected:
   novatest::ScopedUnitComponent m_units;
   NLogic::CBehaviorOuterRoom m_rooms;
   cocos2d::extension::ActionObject* m_hook = nullptr;
-  cmdbench::BusRecorder m_bus{{LM_EV_UIE_SWITCH_TO_ROOM, LM_EV_UIE_SWITCH_TO_SESSION, LM_EV_UIE_SWITCH_TO_MODE,
-                               LM_EV_UTE_REQ_SHOW_COMPETITIVE, LM_EV_UI_OUTERRANK_POSITION_CHANGED,
-                               LM_EV_LOCAL_UI_SHOW_DIALOG, LM_EV_UI_ENTERROOM_FROM_INGAME,
-                               LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_ENTERGAME, LM_EV_UI_PINGO_LEAVE_ROOM_REQ,
-                               LM_EV_UTU_ON_TOUCH_LEAVE_ROOM}};
+  cmdbench::BusRecorder m_bus{
+      {LM_EV_UIE_SWITCH_TO_ROOM, LM_EV_UIE_SWITCH_TO_SESSION, LM_EV_UIE_SWITCH_TO_MODE, LM_EV_UTE_REQ_SHOW_COMPETITIVE,
+       LM_EV_UI_OUTERRANK_POSITION_CHANGED, LM_EV_LOCAL_UI_SHOW_DIALOG, LM_EV_UI_ENTERROOM_FROM_INGAME,
+       LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_ENTERGAME, LM_EV_UI_PINGO_LEAVE_ROOM_REQ, LM_EV_UTU_ON_TOUCH_LEAVE_ROOM}};
 };
 
 TEST_F(RoomCommandsTest, SelectionCommandsSwitchToTheRoomListOrLogTheIndexError) {
@@ -137,17 +138,27 @@ TEST_F(RoomCommandsTest, SelectionCommandsSwitchToTheRoomListOrLogTheIndexError)
       {"llcustom@match_ui~7", 0, {SwitchToRoomLine(13, 2, 3, 0)}, ""},
       {"llcustom@match_ui", 1, {}, "Op_OpenChooseMatchUI:param_array.empty"},
       {"llcustom@chooseroom_ui~1", 0, {SwitchToRoomLine(11, 0, 1, 1)}, ""},
-      {"llcustom@chooseroom_ui~99", 1, {},
+      {"llcustom@chooseroom_ui~99",
+       1,
+       {},
        "Op_OpenChooseRoomUI::touch index error index=99, mnSelectModeIndex=0, size=2"},
-      {"llcustom@chooseroom_ui~-1", 1, {},
+      {"llcustom@chooseroom_ui~-1",
+       1,
+       {},
        "Op_OpenChooseRoomUI::touch index error index=-1, mnSelectModeIndex=0, size=2"},
       {"llcustom@chooseroom_ui", 1, {}, "Op_OpenChooseRoomUI:param_array.empty"},
       {"llcustom@selectroom_ui~2,2", 0, {kRankMoved, SwitchToRoomLine(15, 2, 5, 2)}, ""},
-      {"llcustom@selectroom_ui~2,9", 1, {kRankMoved},
+      {"llcustom@selectroom_ui~2,9",
+       1,
+       {kRankMoved},
        "Op_OpenSelectRoomUI::touch index error index=9, mnSelectModeIndex=2, size=3"},
-      {"llcustom@selectroom_ui~9,0", 1, {},
+      {"llcustom@selectroom_ui~9,0",
+       1,
+       {},
        "Op_OpenSelectRoomUI::touch index error index=0, mnSelectModeIndex=9, vecMode=7"},
-      {"llcustom@selectroom_ui~-1,0", 1, {},
+      {"llcustom@selectroom_ui~-1,0",
+       1,
+       {},
        "Op_OpenSelectRoomUI::touch index error index=0, mnSelectModeIndex=-1, vecMode=7"},
       // A session index outside the buttons opens no known room panel.
       {"llcustom@selectroom_ui~6,0", 0, {kRankMoved, SwitchToRoomLine(-1, 6, 99, 0)}, ""},
@@ -242,12 +253,9 @@ TEST_F(RoomCommandsTest, CompetitiveModeOpensAtTheUnlockLevelWithTheSwitchOn) {
   };
   const std::string dialog = DialogLine("Opens at level 3");
   const Case cases[] = {
-      {"below the level", 2, true, true, 4, {dialog}},
-      {"below the level, asked", 2, true, false, 4, {}},
-      {"at the level", 3, true, true, 0, {kShowCompetitive}},
-      {"above the level", 9, true, true, 0, {kShowCompetitive}},
-      {"at the level, asked", 3, true, false, 0, {}},
-      {"switched off", 9, false, true, 4, {dialog}},
+      {"below the level", 2, true, true, 4, {dialog}},        {"below the level, asked", 2, true, false, 4, {}},
+      {"at the level", 3, true, true, 0, {kShowCompetitive}}, {"above the level", 9, true, true, 0, {kShowCompetitive}},
+      {"at the level, asked", 3, true, false, 0, {}},         {"switched off", 9, false, true, 4, {dialog}},
   };
   for (const char* command : {"llcustom@selectroom_ui~1,0", "llcustom@selectsession_ui~1"}) {
     for (const Case& c : cases) {

@@ -162,7 +162,8 @@ TEST_F(AssetDownloadTest, AtMostFourDownloadsAreInFlightAndTheFifthFollows) {
     lines.push_back(r.line.substr(0, r.line.find(" HTTP")));
     EXPECT_EQ(r.referer, "http://referer.test/7");
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"GET /five/e", "GET /five/d", "GET /five/c", "GET /five/b", "GET /five/a"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"GET /five/e", "GET /five/d", "GET /five/c", "GET /five/b", "GET /five/a"}));
   for (const char* name : {"a", "b", "c", "d", "e"})
     EXPECT_EQ(lmtest::ReadFile(folder + name), std::string("body-") + name) << "the folder is made, the body written";
   EXPECT_EQ(headers.ids, std::vector<int>(5, 7));
@@ -227,16 +228,23 @@ TEST_F(AssetDownloadTest, AFailingPackageIsRetriedToItsLimitThenMarkedFailedAndT
   };
   const Case cases[] = {
       {"MD5 differs", [](ResourceItem& i) { i.md5 = std::string(32, '0'); }, 2, "onHttpRequestCompleted ：-1"},
-      {"MD5 in capitals", [](ResourceItem& i) {
+      {"MD5 in capitals",
+       [](ResourceItem& i) {
          for (char& c : i.md5) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-       }, 1, "onHttpRequestCompleted ：-1"},
+       },
+       1, "onHttpRequestCompleted ：-1"},
       {"transfer fails", [&](ResourceItem& i) { i.url = m_peer.Base() + "/status/404"; }, 1,
        "onHttpRequestCompleted ：-2"},
-      {"not a zip", [&](ResourceItem& i) {
+      {"not a zip",
+       [&](ResourceItem& i) {
          m_peer.SetAnswer("/pkg/bad.zip", 200, "no archive");
          i.md5 = Md5Of("no archive");
-       }, 2, "onHttpRequestCompleted ：0"},
-      {"entry leaves the folder", [&](ResourceItem& i) { i = Package("bad.zip", 301, {{"../out.png", "x"}}, 10, i.failureLimit); },
+       },
+       2, "onHttpRequestCompleted ：0"},
+      {"entry leaves the folder",
+       [&](ResourceItem& i) {
+         i = Package("bad.zip", 301, {{"../out.png", "x"}}, 10, i.failureLimit);
+       },
        1, "zip entry refused"},
   };
   for (const Case& c : cases) {

@@ -26,9 +26,8 @@ TEST_F(DynamicResourceMgrTest, FoldersLieInTheProgramsWritableFolderAndEndWithTh
     std::string path;
   };
   const Case cases[] = {
-      {0, writable() + "DyResource/"},  {1, normal()},
-      {2, timeliness()},                {3, ""},
-      {4, writable() + "DyResource/"},  {-1, writable() + "DyResource/"},
+      {0, writable() + "DyResource/"},  {1, normal()}, {2, timeliness()}, {3, ""}, {4, writable() + "DyResource/"},
+      {-1, writable() + "DyResource/"},
   };
   for (const Case& c : cases) EXPECT_EQ(CDynamicResourceMgr::getPatchPath(c.kind), c.path) << c.kind;
 }
@@ -108,8 +107,8 @@ TEST_F(DynamicResourceMgrTest, TheSameClientVersionKeepsThePackagesAndTheRecord)
   EXPECT_TRUE(log.contains("CDynamicResourceMgr::loadResourceInfo,m_configVersion = 7, m_lastAppVersion = " +
                            std::to_string(kClientVersionNumber) + ",unCount = 2 Ver:11 Ver:12"));
   EXPECT_EQ(resmgrkit::RecordOrigin(log, "CDynamicResourceMgr::loadResourceInfo"), "2 GAME DynamicResourceMgr");
-  EXPECT_TRUE(log.contains("ensureAppResourceClean+++++++++++++++currentAppVersion:" +
-                           std::to_string(kClientVersionNumber)));
+  EXPECT_TRUE(
+      log.contains("ensureAppResourceClean+++++++++++++++currentAppVersion:" + std::to_string(kClientVersionNumber)));
   EXPECT_EQ(m_program.read("DyResource/Normal/image/kept.png"), "png");
   EXPECT_EQ(manager->m_configVersion, 7);
   EXPECT_EQ(manager->installedVersions(), (std::vector<int>{11, 12}));

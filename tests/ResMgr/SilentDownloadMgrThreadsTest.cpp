@@ -67,12 +67,9 @@ protected:
     }
     const std::string body = answer == kSilentBadDigest ? "not the package" : Package(path);
     switch (answer) {
-      case kSilentFail:
-        return "HTTP/1.1 500 X\r\nContent-Length: 4\r\n\r\nfail";
-      case kSilentEndless:
-        return "HTTP/1.1 302 X\r\nLocation: /endless\r\nContent-Length: 0\r\n\r\n";
-      default:
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+      case kSilentFail: return "HTTP/1.1 500 X\r\nContent-Length: 4\r\n\r\nfail";
+      case kSilentEndless: return "HTTP/1.1 302 X\r\nLocation: /endless\r\nContent-Length: 0\r\n\r\n";
+      default: return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
   }
 

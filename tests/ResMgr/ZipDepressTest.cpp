@@ -116,8 +116,8 @@ TEST_F(ZipDepressTest, TheEngineFindsAnExtractedFileBeforeThePackagedOneWhileThe
       {"0", m_dir.file("image/UI/a.json"), "packaged"},
   };
   for (const Case& c : cases) {
-    m_program.write("Version7/gameConfig.xml", std::string("<g><IsUseDynamicResource>") + c.switchValue +
-                                                   "</IsUseDynamicResource></g>");
+    m_program.write("Version7/gameConfig.xml",
+                    std::string("<g><IsUseDynamicResource>") + c.switchValue + "</IsUseDynamicResource></g>");
     CDynamicResourceMgr::getInstance()->initSearchPath();
     EXPECT_EQ(utils()->fullPathForFilename("image/UI/a.json"), c.path) << c.switchValue;
     // The engine reads the enciphered file back plain.
@@ -161,8 +161,8 @@ TEST_F(ZipDepressTest, ExtractingAgainUpdatesTheRecordsInPlace) {
 
 TEST_F(ZipDepressTest, EntriesThatWouldLeaveTheFoldersFailThePackageAndWriteNothingOutside) {
   const char* const kUnsafe[] = {
-      "../evil.png", "../../evil.png", "/tmp/evil.png", "C:/evil.png", "a/../../evil.png", "a\\..\\..\\evil.png",
-      "..\\evil.png",
+      "../evil.png",      "../../evil.png",      "/tmp/evil.png", "C:/evil.png",
+      "a/../../evil.png", "a\\..\\..\\evil.png", "..\\evil.png",
   };
   const std::vector<std::string> before = tree();
   for (const char* name : kUnsafe) {

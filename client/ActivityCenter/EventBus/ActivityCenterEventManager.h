@@ -85,7 +85,8 @@ public:
   // The usual form: a member function of the target taking the event's parameter.
   template <class T>
   bool registerEvent(int nEventId, T* pTarget, bool (T::*pfnHandler)(void*)) {
-    return registerEvent(nEventId, pTarget, [pTarget, pfnHandler](void* pParam) { return (pTarget->*pfnHandler)(pParam); });
+    return registerEvent(nEventId, pTarget,
+                         [pTarget, pfnHandler](void* pParam) { return (pTarget->*pfnHandler)(pParam); });
   }
 
   // Calls every active subscriber of the id (only pOnlyTarget's when given), in list order; a

@@ -230,13 +230,12 @@ TEST_P(SettingSave, WritesEverySettingAndReportsAChangedArrangement) {
   EXPECT_EQ(shown(kMusic, kMark), !c.flipSwitches);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingSave,
-    ::testing::Values(SaveCase{"Unchanged", -1, nullptr, false, 0, nullptr},
-                      SaveCase{"FirstChosen", -1, kFirst, true, 1, "7000,7002"},
-                      SaveCase{"SecondChosen", 1, kSecond, false, 0, "7000,7001"},
-                      SaveCase{"FirstKept", 1, kFirst, false, 1, nullptr}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingSave,
+                         ::testing::Values(SaveCase{"Unchanged", -1, nullptr, false, 0, nullptr},
+                                           SaveCase{"FirstChosen", -1, kFirst, true, 1, "7000,7002"},
+                                           SaveCase{"SecondChosen", 1, kSecond, false, 0, "7000,7001"},
+                                           SaveCase{"FirstKept", 1, kFirst, false, 1, nullptr}),
+                         [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RecipientSettingTest, ThePointerBoxPreviewsWhatItStoresAndCloseTakesItBack) {
   enter();
@@ -419,8 +418,8 @@ TEST_F(RecipientSettingWindowTest, ThePanelIsDrawnOverTheScene) {
   cocos2d::ui::Widget* box = control("Pnl_Setting_Box");
   ASSERT_NE(box, nullptr);
   const cocos2d::CCPoint middle = box->convertToWorldSpace(cocos2d::CCPoint(box->getSize().width / 2, 40));
-  const size_t at = (static_cast<size_t>(height - 1 - static_cast<int>(middle.y)) * width +
-                     static_cast<size_t>(middle.x)) * 4;
+  const size_t at =
+      (static_cast<size_t>(height - 1 - static_cast<int>(middle.y)) * width + static_cast<size_t>(middle.x)) * 4;
   ASSERT_LT(at + 2, pixels.size());
   EXPECT_GT(pixels[at] + pixels[at + 1] + pixels[at + 2], 30) << "the panel covers the scene";
 }

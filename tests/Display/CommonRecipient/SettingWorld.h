@@ -88,8 +88,7 @@ public:
     m_pRootWidget = root;
     return true;
   }
-  static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w,
-                                    float h) {
+  static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w, float h) {
     auto* layout = cocos2d::ui::Layout::create();
     layout->setName(name);
     layout->setSize(cocos2d::CCSize(w, h));
