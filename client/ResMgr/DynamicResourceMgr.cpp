@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "Data/Sub/CommonInfoManager.h"
+#include "Display/Logic/Provider.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "ResMgr/SilentDownloadMgr.h"
+#include "Source/GUI/DialogManager.h"
+#include "Source/GUI/TipsDialog.h"
+#include "Source/Scene/SceneManager.h"
 #include "engine/core/platform/CCFileUtilsWin32.h"
 #include "framework/StringUtil.h"
 #include "sdk/DirUtil.h"
@@ -50,6 +56,43 @@ int DynamicResourceDecimal(const std::string& text) {
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int>(value);
+}
+
+// The product's game number on the operator's platform and the host of the configuration
+// request's referer belong to the deployment (build settings).
+#ifndef LM_RESOURCE_GAME_NUMBER
+#error "LM_RESOURCE_GAME_NUMBER must be set by the build"
+#endif
+#ifndef LM_RESOURCE_REFERER_HOST
+#error "LM_RESOURCE_REFERER_HOST must be set by the build"
+#endif
+const char* const kResourceGameNumber = LM_RESOURCE_GAME_NUMBER;
+const char* const kResourceRefererHost = LM_RESOURCE_REFERER_HOST;
+
+const char* const kResourceConfigPath = "/cgi-bin/CommonMobileCGI/GetResCfg?gameid=";
+const char* const kResourceConfigFile = "UpgradeRes.xml";
+const char* const kForceUpdateLayout = "image/UI/Tips_1/Tips_Upgrade_1.json";
+const char* const kNoticeUpdateLayout = "image/UI/Tips_1/Tips_Upgrade_2.json";
+const char* const kUpdateTextLabel = "Label_neir_tips";
+const char* const kUpgradeButton = "Btn_Upgrade";
+const char* const kCancelButton = "Btn_Cancel";
+const char* const kCloseButton = "Btn_guanbi_tips";
+
+// "a.b.c" as a << 24 | b << 16 | c: the first two parts as bytes, the third as 16 bits,
+// missing parts 0, a fourth part ignored.
+uint32_t DynamicResourcePackVersion(const std::string& version) {
+  std::vector<std::string> parts;
+  StringUtil::split(version, ".", parts);
+  uint32_t part[3] = {0, 0, 0};
+  for (size_t i = 0; i < 3 && i < parts.size(); ++i)
+    part[i] = static_cast<uint32_t>(std::strtoul(parts[i].c_str(), nullptr, 10));
+  return ((part[0] & 0xFFu) << 24) | ((part[1] & 0xFFu) << 16) | (part[2] & 0xFFFFu);
+}
+
+// A package is saved and extracted as the download folder followed by its name: only a plain
+// file name stays inside that folder.
+bool DynamicResourceIsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 }  // namespace
@@ -233,17 +276,333 @@ bool CDynamicResourceMgr::validateConfigXml(const char* data, int size) {
   return true;
 }
 
+void CDynamicResourceMgr::addRequestHeaders(int downloadId, std::vector<std::string>& headers) {
+  if (downloadId != kResourceConfigDownloadId) return;
+  NovaGameService* service = NovaGameService::GetInstancePtr();
+  const int record = service ? service->getClientType() : 0;
+  headers.push_back(std::string("referer: http://") + kResourceRefererHost + "/client/" + kResourceGameNumber + "/" +
+                    StringUtil::intToString(record) + "/0");
+}
+
+std::string CDynamicResourceMgr::getConfigPath() {
+  return getPatchPath(E_RES_PATCH_ROOT) + "Config" + DynamicResourceSeparator() + kResourceConfigFile;
+}
+
+void CDynamicResourceMgr::checkConfigUpdate(bool force) {
+  if (m_eFlow != E_RES_FLOW_IDLE) {
+    DYNRES_LOG(NOVA::LOG_EVENT, "%s, %d++++++++++++++++status error, m_eFlow:%d",
+               "CDynamicResourceMgr::checkConfigUpdate", 322, m_eFlow);
+    return;
+  }
+  const bool enabled = LMCommonInfoManager::getInstance()->m_bIsUseDynamicDownloadRes;
+  if (!enabled) {
+    m_eUpdateType = E_RES_UPDATE_NONE;
+    DYNRES_LOG(NOVA::LOG_EVENT, "%s, m_bIsUseDynamicDownloadRes:%d", "CDynamicResourceMgr::checkConfigUpdate", 0);
+    return;
+  }
+  if (!force) {
+    const DateTime today = DateTime::now();
+    DYNRES_LOG(NOVA::LOG_EVENT,
+               "m_lastUpateConfigDate+++++++++++++++++++year:%d, month:%d, day:%d, dt year:%d, month:%d, day:%d",
+               m_lastUpateConfigDate.m_nYear, m_lastUpateConfigDate.m_nMonth, m_lastUpateConfigDate.m_nDay,
+               today.m_nYear, today.m_nMonth, today.m_nDay);
+    if (m_lastUpateConfigDate.m_nYear == today.m_nYear && m_lastUpateConfigDate.m_nMonth == today.m_nMonth &&
+        m_lastUpateConfigDate.m_nDay == today.m_nDay) {
+      m_eUpdateType = E_RES_UPDATE_NONE;
+      return;
+    }
+  }
+  m_eFlow = E_RES_FLOW_DOWNLOAD_CONFIG;
+  downloadConfig();
+}
+
+int CDynamicResourceMgr::getRandomNumber() {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  return std::rand();
+}
+
+void CDynamicResourceMgr::downloadConfig() {
+  NovaGameService* service = NovaGameService::GetInstancePtr();
+  NOVA::LMDeviceInfo* device = NOVA::LMDeviceInfo::GetInstance();
+  std::string url = service ? service->getCgiBaseUrl() : std::string();
+  url += kResourceConfigPath;
+  url += kResourceGameNumber;
+  url += "&clienttype=" + StringUtil::intToString(device->GetClientType());
+  url += "&_=" + StringUtil::intToString(getRandomNumber());
+  url += "&clientcfgversion=" + StringUtil::intToString(m_configVersion);
+  url += "&systemversion=" + device->GetClientVersion();
+  DownLoadInfo info;
+  info.url = url;
+  info.fileName = kResourceConfigFile;
+  info.savePath = getPatchPath(E_RES_PATCH_ROOT) + "Config" + DynamicResourceSeparator();
+  info.downloadId = kResourceConfigDownloadId;
+  DYNRES_LOG(NOVA::LOG_INFO,
+             "CDynamicResourceMgr::downloadConfig+++++++++++++++++++fileName:%s,url=%s, downloadPath:%s",
+             info.fileName.c_str(), info.url.c_str(), info.savePath.c_str());
+  if (!m_pAssertDownloadMgr) {
+    finishUpdate();
+    return;
+  }
+  m_pAssertDownloadMgr->addDownload(info);
+}
+
 void CDynamicResourceMgr::onDownloadConfigCompleted(int result) {
   m_eFlow = E_RES_FLOW_IDLE;
   if (result != 0) DYNRES_LOG(NOVA::LOG_EVENT, "dowload confi faile, result:%d", result);
   m_lastUpateConfigDate = DateTime::now();
-  // Reading the saved configuration and choosing an update process are not in the client yet.
+  // After a failure the configuration an earlier run saved is read.
+  checkResourceUpdate();
+}
+
+void CDynamicResourceMgr::checkResourceUpdate() {
+  if (m_eFlow != E_RES_FLOW_IDLE) {
+    DYNRES_LOG(NOVA::LOG_INFO, "%s, status error, m_eFlow:%d", "CDynamicResourceMgr::checkResourceUpdate", m_eFlow);
+    return;
+  }
+  m_eFlow = E_RES_FLOW_PARSE_CONFIG;
+  m_mapResourceLists.clear();
+  parseResourceConfig();
+  saveResourceInfo();
+  m_eFlow = E_RES_FLOW_IDLE;
+  const auto listed = [this](int kind) {
+    auto found = m_mapResourceLists.find(kind);
+    return found != m_mapResourceLists.end() && !found->second.empty();
+  };
+  if (listed(E_RES_LIST_REQUIRED)) {
+    m_eUpdateType = E_RES_UPDATE_FORCE;
+    processDownload_Force();
+  } else if (listed(E_RES_LIST_NOTICE)) {
+    m_eUpdateType = E_RES_UPDATE_NOTICE;
+    processDownload_Notice();
+  } else {
+    // Silent packages (list 1) do not hold the login up; the specified ones (list 4) are read
+    // but not downloaded.
+    m_eUpdateType = listed(E_RES_LIST_SILENT) ? E_RES_UPDATE_SILENT : E_RES_UPDATE_NONE;
+    if (m_pUpdateTarget && m_pfnUpdateCompleted) (m_pUpdateTarget->*m_pfnUpdateCompleted)(0, 0);
+  }
+}
+
+bool CDynamicResourceMgr::parseResourceConfig() {
+  const std::string path = getConfigPath();
+  tinyxml2::XMLDocument document;
+  const bool loaded = document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS;
+  DYNRES_LOG(NOVA::LOG_INFO, "Parse resource config : file = %s result = %d", path.c_str(), loaded ? 1 : 0);
+  m_mapResourceLists.clear();
+  if (!loaded) return false;
+
+  const uint32_t clientVersion = static_cast<uint32_t>(NOVA::LMDeviceInfo::GetInstance()->GetClientVersionNumber());
+  const tinyxml2::XMLElement* root = document.RootElement();
+  const tinyxml2::XMLElement* version = root ? root->FirstChildElement("version") : nullptr;
+  m_configVersion = version ? DynamicResourceDecimal(version->GetText() ? version->GetText() : "") : 0;
+
+  static const char* const kAttributes[] = {
+      "res_version", "mix_app_version", "max_app_version", "zip_size", "status", "md5", "title"};
+  const tinyxml2::XMLElement* entry = root ? root->FirstChildElement("resource") : nullptr;
+  for (; entry != nullptr; entry = entry->NextSiblingElement()) {
+    bool complete = true;
+    for (const char* name : kAttributes) complete = complete && entry->Attribute(name) != nullptr;
+    if (!complete) {
+      DYNRES_LOG(NOVA::LOG_EVENT, "%s,parse update config error, strFilePath:%s",
+                 "CDynamicResourceMgr::parseResourceConfig", path.c_str());
+      continue;
+    }
+    const int resVersion = DynamicResourceDecimal(entry->Attribute("res_version"));
+    const std::string minVersion = entry->Attribute("mix_app_version");
+    const std::string maxVersion = entry->Attribute("max_app_version");
+    const int zipSize = DynamicResourceDecimal(entry->Attribute("zip_size"));
+    const std::string status = entry->Attribute("status");
+    const std::string md5 = entry->Attribute("md5");
+    const std::string title = entry->Attribute("title");
+    const std::string url = entry->GetText() ? entry->GetText() : "";
+    DYNRES_LOG(NOVA::LOG_DEBUG,
+               "resVersion:%d, mixAppVersion:%s, maxAppVersion:%s, zipSize:%d, status:%s, md5:%s, text:%s, title:%s",
+               resVersion, minVersion.c_str(), maxVersion.c_str(), zipSize, status.c_str(), md5.c_str(), url.c_str(),
+               title.c_str());
+    const uint32_t lowest = DynamicResourcePackVersion(minVersion);
+    const uint32_t highest = DynamicResourcePackVersion(maxVersion);
+    DYNRES_LOG(NOVA::LOG_DEBUG, "resVersion:%d, appVersion:%d, mixVer:%d, maxVer:%d", resVersion,
+               static_cast<int>(clientVersion), static_cast<int>(lowest), static_cast<int>(highest));
+    if (isResVersionInstalled(resVersion) || clientVersion < lowest || clientVersion > highest) continue;
+
+    const std::string fileName = getFileNameFromUrl(url);
+    // The name becomes a file of the download folder: anything else is refused here.
+    if (!DynamicResourceIsPlainName(fileName)) {
+      DYNRES_LOG(NOVA::LOG_EVENT, "%s, package name refused, fileName:%s", "CDynamicResourceMgr::parseResourceConfig",
+                 fileName.c_str());
+      continue;
+    }
+    if (findResourceByFileName(fileName)) {
+      DYNRES_LOG(NOVA::LOG_EVENT, "%s, %d error+++++++++++++++++found the same name, fileName:%s",
+                 "CDynamicResourceMgr::parseResourceConfig", 805, fileName.c_str());
+      continue;
+    }
+    ResourceItem item;
+    item.resVersion = resVersion;
+    item.fileName = fileName;
+    item.url = url;
+    item.localPath = getDownloadPath();
+    item.size = zipSize;
+    item.md5 = md5;
+    item.title = title;
+    item.minAppVersion = versionToNumber(minVersion);
+    item.maxAppVersion = versionToNumber(maxVersion);
+    int list = E_RES_LIST_SILENT;
+    item.failureLimit = 1;
+    if (status == "required") {
+      item.failureLimit = 2;
+      list = E_RES_LIST_REQUIRED;
+    } else if (status == "notice") {
+      list = E_RES_LIST_NOTICE;
+    } else if (status == "specify") {
+      list = E_RES_LIST_SPECIFY;
+    }
+    m_mapResourceLists[list].push_back(item);
+  }
+  return true;
+}
+
+std::string CDynamicResourceMgr::getFileNameFromUrl(const std::string& url) {
+  const size_t slash = url.rfind('/');
+  return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+ResourceItem* CDynamicResourceMgr::findResourceByFileName(const std::string& fileName) {
+  for (auto& list : m_mapResourceLists)
+    for (ResourceItem& item : list.second)
+      if (item.fileName == fileName) return &item;
+  return nullptr;
+}
+
+std::string CDynamicResourceMgr::getListTitle(int listKind) const {
+  auto found = m_mapResourceLists.find(listKind);
+  return found == m_mapResourceLists.end() || found->second.empty() ? std::string() : found->second.back().title;
+}
+
+void CDynamicResourceMgr::downloadList(int listKind) {
+  if (!m_pAssertDownloadMgr) {
+    finishUpdate();
+    return;
+  }
+  // A copy: the lists change while the download manager works its own.
+  const ResourceItemList list = m_mapResourceLists[listKind];
+  m_pAssertDownloadMgr->setResourceList(list, listKind);
+  m_pAssertDownloadMgr->downloadResource();
+}
+
+void CDynamicResourceMgr::requestSilentList() {
+  if (m_pSilentDownloadMgr) m_pSilentDownloadMgr->requestNextZip(m_mapResourceLists[E_RES_LIST_SILENT]);
+}
+
+void CDynamicResourceMgr::processDownload(int listKind, const char* layout, int tag) {
+  const std::string title = getListTitle(listKind);
+  LMSceneManager* scenes = LMSceneManager::GetInstancePtr();
+  NDisplay::CProvider* provider = scenes ? scenes->getCurrentProvider() : nullptr;
+  if (!provider) return;
+  if (scenes->isCurrentScene(LMSceneManager::kLoginScene)) {
+    downloadList(listKind);
+  } else if (scenes->isCurrentScene(LMSceneManager::kGameScene)) {
+    // No dialog during a game.
+  } else if (scenes->isCurrentScene(LMSceneManager::kOuterMainScene)) {
+    LMDialogManager* dialogs = LMDialogManager::getInstance();
+    cocos2d::ui::LMTipsDialog* dialog = dialogs ? dialogs->createTipsDialog(provider->getWidget(), 1, layout) : nullptr;
+    if (!dialog) return;
+    dialog->addButtonCallback(kUpgradeButton, this, dialogcallback(CDynamicResourceMgr::onUpgradeDialogButton));
+    if (tag == kForceUpdateDialogTag) {
+      // The forced dialog has no way out but the upgrade.
+      dialog->addButtonCallback(kCloseButton, this, dialogcallback(CDynamicResourceMgr::onUpgradeDialogButton));
+    } else {
+      dialog->addButtonCallback(kCancelButton, this, dialogcallback(CDynamicResourceMgr::onNoticeDialogDismiss));
+      dialog->addButtonCallback(kCloseButton, this, dialogcallback(CDynamicResourceMgr::onNoticeDialogDismiss));
+    }
+    dialog->addTextItem(kUpdateTextLabel, title, false);
+    dialog->setDialogId(tag);
+    dialog->show();
+  }
+}
+
+void CDynamicResourceMgr::processDownload_Force() {
+  if (m_eFlow != E_RES_FLOW_IDLE) {
+    DYNRES_LOG(NOVA::LOG_EVENT, "%s, %d++++++++++++++++status error, m_eFlow:%d",
+               "CDynamicResourceMgr::processDownload_Force", 516, m_eFlow);
+    return;
+  }
+  processDownload(E_RES_LIST_REQUIRED, kForceUpdateLayout, kForceUpdateDialogTag);
+}
+
+void CDynamicResourceMgr::processDownload_Notice() {
+  if (m_eFlow != E_RES_FLOW_IDLE) {
+    DYNRES_LOG(NOVA::LOG_EVENT, "%s,status error, m_eFlow:%d", "CDynamicResourceMgr::processDownload_Notice", m_eFlow);
+    return;
+  }
+  processDownload(E_RES_LIST_NOTICE, kNoticeUpdateLayout, kNoticeUpdateDialogTag);
+}
+
+void CDynamicResourceMgr::processDownload_Silence() {
+  if (m_eFlow != E_RES_FLOW_IDLE) {
+    DYNRES_LOG(NOVA::LOG_EVENT, "%s,status error, m_eFlow:%d", "CDynamicResourceMgr::processDownload_Silence", m_eFlow);
+    return;
+  }
+  requestSilentList();
+}
+
+void CDynamicResourceMgr::onUpgradeDialogButton(int tag, cocos2d::ui::LMDialogBase* dialog) {
+  (void)dialog;
+  int listKind = 0;
+  if (tag == kForceUpdateDialogTag)
+    listKind = E_RES_LIST_REQUIRED;
+  else if (tag == kNoticeUpdateDialogTag)
+    listKind = E_RES_LIST_NOTICE;
+  else
+    return;
+  // The new login scene finds the outcome at forced or notice and follows the download.
+  if (LMSceneManager* scenes = LMSceneManager::GetInstancePtr())
+    scenes->replaceScene(LMSceneManager::kLoginScene, LM_TRANSITION_DEFAULT, 1.0f);
+  downloadList(listKind);
+}
+
+void CDynamicResourceMgr::onNoticeDialogDismiss(int tag, cocos2d::ui::LMDialogBase* dialog) {
+  (void)dialog;
+  // The notice packages wait for the next run; the silent ones go on in the background.
+  if (tag == kNoticeUpdateDialogTag) requestSilentList();
 }
 
 void CDynamicResourceMgr::onDownloadAllResourceCompleted(int downloadId, int listKind) {
-  (void)downloadId;
-  (void)listKind;
   DYNRES_LOG(NOVA::LOG_EVENT, "GResourceMgr::onDownloadAllResourceCompleted++++++++++++++++++++++++");
-  // The chain of the finished lists (required, then notice, then silent) is not in the client
-  // yet: nothing hands a list over to the asset download manager so far.
+  if (downloadId == kResourceConfigDownloadId) return;
+  if (listKind == E_RES_LIST_REQUIRED) {
+    m_mapResourceLists[E_RES_LIST_REQUIRED].clear();
+    if (!m_mapResourceLists[E_RES_LIST_NOTICE].empty())
+      processDownload_Notice();
+    else if (m_pUpdateTarget && m_pfnUpdateCompleted)
+      (m_pUpdateTarget->*m_pfnUpdateCompleted)(downloadId, listKind);
+  } else if (listKind == E_RES_LIST_NOTICE) {
+    if (m_pUpdateTarget && m_pfnUpdateCompleted) (m_pUpdateTarget->*m_pfnUpdateCompleted)(downloadId, listKind);
+    m_mapResourceLists[E_RES_LIST_NOTICE].clear();
+    processDownload_Silence();
+  }
+}
+
+void CDynamicResourceMgr::setUpdateCallbacks(cocos2d::CCObject* target, SEL_AssetDownloadProgress progress,
+                                             SEL_ResourceUpdateCompleted completion) {
+  if (!m_pAssertDownloadMgr) return;
+  m_pAssertDownloadMgr->setCompletionCallback(
+      this, assetcompleted_selector(CDynamicResourceMgr::onDownloadAllResourceCompleted));
+  m_pAssertDownloadMgr->setProgressCallback(target, progress);
+  m_pUpdateTarget = target;
+  m_pfnUpdateCompleted = completion;
+}
+
+void CDynamicResourceMgr::setSceneHooks(std::function<void(bool)> preloadInGamePlayingLayout,
+                                        std::function<void()> startLogin) {
+  m_preloadInGamePlayingLayout = std::move(preloadInGamePlayingLayout);
+  m_startLogin = std::move(startLogin);
+}
+
+void CDynamicResourceMgr::finishUpdate() {
+  LMSceneManager* scenes = LMSceneManager::GetInstancePtr();
+  // The lobby's kept instance is built again from the updated files.
+  if (scenes) scenes->preloadScene(LMSceneManager::kOuterMainScene);
+  if (m_preloadInGamePlayingLayout) m_preloadInGamePlayingLayout(true);
+  if (scenes && scenes->getCurrentProvider() && scenes->isCurrentScene(LMSceneManager::kLoginScene) && m_startLogin)
+    m_startLogin();
 }

@@ -2,6 +2,7 @@
 // installed resource packages, the start-up steps and the two download managers it drives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "framework/Event/EventHandler.h"
 
 class CSilentDownloadMgr;
+
+namespace cocos2d {
+namespace ui {
+class LMDialogBase;
+}
+}  // namespace cocos2d
 
 // Outcome of the last resource configuration check.
 enum ResourceUpdateType {
@@ -39,6 +46,11 @@ enum ResourcePatchKind {
 
 // (download id, list kind): the update's completion as the login scene receives it.
 typedef void (cocos2d::CCObject::*SEL_ResourceUpdateCompleted)(int downloadId, int listKind);
+#define resourceupdate_selector(_SELECTOR) static_cast<SEL_ResourceUpdateCompleted>(&_SELECTOR)
+
+// The tags the update dialogs hand their button callbacks.
+const int kForceUpdateDialogTag = 29;
+const int kNoticeUpdateDialogTag = 30;
 
 class CDynamicResourceMgr : public cocos2d::CCObject,
                             public LMSingleton<CDynamicResourceMgr>,
@@ -76,12 +88,53 @@ public:
   // "a.b.c.d" as a * 100000000 + b * 1000000 + c * 10000 + d.
   static int versionToNumber(const std::string& version);
 
+  // Asks the resource configuration service which packages the client lacks, unless a check
+  // runs or the switch is off; without force at most once a calendar day.
+  void checkConfigUpdate(bool force);
+  // Queues the configuration's download into the root's "Config" folder.
+  void downloadConfig();
+  // Where the downloaded configuration lies.
+  static std::string getConfigPath();
+
   // HttpPreProcessor: the configuration's body is checked, every other body is taken.
   bool onProcessHttpResp(int downloadId, const char* data, int size) override;
+  // HttpPreProcessor: the configuration's request carries the referer line.
+  void addRequestHeaders(int downloadId, std::vector<std::string>& headers) override;
   // The configuration download's result (0, -2 or -4).
   void onDownloadConfigCompleted(int result);
-  // The asset download manager's completion of a download id.
+  // Reads the configuration on disk into the lists and starts the process they call for.
+  void checkResourceUpdate();
+  // False when the configuration could not be loaded (the lists are empty then).
+  bool parseResourceConfig();
+
+  // The update processes: required packages, notice packages, silent packages.
+  void processDownload_Force();
+  void processDownload_Notice();
+  void processDownload_Silence();
+  // Button callbacks of the update dialogs: (dialog tag, dialog).
+  void onUpgradeDialogButton(int tag, cocos2d::ui::LMDialogBase* dialog);
+  void onNoticeDialogDismiss(int tag, cocos2d::ui::LMDialogBase* dialog);
+  // The asset download manager's completion of a download id: the lists run required, notice,
+  // silent.
   void onDownloadAllResourceCompleted(int downloadId, int listKind);
+  // The login scene's subscription to the update's progress and end; all may be null.
+  void setUpdateCallbacks(cocos2d::CCObject* target, SEL_AssetDownloadProgress progress,
+                          SEL_ResourceUpdateCompleted completion);
+  // Ends the resource phase: the lobby and the in-game layout are built afresh from the updated
+  // files and the login scene starts the login.
+  void finishUpdate();
+  // What the resource phase's end asks of the scenes above this layer: the in-game layout
+  // reloaded (release first), the running login scene's login started.
+  void setSceneHooks(std::function<void(bool)> preloadInGamePlayingLayout, std::function<void()> startLogin);
+
+  // The title of the list's last package; empty for an empty list.
+  std::string getListTitle(int listKind) const;
+  // The part after the last "/", the whole text without one.
+  static std::string getFileNameFromUrl(const std::string& url);
+  // The first item of that file name, lists in key order; null when none.
+  ResourceItem* findResourceByFileName(const std::string& fileName);
+  // The process's generator reseeded with the time in seconds, then one value.
+  static int getRandomNumber();
 
   CAssertDownloadMgr* getAssertDownloadMgr() const { return m_pAssertDownloadMgr; }
   CSilentDownloadMgr* getSilentDownloadMgr() const { return m_pSilentDownloadMgr; }
@@ -100,7 +153,16 @@ private:
   // False (logged) for a configuration body the client must not keep.
   bool validateConfigXml(const char* data, int size);
 
+  // A list handed to the asset download manager (finishUpdate without one).
+  void downloadList(int listKind);
+  // The forced or notice process: the list at the login scene, the dialog in the lobby.
+  void processDownload(int listKind, const char* layout, int tag);
+  // A copy of list 1 to the silent download manager.
+  void requestSilentList();
+
   std::vector<int> m_vecInstalledVersions;
   CAssertDownloadMgr* m_pAssertDownloadMgr = nullptr;  // one reference, ours
   CSilentDownloadMgr* m_pSilentDownloadMgr = nullptr;  // one reference, ours
+  std::function<void(bool)> m_preloadInGamePlayingLayout;
+  std::function<void()> m_startLogin;
 };

@@ -3,6 +3,9 @@
 // centre, the key files are read from the program folder, the music parameter and the widget
 // script bindings are the real ones.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <lauxlib.h>
 #include <lua.h>
 #include <lualib.h>
@@ -17,6 +20,7 @@
 #include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/UIScale.h"
 #include "Display/Logic/WidgetCache.h"
+#include "ResMgr/DynamicResourceMgr.h"
 #include "Source/Audio/FMODEngine.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/GUI/ToolkitServices.h"
@@ -24,6 +28,7 @@
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/ui/ImageView.h"
+#include "engine-changes/HttpClient.h"
 #include "engine-changes/MiniDownloader.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
@@ -56,6 +61,10 @@ protected:
   }
   void TearDown() override {
     lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
+    // A start-up's resource check may still be running: the next start begins with none.
+    if (CDynamicResourceMgr* resources = CDynamicResourceMgr::GetInstancePtr()) resources->release();
+    // The web client answers on the scheduler it was made with: each test's engine has its own.
+    cocos2d::extension::CCHttpClient::destroyInstance();
     EngineFixture::TearDown();
   }
   lmtest::TempProgramDir dir;
@@ -199,6 +208,12 @@ TEST_F(ClientNeighboursTest, StartUpRunsTheLoginSceneAndItsEventsLeadToTheLobby)
   LMSceneManager* manager = LMSceneManager::GetInstancePtr();
   director()->mainLoop(1.f / 60);
   EXPECT_EQ(manager->getCurrentSceneName(), "LMLoginSceneEx");
+  // The login waits for the start-up resource check, which fails at once here (no game service
+  // names a web address); its answer comes through the frames.
+  for (int i = 0; i < 5000 && !manager->isCached("LMOuterMainScene"); ++i) {
+    director()->mainLoop(1.f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   EXPECT_TRUE(manager->isCached("LMOuterMainScene")) << "the login scene preloads the lobby";
   // The login's confirmations, as the login behaviour raises them for a hand-over.
   LMFramework::LMEventParamBase result;

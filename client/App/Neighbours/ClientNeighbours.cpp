@@ -26,11 +26,76 @@
 #include "framework/Event/Param/LMMusicParam.h"
 #include "sdk/Log/LMLog.h"
 
+namespace {
+
+// The dynamic resource manager as the login scene follows it: the check's outcome, and one
+// receiver of the update's progress (the whole list's bytes, the package count and the ordinal
+// of the current package) and of its end.
+class ResourceUpdateBridge : public cocos2d::CCObject, public IDynamicResourceUpdate {
+public:
+  int getUpdateState() override {
+    CDynamicResourceMgr* manager = CDynamicResourceMgr::GetInstancePtr();
+    return manager ? manager->m_eUpdateType : kStateNoUpdate;
+  }
+  void setReceiver(IResourceUpdateReceiver* pReceiver) override {
+    m_pReceiver = pReceiver;
+    CDynamicResourceMgr* manager = CDynamicResourceMgr::GetInstancePtr();
+    if (!manager) return;
+    if (pReceiver)
+      manager->setUpdateCallbacks(this, assetprogress_selector(ResourceUpdateBridge::onProgress),
+                                  resourceupdate_selector(ResourceUpdateBridge::onCompleted));
+    else
+      manager->setUpdateCallbacks(nullptr, nullptr, nullptr);
+  }
+  IResourceUpdateReceiver* getReceiver() override { return m_pReceiver; }
+
+  void onProgress(int downloadId, double fileTotal, double fileReceived, double listTotal, double listReceived,
+                  int packageCount, int currentOrdinal) {
+    (void)fileTotal;
+    (void)fileReceived;
+    if (m_pReceiver) m_pReceiver->onResourceProgress(downloadId, listTotal, listReceived, packageCount, currentOrdinal);
+  }
+  void onCompleted(int downloadId, int listKind) {
+    (void)downloadId;
+    (void)listKind;
+    if (m_pReceiver) m_pReceiver->downloadAllCompletedCallback();
+  }
+
+private:
+  IResourceUpdateReceiver* m_pReceiver = nullptr;
+};
+
+}  // namespace
+
 CClientNeighbours::CClientNeighbours() = default;
 
 CClientNeighbours::~CClientNeighbours() {
   // An application object that never got to its quit request leaves no fetch running.
   stopPictureDownloads();
+  if (auto* bridge = dynamic_cast<ResourceUpdateBridge*>(m_pResourceUpdateBridge)) {
+    if (LoginSceneServices::resourceUpdate == bridge) LoginSceneServices::resourceUpdate = nullptr;
+    if (bridge->getReceiver()) bridge->setReceiver(nullptr);
+    if (CDynamicResourceMgr* manager = CDynamicResourceMgr::GetInstancePtr()) manager->setSceneHooks(nullptr, nullptr);
+    bridge->release();
+  }
+}
+
+void CClientNeighbours::checkConfigUpdate(bool forced) {
+  CDynamicResourceMgr* manager = CDynamicResourceMgr::getInstance();
+  if (!m_pResourceUpdateBridge) {
+    auto* bridge = new ResourceUpdateBridge();
+    m_pResourceUpdateBridge = bridge;
+    LoginSceneServices::resourceUpdate = bridge;
+  }
+  manager->setSceneHooks(
+      [](bool bRelease) { LMGameScene::preloadGameLayout(bRelease); },
+      [] {
+        // The login scene's end of the resource wait starts its login.
+        LMSceneManager* scenes = LMSceneManager::GetInstancePtr();
+        if (auto* login = dynamic_cast<LMLoginSceneEx*>(scenes ? scenes->getCurrentScene() : nullptr))
+          login->downloadAllCompletedCallback();
+      });
+  manager->checkConfigUpdate(forced);
 }
 
 void CClientNeighbours::ensureAppResourceClean() { CDynamicResourceMgr::getInstance()->ensureAppResourceClean(); }

@@ -12,6 +12,10 @@
 
 class LMSceneManager;
 
+namespace cocos2d {
+class CCObject;
+}
+
 class CClientNeighbours : public IAppNeighbours {
 public:
   CClientNeighbours();
@@ -37,7 +41,9 @@ public:
   // file-check table.
   void ensureAppResourceClean() override;
   void initSearchPath() override;
-  void checkConfigUpdate(bool) override {}
+  // Starts the resource configuration check; the login scene follows the update through the
+  // bridge these neighbours register for it.
+  void checkConfigUpdate(bool forced) override;
   void checkKeyFiles() override;
   // The engine's widgets fetch the pictures they lack from the picture server, from the start to
   // the stop (or the end of these neighbours).
@@ -76,5 +82,6 @@ public:
 
 private:
   std::unique_ptr<LMSceneManager> m_pSceneManager;
+  cocos2d::CCObject* m_pResourceUpdateBridge = nullptr;  // one reference, ours
   bool m_bPictureDownloads = false;
 };

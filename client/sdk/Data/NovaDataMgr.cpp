@@ -5,7 +5,10 @@ namespace NOVA {
 namespace {
 
 // Endpoints of the operator's services.
-const char* const kAppWebHost = "http://app.landlord-game.net";
+#ifndef LM_APP_WEB_HOST
+#error "LM_APP_WEB_HOST must be set by the build"
+#endif
+const char* const kAppWebHost = LM_APP_WEB_HOST;
 const char* const kPingoLoginHost = "http://login.pingo.landlord-game.net";
 const char* const kNtLoginHost = "http://login.nt.landlord-game.net";
 const char* const kFeedbackHost = "http://feedback.landlord-game.net:8081";
