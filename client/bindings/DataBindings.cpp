@@ -12,6 +12,7 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ExchangeDataManager.h"
+#include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
 
@@ -461,6 +462,85 @@ void openSkill(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// --- LMRetentionData and its show types, read by the retention script
+
+constexpr char kRetention[] = "LMRetentionData";
+constexpr char kLastShowType[] = "m_enumLastShowType";
+constexpr char kMissionComplete[] = "m_bIsMissionComplete";
+constexpr char kMissionAlmostDone[] = "m_bIsMissionAlmostDone";
+constexpr char kReallyBroken[] = "m_bIsSelfReallyBroken";
+constexpr char kLeftSubsidy[] = "m_nLeftSubsidyTimes";
+constexpr char kGotNextDayGift[] = "m_bHasGotNextDayGiftToday";
+constexpr char kNeedGames[] = "m_nNeedGamesForNextDayGift";
+constexpr char kNextDayGiftId[] = "m_nNextDayGiftID";
+constexpr char kNewbieGiftNextDay[] = "m_bHasNewbieGiftNextDay";
+constexpr char kTotalDailyNextDay[] = "m_bHasTotalDailyNextDay";
+
+int retentionGetInstancePtr(lua_State* L) {
+  Check c(L);
+  if (!c.table(kRetention).end(2).ok()) return c.fail("GetInstancePtr");
+  tolua_pushusertype(L, LMRetentionData::GetInstancePtr(), kRetention);
+  return 1;
+}
+
+template <bool LMRetentionData::*Member, const char* Name>
+int getFlag(lua_State* L) {
+  auto* self = memberSelf<LMRetentionData>(L, kRetention, Name);
+  if (!self) return 0;
+  tolua_pushboolean(L, self->*Member ? 1 : 0);
+  return 1;
+}
+
+template <bool LMRetentionData::*Member, const char* Name>
+int setFlag(lua_State* L) {
+  auto* self = memberSelf<LMRetentionData>(L, kRetention, Name);
+  if (!self) return 0;
+  tolua_Error err{};
+  if (!tolua_isboolean(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  self->*Member = tolua_toboolean(L, 2, 0) != 0;
+  return 0;
+}
+
+#define LM_FLAG(M, NAME) tolua_variable(L, NAME, getFlag<&LMRetentionData::M, NAME>, setFlag<&LMRetentionData::M, NAME>)
+
+void openRetentionData(lua_State* L) {
+  using R = LMRetentionData;
+  // The data store's record: scripts neither make nor free one.
+  tolua_cclass(L, kRetention, kRetention, "", nullptr);
+  tolua_beginmodule(L, kRetention);
+  tolua_function(L, "GetInstancePtr", retentionGetInstancePtr);
+  LM_NUMBER(R, kRetention, int32_t, m_enumLastShowType, kLastShowType);
+  LM_FLAG(m_bIsMissionComplete, kMissionComplete);
+  LM_FLAG(m_bIsMissionAlmostDone, kMissionAlmostDone);
+  LM_FLAG(m_bIsSelfReallyBroken, kReallyBroken);
+  LM_NUMBER(R, kRetention, int32_t, m_nLeftSubsidyTimes, kLeftSubsidy);
+  LM_FLAG(m_bHasGotNextDayGiftToday, kGotNextDayGift);
+  LM_NUMBER(R, kRetention, int32_t, m_nNeedGamesForNextDayGift, kNeedGames);
+  LM_NUMBER(R, kRetention, int32_t, m_nNextDayGiftID, kNextDayGiftId);
+  LM_FLAG(m_bHasNewbieGiftNextDay, kNewbieGiftNextDay);
+  LM_FLAG(m_bHasTotalDailyNextDay, kTotalDailyNextDay);
+  tolua_endmodule(L);
+  const struct {
+    const char* name;
+    int value;
+  } kShowTypes[] = {
+      {"E_RETENTION_SHOWTYPE_NONE", E_RETENTION_SHOWTYPE_NONE},
+      {"E_RETENTION_SHOWTYPE_MISSION_COMPLETE", E_RETENTION_SHOWTYPE_MISSION_COMPLETE},
+      {"E_RETENTION_SHOWTYPE_NEXTDAYGIFT_UNFINISH", E_RETENTION_SHOWTYPE_NEXTDAYGIFT_UNFINISH},
+      {"E_RETENTION_SHOWTYPE_MISSION_ALMOSTDONE", E_RETENTION_SHOWTYPE_MISSION_ALMOSTDONE},
+      {"E_RETENTION_SHOWTYPE_NEWBIEGIFT", E_RETENTION_SHOWTYPE_NEWBIEGIFT},
+      {"E_RETENTION_SHOWTYPE_DOUBLE_DAILYGIFT", E_RETENTION_SHOWTYPE_DOUBLE_DAILYGIFT},
+      {"E_RETENTION_SHOWTYPE_NEXTDAYGIFT", E_RETENTION_SHOWTYPE_NEXTDAYGIFT},
+      {"E_RETENTION_SHOWTYPE_DAILYGIFT", E_RETENTION_SHOWTYPE_DAILYGIFT},
+      {"E_RETENTION_SHOWTYPE_MAX", E_RETENTION_SHOWTYPE_MAX},
+  };
+  for (const auto& type : kShowTypes) tolua_constant(L, type.name, type.value);
+}
+
+#undef LM_FLAG
 #undef LM_NUMBER
 #undef LM_REFERENCE
 
@@ -468,8 +548,8 @@ void openSkill(lua_State* L) {
 
 int OpenDataBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type :
-       {kRspParam, kExchangeInfo, kExchangeRecord, kText, kInt64, kStore, kRanked, kSkill, kSkillMap, kConstSkillMap})
+  for (const char* type : {kRspParam, kExchangeInfo, kExchangeRecord, kText, kInt64, kStore, kRanked, kSkill, kSkillMap,
+                           kConstSkillMap, kRetention})
     tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
@@ -478,6 +558,7 @@ int OpenDataBindings(lua_State* L) {
   openExchangeRecordListData(L);
   openRankedData(L);
   openSkill(L);
+  openRetentionData(L);
   tolua_endmodule(L);
   return 1;
 }

@@ -3,7 +3,9 @@
 // an exchange (`ExchangeInformationRsp`) and a row of the exchange record
 // (`ExchangeRecordListData`), with the value types their members name (`int64_t`, `LMString`);
 // and the data store's ranked data (`LMDataManager`, `LMCompetitiveData`) with the skill uses of
-// the round (`Skill_competitive`) that the ranked table's skill script reads.
+// the round (`Skill_competitive`) that the ranked table's skill script reads; the retention data
+// (`LMRetentionData`) with its show types (`E_RETENTION_SHOWTYPE_...`) that the retention script
+// reads when the player closes the window.
 #pragma once
 
 struct lua_State;

@@ -51,6 +51,9 @@ using Calls = std::vector<std::string>;
 // Frames per wait; a wait that needs more has failed. The first room entry of a run waits for
 // the name cache's thread over about a thousand frames.
 constexpr int kMaxFrames = 100000;
+// The pay token the launch hands over with the login: the services the lobby asks on its entry
+// (the player information among them) go with it; without it they ask the player to log in again.
+constexpr char kPayToken[] = "WIRE-PAYTOKEN-7c";
 
 // The server information after a reconnect (15806, type 2): the two others playing, and the
 // replay messages stored in the order that the handler delivers as given (it takes the second
@@ -166,6 +169,7 @@ protected:
     NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
     facade = std::make_unique<NovaGameService>(NOVA::NOVAService::GetInstance());
     facade->init();
+    facade->setPayToken(kPayToken);
     // Logged in to the directory with the packet key; the room entry comes next.
     Data()->m_userInfo.strKey = roadtest::kPacketKey;
     Data()->m_loginResult.nAccountType = 4;
@@ -233,11 +237,11 @@ protected:
     for (int8_t v = 0; v < 3; ++v) s->GetPlayerDataByViewChair(v)->Reset(false);
   }
 
-  // No run leaves the packet key (the session's cipher key), the session key or the web key
-  // in the log.
+  // No run leaves the packet key (the session's cipher key), the session key, the web key or the
+  // pay token in the log.
   void TearDown() override {
     const std::string log = capture.allText();
-    for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey}) {
+    for (const char* secret : {roadtest::kPacketKey, roadtest::kSessionKey, roadtest::kWebKey, kPayToken}) {
       EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
   }

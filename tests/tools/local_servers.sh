@@ -79,7 +79,9 @@ out=$held_out
 expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
 grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
-# Straight back to the table before its package is there: the entry waits for the download.
+# The start finds the table's package missing (the lobby loaded beside the login looks for it);
+# the servers hold the packages back until the login begins and the directory until they are
+# asked for, so the lock query finds the package there and the held room is entered.
 expect "held game" "[checkDownloadPackageDone]: index: 2, ret: 0" "[checkDownloadPackageDone]: index: 2, ret: 1" \
   "local-servers: 3 package downloads"
 loopback_only "held game"

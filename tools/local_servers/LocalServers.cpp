@@ -8,11 +8,16 @@
 // there for the usage).
 //   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [landlord options...]
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
-// the client goes from the login back into that room instead of to the lobby.
+// the client goes from the login back into that room instead of to the lobby. Its start then
+// meets the table's package missing, as after a fresh install, and its lock query the package
+// there: the packages are answered only from the login's first request (the login scene starts
+// the login and loads the lobby, which looks for the package, in one step), and the directory
+// answers nothing until the three packages have been asked for.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -165,6 +170,20 @@ std::string RunKey(const char* prefix) {
   return text;
 }
 
+// The package requests the server has had.
+size_t PackageGets(const peers::CHttpPeer& packages) {
+  size_t gets = 0;
+  for (const peers::HttpPeerRequest& request : packages.Requests()) gets += request.line.rfind("GET ", 0) == 0;
+  return gets;
+}
+
+// The login's first request, for the service's public key, has come.
+bool LoginBegun(const peers::CLoginServicePeer& login) {
+  for (const peers::HttpPeerRequest& request : login.Requests())
+    if (request.line.find("/safelogin/pubkey.key") != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,6 +265,8 @@ int main(int argc, char** argv) {
   // The table's resource packages, served over HTTP: each holds only its list of files to load
   // (the program's own resources hold the files), so the client downloads, unpacks and records
   // them as it would from the operator's download address.
+  // Made before the package server, which its answers read to the server's end.
+  std::atomic<bool> packagesFree{!heldGame};
   peers::CHttpPeer packages;
   for (int number = 2; number <= 4; ++number) {
     const std::string name = NLogic::CGameLogicComponent::PackageName(number);
@@ -256,6 +277,12 @@ int main(int argc, char** argv) {
     }
     packages.SetAnswer("/packages/" + name, 200, archive);
   }
+  // Held back until the login begins (or the client ends); then the answers above.
+  packages.SetResponder([&packagesFree](const peers::HttpPeerRequest&, const std::string& path) {
+    if (path.rfind("/packages/", 0) == 0)
+      while (!packagesFree.load()) usleep(2000);
+    return std::string();
+  });
   if (!WriteFile(dir + "gameConfig.xml", "<?xml version=\"1.0\"?>\n<gameConfig>\n  <fileList srvdir=\"" +
                                              packages.Base() + "/packages/\"/>\n</gameConfig>\n")) {
     std::fprintf(stderr, "local-servers: cannot write the package address into %s\n", dir.c_str());
@@ -284,14 +311,18 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   int status = 0;
+  bool directoryOpen = false;
   for (;;) {
-    directory.Step();
+    if (!packagesFree.load() && LoginBegun(login)) packagesFree.store(true);
+    if (!directoryOpen) directoryOpen = !heldGame || PackageGets(packages) >= 3;
+    if (directoryOpen) directory.Step();
     game.Step();
     report.Step();
     const pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) break;
     if (done < 0 && errno != EINTR) {
       std::perror("local-servers: waitpid");
+      packagesFree.store(true);
       return 1;
     }
     usleep(2000);
@@ -306,10 +337,9 @@ int main(int argc, char** argv) {
   for (const auto& [id, count] : byId) std::printf(" %u x%zu", id, count);
   std::printf("\n");
   login.Stop();
+  packagesFree.store(true);
   packages.Stop();
-  size_t packageGets = 0;
-  for (const peers::HttpPeerRequest& request : packages.Requests()) packageGets += request.line.rfind("GET ", 0) == 0;
-  std::printf("local-servers: %zu package downloads\n", packageGets);
+  std::printf("local-servers: %zu package downloads\n", PackageGets(packages));
   if (WIFEXITED(status)) {
     std::printf("local-servers: landlord exited with %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status);

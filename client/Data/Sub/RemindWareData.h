@@ -41,6 +41,8 @@ public:
   std::vector<std::string> vecParents;
   std::vector<std::string> vecRelatives;
   bool bAutoSize = false;
+  // The number the item's dot shows; below 1 a dot without a number.
+  int32_t nCount = 0;
 
 private:
   bool hasInSubtree(const TRemindWareItem* item) const;

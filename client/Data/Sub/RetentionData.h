@@ -8,6 +8,20 @@
 #include <string>
 #include <vector>
 
+// The retention dialog the retention script picks when the player closes the window; MAX is
+// the bound, not a dialog.
+enum E_RETENTION_SHOWTYPE {
+  E_RETENTION_SHOWTYPE_NONE = 0,
+  E_RETENTION_SHOWTYPE_MISSION_COMPLETE = 1,
+  E_RETENTION_SHOWTYPE_NEXTDAYGIFT_UNFINISH = 2,
+  E_RETENTION_SHOWTYPE_MISSION_ALMOSTDONE = 3,
+  E_RETENTION_SHOWTYPE_NEWBIEGIFT = 4,
+  E_RETENTION_SHOWTYPE_DOUBLE_DAILYGIFT = 5,
+  E_RETENTION_SHOWTYPE_NEXTDAYGIFT = 6,
+  E_RETENTION_SHOWTYPE_DAILYGIFT = 7,
+  E_RETENTION_SHOWTYPE_MAX = 8,
+};
+
 class LMRetentionData {
 public:
   static LMRetentionData* GetInstancePtr();

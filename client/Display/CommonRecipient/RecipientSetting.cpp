@@ -151,7 +151,7 @@ void CRecipientSetting::onInit() {
   CWidgetCache* cache = CWidgetCache::getInstance();
   m_pPanel = dynamic_cast<cocos2d::ui::Layout*>(cache ? cache->createWidgetFromJsonFile(kLayout) : nullptr);
   if (!m_pPanel) return;
-  auto* body = dynamic_cast<cocos2d::ui::Layout*>(root->getChildByName("Panel_body_4"));
+  cocos2d::ui::Layout* body = m_pProvider->getBody(4);
   if (!body) {
     // Not in the scene: kept alive until it is released.
     m_pPanel->retain();

@@ -147,6 +147,11 @@ class IBagPanel {
 public:
   // Hides the bag dialog when it is open.
   virtual void closeBag() = 0;
+  // Opens the bag on the tab (0: all items); false when it could not.
+  virtual bool openBag(int nTab) {
+    (void)nTab;
+    return false;
+  }
 
 protected:
   ~IBagPanel() = default;

@@ -60,6 +60,17 @@ protected:
   ~IClientStatisticValues() = default;
 };
 
+// The statistics behaviour's report with a list of texts (the command a reward popup ran).
+class IClientStatisticTexts {
+public:
+  static constexpr const char* kUnitName = "class NLogic::CBehaviorStatistic";
+  // One report of the texts; false when it could not be sent.
+  virtual bool oWrenClientStatistic_VecStr(int nType, int nSubType, const std::vector<std::string>& texts) = 0;
+
+protected:
+  ~IClientStatisticTexts() = default;
+};
+
 // The statistics behaviour's report of a module, an action and two values (an avatar's try
 // phrase: avatar id and phrase id).
 class IClientStatisticInts {

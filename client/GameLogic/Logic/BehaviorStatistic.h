@@ -20,7 +20,8 @@ namespace NLogic {
 class CBehaviorStatistic : public LMFramework::CBehavior,
                            public IClientStatistic,
                            public IClientStatisticValues,
-                           public IClientStatisticInts {
+                           public IClientStatisticInts,
+                           public IClientStatisticTexts {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorStatistic";
   static constexpr int kMsgId = 14799;
@@ -37,7 +38,7 @@ public:
   void oWrenClientStatistic(int nType, int nSubType) override;
   // Reports with texts, value 1: two decimal values, the texts whole, unsigned values.
   void oWrenClientStatistic_int_int(int nType, int nSubType, int nValue1, int nValue2) override;
-  bool oWrenClientStatistic_VecStr(int nType, int nSubType, const std::vector<std::string>& texts);
+  bool oWrenClientStatistic_VecStr(int nType, int nSubType, const std::vector<std::string>& texts) override;
   bool oWrenClientStatistic_VecVal(int nType, int nSubType, const std::vector<uint32_t>& values) override;
   // Sends one report; false when its record could not be built.
   bool sendReport(int nType, int nSubType, const std::vector<std::string>& texts, int nValue);

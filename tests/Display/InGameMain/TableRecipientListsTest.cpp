@@ -532,29 +532,15 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 // The panels of the table not built yet stand in by name; each is replaced by its own class
 // when its feature lands. Every other entry is its real class.
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
-  const std::vector<std::string> kStandIns = {"CRecipientRemindWare",
-                                              "CRecipientOperating",
-                                              "CRecipientShop",
-                                              "CRecipientShopBean",
+  const std::vector<std::string> kStandIns = {"CRecipientOperating",
                                               "CRecipientDiamondShop",
-                                              "CRecipientShopProp",
-                                              "CRecipientShopRound",
                                               "CRecipientRoundQuickBuy",
                                               "CRecipientShopDiamondWebView",
-                                              "CRecipientShopTips",
-                                              "CRecipientMission",
-                                              "CRecipientRetention",
                                               "CRecipientTreasurePackage",
-                                              "CRecipientGetReward",
-                                              "CRecipientMissionReward",
-                                              "CRecipientSetting",
-                                              "CRecipientCommonTips",
                                               "CRecipientXunBao",
                                               "RecipientBackGroundShop",
                                               "CRecipientActivityCenter",
                                               "CRecipientCommondNotify",
-                                              "CRecipientMail",
-                                              "CRecipientMailDetail",
                                               "CRecipientAvatarLevelUp",
                                               "CRecipientInteractiveEmoji",
                                               "RecipientMatchRealNameView",
@@ -572,7 +558,8 @@ TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
   EXPECT_EQ(listed, kStandIns);
   // The classes outside the display namespace keep their global names.
   const std::vector<std::string> full = tablerecipients::standInNames();
-  for (const char* global : {"class CRecipientShop", "class CRecipientMail", "class RecipientShopBuyChecker"})
+  for (const char* global :
+       {"class CRecipientXunBao", "class RecipientBackGroundShop", "class RecipientShopBuyChecker"})
     EXPECT_NE(std::find(full.begin(), full.end(), global), full.end()) << global;
 
   writeSwitchFile("TestUI");

@@ -11,11 +11,14 @@
 #include <string>
 
 #include "Data/Sub/DailyReward/DailyRewardData.h"
+#include "Display/CommonRecipient/RecipientGetReward.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/OuterMain/RecipientOuterDailyReward.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorOuterDailyReward.h"
 #include "GameLogic/Logic/LocalDataFile.h"
+#include "Source/Scene/DetailTipsSprite.h"
+#include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "support/LobbyScreen.h"
 #include "support/ScopedTimeZone.h"
@@ -61,7 +64,8 @@ cocos2d::CCObject* MakeRecordingCalendar(CDailyRewardData* pData) {
 }
 cocos2d::CCObject* MakeRecordingReward(CDailyRewardData*) { return new RecordingDailyReward(); }
 
-// A panel after every other one in the lobby's list: notes the operating-icon requests.
+// A panel after every other one in the lobby's list: notes the operating-icon requests and a
+// reward drop that no panel before it took (the lobby's reward popup takes it).
 class DailyIconProbe : public NDisplay::CRecipient {
 public:
   const char* getName() const override { return "class DailyIconProbe"; }
@@ -69,7 +73,8 @@ public:
     auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
     if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON && param)
       Note("icon " + std::to_string(param->nParam1) + " " + param->strParam1);
-    if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT) Note("reward effect");
+    if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT)
+      Note("reward effect passed on");
     return true;
   }
 };
@@ -87,6 +92,7 @@ protected:
     selfPlayer()->m_uUin = 424242;
   }
   void TearDown() override {
+    DetailTipsSprite::purgeInstance();  // the reward popup's item tips
     LobbyScreenFixture::TearDown();
     DailyRewardViewMakers::makeCalendar = nullptr;
     DailyRewardViewMakers::makeGetReward = nullptr;
@@ -273,10 +279,26 @@ TEST_F(DailyRewardPopupTest, ClaimAnswersPromptAndConfigurationReachTheViews) {
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED, nullptr);
   EXPECT_EQ(views(), (Log{"calendar refresh", "reward show 5 7 300", "calendar refresh"}));
 
-  // What the views ask of the window.
+  // What the views ask of the window: the reward drops in the lobby's reward popup.
+  int asker = 0;
   LMFramework::LMEventParamGetReward reward;
+  reward.nSourceID = &asker;
+  reward.nItemCount = 1;
+  reward.nItemID[0] = 31000102;
+  reward.nItemNum[0] = 2;
+  reward.strItemName[0] = "Ticket";
   RecordingDailyCalendar::owner->showRewardEffect(&reward);
-  EXPECT_EQ(only({"reward effect"}), Log{"reward effect"});
+  step();
+  auto* rewards = panel<NDisplay::CRecipientGetReward>();
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_NE(rewards->getDialogPanel(), nullptr);
+  EXPECT_TRUE(rewards->getDialogPanel()->isVisible());
+  EXPECT_EQ(rewards->getSourceID(), &asker);
+  auto* name = dynamic_cast<cocos2d::ui::Label*>(
+      NDisplay::FindNamedWidget(rewards->getDialogPanel()->getOffspringByName("Panel_Reward_1"), "Lbl_Name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getStringValue(), "Ticketx2");
+  EXPECT_EQ(only({"reward effect"}), Log{}) << "the reward popup took it";
   locals.record({LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_ENTERGAME});
   RecordingDailyCalendar::owner->notifyQuickEnterGame();
   EXPECT_EQ(locals.take(), std::vector<std::string>{"100544"});

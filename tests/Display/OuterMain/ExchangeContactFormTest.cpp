@@ -207,7 +207,7 @@ TEST_F(ExchangeContactFormTest, SavingChecksEveryFieldThenStoresShowsTheLoadingA
   for (const char* name : TextFieldCtrlPersonalInfo::kFieldNames) EXPECT_EQ(marks(name), "right") << name;
 
   // Close: the requester hears it, the panel is gone.
-  tap(control("CBtn_Close"));
+  tap(control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Close"));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(heard.take(), std::vector<std::string>{kClosed});
   step();
@@ -287,7 +287,7 @@ TEST_F(ExchangeContactFormTest, TheNumberFormConfirmsTheNumberAsTypedAndHandsItO
   EXPECT_EQ(marks("TextField_info"), "wrong");
   backspace();
   EXPECT_EQ(marks("TextField_info"), "right");
-  tap(control("CBtn_Close"));
+  tap(control(CRecipientExchangePersonInfor::kNumberRoot, "CBtn_Close"));
   EXPECT_EQ(heard.take(), std::vector<std::string>{kClosed});
 }
 
@@ -299,7 +299,7 @@ TEST_F(ExchangeContactFormTest, NoEntryReachesTheLogOrStandardOutput) {
   tap(control("CBtn_Save"));
   answerUpload(0);
   tap(control("CBtn_Mod"));
-  tap(control("CBtn_Close"));
+  tap(control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Close"));
   ask(true, 1);
   type("TextField_info", "13900001111");
   tap(control("CBtn_Ensure"));

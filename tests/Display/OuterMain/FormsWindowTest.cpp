@@ -95,7 +95,7 @@ TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
     for (const char* name : TextFieldCtrlPersonalInfo::kFieldNames) expectInside(frame, control(name), name);
     expectInside(frame, control("CBtn_Save"), "CBtn_Save");
   }
-  tap(control("CBtn_Close"));
+  tap(control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Close"));
   step(2);
   formtest::AskForContact(true, EX_TYPE_TEL_COUPON, "phone credit");
   step(2);

@@ -114,8 +114,16 @@ TEST_F(LobbyAvatarTest, TheButtonsOpenTheRolesTabAndTheLevelUpView) {
   openLobby();
   moveOnto(control("Img_avatar_node"));
   clickOn(control("Button_Avatar_change"));
+  EXPECT_EQ(locals.take(), (std::vector<std::string>{"100190"}));
+  // The roles tab covers the lobby: the player closes the shop and points at the avatar again.
+  cocos2d::ui::Widget* close = control("Btn_guanbi_shop");
+  ASSERT_NE(close, nullptr) << "the shop is open";
+  clickOn(close);
+  ASSERT_EQ(control("Btn_guanbi_shop"), nullptr) << "the shop is closed";
+  moveAway();
+  moveOnto(control("Img_avatar_node"));
   clickOn(control("Button_Avatar_levelup"));
-  EXPECT_EQ(locals.take(), (std::vector<std::string>{"100190", "100212 n601,0,0 u0 b1"}));
+  EXPECT_EQ(locals.take(), (std::vector<std::string>{"100212 n601,0,0 u0 b1"}));
   EXPECT_EQ(only({"statistic 29000"}), (Log{"statistic 29000 29011", "statistic 29000 29012"}));
 }
 

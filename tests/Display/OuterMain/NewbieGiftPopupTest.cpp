@@ -1,17 +1,17 @@
 // The newbie gift in the lobby as a player meets it: the gift unit's answers arrive as logic
 // events at the lobby, the state and day records live in the real local record files, the window
 // comes through the popup queue into body 3 of the shipped lobby, and the player clicks the
-// calendar's and the reward panel's buttons through the GL view. The lobby's local events (the
-// operating icon, the reward drop) are noted by a panel after every other one; the server day is
-// set by a fixed clock in a fixed time zone.
+// calendar's and the reward panel's buttons through the GL view. The operating-icon requests are
+// noted by a panel after every other one, and a claimed reward drops in the lobby's own reward
+// popup, read off its dialog; the server day is set by a fixed clock in a fixed time zone.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Data/Sub/RetentionData.h"
+#include "Display/CommonRecipient/RecipientMissionReward.h"
 #include "Display/OuterMain/NewbieGiftViews.h"
 #include "Display/OuterMain/RecipientOuterNewbieGift.h"
 #include "GameLogic/Control/GetBehavior.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
-#include "framework/Event/Param/LMEventParamGetReward.h"
 #include "Display/OuterMain/FormScreen.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTimeZone.h"
@@ -34,8 +33,8 @@ using Gift = CRecipientOuterNewbieGift;
 // 2026-01-30 10:00 in the bench's zone (eight hours east of UTC).
 constexpr int64_t kJan30Morning = 1769738400000LL;
 
-// A panel after every other one in the lobby's list: notes the operating-icon requests and the
-// reward drops the lobby's panels raise among themselves.
+// A panel after every other one in the lobby's list: notes the operating-icon requests and any
+// reward drop that no panel before it took (the lobby's reward popups take theirs).
 class LobbyLocalProbe : public NDisplay::CRecipient {
 public:
   const char* getName() const override { return "class LobbyLocalProbe"; }
@@ -45,20 +44,10 @@ public:
       auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
       if (param) Note("icon " + std::to_string(param->nParam1) + " " + param->strParam1);
     }
-    if (nEventID == LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT ||
-        nEventID == LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT) {
-      auto* reward = dynamic_cast<LMFramework::LMEventParamGetReward*>(pParam);
-      if (reward) {
-        char seconds[16];
-        std::snprintf(seconds, sizeof seconds, "%.1f", reward->fAutoCloseSec);
-        Note("reward " + std::to_string(nEventID) + " " + std::to_string(reward->nItemCount) + " " +
-             std::to_string(reward->nItemID[0]) + "x" + std::to_string(reward->nItemNum[0]) + " '" +
-             reward->strItemName[0] + "' " + seconds + (reward->nSourceID == sender ? " from popup" : ""));
-      }
-    }
+    if (nEventID == LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT || nEventID == LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT)
+      Note("reward " + std::to_string(nEventID) + " passed on");
     return true;
   }
-  void* sender = nullptr;
 };
 
 class NewbieGiftPopupTest : public FormScreenFixture {
@@ -105,9 +94,7 @@ protected:
   // The lobby with the probe after its own panels; the log cleared.
   void open() {
     openLobby();
-    probe = new LobbyLocalProbe();  // the lobby's list owns it
-    probe->sender = popup();
-    lobby()->addRecipient(probe);
+    lobby()->addRecipient(new LobbyLocalProbe());  // the lobby's list owns it
   }
   Gift* popup() { return panel<Gift>(); }
   // A logic event of the gift unit with its result code, offered to the lobby as the UI centre
@@ -161,9 +148,28 @@ protected:
            (button->isBright() ? " bright" : " dim");
   }
 
+  // The lobby's reward popup as the player sees it: "closed", or the shown item panel's texts
+  // and who asked for it ("from popup": the gift's window), e.g. "1: 'Beansx5' from popup".
+  std::string rewardDrop() {
+    auto* rewards = panel<NDisplay::CRecipientMissionReward>();
+    cocos2d::ui::Widget* dialog = rewards ? rewards->getDialogPanel() : nullptr;
+    if (!dialog || !dialog->isVisible()) return "closed";
+    std::string line;
+    for (int count = 1; count <= NDisplay::CRewardPopup::kMaxItems; ++count) {
+      const std::string name = "Panel_Reward_" + std::to_string(count);
+      cocos2d::ui::Widget* items = dialog->getOffspringByName(name.c_str());
+      if (!items || !items->isVisible()) continue;
+      line += (line.empty() ? "" : " ") + std::to_string(count) + ":";
+      for (int i = 1; i <= count; ++i) {
+        const std::string item = "Panel_Item_" + std::to_string(i);
+        line += " '" + text(items->getOffspringByName(item.c_str()), "Label_Num") + "'";
+      }
+    }
+    return line + (rewards->getSourceID() == popup() ? " from popup" : " from elsewhere");
+  }
+
   lmtest::ScopedTimeZone zone{"CST-8"};
   lmtest::ScopedClock clock;
-  LobbyLocalProbe* probe = nullptr;
 };
 
 TEST_F(NewbieGiftPopupTest, TheFirstRefreshOfTheDayShowsTheIconAndPopsTheWindowUpOnce) {
@@ -339,7 +345,8 @@ TEST_F(NewbieGiftPopupTest, AClaimIsSentOnceAndItsRewardDropsWithTheItemName) {
   gift()->vecValue = {102, 0, 0, 2000};
   log.clear();
   logic(LM_EV_LGE_NEWBIE_GIFT_GET, 0);
-  EXPECT_EQ(only({"reward", "icon"}), Log{"reward 100545 1 102x2000 'Bean bag' 3.0 from popup"});
+  EXPECT_EQ(rewardDrop(), "1: 'Bean bagx2000' from popup");
+  EXPECT_EQ(only({"reward", "icon"}), Log{}) << "the reward popup took the drop";
   EXPECT_TRUE(shown(day(2), "Img_got_it"));
   EXPECT_EQ(claimButton(), "hidden disabled dim");
   EXPECT_TRUE(showing()) << "the window stays for the player to close";
@@ -350,8 +357,8 @@ TEST_F(NewbieGiftPopupTest, AClaimIsSentOnceAndItsRewardDropsWithTheItemName) {
   log.clear();
   lmtest::LogCapture logs;
   logic(LM_EV_LGE_NEWBIE_GIFT_GET, 0);
-  EXPECT_EQ(only({"reward", "icon"}),
-            (Log{"reward 100545 1 555x1 '' 3.0 from popup", "icon 0 llcustom@newbiegift_ui"}));
+  EXPECT_EQ(rewardDrop(), "1: 'x1' from popup");
+  EXPECT_EQ(only({"reward", "icon"}), Log{"icon 0 llcustom@newbiegift_ui"});
   EXPECT_TRUE(logs.contains("CNewbieGiftGetReward::refresh:error ,item not found"));
 }
 

@@ -38,6 +38,7 @@ protected:
     RoleScreenFixture::SetUp();
     for (int id = kFirstRole; id < kFirstRole + 30; ++id) configure(id, "Juese01", "daiji", "deyi", "shengli");
     configure(kMissingRole, "LateRole", "daiji", "deyi", "shengli");
+    m_savedTime = *LMServersTime::getInstance();  // a sale's case sets the server clock
     shop()->m_bIsShopShown = true;
     shop()->m_nCurrShowTab = Shop::kRoleTab;
     shop()->m_nCurrentRoleID = -1;
@@ -48,6 +49,7 @@ protected:
   void TearDown() override {
     tab(LM_EV_UTE_SHOP_HIDE_TAB);
     RoleScreenFixture::TearDown();
+    *LMServersTime::getInstance() = m_savedTime;
   }
   // n roles bought with beans at 1000 + 100 i, goods sequence 10 + i.
   static void goods(int n) {
@@ -98,6 +100,8 @@ protected:
     }
     return lit;
   }
+
+  LMServersTime m_savedTime;
 };
 
 TEST_F(RoleShopTest, PagingFollowsTheNumberOfGoods) {

@@ -67,6 +67,14 @@ protected:
     return label ? label->getStringValue() : "<none>";
   }
   bool clockShown() { return control("Img_daojishidi")->isVisible(); }
+  // The shop a button opened covers the lobby: the player closes it with its close button.
+  void closeShop() {
+    cocos2d::ui::Widget* close = control("Btn_guanbi_shop");
+    ASSERT_NE(close, nullptr) << "the shop is open";
+    ASSERT_TRUE(close->isVisible());
+    clickOn(close);
+    EXPECT_EQ(control("Btn_guanbi_shop"), nullptr) << "the shop is closed";
+  }
 };
 
 TEST_F(UserInfoTest, CurrenciesShowDashesUntilTheFirstValuesAndAnimateLaterGains) {
@@ -220,6 +228,7 @@ TEST_F(UserInfoTest, TheAddButtonsAskForTheirShops) {
   clickOn(control("Button_addDZ_main"));
   EXPECT_EQ(locals.take(), Log{"100188"});
   EXPECT_EQ(only({"statistic"}), (Log{"statistic 6000 6003", "statistic 29300 29301 [0] [0] [0] [0] [0]"}));
+  ASSERT_NO_FATAL_FAILURE(closeShop());
   clickOn(control("Button_addTL_main"));
   EXPECT_EQ(locals.take(), Log{"100466"});
   log.clear();

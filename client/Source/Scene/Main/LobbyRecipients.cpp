@@ -6,10 +6,20 @@
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
+#include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/CommonRecipient/RecipientMissionReward.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/RecipientRemindWare.h"
+#include "Display/CommonRecipient/RecipientRetention.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShopRound.h"
+#include "Display/CommonRecipient/Shop/RecipientShopTips.h"
+#include "Display/CommonRecipient/Shop/ShopGoodsTab.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/MatchView/RecipientOuterMatchView.h"
 #include "Display/OuterMain/RecipientAdvertisement.h"
 #include "Display/OuterMain/RecipientAvatarDisplay.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
@@ -32,6 +42,9 @@
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/OuterMain/VerUpdate/RecipientVerUpdateIllustration.h"
 #include "Display/Logic/Provider.h"
+#include "Source/Scene/Mail/RecipientMail.h"
+#include "Source/Scene/Mail/RecipientMailDetail.h"
+#include "Source/Panel/Mission/RecipientMission.h"
 
 namespace LobbyRecipients {
 
@@ -51,23 +64,23 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientAdvertisement", &Own<NDisplay::CRecipientAdvertisement>, Step::kInit},
     {"class CRecipientOuterDailyReward", &Own<CRecipientOuterDailyReward>, Step::kInit},
     {"class CRecipientOuterNewbieGift", &Own<CRecipientOuterNewbieGift>, Step::kInit},
-    {"class NDisplay::CRecipientRemindWare", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRemindWare", &Own<NDisplay::CRecipientRemindWare>, Step::kInit},
     {"class NDisplay::CRecipientOperating", &Plain, Step::kInit},
-    {"class CRecipientShop", &Plain, Step::kInit},
-    {"class CRecipientShopBean", &Plain, Step::kInit},
+    {"class CRecipientShop", &Own<CRecipientShop>, Step::kInit},
+    {"class CRecipientShopBean", &Own<CRecipientShopBean>, Step::kInit},
     {"class NDisplay::CRecipientDiamondShop", &Plain, Step::kInit},
-    {"class CRecipientShopProp", &Plain, Step::kInit},
-    {"class CRecipientShopRound", &Plain, Step::kInit},
+    {"class CRecipientShopProp", &Own<CRecipientShopProp>, Step::kInit},
+    {"class CRecipientShopRound", &Own<CRecipientShopRound>, Step::kInit},
     {"class CRecipientShopDiamondWebView", &Plain, Step::kInit},
-    {"class CRecipientShopTips", &Plain, Step::kInit},
+    {"class CRecipientShopTips", &Own<CRecipientShopTips>, Step::kInit},
     {"class CRecipientExchangePersonInfor", &Own<CRecipientExchangePersonInfor>, Step::kInit},
     {"class NDisplay::CRecipientOuterMainMarquee", &Own<NDisplay::CRecipientOuterMainMarquee>, Step::kInit},
-    {"class NDisplay::CRecipientCommonTips", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientGetReward", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientMissionReward", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientCommonTips", &Own<NDisplay::CRecipientCommonTips>, Step::kInit},
+    {"class NDisplay::CRecipientGetReward", &Own<NDisplay::CRecipientGetReward>, Step::kInit},
+    {"class NDisplay::CRecipientMissionReward", &Own<NDisplay::CRecipientMissionReward>, Step::kInit},
     {"class NDisplay::CRecipientRoleShop", &Own<NDisplay::CRecipientRoleShop>, Step::kInit},
-    {"class CRecipientMission", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientRetention", &Plain, Step::kInit},
+    {"class CRecipientMission", &Own<CRecipientMission>, Step::kInit},
+    {"class NDisplay::CRecipientRetention", &Own<NDisplay::CRecipientRetention>, Step::kInit},
     {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterWaitingDownload", &Own<NDisplay::CRecipientOuterWaitingDownload>, Step::kInit},
     {"class NDisplay::CRecipientOuterFeedBack", &Own<NDisplay::CRecipientOuterFeedBack>, Step::kInit},
@@ -88,8 +101,8 @@ const Entry kEntries[] = {
     {"class CRecipientAvatarLevelUp", &Plain, Step::kInit},
     {"class NDisplay::CRecipientHeartPurchase", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterAll", &Own<NDisplay::CRecipientOuterAll>, Step::kInit},
-    {"class CRecipientMail", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientMailDetail", &Plain, Step::kInit},
+    {"class CRecipientMail", &Own<CRecipientMail>, Step::kInit},
+    {"class NDisplay::CRecipientMailDetail", &Own<NDisplay::CRecipientMailDetail>, Step::kInit},
     {"class CRecipientPingoShare", &Own<CRecipientPingoShare>, Step::kInit},
     {"class CRecipientCommonShare", &Own<CRecipientCommonShare>, Step::kInit},
     {"class NDisplay::RecipientMatchRealNameView", &Plain, Step::kInit},
@@ -117,7 +130,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientWelfareWeeklyReport", &Plain, Step::kWelfare},
     {"class NDisplay::LMSelectPlaySession", &Own<NDisplay::LMSelectPlaySession>, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayRoomNew", &Own<NDisplay::LMSelectPlayRoomNew>, Step::kFirstEnter},
-    {"class NDisplay::CRecipientOuterMatchView", &Plain, Step::kFirstEnter},
+    {"class NDisplay::CRecipientOuterMatchView", &Own<NDisplay::CRecipientOuterMatchView>, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayCompetitive", &Own<NDisplay::LMSelectPlayCompetitive>, Step::kFirstEnter},
     {"class NDisplay::CRecipientCompetitiveNewbie", &Own<NDisplay::CRecipientCompetitiveNewbie>, Step::kFirstEnter},
 };

@@ -12,6 +12,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/OuterGameData.h"
+#include "Display/CommonRecipient/RecipientCommonTips.h"
 #include "Display/Controller/CursorController.h"
 #include "Display/Controller/TitleBarController.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -161,11 +162,12 @@ bool LMLoginSceneEx::init() {
   SetLabelText(m_pRootWidget, "Label_wenzi", fetchLogicBehavior(&login) ? login->getLoginStartText() : std::string());
   if (LMTitleBarController* title = LMTitleBarController::getInstance()) title->initTitleBar(m_pRootWidget);
 
-  for (const char* name : {"class NDisplay::CRecipientCommonTips", "class CRecipientCommondNotify"}) {
-    auto* recipient = new PlainRecipient(name);
-    recipient->init(this);
-    addRecipient(recipient);
-  }
+  auto* tips = new NDisplay::CRecipientCommonTips();
+  tips->init(this);
+  addRecipient(tips);
+  auto* notify = new PlainRecipient("class CRecipientCommondNotify");
+  notify->init(this);
+  addRecipient(notify);
   onProviderInit();
   if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::getInstance()) resize->setRootWidget(m_pRootWidget);
   return true;

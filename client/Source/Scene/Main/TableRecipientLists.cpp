@@ -11,9 +11,18 @@
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
+#include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/CommonRecipient/RecipientMissionReward.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/RecipientRemindWare.h"
+#include "Display/CommonRecipient/RecipientRetention.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShopRound.h"
+#include "Display/CommonRecipient/Shop/RecipientShopTips.h"
+#include "Display/CommonRecipient/Shop/ShopGoodsTab.h"
 #include "Display/InGameMain/Marquee/RecipientInnerMarqueeBase.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 #include "Display/InGameMain/RecipientBeneath.h"
@@ -59,6 +68,9 @@
 #include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
+#include "Source/Scene/Mail/RecipientMail.h"
+#include "Source/Scene/Mail/RecipientMailDetail.h"
+#include "Source/Panel/Mission/RecipientMission.h"
 
 namespace tablerecipients {
 namespace {
@@ -124,33 +136,33 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientPlayerInfo), {6, 0, 0, 2}},
     {LM_BUILT(CRecipientTextFlash), {7, 8, 10, 3}},
     {LM_BUILT(CRecipientInRoomChallenge), {0, 0, 11, 0}},
-    {LM_NAMED_PLAIN("class NDisplay::CRecipientRemindWare"), {8, 9, 12, 4}},
+    {LM_BUILT(CRecipientRemindWare), {8, 9, 12, 4}},
     {LM_BUILT(CRecipientPlayerCards), {9, 10, 13, 5}},
     {LM_BUILT(CRecipientAvatarAtDesk), {10, 11, 14, 6}},
     {LM_NAMED("class NDisplay::CRecipientOperating"), {11, 12, 15, 29}},
     {LM_BUILT(CRecipientResultCompetitive), {0, 0, 0, 30}},
-    {LM_NAMED("class CRecipientShop"), {12, 13, 16, 7}},
-    {LM_NAMED("class CRecipientShopBean"), {13, 14, 17, 8}},
+    {"class CRecipientShop", RowKind::Built, &MakeRecipient<CRecipientShop>, {12, 13, 16, 7}},
+    {"class CRecipientShopBean", RowKind::Built, &MakeRecipient<CRecipientShopBean>, {13, 14, 17, 8}},
     {LM_NAMED("class NDisplay::CRecipientDiamondShop"), {14, 15, 18, 9}},
-    {LM_NAMED("class CRecipientShopProp"), {15, 16, 19, 10}},
-    {LM_NAMED("class CRecipientShopRound"), {16, 17, 20, 11}},
+    {"class CRecipientShopProp", RowKind::Built, &MakeRecipient<CRecipientShopProp>, {15, 16, 19, 10}},
+    {"class CRecipientShopRound", RowKind::Built, &MakeRecipient<CRecipientShopRound>, {16, 17, 20, 11}},
     {LM_NAMED("class NDisplay::CRecipientRoundQuickBuy"), {17, 18, 21, 12}},
     {LM_NAMED("class CRecipientShopDiamondWebView"), {18, 19, 22, 13}},
-    {LM_NAMED("class CRecipientShopTips"), {19, 20, 23, 14}},
+    {"class CRecipientShopTips", RowKind::Built, &MakeRecipient<CRecipientShopTips>, {19, 20, 23, 14}},
     {LM_BUILT(CRecipientRoleShop), {20, 21, 24, 15}},
     {"class CRecipientExchangePersonInfor",
      RowKind::Built,
      &MakeRecipient<CRecipientExchangePersonInfor>,
      {21, 22, 25, 16}},
-    {LM_NAMED("class CRecipientMission"), {22, 23, 27, 17}},
-    {LM_NAMED("class NDisplay::CRecipientRetention"), {23, 24, 28, 18}},
+    {"class CRecipientMission", RowKind::Built, &MakeRecipient<CRecipientMission>, {22, 23, 27, 17}},
+    {LM_BUILT(CRecipientRetention), {23, 24, 28, 18}},
     {LM_BUILT(CRecipientSpendTicket), {24, 25, 0, 19}},
     {LM_NAMED("class NDisplay::CRecipientTreasurePackage"), {25, 26, 29, 20}},
-    {LM_NAMED("class NDisplay::CRecipientGetReward"), {26, 27, 30, 21}},
-    {LM_NAMED("class NDisplay::CRecipientMissionReward"), {27, 28, 31, 22}},
+    {LM_BUILT(CRecipientGetReward), {26, 27, 30, 21}},
+    {LM_BUILT(CRecipientMissionReward), {27, 28, 31, 22}},
     {LM_BUILT(CRecipientSetting), {28, 29, 32, 23}},
     {LM_BUILT(CRecipientCamplain), {29, 30, 33, 24}},
-    {LM_NAMED("class NDisplay::CRecipientCommonTips"), {30, 31, 26, 25}},
+    {LM_BUILT(CRecipientCommonTips), {30, 31, 26, 25}},
     {LM_BUILT(CRecipientOuterFeedBack), {31, 32, 34, 26}},
     {LM_BUILT(CRecipientBottomBarCompetitive), {0, 0, 0, 27}},
     {LM_BUILT(CRecipientChooseWild), {32, 33, 35, 31}},
@@ -180,8 +192,8 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientCompetitiveFinal), {0, 0, 0, 52}},
     {LM_BUILT(CRecipientPersonalInfoInner), {46, 47, 50, 53}},
     {LM_BUILT(CRecipientInRoomCompetitive), {0, 0, 0, 54}},
-    {LM_NAMED("class CRecipientMail"), {47, 48, 51, 55}},
-    {LM_NAMED("class NDisplay::CRecipientMailDetail"), {48, 49, 52, 56}},
+    {"class CRecipientMail", RowKind::Built, &MakeRecipient<CRecipientMail>, {47, 48, 51, 55}},
+    {LM_BUILT(CRecipientMailDetail), {48, 49, 52, 56}},
     {LM_NAMED("class CRecipientAvatarLevelUp"), {49, 50, 53, 57}},
     {LM_BUILT(CRecipientPlayerLevelUp), {50, 51, 54, 58}},
     {LM_NAMED_PLAIN("class NDisplay::CRecipientInteractiveEmoji"), {51, 52, 55, 59}},

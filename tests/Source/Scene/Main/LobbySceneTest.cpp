@@ -106,6 +106,9 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                  "relief funds",
                  "lm_GameLogic 9,100283",  // the newbie gift asks for its state
                  "query 4",                // the strip asks for the stamina
+                 "lm_GameLogic 9,100303",  // the match view asks for the match list on entry,
+                 "lm_GameLogic 9,100303",  // again as its list view is shown,
+                 "lm_GameLogic 9,100303",  // and once more by the extra show
                  "lm_GameLogic 9,100285",
                  "lm_mainUI 8,100549",
                  "ec sys info",
@@ -119,6 +122,7 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                  "config 60004 60002 60003 60006 60007",
                  "lm_mainUI 7,100168",
                  "local 100168",
+                 "local 100355",  // the mission centre hands its red dot over
                  "lm_mainUI 7,100088",
                  "marquee 10000",
                  "local 100578",
