@@ -9,7 +9,7 @@
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
-#include "Display/Controller/CursorController.h"
+#include "Display/Controller/HoverCursor.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/WidgetCache.h"
@@ -501,14 +501,7 @@ void LMMatchDetailDialog::onJoin(cocos2d::CCObject*, cocos2d::ui::TouchEventType
 }
 
 void LMMatchDetailDialog::onRetry(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showHandCursor();
-    return;
-  }
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showArrowCursor();
-    return;
-  }
+  if (ShowCursorForHover(type)) return;
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   showLoadingPanel();
   if (m_pHost) m_pHost->reqMatchSeries(LMMatchDataManager::getInstance()->getCurMatchId());

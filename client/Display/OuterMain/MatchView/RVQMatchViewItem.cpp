@@ -9,7 +9,7 @@
 #include "Data/Sub/ItemInfoManager.h"
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
-#include "Display/Controller/CursorController.h"
+#include "Display/Controller/HoverCursor.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/MatchView/IRecipientOuterMatchView.h"
@@ -375,14 +375,7 @@ void CRVQMatchViewItem::updateFee() {
 }
 
 void CRVQMatchViewItem::onMatchDetail(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showHandCursor();
-    return;
-  }
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showArrowCursor();
-    return;
-  }
+  if (ShowCursorForHover(type)) return;
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || !m_pHost) return;
   m_pHost->setDetailTab(0);
   m_pHost->showMatchDetail(m_tSeriesInfo.nSeriesId);

@@ -8,6 +8,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/ItemIconTexture.h"
 #include "Display/Controller/CursorController.h"
+#include "Display/Controller/HoverCursor.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -89,6 +90,21 @@ void MissionBindActionToRow(cocos2d::extension::ActionObject* pAction, Widget* p
 std::string MissionStringOf(int nId) {
   LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
   return outer ? outer->getStringByID(static_cast<uint32_t>(nId)) : std::string();
+}
+
+void MissionShowChangeDialog(cocos2d::ui::Widget* pOver, cocos2d::CCObject* pTarget,
+                             cocos2d::ui::SEL_DialogCallback callback) {
+  LMDialogManager* dialogs = LMDialogManager::getInstance();
+  cocos2d::ui::LMTipsDialog* dialog =
+      dialogs ? dialogs->createTipsDialog(pOver, 1, LMChallengeMissionPanel::kChangeLayout) : nullptr;
+  if (!dialog) return;
+  dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
+                          "Label_neir02_tips_Copy0", "");
+  dialog->setTipsTextEx(MissionStringOf(LMChallengeMissionPanel::kStrChangeDialog1),
+                        MissionStringOf(LMChallengeMissionPanel::kStrChangeDialog2), false);
+  dialog->setDialogId(LMChallengeMissionPanel::kChangeDialogId);
+  dialog->setButtonCallbacks(pTarget, callback, nullptr);
+  dialog->show();
 }
 
 // ---- shared
@@ -356,14 +372,7 @@ LMChallengeMissionPanel::~LMChallengeMissionPanel() {
 }
 
 void LMChallengeMissionPanel::onTouchBtnRefresh(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showHandCursor();
-    return;
-  }
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showArrowCursor();
-    return;
-  }
+  if (ShowCursorForHover(type)) return;
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || m_vecMission.empty()) return;
   const MissionSysItem* current = getCurChallengeMission();
   if (!current) return;
@@ -387,15 +396,7 @@ void LMChallengeMissionPanel::onTouchBtnRefresh(cocos2d::CCObject*, cocos2d::ui:
     onTouchBtnChange(kChangeDialogId, nullptr);
     return;
   }
-  LMDialogManager* dialogs = LMDialogManager::getInstance();
-  cocos2d::ui::LMTipsDialog* dialog = dialogs ? dialogs->createTipsDialog(m_pRoot, 1, kChangeLayout) : nullptr;
-  if (!dialog) return;
-  dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
-                          "Label_neir02_tips_Copy0", "");
-  dialog->setTipsTextEx(MissionStringOf(kStrChangeDialog1), MissionStringOf(kStrChangeDialog2), false);
-  dialog->setDialogId(kChangeDialogId);
-  dialog->setButtonCallbacks(this, dialogcallback(LMChallengeMissionPanel::onTouchBtnChange), nullptr);
-  dialog->show();
+  MissionShowChangeDialog(m_pRoot, this, dialogcallback(LMChallengeMissionPanel::onTouchBtnChange));
 }
 
 void LMChallengeMissionPanel::onTouchBtnChange(int nValue, cocos2d::ui::LMDialogBase*) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Source/GUI/DialogBase.h"
 #include "Source/Panel/Mission/MissionListPanels.h"
 #include "sdk/RunLoopObserver.h"
 
@@ -130,3 +131,7 @@ protected:
 void MissionBindActionToRow(cocos2d::extension::ActionObject* pAction, cocos2d::ui::Widget* pRow);
 // The text of a lobby string id.
 std::string MissionStringOf(int nId);
+// The question asked before a mission is changed for beans (strings 264 and 265), over the
+// widget; its OK answers the target's callback with the change dialog's id.
+void MissionShowChangeDialog(cocos2d::ui::Widget* pOver, cocos2d::CCObject* pTarget,
+                             cocos2d::ui::SEL_DialogCallback callback);

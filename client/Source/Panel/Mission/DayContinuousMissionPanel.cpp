@@ -6,13 +6,11 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
-#include "Display/Controller/CursorController.h"
+#include "Display/Controller/HoverCursor.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "GameLogic/Logic/BehaviorMission.h"
-#include "Source/GUI/DialogManager.h"
-#include "Source/GUI/TipsDialog.h"
 #include "Source/Panel/Mission/ChallengeMissionPanels.h"
 #include "Source/Panel/Mission/MissionPanel.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -322,14 +320,7 @@ void LMDayContinuousMissionPanel::updateMissionItem(Widget* pRow, const MissionS
 // ---- changing
 
 void LMDayContinuousMissionPanel::onTouchBtnRefresh(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showHandCursor();
-    return;
-  }
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showArrowCursor();
-    return;
-  }
+  if (ShowCursorForHover(type)) return;
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   const MissionSysItem* current = getCurContinuousMission();
   if (!current) {
@@ -344,15 +335,7 @@ void LMDayContinuousMissionPanel::onTouchBtnRefresh(cocos2d::CCObject*, cocos2d:
     onTouchBtnChange(kChangeDialogId, nullptr);
     return;
   }
-  LMDialogManager* dialogs = LMDialogManager::getInstance();
-  cocos2d::ui::LMTipsDialog* dialog = dialogs ? dialogs->createTipsDialog(m_pRoot, 1, kChangeLayout) : nullptr;
-  if (!dialog) return;
-  dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
-                          "Label_neir02_tips_Copy0", "");
-  dialog->setTipsTextEx(MissionStringOf(kStrChangeDialog1), MissionStringOf(kStrChangeDialog2), false);
-  dialog->setDialogId(kChangeDialogId);
-  dialog->setButtonCallbacks(this, dialogcallback(LMDayContinuousMissionPanel::onTouchBtnChange), nullptr);
-  dialog->show();
+  MissionShowChangeDialog(m_pRoot, this, dialogcallback(LMDayContinuousMissionPanel::onTouchBtnChange));
 }
 
 void LMDayContinuousMissionPanel::onTouchBtnChange(int nValue, cocos2d::ui::LMDialogBase*) {

@@ -35,14 +35,11 @@ public:
   static constexpr const char* kImgOpenTomorrow = "Img_mingrikaiqi_renwu";
   static constexpr const char* kBtnRefresh = "Btn_shuaxin_renwu";
   static constexpr const char* kLabFee = "Lab_changeTaskFee";
-  static constexpr const char* kChangeLayout = "image/UI/Tips_1/Tips_Mission_Change.json";
   static constexpr const char* kChangeAnimation = "Panel_renwu";
   static constexpr int kChangeDialogId = 22;
   static constexpr int kStrCompletedNoNeedChange = 87;
   static constexpr int kStrBeanNotEnough = 89;
   static constexpr int kStrNoContinuousMission = 100;
-  static constexpr int kStrChangeDialog1 = 264;
-  static constexpr int kStrChangeDialog2 = 265;
   static constexpr int kStrFeeWord = 426;
   static constexpr int kSysNotOpen = 3;
   // Day states: 0 to 2 the current day, all three days complete, nothing open yet.

@@ -13,6 +13,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/SceneUIData.h"
 #include "Display/Controller/CursorController.h"
+#include "Display/Controller/HoverCursor.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/DisplayServices.h"
 #include "GameLogic/Control/GetBehavior.h"
@@ -477,14 +478,7 @@ void LMBagDialog::onTouchRetry(cocos2d::CCObject*, cocos2d::ui::TouchEventType t
 }
 
 void LMBagDialog::onTouchEmptyButton(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showHandCursor();
-    return;
-  }
-  if (type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) cursor->showArrowCursor();
-    return;
-  }
+  if (ShowCursorForHover(type)) return;
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   const BagUIColumnData column = BagUIDataManager::getInstancePtr()->getDataByID(static_cast<uint32_t>(m_nCurColumn));
   if (column.m_strFakeUrl.empty()) {
