@@ -44,20 +44,6 @@ constexpr const char* kChallengeStageGbk = "\xBD\xD7";
 constexpr const char* kChallengeStarEffect = "image/CCB/CCBEffect/xingguang_RenWu.ccbi";
 constexpr const char* kChallengeSweepEffect = "image/CCB/CCBEffect/saoguang_RenWu.ccbi";
 
-NLogic::CBehaviorMission* ChallengeMissions() {
-  NLogic::CBehaviorMission* unit = nullptr;
-  return fetchLogicBehavior(&unit) ? unit : nullptr;
-}
-
-// Shows or hides a row widget, logging a missing one.
-void ChallengeShow(Widget* pWidget, bool bOn, const char* szName) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
-    return;
-  }
-  LMMissionSubPanel::setVisibleAndEnabled(pWidget, bOn);
-}
-
 void ChallengeSetText(Widget* pWidget, const std::string& text) {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(pWidget)) label->setText(text);
 }
@@ -173,7 +159,7 @@ void LMChallengeMissionPanelBase::OnTimer(uint32_t timerId, int64_t) {
   if (timerId != m_nTimerId || m_nTimerId == 0) return;
   m_nSecondsLeft -= kSecondsPerTick;
   if (m_nSecondsLeft <= 0) {
-    if (NLogic::CBehaviorMission* missions = ChallengeMissions()) missions->requestMissionInfo(-1);
+    if (NLogic::CBehaviorMission* missions = MissionBehavior()) missions->requestMissionInfo(-1);
     stopTimer();
   }
   updateLeftTimeUI();
@@ -228,8 +214,8 @@ void LMChallengeMissionPanelBase::updateMissionItem(Widget* pRow, const MissionS
   Widget* stage = getCtrl(kImgStage, pRow);
   auto inStage = [&](const char* name) { return stage ? getCtrl(name, stage) : nullptr; };
   if (!m_bChanging) {
-    ChallengeShow(getCtrl(kOverlay1, pRow), false, kOverlay1);
-    ChallengeShow(getCtrl(kOverlay2, pRow), false, kOverlay2);
+    MissionShowWidget(getCtrl(kOverlay1, pRow), false, kOverlay1);
+    MissionShowWidget(getCtrl(kOverlay2, pRow), false, kOverlay2);
   }
   Widget* icon = getCtrl(kImgRewardIcon, pRow);
   if (icon) {
@@ -242,11 +228,11 @@ void LMChallengeMissionPanelBase::updateMissionItem(Widget* pRow, const MissionS
   Widget* notOpen1 = notOpen ? getCtrl(kLabNotOpen1, notOpen) : nullptr;
   Widget* notOpen2 = notOpen ? getCtrl(kLabNotOpen2, notOpen) : nullptr;
   Widget* notOpen3 = notOpen ? getCtrl(kLabNotOpen3, notOpen) : nullptr;
-  ChallengeShow(notOpen, false, kPanelNotOpen);
+  MissionShowWidget(notOpen, false, kPanelNotOpen);
   Widget* openSoon = inStage(kImgOpenSoon);
   Widget* openTomorrow = inStage(kImgOpenTomorrow);
-  ChallengeShow(openSoon, false, kImgOpenSoon);
-  ChallengeShow(openTomorrow, false, kImgOpenTomorrow);
+  MissionShowWidget(openSoon, false, kImgOpenSoon);
+  MissionShowWidget(openTomorrow, false, kImgOpenTomorrow);
 
   Widget* getReward = inStage(kBtnGetReward);
   Widget* gotoBtn = inStage(kBtnGoto);
@@ -257,25 +243,25 @@ void LMChallengeMissionPanelBase::updateMissionItem(Widget* pRow, const MissionS
   NDisplay::BindTouch(this, getReward, toucheventselector(LMChallengeMissionPanelBase::onTouchBtnGetReward));
   NDisplay::BindTouch(this, gotoBtn, toucheventselector(LMChallengeMissionPanelBase::onTouchBtnGoto));
   if (m_bHelp)
-    ChallengeShow(refresh, false, kBtnRefresh);
+    MissionShowWidget(refresh, false, kBtnRefresh);
   else
     NDisplay::BindTouch(this, refresh, toucheventselector(LMChallengeMissionPanel::onTouchBtnRefresh));
 
   ChallengeSetText(inStage(kLabFee),
                    std::to_string(DataMission::GetInstancePtr()->ChangeDailyMissionFee) + MissionStringOf(kStrFeeWord));
   const std::string medal = kMedalPrefix + std::to_string(m.nChainScheduleIndex + 1);
-  ChallengeShow(getCtrl(medal.c_str(), pRow), true, medal.c_str());
+  MissionShowWidget(getCtrl(medal.c_str(), pRow), true, medal.c_str());
 
   Widget* claimable = getCtrl(kImgClaimable, pRow);
   Widget* rewarded = getCtrl(kImgRewarded, pRow);
   const bool canClaim = m.nMissionState == kStateNotAward;
   const bool isRewarded = m.nMissionState == kStateAward;
-  ChallengeShow(claimable, canClaim, kImgClaimable);
-  ChallengeShow(getReward, canClaim, kBtnGetReward);
-  ChallengeShow(rewarded, isRewarded, kImgRewarded);
+  MissionShowWidget(claimable, canClaim, kImgClaimable);
+  MissionShowWidget(getReward, canClaim, kBtnGetReward);
+  MissionShowWidget(rewarded, isRewarded, kImgRewarded);
   const bool inProgress = !canClaim && !isRewarded;
-  ChallengeShow(refresh, inProgress && !m_bHelp, kBtnRefresh);
-  ChallengeShow(gotoBtn, inProgress, kBtnGoto);
+  MissionShowWidget(refresh, inProgress && !m_bHelp, kBtnRefresh);
+  MissionShowWidget(gotoBtn, inProgress, kBtnGoto);
 
   if (ILMFakeUrlHandler* urls = NDisplay::DisplayServices::fakeUrlHandler; urls && gotoBtn) {
     const bool available = urls->go(m.strPCGoto, 0) == 0;
@@ -293,43 +279,43 @@ void LMChallengeMissionPanelBase::updateMissionItem(Widget* pRow, const MissionS
 
   Widget* progress = inStage(kProgressPanel);
   if (progress) {
-    ChallengeShow(progress, true, kProgressPanel);
+    MissionShowWidget(progress, true, kProgressPanel);
     const int value = canClaim || isRewarded ? m.nCount : m.nMissionCurrProgress;
     ChallengeSetText(getCtrl(kProgressLabel, progress), std::to_string(value) + "/" + std::to_string(m.nCount));
     Widget* bar = getCtrl(kProgressBar, progress);
     if (value < 1) {
-      ChallengeShow(bar, false, kProgressBar);
+      MissionShowWidget(bar, false, kProgressBar);
     } else {
-      ChallengeShow(bar, true, kProgressBar);
+      MissionShowWidget(bar, true, kProgressBar);
       if (auto* loading = dynamic_cast<cocos2d::ui::LoadingBar*>(bar); loading && m.nCount > 0)
         loading->setPercent(static_cast<int>(static_cast<float>(value) / static_cast<float>(m.nCount) * 89.f + 11.f));
     }
   } else {
-    ChallengeShow(nullptr, true, kProgressPanel);
+    MissionShowWidget(nullptr, true, kProgressPanel);
   }
 
   if (m.nMissionSysState == kSysNotOpen) {
-    ChallengeShow(progress, false, kProgressPanel);
-    ChallengeShow(rewardLabel, false, kLabReward);
-    ChallengeShow(claimable, false, kImgClaimable);
-    ChallengeShow(rewarded, false, kImgRewarded);
-    ChallengeShow(getReward, false, kBtnGetReward);
-    ChallengeShow(gotoBtn, false, kBtnGoto);
-    ChallengeShow(refresh, false, kBtnRefresh);
-    ChallengeShow(notOpen, true, kPanelNotOpen);
+    MissionShowWidget(progress, false, kProgressPanel);
+    MissionShowWidget(rewardLabel, false, kLabReward);
+    MissionShowWidget(claimable, false, kImgClaimable);
+    MissionShowWidget(rewarded, false, kImgRewarded);
+    MissionShowWidget(getReward, false, kBtnGetReward);
+    MissionShowWidget(gotoBtn, false, kBtnGoto);
+    MissionShowWidget(refresh, false, kBtnRefresh);
+    MissionShowWidget(notOpen, true, kPanelNotOpen);
     if (m.nChainScheduleIndex > 0) {
-      ChallengeShow(notOpen1, true, kLabNotOpen1);
-      ChallengeShow(notOpen2, true, kLabNotOpen2);
-      ChallengeShow(notOpen3, true, kLabNotOpen3);
+      MissionShowWidget(notOpen1, true, kLabNotOpen1);
+      MissionShowWidget(notOpen2, true, kLabNotOpen2);
+      MissionShowWidget(notOpen3, true, kLabNotOpen3);
       ChallengeSetText(notOpen1, rewardText + StringUtil::gbkToUtf8(kChallengeCompleteGbk));
       ChallengeSetText(notOpen2, std::to_string(m.nChainScheduleIndex) + StringUtil::gbkToUtf8(kChallengeStageGbk));
-      ChallengeShow(m_bOpensTomorrow ? openTomorrow : openSoon, true,
-                    m_bOpensTomorrow ? kImgOpenTomorrow : kImgOpenSoon);
+      MissionShowWidget(m_bOpensTomorrow ? openTomorrow : openSoon, true,
+                        m_bOpensTomorrow ? kImgOpenTomorrow : kImgOpenSoon);
     } else {
       ChallengeSetText(notOpen1, rewardText);
-      ChallengeShow(notOpen2, false, kLabNotOpen2);
-      ChallengeShow(notOpen3, false, kLabNotOpen3);
-      ChallengeShow(openTomorrow, true, kImgOpenTomorrow);
+      MissionShowWidget(notOpen2, false, kLabNotOpen2);
+      MissionShowWidget(notOpen3, false, kLabNotOpen3);
+      MissionShowWidget(openTomorrow, true, kImgOpenTomorrow);
       m_bOpensTomorrow = true;
     }
   }
@@ -351,7 +337,7 @@ void LMChallengeMissionPanelBase::onTouchBtnGetReward(cocos2d::CCObject*, cocos2
   if (m_pOwner) m_pOwner->m_curRewardMission = mission;
   startLoading();
   LM_LOG(NOVA::LOG_DEBUG, kChallengeTag, "challeage mission touchRewardBtn missionID:%d", mission.nMissionID);
-  if (NLogic::CBehaviorMission* missions = ChallengeMissions()) missions->reqGetMissionReward(mission.nMissionID);
+  if (NLogic::CBehaviorMission* missions = MissionBehavior()) missions->reqGetMissionReward(mission.nMissionID);
 }
 
 void LMChallengeMissionPanelBase::showNotice(int nStringId) {
@@ -376,7 +362,7 @@ void LMChallengeMissionPanel::onTouchBtnRefresh(cocos2d::CCObject*, cocos2d::ui:
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || m_vecMission.empty()) return;
   const MissionSysItem* current = getCurChallengeMission();
   if (!current) return;
-  NLogic::CBehaviorMission* missions = ChallengeMissions();
+  NLogic::CBehaviorMission* missions = MissionBehavior();
   if (!missions) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "LMChallengeMissionPanel::onTouchBtnChange CBehaviorMission:null");
     return;
@@ -432,8 +418,8 @@ void LMChallengeMissionPanel::playChangeMissionAnimation() {
   if (!action) return;
   Widget* row = currentRow();
   if (!row) return;
-  ChallengeShow(getCtrl(kOverlay1, row), true, kOverlay1);
-  ChallengeShow(getCtrl(kOverlay2, row), true, kOverlay2);
+  MissionShowWidget(getCtrl(kOverlay1, row), true, kOverlay1);
+  MissionShowWidget(getCtrl(kOverlay2, row), true, kOverlay2);
   MissionBindActionToRow(action, row);
   action->play(this, actionobjecteventselector(LMChallengeMissionPanel::onChangeAnimationEvent));
   m_bChanging = true;
@@ -464,8 +450,8 @@ void LMChallengeMissionPanel::onChangeAnimationEvent(cocos2d::extension::ActionO
   m_bChanging = false;
   m_nNodeCounter = 0;
   if (Widget* row = currentRow()) {
-    ChallengeShow(getCtrl(kOverlay1, row), false, kOverlay1);
-    ChallengeShow(getCtrl(kOverlay2, row), false, kOverlay2);
+    MissionShowWidget(getCtrl(kOverlay1, row), false, kOverlay1);
+    MissionShowWidget(getCtrl(kOverlay2, row), false, kOverlay2);
   }
   updateUI();
   Widget* row = currentRow();
@@ -496,7 +482,7 @@ LMChallengeMissionHelpPanel::LMChallengeMissionHelpPanel(LMMissionPanel* pOwner,
 }
 
 void LMChallengeMissionHelpPanel::afterUpdate() {
-  NLogic::CBehaviorMission* missions = ChallengeMissions();
+  NLogic::CBehaviorMission* missions = MissionBehavior();
   const MissionFriendEntry* help = missions ? missions->getCurAssistInfo() : nullptr;
   auto* head = dynamic_cast<cocos2d::ui::ImageView*>(m_pHolder ? getCtrl(kFriendHead, m_pHolder) : nullptr);
   if (!help || !head) return;
@@ -516,7 +502,7 @@ void LMChallengeMissionHelpPanel::onTouchFriendIcon(cocos2d::CCObject*, cocos2d:
     return;
   }
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || m_vecMission.empty()) return;
-  NLogic::CBehaviorMission* missions = ChallengeMissions();
+  NLogic::CBehaviorMission* missions = MissionBehavior();
   const std::string url = missions ? missions->getFriendMissionWebUrl(kWebSource) : std::string();
   ILMFakeUrlHandler* urls = NDisplay::DisplayServices::fakeUrlHandler;
   if (url.empty() || !urls) return;

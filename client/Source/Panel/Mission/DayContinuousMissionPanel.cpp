@@ -30,20 +30,6 @@ namespace {
 
 constexpr const char* kContinuousTag = "GAME";
 
-NLogic::CBehaviorMission* ContinuousMissions() {
-  NLogic::CBehaviorMission* unit = nullptr;
-  return fetchLogicBehavior(&unit) ? unit : nullptr;
-}
-
-// Shows or hides (visible and enabled), logging a missing widget.
-void ContinuousShow(Widget* pWidget, bool bOn, const char* szName) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
-    return;
-  }
-  LMMissionSubPanel::setVisibleAndEnabled(pWidget, bOn);
-}
-
 // Only the visibility changes.
 void ContinuousVisible(Widget* pWidget, bool bOn, const char* szName) {
   if (!pWidget) {
@@ -124,9 +110,9 @@ void LMDayContinuousMissionPanel::showContinuousEmptyTips() {
     const std::string name = kRowPrefix + std::to_string(day);
     ContinuousVisible(getDayRow(day), false, name.c_str());
   }
-  ContinuousShow(m_pEmptyPanel, true, kEmptyPanel);
-  ContinuousShow(m_pLabTips01, true, kTips01);
-  ContinuousShow(m_pLabTips02, false, kTips02);
+  MissionShowWidget(m_pEmptyPanel, true, kEmptyPanel);
+  MissionShowWidget(m_pLabTips01, true, kTips01);
+  MissionShowWidget(m_pLabTips02, false, kTips02);
 }
 
 void LMDayContinuousMissionPanel::updateUI() {
@@ -145,8 +131,8 @@ void LMDayContinuousMissionPanel::updateUI() {
     for (int i = 1; i <= 3; ++i) setSeparator(i, 1);
   if (m_pFourthPanel) {
     setVisibleAndEnabled(m_pFourthPanel, true);
-    ContinuousShow(getCtrl(kNormalBg, m_pFourthPanel), false, kNormalBg);
-    ContinuousShow(getCtrl(kBtnGetReward, m_pFourthPanel), false, kBtnGetReward);
+    MissionShowWidget(getCtrl(kNormalBg, m_pFourthPanel), false, kNormalBg);
+    MissionShowWidget(getCtrl(kBtnGetReward, m_pFourthPanel), false, kBtnGetReward);
   }
   initDayRows();
   updateDayState();
@@ -200,18 +186,19 @@ void LMDayContinuousMissionPanel::initDayRows() {
       ContinuousVisible(getCtrl(kPic2, row), false, kPic2);
     }
     setVisibleAndEnabled(row, true);
-    ContinuousShow(getCtrl(kNormalBg, row), false, kNormalBg);
+    MissionShowWidget(getCtrl(kNormalBg, row), false, kNormalBg);
     Widget* info = getCtrl(kInfo, row);
     if (info) {
-      for (const char* name : {kBtnGetReward, kBtnGoto, kBtnRefresh}) ContinuousShow(getCtrl(name, info), false, name);
+      for (const char* name : {kBtnGetReward, kBtnGoto, kBtnRefresh})
+        MissionShowWidget(getCtrl(name, info), false, name);
       bindInfoButtons(info);
-      ContinuousShow(getCtrl(kLabDesc, info), false, kLabDesc);
-      ContinuousShow(getCtrl(kProgressPanel, info), false, kProgressPanel);
-      ContinuousShow(getCtrl(kLabNotOpen, info), true, kLabNotOpen);
+      MissionShowWidget(getCtrl(kLabDesc, info), false, kLabDesc);
+      MissionShowWidget(getCtrl(kProgressPanel, info), false, kProgressPanel);
+      MissionShowWidget(getCtrl(kLabNotOpen, info), true, kLabNotOpen);
     }
-    ContinuousShow(getCtrl(kClockReached, row), false, kClockReached);
-    ContinuousShow(getCtrl(kClockLater, row), true, kClockLater);
-    ContinuousShow(getCtrl(kImgRewarded, row), false, kImgRewarded);
+    MissionShowWidget(getCtrl(kClockReached, row), false, kClockReached);
+    MissionShowWidget(getCtrl(kClockLater, row), true, kClockLater);
+    MissionShowWidget(getCtrl(kImgRewarded, row), false, kImgRewarded);
     copyInfo(row);
   }
 }
@@ -221,8 +208,8 @@ void LMDayContinuousMissionPanel::setSeparator(int nIndex, int nMode) {
   const std::string base = "Img_fengexian_" + std::to_string(nIndex);
   const std::string first = base + "_1_renwu";
   const std::string second = base + "_2_renwu";
-  ContinuousShow(getCtrl(first.c_str(), m_pSeparatorPanel), nMode == 1, first.c_str());
-  ContinuousShow(getCtrl(second.c_str(), m_pSeparatorPanel), nMode == 2, second.c_str());
+  MissionShowWidget(getCtrl(first.c_str(), m_pSeparatorPanel), nMode == 1, first.c_str());
+  MissionShowWidget(getCtrl(second.c_str(), m_pSeparatorPanel), nMode == 2, second.c_str());
 }
 
 void LMDayContinuousMissionPanel::updateSeparators() {
@@ -254,35 +241,36 @@ void LMDayContinuousMissionPanel::updateMissionItem(Widget* pRow, const MissionS
   Widget* gotoBtn = inInfo(kBtnGoto);
   Widget* refresh = inInfo(kBtnRefresh);
   Widget* openTomorrow = inInfo(kImgOpenTomorrow);
-  ContinuousShow(inInfo(kLabDesc), true, kLabDesc);
-  ContinuousShow(openTomorrow, false, kImgOpenTomorrow);
+  MissionShowWidget(inInfo(kLabDesc), true, kLabDesc);
+  MissionShowWidget(openTomorrow, false, kImgOpenTomorrow);
   for (Widget* button : {getReward, gotoBtn, refresh})
     if (button) button->setUserDataInt(static_cast<unsigned int>(m.nMissionID));
   bindInfoButtons(info);
   Widget* progress = inInfo(kProgressPanel);
-  ContinuousShow(progress, true, kProgressPanel);
-  ContinuousShow(inInfo(kLabNotOpen), false, kLabNotOpen);
+  MissionShowWidget(progress, true, kProgressPanel);
+  MissionShowWidget(inInfo(kLabNotOpen), false, kLabNotOpen);
 
-  if (day == state || (state == kDayAllComplete && day == 2)) ContinuousShow(getCtrl(kNormalBg, pRow), true, kNormalBg);
+  if (day == state || (state == kDayAllComplete && day == 2))
+    MissionShowWidget(getCtrl(kNormalBg, pRow), true, kNormalBg);
   if (day <= state) {
-    ContinuousShow(getCtrl(kClockReached, pRow), true, kClockReached);
-    ContinuousShow(getCtrl(kClockLater, pRow), false, kClockLater);
+    MissionShowWidget(getCtrl(kClockReached, pRow), true, kClockReached);
+    MissionShowWidget(getCtrl(kClockLater, pRow), false, kClockLater);
   }
   Widget* rewarded = getCtrl(kImgRewarded, pRow);
-  ContinuousShow(rewarded, m.nMissionState == kStateAward, kImgRewarded);
+  MissionShowWidget(rewarded, m.nMissionState == kStateAward, kImgRewarded);
 
   if (day == 2) {
-    ContinuousShow(getReward, state == kDayAllComplete, kBtnGetReward);
+    MissionShowWidget(getReward, state == kDayAllComplete, kBtnGetReward);
   } else {
-    ContinuousShow(getReward, false, kBtnGetReward);
+    MissionShowWidget(getReward, false, kBtnGetReward);
     if (m.nMissionState == kStateNotAward && m_bAutoReqNextDayMission) {
       LM_LOG(NOVA::LOG_DEBUG, kContinuousTag, "AutoReqNextDayMission");
       onTouchBtnNextDayMission(nullptr, cocos2d::ui::TOUCH_EVENT_ENDED);
     }
   }
   const bool inProgress = m.nMissionState != kStateNotAward && m.nMissionState != kStateAward;
-  ContinuousShow(refresh, inProgress, kBtnRefresh);
-  ContinuousShow(gotoBtn, inProgress, kBtnGoto);
+  MissionShowWidget(refresh, inProgress, kBtnRefresh);
+  MissionShowWidget(gotoBtn, inProgress, kBtnGoto);
   if (ILMFakeUrlHandler* urls = NDisplay::DisplayServices::fakeUrlHandler; urls && gotoBtn) {
     const bool available = urls->go(m.strPCGoto, 0) == 0;
     gotoBtn->setEnabled(available);
@@ -298,20 +286,20 @@ void LMDayContinuousMissionPanel::updateMissionItem(Widget* pRow, const MissionS
     ContinuousSetText(getCtrl(kProgressLabel, progress), std::to_string(value) + "/" + std::to_string(m.nCount));
     Widget* bar = getCtrl(kProgressBar, progress);
     if (value < 1) {
-      ContinuousShow(bar, false, kProgressBar);
+      MissionShowWidget(bar, false, kProgressBar);
     } else {
-      ContinuousShow(bar, true, kProgressBar);
+      MissionShowWidget(bar, true, kProgressBar);
       if (auto* loading = dynamic_cast<cocos2d::ui::LoadingBar*>(bar); loading && m.nCount > 0)
         loading->setPercent(static_cast<int>(static_cast<float>(value) / static_cast<float>(m.nCount) * 89.f + 11.f));
     }
   }
 
   if (m.nMissionSysState == kSysNotOpen) {
-    ContinuousShow(rewarded, false, kImgRewarded);
-    ContinuousShow(getReward, false, kBtnGetReward);
-    ContinuousShow(gotoBtn, false, kBtnGoto);
-    ContinuousShow(refresh, false, kBtnRefresh);
-    ContinuousShow(openTomorrow, true, kImgOpenTomorrow);
+    MissionShowWidget(rewarded, false, kImgRewarded);
+    MissionShowWidget(getReward, false, kBtnGetReward);
+    MissionShowWidget(gotoBtn, false, kBtnGoto);
+    MissionShowWidget(refresh, false, kBtnRefresh);
+    MissionShowWidget(openTomorrow, true, kImgOpenTomorrow);
   }
   copyInfo(pRow);
   if (!m_bChanging) ContinuousVisible(getCtrl(kInfoCopy, pRow), false, kInfoCopy);
@@ -422,7 +410,7 @@ void LMDayContinuousMissionPanel::onTouchBtnGetReward(cocos2d::CCObject*, cocos2
   m_pOwner->m_curRewardMission = mission;
   startLoading();
   LM_LOG(NOVA::LOG_DEBUG, kContinuousTag, "continuous mission touchRewardBtn missionID:%d", mission.nMissionID);
-  if (NLogic::CBehaviorMission* missions = ContinuousMissions()) missions->reqGetMissionReward(mission.nMissionID);
+  if (NLogic::CBehaviorMission* missions = MissionBehavior()) missions->reqGetMissionReward(mission.nMissionID);
 }
 
 void LMDayContinuousMissionPanel::onTouchBtnNextDayMission(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
@@ -432,5 +420,5 @@ void LMDayContinuousMissionPanel::onTouchBtnNextDayMission(cocos2d::CCObject*, c
   if (!current) return;
   const MissionSysItem mission = *current;
   if (m_pOwner) m_pOwner->m_curRewardMission = mission;
-  if (NLogic::CBehaviorMission* missions = ContinuousMissions()) missions->reqGetMissionReward(mission.nMissionID);
+  if (NLogic::CBehaviorMission* missions = MissionBehavior()) missions->reqGetMissionReward(mission.nMissionID);
 }

@@ -71,6 +71,16 @@ T* MissionUnit() {
 
 }  // namespace
 
+void MissionShowWidget(Widget* pWidget, bool bOn, const char* szName) {
+  if (!pWidget) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
+    return;
+  }
+  LMMissionSubPanel::setVisibleAndEnabled(pWidget, bOn);
+}
+
+NLogic::CBehaviorMission* MissionBehavior() { return MissionUnit<NLogic::CBehaviorMission>(); }
+
 std::string MissionFormatInt(const std::string& format, int nValue) {
   // The text comes from the configuration: only one integer conversion may take the value, and
   // any other conversion is printed as it stands, so no argument is read that was not given.

@@ -18,12 +18,19 @@ class Label;
 }  // namespace cocos2d::ui
 
 class LMMissionPanel;
+namespace NLogic {
+class CBehaviorMission;
+}  // namespace NLogic
 class RegionLoadingSprite;
 
 // A configured text printed with one integer: its first "%d" (or "%i") takes the value, "%%"
 // gives "%", any other conversion is kept as it stands; at most 49 bytes, as the panel's
 // buffers hold.
 std::string MissionFormatInt(const std::string& format, int nValue);
+// Shows or hides a widget (visible and enabled), logging a missing one by its name.
+void MissionShowWidget(cocos2d::ui::Widget* pWidget, bool bOn, const char* szName);
+// The game logic's mission behaviour; null when the logic has none.
+NLogic::CBehaviorMission* MissionBehavior();
 // A 2-second timer tips dialog ("image/UI/Tips_1/Tips_3.json") with the text, over the widget.
 void MissionShowTimerTips(cocos2d::ui::Widget* pOver, const std::string& text);
 

@@ -56,14 +56,6 @@ T* MissionCentreUnit() {
   return fetchLogicBehavior(&unit) ? unit : nullptr;
 }
 
-void MissionShow(Widget* pWidget, bool bOn, const char* szName) {
-  if (!pWidget) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", szName);
-    return;
-  }
-  LMMissionSubPanel::setVisibleAndEnabled(pWidget, bOn);
-}
-
 bool IsNewBieKind(int nKind) { return nKind >= 16 && nKind <= 18; }
 
 bool NewBieClaimable(NLogic::CBehaviorMission* missions) {
@@ -176,7 +168,7 @@ void LMMissionPanel::initMissionTabPanels() {
       continue;
     }
     LMMissionSubPanel::setVisibleAndEnabled(m_pArrMissionTabPanels[i], false);
-    MissionShow(NDisplay::FindNamedWidget(m_pArrMissionTabPanels[i], kTabBg2), false, kTabBg2);
+    MissionShowWidget(NDisplay::FindNamedWidget(m_pArrMissionTabPanels[i], kTabBg2), false, kTabBg2);
   }
 }
 
@@ -318,24 +310,24 @@ void LMMissionPanel::updateContinueTabState() {
   Widget* blue = NDisplay::FindNamedWidget(item, kContinueBlue);
   Widget* red = NDisplay::FindNamedWidget(item, kContinueRed);
   if (continueTabShowsDays()) {
-    MissionShow(button, false, kTabButton);
-    MissionShow(button2, true, kTabButton2);
+    MissionShowWidget(button, false, kTabButton);
+    MissionShowWidget(button2, true, kTabButton2);
     const int days = DataMission::GetInstancePtr()->getContinuousChainIndex();
     const std::string text = StringUtil::gbkToUtf8(days == 1 ? kMissionContinueDay1Gbk : kMissionContinueDay2Gbk);
     if (auto* label = dynamic_cast<cocos2d::ui::Label*>(blue)) label->setText(text);
     if (auto* label = dynamic_cast<cocos2d::ui::Label*>(red)) label->setText(text);
   } else {
-    MissionShow(button, true, kTabButton);
-    MissionShow(button2, false, kTabButton2);
-    MissionShow(blue, false, kContinueBlue);
-    MissionShow(red, false, kContinueRed);
+    MissionShowWidget(button, true, kTabButton);
+    MissionShowWidget(button2, false, kTabButton2);
+    MissionShowWidget(blue, false, kContinueBlue);
+    MissionShowWidget(red, false, kContinueRed);
   }
 }
 
 void LMMissionPanel::setTabSelected(Widget* pItem, bool bSelected) {
   if (!pItem) return;
-  MissionShow(NDisplay::FindNamedWidget(pItem, kTabBg1), false, kTabBg1);
-  MissionShow(NDisplay::FindNamedWidget(pItem, kTabBg2), false, kTabBg2);
+  MissionShowWidget(NDisplay::FindNamedWidget(pItem, kTabBg1), false, kTabBg1);
+  MissionShowWidget(NDisplay::FindNamedWidget(pItem, kTabBg2), false, kTabBg2);
   for (const char* name : {kTabButton, kTabButton2}) {
     if (Widget* button = NDisplay::FindNamedWidget(pItem, name)) {
       button->setBright(!bSelected);
@@ -346,8 +338,8 @@ void LMMissionPanel::setTabSelected(Widget* pItem, bool bSelected) {
   Widget* blue = NDisplay::FindNamedWidget(pItem, kContinueBlue);
   Widget* red = NDisplay::FindNamedWidget(pItem, kContinueRed);
   const bool days = continueTabShowsDays();
-  MissionShow(blue, days && !bSelected, kContinueBlue);
-  MissionShow(red, days && bSelected, kContinueRed);
+  MissionShowWidget(blue, days && !bSelected, kContinueBlue);
+  MissionShowWidget(red, days && bSelected, kContinueRed);
 }
 
 // ---- switching

@@ -254,9 +254,10 @@ protected:
       if (shown(item->getRow(), LMMatchItem::kDetails[i])) out.push_back(i);
     return out;
   }
-  // Engine time in steps of at most a tenth of a second.
-  void advance(float seconds) {
-    for (float done = 0; done < seconds - 1e-4f; done += 0.1f) director()->mainLoop(0.1f);
+  // Engine time in steps of `step` seconds (a tenth unless asked otherwise): the rows' clocks tick
+  // once a second, so long stretches may go a second a frame.
+  void advance(float seconds, float step = 0.1f) {
+    for (float done = 0; done < seconds - 1e-4f; done += step) director()->mainLoop(step);
   }
 
   std::unique_ptr<MatchRequests> requests;

@@ -335,7 +335,8 @@ TEST_F(TournamentViewTest, AnOpeningGameCountsDownAndAsksOnceAtTheStart) {
   EXPECT_EQ(times(row), std::vector<int>{0});
   EXPECT_EQ(text(row->getItemWidget(), "CLab_Hour"), "10");
   EXPECT_EQ(text(row->getItemWidget(), "CLab_Minute"), "00");
-  advance(600.0f);
+  advance(599.0f, 1.0f);
+  advance(1.0f);
   EXPECT_EQ(requests->take(), Log{"100304 1 0"});
   EXPECT_FALSE(row->isTicking());
 }
