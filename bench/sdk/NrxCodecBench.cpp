@@ -4,8 +4,10 @@
 #include <lz4.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,39 @@ const NrxEntry* FindEntry(const char* name) {
   return nullptr;
 }
 
+// Every buffer of these benchmarks starts on a cache line: where the heap happens to place the
+// message, its bytes and the copy's target moves a memcpy of them by half or more from one run
+// to the next (a load or store that crosses a line costs two), and a ratio to a yardstick that
+// moves is no figure. On a line, each runs as fast as it can, the memcpy too.
+constexpr size_t kLine = 64;
+
+struct AlignedDelete {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Aligned = std::unique_ptr<T, AlignedDelete>;
+
+Aligned<char> LineBuffer(size_t size) {
+  return Aligned<char>(static_cast<char*>(std::aligned_alloc(kLine, (size + kLine - 1) / kLine * kLine)));
+}
+
+// The message built in place on a line of its own (its own destructor runs before the free).
+struct MessageDelete {
+  void operator()(NrxFixture::CFixtureAll* p) const {
+    p->~CFixtureAll();
+    std::free(p);
+  }
+};
+using MessagePtr = std::unique_ptr<NrxFixture::CFixtureAll, MessageDelete>;
+
+MessagePtr NewMessage() {
+  void* at = std::aligned_alloc(kLine, (sizeof(NrxFixture::CFixtureAll) + kLine - 1) / kLine * kLine);
+  return MessagePtr(new (at) NrxFixture::CFixtureAll());
+}
+
 // A representative message: every field kind, filled with random values within bounds.
-std::unique_ptr<NrxFixture::CFixtureAll> Sample() {
-  auto msg = std::make_unique<NrxFixture::CFixtureAll>();
+MessagePtr Sample() {
+  MessagePtr msg = NewMessage();
   NrxRng rng(42);
   FindEntry("CFixtureAll")->fill(msg.get(), rng);
   return msg;
@@ -38,11 +70,11 @@ std::string Packed(NrxFixture::CFixtureAll& msg) {
 
 void BM_NrxPack(benchmark::State& state) {
   auto msg = Sample();
-  std::vector<char> buf(32767);
+  const Aligned<char> buf = LineBuffer(32767);
   int16_t len = 0;
   for (auto _ : state) {
-    len = static_cast<int16_t>(buf.size());
-    benchmark::DoNotOptimize(msg->Pack(buf.data(), len));
+    len = 32767;
+    benchmark::DoNotOptimize(msg->Pack(buf.get(), len));
   }
   state.SetBytesProcessed(state.iterations() * len);
 }
@@ -50,22 +82,27 @@ BENCHMARK(BM_NrxPack);
 
 void BM_NrxUnpack(benchmark::State& state) {
   auto msg = Sample();
-  const std::string bytes = Packed(*msg);
-  auto into = std::make_unique<NrxFixture::CFixtureAll>();
-  for (auto _ : state) benchmark::DoNotOptimize(into->Unpack(bytes.data(), static_cast<int16_t>(bytes.size())));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  const std::string packed = Packed(*msg);
+  const Aligned<char> bytes = LineBuffer(packed.size());
+  std::memcpy(bytes.get(), packed.data(), packed.size());
+  const auto size = static_cast<int16_t>(packed.size());
+  MessagePtr into = NewMessage();
+  for (auto _ : state) benchmark::DoNotOptimize(into->Unpack(bytes.get(), size));
+  state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_NrxUnpack);
 
 void BM_MemcpyOfMessage(benchmark::State& state) {
   auto msg = Sample();
-  const std::string bytes = Packed(*msg);
-  std::vector<char> out(bytes.size());
+  const std::string packed = Packed(*msg);
+  const Aligned<char> bytes = LineBuffer(packed.size());
+  std::memcpy(bytes.get(), packed.data(), packed.size());
+  const Aligned<char> out = LineBuffer(packed.size());
   for (auto _ : state) {
-    std::memcpy(out.data(), bytes.data(), bytes.size());
+    std::memcpy(out.get(), bytes.get(), packed.size());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(packed.size()));
 }
 BENCHMARK(BM_MemcpyOfMessage);
 
