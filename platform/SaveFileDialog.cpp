@@ -122,6 +122,15 @@ std::string PicturesDir() {
   return IsSaveFolder(inHome) ? inHome : std::string(home);
 }
 
+std::string DesktopDir() {
+  const char* desktop = std::getenv("XDG_DESKTOP_DIR");
+  if (desktop && *desktop && IsSaveFolder(desktop)) return desktop;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return std::string();
+  const std::string inHome = std::string(home) + "/Desktop";
+  return IsSaveFolder(inHome) ? inHome : std::string();
+}
+
 DesktopSaveFileDialog::DesktopSaveFileDialog() : DesktopSaveFileDialog(SearchPathDirs()) {}
 
 DesktopSaveFileDialog::DesktopSaveFileDialog(std::vector<std::string> searchDirs) {

@@ -38,6 +38,10 @@ bool ChooseSaveFile(ISaveFileDialog& dialog, const SaveFileRequest& request, std
 // $HOME, else the working folder ("."). No trailing separator.
 std::string PicturesDir();
 
+// The player's desktop folder: $XDG_DESKTOP_DIR, else $HOME/Desktop, when it is a folder; empty
+// when there is none (nothing is saved there then). No trailing separator.
+std::string DesktopDir();
+
 // The desktop's dialog: "zenity" or "kdialog" found in the search folders (the PATH's by
 // default), started with an argument vector, never through a shell. Without either, the
 // proposed name in the proposed folder is taken and an existing file is never replaced.

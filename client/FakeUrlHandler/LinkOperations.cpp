@@ -22,6 +22,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "platform/UrlOpener.h"
 #include "sdk/Log/LMLog.h"
+#include "sdk/Network/CurlHttp/HttpFormText.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ constexpr int64_t kLinkOpsPersonalInfoFlags = 24;
 constexpr int kLinkOpsAllMissions = -1;
 
 void LinkOpsLogEntry(const char* className, const std::string& strParam) {
-  LM_LOG(NOVA::LOG_INFO, "GAME", "%s strParam=%s", className, strParam.c_str());
+  // Pages hand their own addresses on, session keys among their values: never into the log.
+  LM_LOG(NOVA::LOG_INFO, "GAME", "%s strParam=%s", className, NOVA::MaskSecretValues(strParam).c_str());
 }
 
 // The link and bridge commands need their parameter text.

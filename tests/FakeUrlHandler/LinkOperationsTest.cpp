@@ -389,6 +389,13 @@ TEST(OpenUrlCommand, OnlyWebAddressesReachTheOpenerAsOneArgument) {
   EXPECT_EQ(opened, std::vector<std::string>{"[" + address + "]"});
   EXPECT_FALSE(std::filesystem::exists(opener.dir().file("pwned")));
   EXPECT_FALSE(std::filesystem::exists("pwned"));
+
+  // An address carrying the session's keys is opened whole, but its keys never reach the log.
+  const std::string keyed = "https://pay.example.test/p?uin=5&openkey=OKEY5&skey=SKEY5&webskey=WKEY5&paytoken=PTOK5";
+  EXPECT_EQ(RunCommand("llcustom@urlout~" + keyed, true), 0);
+  EXPECT_EQ(opener.waitFor(2).size(), 2u);
+  EXPECT_TRUE(log.contains("Op_OpenUrl strParam=https://pay.example.test/p?uin=5&openkey="));
+  for (const char* key : {"OKEY5", "SKEY5", "WKEY5", "PTOK5"}) EXPECT_FALSE(log.contains(key)) << key;
 }
 
 // ---- the page inside the client

@@ -90,6 +90,33 @@ TEST(SaveFileChoiceTest, PicturesFolderFollowsTheDesktopSettingThenHome) {
   }
 }
 
+TEST(SaveFileChoiceTest, DesktopFolderFollowsTheDesktopSettingThenHomeElseNone) {
+  lmtest::TempDir dir;
+  dir.write("home/Desktop/.keep", "");
+  dir.write("bare/.keep", "");
+  dir.write("xdg/.keep", "");
+  struct Case {
+    const char* xdg;  // under dir, or null for none set
+    const char* home;
+    const char* expected;  // under dir, or "" for none
+  };
+  const Case cases[] = {
+      {"xdg", "home", "xdg"},    {"missing", "home", "home/Desktop"}, {nullptr, "home", "home/Desktop"},
+      {nullptr, "bare", ""},  // a home without a desktop: nowhere, never the home itself
+      {"missing", "absent", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + c.home);
+    const std::string xdgPath = c.xdg ? dir.file(c.xdg) : std::string();
+    lmtest::ScopedEnv xdg("XDG_DESKTOP_DIR", c.xdg ? xdgPath.c_str() : nullptr);
+    lmtest::ScopedEnv home("HOME", dir.file(c.home).c_str());
+    EXPECT_EQ(lm::DesktopDir(), *c.expected ? dir.file(c.expected) : std::string());
+  }
+  lmtest::ScopedEnv xdg("XDG_DESKTOP_DIR", nullptr);
+  lmtest::ScopedEnv home("HOME", nullptr);
+  EXPECT_EQ(lm::DesktopDir(), "");
+}
+
 TEST(DesktopSaveDialogTest, WithoutAChooserTakesTheProposedNameButNeverReplacesAFile) {
   lmtest::TempDir dir;
   lm::DesktopSaveFileDialog dialog(std::vector<std::string>{dir.file("nothing-here")});

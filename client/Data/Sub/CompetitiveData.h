@@ -267,6 +267,9 @@ public:
   int32_t m_nTotalGameCnt = 0;
   // A new season has begun (the fight detail's or the last fight end's report).
   bool m_bNewFightSeason = false;
+  // The tier and its stars the player holds for the new season (0: none yet).
+  int32_t m_nSeasonDuanID = 0;
+  int32_t m_nSeasonStar = 0;
   // The streak bonus by streak length from 1, in hundredths of a percent ("WinningScore").
   std::map<int32_t, int32_t> m_mapWinningScore;
   // The player's current rank tier.

@@ -60,6 +60,13 @@ public:
 
 using WelfareDuobaoMap = std::map<int64_t, WelfareDuobaoInfo>;
 
+// The welfare centre page's own state, read and written by the page: how often it opened and
+// whether it shows now.
+struct CWelfareState {
+  int32_t nOpenCount = 0;
+  uint8_t bShowing = 0;
+};
+
 class CWelfareDuobaoData {
 public:
   static constexpr int16_t kStateOpen = 3;
@@ -83,6 +90,7 @@ public:
   void setServerTime(uint32_t stamp);
   uint32_t getCurServerTime() const;
   const WelfareDuobaoMap& getList() const { return m_mapDuobao; }
+  CWelfareState* getWelfareState() { return &m_stWelfareState; }
 
 private:
   WelfareDuobaoInfo* Find(int32_t duobaoID, int32_t period);
@@ -91,6 +99,7 @@ private:
   WelfareDuobaoInfo m_emptyInfo;
   uint32_t m_unServerTime = 0;
   uint32_t m_unLocalTimeAtArrival = 0;
+  CWelfareState m_stWelfareState;
 };
 
 // The player's purchase records, four to a page.

@@ -532,35 +532,10 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 // The panels of the table not built yet stand in by name; each is replaced by its own class
 // when its feature lands. Every other entry is its real class.
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
-  const std::vector<std::string> kStandIns = {"CRecipientOperating",
-                                              "CRecipientDiamondShop",
-                                              "CRecipientRoundQuickBuy",
-                                              "CRecipientShopDiamondWebView",
-                                              "CRecipientTreasurePackage",
-                                              "CRecipientXunBao",
-                                              "RecipientBackGroundShop",
-                                              "CRecipientActivityCenter",
-                                              "CRecipientCommondNotify",
-                                              "CRecipientAvatarLevelUp",
-                                              "CRecipientInteractiveEmoji",
-                                              "RecipientMatchRealNameView",
-                                              "RecipientMatchRealNameConfirmationDialog",
-                                              "CRecipientWelfareReward",
-                                              "RecipientShopBuyChecker",
-                                              "CRecipientBankruptCare",
-                                              "CRecipientRewardDropAni",
-                                              "CRecipientNewbieMask",
-                                              "CRecipientFightUpStarStrategy",
-                                              "CRecipientHeartPurchase",
-                                              "CRecipientTest"};
+  const std::vector<std::string> kStandIns = {"CRecipientTreasurePackage", "CRecipientActivityCenter"};
   std::vector<std::string> listed;
   for (const std::string& name : tablerecipients::standInNames()) listed.push_back(ShortName(name.c_str()));
   EXPECT_EQ(listed, kStandIns);
-  // The classes outside the display namespace keep their global names.
-  const std::vector<std::string> full = tablerecipients::standInNames();
-  for (const char* global :
-       {"class CRecipientXunBao", "class RecipientBackGroundShop", "class RecipientShopBuyChecker"})
-    EXPECT_NE(std::find(full.begin(), full.end(), global), full.end()) << global;
 
   writeSwitchFile("TestUI");
   for (int playMode : {0, 28, 29, 5}) {

@@ -6,6 +6,8 @@
 // time zone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +81,26 @@ public:
   }
 };
 
+// Ahead of every panel of the lobby: notes the operating-icon requests, which the operating
+// panel takes.
+class DailyFrontIconProbe : public NDisplay::CRecipient {
+public:
+  const char* getName() const override { return "class DailyFrontIconProbe"; }
+  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
+    auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+    if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON && param)
+      Note("icon " + std::to_string(param->nParam1) + " " + param->strParam1);
+    return true;
+  }
+};
+
+// Adds the probe to the lobby's list (which owns it) and moves it to the front.
+inline void PutDailyIconProbeFirst(NDisplay::CProvider* pLobby, NDisplay::CRecipient* pProbe) {
+  pLobby->addRecipient(pProbe);
+  auto& list = const_cast<std::vector<NDisplay::IRecipient*>&>(pLobby->getRecipients());
+  std::rotate(list.begin(), list.end() - 1, list.end());
+}
+
 class DailyRewardPopupTest : public LobbyScreenFixture {
 protected:
   void SetUp() override {
@@ -106,6 +128,7 @@ protected:
   void open() {
     openLobby();
     lobby()->addRecipient(new DailyIconProbe());  // the lobby's list owns it
+    PutDailyIconProbeFirst(lobby(), new DailyFrontIconProbe());
   }
   Daily* popup() { return panel<Daily>(); }
   void offer(int nType, int nEventID, LMFramework::LMEventParam* pParam = nullptr) {

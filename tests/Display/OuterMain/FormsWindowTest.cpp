@@ -62,7 +62,7 @@ TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
     for (const auto& row : NDisplay::CRecipientRVQTicketActivate::kFields)
       expectInside(frame, control(row.panel, "Txt_Content"), row.panel);
     expectInside(frame, control("Btn_Enable"), "Btn_Enable");
-    expectInside(frame, control("Btn_Close"), "Btn_Close");
+    expectInside(frame, control(NDisplay::CRecipientRVQTicketActivate::kFormRoot, "Btn_Close"), "Btn_Close");
   }
   typeInto(control("Pnl_IDCard", "Txt_Content"), "");
   backspace(4);

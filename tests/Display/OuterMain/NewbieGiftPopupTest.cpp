@@ -6,6 +6,8 @@
 // popup, read off its dialog; the server day is set by a fixed clock in a fixed time zone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -49,6 +51,26 @@ public:
     return true;
   }
 };
+
+// Ahead of every panel of the lobby: notes the operating-icon requests, which the operating
+// panel takes.
+class GiftIconProbe : public NDisplay::CRecipient {
+public:
+  const char* getName() const override { return "class GiftIconProbe"; }
+  bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override {
+    auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+    if (nType == LM_EV_TP_MODULE_LOCAL && nEventID == LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON && param)
+      Note("icon " + std::to_string(param->nParam1) + " " + param->strParam1);
+    return true;
+  }
+};
+
+// Adds the probe to the lobby's list (which owns it) and moves it to the front.
+inline void PutGiftIconProbeFirst(NDisplay::CProvider* pLobby, NDisplay::CRecipient* pProbe) {
+  pLobby->addRecipient(pProbe);
+  auto& list = const_cast<std::vector<NDisplay::IRecipient*>&>(pLobby->getRecipients());
+  std::rotate(list.begin(), list.end() - 1, list.end());
+}
 
 class NewbieGiftPopupTest : public FormScreenFixture {
 protected:
@@ -95,6 +117,7 @@ protected:
   void open() {
     openLobby();
     lobby()->addRecipient(new LobbyLocalProbe());  // the lobby's list owns it
+    PutGiftIconProbeFirst(lobby(), new GiftIconProbe());
   }
   Gift* popup() { return panel<Gift>(); }
   // A logic event of the gift unit with its result code, offered to the lobby as the UI centre

@@ -1,7 +1,8 @@
 // The lobby's quick-start corner as a player meets it: the remembered game type and play mode of
 // the per-user file, the room name on the buttons, a start (the download wait, the ranked panel,
-// the stamina hearts, the entry through the room unit), the welfare button's place and click,
-// the module display's delayed show, the ranked pair and the continue button.
+// the stamina hearts, the entry through the room unit), the welfare button's place and click (its
+// picture guide the first time), the module display's delayed show, the ranked pair and the
+// continue button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/RecipientQuickSelect.h"
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyScreen.h"
@@ -75,6 +77,22 @@ protected:
   bool heartsFlying() {
     cocos2d::ui::Widget* layer = control("Panel_Power_action");
     return layer && layer->isVisible();
+  }
+  // The picture guide on show, or null; its picture; a press on one of its buttons as the player
+  // makes it (the button must show), then time for the page to change.
+  cocos2d::ui::Widget* guide() {
+    cocos2d::ui::Widget* root = control("Panel_jiedujinji_BG");
+    return root && root->isVisible() ? root : nullptr;
+  }
+  std::string guidePicture() {
+    auto* image = dynamic_cast<cocos2d::ui::ImageView*>(guide() ? guide()->getOffspringByName("Img_bg") : nullptr);
+    return image ? image->getTextureFile() : "<none>";
+  }
+  void pressInGuide(const char* name) {
+    cocos2d::ui::Widget* button = guide() ? guide()->getOffspringByName(name) : nullptr;
+    ASSERT_TRUE(button && button->isVisible()) << name;
+    clickOn(button);
+    settle(30);  // no double click on the next press
   }
 };
 
@@ -255,13 +273,36 @@ TEST_F(QuickSelectTest, AWelfareClickShowsTheGuideFirstThenOpensTheWelfareCentre
   clickOn(welfare());
   EXPECT_TRUE(locals.take().empty());
   EXPECT_EQ(only({"go", "statistic"}), (Log{"statistic 26000 26001", "go llcustom@welfare_ui 1"}));
-  // Before the guide was seen the click asks for the guide only.
+  // Before the guide was seen the click asks for the guide only: its three pictures come up (the
+  // popup queue notes the panel shown) and the centre waits.
   setFlag(1, CRecipientQuickSelect::kWelfareGuideKey, false);
   log.clear();
   seconds(0.5f);  // not a double click
   clickOn(welfare());
   EXPECT_EQ(locals.take(), Log{"100602"});
-  EXPECT_TRUE(only({"go", "statistic"}).empty());
+  settle(12);
+  ASSERT_NE(guide(), nullptr);
+  EXPECT_EQ(guidePicture(), "image/Icon/CommonGuide/WelfareGuide/pic01_xsyd_fulizhongxin.png");
+  EXPECT_EQ(only({"go", "statistic"}), Log{"statistic 10000 10010"}) << "the guide only, no centre yet";
+  log.clear();
+  // The player pages through the pictures and starts: the guide is kept as seen and the centre
+  // opens, without the button's own statistic.
+  pressInGuide("Btn_continue");
+  EXPECT_EQ(guidePicture(), "image/Icon/CommonGuide/WelfareGuide/pic02_xsyd_fulizhongxin.png");
+  pressInGuide("Btn_continue");
+  EXPECT_EQ(guidePicture(), "image/Icon/CommonGuide/WelfareGuide/pic03_xsyd_fulizhongxin.png");
+  EXPECT_TRUE(only({"go"}).empty()) << "not before the start";
+  EXPECT_FALSE(flag(1, CRecipientQuickSelect::kWelfareGuideKey, false));
+  pressInGuide("Btn_start");
+  EXPECT_EQ(guide(), nullptr) << "the guide closed";
+  EXPECT_TRUE(flag(1, CRecipientQuickSelect::kWelfareGuideKey, false));
+  EXPECT_EQ(only({"go", "statistic"}), Log{"go llcustom@welfare_ui 1"});
+  // The next click opens the centre at once.
+  log.clear();
+  seconds(0.5f);
+  clickOn(welfare());
+  EXPECT_TRUE(locals.take().empty());
+  EXPECT_EQ(only({"go", "statistic"}), (Log{"statistic 26000 26001", "go llcustom@welfare_ui 1"}));
 }
 
 TEST_F(QuickSelectTest, TheModuleDisplayShowsTheQuickStartHalfASecondAfterTheLastRequest) {

@@ -1,14 +1,15 @@
 // The lobby with its ranked panel, for the panel's tests: the lobby screen with every room a
 // ranked room, a ranked mode of one session (rooms 1001 to 1003), the real ranked unit whose
 // requests to the fight service are noted ("end fight <force> <reason>", "enrol <scene> <type>")
-// instead of sent, the panel's texts, a running series set up in the store, and the click on
-// the ranked mode button that opens the panel.
+// instead of sent, the panel's texts, a player who has seen the ranked guide, a running series
+// set up in the store, and the click on the ranked mode button that opens the panel.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "engine/ui/Label.h"
@@ -29,6 +30,7 @@ public:
 class RankedPanelFixture : public LobbyScreenFixture {
 protected:
   using Panel = NDisplay::LMSelectPlayCompetitive;
+  static constexpr int kRankedGuideKey = NDisplay::CRecipientCompetitiveNewbie::kSelectRoomKey;
 
   void SetUp() override {
     LobbyScreenFixture::SetUp();
@@ -38,6 +40,8 @@ protected:
     units->addUnit(m_pRanked, NLogic::CBehaviorCompetitive::kUnitName);
     for (LMOneSceneData& scene : outer()->m_vecSceneData) scene.nPlayMode = 4;
     rankedSessions(1, {1001, 1002, 1003});
+    // The ranked guide was seen before: a test that wants it clears the marker.
+    setFlag(1, kRankedGuideKey, true);
     auto& strings = outer()->m_mapStringInfo;
     strings[Panel::kStrScoreMissing] = "%d more for a star";
     strings[Panel::kStrAbandonAsk] = "abandon the series?";

@@ -14,6 +14,7 @@
 #include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
+#include "Display/OuterMain/AvatarLevelUp/RecipientAvatarLevelUp.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "Source/Avatar/AvatarAtRoom.h"
 #include "Source/Avatar/AvatarBaseFactory.h"
@@ -88,6 +89,11 @@ protected:
   static std::string text(cocos2d::ui::Widget* parent, const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(parent ? parent->getOffspringByName(name) : nullptr);
     return label ? label->getStringValue() : "<none>";
+  }
+  // The level-up window on the lobby, or null.
+  cocos2d::ui::Widget* levelUpWindow() {
+    CRecipientAvatarLevelUp* window = panel<CRecipientAvatarLevelUp>();
+    return window ? window->getRecipientRoot() : nullptr;
   }
   static cocos2d::ui::Widget* attach(Shop* roles, int i) {
     return roles->getItemByIndex(i)->getOffspringByName(i == 0 ? "Img_Avatar_left" : "Img_Avatar_right");
@@ -237,10 +243,17 @@ TEST_F(RoleShopTest, TouchingAnAvatarWearsOrBuysByTheRolesState) {
   EXPECT_TRUE(shown(roles->getItemByIndex(2), "Img_Already_Fight"));
   EXPECT_FALSE(shown(roles->getItemByIndex(1), "Img_Already_Fight"));
 
-  // The buttons: level up, buy, the go-to command ("0" does nothing).
+  // The buttons: level up (its window opens over the shop and the player closes it), buy, the
+  // go-to command ("0" does nothing).
   clickOn(roles->getItemByIndex(2)->getOffspringByName("CBtn_Avatar_shengji"));
+  EXPECT_EQ(locals.take(), std::vector<std::string>{"100212 n503,0,0 u0 b0"});
+  settle();
+  cocos2d::ui::Widget* levelUp = levelUpWindow();
+  ASSERT_TRUE(levelUp && levelUp->isVisible()) << "the level-up window is on top";
+  clickOn(levelUp->getOffspringByName("Button_close"));
+  EXPECT_EQ(levelUpWindow(), nullptr) << "closed";
   clickOn(roles->getItemByIndex(0)->getOffspringByName("CBtn_Avatar_Buy"));
-  EXPECT_EQ(locals.take(), (std::vector<std::string>{"100212 n503,0,0 u0 b0", "100207 n10,1,1 u0 b0"}));
+  EXPECT_EQ(locals.take(), std::vector<std::string>{"100207 n10,1,1 u0 b0"});
   good(0).m_nMoneytype = Shop::kMoneyOwnCommand;
   good(0).m_strFakeUrl = "0";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_AVATR_LIST_UPDATED, nullptr);

@@ -2,7 +2,8 @@
 // the show with its events and view, the server's fight detail choosing or ending the series,
 // the carry-over events of a new season, the end-fight and enrolment answers, the sub views;
 // the start view's sessions, rooms, recommended room, pages and stamina hearts; the continue
-// view's hearts, score, room name, continue and abandon.
+// view's hearts, score, room name, continue and abandon; a new player's first panel under the
+// ranked guide's spotlight, step by step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,6 +389,52 @@ TEST_F(SelectPlayCompetitiveTest, TheChangeModeButtonLeavesForThePlayModes) {
   EXPECT_EQ(outer()->m_nCurShownSelectPlayPanel, 0);
   EXPECT_FALSE(outer()->m_bIsCompetivitePanelOnShown);
   EXPECT_TRUE(control("Panel_SelectArea_New", "Panel_SelectPlay")->isVisible()) << "the play modes are back";
+}
+
+// A new player's first ranked panel is spotlighted by the ranked guide, one step at a time, over
+// the three parts of the start view; the player's clicks land on the dark area and only move the
+// guide on, and once it is through the panel takes them.
+TEST_F(SelectPlayCompetitiveTest, ANewPlayersFirstPanelIsSpotlightedStepByStepThenTakesClicks) {
+  setFlag(1, kRankedGuideKey, false);
+  // The mask's reports of the steps the player closed.
+  screentest::EventRecorder closed{&LobbyEventLine};
+  closed.record({LM_EV_UI_MASK_RECIPIENT_HIDE});
+  Panel* panel = openRanked();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(flag(1, kRankedGuideKey, false)) << "marked seen as it shows";
+  auto mask = [this]() -> cocos2d::ui::Widget* {
+    cocos2d::ui::Widget* shown = control("Pnl_CompetitiveGuideMask");
+    return shown && shown->isVisible() ? shown : nullptr;
+  };
+  const char* const targets[] = {"Pnl_Select_Guid01", "Pnl_Select_Guid02", "Pnl_Select_Guid03"};
+  for (int stepId = 1; stepId <= 3; ++stepId) {
+    const char* target = targets[stepId - 1];
+    SCOPED_TRACE(target);
+    ASSERT_NE(mask(), nullptr);
+    const cocos2d::CCRect frame = viewinput::WorldBox(mask()->getOffspringByName("Panel_Frame"));
+    const cocos2d::CCRect aimed = viewinput::WorldBox(part("Pnl_Segment", target));
+    EXPECT_NEAR(frame.origin.x, aimed.origin.x, 1.f);
+    EXPECT_NEAR(frame.origin.y, aimed.origin.y, 1.f);
+    EXPECT_NEAR(frame.size.width, aimed.size.width, 1.f);
+    EXPECT_NEAR(frame.size.height, aimed.size.height, 1.f);
+    rewards.take();
+    clickOn(part("Btn_huanwanfa"));
+    settle(12);
+    EXPECT_EQ(closed.take(), Log{"100631 n" + std::to_string(stepId) + ",0,0 u0 b0"});
+    EXPECT_EQ(panel->getSubPanel(), Panel::kSubSessions) << "the click only closed the step";
+    EXPECT_TRUE(rewards.take().empty());
+  }
+  EXPECT_EQ(mask(), nullptr) << "the guide is through";
+  clickOn(part("Btn_huanwanfa"));
+  EXPECT_EQ(panel->getSubPanel(), Panel::kSubNone);
+  settle();
+  EXPECT_EQ(rewards.take(), Log{"100179"});
+  EXPECT_TRUE(control("Panel_SelectArea_New", "Panel_SelectPlay")->isVisible()) << "the play modes are back";
+  // The next opening has no guide.
+  runEmptyScene();
+  step();
+  openRanked();
+  EXPECT_EQ(mask(), nullptr);
 }
 
 TEST_F(SelectPlayCompetitiveTest, TheSessionsComeFourAPage) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Display/InGameMain/RecipientCompetitiveNewbie.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayMode.h"
 #include "Source/GUI/CustomButton.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -116,6 +117,8 @@ TEST_F(SelectPlayModeTest, TheRankedLockFollowsTheUnlockLevel) {
 
 TEST_F(SelectPlayModeTest, TheRankedModeAsksForItsPanelAtOnceAndMarksTheUnlockOnce) {
   setFlag(5, 50002, false);
+  // The ranked panel's own guide was seen: its spotlight would hold the next click.
+  setFlag(1, NDisplay::CRecipientCompetitiveNewbie::kSelectRoomKey, true);
   openLobby();
   locals.take();
   clickOn(modeButton(2));

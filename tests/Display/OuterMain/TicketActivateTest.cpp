@@ -264,7 +264,7 @@ TEST_F(TicketActivateTest, TheIdentityOnRecordFixesNameAndNumber) {
 TEST_F(TicketActivateTest, CloseDropsTheLayoutAtTheNextFrameAndTheNextOpeningBuildsItAgain) {
   openForm();
   type("Pnl_Name", "Li Lei");
-  tap(control("Btn_Close"));
+  tap(control(CRecipientRVQTicketActivate::kFormRoot, "Btn_Close"));
   EXPECT_EQ(form()->getFormRoot(), nullptr);
   EXPECT_EQ(control(CRecipientRVQTicketActivate::kFormRoot), nullptr);
   step(2);

@@ -231,6 +231,13 @@ TEST_F(UserInfoTest, TheAddButtonsAskForTheirShops) {
   ASSERT_NO_FATAL_FAILURE(closeShop());
   clickOn(control("Button_addTL_main"));
   EXPECT_EQ(locals.take(), Log{"100466"});
+  // The heart purchase comes up over the lobby; the player cancels it.
+  cocos2d::ui::Widget* hearts = control("Panel_AixinGoumai");
+  ASSERT_TRUE(hearts && hearts->isVisible()) << "the heart purchase is open";
+  clickOn(hearts->getOffspringByName("Btn_QuXiao_Playing"));
+  settle();
+  hearts = control("Panel_AixinGoumai");
+  EXPECT_TRUE(!hearts || !hearts->isVisible()) << "the heart purchase is closed";
   log.clear();
   ASSERT_TRUE(control("Button_addFK_main")->isVisible());
   clickOn(control("Button_addFK_main"));

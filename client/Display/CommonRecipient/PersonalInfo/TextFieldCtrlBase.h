@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Data/Sub/ExchangeDataManager.h"
+#include "Display/CommonRecipient/ExchangeInfoRequest.h"
 #include "engine/core/base/CCObject.h"
 #include "engine/ui/TextField.h"
 
@@ -22,16 +23,6 @@ class Widget;
 namespace NDisplay {
 class CProvider;
 }  // namespace NDisplay
-
-// What a requester asks the contact form for: whether it was opened to confirm an exchange, the
-// exchange type (EX_TYPE, -1: not set), the item's name for the description, and the requester, handed
-// back unchanged with the confirmation.
-struct ExchangeInfoRequest {
-  bool bForExchange = false;
-  int nExType = -1;
-  std::string strItemName;
-  void* pRequester = nullptr;
-};
 
 class TextFieldCtrlBase : public cocos2d::CCObject {
 public:

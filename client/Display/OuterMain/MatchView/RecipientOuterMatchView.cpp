@@ -91,6 +91,7 @@ CRecipientOuterMatchView::~CRecipientOuterMatchView() {
   MatchViewLetGo(m_pMatchDetailWgt);
   MatchViewLetGo(m_pLoadingWgt);
   MatchViewLetGo(m_pRVQMainPanel);
+  releaseOffer();
   if (m_pMatchDetailDialog) m_pMatchDetailDialog->release();
   for (COuterMatchViewBase* view : m_vecMatchViews) view->release();
   m_vecMatchViews.clear();
@@ -110,6 +111,7 @@ void CRecipientOuterMatchView::setProvider(IProvider* pProvider) {
   pProvider->registerUpdate(kDetailLayout, this);
   pProvider->registerUpdate(kLoadingLayout, this);
   pProvider->registerUpdate(kTournamentLayout, this);
+  pProvider->registerUpdate(kOfferLayout, this);
   Widget* root = pProvider->getWidget();
   if (root) {
     Widget* area = FindNamedWidget(root, selectflow::kSelectArea);
@@ -143,6 +145,7 @@ void CRecipientOuterMatchView::setProvider(IProvider* pProvider) {
     }
   }
   if (m_pLoadingWgt) addFullScreenWidget(m_pLoadingWgt);
+  loadWidgetResource();
 }
 
 void CRecipientOuterMatchView::createMatchDetail() {
@@ -190,6 +193,7 @@ void CRecipientOuterMatchView::createTournamentView() {
 void CRecipientOuterMatchView::onResourceReady(std::string strLayout) {
   if (strLayout == kDetailLayout && !m_pMatchDetailWgt) createMatchDetail();
   if (strLayout == kTournamentLayout && !m_pRVQMainPanel) createTournamentView();
+  if (strLayout == kOfferLayout) loadWidgetResource();
 }
 
 void CRecipientOuterMatchView::registerEvents() {
@@ -202,6 +206,7 @@ void CRecipientOuterMatchView::registerEvents() {
   subscribeEvent(LM_EV_UI_PINGO_ENTER_GAME_RSP, this, &CRecipientOuterMatchView::onEnterGameRsp);
   subscribeEvent(LM_EV_UI_ONLINE_NUMBER_RSP, this, &CRecipientOuterMatchView::onOnlineNumberRsp);
   subscribeEvent(LOCAL_EVENT_RECIPIENT_SHOW_RVQ_MATCH_VIEW, this, &CRecipientOuterMatchView::onShowTournamentView);
+  subscribeEvent(LM_EV_UIE_SHOW_RVQ_OFFER, this, &CRecipientOuterMatchView::onShowRVQOffer);
 }
 
 int CRecipientOuterMatchView::onShowTournamentView(int, LMFramework::LMEventParam*) {
@@ -396,6 +401,7 @@ bool CRecipientOuterMatchView::onEvent(int nType, int nEventID, LMFramework::LME
       return false;
     case LM_EV_LGE_MATCH_JOIN_GAME: OnRspJoinGame(pParam); return false;
     case LM_EV_LGE_MATCH_START_GAME: onRspStartGame(pParam); return false;
+    case LM_EV_LGE_MATCH_GAME_ACTIVE_TICKET: onActiveTicketRsp(pParam); return false;
     default: return true;
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 
 namespace cocos2d {
+class CCImage;
 namespace ui {
 class Layout;
 class LMDialogBase;
@@ -51,6 +52,12 @@ public:
   // Rank pages: the size of one, and the count held after which no further page is fetched.
   static constexpr int kRankPage = 30;
   static constexpr int kRankHeldLimit = 100;
+  // The tournament's offline offer and the name its QR code is saved under on the desktop.
+  static constexpr const char* kOfferLayout = "image/UI/RVQ/RVQ_OfflineOffer.json";
+  static constexpr const char* kOfferPanel = "Pnl_OfflineOffer";
+  static constexpr const char* kOfferQRFileName = "我是参赛的二维码.png";
+  static constexpr int kOfferQRModule = 6;
+  static constexpr int kOfferQRMargin = 1;
 
   CRecipientOuterMatchView() = default;
   ~CRecipientOuterMatchView() override;
@@ -97,6 +104,14 @@ public:
   int32_t getPendingSeriesId() const { return m_nPendingSeriesId; }
   int32_t getPendingGameId() const { return m_nPendingGameId; }
 
+  // The offline offer: made (or found) once, filled and shown when the player holds an offline
+  // ticket; its QR code is rebuilt each time it is shown.
+  void loadWidgetResource();
+  void initRVQOfferView();
+  void genQRCode();
+  cocos2d::ui::Widget* getInvitation() const { return m_pInvitation; }
+  cocos2d::CCImage* getQRImage() const { return m_pQRImage; }
+
 private:
   void createMatchDetail();
   void createTournamentView();
@@ -112,6 +127,13 @@ private:
   int onShowTournamentView(int nEventID, LMFramework::LMEventParam* pParam);
   int onShowRVQMatchView(int nEventID, LMFramework::LMEventParam* pParam);
   void onChangeModeTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+  int onShowRVQOffer(int nEventID, LMFramework::LMEventParam* pParam);
+  void onActiveTicketRsp(LMFramework::LMEventParam* pParam);
+  void onOfferCheckTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+  void onOfferDownloadTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+  void onOfferCloseTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+  void closeOffer();
+  void releaseOffer();
   void onMatchListRsp(LMFramework::LMEventParam* pParam);
   void onGameRankRsp(LMFramework::LMEventParam* pParam);
   void OnRspJoinGame(LMFramework::LMEventParam* pParam);
@@ -127,6 +149,8 @@ private:
   cocos2d::ui::Widget* m_pMatchDetailWgt = nullptr;
   cocos2d::ui::Widget* m_pLoadingWgt = nullptr;
   cocos2d::ui::Widget* m_pRVQMainPanel = nullptr;
+  cocos2d::ui::Widget* m_pInvitation = nullptr;  // held while it is ours
+  cocos2d::CCImage* m_pQRImage = nullptr;        // held until the next QR code
   LMMatchDetailDialog* m_pMatchDetailDialog = nullptr;
   std::vector<COuterMatchViewBase*> m_vecMatchViews;
   COuterMatchViewBase* m_pCurView = nullptr;

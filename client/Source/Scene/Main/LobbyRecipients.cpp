@@ -7,19 +7,38 @@
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/CommonRecipient/RecipientBankruptCare.h"
+#include "Display/CommonRecipient/RecipientCommondNotify.h"
+#include "Display/CommonRecipient/RecipientFightUpStarStrategy.h"
 #include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/CommonRecipient/RecipientHeartPurchase.h"
 #include "Display/CommonRecipient/RecipientMissionReward.h"
+#include "Display/CommonRecipient/RecipientNewbieMask.h"
+#include "Display/CommonRecipient/RecipientOperating.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
+#include "Display/CommonRecipient/RecipientPictureNotice.h"
 #include "Display/CommonRecipient/RecipientRemindWare.h"
 #include "Display/CommonRecipient/RecipientRetention.h"
+#include "Display/CommonRecipient/RecipientRewardFightSeason.h"
+#include "Display/CommonRecipient/RecipientRewardDropAni.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
+#include "Display/CommonRecipient/RecipientWelfareReward.h"
+#include "Display/CommonRecipient/RecipientBackGroundShop.h"
+#include "Display/CommonRecipient/Shop/RecipientDiamondShop.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
 #include "Display/CommonRecipient/Shop/RecipientShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShopBuyChecker.h"
+#include "Display/CommonRecipient/Shop/RecipientShopDiamondWebView.h"
 #include "Display/CommonRecipient/Shop/RecipientShopRound.h"
 #include "Display/CommonRecipient/Shop/RecipientShopTips.h"
 #include "Display/CommonRecipient/Shop/ShopGoodsTab.h"
 #include "Display/InGameMain/RecipientCompetitiveNewbie.h"
+#include "Display/OuterMain/CommonNewbieGuide/CommonGuidePanels.h"
+#include "Display/OuterMain/CommonNewbieGuide/NewbieGuideRecipients.h"
+#include "Display/OuterMain/MatchView/RecipientMatchRealNameConfirmationDialog.h"
+#include "Display/OuterMain/MatchView/RecipientMatchRealNameView.h"
 #include "Display/OuterMain/MatchView/RecipientOuterMatchView.h"
+#include "Display/OuterMain/AvatarLevelUp/RecipientAvatarLevelUp.h"
 #include "Display/OuterMain/RecipientAdvertisement.h"
 #include "Display/OuterMain/RecipientAvatarDisplay.h"
 #include "Display/OuterMain/RecipientCompetitiveGuide.h"
@@ -41,9 +60,12 @@
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/OuterMain/VerUpdate/RecipientVerUpdateIllustration.h"
+#include "Display/OuterMain/Welfare/RecipientWelfare.h"
+#include "Display/OuterMain/Xunbao/RecipientXunBao.h"
 #include "Display/Logic/Provider.h"
 #include "Source/Scene/Mail/RecipientMail.h"
 #include "Source/Scene/Mail/RecipientMailDetail.h"
+#include "Source/Panel/LastWeekRank/LastWeekRankManager.h"
 #include "Source/Panel/Mission/RecipientMission.h"
 
 namespace LobbyRecipients {
@@ -65,13 +87,13 @@ const Entry kEntries[] = {
     {"class CRecipientOuterDailyReward", &Own<CRecipientOuterDailyReward>, Step::kInit},
     {"class CRecipientOuterNewbieGift", &Own<CRecipientOuterNewbieGift>, Step::kInit},
     {"class NDisplay::CRecipientRemindWare", &Own<NDisplay::CRecipientRemindWare>, Step::kInit},
-    {"class NDisplay::CRecipientOperating", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientOperating", &Own<NDisplay::CRecipientOperating>, Step::kInit},
     {"class CRecipientShop", &Own<CRecipientShop>, Step::kInit},
     {"class CRecipientShopBean", &Own<CRecipientShopBean>, Step::kInit},
-    {"class NDisplay::CRecipientDiamondShop", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientDiamondShop", &Own<NDisplay::CRecipientDiamondShop>, Step::kInit},
     {"class CRecipientShopProp", &Own<CRecipientShopProp>, Step::kInit},
     {"class CRecipientShopRound", &Own<CRecipientShopRound>, Step::kInit},
-    {"class CRecipientShopDiamondWebView", &Plain, Step::kInit},
+    {"class CRecipientShopDiamondWebView", &Own<CRecipientShopDiamondWebView>, Step::kInit},
     {"class CRecipientShopTips", &Own<CRecipientShopTips>, Step::kInit},
     {"class CRecipientExchangePersonInfor", &Own<CRecipientExchangePersonInfor>, Step::kInit},
     {"class NDisplay::CRecipientOuterMainMarquee", &Own<NDisplay::CRecipientOuterMainMarquee>, Step::kInit},
@@ -87,46 +109,47 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientSetting", &Own<NDisplay::CRecipientSetting>, Step::kInit},
     {"class NDisplay::CRecipientRVQTicketActivate", &Own<NDisplay::CRecipientRVQTicketActivate>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveGuide", &Own<NDisplay::CRecipientCompetitiveGuide>, Step::kInit},
-    {"class CRecipientPictureNotice", &Plain, Step::kInit},
+    {"class CRecipientPictureNotice", &Own<CRecipientPictureNotice>, Step::kInit},
     {"class CRecipientOuterRank", &Own<CRecipientOuterRank>, Step::kInit},
     {"class CRecipientOuterFightRank", &Own<CRecipientOuterFightRank>, Step::kInit},
     {"class NDisplay::CRecipientOuterFightRecord", &Own<NDisplay::CRecipientOuterFightRecord>, Step::kInit},
-    {"class LMLastWeekRankManager", &Plain, Step::kInit},
-    {"class CRecipientXunBao", &Plain, Step::kInit},
-    {"class RecipientBackGroundShop", &Plain, Step::kInit},
+    {"class LMLastWeekRankManager", &Own<LMLastWeekRankManager>, Step::kInit},
+    {"class CRecipientXunBao", &Own<CRecipientXunBao>, Step::kInit},
+    {"class RecipientBackGroundShop", &Own<RecipientBackGroundShop>, Step::kInit},
     {"class CRecipientActivityCenter", &Plain, Step::kInit},
     {"class NDisplay::CRecipientOuterEnterRoomLoading", &Own<NDisplay::CRecipientOuterEnterRoomLoading>, Step::kInit},
-    {"class CRecipientCommondNotify", &Plain, Step::kInit},
+    {"class CRecipientCommondNotify", &Own<CRecipientCommondNotify>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveFinal", &Own<NDisplay::CRecipientCompetitiveFinal>, Step::kInit},
-    {"class CRecipientAvatarLevelUp", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientHeartPurchase", &Plain, Step::kInit},
+    {"class CRecipientAvatarLevelUp", &Own<CRecipientAvatarLevelUp>, Step::kInit},
+    {"class NDisplay::CRecipientHeartPurchase", &Own<NDisplay::CRecipientHeartPurchase>, Step::kInit},
     {"class NDisplay::CRecipientOuterAll", &Own<NDisplay::CRecipientOuterAll>, Step::kInit},
     {"class CRecipientMail", &Own<CRecipientMail>, Step::kInit},
     {"class NDisplay::CRecipientMailDetail", &Own<NDisplay::CRecipientMailDetail>, Step::kInit},
     {"class CRecipientPingoShare", &Own<CRecipientPingoShare>, Step::kInit},
     {"class CRecipientCommonShare", &Own<CRecipientCommonShare>, Step::kInit},
-    {"class NDisplay::RecipientMatchRealNameView", &Plain, Step::kInit},
-    {"class NDisplay::RecipientMatchRealNameConfirmationDialog", &Plain, Step::kInit},
+    {"class NDisplay::RecipientMatchRealNameView", &Own<NDisplay::RecipientMatchRealNameView>, Step::kInit},
+    {"class NDisplay::RecipientMatchRealNameConfirmationDialog",
+     &Own<NDisplay::RecipientMatchRealNameConfirmationDialog>, Step::kInit},
     {"class RecipientRVQNewbieGuide", &Own<RecipientRVQNewbieGuide>, Step::kInit},
     {"class NDisplay::CRecipientUserInfo", &Own<NDisplay::CRecipientUserInfo>, Step::kInit},
     {"class CRecipientWelfareNewbieGuide", &Own<CRecipientWelfareNewbieGuide>, Step::kInit},
     {"class NDisplay::CRecipientVerUpdateIllustration", &Own<NDisplay::CRecipientVerUpdateIllustration>, Step::kInit},
-    {"class RecipientShopBuyChecker", &Plain, Step::kInit},
-    {"class CRecipientBankruptCare", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientRewardDropAni", &Plain, Step::kInit},
+    {"class RecipientShopBuyChecker", &Own<RecipientShopBuyChecker>, Step::kInit},
+    {"class CRecipientBankruptCare", &Own<CRecipientBankruptCare>, Step::kInit},
+    {"class NDisplay::CRecipientRewardDropAni", &Own<NDisplay::CRecipientRewardDropAni>, Step::kInit},
     {"class NDisplay::CRecipientFightDuanReward", &Own<NDisplay::CRecipientFightDuanReward>, Step::kInit},
-    {"class NDisplay::CRecipientRewardFightSeason", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientRewardFightSeason", &Own<NDisplay::CRecipientRewardFightSeason>, Step::kInit},
     {"class NDisplay::CRecipientInheritanceFightDuan", &Own<NDisplay::CRecipientInheritanceFightDuan>, Step::kInit},
-    {"class NDisplay::CRecipientNewbieMask", &Plain, Step::kInit},
-    {"class NDisplay::CRecipientFightUpStarStrategy", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientNewbieMask", &Own<NDisplay::CRecipientNewbieMask>, Step::kInit},
+    {"class NDisplay::CRecipientFightUpStarStrategy", &Own<NDisplay::CRecipientFightUpStarStrategy>, Step::kInit},
     {"class CRecipientFightShare", &Own<CRecipientFightShare>, Step::kInit},
     {"class NDisplay::CRecipientWelfareMissionPoupup", &Plain, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfare", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfare", &Own<NDisplay::CRecipientWelfare>, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareMarquee", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareExchangeDetail", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareDuobaoDetail", &Plain, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareLotteryCode", &Plain, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareReward", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareReward", &Own<NDisplay::CRecipientWelfareReward>, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareWeeklyReport", &Plain, Step::kWelfare},
     {"class NDisplay::LMSelectPlaySession", &Own<NDisplay::LMSelectPlaySession>, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayRoomNew", &Own<NDisplay::LMSelectPlayRoomNew>, Step::kFirstEnter},
@@ -143,6 +166,8 @@ const Entry* entries(size_t* pCount) {
 }
 
 int createStep(NDisplay::CProvider* pProvider, Step step) {
+  // The guide panels the lobby's recipients ask the display services for.
+  commonguide::InstallGuidePanels();
   int made = 0;
   for (const Entry& entry : kEntries) {
     if (entry.step != step) continue;

@@ -29,13 +29,3 @@ const Entry* entries(size_t* pCount);
 int createStep(NDisplay::CProvider* pProvider, Step step);
 
 }  // namespace LobbyRecipients
-
-// Two lobby recipients whose constructors the lobby itself holds; their panels come later.
-class RecipientRVQNewbieGuide : public PlainRecipient {
-public:
-  RecipientRVQNewbieGuide() : PlainRecipient("class RecipientRVQNewbieGuide") {}
-};
-class CRecipientWelfareNewbieGuide : public PlainRecipient {
-public:
-  CRecipientWelfareNewbieGuide() : PlainRecipient("class CRecipientWelfareNewbieGuide") {}
-};

@@ -13,6 +13,7 @@
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/CommonRecipient/RecipientCommondNotify.h"
 #include "Display/Controller/CursorController.h"
 #include "Display/Controller/TitleBarController.h"
 #include "Display/Logic/LobbyUnits.h"
@@ -24,7 +25,6 @@
 #include "Source/ResManager/SpriteCCB.h"
 #include "Source/Scene/Main/DeveloperLogin.h"
 #include "Source/Scene/Main/GameScene.h"
-#include "Source/Scene/Main/PlainRecipient.h"
 #include "Source/Scene/Main/SceneWidgets.h"
 #include "Source/Scene/RegionLoadingSprite.h"
 #include "Source/Scene/SceneManager.h"
@@ -165,7 +165,7 @@ bool LMLoginSceneEx::init() {
   auto* tips = new NDisplay::CRecipientCommonTips();
   tips->init(this);
   addRecipient(tips);
-  auto* notify = new PlainRecipient("class CRecipientCommondNotify");
+  auto* notify = new CRecipientCommondNotify();
   notify->init(this);
   addRecipient(notify);
   onProviderInit();

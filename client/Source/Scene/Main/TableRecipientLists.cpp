@@ -12,14 +12,28 @@
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/CommonRecipient/RecipientBankruptCare.h"
+#include "Display/CommonRecipient/RecipientCommondNotify.h"
+#include "Display/CommonRecipient/RecipientFightUpStarStrategy.h"
 #include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/CommonRecipient/RecipientHeartPurchase.h"
 #include "Display/CommonRecipient/RecipientMissionReward.h"
+#include "Display/CommonRecipient/RecipientNewbieMask.h"
+#include "Display/CommonRecipient/RecipientOperating.h"
 #include "Display/CommonRecipient/RecipientOuterFeedBack.h"
 #include "Display/CommonRecipient/RecipientRemindWare.h"
 #include "Display/CommonRecipient/RecipientRetention.h"
+#include "Display/CommonRecipient/RecipientRewardDropAni.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
+#include "Display/CommonRecipient/RecipientTest.h"
+#include "Display/CommonRecipient/RecipientWelfareReward.h"
+#include "Display/CommonRecipient/RecipientBackGroundShop.h"
+#include "Display/CommonRecipient/Shop/RecipientDiamondShop.h"
 #include "Display/CommonRecipient/Shop/RecipientRoleShop.h"
+#include "Display/CommonRecipient/Shop/RecipientRoundQuickBuy.h"
 #include "Display/CommonRecipient/Shop/RecipientShop.h"
+#include "Display/CommonRecipient/Shop/RecipientShopBuyChecker.h"
+#include "Display/CommonRecipient/Shop/RecipientShopDiamondWebView.h"
 #include "Display/CommonRecipient/Shop/RecipientShopRound.h"
 #include "Display/CommonRecipient/Shop/RecipientShopTips.h"
 #include "Display/CommonRecipient/Shop/ShopGoodsTab.h"
@@ -68,6 +82,11 @@
 #include "Display/InGameMain/RecipientWidgetCompetitive.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Provider.h"
+#include "Display/OuterMain/AvatarLevelUp/RecipientAvatarLevelUp.h"
+#include "Display/OuterMain/MatchView/RecipientMatchRealNameConfirmationDialog.h"
+#include "Display/OuterMain/MatchView/RecipientMatchRealNameView.h"
+#include "Display/OuterMain/Xunbao/RecipientXunBao.h"
+#include "Source/Scene/Chat/RecipientInteractiveEmoji.h"
 #include "Source/Scene/Mail/RecipientMail.h"
 #include "Source/Scene/Mail/RecipientMailDetail.h"
 #include "Source/Panel/Mission/RecipientMission.h"
@@ -139,15 +158,18 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientRemindWare), {8, 9, 12, 4}},
     {LM_BUILT(CRecipientPlayerCards), {9, 10, 13, 5}},
     {LM_BUILT(CRecipientAvatarAtDesk), {10, 11, 14, 6}},
-    {LM_NAMED("class NDisplay::CRecipientOperating"), {11, 12, 15, 29}},
+    {LM_BUILT(CRecipientOperating), {11, 12, 15, 29}},
     {LM_BUILT(CRecipientResultCompetitive), {0, 0, 0, 30}},
     {"class CRecipientShop", RowKind::Built, &MakeRecipient<CRecipientShop>, {12, 13, 16, 7}},
     {"class CRecipientShopBean", RowKind::Built, &MakeRecipient<CRecipientShopBean>, {13, 14, 17, 8}},
-    {LM_NAMED("class NDisplay::CRecipientDiamondShop"), {14, 15, 18, 9}},
+    {LM_BUILT(CRecipientDiamondShop), {14, 15, 18, 9}},
     {"class CRecipientShopProp", RowKind::Built, &MakeRecipient<CRecipientShopProp>, {15, 16, 19, 10}},
     {"class CRecipientShopRound", RowKind::Built, &MakeRecipient<CRecipientShopRound>, {16, 17, 20, 11}},
-    {LM_NAMED("class NDisplay::CRecipientRoundQuickBuy"), {17, 18, 21, 12}},
-    {LM_NAMED("class CRecipientShopDiamondWebView"), {18, 19, 22, 13}},
+    {LM_BUILT(CRecipientRoundQuickBuy), {17, 18, 21, 12}},
+    {"class CRecipientShopDiamondWebView",
+     RowKind::Built,
+     &MakeRecipient<CRecipientShopDiamondWebView>,
+     {18, 19, 22, 13}},
     {"class CRecipientShopTips", RowKind::Built, &MakeRecipient<CRecipientShopTips>, {19, 20, 23, 14}},
     {LM_BUILT(CRecipientRoleShop), {20, 21, 24, 15}},
     {"class CRecipientExchangePersonInfor",
@@ -180,42 +202,42 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientBeneathBarCompetitive), {0, 0, 0, 41}},
     {LM_BUILT(CRecipientGive), {40, 41, 44, 0}},
     {LM_BUILT(CRecipientReplay), {41, 42, 45, 42}},
-    {LM_NAMED("class CRecipientXunBao"), {42, 43, 46, 43}},
+    {"class CRecipientXunBao", RowKind::Built, &MakeRecipient<CRecipientXunBao>, {42, 43, 46, 43}},
     {LM_BUILT(CRecipientSkillCompetitive), {0, 0, 0, 44}},
     {LM_BUILT(CRecipientSkillDog), {0, 0, 0, 45}},
     {LM_BUILT(CRecipientSkillPigXRayEye), {0, 0, 0, 46}},
     {LM_BUILT(CRecipientSkillPigAlchemy), {0, 0, 0, 47}},
     {LM_BUILT(CRecipientWidgetCompetitive), {0, 0, 0, 48}},
-    {LM_NAMED("class RecipientBackGroundShop"), {43, 44, 47, 49}},
+    {"class RecipientBackGroundShop", RowKind::Built, &MakeRecipient<RecipientBackGroundShop>, {43, 44, 47, 49}},
     {LM_NAMED("class CRecipientActivityCenter"), {44, 45, 48, 50}},
-    {LM_NAMED("class CRecipientCommondNotify"), {45, 46, 49, 51}},
+    {"class CRecipientCommondNotify", RowKind::Built, &MakeRecipient<CRecipientCommondNotify>, {45, 46, 49, 51}},
     {LM_BUILT(CRecipientCompetitiveFinal), {0, 0, 0, 52}},
     {LM_BUILT(CRecipientPersonalInfoInner), {46, 47, 50, 53}},
     {LM_BUILT(CRecipientInRoomCompetitive), {0, 0, 0, 54}},
     {"class CRecipientMail", RowKind::Built, &MakeRecipient<CRecipientMail>, {47, 48, 51, 55}},
     {LM_BUILT(CRecipientMailDetail), {48, 49, 52, 56}},
-    {LM_NAMED("class CRecipientAvatarLevelUp"), {49, 50, 53, 57}},
+    {"class CRecipientAvatarLevelUp", RowKind::Built, &MakeRecipient<CRecipientAvatarLevelUp>, {49, 50, 53, 57}},
     {LM_BUILT(CRecipientPlayerLevelUp), {50, 51, 54, 58}},
-    {LM_NAMED_PLAIN("class NDisplay::CRecipientInteractiveEmoji"), {51, 52, 55, 59}},
+    {LM_BUILT(CRecipientInteractiveEmoji), {51, 52, 55, 59}},
     {"class CRecipientPingoShare", RowKind::Built, &MakeRecipient<CRecipientPingoShare>, {52, 53, 56, 60}},
     {"class CRecipientCommonShare", RowKind::Built, &MakeRecipient<CRecipientCommonShare>, {53, 54, 57, 61}},
-    {LM_NAMED("class NDisplay::RecipientMatchRealNameView"), {54, 55, 58, 62}},
-    {LM_NAMED("class NDisplay::RecipientMatchRealNameConfirmationDialog"), {55, 56, 59, 63}},
+    {LM_BUILT(RecipientMatchRealNameView), {54, 55, 58, 62}},
+    {LM_BUILT(RecipientMatchRealNameConfirmationDialog), {55, 56, 59, 63}},
     {LM_BUILT(CRecipientInGameNewbieTipsNormal), {56, 57, 60, 64}},
     {"class NDisplay::CRecipientInnerCompetitiveMarquee", RowKind::Built, &MakeRankedMarquee, {0, 0, 0, 65}},
     {"class NDisplay::CRecipientInnerChallengeMarquee", RowKind::Built, &MakeChallengeMarquee, {0, 0, 61, 0}},
     {"class NDisplay::CRecipientInnerNormalMarquee", RowKind::Built, &MakeNormalMarquee, {57, 58, 0, 0}},
-    {LM_NAMED("class NDisplay::CRecipientWelfareReward"), {58, 59, 62, 66}},
-    {LM_NAMED("class RecipientShopBuyChecker"), {59, 60, 63, 67}},
-    {LM_NAMED("class CRecipientBankruptCare"), {60, 61, 64, 68}},
-    {LM_NAMED("class NDisplay::CRecipientRewardDropAni"), {61, 0, 65, 69}},
+    {LM_BUILT(CRecipientWelfareReward), {58, 59, 62, 66}},
+    {"class RecipientShopBuyChecker", RowKind::Built, &MakeRecipient<RecipientShopBuyChecker>, {59, 60, 63, 67}},
+    {"class CRecipientBankruptCare", RowKind::Built, &MakeRecipient<CRecipientBankruptCare>, {60, 61, 64, 68}},
+    {LM_BUILT(CRecipientRewardDropAni), {61, 0, 65, 69}},
     {LM_BUILT(CRecipientCompetitiveNewbie), {0, 0, 0, 70}},
-    {LM_NAMED("class NDisplay::CRecipientNewbieMask"), {0, 0, 0, 71}},
-    {LM_NAMED("class NDisplay::CRecipientFightUpStarStrategy"), {0, 0, 0, 72}},
+    {LM_BUILT(CRecipientNewbieMask), {0, 0, 0, 71}},
+    {LM_BUILT(CRecipientFightUpStarStrategy), {0, 0, 0, 72}},
     {"class CRecipientFightShare", RowKind::Built, &MakeRecipient<CRecipientFightShare>, {0, 0, 0, 73}},
-    {LM_NAMED("class NDisplay::CRecipientHeartPurchase"), {0, 0, 0, 74}},
+    {LM_BUILT(CRecipientHeartPurchase), {0, 0, 0, 74}},
     {LM_BUILT(CRecipientTopTotalTimer), {62, 62, 66, 75}},
-    {LM_NAMED(kTestPanel), {63, 63, 67, 76}},
+    {kTestPanel, RowKind::Built, &MakeRecipient<NDisplay::CRecipientTest>, {63, 63, 67, 76}},
 };
 
 #undef LM_BUILT

@@ -1,6 +1,8 @@
 // The match panel and the tournament view drawn in a real window on the tests' own X server:
-// the rows of the match list over the lobby, and the tournament's rows over its panel.
-// LM_WINDOW_SHOTS=<folder> keeps the frames as match_list.png and match_tournament.png.
+// the rows of the match list over the lobby, the tournament's rows over its panel, and the
+// offline offer's QR code beside the ticket's details.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as match_list.png, match_tournament.png and
+// match_offer.png.
 #include <gtest/gtest.h>
 
 #include "Display/OuterMain/MatchView/MatchScreen.h"
@@ -53,6 +55,34 @@ TEST_F(MatchWindowTest, TheMatchRowsAndTheTournamentRowsAreDrawn) {
   cocos2d::ui::Widget* playing = in(first->getItemWidget(), "Img_Playing");
   ASSERT_TRUE(playing && playing->isVisible());
   EXPECT_NE(frame.colourAt(playing, 0.5f, 0.5f), frame.colourAt(cocos2d::CCPoint(4, 4)));
+}
+
+TEST_F(MatchWindowTest, TheOfflineOffersQRCodeIsDrawnInBlackAndWhite) {
+  outer()->m_mapStringInfo[284] = "%s %s %s %s";
+  TOfflineTicketInfo ticket;
+  ticket.iTicketNum = 1;
+  ticket.iTicketIndex = 3021;
+  ticket.strName = "Li Lei";
+  ticket.strIDCard = "110101199001011234";
+  ticket.strPhone = "13800000000";
+  LMMatchDataManager::getInstance()->setOfflineTicketInfo(ticket);
+  openLobby();
+  settle();
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_SHOW_RVQ_OFFER, nullptr);
+  step(2);
+  ASSERT_NE(recipient()->getInvitation(), nullptr);
+  clickOn(in(recipient()->getInvitation(), "Btn_CheckInvitation"));
+  step(2);
+  cocos2d::ui::Widget* frameWidget = in(recipient()->getInvitation(), "Img_QRCode");
+  ASSERT_NE(frameWidget, nullptr);
+  ASSERT_FALSE(frameWidget->getNodes().empty());
+  cocos2d::CCNode* code = frameWidget->getNodes().back();
+  windowtest::Frame frame(m_window.get(), "match_offer.png");
+  const int black = frame.countNear(code, 0x000000, 40);
+  const int white = frame.countNear(code, 0xffffff, 40);
+  EXPECT_GT(black, 100) << "dark modules";
+  EXPECT_GT(white, 100) << "light modules and the margin";
+  LMMatchDataManager::getInstance()->setOfflineTicketInfo(TOfflineTicketInfo());
 }
 
 }  // namespace

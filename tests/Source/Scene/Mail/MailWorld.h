@@ -61,6 +61,7 @@
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempProgramDir.h"
 
@@ -68,49 +69,17 @@ namespace mailtest {
 
 using Lines = std::vector<std::string>;
 
-// A scene of the program as the lobby and the table are: the provider of its recipients.
-class MailScene : public LMSceneBase, public NDisplay::CProvider {
+// A scene of the program as the lobby and the table are: the provider of its recipients, the
+// root with the body panel 2.
+class MailScene : public scenetest::BodyPanelScene {
 public:
   // A window whose client area the program takes at its own size (no scaling of the scene).
   static constexpr float kSceneWidth = 1440;
   static constexpr float kSceneHeight = 1000;
-  static MailScene* create() {
-    auto* scene = new MailScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
-  bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(kSceneWidth, kSceneHeight));
-    auto* body = cocos2d::ui::Layout::create();
-    body->setName("Panel_body_2");
-    body->setSize(cocos2d::CCSize(kSceneWidth, kSceneHeight));
-    root->addChild(body);
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
-    return true;
-  }
-  void onEnter() override {
-    LMSceneBase::onEnter();
-    onProviderEnter();
-  }
-  void onExit() override {
-    onProviderExit();
-    LMSceneBase::onExit();
-  }
-  const char* getName() const override { return "class MailScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
-  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
-    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-  }
+  static MailScene* create() { return Made(new MailScene()); }
+
+private:
+  MailScene() : BodyPanelScene("class MailScene", kSceneWidth, kSceneHeight, "Panel_body_2") {}
 };
 
 // The lobby's main UI as the mail dialog reaches it: notes the reward effects asked of it.

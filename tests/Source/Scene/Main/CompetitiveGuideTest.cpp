@@ -135,15 +135,17 @@ TEST_F(CompetitiveGuideTest, EachAnswerLeadsOnAndTheEndsMarkTheGuideDone) {
        {"statistic 29100 29105"},
        false,
        0},
-      {"another guide's continue", [] { Panels::tipsContinue(2); }, nullptr, {}, false, 0},
+      // Guide ids no guide of the lobby uses (the tournament's and the welfare centre's guides answer
+      // their own).
+      {"another guide's continue", [] { Panels::tipsContinue(7); }, nullptr, {}, false, 0},
       // A skip opens the ranked panel, which takes the ranked mode index.
       {"newbie tips: skip", [] { Panels::tipsSkip(0); }, nullptr, {"local 100176 0", "local 100330"}, true, 1},
       {"unlock tips: skip", [] { Panels::tipsSkip(1); }, nullptr, {"local 100176 0"}, true, 0},
-      {"another guide's skip", [] { Panels::tipsSkip(2); }, nullptr, {}, false, 0},
+      {"another guide's skip", [] { Panels::tipsSkip(7); }, nullptr, {}, false, 0},
       {"pictures: skip", [] { Panels::picturesSkip(3, 0); }, nullptr, {"local 100176 0", "local 100330"}, true, 1},
-      {"another guide's pictures skipped", [] { Panels::picturesSkip(5, 0); }, nullptr, {}, false, 0},
+      {"another guide's pictures skipped", [] { Panels::picturesSkip(7, 0); }, nullptr, {}, false, 0},
       {"pictures: finish", [] { Panels::picturesFinish(3, 0); }, nullptr, {"local 100176 0", "local 100544"}, true, 1},
-      {"another guide's pictures finished", [] { Panels::picturesFinish(4, 0); }, nullptr, {}, false, 0},
+      {"another guide's pictures finished", [] { Panels::picturesFinish(7, 0); }, nullptr, {}, false, 0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -105,6 +105,7 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
             (Log{"bag root",
                  "relief funds",
                  "lm_GameLogic 9,100283",  // the newbie gift asks for its state
+                 "lm_GameLogic 4,100031",  // last week's rank asks for the pop-up checks
                  "query 4",                // the strip asks for the stamina
                  "lm_GameLogic 9,100303",  // the match view asks for the match list on entry,
                  "lm_GameLogic 9,100303",  // again as its list view is shown,

@@ -143,7 +143,7 @@ TEST_F(VerUpdateIllustrationTest, PicturesShowAsGuideSixWhoseFinishRunsTheItemsS
   EXPECT_EQ(presented(), (Log{"statistic 27010 27011",
                               "pictures 6 image/Icon/Update/new_1.png image/Icon/Update/new_2.png flag 1 value 12"}));
   log.clear();
-  guides.picturesFinish(5, 12);
+  guides.picturesFinish(7, 12);  // a guide id no lobby guide uses
   guides.picturesFinish(6, 99);
   EXPECT_EQ(presented(), Log{}) << "another guide, or an id no item has";
   guides.picturesFinish(6, 12);

@@ -1,0 +1,63 @@
+// The one road of the activity centre's web requests (red-dot status, prize, mission): refuses a
+// request while an equal one waits, hands the path with a response index to the host, and sends
+// each answer back as AC_EV_CGI_RESPONSE to the object that asked, and to it only.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "engine/core/base/CCObject.h"
+#include "framework/Base/LMSingleton.h"
+
+enum eCgiType : int32_t {
+  ACTIVITY_CGI_RED_DOT = 0,
+  ACTIVITY_CGI_PRIZE = 1,
+  ACTIVITY_CGI_MISSION = 2,
+};
+
+// One waiting request.
+struct ActivityCgiRequestInfo {
+  int32_t eCgiType = 0;
+  int32_t nActivityID = 0;
+  int32_t nMissionID = 0;
+  cocos2d::CCObject* ptrRspObserver = nullptr;  // not retained
+  int32_t nResponseIndex = 0;
+};
+
+// An answer as it comes in (AC_EV_CGI_RESPONSE_IN) and goes out (AC_EV_CGI_RESPONSE). The body
+// belongs to the sender and is valid during the event only; it is not NUL-terminated.
+struct ActivityCgiResponse {
+  const char* data = nullptr;
+  int32_t length = 0;
+  int32_t nErrorCode = 0;  // 0: the HTTP request succeeded
+  int32_t nResponseIndex = 0;
+};
+
+// The URL as the logs show it: the value of "webskey=" (a session key) replaced by "***".
+std::string ActivityUrlForLog(const std::string& strUrl);
+
+class LMActivityCGIRequestMgr : public cocos2d::CCObject, public LMSingleton<LMActivityCGIRequestMgr> {
+public:
+  // The response index of a type is this plus the type.
+  static constexpr int32_t kResponseIndexBase = 32786;
+
+  // Null while the host interface does not exist; else made on the first call and kept.
+  static LMActivityCGIRequestMgr* getInstance();
+
+  LMActivityCGIRequestMgr();
+  ~LMActivityCGIRequestMgr() override;
+
+  // True when the request was handed to the host, false when an equal one still waits: any
+  // red-dot request, a prize request of the same activity, a mission request of the same
+  // mission.
+  bool request(int32_t nCgiType, int32_t nActivityID, int32_t nMissionID, const std::string& strUrl,
+               cocos2d::CCObject* ptrRspObserver);
+  // AC_EV_CGI_RESPONSE_IN: the oldest waiting request of the answer's index gets the answer.
+  bool OnCGIRespone(void* pEventParam);
+
+  const std::list<ActivityCgiRequestInfo>& waiting() const { return m_listWaiting; }
+
+private:
+  std::list<ActivityCgiRequestInfo> m_listWaiting;  // oldest first
+};

@@ -1,0 +1,112 @@
+// The activity centre's tests: a host program that answers from the test's own values and
+// records what the activity centre asked of it, and the record blobs the server sends, made
+// with the real record class.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ActivityCenter/Common/ActivityCenterInterface.h"
+#include "gen/ActivityCenter/ActivityCenterConfig.pb.h"
+#include "support/TempDir.h"
+
+namespace actest {
+
+class TestHost : public ActivityCenterInterface {
+public:
+  void getGiftInfoByID(uint32_t uGiftID, ActivityGiftInfo& info) override {
+    if (uGiftID != 7001) return;
+    info.nItemID = 7001;
+    info.strName = "gem";
+    info.strUnit = "pc";
+    info.strIcon = "gem.png";
+    info.strDescription = "a gem";
+  }
+  // A picture exists when its file is under the picture folder given by the test.
+  std::string getValidFilePath(const std::string& strPath, const std::string& strDefaultPath) override {
+    if (!pictureRoot.empty() && lmtest::Exists(pictureRoot + "/" + strPath)) return pictureRoot + "/" + strPath;
+    return strDefaultPath;
+  }
+  void oWrenReportSnsMore(int nSNSType, int nSNSSubtype, const std::vector<uint32_t>& values) override {
+    reports.push_back({nSNSType, nSNSSubtype, values});
+  }
+  void ReqFetchActMissionStatus(const std::vector<int>& missionIds) override { missionRequests.push_back(missionIds); }
+  void getAccountInfo(ActivityAccountInfo& info) override { info = account; }
+  void getCgiPaths(std::string& strRedDot, std::string& strLottery, std::string& strMission) override {
+    strRedDot = "/cgi-bin/CommonMobileCGI/Common_CustomizeRedDot?";
+    strLottery = "/cgi-bin/CommonMobileCGI/Common_Activity_Lottery?";
+    strMission = "/cgi-bin/CommonMobileCGI/Common_Mission?";
+  }
+  bool isAvailable() override { return true; }
+  void getActivityDirs(std::string& strLayout, std::string& strImage, std::string& strEffect) override {
+    strLayout = "image/UI/ActivityCenter/";
+    strImage = "image/UI/ActivityCenter/";
+    strEffect = "image/CCB/CCBEffect/";
+  }
+  void getTextColors(ActivityTextColors& colors) override {
+    colors.normal = cocos2d::ccColor3B{21, 78, 167};
+    colors.selected = cocos2d::ccColor3B{170, 57, 2};
+  }
+  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
+    cgiRequests.emplace_back(strPathAndQuery, nResponseIndex);
+  }
+  void ReqFetchActExchangeInfo(const std::vector<int>& exchangeIds) override {
+    exchangeInfoRequests.push_back(exchangeIds);
+  }
+  void ReqActItemExchange(int nExchangeId) override { exchanges.push_back(nExchangeId); }
+
+  struct Report {
+    int type;
+    int subtype;
+    std::vector<uint32_t> values;
+  };
+  ActivityAccountInfo account;
+  std::string pictureRoot;  // where the pictures of the test are, "" for none
+  std::vector<std::pair<std::string, int>> cgiRequests;
+  std::vector<Report> reports;
+  std::vector<std::vector<int>> missionRequests;
+  std::vector<std::vector<int>> exchangeInfoRequests;
+  std::vector<int> exchanges;
+};
+
+// A complete record with the given id, order and list (1 first tab, 2 second).
+inline ActivityCenterConfig Record(int32_t id, int32_t order, int32_t type) {
+  ActivityCenterConfig r;
+  r.set_id(id);
+  r.set_title("title " + std::to_string(id));
+  r.set_order(order);
+  r.set_titleicon("");
+  r.set_titletag("");
+  r.set_description("");
+  r.set_action("");
+  r.set_rule("");
+  r.set_type(type);
+  r.set_beginvalidtime("");
+  r.set_endvalidtime("");
+  r.set_beginshowtime("");
+  r.set_endshowtime("");
+  r.set_banner("");
+  r.set_pictruecontent("");
+  return r;
+}
+
+// One blob entry: the little-endian length, then the bytes.
+inline std::string Entry(const std::string& bytes, int32_t length) {
+  std::string out(4, '\0');
+  const uint32_t v = static_cast<uint32_t>(length);
+  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out + bytes;
+}
+
+inline std::string Blob(const std::vector<ActivityCenterConfig>& records) {
+  std::string out;
+  for (const ActivityCenterConfig& r : records) {
+    const std::string bytes = r.SerializePartialAsString();
+    out += Entry(bytes, static_cast<int32_t>(bytes.size()));
+  }
+  return out;
+}
+
+}  // namespace actest

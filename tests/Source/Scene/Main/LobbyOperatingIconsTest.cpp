@@ -1,0 +1,114 @@
+// The lobby's operating icons open the panels they name, the whole way a player's click goes:
+// the shipped lobby on its layout with every recipient, the icons read from a downloaded
+// "YunyingNew" table, a click through the GL view, the real in-app command component, the UI
+// event centre handing the command's event to the running scene, and the mission centre and the
+// mailbox of the scene opening.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Data/Sub/ServersTime.h"
+#include "Display/CommonRecipient/RecipientOperating.h"
+#include "FakeUrlHandler/LMFakeUrlHandler.h"
+#include "Source/GUI/PopupPanelManager.h"
+#include "Source/Panel/Mission/RecipientMission.h"
+#include "Source/Scene/Mail/RecipientMail.h"
+#include "Source/Scene/SceneBase.h"
+#include "framework/Frame/FrameNeighbours.h"
+#include "framework/Frame/LMUIEventCenter.h"
+#include "platform/Clock.h"
+#include "support/LobbyScreen.h"
+
+namespace lobbyscreen {
+namespace {
+
+constexpr char kLobbyOpsMission[] = "llcustom@mission_ui";
+constexpr char kLobbyOpsMail[] = "llcustom@mail_ui";
+
+// The frame's neighbours as far as the UI event centre asks them: the running scene hears what
+// no one else handled.
+class RunningSceneNeighbours : public LMFramework::IFrameNeighbours {
+public:
+  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override { return nullptr; }
+  void updateGameSound() override {}
+  void updateCurrentScene(float) override {}
+  void tickCountDowns(float) override {}
+  void updatePopupPanels(float) override {}
+  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
+    return false;
+  }
+  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                           const LMFramework::LMEventHandle& sender) override {
+    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+    return scene && scene->EventProc(nType, nEventID, pParam, sender);
+  }
+};
+
+class LobbyOperatingIconsTest : public LobbyScreenFixture {
+protected:
+  void SetUp() override {
+    LobbyScreenFixture::SetUp();
+    // The UI event centre takes the name the bench's recording handler had.
+    mainUI.reset();
+    centre = std::make_unique<LMFramework::LMUIEventCenter>(&neighbours);
+    commands = std::make_unique<LMFakeUrlHandler>();
+    // The server's clock agrees with this one: the icons' schedules are read by it.
+    LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
+    m_program.write("Config/YunyingNew_OL.ini",
+                    "[operatingVersion]\nver=4\n[operatingPosition]\nCount=2\nHorizonCount=4\n"
+                    "[pos1]\nIconUrl=llcustom@mission_ui\nIconRes=image/UI/main/yunying/renwu\nIconShow=1\n"
+                    "DefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2030.12.31\nTime=(0:0:0-23:59:59)\n"
+                    "[pos2]\nIconUrl=llcustom@mail_ui\nIconRes=image/UI/main/yunying/youjian\nIconShow=2\n"
+                    "DefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2030.12.31\nTime=(0:0:0-23:59:59)\n"
+                    "[Main]\nshowIcon=1,2\n");
+  }
+  void TearDown() override {
+    commands.reset();
+    centre.reset();
+    LobbyScreenFixture::TearDown();
+  }
+  cocos2d::ui::Widget* icon(const char* url) { return control(NDisplay::CRecipientOperating::kRowMain, url); }
+  bool mailOpen() {
+    LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+    CRecipientMail* mail = panel<CRecipientMail>();
+    if (!popups || !mail) return false;
+    for (LMPopupPanelNormal* open : popups->getOpenNormalPanels())
+      if (open == mail) return true;
+    return false;
+  }
+
+  RunningSceneNeighbours neighbours;
+  std::unique_ptr<LMFramework::LMUIEventCenter> centre;
+  std::unique_ptr<LMFakeUrlHandler> commands;
+};
+
+TEST_F(LobbyOperatingIconsTest, TheMissionIconOpensTheMissionCentre) {
+  openLobby();
+  NDisplay::CRecipientOperating* operating = panel<NDisplay::CRecipientOperating>();
+  ASSERT_NE(operating, nullptr);
+  ASSERT_EQ(operating->getCfgVersion(), 4) << "the downloaded table was read";
+  ASSERT_EQ(operating->getPositionInfo().size(), 2u) << "both icons are in their schedules";
+  CRecipientMission* missions = panel<CRecipientMission>();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_NE(icon(kLobbyOpsMission), nullptr);
+  EXPECT_EQ(missions->getMissionWidgetRoot(), nullptr);
+  clickOn(icon(kLobbyOpsMission));
+  settle();
+  ASSERT_NE(missions->getMissionWidgetRoot(), nullptr) << "the click opened the mission centre";
+  EXPECT_TRUE(missions->getMissionWidgetRoot()->isVisible());
+  EXPECT_FALSE(mailOpen());
+}
+
+TEST_F(LobbyOperatingIconsTest, TheMailIconOpensTheMailbox) {
+  openLobby();
+  ASSERT_NE(icon(kLobbyOpsMail), nullptr);
+  EXPECT_FALSE(mailOpen());
+  clickOn(icon(kLobbyOpsMail));
+  settle();
+  EXPECT_TRUE(mailOpen()) << "the click opened the mailbox";
+  EXPECT_EQ(panel<CRecipientMission>()->getMissionWidgetRoot(), nullptr);
+}
+
+}  // namespace
+}  // namespace lobbyscreen
