@@ -30,8 +30,10 @@ const char* const kMaskArrows[] = {"Img_arrow_right", "Img_arrow_left", "Img_arr
 CRecipientNewbieMask::~CRecipientNewbieMask() { releaseMask(); }
 
 void CRecipientNewbieMask::onExit() {
-  // The mask goes with the scene's widgets.
+  // The mask goes with the scene's widgets, and with it the step it showed: a later resize must
+  // not ask the guide for it again.
   releaseMask();
+  m_nStepId = 0;
   CRecipient::onExit();
 }
 

@@ -49,6 +49,7 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
@@ -65,44 +66,20 @@ inline std::string LabelText(cocos2d::ui::Widget* widget) {
 
 // A scene of the program as the lobby is: the recipients' provider, handing them the events
 // offered to it and the module-local events they raise, and playing the timelines they ask for.
-class PopupScene : public LMSceneBase, public NDisplay::CProvider {
+class PopupScene : public scenetest::BodyPanelScene {
 public:
-  static PopupScene* create() {
-    auto* scene = new PopupScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  static PopupScene* create() { return Made(new PopupScene()); }
+  // The lobby's other body layers, over its "Panel_body_2".
   bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(800, 600));
-    for (const char* body : {"Panel_body_2", "Panel_body_3", "Panel_body_5"}) {
+    if (!BodyPanelScene::init()) return false;
+    for (const char* body : {"Panel_body_3", "Panel_body_5"}) {
       auto* layout = cocos2d::ui::Layout::create();
       layout->setName(body);
       layout->setSize(cocos2d::CCSize(800, 600));
-      root->addChild(layout);
+      m_pRootWidget->addChild(layout);
     }
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
     return true;
   }
-  void onEnter() override {
-    LMSceneBase::onEnter();
-    onProviderEnter();
-  }
-  void onExit() override {
-    onProviderExit();
-    LMSceneBase::onExit();
-  }
-  const char* getName() const override { return "class PopupScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
@@ -124,6 +101,9 @@ public:
   }
 
   Lines played;
+
+protected:
+  PopupScene() : BodyPanelScene("class PopupScene", 800, 600, "Panel_body_2") {}
 };
 
 // Window/server events offered to the UI go to the running program scene.

@@ -194,5 +194,20 @@ TEST_F(NewbieMaskTest, InTheLobbyTheMaskGoesThroughThePopupQueue) {
   EXPECT_EQ(LMPopupPanelManager::getInstance()->getShowingPanel(), nullptr);
 }
 
+// Leaving the lobby takes the shown step's mask with it; back in the lobby, a resize asks the
+// guide for no old step.
+TEST_F(NewbieMaskTest, AStepLeftWithItsSceneIsNotAskedForAgainByALaterResize) {
+  StepEars ears;
+  enterMask(LMSceneManager::kOuterMainScene);
+  ask(100, 200, 80, 40, Mask::kArrowUp, false, 41);
+  ASSERT_TRUE(maskShown());
+  leavePanels();
+  m_scenes->replaceScene(LMSceneManager::kOuterMainScene);
+  frames(2);
+  raise(LM_EV_LOCAL_UI_RESIZE_FINISH);
+  EXPECT_EQ(ears.heard, Lines{});
+  EXPECT_EQ(m_mask->getStepId(), 0);
+}
+
 }  // namespace
 }  // namespace carepanels

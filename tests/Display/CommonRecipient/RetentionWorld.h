@@ -51,6 +51,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/ComponentManager.h"
+#include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/GameLogicStart.h"
 #include "support/RecordingFrameNeighbours.h"
@@ -94,27 +95,16 @@ public:
 
 // A program scene as the lobby and the table are: the provider of its recipients, handing them
 // the window/server events offered to it and noting the timelines they ask for.
-class RetentionScene : public LMSceneBase, public NDisplay::CProvider {
+class RetentionScene : public scenetest::BodyPanelScene {
 public:
   using Builder = std::function<void(cocos2d::ui::Layout* root)>;
 
-  static RetentionScene* create(const Builder& extra) {
-    auto* scene = new RetentionScene();
-    scene->m_extra = extra;
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  static RetentionScene* create(const Builder& extra) { return Made(new RetentionScene(extra)); }
+  // The title with its close button, then the body panel "Panel_body_1" under the title (not the
+  // root's size) and whatever the test adds.
   bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(800, 600));
+    if (!BodyPanelScene::init()) return false;
+    auto* root = static_cast<cocos2d::ui::Layout*>(m_pRootWidget);
     auto* title = panel(root, "Panel_title", 0, 560, 800, 40);
     auto* setting = panel(title, "Panel_setting", 600, 0, 200, 40);
     auto* close = cocos2d::ui::Button::create();
@@ -126,8 +116,6 @@ public:
     setting->addChild(close);
     panel(root, "Panel_body_1", 0, 0, 800, 560);
     if (m_extra) m_extra(root);
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
     return true;
   }
   static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w, float h) {
@@ -138,20 +126,10 @@ public:
     parent->addChild(layout);
     return layout;
   }
-  void onEnter() override {
-    LMSceneBase::onEnter();
-    onProviderEnter();
-  }
   void onEnterTransitionDidFinish() override {
     LMSceneBase::onEnterTransitionDidFinish();
     onProviderEnterFinish();
   }
-  void onExit() override {
-    onProviderExit();
-    LMSceneBase::onExit();
-  }
-  const char* getName() const override { return "class RetentionScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
@@ -160,15 +138,16 @@ public:
   void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
     if (auto* name = dynamic_cast<cocos2d::CCString*>(pAction)) played.push_back(name->getCString());
   }
-  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
-    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-  }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
     LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
     manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
   }
 
   Lines played;
+
+protected:
+  explicit RetentionScene(const Builder& extra)
+      : BodyPanelScene("class RetentionScene", 800, 600, nullptr), m_extra(extra) {}
 
 private:
   Builder m_extra;

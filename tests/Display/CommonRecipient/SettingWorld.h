@@ -41,6 +41,7 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
@@ -52,25 +53,14 @@ using Lines = std::vector<std::string>;
 
 // A scene of the program as the lobby and the table are: it is its recipients' provider, hands
 // the window/server events offered to it to them, and plays the timelines they ask for.
-class SettingScene : public LMSceneBase, public NDisplay::CProvider {
+class SettingScene : public scenetest::BodyPanelScene {
 public:
-  static SettingScene* create(bool withBody) {
-    auto* scene = new SettingScene();
-    scene->m_bWithBody = withBody;
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  static SettingScene* create(bool withBody) { return Made(new SettingScene(withBody)); }
+  // The title with its setting button and the hand's card panel; the body panel, when there is
+  // one, comes after them, over the title.
   bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(800, 600));
+    if (!BodyPanelScene::init()) return false;
+    auto* root = m_pRootWidget;
     auto* title = panel(root, "Panel_title", 0, 560, 800, 40);
     auto* setting = panel(title, "Panel_setting", 600, 0, 200, 40);
     auto* button = cocos2d::ui::Button::create();
@@ -84,8 +74,6 @@ public:
     cards->setName("Panel_selfHand_card");
     root->addChild(cards);
     if (m_bWithBody) panel(root, "Panel_body_4", 0, 0, 800, 600);
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
     return true;
   }
   static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w, float h) {
@@ -96,16 +84,6 @@ public:
     parent->addChild(layout);
     return layout;
   }
-  void onEnter() override {
-    LMSceneBase::onEnter();
-    onProviderEnter();
-  }
-  void onExit() override {
-    onProviderExit();
-    LMSceneBase::onExit();
-  }
-  const char* getName() const override { return "class SettingScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
@@ -118,9 +96,6 @@ public:
     const std::string file = cocos2d::extension::ActionManager::shareManager()->findFileOfAction(name->getCString());
     if (!file.empty()) playUIAction(file, name->getCString());
   }
-  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
-    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-  }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
     LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
     manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
@@ -130,6 +105,10 @@ public:
   }
 
   Lines played;
+
+protected:
+  explicit SettingScene(bool withBody)
+      : BodyPanelScene("class SettingScene", 800, 600, nullptr), m_bWithBody(withBody) {}
 
 private:
   bool m_bWithBody = true;

@@ -57,6 +57,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/EngineFixture.h"
+#include "support/BodyPanelScene.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TempProgramDir.h"
 
@@ -66,42 +67,9 @@ using Lines = std::vector<std::string>;
 
 // A scene of the program as the lobby is: the recipients' provider, handing them the events
 // offered to it, playing the timelines they ask for and telling them when one ended.
-class ShopScene : public LMSceneBase, public NDisplay::CProvider {
+class ShopScene : public scenetest::BodyPanelScene {
 public:
-  static ShopScene* create() {
-    auto* scene = new ShopScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
-  bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(960, 640));
-    auto* body = cocos2d::ui::Layout::create();
-    body->setName("Panel_body_2");
-    body->setSize(cocos2d::CCSize(960, 640));
-    root->addChild(body);
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
-    return true;
-  }
-  void onEnter() override {
-    LMSceneBase::onEnter();
-    onProviderEnter();
-  }
-  void onExit() override {
-    onProviderExit();
-    LMSceneBase::onExit();
-  }
-  const char* getName() const override { return "class ShopScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
+  static ShopScene* create() { return Made(new ShopScene()); }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
@@ -117,11 +85,11 @@ public:
   void onAnimationFinish(const std::string& name, const std::string& actionName) override {
     notifyAnimationFinish(cocos2d::CCString::create(name), cocos2d::CCString::create(actionName));
   }
-  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
-    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-  }
 
   Lines played;
+
+protected:
+  ShopScene() : BodyPanelScene("class ShopScene", 960, 640, "Panel_body_2") {}
 };
 
 class ShopNeighbours : public lmtest::RecordingFrameNeighbours {

@@ -63,6 +63,7 @@
 #include "gen/GameLogic/MRMissionWareHouse/MRMissionWareHousePara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/GameLogicStart.h"
 #include "support/RecordingFrameNeighbours.h"
@@ -80,40 +81,26 @@ inline Lines& Notes() {
 inline void MissionNote(const std::string& line) { Notes().push_back(line); }
 
 // The lobby or the table as the mission recipient meets it.
-class MissionScene : public LMSceneBase, public NDisplay::CProvider {
+class MissionScene : public scenetest::BodyPanelScene {
 public:
-  static MissionScene* create() {
-    auto* scene = new MissionScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  static MissionScene* create() { return Made(new MissionScene()); }
+  // The lobby's "Panel_body_3" over its body panel, and the holder of the mission effects.
   bool init() override {
-    if (!LMSceneBase::init()) return false;
-    m_pUILayer = LMUILayerBase::create();
-    addChild(m_pUILayer);
-    auto* root = cocos2d::ui::Layout::create();
-    root->setName("Panel_root");
-    root->setSize(cocos2d::CCSize(960, 640));
-    for (int body : {2, 3}) {
-      auto* layout = cocos2d::ui::Layout::create();
-      layout->setName(("Panel_body_" + std::to_string(body)).c_str());
-      layout->setSize(cocos2d::CCSize(960, 640));
-      root->addChild(layout);
-    }
+    if (!BodyPanelScene::init()) return false;
+    auto* layout = cocos2d::ui::Layout::create();
+    layout->setName("Panel_body_3");
+    layout->setSize(cocos2d::CCSize(960, 640));
+    m_pRootWidget->addChild(layout);
     auto* tips = cocos2d::ui::Layout::create();
     tips->setName(CRecipientMission::kEffectHolder);
-    root->addChild(tips);
+    m_pRootWidget->addChild(tips);
     auto* background = cocos2d::ui::Layout::create();
     background->setName(CRecipientMission::kEffectBackground);
     tips->addChild(background);
-    m_pUILayer->addRootWidget(root);
-    m_pRootWidget = root;
     return true;
   }
+  // In place of the base's enter and exit: the scene's own handler is the main UI's while it
+  // runs, registered before the recipients enter and taken away after they leave.
   void onEnter() override {
     LMSceneBase::onEnter();
     reRegisterEvents("lm_mainUI");
@@ -128,8 +115,6 @@ public:
     unRegisterEvents();
     LMSceneBase::onExit();
   }
-  const char* getName() const override { return "class MissionScene"; }
-  cocos2d::ui::Widget* getWidget() override { return m_pRootWidget; }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     std::string line = "ui " + std::to_string(nType) + "," + std::to_string(nEventID);
@@ -143,14 +128,14 @@ public:
     const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
     return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
   }
-  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
-    CEventManager::GetInstancePtr()->SendEvent(nEventID, pParam);
-  }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam*, const std::string& target) override {
     MissionNote("global " + std::to_string(nType) + "," + std::to_string(nEventID) + " to " + target);
   }
 
   Lines received;
+
+protected:
+  MissionScene() : BodyPanelScene("class MissionScene", 960, 640, "Panel_body_2") {}
 };
 
 // A window/server handler of a name, noting what reaches it.
