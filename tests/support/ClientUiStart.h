@@ -4,7 +4,8 @@
 // recorded as downloaded in the world's writable folder (a room entry goes in at once), the
 // display and toolkit contexts and the widget cache's key files. Stop() undoes it, the table's
 // kept layout first, the window and the engine last. Needs LM_RESOURCE_DIR (the test program's
-// resource root).
+// resource root). The shipped pictures are decoded and the shipped layouts parsed once for the
+// program, not once per case (every case still builds its own textures and widgets from them).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@
 #include "Source/Scene/Main/GameScene.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/ui/reader/ActionManager.h"
+#include "support/DecodedPictureMemo.h"
 #include "support/EngineFixture.h"
+#include "support/ParsedLayoutMemo.h"
 #include "support/TempDir.h"
 
 namespace uistart {
@@ -40,6 +43,8 @@ public:
   // (ASSERT_NO_FATAL_FAILURE around the call stops the set-up there).
   void Start(lmtest::TempDir& programDir, float width, float height, bool windowed) {
     engine.SetUp();
+    pictures = std::make_unique<lmtest::DecodedPictureMemo>(LM_RESOURCE_DIR);
+    layouts = std::make_unique<lmtest::ParsedLayoutMemo>(LM_RESOURCE_DIR);
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     view->setFrameSize(width, height);
@@ -70,12 +75,16 @@ public:
     cocos2d::extension::ActionManager::purge();
     window.reset();
     engine.TearDown();
+    pictures.reset();
+    layouts.reset();
   }
 
   Engine engine;
   std::unique_ptr<cocos2d::CSdlWindow> window;
   std::unique_ptr<CDisplayContext> display;
   std::unique_ptr<CToolkitContext> toolkit;
+  std::unique_ptr<lmtest::DecodedPictureMemo> pictures;
+  std::unique_ptr<lmtest::ParsedLayoutMemo> layouts;
 };
 
 }  // namespace uistart

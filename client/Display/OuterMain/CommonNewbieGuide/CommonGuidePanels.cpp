@@ -69,6 +69,28 @@ void DropGuideWidget(NDisplay::CResizable* pResizable, Widget*& pWidget) {
   pWidget = nullptr;
 }
 
+// Registered as full-screen, moved to the top of its layer (keeping its actions) and shown.
+void RaiseGuideWidget(NDisplay::CResizable* pResizable, Widget* pWidget) {
+  pResizable->addFullScreenWidget(pWidget);
+  if (cocos2d::CCNode* parent = pWidget->getParent()) {
+    pWidget->retain();
+    parent->removeChildForReattach(pWidget);
+    parent->addChildForReattach(pWidget);
+    pWidget->release();
+  }
+  pWidget->setVisible(true);
+}
+
+// The player's answer sent, then the panel closed; held across both, as the manager lets the
+// panel go once it hears it closed.
+template <class Panel>
+void AnswerGuide(Panel* pPanel, int nEventID, int nGuideID, int nValue) {
+  pPanel->retain();
+  SendGuideEvent(nEventID, nGuideID, nValue);
+  pPanel->hidePanel();
+  pPanel->autorelease();
+}
+
 void GuideStatistic(int nSubType) {
   NLogic::CBehaviorStatistic* statistics = nullptr;
   if (fetchLogicBehavior(&statistics)) statistics->oWrenClientStatistic(CommonGuideTipsPanelEx::kStatistic, nSubType);
@@ -171,14 +193,7 @@ void CommonGuideSequenceImagePanel::onShow() {
   LM_LOG(NOVA::LOG_EVENT, "GAME", "CommonGuideSequenceImagePanel::onShow");
   onInit();
   if (!m_pWidget || m_pWidget->isVisible()) return;
-  addFullScreenWidget(m_pWidget);
-  if (cocos2d::CCNode* parent = m_pWidget->getParent()) {
-    m_pWidget->retain();
-    parent->removeChildForReattach(m_pWidget);
-    parent->addChildForReattach(m_pWidget);
-    m_pWidget->release();
-  }
-  m_pWidget->setVisible(true);
+  RaiseGuideWidget(this, m_pWidget);
   onResize();
   notifyShow(3, getDialogName());
   PlayGuideAction(kLayout, kShowAction);
@@ -199,11 +214,7 @@ void CommonGuideSequenceImagePanel::onTouchSkip(cocos2d::CCObject*, cocos2d::ui:
 }
 
 void CommonGuideSequenceImagePanel::answer(int nEventID) {
-  // Held across the answer: the manager lets the panel go once it hears it closed.
-  retain();
-  SendGuideEvent(nEventID, m_guideData.nGuideID, m_guideData.nValue);
-  hidePanel();
-  autorelease();
+  AnswerGuide(this, nEventID, m_guideData.nGuideID, m_guideData.nValue);
 }
 
 void CommonGuideSequenceImagePanel::onHide() {
@@ -255,14 +266,7 @@ void CommonGuideTipsPanel::onInit() {
 void CommonGuideTipsPanel::onShow() {
   onInit();
   if (!m_pWidget || m_pWidget->isVisible()) return;
-  addFullScreenWidget(m_pWidget);
-  if (cocos2d::CCNode* parent = m_pWidget->getParent()) {
-    m_pWidget->retain();
-    parent->removeChildForReattach(m_pWidget);
-    parent->addChildForReattach(m_pWidget);
-    m_pWidget->release();
-  }
-  m_pWidget->setVisible(true);
+  RaiseGuideWidget(this, m_pWidget);
   notifyShow(3, getDialogName());
   playShowActions();
   onResize();
@@ -278,13 +282,7 @@ void CommonGuideTipsPanel::onTouchSkip(cocos2d::CCObject*, cocos2d::ui::TouchEve
   if (type == cocos2d::ui::TOUCH_EVENT_ENDED) answer(LM_EV_UI_GUIDE_TIPS_SKIP);
 }
 
-void CommonGuideTipsPanel::answer(int nEventID) {
-  // Held across the answer: the manager lets the panel go once it hears it closed.
-  retain();
-  SendGuideEvent(nEventID, m_guideData.nGuideID, 0);
-  hidePanel();
-  autorelease();
-}
+void CommonGuideTipsPanel::answer(int nEventID) { AnswerGuide(this, nEventID, m_guideData.nGuideID, 0); }
 
 void CommonGuideTipsPanel::onHide() {
   if (m_pWidget && m_pWidget->isVisible()) {
