@@ -51,6 +51,31 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// The operating table ("Config/YunyingNew_OL.ini"): five icons in the lobby's row, each the
+// in-app command its button runs and the picture the client ships for it, shown every day.
+std::string OperatingTable() {
+  const struct {
+    const char* command;
+    const char* picture;
+  } icons[] = {{"llcustom@mission_ui", "renwu"},
+               {"llcustom@mail_ui", "youjian"},
+               {"llcustom@bag_ui", "beibao"},
+               {"llcustom@shop_ui~0", "shangcheng"},
+               {"llcustom@activity_ui", "huodong"}};
+  const int count = static_cast<int>(sizeof(icons) / sizeof(icons[0]));
+  std::string text = "[operatingVersion]\nver=1\n[operatingPosition]\nCount=" + std::to_string(count) +
+                     "\nHorizonCount=" + std::to_string(count) + "\n";
+  std::string shown;
+  for (int i = 0; i < count; ++i) {
+    text += "[pos" + std::to_string(i + 1) + "]\nIconUrl=" + icons[i].command + "\nIconRes=image/UI/main/yunying/" +
+            icons[i].picture + "\nIconCCB=\nIconShow=" + std::to_string(i + 1) +
+            "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2099.12.31\nTime=(0:0:0-23:59:59)\n"
+            "AuxilliaryFunction=\n";
+    shown += (i ? "," : "") + std::to_string(i + 1);
+  }
+  return text + "[Main]\nshowIcon=" + shown + "\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
+}
+
 // The avatar record table ("bincfg/AvatarCfg_pc.bin"): per avatar its id, highest level, the
 // texts of its skeleton's file, name and description, and the action each of the 37 moments
 // plays (idle unless listed: a greeting when sitting down and in the lobby's panels, choosing,
@@ -253,6 +278,12 @@ int main(int argc, char** argv) {
   if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) ||
       !WriteFile(dir + "Config/SceneInfo.ini", scenes)) {
     std::fprintf(stderr, "local-servers: cannot write the scene table into %s\n", dir.c_str());
+    return 1;
+  }
+  // The operating table: the lobby's row of icons (missions, mail, bag, shop, activities), at any
+  // day and hour, pictures the client ships.
+  if (!WriteFile(dir + "Config/YunyingNew_OL.ini", OperatingTable())) {
+    std::fprintf(stderr, "local-servers: cannot write the operating table into %s\n", dir.c_str());
     return 1;
   }
   // The avatar table: the default avatar and the two the client ships figures for, so that the
