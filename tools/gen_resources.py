@@ -470,11 +470,14 @@ def parse_layout(path, relative, kinds):
 def spread_tree(parent):
     """Each child of a sized parent placed by percent of the parent's size (unless it is placed
     by percent or by a linear or relative layout already), and a child as wide or as tall as the
-    parent made to follow it in that direction (unless it is sized by percent already)."""
+    parent made to follow it in that direction (unless it is sized by percent already). The
+    children of a scroll view with an inner size of its own stand in that inner area, which does
+    not spread: they keep their places."""
     pw, ph = parent.size()
+    inner = "innerWidth" in parent.options or "innerHeight" in parent.options
     for child in parent.children:
         o = child.options
-        if pw > 0 and ph > 0:
+        if pw > 0 and ph > 0 and not inner:
             if "positionType" not in o and "layoutParameter" not in o:
                 o["positionType"] = 1
                 o["positionPercentX"] = clean_number(round(o.get("x", 0) / pw, 6))

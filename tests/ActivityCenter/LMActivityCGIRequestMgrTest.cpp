@@ -122,6 +122,9 @@ TEST_F(ActivityCgiRequestTest, TheSessionKeyStaysOutOfTheLoggedUrl) {
   EXPECT_EQ(ActivityUrlForLog("/c?uin=1&webskey=SECRET&x=2"), "/c?uin=1&webskey=***&x=2");
   EXPECT_EQ(ActivityUrlForLog("/c?a=1&webskey=SECRET"), "/c?a=1&webskey=***");
   EXPECT_EQ(ActivityUrlForLog("/c?a=1"), "/c?a=1");
+  // The prize query carries two more session keys; a key that only ends in one stays.
+  EXPECT_EQ(ActivityUrlForLog("/c?openkey=K1&pfkey=pfKey&paytoken=T2&webskey=W3&xopenkey=4"),
+            "/c?openkey=***&pfkey=pfKey&paytoken=***&webskey=***&xopenkey=4");
 }
 
 }  // namespace

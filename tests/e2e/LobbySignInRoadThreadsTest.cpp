@@ -6,6 +6,7 @@
 // day is kept in the player's settings file so the window does not pop up again that day.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,11 @@
 #include "Source/GUI/PopupPanelManager.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "support/ScopedTimeZone.h"
+#include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/OuterMain/DailyReward/DailyRewardCalendar.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "Source/GUI/CustomGridView.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -69,6 +75,7 @@ protected:
     SignInCalendar()->setCurDay(0);
     SeenCalendar::shows.clear();
     SeenCalendar::root = nullptr;
+    m_installedCalendar = DailyRewardViewMakers::makeCalendar;
     DailyRewardViewMakers::makeCalendar = &MakeSeenCalendar;
     dir.write("Config/DailySignInReward_OL.ini", kSignInTable);
     ASSERT_TRUE(LogIn());
@@ -81,7 +88,7 @@ protected:
   }
   void TearDown() override {
     LobbyOverWorld::TearDown();
-    DailyRewardViewMakers::makeCalendar = nullptr;
+    DailyRewardViewMakers::makeCalendar = m_installedCalendar;
     SignInCalendar()->clearCalendar();
     SignInCalendar()->setCurDay(0);
     SignInCalendar()->m_cToday = 0;
@@ -129,6 +136,7 @@ protected:
 
   lmtest::ScopedTimeZone zone{"CST-8"};
   std::pair<int32_t, int32_t> m_savedTime;
+  cocos2d::CCObject* (*m_installedCalendar)(CDailyRewardData*) = nullptr;
 };
 
 TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState) {
@@ -165,6 +173,79 @@ TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysS
   EXPECT_EQ(Queries(), 1u);
   EXPECT_TRUE(WindowShowing());
   EXPECT_EQ(SeenCalendar::shows.size(), 1u);
+}
+
+// The calendar the lobby's area installs, on the same road: the player signs today in; the
+// directory peer receives the request byte for byte as the codec packs it, and its answer marks
+// the calendar and fills the reward popup.
+class LobbySignInClaimRoadTest : public LobbySignInRoadTest {
+protected:
+  void SetUp() override {
+    LobbySignInRoadTest::SetUp();
+    DailyRewardViewMakers::makeCalendar = m_installedCalendar;
+  }
+  CDailyRewardCalendar* Calendar() {
+    Daily* window = Window();
+    return window ? dynamic_cast<CDailyRewardCalendar*>(window->getCalendarView()) : nullptr;
+  }
+  cocos2d::ui::Widget* InCalendar(const char* name) {
+    CDailyRewardCalendar* calendar = Calendar();
+    return calendar ? calendar->getRoot()->getOffspringByName(name) : nullptr;
+  }
+  cocos2d::ui::Widget* DayButton(int day) {
+    cocos2d::ui::Widget* cell = Calendar()->getDaysGrid()->getItem(day + SignInCalendar()->getFirstWeekday() - 1);
+    return cell ? cell->getOffspringByName("Btn_GetReward") : nullptr;
+  }
+  // The request as this client must send it for that date.
+  std::string Expected(int32_t date, bool card) {
+    MRDailySignInPara::CReqSignInPara req;
+    req.iAccountType = facade->getAccountType();
+    req.iClientType = facade->getClientType();
+    req.iGameID = LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID;
+    req.set_szOpenID(lobbytest::kOpenId, std::strlen(lobbytest::kOpenId));
+    req.iSignInDate = date;
+    req.chUseSignInCard = card ? 1 : 0;
+    req.nOpenKeyLen = 0;
+    req.dwLoginPlatform = 2;
+    return lobbytest::Packed(req);
+  }
+  size_t Signs() { return Sent(CBehaviorOuterDailyReward::kSignMsgId).size(); }
+};
+
+TEST_F(LobbySignInClaimRoadTest, TodayIsSignedAtTheDirectoryAndTheRewardShows) {
+  Answer(CBehaviorOuterDailyReward::kQueryMsgId, *SignInState());
+  MRDailySignInPara::CRspSignInPara signedIn;
+  signedIn.iResultID = 0;
+  signedIn.dwSignInDate = 20260308;
+  signedIn.dwTotalSignInDays = 3;
+  Answer(CBehaviorOuterDailyReward::kSignMsgId, signedIn);
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  ASSERT_TRUE(TickUntil([&] { return WindowShowing() && Calendar() && Calendar()->getRoot()->isVisible(); }));
+  ASSERT_TRUE(InCalendar("Btn_GetAllReward")->isVisible());
+  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(InCalendar("Label_Already"))->getStringValue(), "2");
+  EXPECT_TRUE(DayButton(2)->isTouchEnabled()) << "the missed 2nd is open to a make-up";
+  EXPECT_FALSE(DayButton(3)->isTouchEnabled()) << "the 3rd is signed";
+
+  Click(InCalendar("Btn_GetAllReward"));
+  ASSERT_TRUE(TickUntil([&] { return Signs() == 1; }));
+  const auto sent = Sent(CBehaviorOuterDailyReward::kSignMsgId);
+  EXPECT_EQ(sent[0].service, CBehaviorOuterDailyReward::kService);
+  EXPECT_EQ(sent[0].para, Expected(20260308, false)) << "today, without a card";
+
+  // The answer marks today, counts three days and fills the reward popup with the 8th's item.
+  ASSERT_TRUE(TickUntil([&] { return !Calendar()->isBusy(); }));
+  EXPECT_EQ(SignInCalendar()->getDayCell(8)->nStatus, CDailyRewardCell::kSigned);
+  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(InCalendar("Label_Already"))->getStringValue(), "3");
+  EXPECT_TRUE(InCalendar("Btn_ToGame")->isVisible());
+  auto* rewards = [&]() -> NDisplay::CRecipientGetReward* {
+    for (NDisplay::IRecipient* recipient : Lobby()->getRecipients())
+      if (auto* found = dynamic_cast<NDisplay::CRecipientGetReward*>(recipient)) return found;
+    return nullptr;
+  }();
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return rewards->getDialogPanel() && rewards->getDialogPanel()->isVisible(); }));
+  Tick(60);
+  EXPECT_EQ(Signs(), 1u) << "nothing more was asked";
 }
 
 }  // namespace

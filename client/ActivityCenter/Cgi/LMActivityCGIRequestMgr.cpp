@@ -14,12 +14,18 @@ unsigned CgiObserverBits(const cocos2d::CCObject* p) { return static_cast<unsign
 }  // namespace
 
 std::string ActivityUrlForLog(const std::string& strUrl) {
-  const std::string key = "webskey=";
-  const size_t at = strUrl.find(key);
-  if (at == std::string::npos) return strUrl;
-  size_t end = strUrl.find('&', at);
-  if (end == std::string::npos) end = strUrl.size();
-  return strUrl.substr(0, at + key.size()) + "***" + strUrl.substr(end);
+  std::string out = strUrl;
+  for (const char* key : {"webskey=", "openkey=", "paytoken="}) {
+    const std::string name(key);
+    // Only a whole key: one that starts the query or follows "?" or "&".
+    for (size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + 1)) {
+      if (at != 0 && out[at - 1] != '?' && out[at - 1] != '&') continue;
+      size_t end = out.find('&', at);
+      if (end == std::string::npos) end = out.size();
+      out = out.substr(0, at + name.size()) + "***" + out.substr(end);
+    }
+  }
+  return out;
 }
 
 LMActivityCGIRequestMgr* LMActivityCGIRequestMgr::getInstance() {

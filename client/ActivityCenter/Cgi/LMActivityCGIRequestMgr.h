@@ -34,7 +34,8 @@ struct ActivityCgiResponse {
   int32_t nResponseIndex = 0;
 };
 
-// The URL as the logs show it: the value of "webskey=" (a session key) replaced by "***".
+// The URL as the logs show it: the values of the session keys "webskey=", "openkey=" and
+// "paytoken=" replaced by "***".
 std::string ActivityUrlForLog(const std::string& strUrl);
 
 class LMActivityCGIRequestMgr : public cocos2d::CCObject, public LMSingleton<LMActivityCGIRequestMgr> {

@@ -7,6 +7,10 @@
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
+#include "ActivityCenter/Exchange/LMExchangeActivity.h"
+#include "ActivityCenter/Mission/LMMissionActivity.h"
+#include "ActivityCenter/PicWord/LMPicWordActivity.h"
+#include "ActivityCenter/Prize/LMPrizeActivity.h"
 
 namespace {
 
@@ -21,8 +25,15 @@ void LMActivityModuleBase::registerModule(int nKind, Maker maker) { ActivityModu
 
 LMActivityModuleBase* LMActivityModuleBase::createModule(int nKind, float width) {
   auto it = ActivityModuleMakers().find(nKind);
-  if (it == ActivityModuleMakers().end() || !it->second) return nullptr;
-  return it->second(width);
+  if (it != ActivityModuleMakers().end() && it->second) return it->second(width);
+  // The modules of the activity kinds, when no maker stands in for one.
+  switch (nKind) {
+    case 1: return LMPicWordActivity::create(width);
+    case 2: return LMPrizeActivity::create(width);
+    case 3: return LMMissionActivity::create(width);
+    case 5: return LMExchangeActivity::create(width);
+    default: return nullptr;
+  }
 }
 
 bool LMActivityModuleBase::init(float width) {

@@ -15,7 +15,8 @@ public:
   // Makes a module of the kind for the content width: autoreleased, or null when init fails.
   using Maker = std::function<LMActivityModuleBase*(float width)>;
   static void registerModule(int nKind, Maker maker);
-  // Null when no module is registered for the kind or its making failed.
+  // A registered maker of the kind, else the kind's own module; null for a kind without module
+  // or when making failed.
   static LMActivityModuleBase* createModule(int nKind, float width);
 
   using cocos2d::ui::Widget::init;

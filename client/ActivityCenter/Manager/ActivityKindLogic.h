@@ -24,8 +24,9 @@ public:
   virtual ~IPrizeActivityLogic() = default;
   // Forgets the draw states of the prize activities.
   virtual void clearPrizeStatus() = 0;
-  // Sends the prize web request of the command (1: query) for the activity.
-  virtual void GetPrizeCgiRequest(int nCmd, int32_t nActivityID) = 0;
+  // Sends the prize web request of the command (1: query, 2: draw) for the activity; false when
+  // nothing was sent.
+  virtual bool GetPrizeCgiRequest(int nCmd, int32_t nActivityID) = 0;
 };
 
 // The makers the manager calls at construction; unset, the manager runs without that logic.

@@ -1,6 +1,7 @@
 // The running client's neighbours of the application object.
 #include "App/Neighbours/ClientNeighbours.h"
 
+#include "Cassia/LMCassiaController.h"
 #include "Display/Controller/TitleBarController.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
@@ -15,6 +16,7 @@
 #include "Source/Audio/MusicController.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/Scene/Main/GameScene.h"
+#include "Source/Scene/Main/GameSceneSeams.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
@@ -231,3 +233,22 @@ std::function<void(float)> CClientNeighbours::getStatisticsHook() {
     if (getBehavior(&statistic)) statistic->reportFrameRate(fps);
   };
 }
+
+namespace {
+
+// The lobby and the table announce the operations entries through the bridge once they have
+// entered.
+class CCassiaEntries : public IActivityEntries {
+public:
+  void announceEntries() override { LMCassiaController::getInstance()->notifyEntryStates(); }
+};
+
+}  // namespace
+
+bool CClientNeighbours::initCassia() {
+  static CCassiaEntries entries;
+  GameSceneServices::activityEntries = &entries;
+  return LMCassiaController::getInstance()->init();
+}
+
+void CClientNeighbours::finiCassia() { LMCassiaController::getInstance()->fini(); }

@@ -1,8 +1,8 @@
 // The neighbours the running client hands the application object: the scene manager and the
 // background scene, the display framework's resize manager and key files, the game sound and
 // music controller, the widget script bindings and the login, lobby and table scenes; the local
-// settings and the frame-rate statistic through the game logic's record and statistics units. The
-// operations bridge and the other script packages are not part of the program yet; their parts
+// settings and the frame-rate statistic through the game logic's record and statistics units; the
+// operations bridge. The other script packages are not part of the program yet; their parts
 // here answer as absent.
 #pragma once
 
@@ -72,8 +72,9 @@ public:
 
   // The engine's frame rate of each second, to the statistics unit's first-game report.
   std::function<void(float)> getStatisticsHook() override;
-  bool initCassia() override { return false; }
-  void finiCassia() override {}
+  // The operations bridge (made by the first call) loads and starts its library; stops it.
+  bool initCassia() override;
+  void finiCassia() override;
 
   // Script bindings: the widget and data packages.
   void openFrameworkBindings(lua_State* state) override;

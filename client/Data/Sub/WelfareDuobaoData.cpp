@@ -128,9 +128,11 @@ int CWelfareDuobaoRecordData::getBuyRecordPage(int page, std::map<int, WelfareDu
 
 void CWelfareDuobaoLuckyPlayerData::setLuckyPlayers(int32_t duobaoID, int32_t total,
                                                     const std::map<int, WelfareDuobaoLuckyPlayer>& players) {
+  // The pages of one draw gather by index; another draw's records make way.
+  if (duobaoID != iDuobaoID) m_mapPlayers.clear();
   iDuobaoID = duobaoID;
   iTotalPeriod = total;
-  m_mapPlayers = players;
+  for (const auto& player : players) m_mapPlayers[player.first] = player.second;
 }
 
 int CWelfareDuobaoLuckyPlayerData::getLuckyPlayerPage(int32_t duobaoID, int from, int count,

@@ -119,6 +119,7 @@ public:
 // Winners of past periods of one draw.
 class CWelfareDuobaoLuckyPlayerData {
 public:
+  // Adds a page of the draw's winners to those held (by index); another draw's are dropped first.
   void setLuckyPlayers(int32_t duobaoID, int32_t total, const std::map<int, WelfareDuobaoLuckyPlayer>& players);
   // -2 another draw, 1 nothing from there on, -1 a winner of the range missing, else 0.
   int getLuckyPlayerPage(int32_t duobaoID, int from, int count, std::map<int, WelfareDuobaoLuckyPlayer>& out) const;

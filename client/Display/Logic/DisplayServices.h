@@ -152,6 +152,10 @@ public:
     (void)nTab;
     return false;
   }
+  // Shows the open bag's current page again from the item list (nothing while it is closed).
+  virtual void refreshBagPage() {}
+  // Shows the open bag's tab again when it was opened on all items.
+  virtual void recheckBagTab() {}
 
 protected:
   ~IBagPanel() = default;

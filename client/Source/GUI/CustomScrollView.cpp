@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Source/GUI/CustomWidgetRegistry.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/input/CCTouch.h"
@@ -11,9 +12,17 @@
 namespace cocos2d {
 namespace ui {
 
+namespace {
+// Read by the engine's scroll-view reader: no custom properties.
+const bool g_CustomScrollViewRegistered =
+    lmgui::registerCustomWidget("CustomScrollView", &CustomScrollView::createInstance, nullptr, nullptr);
+}  // namespace
+
 CustomScrollView* CustomScrollView::create() {
   return ccCreateAutoreleased<CustomScrollView>([](CustomScrollView* v) { return v->init(); });
 }
+
+CCObject* CustomScrollView::createInstance() { return create(); }
 
 bool CustomScrollView::init() {
   if (!ScrollView::init()) return false;

@@ -1,7 +1,8 @@
 // The program's desktop scroll view: the engine scroll view scrolled by a scroll bar over its
 // right edge (thumb drag, page clicks on the channel) and the wheel, never by dragging its
 // content, so that presses on children stay clicks; optional translucent borders. Panels make
-// one from a layout's scroll view with copyPropertiesFromScrollView (no layout class name).
+// one from a layout's scroll view with copyPropertiesFromScrollView, or a layout names the class
+// (read as the engine's scroll view).
 #pragma once
 
 #include "Source/GUI/CustomScrollBar.h"
@@ -13,6 +14,7 @@ namespace ui {
 class CustomScrollView : public ScrollView {
 public:
   static CustomScrollView* create();
+  static CCObject* createInstance();
   bool init() override;
 
   // The model's widget and scroll-view properties, clones of its children and its layout type.

@@ -163,6 +163,23 @@ TEST(CWelfareDuobaoLuckyPlayerData, PagesAndPeriods) {
   EXPECT_EQ(out.strName, "p1");  // unchanged when no winner of that period
 }
 
+TEST(CWelfareDuobaoLuckyPlayerData, PagesOfOneDrawGatherAndAnotherDrawStartsAfresh) {
+  CWelfareDuobaoLuckyPlayerData players;
+  std::map<int, WelfareDuobaoLuckyPlayer> first, second;
+  for (int index = 0; index < 4; ++index) first[index].dwCurPeriod = 20 - index;
+  second[4].dwCurPeriod = 16;
+  players.setLuckyPlayers(7, 5, first);
+  players.setLuckyPlayers(7, 5, second);
+  std::map<int, WelfareDuobaoLuckyPlayer> page;
+  EXPECT_EQ(players.getLuckyPlayerPage(7, 0, 4, page), 0) << "the first page stays";
+  EXPECT_EQ(players.getLuckyPlayerPage(7, 4, 4, page), 0);
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_EQ(page[4].dwCurPeriod, 16);
+  players.setLuckyPlayers(8, 2, {{1, WelfareDuobaoLuckyPlayer()}});
+  EXPECT_EQ(players.getLuckyPlayerPage(8, 0, 2, page), -1) << "draw 7's index 0 is gone";
+  EXPECT_EQ(players.m_mapPlayers.size(), 1u);
+}
+
 TEST(CWelfareLotteryCodeData, CodesKeepTheirStoredIndexes) {
   CWelfareLotteryCodeData codes;
   codes.setLotteryCodes(7, 3, 4, 1005, {{0, 1001}, {1, 1002}});

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,9 +152,16 @@ public:
     LogicNotes::heard.push_back("logic finish " + std::to_string(nEventID) + " " + sourceName(param));
     return true;
   }
+  // The askers' names a test hands over as reward sources (NamedSources); any other source, such
+  // as a panel's own pointer, is heard as "other".
+  static std::set<const void*>& NamedSources() {
+    static std::set<const void*> sources;
+    return sources;
+  }
   static std::string sourceName(LMFramework::LMEventParamBase* param) {
     if (!param) return "no param";
-    return param->pParam ? *static_cast<std::string*>(param->pParam) : "null";
+    if (!param->pParam) return "null";
+    return NamedSources().count(param->pParam) ? *static_cast<std::string*>(param->pParam) : "other";
   }
 };
 

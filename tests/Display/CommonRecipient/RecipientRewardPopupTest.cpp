@@ -115,6 +115,11 @@ protected:
   BusListener m_bus;
   std::string m_asker = "asker";
   std::string m_second = "second asker";
+  // The two askers are heard by name while this fixture lives.
+  struct Named {
+    Named(const void* a, const void* b) { NotingPlayerInfo::NamedSources() = {a, b}; }
+    ~Named() { NotingPlayerInfo::NamedSources().clear(); }
+  } m_named{&m_asker, &m_second};
 };
 
 TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound) {

@@ -532,7 +532,7 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
 // The panels of the table not built yet stand in by name; each is replaced by its own class
 // when its feature lands. Every other entry is its real class.
 TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
-  const std::vector<std::string> kStandIns = {"CRecipientTreasurePackage", "CRecipientActivityCenter"};
+  const std::vector<std::string> kStandIns = {};
   std::vector<std::string> listed;
   for (const std::string& name : tablerecipients::standInNames()) listed.push_back(ShortName(name.c_str()));
   EXPECT_EQ(listed, kStandIns);

@@ -222,7 +222,11 @@ TEST_F(DailyRewardPopupTest, TheFirstRefreshOfAServerDayPopsTheWindowUpAndKeepsT
   step();
   EXPECT_EQ(views(), (Log{"calendar hide", "calendar released", "reward released"}));
   EXPECT_EQ(popup()->getRoot(), nullptr);
-  EXPECT_EQ(control("Panel_body_3")->getChildrenCount(), 0u);
+  // Only the activity centre's hidden root stays in the popups' body.
+  cocos2d::CCObject* child = nullptr;
+  CCARRAY_FOREACH(control("Panel_body_3")->getChildren(), child) {
+    EXPECT_FALSE(static_cast<cocos2d::CCNode*>(child)->isVisible());
+  }
   log.clear();
   refresh();
   EXPECT_FALSE(showing()) << "shown today already";

@@ -223,7 +223,11 @@ TEST_F(NewbieGiftPopupTest, TheFirstRefreshOfTheDayShowsTheIconAndPopsTheWindowU
   EXPECT_EQ(only({"statistic 28110"}), Log{"statistic 28110 28112"});
   step(2);
   EXPECT_EQ(popup()->getRoot(), nullptr);
-  EXPECT_EQ(control("Panel_body_3")->getChildrenCount(), 0u);
+  // Only the activity centre's hidden root stays in the popups' body.
+  cocos2d::CCObject* child = nullptr;
+  CCARRAY_FOREACH(control("Panel_body_3")->getChildren(), child) {
+    EXPECT_FALSE(static_cast<cocos2d::CCNode*>(child)->isVisible());
+  }
 
   // A later refresh the same day does not bring it back; the next day does.
   refresh();

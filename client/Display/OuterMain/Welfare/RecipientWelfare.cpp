@@ -11,6 +11,10 @@
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/RecipientWelfareDuobao.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareExchangeCover.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareExchangeSeries.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareRecommend.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareRecord.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -57,9 +61,21 @@ void CRecipientWelfare::init(IProvider* pProvider) {
   CRecipient::init(pProvider);
   // The sections in slot order; the slots of sections this build does not make stay as the
   // page's layout has them.
+  auto* recommend = new CRecipientWelfareRecommend();
+  recommend->setParentRecipient(this);
+  addRecipientChild(recommend);
   auto* duobao = new CRecipientWelfareDuobao();
   duobao->setParentRecipient(this);
   addRecipientChild(duobao);
+  auto* exchangeCover = new CRecipientWelfareExchangeCover();
+  exchangeCover->setParentRecipient(this);
+  addRecipientChild(exchangeCover);
+  auto* record = new CRecipientWelfareRecord();
+  record->setParentRecipient(this);
+  addRecipientChild(record);
+  auto* exchangeSeries = new CRecipientWelfareExchangeSeries();
+  exchangeSeries->setParentRecipient(this);
+  addRecipientChild(exchangeSeries);
   onRecipientInit();
 }
 
@@ -73,6 +89,13 @@ void CRecipientWelfare::onExit() {
   releasePage();
   onRecipientExit();
   CRecipient::onExit();
+}
+
+// The page's timelines end for its sections too (the exchange series goes with its own).
+void CRecipientWelfare::onAnimationFinish(cocos2d::CCObject* pFirst, cocos2d::CCObject* pSecond) {
+  const std::vector<IRecipientChild*> children = getChildren();
+  for (IRecipientChild* child : children)
+    if (child) child->onAnimationFinish(pFirst, pSecond);
 }
 
 cocos2d::ui::Widget* CRecipientWelfare::getRecipientRoot() {

@@ -55,6 +55,8 @@ public:
   void onEnter() override;
   void onExit() override;
   cocos2d::ui::Widget* getRecipientRoot() override;
+  // Passed on to the sections.
+  void onAnimationFinish(cocos2d::CCObject* pFirst, cocos2d::CCObject* pSecond) override;
   void registerEvents() override;
 
   bool isShowing() const;

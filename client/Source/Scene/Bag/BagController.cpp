@@ -30,6 +30,8 @@ public:
   }
   void closeBag() override { LMBagController::getInstance()->closeBag(); }
   bool openBag(int nTab) override { return LMBagController::getInstance()->openBag(nTab); }
+  void refreshBagPage() override { LMBagController::getInstance()->updateBagUI(); }
+  void recheckBagTab() override { LMBagController::getInstance()->refreshCurrentTab(); }
 };
 
 BagPanelSeam g_bagPanelSeam;

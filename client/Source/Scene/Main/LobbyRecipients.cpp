@@ -1,6 +1,7 @@
 // The lobby's recipients in their creation order.
 #include "Source/Scene/Main/LobbyRecipients.h"
 
+#include "ActivityCenter/Host/RecipientActivityCenter.h"
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/CommonRecipient/PersonalInfo/RecipientExchangePersonInfor.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
@@ -22,6 +23,7 @@
 #include "Display/CommonRecipient/RecipientRewardFightSeason.h"
 #include "Display/CommonRecipient/RecipientRewardDropAni.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
+#include "Display/CommonRecipient/RecipientTreasurePackage.h"
 #include "Display/CommonRecipient/RecipientWelfareReward.h"
 #include "Display/CommonRecipient/RecipientBackGroundShop.h"
 #include "Display/CommonRecipient/Shop/RecipientDiamondShop.h"
@@ -61,6 +63,12 @@
 #include "Display/OuterMain/SelectPanels/LMSelectPlaySession.h"
 #include "Display/OuterMain/VerUpdate/RecipientVerUpdateIllustration.h"
 #include "Display/OuterMain/Welfare/RecipientWelfare.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareDuobaoDetail.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareExchangeDetail.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareLotteryCode.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareMarquee.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareMissionPoupup.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareWeeklyReport.h"
 #include "Display/OuterMain/Xunbao/RecipientXunBao.h"
 #include "Display/Logic/Provider.h"
 #include "Source/Scene/Mail/RecipientMail.h"
@@ -72,7 +80,8 @@ namespace LobbyRecipients {
 
 namespace {
 
-NDisplay::CRecipient* Plain(const char* className) { return new PlainRecipient(className); }
+// Kept for a recipient that stands in until it is built.
+[[maybe_unused]] NDisplay::CRecipient* Plain(const char* className) { return new PlainRecipient(className); }
 
 template <class T>
 NDisplay::CRecipient* Own(const char*) {
@@ -103,7 +112,7 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientRoleShop", &Own<NDisplay::CRecipientRoleShop>, Step::kInit},
     {"class CRecipientMission", &Own<CRecipientMission>, Step::kInit},
     {"class NDisplay::CRecipientRetention", &Own<NDisplay::CRecipientRetention>, Step::kInit},
-    {"class NDisplay::CRecipientTreasurePackage", &Plain, Step::kInit},
+    {"class NDisplay::CRecipientTreasurePackage", &Own<NDisplay::CRecipientTreasurePackage>, Step::kInit},
     {"class NDisplay::CRecipientOuterWaitingDownload", &Own<NDisplay::CRecipientOuterWaitingDownload>, Step::kInit},
     {"class NDisplay::CRecipientOuterFeedBack", &Own<NDisplay::CRecipientOuterFeedBack>, Step::kInit},
     {"class NDisplay::CRecipientSetting", &Own<NDisplay::CRecipientSetting>, Step::kInit},
@@ -116,7 +125,7 @@ const Entry kEntries[] = {
     {"class LMLastWeekRankManager", &Own<LMLastWeekRankManager>, Step::kInit},
     {"class CRecipientXunBao", &Own<CRecipientXunBao>, Step::kInit},
     {"class RecipientBackGroundShop", &Own<RecipientBackGroundShop>, Step::kInit},
-    {"class CRecipientActivityCenter", &Plain, Step::kInit},
+    {"class CRecipientActivityCenter", &Own<CRecipientActivityCenter>, Step::kInit},
     {"class NDisplay::CRecipientOuterEnterRoomLoading", &Own<NDisplay::CRecipientOuterEnterRoomLoading>, Step::kInit},
     {"class CRecipientCommondNotify", &Own<CRecipientCommondNotify>, Step::kInit},
     {"class NDisplay::CRecipientCompetitiveFinal", &Own<NDisplay::CRecipientCompetitiveFinal>, Step::kInit},
@@ -143,14 +152,15 @@ const Entry kEntries[] = {
     {"class NDisplay::CRecipientNewbieMask", &Own<NDisplay::CRecipientNewbieMask>, Step::kInit},
     {"class NDisplay::CRecipientFightUpStarStrategy", &Own<NDisplay::CRecipientFightUpStarStrategy>, Step::kInit},
     {"class CRecipientFightShare", &Own<CRecipientFightShare>, Step::kInit},
-    {"class NDisplay::CRecipientWelfareMissionPoupup", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareMissionPoupup", &Own<NDisplay::CRecipientWelfareMissionPoupup>, Step::kWelfare},
     {"class NDisplay::CRecipientWelfare", &Own<NDisplay::CRecipientWelfare>, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareMarquee", &Plain, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareExchangeDetail", &Plain, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareDuobaoDetail", &Plain, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareLotteryCode", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareMarquee", &Own<NDisplay::CRecipientWelfareMarquee>, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareExchangeDetail", &Own<NDisplay::CRecipientWelfareExchangeDetail>,
+     Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareDuobaoDetail", &Own<NDisplay::CRecipientWelfareDuobaoDetail>, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareLotteryCode", &Own<NDisplay::CRecipientWelfareLotteryCode>, Step::kWelfare},
     {"class NDisplay::CRecipientWelfareReward", &Own<NDisplay::CRecipientWelfareReward>, Step::kWelfare},
-    {"class NDisplay::CRecipientWelfareWeeklyReport", &Plain, Step::kWelfare},
+    {"class NDisplay::CRecipientWelfareWeeklyReport", &Own<NDisplay::CRecipientWelfareWeeklyReport>, Step::kWelfare},
     {"class NDisplay::LMSelectPlaySession", &Own<NDisplay::LMSelectPlaySession>, Step::kFirstEnter},
     {"class NDisplay::LMSelectPlayRoomNew", &Own<NDisplay::LMSelectPlayRoomNew>, Step::kFirstEnter},
     {"class NDisplay::CRecipientOuterMatchView", &Own<NDisplay::CRecipientOuterMatchView>, Step::kFirstEnter},

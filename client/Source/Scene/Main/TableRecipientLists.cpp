@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ActivityCenter/Host/RecipientActivityCenter.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
@@ -26,6 +27,7 @@
 #include "Display/CommonRecipient/RecipientRewardDropAni.h"
 #include "Display/CommonRecipient/RecipientSetting.h"
 #include "Display/CommonRecipient/RecipientTest.h"
+#include "Display/CommonRecipient/RecipientTreasurePackage.h"
 #include "Display/CommonRecipient/RecipientWelfareReward.h"
 #include "Display/CommonRecipient/RecipientBackGroundShop.h"
 #include "Display/CommonRecipient/Shop/RecipientDiamondShop.h"
@@ -179,7 +181,7 @@ const TableRow kTableRows[] = {
     {"class CRecipientMission", RowKind::Built, &MakeRecipient<CRecipientMission>, {22, 23, 27, 17}},
     {LM_BUILT(CRecipientRetention), {23, 24, 28, 18}},
     {LM_BUILT(CRecipientSpendTicket), {24, 25, 0, 19}},
-    {LM_NAMED("class NDisplay::CRecipientTreasurePackage"), {25, 26, 29, 20}},
+    {LM_BUILT(CRecipientTreasurePackage), {25, 26, 29, 20}},
     {LM_BUILT(CRecipientGetReward), {26, 27, 30, 21}},
     {LM_BUILT(CRecipientMissionReward), {27, 28, 31, 22}},
     {LM_BUILT(CRecipientSetting), {28, 29, 32, 23}},
@@ -209,7 +211,7 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientSkillPigAlchemy), {0, 0, 0, 47}},
     {LM_BUILT(CRecipientWidgetCompetitive), {0, 0, 0, 48}},
     {"class RecipientBackGroundShop", RowKind::Built, &MakeRecipient<RecipientBackGroundShop>, {43, 44, 47, 49}},
-    {LM_NAMED("class CRecipientActivityCenter"), {44, 45, 48, 50}},
+    {"class CRecipientActivityCenter", RowKind::Built, &MakeRecipient<CRecipientActivityCenter>, {44, 45, 48, 50}},
     {"class CRecipientCommondNotify", RowKind::Built, &MakeRecipient<CRecipientCommondNotify>, {45, 46, 49, 51}},
     {LM_BUILT(CRecipientCompetitiveFinal), {0, 0, 0, 52}},
     {LM_BUILT(CRecipientPersonalInfoInner), {46, 47, 50, 53}},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Display/OuterMain/Welfare/ListViewNavigationCtrl.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareDuobaoDetail.h"
 #include "Display/OuterMain/Welfare/WelfareDuobaoItem.h"
 #include "Display/OuterMain/Welfare/WelfareScreen.h"
 #include "engine/ui/Label.h"
@@ -198,7 +199,8 @@ TEST_F(DuobaoListTest, AFailedReplyOffersTheRetryWhichAsksForTheWholeListAgain) 
   ASSERT_NE(section()->getRefreshTimerId(), 0u);
   replyNothing(NLogic::CBehaviorWelfareDuobao::kListMsgId);
   EXPECT_EQ(section()->getRefreshTimerId(), 0u);
-  cocos2d::ui::Widget* retry = pageWidget("Btn_jiazaishibao");
+  // The draw section's own retry (the other sections have theirs).
+  cocos2d::ui::Widget* retry = pageWidget("Pnl_Welfare_Part_Duobao")->getOffspringByName("Btn_jiazaishibao");
   ASSERT_NE(retry, nullptr);
   EXPECT_TRUE(visible(retry));
   EXPECT_TRUE(items().empty());
@@ -209,7 +211,8 @@ TEST_F(DuobaoListTest, AFailedReplyOffersTheRetryWhichAsksForTheWholeListAgain) 
 
 TEST_F(DuobaoListTest, NoReplyInFiftySecondsShowsTheRetryPanel) {
   openCentre();
-  cocos2d::ui::Widget* retry = pageWidget("Btn_jiazaishibao");
+  // The draw section's own retry (the other sections have theirs).
+  cocos2d::ui::Widget* retry = pageWidget("Pnl_Welfare_Part_Duobao")->getOffspringByName("Btn_jiazaishibao");
   ASSERT_NE(retry, nullptr);
   // The opening's timelines took a second of it.
   runFor(48.5f);
@@ -236,6 +239,10 @@ TEST_F(DuobaoListTest, ClickingACellOrItsBetButtonOpensThatPeriodsDetail) {
   CWelfareDuobaoItem* row = cell(0);
   ASSERT_NE(row, nullptr);
   tap(row->getChildByName("CLab_Period"));
+  // The detail popup covers the list: closed before the second click.
+  auto* detail = panel<NDisplay::CRecipientWelfareDuobaoDetail>();
+  ASSERT_TRUE(detail && detail->isShown());
+  tap(detail->getRoot()->getOffspringByName("CBtn_Close"));
   tap(row->getChildByName("CBtn_Duobao"));
   EXPECT_EQ(locals.take(), (std::vector<std::string>{"100504 n12,30,0 u0 b0", "100504 n12,30,0 u0 b0"}));
 }

@@ -76,7 +76,7 @@ protected:
     cocos2d::ui::Widget* clone = part->getOffspringByName(losing ? "Pnl_Duobao_Losing" : "Pnl_Duobao_Item")->clone();
     clone->setVisible(true);
     CWelfareDuobaoRecord* record = CWelfareDuobaoRecord::create(clone, info);
-    auto* view = dynamic_cast<cocos2d::ui::ListView*>(part->getOffspringByName("ListView_Record"));
+    auto* view = dynamic_cast<cocos2d::ui::ListView*>(part->getOffspringByName("ListView_Record_DuoBao"));
     view->removeAllItems();
     view->pushBackCustomItem(record);
     step();

@@ -26,8 +26,10 @@ TEST_F(WelfareCentreTest, TheOpenEventShowsThePageReportsItAndAsksForTheDraws) {
   EXPECT_EQ(page()->getWidgetParent(), lobby()->getBody(2));
   EXPECT_TRUE(centre()->isShowing());
   EXPECT_EQ(store()->getWelfareState()->nOpenCount, 1);
-  // The reports, the explanation of a first visit, the card query; then the section's request.
-  EXPECT_EQ(only({"statistic", "query"}), (Lines{"statistic 26000 26002", "statistic 26000 26020 1 35", "query 256"}));
+  // The reports, the explanation of a first visit, the card query, and the activity centre's
+  // query after it was closed by the page's force-close notice; then the section's request.
+  EXPECT_EQ(only({"statistic", "query"}),
+            (Lines{"statistic 26000 26002", "statistic 26000 26020 1 35", "query 256", "query 259"}));
   EXPECT_EQ(listRequests(), std::vector<uint32_t>{0});
   EXPECT_EQ(locals.take(),
             (Lines{"100506 n0,0,0 u0 b0", "100507 n0,0,0 u0 b1", "100580", "100478 n26,0,0 u0 b0", "100607"}));
@@ -89,8 +91,11 @@ TEST_F(WelfareCentreTest, TheInformationButtonsReportAndSendTheirEvents) {
   EXPECT_EQ(arrow->isFlipX(), flipped);
   EXPECT_EQ(locals.take(), (Lines{"100508 n0,0,0 u0 b1", "100508 n0,0,0 u0 b1"}));
   tap(pageWidget("Pnl_Report"));
-  EXPECT_EQ(only({"statistic", "go"}), (Lines{"statistic 26000 26012", "statistic 26000 26008", "statistic 26000 26008",
-                                              "statistic 28100 28102", "go llcustom@welfare_weeklyreport 1"}));
+  // The first click opens the record view on its draw tab (26009); the second, outside the view,
+  // closes it.
+  EXPECT_EQ(only({"statistic", "go"}),
+            (Lines{"statistic 26000 26012", "statistic 26000 26008", "statistic 26000 26009", "statistic 26000 26008",
+                   "statistic 28100 28102", "go llcustom@welfare_weeklyreport 1"}));
 }
 
 // The welfare-card button hands the anchor of the card help to its receiver.

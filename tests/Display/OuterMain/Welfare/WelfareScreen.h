@@ -148,6 +148,25 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_CLICK_MAIN_WELFARE_SELECT_PLAY_AREA, nullptr);
     settle();
   }
+  // The wheel turned over the page's scrolling body, a step at a time, until the widget lies
+  // wholly inside the body's box (the exchange cover stands at the page's foot).
+  void scrollIntoView(cocos2d::ui::Widget* widget) {
+    cocos2d::ui::Widget* body = pageWidget("Pnl_Body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(widget, nullptr);
+    // Over the page's left margin, beside the sections (their own lists take the wheel).
+    const cocos2d::CCPoint over = viewinput::PointOf(body, 0.01f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+      const cocos2d::CCRect box = viewinput::WorldBox(body);
+      const cocos2d::CCRect wanted = viewinput::WorldBox(widget);
+      if (wanted.getMinY() >= box.getMinY() - 0.5f && wanted.getMaxY() <= box.getMaxY() + 0.5f) return;
+      // A step towards the user shows what lies below.
+      const float delta = wanted.getMinY() < box.getMinY() ? -1.f : 1.f;
+      cocos2d::CCEGLView::sharedOpenGLView()->handleMouseWheel(delta, over.x, over.y);
+      step();
+    }
+    FAIL() << "the wheel did not bring the widget into the page's view";
+  }
   void setFukaCount(int count) {
     ItemInfo item;
     item.m_nID = NLogic::CBehaviorFuka::kFukaItemID;

@@ -1,0 +1,182 @@
+// The operations entries as a player meets them: the real lobby scene on the shipped layout with
+// its operating icons from the table "YunyingNew", the bridge over the loopback library, and the
+// library's messages reaching the icons through the local bus; the lobby announces the entries
+// when it has entered; clicks go through the GL view; the test environment's tip at the login.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Cassia/LMCassiaController.h"
+#include "CassiaTestBench.h"
+#include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/RemindWareData.h"
+#include "Data/Sub/ServersTime.h"
+#include "Display/CommonRecipient/RecipientOperating.h"
+#include "Source/GUI/DialogManager.h"
+#include "Source/GUI/TimerTipsDialog.h"
+#include "Source/GUI/CustomButton.h"
+#include "Source/Scene/Main/GameSceneSeams.h"
+#include "engine/ui/Label.h"
+#include "support/LobbyScreen.h"
+#include "support/ScopedTimeZone.h"
+#include "support/SettableClock.h"
+
+namespace lobbyscreen {
+namespace {
+
+using Names = std::vector<std::string>;
+using NDisplay::CRecipientOperating;
+
+constexpr char kEntry[] = "llcustom@cassia_ui~a1";
+constexpr char kMission[] = "llcustom@mission_ui";
+constexpr char kBank[] = "llcustom@cmd_string_2_cassia~showDialog,Storagetank";
+
+std::string Section(const std::string& name, const std::string& url, const std::string& res, int show,
+                    const std::string& aux = "") {
+  return "[" + name + "]\nIconUrl=" + url + "\nIconRes=image/UI/main/yunying/" + res +
+         "\nIconCCB=\nIconShow=" + std::to_string(show) +
+         "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2030.12.31\nTime=(0:0:0-23:59:59)\n"
+         "AuxilliaryFunction=" +
+         aux + "\n";
+}
+
+// The lobby's icons: the operations entry, the missions and, when asked for, the bean bank the
+// library reports on (it goes when no report comes within a second of the lobby's entry).
+std::string Table(bool withBank) {
+  return "[operatingVersion]\nver=1\n[operatingPosition]\nCount=" + std::string(withBank ? "3" : "2") +
+         "\nHorizonCount=4\n" + Section("pos1", kEntry, "youjian", 1) + Section("pos2", kMission, "renwu", 2) +
+         (withBank ? Section("pos3", kBank, "cunqianguan1", 3, "Storagetank") : std::string()) +
+         "[Main]\nshowIcon=" + (withBank ? "1,2,3" : "1,2") + "\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
+}
+
+// The lobby and the table announce the entries through the bridge, as the client wires them.
+class BridgeEntries : public IActivityEntries {
+public:
+  explicit BridgeEntries(LMCassiaController* bridge) : m_pBridge(bridge) {}
+  void announceEntries() override { m_pBridge->notifyEntryStates(); }
+
+private:
+  LMCassiaController* m_pBridge;
+};
+
+class CassiaLobbyTest : public LobbyScreenFixture {
+protected:
+  void SetUp() override {
+    LobbyScreenFixture::SetUp();
+    CRecipientOperating::resetLastRecommendGame();
+    CRemindWareData::getInstance()->clear();
+    LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
+    LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
+    LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
+    GameSceneServices::activityEntries = &entries;
+    ASSERT_TRUE(bridge.init());
+    loopback.take();
+  }
+  void TearDown() override {
+    LobbyScreenFixture::TearDown();
+    CRemindWareData::getInstance()->clear();
+  }
+  cocos2d::ui::Widget* row() { return control(CRecipientOperating::kRowMain); }
+  Names names() {
+    Names out;
+    cocos2d::CCArray* children = row() ? row()->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i)))
+        out.push_back(widget->getName());
+    }
+    return out;
+  }
+  cocos2d::ui::Widget* icon(const char* url) { return control(CRecipientOperating::kRowMain, url); }
+  // The library's entry message for a1.
+  int entry(int state) {
+    return loopback.emit(R"({"type":"cassia_activity_entry","content":{"activityname":"a1","cmd":1,"entrystate":)" +
+                         std::to_string(state) + "}}");
+  }
+  // The text of the timer tip over the lobby, "" for none.
+  static std::string tip() {
+    LMDialogManager* dialogs = LMDialogManager::getInstance();
+    auto* tips = dynamic_cast<cocos2d::ui::LMTimerTipsDialog*>(dialogs ? dialogs->getCurrentDialog() : nullptr);
+    if (!tips || !tips->isVisible()) return "";
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(tips->getRootWidget()->getOffspringByName("Label_wenzi_tips"));
+    return label ? label->getStringValue() : "<no label>";
+  }
+  std::vector<std::string> goes() {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+      if (line.rfind("go ", 0) == 0) out.push_back(line);
+    return out;
+  }
+
+  lmtest::ScopedClock clock;
+  lmtest::ScopedTimeZone zone{"UTC0"};
+  cassiatest::Loopback loopback{cassiatest::kLoopback};
+  LMCassiaController bridge{cassiatest::kLoopback};
+  BridgeEntries entries{&bridge};
+};
+
+// The library closed the entry before the lobby came: the lobby, once entered, hears the stored
+// state and leaves the icon out; the library opens it and the player's click runs its command.
+TEST_F(CassiaLobbyTest, TheLibrarysEntriesShowAndHideTheLobbyIcons) {
+  m_program.write("Config/YunyingNew_OL.ini", Table(false));
+  ASSERT_EQ(entry(0), 0);
+  openLobby();
+  EXPECT_EQ(names(), (Names{kMission}));
+
+  ASSERT_EQ(entry(1), 0);
+  EXPECT_EQ(names(), (Names{kEntry, kMission}));
+  log.clear();
+  clickOn(icon(kEntry));
+  EXPECT_EQ(goes(), Names{std::string("go ") + kEntry + " 1"});
+
+  ASSERT_EQ(entry(0), 0);
+  EXPECT_EQ(names(), (Names{kMission}));
+  // With the switch off the library's word is not read.
+  LMCommonInfoManager::getInstance()->m_bCassiaOpen = false;
+  EXPECT_EQ(entry(1), 0);
+  EXPECT_EQ(names(), (Names{kMission}));
+}
+
+// The library's word on the bean bank decides its icon and picture.
+TEST_F(CassiaLobbyTest, ActivityInformationSwitchesTheBeanBankIcon) {
+  m_program.write("Config/YunyingNew_OL.ini", Table(true));
+  enterLobby();
+  ASSERT_NE(icon(kBank), nullptr);
+  const std::string info =
+      R"({"type":"InfoData","content":{"name":"Storagetank","result":0,"status":%d,"iconPath":"image/UI/main/yunying/cunqianguan","redPoint":1}})";
+  auto status = [&](int value) {
+    std::string text = info;
+    text.replace(text.find("%d"), 2, std::to_string(value));
+    return loopback.emit(text);
+  };
+  ASSERT_EQ(status(0), 0);
+  EXPECT_EQ(names(), (Names{kEntry, kMission}));
+  ASSERT_EQ(status(2), 0);
+  EXPECT_EQ(names(), (Names{kEntry, kMission, kBank}));
+  auto* bank = dynamic_cast<cocos2d::ui::CustomButton*>(icon(kBank));
+  ASSERT_NE(bank, nullptr);
+  EXPECT_EQ(bank->getUserDataInt(), 2u) << "the state is the picture's last digit";
+}
+
+// In the library's test environment the login shows the tip for five seconds.
+TEST_F(CassiaLobbyTest, TheTestEnvironmentShowsItsTipAtTheLogin) {
+  m_program.write("Config/YunyingNew_OL.ini", Table(false));
+  m_program.write("ClientTestKeys.txt", "FillLog,CassiaTest");
+  openLobby();
+  // The scene change hid the web page, and the library heard of it.
+  EXPECT_EQ(loopback.sent(),
+            std::vector<std::string>{R"({"type":"cassia_fake_link","content":{"action": "close_fake_link"}})"});
+  LMFramework::LMEventParamBase ready;
+  CEventManager::GetInstancePtr()->SendEvent(LMCassiaController::kEvLoginReady, &ready);
+  const std::vector<std::string> sent = loopback.sent();
+  ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+  EXPECT_NE(sent[0].find("\"gameEnv\":\"0\""), std::string::npos) << sent[0];
+  EXPECT_EQ(tip(), "!!!Cassia Test Env");
+  step(60 * 4);
+  EXPECT_EQ(tip(), "!!!Cassia Test Env");
+  step(60 * 2);
+  EXPECT_EQ(tip(), "");
+}
+
+}  // namespace
+}  // namespace lobbyscreen

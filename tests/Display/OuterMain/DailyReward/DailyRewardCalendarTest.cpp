@@ -1,0 +1,450 @@
+// The sign-in calendar as a player meets it: the real lobby on its shipped layouts, the daily
+// sign-in window popped up by the daily-reward unit's refresh, its calendar and reward views the
+// ones this area installs, the month built by the real daily-reward unit from a sign-in table
+// file and a sign-in state, on a fixed server day (Friday 30 January 2026) in a fixed zone.
+// Clicks and pointer moves go through the engine's GL view; what the calendar asks of the logic
+// reaches the bench's "lm_GameLogic" with its numbers.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConfigTables/Config/LMIniConfigData.h"
+#include "Data/Sub/DailyReward/DailyRewardData.h"
+#include "Data/Sub/ItemInfoConfig.h"
+#include "Data/Sub/ItemInfoManager.h"
+#include "Display/CommonRecipient/RecipientGetReward.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/OuterMain/DailyReward/DailyRewardCalendar.h"
+#include "Display/OuterMain/DailyReward/DailyRewardGetReward.h"
+#include "Display/OuterMain/RecipientOuterDailyReward.h"
+#include "GameLogic/Logic/BehaviorOuterDailyReward.h"
+#include "Source/GUI/CustomGridView.h"
+#include "Source/GUI/DialogManager.h"
+#include "Source/GUI/TipsDialog.h"
+#include "Source/Scene/DetailTipsSprite.h"
+#include "Source/Scene/LoadingSprite.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/Label.h"
+#include "framework/Event/Param/LMEventParamGetReward.h"
+#include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
+#include "support/LobbyScreen.h"
+#include "support/ScopedTimeZone.h"
+#include "support/SettableClock.h"
+#include "support/WindowFrame.h"
+
+namespace lobbyscreen {
+namespace {
+
+using Calendar = CDailyRewardCalendar;
+using cocos2d::ui::Widget;
+
+// 2026-01-30 10:00 in the bench's zone (eight hours east of UTC): the 1st was a Thursday, so the
+// grid starts four cells early and has five weeks.
+constexpr int64_t kCalendarJan30 = 1769738400000LL;
+constexpr int kBean = 101;
+constexpr int kCard = 102;
+
+// Every day of the month a bean reward (the day's number of beans, today's flagged); day 10 a
+// pack of two items; cumulative rewards at 7, 14 and 28 days.
+std::string SignInTable() {
+  std::string table = "[MonthlySignInReward]\nd7=1:102:1:0\nd14=1:101:50:0\nd28=1:101:80:0;1:102:3:0\n[default]\n";
+  for (int day = 1; day <= 31; ++day) {
+    std::string value = "1:101:" + std::to_string(day) + ":" + (day == 30 ? "1" : "0");
+    if (day == 10) value = "1:101:1:0;1:102:2:0";
+    table += "d" + std::to_string(day) + "=" + value + "\n";
+  }
+  return table;
+}
+
+// The answers of the logic handler with their numbers: "lm_GameLogic 9,100282 3,30020005".
+class NumberedHandler : public gamescenetest::NamedHandler {
+public:
+  using NamedHandler::NamedHandler;
+  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam, LMFramework::LMEventHandle) override {
+    std::string line = getName() + " " + std::to_string(nType) + "," + std::to_string(nEventID);
+    if (auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam))
+      line += " " + std::to_string(base->nParam1) + "," + std::to_string(base->nParam2);
+    Note(line);
+    return true;
+  }
+};
+
+class DailyRewardCalendarTest : public LobbyScreenFixture {
+protected:
+  void SetUp() override {
+    clock.setWallMs(kCalendarJan30);
+    LobbyScreenFixture::SetUp();
+    auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
+    ASSERT_NE(units, nullptr);
+    units->addUnit(new NLogic::CBehaviorOuterDailyReward(), NLogic::CBehaviorOuterDailyReward::kUnitName);
+    selfPlayer()->m_uUin = 535353;
+    gameLogic.reset();
+    gameLogic = std::make_unique<NumberedHandler>("lm_GameLogic");
+    auto& strings = outer()->m_mapStringInfo;
+    strings[160] = " pcs";
+    strings[186] = "%d days";
+    strings[197] = "Daily reward";
+    strings[198] = "Total reward";
+    // Downloaded texts: what they hold is filled in, never read as a format.
+    strings[206] = "Use a card for it? You hold %d %s%n";
+    strings[207] = "Cards are in the shop";
+    strings[208] = "No make-up card";
+    strings[209] = "Buy one in the shop";
+    strings[214] = "Pack";
+    addItem(kBean, "Bean", "Beans to play with");
+    addItem(kCard, "Card", "A card of the game");
+    addItem(Calendar::kMakeUpCard, "Make-up card", "Signs a missed day");
+    buildMonth({3, 10});
+  }
+  void TearDown() override {
+    DetailTipsSprite::purgeInstance();
+    LoadingSprite::purgeInstance();
+    LobbyScreenFixture::TearDown();
+    selfPlayer()->m_uUin = 0;
+    CDailyRewardData* data = CDailyRewardData::getInstance();
+    data->clearCalendar();
+    data->setCurDay(0);
+    data->setPrompDesc("");
+    data->m_cToday = 0;
+    ItemInfoManager::getInstance()->m_vecUserItemPackage.clear();
+    LMItemInfoConfig::getInstance()->clear();
+    std::error_code error;
+    std::filesystem::remove_all(m_folder, error);
+  }
+  static void addItem(int id, const char* name, const char* describe) {
+    auto item = std::make_unique<ItemInfo>();
+    item->m_nID = static_cast<uint32_t>(id);
+    item->m_sName = name;
+    item->m_sDescribe = describe;
+    item->m_nType = 1;
+    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+  }
+  // The month from the table file, days 1 to 29 signed but the missed ones, the cumulative
+  // rewards of 7 and 14 days claimed.
+  void buildMonth(std::vector<int> missed, bool allClaimed = false) {
+    std::filesystem::create_directories(m_folder);
+    const std::string path = m_folder + "/DailySignInReward.ini";
+    std::ofstream(path) << SignInTable();
+    LMIniConfigData table(path);
+    CDailyRewardData* data = CDailyRewardData::getInstance();
+    NLogic::CBehaviorOuterDailyReward::buildCalendar(table, kCalendarJan30 / 1000, *data);
+    MRDailySignInPara::CRspQuerySignInDataPara state;
+    state.iDaySignInCount = 29;
+    int signedDays = 0;
+    for (int day = 1; day <= 29; ++day) {
+      const bool miss = std::find(missed.begin(), missed.end(), day) != missed.end();
+      state.astDaySignInInfo[day - 1].iStatus = miss ? 0 : 1;
+      signedDays += miss ? 0 : 1;
+    }
+    state.iMonthSignInDays = signedDays;
+    state.iMonthRewardCount = 3;
+    state.astMonthRewardInfo[0].iStaus = 1;
+    state.astMonthRewardInfo[1].iStaus = 1;
+    state.astMonthRewardInfo[2].iStaus = allClaimed ? 1 : 0;
+    NLogic::CBehaviorOuterDailyReward::applySignInStatus(state, *data);
+  }
+  // The lobby, and the window popped up by the unit's first refresh of the day.
+  void open() {
+    openFitted();
+    offer(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_DAILY_REFRESH);
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_NE(calendar(), nullptr) << "the area's calendar is installed";
+    ASSERT_TRUE(calendar()->getRoot() && calendar()->getRoot()->isVisible());
+    settle();
+    log.clear();
+  }
+  void offer(int nType, int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
+    LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
+    events->SendEventToHandler(nType, nEventID, pParam, events->GetHandlerByName(LMOuterMainScene::kSceneName),
+                               LMFramework::LMEventHandle::None());
+    step();
+  }
+  CRecipientOuterDailyReward* popup() { return panel<CRecipientOuterDailyReward>(); }
+  Calendar* calendar() { return popup() ? dynamic_cast<Calendar*>(popup()->getCalendarView()) : nullptr; }
+  bool windowShowing() {
+    LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+    return popups && popup() && popups->getShowingPanel() == popup();
+  }
+  Widget* root() { return calendar()->getRoot(); }
+  Widget* in(Widget* parent, const char* name) { return NDisplay::FindNamedWidget(parent, name); }
+  Widget* dayCell(int day) {
+    const int index = day + CDailyRewardData::getInstance()->getFirstWeekday() - 1;
+    return calendar()->getDaysGrid()->getItem(index);
+  }
+  Widget* dayButton(int day) { return in(in(dayCell(day), "Panel_Have"), "Btn_GetReward"); }
+  Widget* totalCell(int position) { return calendar()->getTotalsGrid()->getItem(position); }
+  static bool shown(Widget* widget) {
+    for (cocos2d::CCNode* node = widget; node; node = node->getParent())
+      if (!node->isVisible()) return false;
+    return widget != nullptr;
+  }
+  static std::string text(Widget* widget) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(widget);
+    return label ? label->getStringValue() : "<no label>";
+  }
+  Log requests() { return only({"lm_GameLogic"}); }
+  cocos2d::ui::LMTipsDialog* dialog() { return calendar()->getMakeUpDialog(); }
+  Widget* dialogControl(const char* name) {
+    cocos2d::ui::LMTipsDialog* shown = dialog();
+    return shown ? in(shown->getRootWidget(), name) : nullptr;
+  }
+
+  lmtest::ScopedTimeZone zone{"CST-8"};
+  lmtest::ScopedClock clock;
+  std::string m_folder =
+      (std::filesystem::temp_directory_path() / ("calendar_test_" + std::to_string(::getpid()))).string();
+};
+
+TEST_F(DailyRewardCalendarTest, TheMonthShowsTheSignInStateOfEveryDay) {
+  open();
+  EXPECT_EQ(calendar()->getDaysGrid()->getItems()->count(), 35u) << "five weeks from a Thursday the 1st";
+  EXPECT_EQ(calendar()->getDaysGrid()->getName(), std::string("ScrollView_Days"));
+  EXPECT_FALSE(in(root(), "Panel_DayElement")->isVisible());
+
+  // The previous month's four cells show only their mark.
+  for (int index = 0; index < 4; ++index) {
+    Widget* cell = calendar()->getDaysGrid()->getItem(index);
+    SCOPED_TRACE(index);
+    EXPECT_TRUE(in(cell, "Img_LastMonth")->isVisible());
+    EXPECT_FALSE(in(cell, "Panel_Back")->isVisible());
+    EXPECT_FALSE(in(cell, "Panel_Fore")->isVisible());
+  }
+  struct Day {
+    int day;
+    bool enabled, today, signedMark, token;
+    const char* count;
+  };
+  const Day kDays[] = {
+      {1, false, false, true, false, "1"},  // signed
+      {3, true, false, false, false, "3"},  // missed: open to a make-up
+      {10, true, false, false, false, "Pack"},
+      {30, true, true, false, false, "30"},  // today: highlighted, its flag not shown
+      {31, false, false, false, false, "31"},
+  };
+  for (const Day& d : kDays) {
+    SCOPED_TRACE(d.day);
+    Widget* cell = dayCell(d.day);
+    EXPECT_FALSE(in(cell, "Img_LastMonth")->isVisible());
+    EXPECT_EQ(text(in(cell, "Label_Day")), std::to_string(d.day));
+    EXPECT_EQ(dayButton(d.day)->getTag(), 1000 + d.day);
+    EXPECT_EQ(dayButton(d.day)->isTouchEnabled(), d.enabled);
+    EXPECT_EQ(in(in(cell, "Panel_Back"), "Img_Today")->isVisible(), d.today);
+    EXPECT_EQ(in(in(cell, "Panel_Fore"), "Img_Today")->isVisible(), d.today);
+    EXPECT_EQ(in(in(cell, "Panel_Fore"), "Img_Already")->isVisible(), d.signedMark);
+    EXPECT_EQ(in(cell, "Img_token_li")->isVisible(), d.token);
+    Widget* count = in(in(cell, "Panel_Item"), d.today ? "Lbl_NumToday" : "Lbl_Num");
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(text(count), d.count);
+    EXPECT_FALSE(in(in(cell, "Panel_Item"), d.today ? "Lbl_Num" : "Lbl_NumToday")->isVisible());
+  }
+  EXPECT_EQ(in(dayCell(29), "Panel_Back")->getTag(), 0) << "a signed day gives no tips";
+  EXPECT_EQ(in(dayCell(31), "Panel_Back")->getTag(), 1031);
+
+  // Counters, buttons and the cumulative row: 7 and 14 claimed, 28 reached by today's sign-in.
+  EXPECT_EQ(text(in(root(), "Label_Already")), "27");
+  EXPECT_EQ(text(in(root(), "Label_Left")), "1");
+  EXPECT_TRUE(in(root(), "Btn_GetAllReward")->isVisible());
+  EXPECT_FALSE(in(root(), "Btn_ToGame")->isVisible());
+  ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 5u);
+  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 3 + 60.f * 2);
+  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "7 days");
+  EXPECT_TRUE(in(in(totalCell(0), "Panel_Fore"), "Img_Already")->isVisible());
+  EXPECT_FALSE(in(totalCell(0), "Btn_New")->isVisible());
+  EXPECT_TRUE(in(totalCell(1), "Img_ArrowNew")->isVisible());
+  EXPECT_TRUE(in(totalCell(3), "Img_ArrowNew")->isVisible());
+  Widget* last = totalCell(4);
+  EXPECT_TRUE(in(last, "Img_OtherAnim")->isVisible()) << "the last from its own layout";
+  EXPECT_FALSE(in(last, "Img_Other")->isVisible());
+  EXPECT_TRUE(in(last, "Btn_New")->isVisible());
+  EXPECT_EQ(in(last, "Btn_New")->getTag(), 2028);
+  EXPECT_EQ(text(in(last, "Lbl_ThisDays")), "28天奖励");
+  EXPECT_EQ(text(in(last, "Lbl_NumNow")), "Pack");
+  EXPECT_FALSE(in(last, "Lbl_Num")->isVisible());
+}
+
+TEST_F(DailyRewardCalendarTest, PointingAtACellShowsItsRewardsInTheTipsBubble) {
+  open();
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  moveOnto(dayButton(30));
+  EXPECT_EQ(tips->getTitle(), "Bean") << "one item: its own name and description";
+  EXPECT_EQ(tips->getDetail(), "Beans to play with");
+  moveOnto(dayButton(10));
+  EXPECT_EQ(tips->getTitle(), "Daily reward");
+  EXPECT_EQ(tips->getDetail(), "Bean1 pcs + Card2 pcs");
+  EXPECT_TRUE(in(dayCell(10), "Img_CanFix")->isVisible()) << "a missed day can be made up";
+  moveAway();
+  EXPECT_FALSE(in(dayCell(10), "Img_CanFix")->isVisible());
+  moveOnto(in(totalCell(4), "Btn_New"));
+  EXPECT_EQ(tips->getTitle(), "Total reward");
+  EXPECT_EQ(tips->getDetail(), "Bean80 pcs + Card3 pcs");
+  moveAway();
+  EXPECT_EQ(requests(), Log{}) << "pointing asks nothing";
+}
+
+TEST_F(DailyRewardCalendarTest, SigningTodayAsksOnceAndTheAnswerShowsTheRewards) {
+  open();
+  clickOn(dayButton(30));
+  EXPECT_EQ(requests(), Log{"lm_GameLogic 9,100281"});
+  EXPECT_TRUE(calendar()->isBusy());
+  EXPECT_FALSE(in(root(), "Btn_GetAllReward")->isVisible());
+  EXPECT_TRUE(in(root(), "Btn_ToGame")->isVisible());
+  EXPECT_TRUE(LoadingSprite::getInstance()->isShowing());
+  clickOn(in(dayCell(31), "Panel_Back"));
+  clickOn(in(totalCell(4), "Btn_New"));
+  EXPECT_EQ(requests(), Log{"lm_GameLogic 9,100281"}) << "nothing more while the answer is awaited";
+
+  // The unit's answer: today signed, the 28-day reward reached, 5 per cent more.
+  CDailyRewardData* data = CDailyRewardData::getInstance();
+  data->getDayCell(30)->nStatus = CDailyRewardCell::kSigned;
+  data->findDayReward(28)->bReached = true;
+  data->setCurDay(28);
+  LMFramework::LMEventParamBase answer;
+  answer.nParam1 = 30;
+  answer.nParam2 = 28;
+  answer.nParam3 = 5;
+  offer(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_DAILY_GET, &answer);
+  step();
+  EXPECT_FALSE(calendar()->isBusy());
+  EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
+  EXPECT_EQ(text(in(root(), "Label_Already")), "28");
+  EXPECT_EQ(text(in(root(), "Label_Left")), "5") << "every reward claimed: 31 days less 28, plus 2";
+  EXPECT_TRUE(in(in(dayCell(30), "Panel_Fore"), "Img_Already")->isVisible());
+  EXPECT_FALSE(dayButton(30)->isTouchEnabled());
+
+  auto* rewards = panel<NDisplay::CRecipientGetReward>();
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_NE(rewards->getDialogPanel(), nullptr);
+  EXPECT_TRUE(shown(rewards->getDialogPanel()));
+  Widget* three = rewards->getDialogPanel()->getOffspringByName("Panel_Reward_3");
+  ASSERT_NE(three, nullptr);
+  EXPECT_TRUE(three->isVisible()) << "the day's bean and the 28-day pack of two";
+  EXPECT_EQ(text(in(in(three, "Panel_Item_1"), "Lbl_Name")), "Beanx30");
+  EXPECT_EQ(text(in(in(three, "Panel_Item_3"), "Lbl_Name")), "Cardx3");
+}
+
+TEST_F(DailyRewardCalendarTest, AMissedDayWithoutACardLeadsToTheShop) {
+  open();
+  locals.record({LM_EV_UTE_HIDE_DAILY_REWARD, LM_EV_UTE_SHOW_SHOP_PROP});
+  clickOn(dayButton(3));
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(calendar()->getMakeUpDay(), 0);
+  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "No make-up card");
+  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "Buy one in the shop");
+  clickOn(dialogControl("Btn_queding_tips"));
+  EXPECT_EQ(locals.take(), (std::vector<std::string>{"100215", "100189"}));
+  EXPECT_EQ(requests(), Log{}) << "no make-up without a card";
+  EXPECT_FALSE(windowShowing());
+}
+
+TEST_F(DailyRewardCalendarTest, AMissedDayIsMadeUpWithACard) {
+  ItemInfoManager::getInstance()->addItemCount(Calendar::kMakeUpCard, 2);
+  open();
+  clickOn(dayButton(3));
+  EXPECT_EQ(calendar()->getMakeUpDay(), 3);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "Use a card for it? You hold 2 %s%n");
+  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "Cards are in the shop");
+  clickOn(dialogControl("Btn_queding_tips"));
+  EXPECT_EQ(requests(), Log{"lm_GameLogic 9,100282 3,30020005"});
+  EXPECT_EQ(calendar()->getMakeUpDay(), 0);
+  EXPECT_TRUE(LoadingSprite::getInstance()->isShowing());
+  step(200);
+  EXPECT_FALSE(LoadingSprite::getInstance()->isShowing()) << "the indicator stops after three seconds";
+  EXPECT_TRUE(windowShowing());
+}
+
+TEST_F(DailyRewardCalendarTest, ToTheGameAndCloseLeaveTheWindow) {
+  // Today signed already: the to-game button stands in place of the sign-in.
+  CDailyRewardData::getInstance()->getDayCell(30)->nStatus = CDailyRewardCell::kSigned;
+  open();
+  EXPECT_TRUE(in(root(), "Btn_ToGame")->isVisible());
+  EXPECT_FALSE(in(root(), "Btn_GetAllReward")->isVisible());
+  EXPECT_FALSE(in(totalCell(4), "Btn_New")->isVisible()) << "today cannot reach it any more";
+  clickOn(in(dayCell(31), "Panel_Back"));
+  EXPECT_EQ(requests(), Log{}) << "nothing to sign";
+
+  moveOnto(in(root(), "Btn_ToGame"));
+  EXPECT_FLOAT_EQ(in(root(), "Panel_maodian_ToGame")->getScale(), 1.05f);
+  moveAway();
+  EXPECT_FLOAT_EQ(in(root(), "Panel_maodian_ToGame")->getScale(), 1.0f);
+  locals.record({LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_ENTERGAME});
+  clickOn(in(root(), "Btn_ToGame"));
+  EXPECT_EQ(locals.take(), std::vector<std::string>{"100544"});
+  EXPECT_EQ(only({"statistic 27050"}), Log{"statistic 27050 27051"});
+  EXPECT_FALSE(windowShowing());
+  step();
+  EXPECT_EQ(popup()->getCalendarView(), nullptr) << "the views go with the window";
+
+  offer(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_DAILY_REWARD);
+  settle();
+  ASSERT_TRUE(windowShowing());
+  ASSERT_NE(calendar(), nullptr);
+  clickOn(in(root(), "Btn_Close"));
+  EXPECT_FALSE(windowShowing());
+}
+
+TEST_F(DailyRewardCalendarTest, TheRewardOfASignInHoldsTheDayAndTheReachedTotalUpToFourLines) {
+  struct Case {
+    int day, needed;
+    std::vector<int> ids;
+  };
+  // Day 10 is a pack of two, the 28-day reward another; day 0 is today (the 30th).
+  const Case kCases[] = {
+      {5, 0, {kBean}},
+      {10, 28, {kBean, kCard, kBean, kCard}},
+      {0, 7, {kBean, kCard}},
+      {40, 14, {kBean}},
+  };
+  CDailyRewardGetReward reward(CDailyRewardData::getInstance());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.day);
+    LMFramework::LMEventParamGetReward param;
+    reward.buildReward(c.day, c.needed, 7, param);
+    ASSERT_EQ(param.nItemCount, static_cast<int>(c.ids.size()));
+    for (size_t i = 0; i < c.ids.size(); ++i) EXPECT_EQ(param.nItemID[i], c.ids[i]) << i;
+    EXPECT_EQ(param.nBonusPercent, 7);
+  }
+  LMFramework::LMEventParamGetReward param;
+  reward.buildReward(30, 7, 0, param);
+  EXPECT_EQ(param.strItemName[0], "Bean");
+  EXPECT_EQ(param.nItemNum[0], 30);
+  EXPECT_EQ(param.strItemName[1], "Card");
+}
+
+}  // namespace
+}  // namespace lobbyscreen
+
+namespace lobbyscreen {
+namespace {
+
+// The calendar drawn in a real window on the tests' own X server.
+// LM_WINDOW_SHOTS=<folder> keeps the frame as daily_reward_calendar.png.
+class DailyRewardCalendarDrawnTest : public DailyRewardCalendarTest {
+protected:
+  DailyRewardCalendarDrawnTest() { m_bWindowed = true; }
+};
+
+TEST_F(DailyRewardCalendarDrawnTest, TheMonthIsDrawnWithTodayAndTheSignedDaysMarked) {
+  open();
+  step(30);
+  windowtest::Frame frame(m_window.get(), "daily_reward_calendar.png");
+  const int ground = frame.colourAt(root(), 0.99f, 0.02f);
+  EXPECT_GE(ground, 0) << "inside the window";
+  EXPECT_NE(frame.colourAt(in(root(), "Btn_GetAllReward"), 0.5f, 0.5f), ground);
+  // Today's highlight, a signed day's cover and a plain day differ.
+  const int today = frame.colourAt(in(in(dayCell(30), "Panel_Fore"), "Img_Today"), 0.1f, 0.5f);
+  const int signedDay = frame.colourAt(in(in(dayCell(2), "Panel_Fore"), "Img_Already"), 0.1f, 0.5f);
+  const int plain = frame.colourAt(in(in(dayCell(31), "Panel_Back"), "Img_Today"), 0.1f, 0.5f);
+  EXPECT_NE(today, plain);
+  EXPECT_NE(signedDay, plain);
+}
+
+}  // namespace
+}  // namespace lobbyscreen
