@@ -12,7 +12,7 @@
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
-#include "ActivityTestHost.h"
+#include "ActivityRoadWorld.h"
 #include "GameLogic/Logic/BehaviorActivityCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
@@ -22,43 +22,10 @@ namespace {
 using actest::Blob;
 using actest::Record;
 
-// The host sends the activity centre's web requests through the game's activity behaviour.
-class RoadHost : public actest::TestHost {
-public:
-  explicit RoadHost(NLogic::CBehaviorActivityCenter* center) : m_center(center) {}
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
-    TestHost::sendCgiRequest(strPathAndQuery, nResponseIndex);
-    m_center->sendActivityCgi(strPathAndQuery, nResponseIndex);
-  }
-  NLogic::CBehaviorActivityCenter* m_center;
-};
-
-// The panel's hand-over of an answer: at most its first 1024 bytes, as event 21.
-class CgiHandOver : public cocos2d::CCObject {
-public:
-  void offer(const LMFramework::LMEventParamBase& param, int result) {
-    const std::string body = param.strParam1.substr(0, 1024);
-    ActivityCgiResponse response;
-    response.data = body.data();
-    response.length = static_cast<int32_t>(body.size());
-    response.nErrorCode = result;
-    response.nResponseIndex = param.nParam1;
-    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
-  }
-};
-
-class ActivityRoadTest : public lobbytest::LobbyWorld {
+class ActivityRoadTest : public actest::ActivityRoadWorld {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(LogIn());
-    auto* center = Unit<NLogic::CBehaviorActivityCenter>();
-    ASSERT_NE(center, nullptr);
-    local.listen({LM_EV_ACTIVITY_CENTER_RESPONSE_CGI});
-    delete ActivityCenterEventManager::GetInstancePtr();
-    ActivityCenterConfigStore::getInstance()->clear();
-    host = new RoadHost(center);
-    host->account.uin = lobbytest::kUin;
-    host->account.accounttype = 4;
+    ASSERT_NO_FATAL_FAILURE(StartCentre());
     host->account.webskey = roadtest::kWebKey;
     manager = ActivityCenterManager::getInstance();
     ActivityCenterEventManager::getInstance()->registerEvent(AC_EV_RED_DOT_COUNT, &ear, [this](void* p) {
@@ -72,17 +39,7 @@ protected:
     delete manager;
     delete LMActivityCGIRequestMgr::GetInstancePtr();
     delete ActivityCenterEventManager::GetInstancePtr();
-    LobbyWorld::TearDown();
-  }
-  // Frames until the answer came back, handing it on as the panel does.
-  bool AnswerArrives() {
-    const bool heard = RunUntil([&] { return local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI).size() > handed; });
-    for (const auto& e : local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI)) {
-      if (handed-- > 0) continue;
-      handOver.offer(e.param, e.result);
-    }
-    handed = local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI).size();
-    return heard;
+    ActivityRoadWorld::TearDown();
   }
   void Configure(const std::vector<ActivityCenterConfig>& records) {
     const std::string blob = Blob(records);
@@ -91,12 +48,9 @@ protected:
     ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CONFIG_LIST_IN, &answer);
   }
 
-  RoadHost* host = nullptr;
   ActivityCenterManager* manager = nullptr;
-  CgiHandOver handOver;
   cocos2d::CCObject ear;
   std::vector<std::string> counts;
-  size_t handed = 0;
   const std::string redDotPath = std::string(lobbytest::kCgiFolder) + "/cgi-bin/CommonMobileCGI/Common_CustomizeRedDot";
 };
 

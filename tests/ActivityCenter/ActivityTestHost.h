@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
+#include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
+#include "engine/core/base/CCObject.h"
 #include "gen/ActivityCenter/ActivityCenterConfig.pb.h"
 #include "support/TempDir.h"
 
@@ -99,6 +101,20 @@ inline std::string Entry(const std::string& bytes, int32_t length) {
   for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
   return out + bytes;
 }
+
+// A listener on the activity-centre bus that keeps one line per event heard; the derived ear
+// registers itself for its events and formats the lines. Unregistered when gone.
+class EventEar : public cocos2d::CCObject {
+public:
+  ~EventEar() override { ActivityCenterEventManager::getInstance()->unregisterEvent(this); }
+  // The lines heard since the last take.
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    out.swap(heard);
+    return out;
+  }
+  std::vector<std::string> heard;
+};
 
 inline std::string Blob(const std::vector<ActivityCenterConfig>& records) {
   std::string out;

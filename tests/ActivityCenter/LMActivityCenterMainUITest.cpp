@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityCenter/ActivityScreenFixture.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -63,7 +64,7 @@ public:
 };
 
 // The panel's end of the bus.
-class UiEar : public cocos2d::CCObject {
+class UiEar : public actest::EventEar {
 public:
   UiEar() {
     for (int id : {AC_EV_READ_STATE_CHANGED, AC_EV_ACTIVITY_READ, AC_EV_REQUEST_CONFIG, AC_EV_NOTIFICATION_OUT,
@@ -82,26 +83,13 @@ public:
         return true;
       });
   }
-  ~UiEar() override { ActivityCenterEventManager::getInstance()->unregisterEvent(this); }
-  std::vector<std::string> take() {
-    std::vector<std::string> out;
-    out.swap(heard);
-    return out;
-  }
-  std::vector<std::string> heard;
 };
 
-class ActivityMainUITest : public enginetest::EngineFixture {
+class ActivityMainUITest : public actest::ActivityScreenFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    scene = cocos2d::CCScene::create();
-    group = cocos2d::ui::TouchGroup::create();
-    scene->addChild(group);
-    director()->runWithScene(scene);
-    step();
+    SetUpScreen();
     delete ActivityCenterEventManager::GetInstancePtr();
     ActivityCenterConfigStore::getInstance()->clear();
     LMActivityModuleBase::registerModule(1, &TestModule::make);
@@ -143,11 +131,6 @@ protected:
   }
   Widget* find(const char* name) { return ui->root()->getOffspringByName(name); }
   Widget* item(int tab, int index) { return ui->tabList(tab)->getItem(static_cast<unsigned>(index)); }
-  void click(Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
-    step();
-  }
   std::string text(Widget* parent, const char* name) {
     auto* label = dynamic_cast<cocos2d::ui::Label*>(parent ? parent->getOffspringByName(name) : nullptr);
     return label ? label->getStringValue() : "<none>";
@@ -157,14 +140,9 @@ protected:
     return r;
   }
 
-  lmtest::TempProgramDir dir;
-  lmtest::ScopedClock clock;
-  cocos2d::CCScene* scene = nullptr;
-  cocos2d::ui::TouchGroup* group = nullptr;
   actest::TestHost* host = nullptr;
   ActivityCenterManager* manager = nullptr;
   std::unique_ptr<UiEar> ear;
-  LMActivityCenterMainUI* ui = nullptr;
 };
 
 TEST_F(ActivityMainUITest, RedDotsOnlyInTheSecondTabOpenItsFirstRedItem) {

@@ -8,6 +8,7 @@
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/Common/ActivityCommon.h"
+#include "ActivityCenter/Common/ActivityWidgetHelpers.h"
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -39,35 +40,11 @@ constexpr char kExTextFailed[] =
 constexpr char kExTextDailyCount[] =
     "\xBD\xF1\xC8\xD5\xBF\xC9\xB6\xD2\xBB\xBB\xB4\xCE\xCA\xFD\xA3\xBA";              // 今日可兑换次数：
 constexpr char kExTextCount[] = "\xBF\xC9\xB6\xD2\xBB\xBB\xB4\xCE\xCA\xFD\xA3\xBA";  // 可兑换次数：
-constexpr char kExTextRemain[] = "\xCA\xA3\xD3\xE0";                                 // 剩余
-constexpr char kExTextDays[] = "\xCC\xEC";                                           // 天
-constexpr char kExTextHours[] = "\xD0\xA1\xCA\xB1";                                  // 小时
-constexpr char kExTextMinutes[] = "\xB7\xD6\xD6\xD3";                                // 分钟
 const cocos2d::ccColor3B kExGrey{128, 128, 128};
 const cocos2d::ccColor4B kExOutline{80, 108, 207, 255};
 
-template <class T>
-T* ExFind(Widget* parent, const char* name) {
-  return parent != nullptr ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
-
 void ExSetText(Widget* parent, const char* name, const std::string& text) {
-  if (auto* label = ExFind<Label>(parent, name)) label->setText(text);
-}
-
-void ExShow(Widget* widget, bool show) {
-  if (widget != nullptr) widget->setVisible(show);
-}
-
-std::string ExDate(const DateTime& t) {
-  return std::to_string(t.m_nYear) + "." + std::to_string(t.m_nMonth) + "." + std::to_string(t.m_nDay);
-}
-
-void ExSend(int id, const std::string& text, int kind) {
-  ActivityEventPara para;
-  para.m_nIntValue = kind;
-  para.m_strValue = text;
-  ActivityCenterEventManager::getInstance()->sendEvent(id, &para);
+  if (auto* label = activityFindChild<Label>(parent, name)) label->setText(text);
 }
 
 }  // namespace
@@ -121,22 +98,22 @@ bool LMExchangeActivity::init(float width) {
     const std::string layout =
         (manager != nullptr ? manager->m_strLayoutDir : std::string()) + "ActivityCenter_Exchange.json";
     Widget* file = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(layout.c_str());
-    m_pRoot = ExFind<Layout>(file, "Panel_exchange");
+    m_pRoot = activityFindChild<Layout>(file, "Panel_exchange");
     if (m_pRoot != nullptr) {
       m_pRoot->retain();
       m_pRoot->removeFromParent();
       addChild(m_pRoot);
-      m_pFormatHolder = ExFind<Widget>(m_pRoot, "Img_exchange_format_holder");
-      m_pRowTemplate = ExFind<Layout>(m_pRoot, "Panel_exchange_template");
-      m_pTopContent = ExFind<Layout>(m_pRoot, "Panel_top_content");
-      ExShow(m_pRowTemplate, false);
+      m_pFormatHolder = activityFindChild<Widget>(m_pRoot, "Img_exchange_format_holder");
+      m_pRowTemplate = activityFindChild<Layout>(m_pRoot, "Panel_exchange_template");
+      m_pTopContent = activityFindChild<Layout>(m_pRoot, "Panel_top_content");
+      activityShowWidget(m_pRowTemplate, false);
       if (m_pFormatHolder != nullptr) {
         m_pFormatHolder->setVisible(false);
         m_pFormatHolder->removeAllChildren();
       }
-      if (Widget* des = ExFind<Widget>(m_pTopContent, "Label_des")) m_sizeDes = des->getSize();
+      if (Widget* des = activityFindChild<Widget>(m_pTopContent, "Label_des")) m_sizeDes = des->getSize();
       if (m_pTopContent != nullptr) m_sizeTopContent = m_pTopContent->getSize();
-      if (Widget* detail = ExFind<Widget>(m_pRoot, "Btn_detail"))
+      if (Widget* detail = activityFindChild<Widget>(m_pRoot, "Btn_detail"))
         m_fDetailFromTop = m_pRoot->getSize().height - detail->getPositionY();
     }
   }
@@ -151,7 +128,7 @@ void LMExchangeActivity::refreshUIWithData(int nActivityID) {
   m_nActivityID = nActivityID;
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(nActivityID);
   if (record == nullptr || m_pRoot == nullptr) return;  // the main UI shows only stored activities
-  if (Widget* detail = ExFind<Widget>(m_pRoot, "Btn_detail")) {
+  if (Widget* detail = activityFindChild<Widget>(m_pRoot, "Btn_detail")) {
     detail->setVisible(false);
     if (!record->rule().empty()) {
       detail->setVisible(true);
@@ -178,7 +155,8 @@ void LMExchangeActivity::layoutForOffers(int n) {
   }
   m_pRoot->setSize(CCSize(m_pRoot->getSize().width, h + 8.f));
   // The rule button keeps its distance from the root's top, which moves with the rows.
-  if (Widget* detail = ExFind<Widget>(m_pRoot, "Btn_detail")) detail->setPositionY(h + 8.f - m_fDetailFromTop);
+  if (Widget* detail = activityFindChild<Widget>(m_pRoot, "Btn_detail"))
+    detail->setPositionY(h + 8.f - m_fDetailFromTop);
   m_pRoot->setPositionY(0.f);
   setSize(m_pRoot->getSize());
   if (m_stExchangeInfo->nActivityItemExchangeNum <= 0) {
@@ -273,15 +251,16 @@ void LMExchangeActivity::showGiftPicture(ImageView* pImage, const ActivityGiftIn
 void LMExchangeActivity::showTopContent(const std::map<int32_t, int32_t>& holdings) {
   if (m_pTopContent == nullptr) return;
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(m_nActivityID);
-  if (auto* des = ExFind<Label>(m_pTopContent, "Label_des")) {
+  if (auto* des = activityFindChild<Label>(m_pTopContent, "Label_des")) {
     des->setTextAreaSize(CCSize(m_sizeDes.width, 0.f));
     des->setText(record != nullptr ? record->description() : std::string());
     const float grow = std::max(0.f, des->getSize().height - m_sizeDes.height);
     m_pTopContent->setSize(CCSize(m_sizeTopContent.width, m_sizeTopContent.height + grow));
   }
-  Widget* itemTemplate = ExFind<Widget>(ExFind<Widget>(m_pTopContent, "Label_cur_have_num"), "Img_item_par");
-  ExShow(itemTemplate, false);
-  Widget* holder = ExFind<Widget>(m_pTopContent, "Img_good_holder");
+  Widget* itemTemplate =
+      activityFindChild<Widget>(activityFindChild<Widget>(m_pTopContent, "Label_cur_have_num"), "Img_item_par");
+  activityShowWidget(itemTemplate, false);
+  Widget* holder = activityFindChild<Widget>(m_pTopContent, "Img_good_holder");
   std::deque<Widget*> freeIcons;
   if (holder != nullptr && holder->getChildren() != nullptr) {
     for (cocos2d::CCObject* child : holder->getChildren()->data()) {
@@ -307,9 +286,9 @@ void LMExchangeActivity::showTopContent(const std::map<int32_t, int32_t>& holdin
     ActivityGiftInfo gift;
     if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())
       host->getGiftInfoByID(static_cast<uint32_t>(itemId), gift);
-    auto* picture = ExFind<ImageView>(icon, "Img_good_item");
+    auto* picture = activityFindChild<ImageView>(icon, "Img_good_item");
     if (gift.nItemID > 0) showGiftPicture(picture, gift);
-    auto* number = ExFind<Label>(icon, "Label_num");
+    auto* number = activityFindChild<Label>(icon, "Label_num");
     if (number != nullptr) number->setText(StringUtil::intToString(count));
     icon->setPosition(CCPoint(x, 0.f));
     x += icon->getSize().width + (number != nullptr ? number->getSize().width : 0.f) + 15.f;
@@ -328,7 +307,7 @@ void LMExchangeActivity::refreshRemainTime(float /*dt*/) {
   const DateTime begin = ActivityParseTime(record->beginvalidtime());
   const DateTime end = ActivityParseTime(record->endvalidtime());
   const DateTime now = DateTime::now();
-  std::string text = ExDate(begin) + "-" + ExDate(end);
+  std::string text = activityDateText(begin) + "-" + activityDateText(end);
   if (!(now < begin) && now < end) {
     const int64_t endMs = end.toMilliseconds();
     const int64_t nowMs = now.toMilliseconds();
@@ -337,9 +316,7 @@ void LMExchangeActivity::refreshRemainTime(float /*dt*/) {
            "refreshRemainTime,endhour=%d,minute=%d,second=%d,endMs=%lld,nowMs=%lld,remain=%lld\n", end.m_nHour,
            end.m_nMinute, end.m_nSecond, static_cast<long long>(endMs), static_cast<long long>(nowMs),
            static_cast<long long>(minutes));
-    text += "   " + gbkToUtf8Cached(kExTextRemain) + ":" + std::to_string(minutes / 1440) +
-            gbkToUtf8Cached(kExTextDays) + std::to_string(minutes % 1440 / 60) + gbkToUtf8Cached(kExTextHours) +
-            std::to_string(minutes % 1440 % 60) + gbkToUtf8Cached(kExTextMinutes);
+    text += "   " + activityRemainText(minutes);
   }
   ExSetText(m_pTopContent, "Label_time", text);
 }
@@ -349,24 +326,24 @@ void LMExchangeActivity::fillRow(const Offer& offer, Widget* pRow) {
   std::string desc;
   StringUtil::gbkToUtf8Chars(desc, offer.szExchangeDesc, descLen);
   ExSetText(pRow, "Label_des_left", desc);
-  Widget* right = ExFind<Widget>(pRow, "Panel_des_right");
+  Widget* right = activityFindChild<Widget>(pRow, "Panel_des_right");
   for (const char* name : {"Label_normal", "Label_red", "Label_prfix"}) {
-    if (auto* label = ExFind<Label>(right, name)) {
+    if (auto* label = activityFindChild<Label>(right, name)) {
       label->setText("");
       label->enableOutline(kExOutline, 1);
     }
   }
   // The entries are clones of the row model's entry: a reused row's list was emptied before.
-  auto* list = ExFind<ListView>(pRow, "ListView_exchange");
+  auto* list = activityFindChild<ListView>(pRow, "ListView_exchange");
   Widget* entryTemplate =
       m_pRowTemplate != nullptr ? m_pRowTemplate->getOffspringByName("Panel_exchange_item") : nullptr;
-  ExShow(entryTemplate, false);
+  activityShowWidget(entryTemplate, false);
   if (list != nullptr) {
     list->setVisible(true);
     list->removeAllItems();
   }
-  auto* action = ExFind<Widget>(pRow, "Btn_action");
-  auto* exchange = ExFind<Widget>(pRow, "Btn_exchange");
+  auto* action = activityFindChild<Widget>(pRow, "Btn_action");
+  auto* exchange = activityFindChild<Widget>(pRow, "Btn_exchange");
   for (Widget* button : {action, exchange}) {
     if (button == nullptr) continue;
     button->addTouchEventListener(this, toucheventselector(LMExchangeActivity::onTouchExchangeButton));
@@ -374,7 +351,7 @@ void LMExchangeActivity::fillRow(const Offer& offer, Widget* pRow) {
     button->setVisible(false);
   }
   if (action != nullptr) action->setTag(0);
-  ExShow(ExFind<Widget>(pRow, "Img_notstart"), false);
+  activityShowWidget(activityFindChild<Widget>(pRow, "Img_notstart"), false);
   const std::string counter = gbkToUtf8Cached(offer.nLimitType == 1 ? kExTextDailyCount : kExTextCount) +
                               formatShortNumber(offer.nCurExchangeNum, true) + "/" +
                               formatShortNumber(offer.nMaxExchangeNum, true);
@@ -404,19 +381,19 @@ void LMExchangeActivity::fillRow(const Offer& offer, Widget* pRow) {
   const bool used = offer.nCurExchangeNum >= offer.nMaxExchangeNum;
   bool disable = false;
   if (!inWindow) {
-    ExShow(ExFind<Widget>(pRow, "Img_notstart"), true);
+    activityShowWidget(activityFindChild<Widget>(pRow, "Img_notstart"), true);
   } else if (offer.nFakeUrlLen < 1) {
-    ExShow(exchange, true);
+    activityShowWidget(exchange, true);
     disable = !enough || used;
   } else if (enough || used) {
-    ExShow(exchange, true);
+    activityShowWidget(exchange, true);
     disable = used;
   } else {
-    ExShow(action, true);
+    activityShowWidget(action, true);
   }
   if (exchange != nullptr) {
     const cocos2d::ccColor3B colour = disable ? kExGrey : cocos2d::ccWHITE;
-    if (Widget* caption = ExFind<Widget>(exchange, "Img_exchange")) caption->setColor(colour);
+    if (Widget* caption = activityFindChild<Widget>(exchange, "Img_exchange")) caption->setColor(colour);
     exchange->setColor(colour);
     exchange->setTouchEnabled(!disable);
   }
@@ -430,14 +407,14 @@ void LMExchangeActivity::fillEntry(Widget* pEntry, const ItemExchangeMsgPara::TS
                                    bool bSource, bool bLast) {
   pEntry->setVisible(true);
   pEntry->setScale(1.f);
-  ExShow(ExFind<Widget>(pEntry, "Img_yellow"), bSource);
-  ExShow(ExFind<Widget>(pEntry, "Img_green"), !bSource);
-  ExShow(ExFind<Widget>(pEntry, "Img_item_num"), !bSource);
+  activityShowWidget(activityFindChild<Widget>(pEntry, "Img_yellow"), bSource);
+  activityShowWidget(activityFindChild<Widget>(pEntry, "Img_green"), !bSource);
+  activityShowWidget(activityFindChild<Widget>(pEntry, "Img_item_num"), !bSource);
   ExSetText(pEntry, "Label_symble", bSource ? (bLast ? "=" : "+") : (bLast ? "" : "+"));
-  Widget* numNeed = ExFind<Widget>(pEntry, "Panel_num_need");
-  Widget* center = ExFind<Widget>(numNeed, "Panel_center");
+  Widget* numNeed = activityFindChild<Widget>(pEntry, "Panel_num_need");
+  Widget* center = activityFindChild<Widget>(numNeed, "Panel_center");
   ExSetText(pEntry, "Label_exchange_need", "");
-  ExShow(ExFind<Widget>(pEntry, "Label_exchange_need"), true);
+  activityShowWidget(activityFindChild<Widget>(pEntry, "Label_exchange_need"), true);
   ExSetText(pEntry, "Label_num", "");
   ExSetText(center, "Label_red", "");
   ExSetText(center, "Label_normal", "");
@@ -448,8 +425,8 @@ void LMExchangeActivity::fillEntry(Widget* pEntry, const ItemExchangeMsgPara::TS
       host->getGiftInfoByID(static_cast<uint32_t>(item.iItemID), gift);
     ExSetText(pEntry, "Label_exchange_need", gift.strName);
   } else if (nHolding < item.iItemCount) {
-    auto* red = ExFind<Label>(center, "Label_red");
-    auto* normal = ExFind<Label>(center, "Label_normal");
+    auto* red = activityFindChild<Label>(center, "Label_red");
+    auto* normal = activityFindChild<Label>(center, "Label_normal");
     if (red != nullptr) red->setText(formatShortNumber(nHolding, true));
     if (normal != nullptr) normal->setText("/" + formatShortNumber(item.iItemCount, true));
     if (center != nullptr && red != nullptr && normal != nullptr)
@@ -458,7 +435,7 @@ void LMExchangeActivity::fillEntry(Widget* pEntry, const ItemExchangeMsgPara::TS
     ExSetText(pEntry, "Label_exchange_need",
               formatShortNumber(nHolding, true) + "/" + formatShortNumber(item.iItemCount, true));
   }
-  if (auto* holder = ExFind<ImageView>(pEntry, "Img_holder")) {
+  if (auto* holder = activityFindChild<ImageView>(pEntry, "Img_holder")) {
     holder->setTouchEnabled(true);
     holder->setUserDataInt(static_cast<unsigned int>(item.iItemID));
     ActivityGiftInfo gift;
@@ -483,13 +460,13 @@ void LMExchangeActivity::onTouchExchangeButton(cocos2d::CCObject* pSender, cocos
     return;
   }
   const int len = std::clamp<int>(it->second.nFakeUrlLen, 0, static_cast<int>(sizeof it->second.szFakeUrl));
-  ExSend(AC_EV_NOTIFICATION_OUT, std::string(it->second.szFakeUrl, static_cast<size_t>(len)), 2);
+  activitySendEvent(AC_EV_NOTIFICATION_OUT, std::string(it->second.szFakeUrl, static_cast<size_t>(len)), 2);
 }
 
 void LMExchangeActivity::onTouchDetail(cocos2d::CCObject* /*pSender*/, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(m_nActivityID);
-  ExSend(AC_EV_NOTIFICATION_OUT, record != nullptr ? record->rule() : std::string(), 3);
+  activitySendEvent(AC_EV_NOTIFICATION_OUT, record != nullptr ? record->rule() : std::string(), 3);
 }
 
 void LMExchangeActivity::onTouchExchangeItem(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
@@ -510,7 +487,7 @@ bool LMExchangeActivity::onActExchangeRsp(void* pParam) {
       LM_LOG(NOVA::LOG_EVENT, kExTag, "onActExchangeRsp, time out");
     else
       LM_LOG(NOVA::LOG_EVENT, kExTag, "onActExchangeRsp, nResultID:%d", answer->nResultID);
-    ExSend(AC_EV_NOTIFICATION_OUT, gbkToUtf8Cached(kExTextFailed), 0);
+    activitySendEvent(AC_EV_NOTIFICATION_OUT, gbkToUtf8Cached(kExTextFailed), 0);
     return true;
   }
   const Offer& done = answer->stActivityItemExchange;

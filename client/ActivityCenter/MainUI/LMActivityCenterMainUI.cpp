@@ -6,6 +6,7 @@
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/Common/ActivityCommon.h"
+#include "ActivityCenter/Common/ActivityWidgetHelpers.h"
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -36,31 +37,14 @@ constexpr char kAcTextCacheFailed[] =
     "\xC0\xB4\xA3\xAC\xC7\xEB\xC9\xD4\xBA\xF2\xD4\xD9\xCA\xD4";  // 活动开小差了，正在拼命赶回来，请稍候再试
 constexpr char kAcTextIntro[] = "\xBB\xEE\xB6\xAF\xBD\xE9\xC9\xDC";   // 活动介绍
 constexpr char kAcTextPeriod[] = "\xBB\xEE\xB6\xAF\xCA\xB1\xBC\xE4";  // 活动时间
-constexpr char kAcTextRemain[] = "\xCA\xA3\xD3\xE0";                  // 剩余
-constexpr char kAcTextDays[] = "\xCC\xEC";                            // 天
-constexpr char kAcTextHours[] = "\xD0\xA1\xCA\xB1";                   // 小时
-constexpr char kAcTextMinutes[] = "\xB7\xD6\xD6\xD3";                 // 分钟
 constexpr char kAcScrollThumb[] = "image/Icon/Utility/secondary_scrollbar_1.png";
 constexpr char kAcScrollTrack[] = "image/Icon/Utility/secondary_scrollbar_2.png";
 const cocos2d::ccColor3B kAcBannerGold{255, 227, 140};
 const cocos2d::ccColor3B kAcWhite{255, 255, 255};
 
-void AcReport(int nSubtype, const std::vector<uint32_t>& values) {
-  if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())
-    host->oWrenReportSnsMore(33, nSubtype, values);
-}
-
 std::string AcResolve(const std::string& path, const std::string& fallback) {
   ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr();
   return host != nullptr ? host->getValidFilePath(path, fallback) : fallback;
-}
-
-std::string AcDateText(const DateTime& t) {
-  return std::to_string(t.m_nYear) + "." + std::to_string(t.m_nMonth) + "." + std::to_string(t.m_nDay);
-}
-
-void AcShow(Widget* widget, bool show) {
-  if (widget != nullptr) widget->setVisible(show);
 }
 
 }  // namespace
@@ -200,7 +184,7 @@ int LMActivityCenterMainUI::fillTabs() {
       if (manager->hasRedDot(ids[i]) && !secondRed) {
         secondRed = true;
         m_nSecondSelected = static_cast<int>(i);
-        AcShow(m_pSecondTabRedDot, true);
+        activityShowWidget(m_pSecondTabRedDot, true);
       }
     }
   }
@@ -249,12 +233,12 @@ void LMActivityCenterMainUI::fillTabItem(Widget* pItem, int32_t nActivityID, int
   getChildAs(pItem, noIcon, "Panel_noicon");
   getChildAs(pItem, withIcon, "Panel_icon");
   getChildAs(withIcon, icon, "Img_icon");
-  AcShow(noIcon, false);
-  AcShow(withIcon, false);
-  AcShow(icon, false);
+  activityShowWidget(noIcon, false);
+  activityShowWidget(withIcon, false);
+  activityShowWidget(icon, false);
   Label* title = nullptr;
   if (record->titleicon().empty()) {
-    AcShow(noIcon, true);
+    activityShowWidget(noIcon, true);
     if (getChildAs(noIcon, title, "Label_title")) {
       title->setVisible(true);
       title->setText(record->title());
@@ -267,7 +251,7 @@ void LMActivityCenterMainUI::fillTabItem(Widget* pItem, int32_t nActivityID, int
         icon->loadTexture(resolved.c_str(), cocos2d::ui::UI_TEX_TYPE_FRAME_OR_FILE);
         icon->setVisible(true);
       }
-      AcShow(withIcon, true);
+      activityShowWidget(withIcon, true);
       if (getChildAs(withIcon, title, "Label_title")) {
         title->setVisible(true);
         title->setText(record->title());
@@ -292,10 +276,10 @@ void LMActivityCenterMainUI::switchMainTab(int nTab, const CCPoint& highlightTar
   Widget* activity = nullptr;
   getChildAs(m_pTabHighlight, notice, "Img_notice");
   getChildAs(m_pTabHighlight, activity, "Img_activity");
-  AcShow(notice, nTab == 2);
-  AcShow(activity, nTab == 1);
-  AcShow(m_pFirstList, nTab == 1);
-  AcShow(m_pSecondList, nTab == 2);
+  activityShowWidget(notice, nTab == 2);
+  activityShowWidget(activity, nTab == 1);
+  activityShowWidget(m_pFirstList, nTab == 1);
+  activityShowWidget(m_pSecondList, nTab == 2);
   const int selected = nTab == 2 ? m_nSecondSelected : m_nFirstSelected;
   showActivityContent(selected);
   m_pTabHighlight->stopAllActions();
@@ -304,7 +288,7 @@ void LMActivityCenterMainUI::switchMainTab(int nTab, const CCPoint& highlightTar
   const float percent = count > 0 ? static_cast<float>(selected) * 100.f / static_cast<float>(count) : 0.f;
   m_pTabHighlight->runAction(cocos2d::CCEaseSineInOut::create(cocos2d::CCMoveTo::create(0.1f, highlightTarget)));
   if (list != nullptr) list->jumpToPercentVertical(percent);
-  AcReport(nTab == 1 ? 7000000 : 7000001, {});
+  activityReport(nTab == 1 ? 7000000 : 7000001, {});
 }
 
 void LMActivityCenterMainUI::onTouchTab(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
@@ -347,17 +331,7 @@ void LMActivityCenterMainUI::onTouchClose(cocos2d::CCObject* /*pSender*/, cocos2
 }
 
 void LMActivityCenterMainUI::onTouchRule(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
-  if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
-  auto* button = dynamic_cast<Widget*>(pSender);
-  if (button == nullptr) return;
-  const int32_t id = static_cast<int32_t>(button->getUserDataInt());
-  const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(id);
-  if (record == nullptr) return;
-  ActivityEventPara para;
-  para.m_nIntValue = 3;
-  para.m_strValue = record->rule();
-  ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_NOTIFICATION_OUT, &para);
-  AcReport(2000000, {static_cast<uint32_t>(id)});
+  activityTouchRule(pSender, type);
 }
 
 // ---- Content --------------------------------------------------------------------------------
@@ -381,7 +355,7 @@ void LMActivityCenterMainUI::showActivityContent(int nIndex) {
     showNoActivity(true);
     return;
   }
-  AcReport(1000000, {static_cast<uint32_t>(id)});
+  activityReport(1000000, {static_cast<uint32_t>(id)});
   showActivityContentByID(id);
 }
 
@@ -477,7 +451,7 @@ bool LMActivityCenterMainUI::prepareTopPart(float width, int32_t nActivityID) {
   }
   const int kind = manager->getActivityKind(nActivityID);
   if (kind == 1 || kind == 5) return false;
-  AcShow(banner, false);
+  activityShowWidget(banner, false);
   textBanner->setVisible(true);
   const bool shown = setupTextBanner(*record, textBanner);
   if (shown) {
@@ -587,7 +561,7 @@ void LMActivityCenterMainUI::setupTimePanel(const ActivityCenterConfig& record, 
   m_validBegin = ActivityParseTime(record.beginvalidtime());
   m_validEnd = ActivityParseTime(record.endvalidtime());
   panel->setVisible(true);
-  if (bPicture) AcShow(m_pTimeBackground, true);
+  if (bPicture) activityShowWidget(m_pTimeBackground, true);
   refreshRemainTime();
   Label* left = nullptr;
   Label* period = nullptr;
@@ -631,7 +605,7 @@ void LMActivityCenterMainUI::refreshRemainTime(float /*dt*/) {
   Label* period = nullptr;
   getChildAs(panel, left, "Label_left_time");
   getChildAs(panel, period, "Label_activity_time");
-  const std::string dates = AcDateText(m_validBegin) + "-" + AcDateText(m_validEnd);
+  const std::string dates = activityDateText(m_validBegin) + "-" + activityDateText(m_validEnd);
   if (period != nullptr)
     period->setText(m_nBannerMode == 1 ? gbkToUtf8Cached(kAcTextPeriod) + ":" + dates : gbkToUtf8Cached(kAcTextPeriod));
   const int64_t endMs = m_validEnd.toMilliseconds();
@@ -641,12 +615,7 @@ void LMActivityCenterMainUI::refreshRemainTime(float /*dt*/) {
          "refreshRemainTime,endhour=%d,minute=%d,second=%d,endMs=%lld,nowMs=%lld,remain=%lld\n", m_validEnd.m_nHour,
          m_validEnd.m_nMinute, m_validEnd.m_nSecond, static_cast<long long>(endMs), static_cast<long long>(nowMs),
          static_cast<long long>(remain));
-  const int64_t days = remain / 1440;
-  const int64_t hours = (remain % 1440) / 60;
-  const int64_t minutes = (remain % 1440) % 60;
-  const std::string rest = gbkToUtf8Cached(kAcTextRemain) + ":" + std::to_string(days) + gbkToUtf8Cached(kAcTextDays) +
-                           std::to_string(hours) + gbkToUtf8Cached(kAcTextHours) + std::to_string(minutes) +
-                           gbkToUtf8Cached(kAcTextMinutes);
+  const std::string rest = activityRemainText(remain);
   if (left != nullptr) left->setText(m_nBannerMode == 1 ? "   " + rest : "  " + dates + "   " + rest);
 }
 
@@ -729,8 +698,8 @@ bool LMActivityCenterMainUI::onExchangeInfo(void* pParam) {
 
 void LMActivityCenterMainUI::showNoActivity(bool bShow) {
   LM_LOG(NOVA::LOG_EVENT, kMainUiTag, "showNoActivity bShow:%d", bShow ? 1 : 0);
-  AcShow(m_pModulePanel, !bShow);
-  AcShow(m_pNoActivity, bShow);
+  activityShowWidget(m_pModulePanel, !bShow);
+  activityShowWidget(m_pNoActivity, bShow);
 }
 
 void LMActivityCenterMainUI::selectTab(int nTab, int nActivityID) {

@@ -9,6 +9,7 @@
 
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
+#include "ActivityCenter/Common/ActivityWidgetHelpers.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -46,8 +47,7 @@ int32_t MissionReadCode(const rapidjson::Value& doc, const char* name) {
 }
 
 void MissionReport(int nSubtype, int32_t nActivityID, int32_t nMissionID) {
-  if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())
-    host->oWrenReportSnsMore(33, nSubtype, {static_cast<uint32_t>(nActivityID), static_cast<uint32_t>(nMissionID)});
+  activityReport(nSubtype, {static_cast<uint32_t>(nActivityID), static_cast<uint32_t>(nMissionID)});
 }
 
 void MissionButtonTouch(Button* button, bool on) {

@@ -5,6 +5,7 @@
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/Common/LMSpriteCCB.h"
+#include "ActivityCenter/Common/ActivityWidgetHelpers.h"
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr char kPwClickEffectFile[] = "click_effect.ccbi";
 constexpr char kPwClickEffectTimeline[] = "click_effect";
-
-template <class T>
-T* PwFind(Widget* parent, const char* name) {
-  return parent != nullptr ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
 
 std::string PwLayoutDir() {
   ActivityCenterManager* manager = ActivityCenterManager::getInstance();
@@ -61,11 +57,11 @@ bool LMPicWordActivity::init(float width) {
     m_pRoot = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(layout.c_str());
     if (m_pRoot != nullptr) {
       addChild(m_pRoot);
-      m_pPanelNoBanner = PwFind<Layout>(m_pRoot, "Panel_no_banner");
-      m_pPanelOnlyText = PwFind<Layout>(m_pRoot, "Panel_only_text");
-      m_pPanelOnlyImg = PwFind<Layout>(m_pRoot, "Panel_only_img");
+      m_pPanelNoBanner = activityFindChild<Layout>(m_pRoot, "Panel_no_banner");
+      m_pPanelOnlyText = activityFindChild<Layout>(m_pRoot, "Panel_only_text");
+      m_pPanelOnlyImg = activityFindChild<Layout>(m_pRoot, "Panel_only_img");
       if (m_pPanelOnlyImg != nullptr) {
-        m_pImgContent = PwFind<ImageView>(m_pPanelOnlyImg, "Img_content");
+        m_pImgContent = activityFindChild<ImageView>(m_pPanelOnlyImg, "Img_content");
         if (m_pImgContent != nullptr) {
           m_pImgContent->setTouchEnabled(true);
           m_pImgContent->addTouchEventListener(this, toucheventselector(LMPicWordActivity::onTouchContent));
@@ -114,7 +110,7 @@ void LMPicWordActivity::refreshUIWithData(int nActivityID) {
       // The content list stacks its items by their size: the module is as tall as its picture.
       setModuleHeight(pictureHeight);
     }
-    if (auto* rule = PwFind<Widget>(m_pPanelOnlyImg, "Button_rule")) {
+    if (auto* rule = activityFindChild<Widget>(m_pPanelOnlyImg, "Button_rule")) {
       if (record->rule().empty()) {
         rule->setVisible(false);
       } else {
@@ -130,24 +126,24 @@ void LMPicWordActivity::refreshUIWithData(int nActivityID) {
     m_pPanelNoBanner->setVisible(true);
     Label* title = dynamic_cast<Label*>(m_pPanelNoBanner->getOffspringByName("Label_title"));
     if (title != nullptr) title->setText(record->title());
-    Widget* titlePanel = PwFind<Widget>(m_pPanelNoBanner, "Panel_title");
-    Widget* background = PwFind<Widget>(titlePanel, "Img_title_bg");
-    Widget* titleText = PwFind<Widget>(titlePanel, "Panel_title_text");
+    Widget* titlePanel = activityFindChild<Widget>(m_pPanelNoBanner, "Panel_title");
+    Widget* background = activityFindChild<Widget>(titlePanel, "Img_title_bg");
+    Widget* titleText = activityFindChild<Widget>(titlePanel, "Panel_title_text");
     if (background != nullptr) {
       background->ignoreContentAdaptWithSize(false);
       background->setSize(CCSize(m_fWidth, background->getSize().height));
       if (titleText != nullptr) {
-        Widget* icon = PwFind<Widget>(titleText, "Img_icon");
+        Widget* icon = activityFindChild<Widget>(titleText, "Img_icon");
         const float iconWidth = icon != nullptr ? icon->getSize().width : 0.f;
         const float titleWidth = title != nullptr ? title->getSize().width : 0.f;
         const float bgWidth = background->getSize().width;
         titleText->setPositionX((0.5f - background->getAnchorPoint().x) * bgWidth - (iconWidth + titleWidth) / 2.f);
       }
     }
-    text = PwFind<Label>(m_pPanelNoBanner, "Label_content");
+    text = activityFindChild<Label>(m_pPanelNoBanner, "Label_content");
   } else {
     m_pPanelOnlyText->setVisible(true);
-    text = PwFind<Label>(m_pPanelOnlyText, "Label_description");
+    text = activityFindChild<Label>(m_pPanelOnlyText, "Label_description");
   }
   if (text != nullptr) {
     text->setTextAreaSize(CCSize(m_fWidth, 0.f));
@@ -173,7 +169,7 @@ float LMPicWordActivity::layoutBottomBar(Layout* pContainer, int nActivityID) {
     m_pBottomBar = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(layout.c_str());
     if (m_pBottomBar != nullptr) {
       pContainer->addChild(m_pBottomBar);
-      if (auto* action = PwFind<Widget>(m_pBottomBar, "Button_action0"))
+      if (auto* action = activityFindChild<Widget>(m_pBottomBar, "Button_action0"))
         action->addTouchEventListener(this, toucheventselector(LMActivityModuleBase::onTouchAction));
     }
   }
@@ -187,18 +183,7 @@ float LMPicWordActivity::layoutBottomBar(Layout* pContainer, int nActivityID) {
 }
 
 void LMPicWordActivity::onTouchRule(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
-  if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
-  auto* button = dynamic_cast<Widget*>(pSender);
-  if (button == nullptr) return;
-  const int32_t id = static_cast<int32_t>(button->getUserDataInt());
-  const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(id);
-  if (record == nullptr) return;
-  ActivityEventPara para;
-  para.m_nIntValue = 3;
-  para.m_strValue = record->rule();
-  ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_NOTIFICATION_OUT, &para);
-  if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())
-    host->oWrenReportSnsMore(33, 2000000, {static_cast<uint32_t>(id)});
+  activityTouchRule(pSender, type);
 }
 
 void LMPicWordActivity::onTouchContent(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
+#include "ActivityCenter/Common/ActivityWidgetHelpers.h"
 #include "ActivityCenter/Common/LMSpriteCCB.h"
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
@@ -59,17 +60,7 @@ LMPrizeActivityLogic* PaPrizeLogic() {
 
 std::string PaImageDir() { return PaManager() != nullptr ? PaManager()->m_strImageDir : std::string(); }
 
-void PaTip(const std::string& text) {
-  ActivityEventPara para;
-  para.m_nIntValue = 0;
-  para.m_strValue = text;
-  ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_NOTIFICATION_OUT, &para);
-}
-
-template <class T>
-T* PaFind(Widget* parent, const char* name) {
-  return parent != nullptr ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+void PaTip(const std::string& text) { activitySendEvent(AC_EV_NOTIFICATION_OUT, text, 0); }
 
 }  // namespace
 
@@ -129,12 +120,12 @@ bool LMPrizeActivity::init(float width) {
     m_pRoot = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(layout.c_str());
     if (m_pRoot != nullptr) {
       addChild(m_pRoot);
-      if ((m_pBtnGo = PaFind<Button>(m_pRoot, "Button_go")) != nullptr)
+      if ((m_pBtnGo = activityFindChild<Button>(m_pRoot, "Button_go")) != nullptr)
         m_pBtnGo->addTouchEventListener(this, toucheventselector(LMActivityModuleBase::onTouchAction));
-      if ((m_pBtnGetPrize = PaFind<Button>(m_pRoot, "Button_getprize")) != nullptr)
+      if ((m_pBtnGetPrize = activityFindChild<Button>(m_pRoot, "Button_getprize")) != nullptr)
         m_pBtnGetPrize->addTouchEventListener(this, toucheventselector(LMPrizeActivity::onTouchGetPrize));
       m_pImgGetNow = dynamic_cast<ImageView*>(m_pRoot->getOffspringByName("Img_get_now"));
-      if ((m_pDescriptionLable = PaFind<Label>(m_pRoot, "Label_description")) != nullptr)
+      if ((m_pDescriptionLable = activityFindChild<Label>(m_pRoot, "Label_description")) != nullptr)
         m_sizeDescription = m_pDescriptionLable->getSize();
     }
   }
@@ -145,7 +136,7 @@ bool LMPrizeActivity::init(float width) {
         m_pRoot != nullptr ? dynamic_cast<ImageView*>(m_pRoot->getOffspringByName(name.c_str())) : nullptr;
     m_pSlotImages[i] = slot;
     if (slot == nullptr) continue;
-    if (Widget* gift = PaFind<Widget>(slot, "Panel_with_gift"))
+    if (Widget* gift = activityFindChild<Widget>(slot, "Panel_with_gift"))
       gift->addTouchEventListener(this, toucheventselector(LMPrizeActivity::onTouchGiftSlot));
     slot->setVisible(true);
     if (m_pSlotEffects[i] != nullptr) continue;  // a second init keeps the effects it made
@@ -179,7 +170,7 @@ void LMPrizeActivity::refreshUIWithData(int nActivityID) {
   }
   m_pDescriptionLable->setTextAreaSize(CCSize(m_sizeDescription.width, 0.f));
   m_pDescriptionLable->setText(record->description());
-  m_pLabelLeftTime = PaFind<Label>(m_pRoot, "Label_lefttime");
+  m_pLabelLeftTime = activityFindChild<Label>(m_pRoot, "Label_lefttime");
   if (m_pBtnGo != nullptr) m_pBtnGo->setVisible(!record->action().empty());
 
   int32_t count = 0;
@@ -192,8 +183,8 @@ void LMPrizeActivity::refreshUIWithData(int nActivityID) {
   for (int i = 0; i < kSlotCount; ++i) m_aAwards[i] = awards[i];
   ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr();
   for (int k = 0; k < kSlotCount; ++k) {
-    Widget* gift = PaFind<Widget>(m_pSlotImages[k], "Panel_with_gift");
-    Widget* noGift = PaFind<Widget>(m_pSlotImages[k], "Label_no_gift");
+    Widget* gift = activityFindChild<Widget>(m_pSlotImages[k], "Panel_with_gift");
+    Widget* noGift = activityFindChild<Widget>(m_pSlotImages[k], "Label_no_gift");
     if (gift == nullptr || noGift == nullptr) continue;
     bool shown = false;
     if (k < m_nAwardCount && m_aAwards[k].nItemID != kEmptySlotItem) {
@@ -202,9 +193,9 @@ void LMPrizeActivity::refreshUIWithData(int nActivityID) {
       noGift->setVisible(false);
       ActivityGiftInfo info;
       if (host != nullptr) host->getGiftInfoByID(static_cast<uint32_t>(m_aAwards[k].nItemID), info);
-      auto* icon = PaFind<ImageView>(gift, "ImageView_icon");
-      auto* name = PaFind<Label>(gift, "Label_name");
-      auto* unit = PaFind<Label>(gift, "Label_unit");
+      auto* icon = activityFindChild<ImageView>(gift, "ImageView_icon");
+      auto* name = activityFindChild<Label>(gift, "Label_name");
+      auto* unit = activityFindChild<Label>(gift, "Label_unit");
       if (icon != nullptr && name != nullptr && unit != nullptr && info.nItemID >= 0) {
         name->setText(info.strName);
         unit->setText(formatShortNumber(m_aAwards[k].nCount, true) + info.strUnit);
@@ -285,7 +276,7 @@ void LMPrizeActivity::showCostInfo(const PrizeStatus& status, bool bAffordable) 
   m_pLabelLeftTime->setText("   x" + formatShortNumber(status.nCostItemNum, true) + "(" + gbkToUtf8Cached(kPaTextOwn) +
                             formatShortNumber(status.llPlayerItemNum, true) + gbkToUtf8Cached(kPaTextPieces) + ")");
   if (m_pBtnGetPrize == nullptr) return;
-  m_pCostIcon = PaFind<ImageView>(m_pBtnGetPrize, "ImageView_Item");
+  m_pCostIcon = activityFindChild<ImageView>(m_pBtnGetPrize, "ImageView_Item");
   if (m_pCostIcon == nullptr) {
     m_pCostIcon = ImageView::create();
     m_pCostIcon->ignoreContentAdaptWithSize(false);

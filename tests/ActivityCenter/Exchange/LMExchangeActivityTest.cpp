@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityCenter/ActivityScreenFixture.h"
 #include "ActivityCenter/Exchange/LMExchangeActivity.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
 #include "ActivityCenter/Prize/PrizeTestWorld.h"
@@ -70,18 +71,12 @@ Offer MakeOffer(int id, std::vector<std::pair<int, int>> sources, std::vector<in
   return o;
 }
 
-class ExchangeModuleTest : public enginetest::EngineFixture {
+class ExchangeModuleTest : public actest::ActivityScreenFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
     clock.setWallMs(kExNowMs);
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    scene = cocos2d::CCScene::create();
-    group = cocos2d::ui::TouchGroup::create();
-    scene->addChild(group);
-    director()->runWithScene(scene);
-    step();
+    SetUpScreen();
     world = std::make_unique<prizetest::World>();
     world->host->pictureRoot = LM_RESOURCE_DIR;
   }
@@ -92,12 +87,7 @@ protected:
   }
   void Open(const std::vector<ActivityCenterConfig>& records) {
     world->Load(records);
-    ui = LMActivityCenterMainUI::create();
-    ASSERT_NE(ui, nullptr);
-    group->addWidget(ui);
-    ui->setPosition(cocos2d::CCPoint(720, 405));  // centred in the window, as the panel shows it
-    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
-    step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenCentredDialog());
     module = dynamic_cast<LMExchangeActivity*>(ui->cachedModule(5));
     ASSERT_NE(module, nullptr) << "the main UI made the exchange module for kind 5";
   }
@@ -133,13 +123,8 @@ protected:
     step();
   }
 
-  lmtest::TempProgramDir dir;
-  lmtest::ScopedClock clock;
-  cocos2d::CCScene* scene = nullptr;
-  cocos2d::ui::TouchGroup* group = nullptr;
   std::unique_ptr<prizetest::World> world;
   LMExchangeActivity* module = nullptr;
-  LMActivityCenterMainUI* ui = nullptr;
 };
 
 TEST_F(ExchangeModuleTest, TheListAsksForItsOffersAndWaits) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityCenter/ActivityScreenFixture.h"
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
@@ -41,7 +42,7 @@ using cocos2d::ui::Widget;
 constexpr int kMissionIndex = LMActivityCGIRequestMgr::kResponseIndexBase + ACTIVITY_CGI_MISSION;
 
 // The panel's end of the bus: tips and actions, rewards shown, item tips, red flags.
-class MissionEar : public cocos2d::CCObject {
+class MissionEar : public actest::EventEar {
 public:
   MissionEar() {
     for (int id : {AC_EV_NOTIFICATION_OUT, AC_EV_SHOW_REWARD, AC_EV_ITEM_HOVER, AC_EV_MISSION_REWARD_TAKEN})
@@ -63,13 +64,6 @@ public:
         return true;
       });
   }
-  ~MissionEar() override { ActivityCenterEventManager::getInstance()->unregisterEvent(this); }
-  std::vector<std::string> take() {
-    std::vector<std::string> out;
-    out.swap(heard);
-    return out;
-  }
-  std::vector<std::string> heard;
 };
 
 // A mission activity of the first tab.
@@ -94,17 +88,11 @@ MissionStatusEntry Status(int16_t id, int16_t status, int64_t progress) {
   return e;
 }
 
-class MissionActivityTest : public enginetest::EngineFixture {
+class MissionActivityTest : public actest::ActivityScreenFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    scene = cocos2d::CCScene::create();
-    group = cocos2d::ui::TouchGroup::create();
-    scene->addChild(group);
-    director()->runWithScene(scene);
-    step();
+    SetUpScreen();
     delete ActivityCenterEventManager::GetInstancePtr();
     ActivityCenterConfigStore::getInstance()->clear();
     host = new actest::TestHost();
@@ -205,14 +193,9 @@ protected:
     }
   }
 
-  lmtest::TempProgramDir dir;
-  lmtest::ScopedClock clock;
-  cocos2d::CCScene* scene = nullptr;
-  cocos2d::ui::TouchGroup* group = nullptr;
   actest::TestHost* host = nullptr;
   ActivityCenterManager* manager = nullptr;
   std::unique_ptr<MissionEar> ear;
-  LMActivityCenterMainUI* ui = nullptr;
   LMMissionActivity* module = nullptr;
   std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
 };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ActivityCenter/ActivityTestHost.h"
+#include "ActivityCenter/ActivityRoadWorld.h"
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
@@ -21,17 +21,6 @@
 #include "support/LobbyWorld.h"
 
 namespace missionroadtest {
-
-// The host sends the activity centre's web requests through the game's activity behaviour.
-class RoadHost : public actest::TestHost {
-public:
-  explicit RoadHost(NLogic::CBehaviorActivityCenter* center) : m_center(center) {}
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
-    TestHost::sendCgiRequest(strPathAndQuery, nResponseIndex);
-    m_center->sendActivityCgi(strPathAndQuery, nResponseIndex);
-  }
-  NLogic::CBehaviorActivityCenter* m_center;
-};
 
 // A mission item without a layout: the base's claim and answer handling as both items have it.
 class ClaimItem : public LMMissionItemUIBase {
@@ -47,18 +36,10 @@ public:
   ActivityMissionItem* m_pMission = nullptr;
 };
 
-class MissionRoadTest : public lobbytest::LobbyWorld {
+class MissionRoadTest : public actest::ActivityRoadWorld {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(LogIn());
-    auto* center = Unit<NLogic::CBehaviorActivityCenter>();
-    ASSERT_NE(center, nullptr);
-    local.listen({LM_EV_ACTIVITY_CENTER_RESPONSE_CGI});
-    delete ActivityCenterEventManager::GetInstancePtr();
-    ActivityCenterConfigStore::getInstance()->clear();
-    host = new RoadHost(center);
-    host->account.uin = lobbytest::kUin;
-    host->account.accounttype = 4;
+    ASSERT_NO_FATAL_FAILURE(StartCentre());
     host->account.openid = lobbytest::kOpenId;
     host->account.openkey = lobbytest::kOpenKey;
     host->account.paytoken = lobbytest::kPayToken;
@@ -83,30 +64,12 @@ protected:
     delete manager;
     delete LMActivityCGIRequestMgr::GetInstancePtr();
     delete ActivityCenterEventManager::GetInstancePtr();
-    LobbyWorld::TearDown();
-  }
-  // Frames until the answer came back, then handed on as the panel does: at most 1024 bytes.
-  bool AnswerArrives() {
-    const bool came = RunUntil([&] { return local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI).size() > handed; });
-    const auto& events = local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI);
-    for (size_t i = handed; i < events.size(); ++i) {
-      const std::string body = events[i].param.strParam1.substr(0, 1024);
-      ActivityCgiResponse response;
-      response.data = body.data();
-      response.length = static_cast<int32_t>(body.size());
-      response.nErrorCode = events[i].result;
-      response.nResponseIndex = events[i].param.nParam1;
-      ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
-    }
-    handed = events.size();
-    return came;
+    ActivityRoadWorld::TearDown();
   }
 
-  RoadHost* host = nullptr;
   ActivityCenterManager* manager = nullptr;
   cocos2d::CCObject ear;
   std::vector<std::string> heard;
-  size_t handed = 0;
   const std::string missionPath = std::string(lobbytest::kCgiFolder) + "/cgi-bin/CommonMobileCGI/Common_Mission";
 };
 

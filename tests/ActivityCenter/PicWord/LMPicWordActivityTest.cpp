@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityCenter/ActivityScreenFixture.h"
 #include "ActivityCenter/Common/LMSpriteCCB.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
 #include "ActivityCenter/PicWord/LMPicWordActivity.h"
@@ -26,7 +27,7 @@ namespace {
 using cocos2d::ui::Widget;
 
 // What the panel hears from the module.
-class PicWordEar : public cocos2d::CCObject {
+class PicWordEar : public actest::EventEar {
 public:
   PicWordEar() {
     for (int id : {AC_EV_READ_STATE_CHANGED, AC_EV_NOTIFICATION_OUT, AC_EV_DOWNLOAD_TEXTURE, AC_EV_PLAY_CLICK_SOUND})
@@ -42,13 +43,6 @@ public:
         return true;
       });
   }
-  ~PicWordEar() override { ActivityCenterEventManager::getInstance()->unregisterEvent(this); }
-  std::vector<std::string> take() {
-    std::vector<std::string> out;
-    out.swap(heard);
-    return out;
-  }
-  std::vector<std::string> heard;
 };
 
 ActivityCenterConfig Notice(int id, const std::string& banner, const std::string& picture, const std::string& action,
@@ -65,17 +59,11 @@ ActivityCenterConfig Notice(int id, const std::string& banner, const std::string
 // A picture that exists in the shipped resources, under the activity centre's picture folder.
 const char kPresentPicture[] = "subtab_btn_select.png";
 
-class PicWordModuleTest : public enginetest::EngineFixture {
+class PicWordModuleTest : public actest::ActivityScreenFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    scene = cocos2d::CCScene::create();
-    group = cocos2d::ui::TouchGroup::create();
-    scene->addChild(group);
-    director()->runWithScene(scene);
-    step();
+    SetUpScreen();
     world = std::make_unique<prizetest::World>();
     world->host->pictureRoot = LM_RESOURCE_DIR;
     ear = std::make_unique<PicWordEar>();
@@ -88,12 +76,7 @@ protected:
   }
   void Open(const std::vector<ActivityCenterConfig>& records) {
     world->Load(records);
-    ui = LMActivityCenterMainUI::create();
-    ASSERT_NE(ui, nullptr);
-    group->addWidget(ui);
-    ui->setPosition(cocos2d::CCPoint(720, 405));  // centred in the window, as the panel shows it
-    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
-    step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenCentredDialog());
     module = dynamic_cast<LMPicWordActivity*>(ui->cachedModule(1));
     ASSERT_NE(module, nullptr) << "the main UI made the picture-and-word module for kind 1";
   }
@@ -116,19 +99,9 @@ protected:
       if (line != "4") out.push_back(line);
     return out;
   }
-  void click(Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
-    step();
-  }
 
-  lmtest::TempProgramDir dir;
-  lmtest::ScopedClock clock;
-  cocos2d::CCScene* scene = nullptr;
-  cocos2d::ui::TouchGroup* group = nullptr;
   std::unique_ptr<prizetest::World> world;
   std::unique_ptr<PicWordEar> ear;
-  LMActivityCenterMainUI* ui = nullptr;
   LMPicWordActivity* module = nullptr;
 };
 

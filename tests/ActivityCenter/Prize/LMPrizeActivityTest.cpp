@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityCenter/ActivityScreenFixture.h"
 #include "ActivityCenter/Common/LMSpriteCCB.h"
 #include "ActivityCenter/MainUI/LMActivityCenterMainUI.h"
 #include "ActivityCenter/Prize/LMPrizeActivity.h"
@@ -29,17 +30,11 @@ using prizetest::Status;
 const std::string kRingAwards =
     R"([{"award":7001,"number":3},{"award":375000000,"number":1},{"award":7001},{"award":7001,"number":12345}])";
 
-class PrizeModuleTest : public enginetest::EngineFixture {
+class PrizeModuleTest : public actest::ActivityScreenFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    scene = cocos2d::CCScene::create();
-    group = cocos2d::ui::TouchGroup::create();
-    scene->addChild(group);
-    director()->runWithScene(scene);
-    step();
+    SetUpScreen();
     world = std::make_unique<prizetest::World>();
     world->host->pictureRoot = LM_RESOURCE_DIR;
   }
@@ -51,12 +46,7 @@ protected:
   // The dialog opened on the first activity, its module's status query answered.
   void Open(const std::vector<ActivityCenterConfig>& records, const std::string& status) {
     world->Load(records);
-    ui = LMActivityCenterMainUI::create();
-    ASSERT_NE(ui, nullptr);
-    group->addWidget(ui);
-    ui->setPosition(cocos2d::CCPoint(720, 405));  // centred in the window, as the panel shows it
-    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
-    step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenCentredDialog());
     module = dynamic_cast<LMPrizeActivity*>(ui->cachedModule(2));
     ASSERT_NE(module, nullptr) << "the main UI made the prize module for kind 2";
     ASSERT_FALSE(world->host->cgiRequests.empty());
@@ -73,11 +63,6 @@ protected:
     return label ? label->getStringValue() : "<none>";
   }
   std::string state() { return text(module->root(), "Label_lefttime"); }
-  void click(Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
-    step();
-  }
   // Frames until the lit slot changes; the slots lit on the way.
   std::vector<int> runUntilStopped(int maxFrames = 2000) {
     std::vector<int> lit{module->spinIndex()};
@@ -89,12 +74,7 @@ protected:
   }
   std::string slotPicture(int i) { return module->slotImage(i)->getTextureFile(); }
 
-  lmtest::TempProgramDir dir;
-  lmtest::ScopedClock clock;
-  cocos2d::CCScene* scene = nullptr;
-  cocos2d::ui::TouchGroup* group = nullptr;
   std::unique_ptr<prizetest::World> world;
-  LMActivityCenterMainUI* ui = nullptr;
   LMPrizeActivity* module = nullptr;
 };
 

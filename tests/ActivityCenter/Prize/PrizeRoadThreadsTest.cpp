@@ -13,6 +13,7 @@
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
 #include "ActivityCenter/Prize/LMPrizeActivityLogic.h"
+#include "ActivityCenter/ActivityRoadWorld.h"
 #include "ActivityCenter/Prize/PrizeTestWorld.h"
 #include "GameLogic/Logic/BehaviorActivityCenter.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -20,29 +21,10 @@
 
 namespace {
 
-// The host sends the activity centre's web requests through the game's activity behaviour.
-class PrizeRoadHost : public actest::TestHost {
-public:
-  explicit PrizeRoadHost(NLogic::CBehaviorActivityCenter* center) : m_center(center) {}
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
-    TestHost::sendCgiRequest(strPathAndQuery, nResponseIndex);
-    m_center->sendActivityCgi(strPathAndQuery, nResponseIndex);
-  }
-  NLogic::CBehaviorActivityCenter* m_center;
-};
-
-class PrizeRoadTest : public lobbytest::LobbyWorld {
+class PrizeRoadTest : public actest::ActivityRoadWorld {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(LogIn());
-    auto* center = Unit<NLogic::CBehaviorActivityCenter>();
-    ASSERT_NE(center, nullptr);
-    local.listen({LM_EV_ACTIVITY_CENTER_RESPONSE_CGI});
-    delete ActivityCenterEventManager::GetInstancePtr();
-    ActivityCenterConfigStore::getInstance()->clear();
-    host = new PrizeRoadHost(center);
-    host->account.uin = lobbytest::kUin;
-    host->account.accounttype = 4;
+    ASSERT_NO_FATAL_FAILURE(StartCentre());
     host->account.openid = lobbytest::kOpenId;
     host->account.openkey = lobbytest::kOpenKey;
     host->account.paytoken = lobbytest::kPayToken;
@@ -57,30 +39,12 @@ protected:
     delete manager;
     delete LMActivityCGIRequestMgr::GetInstancePtr();
     delete ActivityCenterEventManager::GetInstancePtr();
-    LobbyWorld::TearDown();
-  }
-  // Frames until the answer came back, handing it on as the panel does (its first 1024 bytes).
-  bool AnswerArrives() {
-    const bool heard = RunUntil([&] { return local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI).size() > handed; });
-    const auto& events = local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI);
-    for (size_t i = handed; i < events.size(); ++i) {
-      const std::string body = events[i].param.strParam1.substr(0, 1024);
-      ActivityCgiResponse response;
-      response.data = body.data();
-      response.length = static_cast<int32_t>(body.size());
-      response.nErrorCode = events[i].result;
-      response.nResponseIndex = events[i].param.nParam1;
-      ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
-    }
-    handed = events.size();
-    return heard;
+    ActivityRoadWorld::TearDown();
   }
   LMPrizeActivityLogic* logic() const { return dynamic_cast<LMPrizeActivityLogic*>(manager->m_pPrizeLogic.get()); }
 
-  PrizeRoadHost* host = nullptr;
   ActivityCenterManager* manager = nullptr;
   std::unique_ptr<prizetest::Ear> ear;
-  size_t handed = 0;
   const std::string lotteryPath =
       std::string(lobbytest::kCgiFolder) + "/cgi-bin/CommonMobileCGI/Common_Activity_Lottery";
 };

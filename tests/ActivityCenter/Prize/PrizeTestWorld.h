@@ -16,7 +16,7 @@
 namespace prizetest {
 
 // Every bus event a prize activity raises or causes, one line each.
-class Ear : public cocos2d::CCObject {
+class Ear : public actest::EventEar {
 public:
   Ear() {
     for (int id : {AC_EV_RED_FLAG_CHANGED, AC_EV_READ_STATE_CHANGED, AC_EV_SHOW_REWARD, AC_EV_REQUEST_CONFIG,
@@ -43,13 +43,6 @@ public:
         return true;
       });
   }
-  ~Ear() override { ActivityCenterEventManager::getInstance()->unregisterEvent(this); }
-  std::vector<std::string> take() {
-    std::vector<std::string> out;
-    out.swap(heard);
-    return out;
-  }
-  std::vector<std::string> heard;
 };
 
 // The host and the centre's objects, made fresh for a test and gone after it.

@@ -15,6 +15,7 @@
 #include "Display/OuterMain/Welfare/RecipientWelfareExchangeSeries.h"
 #include "Display/OuterMain/Welfare/RecipientWelfareRecommend.h"
 #include "Display/OuterMain/Welfare/RecipientWelfareRecord.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -273,12 +274,7 @@ bool CRecipientWelfare::hoverOrClick(cocos2d::CCObject* pSender, cocos2d::ui::To
   auto* panel = dynamic_cast<cocos2d::ui::Widget*>(pSender);
   if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN || type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
     const bool enter = type == cocos2d::ui::TOUCH_EVENT_HOVER_IN;
-    if (LMCursorController* cursor = LMCursorController::getInstance()) {
-      if (enter)
-        cursor->showHandCursor();
-      else
-        cursor->showArrowCursor();
-    }
+    welfaresection::ShowHoverCursor(enter);
     ShowWidget(panel ? FindNamedWidget(panel, "Img_Hover") : nullptr, enter, "Img_Hover");
     return false;
   }

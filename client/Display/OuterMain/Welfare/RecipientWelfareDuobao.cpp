@@ -12,6 +12,7 @@
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/ListViewNavigationCtrl.h"
 #include "Display/OuterMain/Welfare/WelfareDuobaoItem.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "Source/Scene/RegionLoadingSprite.h"
@@ -74,14 +75,8 @@ void CRecipientWelfareDuobao::onExit() {
 }
 
 void CRecipientWelfareDuobao::LoadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
-  cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr;
-  if (!part && slot) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    part = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
-    if (part) slot->addChild(part);
-  }
+  cocos2d::ui::Widget* part =
+      welfaresection::PlaceSectionPart(welfaresection::SectionSlot(m_pParent, kSlot), kPart, kLayoutPath);
   m_pWgtContainer = part;
   if (!m_pWgtContainer) {
     LogNullMember("m_pWgtContainer");
@@ -95,18 +90,7 @@ void CRecipientWelfareDuobao::LoadWidget() {
   m_pPnlPlaceHolder = FindNamedWidget(part, "Pnl_DuoBaoPlaceHolder");
   m_pImgLoading = FindNamedWidget(part, "Img_Loading");
   m_pImgEmpty = FindNamedWidget(part, "Img_Empty");
-  cocos2d::ui::Widget* fail = m_pImgLoading ? FindNamedWidget(m_pImgLoading, kLoadFail) : nullptr;
-  // The shared panel's file names its root otherwise: the one made before is reused.
-  if (!fail && m_pWgtLoadFail && m_pImgLoading && m_pWgtLoadFail->getParent() == m_pImgLoading) fail = m_pWgtLoadFail;
-  if (!fail && m_pImgLoading) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    fail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
-    if (fail) {
-      fail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      m_pImgLoading->addChild(fail);
-    }
-  }
-  m_pWgtLoadFail = fail;
+  m_pWgtLoadFail = welfaresection::AttachLoadFailPanel(m_pImgLoading, kLoadFail, m_pWgtLoadFail, kLoadFailPath);
   if (m_pWgtLoadFail) {
     m_pWgtLoadFail->setVisible(false);
     BindTouch(this, FindNamedWidget(m_pWgtLoadFail, "Btn_jiazaishibao"),

@@ -7,6 +7,7 @@
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "Source/Scene/RegionLoadingSprite.h"
@@ -100,18 +101,7 @@ void CRecipientWelfareDuobaoDetail::createView() {
   if (m_pWgtRoot) m_pWgtRoot->setVisible(false);
 
   m_pImgLoading = dynamic_cast<cocos2d::ui::ImageView*>(FindNamedWidget(m_pWgtRoot, "Img_Loading"));
-  cocos2d::ui::Widget* fail = m_pImgLoading ? FindNamedWidget(m_pImgLoading, kLoadFailName) : nullptr;
-  // The shared panel's file names its root otherwise: the one added before is reused.
-  if (!fail && m_pWgtLoadFail && m_pImgLoading && m_pWgtLoadFail->getParent() == m_pImgLoading) fail = m_pWgtLoadFail;
-  if (!fail && m_pImgLoading) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    fail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
-    if (fail) {
-      fail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      m_pImgLoading->addChild(fail);
-    }
-  }
-  m_pWgtLoadFail = fail;
+  m_pWgtLoadFail = welfaresection::AttachLoadFailPanel(m_pImgLoading, kLoadFailName, m_pWgtLoadFail, kLoadFailPath);
   if (m_pWgtLoadFail) {
     m_pWgtLoadFail->setVisible(false);
     BindChild(this, m_pWgtLoadFail, "Btn_jiazaishibao",

@@ -12,6 +12,7 @@
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/ListViewNavigationCtrl.h"
 #include "Display/OuterMain/Welfare/WelfareExchangeCommon.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/Scene/SceneBase.h"
 #include "engine/core/director/CCDirector.h"
@@ -43,17 +44,12 @@ void CRecipientWelfareExchangeCover::onExit() {
 }
 
 void CRecipientWelfareExchangeCover::LoadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
-  cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr;
-  if (!part && slot) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    part = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
-    if (part) {
-      slot->addChild(part);
-      part->setSizeType(cocos2d::ui::SIZE_PERCENT);
-      part->setSizePercent(cocos2d::CCPoint(1.f, 1.f));
-    }
+  bool made = false;
+  cocos2d::ui::Widget* part =
+      welfaresection::PlaceSectionPart(welfaresection::SectionSlot(m_pParent, kSlot), kPart, kLayoutPath, &made);
+  if (made) {
+    part->setSizeType(cocos2d::ui::SIZE_PERCENT);
+    part->setSizePercent(cocos2d::CCPoint(1.f, 1.f));
   }
   m_pWgtContainer = part;
   if (m_pWgtContainer)
@@ -63,8 +59,7 @@ void CRecipientWelfareExchangeCover::LoadWidget() {
 }
 
 void CRecipientWelfareExchangeCover::UnloadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
+  cocos2d::ui::Widget* slot = welfaresection::SectionSlot(m_pParent, kSlot);
   if (cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr) part->removeFromParent();
   m_pWgtContainer = nullptr;
   delete m_pNavCtrl;

@@ -14,6 +14,7 @@
 #include "Display/Logic/Recipient.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/WelfareExchangeCommon.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorExchange.h"
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomListView.h"
@@ -70,14 +71,8 @@ void CRecipientWelfareExchangeSeries::onAnimationFinish(cocos2d::CCObject* pFirs
 }
 
 void CRecipientWelfareExchangeSeries::LoadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
-  cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr;
-  if (!part && slot) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    part = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
-    if (part) slot->addChild(part);
-  }
+  cocos2d::ui::Widget* part =
+      welfaresection::PlaceSectionPart(welfaresection::SectionSlot(m_pParent, kSlot), kPart, kLayoutPath);
   m_pWgtContainer = part;
   m_pWgtSeries = part;
 }
@@ -85,8 +80,7 @@ void CRecipientWelfareExchangeSeries::LoadWidget() {
 void CRecipientWelfareExchangeSeries::UnloadWidget() {
   SeriesScheduler()->unscheduleAllForTarget(this);
   cocos2d::extension::ActionManager::shareManager()->releaseActionsByFile(kLayoutFile);
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
+  cocos2d::ui::Widget* slot = welfaresection::SectionSlot(m_pParent, kSlot);
   if (cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr) part->removeFromParent();
   m_pWgtContainer = nullptr;
   // The tab's second reference to the same layout goes with it.
@@ -370,12 +364,7 @@ void CRecipientWelfareExchangeSeries::onTouchBtnExchange(cocos2d::CCObject* pSen
 
 void CRecipientWelfareExchangeSeries::onTouchExchange(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
   if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN || type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
-    if (LMCursorController* cursor = LMCursorController::getInstance()) {
-      if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN)
-        cursor->showHandCursor();
-      else
-        cursor->showArrowCursor();
-    }
+    welfaresection::ShowHoverCursor(type == cocos2d::ui::TOUCH_EVENT_HOVER_IN);
     return;
   }
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;

@@ -10,6 +10,7 @@
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "Source/Scene/RegionLoadingSprite.h"
 #include "engine/core/director/CCDirector.h"
@@ -76,19 +77,7 @@ void CRecipientWelfareLotteryCode::initView() {
   m_pPnlTemplate = root ? FindNamedWidget(root, "Pnl_Codes") : nullptr;
   if (!m_pPnlTemplate) LogNullMember("m_pPnlTemplate");
   m_pImgLoading = root ? FindNamedWidget(root, "Img_Loading") : nullptr;
-  cocos2d::ui::Widget* madeBefore = m_pWgtLoadFail;
-  m_pWgtLoadFail = m_pImgLoading ? FindNamedWidget(m_pImgLoading, kLoadFail) : nullptr;
-  // The shared panel's file names its root otherwise: the one made before is reused.
-  if (!m_pWgtLoadFail && madeBefore && m_pImgLoading && madeBefore->getParent() == m_pImgLoading)
-    m_pWgtLoadFail = madeBefore;
-  if (!m_pWgtLoadFail && m_pImgLoading) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    m_pWgtLoadFail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
-    if (m_pWgtLoadFail) {
-      m_pWgtLoadFail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      m_pImgLoading->addChild(m_pWgtLoadFail);
-    }
-  }
+  m_pWgtLoadFail = welfaresection::AttachLoadFailPanel(m_pImgLoading, kLoadFail, m_pWgtLoadFail, kLoadFailPath);
   if (m_pWgtLoadFail) {
     m_pWgtLoadFail->setVisible(false);
     BindTouch(this, FindNamedWidget(m_pWgtLoadFail, "Btn_jiazaishibao"),

@@ -14,6 +14,7 @@
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Recipient.h"
 #include "Display/Logic/WidgetCache.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorWelfareRecommend.h"
 #include "Source/Scene/ListViewLoopScrollAndNavigationCtrl.h"
 #include "Source/Scene/RegionLoadingSprite.h"
@@ -62,18 +63,13 @@ void CRecipientWelfareRecommend::onExit() {
 }
 
 void CRecipientWelfareRecommend::LoadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
-  cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr;
-  if (!part && slot) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    part = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
-    if (part) {
-      slot->addChild(part);
-      part->setSizeType(cocos2d::ui::SIZE_PERCENT);
-      part->setSizePercent(cocos2d::CCPoint(1.0f, 1.0f));
-      part->setSize(slot->getSize());
-    }
+  cocos2d::ui::Widget* slot = welfaresection::SectionSlot(m_pParent, kSlot);
+  bool made = false;
+  cocos2d::ui::Widget* part = welfaresection::PlaceSectionPart(slot, kPart, kLayoutPath, &made);
+  if (made) {
+    part->setSizeType(cocos2d::ui::SIZE_PERCENT);
+    part->setSizePercent(cocos2d::CCPoint(1.0f, 1.0f));
+    part->setSize(slot->getSize());
   }
   m_pWgtContainer = part;
   if (!m_pWgtContainer) {
@@ -82,18 +78,8 @@ void CRecipientWelfareRecommend::LoadWidget() {
   }
   m_pWgtContainer->setVisible(false);
   cocos2d::ui::Widget* tips = FindNamedWidget(part, "ImageView_LoadTips");
-  // A panel made by an earlier load of this part is reused, never stacked.
-  cocos2d::ui::Widget* fail =
-      tips && m_pWidgetLoadFail && m_pWidgetLoadFail->getParent() == tips ? m_pWidgetLoadFail : nullptr;
-  if (!fail && tips) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    fail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
-    if (fail) {
-      fail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      tips->addChild(fail);
-    }
-  }
-  m_pWidgetLoadFail = fail;
+  // A panel made by an earlier load of this part is reused, never stacked; none is sought by name.
+  m_pWidgetLoadFail = welfaresection::AttachLoadFailPanel(tips, nullptr, m_pWidgetLoadFail, kLoadFailPath);
   if (m_pWidgetLoadFail)
     BindTouch(this, FindNamedWidget(m_pWidgetLoadFail, "Btn_jiazaishibao"),
               toucheventselector(CRecipientWelfareRecommend::onTouchReload));
@@ -260,12 +246,7 @@ void CRecipientWelfareRecommend::onTouchItemBtn(cocos2d::CCObject* pSender, coco
   auto* widget = dynamic_cast<cocos2d::ui::Widget*>(pSender);
   if (type == cocos2d::ui::TOUCH_EVENT_HOVER_IN || type == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
     const bool enter = type == cocos2d::ui::TOUCH_EVENT_HOVER_IN;
-    if (LMCursorController* cursor = LMCursorController::getInstance()) {
-      if (enter)
-        cursor->showHandCursor();
-      else
-        cursor->showArrowCursor();
-    }
+    welfaresection::ShowHoverCursor(enter);
     if (m_pLoopScrollCtrl) {
       if (enter)
         m_pLoopScrollCtrl->stopLoopScrollAction();

@@ -15,6 +15,7 @@
 #include "Display/Logic/Recipient.h"
 #include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/WelfareDuobaoRecord.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "Source/GUI/CustomListView.h"
@@ -119,7 +120,7 @@ void CRecipientWelfareRecord::releaseLoadingSprites() {
   }
 }
 
-void CRecipientWelfareRecord::onExit() {
+void CRecipientWelfareRecord::stopSection() {
   if (LMPenetration* penetration = LMPenetration::peekInstance()) penetration->removeWidget(this);
   RecordScheduler()->unscheduleAllForTarget(this);
   stopDuobaoLoading();
@@ -128,6 +129,10 @@ void CRecipientWelfareRecord::onExit() {
   m_pDuobaoPageCtrl = nullptr;
   delete m_pExchangePageCtrl;
   m_pExchangePageCtrl = nullptr;
+}
+
+void CRecipientWelfareRecord::onExit() {
+  stopSection();
   CRecipientChild::onExit();
 }
 
@@ -136,14 +141,8 @@ cocos2d::ui::Widget* CRecipientWelfareRecord::find(const char* name) const {
 }
 
 void CRecipientWelfareRecord::LoadWidget() {
-  cocos2d::ui::Widget* page = m_pParent ? m_pParent->getRecipientRoot() : nullptr;
-  cocos2d::ui::Widget* slot = page ? FindNamedWidget(page, kSlot) : nullptr;
-  cocos2d::ui::Widget* part = slot ? FindNamedWidget(slot, kPart) : nullptr;
-  if (!part && slot) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    part = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
-    if (part) slot->addChild(part);
-  }
+  cocos2d::ui::Widget* part =
+      welfaresection::PlaceSectionPart(welfaresection::SectionSlot(m_pParent, kSlot), kPart, kLayoutPath);
   m_pWgtContainer = part;
   if (!m_pWgtContainer) {
     LogNullMember("m_pWgtContainer");
@@ -174,18 +173,7 @@ void CRecipientWelfareRecord::LoadWidget() {
   BindTouch(this, find("CBtn_PersonInfo"), toucheventselector(CRecipientWelfareRecord::onTouchPersonInfo));
 
   m_pImgLoading = find("Img_Loading");
-  cocos2d::ui::Widget* former = m_pWgtLoadFail;
-  m_pWgtLoadFail = m_pImgLoading ? FindNamedWidget(m_pImgLoading, kLoadFail) : nullptr;
-  // The shared panel's file names its root otherwise: the one made before is reused, never stacked.
-  if (!m_pWgtLoadFail && former && m_pImgLoading && former->getParent() == m_pImgLoading) m_pWgtLoadFail = former;
-  if (!m_pWgtLoadFail && m_pImgLoading) {
-    CWidgetCache* cache = CWidgetCache::getInstance();
-    m_pWgtLoadFail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
-    if (m_pWgtLoadFail) {
-      m_pWgtLoadFail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      m_pImgLoading->addChild(m_pWgtLoadFail);
-    }
-  }
+  m_pWgtLoadFail = welfaresection::AttachLoadFailPanel(m_pImgLoading, kLoadFail, m_pWgtLoadFail, kLoadFailPath);
   RecordShow(m_pWgtLoadFail, false, "m_pWgtLoadFail");
   if (m_pWgtLoadFail)
     BindTouch(this, FindNamedWidget(m_pWgtLoadFail, "Btn_jiazaishibao"),
@@ -199,14 +187,7 @@ void CRecipientWelfareRecord::LoadWidget() {
 }
 
 void CRecipientWelfareRecord::UnloadWidget() {
-  if (LMPenetration* penetration = LMPenetration::peekInstance()) penetration->removeWidget(this);
-  RecordScheduler()->unscheduleAllForTarget(this);
-  stopDuobaoLoading();
-  releaseLoadingSprites();
-  delete m_pDuobaoPageCtrl;
-  m_pDuobaoPageCtrl = nullptr;
-  delete m_pExchangePageCtrl;
-  m_pExchangePageCtrl = nullptr;
+  stopSection();
   if (m_pWgtContainer) {
     m_pWgtContainer->stopAllActions();
     m_pWgtContainer->removeFromParent();

@@ -103,6 +103,8 @@ private:
 
   cocos2d::ui::Widget* find(const char* name) const;
   void releaseLoadingSprites();
+  // Off the hover list, every timer and loading stopped, the page controls gone.
+  void stopSection();
 
   cocos2d::ui::Widget* m_pWgtContainer = nullptr;
   cocos2d::ui::ListView* m_pListViewDuobao = nullptr;

@@ -9,6 +9,7 @@
 #include "Display/Controller/CursorController.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/OuterMain/Welfare/RecipientWelfareDuobaoDetail.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "Display/OuterMain/Welfare/WelfareTexts.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/PlayerHeaderView.h"
@@ -192,18 +193,7 @@ void CRecipientWelfareDuobaoDetail::refreshJoinProgress() {
 }
 
 void CRecipientWelfareDuobaoDetail::onTouchMyJoin(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  switch (type) {
-    case cocos2d::ui::TOUCH_EVENT_ENDED: {
-      LMFramework::LMEventParamBase param;
-      param.nParam1 = m_stDuobaoInfo.iDuobaoID;
-      param.nParam2 = m_stDuobaoInfo.dwCurPeriod;
-      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_LOTTERY_CODE, &param);
-      break;
-    }
-    case cocos2d::ui::TOUCH_EVENT_HOVER_IN: LMCursorController::getInstance()->showHandCursor(); break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_OUT: LMCursorController::getInstance()->showArrowCursor(); break;
-    default: break;
-  }
+  welfaresection::TouchMyJoin(m_stDuobaoInfo, type);
 }
 
 void CRecipientWelfareDuobaoDetail::refreshLotteryStatus() {

@@ -4,6 +4,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Display/Controller/CursorController.h"
 #include "Display/Functional/FunctionalHelpers.h"
+#include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "Display/OuterMain/Welfare/WelfareTexts.h"
 #include "Source/GUI/PlayerHeaderView.h"
 #include "engine/core/director/CCDirector.h"
@@ -202,18 +203,7 @@ void CWelfareDuobaoRecord::showLuckyPlayer(cocos2d::ui::Widget* pPanel) {
 }
 
 void CWelfareDuobaoRecord::onTouchMyJoin(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  switch (type) {
-    case cocos2d::ui::TOUCH_EVENT_ENDED: {
-      LMFramework::LMEventParamBase param;
-      param.nParam1 = m_stDuobaoInfo.iDuobaoID;
-      param.nParam2 = m_stDuobaoInfo.dwCurPeriod;
-      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_LOTTERY_CODE, &param);
-      break;
-    }
-    case cocos2d::ui::TOUCH_EVENT_HOVER_IN: LMCursorController::getInstance()->showHandCursor(); break;
-    case cocos2d::ui::TOUCH_EVENT_HOVER_OUT: LMCursorController::getInstance()->showArrowCursor(); break;
-    default: break;
-  }
+  NDisplay::welfaresection::TouchMyJoin(m_stDuobaoInfo, type);
 }
 
 void CWelfareDuobaoRecord::onTouchToReceive(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

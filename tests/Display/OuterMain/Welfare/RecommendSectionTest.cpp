@@ -57,19 +57,7 @@ protected:
   // The show-area requests that reached the SDK since the last call; each must decode and
   // pack again to the very bytes sent.
   int showAreaRequests() {
-    int count = 0;
-    for (const auto& sent : sdk.sent) {
-      if (sent.id != CBehaviorWelfareRecommend::kMsgId) continue;
-      auto req = std::make_unique<MRDuoBaoSvrMsgPara::CReqFetchShowArea>();
-      EXPECT_EQ(req->Unpack(sent.bytes.data(), static_cast<int16_t>(sent.bytes.size())), 0);
-      std::vector<char> again(32768);
-      int16_t room = 32767;
-      EXPECT_EQ(req->Pack(again.data(), room), 0);
-      EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)), sent.bytes);
-      ++count;
-    }
-    sdk.sent.clear();
-    return count;
+    return repackedRequests<MRDuoBaoSvrMsgPara::CReqFetchShowArea>(CBehaviorWelfareRecommend::kMsgId);
   }
   void replyShown(const std::vector<Shown>& items, int16_t result = 0) {
     auto rsp = std::make_unique<MRDuoBaoSvrMsgPara::CRspFetchShowArea>();

@@ -92,19 +92,7 @@ protected:
   }
   // The report requests that reached the SDK, each packing again to its very bytes.
   int reportRequests() {
-    int count = 0;
-    for (const auto& sent : sdk.sent) {
-      if (sent.id != CBehaviorWelfareWeeklyReport::kMsgId) continue;
-      auto req = std::make_unique<MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport>();
-      EXPECT_EQ(req->Unpack(sent.bytes.data(), static_cast<int16_t>(sent.bytes.size())), 0);
-      std::vector<char> again(32768);
-      int16_t room = 32767;
-      EXPECT_EQ(req->Pack(again.data(), room), 0);
-      EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)), sent.bytes);
-      ++count;
-    }
-    sdk.sent.clear();
-    return count;
+    return repackedRequests<MRDuoBaoSvrMsgPara::CReqFetchWeeklyReport>(CBehaviorWelfareWeeklyReport::kMsgId);
   }
   // The draw service's report: prizes (times), big-prize friends, other friends and tops.
   void replyReport(const std::vector<int16_t>& prizeTimes, int bigFriends, int otherFriends, int tops,

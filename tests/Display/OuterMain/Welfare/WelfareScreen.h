@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ItemInfoConfig.h"
@@ -172,6 +174,25 @@ protected:
     item.m_nID = NLogic::CBehaviorFuka::kFukaItemID;
     item.m_nCount = count;
     fuka->updateFukaItems({item});
+  }
+
+  // How many requests of that id reached the SDK since the last call (every sent message is
+  // dropped); each must decode and pack again to the very bytes sent.
+  template <class Req>
+  int repackedRequests(int msgId) {
+    int count = 0;
+    for (const auto& sent : sdk.sent) {
+      if (sent.id != msgId) continue;
+      auto req = std::make_unique<Req>();
+      EXPECT_EQ(req->Unpack(sent.bytes.data(), static_cast<int16_t>(sent.bytes.size())), 0);
+      std::vector<char> again(32768);
+      int16_t room = 32767;
+      EXPECT_EQ(req->Pack(again.data(), room), 0);
+      EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)), sent.bytes);
+      ++count;
+    }
+    sdk.sent.clear();
+    return count;
   }
 
   // The list version of each list request that reached the SDK since the last call.
