@@ -245,7 +245,9 @@ def parse_widget(path, number, words, kinds):
         elif key == "colour":
             o["colorR"], o["colorG"], o["colorB"] = colour(take(3, key, True), key)
         elif key == "textcolour":
-            o["textColorR"], o["textColorG"], o["textColorB"] = colour(take(3, key, True), key)
+            # A text widget draws its text in its own colour; a button keeps a title colour apart.
+            names = ("colorR", "colorG", "colorB") if cls in TEXT_KINDS else ("textColorR", "textColorG", "textColorB")
+            o[names[0]], o[names[1]], o[names[2]] = colour(take(3, key, True), key)
         elif key == "bg":
             if cls not in LAYOUT_KINDS:
                 raise DescriptionError(path, number, f"'bg' is for layouts, not {cls}")

@@ -122,7 +122,12 @@ void TouchGroup::setHovered(Widget* widget) {
   m_pHoveredWidget = widget;
   CC_SAFE_RETAIN(widget);
   if (old) {
-    old->setHovered(false);
+    // A widget taken out of the scene while lit goes out quietly: the panel that listened to it
+    // has usually gone with it.
+    if (old->isRunning())
+      old->setHovered(false);
+    else
+      old->resetHover();
     old->release();
   }
   if (widget) widget->setHovered(true);

@@ -2,7 +2,8 @@
 // the touch dispatcher. A press goes to the top-most widget under it that takes it (the
 // children of a widget before the widget, later children before earlier ones), and that
 // widget gets the moves and the release; hover and wheel steps go the same way. When the layer
-// leaves the scene, the hovered widget loses its hover look without a hover-out event.
+// leaves the scene, or the hovered widget leaves it, that widget loses its hover look without a
+// hover-out event.
 #pragma once
 
 #include <vector>

@@ -35,13 +35,16 @@ protected:
     ui = LMActivityCenterMainUI::create();
     ASSERT_NE(ui, nullptr);
     group->addWidget(ui);
-    ui->setPosition(cocos2d::CCPoint(720, 405));  // centred in the window, as the panel shows it
+    // Its middle at the window's middle, as the panel shows it.
+    const cocos2d::CCSize size = ui->getSize();
+    const cocos2d::CCPoint anchor = ui->getAnchorPoint();
+    ui->setPosition(cocos2d::CCPoint(720 + (anchor.x - 0.5f) * size.width, 405 + (anchor.y - 0.5f) * size.height));
     ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
     step(2);
   }
   void click(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     step();
   }
 

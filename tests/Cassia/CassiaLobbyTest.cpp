@@ -1,7 +1,9 @@
 // The operations entries as a player meets them: the real lobby scene on the shipped layout with
 // its operating icons from the table "YunyingNew", the bridge over the loopback library, and the
 // library's messages reaching the icons through the local bus; the lobby announces the entries
-// when it has entered; clicks go through the GL view; the test environment's tip at the login.
+// when it has entered; clicks go through the GL view; the test environment's tip at the login; and
+// the row drawn in a window of the client's size (LM_WINDOW_SHOTS=<folder> keeps the frame as
+// lobby_operating_row.png).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +23,8 @@
 #include "support/LobbyScreen.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
+#include "support/ViewInput.h"
+#include "support/WindowFrame.h"
 
 namespace lobbyscreen {
 namespace {
@@ -176,6 +180,48 @@ TEST_F(CassiaLobbyTest, TheTestEnvironmentShowsItsTipAtTheLogin) {
   EXPECT_EQ(tip(), "!!!Cassia Test Env");
   step(60 * 2);
   EXPECT_EQ(tip(), "");
+}
+
+class CassiaLobbyWindowTest : public CassiaLobbyTest {
+protected:
+  CassiaLobbyWindowTest() { m_bWindowed = true; }
+};
+
+// The library opens its entry and reports the bean bank: the three icons stand in the row side by
+// side, each inside the window and drawn, and the bridge's entry answers a click.
+TEST_F(CassiaLobbyWindowTest, TheBridgesEntriesStandInTheRowSideBySide) {
+  m_program.write("Config/YunyingNew_OL.ini", Table(true));
+  openLobby();
+  cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1280, 720);
+  ASSERT_TRUE(lmtest::SendResizeNotice());
+  step(3);
+  ASSERT_EQ(entry(1), 0);
+  ASSERT_EQ(loopback.emit(R"({"type":"InfoData","content":{"name":"Storagetank","result":0,"status":1,)"
+                          R"("iconPath":"image/UI/main/yunying/cunqianguan","redPoint":1}})"),
+            0);
+  step(3);
+  ASSERT_EQ(names(), (Names{kEntry, kMission, kBank}));
+  windowtest::Frame frame(m_window.get(), "lobby_operating_row.png");
+  using viewinput::WorldBox;
+  const cocos2d::CCRect window = WorldBox(lobby()->getBody(2));
+  const char* const urls[] = {kEntry, kMission, kBank};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(urls[i]);
+    const cocos2d::CCRect box = WorldBox(icon(urls[i]));
+    EXPECT_TRUE(window.containsPoint(box.origin) &&
+                window.containsPoint(cocos2d::CCPoint(box.getMaxX(), box.getMaxY())))
+        << "inside the window";
+    EXPECT_GE(frame.colourAt(icon(urls[i]), 0.5f, 0.5f), 0);
+    // The row fills from its right end: each icon stands left of the one before it.
+    if (i > 0) {
+      const cocos2d::CCRect before = WorldBox(icon(urls[i - 1]));
+      EXPECT_LE(box.getMaxX(), before.getMinX() + 0.5f) << "beside the one before, not over it";
+      EXPECT_NEAR(before.getMidY(), box.getMidY(), 0.5f) << "on one line";
+    }
+  }
+  log.clear();
+  clickOn(icon(kEntry));
+  EXPECT_EQ(goes(), Names{std::string("go ") + kEntry + " 1"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Data/DataContext.h"
 #include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/Provider.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/UIScale.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/RecordingService.h"
@@ -35,6 +36,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "peers/HttpPeer.h"
 #include "support/LogCapture.h"
+#include "support/ResizeNotice.h"
 #include "support/TempDir.h"
 #include "support/ViewInput.h"
 
@@ -145,6 +147,8 @@ protected:
     m_peer.Stop();
     director()->replaceScene(cocos2d::CCScene::create());
     step(2);
+    if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::peekInstance()) resize->setRootWidget(nullptr);
+    cocos2d::CCEGLView::sharedOpenGLView()->setResizeScale(1.f);
     m_scenes.reset();
     cocos2d::CCPoolManager::sharedPoolManager()->pop();
     m_toolkit.reset();
@@ -166,8 +170,15 @@ protected:
     }
     return true;
   }
+  // The scene entered and fitted to the window as the client's scenes are: its root given to
+  // the resize manager on entry, then the resize notice.
   void enter(const char* name) {
     m_scenes->replaceScene(name);
+    step();
+    auto* scene = dynamic_cast<UpdateScene*>(director()->getRunningScene());
+    ASSERT_NE(scene, nullptr) << name;
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     step();
   }
   // The login scene subscribes as it does on entry while the update is not settled.
@@ -215,7 +226,7 @@ protected:
     ASSERT_NE(dialog, nullptr);
     cocos2d::ui::Widget* button = dialog->getRootWidget()->getOffspringByName(name);
     ASSERT_NE(button, nullptr) << name;
-    viewinput::ClickAt(viewinput::PointOf(button));
+    viewinput::ClickOn(button);
     step(2);
   }
   bool Settled() { return m_manager->m_eUpdateType != E_RES_UPDATE_UNKNOWN; }

@@ -5,7 +5,6 @@
 // for its notices again at once.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Data/Sub/Marquee/MarqueeDataManager.h"
@@ -15,6 +14,7 @@
 #include "Source/GUI/RichText.h"
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/GnaNotifyClientMarqueeMsgPara/GnaNotifyClientMarqueeMsgPara.h"
+#include "peers/LobbyAnswers.h"
 
 namespace {
 
@@ -57,13 +57,8 @@ TEST_F(LobbyNoticeRoadTest, TheDirectorysNoticesScrollInTheLobbyAndTheWelfareHan
   ASSERT_TRUE(TickUntil([&] { return RequestedScenes() == "10000"; })) << RequestedScenes();
   EXPECT_EQ(Scrolling(), "") << "nothing to show yet";
 
-  GnaNotifyClientMarqueeMsgPara::GnaNotifyClientMarqueeMsg notify;
-  notify.nNMarqeeNum = 2;
-  std::snprintf(notify.aszAszMarqeeBuf[0], sizeof notify.aszAszMarqeeBuf[0], "%s", "<font size='14'>Table news</font>");
-  notify.SceneFlag[0] = 10002;
-  std::snprintf(notify.aszAszMarqeeBuf[1], sizeof notify.aszAszMarqeeBuf[1], "%s", "<font size='14'>Lobby news</font>");
-  notify.SceneFlag[1] = 10000;
-  Push(CBehaviorMarquee::kNotifyMsgId, notify);
+  PushRaw(CBehaviorMarquee::kNotifyMsgId, peers::MarqueePara({{"<font size='14'>Table news</font>", 10002},
+                                                              {"<font size='14'>Lobby news</font>", 10000}}));
   ASSERT_TRUE(TickUntil([&] { return !Scrolling().empty(); }));
   EXPECT_EQ(Scrolling(), "Lobby news");
 

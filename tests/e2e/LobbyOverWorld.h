@@ -90,7 +90,7 @@ protected:
   // A click at the widget's middle through the engine's view, then a frame.
   void Click(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     Tick();
   }
 

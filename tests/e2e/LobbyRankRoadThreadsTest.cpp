@@ -30,44 +30,18 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
-#include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
+#include "peers/LobbyAnswers.h"
 #include "gen/framework/Event/LMEventId.h"
 
 namespace {
 
 constexpr uint16_t kRankPageMsg = 16013;
-// The whole lists the directory holds.
-constexpr int kWinRoundTotal = 50;
-constexpr int kRankedTotal = 12;
-constexpr int kGlobalTotal = 75;
-
-// The page a request asks for: its kind, its ranks from the start (around the player: from 1),
-// names "<kind>-<rank>", the player fifth.
+// The lists the directory holds: 50 won-games, 75 global and 12 friends' ranked places, the
+// player fifth, names "<kind>-<rank>".
 std::string RankPageFor(const peers::PeerPacket& request) {
-  auto req = std::make_unique<MRNewKRLRank::CRequestFetchRankInfo>();
-  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
-    return std::string();
-  const int total = req->iM_iRankID == 26004 ? kWinRoundTotal : req->iM_iRankID == 26019 ? kGlobalTotal : kRankedTotal;
-  const int first = std::max(1, req->iM_iStartIndex);
-  const int count = std::clamp(std::min(req->iM_iShowNum, total - first + 1), 0, 60);
-  auto page = std::make_unique<MRNewKRLRank::CResponseFetchRankInfo>();
-  page->dwM_uiUin = lobbytest::kUin;
-  page->iM_iRankID = req->iM_iRankID;
-  page->iM_iMyRank = 5;
-  page->iM_iAllFriendsCount = total;
-  page->iM_iRankingStart = first;
-  page->iM_iRankingEnd = first + count - 1;
-  page->iM_iNodeNum = count;
-  for (int i = 0; i < count; ++i) {
-    MRNewKRLRank::RankDetail& detail = page->astM_astRankInfo[i].stM_stRankDetail;
-    detail.iM_iRankIndex = first + i;
-    detail.dwM_uiUin = first + i == 5 ? lobbytest::kUin : 900000u + static_cast<uint32_t>(first + i);
-    detail.iM_iValue = 100 - i;
-    const std::string nick = std::to_string(req->iM_iRankID) + "-" + std::to_string(first + i);
-    detail.stM_stExData.nM_shNickLen = static_cast<int16_t>(nick.size());
-    nick.copy(detail.stM_stExData.szM_abNick, nick.size());
-  }
-  return lobbytest::Packed(*page);
+  peers::RankLists lists;
+  lists.uin = lobbytest::kUin;
+  return peers::RankPage(lists, request);
 }
 
 class LobbyRankRoadTest : public lobbytest::LobbyOverWorld {

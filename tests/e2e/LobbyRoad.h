@@ -165,7 +165,7 @@ inline bool DownloadWaitShown() {
 // A click at the widget's middle through the engine's view.
 inline void ClickOn(cocos2d::ui::Widget* widget) {
   ASSERT_NE(widget, nullptr);
-  viewinput::ClickAt(viewinput::PointOf(widget));
+  viewinput::ClickOn(widget);
 }
 
 // The player's way to a room from the lobby's mode list: the mode button (1 to 4), then the

@@ -3,10 +3,12 @@
 // panels, the real room units; a player clicks a play mode, a session tab and a room through the
 // engine's view, and the room's quick entry reaches the directory and the game peer; the loading
 // screen covers the lobby until the game server's answer brings the table scene. The quick
-// start does the same with the room recommended for the player's beans.
+// start does the same with the room recommended for the player's beans. The loopback world's
+// own tables, as the local-servers tool writes them, lead the same ways into its classic room.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "Source/Scene/SceneManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
+#include "framework/Event/EventManager.h"
+#include "peers/LobbyTables.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
@@ -161,5 +165,51 @@ TEST_F(LobbySelectionRoadTest, WithoutTheTablePackageARoomClickedWaitsForTheDown
   EXPECT_FALSE(AtTheTable());
   EXPECT_EQ(m_manager->getCurrentSceneName(), LMSceneManager::kOuterMainScene);
 }
+
+// The loopback world's tables in the program folder (scenes, sessions, texts), read as at program
+// start in place of the configuration above: the classic mode's card lists the one classic room,
+// which the player (5,000 beans) enters by its click or by quick start.
+enum class LoopbackRoad { kRoom, kQuickStart };
+
+class LoopbackTablesRoadTest : public LobbySelectionRoadTest, public ::testing::WithParamInterface<LoopbackRoad> {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(LobbySelectionRoadTest::SetUp());
+    Outer()->m_vecSceneData.clear();
+    Outer()->m_mapSceneData.clear();
+    lobbyroad::Configure({}, {});
+    m_savedStrings = Outer()->m_mapStringInfo;
+    Outer()->m_mapStringInfo.clear();
+    dir.write("Config/SceneInfo.ini", peers::SceneTable());
+    dir.write("Config/SessionRoomCfgNew.ini", peers::SessionTable());
+    dir.write("Config/StringInfo.ini", peers::StringTable());
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
+    ASSERT_EQ(Outer()->m_SessionCfg.vecModeBtnCfg.size(), 1u) << "the session table read";
+    ASSERT_NE(Outer()->getSceneDataBySceneID(peers::kClassicScene), nullptr) << "the scene table read";
+    EXPECT_EQ(Outer()->getStringByID(8), peers::StringTexts().at(8)) << "the string table read";
+  }
+  void TearDown() override {
+    LobbySelectionRoadTest::TearDown();
+    Outer()->m_mapStringInfo = m_savedStrings;
+  }
+  std::map<uint32_t, std::string> m_savedStrings;
+};
+
+TEST_P(LoopbackTablesRoadTest, TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart) {
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  OpenClassicMode();
+  NDisplay::UIRoomItem* room = ListedRoom(peers::kClassicScene);
+  ASSERT_NE(room, nullptr) << "the classic mode lists its room";
+  AnswerEntryInto(peers::kClassicScene);
+  Click(GetParam() == LoopbackRoad::kRoom ? room->getItemRoot() : Control("Pnl_QuickSelect", "Btn_QuickStart_main"));
+  ExpectEnteredAtTheTable(peers::kClassicScene, recommendations, logins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LoopbackTablesRoadTest,
+                         ::testing::Values(LoopbackRoad::kRoom, LoopbackRoad::kQuickStart),
+                         [](const ::testing::TestParamInfo<LoopbackRoad>& road) {
+                           return road.param == LoopbackRoad::kRoom ? "Room" : "QuickStart";
+                         });
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 #include "Data/Sub/DailyReward/DailyRewardData.h"
 #include "Data/Sub/DataManager.h"
+#include "Data/Sub/ItemInfoConfig.h"
+#include "Data/Sub/ItemInfoManager.h"
+#include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
 #include "Display/OuterMain/RecipientOuterDailyReward.h"
@@ -24,6 +27,7 @@
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
 #include "Source/GUI/PopupPanelManager.h"
+#include "Source/GUI/TipsDialog.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "support/ScopedTimeZone.h"
 #include "Display/CommonRecipient/RecipientGetReward.h"
@@ -244,6 +248,86 @@ TEST_F(LobbySignInClaimRoadTest, TodayIsSignedAtTheDirectoryAndTheRewardShows) {
   }();
   ASSERT_NE(rewards, nullptr);
   ASSERT_TRUE(TickUntil([&] { return rewards->getDialogPanel() && rewards->getDialogPanel()->isVisible(); }));
+  Tick(60);
+  EXPECT_EQ(Signs(), 1u) << "nothing more was asked";
+}
+
+// A missed day made up on the same road: the player holding a make-up card clicks the missed
+// 2nd, confirms the dialog's question, and the directory receives the request for that date
+// with the card; its answer marks the 2nd signed in the calendar.
+class LobbyMakeUpRoadTest : public LobbySignInClaimRoadTest {
+protected:
+  void SetUp() override {
+    LobbySignInClaimRoadTest::SetUp();
+    LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+    outer->m_mapStringInfo[CDailyRewardCalendar::kTextMakeUpAsk] = "Use one of your %d cards?";
+    outer->m_mapStringInfo[CDailyRewardCalendar::kTextMakeUpAsk2] = "Cards are in the shop";
+    if (!LMItemInfoConfig::getInstance()->find(CDailyRewardCalendar::kMakeUpCard)) {
+      auto card = std::make_unique<ItemInfo>();
+      card->m_nID = CDailyRewardCalendar::kMakeUpCard;
+      card->m_sName = "make-up card";
+      LMItemInfoConfig::getInstance()->addItemInfo(std::move(card));
+    }
+    ItemInfoManager::getInstance()->addItemCount(CDailyRewardCalendar::kMakeUpCard, 2);
+  }
+  void TearDown() override {
+    ItemInfoManager::getInstance()->deltItemInfoByID(CDailyRewardCalendar::kMakeUpCard, ItemInfoManager::kAnySeq);
+    LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+    outer->m_mapStringInfo.erase(CDailyRewardCalendar::kTextMakeUpAsk);
+    outer->m_mapStringInfo.erase(CDailyRewardCalendar::kTextMakeUpAsk2);
+    LobbySignInClaimRoadTest::TearDown();
+  }
+  cocos2d::ui::Widget* InDialog(const char* name) {
+    cocos2d::ui::LMTipsDialog* dialog = Calendar()->getMakeUpDialog();
+    cocos2d::ui::Widget* root = dialog ? dialog->getRootWidget() : nullptr;
+    return root ? root->getOffspringByName(name) : nullptr;
+  }
+  static std::string Text(cocos2d::ui::Widget* widget) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(widget);
+    return label ? label->getStringValue() : "<no label>";
+  }
+  // The day's cell shows the signed mark over it.
+  bool MarkedSigned(int day) {
+    cocos2d::ui::Widget* cell = Calendar()->getDaysGrid()->getItem(day + SignInCalendar()->getFirstWeekday() - 1);
+    cocos2d::ui::Widget* fore = cell ? cell->getOffspringByName("Panel_Fore") : nullptr;
+    return lobbyroad::Shown(fore ? fore->getOffspringByName("Img_Already") : nullptr);
+  }
+};
+
+TEST_F(LobbyMakeUpRoadTest, AMissedDayIsMadeUpWithACardAtTheDirectory) {
+  Answer(CBehaviorOuterDailyReward::kQueryMsgId, *SignInState());
+  MRDailySignInPara::CRspSignInPara madeUp;
+  madeUp.iResultID = 0;
+  madeUp.dwSignInDate = 20260302;
+  madeUp.chUseSignInCard = 1;
+  madeUp.dwTotalSignInDays = 3;
+  Answer(CBehaviorOuterDailyReward::kSignMsgId, madeUp);
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  ASSERT_TRUE(TickUntil([&] { return WindowShowing() && Calendar() && Calendar()->getRoot()->isVisible(); }));
+  ASSERT_TRUE(DayButton(2)->isTouchEnabled()) << "the missed 2nd is open to a make-up";
+  EXPECT_FALSE(MarkedSigned(2));
+  EXPECT_TRUE(MarkedSigned(3));
+
+  // The click asks first; nothing leaves before the confirmation.
+  Click(DayButton(2));
+  ASSERT_NE(Calendar()->getMakeUpDialog(), nullptr) << "the make-up question";
+  EXPECT_EQ(Text(InDialog("Label_neir_tips")), "Use one of your 2 cards?");
+  EXPECT_EQ(Calendar()->getMakeUpDay(), 2);
+  Tick(30);
+  EXPECT_EQ(Signs(), 0u);
+  Click(InDialog("Btn_queding_tips"));
+  ASSERT_TRUE(TickUntil([&] { return Signs() == 1; }));
+  const auto sent = Sent(CBehaviorOuterDailyReward::kSignMsgId);
+  EXPECT_EQ(sent[0].service, CBehaviorOuterDailyReward::kService);
+  EXPECT_EQ(sent[0].para, Expected(20260302, true)) << "the 2nd, with a card";
+
+  // The answer marks the 2nd; today stays open to its own sign-in.
+  ASSERT_TRUE(TickUntil([&] { return MarkedSigned(2); })) << "the made-up day never showed signed";
+  EXPECT_EQ(SignInCalendar()->getDayCell(2)->nStatus, CDailyRewardCell::kSigned);
+  EXPECT_FALSE(DayButton(2)->isTouchEnabled());
+  EXPECT_EQ(Text(InCalendar("Label_Already")), "3");
+  EXPECT_TRUE(InCalendar("Btn_GetAllReward")->isVisible()) << "today is still to sign";
+  EXPECT_EQ(SignInCalendar()->getDayCell(8)->nStatus, CDailyRewardCell::kUnsigned);
   Tick(60);
   EXPECT_EQ(Signs(), 1u) << "nothing more was asked";
 }

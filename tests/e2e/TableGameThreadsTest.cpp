@@ -473,8 +473,7 @@ protected:
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     const float x = at.x * view->getScaleX();
     const float y = view->getWindowSize().height - at.y * view->getScaleY();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(x, y)));
   }
   // The table's shown start button: the first round's (plain or beside the open-hand start) or
   // the one after a result; null while none shows.

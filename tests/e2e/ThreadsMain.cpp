@@ -36,6 +36,7 @@ const Cost kCosts[] = {
     {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.7},
     {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.6},
     {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.4},
+    {"LobbyMakeUpRoadTest.AMissedDayIsMadeUpWithACardAtTheDirectory", 1.3},
     {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.3},
     {"FormsRoadTest.SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem", 1.3},
     {"RoleShopRoadTest.ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby", 1.2},

@@ -59,6 +59,9 @@ public:
   void SetSession(const LoginServiceSession& session);
   // The next n safe-login posts are answered 100010 with a freshly made key.
   void SetKeyRenewals(int n);
+  // That answer to every request of the path (its query left out) the login itself does not
+  // serve, such as the profile service's.
+  void SetAnswer(const std::string& path, int status, const std::string& body) { m_http.SetAnswer(path, status, body); }
   std::vector<HttpPeerRequest> Requests() const { return m_http.Requests(); }
   // The deciphered "a0" of each safe-login post, in order ("" when it did not decipher).
   std::vector<std::string> LoginTexts() const;

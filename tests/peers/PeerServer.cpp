@@ -422,10 +422,16 @@ void CGamePeer::Script(std::vector<ScriptStep> steps) {
 }
 
 void CGamePeer::Heard(const PeerPacket& request) {
-  if (m_next >= m_script.size() || !m_script[m_next].when(request)) return;
-  const ScriptStep& step = m_script[m_next++];
-  m_taken.push_back(step.name);
-  for (const Out& out : step.outs) {
+  if (m_next < m_script.size() && m_script[m_next].when(request)) {
+    const ScriptStep& step = m_script[m_next++];
+    m_taken.push_back(step.name);
+    Send(request, step.outs);
+  }
+  if (m_pTable) Send(request, m_pTable->Heard(request));
+}
+
+void CGamePeer::Send(const PeerPacket& request, const std::vector<Out>& outs) {
+  for (const Out& out : outs) {
     switch (out.kind) {
       case Out::kReply: Reply(request, out.para); break;
       case Out::kPush: Notify(out.msgId, out.para); break;

@@ -224,6 +224,17 @@ public:
   static constexpr uint16_t kGameDataId = 15815;
   static constexpr uint16_t kWrapperId = 15814;
 
+  // A table the peer hosts: it hears every request after the fixed reply and the script, and
+  // answers with what goes to the client that sent it.
+  class CHostedTable {
+  public:
+    virtual ~CHostedTable() = default;
+    virtual std::vector<Out> Heard(const PeerPacket& request) = 0;
+  };
+  // The table plays the server's side of the game from now on (nothing: no table).
+  void HostBotTable(std::unique_ptr<CHostedTable> table) { m_pTable = std::move(table); }
+  CHostedTable* HostedTable() const { return m_pTable.get(); }
+
   // Appends steps to the script.
   void Script(std::vector<ScriptStep> steps);
   // Names of the steps taken, in order.
@@ -241,6 +252,8 @@ private:
   std::vector<ScriptStep> m_script;
   size_t m_next = 0;
   std::vector<std::string> m_taken;
+  std::unique_ptr<CHostedTable> m_pTable;
+  void Send(const PeerPacket& request, const std::vector<Out>& outs);
 };
 
 // A port bound on 127.0.0.1 that refuses every connect (bound, never listening).

@@ -23,17 +23,9 @@ namespace {
 const uint8_t kRightLeft[17] = {2, 15, 28, 41, 14, 27, 40, 53, 54, 16, 29, 42, 18, 31, 44, 19, 32};
 const uint8_t kLeftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 21, 34, 47, 43, 45};
 
-// The fields the plain and the wild play notices share.
-template <class Give>
-void FillPlayHead(Give& give, int giveChair, int nextChair, size_t count, int32_t type, int8_t max) {
-  give.bGiveChair = static_cast<uint8_t>(giveChair);
-  give.bNextChair = static_cast<uint8_t>(nextChair);
-  give.nCardNum = static_cast<int16_t>(count);
-  give.iCardType = type;
-  give.bMaxCard = static_cast<uint8_t>(max);
-}
-
 }  // namespace
+
+using peers::tablemsg::FillPlayHead;
 
 const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
 const std::vector<uint8_t> kNinesAndFours = {22, 35, 48, 17, 30};
@@ -43,22 +35,6 @@ const std::vector<Play>& Plays() {
   static const std::vector<Play> plays = {{kStraight, 2, 12, 8}, {kNinesAndFours, 8, 7, 3}, {kSevens, 5, 5, 0}};
   return plays;
 }
-
-GameSvr::TableMsg MsgOf(int32_t type, int32_t eno) {
-  GameSvr::TableMsg msg;
-  msg.iMsgType = type;
-  msg.nEno = eno;
-  return msg;
-}
-
-GameSvr::TableMsg BaseInfo() {
-  GameSvr::TableMsg base = MsgOf(13);
-  base.stBody.stBaseInfo.iSvrRoomType = 1;
-  base.stBody.stBaseInfo.iGiveCardLimit = 20;
-  return base;
-}
-
-GameSvr::TableMsg GameStart() { return MsgOf(101); }
 
 GameSvr::TableMsg Deal() {
   GameSvr::TableMsg msg = MsgOf(1);
@@ -108,29 +84,11 @@ GameSvr::TableMsg RefusedDoubling() {
   return choice;
 }
 
-GameSvr::TableMsg MultiSync(int64_t multiple) {
-  GameSvr::TableMsg msg = MsgOf(12);
-  for (int c = 0; c < 3; ++c) msg.stBody.stMultiSync.allMulti[c] = multiple;
-  msg.stBody.stMultiSync.chCommonMultiTypeNum = 0;
-  return msg;
-}
-
 GameSvr::TableMsg FirstPlayOwn() {
   GameSvr::TableMsg first = MsgOf(46);
   first.stBody.stFirstGive.bFirstChair = kOwnChair;
   return first;
 }
-
-GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
-                         int32_t eno) {
-  GameSvr::TableMsg msg = MsgOf(4, eno);
-  auto& give = msg.stBody.stGive;
-  FillPlayHead(give, giveChair, nextChair, codes.size(), type, max);
-  if (!codes.empty()) std::memcpy(give.acCards, codes.data(), codes.size());
-  return msg;
-}
-
-GameSvr::TableMsg Pass(int giveChair, int nextChair) { return Notice(giveChair, nextChair, {}, 0, 0); }
 
 GameSvr::TableMsg Result() {
   GameSvr::TableMsg result = MsgOf(5);
@@ -196,16 +154,6 @@ void ExpectHandCommands(const std::vector<const GameSvr::TableCmd*>& commands) {
     EXPECT_EQ(sent, meant) << i;
   }
   EXPECT_EQ(commands[6]->stBody.stTrust.bTrust, 0);
-}
-
-std::string Packed(const GameSvr::TableMsg& msg) {
-  std::string bytes(GameSvr::TableMsg::kMaxPackedSize, '\0');
-  uint32_t used = 0;
-  // pack is not const; the caller's record stays untouched.
-  auto copy = std::make_unique<GameSvr::TableMsg>(msg);
-  if (copy->pack(&bytes[0], static_cast<uint32_t>(bytes.size()), &used, 0) != 0) return std::string();
-  bytes.resize(used);
-  return bytes;
 }
 
 void ExpectEndOfHand() {

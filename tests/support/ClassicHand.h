@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "peers/TableMessages.h"
 
 namespace classichand {
 
@@ -35,21 +36,22 @@ struct Play {
 };
 const std::vector<Play>& Plays();
 
-// The server's table messages of the hand, in the order it sends them.
-GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0);
-GameSvr::TableMsg BaseInfo();
-GameSvr::TableMsg GameStart();
+// The server's table messages of the hand, in the order it sends them (the ones every table
+// sends are the loopback peer's).
+using peers::tablemsg::BaseInfo;
+using peers::tablemsg::GameStart;
+using peers::tablemsg::MsgOf;
+using peers::tablemsg::MultiSync;
+using peers::tablemsg::Notice;
+using peers::tablemsg::Packed;
+using peers::tablemsg::Pass;
 GameSvr::TableMsg Deal();  // the straight, the nines and the fours
 GameSvr::TableMsg CallTurn();
 GameSvr::TableMsg LordResult();
 GameSvr::TableMsg Bottom();  // 7 7 7 to the local player
 GameSvr::TableMsg OfferDoubling();
 GameSvr::TableMsg RefusedDoubling();
-GameSvr::TableMsg MultiSync(int64_t multiple);
 GameSvr::TableMsg FirstPlayOwn();
-GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
-                         int32_t eno = 0);
-GameSvr::TableMsg Pass(int giveChair, int nextChair);
 // The spring: scores -200, 400, -200 by chair, the others' 17 cards each shown.
 GameSvr::TableMsg Result();
 
@@ -83,9 +85,6 @@ const std::vector<int32_t>& CommandTypes();
 // The commands sent in the hand, against CommandTypes and what each one says: the deal's
 // section (3), the call (1), no doubling (x1), the cards of each play, trusteeship off.
 void ExpectHandCommands(const std::vector<const GameSvr::TableCmd*>& commands);
-
-// The message's bytes as the server sends them; empty when it does not pack.
-std::string Packed(const GameSvr::TableMsg& msg);
 
 // The data store once the result and the game end were taken: the section, the spring, the
 // beans, the hands shown, the multiples and the table no longer playing.

@@ -1,15 +1,15 @@
 // Decoded pictures kept for the whole test program: the shipped resources do not change during
 // a run, yet every case builds its screens afresh and would decode the same files again. While
 // an object of this class lives it is the engine's image file reader (CCImage::setFileReader):
-// a file under its folder is decoded once (ShippedFiles.h), and every later image of it gets
-// its own copy of those pixels. Files elsewhere and failed reads go the engine's own way each
-// time, so a case sees the same images and the same logs whether or not an earlier case read
-// the file.
+// a file under its folder is decoded once (ShippedFiles.h), and every image of it reads those
+// same pixels, shared (CCImage::SharedPixels), as do the textures made of them: nothing writes
+// shared pixels, a writer gets its own copy. Files elsewhere and failed reads go the engine's
+// own way each time, so a case sees the same images and the same logs whether or not an
+// earlier case read the file.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/textures/CCImage.h"
 #include "support/ShippedFiles.h"
@@ -35,7 +35,7 @@ public:
 
 private:
   struct Picture {
-    std::vector<unsigned char> pixels;
+    cocos2d::CCImage::SharedPixels pixels;
     int width = 0;
     int height = 0;
     bool alpha = false;
@@ -48,11 +48,11 @@ private:
   static bool read(cocos2d::CCImage* image, const char* path, cocos2d::CCImage::EImageFormat type) {
     std::optional<ShippedFileKey> key;
     if (const Picture* p = store().find(path, &key))
-      return image->initWithRawData(p->pixels.data(), p->pixels.size(), p->width, p->height, p->alpha);
+      return image->initWithSharedData(p->pixels, p->width, p->height, p->alpha);
     if (!image->readImageFile(path, type)) return false;
     if (key) {
       Picture p;
-      p.pixels.assign(image->getData(), image->getData() + image->getDataLen());
+      p.pixels = image->shareData();
       p.width = image->getWidth();
       p.height = image->getHeight();
       p.alpha = image->hasAlpha();

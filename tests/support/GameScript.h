@@ -17,6 +17,7 @@
 
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "peers/PeerServer.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/SeededGame.h"
 
@@ -31,34 +32,14 @@ constexpr int32_t kOwnId = 101;
 constexpr int16_t kTable = 7;
 constexpr uint32_t kScene = 9;
 
-// A game-server message's para as its class packs it, the 2-byte length included.
-template <class M>
-inline std::string ParaOf(M& message) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (message.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
+// The server's messages and the commands received, as the loopback peer makes and reads them.
+using peers::tablemsg::Carried;
+using peers::tablemsg::CarriedAll;
+using peers::tablemsg::CommandOf;
+using peers::tablemsg::GameData;
+using peers::tablemsg::ParaOf;
+using peers::tablemsg::ReadyReply;
 
-// A table message as game data (15815), alone or as a wrapper carries it.
-inline std::string GameData(const GameSvr::TableMsg& msg) { return CGamePeer::GameDataPara(classichand::Packed(msg)); }
-inline std::string Carried(const GameSvr::TableMsg& msg) {
-  return CGamePeer::Carried(CGamePeer::kGameDataId, GameData(msg));
-}
-inline std::vector<std::string> CarriedAll(const std::vector<GameSvr::TableMsg>& msgs) {
-  std::vector<std::string> carried;
-  for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
-  return carried;
-}
-
-// The table command a play request carries, or none.
-inline std::unique_ptr<GameSvr::TableCmd> CommandOf(const PeerPacket& request) {
-  const std::string data = CGamePeer::PlayData(request);
-  auto cmd = std::make_unique<GameSvr::TableCmd>();
-  uint32_t used = 0;
-  if (data.empty() || cmd->unpack(data.data(), static_cast<uint32_t>(data.size()), &used, 0) != 0) return nullptr;
-  return cmd;
-}
 inline std::function<bool(const PeerPacket&)> PlayOf(int32_t type) {
   return [type](const PeerPacket& request) {
     const auto cmd = CommandOf(request);
@@ -70,13 +51,11 @@ inline std::function<bool(const PeerPacket&)> RequestOf(uint16_t msgId) {
 }
 
 inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16_t chair) {
-  tlv.nType = 10001;
-  GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
-  value.iPlayerID = id;
-  value.dwUin = uin;
-  value.nPlayerStatus = 2;
-  value.nTableID = kTable;
-  value.nSeatID = chair;
+  peers::tablemsg::SeatRecord seat;
+  seat.playerId = id;
+  seat.uin = uin;
+  seat.chair = chair;
+  peers::tablemsg::PlayerInfo(tlv, seat, kTable);
 }
 
 // The room login's answer as the server packs it: accepted, with the local player's record
@@ -111,33 +90,20 @@ inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
 
 // The sit-down answer: seated at the table and chair, the two others listed.
 inline std::string SitDownReply() {
-  auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
-  reply->dwResultID = 0;
-  reply->nValue2 = kTable;
-  reply->nValue3 = classichand::kOwnChair;
-  reply->nTLVNum = 2;
-  PlayerInfo(reply->astTLV[0], kOwnId + 1, kOwnUin + 1, classichand::kRightChair);
-  PlayerInfo(reply->astTLV[1], kOwnId + 2, kOwnUin + 2, classichand::kLeftChair);
-  return ParaOf(*reply);
-}
-
-inline std::string ReadyReply() {
-  auto reply = std::make_unique<GameSvr::CResponseReadyRZPara>();
-  reply->dwResultID = 0;
-  return ParaOf(*reply);
+  std::vector<peers::tablemsg::SeatRecord> others(2);
+  others[0].playerId = kOwnId + 1;
+  others[0].uin = kOwnUin + 1;
+  others[0].chair = classichand::kRightChair;
+  others[1].playerId = kOwnId + 2;
+  others[1].uin = kOwnUin + 2;
+  others[1].chair = classichand::kLeftChair;
+  return peers::tablemsg::SitDownReply(kTable, classichand::kOwnChair, others);
 }
 
 // A room-event notification (15809) of one event of the table, about the local player unless
 // another player's id is given.
 inline std::string RoomEvent(int32_t eventId, int32_t playerId = kOwnId) {
-  auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
-  notice->nEventNum = 1;
-  notice->astEvent[0].iEventID = eventId;
-  notice->astEvent[0].iPlayerID = playerId;
-  notice->astEvent[0].nTableID = kTable;
-  notice->astEvent[0].nSeatID = classichand::kOwnChair;
-  notice->astEvent[0].nOtherInfoNum = 0;
-  return ParaOf(*notice);
+  return peers::tablemsg::RoomEvent(eventId, playerId, kTable, classichand::kOwnChair);
 }
 
 // The sit-down of the player the table waits for: the answer seats them beside the two others,

@@ -253,8 +253,7 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) { clickAt(widget, 0.5f, 0.5f); }
   // A click at a fraction of the widget (0.5, 0.5: its middle), one frame on.
   void clickAt(cocos2d::ui::Widget* widget, float fx, float fy) {
-    ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget, fx, fy));
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickOn(widget, fx, fy));
     step();
   }
   // Back to the play modes as the change-mode buttons ask for them, the list come in.
@@ -264,22 +263,21 @@ protected:
   }
   // The left button pressed over the widget and held.
   void pressOn(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Press(middleOf(widget), viewinput::NameOf(widget)));
     step();
   }
   void releaseOn(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Release(middleOf(widget), viewinput::NameOf(widget)));
     step();
   }
   void moveOnto(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::MoveOnto(widget));
     step();
   }
   void moveAway() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(2, 2), "the window's corner"));
     step();
   }
   // The logic's resource-ready event for the name, as a finished download raises it, one frame on.

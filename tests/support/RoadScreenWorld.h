@@ -3,14 +3,16 @@
 // show a panel whose behaviour talks to the loopback peers.
 //
 // Use: derive the fixture from lobbytest::RoadScreenWorld; in SetUp call LogIn(), then
-// ASSERT_NO_FATAL_FAILURE(StartScreen(width, height)) and RunScene(scene) with the scene that
-// holds the panels; in TearDown call StopScreen() first, then put back what the test changed,
+// ASSERT_NO_FATAL_FAILURE(StartScreen(width, height)) and ASSERT_NO_FATAL_FAILURE(RunScene(scene))
+// with the scene that holds the panels (a scenetest::BodyPanelScene: it is fitted to the window
+// as the program's scenes are, its root given to the resize manager); in TearDown call StopScreen() first, then put back what the test changed,
 // then LobbyWorld::TearDown(). Between them:
 //   - step(n)         n engine frames of 1/60 s;
 //   - RunShown(done)  the program's frames with an engine frame and the queued local events
 //                     in each, until done() holds;
-//   - clickOn(widget) a left click at the widget's middle through the GL view, then half a
-//                     second of frames.
+//   - clickOn(widget) the pointer moved onto the widget's middle and a left click there through
+//                     the GL view, then half a second of frames; the middle must lie in the
+//                     window (viewinput).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "Display/Logic/DisplayContext.h"
+#include "Display/Logic/Provider.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Source/GUI/ToolkitContext.h"
 #include "Source/Scene/DetailTipsSprite.h"
@@ -32,6 +35,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "support/EngineFixture.h"
 #include "support/LobbyWorld.h"
+#include "support/ResizeNotice.h"
 #include "support/ViewInput.h"
 
 namespace lobbytest {
@@ -48,11 +52,26 @@ protected:
     ASSERT_TRUE(m_toolkit->Start());
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
   }
-  // The first scene run and stepped into, the client size taken from the window.
+  // The scene run (or put in place of the running one) and stepped into, then fitted to the
+  // window as the program's scenes are after their entry: the resize notice scales the root the
+  // scene gave the resize manager from the client area to the window, so what is sized to the
+  // client area lies inside the window.
   static void RunScene(cocos2d::CCScene* scene) {
-    cocos2d::CCDirector::sharedDirector()->runWithScene(scene);
+    ASSERT_NE(scene, nullptr);
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    if (director->getRunningScene()) {
+      director->replaceScene(scene);
+      step(2);
+    } else {
+      director->runWithScene(scene);
+      step();
+    }
+    // The root given to the resize manager as the program's scenes give theirs on entry (the
+    // provider takes it back as it leaves).
+    if (auto* provider = dynamic_cast<NDisplay::CProvider*>(scene))
+      NDisplay::CResizeManager::getInstance()->setRootWidget(provider->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     step();
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
   }
   // An empty scene in place of the running one, the shared sprites and the engine's shared
   // parts torn down, the contexts stopped.
@@ -78,10 +97,8 @@ protected:
     });
   }
   void clickOn(cocos2d::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    const cocos2d::CCPoint at = viewinput::PointOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
-    viewinput::ClickAt(at);
+    ASSERT_NO_FATAL_FAILURE(viewinput::MoveOnto(widget));
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickOn(widget));
     step(30);
   }
 

@@ -6,96 +6,33 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <random>
 
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
-#include "Data/Source/CardType.h"
-#include "Data/Source/CardWild.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "framework/Event/EventManager.h"
+#include "peers/TableCards.h"
 #include "support/ClassicHand.h"
 #include "support/TableKit.h"
 
 namespace seededgame {
+
+using peers::tablecards::CodesOf;
+using peers::tablecards::Holds;
+using peers::tablecards::IsBomb;
+using peers::tablecards::PlayableReading;
+using peers::tablecards::PlaysAsOf;
+using peers::tablecards::ReadingsOf;
+using peers::tablecards::SetOf;
+using peers::tablecards::ShuffledDeck;
 
 namespace {
 
 constexpr int64_t kBase = 100;
 // A game that runs longer than this is stuck.
 constexpr int kMaxTurns = 300;
-
-// Codes in the order of a Fisher-Yates shuffle driven by the engine's raw outputs (the standard
-// library's distributions may differ between libraries; the engine may not).
-std::vector<uint8_t> ShuffledDeck(uint32_t seed) {
-  std::vector<uint8_t> deck;
-  for (uint8_t code = 1; code <= 54; ++code) deck.push_back(code);
-  std::mt19937 engine(seed);
-  for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[engine() % (i + 1)]);
-  return deck;
-}
-
-// The cards of the codes, each wild card standing for its code in playsAs (when given).
-CardSet SetOf(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs = {}) {
-  CardSet set;
-  set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
-  for (size_t i = 0; i < playsAs.size() && i < codes.size(); ++i) {
-    auto* wild = dynamic_cast<CCardWild*>(set.GetCard(static_cast<int16_t>(i)));
-    if (wild != nullptr && wild->isWild()) wild->changeTo(playsAs[i]);
-  }
-  return set;
-}
-
-std::vector<uint8_t> CodesOf(const CardSet& set) {
-  std::vector<uint8_t> codes;
-  for (int i = 0; i < set.GetCount(); ++i) codes.push_back(set.GetCard(static_cast<int16_t>(i))->getCode());
-  return codes;
-}
-
-std::vector<uint8_t> PlaysAsOf(const CardSet& set) {
-  std::vector<uint8_t> codes;
-  for (int i = 0; i < set.GetCount(); ++i) {
-    const CCard* card = set.GetCard(static_cast<int16_t>(i));
-    const auto* wild = dynamic_cast<const CCardWild*>(card);
-    codes.push_back(wild != nullptr && wild->isWild() && wild->realCard() != nullptr ? wild->realCard()->getCode()
-                                                                                     : card->getCode());
-  }
-  return codes;
-}
-
-// The readings of the cards as they stand, their own label set aside.
-std::vector<std::unique_ptr<CardSet>> ReadingsOf(const CardSet& cards) {
-  CardSet bare(cards);
-  bare.type = 0;
-  bare.max = 0;
-  std::vector<std::unique_ptr<CardSet>> readings;
-  bare.GetAllTypedSets(readings);
-  return readings;
-}
-
-// The reading of the cards that may go against the play to beat (any reading when leading).
-std::unique_ptr<CardSet> PlayableReading(const CardSet& cards, const CardSet* toBeat) {
-  for (auto& reading : ReadingsOf(cards)) {
-    if (toBeat == nullptr || *reading > *toBeat) return std::move(reading);
-  }
-  return nullptr;
-}
-
-bool IsBomb(int32_t type) {
-  return type == E_CARD_TYPE_BOMB || (type >= E_CARD_TYPE_SOFT_BOMB && type <= E_CARD_TYPE_ROCKET);
-}
-
-// Whether every code of part is in whole, as many times as it is in part.
-bool Holds(std::vector<uint8_t> whole, const std::vector<uint8_t>& part) {
-  for (uint8_t code : part) {
-    auto it = std::find(whole.begin(), whole.end(), code);
-    if (it == whole.end()) return false;
-    whole.erase(it);
-  }
-  return true;
-}
 
 GameSvr::TableMsg Msg(int32_t type) { return classichand::MsgOf(type); }
 

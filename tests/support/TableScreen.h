@@ -116,7 +116,8 @@ protected:
     return dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
   }
-  // Sits down at a table of the play mode: the table's units, then the scene, one frame on.
+  // Sits down at a table of the play mode: the table's units, then the scene, one frame on,
+  // fitted to the window.
   LMGameScene* sitDown(int playMode) {
     seats->enterMode(playMode);
     m_pTableUnits = nullptr;
@@ -129,6 +130,8 @@ protected:
     EXPECT_TRUE(getBehavior(&records) && getBehavior(&setting)) << "the table's record and setting units";
     m_manager->replaceScene(LMGameScene::kSceneName);
     step();
+    // Fitted to the window, as the scene's entry has the program's UI event centre do.
+    EXPECT_TRUE(lmtest::SendResizeNotice());
     return dynamic_cast<LMGameScene*>(director()->getRunningScene());
   }
   // A value of the player's local record file, as the table's units keep it (-1 when missing).
@@ -169,36 +172,27 @@ protected:
   static cocos2d::CCPoint windowPoint(cocos2d::CCNode* node, float x, float y) {
     return viewinput::WindowPoint(node, x, y);
   }
-  void clickAt(const cocos2d::CCPoint& window, int button = cocos2d::kCCMouseButtonLeft) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(button, window.x, window.y);
-    view->handleMouseUp(button, window.x, window.y);
+  // A click at the window point, which must lie in the window (`what`: what is aimed at).
+  void clickAt(const cocos2d::CCPoint& window, int button = cocos2d::kCCMouseButtonLeft,
+               const std::string& what = std::string()) {
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(window, what, button));
     step();
   }
   // A click at the middle of the widget.
   void clickOn(cocos2d::ui::Widget* widget, int button = cocos2d::kCCMouseButtonLeft) {
-    ASSERT_NE(widget, nullptr);
-    const cocos2d::CCSize size = widget->getSize();
-    clickAt(windowPoint(widget, size.width / 2, size.height / 2), button);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickOn(widget, 0.5f, 0.5f, button));
+    step();
   }
   void doubleClickOn(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = windowPoint(widget, size.width / 2, size.height / 2);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    for (int i = 0; i < 2; ++i) {
-      view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-      view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    }
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(viewinput::ClickOn(widget));
     step();
   }
   void moveOnto(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at = windowPoint(widget, size.width / 2, size.height / 2);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::MoveOnto(widget));
     step();
   }
   void moveAway() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(2, 2), "the window's corner"));
     step();
   }
   // A click on the visible strip of the hand's card at the index.
@@ -208,7 +202,8 @@ protected:
     cocos2d::ui::LMCardWidget* card = hand->getCardAt(index);
     ASSERT_NE(card, nullptr) << index;
     const cocos2d::CCSize size = card->getContentSize();
-    clickAt(windowPoint(card, 10, size.height / 2));
+    clickAt(windowPoint(card, 10, size.height / 2), cocos2d::kCCMouseButtonLeft,
+            "the hand's card " + std::to_string(index));
   }
   // The index of the hand's card of that code, -1 when there is none.
   int cardIndexOf(uint8_t code) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/ViewInput.h"
 #include "engine/core/input/CCTouch.h"
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/tree/CCScene.h"
@@ -51,17 +52,18 @@ protected:
     m_log->release();
   }
   cocos2d::CCEGLView* view() { return cocos2d::CCEGLView::sharedOpenGLView(); }
+  // Pointer input at a design point (y up) of the 800 x 600 window, checked as viewinput checks
+  // it: a press, wheel turn or hover outside the window fails the test and reaches nothing.
   void press(float x, float y, int button = cocos2d::kCCMouseButtonLeft) {
-    view()->handleMouseDown(button, x, kHeight - y);
+    viewinput::Press(cocos2d::CCPoint(x, kHeight - y), std::string(), button);
   }
   void release(float x, float y, int button = cocos2d::kCCMouseButtonLeft) {
-    view()->handleMouseUp(button, x, kHeight - y);
+    viewinput::Release(cocos2d::CCPoint(x, kHeight - y), std::string(), button);
   }
-  void moveTo(float x, float y) { view()->handleMouseMove(x, kHeight - y); }
-  void wheel(float delta, float x, float y) { view()->handleMouseWheel(delta, x, kHeight - y); }
+  void moveTo(float x, float y) { viewinput::Move(cocos2d::CCPoint(x, kHeight - y)); }
+  void wheel(float delta, float x, float y) { viewinput::Wheel(delta, cocos2d::CCPoint(x, kHeight - y)); }
   void click(float x, float y, int button = cocos2d::kCCMouseButtonLeft) {
-    press(x, y, button);
-    release(x, y, button);
+    viewinput::ClickAt(cocos2d::CCPoint(x, kHeight - y), std::string(), button);
   }
   // A touch-enabled widget of the given class, size and position (anchor at its corner).
   template <typename T>

@@ -3,7 +3,10 @@
 # loopback servers. A free player: the login scene logs in with the launcher's keys over the
 # loopback login service and the directory, the player information answers the login's
 # questions and the lobby comes, with the default avatar's figure from the avatar table the tool
-# writes, and the table's three resource packages are downloaded, unpacked and recorded. A
+# writes, and the table's three resource packages are downloaded, unpacked and recorded. The
+# lobby finds its tables (the session table's classic room suits the player for quick start, the
+# texts are there), shows the player's nickname and level, and gets its rank pages, marquee
+# notices and the day's sign-in state; no request the servers answer times out. A
 # player whose game the servers hold: the same login leads back into that room at the game server
 # and, once the table's package is downloaded, to its table. In both, the client exits 0 after its
 # frames, reached for no address outside the loopback peers, and no secret of the run (launcher
@@ -38,6 +41,12 @@ loopback_only() {
     fail "$1: a secret of the run reached the log"
   fi
 }
+# No request the servers answer (the lock query, the player information, the rank pages) timed out.
+no_answered_timeouts() {
+  local late
+  late=$(grep -oE "shMessageId=(6100|16033|16013),unSequenceId=[0-9]+ timeout" "$out" || true)
+  [ -z "$late" ] || fail "$1: answered requests timed out: $(echo "$late" | tr '\n' ' ')"
+}
 servers=$2
 landlord=$3
 login_lines=("[[Login]] LoginGame entrance in!" "Login gameID:260,  accountType:4"
@@ -68,6 +77,16 @@ expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LM
 [ "$(grep -cF "[addToKeyFiles]: download finished, vexel_0" "$out")" -eq 3 ] ||
   fail "free player: not every table package was unpacked and recorded"
 ! grep -qF "avatar table not read" "$out" || fail "free player: the avatar table was not read"
+# The lobby: its tables read (a missing table or a classic room that does not suit the player's
+# beans shows in these lines), the profile's nickname, the level, a rank page, the notices, the
+# sign-in state with today still to sign.
+expect "free player" "OnFetchPingoSelfInfo nickName is :本地玩家" "SelfPlayerInfo m_nLevel = 12" \
+  "###uin:900001" "CBehaviorMarquee::OnRecvMsg:nResult = 0" "onNotifyRewardStatus canSign Today = 1"
+for missing in "cfg not exist! name=SessionRoomCfgNew" "cfg not exist! name=StringInfo" "cfg not exist! name=SceneInfo" \
+  "vecModeBtnCfg.size() == 0" "NOT FOUND RECOMMAND ROOM"; do
+  ! grep -qF -- "$missing" "$out" || fail "free player: the lobby's tables fall short: $missing"
+done
+no_answered_timeouts "free player"
 grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
   fail "free player: the servers saw no login, no directory connection, or a room login"
 # One login only: the login scene starts it, nothing else does.
@@ -84,5 +103,6 @@ grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game s
 # asked for, so the lock query finds the package there and the held room is entered.
 expect "held game" "[checkDownloadPackageDone]: index: 2, ret: 0" "[checkDownloadPackageDone]: index: 2, ret: 1" \
   "local-servers: 3 package downloads"
+no_answered_timeouts "held game"
 loopback_only "held game"
 echo "local servers: a free player reached the lobby, a held game its table"

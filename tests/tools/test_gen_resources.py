@@ -331,7 +331,7 @@ class Generation(unittest.TestCase):
 
         layout = ("layout 800 600\nsheet common.plist\nLayout Panel_root size 800 600 bg 10 20 30 200\n"
                   "  Button Btn_OK size 120 40 pos 400 100 touch text \"好\" picture ok.png frame pressed ok_down.png\n"
-                  "    Label Label_hint size 50 20 anchor 0 1 linear 2 1 2 3 4 opt areaWidth 50\n"
+                  "    Label Label_hint size 50 20 anchor 0 1 linear 2 1 2 3 4 opt areaWidth 50 textcolour 40 70 110\n"
                   "  ImageView Img_icon size 30 30 percent 0.5 0.5 actiontag 4 hidden picture ../icons/i.png\n"
                   "action Panel_show 0.1 loop\n  node 4\n    move 0 0 0\n    fade 10 128 2\n")
         with sources({"layouts/ui/panel.layout": layout}) as (source, out):
@@ -351,6 +351,9 @@ class Generation(unittest.TestCase):
             self.assertEqual(label["layoutParameter"], {"type": 1, "gravity": 2, "marginLeft": 1, "marginTop": 2,
                                                         "marginRight": 3, "marginDown": 4})
             self.assertEqual((label["anchorPointX"], label["anchorPointY"], label["areaWidth"]), (0, 1, 50))
+            # A label's text colour is its own colour, which the reader gives the text.
+            self.assertEqual((label["colorR"], label["colorG"], label["colorB"]), (40, 70, 110))
+            self.assertNotIn("textColorR", label)
             icon = root["children"][1]["options"]
             self.assertEqual((icon["positionType"], icon["visible"], icon["actiontag"]), (1, False, 4))
             action = doc["animation"]["actionlist"][0]

@@ -1,11 +1,15 @@
 // The project's own loopback servers for a run of the client: the HTTPS login service, the
 // directory, the game and the report server and the table's resource packages on 127.0.0.1, a
 // program folder whose server lists, package address and CA point the client at them (with the
-// client's shipped resources linked in and a scene table of one classic room), and the client
-// itself, started with launcher keys made up for the run. The directory answers what the login
-// asks (the lock query, the player information). The servers are stepped until the client
-// exits; the client's exit code is this program's. tools/local-servers builds and starts it (see
-// there for the usage).
+// client's shipped resources linked in and the lobby's tables: one classic mode and room, the
+// texts), and the client itself, started with launcher keys made up for the run. The login
+// service also serves the player's profile (nickname); the directory answers what the login asks
+// (the lock query, the player information with beans and level) and what the lobby asks (rank
+// pages, marquee notices, mail, the bag, profiles, the daily sign-in); a click on the classic
+// mode's room or on quick start leads into the recommended room, where the game server seats the
+// player. The servers are stepped until the
+// client exits; the client's exit code is this program's. tools/local-servers builds and starts
+// it (see there for the usage).
 //   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [landlord options...]
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby. Its start then
@@ -21,6 +25,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,9 +36,14 @@
 
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
+#include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
+#include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "peers/DirectoryAnswers.h"
 #include "peers/HttpPeer.h"
+#include "peers/LobbyAnswers.h"
+#include "peers/LobbyTables.h"
 #include "peers/LoginServicePeer.h"
+#include "peers/LoopbackTable.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "peers/PeerServer.h"
 #include "support/SevenZipWriter.h"
@@ -140,9 +150,10 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
          "</RKY>\n";
 }
 
-// The player information the login asks for (16033, beans, avatars and the newbie-guide flag
-// among its bits): some beans, no avatar of its own and the guide finished, so that the login
-// screen goes on to the lobby. Empty when it does not pack.
+// The player information the login and the lobby ask for (16033, beans, avatars, the player's
+// level and the newbie-guide flag among its bits): some beans, no avatar of its own, level 12 of
+// a player registered a month ago and the guide finished, so that the login screen goes on to the
+// lobby, which shows them. Empty when it does not pack.
 std::string PlayerInfoPara(uint32_t uin) {
   LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
   beans.iResult = 0;
@@ -153,13 +164,210 @@ std::string PlayerInfoPara(uint32_t uin) {
   LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag guide;
   guide.iResult = 0;
   guide.iNewbieGuideFinish = 1;
-  const auto reply = peers::BitflagReply(
-      1 | 8 | 128, {{1, peers::TlvValue(beans)}, {4, peers::TlvValue(*avatars)}, {8, peers::TlvValue(guide)}}, uin);
-  if (!reply) return std::string();
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (reply->Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
+  LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo play;
+  play.iResult = 0;
+  play.dwUin = uin;
+  play.iPlayerLvl = 12;
+  play.iGameExp = 3400;
+  play.iTotalGame = 120;
+  play.iWinGame = 64;
+  play.iRegTime = static_cast<int32_t>(time(nullptr) - 30 * 86400);
+  const auto reply = peers::BitflagReply(1 | 8 | 16 | 128,
+                                         {{1, peers::TlvValue(beans)},
+                                          {4, peers::TlvValue(*avatars)},
+                                          {5, peers::TlvValue(play)},
+                                          {8, peers::TlvValue(guide)}},
+                                         uin);
+  return reply ? peers::PackedPara(*reply) : std::string();
+}
+
+// The directory of the loopback world: besides its fixed replies it answers each marquee request
+// (1008) with the notification of the lobby's notices (1007), as the marquee service does.
+class LobbyDirectory : public peers::CDirectoryPeer {
+public:
+  using peers::CDirectoryPeer::CDirectoryPeer;
+
+protected:
+  void Heard(const peers::PeerPacket& request) override {
+    if (request.msgId == kMarqueeRequestId) Notify(kMarqueeNoticeId, m_notices);
+  }
+
+private:
+  static constexpr uint16_t kMarqueeRequestId = 1008;
+  static constexpr uint16_t kMarqueeNoticeId = 1007;
+  const std::string m_notices =
+      peers::MarqueePara({{"<font size='14'>欢迎来到本地牌局：这里的服务器都在本机上，祝您玩得开心</font>", 10000},
+                          {"<font size='14'>本地牌局：祝您牌运亨通</font>", 10002}});
+};
+
+// The mailbox fetch's answer (11001): one system mail welcoming the player, to a fetch that asks
+// from below its id, else none; empty when the request does not unpack or the answer does not
+// pack.
+std::string MailboxPara(const peers::PeerPacket& request, uint32_t uin) {
+  constexpr int32_t kWelcomeMail = 10001;
+  auto req = std::make_unique<PostSvr::CReqFetchMsg>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  auto rsp = std::make_unique<PostSvr::CRspFetchMsg>();
+  rsp->iM_iResultID = 0;
+  rsp->dwM_unUin = uin;
+  if (req->iM_iBeginIndividualMsgID < kWelcomeMail) {
+    PostSvr::TMsgPara para;
+    para.nMsgType = 1000;  // a system mail
+    const std::string title = "欢迎来到本地牌局";
+    const std::string content = "这里的登录、大厅和牌桌服务都在本机上，可以放心试用大厅的每一个界面。";
+    char sent[32];
+    const time_t now = time(nullptr);
+    std::tm day{};
+    localtime_r(&now, &day);
+    std::strftime(sent, sizeof sent, "%Y-%m-%d %H:%M:%S", &day);
+    para.set_szTitle(title.data(), title.size());
+    para.set_szContent(content.data(), content.size());
+    para.set_szSendTime(sent, std::strlen(sent));
+    const std::string bytes = peers::TlvValue(para);
+    PostSvr::TMsg& mail = rsp->astM_astMsg[rsp->wM_ushMsgNum++];
+    mail.iM_iMsgID = kWelcomeMail;
+    mail.iM_iMsgServiceTag = 2600;
+    mail.iM_iMsgSubServiceType = 1;
+    if (bytes.empty() || !mail.set_szM_acMsgPara(bytes.data(), bytes.size())) return std::string();
+  }
+  return peers::PackedPara(*rsp);
+}
+
+// A player's profile (16010) as the personal-information panel shows it: the player's own
+// nickname, level, games and beans, or a made-up player of the rank lists for anybody else;
+// empty when the request does not unpack or the answer does not pack.
+std::string PersonalInfoPara(const peers::PeerPacket& request, uint32_t uin) {
+  auto req = std::make_unique<LogicSvc_PersonalInfo::CReqPersonalInfo>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  auto rsp = std::make_unique<LogicSvc_PersonalInfo::CRspPersonalInfo>();
+  rsp->nResult = 0;
+  rsp->dwUin = req->dwUin;
+  const bool self = req->dwUin == uin;
+  const std::string nick = self ? "本地玩家" : "玩家" + std::to_string(req->dwUin % 1000);
+  rsp->set_szNick(nick.data(), nick.size());
+  rsp->nPlayerLvl = self ? 12 : 8;
+  rsp->iTotalGame = self ? 120 : 80;
+  rsp->iWinGame = self ? 64 : 41;
+  rsp->llBeanCnt = 12000;
+  rsp->iGameExp = self ? 3400 : 2100;
+  rsp->nHistoryMaxContinueWinCnt = 5;
+  return peers::PackedPara(*rsp);
+}
+
+// The daily sign-in service: this month's days signed so far (every day before today but each
+// fourth, which a sign-in card can make up) and the sign-ins the player makes, each answered with
+// the day's beans of the calendar the program folder holds.
+class SignInService {
+public:
+  SignInService() {
+    const time_t now = time(nullptr);
+    localtime_r(&now, &m_today);
+    for (int day = 1; day < m_today.tm_mday; ++day) m_signed[day] = day % 4 != 0;
+  }
+  // The month's sign-in state (16064).
+  std::string State() const {
+    auto rsp = std::make_unique<MRDailySignInPara::CRspQuerySignInDataPara>();
+    rsp->iResultID = 0;
+    rsp->dwSignInCardCount = 2;
+    rsp->iMonthSignInDays = SignedDays();
+    rsp->iDaySignInCount = m_today.tm_mday;
+    for (int day = 1; day <= m_today.tm_mday; ++day) {
+      rsp->astDaySignInInfo[day - 1].iDate = Date(day);
+      rsp->astDaySignInInfo[day - 1].iStatus = m_signed[day] ? 1 : 0;
+    }
+    const int cumulative[] = {7, 15, 25};
+    rsp->iMonthRewardCount = static_cast<int32_t>(std::size(cumulative));
+    for (size_t i = 0; i < std::size(cumulative); ++i) {
+      rsp->astMonthRewardInfo[i].iDays = cumulative[i];
+      rsp->astMonthRewardInfo[i].iStaus = SignedDays() >= cumulative[i] ? 1 : 0;
+    }
+    return peers::PackedPara(*rsp);
+  }
+  // A sign-in (16080) of a day of this month up to today, not signed yet: signed, with its beans;
+  // any other day is refused. Empty when the request does not unpack.
+  std::string Sign(const peers::PeerPacket& request) {
+    auto req = std::make_unique<MRDailySignInPara::CReqSignInPara>();
+    if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+      return std::string();
+    auto rsp = std::make_unique<MRDailySignInPara::CRspSignInPara>();
+    const int day = req->iSignInDate % 100;
+    if (req->iSignInDate / 100 != Date(0) / 100 || day < 1 || day > m_today.tm_mday || m_signed[day]) {
+      rsp->iResultID = 1;
+      return peers::PackedPara(*rsp);
+    }
+    m_signed[day] = true;
+    rsp->iResultID = 0;
+    rsp->dwSignInDate = static_cast<uint32_t>(req->iSignInDate);
+    rsp->chUseSignInCard = req->chUseSignInCard;
+    rsp->iSignInCardCount = 2;
+    rsp->dwTotalSignInDays = static_cast<uint32_t>(SignedDays());
+    rsp->iRewardInfoCount = 1;
+    rsp->astRewardInfo[0].iItemID = 40000001;
+    rsp->astRewardInfo[0].iAddCount = day % 7 == 0 ? 1000 : 500;
+    rsp->astRewardInfo[0].llCurCount = 12000;
+    return peers::PackedPara(*rsp);
+  }
+
+private:
+  int32_t Date(int day) const { return (m_today.tm_year + 1900) * 10000 + (m_today.tm_mon + 1) * 100 + day; }
+  int SignedDays() const {
+    int days = 0;
+    for (bool done : m_signed) days += done;
+    return days;
+  }
+  std::tm m_today{};
+  bool m_signed[32] = {};
+};
+
+// The lobby's other questions the directory answers: the rank pages (won games, friends' and
+// global ranked lists, the player among them) for the lobby's rank panel, the mailbox and the
+// bag (empty), the players' profiles and the daily sign-in.
+void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
+  auto signIn = std::make_shared<SignInService>();
+  directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
+  directory.SetReplyMaker(16080, [signIn](const peers::PeerPacket& request) { return signIn->Sign(request); });
+  directory.SetReplyMaker(16010, [uin](const peers::PeerPacket& request) { return PersonalInfoPara(request, uin); });
+  directory.SetReplyMaker(11001, [uin](const peers::PeerPacket& request) { return MailboxPara(request, uin); });
+  auto items = std::make_unique<DBAssistSvr::CRspGetItemInfo>();
+  items->iResult = 0;
+  items->dwUin = uin;
+  directory.SetReply(15903, peers::PackedPara(*items));
+  peers::RankLists ranks;
+  ranks.uin = uin;
+  ranks.winRoundTotal = 20;
+  ranks.globalTotal = 30;
+  ranks.rankedTotal = 8;
+  ranks.playerRank = 3;
+  ranks.name = [](int, int rank) { return "玩家" + std::to_string(rank); };
+  directory.SetReplyMaker(16013, [ranks](const peers::PeerPacket& request) { return peers::RankPage(ranks, request); });
+}
+
+// The player's profile the login fetches from the profile service: nickname and gender.
+void AnswerProfile(peers::CLoginServicePeer& login) {
+  login.SetAnswer("/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile", 200,
+                  "{\"ret\":0,\"nickName\":\"本地玩家\",\"gender\":\"男\"}");
+}
+
+// The lobby's tables in the program folder's "Config/" (made already): the scene table (one
+// classic room), the session table (the classic mode with its room), the sign-in calendar and
+// the string table. False when one cannot be written.
+bool WriteLobbyTables(const std::string& dir) {
+  return WriteFile(dir + "Config/SceneInfo.ini", peers::SceneTable()) &&
+         WriteFile(dir + "Config/SessionRoomCfgNew.ini", peers::SessionTable()) &&
+         WriteFile(dir + "Config/DailySignInReward.ini", peers::SignInTable()) &&
+         WriteFile(dir + "Config/StringInfo.ini", peers::StringTable()) &&
+         WriteFile(dir + "Config/CommonInfo_OL.ini", peers::CommonInfoTable()) &&
+         WriteFile(dir + "Config/Welfare.ini", peers::WelfareTable());
+}
+
+// The lobby's roads into a room (a mode card, a room of the list, quick start) end in the room
+// the directory recommends: the game server seats the player at table 7 and answers the hellos
+// and plays there.
+void SeatFromLobby(peers::CGamePeer& game, uint32_t uin) {
+  game.AnswerRoomEntry(peers::CGamePeer::Seated(uin, 7, 0, 12000));
+  game.AnswerHelloAndPlay();
 }
 
 // The program folder shows the client's shipped resources: a link to each top-level entry that
@@ -224,7 +432,7 @@ int main(int argc, char** argv) {
   if (heldGame) ++firstOption;
 
   peers::CLoginServicePeer login;
-  peers::CDirectoryPeer directory{kPacketKey};
+  LobbyDirectory directory{kPacketKey};
   peers::CGamePeer game{kPacketKey};
   peers::CReportPeer report;
   peers::LoginServiceSession session;
@@ -244,7 +452,13 @@ int main(int argc, char** argv) {
     game.AnswerRoomEntry(peers::CGamePeer::Seated(kUin, 7, 0, 12000));
     game.AnswerHelloAndPlay();
   }
+  if (!heldGame) SeatFromLobby(game, kUin);
+  // Either road ends at table 7, where two bots sit beside the player; every run deals other cards.
+  game.HostBotTable(std::make_unique<peers::CLoopbackTable>(
+      peers::CLoopbackTable::SetupFor(7, 0, 101, kUin, 12000, static_cast<uint32_t>(time(nullptr)))));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
+  AnswerLobby(directory, kUin);
+  AnswerProfile(login);
   const std::string playerInfo = PlayerInfoPara(kUin);
   if (playerInfo.empty()) {
     std::fprintf(stderr, "local-servers: the player information does not pack\n");
@@ -270,14 +484,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot show the resources beside %s in %s\n", landlord.c_str(), dir.c_str());
     return 1;
   }
-  // The scene table: one classic mode with the room the servers recommend (and hold).
-  const std::string scenes =
-      "[all]\nShowScenesInfoCount=1\nSceneCount=1\n[ShowScenesInfo0]\nPlayMode=0\nPlayModeName=Classic\n"
-      "[Scene0]\nSceneID=9\nPlayMode=0\nRoomType=1\nSceneName=Classic room\nBaseScore=100\nBeanLow=1000\n"
-      "BeanUp=100000000\nBeanStartLow=1000\nBeanStartUp=100000000\nBeanShowLow=0\nBeanShowUp=100000000\nCanTalk=1\n";
-  if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) ||
-      !WriteFile(dir + "Config/SceneInfo.ini", scenes)) {
-    std::fprintf(stderr, "local-servers: cannot write the scene table into %s\n", dir.c_str());
+  // The lobby's tables: one classic mode with the room the servers recommend (and hold), its
+  // session, the sign-in calendar and the texts.
+  if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) || !WriteLobbyTables(dir)) {
+    std::fprintf(stderr, "local-servers: cannot write the scene and lobby tables into %s\n", dir.c_str());
     return 1;
   }
   // The operating table: the lobby's row of icons (missions, mail, bag, shop, activities), at any

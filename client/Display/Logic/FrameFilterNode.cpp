@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/actions/CCAction.h"
@@ -71,16 +73,18 @@ void LMFrameFilterNode::captureAndRebuild() {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "LMFrameFilterNode: no copy of %d x %d pixels", w, h);
     return;
   }
-  // The frame buffer's rows run bottom up; a picture's top down.
+  // The frame buffer's rows run bottom up; a picture's top down. The rows are turned over in
+  // place and the pixels handed on, not copied: a panel may copy the frame every frame.
   const size_t row = static_cast<size_t>(w) * 4;
-  std::vector<unsigned char> flipped(pixels.size());
-  for (int y = 0; y < h; ++y)
-    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)), row,
-                flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+  for (int y = 0; y < h / 2; ++y)
+    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)));
   cocos2d::CCImage image;
-  if (!image.initWithRawData(flipped.data(), flipped.size(), w, h, true)) return;
+  if (!image.initWithSharedData(std::make_shared<const std::vector<unsigned char>>(std::move(pixels)), w, h, true))
+    return;
   auto* texture = new cocos2d::CCTexture2D();
-  const bool made = texture->initWithImage(&image);
+  const bool made = texture->initWithImageTakingData(&image);
   texture->autorelease();
   if (!made) return;
   const float inverse = 1.f / m_fScale;

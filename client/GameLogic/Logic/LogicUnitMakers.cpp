@@ -36,6 +36,7 @@
 #include "GameLogic/Logic/BehaviorMailSystem.h"
 #include "GameLogic/Logic/BehaviorMarquee.h"
 #include "GameLogic/Logic/BehaviorNewbie.h"
+#include "GameLogic/Logic/BehaviorOnlineNum.h"
 #include "GameLogic/Logic/BehaviorOrder.h"
 #include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -162,6 +163,7 @@ LMFramework::CLogicUnit* MakeBuiltIn(const std::string& unitName) {
   if (unitName == CBehaviorAvartarExpCard::kUnitName) return new CBehaviorAvartarExpCard();
   if (unitName == CBehaviorAvatar::kUnitName) return new CBehaviorAvatar();
   if (unitName == CBehaviorMarquee::kUnitName) return new CBehaviorMarquee();
+  if (unitName == CBehaviorOnlineNum::kUnitName) return new CBehaviorOnlineNum();
   if (unitName == CBehaviorRemindWare::kUnitName) return new CBehaviorRemindWare();
   if (unitName == CBehaviorWelfareRecommend::kUnitName) return new CBehaviorWelfareRecommend();
   if (unitName == CBehaviorWelfareWeeklyReport::kUnitName) return new CBehaviorWelfareWeeklyReport();

@@ -96,7 +96,11 @@ void NovaEventHandler::OnGameLoginEnd(int result) {
   } else {
     LMDataManager* store = LMDataManager::GetInstancePtr();
     NOVA::LoginResult* account = facade ? facade->GetAccountInfo() : nullptr;
-    if (store && store->getLoginInfoData() && account) store->getLoginInfoData()->m_uUin = account->dwUin;
+    if (store && store->getLoginInfoData() && account) {
+      // The lobby's web pages and the activity centre read the web session key from here.
+      store->getLoginInfoData()->m_uUin = account->dwUin;
+      store->getLoginInfoData()->setPingoWebSkey(account->WebKey());
+    }
     if (facade) {
       facade->requestAllConfigTables();
       facade->RequestSceneOnline(kSceneOnlineIntervalMs, nullptr);

@@ -4,13 +4,14 @@
 #include "engine/core/platform/CCFileUtilsWin32.h"
 #include "engine/core/platform/ccResourceCipher.h"
 
+#include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/base/CCLog.h"
@@ -43,39 +44,75 @@ bool isDirectory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The entry of the folder `resolved` (ending in "/") whose name equals `part` but for letter
+// case and which is a file (`file`) or a folder, appended to `resolved`; false, and `resolved`
+// as it was, when there is none. Entries are read as the folder lists them, first match wins.
+bool appendEntryAnyCase(std::string* resolved, const std::string& part, bool file) {
+  DIR* folder = opendir(resolved->c_str());
+  if (!folder) return false;
+  const size_t base = resolved->size();
+  bool found = false;
+  while (const dirent* entry = readdir(folder)) {
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    if (strcasecmp(name, part.c_str()) != 0) continue;
+    resolved->append(name);
+    if (file ? isRegularFile(*resolved) : isDirectory(*resolved)) {
+      found = true;
+      break;
+    }
+    resolved->resize(base);
+  }
+  closedir(folder);
+  return found;
+}
+
 // The existing file whose path equals `path` but for letter case, or "". The path is
-// absolute and normalised; each component is matched exactly first.
+// absolute and normalised; each component is matched exactly first. Lookups run for every
+// picture and layout a screen loads, most of them for files that exist as named: that case
+// costs one stat and one copy.
 std::string resolveLetterCase(const std::string& path) {
   if (isRegularFile(path)) return path;
   if (path.empty() || path[0] != '/') return std::string();
   std::string resolved = "/";
+  resolved.reserve(path.size() + 1);
+  std::string part;
   size_t pos = 1;
   while (pos <= path.size()) {
     size_t slash = path.find('/', pos);
     bool last = slash == std::string::npos;
-    std::string part = path.substr(pos, last ? std::string::npos : slash - pos);
+    part.assign(path, pos, last ? std::string::npos : slash - pos);
     pos = last ? path.size() + 1 : slash + 1;
     if (part.empty()) continue;
-    std::string exact = resolved + part;
-    bool found = last ? isRegularFile(exact) : isDirectory(exact);
+    const size_t base = resolved.size();
+    resolved += part;
+    bool found = last ? isRegularFile(resolved) : isDirectory(resolved);
     if (!found) {
-      std::error_code ec;
-      std::filesystem::directory_iterator it(resolved, ec), end;
-      for (; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (strcasecmp(name.c_str(), part.c_str()) != 0) continue;
-        std::string candidate = resolved + name;
-        if (last ? isRegularFile(candidate) : isDirectory(candidate)) {
-          exact = candidate;
-          found = true;
-          break;
-        }
-      }
+      resolved.resize(base);
+      found = appendEntryAnyCase(&resolved, part, last);
     }
     if (!found) return std::string();
-    resolved = last ? exact : exact + "/";
+    if (!last) resolved += '/';
   }
   return isRegularFile(resolved) ? resolved : std::string();
+}
+
+// Whether normalizePath would give the path back unchanged: no "\\", no empty segment but
+// the leading and trailing ones, no "." or ".." segment.
+bool isNormalized(const std::string& path) {
+  size_t start = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') {
+      if (path[i] == '\\') return false;
+      continue;
+    }
+    const size_t length = i - start;
+    if (length == 0 && i != 0 && i != path.size()) return false;
+    if (length == 1 && path[start] == '.') return false;
+    if (length == 2 && path[start] == '.' && path[start + 1] == '.') return false;
+    start = i + 1;
+  }
+  return true;
 }
 }  // namespace
 
@@ -175,15 +212,20 @@ std::string CCFileUtils::findFile(const std::string& rawName) {
     m_fullPathCache.erase(cached);
   }
 
-  std::vector<std::string> roots = m_searchPaths;
-  if (roots.empty()) roots.push_back(m_strDefaultResRootPath);
-  std::vector<std::string> folders = m_searchResolutionsOrder;
-  if (std::find(folders.begin(), folders.end(), std::string()) == folders.end()) folders.push_back(std::string());
-
-  for (const std::string& root : roots) {
-    for (const std::string& folder : folders) {
-      std::string candidate = normalizePath(root + folder + name);
-      std::string found = resolveLetterCase(candidate);
+  // Each search path (the resource root when there is none), and in it each resolution folder,
+  // then the path itself.
+  const bool plainLast = std::find(m_searchResolutionsOrder.begin(), m_searchResolutionsOrder.end(), std::string()) ==
+                         m_searchResolutionsOrder.end();
+  const size_t rootCount = m_searchPaths.empty() ? 1 : m_searchPaths.size();
+  std::string candidate;
+  for (size_t r = 0; r < rootCount; ++r) {
+    const std::string& root = m_searchPaths.empty() ? m_strDefaultResRootPath : m_searchPaths[r];
+    for (size_t f = 0; f <= m_searchResolutionsOrder.size(); ++f) {
+      if (f == m_searchResolutionsOrder.size() && !plainLast) break;
+      candidate = root;
+      if (f < m_searchResolutionsOrder.size()) candidate += m_searchResolutionsOrder[f];
+      candidate += name;
+      std::string found = resolveLetterCase(normalizePath(candidate));
       if (!found.empty()) {
         m_fullPathCache[name] = found;
         return found;
@@ -251,30 +293,41 @@ std::string CCFileUtils::getStringFromFile(const std::string& filename) {
 }
 
 std::string CCFileUtils::normalizePath(const std::string& path) {
-  std::string text = path;
-  std::replace(text.begin(), text.end(), '\\', '/');
-  bool absolute = !text.empty() && text[0] == '/';
-  bool trailing = !text.empty() && text.back() == '/';
-  std::vector<std::string> parts;
+  // Most paths come normalised already (the full paths this class hands out, names joined to
+  // its folders): they come back as they are.
+  if (isNormalized(path)) return path;
+  const auto isSlash = [](char c) { return c == '/' || c == '\\'; };
+  const bool absolute = !path.empty() && isSlash(path[0]);
+  const bool trailing = !path.empty() && isSlash(path.back());
+  // The parts are written straight into the result; leading ".." parts (of a relative path)
+  // are never folded away.
+  std::string result = absolute ? "/" : "";
+  result.reserve(path.size());
+  const size_t base = result.size();
+  size_t parts = 0;
+  size_t ups = 0;
   size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t slash = text.find('/', pos);
-    std::string part = text.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-    pos = slash == std::string::npos ? text.size() + 1 : slash + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == ".." && !parts.empty() && parts.back() != "..") {
-      parts.pop_back();
+  while (pos <= path.size()) {
+    size_t end = pos;
+    while (end < path.size() && !isSlash(path[end])) ++end;
+    const char* part = path.data() + pos;
+    const size_t length = end - pos;
+    pos = end + 1;
+    if (length == 0 || (length == 1 && part[0] == '.')) continue;
+    const bool up = length == 2 && part[0] == '.' && part[1] == '.';
+    if (up && parts > ups) {
+      const size_t slash = result.rfind('/');
+      result.resize(slash == std::string::npos || slash < base ? base : slash);
+      --parts;
       continue;
     }
-    if (part == ".." && absolute) continue;  // nothing above the root
-    parts.push_back(part);
+    if (up && absolute) continue;  // nothing above the root
+    if (parts) result += '/';
+    result.append(part, length);
+    ++parts;
+    if (up) ++ups;
   }
-  std::string result = absolute ? "/" : "";
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) result += '/';
-    result += parts[i];
-  }
-  if (trailing && !parts.empty()) result += '/';
+  if (trailing && parts) result += '/';
   return result;
 }
 

@@ -207,9 +207,56 @@ bool CCImage::initWithImageFile(const char* path, EImageFormat imageType) {
 
 void CCImage::setFileReader(FileReader reader) { g_fileReader = reader; }
 
+unsigned char* CCImage::getData() {
+  if (m_shared) {
+    m_data = *m_shared;
+    m_shared.reset();
+  }
+  return m_data.empty() ? nullptr : m_data.data();
+}
+
+const unsigned char* CCImage::getData() const {
+  if (m_shared) return m_shared->empty() ? nullptr : m_shared->data();
+  return m_data.empty() ? nullptr : m_data.data();
+}
+
+CCImage::SharedPixels CCImage::shareData() {
+  if (!m_shared && !m_data.empty()) m_shared = std::make_shared<const std::vector<unsigned char>>(std::move(m_data));
+  m_data.clear();
+  return m_shared;
+}
+
+CCImage::SharedPixels CCImage::takeSharedData() {
+  SharedPixels pixels = shareData();
+  m_shared.reset();
+  m_nWidth = 0;
+  m_nHeight = 0;
+  m_bHasAlpha = false;
+  return pixels;
+}
+
+bool CCImage::initWithSharedData(SharedPixels pixels, int width, int height, bool hasAlpha) {
+  if (!pixels) return false;
+  const size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * (hasAlpha ? 4 : 3);
+  if (width <= 0 || height <= 0 || pixels->size() != needed)
+    return initWithRawData(pixels->data(), pixels->size(), width, height, hasAlpha);
+  if (width > kMaxImageSide || height > kMaxImageSide) return false;
+  m_data = std::vector<unsigned char>();
+  m_shared = std::move(pixels);
+  m_nWidth = static_cast<unsigned short>(width);
+  m_nHeight = static_cast<unsigned short>(height);
+  m_bHasAlpha = hasAlpha;
+  return true;
+}
+
 std::vector<unsigned char> CCImage::takeData() {
   std::vector<unsigned char> data;
-  data.swap(m_data);
+  if (m_shared) {
+    data = *m_shared;
+    m_shared.reset();
+  } else {
+    data.swap(m_data);
+  }
   m_nWidth = 0;
   m_nHeight = 0;
   m_bHasAlpha = false;
@@ -254,6 +301,7 @@ bool CCImage::initWithPngData(const unsigned char* data, size_t len) {
   bool alpha = false;
   if (!decodePng(data, len, &pixels, &rows, &w, &h, &alpha)) return false;
   m_data.swap(pixels);
+  m_shared.reset();
   m_nWidth = static_cast<unsigned short>(w);
   m_nHeight = static_cast<unsigned short>(h);
   m_bHasAlpha = alpha;
@@ -265,6 +313,7 @@ bool CCImage::initWithJpgData(const unsigned char* data, size_t len) {
   int w = 0, h = 0;
   if (!decodeJpeg(data, len, &pixels, &w, &h)) return false;
   m_data.swap(pixels);
+  m_shared.reset();
   m_nWidth = static_cast<unsigned short>(w);
   m_nHeight = static_cast<unsigned short>(h);
   m_bHasAlpha = false;
@@ -276,6 +325,7 @@ bool CCImage::initWithRawData(const unsigned char* data, size_t dataLen, int wid
   size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * (hasAlpha ? 4 : 3);
   if (dataLen < needed) return false;
   m_data.assign(data, data + needed);
+  m_shared.reset();  // after the copy: the data may be the shared pixels themselves
   m_nWidth = static_cast<unsigned short>(width);
   m_nHeight = static_cast<unsigned short>(height);
   m_bHasAlpha = hasAlpha;
@@ -283,7 +333,8 @@ bool CCImage::initWithRawData(const unsigned char* data, size_t dataLen, int wid
 }
 
 bool CCImage::saveToFile(const char* filePath, bool isToRGB) {
-  if (!filePath || m_data.empty()) return false;
+  const unsigned char* pixels = static_cast<const CCImage*>(this)->getData();
+  if (!filePath || !pixels) return false;
   const std::string path = filePath;
   const bool jpeg = endsWith(path, ".jpg") || endsWith(path, ".jpeg");
   if (!jpeg && !endsWith(path, ".png")) {
@@ -297,8 +348,8 @@ bool CCImage::saveToFile(const char* filePath, bool isToRGB) {
   }
   const int channels = m_bHasAlpha ? 4 : 3;
   std::vector<unsigned char> row;
-  bool ok = jpeg ? writeJpeg(file, m_data.data(), m_nWidth, m_nHeight, channels, &row)
-                 : writePng(file, m_data.data(), m_nWidth, m_nHeight, channels, isToRGB);
+  bool ok = jpeg ? writeJpeg(file, pixels, m_nWidth, m_nHeight, channels, &row)
+                 : writePng(file, pixels, m_nWidth, m_nHeight, channels, isToRGB);
   if (fclose(file) != 0) ok = false;
   if (!ok) {
     CCLog("CCImage::saveToFile: writing %s failed", filePath);

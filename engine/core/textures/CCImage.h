@@ -1,6 +1,7 @@
 // A decoded image: 8-bit RGBA (or RGB) pixels, top row first, that can be saved as PNG or JPEG.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,27 @@ public:
   // the data is shorter than they need.
   bool initWithRawData(const unsigned char* data, size_t dataLen, int width, int height, bool hasAlpha);
 
-  unsigned char* getData() { return m_data.empty() ? nullptr : m_data.data(); }
+  // Pixels that stay unchanged for as long as anyone holds them, shared between images and
+  // textures rather than copied: a file reader that keeps decoded files hands each image of a
+  // file the same pixels. Every writer of an image or a texture gets its own copy first.
+  using SharedPixels = std::shared_ptr<const std::vector<unsigned char>>;
+  // initWithRawData over shared pixels: these pixels themselves when they are exactly as many
+  // as the sizes need, else a copy of as many as they need. The same checks, the same false.
+  bool initWithSharedData(SharedPixels pixels, int width, int height, bool hasAlpha);
+  // The pixels, shared from now on (the image keeps reading them); null when empty.
+  SharedPixels shareData();
+  // The same, handed over: the image is empty after, as after takeData().
+  SharedPixels takeSharedData();
+  // Whether the image reads shared pixels rather than its own.
+  bool isDataShared() const { return m_shared != nullptr; }
+
+  // The pixels for writing (shared ones are copied first).
+  unsigned char* getData();
   // Hands the pixels over without a copy (a texture made from an image about to go); the
   // image is empty after.
   std::vector<unsigned char> takeData();
-  const unsigned char* getData() const { return m_data.empty() ? nullptr : m_data.data(); }
-  size_t getDataLen() const { return m_data.size(); }
+  const unsigned char* getData() const;
+  size_t getDataLen() const { return m_shared ? m_shared->size() : m_data.size(); }
   unsigned short getWidth() const { return m_nWidth; }
   unsigned short getHeight() const { return m_nHeight; }
   bool hasAlpha() const { return m_bHasAlpha; }
@@ -65,7 +81,9 @@ private:
   bool initWithPngData(const unsigned char* data, size_t len);
   bool initWithJpgData(const unsigned char* data, size_t len);
 
+  // The pixels: the image's own, or the shared ones while m_shared is set (m_data empty).
   std::vector<unsigned char> m_data;
+  SharedPixels m_shared;
   unsigned short m_nWidth = 0;
   unsigned short m_nHeight = 0;
   bool m_bHasAlpha = false;

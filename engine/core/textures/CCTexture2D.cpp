@@ -21,13 +21,22 @@ CCTexture2D::~CCTexture2D() {
 
 void CCTexture2D::setDeleteHook(void (*hook)(uint64_t)) { g_deleteHook = hook; }
 
+const unsigned char* CCTexture2D::getPixels() const {
+  if (m_shared) return m_shared->empty() ? nullptr : m_shared->data();
+  return m_pixels.empty() ? nullptr : m_pixels.data();
+}
+
 unsigned char* CCTexture2D::editPixels() {
+  if (m_shared) {
+    m_pixels = *m_shared;
+    m_shared.reset();
+  }
   if (m_pixels.empty()) return nullptr;
   ++m_uVersion;
   return m_pixels.data();
 }
 
-size_t CCTexture2D::imageBytes(CCImage* image) {
+size_t CCTexture2D::imageBytes(const CCImage* image) {
   if (!image || !image->getData() || image->getWidth() == 0 || image->getHeight() == 0) {
     CCLog("CCTexture2D::initWithImage: no image data");
     return 0;
@@ -42,7 +51,7 @@ size_t CCTexture2D::imageBytes(CCImage* image) {
   return bytes;
 }
 
-void CCTexture2D::adoptSize(CCImage* image) {
+void CCTexture2D::adoptSize(const CCImage* image) {
   const unsigned int wide = image->getWidth();
   const unsigned int high = image->getHeight();
   m_uPixelsWide = wide;
@@ -55,7 +64,9 @@ void CCTexture2D::adoptSize(CCImage* image) {
 bool CCTexture2D::initWithImage(CCImage* image) {
   const size_t bytes = imageBytes(image);
   if (bytes == 0) return false;
-  m_pixels.assign(image->getData(), image->getData() + bytes);
+  const unsigned char* pixels = static_cast<const CCImage*>(image)->getData();
+  m_pixels.assign(pixels, pixels + bytes);
+  m_shared.reset();
   adoptSize(image);
   return true;
 }
@@ -64,6 +75,12 @@ bool CCTexture2D::initWithImageTakingData(CCImage* image) {
   const size_t bytes = imageBytes(image);
   if (bytes == 0) return false;
   adoptSize(image);
+  if (image->isDataShared() && image->getDataLen() == bytes) {
+    m_shared = image->takeSharedData();
+    m_pixels = std::vector<unsigned char>();
+    return true;
+  }
+  m_shared.reset();
   m_pixels = image->takeData();
   m_pixels.resize(bytes);
   return true;

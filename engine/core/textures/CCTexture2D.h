@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/base/CCGeometry.h"
@@ -29,7 +30,8 @@ public:
   // False, and the texture unchanged, for a null or empty image.
   bool initWithImage(CCImage* image);
   // The same for an image about to be dropped: its pixels are moved into the texture, not
-  // copied (the image is left empty; on failure it is unchanged).
+  // copied (the image is left empty; on failure it is unchanged). Pixels the image shares
+  // (CCImage::SharedPixels) are shared by the texture in turn until it edits them.
   bool initWithImageTakingData(CCImage* image);
 
   unsigned int getPixelsWide() const { return m_uPixelsWide; }
@@ -43,8 +45,8 @@ public:
   unsigned int getBitsPerPixel() const { return m_ePixelFormat == kCCTexture2DPixelFormat_RGB888 ? 24 : 32; }
 
   // The kept pixels, rows top first without padding; null before a successful init.
-  const unsigned char* getPixels() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
-  size_t getPixelDataLen() const { return m_pixels.size(); }
+  const unsigned char* getPixels() const;
+  size_t getPixelDataLen() const { return m_shared ? m_shared->size() : m_pixels.size(); }
 
   // For a window's renderer, which keeps a GPU copy per texture: a number no other texture of
   // the process has, and a version that every change of the pixels raises.
@@ -58,14 +60,16 @@ public:
 
 private:
   // The pixel count in bytes of a usable image, or 0 (logged).
-  static size_t imageBytes(CCImage* image);
-  void adoptSize(CCImage* image);
+  static size_t imageBytes(const CCImage* image);
+  void adoptSize(const CCImage* image);
 
   unsigned int m_uPixelsWide = 0;
   unsigned int m_uPixelsHigh = 0;
   CCSize m_tContentSize;
   CCTexture2DPixelFormat m_ePixelFormat = kCCTexture2DPixelFormat_RGBA8888;
+  // The pixels: the texture's own, or shared ones while m_shared is set (m_pixels empty).
   std::vector<unsigned char> m_pixels;
+  std::shared_ptr<const std::vector<unsigned char>> m_shared;
   uint64_t m_uUniqueId = 0;
   unsigned int m_uVersion = 0;
 };

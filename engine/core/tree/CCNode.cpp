@@ -18,6 +18,13 @@ namespace cocos2d {
 namespace {
 unsigned int g_globalOrderOfArrival = 1;
 
+// The children held by the visits under way on this thread, each visit's after its caller's:
+// a frame's walk allocates nothing once this has grown to the tree's depth and breadth.
+std::vector<CCNode*>& visitStack() {
+  thread_local std::vector<CCNode*> stack;
+  return stack;
+}
+
 // Calls `fn` on each child; the array is held and re-measured, as handlers may change it.
 void forEachChild(CCArray* children, void (CCNode::*fn)()) {
   if (!children) return;
@@ -377,20 +384,23 @@ void CCNode::visit() {
   sortAllChildren();
   // Handlers may add or remove children (this node's or their own) during the walk: the
   // children present when it began are held and visited, each while it is still attached.
-  std::vector<CCNode*> children;
-  children.reserve(m_pChildren->count());
+  // They are held on the walk's stack (nested walks above them, by index, as it may grow).
+  std::vector<CCNode*>& held = visitStack();
+  const size_t first = held.size();
   for (unsigned int k = 0; k < m_pChildren->count(); ++k) {
     CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(k));
     child->retain();
-    children.push_back(child);
+    held.push_back(child);
   }
-  size_t i = 0;
-  for (; i < children.size() && children[i]->m_nZOrder < 0; ++i)
-    if (children[i]->m_pParent == this) children[i]->visit();
+  const size_t end = held.size();
+  size_t i = first;
+  for (; i < end && held[i]->m_nZOrder < 0; ++i)
+    if (held[i]->m_pParent == this) held[i]->visit();
   draw();
-  for (; i < children.size(); ++i)
-    if (children[i]->m_pParent == this) children[i]->visit();
-  for (CCNode* child : children) child->release();
+  for (; i < end; ++i)
+    if (held[i]->m_pParent == this) held[i]->visit();
+  for (size_t k = first; k < end; ++k) held[k]->release();
+  held.resize(first);
 }
 
 void CCNode::setScheduler(CCScheduler* scheduler) {

@@ -119,7 +119,7 @@ protected:
   void click(Widget* widget) {
     ASSERT_NE(widget, nullptr);
     step(30);  // apart from any click before
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     step();
   }
 
@@ -139,12 +139,12 @@ TEST_F(ExchangeModuleTest, TheListAsksForItsOffersAndWaits) {
   EXPECT_EQ(text(top, "Label_time"), "2026.1.1-2026.1.3   剩余:1天2小时5分钟");
   EXPECT_TRUE(module->root()->getChildByName("Btn_detail")->isVisible());
   // An empty list asks for nothing and has no row; one that is no array changes nothing.
-  viewinput::ClickAt(viewinput::PointOf(ui->tabList(1)->getItem(1)->getChildByName("Img_subtab_item")));
+  viewinput::ClickOn(ui->tabList(1)->getItem(1)->getChildByName("Img_subtab_item"));
   step();
   EXPECT_EQ(world->host->exchangeInfoRequests.size(), 1u);
   EXPECT_FLOAT_EQ(module->getSize().height, 150.f + 8.f);
   step(30);
-  viewinput::ClickAt(viewinput::PointOf(ui->tabList(1)->getItem(2)->getChildByName("Img_subtab_item")));
+  viewinput::ClickOn(ui->tabList(1)->getItem(2)->getChildByName("Img_subtab_item"));
   step();
   EXPECT_EQ(world->host->exchangeInfoRequests.size(), 1u);
   EXPECT_FLOAT_EQ(module->getSize().height, 150.f + 8.f);

@@ -180,7 +180,7 @@ protected:
     Reveal(widget);
     // Apart in time: a second click at one place within 0.3 s is a double click.
     step(20);
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     step();
   }
   void Reveal(Widget* widget) {
@@ -417,11 +417,10 @@ TEST_F(MissionActivityTest, TheRewardPanelsShowTheItemTipsOnHover) {
   Answer({Status(11, 2, 1)});
   auto* item = dynamic_cast<LMSingleMissionSingleProgress*>(ItemOf(11));
   ASSERT_NE(item, nullptr);
-  cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
   const cocos2d::CCPoint at = viewinput::PointOf(item->rewardPanel(0));
-  view->handleMouseMove(at.x, at.y);
+  ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, "the first reward"));
   step();
-  view->handleMouseMove(at.x, at.y - 300);
+  ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(at.x, at.y - 300), "below the first reward"));
   step();
   EXPECT_EQ(ear->take(), (std::vector<std::string>{"22:4:7001:in", "22:4:7001:out"}));
 }

@@ -82,7 +82,7 @@ protected:
   }
   void Show(int index) {
     step(30);  // apart from any click before
-    viewinput::ClickAt(viewinput::PointOf(ui->tabList(1)->getItem(index)->getChildByName("Img_subtab_item")));
+    viewinput::ClickOn(ui->tabList(1)->getItem(index)->getChildByName("Img_subtab_item"));
     step();
   }
   Widget* find(const char* name) { return module->root()->getOffspringByName(name); }

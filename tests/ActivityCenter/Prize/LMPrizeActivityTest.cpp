@@ -99,7 +99,7 @@ TEST_F(PrizeModuleTest, TheRingShowsTheAwardListAndTheChances) {
   EXPECT_TRUE(module->canDraw());
   EXPECT_FALSE(find("Button_go")->isVisible()) << "no action";
   // Hovering a prize asks the panel for the item's tip.
-  viewinput::ClickAt(cocos2d::CCPoint(-100, -100));
+  viewinput::Move(cocos2d::CCPoint(1, 1), "the window's corner");  // the pointer starts over nothing
   cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
   const cocos2d::CCPoint at = viewinput::PointOf(module->slotImage(0)->getChildByName("Panel_with_gift"));
   view->handleMouseMove(at.x, at.y);
@@ -249,7 +249,7 @@ TEST_F(PrizeModuleTest, AnotherActivityResetsTheRingAndABadAwardListKeepsIt) {
   // The second tab item: the spin stops, the slots keep the first list, the action shows.
   Widget* second = ui->tabList(1)->getItem(1);
   ASSERT_NE(second, nullptr);
-  viewinput::ClickAt(viewinput::PointOf(second->getChildByName("Img_subtab_item")));
+  viewinput::ClickOn(second->getChildByName("Img_subtab_item"));
   step();
   EXPECT_EQ(ui->currentActivityID(), 6);
   EXPECT_EQ(module->spinState(), 0);
@@ -258,7 +258,7 @@ TEST_F(PrizeModuleTest, AnotherActivityResetsTheRingAndABadAwardListKeepsIt) {
   EXPECT_TRUE(module->slotImage(0)->getChildByName("Panel_with_gift")->isVisible());
   EXPECT_TRUE(find("Button_go")->isVisible());
   // "[]": eight empty slots.
-  viewinput::ClickAt(viewinput::PointOf(ui->tabList(1)->getItem(2)->getChildByName("Img_subtab_item")));
+  viewinput::ClickOn(ui->tabList(1)->getItem(2)->getChildByName("Img_subtab_item"));
   step();
   EXPECT_EQ(module->awardCount(), 0);
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(module->slotImage(i)->getChildByName("Label_no_gift")->isVisible());

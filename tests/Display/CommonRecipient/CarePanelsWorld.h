@@ -75,13 +75,24 @@ protected:
     return layout;
   }
 
+  // False: the scene keeps its unfitted size (the expectations of the mask and reward-drop cases
+  // are still in unscaled window units; they click only inside the window).
+  bool m_bFitted = true;
   // Runs the scene (the table's unless named) of the panels the maker gives.
   void enterPanels(Maker make, const char* sceneName = LMSceneManager::kGameScene) {
     m_make = std::move(make);
     m_scenes->replaceScene(sceneName);
     frames(2);
     ASSERT_NE(scene(), nullptr);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    if (!m_bFitted) {
+      NDisplay::CResizeManager::getInstance()->computeClientSize();
+      return;
+    }
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    frames();
   }
   // Leaves for a scene without panels.
   void leavePanels() {

@@ -55,6 +55,8 @@
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
+#include "support/ResizeNotice.h"
+#include "support/ViewInput.h"
 
 namespace popuptest {
 
@@ -252,7 +254,11 @@ protected:
     m_scenes->replaceScene(LMSceneManager::kOuterMainScene);
     step();
     ASSERT_NE(scene(), nullptr);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
   }
   PopupScene* scene() { return dynamic_cast<PopupScene*>(director()->getRunningScene()); }
   // Frames, with the window/server events queued for them delivered as the frame does.
@@ -287,9 +293,7 @@ protected:
     const cocos2d::CCSize size = widget->getSize();
     const cocos2d::CCPoint at =
         toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     frames(30);
   }

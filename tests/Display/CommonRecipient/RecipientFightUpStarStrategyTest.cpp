@@ -15,6 +15,7 @@
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
 #include "engine/core/base/CCArray.h"
+#include "support/ViewInput.h"
 
 namespace carepanels {
 namespace {
@@ -83,7 +84,7 @@ protected:
   cocos2d::ui::Widget* rootInBody() { return FindIn(scene()->getBody(2), Strategy::kRoot); }
   void moveTo(const cocos2d::CCPoint& design) {
     const cocos2d::CCPoint at = toWindow(design);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at));
     frames(2);
   }
   cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {

@@ -13,6 +13,7 @@
 #include "engine/core/nodes/CCDrawNode.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 
 namespace carepanels {
 namespace {
@@ -22,6 +23,7 @@ using Mask = NDisplay::CRecipientNewbieMask;
 class NewbieMaskTest : public CareFixture {
 protected:
   void enterMask(const char* sceneName = LMSceneManager::kGameScene) {
+    m_bFitted = false;
     enterPanels(
         [this] {
           m_mask = new Mask();
@@ -47,9 +49,7 @@ protected:
   // A click through the window at a design point.
   void clickAt(float x, float y) {
     const cocos2d::CCPoint at = toWindow(cocos2d::CCPoint(x, y));
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at));
     frames(30);
   }
   Mask* m_mask = nullptr;

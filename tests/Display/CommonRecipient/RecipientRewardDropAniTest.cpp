@@ -26,6 +26,7 @@ public:
 protected:
   void SetUp() override {
     CareFixture::SetUp();
+    m_bFitted = false;
     enterPanels([this] {
       m_drop = new Drop();
       return std::vector<NDisplay::CRecipient*>{m_drop};

@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 
 namespace popuptest {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound
 
   // Hovering an item shows its detail tips.
   const cocos2d::CCPoint at = toWindow(item(2, "Img_Item")->convertToWorldSpace(cocos2d::CCPoint(48, 48)));
-  cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+  ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, "the item"));
   frames(2);
   EXPECT_EQ(DetailTipsSprite::getInstance()->getTitle(), "Ticket");
 

@@ -13,7 +13,6 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RetentionData.h"
 #include "Display/CommonRecipient/RecipientTest.h"
-#include "Display/Logic/ResizeManager.h"
 #include "GameLogic/Logic/BehaviorTest.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
@@ -65,12 +64,7 @@ protected:
     m_panel = new CRecipientTest();
     m_panel->init(scene);
     scene->addRecipient(m_panel);
-    if (cocos2d::CCDirector::sharedDirector()->getRunningScene())
-      cocos2d::CCDirector::sharedDirector()->replaceScene(scene);
-    else
-      cocos2d::CCDirector::sharedDirector()->runWithScene(scene);
-    step(2);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    ASSERT_NO_FATAL_FAILURE(RunScene(scene));
   }
   cocos2d::ui::Widget* part(const char* name) {
     return m_panel->getRoot() ? m_panel->getRoot()->getOffspringByName(name) : nullptr;

@@ -24,6 +24,7 @@
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/ViewInput.h"
 
 namespace popuptest {
 namespace {
@@ -173,7 +174,7 @@ protected:
     const cocos2d::CCSize size = widget->getSize();
     const cocos2d::CCPoint at =
         toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)));
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
     frames();
   }
   cocos2d::ui::Widget* dialog(const char* name) { return FindIn(m_treasure->getRewardRoot(), name); }

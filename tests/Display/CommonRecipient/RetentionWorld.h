@@ -57,6 +57,8 @@
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
+#include "support/ViewInput.h"
+#include "support/ResizeNotice.h"
 
 namespace retentiontest {
 
@@ -244,8 +246,12 @@ protected:
     m_scenes->replaceScene(sceneName);
     step(2);
     ASSERT_NE(scene(), nullptr);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
     LMTitleBarController::getInstance()->initTitleBar(scene()->getWidget());
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
   }
   // A retention script in the resource root: a copy of the file, or the code itself.
   void installScript(const std::string& from) {
@@ -283,9 +289,7 @@ protected:
     const cocos2d::CCSize size = widget->getSize();
     const cocos2d::CCPoint at =
         toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * 0.5f, size.height * 0.5f)));
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     frame();
   }
   // The title bar's close button, as a person closes the window.

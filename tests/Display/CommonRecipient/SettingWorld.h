@@ -46,6 +46,8 @@
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
+#include "support/ViewInput.h"
+#include "support/ResizeNotice.h"
 
 namespace settingtest {
 
@@ -223,9 +225,13 @@ protected:
     m_scenes->replaceScene(sceneName);
     step();
     ASSERT_NE(scene(), nullptr);
-    // The client size the full-screen panels take, from the window as the running client has it.
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
     LMTitleBarController::getInstance()->initTitleBar(scene()->getWidget());
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
+    m_passed.clear();  // the resize manager's finish notice
   }
   SettingScene* scene() { return dynamic_cast<SettingScene*>(director()->getRunningScene()); }
   NDisplay::CRecipientSetting* setting() { return m_setting; }
@@ -273,9 +279,7 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     step(30);
     m_events->DispatchQueuedEvents();
@@ -283,17 +287,16 @@ protected:
   // Presses the slider's bar at the fraction of its width, drags to the second and lets go.
   void slide(cocos2d::ui::Widget* slider, float from, float to) {
     ASSERT_NE(slider, nullptr);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     const cocos2d::CCPoint a = pointIn(slider, from, 0.5f);
     const cocos2d::CCPoint b = pointIn(slider, to, 0.5f);
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, a.x, a.y);
-    view->handleMouseMove(b.x, b.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, b.x, b.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Press(a, viewinput::NameOf(slider)));
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(b, viewinput::NameOf(slider)));
+    ASSERT_NO_FATAL_FAILURE(viewinput::Release(b, viewinput::NameOf(slider)));
     frame();
   }
   void hover(cocos2d::ui::Widget* widget) {
     const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
     step();
   }
   void hoverAway() {

@@ -15,6 +15,7 @@
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "framework/Logic/LogicUnit.h"
 #include "support/GameLogicStart.h"
+#include "support/ViewInput.h"
 
 namespace controllertest {
 
@@ -102,20 +103,17 @@ protected:
     return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)));
   }
   void clickOn(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = centreOf(widget);
-    view()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(centreOf(widget), viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     step(30);
   }
 
   // Two clicks in one place within the double-click time.
   void doubleClickOn(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = centreOf(widget);
-    for (int i = 0; i < 2; ++i) {
-      view()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-      view()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    }
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     step();
   }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/LabelAtlas.h"
 #include "framework/Event/LMEventManager.h"
 #include "support/TableScreen.h"
+#include "support/ViewInput.h"
 
 namespace inroom {
 
@@ -105,9 +106,7 @@ protected:
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCSize size = widget->getSize();
     const cocos2d::CCPoint at = windowPoint(widget, size.width / 2, size.height / 2);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
   }
   bool visible(const char* name) {
     cocos2d::ui::Widget* widget = control(name);

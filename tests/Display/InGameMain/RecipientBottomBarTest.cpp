@@ -455,6 +455,7 @@ TEST_F(RecipientBottomBarTest, CounterKeepsToTheRightEdgeAboveTheChat) {
   cocos2d::ui::Widget* holder = control("Pnl_RecordCard_body");
   ASSERT_NE(holder, nullptr);
   auto worldOf = [&] { return holder->convertToWorldSpace(counter()->getPosition()); };
+  step();  // the counter is placed every frame: the first one after the table was fitted
   const float width = director()->getWinSize().width;
   // Design units above the bottom, in the window's scale.
   const float scale = NDisplay::CResizeManager::getInstance()->getScale();

@@ -328,9 +328,10 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
     const cocos2d::CCPoint low = text->convertToWorldSpace(cocos2d::CCPointZero);
     const cocos2d::CCPoint high =
         text->convertToWorldSpace(cocos2d::CCPoint(text->getContentSize().width, text->getContentSize().height));
-    const cocos2d::CCPoint lineLow = line->convertToWorldSpace(cocos2d::CCPointZero);
-    EXPECT_NEAR(low.x - lineLow.x, 15.f, 0.01f) << i;
-    EXPECT_NEAR(low.y - lineLow.y, 4.f, 0.01f) << i;
+    // In the line's own units (the table is scaled to the window).
+    const cocos2d::CCPoint inLine = line->convertToNodeSpace(low);
+    EXPECT_NEAR(inLine.x, 15.f, 0.01f) << i;
+    EXPECT_NEAR(inLine.y, 4.f, 0.01f) << i;
     EXPECT_GE(low.x, listLeft) << i;
     EXPECT_LE(high.x, listRight) << i;
   }

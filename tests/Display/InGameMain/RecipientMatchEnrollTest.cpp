@@ -7,6 +7,7 @@
 #include "MatchTableFixture.h"
 #include "Source/GUI/CustomListView.h"
 #include "engine/ui/ImageView.h"
+#include "support/ViewInput.h"
 
 namespace {
 
@@ -157,8 +158,8 @@ TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
 
   const float before = list->getInnerContainer()->getPosition().y;
   const cocos2d::CCPoint at = windowPoint(list, list->getSize().width / 2, list->getSize().height / 2);
-  cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
-  cocos2d::CCEGLView::sharedOpenGLView()->handleMouseWheel(-1, at.x, at.y);
+  ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, "the reward list"));
+  ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(-1, at, "the reward list"));
   step(5);
   EXPECT_NE(list->getInnerContainer()->getPosition().y, before) << "the wheel scrolls the rewards";
 }

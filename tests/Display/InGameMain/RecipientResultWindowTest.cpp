@@ -1,15 +1,19 @@
 // The result board drawn in a real window on the tests' own X server: a won round with a
 // limited line and its tip, the opponents' cards laid open behind the blurred table, the chat
-// area of the bottom bar under the board. LM_WINDOW_SHOTS=<folder> keeps the frame as
-// table_result.png.
+// area of the bottom bar under the board; a lost round's board over the cards left on the
+// table; the opponents' cards laid open beside their figures. LM_WINDOW_SHOTS=<folder> keeps the
+// frames as table_result.png, table_result_lost.png and table_result_hands.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/TableChatFixture.h"
 #include "ResultBoardFixture.h"
+#include "Source/Card/CardPanel.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/core/window/SdlWindow.h"
 #include "support/WindowFrame.h"
 
@@ -59,6 +63,8 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   const int bare = frame.colourAt(panel, 0.02f, 0.02f);
   EXPECT_GT(bare >> 16, (bare >> 8) & 0xff) << std::hex << bare;
   EXPECT_NE(frame.colourAt(onBoard("Btn_Start"), 0.5f, 0.5f), bare) << "the start button is drawn";
+  cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+  EXPECT_TRUE(files->isFileExist(files->fullPathForFilename("image/headmask_jjwin.png"))) << "the own head's mask";
   EXPECT_TRUE(onLine(1, "Img_Limited")->isVisible());
   EXPECT_NE(frame.colourAt(onLine(1, "Img_Limited"), 0.5f, 0.5f), bare) << "the limit tip is drawn";
   EXPECT_EQ(cardPanel("Panel_rightGive_card")->getCardChildrenCount(), 2);
@@ -82,6 +88,95 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   for (int shift : {16, 8, 0})
     EXPECT_NEAR((over >> shift) & 0xff, (bare >> shift) & 0xff, 6)
         << "the board is drawn over the chat area, " << std::hex << over << " " << bare;
+}
+
+// Whether the walk draws `above` after `below` (so over it where they meet): under their
+// nearest common ancestor, the branch holding `above` comes later by z-order, then by arrival.
+bool drawnAfter(cocos2d::CCNode* above, cocos2d::CCNode* below) {
+  if (above->getGlobalZOrder() != below->getGlobalZOrder()) return above->getGlobalZOrder() > below->getGlobalZOrder();
+  std::vector<cocos2d::CCNode*> up, down;
+  for (cocos2d::CCNode* n = above; n; n = n->getParent()) up.insert(up.begin(), n);
+  for (cocos2d::CCNode* n = below; n; n = n->getParent()) down.insert(down.begin(), n);
+  size_t k = 0;
+  while (k < up.size() && k < down.size() && up[k] == down[k]) ++k;
+  if (k == 0 || k == up.size() || k == down.size()) return k == down.size() && k < up.size();
+  cocos2d::CCNode* a = up[k];
+  cocos2d::CCNode* b = down[k];
+  if (a->getZOrder() != b->getZOrder()) return a->getZOrder() > b->getZOrder();
+  return a->getOrderOfArrival() > b->getOrderOfArrival();
+}
+
+// A lost round with the own cards left in the hand: the board is drawn over every card the
+// table shows (the hands, the open hands, the plays, the bottom cards) and the seats' tips.
+TEST_F(RecipientResultWindowTest, ALostBoardIsDrawnOverTheCardsLeftOnTheTable) {
+  runEmptyScene();
+  atTable();
+  seat(0)->m_bLord = true;
+  dealOwnHand({3, 16, 4, 17, 5, 18, 6, 19, 7, 20, 8, 21, 9, 22});
+  inject(result({-720, 360, 360}));
+  toShownBoard();
+  steps(0.7f);
+  const windowtest::Frame frame(m_window.get(), "table_result_lost.png");
+  EXPECT_EQ(frame.width(), static_cast<int>(kWidth));
+  cocos2d::ui::Widget* layout = board->getResultLayout();
+  ASSERT_GT(handPanel()->getCardChildrenCount(), 0) << "the own cards stay in the hand";
+  for (const char* name : {"Panel_selfHand_card", "Panel_rightMing_card", "Panel_leftMing_card", "Panel_selfGive_card",
+                           "Panel_rightGive_card", "Panel_leftGive_card", "Panel_dipai_playing",
+                           "Panel_fangjian_playing", "Img_Landlord_playing"}) {
+    cocos2d::ui::Widget* under = control(name);
+    ASSERT_NE(under, nullptr) << name;
+    EXPECT_TRUE(drawnAfter(layout, under)) << "the board is drawn over " << name;
+  }
+}
+
+// The box a node and everything under it draw in, in window points.
+cocos2d::CCRect drawnBox(cocos2d::CCNode* node) {
+  cocos2d::CCRect box = cocos2d::CCRectApplyAffineTransform(
+      cocos2d::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height), node->nodeToWorldTransform());
+  if (cocos2d::CCArray* children = node->getChildren())
+    for (unsigned i = 0; i < children->count(); ++i) {
+      auto* child = static_cast<cocos2d::CCNode*>(children->objectAtIndex(i));
+      if (!child->isVisible()) continue;
+      const cocos2d::CCRect inner = drawnBox(child);
+      if (inner.size.width <= 0 || inner.size.height <= 0) continue;
+      if (box.size.width <= 0 || box.size.height <= 0) {
+        box = inner;
+        continue;
+      }
+      const float left = std::min(box.getMinX(), inner.getMinX()), right = std::max(box.getMaxX(), inner.getMaxX());
+      const float bottom = std::min(box.getMinY(), inner.getMinY()), top = std::max(box.getMaxY(), inner.getMaxY());
+      box = cocos2d::CCRect(left, bottom, right - left, top - bottom);
+    }
+  return box;
+}
+
+// The opponents' cards laid open at the round's end lie spread, each card's corner in sight,
+// and clear of the seat's figure beside them.
+TEST_F(RecipientResultWindowTest, TheOpponentsCardsLieSpreadBesideTheirFigures) {
+  runEmptyScene();
+  atTable();
+  seat(1)->m_bLord = true;
+  inject(result({360, -720, 360}));
+  steps(1.f);
+  const windowtest::Frame frame(m_window.get(), "table_result_hands.png");
+  EXPECT_EQ(frame.width(), static_cast<int>(kWidth));
+  struct Case {
+    const char* cards;
+    const char* figure;
+  } const cases[] = {{"Panel_rightGive_card", "Img_RightAvar"}, {"Panel_leftGive_card", "Img_LeftAvar"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    cocos2d::ui::LMCardPanel* panel = cardPanel(c.cards);
+    ASSERT_EQ(panel->getCardChildrenCount(), 2);
+    cocos2d::ui::Widget* seatFigure = control(c.figure);
+    ASSERT_NE(seatFigure, nullptr);
+    const cocos2d::CCRect figure = drawnBox(seatFigure);
+    const cocos2d::CCRect first = drawnBox(panel->getCardAt(0)), second = drawnBox(panel->getCardAt(1));
+    EXPECT_GT(second.getMinX() - first.getMinX(), first.size.width / 4) << "the cards are spread";
+    for (const cocos2d::CCRect& card : {first, second})
+      EXPECT_FALSE(card.intersectsRect(figure)) << "card " << card.getMinX() << ".." << card.getMaxX() << " figure "
+                                                << figure.getMinX() << ".." << figure.getMaxX();
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
 #include "support/TableScreen.h"
+#include "support/ViewInput.h"
 
 namespace seatpanels {
 
@@ -196,7 +197,7 @@ protected:
   }
   // The pointer moved onto the middle of the widget, or to a window point.
   void pointAt(const cocos2d::CCPoint& window) {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(window.x, window.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(window));
     step();
   }
   cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {

@@ -54,11 +54,15 @@ TEST_F(EventHandlerLoginTest, ASuccessfulLoginRunsItsStepsInOrder) {
   const unsigned char extra[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::memcpy(account.identity.data, extra, sizeof extra);
   account.identity.nLen = 9;
+  account.WebKey() = "web-session-key-1";
+  store->getLoginInfoData()->setPingoWebSkey("left-from-an-earlier-login");
   self()->m_cViewChair = 2;
 
   handler->OnGameLoginEnd(0);
 
   EXPECT_EQ(store->getLoginInfoData()->m_uUin, 778899u);
+  // The web pages and the activity centre send this login's web session key.
+  EXPECT_EQ(store->getLoginInfoData()->getPingoWebSkey(), "web-session-key-1");
   const size_t scene = Find("ReqSceneOnline(8000,");
   const size_t timer = Find("startRefreshTimer");
   const size_t time = Find("RequestSyncSvrTime");

@@ -2,6 +2,9 @@
 // read gives blank pixels and is counted) and the layout that draws chosen widgets last.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/SystemData.h"
 #include "Display/Logic/FrameFilterNode.h"
@@ -10,6 +13,10 @@
 #include "Source/GUI/DelayVisitPanel.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/core/render/CCWindowBackend.h"
+#include "engine/core/sprites/CCSprite.h"
+#include "engine/core/textures/CCTexture2D.h"
 #include "engine/extension/filters/CCFilter.h"
 #include "engine/extension/filters/CCFilteredSpriteWithMulti.h"
 #include "SceneFixture.h"
@@ -115,6 +122,61 @@ TEST_F(BackdropTest, TheNodeHangsBehindItsTargetAndCopiesAsItsModeSays) {
     if (!dynamic_cast<cocos2d::extension::CCFilteredSpriteWithMulti*>(child)) plainZ = child->getZOrder();
   }
   EXPECT_EQ(plainZ, -1);
+}
+
+// A window whose frame holds, in every pixel of a row, that row's number from the bottom (mod
+// 251) in red and full alpha.
+class RowNumberWindow : public cocos2d::CCWindowBackend {
+public:
+  void pollEvents() override {}
+  void beginFrame() override {}
+  void endFrame() override {}
+  void setTitle(const std::string&) override {}
+  void show() override {}
+  void setFrame(const cocos2d::CCPoint&, const cocos2d::CCSize&) override {}
+  void minimize() override {}
+  void setCursor(Cursor) override {}
+  bool readDrawnPixels(int, int y, int width, int height, std::vector<unsigned char>* rgba) override {
+    for (int row = 0; row < height; ++row)
+      for (int x = 0; x < width; ++x) {
+        unsigned char* p = &(*rgba)[(static_cast<size_t>(row) * width + x) * 4];
+        p[0] = static_cast<unsigned char>((y + row) % 251);
+        p[3] = 255;
+      }
+    return true;
+  }
+};
+
+TEST_F(BackdropTest, TheCopyIsThePictureOfTheFrameTopRowFirst) {
+  ASSERT_TRUE(NDisplay::CResizeManager::getInstance()->computeClientSize());
+  RowNumberWindow window;
+  cocos2d::CCEGLView::sharedOpenGLView()->setBackend(&window);
+  LMFrameFilterNode* withPlain = add(2);
+  ASSERT_NE(withPlain, nullptr);
+  step();
+  cocos2d::CCEGLView::sharedOpenGLView()->setBackend(nullptr);
+  ASSERT_EQ(withPlain->getCaptureCount(), 1);
+  cocos2d::CCTexture2D* texture = nullptr;
+  for (unsigned int i = 0; i < withPlain->getChildrenCount(); ++i) {
+    auto* child = static_cast<cocos2d::CCNode*>(withPlain->getChildren()->objectAtIndex(i));
+    if (!dynamic_cast<cocos2d::extension::CCFilteredSpriteWithMulti*>(child))
+      texture = static_cast<cocos2d::CCSprite*>(child)->getTexture();
+  }
+  ASSERT_NE(texture, nullptr);
+  const cocos2d::CCRect rect = withPlain->getCaptureRect();
+  const unsigned int wide = texture->getPixelsWide(), high = texture->getPixelsHigh();
+  ASSERT_EQ(wide, static_cast<unsigned int>(rect.size.width));
+  ASSERT_EQ(high, static_cast<unsigned int>(rect.size.height));
+  ASSERT_EQ(texture->getPixelDataLen(), static_cast<size_t>(wide) * high * 4);
+  // Every row of the texture, top first, is the frame's row from the top, whole.
+  const int bottom = static_cast<int>(rect.origin.y);
+  for (unsigned int k = 0; k < high; ++k) {
+    const int expected = (bottom + static_cast<int>(high - 1 - k)) % 251;
+    const unsigned char* row = texture->getPixels() + static_cast<size_t>(k) * wide * 4;
+    ASSERT_EQ(row[0], expected) << "row " << k;
+    ASSERT_EQ(row[(wide - 1) * 4], expected) << "row " << k;
+    ASSERT_EQ(row[(wide - 1) * 4 + 3], 255) << "row " << k;
+  }
 }
 
 TEST_F(BackdropTest, AnimatedRemovalRunsTheHideActionFirstAndGoesAtOnceWithoutOne) {

@@ -17,7 +17,9 @@ protected:
   // A 200 x 100 horizontal list of `pages` pages and a navigation panel with a dot template.
   void build(int pages, const char* currentMark = "Img_dot_on") {
     lmtest::LayoutBuilder layout(800, 600);
-    auto& root = layout.root("Layout", "root").size(800, 600);
+    // Anchored at its corner as the client's root layouts are: the reader centres an
+    // unanchored widget on its position.
+    auto& root = layout.root("Layout", "root").size(800, 600).anchor(0, 0);
     auto& list = root.child("ListView", "ListView_Banner").size(200, 100).pos(100, 300).option("direction", 2);
     for (int i = 0; i < pages; ++i) list.child("Layout", "Page_" + std::to_string(i)).size(200, 100).touch();
     auto& nav = root.child("Layout", "Panel_Navigation").size(100, 20).pos(100, 250);

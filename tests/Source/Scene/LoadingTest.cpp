@@ -115,11 +115,7 @@ protected:
     root->addChild(panel);
     return panel;
   }
-  void click(float x, float y) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, kHeight - y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, kHeight - y);
-  }
+  void click(float x, float y) { ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(x, kHeight - y))); }
 
   TestScene* scene = nullptr;
   cocos2d::ui::Widget* root = nullptr;

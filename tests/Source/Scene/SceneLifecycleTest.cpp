@@ -216,9 +216,7 @@ TEST_F(SceneLifecycleTest, AServerMessageOnTheShippedTipsLayoutUsesItsStandardCo
   ASSERT_NE(ok, nullptr);
   const cocos2d::CCPoint at =
       ok->convertToWorldSpace(cocos2d::CCPoint(ok->getSize().width / 2, ok->getSize().height / 2));
-  cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-  view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
-  view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
+  ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(at.x, kHeight - at.y), viewinput::NameOf(ok)));
   step(30);
   EXPECT_EQ(LMDialogManager::getInstance()->getCurrentDialog(), nullptr);
 }

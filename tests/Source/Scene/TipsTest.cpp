@@ -14,6 +14,7 @@
 #include "SceneFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 
 namespace scenetest {
 namespace {
@@ -69,7 +70,7 @@ protected:
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     const float sx = view->getScaleX() > 0 ? view->getScaleX() : 1.f;
     const float sy = view->getScaleY() > 0 ? view->getScaleY() : 1.f;
-    view->handleMouseMove(x * sx, view->getFrameSize().height - y * sy);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(x * sx, view->getFrameSize().height - y * sy)));
   }
   DetailTipsSprite* tips() { return DetailTipsSprite::getInstance(); }
 };

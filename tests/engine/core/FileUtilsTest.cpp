@@ -54,6 +54,9 @@ TEST_F(FileUtilsTest, AFolderAddedToNoSearchPathsKeepsTheRootSearched) {
 TEST_F(FileUtilsTest, NamesWithBackslashesAndOtherLetterCaseResolve) {
   m_dir.write("a/b.txt", "ab");
   m_dir.write("Image/UI/Panel.json", "{}");
+  // A folder and a file whose names differ only in letter case: each is found for its kind.
+  m_dir.write("x/data/inner.txt", "folder");
+  m_dir.write("x/DATA", "file");
   struct Case {
     const char* name;
     const char* expected;  // relative to the root; "" when not found
@@ -64,7 +67,10 @@ TEST_F(FileUtilsTest, NamesWithBackslashesAndOtherLetterCaseResolve) {
       {"A/B.TXT", "a/b.txt"},
       {"image\\ui\\panel.json", "Image/UI/Panel.json"},
       {"./a//b.txt", "a/b.txt"},
+      {"x/Data", "x/DATA"},
+      {"X/Data/INNER.txt", "x/data/inner.txt"},
       {"a/missing.txt", ""},
+      {"a/B.txt/c", ""},
       {"", ""},
   };
   for (const auto& c : kCases) {
@@ -147,6 +153,31 @@ TEST(FileUtilsPaths, NormalizeAndExtractName) {
     EXPECT_EQ(CCFileUtils::normalizePath(c.in), c.normalized) << c.in;
     EXPECT_EQ(CCFileUtils::extractFileName(c.in), c.name) << c.in;
   }
+  // Paths normal already come back unchanged; every other one is folded, at the edges too.
+  const std::pair<const char*, const char*> kFolded[] = {
+      {"", ""},
+      {"/", "/"},
+      {"/abs/path/file.png", "/abs/path/file.png"},
+      {"rel/dir/", "rel/dir/"},
+      {"..a/.b/c.", "..a/.b/c."},
+      {"//", "/"},
+      {"\\", "/"},
+      {".", ""},
+      {"./", ""},
+      {"..", ".."},
+      {"/..", "/"},
+      {"/./a/", "/a/"},
+      {"a/.", "a"},
+      {"a/..", ""},
+      {"a/../", ""},
+      {"a/b/../../../c/", "../c/"},
+      {"../a/../../b", "../../b"},
+      {"/x/../../y", "/y"},
+      {"/res/ui//pic.png", "/res/ui/pic.png"},
+      {"C:\\dir\\", "C:/dir/"},
+      {"a\\..\\b", "b"},
+  };
+  for (const auto& c : kFolded) EXPECT_EQ(CCFileUtils::normalizePath(c.first), c.second) << c.first;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/DecodedPictureMemo.h"
@@ -205,7 +206,7 @@ TEST_F(ImageTest, AnInstalledFileReaderAnswersForEveryFileUntilRemoved) {
   EXPECT_EQ(asked, (std::vector<std::string>{"p.png 0", "other.png 1"}));
 }
 
-TEST_F(ImageTest, TheMemoDecodesAShippedFileOnceAndGivesEveryImageItsOwnPixels) {
+TEST_F(ImageTest, TheMemoDecodesAShippedFileOnceAndEveryImageReadsItsPixelsUntilItWrites) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shipped/a.png", 5, 3));
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "elsewhere/b.png", 4, 4));
   m_dir.write("shipped/broken.png", "not a picture");
@@ -223,11 +224,16 @@ TEST_F(ImageTest, TheMemoDecodesAShippedFileOnceAndGivesEveryImageItsOwnPixels) 
     ASSERT_TRUE(first.initWithImageFile("shipped/a.png"));
     EXPECT_TRUE(same(first));
     EXPECT_EQ(lmtest::DecodedPictureMemo::kept(), before + 1);
-    // What one image does to its pixels no later image sees.
-    first.getData()[0] ^= 0xFF;
+    // Every image of the file reads the same pixels, uncopied; what one image does to its
+    // pixels no other image sees, before or after.
     ASSERT_TRUE(second.initWithImageFile("shipped/a.png"));
+    EXPECT_EQ(std::as_const(first).getData(), std::as_const(second).getData());
+    first.getData()[0] ^= 0xFF;
+    EXPECT_FALSE(same(first));
     EXPECT_TRUE(same(second));
-    EXPECT_NE(first.getData(), second.getData());
+    CCImage third;
+    ASSERT_TRUE(third.initWithImageFile("shipped/a.png"));
+    EXPECT_TRUE(same(third));
     // Files elsewhere and files that do not decode are read the engine's way each time.
     CCImage other, broken;
     EXPECT_TRUE(other.initWithImageFile("elsewhere/b.png"));

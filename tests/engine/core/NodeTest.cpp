@@ -215,6 +215,42 @@ TEST_F(NodeTest, EveryChildPresentWhenTheVisitBeganAndStillAttachedIsVisited) {
   root->release();
 }
 
+TEST_F(NodeTest, WalksNestedInAWalkDrawEveryLevelInOrderAndLetEveryChildGo) {
+  // A tree of three levels; its middle child draws a second, wide tree while the first walk
+  // still holds the children it has yet to visit (as a node drawing into a texture does).
+  std::vector<std::string> log;
+  TestNode* root = TestNode::make("root", &log);
+  TestNode* other = TestNode::make("other", &log);
+  std::vector<CCNode*> nodes = {root, other};
+  auto add = [&](CCNode* parent, const std::string& name, int z) {
+    TestNode* node = TestNode::make(name, &log);
+    parent->addChild(node, z);
+    nodes.push_back(node);
+    return node;
+  };
+  TestNode* a = add(root, "a", 1);
+  for (const char* name : {"a1", "a2"}) add(a, name, 0);
+  add(a, "a0", -1);
+  TestNode* b = add(root, "b", 2);
+  add(root, "c", 3);
+  add(root, "z", -1);
+  std::vector<std::string> expected = {"z", "root", "a0", "a", "a1", "a2", "b", "other"};
+  for (int i = 0; i < 256; ++i) {
+    add(other, "o" + std::to_string(i), 0);
+    expected.push_back("o" + std::to_string(i));
+  }
+  expected.push_back("c");
+  b->onDraw = [other]() { other->visit(); };
+  std::vector<unsigned int> held;
+  for (CCNode* node : nodes) held.push_back(node->retainCount());
+  for (int frame = 0; frame < 2; ++frame) {
+    log.clear();
+    root->visit();
+    EXPECT_EQ(log, expected) << "frame " << frame;
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->retainCount(), held[i]) << nodes[i]->getName();
+}
+
 TEST_F(NodeTest, EnterAndExitFollowTheRunningSceneAndPauseScheduling) {
   std::vector<std::string> log;
   CCScene* scene = CCScene::create();

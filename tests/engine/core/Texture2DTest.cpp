@@ -1,7 +1,9 @@
 // Engine textures: sizes, pixel format and the pixels kept from the image they were made of
-// (copied, or taken from an image about to go).
+// (copied, taken from an image about to go, or shared with it).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -74,6 +76,72 @@ TEST_F(Texture2DTest, NoImageLeavesTheTextureAsItWas) {
     ASSERT_EQ(texture.getPixelDataLen(), 4u);
     EXPECT_EQ(texture.getPixels()[0], 255);
   }
+}
+
+TEST_F(Texture2DTest, SharedPixelsAreReadInPlaceAndCopiedBeforeAnyWrite) {
+  std::vector<unsigned char> bytes(2 * 2 * 4);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i + 1);
+  const auto shared = std::make_shared<const std::vector<unsigned char>>(bytes);
+  // Exactly as many pixels as the sizes need are read where they are; more are copied as
+  // initWithRawData copies them; too few, none or bad sizes are refused.
+  struct Case {
+    const char* what;
+    int width, height;
+    bool alpha;
+    bool made, inPlace;
+  };
+  const Case kCases[] = {
+      {"exact", 2, 2, true, true, true},           {"more than needed", 2, 1, true, true, false},
+      {"without alpha", 1, 2, false, true, false}, {"too few", 3, 2, true, false, false},
+      {"no width", 0, 2, true, false, false},
+  };
+  for (const auto& c : kCases) {
+    CCImage image;
+    EXPECT_EQ(image.initWithSharedData(shared, c.width, c.height, c.alpha), c.made) << c.what;
+    if (!c.made) continue;
+    EXPECT_EQ(image.isDataShared(), c.inPlace) << c.what;
+    EXPECT_EQ(std::as_const(image).getData() == shared->data(), c.inPlace) << c.what;
+    EXPECT_EQ(image.getDataLen(), static_cast<size_t>(c.width * c.height * (c.alpha ? 4 : 3))) << c.what;
+  }
+  CCImage none;
+  EXPECT_FALSE(none.initWithSharedData(nullptr, 2, 2, true));
+  const auto wide = std::make_shared<const std::vector<unsigned char>>(16385 * 3);
+  EXPECT_FALSE(none.initWithSharedData(wide, 16385, 1, false));
+  EXPECT_EQ(none.getDataLen(), 0u);
+
+  // Textures taken from images of the same pixels read them in place too, until one is edited.
+  CCImage first, second, written;
+  for (CCImage* image : {&first, &second, &written}) ASSERT_TRUE(image->initWithSharedData(shared, 2, 2, true));
+  CCTexture2D edited, kept;
+  ASSERT_TRUE(edited.initWithImageTakingData(&first));
+  ASSERT_TRUE(kept.initWithImageTakingData(&second));
+  EXPECT_EQ(first.getDataLen(), 0u);
+  EXPECT_EQ(first.getWidth(), 0);
+  EXPECT_EQ(edited.getPixels(), shared->data());
+  EXPECT_EQ(kept.getPixels(), shared->data());
+  const unsigned int version = edited.getVersion();
+  edited.editPixels()[0] = 200;
+  EXPECT_GT(edited.getVersion(), version);
+  EXPECT_EQ(edited.getPixels()[0], 200);
+  EXPECT_EQ(edited.getPixels()[1], 2);
+  written.getData()[1] = 100;
+  EXPECT_EQ(written.getData()[0], 1);
+  EXPECT_EQ(kept.getPixels(), shared->data());
+  EXPECT_EQ(*shared, bytes);
+  EXPECT_EQ(shared.use_count(), 2);  // here and in the kept texture
+
+  // An image's own pixels become shared without a copy; taking them from a shared image gives
+  // a copy and leaves the shared ones alone.
+  CCImage own;
+  ASSERT_TRUE(own.initWithRawData(bytes.data(), bytes.size(), 2, 2, true));
+  const unsigned char* where = std::as_const(own).getData();
+  const CCImage::SharedPixels made = own.shareData();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->data(), where);
+  EXPECT_EQ(std::as_const(own).getData(), where);
+  EXPECT_EQ(own.takeData(), bytes);
+  EXPECT_EQ(*made, bytes);
+  EXPECT_EQ(own.getDataLen(), 0u);
 }
 
 TEST_F(Texture2DTest, ARenderTargetsPictureBecomesATexture) {

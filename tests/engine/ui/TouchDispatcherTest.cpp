@@ -247,4 +247,26 @@ TEST_F(TouchDispatcherTest, WhatWasLitGoesOutWhenADialogComesToCoverIt) {
   EXPECT_FALSE(top->isHovered());
 }
 
+// A lit widget whose panel closes leaves the scene with its listener: the next move puts it out
+// without telling the listener (a closed panel's controller is gone), and lights what is there.
+TEST_F(TouchDispatcherTest, ALitWidgetTakenOutOfTheSceneGoesOutQuietly) {
+  ui::Widget* panel = make<ui::Widget>("panel", 0, 0, 200, 200);
+  ui::Widget* close = make<ui::Widget>("close", 150, 150, 40, 40);
+  ui::Widget* beside = make<ui::Widget>("beside", 300, 0, 100, 100);
+  panel->addChild(close);
+  m_group->addWidget(panel);
+  m_group->addWidget(beside);
+  step();
+  moveTo(160, 160);
+  ASSERT_TRUE(close->isHovered());
+  close->retain();  // watched after the panel lets it go
+  m_group->removeWidget(panel);
+  m_log->events.clear();
+  moveTo(320, 20);
+  EXPECT_EQ(m_log->events, (std::vector<std::string>{"beside:6"})) << "no event of the closed panel's button";
+  EXPECT_FALSE(close->isHovered());
+  EXPECT_TRUE(beside->isHovered());
+  close->release();
+}
+
 }  // namespace

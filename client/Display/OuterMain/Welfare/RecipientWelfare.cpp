@@ -1,6 +1,8 @@
 // The welfare centre page.
 #include "Display/OuterMain/Welfare/RecipientWelfare.h"
 
+#include <algorithm>
+
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/WelfareDuobaoData.h"
@@ -29,6 +31,7 @@
 #include "engine/extension/filters/CCFilter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -220,6 +223,7 @@ void CRecipientWelfare::loadPage() {
     CWidgetCache* cache = CWidgetCache::getInstance();
     root = cache ? cache->createWidgetFromJsonFile(kLayoutPath) : nullptr;
     if (root) {
+      notePlaces(root);
       body->addChild(root);
       addFullScreenWidget(root);
     }
@@ -239,6 +243,8 @@ void CRecipientWelfare::loadPage() {
 }
 
 void CRecipientWelfare::releasePage() {
+  m_vecSlotPlaces.clear();
+  m_vecOverPlaces.clear();
   UnloadWidget();
   cocos2d::extension::ActionManager::shareManager()->releaseActionsByFile(kLayoutFile);
   WelfareScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfare::onDelayedClose), this);
@@ -266,6 +272,51 @@ void CRecipientWelfare::refreshFukaCount() {
   if (cocos2d::ui::Widget* hover = FindNamedWidget(panel, "Img_Hover"))
     hover->setSize(cocos2d::CCSize(width + kFukaPanelExtra, hover->getSize().height));
   if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(info)) layout->requestDoLayout();
+}
+
+// ---- fitting the page to the body -------------------------------------------------------
+
+void CRecipientWelfare::onResize() {
+  CRecipient::onResize();
+  fitPage();
+}
+
+void CRecipientWelfare::notePlaces(cocos2d::ui::Widget* root) {
+  m_vecSlotPlaces.clear();
+  m_vecOverPlaces.clear();
+  m_designPage = root->getSize();
+  auto* scroll = dynamic_cast<cocos2d::ui::ScrollView*>(FindNamedWidget(root, kScrollBody));
+  m_designContent = scroll ? scroll->getInnerContainerSize() : cocos2d::CCSize();
+  for (const char* name : {"Pnl_Recommond", "Pnl_Duobao", "Pnl_Exchange"})
+    if (cocos2d::ui::Widget* slot = scroll ? FindNamedWidget(scroll, name) : nullptr)
+      m_vecSlotPlaces.emplace_back(slot, slot->getPosition());
+  for (const char* name : {"Pnl_Record", "Pnl_ExchangeSeries", "Pnl_Marquee"})
+    if (cocos2d::ui::Widget* over = FindNamedWidget(root, name)) {
+      m_vecOverPlaces.emplace_back(over, over->getPosition());
+      // Placed here from now on, not by the page's size.
+      over->setPositionType(cocos2d::ui::POSITION_ABSOLUTE);
+    }
+}
+
+void CRecipientWelfare::fitPage() {
+  cocos2d::ui::Widget* root = getRecipientRoot();
+  auto* scroll = dynamic_cast<cocos2d::ui::ScrollView*>(root ? FindNamedWidget(root, kScrollBody) : nullptr);
+  if (!scroll || m_designPage.width <= 0.f) return;
+  const cocos2d::CCSize page = root->getSize();
+  cocos2d::ui::Widget* head = FindNamedWidget(root, "Pnl_Head");
+  const float bodyHeight = std::max(0.f, page.height - (head ? head->getSize().height : 0.f));
+  scroll->setSize(cocos2d::CCSize(page.width, bodyHeight));
+  // At least the body's size, so that a content shorter than the body starts at its top.
+  const cocos2d::CCSize content(std::max(page.width, m_designContent.width),
+                                std::max(bodyHeight, m_designContent.height));
+  scroll->setInnerContainerSize(content);
+  for (const Place& place : m_vecSlotPlaces)
+    place.first->setPosition(cocos2d::CCPoint(place.second.x + (content.width - m_designContent.width) / 2.f,
+                                              place.second.y + content.height - m_designContent.height));
+  // The widgets over the body keep their distance from the page's top.
+  for (const Place& place : m_vecOverPlaces)
+    place.first->setPosition(cocos2d::CCPoint(place.second.x + (page.width - m_designPage.width) / 2.f,
+                                              place.second.y + page.height - m_designPage.height));
 }
 
 // ---- buttons -------------------------------------------------------------------------------

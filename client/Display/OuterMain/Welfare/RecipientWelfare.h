@@ -7,6 +7,9 @@
 // on the hide request and when the player switches to a session.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Display/Logic/Recipient.h"
 #include "engine/core/base/CCObject.h"
 #include "engine/ui/Widget.h"
@@ -19,6 +22,7 @@ public:
   static constexpr const char* kLayoutFile = "Welfare_Main.json";
   static constexpr const char* kLayoutPath = "image/UI/Welfare/Welfare_Main.json";
   static constexpr const char* kRootName = "Pnl_Welfare_Main";
+  static constexpr const char* kScrollBody = "Pnl_Body";
   static constexpr const char* kAppear = "Pnl_MyWelfare_chuxian";
   static constexpr const char* kDisappear = "Pnl_MyWelfare_xiaoshi";
   static constexpr const char* kBlurHolder = "Panel_bg_filter";
@@ -58,6 +62,8 @@ public:
   // Passed on to the sections.
   void onAnimationFinish(cocos2d::CCObject* pFirst, cocos2d::CCObject* pSecond) override;
   void registerEvents() override;
+  // The page laid over the body, then fitted to it (see fitPage).
+  void onResize() override;
 
   bool isShowing() const;
 
@@ -79,6 +85,12 @@ private:
   void releasePage();
   void refreshFukaCount();
   int fukaCount() const;
+  // Notes the places the layout gives the page's column (the sections' slots in the scrolling
+  // body, the records, the exchange series and the marquee over it) on a freshly made page.
+  void notePlaces(cocos2d::ui::Widget* root);
+  // Fits the page to a body of any size: the scrolling body reaches from the page's foot to the
+  // head, the sections start at its top, and the column keeps its design width in the middle.
+  void fitPage();
 
   void onTouchClose(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onTouchFukaNum(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
@@ -90,6 +102,12 @@ private:
 
   void playTimeline(const char* szName);
   void report(int nType, int nSubType);
+
+  using Place = std::pair<cocos2d::ui::Widget*, cocos2d::CCPoint>;
+  std::vector<Place> m_vecSlotPlaces;  // in the scrolling body's content
+  std::vector<Place> m_vecOverPlaces;  // on the page, over the scrolling body
+  cocos2d::CCSize m_designPage;        // the page's size in its layout
+  cocos2d::CCSize m_designContent;     // the scrolling content's size in the layout
 };
 
 }  // namespace NDisplay

@@ -64,7 +64,7 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(shown(widget)) << widget->getName();
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     step();
   }
   bool runUntil(const std::function<bool()>& done, int frames = 1800) {

@@ -18,19 +18,24 @@
 #include "Display/CommonRecipient/CompetitiveFinal/RecipientCompetitiveFinal.h"
 #include "Display/Logic/DisplayContext.h"
 #include "Display/Logic/Provider.h"
+#include "Display/Logic/ResizeManager.h"
+#include "Display/Logic/UIScale.h"
 #include "Source/GUI/ToolkitContext.h"
 #include "Source/GUI/ToolkitLogic.h"
 #include "engine/core/base/CCString.h"
+#include "engine/core/director/CCEGLView.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/EventRecorder.h"
 #include "support/FightDuanKit.h"
+#include "support/ResizeNotice.h"
 #include "support/TempDir.h"
 
 namespace finalboard {
@@ -98,6 +103,9 @@ public:
 
   void Start(lmtest::TempDir& dir, cocos2d::CCNode* pScene) {
     ASSERT_TRUE(m_data.Start());
+    // The window notices' way to the resize manager.
+    if (LMFramework::LMEventManager::GetInstancePtr() == nullptr)
+      m_events = std::make_unique<LMFramework::LMEventManager>();
     m_display = std::make_unique<CDisplayContext>();
     ASSERT_TRUE(m_display->Start());
     m_toolkit = std::make_unique<CToolkitContext>();
@@ -130,6 +138,10 @@ public:
       root->addChild(panel);
     }
     m_group->addWidget(root);
+    // Fitted to the window as the program's scenes are: the root given to the resize manager,
+    // then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(root);
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     m_provider = new FinalProvider();
     m_provider->root = root;
     m_owner = new NDisplay::CRecipientCompetitiveFinal();
@@ -156,7 +168,11 @@ public:
     cocos2d::extension::ActionManager::purge();
     m_toolkit.reset();
     m_display.reset();
+    m_events.reset();
     m_data.Stop();
+    // The fit's scales go with the world.
+    LMUIScale::scaleX = LMUIScale::scaleY = LMUIScale::scale = 1.f;
+    cocos2d::CCEGLView::sharedOpenGLView()->setResizeScale(1.f);
   }
 
   static LMCompetitiveData* ranked() { return LMDataManager::GetInstancePtr()->getCompetitiveData(); }
@@ -196,6 +212,7 @@ public:
   }
 
   screentest::EventRecorder events{&FinalEventLine};
+  std::unique_ptr<LMFramework::LMEventManager> m_events;
   FinalProvider* m_provider = nullptr;
   NDisplay::CRecipientCompetitiveFinal* m_owner = nullptr;  // owned by the provider
 

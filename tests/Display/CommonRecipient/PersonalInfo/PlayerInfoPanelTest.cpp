@@ -154,7 +154,13 @@ protected:
     m_dir.write(LMPlayerInfoPanelController::kLayout, panel.json());
 
     lmtest::LayoutBuilder lobby(800, 600);
-    lobby.root("Layout", "Panel_lobby").size(800, 600).anchor(0, 0).child("Layout", "Panel_body_2").size(800, 600);
+    // The body is anchored at its corner as the lobby's own layout has it.
+    lobby.root("Layout", "Panel_lobby")
+        .size(800, 600)
+        .anchor(0, 0)
+        .child("Layout", "Panel_body_2")
+        .size(800, 600)
+        .anchor(0, 0);
     m_dir.write("ui/lobby.json", lobby.json());
 
     lmtest::LayoutBuilder table(800, 600);

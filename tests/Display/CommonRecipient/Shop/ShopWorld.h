@@ -60,6 +60,8 @@
 #include "support/BodyPanelScene.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TempProgramDir.h"
+#include "support/ResizeNotice.h"
+#include "support/ViewInput.h"
 
 namespace shoptest {
 
@@ -231,7 +233,11 @@ protected:
     m_scenes->replaceScene(LMSceneManager::kOuterMainScene);
     step();
     ASSERT_NE(scene(), nullptr);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
   }
   ShopScene* scene() { return dynamic_cast<ShopScene*>(director()->getRunningScene()); }
   void frames(int n = 1) {
@@ -302,16 +308,14 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     frames(30);
   }
   void moveOnto(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = middleOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
     frames();
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Data/Sub/ItemInfoConfig.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Display/OuterMain/MatchView/LMMatchDetailDialog.h"
 #include "Display/OuterMain/MatchView/LMMatchDialog.h"
 #include "Display/OuterMain/MatchView/LMMatchItem.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Label.h"
 #include "framework/Event/LMEventHandler.h"
 #include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyScreen.h"
 #include "support/SettableClock.h"
 
@@ -58,7 +61,9 @@ public:
   Log heard;
 };
 
-// "lm_mainUI": the logic's replies to the lobby scene, as the UI component hands them on.
+// "lm_mainUI": the logic's replies to the lobby scene, as the UI component hands them on; the
+// window-change notice (the lobby sends one on entry) goes to the resize manager, which fits
+// the lobby to the window.
 class MainUiForwarder : public LMFramework::LMEventHandler {
 public:
   MainUiForwarder() {
@@ -69,7 +74,11 @@ public:
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
                  LMFramework::LMEventHandle sender) override {
     LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    events->SendEventToHandler(nType, nEventID, pParam, events->GetHandlerByName(LMOuterMainScene::kSceneName), sender);
+    const bool resize = nType == LM_EV_TP_CLIENT_INNER && nEventID == LM_EV_LOCAL_UI_RESIZE;
+    events->SendEventToHandler(
+        nType, nEventID, pParam,
+        events->GetHandlerByName(resize ? NDisplay::CResizeManager::kHandlerName : LMOuterMainScene::kSceneName),
+        sender);
     return true;
   }
 };

@@ -155,7 +155,9 @@ TEST_F(DuobaoBetTest, ThePeriodsLimitReachedGreysTheBetAndTheBalanceOneOffersMor
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard[0], "100514 n0,0,0 u0 b0");
   EXPECT_NE(std::find(log.begin(), log.end(), "statistic 26000 26022"), log.end());
-  // The next opening builds it again.
+  // The next opening builds it again (after a click beside the missions popup the way to more
+  // cards opened, which closes it).
+  clickAt(page(), 0.99f, 0.02f);
   tap(list()->getItem(0));
   EXPECT_TRUE(detail()->isShown());
 }

@@ -3,9 +3,13 @@
 // click outside closes it and one on its frame does not; a go button closes it and runs the
 // mission's command (checked first, then run; from the welfare centre's card button the centre
 // is asked to close between the two); the button into the welfare centre; the notice of this
-// year's cards that run out within the lead time.
+// year's cards that run out within the lead time; and the popup drawn in a window of the client's
+// size, from the zone and from the welfare centre's card count (LM_WINDOW_SHOTS=<folder> keeps
+// the frames as welfare_missions_zone.png and welfare_missions_cards.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 #include "engine/ui/Label.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
+#include "support/ViewInput.h"
+#include "support/WindowFrame.h"
 
 namespace welfarescreen {
 namespace {
@@ -210,6 +216,105 @@ TEST_F(MissionPopupTest, TheYearEndNoticeShowsOnlyWhenTheLeadReachesNextYearAndC
       EXPECT_EQ(locals.take(), Lines{"100478 n26,0,0 u0 b0"});
     }
     clickZone();
+    ASSERT_EQ(popupRoot(), nullptr);
+  }
+}
+
+// The contrast of two colours (0xRRGGBB) as the accessibility guidelines measure it: 1 for the
+// same luminance, 21 for black on white.
+double ContrastRatio(int a, int b) {
+  auto luminance = [](int rgb) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+      const double c = ((rgb >> (16 - 8 * i)) & 0xff) / 255.0;
+      sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class MissionPopupWindowTest : public MissionPopupTest {
+protected:
+  MissionPopupWindowTest() { m_bWindowed = true; }
+};
+
+// Both variants in the client's window: the frame lies in the window, every row, title, go
+// button and the notice inside the frame, and each row's text inside its row.
+TEST_F(MissionPopupWindowTest, ThePopupAndItsRowsLieInsideTheFrameFromBothTriggers) {
+  m_program.write("Config/Welfare.ini", Missions(3));
+  outer()->m_mapStringInfo[458] = "Expiring this year:";
+  outer()->m_mapStringInfo[459] = "cards";
+  clock.setWallMs(kOctober5);
+  ItemInfo cards;
+  cards.m_nID = NLogic::CBehaviorFuka::kFukaItemID;
+  cards.m_nCount = 1288;
+  cards.m_nValidTime = static_cast<uint32_t>(kOctober5 / 1000 + 86400);
+  fuka->updateFukaItems({cards});
+  clientWindow();
+  using viewinput::WorldBox;
+  const cocos2d::CCRect window = WorldBox(lobby()->getBody(2));
+  struct Variant {
+    const char* shot;
+    bool fromCentre;
+  };
+  for (const Variant& v : {Variant{"welfare_missions_zone.png", false}, Variant{"welfare_missions_cards.png", true}}) {
+    SCOPED_TRACE(v.shot);
+    if (v.fromCentre) {
+      ASSERT_NO_FATAL_FAILURE(openCentreByClicks());
+      m_program.write("Config/Welfare.ini", Missions(3));
+      tap(centre()->getRecipientRoot()->getOffspringByName("Pnl_FukaNum"));
+      settle();
+    } else {
+      clickZone();
+    }
+    ASSERT_NE(popupRoot(), nullptr);
+    windowtest::Frame frame(m_window.get(), v.shot);
+    const cocos2d::CCRect box = WorldBox(inPopup("Img_bg"));
+    EXPECT_TRUE(Within(box, window));
+    EXPECT_GE(frame.colourAt(inPopup("Img_bg"), 0.5f, 0.5f), 0);
+    const char* title = v.fromCentre ? "Label_TitleEx" : "Label_Title";
+    EXPECT_TRUE(Within(WorldBox(inPopup(title)), box));
+    if (!v.fromCentre) {
+      const cocos2d::CCRect button = WorldBox(inPopup("CBtn_Welfare"));
+      EXPECT_TRUE(Within(button, box));
+      // Clear of the frame's rounded corner (a twentieth of the frame's width at least).
+      EXPECT_GE(box.getMaxX() - button.getMaxX(), box.size.width / 20.f);
+      EXPECT_GE(box.getMaxY() - button.getMaxY(), box.size.width / 60.f);
+    }
+    ASSERT_TRUE(visible(inPopup("Panel_Fuka_Year")));
+    for (const char* part : {"Label_Fuka_Tips2", "Label_Fuka_Num", "Label_Fuka_Tips1", "Btn_Fuka_Help"}) {
+      SCOPED_TRACE(part);
+      EXPECT_TRUE(Within(WorldBox(inPopup(part)), box));
+    }
+    cocos2d::ui::Widget* list = inPopup("Panel_ItemContainer");
+    ASSERT_EQ(list->getChildrenCount(), 3u);
+    // The notice reads on the frame: its texts' colours against the frame as drawn under a row.
+    const int ground =
+        frame.colourAt(dynamic_cast<cocos2d::ui::Widget*>(list->getChildren()->objectAtIndex(0)), 0.5f, 0.05f);
+    for (const char* part : {"Label_Fuka_Tips2", "Label_Fuka_Num", "Label_Fuka_Tips1"}) {
+      SCOPED_TRACE(part);
+      const cocos2d::ccColor3B c = inPopup(part)->getColor();
+      EXPECT_GE(ContrastRatio(c.r * 65536 + c.g * 256 + c.b, ground), 3.0);
+    }
+    for (unsigned int i = 0; i < list->getChildrenCount(); ++i) {
+      auto* row = dynamic_cast<cocos2d::ui::Widget*>(list->getChildren()->objectAtIndex(i));
+      SCOPED_TRACE(textOf(row, "Label_Item_title"));
+      const cocos2d::CCRect rowBox = WorldBox(row);
+      EXPECT_TRUE(Within(rowBox, box));
+      for (const char* part : {"Img_Icon", "Label_Item_title", "Label_Item_desc", "Btn_Go"})
+        EXPECT_TRUE(Within(WorldBox(row->getOffspringByName(part)), rowBox)) << part;
+    }
+    // The frame stays open for a click on it and closes for one beside it.
+    clickAt(inPopup("Img_bg"), 0.5f, 0.5f);
+    ASSERT_NE(popupRoot(), nullptr);
+    if (v.fromCentre) {
+      tap(inPopup("Btn_Go"));
+    } else {
+      clickZone();
+    }
     ASSERT_EQ(popupRoot(), nullptr);
   }
 }

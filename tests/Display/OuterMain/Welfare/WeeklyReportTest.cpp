@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "support/ResizeNotice.h"
 #include "support/WindowFrame.h"
+#include "support/ViewInput.h"
 
 namespace welfarescreen {
 namespace {
@@ -163,7 +164,7 @@ protected:
   // Ten wheel steps over the report's list (negative: down), then the list settles.
   void wheelList(float step) {
     const cocos2d::CCPoint over = viewinput::PointOf(root()->getOffspringByName("ListView_WeeklyReport"));
-    for (int i = 0; i < 10; ++i) cocos2d::CCEGLView::sharedOpenGLView()->handleMouseWheel(step, over.x, over.y);
+    for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(step, over, "the report's list"));
     runFor(1.0f);
   }
   // The player-information panel a head opened is closed with its own button.

@@ -38,6 +38,16 @@ namespace welfarescreen {
 
 using gamescenetest::Note;
 
+// True when the inner box lies within the outer one (half a unit of rounding allowed).
+inline ::testing::AssertionResult Within(const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
+  if (inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+      inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << inner.getMinX() << "," << inner.getMinY() << ")-(" << inner.getMaxX()
+                                       << "," << inner.getMaxY() << ") leaves (" << outer.getMinX() << ","
+                                       << outer.getMinY() << ")-(" << outer.getMaxX() << "," << outer.getMaxY() << ")";
+}
+
 // The SDK boundary: every message is packed when sent, as the SDK does, and kept whole.
 class DrawSdk : public novatest::RecordingService {
 public:
@@ -114,7 +124,8 @@ protected:
     }
     store()->setWelfareDuobaoList({});
     *store()->getWelfareState() = CWelfareState();
-    openLobby();
+    // Fitted to the window as the client fits it: the page lies inside the window.
+    openFitted();
     locals.record({LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, LM_EV_UTU_WELFARE_MODLE_DISPLAY, LM_EV_UTU_WELFARE_MODLE_RECORD,
                    LM_EV_UI_TIPS_SHOW_COMMON_EXPLANATION, LM_EV_UI_SHOW_WELFARE_MARQUEE, LM_EV_UI_HIDE_WELFARE_MARQUEE,
                    LM_EV_UTE_SHOW_WELFARE_EXCHANGE_SERIES, LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG,
@@ -149,6 +160,26 @@ protected:
   void openCentre() {
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_CLICK_MAIN_WELFARE_SELECT_PLAY_AREA, nullptr);
     settle();
+  }
+  // The window at the size the client opens with, the lobby fitted to it as on a window change.
+  void clientWindow() {
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1280, 720);
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step(3);
+  }
+  // The centre opened by a player's clicks: the welfare zone's "+" in the top strip opens the
+  // missions popup (one downloaded mission), whose button leads into the centre.
+  void openCentreByClicks() {
+    m_program.write("Config/Welfare.ini",
+                    "[Welfare_Mission_Main]\ntitle=Earn cards\nnums=1\n[Welfare_Mission_1]\ntitle=Play a game\n"
+                    "icon=\ndesc=Any room counts\nfakeUrl=llcustom@mission_ui\n");
+    tap(control("Button_addFK_main"));
+    settle();
+    cocos2d::ui::Widget* missions = lobby()->getBody(2)->getOffspringByName("Pnl_Welfare_Mission_Main");
+    ASSERT_NE(missions, nullptr);
+    tap(missions->getOffspringByName("CBtn_Welfare"));
+    settle();
+    ASSERT_TRUE(centre()->isShowing());
   }
   // The wheel turned over the page's scrolling body, a step at a time, until the widget lies
   // wholly inside the body's box (the exchange cover stands at the page's foot).

@@ -69,6 +69,8 @@
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
+#include "support/ResizeNotice.h"
+#include "support/ViewInput.h"
 
 namespace missiontest {
 
@@ -351,7 +353,11 @@ protected:
     m_scenes->replaceScene(sceneName);
     step();
     ASSERT_NE(scene(), nullptr);
-    NDisplay::CResizeManager::getInstance()->computeClientSize();
+    // Fitted to the window as the program's scenes are: the root given to the resize manager on
+    // entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
   }
   MissionScene* scene() { return dynamic_cast<MissionScene*>(director()->getRunningScene()); }
   LMMissionPanel* panel() { return m_recipient ? m_recipient->getMissionPanel() : nullptr; }
@@ -434,16 +440,14 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = centreOf(widget);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     step(30);  // no double click with the next one
     m_events->DispatchQueuedEvents();
   }
   void hover(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = centreOf(widget);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
     step();
   }
   void hoverAway() {

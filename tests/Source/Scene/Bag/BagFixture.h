@@ -24,6 +24,7 @@
 #include "Data/Sub/RemindWareData.h"
 #include "Data/Sub/SceneUIData.h"
 #include "Data/Sub/ServersTime.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/Provider.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
@@ -49,6 +50,7 @@
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/SettableClock.h"
+#include "support/ResizeNotice.h"
 #include "support/ViewInput.h"
 
 namespace bagtest {
@@ -200,9 +202,16 @@ protected:
     director()->replaceScene(m_scene);
     step();
     bag()->bindScene(m_scene->getWidget(), 1, 0);
+    // Fitted to the window as the program's scenes are: their root given to the resize manager
+    // on entry, then the resize notice.
+    NDisplay::CResizeManager::getInstance()->setRootWidget(m_scene->getWidget());
+    ASSERT_TRUE(lmtest::SendResizeNotice());
+    step();
+    take();  // the resize manager's finish notice to the main UI
   }
 
   void TearDown() override {
+    if (NDisplay::CResizeManager* resize = NDisplay::CResizeManager::peekInstance()) resize->setRootWidget(nullptr);
     bag()->closeAndRelease();
     bag()->bindScene(nullptr, 0, 0);
     NDisplay::DisplayServices::fakeUrlHandler = nullptr;
@@ -324,13 +333,12 @@ protected:
 
   void clickOn(Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    viewinput::ClickAt(viewinput::PointOf(widget));
+    viewinput::ClickOn(widget);
     step();
   }
   void pointAt(Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    const cocos2d::CCPoint at = viewinput::PointOf(widget);
-    view()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::MoveOnto(widget));
     step();
   }
   // Engine time in seconds.

@@ -17,6 +17,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "support/EngineFixture.h"
 #include "support/LobbyWorld.h"
+#include "support/ViewInput.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
   }
   void wheelOver(float delta) {
     const cocos2d::CCPoint at = m_panel.view->convertToWorldSpace(cocos2d::CCPoint(200, 150));
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseWheel(delta, at.x, 600 - at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(delta, cocos2d::CCPoint(at.x, 600 - at.y), "the rank list"));
     step();
   }
   std::vector<Widget*> rows() const {
@@ -189,8 +190,7 @@ TEST_F(RankListPagingTest, AHeartSentFromARowReachesTheMailService) {
   const size_t before = web.Requests().size();
   const cocos2d::CCPoint at =
       send->convertToWorldSpace(cocos2d::CCPoint(send->getSize().width / 2, send->getSize().height / 2));
-  cocos2d::CCEGLView::sharedOpenGLView()->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, 600 - at.y);
-  cocos2d::CCEGLView::sharedOpenGLView()->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, 600 - at.y);
+  ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(at.x, 600 - at.y), viewinput::NameOf(send)));
   step();
   ASSERT_TRUE(RunShown([&] { return web.Requests().size() > before; }));
   const std::string body = web.Requests().back().body;

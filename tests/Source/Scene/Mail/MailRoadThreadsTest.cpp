@@ -12,6 +12,7 @@
 #include "MailWorld.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "support/LobbyWorld.h"
+#include "support/ViewInput.h"
 
 namespace {
 
@@ -120,9 +121,8 @@ protected:
     const cocos2d::CCRect& port = view->getViewPortRect();
     const float x = design.x * view->getScaleX() + port.origin.x;
     const float y = view->getFrameSize().height - port.origin.y - design.y * view->getScaleY();
-    view->handleMouseMove(x, y);
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, x, y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, x, y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(x, y), viewinput::NameOf(widget)));
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(x, y), viewinput::NameOf(widget)));
     step(30);
   }
 

@@ -64,6 +64,7 @@
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/TempProgramDir.h"
+#include "support/ViewInput.h"
 
 namespace mailtest {
 
@@ -399,10 +400,8 @@ protected:
   void clickAt(cocos2d::ui::Widget* widget, float fx, float fy) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = pointIn(widget, fx, fy);
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseMove(at.x, at.y);
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     step(30);
     m_events->DispatchQueuedEvents();
@@ -410,7 +409,7 @@ protected:
   void clickOn(cocos2d::ui::Widget* widget) { clickAt(widget, 0.5f, 0.5f); }
   void hover(cocos2d::ui::Widget* widget) {
     const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
     step();
   }
   void hoverAway() {

@@ -44,7 +44,9 @@
 #include "support/LayoutBuilder.h"
 #include "support/OneSceneStore.h"
 #include "support/ParsedLayoutMemo.h"
+#include "support/ResizeNotice.h"
 #include "support/TempProgramDir.h"
+#include "support/ViewInput.h"
 
 namespace gamescenetest {
 
@@ -129,7 +131,9 @@ private:
   std::string m_name;
 };
 
-// A window/server event handler registered under a name; notes (type, id) and music paths.
+// A window/server event handler registered under a name; notes (type, id) and music paths. As
+// "lm_mainUI" it hands the resize notice a scene sends on its entry to the resize manager, as the
+// program's UI event centre does: the scene is fitted to the window.
 class NamedHandler : public LMFramework::LMEventHandler {
 public:
   explicit NamedHandler(const std::string& name) {
@@ -142,6 +146,9 @@ public:
     if (auto* music = dynamic_cast<LMMusicParam*>(pParam))
       line += " " + std::to_string(music->m_enmOperation) + " " + music->m_strResPath;
     Note(line);
+    if (getName() == "lm_mainUI" && nType == LM_EV_TP_CLIENT_INNER && nEventID == LM_EV_LOCAL_UI_RESIZE) {
+      EXPECT_TRUE(lmtest::SendResizeNotice());
+    }
     return true;
   }
 };
@@ -288,11 +295,10 @@ protected:
   }
   // A click at the middle of the widget, through the window.
   void clickOn(cocos2d::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
     const cocos2d::CCSize size = widget->getSize();
     const cocos2d::CCPoint at = widget->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->handleMouseDown(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
-    view->handleMouseUp(cocos2d::kCCMouseButtonLeft, at.x, kHeight - at.y);
+    ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(cocos2d::CCPoint(at.x, kHeight - at.y), viewinput::NameOf(widget)));
     step();
   }
   // The lines of the log that start with one of the prefixes, in order.

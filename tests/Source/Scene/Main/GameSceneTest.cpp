@@ -102,8 +102,9 @@ TEST_F(GameSceneTest, EnteringAndShowingTellTheNeighboursInOrder) {
   EXPECT_EQ(only({"local", "enter", "bag", "statistic", "lm_", "marquee", "activities"}),
             (Log{"local 100114", "enter class NDisplay::normal_first", "enter class NDisplay::normal_second",
                  "local 100053", "bag root", "bag refresh", "local 100167", "statistic 10000 10009",
-                 "lm_MusicController 7,100236 3 MusicEx/MusicEx_Normal.m4a", "lm_mainUI 7,100088", "marquee 10002",
-                 "local 100582", "activities"}));
+                 "lm_MusicController 7,100236 3 MusicEx/MusicEx_Normal.m4a", "lm_mainUI 7,100088",
+                 // the resize manager's finish notice: the table fitted to the window
+                 "lm_mainUI 9,100089", "marquee 10002", "local 100582", "activities"}));
   cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(table->getRootWidget(), layout);
@@ -180,7 +181,7 @@ TEST_F(GameSceneTest, WithMusicOffNoMusicIsAskedForOnEntryOrExit) {
   ASSERT_NE(enterTable(26), nullptr);
   leaveTable();
   EXPECT_EQ(only({"lm_MusicController"}), Log{});
-  EXPECT_EQ(only({"lm_mainUI"}), Log{"lm_mainUI 7,100088"});
+  EXPECT_EQ(only({"lm_mainUI"}), (Log{"lm_mainUI 7,100088", "lm_mainUI 9,100089"}));
 }
 
 TEST_F(GameSceneTest, ASecondTableReusesTheLayout) {

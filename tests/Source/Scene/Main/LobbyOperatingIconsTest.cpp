@@ -2,7 +2,9 @@
 // the shipped lobby on its layout with every recipient, the icons read from a downloaded
 // "YunyingNew" table, a click through the GL view, the real in-app command component, the UI
 // event centre handing the command's event to the running scene, and the mission centre and the
-// mailbox of the scene opening.
+// mailbox of the scene opening. The window case draws the mission centre in a real window on the
+// tests' own X server, the lobby fitted to it; LM_WINDOW_SHOTS=<folder> keeps the frame as
+// lobby_mission_centre.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +21,8 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "platform/Clock.h"
 #include "support/LobbyScreen.h"
+#include "support/ViewInput.h"
+#include "support/WindowFrame.h"
 
 namespace lobbyscreen {
 namespace {
@@ -108,6 +112,45 @@ TEST_F(LobbyOperatingIconsTest, TheMailIconOpensTheMailbox) {
   settle();
   EXPECT_TRUE(mailOpen()) << "the click opened the mailbox";
   EXPECT_EQ(panel<CRecipientMission>()->getMissionWidgetRoot(), nullptr);
+}
+
+class LobbyOperatingIconsWindowTest : public LobbyOperatingIconsTest {
+protected:
+  LobbyOperatingIconsWindowTest() { m_bWindowed = true; }
+};
+
+// The centre's dimmed cover spreads over the whole body of the lobby (the window below the
+// title strip) and its face stands whole in its middle; its close button is drawn and closes it.
+TEST_F(LobbyOperatingIconsWindowTest, TheMissionCentreCoversTheLobbyWithItsFaceInTheMiddle) {
+  openFitted();
+  ASSERT_NE(icon(kLobbyOpsMission), nullptr);
+  clickOn(icon(kLobbyOpsMission));
+  settle();
+  windowtest::Frame frame(m_window.get(), "lobby_mission_centre.png");
+  ASSERT_NE(control("Panel_body_3"), nullptr);
+  const cocos2d::CCRect lobbyBox = viewinput::WorldBox(control("Panel_body_3"));
+  ASSERT_GT(lobbyBox.size.height, viewinput::WorldBox(lobby()->getRootWidget()).size.height * 0.9f);
+  cocos2d::ui::Widget* cover = control("Panel_renwu");
+  cocos2d::ui::Widget* face = control("Panel_mianban_renwu");
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(cover->isVisible());
+  const cocos2d::CCRect coverBox = viewinput::WorldBox(cover);
+  EXPECT_LE(coverBox.getMinX(), lobbyBox.getMinX() + 1);
+  EXPECT_LE(coverBox.getMinY(), lobbyBox.getMinY() + 1);
+  EXPECT_GE(coverBox.getMaxX(), lobbyBox.getMaxX() - 1);
+  EXPECT_GE(coverBox.getMaxY(), lobbyBox.getMaxY() - 1);
+  const cocos2d::CCRect faceBox = viewinput::WorldBox(face);
+  EXPECT_NEAR(faceBox.getMidX(), lobbyBox.getMidX(), 2);
+  EXPECT_NEAR(faceBox.getMidY(), lobbyBox.getMidY(), 2);
+  EXPECT_TRUE(lobbyBox.containsPoint(faceBox.origin));
+  EXPECT_TRUE(lobbyBox.containsPoint(cocos2d::CCPoint(faceBox.getMaxX(), faceBox.getMaxY())));
+  cocos2d::ui::Widget* close = control("Btn_guanbi_renwu");
+  ASSERT_NE(close, nullptr);
+  EXPECT_GE(frame.colourAt(close, 0.5f, 0.5f), 0) << "the close button inside the window";
+  clickOn(close);
+  settle();
+  EXPECT_FALSE(cover->isVisible() && cover->isRunning());
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                  "local 100168",
                  "local 100355",  // the mission centre hands its red dot over
                  "lm_mainUI 7,100088",
+                 "lm_mainUI 9,100089",  // the resize manager's finish notice: the lobby fitted
                  "marquee 10000",
                  "local 100578",
                  "local 100208",

@@ -1,0 +1,405 @@
+// The classic table of the loopback game peer.
+#include "peers/LoopbackTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "Data/Source/CardSet.h"
+#include "peers/TableCards.h"
+
+namespace peers {
+
+namespace {
+
+using tablecards::CodesOf;
+using tablecards::Holds;
+using tablecards::IsBomb;
+using tablecards::PlayableReading;
+using tablecards::ReadingsOf;
+using tablecards::SetOf;
+
+constexpr uint16_t kSitDownId = 15803;
+constexpr uint16_t kReadyId = 15810;
+constexpr uint16_t kRoomEventId = 15809;
+constexpr int32_t kRoomGameEnd = 6;
+constexpr int32_t kCmdGive = 4;
+constexpr int32_t kCmdOrder = 6;
+constexpr int32_t kCmdTrust = 8;
+constexpr int32_t kCmdSyncHand = 20;
+constexpr int32_t kCmdSectionEnd = 1002;
+constexpr int16_t kDealSection = 3;
+constexpr size_t kDealt = 17;
+// A bot calls with a hand of this strength and robs with one of the second.
+constexpr int kCallStrength = 7;
+constexpr int kRobStrength = 10;
+// A bot bombs only a play of an opponent who holds this many cards or fewer.
+constexpr size_t kBombAgainst = 5;
+// Messages per wrapper are cut at this many bytes, far under what the client takes.
+constexpr size_t kWrapperBytes = 4000;
+
+GameSvr::TableMsg OrderMsg(int cur, int next, int8_t value, int first) {
+  GameSvr::TableMsg order = tablemsg::MsgOf(6);
+  order.stBody.stOrder.chCurChair = static_cast<int8_t>(cur);
+  order.stBody.stOrder.chNextChar = static_cast<int8_t>(next);
+  order.stBody.stOrder.chOrder = value;
+  order.stBody.stOrder.chFirstChair = static_cast<int8_t>(first);
+  return order;
+}
+
+// A hand's strength for the bidding: the jokers, the twos, the aces and the bombs in it.
+int Strength(const std::vector<uint8_t>& hand) {
+  int strength = 0;
+  int perNumber[14] = {};
+  for (uint8_t code : hand) {
+    if (code == 54) {
+      strength += 4;
+    } else if (code == 53) {
+      strength += 3;
+    } else {
+      const int number = (code - 1) % 13 + 1;
+      ++perNumber[number];
+      strength += number == 2 ? 2 : number == 1 ? 1 : 0;
+    }
+  }
+  for (int n = 1; n <= 13; ++n) strength += perNumber[n] == 4 ? 4 : 0;
+  return strength;
+}
+
+std::vector<uint8_t> Sorted(std::vector<uint8_t> codes) {
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+}  // namespace
+
+CLoopbackTable::Setup CLoopbackTable::SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin,
+                                               int64_t beans, uint32_t seed) {
+  Setup setup;
+  setup.tableId = tableId;
+  setup.player.playerId = playerId;
+  setup.player.uin = uin;
+  setup.player.chair = chair;
+  setup.player.beans = beans;
+  setup.seed = seed;
+  const char* names[2] = {"Bot Lan", "Bot Zhu"};
+  for (int i = 0; i < 2; ++i) {
+    tablemsg::SeatRecord& bot = setup.bots[i];
+    bot.playerId = playerId + 1 + i;
+    bot.uin = uin + 1 + static_cast<uint32_t>(i);
+    bot.chair = static_cast<int16_t>((chair + 1 + i) % 3);
+    bot.nick = names[i];
+    bot.beans = 20000;
+  }
+  return setup;
+}
+
+CLoopbackTable::CLoopbackTable(Setup setup)
+    : m_setup(std::move(setup)), m_pResult(std::make_unique<GameSvr::TableMsgResult>()) {
+  m_beans[m_setup.player.chair] = m_setup.player.beans;
+  for (const tablemsg::SeatRecord& bot : m_setup.bots) m_beans[bot.chair] = bot.beans;
+}
+
+CLoopbackTable::~CLoopbackTable() = default;
+
+std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
+  using P = CGamePeer;
+  const int player = m_setup.player.chair;
+  std::vector<P::Out> outs;
+  Msgs msgs;
+  if (request.msgId == kSitDownId && m_phase == Phase::kEmpty) {
+    std::vector<tablemsg::SeatRecord> bots(std::begin(m_setup.bots), std::end(m_setup.bots));
+    for (tablemsg::SeatRecord& bot : bots) bot.beans = m_beans[bot.chair];
+    outs.push_back(P::ReplyOut(tablemsg::SitDownReply(m_setup.tableId, static_cast<int16_t>(player), bots)));
+    outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo())));
+    msgs = deal();
+  } else if (request.msgId == kReadyId && (m_phase == Phase::kResult || m_phase == Phase::kEmpty)) {
+    outs.push_back(P::ReplyOut(tablemsg::ReadyReply()));
+    msgs = deal();
+  } else if (request.msgId == P::kPlayId) {
+    const auto cmd = tablemsg::CommandOf(request);
+    if (cmd == nullptr) return outs;
+    switch (cmd->iMsgType) {
+      case kCmdSectionEnd:
+        if (m_phase != Phase::kDealing || cmd->stBody.stSectionEnd.nSectionID != kDealSection) break;
+        m_phase = Phase::kBidding;
+        msgs.push_back(OrderMsg(-1, m_firstBidder, 0, m_firstBidder));
+        runBots(msgs);
+        break;
+      case kCmdOrder:
+        if (m_phase != Phase::kBidding || m_toAsk.empty() || m_toAsk.front() != player) break;
+        bid(player, cmd->stBody.stOrder.bOrder != 0, msgs);
+        runBots(msgs);
+        break;
+      case kCmdGive: {
+        if (m_phase != Phase::kPlaying) break;
+        const GameSvr::TableMsgGiveCmd& give = cmd->stBody.stGive;
+        m_lastRefusal = fault(give);
+        if (!m_lastRefusal.empty()) {
+          ++m_refusals;
+          msgs.push_back(tablemsg::Notice(player, player, {}, 0, 0, kRefusedPlay));
+          break;
+        }
+        act(player, std::vector<uint8_t>(give.acCards, give.acCards + give.nCardNum), give.iCardType, give.bMaxCard,
+            msgs);
+        runBots(msgs);
+        break;
+      }
+      case kCmdTrust: {
+        // The seat's trusteeship as the player set it, while a hand runs.
+        if (m_phase == Phase::kEmpty || m_phase == Phase::kResult) break;
+        GameSvr::TableMsg trust = tablemsg::MsgOf(8);
+        trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(player);
+        trust.stBody.stTrust.iTrustFlags = cmd->stBody.stTrust.bTrust != 0 ? 1 : 0;
+        msgs.push_back(trust);
+        break;
+      }
+      case kCmdSyncHand: {
+        GameSvr::TableMsg sync = tablemsg::MsgOf(20);
+        const std::vector<uint8_t>& hand = m_hands[player];
+        sync.stBody.stSyncHandCard.stHandCards.iCardNum = static_cast<int32_t>(hand.size());
+        std::memcpy(sync.stBody.stSyncHandCard.stHandCards.acCards, hand.data(), hand.size());
+        msgs.push_back(sync);
+        break;
+      }
+      default: break;
+    }
+  }
+  for (P::Out& out : wrap(msgs)) outs.push_back(std::move(out));
+  if (m_endPending) {
+    m_endPending = false;
+    outs.push_back(P::PushOut(kRoomEventId, tablemsg::RoomEvent(kRoomGameEnd, m_setup.player.playerId, m_setup.tableId,
+                                                                static_cast<int16_t>(player))));
+  }
+  return outs;
+}
+
+std::vector<CGamePeer::Out> CLoopbackTable::wrap(const Msgs& msgs) const {
+  std::vector<CGamePeer::Out> outs;
+  std::vector<std::string> carried;
+  size_t bytes = 0;
+  for (const GameSvr::TableMsg& msg : msgs) {
+    std::string one = tablemsg::Carried(msg);
+    if (!carried.empty() && bytes + one.size() > kWrapperBytes) {
+      outs.push_back(CGamePeer::WrapperOut(std::move(carried)));
+      carried.clear();
+      bytes = 0;
+    }
+    bytes += one.size() + 2;
+    carried.push_back(std::move(one));
+  }
+  if (!carried.empty()) outs.push_back(CGamePeer::WrapperOut(std::move(carried)));
+  return outs;
+}
+
+CLoopbackTable::Msgs CLoopbackTable::deal() {
+  const std::vector<uint8_t> deck = tablecards::ShuffledDeck(m_setup.seed + 7919u * static_cast<uint32_t>(m_deals));
+  m_firstBidder = static_cast<int>((m_setup.seed + static_cast<uint32_t>(m_deals)) % 3);
+  ++m_deals;
+  for (int c = 0; c < 3; ++c) {
+    m_dealt[c].assign(deck.begin() + static_cast<long>(kDealt) * c, deck.begin() + static_cast<long>(kDealt) * (c + 1));
+    m_hands[c] = m_dealt[c];
+  }
+  m_bottom.assign(deck.begin() + 3 * kDealt, deck.end());
+  m_bids.clear();
+  m_toAsk = {m_firstBidder, (m_firstBidder + 1) % 3, (m_firstBidder + 2) % 3};
+  m_caller = m_candidate = m_landlord = m_onTurn = m_lastChair = m_winner = -1;
+  m_robbed = m_callerAsked = false;
+  m_last.clear();
+  m_lastType = m_lastMax = 0;
+  std::fill(std::begin(m_plays), std::end(m_plays), 0);
+  m_bombs = m_actions = 0;
+  m_multiple = 1;
+  m_phase = Phase::kDealing;
+
+  GameSvr::TableMsg dealMsg = tablemsg::MsgOf(1);
+  const std::vector<uint8_t>& own = m_dealt[m_setup.player.chair];
+  dealMsg.stBody.stDeal.nCardNum = static_cast<int16_t>(own.size());
+  std::memcpy(dealMsg.stBody.stDeal.acCards, own.data(), own.size());
+  return {tablemsg::GameStart(), dealMsg};
+}
+
+bool CLoopbackTable::botBids(int chair) const {
+  return Strength(m_hands[chair]) >= (m_caller < 0 ? kCallStrength : kRobStrength);
+}
+
+void CLoopbackTable::bid(int chair, bool yes, Msgs& out) {
+  m_toAsk.erase(m_toAsk.begin());
+  int8_t value = 0;
+  if (m_caller < 0) {
+    value = yes ? 1 : -1;
+    if (yes) m_caller = m_candidate = chair;
+  } else {
+    value = yes ? 2 : -2;
+    if (yes) {
+      m_candidate = chair;
+      m_robbed = true;
+      m_multiple *= 2;
+    }
+  }
+  m_bids.push_back({chair, value});
+  if (m_caller < 0 && m_toAsk.empty()) {
+    // Nobody called: the cards are dealt again.
+    out.push_back(OrderMsg(chair, chair, value, m_firstBidder));
+    for (const GameSvr::TableMsg& msg : deal()) out.push_back(msg);
+    return;
+  }
+  // After robs the caller has the last word.
+  if (m_caller >= 0 && m_toAsk.empty() && m_robbed && !m_callerAsked && chair != m_caller) {
+    m_toAsk.push_back(m_caller);
+    m_callerAsked = true;
+  }
+  const bool done = m_toAsk.empty();
+  out.push_back(OrderMsg(chair, done ? m_candidate : m_toAsk.front(), value, m_firstBidder));
+  if (!done) return;
+
+  m_landlord = m_candidate;
+  std::vector<uint8_t>& lordHand = m_hands[m_landlord];
+  lordHand.insert(lordHand.end(), m_bottom.begin(), m_bottom.end());
+  GameSvr::TableMsg lord = tablemsg::MsgOf(27);
+  lord.stBody.stOrderResult.bLordChair = static_cast<uint8_t>(m_landlord);
+  out.push_back(lord);
+  GameSvr::TableMsg bottom = tablemsg::MsgOf(7);
+  bottom.stBody.stBeneath.bLordChair = static_cast<uint8_t>(m_landlord);
+  bottom.stBody.stBeneath.chBeneathCardNum = static_cast<int8_t>(m_bottom.size());
+  std::memcpy(bottom.stBody.stBeneath.acBeneathCards, m_bottom.data(), m_bottom.size());
+  out.push_back(bottom);
+  out.push_back(tablemsg::MultiSync(m_multiple));
+  GameSvr::TableMsg first = tablemsg::MsgOf(46);
+  first.stBody.stFirstGive.bFirstChair = static_cast<uint8_t>(m_landlord);
+  out.push_back(first);
+  m_onTurn = m_landlord;
+  m_phase = Phase::kPlaying;
+}
+
+void CLoopbackTable::runBots(Msgs& out) {
+  for (;;) {
+    if (m_phase == Phase::kBidding && !m_toAsk.empty() && isBot(m_toAsk.front())) {
+      const int chair = m_toAsk.front();
+      bid(chair, botBids(chair), out);
+    } else if (m_phase == Phase::kPlaying && isBot(m_onTurn)) {
+      playBot(m_onTurn, out);
+    } else {
+      return;
+    }
+  }
+}
+
+std::unique_ptr<CardSet> CLoopbackTable::lastPlay() const {
+  if (m_lastChair < 0) return nullptr;
+  auto last = std::make_unique<CardSet>(SetOf(m_last));
+  last->type = m_lastType;
+  last->max = m_lastMax;
+  return last;
+}
+
+void CLoopbackTable::playBot(int chair, Msgs& out) {
+  const CardSet hand = SetOf(m_hands[chair]);
+  const std::unique_ptr<CardSet> last = lastPlay();
+  // The whole hand when it may go.
+  std::unique_ptr<CardSet> play = PlayableReading(hand, last.get());
+  const bool partners = last != nullptr && chair != m_landlord && m_lastChair != m_landlord;
+  if (play == nullptr && !partners) {
+    if (last == nullptr) {
+      CardSet lead;
+      hand.GetLowestGroup(lead);
+      play = PlayableReading(lead, nullptr);
+      // A lead always goes: the lowest card alone when the suggestion reads as nothing.
+      if (play == nullptr) play = PlayableReading(SetOf({m_hands[chair].front()}), nullptr);
+    } else {
+      std::vector<CardSet> hints;
+      hand.GetBiggerSets(*last, hints);
+      std::unique_ptr<CardSet> bomb;
+      for (const CardSet& hint : hints) {
+        std::unique_ptr<CardSet> reading = PlayableReading(hint, last.get());
+        if (reading == nullptr) continue;
+        if (!IsBomb(reading->type)) {
+          play = std::move(reading);
+          break;
+        }
+        if (bomb == nullptr) bomb = std::move(reading);
+      }
+      if (play == nullptr && bomb != nullptr && m_hands[m_lastChair].size() <= kBombAgainst) play = std::move(bomb);
+    }
+  }
+  if (play == nullptr) {
+    act(chair, {}, 0, 0, out);
+    return;
+  }
+  act(chair, CodesOf(*play), play->type, play->max, out);
+}
+
+std::string CLoopbackTable::fault(const GameSvr::TableMsgGiveCmd& give) const {
+  const int player = m_setup.player.chair;
+  if (m_winner >= 0 || m_onTurn != player) return "a play out of turn";
+  if (give.nCardNum < 0 || give.nCardNum > static_cast<int16_t>(sizeof give.acCards)) return "a play of bad size";
+  const std::vector<uint8_t> codes(give.acCards, give.acCards + give.nCardNum);
+  if (!Holds(m_hands[player], codes)) return "cards the seat does not hold";
+  if (codes.empty()) return m_lastChair < 0 ? "a pass while leading" : std::string();
+  CardSet played = SetOf(codes);
+  bool labelRead = false;
+  for (const auto& reading : ReadingsOf(played))
+    labelRead = labelRead || (reading->type == give.iCardType && reading->max == give.bMaxCard);
+  if (!labelRead) return "a type and key card that are not a reading of the cards";
+  if (const std::unique_ptr<CardSet> last = lastPlay()) {
+    played.type = give.iCardType;
+    played.max = give.bMaxCard;
+    if (!(played > *last)) return "a play that does not beat the play to beat";
+  }
+  return std::string();
+}
+
+void CLoopbackTable::act(int chair, const std::vector<uint8_t>& codes, int32_t type, int32_t max, Msgs& out) {
+  ++m_actions;
+  if (!codes.empty()) {
+    std::vector<uint8_t>& hand = m_hands[chair];
+    for (uint8_t code : codes) hand.erase(std::find(hand.begin(), hand.end(), code));
+    m_lastChair = chair;
+    m_last = codes;
+    m_lastType = type;
+    m_lastMax = max;
+    ++m_plays[chair];
+    if (IsBomb(type)) {
+      ++m_bombs;
+      m_multiple *= 2;
+    }
+    if (hand.empty()) m_winner = chair;
+  }
+  m_onTurn = (chair + 1) % 3;
+  // Both others passed: the seat that played leads again.
+  if (m_onTurn == m_lastChair) m_lastChair = -1;
+  // The hand's last notice names the seat that has just gone out as next.
+  const int next = m_winner >= 0 ? chair : m_onTurn;
+  out.push_back(tablemsg::Notice(chair, next, Sorted(codes), type, static_cast<int8_t>(max)));
+  if (m_winner >= 0) finish(out);
+}
+
+void CLoopbackTable::finish(Msgs& out) {
+  const bool lordWon = m_winner == m_landlord;
+  const int farmersPlays = m_plays[(m_landlord + 1) % 3] + m_plays[(m_landlord + 2) % 3];
+  const bool spring = lordWon ? farmersPlays == 0 : m_plays[m_landlord] == 1;
+  if (spring) m_multiple *= 2;
+  *m_pResult = GameSvr::TableMsgResult();
+  GameSvr::TableMsgResult& result = *m_pResult;
+  result.bSpring = spring ? 1 : 0;
+  const int64_t stake = m_setup.baseScore * m_multiple;
+  for (int c = 0; c < 3; ++c) {
+    const bool isLord = c == m_landlord;
+    const int64_t score = (isLord ? 2 : 1) * stake * (isLord == lordWon ? 1 : -1);
+    result.allOffsetScore[c] = score;
+    result.allOffsetBean[c] = score;
+    result.allMulti[c] = m_multiple;
+    result.astHandCards[c].iCardNum = static_cast<int32_t>(m_hands[c].size());
+    std::memcpy(result.astHandCards[c].acCards, m_hands[c].data(), m_hands[c].size());
+    m_beans[c] += score;
+  }
+  result.bLastRoundWin = (m_setup.player.chair == m_landlord) == lordWon ? 1 : 0;
+  out.push_back(tablemsg::MultiSync(m_multiple));
+  GameSvr::TableMsg msg = tablemsg::MsgOf(5);
+  msg.stBody.stResult = result;
+  out.push_back(msg);
+  m_phase = Phase::kResult;
+  m_endPending = true;
+}
+
+}  // namespace peers

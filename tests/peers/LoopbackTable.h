@@ -1,0 +1,136 @@
+// A classic table the loopback game peer hosts for one player and two bots. The player's
+// sit-down (or, after a hand, the ready) starts a hand: a deck shuffled from the table's seed is
+// dealt, 17 cards each and 3 at the bottom. Once the player's deal animation is over, the
+// bidding goes round from the hand's first bidder: call or not; after a call, each later seat
+// may rob once and, when somebody robbed, the caller has the last word; every rob doubles the
+// multiple; when nobody calls the cards are dealt again. The landlord takes the bottom cards and
+// leads. The bots bid by the strength of their hands and play simple legal answers: the whole
+// hand when it may go, else the lead suggestion, or the smallest play that beats (a bomb only
+// against an opponent close to going out); a farmer lets his partner's play stand. The player's
+// plays are checked as the server checks them (the player's turn, cards held, a reading of the
+// cards with the type and key card sent, beating the play to beat, no pass when leading); a
+// wrong play is refused with a play notice for the player's own seat that moves nothing and
+// carries kRefusedPlay, and the hand the player then asks for is sent back. The player's
+// trusteeship is confirmed to the seat as asked. The hand ends with
+// the multiple and the result (scores and beans: the stake is the base times the multiple,
+// doubled per bomb and for a spring; the landlord wins or loses it twice), then the room's game
+// end; the table waits for the next ready.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "peers/PeerServer.h"
+#include "peers/TableMessages.h"
+
+class CardSet;
+
+namespace peers {
+
+class CLoopbackTable : public CGamePeer::CHostedTable {
+public:
+  // The event number of the notice that refuses a play.
+  static constexpr int32_t kRefusedPlay = 1;
+
+  struct Setup {
+    int16_t tableId = 7;
+    // The player's seat (chair, id, uin, beans); the bots sit at the next chairs, in turn order.
+    tablemsg::SeatRecord player;
+    tablemsg::SeatRecord bots[2];
+    uint32_t seed = 1;
+    int64_t baseScore = 100;
+  };
+  // A setup of the player at that table and chair, bots with the next ids and uins.
+  static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
+
+  explicit CLoopbackTable(Setup setup);
+  ~CLoopbackTable() override;
+
+  std::vector<CGamePeer::Out> Heard(const PeerPacket& request) override;
+
+  enum class Phase { kEmpty, kDealing, kBidding, kPlaying, kResult };
+  struct Bid {
+    int chair;
+    int8_t value;  // 1 call, -1 no call, 2 rob, -2 no rob
+  };
+  Phase phase() const { return m_phase; }
+  int playerChair() const { return m_setup.player.chair; }
+  // Deals made so far (a deal again after nobody called counts).
+  int deals() const { return m_deals; }
+  const std::vector<uint8_t>& dealt(int chair) const { return m_dealt[chair]; }
+  const std::vector<uint8_t>& hand(int chair) const { return m_hands[chair]; }
+  const std::vector<uint8_t>& bottom() const { return m_bottom; }
+  int firstBidder() const { return m_firstBidder; }
+  // The bids of the current deal, in order; the seat asked next (-1 when none is).
+  const std::vector<Bid>& bids() const { return m_bids; }
+  int bidderOnTurn() const { return m_phase == Phase::kBidding && !m_toAsk.empty() ? m_toAsk.front() : -1; }
+  int landlord() const { return m_landlord; }
+  int onTurn() const { return m_onTurn; }
+  // Plays and passes made this hand, by every seat.
+  int actions() const { return m_actions; }
+  int64_t multiple() const { return m_multiple; }
+  int refusals() const { return m_refusals; }
+  // Why the player's last play command was refused; empty when it went.
+  const std::string& lastRefusal() const { return m_lastRefusal; }
+  // Plays made with a bomb or the rocket this hand, by any seat.
+  int bombs() const { return m_bombs; }
+  // The result of the last hand that ended.
+  const GameSvr::TableMsgResult& result() const { return *m_pResult; }
+  int64_t beans(int chair) const { return m_beans[chair]; }
+
+private:
+  using Msgs = std::vector<GameSvr::TableMsg>;
+  bool isBot(int chair) const { return chair != m_setup.player.chair; }
+  // A new deal: the game start and the player's 17 cards.
+  Msgs deal();
+  // The bidding from where it stands up to the player's turn or its end.
+  void bid(int chair, bool yes, Msgs& out);
+  void runBots(Msgs& out);
+  bool botBids(int chair) const;
+  void playBot(int chair, Msgs& out);
+  // Applies a seat's play (no codes: a pass), notes its notice, moves the turn on; at the end
+  // of the hand the multiple, the result and the room's game end follow.
+  void act(int chair, const std::vector<uint8_t>& codes, int32_t type, int32_t max, Msgs& out);
+  void finish(Msgs& out);
+  // Why the player's play command is refused; empty when it is good.
+  std::string fault(const GameSvr::TableMsgGiveCmd& give) const;
+  std::unique_ptr<CardSet> lastPlay() const;
+  std::vector<CGamePeer::Out> wrap(const Msgs& msgs) const;
+
+  Setup m_setup;
+  Phase m_phase = Phase::kEmpty;
+  int m_deals = 0;
+  std::vector<uint8_t> m_dealt[3];
+  std::vector<uint8_t> m_hands[3];
+  std::vector<uint8_t> m_bottom;
+  int64_t m_beans[3] = {};
+  // Bidding: the seats still to be asked, in order; the caller and the landlord to be.
+  int m_firstBidder = 0;
+  std::vector<Bid> m_bids;
+  std::vector<int> m_toAsk;
+  int m_caller = -1;
+  int m_candidate = -1;
+  bool m_robbed = false;
+  bool m_callerAsked = false;
+  // Play: the play to beat and its seat (-1 when leading), plays per seat, the winner.
+  int m_landlord = -1;
+  int m_onTurn = -1;
+  int m_lastChair = -1;
+  std::vector<uint8_t> m_last;
+  int32_t m_lastType = 0;
+  int32_t m_lastMax = 0;
+  int m_plays[3] = {};
+  int m_bombs = 0;
+  int m_actions = 0;
+  int m_winner = -1;
+  int64_t m_multiple = 1;
+  int m_refusals = 0;
+  std::string m_lastRefusal;
+  std::unique_ptr<GameSvr::TableMsgResult> m_pResult;
+  bool m_endPending = false;  // the room's game end goes out after the result
+};
+
+}  // namespace peers

@@ -1,0 +1,95 @@
+// The game server's table messages and room answers.
+#include "peers/TableMessages.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace peers::tablemsg {
+
+GameSvr::TableMsg MsgOf(int32_t type, int32_t eno) {
+  GameSvr::TableMsg msg;
+  msg.iMsgType = type;
+  msg.nEno = eno;
+  return msg;
+}
+
+GameSvr::TableMsg BaseInfo() {
+  GameSvr::TableMsg base = MsgOf(13);
+  base.stBody.stBaseInfo.iSvrRoomType = 1;
+  base.stBody.stBaseInfo.iGiveCardLimit = 20;
+  return base;
+}
+
+GameSvr::TableMsg GameStart() { return MsgOf(101); }
+
+GameSvr::TableMsg MultiSync(int64_t multiple) {
+  GameSvr::TableMsg msg = MsgOf(12);
+  for (int c = 0; c < 3; ++c) msg.stBody.stMultiSync.allMulti[c] = multiple;
+  msg.stBody.stMultiSync.chCommonMultiTypeNum = 0;
+  return msg;
+}
+
+GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                         int32_t eno) {
+  GameSvr::TableMsg msg = MsgOf(4, eno);
+  auto& give = msg.stBody.stGive;
+  const size_t count = std::min(codes.size(), sizeof give.acCards);
+  FillPlayHead(give, giveChair, nextChair, count, type, max);
+  if (count > 0) std::memcpy(give.acCards, codes.data(), count);
+  return msg;
+}
+
+GameSvr::TableMsg Pass(int giveChair, int nextChair) { return Notice(giveChair, nextChair, {}, 0, 0); }
+
+std::string Packed(const GameSvr::TableMsg& msg) {
+  std::string bytes(GameSvr::TableMsg::kMaxPackedSize, '\0');
+  uint32_t used = 0;
+  // pack is not const; the caller's record stays untouched.
+  auto copy = std::make_unique<GameSvr::TableMsg>(msg);
+  if (copy->pack(&bytes[0], static_cast<uint32_t>(bytes.size()), &used, 0) != 0) return std::string();
+  bytes.resize(used);
+  return bytes;
+}
+
+void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table) {
+  tlv.nType = 10001;
+  GameSvr::GameSvrTlvPlayerInfo& value = tlv.stValue.stPlayerInfo;
+  value.iPlayerID = seat.playerId;
+  value.dwUin = seat.uin;
+  value.nPlayerStatus = 2;
+  value.nTableID = table;
+  value.nSeatID = seat.chair;
+  const size_t nick = std::min(seat.nick.size(), sizeof value.szNick);
+  value.nNickLen = static_cast<int16_t>(nick);
+  if (nick > 0) std::memcpy(value.szNick, seat.nick.data(), nick);
+  value.llBean = seat.beans;
+}
+
+std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others) {
+  auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
+  reply->dwResultID = 0;
+  reply->nValue2 = table;
+  reply->nValue3 = chair;
+  reply->nTLVNum = static_cast<int16_t>(others.size());
+  for (size_t i = 0; i < others.size(); ++i) PlayerInfo(reply->astTLV[i], others[i], table);
+  return ParaOf(*reply);
+}
+
+std::string ReadyReply() {
+  auto reply = std::make_unique<GameSvr::CResponseReadyRZPara>();
+  reply->dwResultID = 0;
+  return ParaOf(*reply);
+}
+
+std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t seat) {
+  auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
+  notice->nEventNum = 1;
+  notice->astEvent[0].iEventID = eventId;
+  notice->astEvent[0].iPlayerID = playerId;
+  notice->astEvent[0].nTableID = table;
+  notice->astEvent[0].nSeatID = seat;
+  notice->astEvent[0].nOtherInfoNum = 0;
+  return ParaOf(*notice);
+}
+
+}  // namespace peers::tablemsg

@@ -1,0 +1,90 @@
+// The game server's table messages and answers as the loopback game peer sends them: a table
+// message record made and packed as the server packs it, alone or as game data (15815) carried
+// in a wrapper, the room's answers to a sit-down and a ready, a room event, and the table
+// command a play request (15813) carries. Shared by the peer's own table and the tests that
+// script the server side of a game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "peers/PeerServer.h"
+
+namespace peers::tablemsg {
+
+// A table message of that type and event number with an empty body.
+GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0);
+// The base information of a classic room: room type 1, 20 seconds a play.
+GameSvr::TableMsg BaseInfo();
+GameSvr::TableMsg GameStart();
+// The multiple of every seat.
+GameSvr::TableMsg MultiSync(int64_t multiple);
+// A play notice: the seat that played, the seat on turn next, the cards, their type and key
+// card; eno not 0 says the play was refused. Pass: a notice without cards.
+GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                         int32_t eno = 0);
+GameSvr::TableMsg Pass(int giveChair, int nextChair);
+
+// The fields the plain and the wild play notices share.
+template <class Give>
+void FillPlayHead(Give& give, int giveChair, int nextChair, size_t count, int32_t type, int8_t max) {
+  give.bGiveChair = static_cast<uint8_t>(giveChair);
+  give.bNextChair = static_cast<uint8_t>(nextChair);
+  give.nCardNum = static_cast<int16_t>(count);
+  give.iCardType = type;
+  give.bMaxCard = static_cast<uint8_t>(max);
+}
+
+// The message's bytes as the server sends them; empty when it does not pack.
+std::string Packed(const GameSvr::TableMsg& msg);
+
+// A game-server message's para as its class packs it, the 2-byte length included.
+template <class M>
+inline std::string ParaOf(M& message) {
+  std::vector<char> buffer(32767);
+  int16_t length = static_cast<int16_t>(buffer.size());
+  if (message.Pack(buffer.data(), length) != 0) return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+// A table message as game data (15815), alone or as a wrapper carries it.
+inline std::string GameData(const GameSvr::TableMsg& msg) { return CGamePeer::GameDataPara(Packed(msg)); }
+inline std::string Carried(const GameSvr::TableMsg& msg) {
+  return CGamePeer::Carried(CGamePeer::kGameDataId, GameData(msg));
+}
+inline std::vector<std::string> CarriedAll(const std::vector<GameSvr::TableMsg>& msgs) {
+  std::vector<std::string> carried;
+  for (const GameSvr::TableMsg& msg : msgs) carried.push_back(Carried(msg));
+  return carried;
+}
+
+// The table command a play request carries, or none.
+inline std::unique_ptr<GameSvr::TableCmd> CommandOf(const PeerPacket& request) {
+  const std::string data = CGamePeer::PlayData(request);
+  auto cmd = std::make_unique<GameSvr::TableCmd>();
+  uint32_t used = 0;
+  if (data.empty() || cmd->unpack(data.data(), static_cast<uint32_t>(data.size()), &used, 0) != 0) return nullptr;
+  return cmd;
+}
+
+// A seat at the table as the room lists it: a seated player (state 2), with a nickname and
+// beans when given.
+struct SeatRecord {
+  int32_t playerId = 0;
+  uint32_t uin = 0;
+  int16_t chair = 0;
+  std::string nick;
+  int64_t beans = 0;
+};
+void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table);
+// The sit-down answer: seated at the table and chair, the others at the table listed.
+std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others);
+std::string ReadyReply();
+// A room-event notification (15809) of one event of the table about one player.
+std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t seat);
+
+}  // namespace peers::tablemsg
