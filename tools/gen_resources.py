@@ -57,6 +57,8 @@ Widget attributes (after class and name):
     label T (what the widget's pictures say, as the artwork of a real layout would: kept where
     other widgets lie over the picture; drawn in its top band when the widget has children of
     its own, which stand over its middle).
+Without "anchor" a widget keeps its class's own anchor: a layout, scroll view or list view (and
+the program's classes made from them) its bottom-left corner, every other widget its middle.
 """
 
 import argparse
@@ -124,6 +126,11 @@ ENGINE_CLASSES = {
 # and the desktop scroll widgets Custom...
 PROGRAM_CLASSES_PATTERN = re.compile(r"^(LM|CC|Custom)[A-Za-z0-9_]+$")
 LAYOUT_KINDS = {"Layout", "Panel", "ScrollView", "ListView"}
+# The classes whose widgets stand on their bottom-left corner when the layout names no anchor:
+# the layouts and the program's classes made from them (the reader keeps a widget's own anchor;
+# every other widget's is its middle).
+CORNER_ANCHORED = LAYOUT_KINDS | {"CustomLayout", "CustomScrollView", "CustomListView", "CustomGridView",
+                                  "LMGridView", "LMCardPanel"}
 
 
 # ---------------------------------------------------------------------------- descriptions
@@ -1185,7 +1192,7 @@ def widget_box(widget):
     """The widget's box in its parent's space: (left, bottom, right, top)."""
     o = widget.options
     w, h = widget.size()
-    default = 0.0 if widget.cls in LAYOUT_KINDS else 0.5
+    default = 0.0 if widget.cls in CORNER_ANCHORED else 0.5
     ax, ay = o.get("anchorPointX", default), o.get("anchorPointY", default)
     x, y = o.get("x", 0), o.get("y", 0)
     return (x - ax * w, y - ay * h, x + (1 - ax) * w, y + (1 - ay) * h)

@@ -69,6 +69,7 @@ LaunchKeys CMsgChannel::CutKeys(const std::string& strCommandLine) {
   keys.strChannel = ValueOf(strCommandLine, spans[0], kKeys[0]);
   keys.strId = ValueOf(strCommandLine, spans[1], kKeys[1]);
   keys.strLaunchPara = ValueOf(strCommandLine, spans[2], kKeys[2]);
+  keys.bHandOver = spans[2].keyPos != std::string::npos;
   return keys;
 }
 
@@ -141,7 +142,30 @@ void CMsgChannel::Setkeys(const std::string& strCommandLine) {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "CMsgChannel::Setkeys====%s", MaskForLog(strCommandLine).c_str());
   LaunchKeys keys = CutKeys(strCommandLine);
   if (keys.strChannel.empty()) keys.strChannel = std::to_string(ReadLaunchConfigPfId());
+  if (!keys.bHandOver) {
+    // Started without the launcher: the login scene then takes the tester's file or asks for
+    // a start from the platform's lobby, instead of a hand-over login with nothing to hand over.
+    const unsigned int platformId = ParseChannelId(keys.strChannel);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "CMsgChannel::Setkeys: no launcher hand-over, platform %u", platformId);
+    storePlatform(service(), platformId);
+    return;
+  }
   applyLaunchParams(keys.strChannel, keys.strLaunchPara, keys.strId);
+}
+
+LMFramework::IGameServiceFacade* CMsgChannel::service() const {
+  if (m_bServiceSet) return m_pService;
+  LMFrameDispatcher* dispatcher = LMFrameDispatcher::GetInstancePtr();
+  return dispatcher ? dispatcher->getGameService() : nullptr;
+}
+
+void CMsgChannel::storePlatform(LMFramework::IGameServiceFacade* pService, unsigned int uPlatformId) {
+  if (pService == nullptr) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "CMsgChannel: no game service, launch values of platform %u dropped", uPlatformId);
+    return;
+  }
+  pService->setPlatformString(PlatformStringOf(uPlatformId));
+  pService->setPlatformId(uPlatformId);
 }
 
 void CMsgChannel::applyLaunchParams(const std::string& strChannel, const std::string& strLaunchPara,
@@ -155,21 +179,12 @@ void CMsgChannel::applyLaunchParams(const std::string& strChannel, const std::st
     param1 = strLaunchPara.substr(0, comma);
     param2 = strLaunchPara.substr(comma + 1);
   }
-  const std::string platform = PlatformStringOf(platformId);
   LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_LOBBY);
 
-  LMFramework::IGameServiceFacade* service = m_pService;
-  if (!m_bServiceSet) {
-    LMFrameDispatcher* dispatcher = LMFrameDispatcher::GetInstancePtr();
-    service = dispatcher ? dispatcher->getGameService() : nullptr;
+  LMFramework::IGameServiceFacade* facade = service();
+  if (facade != nullptr) {
+    facade->setLaunchParam1(param1);
+    facade->setLaunchParam2(param2);
   }
-  if (service == nullptr) {
-    LM_LOG(NOVA::LOG_ERROR, "GAME", "CMsgChannel::applyLaunchParams: no game service, hand-over of platform %u dropped",
-           platformId);
-    return;
-  }
-  service->setLaunchParam1(param1);
-  service->setLaunchParam2(param2);
-  service->setPlatformString(platform);
-  service->setPlatformId(platformId);
+  storePlatform(facade, platformId);
 }

@@ -34,6 +34,8 @@ struct LaunchKeys {
   std::string strChannel;
   std::string strId;
   std::string strLaunchPara;
+  // Whether the line holds the launcher's "LAUNCHPARA=" key at all (its value may be empty).
+  bool bHandOver = false;
 };
 
 class CMsgChannel : public IMsgChannel {
@@ -53,7 +55,9 @@ public:
   // The command-line entry.
   void onCommandLine(const char* szCommandLine);
   // Cuts the keys out of the command line, falls back to "LaunchCfg.ini" for an empty
-  // channel, and applies the values.
+  // channel, and applies the values. A line without the launcher's "LAUNCHPARA=" key (a start
+  // outside the launcher) hands nothing over: the login kind and the launch parameters stay as
+  // they are, and only the channel's platform is stored.
   void Setkeys(const std::string& strCommandLine);
   void applyLaunchParams(const std::string& strChannel, const std::string& strLaunchPara, const std::string& strId);
 
@@ -78,6 +82,11 @@ public:
   static int ReadLaunchConfigPfId();
 
 private:
+  // Where the values go: the facade set, or the frame dispatcher's; null when there is none.
+  LMFramework::IGameServiceFacade* service() const;
+  // Stores the platform string and the platform id of a channel id.
+  static void storePlatform(LMFramework::IGameServiceFacade* pService, unsigned int uPlatformId);
+
   IMsgChannelListener* m_pListener = nullptr;
   int m_nValue = 0;
   LMFramework::IGameServiceFacade* m_pService = nullptr;

@@ -38,6 +38,12 @@ bool LMRunLoop::RemoveTimer(uint32_t timerId) {
   return true;
 }
 
+void LMRunLoop::DropTimer(uint32_t& timerId) {
+  if (timerId == 0) return;
+  if (LMRunLoop* loop = PeekInstance()) loop->RemoveTimer(timerId);
+  timerId = 0;
+}
+
 bool LMRunLoop::RestartTimer(uint32_t timerId) {
   auto it = m_timers.find(timerId);
   if (it == m_timers.end() || !it->second.bActive) return false;

@@ -30,6 +30,10 @@ public:
   // Switches the timer off; false when no timer has that id. The record goes at the end of
   // the next RunTimers, so removal from inside a callback is safe.
   bool RemoveTimer(uint32_t timerId);
+  // For an owner that keeps its timer's id: switches that timer off on the run loop when there
+  // is one (a run loop gone with the SDK took its timers along, and none is made just to remove
+  // one) and sets the id to 0, the owner's "no timer". Nothing happens for an id of 0.
+  static void DropTimer(uint32_t& timerId);
   // Restarts an active timer's interval from now (monotonic); false when no active timer has
   // that id.
   bool RestartTimer(uint32_t timerId);

@@ -53,6 +53,14 @@ struct LodestarTransferEnd {
   int speed = 0;
 };
 
+// The test seam's step of the waits between attempts; 0: the library's one second.
+std::atomic<int> gLodestarRetryStepMs{0};
+
+std::chrono::milliseconds LodestarRetryWait(int attempt) {
+  const int step = gLodestarRetryStepMs.load();
+  return std::chrono::milliseconds(static_cast<int64_t>(attempt) * (step > 0 ? step : 1000));
+}
+
 int ClampSetting(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
 LodestarTaskInfo MakeLodestarInfo(uint64_t done, uint64_t total, int64_t speed) {
@@ -281,7 +289,7 @@ private:
         lm::StandInLog("[Lodestar] task %d: attempt %d failed with %d (%s), again in %d s: %s", task.id, attempt + 1,
                        code, LodestarErrorText(code).c_str(), attempt + 1, LodestarLogAddress(task.url).c_str());
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::seconds(attempt + 1), [this] { return m_stopping.load(); })) return;
+        if (m_wake.wait_for(lock, LodestarRetryWait(attempt + 1), [this] { return m_stopping.load(); })) return;
         continue;
       }
       lm::StandInLog("[Lodestar] task %d failed with %d (%s): %s", task.id, code, LodestarErrorText(code).c_str(),
@@ -465,5 +473,7 @@ void ClearLodestarLoadSeam() {
   std::lock_guard<std::mutex> lock(gLodestarSeamMutex);
   gLodestarSeam = LodestarLoadSeam();
 }
+
+void SetLodestarRetryStepSeam(int stepMs) { gLodestarRetryStepMs = stepMs > 0 ? stepMs : 0; }
 
 }  // namespace lm

@@ -113,4 +113,9 @@ LodestarFactory GetLodestarExport(LodestarModule* module, int ordinal);
 void SetLodestarLoadSeam(std::function<bool(const std::string& path)> load, LodestarFactory factory);
 void ClearLodestarLoadSeam();
 
+// Test seam: the wait before further attempt n is n times `stepMs` milliseconds instead of n
+// seconds (0 or less: seconds again), for waits that begin after the call. The log still names
+// the seconds of the library's own schedule.
+void SetLodestarRetryStepSeam(int stepMs);
+
 }  // namespace lm

@@ -45,6 +45,10 @@ protected:
   lmtest::TempProgramDir dir;
 };
 
+// A line with the launcher's "LAUNCHPARA=" key (also with an empty value) is a hand-over: the
+// login kind becomes the lobby's and both launch parameters reach the facade. A line without
+// it is a start outside the launcher: only the channel's platform is stored and the login kind
+// stays what it was (the login scene then takes the tester's file or stops).
 TEST_F(LauncherHandOverTest, CommandLinesReachTheFacadeInOrder) {
   struct Case {
     const char* name;
@@ -52,8 +56,12 @@ TEST_F(LauncherHandOverTest, CommandLinesReachTheFacadeInOrder) {
     const char* commandLine;
     std::vector<std::string> expected;
   };
-  const Case kCases[] = {
-      {"no keys", nullptr, "/opt/landlord/landlord", {"param1 []", "param2 []", "platform " + kLobby, "id 0"}},
+  const int kBefore = E_LOGIN_TYPE_GUEST;  // the kind a start without hand-over keeps
+  const Case kHandOvers[] = {
+      {"an empty hand-over",
+       nullptr,
+       "/opt/landlord/landlord LAUNCHPARA=",
+       {"param1 []", "param2 []", "platform " + kLobby, "id 0"}},
       {"one parameter is both",
        nullptr,
        "landlord LAUNCHPARA=abc",
@@ -78,38 +86,42 @@ TEST_F(LauncherHandOverTest, CommandLinesReachTheFacadeInOrder) {
        "[PfId]\nPfId=10002\n",
        "landlord Channel= LAUNCHPARA=p",
        {"param1 [p]", "param2 [p]", "platform " + kLobby, "id 0"}},
-      {"LaunchCfg.ini without the key",
-       "[PfId]\nOther=3\n",
-       "landlord",
-       {"param1 []", "param2 []", "platform " + kLobby, "id 0"}},
-      {"the social network's channel",
+      {"an empty hand-over in the middle",
        nullptr,
-       "landlord Channel=10002",
-       {"param1 []", "param2 []", "platform " + kSocial, "id 10002"}},
-      {"the lobby's channel",
-       nullptr,
-       "landlord Channel=10001",
-       {"param1 []", "param2 []", "platform " + kLobby, "id 10001"}},
+       "landlord LAUNCHPARA= Channel=10002",
+       {"param1 [ ]", "param2 [ ]", "platform " + kSocial, "id 10002"}},
+  };
+  const Case kNoHandOvers[] = {
+      {"no keys", nullptr, "/opt/landlord/landlord", {"platform " + kLobby, "id 0"}},
+      {"no keys, channel from LaunchCfg.ini",
+       "[PfId]\nPfId=10002\n",
+       "landlord --frames 5",
+       {"platform " + kSocial, "id 10002"}},
+      {"LaunchCfg.ini without the key", "[PfId]\nOther=3\n", "landlord", {"platform " + kLobby, "id 0"}},
+      {"the social network's channel", nullptr, "landlord Channel=10002", {"platform " + kSocial, "id 10002"}},
+      {"the lobby's channel and an id", nullptr, "landlord Channel=10001 ID=12", {"platform " + kLobby, "id 10001"}},
       {"an unknown channel gets the lobby's string",
        nullptr,
        "landlord Channel=  42abc",
-       {"param1 []", "param2 []", "platform " + kLobby, "id 42"}},
-      {"a channel without digits",
-       nullptr,
-       "landlord Channel=abc",
-       {"param1 []", "param2 []", "platform " + kLobby, "id 0"}},
+       {"platform " + kLobby, "id 42"}},
+      {"a channel without digits", nullptr, "landlord Channel=abc", {"platform " + kLobby, "id 0"}},
+      {"the key's name without its sign", nullptr, "landlord LAUNCHPARA Channel=7", {"platform " + kLobby, "id 7"}},
+      {"the key is case-sensitive", nullptr, "landlord launchpara=a,b", {"platform " + kLobby, "id 0"}},
   };
-  for (const auto& c : kCases) {
+  auto run = [&](const Case& c, int expectedType) {
     ::unlink(dir.file("LaunchCfg.ini").c_str());
     if (c.launchCfg) dir.write("LaunchCfg.ini", c.launchCfg);
-    LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE);
+    LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(kBefore);
     RecordingFacade facade;
     CMsgChannel channel;
     channel.setGameService(&facade);
     channel.onCommandLine(c.commandLine);
     EXPECT_EQ(facade.calls, c.expected) << c.name;
-    EXPECT_EQ(LMDataManager::GetInstancePtr()->getLoginInfoData()->getLoginType(), E_LOGIN_TYPE_LOBBY) << c.name;
-  }
+    EXPECT_EQ(LMDataManager::GetInstancePtr()->getLoginInfoData()->getLoginType(), expectedType) << c.name;
+    EXPECT_EQ(CMsgChannel::CutKeys(c.commandLine).bHandOver, expectedType == E_LOGIN_TYPE_LOBBY) << c.name;
+  };
+  for (const auto& c : kHandOvers) run(c, E_LOGIN_TYPE_LOBBY);
+  for (const auto& c : kNoHandOvers) run(c, kBefore);
 }
 
 TEST_F(LauncherHandOverTest, CutKeepsWhatLiesBetweenAValueAndTheNextKey) {

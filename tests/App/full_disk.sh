@@ -31,7 +31,7 @@ fi
 write_loopback_servers "$prog"
 failed=0
 run() {
-  timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7 >"$dir/$1.out" 2>&1
+  timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7 LAUNCHPARA=firstSession,secondSession >"$dir/$1.out" 2>&1
   local rc=$?
   if [ "$rc" != 0 ]; then
     echo "$1: exit $rc" >&2

@@ -30,7 +30,7 @@ for body in "${cases[@]}"; do
   write_loopback_servers "$prog"
   mv "$prog/260.xml" "$prog/NOVAConfig/rookery.xml"
   printf '%s' "$body" >"$prog/260.xml"
-  timeout 120 "$binary" --frames 5 --program-dir "$prog" Channel=7 >"$prog/out" 2>&1
+  timeout 120 "$binary" --frames 5 --program-dir "$prog" Channel=7 LAUNCHPARA=firstSession,secondSession >"$prog/out" 2>&1
   rc=$?
   what="server list starting '${body:0:12}' (${#body} bytes)"
   if [ "$rc" != 0 ]; then
@@ -53,7 +53,7 @@ mkdir -p "$prog"
 write_loopback_servers "$prog"
 (
   ulimit -f 8
-  exec timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7
+  exec timeout 120 "$binary" --frames 30 --program-dir "$prog" Channel=7 LAUNCHPARA=firstSession,secondSession
 ) >"$prog.out" 2>&1
 rc=$?
 if [ "$rc" != 0 ]; then

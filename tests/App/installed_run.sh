@@ -29,7 +29,7 @@ mkdir -p "$dir/home"
 # The installed program reads its server list from the user's data folder.
 mkdir -p -m 700 "$dir/data/landlord"
 write_loopback_servers "$dir/data/landlord"
-(cd "$dir" && HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$prefix/bin/landlord" --frames 20 Channel=7)
+(cd "$dir" && HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$prefix/bin/landlord" --frames 20 Channel=7 LAUNCHPARA=firstSession,secondSession)
 (cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$dir/after"
 if ! diff -u "$dir/before" "$dir/after" >&2; then
   echo "the installed program wrote under its prefix" >&2

@@ -23,7 +23,7 @@ grep -qF "[Download]: [[Download]] add download! name=vexel_0" <<<"$log" ||
   { echo "the client asked for no table package" >&2; exit 1; }
 only_loopback "client run" "$dir"/Log260/*.log "$dir/out"
 for line in "******************** Begin Log " "[AppDelegate]: [[MainProc]][[OneInstance]] start instance!" \
-    "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 0" \
+    "CMsgChannel::Setkeys====" "AppDelegate::applicationDidFinishLaunching bUseCassia = 1" \
     "Login gameID:260,  accountType:4" "[onEnter]: [[Login]] LoginGame entrance in!" \
     "[applicationDidAskToQuit]: enter!"; do
   if ! grep -qF -- "$line" <<<"$log"; then

@@ -15,13 +15,15 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # The desktop bus library that SDL's input methods use keeps a buffer to the exit.
 echo "leak:libdbus-1.so" >"$dir/lsan.supp"
+# The software GL driver's exit-time state of the X connection (its extension records).
+printf 'leak:libXext.so.6\nleak:swrast_dri.so\n' >>"$dir/lsan.supp"
 export LSAN_OPTIONS="suppressions=$dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
 write_loopback_servers "$dir"
 # The program folder is the resource root: the pictures built beside the binary.
 ln -s "$(cd "$(dirname "$binary")" && pwd)/image" "$dir/image"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-  "$binary" --window --frames "$frames" --screenshot "$dir/last.png" --program-dir "$dir" Channel=7 \
+  "$binary" --window --frames "$frames" --screenshot "$dir/last.png" --program-dir "$dir" Channel=7 LAUNCHPARA=firstSession,secondSession \
   2>"$dir/err" || { echo "exit $?; stderr:" >&2; cat "$dir/err" >&2; exit 1; }
 if grep -q "no window" "$dir/err"; then
   echo "the client ran headless:" >&2

@@ -15,6 +15,7 @@
 #include "Download/Source/LodestarWrapper.h"
 #include "peers/HttpPeer.h"
 #include "platform/Lodestar/LodestarDownloader.h"
+#include "platform/ProgramDir.h"
 #include "support/LogCapture.h"
 #include "support/SevenZipWriter.h"
 #include "support/TempProgramDir.h"
@@ -37,17 +38,23 @@ class DownloadManagerThreads : public ::testing::Test {
 protected:
   void SetUp() override {
     lm::ClearLodestarLoadSeam();
+    // Further attempts after a transient failure wait n times 20 ms instead of n seconds.
+    lm::SetLodestarRetryStepSeam(20);
     m_peer.SetAnswer("/pack/table.7z", 200,
                      lmtest::SevenZip({{"KeyFiles.ctt", "image/a.png\n"}, {"res/b.txt", "bee"}}));
     m_peer.SetAnswer("/pack/second.7z", 200, lmtest::SevenZip({{"second.txt", "2"}}));
     m_peer.SetAnswer("/pack/third.7z", 200, lmtest::SevenZip({{"third.txt", "3"}}));
     m_peer.SetAnswer("/pack/broken.7z", 200, "not an archive at all");
     m_peer.SetAnswer("/pack/plain.bin", 200, "plain bytes");
-    m_manager = std::make_unique<LMDownloadManager>();
+    // The download component on a library of the case's own: what a case leaves running (a
+    // held download) ends with it and never takes the next case's transfers.
+    m_manager = std::make_unique<LMDownloadManager>(lm::WritableDir() + "DownLoadRecord.ini", m_library.get());
   }
   void TearDown() override {
     m_manager.reset();
     m_peer.Stop();
+    m_library.reset();
+    lm::SetLodestarRetryStepSeam(0);
   }
 
   void Start() {
@@ -99,6 +106,7 @@ protected:
   lmtest::TempProgramDir m_dir;
   lmtest::LogCapture m_log;
   peers::CHttpPeer m_peer;
+  std::unique_ptr<LodestarWrapper> m_library = std::make_unique<LodestarWrapper>();
   std::unique_ptr<LMDownloadManager> m_manager;
   std::vector<std::string> calls;
 };

@@ -100,8 +100,13 @@ protected:
       std::lock_guard<std::mutex> lock(m_logMutex);
       m_log.push_back(line);
     });
+    // Further attempts after a transient failure wait n times 20 ms instead of n seconds.
+    lm::SetLodestarRetryStepSeam(20);
   }
-  void TearDown() override { lm::SetStandInLogSink(nullptr); }
+  void TearDown() override {
+    lm::SetLodestarRetryStepSeam(0);
+    lm::SetStandInLogSink(nullptr);
+  }
 
   // Delivers the library's reports on this thread until the condition holds (generous deadline).
   bool DeliverUntil(ILodestarDownloader& library, const std::function<bool()>& done) {
@@ -253,6 +258,11 @@ TEST_F(LodestarDownloaderThreads, ATransientFailureIsTriedAgainFromTheStart) {
   EXPECT_FALSE(m_callback.EndOf(id)->failed);
   EXPECT_EQ(asked.load(), 2);
   EXPECT_EQ(lmtest::ReadFile(save), "whole!");
+  // The log names the library's own schedule: the first further attempt one second on.
+  const std::string log = Log();
+  EXPECT_NE(log.find("attempt 1 failed with 28 (Timeout was reached), again in 1 s: http://127.0.0.1:"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(LodestarDownloaderThreads, OneRunningTransferMakesTheNextWait) {

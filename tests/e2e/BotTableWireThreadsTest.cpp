@@ -223,7 +223,8 @@ protected:
       return table->deals() == dealsBefore + 1 && CodesIn(*cards()->GetHandCards(0)) == Sorted(table->dealt(kOwn));
     })) << ::testing::PrintToString(TableRequests());
     std::vector<uint16_t> seatRequests = TableRequests();
-    seatRequests.erase(std::remove(seatRequests.begin(), seatRequests.end(), CGamePeer::kPlayId), seatRequests.end());
+    seatRequests.erase(std::remove(seatRequests.begin(), seatRequests.end(), peers::CGamePeer::kPlayId),
+                       seatRequests.end());
     ASSERT_FALSE(seatRequests.empty());
     EXPECT_EQ(seatRequests.back(), startButtonRequest);
     ExpectTheDeal();

@@ -31,7 +31,7 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
   ExpectHandCommands();
   // One sit-down started the game: no ready request before it.
   std::vector<uint16_t> expected = {15803};
-  for (size_t i = 0; i < hand::CommandTypes().size(); ++i) expected.push_back(CGamePeer::kPlayId);
+  for (size_t i = 0; i < hand::CommandTypes().size(); ++i) expected.push_back(peers::CGamePeer::kPlayId);
   EXPECT_EQ(TableRequests(), expected);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(1)->m_iPlayerID, kOwnId + 1);
   EXPECT_EQ(store()->GetPlayerDataByViewChair(2)->m_iPlayerID, kOwnId + 2);
@@ -61,7 +61,7 @@ TEST_F(ClassicGameWireTest, AWholeClassicGameAgainstTheScriptedGamePeer) {
 TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResume) {
   ASSERT_NE(logic, nullptr);
   EnterRoom();
-  std::vector<CGamePeer::ScriptStep> upToTheDeal = ClassicScript();
+  std::vector<peers::CGamePeer::ScriptStep> upToTheDeal = ClassicScript();
   upToTheDeal.resize(1);  // the sit-down's answer: the game start and the deal
   gamePeer.Script(upToTheDeal);
   ui.animateDealing();
@@ -71,7 +71,7 @@ TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResum
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 17);
 
   for (const GameSvr::TableMsg& msg : {hand::CallTurn(), hand::LordResult(), hand::Bottom()}) {
-    gamePeer.Push(CGamePeer::kGameDataId, GameData(msg));
+    gamePeer.Push(peers::CGamePeer::kGameDataId, tablemsg::GameData(msg));
   }
   LMNOVAFacade::LMNOVAMsgChannel* channel = facade->getMsgChannel();
   ASSERT_TRUE(RunUntil([&] { return channel->GetHeldCount() == 3; }));
@@ -98,13 +98,13 @@ TEST_F(ClassicGameWireTest, MessagesPushedDuringAPauseArriveInOrderAfterTheResum
 // hand goes on to the same end.
 TEST_F(ClassicGameWireTest, TableMessagesThatDoNotDecodeAreDroppedAndTheGameGoesOn) {
   ASSERT_NE(logic, nullptr);
-  std::string tooMany = hand::Packed(hand::Deal());
+  std::string tooMany = tablemsg::Packed(hand::Deal());
   ASSERT_EQ(tooMany.substr(8, 2), std::string("\0\x11", 2));  // the count, 17, after type and number
   tooMany[9] = 18;
   tooMany.push_back(54);
-  const std::string result = hand::Packed(hand::Result());
+  const std::string result = tablemsg::Packed(hand::Result());
   const std::string cut = result.substr(0, result.size() / 2);
-  using P = CGamePeer;
+  using P = peers::CGamePeer;
   EnterRoom();
   gamePeer.Script(ClassicScript({P::PushOut(P::kGameDataId, P::GameDataPara(tooMany)),
                                  P::WrapperOut({P::Carried(P::kGameDataId, P::GameDataPara(cut))})}));
@@ -139,21 +139,21 @@ void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
 
   // The server keeps the player at the table as playing and answers the information request
   // with the replay; then the link goes.
-  CGamePeer::LoginAnswer again = RoomAnswer(3);
+  peers::CGamePeer::LoginAnswer again = RoomAnswer(3);
   gamePeer.AnswerRoomEntry(again);
   std::vector<GameSvr::TableMsg> replay = replayscript::Script(AfterFirstPlay(), false);
   ASSERT_EQ(replay.size(), 4u);
   // The replay leaves the multiples to the server's next sync.
-  replay.push_back(hand::MultiSync(2));
+  replay.push_back(tablemsg::MultiSync(2));
   gamePeer.SetReply(15806, ReplayInfo(replay));
-  const size_t loginsBefore = gamePeer.CountOf(CGamePeer::kLoginId);
+  const size_t loginsBefore = gamePeer.CountOf(peers::CGamePeer::kLoginId);
   if (loginStalls) gamePeer.SilenceLogins();
   heard.events.clear();
   gamePeer.CloseClients();
 
   if (loginStalls) {
     // The stalled login times out; the server answers again before the next try.
-    ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(CGamePeer::kLoginId) == loginsBefore + 1; }));
+    ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(peers::CGamePeer::kLoginId) == loginsBefore + 1; }));
     clock.advance(Data()->m_svrConfig.dwGameProtocolTimeout);
     ASSERT_TRUE(RunUntil([&] { return NOVA::CReconnectRoomTransaction::GetInstance()->GetRetryTimerID() != 0; }));
     gamePeer.AnswerRoomEntry(again);
@@ -161,7 +161,7 @@ void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
   }
   ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == 1 && Saw("36"); }))
       << ::testing::PrintToString(heard.events);
-  EXPECT_EQ(gamePeer.CountOf(CGamePeer::kLoginId), loginsBefore + (loginStalls ? 2 : 1));
+  EXPECT_EQ(gamePeer.CountOf(peers::CGamePeer::kLoginId), loginsBefore + (loginStalls ? 2 : 1));
   // The link-lost tip shows once per closed link: the stalled login's time-out closes it again.
   Calls expected{"100528 17 80 10", "40169", "25", "18", "24", "40018", "36"};
   if (loginStalls) expected.insert(expected.begin(), "100528 17 80 10");
@@ -263,7 +263,7 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
 
   server.Push(referee.ending());
-  gamePeer.Push(15809, RoomEvent(6));
+  gamePeer.Push(15809, tablemsg::RoomEvent(6, kOwnId, kTable, hand::kOwnChair));
   ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
   ASSERT_TRUE(RunUntil([&] { return !CommandTypes().empty() && CommandTypes().back() == 8; }));
   EXPECT_EQ(NoticesHeard(), server.notices());

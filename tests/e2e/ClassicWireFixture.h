@@ -28,6 +28,7 @@
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
+#include "peers/PackedPara.h"
 #include "support/RoadWorld.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
@@ -45,6 +46,7 @@
 namespace classicwire {
 
 namespace hand = classichand;
+namespace tablemsg = peers::tablemsg;
 using namespace gamescript;
 using Calls = std::vector<std::string>;
 
@@ -62,8 +64,8 @@ inline std::string ReplayInfo(const std::vector<GameSvr::TableMsg>& replay) {
   auto reply = std::make_unique<GameSvr::CResponseSvrInfoRZPara>();
   reply->dwResultID = 0;
   reply->nInfoType = 2;
-  PlayerInfo(reply->astTLV[0], kOwnId + 1, kOwnUin + 1, hand::kRightChair);
-  PlayerInfo(reply->astTLV[1], kOwnId + 2, kOwnUin + 2, hand::kLeftChair);
+  tablemsg::PlayerInfo(reply->astTLV[0], {kOwnId + 1, kOwnUin + 1, hand::kRightChair, "", 0}, kTable);
+  tablemsg::PlayerInfo(reply->astTLV[1], {kOwnId + 2, kOwnUin + 2, hand::kLeftChair, "", 0}, kTable);
   reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = 3;
   reply->astTLV[1].stValue.stPlayerInfo.nPlayerStatus = 3;
   std::vector<size_t> order;
@@ -72,7 +74,7 @@ inline std::string ReplayInfo(const std::vector<GameSvr::TableMsg>& replay) {
   for (size_t i = 3; i < replay.size(); ++i) order.push_back(i);
   int16_t count = 2;
   for (size_t i : order) {
-    const std::string bytes = hand::Packed(replay[i]);
+    const std::string bytes = tablemsg::Packed(replay[i]);
     GameSvr::GameSvrTLV& tlv = reply->astTLV[count++];
     tlv.nType = 10008;
     tlv.stValue.stTlv10008.nMsgLen = static_cast<int16_t>(bytes.size());
@@ -80,7 +82,7 @@ inline std::string ReplayInfo(const std::vector<GameSvr::TableMsg>& replay) {
                 std::min(bytes.size(), sizeof tlv.stValue.stTlv10008.szMsg));
   }
   reply->nTLVNum = count;
-  return ParaOf(*reply);
+  return peers::PackedPara(*reply);
 }
 
 // The table as the server holds it after the first play and the two passes: the local
@@ -110,37 +112,41 @@ inline replayscript::TableState AfterFirstPlay() {
 
 // The server side of the classic hand, one step per request of the client; beforeCall goes
 // out between the deal's end and the call turn.
-inline std::vector<CGamePeer::ScriptStep> ClassicScript(const std::vector<CGamePeer::Out>& beforeCall = {}) {
-  using P = CGamePeer;
+inline std::vector<peers::CGamePeer::ScriptStep> ClassicScript(
+    const std::vector<peers::CGamePeer::Out>& beforeCall = {}) {
+  using P = peers::CGamePeer;
   const auto& plays = hand::Plays();
   std::vector<P::ScriptStep> steps;
-  steps.push_back(SitDownAndStart(hand::BaseInfo(), {hand::GameStart(), hand::Deal()}));
+  steps.push_back(SitDownAndStart(tablemsg::BaseInfo(), {tablemsg::GameStart(), hand::Deal()}));
   std::vector<P::Out> dealt = beforeCall;
-  dealt.push_back(P::PushOut(P::kGameDataId, GameData(hand::CallTurn())));
+  dealt.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(hand::CallTurn())));
   steps.push_back({"dealt", PlayOf(1002), dealt});
+  steps.push_back({"called",
+                   PlayOf(6),
+                   {P::WrapperOut({tablemsg::Carried(hand::LordResult()), tablemsg::Carried(hand::Bottom()),
+                                   tablemsg::Carried(hand::OfferDoubling())})}});
   steps.push_back(
-      {"called",
-       PlayOf(6),
-       {P::WrapperOut({Carried(hand::LordResult()), Carried(hand::Bottom()), Carried(hand::OfferDoubling())})}});
-  steps.push_back({"no doubling",
-                   PlayOf(11),
-                   {P::WrapperOut({Carried(hand::RefusedDoubling()), Carried(hand::MultiSync(2)),
-                                   Carried(hand::FirstPlayOwn())})}});
+      {"no doubling",
+       PlayOf(11),
+       {P::WrapperOut({tablemsg::Carried(hand::RefusedDoubling()), tablemsg::Carried(tablemsg::MultiSync(2)),
+                       tablemsg::Carried(hand::FirstPlayOwn())})}});
   for (size_t i = 0; i + 1 < plays.size(); ++i) {
     const hand::Play& p = plays[i];
     steps.push_back({"play " + std::to_string(i + 1),
                      PlayOf(4),
-                     {P::WrapperOut({Carried(hand::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max)),
-                                     Carried(hand::Pass(hand::kRightChair, hand::kLeftChair)),
-                                     Carried(hand::Pass(hand::kLeftChair, hand::kOwnChair))})}});
+                     {P::WrapperOut({tablemsg::Carried(
+                                         tablemsg::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max)),
+                                     tablemsg::Carried(tablemsg::Pass(hand::kRightChair, hand::kLeftChair)),
+                                     tablemsg::Carried(tablemsg::Pass(hand::kLeftChair, hand::kOwnChair))})}});
   }
   const hand::Play& last = plays.back();
   steps.push_back({"last play",
                    PlayOf(4),
-                   {P::PushOut(P::kGameDataId, GameData(hand::Notice(hand::kOwnChair, hand::kRightChair, last.codes,
-                                                                     last.type, last.max))),
-                    P::PushOut(P::kGameDataId, GameData(hand::MultiSync(4))),
-                    P::PushOut(P::kGameDataId, GameData(hand::Result())), P::PushOut(15809, RoomEvent(6))}});
+                   {P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::Notice(hand::kOwnChair, hand::kRightChair,
+                                                                                   last.codes, last.type, last.max))),
+                    P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::MultiSync(4))),
+                    P::PushOut(P::kGameDataId, tablemsg::GameData(hand::Result())),
+                    P::PushOut(15809, tablemsg::RoomEvent(6, kOwnId, kTable, hand::kOwnChair))}});
   steps.push_back({"trust off", PlayOf(8), {}});
   return steps;
 }
@@ -267,8 +273,8 @@ protected:
   }
 
   // The room login's answer: the player at the table and chair, in that state, with 5000 beans.
-  static CGamePeer::LoginAnswer RoomAnswer(int16_t ownStatus) {
-    CGamePeer::LoginAnswer answer;
+  static peers::CGamePeer::LoginAnswer RoomAnswer(int16_t ownStatus) {
+    peers::CGamePeer::LoginAnswer answer;
     answer.dialogId = kOwnId;
     answer.playerId = kOwnId;
     answer.uin = kOwnUin;
@@ -301,15 +307,15 @@ protected:
       gamePeer.AnswerRoomEntry(RoomAnswer(0));
     } else {
       gamePeer.AnswerBookRoutes(0);
-      gamePeer.SetReply(CGamePeer::kLoginId, login);
+      gamePeer.SetReply(peers::CGamePeer::kLoginId, login);
     }
   }
 
   // The table commands the peer received, in order; one that does not decode stays null.
   std::vector<std::unique_ptr<GameSvr::TableCmd>> Commands() const {
     std::vector<std::unique_ptr<GameSvr::TableCmd>> commands;
-    for (const PeerPacket& p : gamePeer.Requests()) {
-      if (p.msgId == CGamePeer::kPlayId) commands.push_back(CommandOf(p));
+    for (const peers::PeerPacket& p : gamePeer.Requests()) {
+      if (p.msgId == peers::CGamePeer::kPlayId) commands.push_back(tablemsg::CommandOf(p));
     }
     return commands;
   }
@@ -328,8 +334,8 @@ protected:
   // Seat and table requests in the order the peer received them.
   std::vector<uint16_t> TableRequests() const {
     std::vector<uint16_t> ids;
-    for (const PeerPacket& p : gamePeer.Requests()) {
-      if (p.msgId == 15803 || p.msgId == 15810 || p.msgId == CGamePeer::kPlayId) ids.push_back(p.msgId);
+    for (const peers::PeerPacket& p : gamePeer.Requests()) {
+      if (p.msgId == 15803 || p.msgId == 15810 || p.msgId == peers::CGamePeer::kPlayId) ids.push_back(p.msgId);
     }
     return ids;
   }

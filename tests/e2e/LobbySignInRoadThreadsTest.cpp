@@ -29,6 +29,7 @@
 #include "Source/GUI/PopupPanelManager.h"
 #include "Source/GUI/TipsDialog.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
+#include "peers/PackedPara.h"
 #include "support/ScopedTimeZone.h"
 #include "Display/CommonRecipient/RecipientGetReward.h"
 #include "Display/OuterMain/DailyReward/DailyRewardCalendar.h"
@@ -211,7 +212,7 @@ protected:
     req.chUseSignInCard = card ? 1 : 0;
     req.nOpenKeyLen = 0;
     req.dwLoginPlatform = 2;
-    return lobbytest::Packed(req);
+    return peers::PackedPara(req);
   }
   size_t Signs() { return Sent(CBehaviorOuterDailyReward::kSignMsgId).size(); }
 };

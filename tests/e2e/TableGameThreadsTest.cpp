@@ -48,6 +48,8 @@
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
+#include "peers/PackedPara.h"
+#include "peers/TableMessages.h"
 #include "platform/Spine/Skeleton.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/ClientUiStart.h"
@@ -939,7 +941,7 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   EXPECT_EQ(store()->getInGameUserData()->getSceneID(), static_cast<int>(kScene));
   // The room login carried the client-information extra (beside the SDK's own).
   std::vector<uint16_t> extras;
-  for (const PeerPacket& p : gamePeer.Requests()) {
+  for (const peers::PeerPacket& p : gamePeer.Requests()) {
     if (p.msgId != 15801) continue;
     auto login = std::make_unique<NOVAPARA::CRequestLoginRZPara>();
     ASSERT_EQ(login->Unpack(p.para.data(), static_cast<int16_t>(p.para.size())), 0);
@@ -1087,7 +1089,7 @@ protected:
   virtual bool SeatedByTheEntry() const { return false; }
   // The server's side of the game's start: the seeded start by default, whose server names the
   // landlord without a bidding.
-  virtual std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) {
+  virtual std::vector<peers::CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) {
     return SeededStart(referee, m_mode->roomType, false);
   }
   // The player's part of the bidding, where the start script has one.
@@ -1267,7 +1269,7 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
 
 void SeededTableGame::EndTheGame(const seededgame::Referee& referee) {
   server.Push(referee.ending());
-  gamePeer.Push(15809, RoomEvent(6));
+  gamePeer.Push(15809, tablemsg::RoomEvent(6, kOwnId, kTable, hand::kOwnChair));
   ASSERT_TRUE(RunUntil([&] { return !round()->getIsPlaying() && round()->m_nCurSOSection == 8; }));
   EXPECT_TRUE(server.NewPlays(m_mode->playMsg()).empty()) << "nothing played after the game was decided";
   for (int c = 0; c < 3; ++c) EXPECT_GT(referee.tally().actionsOf(c), 0) << "chair " << c;
@@ -1338,7 +1340,7 @@ protected:
     run->stFightInfo.iMaxReliveCount = 2;
     run->stFightInfo.iCurScore = 1000;
     run->stFightInfo.iFinishGameCount = 0;
-    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*run));
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, peers::PackedPara(*run));
   }
   // The run as the ranked page in the lobby asks for it when it shows, before the player goes to
   // the room (the lobby's own ranked panel asks on the road through the lobby).
@@ -1387,7 +1389,7 @@ protected:
     none->dwUin = kOwnUin;
     none->stFightInfo.chInFight = 0;
     none->stFightInfo.iMaxHeartCout = 3;
-    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, ParaOf(*none));
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgFetchFightDetail, peers::PackedPara(*none));
     auto enrol = std::make_unique<FightSvr::CRspEnrollFight>();
     enrol->iResult = 0;
     enrol->dwUin = kOwnUin;
@@ -1403,7 +1405,7 @@ protected:
     run.iMaxReliveCount = 2;
     run.iCurScore = 1000;
     run.iRoundEndLeftTime = 3600;
-    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEnrollFight, ParaOf(*enrol));
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEnrollFight, peers::PackedPara(*enrol));
   }
   bool ByTheLobby() const override { return m_fromLobby; }
   // The enrolment's entry asks the server for an automatic seat.
@@ -1445,7 +1447,7 @@ protected:
     EXPECT_GT(frames, 10) << "the hearts' flight takes its time";
     // One enrolment, in the room clicked.
     std::vector<int32_t> scenes;
-    for (const PeerPacket& p : directory.Requests()) {
+    for (const peers::PeerPacket& p : directory.Requests()) {
       if (p.msgId != NLogic::CBehaviorCompetitive::kMsgEnrollFight) continue;
       auto request = std::make_unique<FightSvr::CReqEnrollFight>();
       scenes.push_back(request->Unpack(p.para.data(), static_cast<int16_t>(p.para.size())) == 0 ? request->iSceneID
@@ -1503,13 +1505,13 @@ protected:
   // The server's side of the start: the deal with the reverse skill replayed for the local seat
   // (its initial wild rank the dealt one), the bidding turn of the local seat, the change of the
   // wild rank answered and announced, then the landlord and the first turn once the player bid.
-  std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
+  std::vector<peers::CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
     if (!m_reverse) return SeededTableGame::StartScript(referee);
-    using P = CGamePeer;
-    GameSvr::TableMsg base = classichand::BaseInfo();
+    using P = peers::CGamePeer;
+    GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
     base.stBody.stBaseInfo.iSvrRoomType = m_mode->roomType;
     std::vector<GameSvr::TableMsg> start = referee.dealing();
-    GameSvr::TableMsg replay = hand::MsgOf(NLogic::CBehaviorSkill::kMsgReplaySkill);
+    GameSvr::TableMsg replay = tablemsg::MsgOf(NLogic::CBehaviorSkill::kMsgReplaySkill);
     GameSvr::SkillRecordList& own = replay.stBody.stReplaySkill.astSkillRecordList[seededgame::Referee::ownChair()];
     own.iSkillCount = 1;
     own.astSkillRecord[0].iSkillID = kReverseSkill;
@@ -1517,14 +1519,14 @@ protected:
     const int32_t values[4] = {0, 3, 13, referee.wildNumber()};  // lowest, highest and initial rank
     std::copy(values, values + 4, own.astSkillRecord[0].aiValue);
     start.push_back(replay);
-    GameSvr::TableMsg changed = hand::MsgOf(NLogic::CBehaviorSkill::kMsgChangeWild);
+    GameSvr::TableMsg changed = tablemsg::MsgOf(NLogic::CBehaviorSkill::kMsgChangeWild);
     changed.stBody.stChangeWild.chWild = ChangedWild(referee.wildNumber());
     return {SitDownAndStart(base, start),
-            {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, GameData(hand::CallTurn()))}},
+            {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, tablemsg::GameData(hand::CallTurn()))}},
             {"reverse skill",
              PlayOf(NLogic::CBehaviorSkill::kMsgChangeWild),
-             {P::WrapperOut(CarriedAll({changed, hand::WildCard(changed.stBody.stChangeWild.chWild, 0)}))}},
-            {"bid", PlayOf(6), {P::WrapperOut(CarriedAll(referee.opening(false)))}}};
+             {P::WrapperOut(tablemsg::CarriedAll({changed, hand::WildCard(changed.stBody.stChangeWild.chWild, 0)}))}},
+            {"bid", PlayOf(6), {P::WrapperOut(tablemsg::CarriedAll(referee.opening(false)))}}};
   }
   // The first wild rank the bar shows.
   static int BarWild() {
@@ -1583,7 +1585,7 @@ protected:
       end->astFightStarChangeInfo[i].iFightStarAfterStarChange = changes[i][2];
     }
     end->iFightPointChg = 200;
-    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEndFight, ParaOf(*end));
+    directory.SetReply(NLogic::CBehaviorCompetitive::kMsgEndFight, peers::PackedPara(*end));
   }
   // The final display shows the tier board over the table: it replays the three changes and
   // ends on "Pnl_Next".
@@ -1617,7 +1619,7 @@ protected:
   }
   // The round's points of the local player's win or loss, then one dropped item.
   static std::vector<GameSvr::TableMsg> PointsAndDrops(bool win) {
-    GameSvr::TableMsg points = hand::MsgOf(17);
+    GameSvr::TableMsg points = tablemsg::MsgOf(17);
     auto& p = points.stBody.stChallengePoint;
     p.bWin = win ? 1 : 0;
     p.iCurHeart = 3;
@@ -1626,7 +1628,7 @@ protected:
     p.aiPointUp[0] = 40;
     p.iRoundWinScore = win ? 200 : 0;
     p.iGameingScore = win ? 240 : 0;
-    GameSvr::TableMsg drops = hand::MsgOf(35);
+    GameSvr::TableMsg drops = tablemsg::MsgOf(35);
     drops.stBody.stDropItem.iDropNum = 1;
     drops.stBody.stDropItem.aiItemID[0] = 3001;
     drops.stBody.stDropItem.aiItemCount[0] = 1;
@@ -1654,7 +1656,7 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   EXPECT_EQ(ranked()->m_stFightInfor.iFinishGameCount, 1) << "the game counted in the run";
   // A point-up of the game (a triple with one, 40 points) pops up on the bar with its points, and
   // the bar's score rolls to the game's points.
-  GameSvr::TableMsg pointUp = hand::MsgOf(19);
+  GameSvr::TableMsg pointUp = tablemsg::MsgOf(19);
   pointUp.stBody.stPointUp.iType = 2;
   pointUp.stBody.stPointUp.iCardPoint = 40;
   pointUp.stBody.stPointUp.iGameingScore = 40;
@@ -1678,7 +1680,7 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   EXPECT_EQ(label("Clab_Round_Number"), "1");
   // Skills of the round: the own clue dog enters with its clues, the own golden touch shows its
   // bonus panel; the table's messages are not held past the watcher's bound.
-  GameSvr::TableMsg dogUse = hand::MsgOf(30);
+  GameSvr::TableMsg dogUse = tablemsg::MsgOf(30);
   GameSvr::TableMsgSkill& dogSkill = dogUse.stBody.stSkill;
   dogSkill.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
   dogSkill.stSkillRecord.iSkillID = 50100001;
@@ -1686,7 +1688,7 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
   dogSkill.stExtra.construct(1);
   dogSkill.stExtra.stExtraInfo.nItemNum = 3;
   for (int i = 0; i < 3; ++i) dogSkill.stExtra.stExtraInfo.astItems[i].set_szData("clue", 4);
-  GameSvr::TableMsg goldenTouch = hand::MsgOf(30);
+  GameSvr::TableMsg goldenTouch = tablemsg::MsgOf(30);
   goldenTouch.stBody.stSkill.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
   goldenTouch.stBody.stSkill.stSkillRecord.iSkillID = 50140001;
   server.Push({dogUse, goldenTouch});
@@ -1832,9 +1834,9 @@ protected:
   // The seeded start with the room's total thinking time in the base information and the
   // game start; after the bottom cards the server offers the player the super double (with the
   // super-double card), and once the player takes it announces it and opens the play.
-  std::vector<CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
-    using P = CGamePeer;
-    GameSvr::TableMsg base = classichand::BaseInfo();
+  std::vector<peers::CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) override {
+    using P = peers::CGamePeer;
+    GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
     base.stBody.stBaseInfo.iSvrRoomType = m_mode->roomType;
     base.stBody.stBaseInfo.iTotalTimeOut = kTotalSeconds;
     std::vector<GameSvr::TableMsg> start = referee.dealing();
@@ -1845,13 +1847,13 @@ protected:
     }
     const std::vector<GameSvr::TableMsg> opening = referee.opening(false);  // landlord, bottom, multiple, play
     std::vector<GameSvr::TableMsg> toTheOffer(opening.begin(), opening.begin() + 2);
-    GameSvr::TableMsg offer = hand::MsgOf(10);
+    GameSvr::TableMsg offer = tablemsg::MsgOf(10);
     offer.stBody.stCanMulti.stModes.cModeCount = 1;
     offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 2;
     offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 4;
     offer.stBody.stCanMulti.stModes.astMulti[0].iModeValue = kSuperCard;
     toTheOffer.push_back(offer);
-    GameSvr::TableMsg taken = hand::MsgOf(11);
+    GameSvr::TableMsg taken = tablemsg::MsgOf(11);
     taken.stBody.stMultiUp.chChair = static_cast<int8_t>(seededgame::Referee::ownChair());
     taken.stBody.stMultiUp.stMulti.chMultiMode = 2;
     taken.stBody.stMultiUp.stMulti.chMulti = 4;
@@ -1860,8 +1862,8 @@ protected:
     std::vector<GameSvr::TableMsg> play = {taken};
     play.insert(play.end(), opening.begin() + 2, opening.end());
     return {SitDownAndStart(base, start),
-            {"dealt", PlayOf(1002), {P::WrapperOut(CarriedAll(toTheOffer))}},
-            {"super double", PlayOf(11), {P::WrapperOut(CarriedAll(play))}}};
+            {"dealt", PlayOf(1002), {P::WrapperOut(tablemsg::CarriedAll(toTheOffer))}},
+            {"super double", PlayOf(11), {P::WrapperOut(tablemsg::CarriedAll(play))}}};
   }
   // The player takes the super double with its button; its announcement flashes the super
   // double's text over the table.
@@ -1995,14 +1997,14 @@ TEST_P(BankruptTableGameTest, AWholeBankruptGameEndsOnItsBoardWithTheWinPoints) 
   finished->dwIsFinished = 1;
   finished->iCurScore = 1400;
   finished->iEndTimeStamp = kServerNow;
-  gamePeer.Push(NLogic::CBehaviorBankruptCare::kProgressMsgId, ParaOf(*finished));
+  gamePeer.Push(NLogic::CBehaviorBankruptCare::kProgressMsgId, peers::PackedPara(*finished));
   auto reward = std::make_unique<MRBankruptCare::CTaoDouRewardRsp>();
   reward->dwUin = kOwnUin;
   reward->iResultID = 0;
   reward->iRewardInfoNum = 1;
   reward->astRewardInfo[0].iItemID = kBeanItem;
   reward->astRewardInfo[0].iItemCount = kPoolBeans;
-  directory.SetReply(NLogic::CBehaviorBankruptCare::kRewardMsgId, ParaOf(*reward));
+  directory.SetReply(NLogic::CBehaviorBankruptCare::kRewardMsgId, peers::PackedPara(*reward));
   ASSERT_TRUE(RunUntil([&] { return store()->getBankruptCareInfoManager()->getTaoDouStatus() == 2; }));
   EXPECT_EQ(store()->GetSelfPlayer()->m_n64Score, 1400);
   EndTheGame(referee);
@@ -2120,14 +2122,14 @@ protected:
     const std::string text = "Cup;1st:100 beans;2nd:50 beans";
     answer->nText1Len = static_cast<int16_t>(text.size());
     std::memcpy(answer->szText1, text.data(), text.size());
-    return ParaOf(*answer);
+    return peers::PackedPara(*answer);
   }
   static std::string EnrolPara() {
     auto answer = std::make_unique<GameSvr::CResponseEnrollMatchRZPara>();
     answer->shResult = 0;
     answer->nCurPlayerNum = 2;
     answer->nLeftPlayerNum = 1;
-    return ParaOf(*answer);
+    return peers::PackedPara(*answer);
   }
   // The session of an enrolled player: two enrolled, one missing.
   static std::string SessionPara() {
@@ -2138,14 +2140,14 @@ protected:
     answer->nSessionStatus = 1;
     answer->iPlayerNum = 2;
     answer->iPlayerLeft = 1;
-    return ParaOf(*answer);
+    return peers::PackedPara(*answer);
   }
   // The player's status in the session and the session's, the player's rank among the entrants
   // and, when given, the seats' standings; the round is the first game of the preliminaries,
   // eliminating below 100 points.
   static std::string StatusPara(int16_t player, int16_t session, uint16_t rank,
                                 const std::vector<Standing>& seats = {}) {
-    return ParaOf(*StatusNotice(player, session, rank, seats));
+    return peers::PackedPara(*StatusNotice(player, session, rank, seats));
   }
   static std::unique_ptr<GameSvr::CNotifyMatchPlayerStatusRZPara> StatusNotice(int16_t player, int16_t session,
                                                                                uint16_t rank,
@@ -2195,7 +2197,7 @@ protected:
       stage.nUpgradeNumLen = 1;
       stage.szUpgradeNum[0] = '9';
     }
-    return ParaOf(*notice);
+    return peers::PackedPara(*notice);
   }
   // The rank page of the room: the seats' standings.
   static std::string RankPara(const std::vector<Standing>& seats) {
@@ -2210,12 +2212,12 @@ protected:
       answer->astPlayerRankInfo[i].iMatchScore = seats[static_cast<size_t>(i)].score;
       answer->playerMatchRank[i] = seats[static_cast<size_t>(i)].rank;
     }
-    return ParaOf(*answer);
+    return peers::PackedPara(*answer);
   }
   // The match messages the peer received, in order.
   std::vector<uint16_t> MatchRequests() const {
     std::vector<uint16_t> ids;
-    for (const PeerPacket& p : gamePeer.Requests())
+    for (const peers::PeerPacket& p : gamePeer.Requests())
       if (p.msgId >= kMatchEnrol && p.msgId <= kMatchRank) ids.push_back(p.msgId);
     return ids;
   }
@@ -2264,17 +2266,17 @@ TEST_F(ChallengeTableGameTest, AMatchGameFromTheEnrolmentToTheNextMatch) {
   // The enrol click: the answer confirms it and the session is asked for; the session brings
   // the player into the match, whose table seats the player with the two others and starts the
   // game with the deal.
-  GameSvr::TableMsg base = classichand::BaseInfo();
+  GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
   base.stBody.stBaseInfo.iSvrRoomType = kChallenge.roomType;
-  using P = CGamePeer;
+  using P = peers::CGamePeer;
   gamePeer.Script({
       {"enrolled", RequestOf(kMatchEnrol), {}},
       {"in the match",
        RequestOf(kMatchSession),
        {P::PushOut(kMatchStatus, StatusPara(3, 3, 12)), P::PushOut(15803, SitDownReply()),
-        P::PushOut(P::kGameDataId, GameData(base)), P::WrapperOut(CarriedAll(referee.dealing()))}},
-      {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, GameData(classichand::CallTurn()))}},
-      {"three points", PlayOf(6), {P::WrapperOut(CarriedAll(referee.opening(false)))}},
+        P::PushOut(P::kGameDataId, tablemsg::GameData(base)), P::WrapperOut(tablemsg::CarriedAll(referee.dealing()))}},
+      {"dealt", PlayOf(1002), {P::PushOut(P::kGameDataId, tablemsg::GameData(classichand::CallTurn()))}},
+      {"three points", PlayOf(6), {P::WrapperOut(tablemsg::CarriedAll(referee.opening(false)))}},
   });
   Click(In(enrolPanel, "Btn_Enroll"));
   EXPECT_FALSE(In(enrolPanel, "Btn_Enroll")->isBright()) << "greyed until the answer";
@@ -2293,7 +2295,8 @@ TEST_F(ChallengeTableGameTest, AMatchGameFromTheEnrolmentToTheNextMatch) {
   EXPECT_TRUE(banner) << "the round's banner";
   EXPECT_FALSE(Shown(enrolPanel));
   EXPECT_EQ(store()->getChallengeData()->m_matchInfo.nPlayerStatus, 3);
-  for (uint16_t id : TableRequests()) EXPECT_EQ(id, CGamePeer::kPlayId) << "seated by the match, not by a request";
+  for (uint16_t id : TableRequests())
+    EXPECT_EQ(id, peers::CGamePeer::kPlayId) << "seated by the match, not by a request";
   EXPECT_EQ(MatchRequests(), (std::vector<uint16_t>{kMatchPlayer, kMatchEnrol, kMatchSession}));
   for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_shTableID, kTable) << int{v};
   EXPECT_EQ(CountOf("dealt"), 1u);

@@ -19,6 +19,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(TreasurePackageRoadTest, AGrantedBoxShowsInTheLobbyAndAnOpenedOneReachesT
   EXPECT_EQ(sent[0].service, CBehaviorTreasurePackage::kService);
   Box::CReqMROpenTreasureBoxPara expected;
   CBehaviorTreasurePackage::fillOpenRequest(CRecipientTreasurePackage::kMysteryPack, 9, expected);
-  EXPECT_EQ(sent[0].para, lobbytest::Packed(expected));
+  EXPECT_EQ(sent[0].para, peers::PackedPara(expected));
   const auto decoded = Decode<Box::CReqMROpenTreasureBoxPara>(sent[0]);
   ASSERT_NE(decoded, nullptr);
   EXPECT_EQ(decoded->iItemID, CRecipientTreasurePackage::kMysteryPack);

@@ -1,10 +1,24 @@
 // Replies of the loopback directory that more than one program needs: the recommended-room
-// reply (6100), which also answers the lock query after the login (a held game or none).
+// reply (6100), which also answers the lock query after the login (a held game or none), and
+// the configuration store's answer to a stuff request (10401).
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <openssl/evp.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
+#include "peers/PeerServer.h"
+#include "peers/PackedPara.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 
 namespace peers {
@@ -55,6 +69,82 @@ inline std::string RecommendPara(const RecommendAnswer& r, uint16_t gameId) {
   b += Be16(static_cast<uint16_t>(r.lockType)) + Be16(static_cast<uint16_t>(r.lockServer)) +
        Be16(static_cast<uint16_t>(r.lockRoom));
   return gamebytes::Para(b);
+}
+
+// The configuration store of the directory: the files it holds by stuff id (the client's
+// configuration tables, the scene online counts as stuff 35).
+using StuffFiles = std::map<uint16_t, std::string>;
+
+// The scene online counts (stuff 35) as the store holds them: the count of scenes, then each
+// scene id and its players, big-endian.
+inline std::string SceneOnlineStuff(const std::vector<std::pair<uint32_t, uint32_t>>& scenes) {
+  using gamebytes::Be16;
+  using gamebytes::Be32;
+  std::string body = Be16(static_cast<uint16_t>(scenes.size()));
+  for (const auto& [scene, online] : scenes) body += Be32(scene) + Be32(online);
+  return body;
+}
+
+// The answer to a stuff request (10401): the element of the stuff asked for, with the file's
+// bytes when the store holds it and the digest the client sent is not the file's (compressed
+// when it would not fit the element as it is), else without a body: the copy the client has
+// is current, or there is nothing. Empty when the request does not unpack or asks for no stuff,
+// or the answer does not pack.
+inline std::string StuffPara(const PeerPacket& request, const StuffFiles& files) {
+  constexpr int32_t kQueryTag = 10001;
+  constexpr int32_t kAnswerTag = 10002;
+  constexpr uint32_t kElementRoom = 32768;
+  auto req = std::make_unique<AppDir::CReqAppDirStuffPara>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  const AppDir::TStuffTLV* query = nullptr;
+  const int count = std::min<int>(req->wStuffTLVNum, static_cast<int>(std::size(req->astStuffTLV)));
+  for (int i = 0; i < count && query == nullptr; ++i)
+    if (req->astStuffTLV[i].iTLVType == kQueryTag) query = &req->astStuffTLV[i];
+  if (query == nullptr) return std::string();
+  auto asked = std::make_unique<AppDir::TStuffInfo>();
+  uint32_t used = 0;
+  if (asked->unpack(query->szTLVBuffer, std::min(query->dwTLVLen, kElementRoom), &used, 1) != 0) return std::string();
+
+  auto info = std::make_unique<AppDir::TStuffInfo>();
+  info->stKey = asked->stKey;
+  const auto held = files.find(asked->stKey.wStuffID);
+  if (held != files.end()) {
+    const std::string& file = held->second;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    const bool current = EVP_Digest(file.data(), file.size(), digest, &digestLength, EVP_md5(), nullptr) == 1 &&
+                         digestLength == sizeof info->stKey.szHash &&
+                         std::memcmp(digest, asked->stKey.szHash, digestLength) == 0;
+    if (!current) {
+      std::string body = file;
+      // The whole message has 32,767 bytes: a body that would not fit beside the key, the
+      // lengths and the message's own fields goes compressed.
+      constexpr size_t kBodyRoom = 32000;
+      if (body.size() > kBodyRoom) {
+        uLongf size = compressBound(file.size());
+        body.resize(size);
+        if (compress2(reinterpret_cast<Bytef*>(&body[0]), &size, reinterpret_cast<const Bytef*>(file.data()),
+                      file.size(), 9) != Z_OK)
+          return std::string();
+        body.resize(size);
+        info->wCompress = 1;
+      }
+      if (body.size() > kBodyRoom) return std::string();
+      info->dwOrigLen = static_cast<uint32_t>(file.size());
+      info->dwBodyLen = static_cast<uint32_t>(body.size());
+      body.copy(info->szBody, body.size());
+    }
+  }
+  auto rsp = std::make_unique<AppDir::CRspAppDirStuffPara>();
+  rsp->nResultID = 0;
+  rsp->dwNowTime = static_cast<uint32_t>(time(nullptr));
+  rsp->wStuffTLVNum = 1;
+  rsp->astStuffTLV[0].iTLVType = kAnswerTag;
+  used = 0;
+  if (info->pack(rsp->astStuffTLV[0].szTLVBuffer, kElementRoom, &used, 1) != 0) return std::string();
+  rsp->astStuffTLV[0].dwTLVLen = used;
+  return PackedPara(*rsp);
 }
 
 }  // namespace peers

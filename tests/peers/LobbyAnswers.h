@@ -12,19 +12,11 @@
 
 #include "gen/GameLogic/GnaNotifyClientMarqueeMsgPara/GnaNotifyClientMarqueeMsgPara.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
+#include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
 #include "sdk/NewMsgPara/MsgPara.h"
 
 namespace peers {
-
-// The para bytes of a message class as its codec packs them, the 2-byte length included; empty
-// when it does not pack.
-inline std::string PackedPara(NOVA::CMsgPara& para) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (para.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
 
 // The rank lists the directory holds: the rank id of the won-games list and of the global
 // ranked list (any other id is the friends' ranked list), the length of each, the player's

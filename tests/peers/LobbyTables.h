@@ -3,8 +3,11 @@
 // recommend), the session table ("SessionRoomCfgNew": play modes, their sessions and each
 // session's rooms), the daily sign-in calendar ("DailySignInReward"), the string table
 // ("StringInfo": the texts the lobby and the table show by id), the common information (the
-// welfare switch) and the welfare missions popup ("Welfare"). The local-servers tool writes
-// them for the running client; the lobby's end-to-end tests read its scene, session and string
+// welfare switch), the welfare missions popup ("Welfare"), the lobby's row of operating icons
+// ("YunyingNew"), the player levels ("GlobalLevelExp") and the goods: the item table
+// ("Items"), the shop's goods ("Shop") and its settings ("ShopUI"). The local-servers tool
+// writes the lobby's tables for the running client and serves the goods from the directory's
+// configuration store; the lobby's end-to-end tests read its scene, session and string
 // tables. Plain Chinese texts of this project's own; a number or text the client fills in is a
 // placeholder of its format ("%d", "%s").
 #pragma once
@@ -174,6 +177,86 @@ inline std::string WelfareTable() {
     table += "[Welfare_Mission_" + std::to_string(i + 1) + "]\ntitle=" + missions[i][0] +
              "\nicon=\ndesc=" + missions[i][1] + "\nfakeUrl=llcustom@mission_ui\n";
   return table;
+}
+
+// The item table ("Items"): one row per item, its cells separated by blanks (id, icon, name,
+// type, quality, value, effect, use text, upper limit, level limit, description, time, use
+// mode, order, bag tab, go-to view and condition, quantifier, unit type, go-to addresses, extra
+// text; "0" for no text): the beans, the card counter, the sign-in card and the rename card.
+inline std::string ItemTable() {
+  const char* rows[] = {
+      "40000001 0 欢乐豆 1 1 1 0 0 0 0 牌局里输赢的豆子 0 0 1 1 0 0 个 0 0 0 0",
+      "10011 0 记牌器 2 2 0 0 0 99 0 牌桌上显示还没有出的牌 86400 1 2 2 0 0 个 0 0 0 0",
+      "10012 0 补签卡 2 2 0 0 0 99 0 每日签到时补签一天 0 0 3 2 0 0 张 0 0 0 0",
+      "10013 0 改名卡 2 3 0 0 0 9 0 修改一次昵称 0 1 4 2 0 0 张 0 0 0 0",
+  };
+  std::string table;
+  for (const char* row : rows) table += std::string(row) + "\n";
+  return table;
+}
+
+// The shop's goods ("Shop"), one row each (order, item, name, count, count given on top, shop
+// types, price, money (1 beans, 2 diamonds, 3 yuan), discount, goods given, tag, tip, skill
+// lines, picture, count box, most and least count, quantifier, sale start and end, limited
+// price, original price shown, limit request, sale button, go-to address): beans for yuan in the
+// bean shop, the three items for beans in the prop shop, on sale from 2016 to 2099.
+inline std::string ShopTable() {
+  const char* rows[] = {
+      "1 40000001 6万欢乐豆 60000 0 2 6 3 0 0 0 0 0 1 0 1 1 个 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 0 0",
+      "2 40000001 30万欢乐豆 300000 30000 2 30 3 0 0 1 多送3万 0 2 0 1 1 个 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 0 "
+      "0",
+      "3 40000001 98万欢乐豆 980000 200000 2 98 3 0 0 1 多送20万 0 3 0 1 1 个 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 "
+      "0 "
+      "0",
+      "4 10011 记牌器 1 0 8 2000 1 0 0 0 0 0 11 1 99 1 个 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 0 0",
+      "5 10012 补签卡 1 0 8 5000 1 0 0 0 0 0 12 1 99 1 张 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 0 0",
+      "6 10013 改名卡 1 0 8 20000 1 0 0 0 0 0 13 0 1 1 张 2016.1.1/0:0:0 2099.12.31/23:59:59 0 0 0 0 0",
+  };
+  std::string table;
+  for (const char* row : rows) table += std::string(row) + "\n";
+  return table;
+}
+
+// The player levels ("GlobalLevelExp"): levels 1 to 30, each reached at 25 x level x (level - 1)
+// experience and giving 100 beans a level on reaching it.
+inline std::string LevelExpTable() {
+  constexpr int kLevels = 30;
+  std::string table = "[base]\nnum=" + std::to_string(kLevels) + "\n";
+  for (int i = 0; i < kLevels; ++i) {
+    const int level = i + 1;
+    table += "[" + std::to_string(i) + "]\nlevel=" + std::to_string(level) +
+             "\nexp=" + std::to_string(25 * level * (level - 1)) + "\nbeans=" + std::to_string(100 * level) +
+             "\npower=0\naddition=0\n";
+  }
+  return table;
+}
+
+// The shop's settings ("ShopUI"): the bean shop first, the web purchase page's size.
+inline std::string ShopUITable() { return "[shop]\nIndex=0\nDiamondWidth=700\nDiamondHeight=550\n"; }
+
+// The operating table ("Config/YunyingNew_OL.ini"): five icons in the lobby's row, each the
+// in-app command its button runs and the picture the client ships for it, shown every day.
+inline std::string OperatingTable() {
+  const struct {
+    const char* command;
+    const char* picture;
+  } icons[] = {{"llcustom@mission_ui", "renwu"},
+               {"llcustom@mail_ui", "youjian"},
+               {"llcustom@bag_ui", "beibao"},
+               {"llcustom@shop_ui~0", "shangcheng"},
+               {"llcustom@activity_ui", "huodong"}};
+  const int count = static_cast<int>(sizeof(icons) / sizeof(icons[0]));
+  std::string text = "[operatingVersion]\nver=1\n[operatingPosition]\nCount=" + std::to_string(count) +
+                     "\nHorizonCount=" + std::to_string(count) + "\n";
+  std::string shown;
+  for (int i = 0; i < count; ++i) {
+    text += "[pos" + std::to_string(i + 1) + "]\nIconUrl=" + icons[i].command + "\nIconRes=image/UI/main/yunying/" +
+            icons[i].picture + "\nIconCCB=\nIconShow=" + std::to_string(i + 1) +
+            "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2099.12.31\nTime=(0:0:0-23:59:59)\n"
+            "AuxilliaryFunction=\n";
+    shown += (i ? "," : "") + std::to_string(i + 1);
+  }
+  return text + "[Main]\nshowIcon=" + shown + "\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
 }
 
 }  // namespace peers

@@ -94,6 +94,18 @@ CLoopbackTable::Setup CLoopbackTable::SetupFor(int16_t tableId, int16_t chair, i
   return setup;
 }
 
+std::string CLoopbackTable::LoginReply(const Setup& setup, uint32_t dialogId) {
+  auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
+  reply->dwResultID = 0;
+  reply->nValue2 = 0;
+  reply->iValue6 = static_cast<int32_t>(dialogId);
+  reply->iValue7 = 0;
+  reply->nTLVNum = 1;
+  tablemsg::PlayerInfo(reply->astTLV[0], setup.player, setup.tableId);
+  reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = 0;  // in the room, not seated yet
+  return PackedPara(*reply);
+}
+
 CLoopbackTable::CLoopbackTable(Setup setup)
     : m_setup(std::move(setup)), m_pResult(std::make_unique<GameSvr::TableMsgResult>()) {
   m_beans[m_setup.player.chair] = m_setup.player.beans;

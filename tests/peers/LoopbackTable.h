@@ -45,6 +45,10 @@ public:
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
+  // The room login's answer (15801) that seats the setup's player at its table and chair: result
+  // 0, the dialog id and the player's record (id, uin, table, chair, nickname, beans); empty when
+  // it does not pack.
+  static std::string LoginReply(const Setup& setup, uint32_t dialogId);
 
   explicit CLoopbackTable(Setup setup);
   ~CLoopbackTable() override;

@@ -41,6 +41,17 @@ GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t
 
 GameSvr::TableMsg Pass(int giveChair, int nextChair) { return Notice(giveChair, nextChair, {}, 0, 0); }
 
+GameSvr::TableMsg Share(int chair, int8_t shareType, const std::vector<uint8_t>& codes) {
+  GameSvr::TableMsg msg = MsgOf(9);
+  auto& share = msg.stBody.stShare;
+  const size_t count = std::min(codes.size(), sizeof share.acCards);
+  share.bShareChair = static_cast<uint8_t>(chair);
+  share.chShareType = shareType;
+  share.nCardNum = static_cast<int16_t>(count);
+  if (count > 0) std::memcpy(share.acCards, codes.data(), count);
+  return msg;
+}
+
 std::string Packed(const GameSvr::TableMsg& msg) {
   std::string bytes(GameSvr::TableMsg::kMaxPackedSize, '\0');
   uint32_t used = 0;
@@ -72,13 +83,13 @@ std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRec
   reply->nValue3 = chair;
   reply->nTLVNum = static_cast<int16_t>(others.size());
   for (size_t i = 0; i < others.size(); ++i) PlayerInfo(reply->astTLV[i], others[i], table);
-  return ParaOf(*reply);
+  return PackedPara(*reply);
 }
 
 std::string ReadyReply() {
   auto reply = std::make_unique<GameSvr::CResponseReadyRZPara>();
   reply->dwResultID = 0;
-  return ParaOf(*reply);
+  return PackedPara(*reply);
 }
 
 std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t seat) {
@@ -89,7 +100,7 @@ std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t 
   notice->astEvent[0].nTableID = table;
   notice->astEvent[0].nSeatID = seat;
   notice->astEvent[0].nOtherInfoNum = 0;
-  return ParaOf(*notice);
+  return PackedPara(*notice);
 }
 
 }  // namespace peers::tablemsg

@@ -12,6 +12,7 @@
 
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
 
 namespace peers::tablemsg {
@@ -28,6 +29,9 @@ GameSvr::TableMsg MultiSync(int64_t multiple);
 GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
                          int32_t eno = 0);
 GameSvr::TableMsg Pass(int giveChair, int nextChair);
+// A seat's open hand: the chair that shows its cards, how it shows them (1 during the play, 4 at
+// the deal) and the cards it holds.
+GameSvr::TableMsg Share(int chair, int8_t shareType, const std::vector<uint8_t>& codes);
 
 // The fields the plain and the wild play notices share.
 template <class Give>
@@ -41,15 +45,6 @@ void FillPlayHead(Give& give, int giveChair, int nextChair, size_t count, int32_
 
 // The message's bytes as the server sends them; empty when it does not pack.
 std::string Packed(const GameSvr::TableMsg& msg);
-
-// A game-server message's para as its class packs it, the 2-byte length included.
-template <class M>
-inline std::string ParaOf(M& message) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (message.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
 
 // A table message as game data (15815), alone or as a wrapper carries it.
 inline std::string GameData(const GameSvr::TableMsg& msg) { return CGamePeer::GameDataPara(Packed(msg)); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "FreshSdk.h"
 #include "sdk/LMRunLoop.h"
 #include "support/SettableClock.h"
 
@@ -169,6 +170,49 @@ TEST_F(RunLoopTest, RestartPushesAnActiveTimerAWholeIntervalFromNow) {
   loop.RemoveTimer(removed);
   EXPECT_FALSE(loop.RestartTimer(removed));
   EXPECT_FALSE(loop.RestartTimer(0));
+}
+
+// DropTimer, as the timers' owners call it: on the SDK's own run loop, which may be gone.
+class RunLoopDropTimerTest : public ::testing::Test {
+protected:
+  lmtest::ScopedClock clock;
+  Recorder rec;
+  sdktest::FreshSdk sdk;
+};
+
+TEST_F(RunLoopDropTimerTest, SwitchesOffOnlyThatTimerAndZeroesTheHeldId) {
+  NOVA::LMRunLoop* loop = NOVA::LMRunLoop::GetInstance();
+  ASSERT_NE(loop, nullptr);
+  const size_t sdkTimers = loop->TimerCount();  // the SDK's own, as its context started them
+  uint32_t dropped = loop->AddTimer(10, true, &rec);
+  const uint32_t kept = loop->AddTimer(10, true, &rec);
+  ASSERT_NE(dropped, 0u);
+  NOVA::LMRunLoop::DropTimer(dropped);
+  EXPECT_EQ(dropped, 0u);
+  clock.advance(10);
+  loop->RunTimers();
+  ASSERT_EQ(rec.fired.size(), 1u);
+  EXPECT_EQ(rec.fired[0].id, kept);
+  EXPECT_EQ(loop->TimerCount(), sdkTimers + 1);
+
+  // Dropped from inside its own callback: the repeating timer fires no more.
+  uint32_t held = kept;
+  rec.onFire = [&](uint32_t) { NOVA::LMRunLoop::DropTimer(held); };
+  clock.advance(10);
+  loop->RunTimers();
+  EXPECT_EQ(held, 0u);
+  clock.advance(10);
+  loop->RunTimers();
+  EXPECT_EQ(rec.fired.size(), 2u);
+  EXPECT_EQ(loop->TimerCount(), sdkTimers);
+}
+
+TEST_F(RunLoopDropTimerTest, WithoutARunLoopZeroesTheIdAndMakesNone) {
+  NOVA::LMRunLoop::DestroyInstance();
+  uint32_t held = 7;
+  NOVA::LMRunLoop::DropTimer(held);
+  EXPECT_EQ(held, 0u);
+  EXPECT_EQ(NOVA::LMRunLoop::PeekInstance(), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ const uint8_t kLeftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 2
 }  // namespace
 
 using peers::tablemsg::FillPlayHead;
+using peers::tablemsg::MsgOf;
 
 const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
 const std::vector<uint8_t> kNinesAndFours = {22, 35, 48, 17, 30};

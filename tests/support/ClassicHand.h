@@ -37,14 +37,7 @@ struct Play {
 const std::vector<Play>& Plays();
 
 // The server's table messages of the hand, in the order it sends them (the ones every table
-// sends are the loopback peer's).
-using peers::tablemsg::BaseInfo;
-using peers::tablemsg::GameStart;
-using peers::tablemsg::MsgOf;
-using peers::tablemsg::MultiSync;
-using peers::tablemsg::Notice;
-using peers::tablemsg::Packed;
-using peers::tablemsg::Pass;
+// sends, the base information and the game start among them, are peers::tablemsg's).
 GameSvr::TableMsg Deal();  // the straight, the nines and the fours
 GameSvr::TableMsg CallTurn();
 GameSvr::TableMsg LordResult();

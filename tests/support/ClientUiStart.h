@@ -23,7 +23,9 @@
 #include "engine/ui/reader/ActionManager.h"
 #include "support/DecodedPictureMemo.h"
 #include "support/EngineFixture.h"
+#include "support/KeyFilesMemo.h"
 #include "support/ParsedLayoutMemo.h"
+#include "support/ParsedSheetMemo.h"
 #include "support/TempDir.h"
 
 namespace uistart {
@@ -45,6 +47,7 @@ public:
     engine.SetUp();
     pictures = std::make_unique<lmtest::DecodedPictureMemo>(LM_RESOURCE_DIR);
     layouts = std::make_unique<lmtest::ParsedLayoutMemo>(LM_RESOURCE_DIR);
+    sheets = std::make_unique<lmtest::ParsedSheetMemo>(LM_RESOURCE_DIR);
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     view->setFrameSize(width, height);
@@ -61,7 +64,7 @@ public:
     ASSERT_TRUE(display->Start());
     toolkit = std::make_unique<CToolkitContext>();
     ASSERT_TRUE(toolkit->Start());
-    CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
+    lmtest::KeyFilesMemo::Load(*CWidgetCache::getInstance(), std::string(LM_RESOURCE_DIR) + "/");
   }
 
   // After the test's own scenes, panels and scene manager are gone. The table's layout, kept
@@ -77,6 +80,7 @@ public:
     engine.TearDown();
     pictures.reset();
     layouts.reset();
+    sheets.reset();
   }
 
   Engine engine;
@@ -85,6 +89,7 @@ public:
   std::unique_ptr<CToolkitContext> toolkit;
   std::unique_ptr<lmtest::DecodedPictureMemo> pictures;
   std::unique_ptr<lmtest::ParsedLayoutMemo> layouts;
+  std::unique_ptr<lmtest::ParsedSheetMemo> sheets;
 };
 
 }  // namespace uistart

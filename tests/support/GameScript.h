@@ -1,7 +1,7 @@
 // The game peer's side of a table game, shared by the tests that play one over the wire (with
-// or without the table UI on top): the server's messages as the peer sends them (a para as its
-// class packs it, table messages as game data, alone or carried in a wrapper), the table
-// commands the client sent, and the script of a seeded game's start — the sit-down answer with
+// or without the table UI on top): the local player's seat, the requests a script step waits
+// for, the room login's and the sit-down's answers (the messages themselves are made and read
+// by peers::tablemsg), and the script of a seeded game's start — the sit-down answer with
 // the base information of the mode's room, the game start and the deal, and the landlord and
 // first turn once the client reports the deal's end. SeededPlay then plays
 // the server's side of the rest: it pushes the referee's messages as wrappers and counts the
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
 #include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
@@ -23,39 +24,20 @@
 
 namespace gamescript {
 
-using peers::CGamePeer;
-using peers::PeerPacket;
-
 // The local player at the table: the SDK's uin, the player id, the table and the scene.
 constexpr uint32_t kOwnUin = 10001;
 constexpr int32_t kOwnId = 101;
 constexpr int16_t kTable = 7;
 constexpr uint32_t kScene = 9;
 
-// The server's messages and the commands received, as the loopback peer makes and reads them.
-using peers::tablemsg::Carried;
-using peers::tablemsg::CarriedAll;
-using peers::tablemsg::CommandOf;
-using peers::tablemsg::GameData;
-using peers::tablemsg::ParaOf;
-using peers::tablemsg::ReadyReply;
-
-inline std::function<bool(const PeerPacket&)> PlayOf(int32_t type) {
-  return [type](const PeerPacket& request) {
-    const auto cmd = CommandOf(request);
+inline std::function<bool(const peers::PeerPacket&)> PlayOf(int32_t type) {
+  return [type](const peers::PeerPacket& request) {
+    const auto cmd = peers::tablemsg::CommandOf(request);
     return cmd && cmd->iMsgType == type;
   };
 }
-inline std::function<bool(const PeerPacket&)> RequestOf(uint16_t msgId) {
-  return [msgId](const PeerPacket& request) { return request.msgId == msgId; };
-}
-
-inline void PlayerInfo(GameSvr::GameSvrTLV& tlv, int32_t id, uint32_t uin, int16_t chair) {
-  peers::tablemsg::SeatRecord seat;
-  seat.playerId = id;
-  seat.uin = uin;
-  seat.chair = chair;
-  peers::tablemsg::PlayerInfo(tlv, seat, kTable);
+inline std::function<bool(const peers::PeerPacket&)> RequestOf(uint16_t msgId) {
+  return [msgId](const peers::PeerPacket& request) { return request.msgId == msgId; };
 }
 
 // The room login's answer as the server packs it: accepted, with the local player's record
@@ -68,7 +50,7 @@ inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
   reply->dwResultID = 0;
   reply->iValue6 = kOwnId;  // the dialog id
   reply->nTLVNum = 1;
-  PlayerInfo(reply->astTLV[0], kOwnId, kOwnUin, classichand::kOwnChair);
+  peers::tablemsg::PlayerInfo(reply->astTLV[0], {kOwnId, kOwnUin, classichand::kOwnChair, "", 0}, kTable);
   GameSvr::GameSvrTlvPlayerInfo& own = reply->astTLV[0].stValue.stPlayerInfo;
   own.nPlayerStatus = 0;
   own.llBean = 5000;
@@ -85,7 +67,7 @@ inline std::string RoomLogin(const std::vector<int32_t>& skills = {},
     tlv.nType = 10024;
     tlv.stValue.stTaoDouInfo = *pool;
   }
-  return ParaOf(*reply);
+  return peers::PackedPara(*reply);
 }
 
 // The sit-down answer: seated at the table and chair, the two others listed.
@@ -100,57 +82,52 @@ inline std::string SitDownReply() {
   return peers::tablemsg::SitDownReply(kTable, classichand::kOwnChair, others);
 }
 
-// A room-event notification (15809) of one event of the table, about the local player unless
-// another player's id is given.
-inline std::string RoomEvent(int32_t eventId, int32_t playerId = kOwnId) {
-  return peers::tablemsg::RoomEvent(eventId, playerId, kTable, classichand::kOwnChair);
-}
-
 // The sit-down of the player the table waits for: the answer seats them beside the two others,
 // the room's base information follows and, the table now full, the game starts at once with the
 // given messages (the game start and the deal) as one wrapper. A player who sits down is never
 // asked to ready as well; the ready request is the start of a next round by a player still
 // seated after a result.
-inline CGamePeer::ScriptStep SitDownAndStart(const GameSvr::TableMsg& base,
-                                             const std::vector<GameSvr::TableMsg>& start) {
-  using P = CGamePeer;
+inline peers::CGamePeer::ScriptStep SitDownAndStart(const GameSvr::TableMsg& base,
+                                                    const std::vector<GameSvr::TableMsg>& start) {
+  using P = peers::CGamePeer;
   return {"sit-down",
           RequestOf(15803),
-          {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, GameData(base)), P::WrapperOut(CarriedAll(start))}};
+          {P::ReplyOut(SitDownReply()), P::PushOut(P::kGameDataId, peers::tablemsg::GameData(base)),
+           P::WrapperOut(peers::tablemsg::CarriedAll(start))}};
 }
 
 // The ready request of a player still seated after a result, answered; the next game's messages
 // follow when given.
-inline CGamePeer::ScriptStep ReadyAndStart(const std::vector<GameSvr::TableMsg>& start = {}) {
-  using P = CGamePeer;
-  CGamePeer::ScriptStep step{"ready", RequestOf(15810), {P::ReplyOut(ReadyReply())}};
-  if (!start.empty()) step.outs.push_back(P::WrapperOut(CarriedAll(start)));
+inline peers::CGamePeer::ScriptStep ReadyAndStart(const std::vector<GameSvr::TableMsg>& start = {}) {
+  using P = peers::CGamePeer;
+  peers::CGamePeer::ScriptStep step{"ready", RequestOf(15810), {P::ReplyOut(peers::tablemsg::ReadyReply())}};
+  if (!start.empty()) step.outs.push_back(P::WrapperOut(peers::tablemsg::CarriedAll(start)));
   return step;
 }
 
 // The start of a seeded game: the sit-down (answered with the base information of the mode's
 // room, the referee's game start and deal) and the deal's end (the landlord, the bottom cards
 // and the first turn; the own seat in trusteeship when asked).
-inline std::vector<CGamePeer::ScriptStep> SeededStart(const seededgame::Referee& referee, int32_t roomType,
-                                                      bool trusted) {
-  using P = CGamePeer;
-  GameSvr::TableMsg base = classichand::BaseInfo();
+inline std::vector<peers::CGamePeer::ScriptStep> SeededStart(const seededgame::Referee& referee, int32_t roomType,
+                                                             bool trusted) {
+  using P = peers::CGamePeer;
+  GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
   base.stBody.stBaseInfo.iSvrRoomType = roomType;
   return {
       SitDownAndStart(base, referee.dealing()),
-      {"dealt", PlayOf(1002), {P::WrapperOut(CarriedAll(referee.opening(trusted)))}},
+      {"dealt", PlayOf(1002), {P::WrapperOut(peers::tablemsg::CarriedAll(referee.opening(trusted)))}},
   };
 }
 
 // The server's side of a seeded game once it runs: what it pushed and what the client sent.
 class SeededPlay {
 public:
-  explicit SeededPlay(CGamePeer& peer) : m_peer(peer) {}
+  explicit SeededPlay(peers::CGamePeer& peer) : m_peer(peer) {}
 
   // The table messages as one wrapper, in order; the play notices among them are counted.
   void Push(const std::vector<GameSvr::TableMsg>& msgs) {
     for (const GameSvr::TableMsg& msg : msgs) m_notices += msg.iMsgType == 4 || msg.iMsgType == 42 ? 1 : 0;
-    if (!msgs.empty()) m_peer.PushWrapper(CarriedAll(msgs));
+    if (!msgs.empty()) m_peer.PushWrapper(peers::tablemsg::CarriedAll(msgs));
   }
   // Play notices pushed so far.
   size_t notices() const { return m_notices; }
@@ -164,15 +141,15 @@ public:
     std::vector<std::unique_ptr<GameSvr::TableCmd>> out;
     const auto& requests = m_peer.Requests();
     for (; m_seenRequests < requests.size(); ++m_seenRequests) {
-      if (requests[m_seenRequests].msgId != CGamePeer::kPlayId) continue;
-      auto cmd = CommandOf(requests[m_seenRequests]);
+      if (requests[m_seenRequests].msgId != peers::CGamePeer::kPlayId) continue;
+      auto cmd = peers::tablemsg::CommandOf(requests[m_seenRequests]);
       if (cmd && cmd->iMsgType == type) out.push_back(std::move(cmd));
     }
     return out;
   }
 
 private:
-  CGamePeer& m_peer;
+  peers::CGamePeer& m_peer;
   size_t m_notices = 0;
   size_t m_seenRequests = 0;
 };

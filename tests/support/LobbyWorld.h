@@ -48,6 +48,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Logic/LogicUnit.h"
 #include "peers/HttpPeer.h"
+#include "peers/PackedPara.h"
 #include "platform/ComponentManager.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/NOVAService/NOVAService.h"
@@ -70,14 +71,6 @@ constexpr char kCgiFolder[] = "/cgi-bin/";
 // The TLS gateway's path on the web peer: an https-compatible request for a URL arrives at
 // kGatePath followed by that URL.
 constexpr char kGatePath[] = "/pass/qm_tls_gate=";
-
-// The para bytes of a message class as its codec packs them, the 2-byte length included.
-inline std::string Packed(NOVA::CMsgPara& para) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (para.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
 
 // The player-information unit as the behaviours reach it, noting each query ("query 512").
 class NotingPlayerInfo : public LMFramework::CLogicUnit, public NLogic::IPlayerInfoEvents {
@@ -215,6 +208,11 @@ private:
 };
 
 class LobbyWorld : private FreshDataStores, public roadtest::RoadWorld {
+public:
+  // The maker of the facade's login object when the world starts; none makes no login object.
+  // A road of the password login sets it before the world is made, and clears it after.
+  inline static NovaGameService::LoginObjectMaker loginObjectMaker;
+
 protected:
   // Frames per wait; a wait that needs more has failed. The first connection of a run waits
   // for the name cache's thread.
@@ -222,7 +220,8 @@ protected:
 
   LobbyWorld() {
     NovaEventHandler::Install();
-    NovaGameService::SetLoginObjectMaker([]() -> Keygate::IKeygate* { return nullptr; });
+    NovaGameService::SetLoginObjectMaker(loginObjectMaker ? loginObjectMaker
+                                                          : []() -> Keygate::IKeygate* { return nullptr; });
     facade = std::make_unique<NotingFacade>(NOVA::NOVAService::GetInstance());
     facade->init();
     // Both HTTPS peers serve with the login service's certificates, the authority trusted.
@@ -359,10 +358,10 @@ protected:
     return directory;
   }
   // From now on every request of that id is answered with the para.
-  void Answer(uint16_t msgId, NOVA::CMsgPara& para) { PeerOf(msgId).SetReply(msgId, Packed(para)); }
+  void Answer(uint16_t msgId, NOVA::CMsgPara& para) { PeerOf(msgId).SetReply(msgId, peers::PackedPara(para)); }
   void AnswerRaw(uint16_t msgId, const std::string& packedPara) { PeerOf(msgId).SetReply(msgId, packedPara); }
   // A notification of that id to the client now (it arrives at the next frames).
-  void Push(uint16_t msgId, NOVA::CMsgPara& para) { PeerOf(msgId).Push(msgId, Packed(para)); }
+  void Push(uint16_t msgId, NOVA::CMsgPara& para) { PeerOf(msgId).Push(msgId, peers::PackedPara(para)); }
   void PushRaw(uint16_t msgId, const std::string& packedPara) { PeerOf(msgId).Push(msgId, packedPara); }
 
   // What the peers received with that id, in order, with the facade's time-out of each.

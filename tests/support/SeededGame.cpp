@@ -14,6 +14,7 @@
 #include "Data/Sub/RoundData.h"
 #include "framework/Event/EventManager.h"
 #include "peers/TableCards.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/TableKit.h"
 
@@ -27,14 +28,15 @@ using peers::tablecards::PlaysAsOf;
 using peers::tablecards::ReadingsOf;
 using peers::tablecards::SetOf;
 using peers::tablecards::ShuffledDeck;
+using peers::tablemsg::MsgOf;
+using peers::tablemsg::MultiSync;
+using peers::tablemsg::Notice;
 
 namespace {
 
 constexpr int64_t kBase = 100;
 // A game that runs longer than this is stuck.
 constexpr int kMaxTurns = 300;
-
-GameSvr::TableMsg Msg(int32_t type) { return classichand::MsgOf(type); }
 
 std::vector<uint8_t> Sorted(std::vector<uint8_t> codes) {
   std::sort(codes.begin(), codes.end());
@@ -87,9 +89,9 @@ Referee::Referee(const Mode& mode, uint32_t seed, bool springDeal) : m_mode(mode
 
 std::vector<GameSvr::TableMsg> Referee::dealing() const {
   std::vector<GameSvr::TableMsg> out;
-  out.push_back(Msg(101));
+  out.push_back(MsgOf(101));
   if (m_mode.wildRanks == 2) out.push_back(classichand::WildCard(m_firstWild, 1));
-  GameSvr::TableMsg deal = Msg(1);
+  GameSvr::TableMsg deal = MsgOf(1);
   deal.stBody.stDeal.nCardNum = 17;
   std::memcpy(deal.stBody.stDeal.acCards, m_hands[ownChair()].data(), 17);
   out.push_back(deal);
@@ -99,22 +101,22 @@ std::vector<GameSvr::TableMsg> Referee::dealing() const {
 
 std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
   std::vector<GameSvr::TableMsg> out;
-  GameSvr::TableMsg lord = Msg(27);
+  GameSvr::TableMsg lord = MsgOf(27);
   lord.stBody.stOrderResult.bLordChair = static_cast<uint8_t>(m_landlord);
   out.push_back(lord);
-  GameSvr::TableMsg bottom = Msg(7);
+  GameSvr::TableMsg bottom = MsgOf(7);
   bottom.stBody.stBeneath.bLordChair = static_cast<uint8_t>(m_landlord);
   bottom.stBody.stBeneath.chBeneathCardNum = 3;
   std::memcpy(bottom.stBody.stBeneath.acBeneathCards, m_bottom.data(), 3);
   out.push_back(bottom);
-  out.push_back(classichand::MultiSync(1));
+  out.push_back(MultiSync(1));
   if (trustOwnSeat) {
-    GameSvr::TableMsg trust = Msg(8);
+    GameSvr::TableMsg trust = MsgOf(8);
     trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(ownChair());
     trust.stBody.stTrust.iTrustFlags = 1;
     out.push_back(trust);
   }
-  GameSvr::TableMsg first = Msg(46);
+  GameSvr::TableMsg first = MsgOf(46);
   first.stBody.stFirstGive.bFirstChair = static_cast<uint8_t>(m_landlord);
   out.push_back(first);
   return out;
@@ -142,7 +144,7 @@ GameSvr::TableMsg Referee::notice(int chair, const std::vector<uint8_t>& codes, 
   if (m_mode.wildRanks > 0) {
     return classichand::WildNotice(chair, next, sorted, type, static_cast<int8_t>(max), sortedAs);
   }
-  return classichand::Notice(chair, next, sorted, type, static_cast<int8_t>(max));
+  return Notice(chair, next, sorted, type, static_cast<int8_t>(max));
 }
 
 void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs, int32_t type,
@@ -293,8 +295,8 @@ std::vector<GameSvr::TableMsg> Referee::answer(const GameSvr::TableCmd& cmd) {
 
 std::vector<GameSvr::TableMsg> Referee::ending() const {
   std::vector<GameSvr::TableMsg> out;
-  out.push_back(classichand::MultiSync(multiple()));
-  GameSvr::TableMsg result = Msg(5);
+  out.push_back(MultiSync(multiple()));
+  GameSvr::TableMsg result = MsgOf(5);
   result.stBody.stResult = m_result;
   out.push_back(result);
   return out;

@@ -1,10 +1,15 @@
 // 7z archives made in memory for the download tests and the loopback servers' packages: the
-// files (and folders, named with a trailing '/') in the order given, one solid block.
+// files (and folders, named with a trailing '/') in the order given, one solid block, LZMA at
+// its fastest level (the default level's encoder clears some 90 MB for every archive). The same
+// entries give the same bytes: an archive is made once per program and copied after that.
 #pragma once
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <langinfo.h>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +21,15 @@ struct SevenZipEntry {
   std::string data;
 };
 
-// The archive's bytes; empty when libarchive refuses.
-inline std::string SevenZip(const std::vector<SevenZipEntry>& entries) {
+// The archive's bytes, made anew; empty when libarchive refuses.
+inline std::string MakeSevenZip(const std::vector<SevenZipEntry>& entries) {
   archive* writer = archive_write_new();
   std::string out(64 * 1024 + 1024, '\0');
   for (const SevenZipEntry& e : entries) out.resize(out.size() + e.data.size() + e.name.size() + 256);
   size_t used = 0;
   bool ok = archive_write_set_format_7zip(writer) == ARCHIVE_OK &&
+            archive_write_set_format_option(writer, "7zip", "compression", "lzma1") == ARCHIVE_OK &&
+            archive_write_set_format_option(writer, "7zip", "compression-level", "1") == ARCHIVE_OK &&
             archive_write_open_memory(writer, &out[0], out.size(), &used) == ARCHIVE_OK;
   for (const SevenZipEntry& e : entries) {
     if (!ok) break;
@@ -42,6 +49,22 @@ inline std::string SevenZip(const std::vector<SevenZipEntry>& entries) {
   if (!ok) return std::string();
   out.resize(used);
   return out;
+}
+
+// The archive's bytes (MakeSevenZip), kept for the program by its entries and by the character
+// set of the calling thread's locale, through which libarchive converts the names; safe on any
+// thread.
+inline std::string SevenZip(const std::vector<SevenZipEntry>& entries) {
+  static std::mutex lock;
+  static std::map<std::vector<std::pair<std::string, std::string>>, std::string> made;
+  std::vector<std::pair<std::string, std::string>> key;
+  key.reserve(entries.size() + 1);
+  key.emplace_back(nl_langinfo(CODESET), std::string());
+  for (const SevenZipEntry& e : entries) key.emplace_back(e.name, e.data);
+  std::lock_guard<std::mutex> hold(lock);
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(std::move(key), MakeSevenZip(entries)).first;
+  return it->second;
 }
 
 }  // namespace lmtest

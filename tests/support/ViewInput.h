@@ -1,6 +1,7 @@
 // Pointer input through the engine's GL view as a window hands it over: the window point (y
 // down, through the view's port and scale) of a point of a node, a press, release, move, wheel
-// turn and left click there; and where a widget lies in the scene's own (world) coordinates.
+// turn and left click there; and where a widget lies in the scene's own (world) coordinates,
+// and whether one box lies within another.
 //
 // A window reports a press, a wheel turn and a move with no button held only where the pointer
 // is over it: a point outside the view's frame fails the test (naming what was aimed at) and
@@ -39,6 +40,16 @@ inline cocos2d::CCRect WorldBox(cocos2d::ui::Widget* widget) {
   const cocos2d::CCPoint high =
       widget->convertToWorldSpace(cocos2d::CCPoint(widget->getSize().width, widget->getSize().height));
   return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// True when the inner box lies within the outer one (half a unit of rounding allowed).
+inline ::testing::AssertionResult Within(const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
+  if (inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+      inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << inner.getMinX() << "," << inner.getMinY() << ")-(" << inner.getMaxX()
+                                       << "," << inner.getMaxY() << ") leaves (" << outer.getMinX() << ","
+                                       << outer.getMinY() << ")-(" << outer.getMaxX() << "," << outer.getMaxY() << ")";
 }
 
 // Whether the window point lies in the view's frame, the failure naming `what` (the widget or

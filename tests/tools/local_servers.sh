@@ -6,12 +6,14 @@
 # writes, and the table's three resource packages are downloaded, unpacked and recorded. The
 # lobby finds its tables (the session table's classic room suits the player for quick start, the
 # texts are there), shows the player's nickname and level, and gets its rank pages, marquee
-# notices and the day's sign-in state; no request the servers answer times out. A
-# player whose game the servers hold: the same login leads back into that room at the game server
-# and, once the table's package is downloaded, to its table. In both, the client exits 0 after its
-# frames, reached for no address outside the loopback peers, and no secret of the run (launcher
-# keys, session, packet and web keys) reached its log or the tool's output. The two runs have
-# their own servers and program folders and go side by side: each waits out its frames.
+# notices and the day's sign-in state, the goods and mission tables, the missions and the match
+# list; no request times out but those no service replies to. A player whose game the servers
+# hold: the same login leads back into that room at the game server and, once the table's
+# package is downloaded, to its table, the player's record naming the player. In both, the
+# client exits 0 after its frames, reached for no address outside the loopback peers, and no
+# secret of the run (launcher keys, session, packet and web keys) reached its log or the tool's
+# output. The two runs have their own servers and program folders and go side by side: each
+# waits out its frames.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
@@ -41,11 +43,14 @@ loopback_only() {
     fail "$1: a secret of the run reached the log"
   fi
 }
-# No request the servers answer (the lock query, the player information, the rank pages) timed out.
+# No request timed out: the servers answer every one, but for the two whose services send no
+# reply (the marquee request, answered by the notice, and the client's statistic report) and the
+# web requests the client carries over the directory (15502), which the loopback directory does
+# not pass on to web services (their time-out is a minute, past a run of these frames).
 no_answered_timeouts() {
   local late
-  late=$(grep -oE "shMessageId=(6100|16033|16013),unSequenceId=[0-9]+ timeout" "$out" || true)
-  [ -z "$late" ] || fail "$1: answered requests timed out: $(echo "$late" | tr '\n' ' ')"
+  late=$(grep -oE "shMessageId=[0-9]+,unSequenceId=[0-9]+ timeout" "$out" | grep -vE "shMessageId=(1008|14799|15502)," || true)
+  [ -z "$late" ] || fail "$1: requests timed out: $(echo "$late" | tr '\n' ' ')"
 }
 servers=$2
 landlord=$3
@@ -82,6 +87,11 @@ expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LM
 # sign-in state with today still to sign.
 expect "free player" "OnFetchPingoSelfInfo nickName is :本地玩家" "SelfPlayerInfo m_nLevel = 12" \
   "###uin:900001" "CBehaviorMarquee::OnRecvMsg:nResult = 0" "onNotifyRewardStatus canSign Today = 1"
+# The configuration store's goods and mission library, saved for the shop and the mission
+# centre; the mission service's missions and the match list in the lobby.
+expect "free player" 'SaveCfg file: Config\Items_OL' 'SaveCfg file: Config\Shop_OL' 'SaveCfg file: Config\ShopUI_OL.ini' \
+  'SaveCfg file: Config\MissionSysConfig_OL.ini' "rspMissionAllInfo cmdID:100, nMissionType=-1, nMissionID:0, iM_iNewMissionNum:6" \
+  "OnRspFetchMatchList:m_nResultID = 0,MatchListLen = 2"
 for missing in "cfg not exist! name=SessionRoomCfgNew" "cfg not exist! name=StringInfo" "cfg not exist! name=SceneInfo" \
   "vecModeBtnCfg.size() == 0" "NOT FOUND RECOMMAND ROOM"; do
   ! grep -qF -- "$missing" "$out" || fail "free player: the lobby's tables fall short: $missing"
@@ -95,7 +105,8 @@ loopback_only "free player"
 
 out=$held_out
 [ "$held_status" -eq 0 ] || fail "held game: the client exited with $held_status"
-expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" \
+# The room login's player record names the player: the table shows the nickname.
+expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" "szNick = 本地玩家" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
 grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
 # The start finds the table's package missing (the lobby loaded beside the login looks for it);

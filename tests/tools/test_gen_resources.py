@@ -229,6 +229,34 @@ class Generation(unittest.TestCase):
         self.assertEqual(labels["ui/logo.png"], "logo", "an empty container over it draws nothing there")
         self.assertEqual(labels["ui/under.png"], "", "a later container's text over it counts")
 
+    def test_a_widget_without_an_anchor_stands_where_the_reader_puts_it(self):
+        # The reader keeps a widget's own anchor: the layouts, scroll and list views and the
+        # program's classes made from them stand on their bottom-left corner, the rest on their
+        # middle; a named anchor wins. Each 40 x 20 at (100, 50).
+        corner, middle, named = (100, 50, 140, 70), (80, 40, 120, 60), (90, 35, 130, 55)
+        cases = [("Layout", corner), ("Panel", corner), ("ScrollView", corner), ("ListView", corner),
+                 ("CustomListView", corner), ("CustomScrollView", corner), ("LMCardPanel", corner),
+                 ("Widget", middle), ("ImageView", middle), ("Button", middle), ("Label", middle),
+                 ("CustomButton", middle), ("LMButton", middle)]
+        layout_text = "layout 400 300\nLayout Panel_root size 400 300\n" + "".join(
+            f"  {cls} Own_{cls} size 40 20 pos 100 50\n  {cls} Named_{cls} size 40 20 pos 100 50 anchor 0.25 0.75\n"
+            for cls, _ in cases)
+        widgets = {w.name: w for w in parsed_layout("ui/anchors.layout", layout_text).root.children}
+        for cls, box in cases:
+            with self.subTest(cls):
+                self.assertEqual(gen_resources.widget_box(widgets["Own_" + cls]), box)
+                self.assertEqual(gen_resources.widget_box(widgets["Named_" + cls]), named)
+        # What that decides: the coloured layout drawn later covers the picture its corner-placed
+        # box reaches (it would miss it standing on its middle) and leaves the one it would have
+        # covered standing on its middle.
+        layout_text = ("layout 400 300\nLayout Panel_root size 400 300 anchor 0 0\n"
+                       "  ImageView Img_reached size 40 40 pos 115 115 picture reached.png\n"
+                       "  ImageView Img_missed size 40 40 pos 30 30 picture missed.png\n"
+                       "  Layout Panel_cover size 40 40 pos 60 60 bg 0 0 0\n")
+        labels = {p.name: p.label for p in collected([parsed_layout("ui/cover.layout", layout_text)]).values()}
+        self.assertEqual(labels["ui/reached.png"], "")
+        self.assertEqual(labels["ui/missed.png"], "missed")
+
     def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
         # A row's hover frame placed by the code at a point left of and below the row's middle:
         # the outline is the row's size and stands centred on the row.

@@ -5,18 +5,24 @@
 // texts), and the client itself, started with launcher keys made up for the run. The login
 // service also serves the player's profile (nickname); the directory answers what the login asks
 // (the lock query, the player information with beans and level) and what the lobby asks (rank
-// pages, marquee notices, mail, the bag, profiles, the daily sign-in); a click on the classic
-// mode's room or on quick start leads into the recommended room, where the game server seats the
-// player. The servers are stepped until the
-// client exits; the client's exit code is this program's. tools/local-servers builds and starts
-// it (see there for the usage).
-//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [landlord options...]
+// pages, marquee notices, mail, the bag, profiles, the daily sign-in, the configuration tables
+// with the shop's goods and the mission library, missions, the match list and the lobby's other
+// services); a click on the classic mode's room or on quick start leads into the recommended
+// room, where the game server's room login seats the player under the player's nickname. The
+// report server takes the quality records. The servers are stepped until the client exits; the
+// client's exit code is this program's. tools/local-servers builds and starts it (see there for
+// the usage).
+//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login] [landlord options...]
+// (the two options of the tool may stand anywhere among the client's)
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby. Its start then
 // meets the table's package missing, as after a fresh install, and its lock query the package
 // there: the packages are answered only from the login's first request (the login scene starts
 // the login and loads the lobby, which looks for the package, in one step), and the directory
 // answers nothing until the three packages have been asked for.
+// --developer-login: the client starts without the launcher's keys, as a tester starts it, with
+// the developer switch in "ClientTestKeys.txt" and the player's account in "uinpw.txt": the login
+// scene logs in through the password service, which hands over the same session.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +30,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -35,14 +42,19 @@
 #include <vector>
 
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "peers/DirectoryAnswers.h"
 #include "peers/HttpPeer.h"
 #include "peers/LobbyAnswers.h"
+#include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
+#include "peers/OperationsPeer.h"
+#include "platform/Cassia/OperationsService.h"
 #include "peers/LoginServicePeer.h"
+#include "peers/PasswordLoginPeer.h"
 #include "peers/LoopbackTable.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "peers/PeerServer.h"
@@ -54,36 +66,12 @@ namespace {
 constexpr int kGameId = 260;  // the client's own game id: its server list is <id>.xml
 constexpr char kPacketKey[] = "localpacketkey01";
 constexpr int kUin = 5150;
+constexpr char kNick[] = "本地玩家";  // the player's nickname, as every service gives it
 
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   return static_cast<bool>(out);
-}
-
-// The operating table ("Config/YunyingNew_OL.ini"): five icons in the lobby's row, each the
-// in-app command its button runs and the picture the client ships for it, shown every day.
-std::string OperatingTable() {
-  const struct {
-    const char* command;
-    const char* picture;
-  } icons[] = {{"llcustom@mission_ui", "renwu"},
-               {"llcustom@mail_ui", "youjian"},
-               {"llcustom@bag_ui", "beibao"},
-               {"llcustom@shop_ui~0", "shangcheng"},
-               {"llcustom@activity_ui", "huodong"}};
-  const int count = static_cast<int>(sizeof(icons) / sizeof(icons[0]));
-  std::string text = "[operatingVersion]\nver=1\n[operatingPosition]\nCount=" + std::to_string(count) +
-                     "\nHorizonCount=" + std::to_string(count) + "\n";
-  std::string shown;
-  for (int i = 0; i < count; ++i) {
-    text += "[pos" + std::to_string(i + 1) + "]\nIconUrl=" + icons[i].command + "\nIconRes=image/UI/main/yunying/" +
-            icons[i].picture + "\nIconCCB=\nIconShow=" + std::to_string(i + 1) +
-            "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2099.12.31\nTime=(0:0:0-23:59:59)\n"
-            "AuxilliaryFunction=\n";
-    shown += (i ? "," : "") + std::to_string(i + 1);
-  }
-  return text + "[Main]\nshowIcon=" + shown + "\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
 }
 
 // The avatar record table ("bincfg/AvatarCfg_pc.bin"): per avatar its id, highest level, the
@@ -245,7 +233,7 @@ std::string PersonalInfoPara(const peers::PeerPacket& request, uint32_t uin) {
   rsp->nResult = 0;
   rsp->dwUin = req->dwUin;
   const bool self = req->dwUin == uin;
-  const std::string nick = self ? "本地玩家" : "玩家" + std::to_string(req->dwUin % 1000);
+  const std::string nick = self ? std::string(kNick) : "玩家" + std::to_string(req->dwUin % 1000);
   rsp->set_szNick(nick.data(), nick.size());
   rsp->nPlayerLvl = self ? 12 : 8;
   rsp->iTotalGame = self ? 120 : 80;
@@ -321,9 +309,13 @@ private:
   bool m_signed[32] = {};
 };
 
+// The operating table the program folder holds (made below), which the directory also serves.
+std::string OperatingTableWithActivity();
+
 // The lobby's other questions the directory answers: the rank pages (won games, friends' and
 // global ranked lists, the player among them) for the lobby's rank panel, the mailbox and the
-// bag (empty), the players' profiles and the daily sign-in.
+// bag (empty), the players' profiles, the daily sign-in, the configuration store and the
+// lobby's services.
 void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
   auto signIn = std::make_shared<SignInService>();
   directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
@@ -342,6 +334,24 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
   ranks.playerRank = 3;
   ranks.name = [](int, int rank) { return "玩家" + std::to_string(rank); };
   directory.SetReplyMaker(16013, [ranks](const peers::PeerPacket& request) { return peers::RankPage(ranks, request); });
+  // The configuration store: the goods tables (items, the shop's goods and settings), the
+  // mission library, the player levels and the classic room's online count; every other table the client asks for
+  // is current as it is.
+  const peers::StuffFiles stuff = {
+      {628, peers::ItemTable()},     {630, peers::ShopTable()},
+      {621, peers::ShopUITable()},   {136, peers::MissionLibraryTable()},
+      {608, peers::LevelExpTable()}, {35, peers::SceneOnlineStuff({{peers::kClassicScene, 1234}})}};
+  directory.SetReplyMaker(10401,
+                          [stuff](const peers::PeerPacket& request) { return peers::StuffPara(request, stuff); });
+  // The lobby's services (missions, relief, ranked play, matches, limits and the rest), with the
+  // customised configurations: the mission centre's tabs and the operating table.
+  peers::LobbyPlayer player;
+  player.uin = uin;
+  player.nick = kNick;
+  player.beans = 12000;
+  player.level = 12;
+  peers::AnswerLobbyServices(directory, player,
+                             {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}});
 }
 
 // The player's profile the login fetches from the profile service: nickname and gender.
@@ -351,23 +361,30 @@ void AnswerProfile(peers::CLoginServicePeer& login) {
 }
 
 // The lobby's tables in the program folder's "Config/" (made already): the scene table (one
-// classic room), the session table (the classic mode with its room), the sign-in calendar and
-// the string table. False when one cannot be written.
+// classic room), the session table (the classic mode with its room), the sign-in calendar, the
+// string table, the common information, the welfare missions and the player levels. False when
+// one cannot be written.
 bool WriteLobbyTables(const std::string& dir) {
   return WriteFile(dir + "Config/SceneInfo.ini", peers::SceneTable()) &&
          WriteFile(dir + "Config/SessionRoomCfgNew.ini", peers::SessionTable()) &&
          WriteFile(dir + "Config/DailySignInReward.ini", peers::SignInTable()) &&
          WriteFile(dir + "Config/StringInfo.ini", peers::StringTable()) &&
          WriteFile(dir + "Config/CommonInfo_OL.ini", peers::CommonInfoTable()) &&
-         WriteFile(dir + "Config/Welfare.ini", peers::WelfareTable());
+         WriteFile(dir + "Config/Welfare.ini", peers::WelfareTable()) &&
+         WriteFile(dir + "Config/GlobalLevelExp.ini", peers::LevelExpTable());
 }
 
-// The lobby's roads into a room (a mode card, a room of the list, quick start) end in the room
-// the directory recommends: the game server seats the player at table 7 and answers the hellos
-// and plays there.
-void SeatFromLobby(peers::CGamePeer& game, uint32_t uin) {
-  game.AnswerRoomEntry(peers::CGamePeer::Seated(uin, 7, 0, 12000));
+// Every road into a room (a mode card, a room of the list, quick start, the held game) ends in
+// the room the directory recommends: the game server books the route, logs the player in with
+// the player's record (nickname and all) for the table's seat and answers the hellos and plays
+// there.
+bool SeatAtTable(peers::CGamePeer& game, const peers::CLoopbackTable::Setup& table) {
+  const std::string login = peers::CLoopbackTable::LoginReply(table, 101);
+  if (login.empty()) return false;
+  game.AnswerBookRoutes(0);
+  game.SetReply(peers::CGamePeer::kLoginId, login);
   game.AnswerHelloAndPlay();
+  return true;
 }
 
 // The program folder shows the client's shipped resources: a link to each top-level entry that
@@ -394,6 +411,46 @@ std::string ProgramFolder(const std::string& path) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::absolute(path, error);
   return error ? std::string() : program.parent_path().string() + "/";
+}
+
+// The operations service's one activity: its entry in the lobby's row and its dialog, named in
+// the operations table ("bincfg/Cassia_pc.bin") that the entry's command reads.
+constexpr char kOperationsActivity[] = "lucky_wheel";
+constexpr char kOperationsDialog[] = "LuckyWheel_Dialog";
+
+// The operating table with the operations activity's entry as one more icon of the lobby's row;
+// the operations library opens and closes it after the login.
+std::string OperatingTableWithActivity() {
+  std::string table = peers::OperatingTable();
+  // The row's count and width (the first "Count" and "HorizonCount"), and the lobby's list.
+  int count = 0;
+  for (const char* key : {"\nCount=", "\nHorizonCount="}) {
+    const size_t at = table.find(key);
+    if (at == std::string::npos) return table;
+    const size_t begin = at + std::strlen(key);
+    const size_t end = table.find('\n', begin);
+    count = std::atoi(table.substr(begin, end - begin).c_str()) + 1;
+    table.replace(begin, end - begin, std::to_string(count));
+  }
+  const size_t lobbyList = table.find("[Main]\nshowIcon=");
+  if (lobbyList == std::string::npos) return table;
+  const size_t listEnd = table.find('\n', lobbyList + 7);
+  table.insert(listEnd, "," + std::to_string(count));
+  table.insert(lobbyList,
+               "[pos" + std::to_string(count) + "]\nIconUrl=llcustom@cassia_ui~" + kOperationsActivity +
+                   "\nIconRes=image/UI/main/yunying/cunqianguan1\nIconCCB=\nIconShow=" + std::to_string(count) +
+                   "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2099.12.31\nTime=(0:0:0-23:59:59)\n"
+                   "AuxilliaryFunction=\n");
+  return table;
+}
+
+// The operations table: the activity's entry name and its dialog, open from level 0.
+std::string OperationsTable() {
+  lmtest::KelpTableWriter table(28, 1);
+  const int dialog = table.addString(kOperationsDialog);
+  const int key = table.addString(kOperationsActivity);
+  table.addRecord(lmtest::RecordBytes().i32(0).i32(1).i32(1).i32(0).i32(dialog).i32(key).i32(-1));
+  return table.build();
 }
 
 // Launcher keys for this run only: not the account of anybody.
@@ -427,9 +484,18 @@ int main(int argc, char** argv) {
   const std::string landlord = argv[1];
   std::string dir = argv[2];
   if (dir.back() != '/') dir += '/';
-  int firstOption = 3;
-  const bool heldGame = argc > 3 && std::strcmp(argv[3], "--held-game") == 0;
-  if (heldGame) ++firstOption;
+  // The tool's own options, anywhere among the client's.
+  bool heldGame = false;
+  bool developerLogin = false;
+  std::vector<std::string> clientOptions;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--held-game") == 0)
+      heldGame = true;
+    else if (std::strcmp(argv[i], "--developer-login") == 0)
+      developerLogin = true;
+    else
+      clientOptions.push_back(argv[i]);
+  }
 
   peers::CLoginServicePeer login;
   LobbyDirectory directory{kPacketKey};
@@ -442,6 +508,12 @@ int main(int argc, char** argv) {
   session.webKey = RunKey("web-");
   session.identity = std::string("\x01\x08\x02", 3);
   login.SetSession(session);
+  // The login component's password service, named in the program folder's "Keygate.ini": the
+  // player's account with a password made up for the run (printed below, for a tester's
+  // "uinpw.txt"), handed the session the safe login hands over.
+  peers::CPasswordLoginPeer passwordLogin(login.Certificates());
+  const std::string runPassword = RunKey("pw-");
+  passwordLogin.AddAccount(std::to_string(kUin), {runPassword, kUin, session.sessionKey, kPacketKey});
   // The lock query after the login: no game held (the player goes to the lobby), or the held
   // game's room, whose login seats the player again.
   peers::RecommendAnswer lock;
@@ -449,15 +521,19 @@ int main(int argc, char** argv) {
     lock.locked = 1;
     lock.lockServer = peers::RecommendAnswer::kServerId;
     lock.lockRoom = lock.room;
-    game.AnswerRoomEntry(peers::CGamePeer::Seated(kUin, 7, 0, 12000));
-    game.AnswerHelloAndPlay();
   }
-  if (!heldGame) SeatFromLobby(game, kUin);
   // Either road ends at table 7, where two bots sit beside the player; every run deals other cards.
-  game.HostBotTable(std::make_unique<peers::CLoopbackTable>(
-      peers::CLoopbackTable::SetupFor(7, 0, 101, kUin, 12000, static_cast<uint32_t>(time(nullptr)))));
+  peers::CLoopbackTable::Setup table =
+      peers::CLoopbackTable::SetupFor(7, 0, 101, kUin, 12000, static_cast<uint32_t>(time(nullptr)));
+  table.player.nick = kNick;
+  if (!SeatAtTable(game, table)) {
+    std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
+    return 1;
+  }
+  game.HostBotTable(std::make_unique<peers::CLoopbackTable>(table));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
   AnswerLobby(directory, kUin);
+  report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login);
   const std::string playerInfo = PlayerInfoPara(kUin);
   if (playerInfo.empty()) {
@@ -475,7 +551,9 @@ int main(int argc, char** argv) {
   }
   if (!WriteFile(dir + std::to_string(kGameId) + ".xml", list) ||
       !WriteFile(dir + "GameSvrList_account4.ini", gameList) ||
-      !WriteFile(dir + "NOVAConfig/cacert.pem", login.CaPem())) {
+      !WriteFile(dir + "NOVAConfig/cacert.pem", login.CaPem()) ||
+      !WriteFile(dir + "Keygate.ini",
+                 "[Login]\nServiceUrl=" + passwordLogin.Url() + "\nCaFile=NOVAConfig/cacert.pem\n")) {
     std::fprintf(stderr, "local-servers: cannot write the server lists into %s\n", dir.c_str());
     return 1;
   }
@@ -490,9 +568,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the scene and lobby tables into %s\n", dir.c_str());
     return 1;
   }
-  // The operating table: the lobby's row of icons (missions, mail, bag, shop, activities), at any
-  // day and hour, pictures the client ships.
-  if (!WriteFile(dir + "Config/YunyingNew_OL.ini", OperatingTable())) {
+  // The operating table: the lobby's row of icons (missions, mail, bag, shop, activities and the
+  // operations activity), at any day and hour, pictures the client ships.
+  if (!WriteFile(dir + "Config/YunyingNew_OL.ini", OperatingTableWithActivity())) {
     std::fprintf(stderr, "local-servers: cannot write the operating table into %s\n", dir.c_str());
     return 1;
   }
@@ -503,6 +581,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the avatar table into %s\n", dir.c_str());
     return 1;
   }
+  // The operations service the program's operations library asks at the login (the launcher's
+  // key is the player's token), found through the environment the client inherits, with the
+  // authority of its certificate; and the operations table naming the activity's dialog.
+  peers::COperationsPeer operations{RunKey("key-")};
+  operations.SetActivities({{kOperationsActivity, kOperationsDialog, 1, 1, 0}});
+  const std::string operationsCa = dir + "NOVAConfig/operations-ca.pem";
+  if (!WriteFile(operationsCa, operations.CaPem()) || !WriteFile(dir + "bincfg/Cassia_pc.bin", OperationsTable())) {
+    std::fprintf(stderr, "local-servers: cannot write the operations service's files into %s\n", dir.c_str());
+    return 1;
+  }
+  setenv(lmops::kServiceVariable, operations.Base().c_str(), 1);
+  setenv(lmops::kCaVariable, operationsCa.c_str(), 1);
+  std::printf("local-servers: operations %s\n", operations.Base().c_str());
   // The table's resource packages, served over HTTP: each holds only its list of files to load
   // (the program's own resources hold the files), so the client downloads, unpacks and records
   // them as it would from the operator's download address.
@@ -532,12 +623,21 @@ int main(int argc, char** argv) {
   std::printf("local-servers: login %s, directory 127.0.0.1:%u, game 127.0.0.1:%u, report 127.0.0.1:%u, packages %s\n",
               login.Base().c_str(), directory.Port(), game.Port(), report.Port(), packages.Base().c_str());
   std::printf("local-servers: program folder %s\n", dir.c_str());
+  std::printf("local-servers: password login %s takes uin=%d, pw=%s\n", passwordLogin.Url().c_str(), kUin,
+              runPassword.c_str());
+  // The tester's start: the developer switch and the account file beside the program.
+  if (developerLogin && (!WriteFile(dir + NovaGameService::kTestKeysFile, "LogInWithFile\n") ||
+                         !WriteFile(dir + "uinpw.txt", "uin=" + std::to_string(kUin) + ", pw=" + runPassword + "\n"))) {
+    std::fprintf(stderr, "local-servers: cannot write the tester's files into %s\n", dir.c_str());
+    return 1;
+  }
+  if (developerLogin) std::printf("local-servers: developer login from %suinpw.txt, no launcher keys\n", dir.c_str());
   std::fflush(stdout);
 
   std::vector<std::string> words = {landlord, "--program-dir", dir};
-  for (int i = firstOption; i < argc; ++i) words.push_back(argv[i]);
+  words.insert(words.end(), clientOptions.begin(), clientOptions.end());
   words.push_back("Channel=10001");
-  words.push_back("LAUNCHPARA=" + RunKey("open-") + "," + RunKey("key-"));
+  if (!developerLogin) words.push_back("LAUNCHPARA=" + RunKey("open-") + "," + RunKey("key-"));
   std::vector<char*> args;
   for (std::string& word : words) args.push_back(&word[0]);
   args.push_back(nullptr);
@@ -554,7 +654,8 @@ int main(int argc, char** argv) {
   int status = 0;
   bool directoryOpen = false;
   for (;;) {
-    if (!packagesFree.load() && LoginBegun(login)) packagesFree.store(true);
+    if (!packagesFree.load() && (LoginBegun(login) || !passwordLogin.PostedAccounts().empty()))
+      packagesFree.store(true);
     if (!directoryOpen) directoryOpen = !heldGame || PackageGets(packages) >= 3;
     if (directoryOpen) directory.Step();
     game.Step();
@@ -577,7 +678,9 @@ int main(int argc, char** argv) {
   std::printf("local-servers: directory requests by id:");
   for (const auto& [id, count] : byId) std::printf(" %u x%zu", id, count);
   std::printf("\n");
+  std::printf("local-servers: %zu password-login posts\n", passwordLogin.PostedAccounts().size());
   login.Stop();
+  passwordLogin.Stop();
   packagesFree.store(true);
   packages.Stop();
   std::printf("local-servers: %zu package downloads\n", PackageGets(packages));

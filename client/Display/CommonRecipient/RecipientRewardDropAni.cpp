@@ -215,7 +215,9 @@ void CRecipientRewardDropAni::playItemShow() {
   cocos2d::ui::Widget* tools = FindNamedWidget(m_pLayer, kTemplate);
   if (!tools) return;
   const int entries = static_cast<int>(m_mapRewardInfo.size());
-  float x = ((m_pLayer->getSize().width - (entries - 1) * kCellSpacing) / 2) / m_pLayer->getScaleX();
+  // The row's middle is the title's (the layer's width over its scale, halved); the cells stand
+  // kCellSpacing apart in the layer's own units, so the spacing is not scaled again.
+  float x = (m_pLayer->getSize().width / m_pLayer->getScaleX() - (entries - 1) * kCellSpacing) / 2;
   const float y = tools->getPositionY() + tools->getSize().height / 2;
   for (int n = 0; n < entries; ++n) {
     cocos2d::ui::Widget* cell = findCell(n);

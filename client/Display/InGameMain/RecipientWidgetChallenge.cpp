@@ -163,10 +163,7 @@ void CRecipientWidgetChallenge::startTimer() {
   m_nBeginTime = 0;
 }
 
-void CRecipientWidgetChallenge::stopTimer() {
-  if (m_nTimerId != 0) NOVA::GetRunLoop()->RemoveTimer(m_nTimerId);
-  m_nTimerId = 0;
-}
+void CRecipientWidgetChallenge::stopTimer() { NOVA::LMRunLoop::DropTimer(m_nTimerId); }
 
 void CRecipientWidgetChallenge::OnTimer(uint32_t timerId, int64_t) {
   if (timerId != m_nTimerId || m_nTimerId == 0) return;

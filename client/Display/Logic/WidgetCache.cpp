@@ -68,6 +68,13 @@ void CWidgetCache::loadKeyFilesFrom(const std::string& folder) {
   }
 }
 
+void CWidgetCache::copyKeyFilesFrom(const CWidgetCache& source) {
+  if (&source == this) return;
+  m_strFolder = source.m_strFolder;
+  m_mapRegisteredLayouts = source.m_mapRegisteredLayouts;
+  m_mapFolderFiles = source.m_mapFolderFiles;
+}
+
 void CWidgetCache::resourceReady(std::string name) {
   auto it = m_mapRegisteredLayouts.find(name);
   if (it == m_mapRegisteredLayouts.end()) {

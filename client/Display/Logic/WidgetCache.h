@@ -38,6 +38,9 @@ public:
   void loadKeyFiles();
   // The same from another folder (with a trailing '/').
   void loadKeyFilesFrom(const std::string& folder);
+  // Takes what another cache read with loadKeyFiles or loadKeyFilesFrom (its folder, layouts
+  // and file lists): what reading the same unchanged files again would give, without reading.
+  void copyKeyFilesFrom(const CWidgetCache& source);
   // Marks a registered layout present; an unknown name is logged.
   void resourceReady(std::string name);
   // True when every file the layout's folder lists exists under that folder as the path writes

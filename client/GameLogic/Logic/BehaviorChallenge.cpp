@@ -196,11 +196,7 @@ void CBehaviorChallenge::startRefreshMatchTimer() {
   m_pRefreshMatchTimer = NOVA::LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(interval), true, this);
 }
 
-void CBehaviorChallenge::stopRefreshMatchTimer() {
-  if (m_pRefreshMatchTimer == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_pRefreshMatchTimer);
-  m_pRefreshMatchTimer = 0;
-}
+void CBehaviorChallenge::stopRefreshMatchTimer() { NOVA::LMRunLoop::DropTimer(m_pRefreshMatchTimer); }
 
 void CBehaviorChallenge::OnTimer(uint32_t timerId, int64_t) {
   if (timerId == 0 || timerId != m_pRefreshMatchTimer) return;

@@ -178,11 +178,7 @@ void CBehaviorMailSystem::armFetchTimeout() {
   m_unFetchTimerID = NOVA::LMRunLoop::GetInstance()->AddTimer(kFetchTimeoutMs, false, this);
 }
 
-void CBehaviorMailSystem::cancelFetchTimeout() {
-  if (m_unFetchTimerID == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unFetchTimerID);
-  m_unFetchTimerID = 0;
-}
+void CBehaviorMailSystem::cancelFetchTimeout() { NOVA::LMRunLoop::DropTimer(m_unFetchTimerID); }
 
 void CBehaviorMailSystem::OnTimer(uint32_t timerId, int64_t) {
   if (timerId == 0 || timerId != m_unFetchTimerID) return;

@@ -39,11 +39,7 @@ uint32_t RequestIntervalMs(int32_t seconds) {
 
 CBehaviorMarquee::~CBehaviorMarquee() { stopReqTimer(); }
 
-void CBehaviorMarquee::stopReqTimer() {
-  if (m_uReqTimerId == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uReqTimerId);
-  m_uReqTimerId = 0;
-}
+void CBehaviorMarquee::stopReqTimer() { NOVA::LMRunLoop::DropTimer(m_uReqTimerId); }
 
 void CBehaviorMarquee::onEnter() {
   LM_LOG(NOVA::LOG_DEBUG, kMarqueeTag, "NLogic::CBehaviorMarquee::onEnter");

@@ -21,14 +21,7 @@ LMOuterGameData* OnlineStore() {
 
 }  // namespace
 
-CBehaviorOnlineNum::~CBehaviorOnlineNum() { removeTimer(); }
-
-void CBehaviorOnlineNum::removeTimer() {
-  if (m_uTimerId == 0) return;
-  // A timer the run loop no longer knows (it went with the SDK) is skipped.
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uTimerId);
-  m_uTimerId = 0;
-}
+CBehaviorOnlineNum::~CBehaviorOnlineNum() { NOVA::LMRunLoop::DropTimer(m_uTimerId); }
 
 void CBehaviorOnlineNum::onEnter() {
   LMFramework::CBehavior::onEnter();
@@ -36,12 +29,12 @@ void CBehaviorOnlineNum::onEnter() {
 }
 
 void CBehaviorOnlineNum::onExit() {
-  removeTimer();
+  NOVA::LMRunLoop::DropTimer(m_uTimerId);
   LMFramework::CBehavior::onExit();
 }
 
 void CBehaviorOnlineNum::restartTimer() {
-  removeTimer();
+  NOVA::LMRunLoop::DropTimer(m_uTimerId);
   m_uTimerId = NOVA::LMRunLoop::GetInstance()->AddTimer(kRefreshIntervalMs, true, this);
 }
 

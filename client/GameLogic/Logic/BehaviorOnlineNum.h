@@ -50,8 +50,6 @@ public:
   void setRefreshTimerId(uint32_t timerId) override { m_uTimerId = timerId; }
 
 private:
-  void removeTimer();
-
   uint32_t m_uTimerId = 0;
 };
 

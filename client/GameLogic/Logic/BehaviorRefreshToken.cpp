@@ -26,8 +26,8 @@ int StoreGameId() {
 }  // namespace
 
 CBehaviorRefreshToken::~CBehaviorRefreshToken() {
-  removeTimer(m_uRefreshTimerId);
-  removeTimer(m_uUploadTimerId);
+  NOVA::LMRunLoop::DropTimer(m_uRefreshTimerId);
+  NOVA::LMRunLoop::DropTimer(m_uUploadTimerId);
 }
 
 void CBehaviorRefreshToken::init() {
@@ -37,21 +37,14 @@ void CBehaviorRefreshToken::init() {
 
 void CBehaviorRefreshToken::registerEvents() { NovaMsgManager::GetInstance()->registerCgiHandler(kIsLoginCgiId, this); }
 
-void CBehaviorRefreshToken::removeTimer(uint32_t& timerId) {
-  if (timerId == 0) return;
-  // A timer the run loop no longer knows (it went with the SDK) is skipped.
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(timerId);
-  timerId = 0;
-}
-
 void CBehaviorRefreshToken::startRefresh() {
-  removeTimer(m_uRefreshTimerId);
+  NOVA::LMRunLoop::DropTimer(m_uRefreshTimerId);
   m_uRefreshTimerId = NOVA::LMRunLoop::GetInstance()->AddTimer(kRefreshIntervalMs, true, this);
   requestIsLogin();
 }
 
 void CBehaviorRefreshToken::startUploadTimer() {
-  removeTimer(m_uUploadTimerId);
+  NOVA::LMRunLoop::DropTimer(m_uUploadTimerId);
   m_uUploadTimerId = NOVA::LMRunLoop::GetInstance()->AddTimer(kUploadDelayMs, false, this);
 }
 
@@ -82,7 +75,7 @@ void CBehaviorRefreshToken::requestIsLogin() {
 void CBehaviorRefreshToken::uploadLog() {
   const bool uploaded = NOVA::LMLoggerService::GetLoggerService()->UploadCurrFile(nullptr);
   LM_LOG(NOVA::LOG_EVENT, kRefreshTokenTag, "LMRefreshModule UploadCurrFile =%d", uploaded ? 1 : 0);
-  removeTimer(m_uUploadTimerId);
+  NOVA::LMRunLoop::DropTimer(m_uUploadTimerId);
 }
 
 void CBehaviorRefreshToken::OnTimer(uint32_t timerId, int64_t elapsed) {

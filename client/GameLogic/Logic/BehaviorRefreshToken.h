@@ -45,7 +45,6 @@ public:
                                      int gameId, int clientType, int accountType);
 
 private:
-  static void removeTimer(uint32_t& timerId);
   void uploadLog();
 
   uint32_t m_uUploadTimerId = 0;

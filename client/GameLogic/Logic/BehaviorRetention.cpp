@@ -64,11 +64,7 @@ void CBehaviorRetention::onExit() {
   LMFramework::CBehavior::onExit();
 }
 
-void CBehaviorRetention::cancelMidnightTimer() {
-  if (m_unMidnightTimerID == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::GetInstance()) loop->RemoveTimer(m_unMidnightTimerID);
-  m_unMidnightTimerID = 0;
-}
+void CBehaviorRetention::cancelMidnightTimer() { NOVA::LMRunLoop::DropTimer(m_unMidnightTimerID); }
 
 void CBehaviorRetention::armMidnightTimer() {
   cancelMidnightTimer();

@@ -42,12 +42,6 @@ constexpr size_t kSignInputMax = 63;
 
 bool IsPingoLogin(int loginType) { return loginType == 3 || loginType == 4; }
 
-void RemoveTimer(uint32_t& timerId) {
-  if (timerId == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(timerId);
-  timerId = 0;
-}
-
 FeedbackFields CollectFields() {
   FeedbackFields f;
   LMServersTime* clock = LMServersTime::getInstance();
@@ -79,7 +73,7 @@ FeedbackSigning& GetFeedbackSigning() {
   return s_signing;
 }
 
-CBehaviorSetting::~CBehaviorSetting() { RemoveTimer(m_unFeedbackTimerID); }
+CBehaviorSetting::~CBehaviorSetting() { NOVA::LMRunLoop::DropTimer(m_unFeedbackTimerID); }
 
 void CBehaviorSetting::registerEvents() { NovaMsgManager::GetInstance()->registerCgiHandler(kFeedbackCgiId, this); }
 
@@ -109,7 +103,7 @@ bool CBehaviorSetting::submitFeedback(const std::string& text) {
   IRefreshToken* refresh = nullptr;
   if (getBehavior(&refresh)) refresh->startUploadTimer();
   // A pending request is replaced: its timer goes, so only the last text is sent.
-  RemoveTimer(m_unFeedbackTimerID);
+  NOVA::LMRunLoop::DropTimer(m_unFeedbackTimerID);
   m_unFeedbackTimerID = NOVA::LMRunLoop::GetInstance()->AddTimer(kFeedbackDelayMs, false, this);
   m_strFeedbackContent = text;
   return true;
@@ -117,7 +111,7 @@ bool CBehaviorSetting::submitFeedback(const std::string& text) {
 
 void CBehaviorSetting::OnTimer(uint32_t timerId, int64_t) {
   if (timerId == 0 || timerId != m_unFeedbackTimerID) return;
-  RemoveTimer(m_unFeedbackTimerID);
+  NOVA::LMRunLoop::DropTimer(m_unFeedbackTimerID);
   SendQuillonRequest();
   m_strFeedbackContent.clear();
 }

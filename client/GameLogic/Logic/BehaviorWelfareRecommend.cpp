@@ -35,10 +35,7 @@ std::string ShowText(const char (&field)[N], int16_t length) {
 
 }  // namespace
 
-CBehaviorWelfareRecommend::~CBehaviorWelfareRecommend() {
-  if (m_uReqTimerId == 0) return;
-  if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uReqTimerId);
-}
+CBehaviorWelfareRecommend::~CBehaviorWelfareRecommend() { NOVA::LMRunLoop::DropTimer(m_uReqTimerId); }
 
 void CBehaviorWelfareRecommend::onEnter() {
   LM_LOG(NOVA::LOG_DEBUG, kRecommendTag, "NLogic::CBehaviorWelfareRecommend::onEnter");
@@ -47,10 +44,7 @@ void CBehaviorWelfareRecommend::onEnter() {
 
 void CBehaviorWelfareRecommend::onExit() {
   LM_LOG(NOVA::LOG_DEBUG, kRecommendTag, "NLogic::CBehaviorWelfareRecommend::onExit");
-  if (m_uReqTimerId != 0) {
-    if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uReqTimerId);
-    m_uReqTimerId = 0;
-  }
+  NOVA::LMRunLoop::DropTimer(m_uReqTimerId);
   LMFramework::CBehavior::onExit();
 }
 

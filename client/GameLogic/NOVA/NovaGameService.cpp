@@ -209,6 +209,8 @@ void NovaGameService::shutdown() {
 void NovaGameService::update() {
   if (m_pMsgChannel) m_pMsgChannel->FireCacheGameMsg();
   if (NOVA::INOVAService* sdk = service()) sdk->update();
+  // The login object's outcome reaches the event handler here, on the main thread.
+  if (m_pLoginObject) m_pLoginObject->DeliverEvents();
 }
 
 int NovaGameService::EnterNetInterrupt(uint32_t uSecondsLow, uint32_t uSecondsHigh) {
@@ -376,6 +378,9 @@ bool NovaGameService::LoginWithPassword(const std::string& strAccount, const std
 int NovaGameService::LoginWithGameUin() {
   NOVA::INOVAService* sdk = service();
   if (sdk == nullptr) return kNoService;
+  // As with the launch token: no pay token comes with a password login, so the login key stands
+  // for it, and the player information the login waits for is asked for rather than refused.
+  if (m_strPayToken.empty()) m_strPayToken = m_strLoginKey;
   return sdk->LoginWithGameUin(m_strAppId, m_nLoginAccountType, m_nSimulator, static_cast<uint32_t>(m_nGameUin),
                                getLoginTicket(), m_strLoginKey, -1);
 }

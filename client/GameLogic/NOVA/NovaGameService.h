@@ -90,7 +90,7 @@ public:
   void setPlatformId(unsigned int id) override { setPlatformId(static_cast<int>(id)); }
 
   // Operations in their fixed order.
-  // Held table messages, then the SDK's own pump.
+  // Held table messages, the SDK's own pump, then the login object's events.
   void update() override;
   // The 64-bit seconds until the close as two halves, low first.
   virtual int EnterNetInterrupt(uint32_t uSecondsLow, uint32_t uSecondsHigh);

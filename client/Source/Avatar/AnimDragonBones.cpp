@@ -48,6 +48,8 @@ LMAnimDragonBones* LMAnimDragonBones::create(const std::string& fileName, const 
           ? dragonBones::CCDragonBones::createByName(name, initialAction.c_str(), name)
           : dragonBones::CCDragonBones::create(skeleton.c_str(), texture.c_str(), name, name, initialAction.c_str());
   if (!node) return nullptr;
+  // The counter's numbers read the right way round on a figure turned to face the other side.
+  for (int i = 1; i <= kDragonBonesBottomCardParts; ++i) node->setSlotKeptReadable("DP_Num_" + std::to_string(i));
   LMAnimDragonBones* anim = new LMAnimDragonBones();
   anim->m_pNode = node;
   node->retain();

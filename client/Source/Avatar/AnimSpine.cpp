@@ -115,6 +115,9 @@ void LMAnimSpine::showBottomCards(int count, bool left) {
   if (!m_pBottomCards) {
     m_pBottomCards = createSkeleton(kBottomCardsJson, kBottomCardsAtlas);
     if (!m_pBottomCards) return;
+    // Its numbers read the right way round on a figure turned to face the other side.
+    for (int i = 1; i <= kSpineBottomCardParts; ++i)
+      m_pBottomCards->setSlotKeptReadable(("DP_Num" + std::to_string(i)).c_str());
     m_pSkeleton->attachNodeToSlot(m_pBottomCards, "Paibei_PC", 1.0f);
   }
   // Every part is hidden first, the count's too: its other side would stay shown otherwise.

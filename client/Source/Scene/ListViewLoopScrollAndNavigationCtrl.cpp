@@ -82,19 +82,14 @@ void ListViewLoopScrollAndNavigationCtrl::startLoopScrollAction() {
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "m_nItemNums<=1, don't need loop scroll action");
     return;
   }
-  removeTimer(m_nAdvanceTimer);
+  NOVA::LMRunLoop::DropTimer(m_nAdvanceTimer);
   m_nAdvanceTimer = NOVA::LMRunLoop::GetInstance()->AddTimer(kAdvanceMs, true, this);
 }
 
 void ListViewLoopScrollAndNavigationCtrl::stopLoopScrollAction() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "stopLoopScrollAction");
-  removeTimer(m_nAdvanceTimer);
-  removeTimer(m_nWrapTimer);
-}
-
-void ListViewLoopScrollAndNavigationCtrl::removeTimer(uint32_t& timerId) {
-  if (timerId != 0) NOVA::LMRunLoop::GetInstance()->RemoveTimer(timerId);
-  timerId = 0;
+  NOVA::LMRunLoop::DropTimer(m_nAdvanceTimer);
+  NOVA::LMRunLoop::DropTimer(m_nWrapTimer);
 }
 
 void ListViewLoopScrollAndNavigationCtrl::OnTimer(uint32_t timerId, int64_t) {
@@ -105,7 +100,7 @@ void ListViewLoopScrollAndNavigationCtrl::OnTimer(uint32_t timerId, int64_t) {
     if (next == m_nItemNums - 1) {
       // The copy of the first page scrolls in; the first dot lights up at once and the list
       // jumps back to the real first page once the scroll is over.
-      removeTimer(m_nWrapTimer);
+      NOVA::LMRunLoop::DropTimer(m_nWrapTimer);
       m_nWrapTimer = NOVA::LMRunLoop::GetInstance()->AddTimer(kWrapMs, false, this);
       markDots(0);
     }

@@ -49,7 +49,6 @@ private:
   void markDots(int nIndex);
   void scrollToPage(int nIndex);
   void onDotTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
-  static void removeTimer(uint32_t& timerId);
 
   cocos2d::ui::ListView* m_pListView = nullptr;  // not retained
   cocos2d::ui::Widget* m_pContainer = nullptr;   // not retained

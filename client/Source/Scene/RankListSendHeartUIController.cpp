@@ -134,7 +134,4 @@ void LMRankListSendHeartUIController::startCountDown(uint32_t unSeconds) {
   m_nTimerId = NOVA::LMRunLoop::GetInstance()->AddTimer(kTickMs, true, this);
 }
 
-void LMRankListSendHeartUIController::stopTimer() {
-  if (m_nTimerId != 0) NOVA::LMRunLoop::GetInstance()->RemoveTimer(m_nTimerId);
-  m_nTimerId = 0;
-}
+void LMRankListSendHeartUIController::stopTimer() { NOVA::LMRunLoop::DropTimer(m_nTimerId); }

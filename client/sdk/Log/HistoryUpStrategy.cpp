@@ -166,11 +166,7 @@ void HistoryUpStrategy::OnTimer(uint32_t timerId, int64_t) {
   StopWork();
 }
 
-void HistoryUpStrategy::RemoveTimer() {
-  if (m_uTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uTimerId);
-  m_uTimerId = 0;
-}
+void HistoryUpStrategy::RemoveTimer() { LMRunLoop::DropTimer(m_uTimerId); }
 
 void HistoryUpStrategy::StopWork() {
   RemoveTimer();

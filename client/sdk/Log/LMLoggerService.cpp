@@ -502,11 +502,7 @@ void LMLoggerService::StartFlushTimer() {
   m_uFlushTimerId = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(interval < 0 ? 0 : interval), true, this);
 }
 
-void LMLoggerService::RemoveFlushTimer() {
-  if (m_uFlushTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uFlushTimerId);
-  m_uFlushTimerId = 0;
-}
+void LMLoggerService::RemoveFlushTimer() { LMRunLoop::DropTimer(m_uFlushTimerId); }
 
 void LMLoggerService::OnTimer(uint32_t timerId, int64_t) {
   if (timerId != 0 && timerId == m_uFlushTimerId) SubmitPending(false);

@@ -65,10 +65,6 @@ void TimeRangeUpStrategy::StopWork() {
   CloseBackup();
 }
 
-void TimeRangeUpStrategy::RemoveTimer() {
-  if (m_uTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_uTimerId);
-  m_uTimerId = 0;
-}
+void TimeRangeUpStrategy::RemoveTimer() { LMRunLoop::DropTimer(m_uTimerId); }
 
 }  // namespace NOVA

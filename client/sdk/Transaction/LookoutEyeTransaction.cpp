@@ -186,11 +186,7 @@ void CLookoutEyeTransaction::StartHelloTimer(int intervalMs) {
   m_unHelloTimerId = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(interval), true, this);
 }
 
-void CLookoutEyeTransaction::RemoveHelloTimer() {
-  if (m_unHelloTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unHelloTimerId);
-  m_unHelloTimerId = 0;
-}
+void CLookoutEyeTransaction::RemoveHelloTimer() { LMRunLoop::DropTimer(m_unHelloTimerId); }
 
 void CLookoutEyeTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;

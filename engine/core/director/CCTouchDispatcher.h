@@ -78,8 +78,9 @@ public:
   void setPriority(int priority, CCTouchDelegate* delegate);
   bool hasDelegate(CCTouchDelegate* delegate) const;
 
-  // While set, mouse input belongs to the operations overlay drawn above the scene and
-  // reaches no delegate.
+  // Set while the operations library is in use. Its dialogs are windows of their own above the
+  // game window: the pointer over one of them is the dialog's and never reaches this window,
+  // and the game keeps the mouse everywhere else, so dispatching goes on as without it.
   void setMouseCassia(bool enabled) { m_bMouseCassia = enabled; }
   bool isMouseCassia() const { return m_bMouseCassia; }
   void setDispatchEvents(bool dispatch) { m_bDispatchEvents = dispatch; }
@@ -104,7 +105,7 @@ private:
   };
   enum Phase { kBegan, kMoved, kEnded, kCancelled };
 
-  bool accepting() const { return m_bDispatchEvents && !m_bMouseCassia; }
+  bool accepting() const { return m_bDispatchEvents; }
   void insert(const Handler& handler);
   void forClaimed(CCTouch* touch, Phase phase, int button);
   // Hands a touch no targeted delegate swallowed to the standard delegates.

@@ -1,6 +1,7 @@
 // The sprite-frame cache.
 #include "engine/core/textures/CCSpriteFrameCache.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/core/base/CCLog.h"
@@ -14,6 +15,13 @@ namespace cocos2d {
 
 namespace {
 CCSpriteFrameCache* g_frameCache = nullptr;
+std::atomic<CCSpriteFrameCache::SheetSource> g_sheetSource{nullptr};
+
+// The parsed sheet of a full path, from the source when one is set.
+std::shared_ptr<const plist::Value> sheetAt(const std::string& path) {
+  if (CCSpriteFrameCache::SheetSource source = g_sheetSource.load()) return source(path);
+  return CCSpriteFrameCache::readSheet(path);
+}
 
 std::string sheetKey(const char* plist) {
   return CCFileUtils::normalizePath(CCFileUtils::sharedFileUtils()->fullPathForFilename(plist));
@@ -75,15 +83,25 @@ bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
   return addSpriteFramesWithFile(plist, static_cast<const char*>(nullptr));
 }
 
+std::shared_ptr<const plist::Value> CCSpriteFrameCache::readSheet(const std::string& path) {
+  const std::string data = CCFileUtils::sharedFileUtils()->getStringFromFile(path);
+  auto root = std::make_shared<plist::Value>();
+  if (data.empty() || !plist::parse(data.data(), data.size(), root.get())) return nullptr;
+  return root;
+}
+
+void CCSpriteFrameCache::setSheetSource(SheetSource source) { g_sheetSource = source; }
+
 bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* textureFileName) {
   if (!plist) return false;
   const std::string key = sheetKey(plist);
-  const std::string data = CCFileUtils::sharedFileUtils()->getStringFromFile(key);
-  plist::Value root;
-  if (data.empty() || !plist::parse(data.data(), data.size(), &root) || root.kind != plist::Value::kDict) {
+  // Parsed once: the texture's name and the frames are read from the same tree.
+  const std::shared_ptr<const plist::Value> sheet = sheetAt(key);
+  if (!sheet || sheet->kind != plist::Value::kDict) {
     CCLog("CCSpriteFrameCache: cannot read the sheet %s", plist);
     return false;
   }
+  const plist::Value& root = *sheet;
   std::string texturePath;
   if (textureFileName) {
     texturePath = textureFileName;
@@ -104,18 +122,24 @@ bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* 
     CCLog("CCSpriteFrameCache: the texture %s of %s cannot be loaded", texturePath.c_str(), plist);
     return false;
   }
-  return addSpriteFramesWithData(data, plist, texture);
+  return addSpriteFramesWithRoot(root, key, texture);
 }
 
 bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, CCTexture2D* texture) {
   if (!plist || !texture) return false;
-  const std::string data = CCFileUtils::sharedFileUtils()->getStringFromFile(sheetKey(plist));
-  return !data.empty() && addSpriteFramesWithData(data, plist, texture);
+  const std::string key = sheetKey(plist);
+  const std::shared_ptr<const plist::Value> sheet = sheetAt(key);
+  return sheet && addSpriteFramesWithRoot(*sheet, key, texture);
 }
 
 bool CCSpriteFrameCache::addSpriteFramesWithData(const std::string& data, const char* plist, CCTexture2D* texture) {
   plist::Value root;
   if (!plist::parse(data.data(), data.size(), &root)) return false;
+  return addSpriteFramesWithRoot(root, plist ? sheetKey(plist) : std::string(), texture);
+}
+
+bool CCSpriteFrameCache::addSpriteFramesWithRoot(const plist::Value& root, const std::string& sheet,
+                                                 CCTexture2D* texture) {
   const plist::Value* frames = root.find("frames");
   if (!frames || frames->kind != plist::Value::kDict) return false;
   // The format is checked as the sheet gives it: a value beyond int cannot be cast.
@@ -126,7 +150,7 @@ bool CCSpriteFrameCache::addSpriteFramesWithData(const std::string& data, const 
     return false;
   }
   const int format = static_cast<int>(formatValue);
-  std::set<std::string>& names = m_sheets[plist ? sheetKey(plist) : std::string()];
+  std::set<std::string>& names = m_sheets[sheet];
   for (const auto& entry : frames->dict) {
     if (m_frames.count(entry.first)) continue;
     std::vector<std::string> aliases;
@@ -151,7 +175,7 @@ void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* frame, const char* frameN
     it->second->release();
     it->second = frame;
   } else {
-    m_frames[frameName] = frame;
+    m_frames.emplace(frameName, frame);
   }
   if (frame->getFrameName().empty()) frame->setFrameName(frameName);
 }
@@ -190,7 +214,7 @@ void CCSpriteFrameCache::removeNames(const std::set<std::string>& names) {
 }
 
 void CCSpriteFrameCache::removeSpriteFrames() {
-  std::map<std::string, CCSpriteFrame*> frames;
+  FrameMap frames;
   frames.swap(m_frames);
   m_sheets.clear();
   for (auto& entry : frames) entry.second->release();

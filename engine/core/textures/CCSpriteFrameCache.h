@@ -23,6 +23,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -32,6 +33,9 @@ namespace cocos2d {
 
 class CCSpriteFrame;
 class CCTexture2D;
+namespace plist {
+struct Value;
+}
 
 class CCSpriteFrameCache : public CCObject {
 public:
@@ -60,12 +64,26 @@ public:
   void removeSpriteFramesFromTexture(CCTexture2D* texture);
   unsigned int count() const { return static_cast<unsigned int>(m_frames.size()); }
 
+  // The sheet files of addSpriteFramesWithFile are read and parsed by the sheet source, asked
+  // with the sheet's full path; null means a sheet that cannot be read. Without one (null
+  // restores that) readSheet does it, each time. A source may keep parsed sheets and share
+  // them: a sheet is only ever read, and every addition makes frames of its own.
+  typedef std::shared_ptr<const plist::Value> (*SheetSource)(const std::string& path);
+  static void setSheetSource(SheetSource source);
+  // The file at the full path, read and parsed; null when it cannot be read or parsed.
+  static std::shared_ptr<const plist::Value> readSheet(const std::string& path);
+
 private:
   CCSpriteFrameCache() = default;
   ~CCSpriteFrameCache() override;
   void removeNames(const std::set<std::string>& names);
+  // The frames of a parsed sheet, recorded under `sheet` (its full path, or "").
+  bool addSpriteFramesWithRoot(const plist::Value& root, const std::string& sheet, CCTexture2D* texture);
 
-  std::map<std::string, CCSpriteFrame*> m_frames;         // retained
+  // Looked up by any string form without a copy of the name.
+  using FrameMap = std::map<std::string, CCSpriteFrame*, std::less<>>;
+
+  FrameMap m_frames;                                      // retained
   std::map<std::string, std::set<std::string>> m_sheets;  // sheet path -> its names
 };
 

@@ -3,6 +3,7 @@
 
 #include <tinyxml2.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +28,8 @@ bool readDict(const tinyxml2::XMLElement* element, int depth, Value* out) {
     if (!valueElement) return false;
     Value value;
     if (!readValue(valueElement, depth + 1, &value)) return false;
-    out->dict[key ? key : ""] = std::move(value);
+    // A key given twice keeps its last value.
+    out->dict.insert_or_assign(std::string(key ? key : ""), std::move(value));
     child = valueElement->NextSiblingElement();
   }
   return true;
@@ -64,11 +66,13 @@ bool readValue(const tinyxml2::XMLElement* element, int depth, Value* out) {
   return false;
 }
 
-// The numbers of a geometry string, braces and commas being separators.
-std::vector<float> numbers(const std::string& text) {
-  std::vector<float> values;
+// The first four numbers of a geometry string, braces and commas being separators; the ones
+// missing are 0. Sheets hold thousands of these strings: nothing is allocated.
+std::array<float, 4> numbers(const std::string& text) {
+  std::array<float, 4> values{};
+  size_t count = 0;
   const char* p = text.c_str();
-  while (*p && values.size() < 4) {
+  while (*p && count < values.size()) {
     if (*p == '{' || *p == '}' || *p == ',' || *p == ' ') {
       ++p;
       continue;
@@ -76,26 +80,26 @@ std::vector<float> numbers(const std::string& text) {
     char* end = nullptr;
     float v = strtof(p, &end);
     if (end == p) break;
-    values.push_back(v);
+    values[count++] = v;
     p = end;
   }
-  values.resize(4, 0.f);
   return values;
 }
 }  // namespace
 
-const Value* Value::find(const std::string& key) const {
+const Value* Value::find(std::string_view key) const {
   if (kind != kDict) return nullptr;
   auto it = dict.find(key);
   return it == dict.end() ? nullptr : &it->second;
 }
 
-std::string Value::string(const std::string& key) const {
+const std::string& Value::string(std::string_view key) const {
+  static const std::string kNone;
   const Value* v = find(key);
-  return v && v->kind == kString ? v->text : std::string();
+  return v && v->kind == kString ? v->text : kNone;
 }
 
-double Value::real(const std::string& key, double fallback) const {
+double Value::real(std::string_view key, double fallback) const {
   const Value* v = find(key);
   if (!v) return fallback;
   if (v->kind == kNumber) return v->number;
@@ -103,7 +107,7 @@ double Value::real(const std::string& key, double fallback) const {
   return fallback;
 }
 
-bool Value::boolean(const std::string& key) const {
+bool Value::boolean(std::string_view key) const {
   const Value* v = find(key);
   return v && v->kind == kBool && v->flag;
 }
@@ -138,17 +142,17 @@ bool parse(const char* data, size_t size, Value* out, std::string* error) {
 }
 
 CCPoint pointFromString(const std::string& text) {
-  std::vector<float> v = numbers(text);
+  const std::array<float, 4> v = numbers(text);
   return CCPoint(v[0], v[1]);
 }
 
 CCSize sizeFromString(const std::string& text) {
-  std::vector<float> v = numbers(text);
+  const std::array<float, 4> v = numbers(text);
   return CCSize(v[0], v[1]);
 }
 
 CCRect rectFromString(const std::string& text) {
-  std::vector<float> v = numbers(text);
+  const std::array<float, 4> v = numbers(text);
   return CCRect(v[0], v[1], v[2], v[3]);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/base/CCGeometry.h"
@@ -18,14 +19,15 @@ struct Value {
   std::string text;  // strings; numbers as written
   double number = 0;
   bool flag = false;
-  std::map<std::string, Value> dict;
+  std::map<std::string, Value, std::less<>> dict;
   std::vector<Value> array;
 
-  // Look-ups that give null / defaults for a missing key or another kind.
-  const Value* find(const std::string& key) const;
-  std::string string(const std::string& key) const;
-  double real(const std::string& key, double fallback = 0) const;
-  bool boolean(const std::string& key) const;
+  // Look-ups that give null / defaults for a missing key or another kind (the text is the
+  // value's own, or an empty string, valid while the value lives).
+  const Value* find(std::string_view key) const;
+  const std::string& string(std::string_view key) const;
+  double real(std::string_view key, double fallback = 0) const;
+  bool boolean(std::string_view key) const;
 };
 
 // Parses the document's top-level value. False (with `error` set when given) for text that

@@ -330,9 +330,11 @@ lm::WebHostFactory MakeGtkWebHostFactory(CSdlWindow* window) {
 }
 
 void PumpGtkWebHosts() {
-  if (LiveHosts().empty()) return;
-  // Bounded, so a busy page cannot hold up the game's frame.
+  // Bounded, so a busy page cannot hold up the game's frame. Pumped also without a page of the
+  // view's: the default context carries the work of other windows of the process too (the
+  // operations library's dialog and its messages to the client).
   for (int i = 0; i < 200 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+  if (LiveHosts().empty()) return;
   std::vector<GtkWebHost*> hosts(LiveHosts().begin(), LiveHosts().end());
   for (GtkWebHost* host : hosts)
     while (LiveHosts().count(host) && host->deliverOne()) {

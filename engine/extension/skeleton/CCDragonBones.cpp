@@ -145,6 +145,13 @@ void CCDragonBones::syncDisplays() {
   }
 }
 
+void CCDragonBones::setSlotKeptReadable(const std::string& slotName, bool readable) {
+  if (readable)
+    m_readableSlots.insert(slotName);
+  else
+    m_readableSlots.erase(slotName);
+}
+
 void CCDragonBones::draw() {
   cocos2d::CCRenderer* renderer = cocos2d::ccCurrentRenderer();
   if (!renderer) return;
@@ -199,7 +206,14 @@ void CCDragonBones::drawArmature(Armature& armature, float offsetX, float offset
     if (width <= 0 || height <= 0) continue;
     const cocos2d::CCRect pixels(static_cast<float>(picture.x), static_cast<float>(picture.y),
                                  static_cast<float>(picture.width), static_cast<float>(picture.height));
-    cocos2d::render::appendQuad(&frame.vertices, frame.toWorld, where,
+    cocos2d::CCAffineTransform toWorld = frame.toWorld;
+    const bool mirrored = toWorld.a * toWorld.d - toWorld.b * toWorld.c < 0;
+    if (mirrored && m_readableSlots.count(slot->name())) {
+      // Turned over about the picture's middle first, so that it keeps its place.
+      const float middle = where.origin.x + width / 2;
+      toWorld = cocos2d::CCAffineTransformConcat(cocos2d::CCAffineTransformMake(-1, 0, 0, 1, 2 * middle, 0), toWorld);
+    }
+    cocos2d::render::appendQuad(&frame.vertices, toWorld, where,
                                 cocos2d::render::textureRectToUV(p.texture, pixels, false),
                                 cocos2d::ccColor4B{255, 255, 255, 255});
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/tree/CCNode.h"
@@ -56,6 +57,11 @@ public:
   void removeDisplayNode(cocos2d::CCNode* node);
   cocos2d::CCNode* getBoneDisplayNode(const char* boneName) const;
 
+  // The slots of that name, in the armature or any child armature, whose pictures must read the
+  // right way round (a number): while the node shows mirrored on screen, each draws turned back
+  // about its own middle, in the same place.
+  void setSlotKeptReadable(const std::string& slotName, bool readable = true);
+
   // The pictures of the shown slots, in slot order; a child armature's in its slot's place.
   // Placeholders stand in for them when the atlas's image cannot be loaded.
   void draw() override;
@@ -75,6 +81,7 @@ private:
   std::unique_ptr<Armature> m_armature;
   std::string m_dataName;  // the skeleton data's name, which is also its atlas's
   std::unique_ptr<Pictures> m_pictures;
+  std::set<std::string> m_readableSlots;
 };
 
 }  // namespace dragonBones

@@ -36,6 +36,7 @@ bool CCSkeletonAnimation::initWithData(std::shared_ptr<spine::SkeletonData> data
   const std::shared_ptr<const spine::AnimationStateData> constStateData = m_stateData;
   m_skeleton = std::make_unique<spine::Skeleton>(constData);
   m_slotPictures.assign(m_data->slots.size(), -1);
+  m_readableSlots.assign(m_data->slots.size(), false);
   for (size_t i = 0; i < m_data->slots.size(); ++i)
     if (!m_data->slots[i].attachment.empty())
       m_slotPictures[i] = m_data->findAttachment(static_cast<int>(i), m_data->slots[i].attachment);
@@ -123,6 +124,13 @@ void CCSkeletonAnimation::detachNode(CCNode* node) {
   attached->release();
 }
 
+bool CCSkeletonAnimation::setSlotKeptReadable(const char* slotName, bool readable) {
+  const int slot = slotName ? m_data->findSlot(slotName) : -1;
+  if (slot < 0) return false;
+  m_readableSlots[slot] = readable;
+  return true;
+}
+
 void CCSkeletonAnimation::update(float dt) {
   m_state->update(dt * timeScale);
   pose();
@@ -155,6 +163,11 @@ CCAffineTransform PictureTransform(const spine::RegionAttachment& a) {
   return CCAffineTransformConcat(CCAffineTransformMake(1, 0, 0, 1, -a.width / 2, -a.height / 2), place);
 }
 
+// A picture of that width turned over about its middle, before it is placed.
+CCAffineTransform TurnedOver(float width) { return CCAffineTransformMake(-1, 0, 0, 1, width, 0); }
+
+bool Mirrors(const CCAffineTransform& t) { return t.a * t.d - t.b * t.c < 0; }
+
 }  // namespace
 
 void CCSkeletonAnimation::draw() {
@@ -181,8 +194,9 @@ void CCSkeletonAnimation::draw() {
   for (size_t i = 0; i < slots.size() && i < m_slotPictures.size(); ++i) {
     if (m_slotPictures[i] < 0 || slots[i].alpha <= 0) continue;
     const spine::RegionAttachment& picture = m_data->attachments[m_slotPictures[i]];
-    const CCAffineTransform t = CCAffineTransformConcat(
+    CCAffineTransform t = CCAffineTransformConcat(
         CCAffineTransformConcat(PictureTransform(picture), BoneTransform(m_skeleton->bones()[slots[i].bone])), toWorld);
+    if (m_readableSlots[i] && Mirrors(t)) t = CCAffineTransformConcat(TurnedOver(picture.width), t);
     const CCSize size(picture.width, picture.height);
     CCTexture2D* texture =
         picture.page >= 0 && static_cast<size_t>(picture.page) < m_pages.size() ? m_pages[picture.page] : nullptr;

@@ -55,6 +55,11 @@ public:
   bool attachNodeToSlot(CCNode* node, const char* slotName, float scale = 1);
   void detachNode(CCNode* node);
 
+  // A slot whose picture must read the right way round (a number): while the node shows
+  // mirrored on screen, its picture draws turned back about its own middle, in the same place.
+  // False for a missing slot.
+  bool setSlotKeptReadable(const char* slotName, bool readable = true);
+
   float timeScale = 1;
 
   void update(float dt) override;
@@ -79,6 +84,7 @@ private:
   std::unique_ptr<spine::AnimationState> m_state;
   std::vector<Attachment> m_attachments;
   std::vector<int> m_slotPictures;    // per slot: its setup attachment among the data's, or -1
+  std::vector<bool> m_readableSlots;  // per slot: kept the right way round on screen
   std::vector<CCTexture2D*> m_pages;  // retained; null for a page whose picture is missing
   bool m_pagesLoaded = false;
   std::vector<ccVertex> m_vertices;  // the frame's quads, kept to spare an allocation a frame

@@ -107,7 +107,10 @@ bool readWidgetOptions(Widget* w, const rapidjson::Value& o) {
   w->setName(text(o, "name"));
   w->setTag(integer(o, "tag"));
   w->setActionTag(integer(o, "actiontag"));
-  w->setAnchorPoint(CCPoint(numf(o, "anchorPointX", 0.5f), numf(o, "anchorPointY", 0.5f)));
+  // Without an anchor in the file the widget keeps the one its class gave it: a layout's (and a
+  // scroll or list view's) is its bottom-left corner, the other engine widgets' their middle.
+  const CCPoint ownAnchor = w->getAnchorPoint();
+  w->setAnchorPoint(CCPoint(numf(o, "anchorPointX", ownAnchor.x), numf(o, "anchorPointY", ownAnchor.y)));
   w->setPositionType(integer(o, "positionType") == 1 ? POSITION_PERCENT : POSITION_ABSOLUTE);
   w->setPositionPercent(CCPoint(numf(o, "positionPercentX"), numf(o, "positionPercentY")));
   w->setPosition(CCPoint(static_cast<float>(x), static_cast<float>(y)));

@@ -75,19 +75,15 @@ protected:
     return layout;
   }
 
-  // False: the scene keeps its unfitted size (the expectations of the mask and reward-drop cases
-  // are still in unscaled window units; they click only inside the window).
-  bool m_bFitted = true;
+  // Root units per window unit once the scene is fitted: the client, 1440 wide at least, shown
+  // in the 800-wide window.
+  static constexpr float kFit = 1440.f / kWidth;
   // Runs the scene (the table's unless named) of the panels the maker gives.
   void enterPanels(Maker make, const char* sceneName = LMSceneManager::kGameScene) {
     m_make = std::move(make);
     m_scenes->replaceScene(sceneName);
     frames(2);
     ASSERT_NE(scene(), nullptr);
-    if (!m_bFitted) {
-      NDisplay::CResizeManager::getInstance()->computeClientSize();
-      return;
-    }
     // Fitted to the window as the program's scenes are: the root given to the resize manager on
     // entry, then the resize notice.
     NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());

@@ -23,7 +23,6 @@ using Mask = NDisplay::CRecipientNewbieMask;
 class NewbieMaskTest : public CareFixture {
 protected:
   void enterMask(const char* sceneName = LMSceneManager::kGameScene) {
-    m_bFitted = false;
     enterPanels(
         [this] {
           m_mask = new Mask();
@@ -70,16 +69,22 @@ public:
   Lines heard;
 };
 
+// The guide asks with the target's corner as the window shows it and the target's size in the
+// root's units (the mask and the target share the fitted root).
 TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideIt) {
   enterMask();
+  ASSERT_FLOAT_EQ(NDisplay::CResizeManager::getInstance()->getScale(), 1 / kFit) << "the scene is fitted";
   ask(100, 200, 80, 40, Mask::kArrowRight, false, 7, "Press here to start");
   ASSERT_TRUE(maskShown());
   EXPECT_EQ(m_mask->getMaskWidget()->getParent(), scene()->getBody(3));
   EXPECT_EQ(m_mask->getStepId(), 7);
   cocos2d::ui::Widget* frame = part("Panel_Frame");
   ASSERT_NE(frame, nullptr);
-  EXPECT_FLOAT_EQ(frame->getPositionX(), 100);
-  EXPECT_FLOAT_EQ(frame->getPositionY(), 200);
+  EXPECT_FLOAT_EQ(frame->getPositionX(), 100 * kFit);
+  EXPECT_FLOAT_EQ(frame->getPositionY(), 200 * kFit);
+  const cocos2d::CCPoint corner = frame->convertToWorldSpace(cocos2d::CCPointZero);
+  EXPECT_NEAR(corner.x, 100, 0.01f) << "where the window shows the target";
+  EXPECT_NEAR(corner.y, 200, 0.01f);
   EXPECT_FLOAT_EQ(frame->getSize().width, 80);
   EXPECT_FLOAT_EQ(frame->getSize().height, 40);
   EXPECT_FLOAT_EQ(part("Img_Frame")->getSize().width, 125);
@@ -89,8 +94,8 @@ TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideI
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->isInverted());
   EXPECT_EQ(clip->getStencil(), m_mask->getStencil());
-  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionX(), 100);
-  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionY(), 200);
+  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionX(), 100 * kFit);
+  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionY(), 200 * kFit);
   auto* dim = dynamic_cast<cocos2d::CCLayerColor*>(clip->getChildren()->objectAtIndex(0));
   ASSERT_NE(dim, nullptr);
   EXPECT_EQ(dim->getOpacity(), 130);
@@ -100,7 +105,7 @@ TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideI
   // Arrow right: the tips stand left of the frame, centred on it.
   cocos2d::ui::Widget* tips = part("Panel_Tips");
   EXPECT_FLOAT_EQ(tips->getRightInParent(), frame->getLeftInParent());
-  EXPECT_FLOAT_EQ((tips->getBottomInParent() + tips->getTopInParent()) / 2, 220);
+  EXPECT_FLOAT_EQ((tips->getBottomInParent() + tips->getTopInParent()) / 2, 200 * kFit + 20);
 }
 
 struct ArrowCase {
@@ -174,7 +179,7 @@ TEST_F(NewbieMaskTest, AResizeWhileAStepIsShownClosesTheMaskAndAsksForItAgain) {
   EXPECT_EQ(m_mask->getStepId(), 21) << "kept for the new request";
   ask(150, 220, 80, 40, Mask::kArrowDown, true, 21);
   EXPECT_TRUE(maskShown());
-  EXPECT_FLOAT_EQ(part("Panel_Frame")->getPositionX(), 150);
+  EXPECT_FLOAT_EQ(part("Panel_Frame")->getPositionX(), 150 * kFit);
 }
 
 // In the lobby the mask waits its turn in the popup queue; a second request while it is up
@@ -186,7 +191,7 @@ TEST_F(NewbieMaskTest, InTheLobbyTheMaskGoesThroughThePopupQueue) {
   ASSERT_TRUE(maskShown());
   EXPECT_EQ(LMPopupPanelManager::getInstance()->getShowingPanel(), m_mask);
   ask(300, 100, 60, 60, Mask::kArrowUp, false, 32);
-  EXPECT_FLOAT_EQ(part("Panel_Frame")->getPositionX(), 300);
+  EXPECT_FLOAT_EQ(part("Panel_Frame")->getPositionX(), 300 * kFit);
   EXPECT_FLOAT_EQ(part("Img_Frame")->getSize().width, 105);
   clickAt(700, 550);
   EXPECT_FALSE(maskShown());

@@ -26,7 +26,6 @@ public:
 protected:
   void SetUp() override {
     CareFixture::SetUp();
-    m_bFitted = false;
     enterPanels([this] {
       m_drop = new Drop();
       return std::vector<NDisplay::CRecipient*>{m_drop};
@@ -63,20 +62,30 @@ TEST_F(RewardDropTest, ItemsBurstOpenInARowAndFlyIntoTheGlowingBag) {
   drop({{40000001, 5000}, {31000000, 1}, {31000003, 12}}, "You found a treasure");
   ASSERT_TRUE(playing());
   EXPECT_EQ(m_drop->getLayer()->getParent(), scene()->getBody(2));
+  // The layer covers its body layer from the body's corner, as the row's places assume.
+  const cocos2d::CCPoint layerCorner = m_drop->getLayer()->convertToWorldSpace(cocos2d::CCPointZero);
+  const cocos2d::CCPoint bodyCorner = scene()->getBody(2)->convertToWorldSpace(cocos2d::CCPointZero);
+  EXPECT_NEAR(layerCorner.x, bodyCorner.x, 0.01f);
+  EXPECT_NEAR(layerCorner.y, bodyCorner.y, 0.01f);
   EXPECT_EQ(popuptest::LabelText(FindIn(m_drop->getLayer(), "Label_biaoti")), "You found a treasure");
   untilRow();
   cocos2d::ui::Widget* tools = FindIn(m_drop->getLayer(), "Panel_tools");
   ASSERT_NE(tools, nullptr);
   EXPECT_FALSE(tools->isVisible());
   const float y = tools->getPositionY() + tools->getSize().height / 2;
-  // In ascending item id: 31000000, 31000003, 40000001, 145 apart around the middle of 800.
-  const float xs[] = {255, 400, 545};
+  // The layer takes the fitted root's size and scale: 1440 wide at 1 / kFit. In ascending item
+  // id (31000000, 31000003, 40000001), 145 apart around the title's middle 720 x kFit.
+  ASSERT_FLOAT_EQ(m_drop->getLayer()->getSize().width, 1440);
+  ASSERT_FLOAT_EQ(m_drop->getLayer()->getScaleX(), 1 / kFit);
+  const float middle = 720 * kFit;
+  const float xs[] = {middle - 145, middle, middle + 145};
+  EXPECT_NEAR(FindIn(m_drop->getLayer(), "Label_biaoti")->getPositionX(), middle, 0.01f);
   const char* counts[] = {"X1", "X12", "X5000"};
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE(n);
     ASSERT_NE(cell(n), nullptr);
     EXPECT_TRUE(Shown(cell(n)));
-    EXPECT_FLOAT_EQ(cell(n)->getPositionX(), xs[n]);
+    EXPECT_NEAR(cell(n)->getPositionX(), xs[n], 0.01f);
     EXPECT_FLOAT_EQ(cell(n)->getPositionY(), y);
     auto* count = dynamic_cast<cocos2d::ui::Label*>(FindIn(cell(n), "Label_shuzi"));
     ASSERT_NE(count, nullptr);
@@ -100,11 +109,13 @@ TEST_F(RewardDropTest, ItemsBurstOpenInARowAndFlyIntoTheGlowingBag) {
   EXPECT_FLOAT_EQ(bag()->getNodes()[0]->getPositionX(), 0);
   EXPECT_FLOAT_EQ(bag()->getNodes()[0]->getPositionY(), 0);
 
-  // The next drop plays again, with one item in the middle; the glow is not added twice.
+  // The next drop plays again, with one item in the middle (of the layer, where the title
+  // stands); the glow is not added twice.
   drop({{40000001, 7}});
   untilRow();
   ASSERT_NE(cell(0), nullptr);
-  EXPECT_FLOAT_EQ(cell(0)->getPositionX(), 400);
+  EXPECT_NEAR(cell(0)->getPositionX(), 720 * kFit, 0.01f);
+  EXPECT_NEAR(cell(0)->getPositionX(), FindIn(m_drop->getLayer(), "Label_biaoti")->getPositionX(), 0.01f);
   EXPECT_EQ(cell(1), nullptr) << "a new layer for every drop";
   untilLanded();
   EXPECT_FALSE(playing());

@@ -16,6 +16,7 @@
 #include "Data/Sub/HeadFrameData.h"
 #include "Source/GUI/PlayerHeaderView.h"
 #include "engine/ui/LabelAtlas.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ImageView.h"
@@ -178,8 +179,8 @@ TEST_F(RecipientBottomBarTest, TrustOnTheOwnTurnPlaysItAndTheNextTurnsAutomatica
     }
     return kit->sdk().commandsOfType(4).size();
   };
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(1, 2)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(2, 0)));
   ASSERT_EQ(untilPlays(2), 2u) << "the next own turn played automatically";
   plays = kit->sdk().commandsOfType(4);
   const int second = plays[1].cmd->stBody.stGive.nCardNum;
@@ -189,8 +190,8 @@ TEST_F(RecipientBottomBarTest, TrustOnTheOwnTurnPlaysItAndTheNextTurnsAutomatica
   // Cancelled: the next own turn waits for the player.
   clickOn(w("Btn_quxiaotuoguan"));
   EXPECT_EQ(kit->sdk().commandsOfType(8).size(), 2u);
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(1, 2)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(2, 0)));
   EXPECT_EQ(untilPlays(3), 2u) << "no play without trusteeship";
   EXPECT_EQ(store()->getRoundData()->m_cOnTurnViewChair, 0);
 }

@@ -26,6 +26,7 @@
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "engine/ui/LabelBMFont.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"
@@ -143,7 +144,7 @@ protected:
   }
   // A play notice of the server for the chair (view chair = server chair at this table).
   void notice(int giver, int next, const std::vector<uint8_t>& codes, int32_t type) {
-    ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(giver, next, codes, type, codes.empty() ? 0 : codes[0])));
+    ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Notice(giver, next, codes, type, codes.empty() ? 0 : codes[0])));
     step();
   }
   // Frames until the condition holds (the facade pumped each frame); false after the seconds.
@@ -217,7 +218,7 @@ TEST_F(RecipientGiveTurnsTest, AnotherSeatsPairShowsWhenItsAvatarHandsItOverThen
   EXPECT_TRUE(panel->isHoldingMessages());
 
   // The next seat's pass arrives meanwhile and waits in the channel.
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(2, 0)));
   step();
   EXPECT_FALSE(passIcon(2)->isVisible());
 
@@ -356,7 +357,7 @@ TEST_F(RecipientGiveTurnsTest, ShownHandsOpenAcrossTheTableAndLoseTheirPlays) {
   const std::vector<uint8_t> left = {TurnCard(3), TurnCard(3, 2), TurnCard(8), TurnCard(10), TurnCard(11)};
   const std::vector<uint8_t> right = {TurnCard(4), TurnCard(6), TurnCard(7)};
   const auto share = [&](int chair, const std::vector<uint8_t>& codes) {
-    GameSvr::TableMsg msg = classichand::MsgOf(9);
+    GameSvr::TableMsg msg = peers::tablemsg::MsgOf(9);
     msg.stBody.stShare.bShareChair = static_cast<uint8_t>(chair);
     msg.stBody.stShare.chShareType = 1;
     msg.stBody.stShare.nCardNum = static_cast<int16_t>(codes.size());
@@ -671,9 +672,9 @@ TEST_F(RecipientGiveTurnsTest, AnswersToTheOwnPlayWaitUntilItsCardsLand) {
     clickOn(control("Img_BtnChupai", "Btn_chupai"));
     ASSERT_EQ(kit->sdk().commandsOfType(4).size(), sent + 1) << "the play went to the server";
     ASSERT_TRUE(panel->isOwnPlayFlying());
-    ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(0, 1, c.play, c.type, static_cast<int8_t>(c.play[0]))));
-    ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
-    ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(2, 0)));
+    ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Notice(0, 1, c.play, c.type, static_cast<int8_t>(c.play[0]))));
+    ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(1, 2)));
+    ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(2, 0)));
     step();
     EXPECT_EQ(heardNow("100112"), 1);
     EXPECT_EQ(heardNow("100113"), 0) << "the answers wait for the cards";
@@ -727,7 +728,7 @@ TEST_F(RecipientGiveTurnsTest, ARedrawOnRequestDrawsTheOwnCardsAgainAndLandsAFly
   pickCards({TurnCard(8), TurnCard(8, 2)});
   clickOn(control("Img_BtnChupai", "Btn_chupai"));
   ASSERT_TRUE(panel->isOwnPlayFlying());
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(0, 1, {TurnCard(8), TurnCard(8, 2)}, 3, 8)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Notice(0, 1, {TurnCard(8), TurnCard(8, 2)}, 3, 8)));
   locals.take();
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESETGIVE, nullptr);
   EXPECT_FALSE(panel->isOwnPlayFlying());

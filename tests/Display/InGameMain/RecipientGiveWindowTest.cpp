@@ -7,6 +7,7 @@
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
 #include "engine/core/window/SdlWindow.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/WindowFrame.h"
 #include "support/TableScreen.h"
@@ -63,10 +64,10 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   *cards->GetHandCount(1) = 17;
   *cards->GetHandCount(2) = 4;
   // The right seat passes, the left seat plays a pair down to two cards.
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Pass(1, 2)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Pass(1, 2)));
   step();
   kit->pump();
-  ASSERT_TRUE(kit->injectTableMsg(classichand::Notice(2, 0, {9, 22}, 3, 9)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::Notice(2, 0, {9, 22}, 3, 9)));
   step();
   kit->pump();
   LMFramework::LMEventParamBase tip;

@@ -23,6 +23,7 @@
 #include "GameLogic/Logic/PlayerInfoSeams.h"
 #include "InRoomFixture.h"
 #include "Source/Scene/LoadingSprite.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
@@ -390,7 +391,7 @@ TEST_F(RecipientInRoomNoticesTest, ATableEnteredAfterAFinishedRoundShowsCallPlay
   const int32_t limits[4] = {user->m_iOrderTimeout, user->m_iMultipleTimeout, user->m_iScoreBeanScale,
                              user->m_iTotalTimeOut};
   const bool totalTimer = user->m_bNeedCalcTotalTimer;
-  ASSERT_TRUE(kit->injectTableMsg(classichand::MsgOf(13)));
+  ASSERT_TRUE(kit->injectTableMsg(peers::tablemsg::MsgOf(13)));
   step();
   user->m_ucSvrRoomType = roomType;
   user->m_iOrderTimeout = limits[0];

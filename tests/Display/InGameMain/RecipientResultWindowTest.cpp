@@ -11,6 +11,7 @@
 
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/TableChatFixture.h"
+#include "support/DrawnBoxes.h"
 #include "ResultBoardFixture.h"
 #include "Source/Card/CardPanel.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -129,27 +130,6 @@ TEST_F(RecipientResultWindowTest, ALostBoardIsDrawnOverTheCardsLeftOnTheTable) {
   }
 }
 
-// The box a node and everything under it draw in, in window points.
-cocos2d::CCRect drawnBox(cocos2d::CCNode* node) {
-  cocos2d::CCRect box = cocos2d::CCRectApplyAffineTransform(
-      cocos2d::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height), node->nodeToWorldTransform());
-  if (cocos2d::CCArray* children = node->getChildren())
-    for (unsigned i = 0; i < children->count(); ++i) {
-      auto* child = static_cast<cocos2d::CCNode*>(children->objectAtIndex(i));
-      if (!child->isVisible()) continue;
-      const cocos2d::CCRect inner = drawnBox(child);
-      if (inner.size.width <= 0 || inner.size.height <= 0) continue;
-      if (box.size.width <= 0 || box.size.height <= 0) {
-        box = inner;
-        continue;
-      }
-      const float left = std::min(box.getMinX(), inner.getMinX()), right = std::max(box.getMaxX(), inner.getMaxX());
-      const float bottom = std::min(box.getMinY(), inner.getMinY()), top = std::max(box.getMaxY(), inner.getMaxY());
-      box = cocos2d::CCRect(left, bottom, right - left, top - bottom);
-    }
-  return box;
-}
-
 // The opponents' cards laid open at the round's end lie spread, each card's corner in sight,
 // and clear of the seat's figure beside them.
 TEST_F(RecipientResultWindowTest, TheOpponentsCardsLieSpreadBesideTheirFigures) {
@@ -170,8 +150,9 @@ TEST_F(RecipientResultWindowTest, TheOpponentsCardsLieSpreadBesideTheirFigures) 
     ASSERT_EQ(panel->getCardChildrenCount(), 2);
     cocos2d::ui::Widget* seatFigure = control(c.figure);
     ASSERT_NE(seatFigure, nullptr);
-    const cocos2d::CCRect figure = drawnBox(seatFigure);
-    const cocos2d::CCRect first = drawnBox(panel->getCardAt(0)), second = drawnBox(panel->getCardAt(1));
+    const cocos2d::CCRect figure = drawnboxes::DrawnBox(seatFigure);
+    const cocos2d::CCRect first = drawnboxes::DrawnBox(panel->getCardAt(0)),
+                          second = drawnboxes::DrawnBox(panel->getCardAt(1));
     EXPECT_GT(second.getMinX() - first.getMinX(), first.size.width / 4) << "the cards are spread";
     for (const cocos2d::CCRect& card : {first, second})
       EXPECT_FALSE(card.intersectsRect(figure)) << "card " << card.getMinX() << ".." << card.getMaxX() << " figure "

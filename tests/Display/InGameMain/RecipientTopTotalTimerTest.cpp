@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
@@ -54,7 +55,7 @@ protected:
 
   // The game start as the server sends it: the total time in seconds, the time left in ms.
   void gameStart(int totalSeconds, int leftMs) {
-    GameSvr::TableMsg msg = classichand::MsgOf(101);
+    GameSvr::TableMsg msg = peers::tablemsg::MsgOf(101);
     msg.stBody.stGameStart.iTotalTimeOut = totalSeconds;
     msg.stBody.stGameStart.iTotalTimeOutLeft = leftMs;
     ASSERT_TRUE(kit->injectTableMsg(msg));

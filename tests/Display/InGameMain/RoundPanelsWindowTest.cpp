@@ -50,7 +50,10 @@ TEST_F(RoundPanelsWindowTest, TheDealOfferAndTheCallButtonsAreDrawn) {
   ASSERT_TRUE(shown("Panel_button_playing", "Img_BtnJiaodizhu"));
   const windowtest::Frame bidding = frameNow("table_bidding.png");
   EXPECT_TRUE(bidding.drawnOverCloth(control("Img_BtnJiaodizhu", "Btn_jiaodizhu")));
-  EXPECT_TRUE(bidding.drawnOverCloth(control("Panel_RightTips_playing", "Img_bujiao")));
+  cocos2d::ui::Widget* refusal = control("Panel_RightTips_playing", "Img_bujiao");
+  EXPECT_TRUE(bidding.drawnOverCloth(refusal));
+  // The seat's tip says what the seat did: its words are drawn in white over the mark.
+  EXPECT_GT(bidding.countNear(refusal, 0xffffff, 40), 20) << "the refusal's words";
 }
 
 }  // namespace

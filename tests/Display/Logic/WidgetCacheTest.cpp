@@ -217,6 +217,27 @@ TEST_F(WidgetCacheTest, AnUnpackedPackagesKeyFilesMarkItsLayoutsReadyThroughTheR
   EXPECT_FALSE(cache().getRegisteredLayouts().at("image/UI/Bag/Bag.json"));
 }
 
+TEST_F(WidgetCacheTest, KeyFilesCopiedFromAnotherCacheAreItsOwnFromThenOn) {
+  writeTableFiles();
+  m_program.write("KeyFilesAll.ctt", "image\\UI\\playing_pc\\InGame_Playing.json\r\nimage/UI/Bag/Bag.json\n");
+  m_program.write("image/UI/Bag/Bag.json", "{}");
+  CWidgetCache source;
+  source.loadKeyFilesFrom(m_program.path() + "/");
+  cache().copyKeyFilesFrom(source);
+  EXPECT_EQ(cache().getRegisteredLayouts(), source.getRegisteredLayouts());
+  EXPECT_EQ(cache().getFolderFiles(), source.getFolderFiles());
+  EXPECT_EQ(cache().getFolderFiles().at("image/ui/playing_pc"), (std::vector<std::string>{"a.png", "b.png"}));
+  // The files are looked for in the folder the source read: b.png is missing there until written.
+  EXPECT_FALSE(cache().checkRelativeResource(CWidgetCache::kTableLayout));
+  m_program.write("image/UI/playing_pc/b.png", "png");
+  EXPECT_TRUE(cache().checkRelativeResource(CWidgetCache::kTableLayout));
+  // What the copy learns later stays its own.
+  cache().resourceReady("image/UI/playing_pc/InGame_Playing.json");
+  EXPECT_TRUE(cache().getRegisteredLayouts().at("image/UI/playing_pc/InGame_Playing.json"));
+  EXPECT_FALSE(source.getRegisteredLayouts().at("image/UI/playing_pc/InGame_Playing.json"));
+  EXPECT_TRUE(source.getRegisteredLayouts().at("image/UI/Bag/Bag.json"));
+}
+
 TEST_F(WidgetCacheTest, EveryShippedLayoutIsListedAndPassesTheFileCheck) {
   const std::string root = std::string(LM_RESOURCE_DIR) + "/";
   cache().loadKeyFilesFrom(root);

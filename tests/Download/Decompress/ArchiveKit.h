@@ -50,6 +50,7 @@ inline std::string SevenZipWithLink(const std::string& name, const std::string& 
   size_t used = 0;
   archive* writer = archive_write_new();
   bool ok = archive_write_set_format_7zip(writer) == ARCHIVE_OK &&
+            archive_write_set_format_option(writer, "7zip", "compression-level", "1") == ARCHIVE_OK &&
             archive_write_open_memory(writer, &out[0], out.size(), &used) == ARCHIVE_OK;
   for (int i = 0; i < 2 && ok; ++i) {
     archive_entry* entry = archive_entry_new();

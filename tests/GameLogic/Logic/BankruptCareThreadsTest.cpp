@@ -23,6 +23,7 @@
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
 #include "gen/GameLogic/MRBankruptCare/MRBankruptCareMsgPara.h"
 #include "gen/sdk/NotifyClientExeCmd/NotifyClientExeCmdMsgPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/LMDeviceInfo.h"
 #include "support/LobbyWorld.h"
 
@@ -175,7 +176,7 @@ TEST_F(BankruptCareTest, ActivationFollowsTheDiamondLimitAndItsReplyShowsTheCare
   full.iResultID = 0;
   full.iSceneID = 77;
   full.llEndTime = 1700000123;
-  const std::string packed = lobbytest::Packed(full);
+  const std::string packed = peers::PackedPara(full);
   ASSERT_GT(packed.size(), 14u);
   std::string shortBody = packed.substr(0, 14);
   shortBody[0] = 0;
@@ -223,7 +224,7 @@ TEST_F(BankruptCareTest, StatusFromThePlayerInformationRetriesAFailureOnce) {
   info.iTaoDouStatus = 2;
   info.iEndTimeStamp = 1234;
   info.iSceneId = 9;
-  const std::string good = lobbytest::Packed(info).substr(2);
+  const std::string good = peers::PackedPara(info).substr(2);
   EXPECT_EQ(behavior->DecodeTaoDouInfo(*TaoDouReply(&good)), 0);
   EXPECT_EQ(care->getTaoDouStatus(), 2);
   EXPECT_EQ(care->getEndTimeStamp(), 1234);
@@ -239,7 +240,7 @@ TEST_F(BankruptCareTest, StatusFromThePlayerInformationRetriesAFailureOnce) {
   EXPECT_EQ(behavior->getRetryCount(), 0);
   // A server error counts as a failure too, retried once again.
   info.iResult = 3;
-  const std::string refused = lobbytest::Packed(info).substr(2);
+  const std::string refused = peers::PackedPara(info).substr(2);
   EXPECT_EQ(behavior->DecodeTaoDouInfo(*TaoDouReply(&refused)), 0);
   EXPECT_EQ(calls, (Calls{"query 512", "query 512"}));
   EXPECT_EQ(care->getTaoDouStatus(), 2);

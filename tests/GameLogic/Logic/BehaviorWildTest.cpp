@@ -21,6 +21,7 @@
 #include "GameLogic/Logic/BehaviorShowWild.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/LogCapture.h"
 
@@ -661,7 +662,7 @@ TEST_F(WildTest, WildReplayRebasesTheOwnTurnStart) {
   // Another seat's turn and no turn leave the clock; the own turn began that long ago.
   const Case kCases[] = {{1, 12, -1}, {-1, 12, -1}, {0, 12, 100000 - 12000}, {0, 0, 100000}};
   for (const Case& c : kCases) {
-    GameSvr::TableMsg msg = classichand::MsgOf(43);
+    GameSvr::TableMsg msg = peers::tablemsg::MsgOf(43);
     msg.stBody.stWildReplay.chOnTurnChair = c.onTurn;
     msg.stBody.stWildReplay.iTurnElapsed = c.elapsed;
     inject(msg);

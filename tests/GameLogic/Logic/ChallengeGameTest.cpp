@@ -24,6 +24,7 @@
 #include "GiveTestSupport.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "peers/TableMessages.h"
 #include "platform/ComponentManager.h"
 #include "sdk/LMRunLoop.h"
 #include "support/Bytes.h"
@@ -112,7 +113,7 @@ protected:
     logic->initInner();
   }
   static void seatEveryone() { classicgame::SeatPlayers({0, 1, 2}); }
-  static GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
+  static GameSvr::TableMsg msgOf(int32_t type) { return peers::tablemsg::MsgOf(type); }
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   static void press(int id, LMFramework::LMEventParam* param = nullptr) {
     CEventManager::GetInstancePtr()->DispatchEvent(id, param);

@@ -21,6 +21,9 @@
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
+#include "peers/PackedPara.h"
+#include "peers/TableMessages.h"
+#include "support/ClassicHand.h"
 #include "support/GameScript.h"
 #include "support/LobbyWorld.h"
 #include "ChatSamples.h"
@@ -194,7 +197,7 @@ TEST_F(TableAtPeerTest, TheTablesOpeningAndTheOwnStandUpReachTheChatPanel) {
   auto standUpAnswer = [&](uint32_t result) {
     auto answer = std::make_unique<GameSvr::CResponseStandUpRZPara>();
     answer->dwResultID = result;
-    gamePeer.SetReply(kStandUpId, gamescript::ParaOf(*answer));
+    gamePeer.SetReply(kStandUpId, peers::PackedPara(*answer));
     const size_t before = Sent(kStandUpId).size();
     ASSERT_EQ(facade->RequestStandUp(), 0);
     ASSERT_TRUE(RunUntil([&] { return Sent(kStandUpId).size() == before + 1; }));
@@ -207,17 +210,23 @@ TEST_F(TableAtPeerTest, TheTablesOpeningAndTheOwnStandUpReachTheChatPanel) {
   };
   const Case kCases[] = {
       {"the base information",
-       [&] { PushRaw(peers::CGamePeer::kGameDataId, gamescript::GameData(classichand::BaseInfo())); },
+       [&] { PushRaw(peers::CGamePeer::kGameDataId, peers::tablemsg::GameData(peers::tablemsg::BaseInfo())); },
        false,
        {LM_EV_CHAT_UI_SVR_ENTER_TABLE}},
       {"another player's stand-up",
-       [&] { PushRaw(kRoomEventId, gamescript::RoomEvent(kStandUpEvent, gamescript::kOwnId + 1)); },
+       [&] {
+         PushRaw(kRoomEventId, peers::tablemsg::RoomEvent(kStandUpEvent, gamescript::kOwnId + 1, gamescript::kTable,
+                                                          classichand::kOwnChair));
+       },
        true,
        {}},
       {"a refused stand-up", [&] { standUpAnswer(3); }, true, {}},
       {"the own stand-up's answer", [&] { standUpAnswer(0); }, true, {LM_EV_CHAT_UI_SVR_EXIT_TABLE}},
       {"the own stand-up as a room event",
-       [&] { PushRaw(kRoomEventId, gamescript::RoomEvent(kStandUpEvent)); },
+       [&] {
+         PushRaw(kRoomEventId, peers::tablemsg::RoomEvent(kStandUpEvent, gamescript::kOwnId, gamescript::kTable,
+                                                          classichand::kOwnChair));
+       },
        true,
        {LM_EV_CHAT_UI_SVR_EXIT_TABLE}},
   };

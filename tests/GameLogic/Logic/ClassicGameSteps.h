@@ -23,6 +23,7 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/EventManager.h"
+#include "peers/TableMessages.h"
 #include "platform/ComponentManager.h"
 #include "support/ClassicHand.h"
 
@@ -123,7 +124,7 @@ protected:
   virtual int32_t playMsgType() const { return 4; }
   virtual GameSvr::TableMsg playNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type,
                                        int8_t max, int32_t eno) {
-    return classichand::Notice(giveChair, nextChair, codes, type, max, eno);
+    return peers::tablemsg::Notice(giveChair, nextChair, codes, type, max, eno);
   }
   // The card count of the last play command sent.
   virtual int16_t lastSentPlayCount() { return kit.sdk().commandsOfType(4).back().cmd->stBody.stGive.nCardNum; }
@@ -138,17 +139,17 @@ protected:
 
   // ---- the steps
 
-  static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) { return classichand::MsgOf(type, eno); }
+  static GameSvr::TableMsg msgOf(int32_t type, int32_t eno = 0) { return peers::tablemsg::MsgOf(type, eno); }
 
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
               int32_t eno = 0) {
     inject(playNotice(giveChair, nextChair, codes, type, max, eno));
   }
-  void multiSync(int64_t m) { inject(classichand::MultiSync(m)); }
+  void multiSync(int64_t m) { inject(peers::tablemsg::MultiSync(m)); }
 
   // The server's steps of the hand, one message (or two) each, with the local player at chair 1.
   void baseInfo() {
-    GameSvr::TableMsg base = classichand::BaseInfo();
+    GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
     base.stBody.stBaseInfo.iSvrRoomType = roomType();
     inject(base);
   }

@@ -18,6 +18,7 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "GiveTestSupport.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "framework/Event/EventManager.h"
 
@@ -41,10 +42,10 @@ protected:
     store()->getOuterGameData()->m_bWinRoundRankDirty = false;
   }
 
-  static GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
+  static GameSvr::TableMsg msgOf(int32_t type) { return peers::tablemsg::MsgOf(type); }
   void inject(const GameSvr::TableMsg& msg) { ASSERT_TRUE(kit.injectTableMsg(msg)); }
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max) {
-    ASSERT_TRUE(kit.injectTableMsg(classichand::Notice(giveChair, nextChair, codes, type, max)));
+    ASSERT_TRUE(kit.injectTableMsg(peers::tablemsg::Notice(giveChair, nextChair, codes, type, max)));
   }
   void multiSync(int64_t m0, int64_t m1, int64_t m2) {
     GameSvr::TableMsg msg = msgOf(12);

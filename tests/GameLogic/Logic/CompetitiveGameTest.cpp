@@ -18,6 +18,7 @@
 namespace {
 
 namespace hand = classichand;
+namespace tablemsg = peers::tablemsg;
 using givetest::Calls;
 
 // One competitive manager, the play mode of its room and its wild play. The wild numbers are
@@ -62,7 +63,7 @@ protected:
   // The left seat (chair 0) changes the wild number: kept under its view chair (2) as the
   // current skill.
   void useSkill() {
-    GameSvr::TableMsg msg = hand::MsgOf(30);
+    GameSvr::TableMsg msg = tablemsg::MsgOf(30);
     auto& skill = msg.stBody.stSkill;
     skill.chChair = hand::kLeftChair;
     skill.stSkillRecord.iSkillID = 40012;
@@ -87,7 +88,7 @@ protected:
   // Every seat's skills again, as after a return to the table: the left seat's change and one
   // skill of the local player with its extra record; the right seat has none.
   void replaySkills() {
-    GameSvr::TableMsg msg = hand::MsgOf(32);
+    GameSvr::TableMsg msg = tablemsg::MsgOf(32);
     auto& replay = msg.stBody.stReplaySkill;
     auto& left = replay.astSkillRecordList[hand::kLeftChair];
     left.iSkillCount = 1;
@@ -117,7 +118,7 @@ protected:
   // A won game: 240 points from three point-ups (types 30 and 31 count as 6), two skills adding
   // score, a scene addition; then two dropped items.
   void afterResult() override {
-    GameSvr::TableMsg points = hand::MsgOf(17);
+    GameSvr::TableMsg points = tablemsg::MsgOf(17);
     auto& p = points.stBody.stChallengePoint;
     p.bWin = 1;
     p.iCurHeart = 3;
@@ -150,7 +151,7 @@ protected:
     EXPECT_EQ(competitive()->m_nSkillAddition, 25);
     EXPECT_TRUE(store()->getOuterGameData()->m_bCompetitiveRankDirty);
 
-    GameSvr::TableMsg drops = hand::MsgOf(35);
+    GameSvr::TableMsg drops = tablemsg::MsgOf(35);
     auto& d = drops.stBody.stDropItem;
     d.iDropNum = 2;
     d.aiItemID[0] = 3001;

@@ -24,6 +24,7 @@
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/LobbyWorld.h"
 #include "support/ScopedTimeZone.h"
 #include "support/StuffAnswer.h"
@@ -174,7 +175,7 @@ TEST_F(DailySignInWorldTest, ADamagedStatusAppliesNothing) {
   status->iMonthSignInDays = 9;
   status->iDaySignInCount = 1;
   status->astDaySignInInfo[0].iStatus = 1;
-  std::string packed = lobbytest::Packed(*status);
+  std::string packed = peers::PackedPara(*status);
   ASSERT_GT(packed.size(), 22u);
   packed[18] = 0, packed[19] = 0, packed[20] = 0, packed[21] = 32;  // the day count, after four numbers
   AnswerRaw(CBehaviorOuterDailyReward::kQueryMsgId, packed);

@@ -13,6 +13,7 @@
 #include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GiveTestSupport.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "framework/Event/EventManager.h"
 
@@ -31,9 +32,9 @@ protected:
     logic.initInner();
   }
 
-  GameSvr::TableMsg msgOf(int32_t type) { return classichand::MsgOf(type); }
+  GameSvr::TableMsg msgOf(int32_t type) { return peers::tablemsg::MsgOf(type); }
   void notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max) {
-    ASSERT_TRUE(kit.injectTableMsg(classichand::Notice(giveChair, nextChair, codes, type, max)));
+    ASSERT_TRUE(kit.injectTableMsg(peers::tablemsg::Notice(giveChair, nextChair, codes, type, max)));
   }
 
   tablekit::KitUI ui;

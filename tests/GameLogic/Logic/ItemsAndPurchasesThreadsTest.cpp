@@ -35,6 +35,7 @@
 #include "gen/GameLogic/MRGetBuyLimitInfo/MRGetBuyLimitInfoPara.h"
 #include "gen/GameLogic/MRHighPayLimit/MRHighPayLimitMsgPara.h"
 #include "gen/GameLogic/MRPurchaseRestrictionMsgPara/MRPurchaseRestrictionMsgPara.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/LobbyWorld.h"
 #include "support/LogCapture.h"
@@ -365,7 +366,7 @@ protected:
     Push(15809, *notice);
   }
   std::string TableData(const GameSvr::TableMsg& msg) {
-    return peers::CGamePeer::GameDataPara(classichand::Packed(msg));
+    return peers::CGamePeer::GameDataPara(peers::tablemsg::Packed(msg));
   }
 };
 
@@ -464,13 +465,13 @@ TEST_F(ItemsInRoomTest, UsedItemListsReplaceTheRoundsListAndAppendPerViewChair) 
   }
 
   // Counts beyond the lists' room never get past the table protocol's reader.
-  std::string bad = classichand::Packed(use);
+  std::string bad = peers::tablemsg::Packed(use);
   const std::string id = std::string("\x01\xCA\x11\xA2", 4);  // 30020002, big-endian
   const size_t at = bad.find(id);
   ASSERT_NE(at, std::string::npos);
   bad[at - 1] = 9;
   gamePeer.Push(peers::CGamePeer::kGameDataId, peers::CGamePeer::GameDataPara(bad));
-  std::string values = classichand::Packed(use);
+  std::string values = peers::tablemsg::Packed(use);
   values[values.find(id) + 11] = 3;
   gamePeer.Push(peers::CGamePeer::kGameDataId, peers::CGamePeer::GameDataPara(values));
   Frames(60);

@@ -11,6 +11,7 @@
 
 #include "GameLogic/Logic/UnitManagers.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/UnknowMsgPara.h"
 #include "support/LobbyWorld.h"
 
@@ -68,7 +69,7 @@ protected:
     rsp.dwUin = lobbytest::kUin;
     rsp.iRet = 0;
     rsp.llRspQueryFlag = flag;
-    return lobbytest::Packed(rsp);
+    return peers::PackedPara(rsp);
   }
   WorldEar ear;
 };

@@ -28,6 +28,7 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/LobbyWorld.h"
 
 namespace {
@@ -490,7 +491,7 @@ TEST_F(RankedPlayTest, MoreThanSixteenStarChangesKeepSixteen) {
   rsp->dwUin = lobbytest::kUin;
   rsp->nFightStarChangeInfoNum = 16;
   for (int i = 0; i < 16; ++i) rsp->astFightStarChangeInfo[i].iFightStarAfterStarChange = i;
-  std::string packed = lobbytest::Packed(*rsp);
+  std::string packed = peers::PackedPara(*rsp);
   ASSERT_FALSE(packed.empty());
   // The count on the wire says 20: the 2-byte length, the transparent length, result, uin, the
   // fight record (143 bytes) and two tiers (28 bytes each) come first.

@@ -33,6 +33,7 @@ using givetest::Calls;
 using givetest::SortedCodes;
 using ReplayCodes = replayscript::Codes;
 namespace hand = classichand;
+namespace tablemsg = peers::tablemsg;
 namespace T = GameMsgTranlateUitl;
 
 constexpr int32_t kReconnectLost = 3;
@@ -106,7 +107,7 @@ protected:
 
   bool wild() const { return GetParam().wild.ranks > 0; }
   GameSvr::TableMsg pass(int giveChair, int nextChair) const {
-    return wild() ? hand::WildNotice(giveChair, nextChair, {}, 0, 0) : hand::Pass(giveChair, nextChair);
+    return wild() ? hand::WildNotice(giveChair, nextChair, {}, 0, 0) : tablemsg::Pass(giveChair, nextChair);
   }
   // The own play: pressed, sent, and repeated by the server's notice (at wild tables in the
   // command's order, with what the command said each card stands for).
@@ -117,7 +118,7 @@ protected:
   Sent playOwn(const hand::Play& p) {
     ui.pressGive(p.codes);
     if (!wild()) {
-      inject(hand::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max));
+      inject(tablemsg::Notice(hand::kOwnChair, hand::kRightChair, p.codes, p.type, p.max));
       return {p.codes, p.codes};
     }
     const auto& cmd = kit.sdk().commands.back().cmd->stBody.stWildGive;
@@ -134,11 +135,11 @@ protected:
     const ReconnectTable& t = GetParam();
     press(hand::kStartButton);
     seatEveryone();
-    GameSvr::TableMsg base = hand::BaseInfo();
+    GameSvr::TableMsg base = tablemsg::BaseInfo();
     base.stBody.stBaseInfo.iSvrRoomType = t.wild.roomType;
     inject(base);
     press(hand::kStartButton);
-    inject(hand::GameStart());
+    inject(tablemsg::GameStart());
     if (t.wild.ranks == 2) inject(hand::WildCard(t.wild.firstWild, 1));
     inject(hand::Deal());
     if (t.wild.ranks > 0) inject(hand::WildCard(t.wild.wild, t.wild.wildType()));
@@ -156,7 +157,7 @@ protected:
       inject(choice);
     }
     inject(hand::RefusedDoubling());
-    inject(hand::MultiSync(2));
+    inject(tablemsg::MultiSync(2));
     inject(hand::FirstPlayOwn());
     const Sent straight = playOwn(hand::Plays()[0]);
     inject(pass(hand::kRightChair, hand::kLeftChair));
@@ -289,7 +290,7 @@ TEST_P(ReconnectGameTest, TheHandIsRebuiltAfterTheLossAndPlayedToItsResult) {
       inject(pass(hand::kLeftChair, hand::kOwnChair));
     }
   }
-  inject(hand::MultiSync(4));
+  inject(tablemsg::MultiSync(4));
   inject(hand::Result());
   kit.injectOtherMsg(40015, std::string());
   hand::ExpectEndOfHand();

@@ -19,6 +19,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "framework/Event/EventManager.h"
+#include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/SeededGame.h"
 
@@ -45,7 +46,7 @@ public:
     if (logic == nullptr) return Tally();
     press(classichand::kStartButton);  // sit down
     seatEveryone();
-    GameSvr::TableMsg base = classichand::BaseInfo();
+    GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
     base.stBody.stBaseInfo.iSvrRoomType = mode.roomType;
     inject(base);
     press(classichand::kStartButton);  // ready

@@ -15,6 +15,7 @@
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/LogicServicePlayerConfig/MRPlayerConfigMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/LobbyWorld.h"
 #include "support/TempDir.h"
 
@@ -189,7 +190,7 @@ TEST_F(ServerAccessTest, RepliesThatCannotApplyChangeNothing) {
   CRspManipulatePlayerConfig rsp;
   rsp.iCmd = 100;
   rsp.iDataType = 5;
-  std::string bytes = lobbytest::Packed(rsp);
+  std::string bytes = peers::PackedPara(rsp);
   ASSERT_GT(bytes.size(), 20u);
   bytes[2 + 2 + 12] = static_cast<char>(0x04);  // nDataLen 0x0400 + 1
   bytes[2 + 2 + 13] = static_cast<char>(0x01);

@@ -13,6 +13,7 @@
 #include "GameLogic/Logic/BehaviorWelfareWeeklyReport.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/LobbyWorld.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(WeeklyReportWorldTest, AHeldReportWithBigNamesShowsWithoutARequest) {
 
 TEST_F(WeeklyReportWorldTest, AReportWithoutBigNamesIsRequestedAndStoredWhole) {
   WeeklyReportRecord()->vecMyAward.resize(2);  // filled lists do not count without big names
-  ASSERT_EQ(CheckWithAnswer(lobbytest::Packed(*FullReport())), 0);
+  ASSERT_EQ(CheckWithAnswer(peers::PackedPara(*FullReport())), 0);
   const std::vector<lobbytest::SentRequest> sent = Sent(CBehaviorWelfareWeeklyReport::kMsgId);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].service, 82);
@@ -127,7 +128,7 @@ TEST_F(WeeklyReportWorldTest, AReportWithoutBigNamesIsRequestedAndStoredWhole) {
 }
 
 TEST_F(WeeklyReportWorldTest, WithoutFriendInfoNoFriendAwardsAreKept) {
-  ASSERT_EQ(CheckWithAnswer(lobbytest::Packed(*FullReport(0))), 0);
+  ASSERT_EQ(CheckWithAnswer(peers::PackedPara(*FullReport(0))), 0);
   EXPECT_TRUE(WeeklyReportRecord()->vecBigAward.empty());
   EXPECT_TRUE(WeeklyReportRecord()->vecSmallAward.empty());
   EXPECT_EQ(WeeklyReportRecord()->nAwardType, 0);
@@ -139,7 +140,7 @@ TEST_F(WeeklyReportWorldTest, AnErrorEmptiesTheRecordAndADamagedAnswerKeepsIt) {
   WeeklyReportRecord()->strExtra = "last week";
   CRspFetchWeeklyReport refused;
   refused.nResultID = 5;
-  EXPECT_EQ(CheckWithAnswer(lobbytest::Packed(refused)), 5);
+  EXPECT_EQ(CheckWithAnswer(peers::PackedPara(refused)), 5);
   EXPECT_EQ(WeeklyReportRecord()->nResultID, 5);
   EXPECT_TRUE(WeeklyReportRecord()->vecMyAward.empty());
   EXPECT_EQ(WeeklyReportRecord()->strExtra, "last week") << "only a report with big names replaces it";
@@ -155,7 +156,7 @@ TEST_F(WeeklyReportWorldTest, AnOpenIdTooLongGoesEmptyAndAFullOpenKeyGoesWhole) 
   LMFramework::IGameServiceFacade* handOver = facade.get();
   handOver->setLaunchParam1(std::string(129, 'o'));
   handOver->setLaunchParam2(std::string(256, 'k'));
-  ASSERT_EQ(CheckWithAnswer(lobbytest::Packed(*FullReport())), 0);
+  ASSERT_EQ(CheckWithAnswer(peers::PackedPara(*FullReport())), 0);
   const auto req = Decode<CReqFetchWeeklyReport>(Sent(CBehaviorWelfareWeeklyReport::kMsgId).back());
   ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->stUserInfo.nOpenIdLen, 0);

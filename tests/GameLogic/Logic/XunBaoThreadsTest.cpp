@@ -16,6 +16,7 @@
 #include "framework/Event/Param/LMEventParamXunBao.h"
 #include "gen/GameLogic/LogicServiceTreasureHuntForClient/TreasureHuntForClientMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "sdk/LMDeviceInfo.h"
 #include "support/Bytes.h"
 #include "support/LobbyWorld.h"
@@ -243,7 +244,7 @@ TEST_F(XunBaoWorldTest, ARefusalOrNoItemsStillReachThePanel) {
 
 TEST_F(XunBaoWorldTest, FailedOrDamagedAnswersRaiseNothing) {
   // 33 items: more than the answer holds, refused by its codec.
-  std::string packed = lobbytest::Packed(*Bought({{1, 1, 1, 1, 1}}));
+  std::string packed = peers::PackedPara(*Bought({{1, 1, 1, 1, 1}}));
   ASSERT_GT(packed.size(), 20u);
   packed[16] = 0, packed[17] = 0, packed[18] = 0, packed[19] = 33;  // iItemNum, after the length,
                                                                     // transparent count and 3 numbers

@@ -288,6 +288,11 @@ TEST_F(GameServiceTest, LoginsCarryTheSessionValues) {
   ASSERT_TRUE(facade.setLoginTicket("ti\0ck", 5));
   facade.LoginWithGameUin();
   EXPECT_EQ(Sdk().back(), "LoginWithGameUin(1000001,0,0,4242," + std::string("ti\0ck", 5) + ",lk,-1)");
+  // A given pay token is kept; with none, the password login's key stands for it.
+  EXPECT_EQ(facade.getPayToken(), "pay-3");
+  facade.setPayToken("");
+  facade.LoginWithGameUin();
+  EXPECT_EQ(facade.getPayToken(), "lk");
   // A ticket above the 512-byte member is refused and the ticket emptied.
   const std::string longTicket(600, 't');
   EXPECT_FALSE(facade.setLoginTicket(longTicket.data(), 600));

@@ -2,11 +2,14 @@
 // removal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "engine/ImageFiles.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/core/actions/CCAnimation.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -15,6 +18,8 @@
 #include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/core/textures/CCTextureCache.h"
+#include "engine/core/textures/PropertyList.h"
+#include "support/ParsedSheetMemo.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;
@@ -102,6 +107,49 @@ TEST_F(SpriteFrameCacheTest, RotatedAndTrimmedFramesOfEachFormat) {
   }
 }
 
+TEST_F(SpriteFrameCacheTest, GeometryStringsReadTheirFirstNumbersAndMissingOnesAreZero) {
+  struct Case {
+    const char* text;
+    CCRect rect;
+  };
+  const Case kCases[] = {
+      {"{{2,3},{40,50}}", CCRect(2, 3, 40, 50)}, {"{ {1.5, -2} , {7,8} }", CCRect(1.5f, -2, 7, 8)},
+      {"{{1,2},{3}}", CCRect(1, 2, 3, 0)},       {"{{1,2},{3,4}},{5,6}", CCRect(1, 2, 3, 4)},
+      {"{{9,x},{3,4}}", CCRect(9, 0, 0, 0)},     {"", CCRect(0, 0, 0, 0)},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_TRUE(plist::rectFromString(c.text).equals(c.rect)) << c.text;
+    EXPECT_EQ(plist::pointFromString(c.text), c.rect.origin) << c.text;
+    EXPECT_TRUE(plist::sizeFromString(c.text).equals(CCSize(c.rect.origin.x, c.rect.origin.y))) << c.text;
+  }
+}
+
+TEST_F(SpriteFrameCacheTest, AKeyGivenTwiceKeepsItsLastValueAndSheetsFromDataAreRemovedByName) {
+  // The second "frame" of the entry, and the second entry of one name, count.
+  const std::string twice =
+      "<key>t.png</key><dict><key>frame</key><string>{{0,0},{1,1}}</string><key>frame</key>"
+      "<string>{{4,6},{8,10}}</string><key>sourceSize</key><string>{8,10}</string></dict>" +
+      format2Frame("u.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}") +
+      format2Frame("u.png", "{{20,0},{3,3}}", "{0,0}", false, "{3,3}");
+  m_dir.write("sheets/twice.plist", sheet(twice, 1, "cards.png"));
+  ASSERT_TRUE(frames()->addSpriteFramesWithFile("sheets/twice.plist"));
+  ASSERT_NE(frames()->spriteFrameByName("t.png"), nullptr);
+  EXPECT_TRUE(frames()->spriteFrameByName("t.png")->getRect().equals(CCRect(4, 6, 8, 10)));
+  ASSERT_NE(frames()->spriteFrameByName("u.png"), nullptr);
+  EXPECT_TRUE(frames()->spriteFrameByName("u.png")->getRect().equals(CCRect(20, 0, 3, 3)));
+
+  // A sheet's text handed over with its name is known by that name, as a file's sheet is.
+  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage("sheets/cards.png");
+  ASSERT_NE(texture, nullptr);
+  const std::string data = sheet(format2Frame("v.png", "{{0,0},{5,5}}", "{0,0}", false, "{5,5}"), 2);
+  ASSERT_TRUE(frames()->addSpriteFramesWithData(data, "sheets/given.plist", texture));
+  EXPECT_EQ(frames()->count(), 3u);
+  frames()->removeSpriteFramesFromFile("sheets/twice.plist");
+  EXPECT_EQ(frames()->count(), 1u);
+  frames()->removeSpriteFramesFromFile("sheets/given.plist");
+  EXPECT_EQ(frames()->count(), 0u);
+}
+
 TEST_F(SpriteFrameCacheTest, AnimationFramesAreCollectedUntilOneIsMissing) {
   std::string entries;
   for (int i = 1; i <= 5; ++i) {
@@ -169,6 +217,65 @@ TEST_F(SpriteFrameCacheTest, ASheetThatCannotBeLoadedAddsNothing) {
   m_dir.write("sheets/cards.plist", sheet(oneFrame, 2));
   EXPECT_TRUE(frames()->addSpriteFramesWithFile("sheets/cards.plist"));
   EXPECT_NE(frames()->spriteFrameByName("x.png"), nullptr);
+}
+
+std::vector<std::string>* g_logLines = nullptr;
+void KeepLogLine(const char* line) {
+  if (g_logLines) g_logLines->push_back(line);
+}
+
+TEST_F(SpriteFrameCacheTest, ASheetSourceKeepsShippedSheetsParsedAndEveryAdditionMakesItsOwnFrames) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "shipped/cards.png", 128, 64));
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "elsewhere/cards.png", 128, 64));
+  const auto write = [this](const char* file, const char* frame) {
+    m_dir.write(file, sheet(format2Frame("k.png", frame, "{0,0}", false, "{40,40}"), 2, "cards.png"));
+  };
+  write("shipped/kept.plist", "{{1,2},{30,40}}");
+  write("elsewhere/kept.plist", "{{5,6},{30,40}}");
+  m_dir.write("shipped/bad.plist", "{{{ not xml");
+  std::vector<std::string> lines;
+  g_logLines = &lines;
+  const CCLogSink previous = CCSetLogSink(KeepLogLine);
+  const size_t before = lmtest::ParsedSheetMemo::kept();
+  {
+    lmtest::ParsedSheetMemo memo(m_dir.file("shipped"));
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("shipped/kept.plist"));
+    EXPECT_EQ(lmtest::ParsedSheetMemo::kept(), before + 1);
+    CCSpriteFrame* first = frames()->spriteFrameByName("k.png");
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    // A later addition (a new case's cache) makes new frames of the kept sheet.
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("shipped/kept.plist"));
+    CCSpriteFrame* second = frames()->spriteFrameByName("k.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->getRect().equals(CCRect(1, 2, 30, 40)));
+    first->release();
+    // Sheets elsewhere and sheets that do not parse go the cache's way, logged each time.
+    frames()->removeSpriteFrames();
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("elsewhere/kept.plist"));
+    EXPECT_TRUE(frames()->spriteFrameByName("k.png")->getRect().equals(CCRect(5, 6, 30, 40)));
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(frames()->addSpriteFramesWithFile("shipped/bad.plist"));
+    EXPECT_EQ(lmtest::ParsedSheetMemo::kept(), before + 1);
+    // A file written anew is parsed anew.
+    frames()->removeSpriteFrames();
+    write("shipped/kept.plist", "{{9,9},{30,40}}");
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("shipped/kept.plist"));
+    EXPECT_TRUE(frames()->spriteFrameByName("k.png")->getRect().equals(CCRect(9, 9, 30, 40)));
+  }
+  CCSetLogSink(previous);
+  g_logLines = nullptr;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.find("cannot read the sheet shipped/bad.plist") != std::string::npos;
+                          }),
+            2);
+  // Gone with the object: sheets are read as the cache reads them.
+  const size_t kept = lmtest::ParsedSheetMemo::kept();
+  frames()->removeSpriteFrames();
+  ASSERT_TRUE(frames()->addSpriteFramesWithFile("shipped/kept.plist"));
+  EXPECT_EQ(lmtest::ParsedSheetMemo::kept(), kept);
 }
 
 TEST_F(SpriteFrameCacheTest, FramesByPathAndRemovalOfUnusedOnes) {

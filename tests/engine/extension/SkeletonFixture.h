@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ inline std::vector<Box> boxesOf(const RecordingRenderer::Batch& batch) {
     boxes.push_back(b);
   }
   return boxes;
+}
+
+// Whether a quad of a batch shows its picture the right way round across: the picture's left
+// edge (least u) drawn left of its right edge (most u), as opposed to mirrored.
+inline bool readsLeftToRight(const RecordingRenderer::Batch& batch, size_t quad) {
+  const auto first = batch.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 6);
+  const auto by_u = [](const cocos2d::ccVertex& a, const cocos2d::ccVertex& b) { return a.u < b.u; };
+  const auto [least, most] = std::minmax_element(first, first + 6, by_u);
+  return least->x < most->x;
 }
 
 class SkeletonFixture : public enginetest::ResourceFixture {

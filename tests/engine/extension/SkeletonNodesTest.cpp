@@ -238,6 +238,39 @@ TEST_F(DragonBonesDrawTest, PicturesDrawInSlotOrderAtTheirBonesInOneBatchOfTheAt
   EXPECT_EQ(std::vector<std::string>{}, m_log);
 }
 
+TEST_F(DragonBonesDrawTest, AReadableSlotDrawsTheRightWayRoundInItsPlaceWhenTheNodeIsMirrored) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "PicTurn/texture.png", 16, 16));
+  dragonBones::CCDragonBones* node = show("PicTurn", "PicTurn", pictureAtlas(R"( imagePath="texture.png")", false));
+  ASSERT_NE(nullptr, node);
+  // The child armature's card and the top armature's hand: slots found by name at any depth.
+  node->setSlotKeptReadable("Num_1");
+  node->setSlotKeptReadable("hand");
+  struct Case {
+    float scaleX;
+    bool handReadable;
+  };
+  for (const Case c : {Case{2, true}, Case{-2, true}, Case{-2, false}}) {
+    SCOPED_TRACE(testing::Message() << c.scaleX << " " << c.handReadable);
+    node->setSlotKeptReadable("hand", c.handReadable);
+    node->setPosition(300, 0);
+    node->setScaleX(c.scaleX);
+    const std::vector<RecordingRenderer::Batch> drawn = frame();
+    ASSERT_EQ(1u, drawn.size());
+    // body, hat, hand, card: only the body and the hat turn with the node.
+    ASSERT_EQ(24u, drawn[0].vertices.size());
+    const bool plain = c.scaleX > 0;
+    EXPECT_EQ(plain, skeletontest::readsLeftToRight(drawn[0], 0)) << "body";
+    EXPECT_EQ(plain || c.handReadable, skeletontest::readsLeftToRight(drawn[0], 2)) << "hand";
+    EXPECT_TRUE(skeletontest::readsLeftToRight(drawn[0], 3)) << "card";
+    // Each keeps its place: (300 + sx * x) across of the boxes in the node's space.
+    const auto across = [&](const Box& b) {
+      return Box{300 + std::min(c.scaleX * b[0], c.scaleX * b[2]), b[1],
+                 300 + std::max(c.scaleX * b[0], c.scaleX * b[2]), b[3]};
+    };
+    EXPECT_EQ((std::vector<Box>{across(kBody), across(kHat), across(kHand), across(kCard)}), boxesOf(drawn[0]));
+  }
+}
+
 TEST_F(DragonBonesDrawTest, HiddenBonesHideTheirSlotsAndThoseBelowThem) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "Pic/texture.png", 16, 16));
   dragonBones::CCDragonBones* node = show("Pic", "PicHidden", pictureAtlas(R"( imagePath="texture.png")", true));

@@ -2,6 +2,7 @@
 // one batch per page, faded by the slot's alpha; placeholders where a page or region is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -101,6 +102,50 @@ TEST_F(SpineDrawingTest, SlotsShowTheirPicturesOnTheirBonesInOneBatchPerPage) {
   ExpectNear({10 + 2 * 96.f, 20 + 2 * 46.f, 10 + 2 * 104.f, 20 + 2 * 54.f}, boxesOf(after[0]).at(0), "card");
   EXPECT_EQ(255, after[0].vertices[0].color.a);
   EXPECT_EQ(128, after[0].vertices[6].color.a) << "the hand at half alpha";
+}
+
+TEST_F(SpineDrawingTest, AReadableSlotDrawsTheRightWayRoundInItsPlaceWhenTheNodeIsMirrored) {
+  ASSERT_TRUE(enginetest::writePatternPng(m_dir, "Fig/fig.png", 64, 32));
+  struct Case {
+    float parentScaleX, nodeScaleX;
+    bool readable;
+    bool bodyReadsLeftToRight;
+  };
+  const Case cases[] = {
+      {1, 2, false, true},                         // plain
+      {1, 2, true, true},                          // nothing to turn back
+      {1, -2, false, false},                       // mirrored with the node
+      {1, -2, true, true},   {-1, 2, true, true},  // mirrored by a parent
+      {-1, -2, true, true},                        // mirrored twice: plain again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.parentScaleX << " " << c.nodeScaleX << " " << c.readable);
+    CCNode* parent = CCNode::create();
+    parent->setPosition(400, 0);
+    parent->setScaleX(c.parentScaleX);
+    m_scene->addChild(parent);
+    CCSkeletonAnimation* node = figure();
+    ASSERT_NE(nullptr, node);
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    node->setScaleX(c.nodeScaleX);
+    parent->addChild(node);
+    node->release();
+    ASSERT_TRUE(node->setSlotKeptReadable("body", c.readable));
+    const std::vector<RecordingRenderer::Batch> batches = frame();
+    ASSERT_FALSE(batches.empty());
+    ASSERT_EQ(12u, batches[0].vertices.size());
+    EXPECT_EQ(c.bodyReadsLeftToRight, skeletontest::readsLeftToRight(batches[0], 0)) << "body";
+    // Turned back or not, the body keeps its place: 84..116 across in the figure, from (10, 20).
+    const float sx = c.parentScaleX * c.nodeScaleX, x0 = 400 + c.parentScaleX * 10;
+    ExpectNear({x0 + std::min(sx * 84, sx * 116), 20 + 2 * 58.f, x0 + std::max(sx * 84, sx * 116), 20 + 2 * 74.f},
+               boxesOf(batches[0]).at(0), "body");
+    m_scene->removeChild(parent);
+  }
+  CCSkeletonAnimation* node = figure();
+  ASSERT_NE(nullptr, node);
+  EXPECT_FALSE(node->setSlotKeptReadable("nothing"));
+  EXPECT_FALSE(node->setSlotKeptReadable(nullptr));
 }
 
 TEST_F(SpineDrawingTest, AMissingPagePictureShowsPlaceholdersNotACrash) {

@@ -243,6 +243,58 @@ TEST_F(LayoutReaderTest, ARegisteredProgramClassIsMadeByItsCreatorWithItsCustomP
   EXPECT_EQ(reader->calls, (std::vector<std::string>{"CustomPanel", "CustomPanel"}));
 }
 
+// A program widget whose creator gives it an anchor of its own.
+class CornerBadge : public Widget {
+public:
+  static CCObject* createInstance() {
+    CornerBadge* b = new CornerBadge();
+    b->init();
+    b->setAnchorPoint(CCPoint(1, 0.25f));
+    b->autorelease();
+    return b;
+  }
+};
+
+// Without an anchor in the file a widget keeps its class's own: the layouts, scroll and list
+// views (and a program class made from a layout) stand on their bottom-left corner, the other
+// engine classes on their middle, a program class where its creator put it; the file's anchor
+// wins over all of them.
+TEST_F(LayoutReaderTest, WithoutAnAnchorEveryWidgetKeepsTheAnchorOfItsClass) {
+  ObjectFactory::getInstance()->registerType(ObjectFactory::TInfo("AnchoredPanel", &CustomPanel::createInstance));
+  ObjectFactory::getInstance()->registerType(ObjectFactory::TInfo("CornerBadge", &CornerBadge::createInstance));
+  struct Case {
+    const char* className;
+    CCPoint own;
+  };
+  const CCPoint corner(0, 0), middle(0.5f, 0.5f);
+  const Case cases[] = {
+      {"Layout", corner},        {"Panel", corner},  {"ScrollView", corner}, {"ListView", corner},
+      {"AnchoredPanel", corner}, {"Widget", middle}, {"Button", middle},     {"CheckBox", middle},
+      {"ImageView", middle},     {"Label", middle},  {"LabelAtlas", middle}, {"LabelBMFont", middle},
+      {"LoadingBar", middle},    {"Slider", middle}, {"TextField", middle},  {"CornerBadge", CCPoint(1, 0.25f)}};
+  lmtest::LayoutBuilder layout(400, 300);
+  auto& root = layout.root("Layout", "root").size(400, 300);
+  for (const Case& c : cases) {
+    root.child(c.className, std::string("own_") + c.className).size(40, 20).pos(100, 50);
+    root.child(c.className, std::string("named_") + c.className).size(40, 20).pos(100, 50).anchor(0.25, 0.75);
+  }
+  Widget* w = GUIReader::shareReader()->widgetFromJsonString(layout.json(), "ui/anchors.json");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->getAnchorPoint(), ccp(0, 0)) << "the root layout";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    Widget* own = w->getChildByName((std::string("own_") + c.className).c_str());
+    Widget* named = w->getChildByName((std::string("named_") + c.className).c_str());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(own->getAnchorPoint(), c.own);
+    // The anchor stands on the position the file gives: the box lies around it accordingly.
+    EXPECT_FLOAT_EQ(own->getLeftInParent(), 100 - c.own.x * own->getSize().width);
+    EXPECT_FLOAT_EQ(own->getBottomInParent(), 50 - c.own.y * own->getSize().height);
+    EXPECT_EQ(named->getAnchorPoint(), ccp(0.25f, 0.75f));
+  }
+}
+
 // "StaticPanel" registers itself before main from a library nothing references
 // (StaticPanel.cpp). Run twice: the registration must outlive the first test's teardown.
 class StaticRegistrationTest : public LayoutReaderTest, public ::testing::WithParamInterface<int> {};

@@ -148,15 +148,29 @@ TEST_F(TouchDispatcherTest, DelegatesAddedOrRemovedDuringADispatch) {
   first.onBegan = nullptr;
   click(10, 10);
   EXPECT_EQ(log, (std::vector<std::string>{"late began", "first began", "late ended"}));
-  // The operations overlay takes the mouse from everyone.
-  dispatcher()->setMouseCassia(true);
-  log.clear();
-  click(10, 10);
-  moveTo(20, 20);
-  EXPECT_TRUE(log.empty());
+  // While the operations library is in use the game keeps the mouse (its dialogs are windows of
+  // their own); only a dispatcher told to stop dispatching hands nothing on.
+  struct Case {
+    bool mouseCassia;
+    bool dispatch;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {true, true, {"late began", "first began", "late ended", "late hover", "first hover"}},
+      {false, true, {"late began", "first began", "late ended", "late hover", "first hover"}},
+      {true, false, {}},
+  };
+  int x = 10;
+  for (const Case& c : cases) {
+    dispatcher()->setMouseCassia(c.mouseCassia);
+    dispatcher()->setDispatchEvents(c.dispatch);
+    log.clear();
+    click(10, 10);
+    moveTo(x += 10, 20);
+    EXPECT_EQ(log, c.heard) << "mouseCassia " << c.mouseCassia << " dispatch " << c.dispatch;
+  }
   dispatcher()->setMouseCassia(false);
-  moveTo(30, 30);
-  EXPECT_EQ(log, (std::vector<std::string>{"late hover", "first hover"}));
+  dispatcher()->setDispatchEvents(true);
   dispatcher()->removeAllDelegates();
 }
 

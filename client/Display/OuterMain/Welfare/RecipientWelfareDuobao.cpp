@@ -255,10 +255,7 @@ void CRecipientWelfareDuobao::requestList(uint32_t version) {
   if (getBehavior(&draws)) draws->reqDuobaoList(version);
 }
 
-void CRecipientWelfareDuobao::removeRefreshTimer() {
-  if (m_unRefreshTimerID != 0) NOVA::GetRunLoop()->RemoveTimer(m_unRefreshTimerID);
-  m_unRefreshTimerID = 0;
-}
+void CRecipientWelfareDuobao::removeRefreshTimer() { NOVA::LMRunLoop::DropTimer(m_unRefreshTimerID); }
 
 void CRecipientWelfareDuobao::startLoading() {
   if (m_pImgLoading) m_pImgLoading->setVisible(true);

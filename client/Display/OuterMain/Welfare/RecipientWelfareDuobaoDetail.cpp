@@ -284,10 +284,7 @@ void CRecipientWelfareDuobaoDetail::onLoadingTimeout(float) {
 
 // ---- refresh -------------------------------------------------------------------------------
 
-void CRecipientWelfareDuobaoDetail::removeRefreshTimer() {
-  if (m_unRefreshTimerID != 0) NOVA::GetRunLoop()->RemoveTimer(m_unRefreshTimerID);
-  m_unRefreshTimerID = 0;
-}
+void CRecipientWelfareDuobaoDetail::removeRefreshTimer() { NOVA::LMRunLoop::DropTimer(m_unRefreshTimerID); }
 
 void CRecipientWelfareDuobaoDetail::requestDetail(int reqType) {
   NLogic::CBehaviorWelfareDuobao* draws = nullptr;

@@ -167,10 +167,7 @@ void LMChallengeMissionPanelBase::OnTimer(uint32_t timerId, int64_t) {
 
 void LMChallengeMissionPanelBase::stopTimer() {
   if (!m_bHelp) LM_LOG(NOVA::LOG_DEBUG, kChallengeTag, "LMChallengeMissionPanel::stopTimer");
-  if (m_nTimerId != 0) {
-    if (NOVA::LMRunLoop* loop = NOVA::LMRunLoop::GetInstance()) loop->RemoveTimer(m_nTimerId);
-  }
-  m_nTimerId = 0;
+  NOVA::LMRunLoop::DropTimer(m_nTimerId);
 }
 
 void LMChallengeMissionPanelBase::updateLeftTimeUI() {

@@ -29,11 +29,7 @@ CTcpSvrConnect::~CTcpSvrConnect() {
   CancelRetry();
 }
 
-void CTcpSvrConnect::DeactivateTimer() {
-  if (m_unTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerId);
-  m_unTimerId = 0;
-}
+void CTcpSvrConnect::DeactivateTimer() { LMRunLoop::DropTimer(m_unTimerId); }
 
 bool CTcpSvrConnect::IsConnected() {
   // Descriptor 0 is a socket like any other: a process started without standard input hands it
@@ -236,11 +232,7 @@ void CTcpSvrConnect::ScheduleRetry(uint32_t delayMs) {
   if (LMRunLoop* loop = LMRunLoop::GetInstance()) m_unRetryTimerId = loop->AddTimer(delayMs, false, this);
 }
 
-void CTcpSvrConnect::CancelRetry() {
-  if (m_unRetryTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unRetryTimerId);
-  m_unRetryTimerId = 0;
-}
+void CTcpSvrConnect::CancelRetry() { LMRunLoop::DropTimer(m_unRetryTimerId); }
 
 void CTcpSvrConnect::OnConnectDone(int errorCode) {
   // The timer goes first: a callback below may start the next attempt with a timer of its own.

@@ -55,11 +55,7 @@ void CEnterRoomTransactionBase::StartEntryTimer(int intervalMs) {
   m_unTimerID = LMRunLoop::GetInstance()->AddTimer(static_cast<uint32_t>(intervalMs), false, this);
 }
 
-void CEnterRoomTransactionBase::StopEntryTimer() {
-  if (m_unTimerID == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerID);
-  m_unTimerID = 0;
-}
+void CEnterRoomTransactionBase::StopEntryTimer() { LMRunLoop::DropTimer(m_unTimerID); }
 
 int CEnterRoomTransactionBase::CancelEntry(int errorCode) {
   if (!Entering()) return kNoEntry;

@@ -101,12 +101,7 @@ int SendToHeron(IBaseTransaction* observer, uint16_t msgId, CMsgPara& para) {
 
 CAppStatusTransaction::~CAppStatusTransaction() { StopHelloTimer(); }
 
-void CAppStatusTransaction::StopHelloTimer() {
-  if (m_unHelloTimerId != 0) {
-    if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unHelloTimerId);
-  }
-  m_unHelloTimerId = 0;
-}
+void CAppStatusTransaction::StopHelloTimer() { LMRunLoop::DropTimer(m_unHelloTimerId); }
 
 int CAppStatusTransaction::EncodeLoginTLVBuffer(char* buffer) {
   const LoginResult& account = Account();

@@ -135,12 +135,7 @@ bool BatchReportSnsTransaction::IsNeedReport(uint32_t uin) {
   return need;
 }
 
-void BatchReportSnsTransaction::StopTimer() {
-  if (m_unFlushTimerId != 0) {
-    if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unFlushTimerId);
-  }
-  m_unFlushTimerId = 0;
-}
+void BatchReportSnsTransaction::StopTimer() { LMRunLoop::DropTimer(m_unFlushTimerId); }
 
 void BatchReportSnsTransaction::RefreshTimer() {
   const uint32_t interval = CNovaDataMgr::GetInstance()->m_batchSns.dwFlushInterval;

@@ -93,12 +93,7 @@ CDownloadCfgTransaction::~CDownloadCfgTransaction() {
   if (CTransactionManager* manager = CTransactionManager::PeekInstance()) manager->UnregisterNotifyHandler(this);
 }
 
-void CDownloadCfgTransaction::StopTimer() {
-  if (m_unTimerId != 0) {
-    if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerId);
-  }
-  m_unTimerId = 0;
-}
+void CDownloadCfgTransaction::StopTimer() { LMRunLoop::DropTimer(m_unTimerId); }
 
 std::unique_ptr<CMsgPara> CDownloadCfgTransaction::CreateMsgPara(uint16_t msgId) {
   if (msgId != kMsgId) return nullptr;

@@ -19,11 +19,7 @@ constexpr const char* kSvrInfoSyncTransactionTag = "NOVA::LOOKOUTEYE_SERVICE";
 
 SvrInfoSyncTracsaction::~SvrInfoSyncTracsaction() { StopTimer(); }
 
-void SvrInfoSyncTracsaction::StopTimer() {
-  if (m_unTimerId == 0) return;
-  if (LMRunLoop* loop = LMRunLoop::PeekInstance()) loop->RemoveTimer(m_unTimerId);
-  m_unTimerId = 0;
-}
+void SvrInfoSyncTracsaction::StopTimer() { LMRunLoop::DropTimer(m_unTimerId); }
 
 void SvrInfoSyncTracsaction::RequestSvrInfoSync() {
   if (m_bSynchronised) return;

@@ -31,9 +31,11 @@
 #include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/LoadingSprite.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
+#include "support/DrawnBoxes.h"
 #include "support/LobbyScreen.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
@@ -425,7 +427,8 @@ namespace lobbyscreen {
 namespace {
 
 // The calendar drawn in a real window on the tests' own X server.
-// LM_WINDOW_SHOTS=<folder> keeps the frame as daily_reward_calendar.png.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as daily_reward_calendar.png and
+// daily_reward_cells.png.
 class DailyRewardCalendarDrawnTest : public DailyRewardCalendarTest {
 protected:
   DailyRewardCalendarDrawnTest() { m_bWindowed = true; }
@@ -444,6 +447,77 @@ TEST_F(DailyRewardCalendarDrawnTest, TheMonthIsDrawnWithTodayAndTheSignedDaysMar
   const int plain = frame.colourAt(in(in(dayCell(31), "Panel_Back"), "Img_Today"), 0.1f, 0.5f);
   EXPECT_NE(today, plain);
   EXPECT_NE(signedDay, plain);
+  // Each counter stands after its caption, on one line with it.
+  for (const char* name : {"Label_Already", "Label_Left"}) {
+    SCOPED_TRACE(name);
+    const cocos2d::CCRect number = drawnboxes::DrawnBox(in(root(), name));
+    const cocos2d::CCRect caption = drawnboxes::DrawnBox(in(root(), (std::string(name) + "Caption").c_str()));
+    EXPECT_FALSE(drawnboxes::Overlap(number, caption));
+    EXPECT_GT(number.getMinX(), caption.getMaxX() - 0.5f);
+    EXPECT_NEAR(number.getMidY(), caption.getMidY(), 2.f);
+  }
+}
+
+// The month's five weeks fit the grid, and every part of a day's cell has a place of its own
+// inside the cell: the day's number, the reward's icon and its count, the sign-in button or, on
+// a signed day, the mark that covers it, today's tag; the number and the count stand out from
+// the cell's ground, a signed day's veil included.
+TEST_F(DailyRewardCalendarDrawnTest, EveryPartOfADayCellStaysInSight) {
+  open();
+  step(30);
+  const windowtest::Frame frame(m_window.get(), "daily_reward_cells.png");
+  struct Day {
+    int day;
+    bool signedDay, today;
+  };
+  const Day kDays[] = {{2, true, false}, {3, false, false}, {10, false, false}, {30, false, true}, {31, false, false}};
+  for (const Day& d : kDays) {
+    SCOPED_TRACE(d.day);
+    Widget* cell = dayCell(d.day);
+    Widget* fore = in(cell, "Panel_Fore");
+    Widget* count = in(in(cell, "Panel_Item"), d.today ? "Lbl_NumToday" : "Lbl_Num");
+    Widget* signedMark = in(fore, "Img_Already");
+    ASSERT_EQ(shown(signedMark), d.signedDay);
+    ASSERT_EQ(shown(in(fore, "Img_Today")), d.today);
+    ASSERT_EQ(shown(in(in(cell, "Panel_Item"), "Img_Already")), d.signedDay) << "a signed day is veiled";
+    struct Part {
+      const char* name;
+      Widget* widget;
+    };
+    std::vector<Part> parts = {{"number", in(cell, "Label_Day")},
+                               {"icon", in(cell, "Img_ItemIcon")},
+                               {"count", count},
+                               {d.signedDay ? "signed mark" : "button", d.signedDay ? signedMark : dayButton(d.day)}};
+    if (d.today) parts.push_back({"today's tag", in(fore, "Img_Today")});
+    const cocos2d::CCRect box = drawnboxes::DrawnBox(in(cell, "Panel_Back"));
+    const cocos2d::CCRect grid = drawnboxes::OwnBox(calendar()->getDaysGrid());
+    EXPECT_TRUE(drawnboxes::Inside(box, grid))
+        << "the cell " << drawnboxes::Describe(box) << " leaves the grid " << drawnboxes::Describe(grid);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      ASSERT_TRUE(shown(parts[i].widget)) << parts[i].name;
+      const cocos2d::CCRect a = drawnboxes::DrawnBox(parts[i].widget);
+      EXPECT_TRUE(drawnboxes::Inside(a, box))
+          << parts[i].name << " " << drawnboxes::Describe(a) << " leaves the cell " << drawnboxes::Describe(box);
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const cocos2d::CCRect b = drawnboxes::DrawnBox(parts[j].widget);
+        EXPECT_FALSE(drawnboxes::Overlap(a, b)) << parts[i].name << " " << drawnboxes::Describe(a) << " and "
+                                                << parts[j].name << " " << drawnboxes::Describe(b) << " overlap";
+      }
+    }
+    if (d.signedDay) {
+      EXPECT_TRUE(drawnboxes::Inside(drawnboxes::DrawnBox(dayButton(d.day)), drawnboxes::DrawnBox(signedMark)))
+          << "the mark covers the button";
+    }
+    // The texts stand out from the cell's ground (by a point of its top row no part uses).
+    const int ground = frame.colourAt(in(cell, "Panel_Back"), 0.45f, 0.9f);
+    for (Widget* text : {in(cell, "Label_Day"), count}) {
+      auto* label = dynamic_cast<cocos2d::ui::Label*>(text);
+      ASSERT_TRUE(label && label->getVirtualRenderer());
+      cocos2d::CCNode* glyphs = label->getVirtualRenderer();
+      const int inked = frame.countNear(glyphs, 0, 255) - frame.countNear(glyphs, ground, 40);
+      EXPECT_GT(inked, 4) << text->getName() << " is drawn";
+    }
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "support/BodyPanelScene.h"
 #include "support/RoadScreenWorld.h"
@@ -235,7 +236,7 @@ TEST_F(DuobaoBetRoadTest, TheClickedBetReachesThePeerAndItsAnswerShowsInThePopup
   expected->iDuobaoID = kDraw;
   expected->dwPeriod = kPeriod;
   expected->dwBuyNum = 2;
-  EXPECT_EQ(bets[0].para, lobbytest::Packed(*expected));
+  EXPECT_EQ(bets[0].para, peers::PackedPara(*expected));
 
   // The acceptance: its note and picture, the player's bets of the period and the sold count
   // from the counters asked for again.

@@ -23,6 +23,7 @@
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/BodyPanelScene.h"
 #include "support/RoadScreenWorld.h"
 
@@ -155,7 +156,7 @@ TEST_F(ExchangeRoadTest, AClickedExchangeReachesThePeerByteForByteAndItsAcceptan
   expected->nIDCardLen = 0;
   expected->dwPingoNum = 0;
   expected->nNickNameLen = 0;
-  EXPECT_EQ(sent[0].para, lobbytest::Packed(*expected));
+  EXPECT_EQ(sent[0].para, peers::PackedPara(*expected));
   EXPECT_EQ(std::string(got->stUserInfo.szOpenId, static_cast<size_t>(got->stUserInfo.nOpenIdLen)), lobbytest::kOpenId);
 }
 

@@ -33,20 +33,12 @@
 #include "sdk/LMRunLoop.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/ViewInput.h"
 
 namespace welfarescreen {
 
 using gamescenetest::Note;
-
-// True when the inner box lies within the outer one (half a unit of rounding allowed).
-inline ::testing::AssertionResult Within(const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
-  if (inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
-      inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << inner.getMinX() << "," << inner.getMinY() << ")-(" << inner.getMaxX()
-                                       << "," << inner.getMaxY() << ") leaves (" << outer.getMinX() << ","
-                                       << outer.getMinY() << ")-(" << outer.getMaxX() << "," << outer.getMaxY() << ")";
-}
+using viewinput::Within;
 
 // The SDK boundary: every message is packed when sent, as the SDK does, and kept whole.
 class DrawSdk : public novatest::RecordingService {

@@ -40,10 +40,12 @@
 #include "framework/Logic/LogicUnit.h"
 #include "support/DecodedPictureMemo.h"
 #include "support/GameLogicStart.h"
+#include "support/KeyFilesMemo.h"
 #include "support/EngineFixture.h"
 #include "support/LayoutBuilder.h"
 #include "support/OneSceneStore.h"
 #include "support/ParsedLayoutMemo.h"
+#include "support/ParsedSheetMemo.h"
 #include "support/ResizeNotice.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
@@ -178,11 +180,13 @@ protected:
   void SetUp() override {
     EngineFixture::SetUp();
     g_log = &log;
-    // The shipped pictures are decoded and the shipped layouts parsed once for the program, not
-    // once per case; every case still builds its own textures and widgets from them.
+    // The shipped pictures are decoded and the shipped layouts and sprite sheets parsed once for
+    // the program, not once per case; every case still builds its own textures, widgets and
+    // frames from them.
     if (!m_resources.empty()) {
       m_pictures = std::make_unique<lmtest::DecodedPictureMemo>(m_resources);
       m_layouts = std::make_unique<lmtest::ParsedLayoutMemo>(m_resources);
+      m_sheets = std::make_unique<lmtest::ParsedSheetMemo>(m_resources);
     }
     cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(m_resources.empty() ? m_program.path()
                                                                                        : m_resources);
@@ -208,7 +212,7 @@ protected:
     if (m_resources.empty())
       CWidgetCache::getInstance()->loadKeyFiles();
     else
-      CWidgetCache::getInstance()->loadKeyFilesFrom(m_resources + "/");
+      lmtest::KeyFilesMemo::Load(*CWidgetCache::getInstance(), m_resources + "/");
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMGameScene::kSceneName, &LMGameScene::createScene);
     startLogic();
@@ -249,6 +253,7 @@ protected:
     EngineFixture::TearDown();
     m_pictures.reset();
     m_layouts.reset();
+    m_sheets.reset();
   }
 
   // The table layout with the controls the scene looks up, its folder's file list and its
@@ -320,6 +325,7 @@ protected:
   std::unique_ptr<cocos2d::CSdlWindow> m_window;
   std::unique_ptr<lmtest::DecodedPictureMemo> m_pictures;
   std::unique_ptr<lmtest::ParsedLayoutMemo> m_layouts;
+  std::unique_ptr<lmtest::ParsedSheetMemo> m_sheets;
   lmtest::TempProgramDir m_program;
   std::unique_ptr<LMFramework::LMEventManager> m_events;
   std::unique_ptr<CDisplayContext> m_display;

@@ -1,0 +1,177 @@
+// The lobby's services of the loopback world over the real stack: the client logged in against
+// the loopback peers, whose directory serves the configuration store (the goods and the mission
+// library), the mission service and the lobby's other services as the local-servers tool runs
+// them; the real lobby scene on the shipped layouts with its row of operating icons. The tables
+// the login downloads are saved and read by the client's own parsers at the program's start; a
+// click on the shop icon shows the served goods in the bean and prop tabs, a click on the
+// missions icon lists the player's missions, and the reward of the one done is taken at the
+// service and then offered no more.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Data/Sub/DataManager.h"
+#include "Data/Sub/DataMission.h"
+#include "Data/Sub/ShopData.h"
+#include "Display/CommonRecipient/RecipientOperating.h"
+#include "Display/CommonRecipient/Shop/ShopGoodsTab.h"
+#include "FakeUrlHandler/LMFakeUrlHandler.h"
+#include "GameLogic/Logic/BehaviorMission.h"
+#include "LobbyOverWorld.h"
+#include "LobbyRoad.h"
+#include "Source/GUI/CustomListView.h"
+#include "Source/Panel/Mission/MissionListPanels.h"
+#include "Source/Panel/Mission/MissionPanel.h"
+#include "Source/Panel/Mission/RecipientMission.h"
+#include "engine/core/base/CCArray.h"
+#include "engine/ui/Label.h"
+#include "framework/Event/EventManager.h"
+#include "gen/GameLogic/MRMissionWareHouse/MRMissionWareHousePara.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "peers/DirectoryAnswers.h"
+#include "peers/LobbyServices.h"
+#include "peers/LobbyTables.h"
+#include "platform/ComponentManager.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using NDisplay::CRecipientOperating;
+
+// The texts of the shown labels under the node, in tree order.
+void ShownTexts(cocos2d::CCNode* node, std::vector<std::string>& out) {
+  if (node == nullptr || !node->isVisible()) return;
+  if (auto* label = dynamic_cast<cocos2d::ui::Label*>(node)) out.push_back(label->getStringValue());
+  cocos2d::CCArray* children = node->getChildren();
+  if (children == nullptr) return;
+  for (cocos2d::CCObject* child : children->data()) ShownTexts(static_cast<cocos2d::CCNode*>(child), out);
+}
+std::vector<std::string> ShownTexts(cocos2d::CCNode* node) {
+  std::vector<std::string> texts;
+  ShownTexts(node, texts);
+  return texts;
+}
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class LobbyServicesRoadTest : public lobbytest::LobbyOverWorld {
+protected:
+  void SetUp() override {
+    const peers::StuffFiles stuff = {{628, peers::ItemTable()},
+                                     {630, peers::ShopTable()},
+                                     {621, peers::ShopUITable()},
+                                     {136, peers::MissionLibraryTable()}};
+    directory.SetReplyMaker(10401,
+                            [stuff](const peers::PeerPacket& request) { return peers::StuffPara(request, stuff); });
+    peers::LobbyPlayer player;
+    player.uin = lobbytest::kUin;
+    player.nick = "本地玩家";
+    player.beans = 12000;
+    player.level = 12;
+    peers::AnswerLobbyServices(directory, player, {{60007, peers::MissionTabTable()}});
+    dir.write("Config/YunyingNew_OL.ini", peers::OperatingTable());
+    ASSERT_TRUE(LogIn());
+    // The login asked for every table; the store's goods and mission library are saved in the
+    // program folder, and the program's start reads what it holds.
+    ASSERT_TRUE(RunUntil([&] {
+      for (const char* table :
+           {"Config/Items_OL", "Config/Shop_OL", "Config/ShopUI_OL.ini", "Config/MissionSysConfig_OL.ini"})
+        if (!lmtest::Exists(dir.file(table))) return false;
+      return true;
+    })) << "the served tables were saved";
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
+    // The program's URL commands, which the operating icons run (the world releases it).
+    ASSERT_NE(lm_common::ComponentManager::GetInstance()->GenComponent(LMFakeUrlHandler::kClassName), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLobby());
+  }
+  void TearDown() override {
+    LobbyOverWorld::TearDown();
+    ShopDataManager::getInstancePtr()->clearGoods();
+    DataMission::GetInstancePtr()->m_rspMissionAllInfo = MissionAllInfo();
+    DataMission::GetInstancePtr()->m_stMissionSysInfo.mapMissionSysInfo.clear();
+  }
+  cocos2d::ui::Widget* Icon(const char* url) {
+    cocos2d::ui::Widget* row = Root() ? Root()->getOffspringByName(CRecipientOperating::kRowMain) : nullptr;
+    return row ? row->getChildByName(url) : nullptr;
+  }
+  cocos2d::ui::Widget* Root() { return Lobby() ? Lobby()->getRootWidget() : nullptr; }
+};
+
+TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs) {
+  Click(Icon("llcustom@shop_ui~0"));
+  auto* beans = lobbyroad::Panel<CRecipientShopBean>();
+  ASSERT_NE(beans, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return beans->getItems().size() == 3; })) << "the bean shop lists its three goods";
+  std::vector<std::string> texts = ShownTexts(beans->getRoot());
+  for (const char* name : {"6万欢乐豆", "30万欢乐豆", "98万欢乐豆"}) EXPECT_TRUE(Holds(texts, name)) << name;
+  EXPECT_TRUE(Holds(texts, "多送3万")) << "a good's tip";
+
+  Click(Root()->getOffspringByName("Btn_Prop_tab_shop"));
+  auto* props = lobbyroad::Panel<CRecipientShopProp>();
+  ASSERT_NE(props, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return props->getItems().size() == 3; })) << "the prop shop lists its three goods";
+  texts = ShownTexts(props->getRoot());
+  for (const char* name : {"记牌器", "补签卡", "改名卡"}) EXPECT_TRUE(Holds(texts, name)) << name;
+  EXPECT_FALSE(Holds(texts, "6万欢乐豆")) << "beans are not props";
+}
+
+TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce) {
+  const size_t fetches = directory.CountOf(NLogic::CBehaviorMission::kFetchMsgId);
+  Click(Icon("llcustom@mission_ui"));
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(NLogic::CBehaviorMission::kFetchMsgId) > fetches; }))
+      << "the missions are asked for";
+  auto* host = lobbyroad::Panel<CRecipientMission>();
+  ASSERT_NE(host, nullptr);
+  LMMissionPanel* panel = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    panel = host->getMissionPanel();
+    return panel != nullptr && panel->isShown() && panel->getSubPanel(LMMissionPanel::E_MISSION_PANEL_DAILY) &&
+           panel->getMissionList(LMMissionPanel::E_MISSION_PANEL_DAILY).size() == 3;
+  })) << "the mission centre opens on the daily missions";
+  LMMissionSubPanel* daily = panel->getSubPanel(LMMissionPanel::E_MISSION_PANEL_DAILY);
+  ASSERT_TRUE(TickUntil([&] { return daily->getListView() && daily->getListView()->getItems()->count() == 3; }));
+  const std::vector<std::string> texts = ShownTexts(daily->getHolder());
+  for (const char* desc : {"完成三局经典玩法对局", "在任意场次赢得一局", "在对局中成为地主一次"})
+    EXPECT_TRUE(Holds(texts, desc)) << desc;
+  EXPECT_TRUE(Holds(texts, "1/3")) << "a mission under way shows its progress";
+  EXPECT_EQ(panel->getMissionList(LMMissionPanel::E_MISSION_PANEL_WEEKLY).size(), 2u);
+
+  // The one mission done (won a game) offers its reward; its click takes it at the service.
+  // The rows' reward buttons shown, as the list stands (a reward rebuilds it).
+  auto offers = [&] {
+    std::vector<cocos2d::ui::Widget*> shown;
+    cocos2d::CCArray* rows = daily->getListView()->getItems();
+    for (unsigned i = 0; i < rows->count(); ++i) {
+      auto* row = static_cast<cocos2d::ui::Widget*>(rows->objectAtIndex(i));
+      cocos2d::ui::Widget* button = row->getOffspringByName(LMMissionSubPanel::kBtnGetReward);
+      if (lobbyroad::Shown(button)) shown.push_back(button);
+    }
+    return shown;
+  };
+  const std::vector<cocos2d::ui::Widget*> offered = offers();
+  ASSERT_EQ(offered.size(), 1u) << "only the mission done offers its reward";
+  Click(offered.front());
+  const uint16_t reward = NLogic::CBehaviorMission::kAcceptMsgId;
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(reward) == 1; }));
+  const auto asked = Decode<MRMissionWareHouse::CReqAcptMissionFmWHPara>(Sent(reward).back());
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->iM_iMissionID, 102);
+  ASSERT_TRUE(TickUntil([&] { return DataMission::GetInstancePtr()->m_stLastReward.nMissionID == 102; }));
+  const MissionLastReward& last = DataMission::GetInstancePtr()->m_stLastReward;
+  EXPECT_EQ(last.nResult, 0);
+  ASSERT_EQ(last.nRewardNum, 1);
+  EXPECT_EQ(last.anItemID[0], peers::kBeanItem);
+  EXPECT_EQ(last.anItemCount[0], 800);
+  const MissionSysItem* taken = DataMission::GetInstancePtr()->getMissionByID(102);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->nMissionState, peers::kMissionRewarded);
+
+  // The list offers the reward no more.
+  EXPECT_TRUE(TickUntil([&] { return offers().empty(); })) << "the reward is offered once";
+}
+
+}  // namespace

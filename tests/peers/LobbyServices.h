@@ -1,0 +1,688 @@
+// The lobby's services of the loopback world, as the directory answers them for one player:
+// the mission service (the mission library and tabs, the player's missions, their states and
+// rewards, the mission login), the player-configuration store, the bean relief, last week's rank
+// rewards, the treasure page, the newbie checks, the customised configurations, ranked play,
+// the match list and its series, the buy and pay limits; and the report server's receipt of
+// the quality records. Each answer is packed by the
+// message's own codec from the request it answers; an empty answer means the request did not
+// unpack (the directory then stays silent). AnswerLobbyServices puts them all on a directory.
+// Plain Chinese texts of this project's own.
+#pragma once
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
+#include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
+#include "gen/GameLogic/FetchMissionStatusPara/FetchMissionStatusPara.h"
+#include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "gen/GameLogic/LogicServicePlayerConfig/MRPlayerConfigMsgPara.h"
+#include "gen/GameLogic/LogicServiceTreasureHuntForClient/TreasureHuntForClientMsgPara.h"
+#include "gen/GameLogic/MRGetBuyLimitInfo/MRGetBuyLimitInfoPara.h"
+#include "gen/GameLogic/MRHighPayLimit/MRHighPayLimitMsgPara.h"
+#include "gen/GameLogic/MRMissionWareHouse/MRMissionWareHousePara.h"
+#include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
+#include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
+#include "gen/GameLogic/VEXELNewbieGuidePara/VEXELNewbieGuidePara.h"
+#include "gen/sdk/MissionSvr/MissionMsgPara.h"
+#include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
+#include "peers/PackedPara.h"
+#include "peers/PeerServer.h"
+
+namespace peers {
+
+// The request's message class as its codec reads it; null when it does not unpack.
+template <class M>
+std::unique_ptr<M> UnpackedRequest(const PeerPacket& request) {
+  auto message = std::make_unique<M>();
+  if (request.para.size() < 2 || message->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return nullptr;
+  return message;
+}
+
+// Copies a text into a counted byte field, cut to the field.
+template <class Length, size_t N>
+void PutText(Length& length, char (&field)[N], const std::string& text) {
+  const size_t n = std::min(text.size(), N);
+  if (n > 0) std::memcpy(field, text.data(), n);
+  length = static_cast<Length>(n);
+}
+
+// The player the services know.
+struct LobbyPlayer {
+  uint32_t uin = 0;
+  std::string nick;
+  int64_t beans = 0;
+  int32_t level = 1;
+};
+
+// ---------------------------------------------------------------------------------- missions
+
+// One mission of the player: its id and type (11 daily, 36 weekly), title, description, the
+// count to reach and the progress made, and the reward (an item and its count).
+struct LobbyMission {
+  int32_t id;
+  int32_t type;
+  const char* title;
+  const char* desc;
+  int32_t count;
+  int32_t progress;
+  int32_t rewardItem;
+  int32_t rewardCount;
+};
+
+// The mission states the service reports: under way, done with the reward waiting, rewarded.
+constexpr int16_t kMissionUnderWay = 2;
+constexpr int16_t kMissionRewardWaiting = 3;
+constexpr int16_t kMissionRewarded = 4;
+// The mission system state of a mission the player has (accepted).
+constexpr int32_t kMissionAccepted = 1;
+constexpr int32_t kBeanItem = 40000001;
+
+inline const std::vector<LobbyMission>& LobbyMissions() {
+  static const std::vector<LobbyMission> missions = {
+      {101, 11, "对局三局", "完成三局经典玩法对局", 3, 1, kBeanItem, 1000},
+      {102, 11, "赢得一局", "在任意场次赢得一局", 1, 1, kBeanItem, 800},
+      {103, 11, "当一次地主", "在对局中成为地主一次", 1, 0, 10011, 1},
+      {201, 36, "一周对局二十局", "本周完成二十局对局", 20, 6, kBeanItem, 5000},
+      {202, 36, "一周连胜三局", "本周连续赢得三局", 3, 0, 10012, 1},
+      {301, 20, "每日登录", "每天登录即可领取福卡", 1, 1, 10012, 1},
+  };
+  return missions;
+}
+
+// The mission library ("MissionSysConfig"): every mission's texts, count and reward.
+inline std::string MissionLibraryTable() {
+  const std::vector<LobbyMission>& missions = LobbyMissions();
+  std::string table = "[all]\nLibCount=" + std::to_string(missions.size()) + "\n[FuliMission]\npcShow=1\n";
+  for (size_t i = 0; i < missions.size(); ++i) {
+    const LobbyMission& m = missions[i];
+    const bool beans = m.rewardItem == kBeanItem;
+    table += "[MissonLib" + std::to_string(i) + "]\nidtype=" + std::to_string(m.type) + "\nid=" + std::to_string(m.id) +
+             "\ntitle=" + m.title + "\ndesc=" + m.desc + "\ncount=" + std::to_string(m.count) +
+             "\nrewarddesc=" + (beans ? "欢乐豆" : "道具") + "\nvalue=" + std::to_string(m.rewardCount) +
+             "\nunit=" + (beans ? "豆" : "个") + "\nitemID=" + std::to_string(m.rewardItem) +
+             "\ntime=\nspecialID=0\ngoto=\ngotoFuli=\npcGoto=llcustom@quick_start\npcShow=1\n";
+  }
+  return table;
+}
+
+// The mission centre's tabs ("MissionSystemTabConfig"): daily and weekly missions.
+inline std::string MissionTabTable() {
+  return "[all]\nTypeCount=2\n[MissionType0]\nname=每日任务\ntype=11\nchange=0\ndesc=每天零点刷新\nvalue=0\n"
+         "[MissionType1]\nname=每周任务\ntype=36\nchange=0\ndesc=每周一零点刷新\nvalue=0\n"
+         "[DailyLoopMissionSort]\nidSort=101,102,103\n[WeeklyMissionSort]\nidSort=201,202\n";
+}
+
+// The mission service of the player: the missions of LobbyMissions, each under way until its
+// count is reached, then its reward waits until taken.
+class MissionBoard {
+public:
+  static constexpr int32_t kFetch = 100;
+  static constexpr int16_t kNotDone = 1;  // a reward asked for a mission not done, or taken
+
+  explicit MissionBoard(uint32_t uin) : m_uin(uin) {}
+
+  int16_t State(const LobbyMission& mission) const {
+    if (m_rewarded.count(mission.id) != 0) return kMissionRewarded;
+    return mission.progress >= mission.count ? kMissionRewardWaiting : kMissionUnderWay;
+  }
+
+  // The mission fetch (16006): for a fetch (command 100), the player's missions, accepted,
+  // with their states and progress and the reward in their texts; any other command is
+  // answered without missions. The request's command comes back in the reserved value.
+  std::string Fetch(const PeerPacket& request) const {
+    const auto req = UnpackedRequest<MRMissionWareHouse::CReqFetMissionFmWHPara>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MRMissionWareHouse::CRspFetMissionFmWHPara>();
+    rsp->nM_shResultID = 0;
+    rsp->nM_shTransparentLen = std::clamp<int16_t>(req->nM_shTransparentLen, 0, sizeof rsp->szM_ucTransparent);
+    if (rsp->nM_shTransparentLen > 0)
+      std::memcpy(rsp->szM_ucTransparent, req->szM_ucTransparent, static_cast<size_t>(rsp->nM_shTransparentLen));
+    rsp->dwM_unUin = m_uin;
+    rsp->iM_iAccountType = req->iM_iAccountType;
+    rsp->iM_iGameID = req->iM_iGameID;
+    rsp->iM_iConfVersion = 1;
+    rsp->iM_iReserver = req->iM_iCmdID;
+    rsp->iM_iMissionType = req->iM_iMissionType;
+    rsp->iM_MissionID = req->iM_MissionID;
+    if (req->iM_iCmdID == kFetch) {
+      const std::vector<LobbyMission>& missions = LobbyMissions();
+      const size_t count = std::min(missions.size(), std::size(rsp->astM_stNewMissionInfo));
+      for (size_t i = 0; i < count; ++i) Describe(missions[i], rsp->astM_stNewMissionInfo[i]);
+      rsp->iM_iNewMissionNum = static_cast<int32_t>(count);
+    }
+    return PackedPara(*rsp);
+  }
+
+  // A mission's reward (16008): given once for a mission done, with the mission as it stands
+  // after; refused for a mission not done, rewarded already or unknown.
+  std::string Reward(const PeerPacket& request) {
+    const auto req = UnpackedRequest<MRMissionWareHouse::CReqAcptMissionFmWHPara>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MRMissionWareHouse::CRspAcptMissionFmWHPara>();
+    rsp->dwM_unUin = m_uin;
+    rsp->iM_iAccountType = req->iM_iAccountType;
+    rsp->iM_iGameID = req->iM_iGameID;
+    rsp->iM_iMissionType = req->iM_iMissionType;
+    rsp->iM_MissionID = req->iM_iMissionID;
+    const std::vector<LobbyMission>& missions = LobbyMissions();
+    const auto mission = std::find_if(missions.begin(), missions.end(),
+                                      [&](const LobbyMission& m) { return m.id == req->iM_iMissionID; });
+    if (mission == missions.end() || State(*mission) != kMissionRewardWaiting) {
+      rsp->nM_shResultID = kNotDone;
+      PutText(rsp->nM_shResultInfoLen, rsp->szM_ucResultInfo, std::string("任务还没有完成或奖励已经领过了"));
+      return PackedPara(*rsp);
+    }
+    m_rewarded.insert(mission->id);
+    rsp->nM_shResultID = 0;
+    rsp->iM_iMissionRewardNum = 1;
+    rsp->iM_iRewardNum = 1;
+    rsp->astM_astReward[0].iIItemID = mission->rewardItem;
+    rsp->astM_astReward[0].iIItemCount = mission->rewardCount;
+    Describe(*mission, rsp->astM_stNewMissionInfo[0]);
+    rsp->iM_iNewMissionNum = 1;
+    return PackedPara(*rsp);
+  }
+
+  // The mission states (7304): every mission of the player with its state and progress, the
+  // asker's transparent value back.
+  std::string Status(const PeerPacket& request) const {
+    const auto req = UnpackedRequest<MissionSvr::CReqFetchMissionStatusPara>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MissionSvr::CRspFetchMissionStatusPara>();
+    rsp->nResultID = 0;
+    rsp->dwUin = m_uin;
+    rsp->iTransparent = req->iTransparent;
+    rsp->m_shGameID = req->m_shGameID;
+    rsp->dwSceneID = req->dwSceneID;
+    rsp->iMissionClientType = req->iMissionClientType;
+    const std::vector<LobbyMission>& missions = LobbyMissions();
+    const size_t count = std::min(missions.size(), std::size(rsp->astMissionStatus));
+    for (size_t i = 0; i < count; ++i) {
+      MissionSvr::CMissionStatus& status = rsp->astMissionStatus[i];
+      status.m_shGameID = req->m_shGameID;
+      status.m_shMissionID = static_cast<int16_t>(missions[i].id);
+      status.m_shMissionStatus = State(missions[i]);
+      status.m_ushCountValueNum = 1;
+      status.m_alCountValue[0] = missions[i].progress;
+    }
+    rsp->m_ushMissionNum = static_cast<uint16_t>(count);
+    return PackedPara(*rsp);
+  }
+
+private:
+  // A mission as the service lists it: type, id, system state, no chain step, a day left,
+  // state, progress, count and the time of the list; the reward's text and (kind, count).
+  void Describe(const LobbyMission& m, MRMissionWareHouse::TMRMNewMissionInfo& entry) const {
+    const int32_t ints[12] = {m.type, 0,     m.id,     kMissionAccepted, -1,      0,
+                              0,      86400, State(m), m.progress,       m.count, static_cast<int32_t>(time(nullptr))};
+    entry.iIntNum = 12;
+    std::copy(std::begin(ints), std::end(ints), entry.IntData);
+    entry.iStrNum = 2;
+    const std::string reward = m.rewardItem == kBeanItem ? "欢乐豆" : "道具奖励";
+    PutText(entry.astStrData[0].nLen, entry.astStrData[0].szData, reward + '\0');
+    const int32_t pair[2] = {1, m.rewardCount};
+    std::memcpy(entry.astStrData[1].szData, pair, sizeof pair);
+    entry.astStrData[1].nLen = static_cast<int16_t>(sizeof pair);
+  }
+
+  uint32_t m_uin;
+  std::set<int32_t> m_rewarded;
+};
+
+// The mission login (7301): the player is known to the mission service.
+inline std::string MissionLoginPara(const PeerPacket& request) {
+  const auto req = UnpackedRequest<MissionSvr::CReqMissionLoginPara>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<MissionSvr::CRspMissionLoginPara>();
+  rsp->nResultID = 0;
+  rsp->dwUin = req->dwUin;
+  rsp->iTransparent = req->iTransparent;
+  return PackedPara(*rsp);
+}
+
+// --------------------------------------------------------------------- player configuration
+
+// The player-configuration store (16065): what the client sets under a data type it gets back;
+// a type never set has no data (16006).
+class PlayerConfigStore {
+public:
+  static constexpr int32_t kGet = 100;
+  static constexpr int32_t kSet = 101;
+  static constexpr int32_t kNoData = 16006;
+
+  std::string Answer(const PeerPacket& request) {
+    const auto req = UnpackedRequest<LogicServicePlayerConfig::CReqManipulatePlayerConfig>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<LogicServicePlayerConfig::CRspManipulatePlayerConfig>();
+    rsp->iCmd = req->iCmd;
+    rsp->iDataType = req->iDataType;
+    if (req->iCmd == kSet) {
+      m_data[req->iDataType] = std::string(req->szData, static_cast<size_t>(std::max<int16_t>(req->nDataLen, 0)));
+      rsp->iResult = 0;
+    } else if (req->iCmd == kGet) {
+      const auto held = m_data.find(req->iDataType);
+      rsp->iResult = held == m_data.end() ? kNoData : 0;
+      if (held != m_data.end()) PutText(rsp->nDataLen, rsp->szData, held->second);
+    } else {
+      rsp->iResult = -1;
+    }
+    return PackedPara(*rsp);
+  }
+
+private:
+  std::map<int32_t, std::string> m_data;
+};
+
+// -------------------------------------------------------------------------------- bean relief
+
+// The bean relief: three a day of 2,000 beans each for a player under 1,000 beans; none given
+// today.
+struct BeanRelief {
+  int32_t perDay = 3;
+  int32_t triggerBeans = 1000;
+  int32_t amount = 2000;
+  int32_t givenToday = 0;
+};
+
+// Local calendar days from 1 January 2008 to the day of `when`.
+inline int16_t ReliefDay(time_t when) {
+  std::tm day{};
+  localtime_r(&when, &day);
+  // Days from the civil date, March-based years.
+  auto civil = [](int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  };
+  return static_cast<int16_t>(civil(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday) - civil(2008, 1, 1));
+}
+
+// The relief state (15916): the day's reliefs, the trigger and the amount, the last relief
+// yesterday.
+inline std::string ReliefStatePara(const PeerPacket& request, const BeanRelief& relief, const LobbyPlayer& player) {
+  if (UnpackedRequest<DBAssistSvr::CReqGetEcSysInfoFromDBAssist>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<DBAssistSvr::CRspGetEcSysInfoFromDBAssist>();
+  rsp->dwUin = player.uin;
+  rsp->iResult = 0;
+  rsp->llCurrency = player.beans;
+  rsp->iLastPresentBeanTime = ReliefDay(time(nullptr)) - 1;
+  rsp->iPresentBeanCount = relief.givenToday;
+  rsp->iPresentCountPerDay = relief.perDay;
+  rsp->iTriggerPresentPoint = relief.triggerBeans;
+  rsp->iPresentBeanAmount = relief.amount;
+  return PackedPara(*rsp);
+}
+
+// A relief request (15929): refused with its reason while the player holds the trigger's beans
+// or more, as the player of the loopback world does.
+inline std::string ReliefFundsPara(const PeerPacket& request, const BeanRelief& relief, const LobbyPlayer& player) {
+  if (UnpackedRequest<DBAssistSvr::CReqGetReliefFunds>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<DBAssistSvr::CRspGetReliefFunds>();
+  const bool broke = player.beans < relief.triggerBeans && relief.givenToday < relief.perDay;
+  rsp->iResult = broke ? 0 : 1;
+  rsp->dwUin = player.uin;
+  rsp->llCurrency = player.beans + (broke ? relief.amount : 0);
+  rsp->iLastPresentBeanTime = ReliefDay(time(nullptr)) - 1;
+  rsp->iPresentBeanCount = relief.givenToday;
+  rsp->iPresentCountPerDay = relief.perDay;
+  rsp->iTriggerPresentPoint = relief.triggerBeans;
+  rsp->iPresentBeanAmount = relief.amount;
+  const std::string text =
+      broke ? "已为您发放救济豆" : "豆子少于" + std::to_string(relief.triggerBeans) + "时才能领取救济";
+  PutText(rsp->nPresentBeanResultStrlen, rsp->szPresentBeanResultStr, text);
+  return PackedPara(*rsp);
+}
+
+// ---------------------------------------------------------------------- last week's rank rewards
+
+// Last week's rank results (16014): the ranked list (26002) to the first request of each pair,
+// the won-games list (26005) to the second, as the client asks for them in turn: the player
+// ranked among named players, no reward.
+class LastWeekRanks {
+public:
+  static constexpr int32_t kRankedList = 26002;
+  static constexpr int32_t kWonGamesList = 26005;
+
+  explicit LastWeekRanks(LobbyPlayer player) : m_player(std::move(player)) {}
+
+  std::string Answer(const PeerPacket& request) {
+    const auto req = UnpackedRequest<MRNewKRLRank::CRequestRewardRankInfo>(request);
+    if (req == nullptr) return std::string();
+    const int32_t list = m_asked++ % 2 == 0 ? kRankedList : kWonGamesList;
+    auto rsp = std::make_unique<MRNewKRLRank::CResponseRewardRankInfo>();
+    rsp->nM_shResultID = 0;
+    rsp->dwM_uiUin = m_player.uin;
+    rsp->iM_iAccountType = req->iM_iAccountType;
+    rsp->iM_iGameID = req->iM_iGameID;
+    rsp->iM_iRankID = list;
+    constexpr int kPlayers = 5;
+    constexpr int kPlayerRank = 4;
+    rsp->iM_iMyRank = kPlayerRank;
+    rsp->iM_iAllFriendsCount = kPlayers;
+    rsp->bM_iRewardFlag = 0;
+    rsp->iM_iNodeNum = kPlayers;
+    for (int i = 0; i < kPlayers; ++i) {
+      MRNewKRLRank::RankDetail& detail = rsp->astM_astRankInfo[i].stM_stRankDetail;
+      detail.iM_iRankIndex = i + 1;
+      const bool self = i + 1 == kPlayerRank;
+      detail.dwM_uiUin = self ? m_player.uin : 900000u + static_cast<uint32_t>(i + 1);
+      detail.iM_iValue = (list == kRankedList ? 1500 : 60) - 7 * i;
+      const std::string nick = self ? m_player.nick : "玩家" + std::to_string(i + 1);
+      PutText(detail.stM_stExData.nM_shNickLen, detail.stM_stExData.szM_abNick, nick);
+    }
+    rsp->iM_iRewardNum = 0;
+    return PackedPara(*rsp);
+  }
+
+private:
+  LobbyPlayer m_player;
+  int m_asked = 0;
+};
+
+// --------------------------------------------------------------------------------- the others
+
+// The treasure page (16025): the three gifts for beans (20,000, 88,000 and 288,000), the
+// normal one free again in an hour, no discounts, each with its text.
+inline std::string TreasurePagePara(const PeerPacket& request) {
+  if (UnpackedRequest<LogicServiceTreasureHuntForClient::CReqTreasurePage>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<LogicServiceTreasureHuntForClient::CRspTreasurePage>();
+  rsp->iRet = 0;
+  rsp->iNormalGiftBuyType = 1;
+  rsp->iNormalGiftBuyValue = 20000;
+  rsp->iHighGiftBuyType = 1;
+  rsp->iHighGiftBuyValue = 88000;
+  rsp->iTopGiftBuyType = 1;
+  rsp->iTopGiftBuyValue = 288000;
+  rsp->iSecondsToTakeNormalGiftForFree = 3600;
+  rsp->iNormalGiftPresentItemID = 10011;
+  rsp->set_szNormalGiftDescStr("普通宝箱：随机获得道具");
+  rsp->iHighGiftPresentItemID = 10012;
+  rsp->set_szHighGiftDescStr("高级宝箱：必得补签卡");
+  rsp->iTopGiftPresentItemID = 10013;
+  rsp->set_szTopGiftDescStr("至尊宝箱：必得改名卡");
+  return PackedPara(*rsp);
+}
+
+// The free avatars of the newbie service: by the avatar index the client sends (1 female, 2
+// male), the avatar the avatar table knows.
+constexpr int32_t kFreeFemaleAvatar = 30;
+constexpr int32_t kFreeMaleAvatar = 20;
+
+// The newbie check (16028): a player with no avatar of its own yet, the two free avatars on
+// offer, the games played.
+inline std::string NewbieCheckPara(const PeerPacket& request) {
+  if (UnpackedRequest<VEXELNewbieGuidePara::CReqVEXELNewbieCheckPara>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<VEXELNewbieGuidePara::CRspVEXELNewbieCheckPara>();
+  rsp->iResultID = 0;
+  rsp->chIsWithAvatar = 0;
+  rsp->stFreeMaleAvatar.iAvatarIndex = 2;
+  rsp->stFreeMaleAvatar.iAvatarID = kFreeMaleAvatar;
+  rsp->stFreeMaleAvatar.iAvatarLvl = 1;
+  rsp->stFreeFemaleAvatar.iAvatarIndex = 1;
+  rsp->stFreeFemaleAvatar.iAvatarID = kFreeFemaleAvatar;
+  rsp->stFreeFemaleAvatar.iAvatarLvl = 1;
+  rsp->iNormalGameCount = 120;
+  rsp->iFightGameCount = 0;
+  return PackedPara(*rsp);
+}
+
+// The newbie's avatar (17005): the free avatar of the index asked for, level 1; any other
+// index is refused.
+inline std::string NewbieAvatarPara(const PeerPacket& request) {
+  const auto req = UnpackedRequest<VEXELNewbieGuidePara::CReqVEXELNewbieGuideInitAvatarPara>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<VEXELNewbieGuidePara::CRspVEXELNewbieGuideInitAvatarPara>();
+  const int32_t avatar = req->iAvatarIndex == 1 ? kFreeFemaleAvatar : req->iAvatarIndex == 2 ? kFreeMaleAvatar : 0;
+  rsp->iResultID = avatar != 0 ? 0 : 1;
+  rsp->stAvatarInfo.iAvatarID = avatar;
+  rsp->stAvatarInfo.iAvatarSeqID = avatar != 0 ? 1 : 0;
+  rsp->stAvatarInfo.iAvatarLvl = 1;
+  return PackedPara(*rsp);
+}
+
+// The customised configurations the directory holds, by configuration id.
+using CustomConfigs = std::map<int32_t, std::string>;
+
+// The customised configurations asked for (16048): per id, the file when the store holds it
+// and the digest sent is not the file's, "unchanged" when it is; ids the store does not hold
+// are left out.
+inline std::string CustomConfigPara(const PeerPacket& request, const CustomConfigs& configs) {
+  constexpr int16_t kAsked = 2;
+  constexpr int16_t kAnswered = 5;
+  constexpr int16_t kPlayer = 4;
+  constexpr int16_t kReserve = 6;
+  constexpr int32_t kNewContent = 0;
+  constexpr int32_t kUnchanged = 1;
+  const auto req = UnpackedRequest<CustomizeConfigMsgPara::CReqCustomizedConfig>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<CustomizeConfigMsgPara::CRspCustomizedConfig>();
+  rsp->iRet = 0;
+  rsp->iSystemTime = static_cast<int32_t>(time(nullptr));
+  rsp->stRspPlayerInfo.nType = kPlayer;
+  rsp->stRspPlayerInfo.stValue.construct(kPlayer);
+  rsp->stRspPlayerInfo.stValue.stRspPlayerInfo.dwUin = req->stReqPlayerInfo.stValue.stReqPlayerInfo.dwUin;
+  rsp->stRspReserve.nType = kReserve;
+  rsp->stRspReserve.stValue.construct(kReserve);
+  int16_t count = 0;
+  const int asked = std::clamp<int>(req->nReqConfigNum, 0, static_cast<int>(std::size(req->astReqConfigInfo)));
+  for (int i = 0; i < asked && count < static_cast<int16_t>(std::size(rsp->astRspConfigInfo)); ++i) {
+    if (req->astReqConfigInfo[i].nType != kAsked) continue;
+    const CustomizeConfigMsgPara::ReqConfigInfo& want = req->astReqConfigInfo[i].stValue.stReqConfigInfo;
+    const auto held = configs.find(want.iID);
+    if (held == configs.end()) continue;
+    CustomizeConfigMsgPara::ConfigTLV& tlv = rsp->astRspConfigInfo[count++];
+    tlv.nType = kAnswered;
+    tlv.stValue.construct(kAnswered);
+    CustomizeConfigMsgPara::RspConfigInfo& entry = tlv.stValue.stRspConfigInfo;
+    entry.iID = want.iID;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    const std::string& file = held->second;
+    const bool digested = EVP_Digest(file.data(), file.size(), digest, &digestLength, EVP_md5(), nullptr) == 1 &&
+                          digestLength == sizeof entry.szMd5;
+    if (digested) {
+      std::memcpy(entry.szMd5, digest, digestLength);
+      entry.nMd5Len = static_cast<int16_t>(digestLength);
+    }
+    const bool current = digested && want.nMd5Len == static_cast<int16_t>(digestLength) &&
+                         std::memcmp(want.szMd5, digest, digestLength) == 0;
+    entry.iRet = current ? kUnchanged : kNewContent;
+    if (!current) {
+      PutText(entry.iCfgLen, entry.szCfg, file);
+      entry.iOriLen = entry.iCfgLen;
+    }
+  }
+  rsp->nRspConfigNum = count;
+  return PackedPara(*rsp);
+}
+
+// A group of customised configurations (17025): the group asked for, holding nothing now.
+inline std::string GroupConfigPara(const PeerPacket& request) {
+  const auto req = UnpackedRequest<CustomizeConfigMsgPara::CReqGroupCustomizedConfig>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<CustomizeConfigMsgPara::CRspGroupCustomizedConfig>();
+  rsp->iRet = 0;
+  rsp->iSystemTime = static_cast<int32_t>(time(nullptr));
+  rsp->iRspGroupID = req->iReqGroupID;
+  rsp->nRspGroupConfigNum = 0;
+  return PackedPara(*rsp);
+}
+
+// The player's ranked play (16201): not in a fight, never ranked, no new season.
+inline std::string FightDetailPara(const PeerPacket& request, const LobbyPlayer& player) {
+  if (UnpackedRequest<FightSvr::CReqFetchFightDetail>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<FightSvr::CRspFetchFightDetail>();
+  rsp->iResult = 0;
+  rsp->dwUin = player.uin;
+  rsp->stFightInfo.chInFight = 0;
+  rsp->stFightInfo.iMaxHeartCout = 3;
+  rsp->stFightInfo.nPlayerLvl = static_cast<int16_t>(player.level);
+  rsp->stFightInfo.iRoundEndLeftTime = 7 * 86400;
+  rsp->iTotalGameCnt = 0;
+  rsp->chIsNewFightSeason = 0;
+  return PackedPara(*rsp);
+}
+
+// The player's ranked seasons (16212): none played yet.
+inline std::string FightRecordPara(const PeerPacket& request) {
+  if (UnpackedRequest<FightSvr::CReqFetchFightDuanRecord>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<FightSvr::CRspFetchFightDuanRecord>();
+  rsp->iResult = 0;
+  rsp->chFightInfoRecordNum = 0;
+  return PackedPara(*rsp);
+}
+
+// One match of the match list: its id, title, notice, type and players online.
+struct LobbyMatch {
+  int32_t id;
+  const char* title;
+  const char* notice;
+  int32_t type;
+  int32_t online;
+};
+
+inline const std::vector<LobbyMatch>& LobbyMatches() {
+  static const std::vector<LobbyMatch> matches = {
+      {3001, "每日欢乐赛", "每天十点到二十二点，每半小时开一场", 1, 326},
+      {3002, "周末大奖赛", "周六周日晚上八点开赛，前十名有奖", 2, 128},
+  };
+  return matches;
+}
+
+// The match list (16601): the matches with their notices and players online.
+inline std::string MatchListPara(const PeerPacket& request) {
+  if (UnpackedRequest<MarloOlympicSvr::CReqFetchMatchList>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<MarloOlympicSvr::CRspFetchMatchList>();
+  rsp->nResultID = 0;
+  const std::vector<LobbyMatch>& matches = LobbyMatches();
+  const size_t count = std::min(matches.size(), std::size(rsp->astMatchList));
+  for (size_t i = 0; i < count; ++i) {
+    MarloOlympicSvr::TMatch& match = rsp->astMatchList[i];
+    match.iId = matches[i].id;
+    PutText(match.nTitleLen, match.szTitle, matches[i].title);
+    PutText(match.nAnnouncementLen, match.szAnnouncement, matches[i].notice);
+    rsp->astMatchExtraList[i].iMatchType = matches[i].type;
+    rsp->astMatchExtraList[i].iOnlinePlayerNum = matches[i].online;
+  }
+  rsp->nMatchListLen = static_cast<int16_t>(count);
+  return PackedPara(*rsp);
+}
+
+// The series of a match (16602): one series a match, open all day from an hour ago, a game
+// every thirty minutes for 3 to 300 players; no series for an unknown match.
+inline std::string SeriesListPara(const PeerPacket& request) {
+  const auto req = UnpackedRequest<MarloOlympicSvr::CReqFetchSeriesList>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<MarloOlympicSvr::CRspFetchSeriesList>();
+  rsp->nResultID = 0;
+  const std::vector<LobbyMatch>& matches = LobbyMatches();
+  const auto match =
+      std::find_if(matches.begin(), matches.end(), [&](const LobbyMatch& m) { return m.id == req->iMatchId; });
+  if (match != matches.end()) {
+    const int32_t now = static_cast<int32_t>(time(nullptr));
+    MarloOlympicSvr::TSeries& series = rsp->astSeriesList[0];
+    series.iId = match->id * 10 + 1;
+    series.iMatchId = match->id;
+    PutText(series.nTitleLen, series.szTitle, std::string(match->title) + "第一轮");
+    PutText(series.nTimeDescLen, series.szTimeDesc, "每30分钟一场");
+    series.iStartShowTime = now - 3600;
+    series.iEndShowTime = now + 86400;
+    series.iStartTime = now - 3600;
+    series.iEndTime = now + 86400;
+    series.chIsHot = match->type == 1 ? 1 : 0;
+    series.iInterval = 1800;
+    series.iMinPlayer = 3;
+    series.iMaxPlayer = 300;
+    series.iServerTimeStamp = now;
+    series.stCurGame.iId = series.iId * 100 + 1;
+    series.stCurGame.iSeriesId = series.iId;
+    series.stCurGame.iStartTime = now + 1200;
+    series.stCurGame.iEndTime = now + 3000;
+    series.stCurGame.iPlayerNum = 42;
+    rsp->astSeriesExtraList[0].iSceneId = 0;
+    rsp->nSeriesListLen = 1;
+  }
+  return PackedPara(*rsp);
+}
+
+// The buy limits of a mall (17001): none of the goods is limited.
+inline std::string BuyLimitPara(const PeerPacket& request) {
+  if (UnpackedRequest<MRGetBuyLimitInfo::CReqGetBuyLimitInfo>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<MRGetBuyLimitInfo::CRspGetBuyLimitInfo>();
+  rsp->iResultID = 0;
+  rsp->nGoodsInfoCount = 0;
+  return PackedPara(*rsp);
+}
+
+// The pay limit (18187): 500 yuan a day (in hundredths), nothing paid today, no tip.
+inline std::string PayLimitPara(const PeerPacket& request) {
+  if (UnpackedRequest<MRHighPayLimit::CRequestQueryPayLimitInfo>(request) == nullptr) return std::string();
+  auto rsp = std::make_unique<MRHighPayLimit::CResponseQueryPayLimitInfo>();
+  rsp->iM_iResultID = 0;
+  rsp->iM_iTodayPayLimit = 50000;
+  rsp->iM_iTodayAlreadyPayNum = 0;
+  rsp->llM_iSvrTimeStamp = static_cast<int64_t>(time(nullptr));
+  rsp->nM_iTipsType = 0;
+  return PackedPara(*rsp);
+}
+
+// The report server's receipt of a batch of quality records (23801): taken, the game, the
+// player and the transparent bytes back.
+inline std::string QualityReportPara(const PeerPacket& request) {
+  const auto req = UnpackedRequest<ReportMsgPara::CReqReportQuernPara>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<ReportMsgPara::CRspReportQuernPara>();
+  rsp->iResultID = 0;
+  rsp->nGameID = req->nGameID;
+  rsp->dwUin = req->dwUin;
+  const int16_t transparent = std::clamp<int16_t>(req->nTransparentLen, 0, sizeof rsp->szTransparent);
+  if (transparent > 0) std::memcpy(rsp->szTransparent, req->szTransparent, static_cast<size_t>(transparent));
+  rsp->nTransparentLen = transparent;
+  return PackedPara(*rsp);
+}
+
+// Every service of this header on the directory, for the player; `configs` are the customised
+// configurations the directory holds.
+inline void AnswerLobbyServices(CDirectoryPeer& directory, const LobbyPlayer& player, const CustomConfigs& configs) {
+  auto missions = std::make_shared<MissionBoard>(player.uin);
+  directory.SetReplyMaker(16006, [missions](const PeerPacket& request) { return missions->Fetch(request); });
+  directory.SetReplyMaker(16008, [missions](const PeerPacket& request) { return missions->Reward(request); });
+  directory.SetReplyMaker(7304, [missions](const PeerPacket& request) { return missions->Status(request); });
+  directory.SetReplyMaker(7301, MissionLoginPara);
+  auto store = std::make_shared<PlayerConfigStore>();
+  directory.SetReplyMaker(16065, [store](const PeerPacket& request) { return store->Answer(request); });
+  const BeanRelief relief;
+  directory.SetReplyMaker(
+      15916, [relief, player](const PeerPacket& request) { return ReliefStatePara(request, relief, player); });
+  directory.SetReplyMaker(
+      15929, [relief, player](const PeerPacket& request) { return ReliefFundsPara(request, relief, player); });
+  auto ranks = std::make_shared<LastWeekRanks>(player);
+  directory.SetReplyMaker(16014, [ranks](const PeerPacket& request) { return ranks->Answer(request); });
+  directory.SetReplyMaker(16025, TreasurePagePara);
+  directory.SetReplyMaker(16028, NewbieCheckPara);
+  directory.SetReplyMaker(17005, NewbieAvatarPara);
+  directory.SetReplyMaker(16048, [configs](const PeerPacket& request) { return CustomConfigPara(request, configs); });
+  directory.SetReplyMaker(17025, GroupConfigPara);
+  directory.SetReplyMaker(16201, [player](const PeerPacket& request) { return FightDetailPara(request, player); });
+  directory.SetReplyMaker(16212, FightRecordPara);
+  directory.SetReplyMaker(16601, MatchListPara);
+  directory.SetReplyMaker(16602, SeriesListPara);
+  directory.SetReplyMaker(17001, BuyLimitPara);
+  directory.SetReplyMaker(18187, PayLimitPara);
+}
+
+}  // namespace peers
