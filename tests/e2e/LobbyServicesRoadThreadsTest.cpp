@@ -3,9 +3,9 @@
 // library), the mission service and the lobby's other services as the local-servers tool runs
 // them; the real lobby scene on the shipped layouts with its row of operating icons. The tables
 // the login downloads are saved and read by the client's own parsers at the program's start; a
-// click on the shop icon shows the served goods in the bean and prop tabs, a click on the
-// missions icon lists the player's missions, and the reward of the one done is taken at the
-// service and then offered no more.
+// click on the shop icon shows the served goods, each with its picture inside its cell, in the
+// bean and prop tabs, a click on the missions icon lists the player's missions, and the reward
+// of the one done is taken at the service and then offered no more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +22,15 @@
 #include "GameLogic/Logic/BehaviorMission.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
+#include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/Panel/Mission/MissionListPanels.h"
 #include "Source/Panel/Mission/MissionPanel.h"
 #include "Source/Panel/Mission/RecipientMission.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureLoading.h"
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/MRMissionWareHouse/MRMissionWareHousePara.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -56,6 +59,31 @@ std::vector<std::string> ShownTexts(cocos2d::CCNode* node) {
 }
 bool Holds(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Every cell of a goods tab shows its good's own picture (not the missing-picture stand-in)
+// inside the cell's box, on the screen.
+void ExpectEachPictureInsideItsCell(CShopGoodsTab* tab) {
+  ASSERT_NE(tab->getGrid(), nullptr);
+  int index = 0;
+  for (cocos2d::CCObject* object : tab->getGrid()->getItems()->data()) {
+    auto* cell = static_cast<cocos2d::ui::Widget*>(object);
+    auto* picture = dynamic_cast<cocos2d::ui::ImageView*>(cell->getOffspringByName("Img_shangpintupian_shop"));
+    ASSERT_NE(picture, nullptr) << "cell " << index;
+    EXPECT_TRUE(picture->isVisible()) << "cell " << index;
+    EXPECT_FALSE(cocos2d::ui::isPlaceholderRenderer(picture->getVirtualRenderer())) << "cell " << index;
+    const cocos2d::CCSize cellSize = cell->getSize();
+    const cocos2d::CCPoint cellLow = cell->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint cellHigh = cell->convertToWorldSpace(cocos2d::CCPoint(cellSize.width, cellSize.height));
+    const cocos2d::CCSize size = picture->getContentSize();
+    ASSERT_GT(size.width * size.height, 0.f) << "cell " << index;
+    const cocos2d::CCPoint low = picture->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint high = picture->convertToWorldSpace(cocos2d::CCPoint(size.width, size.height));
+    EXPECT_TRUE(low.x >= cellLow.x && low.y >= cellLow.y && high.x <= cellHigh.x && high.y <= cellHigh.y)
+        << "cell " << index << ": picture (" << low.x << "," << low.y << ")-(" << high.x << "," << high.y
+        << ") outside the cell (" << cellLow.x << "," << cellLow.y << ")-(" << cellHigh.x << "," << cellHigh.y << ")";
+    ++index;
+  }
 }
 
 class LobbyServicesRoadTest : public lobbytest::LobbyOverWorld {
@@ -109,6 +137,7 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
   std::vector<std::string> texts = ShownTexts(beans->getRoot());
   for (const char* name : {"6万欢乐豆", "30万欢乐豆", "98万欢乐豆"}) EXPECT_TRUE(Holds(texts, name)) << name;
   EXPECT_TRUE(Holds(texts, "多送3万")) << "a good's tip";
+  ExpectEachPictureInsideItsCell(beans);
 
   Click(Root()->getOffspringByName("Btn_Prop_tab_shop"));
   auto* props = lobbyroad::Panel<CRecipientShopProp>();
@@ -117,6 +146,7 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
   texts = ShownTexts(props->getRoot());
   for (const char* name : {"记牌器", "补签卡", "改名卡"}) EXPECT_TRUE(Holds(texts, name)) << name;
   EXPECT_FALSE(Holds(texts, "6万欢乐豆")) << "beans are not props";
+  ExpectEachPictureInsideItsCell(props);
 }
 
 TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce) {
