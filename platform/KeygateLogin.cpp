@@ -1,11 +1,14 @@
 #include "platform/KeygateLogin.h"
 
-#include <curl/curl.h>
 #include <rapidjson/document.h>
 
 #include <cctype>
 #include <chrono>
 #include <utility>
+
+#include "platform/Base64.h"
+#include "platform/HttpsTransfer.h"
+#include "platform/SettingsFile.h"
 
 namespace Keygate {
 
@@ -13,13 +16,6 @@ namespace {
 
 constexpr const char kMalformed[] = "malformed answer of the login service";
 constexpr const char kRefusedDefault[] = "the account or password was refused";
-
-std::string Trim(const std::string& text) {
-  const size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return std::string();
-  const size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
 
 bool IsHttpsAddress(const std::string& url) {
   if (url.size() <= 8) return false;
@@ -51,36 +47,7 @@ void AppendJsonString(std::string* out, const std::string& text) {
   out->push_back('"');
 }
 
-int Base64Value(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 bool IsTransientStatus(long status) { return status == 408 || status == 429 || (status >= 500 && status <= 599); }
-
-// Failures of the connection that may pass: the login is tried again after them. A failed TLS
-// handshake (a certificate refused among them) is not one of them.
-bool IsTransientError(CURLcode code) {
-  switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE: return true;
-    default: return false;
-  }
-}
-
-bool CurlReady() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
-}
 
 }  // namespace
 
@@ -92,60 +59,10 @@ void Wipe(std::string* text) {
 
 bool ParseSettings(const std::string& text, const std::string& programDir, LoginSettings* out) {
   LoginSettings settings;
-  bool inLogin = false;
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t end = text.find('\n', begin);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = Trim(text.substr(begin, end - begin));
-    begin = end + 1;
-    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-    if (line[0] == '[') {
-      inLogin = line == "[Login]";
-      continue;
-    }
-    const size_t equals = line.find('=');
-    if (!inLogin || equals == std::string::npos) continue;
-    const std::string key = Trim(line.substr(0, equals));
-    const std::string value = Trim(line.substr(equals + 1));
-    if (key == "ServiceUrl") {
-      settings.serviceUrl = value;
-    } else if (key == "CaFile") {
-      settings.caFile = value.empty() || value[0] == '/' ? value : programDir + value;
-    }
-  }
+  settings.serviceUrl = lm::SettingsValue(text, kSettingsSection, "ServiceUrl");
+  settings.caFile = lm::SettingsPath(lm::SettingsValue(text, kSettingsSection, "CaFile"), programDir);
   if (!IsHttpsAddress(settings.serviceUrl)) return false;
   *out = settings;
-  return true;
-}
-
-bool DecodeBase64(const std::string& text, std::string* out) {
-  if (text.size() % 4 != 0) return false;
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    int values[4];
-    int pads = 0;
-    for (int j = 0; j < 4; ++j) {
-      const unsigned char c = static_cast<unsigned char>(text[i + j]);
-      // Padding only at the very end: "xx==" or "xxx=".
-      if (c == '=' && last && j >= 2 && (j == 3 || text[i + 3] == '=')) {
-        values[j] = 0;
-        ++pads;
-        continue;
-      }
-      if (pads > 0) return false;
-      values[j] = Base64Value(c);
-      if (values[j] < 0) return false;
-    }
-    const uint32_t group = (static_cast<uint32_t>(values[0]) << 18) | (static_cast<uint32_t>(values[1]) << 12) |
-                           (static_cast<uint32_t>(values[2]) << 6) | static_cast<uint32_t>(values[3]);
-    bytes.push_back(static_cast<char>(group >> 16));
-    if (pads < 2) bytes.push_back(static_cast<char>((group >> 8) & 0xff));
-    if (pads < 1) bytes.push_back(static_cast<char>(group & 0xff));
-  }
-  *out = std::move(bytes);
   return true;
 }
 
@@ -194,7 +111,7 @@ ServiceAnswer ParseAnswer(long status, const std::string& body) {
   const size_t ticketText = ticket->value.GetStringLength();
   if (ticketText == 0 || ticketText > (kMaxTicket + 2) / 3 * 4) return answer;
   std::string bytes;
-  if (!DecodeBase64(std::string(ticket->value.GetString(), ticketText), &bytes) || bytes.empty() ||
+  if (!lm::DecodeBase64(std::string(ticket->value.GetString(), ticketText), &bytes) || bytes.empty() ||
       bytes.size() > kMaxTicket)
     return answer;
   const size_t keyLength = key->value.GetStringLength();
@@ -207,29 +124,7 @@ ServiceAnswer ParseAnswer(long status, const std::string& body) {
   return answer;
 }
 
-// One request's state, shared with libcurl's callbacks.
-struct CKeygateLogin::Transfer {
-  explicit Transfer(const std::atomic<bool>* pStop) : stop(pStop) {}
-  const std::atomic<bool>* stop;
-  std::string body;
-  bool oversized = false;
-
-  static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const size_t bytes = size * count;
-    if (transfer->body.size() + bytes > kMaxAnswer) {
-      transfer->oversized = true;
-      return 0;
-    }
-    transfer->body.append(data, bytes);
-    return bytes;
-  }
-  static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->stop->load() ? 1 : 0;
-  }
-};
-
-CKeygateLogin::CKeygateLogin(const LoginSettings& settings) : m_settings(settings) { CurlReady(); }
+CKeygateLogin::CKeygateLogin(const LoginSettings& settings) : m_settings(settings) { lm::PrepareHttpsTransfers(); }
 
 CKeygateLogin::~CKeygateLogin() { Stop(); }
 
@@ -346,49 +241,31 @@ void CKeygateLogin::Run() {
 ServiceAnswer CKeygateLogin::Attempt(const std::string& body) {
   ServiceAnswer failed;
   failed.kind = ServiceAnswer::kFailed;
-  CURL* curl = CurlReady() ? curl_easy_init() : nullptr;
-  if (curl == nullptr) {
+  lm::HttpsRequest request;
+  request.url = m_settings.serviceUrl;
+  request.caFile = m_settings.caFile;
+  request.headers = {"Content-Type: application/json", "Accept: application/json", "Expect:"};
+  request.postBody = &body;
+  request.connectTimeoutSec = m_settings.connectTimeoutSec;
+  request.totalTimeoutSec = m_settings.timeoutSec;
+  request.maxBody = kMaxAnswer;
+  request.stop = &m_stop;
+  lm::HttpsResult result = lm::RunHttpsTransfer(request);
+  if (!result.made) {
     failed.reason = "the login component cannot make a request";
     return failed;
   }
-  Transfer transfer(&m_stop);
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  headers = curl_slist_append(headers, "Accept: application/json");
-  headers = curl_slist_append(headers, "Expect:");
-  curl_easy_setopt(curl, CURLOPT_URL, m_settings.serviceUrl.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!m_settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, m_settings.caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_settings.connectTimeoutSec));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_settings.timeoutSec));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  const CURLcode result = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
-  curl_slist_free_all(headers);
-  if (transfer.oversized) {
+  if (result.tooLarge) {
     failed.reason = kMalformed;
     return failed;
   }
-  if (result != CURLE_OK) {
-    failed.kind = IsTransientError(result) ? ServiceAnswer::kRetry : ServiceAnswer::kFailed;
-    failed.reason = std::string("the login service cannot be reached: ") + curl_easy_strerror(result);
+  if (result.code != 0) {
+    failed.kind = lm::IsPassingTransferFailure(result.code) ? ServiceAnswer::kRetry : ServiceAnswer::kFailed;
+    failed.reason = "the login service cannot be reached: " + lm::TransferErrorText(result.code);
     return failed;
   }
-  ServiceAnswer answer = ParseAnswer(status, transfer.body);
-  Wipe(&transfer.body);
+  ServiceAnswer answer = ParseAnswer(result.status, result.body);
+  Wipe(&result.body);
   return answer;
 }
 

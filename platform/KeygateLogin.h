@@ -33,6 +33,7 @@ namespace Keygate {
 // service's certificate is checked against, a path relative to the program folder or absolute;
 // without one the system's).
 constexpr const char* kSettingsFile = "Keygate.ini";
+constexpr const char* kSettingsSection = "Login";
 
 // Bounds of what is sent and of what is taken from an answer.
 constexpr size_t kMaxAccount = 128;
@@ -68,9 +69,6 @@ struct ServiceAnswer {
 // oversized field is kFailed ("malformed answer"), never partly taken.
 ServiceAnswer ParseAnswer(long status, const std::string& body);
 
-// Strict Base64 (standard alphabet, padded); false on any other byte or a wrong length.
-bool DecodeBase64(const std::string& text, std::string* out);
-
 class CKeygateLogin : public IKeygate {
 public:
   explicit CKeygateLogin(const LoginSettings& settings);
@@ -100,7 +98,6 @@ private:
     std::string bytes;
     bool reconnect = false;
   };
-  struct Transfer;
 
   void Run();
   ServiceAnswer Attempt(const std::string& body);

@@ -507,6 +507,7 @@ class Picture:
         self.label_top = False  # the label stands in the top band: the widget's children lie over the middle
         self.nines = []  # the cap insets (x, y, width, height) of every nine-slice use
         self.named = False  # the label is one a description gave, not one made from a widget's name
+        self.styled = False  # the style is one a description gave, not the plain box or a widget kind's
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
@@ -546,17 +547,18 @@ def parse_pictures(path):
         w, h = need_numbers(path, number, body[1:], 2, body[0], True)
         if w <= 0 or h <= 0 or w > 4096 or h > 4096:
             raise DescriptionError(path, number, "picture sizes lie between 1 and 4096")
-        style, label = "box", None
+        style, label, styled = "box", None, False
         extra = body[3:]
         while extra:
             if extra[0] == "label" and len(extra) >= 2:
                 label, extra = extra[1], extra[2:]
             elif extra[0] in STYLES:
-                style, extra = extra[0], extra[1:]
+                style, extra, styled = extra[0], extra[1:], extra[0] != "box"
             else:
                 raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
         picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
         picture.named = label is not None
+        picture.styled = styled
         if indented:
             current.append(picture)
         else:
@@ -1110,6 +1112,8 @@ class Plan:
         old.nines += picture.nines
         if picture.named and picture.label and old.label and not old.named:
             old.label, old.named = picture.label, True  # what it shows, over a widget's name
+        if picture.styled and not old.styled:
+            old.style, old.styled = picture.style, True  # how it is drawn, over a widget kind's
         unlabel_shared(old, picture)
 
     def add_frame(self, sheet, picture):
@@ -1131,9 +1135,15 @@ def unlabel_shared(kept, use):
         kept.label = ""
 
 
-def picture_size(widget):
+def picture_size(widget, slot=""):
+    """The size a widget's picture is drawn at: the widget's own, except a slider's knob, which
+    the slider shows at its picture's size over the bar: a square half as tall again as the bar,
+    so that the bar shows on either side of it."""
     w, h = widget.size()
     w, h = int(round(w)), int(round(h))
+    if widget.cls == "Slider" and slot.startswith("ball"):
+        side = max(int(round(1.5 * h)), 8) if h else 24
+        return (side, side)
     return (max(w, 8) if w else 64, max(h, 8) if h else 64)
 
 
@@ -1181,6 +1191,8 @@ def picture_label(widget, slot):
         return ""  # the button draws its own title
     if widget.cls in LAYOUT_KINDS or widget.children:
         return ""  # a background: its own widgets (texts, buttons) stand over its middle
+    if widget.cls == "Slider":
+        return ""  # a bar the knob slides over: its position is what it shows
     base = widget.name
     for prefix in ("Btn_", "Button_", "Image_", "Img_", "Panel_", "Sprite_"):
         if base.startswith(prefix):
@@ -1284,7 +1296,7 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                     label = widget.label
                 else:
                     label = "" if id(widget) in covered else picture_label(widget, slot)
-                picture = Picture(name, picture_size(widget), label, picture_style(widget, slot),
+                picture = Picture(name, picture_size(widget, slot), label, picture_style(widget, slot),
                                   f"{layout.path}:{widget.line}")
                 picture.label_top = widget.label is not None and bool(widget.children)
                 picture.named = widget.label is not None

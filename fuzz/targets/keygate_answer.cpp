@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "platform/Base64.h"
 #include "platform/KeygateLogin.h"
 
 LM_FUZZ_TARGET(keygate_answer) {
@@ -22,7 +23,6 @@ LM_FUZZ_TARGET(keygate_answer) {
   }
   // Strict Base64: whole groups of four, three bytes a group at most.
   std::string bytes;
-  if (Keygate::DecodeBase64(body, &bytes) && (body.size() % 4 != 0 || bytes.size() > body.size() / 4 * 3))
-    __builtin_trap();
+  if (lm::DecodeBase64(body, &bytes) && (body.size() % 4 != 0 || bytes.size() > body.size() / 4 * 3)) __builtin_trap();
   return 0;
 }

@@ -1,17 +1,22 @@
 // The operations-activity library's four entry points and its life. At the client's login it
-// asks the operations service (a setting) for the player's activities on a worker thread and
-// announces each to the client as an entry; the client's showDialog and closeDialog show and
-// hide an activity's page; a page's link to an in-app command goes back to the client.
+// asks the operations service (named by the settings file beside the library, read at "init")
+// for the player's activities on a worker thread and announces each to the client as an entry;
+// the client's showDialog and closeDialog show and hide an activity's page; a page's link to an
+// in-app command goes back to the client.
 //
 // Every call into the client happens on the main thread (the thread of "init"): the messages
 // wait in an outbox and are handed over at the next "sendMessage" or when the main thread
-// iterates GLib's default context (the game window pumps it every frame); never after "fini".
+// iterates GLib's default context (the game window pumps it every frame while the library is in
+// use); never after "fini".
+#include <dlfcn.h>
 #include <glib.h>
+#include <limits.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -30,6 +35,20 @@
 namespace {
 
 using RecvCallback = int (*)(int length, const char* text);
+
+// The folder this library was loaded from, with a trailing '/'; "" when the loader cannot say.
+std::string ModuleFolder() {
+  static const char kAnchor = 0;
+  Dl_info info;
+  if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr) return std::string();
+  std::string path = info.dli_fname;
+  if (path.empty() || path[0] != '/') {
+    char real[PATH_MAX];
+    if (realpath(info.dli_fname, real) == nullptr) return std::string();
+    path = real;
+  }
+  return path.substr(0, path.rfind('/') + 1);
+}
 
 // What "sendMessage" answers: the message was taken, or not (unreadable, unknown, no dialog).
 constexpr int kTaken = 0;
@@ -53,7 +72,7 @@ public:
     m_nWidth = width;
     m_nHeight = height;
     std::string why;
-    m_settings = lmops::ReadServiceSettings(&why);
+    m_settings = lmops::ReadServiceSettings(ModuleFolder(), &why);
     if (m_settings.address.empty()) {
       std::fprintf(stderr, "cassia: %s; no activities\n", why.c_str());
       return;

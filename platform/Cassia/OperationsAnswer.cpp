@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <set>
+#include <utility>
 
 namespace lmops {
 
@@ -216,21 +217,19 @@ bool ParseActivities(const char* data, size_t size, std::vector<Activity>* out, 
 std::string ActivitiesRequest(const Account& account) {
   rapidjson::StringBuffer buffer;
   JsonWriter writer(buffer);
+  // The service's order of the members.
+  const std::pair<const char*, const std::string*> members[] = {{"openId", &account.openId},
+                                                                {"uid", &account.uid},
+                                                                {"accessToken", &account.accessToken},
+                                                                {"appId", &account.appId},
+                                                                {"accType", &account.accType},
+                                                                {"gameEnv", &account.gameEnv},
+                                                                {"gameAppVersion", &account.gameAppVersion}};
   writer.StartObject();
-  Key(writer, "openId");
-  Str(writer, account.openId);
-  Key(writer, "uid");
-  Str(writer, account.uid);
-  Key(writer, "accessToken");
-  Str(writer, account.accessToken);
-  Key(writer, "appId");
-  Str(writer, account.appId);
-  Key(writer, "accType");
-  Str(writer, account.accType);
-  Key(writer, "gameEnv");
-  Str(writer, account.gameEnv);
-  Key(writer, "gameAppVersion");
-  Str(writer, account.gameAppVersion);
+  for (const auto& member : members) {
+    Key(writer, member.first);
+    Str(writer, *member.second);
+  }
   writer.EndObject();
   return std::string(buffer.GetString(), buffer.GetSize());
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/Cassia/OperationsAnswer.h"
+#include "platform/Web/WebViewNavigation.h"
 
 namespace lmops {
 
@@ -60,25 +61,16 @@ struct OperationsDialog::Gtk {
   // are not opened.
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                  gpointer self) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
-      return FALSE;
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
-    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-    const std::string address = uri ? uri : "";
-    const std::string link = FakeLinkOf(address);
-    if (!link.empty()) {
-      webkit_policy_decision_ignore(decision);
-      auto* gtk = static_cast<Gtk*>(self);
-      if (gtk->owner->m_sink) gtk->owner->m_sink(link);
-      return TRUE;
-    }
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || !IsPageAddress(address)) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-    return FALSE;
+    return lm::DecideWebNavigation(decision, type, [self](const char* uri) {
+      const std::string address = uri ? uri : "";
+      const std::string link = FakeLinkOf(address);
+      if (!link.empty()) {
+        auto* gtk = static_cast<Gtk*>(self);
+        if (gtk->owner->m_sink) gtk->owner->m_sink(link);
+        return false;
+      }
+      return IsPageAddress(address);
+    });
   }
 
   // A page whose certificate the configured authority signed is trusted for its host, once.

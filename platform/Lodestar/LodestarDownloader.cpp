@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/HttpsTransfer.h"
 #include "platform/ProgramDir.h"
 #include "platform/StandInLog.h"
 
@@ -73,19 +74,10 @@ LodestarTaskInfo MakeLodestarInfo(uint64_t done, uint64_t total, int64_t speed) 
 }
 
 bool IsLodestarRetryable(int code) {
-  switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_HTTP2:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_HTTP2_STREAM: return true;
-    default: break;
-  }
+  // Besides the connection's passing failures: a broken HTTP/2 stream and a failed handshake.
+  if (lm::IsPassingTransferFailure(code) || code == CURLE_HTTP2 || code == CURLE_SSL_CONNECT_ERROR ||
+      code == CURLE_HTTP2_STREAM)
+    return true;
   const int status = code - kLodestarErrorHttpBase;
   return status == 408 || status == 429 || (status >= 500 && status <= 599);
 }
@@ -118,15 +110,14 @@ std::string LodestarLogAddress(const std::string& url) {
 std::string LodestarErrorText(int code) {
   if (code >= kLodestarErrorFileOpen) return "local file";
   if (code >= kLodestarErrorHttpBase) return "HTTP status " + std::to_string(code - kLodestarErrorHttpBase);
-  return curl_easy_strerror(static_cast<CURLcode>(code));
+  return lm::TransferErrorText(code);
 }
 
 class CLodestarDownloader final : public ILodestarDownloader {
 public:
   CLodestarDownloader() {
     // libcurl's global set-up once per process, before any worker uses it.
-    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)curlReady;
+    lm::PrepareHttpsTransfers();
   }
 
   ~CLodestarDownloader() override {
@@ -223,11 +214,8 @@ public:
   void Release() override { delete this; }
 
 private:
-  // One transfer's view of its task, for libcurl's callbacks.
+  // One transfer's view of its task, for the transfer's callbacks.
   struct Transfer {
-    CLodestarDownloader* owner;
-    int taskId;
-    CURL* curl;
     std::FILE* file;
     uint64_t written = 0;
     bool writeFailed = false;
@@ -235,7 +223,7 @@ private:
     bool reported = false;
     uint64_t lastReportMs = 0;
     uint64_t stallMs = 0;
-    curl_off_t lastBytes = 0;
+    int64_t lastBytes = 0;
     uint64_t lastByteMs = 0;  // when the last byte arrived (the start before the first)
     bool stalled = false;
   };
@@ -306,89 +294,67 @@ private:
     if (task.savePath.empty()) return kLodestarErrorFileOpen;
     std::FILE* file = std::fopen(partPath.c_str(), "wb");
     if (!file) return kLodestarErrorFileOpen;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-      std::fclose(file);
-      return CURLE_FAILED_INIT;
-    }
-    Transfer transfer{this, task.id, curl, file};
+    Transfer transfer{file};
     transfer.intervalMs = static_cast<uint64_t>(settings.progressIntervalSec) * 1000;
     transfer.stallMs = static_cast<uint64_t>(settings.stallTimeoutSec) * 1000;
     transfer.lastByteMs = lm::MonotonicMs();
-    curl_easy_setopt(curl, CURLOPT_URL, task.url.c_str());
-    // Only web transfers, also after a redirect: a URL must never read a local file.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeoutSec));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CLodestarDownloader::OnWrite);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CLodestarDownloader::OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_off_t speed = 0;
-    curl_easy_getinfo(curl, CURLINFO_SPEED_DOWNLOAD_T, &speed);
-    curl_off_t length = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    curl_easy_cleanup(curl);
+    lm::HttpsRequest request;
+    request.url = task.url;
+    request.plainHttpToo = true;
+    request.maxRedirects = 10;
+    request.failOnHttpError = true;
+    request.userAgent = userAgent;
+    request.connectTimeoutSec = settings.connectTimeoutSec;
+    request.stop = &m_stopping;
+    request.sink = [&transfer](const char* data, size_t bytes) { return OnWrite(transfer, data, bytes); };
+    request.progress = [this, &task, &transfer](int64_t received, int64_t total, int64_t speed) {
+      return OnProgress(task.id, transfer, received, total, speed);
+    };
+    const lm::HttpsResult result = lm::RunHttpsTransfer(request);
     // Flushed to the disk before it takes the final name, so a crash cannot leave a short file there.
     const bool saved = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     if (transfer.writeFailed) return kLodestarErrorFileWrite;
     if (transfer.stalled) return CURLE_OPERATION_TIMEDOUT;
-    if (result == CURLE_HTTP_RETURNED_ERROR) return kLodestarErrorHttpBase + static_cast<int>(status);
-    if (result != CURLE_OK) return result;
+    if (result.code == CURLE_HTTP_RETURNED_ERROR) return kLodestarErrorHttpBase + static_cast<int>(result.status);
+    if (result.code != CURLE_OK) return result.code;
     // A final answer outside 2xx (a redirect without a target) carries no file.
-    if (status < 200 || status > 299) return kLodestarErrorHttpBase + static_cast<int>(status);
+    if (result.status < 200 || result.status > 299) return kLodestarErrorHttpBase + static_cast<int>(result.status);
     if (!saved || !closed) return kLodestarErrorFileWrite;
     end.done = transfer.written;
-    end.total = std::max<uint64_t>(transfer.written, length > 0 ? static_cast<uint64_t>(length) : 0);
-    end.speed = static_cast<int>(std::min<curl_off_t>(speed, INT32_MAX));
+    end.total = std::max<uint64_t>(transfer.written,
+                                   result.contentLength > 0 ? static_cast<uint64_t>(result.contentLength) : 0);
+    end.speed = static_cast<int>(std::min<int64_t>(result.speed, INT32_MAX));
     return 0;
   }
 
-  static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const size_t bytes = size * count;
-    if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
-      transfer->writeFailed = true;
-      return 0;
+  static bool OnWrite(Transfer& transfer, const char* data, size_t bytes) {
+    if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
+      transfer.writeFailed = true;
+      return false;
     }
-    transfer->written += bytes;
-    return bytes;
+    transfer.written += bytes;
+    return true;
   }
 
-  static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto* transfer = static_cast<Transfer*>(user);
-    // Called at least once a second even while nothing arrives: the way a release stops a
-    // transfer and a stall ends one.
-    if (transfer->owner->m_stopping) return 1;
+  // False ends the transfer. A release ends it before this is called.
+  bool OnProgress(int taskId, Transfer& transfer, int64_t now, int64_t total, int64_t speed) {
     const uint64_t nowMs = lm::MonotonicMs();
     // libcurl's own low-speed check averages over several seconds; a stall is no byte at all.
-    if (now != transfer->lastBytes) {
-      transfer->lastBytes = now;
-      transfer->lastByteMs = nowMs;
-    } else if (nowMs - transfer->lastByteMs >= transfer->stallMs) {
-      transfer->stalled = true;
-      return 1;
+    if (now != transfer.lastBytes) {
+      transfer.lastBytes = now;
+      transfer.lastByteMs = nowMs;
+    } else if (nowMs - transfer.lastByteMs >= transfer.stallMs) {
+      transfer.stalled = true;
+      return false;
     }
-    if (now <= 0) return 0;
-    if (transfer->reported && nowMs - transfer->lastReportMs < transfer->intervalMs) return 0;
-    transfer->reported = true;
-    transfer->lastReportMs = nowMs;
-    curl_off_t speed = 0;
-    curl_easy_getinfo(transfer->curl, CURLINFO_SPEED_DOWNLOAD_T, &speed);
-    transfer->owner->PushReport(
-        {LodestarReportKind::kStatus, transfer->taskId, kLodestarStateProgress,
-         MakeLodestarInfo(static_cast<uint64_t>(now), total > 0 ? static_cast<uint64_t>(total) : 0, speed)});
-    return 0;
+    if (now <= 0) return true;
+    if (transfer.reported && nowMs - transfer.lastReportMs < transfer.intervalMs) return true;
+    transfer.reported = true;
+    transfer.lastReportMs = nowMs;
+    PushReport({LodestarReportKind::kStatus, taskId, kLodestarStateProgress,
+                MakeLodestarInfo(static_cast<uint64_t>(now), total > 0 ? static_cast<uint64_t>(total) : 0, speed)});
+    return true;
   }
 
   void PushReport(const LodestarReport& report) {

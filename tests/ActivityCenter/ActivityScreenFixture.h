@@ -35,12 +35,15 @@ protected:
     ui = LMActivityCenterMainUI::create();
     ASSERT_NE(ui, nullptr);
     group->addWidget(ui);
-    // Its middle at the window's middle, as the panel shows it.
+    CentreDialog();
+    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
+    step(2);
+  }
+  // The dialog's middle at the window's middle, as the panel shows it, whatever its anchor.
+  void CentreDialog() {
     const cocos2d::CCSize size = ui->getSize();
     const cocos2d::CCPoint anchor = ui->getAnchorPoint();
     ui->setPosition(cocos2d::CCPoint(720 + (anchor.x - 0.5f) * size.width, 405 + (anchor.y - 0.5f) * size.height));
-    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_FILL_MAIN_UI, nullptr);
-    step(2);
   }
   void click(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);

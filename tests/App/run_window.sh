@@ -15,8 +15,6 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # The desktop bus library that SDL's input methods use keeps a buffer to the exit.
 echo "leak:libdbus-1.so" >"$dir/lsan.supp"
-# The software GL driver's exit-time state of the X connection (its extension records).
-printf 'leak:libXext.so.6\nleak:swrast_dri.so\n' >>"$dir/lsan.supp"
 export LSAN_OPTIONS="suppressions=$dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
 write_loopback_servers "$dir"

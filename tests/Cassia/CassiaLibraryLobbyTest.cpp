@@ -14,6 +14,7 @@
 #include "Data/Sub/RemindWareData.h"
 #include "Data/Sub/ServersTime.h"
 #include "Display/CommonRecipient/RecipientOperating.h"
+#include "CassiaTestBench.h"
 #include "OperationsDialogWindows.h"
 #include "Source/Scene/Main/GameSceneSeams.h"
 #include "peers/OperationsPeer.h"
@@ -37,26 +38,11 @@ constexpr char kLobbyLibMission[] = "llcustom@mission_ui";
 
 // The lobby's operating table: the activity's entry first, the missions second.
 std::string LobbyLibTable() {
-  std::string text = "[operatingVersion]\nver=1\n[operatingPosition]\nCount=2\nHorizonCount=4\n";
-  const char* const icons[][2] = {{kLobbyLibEntry, "youjian"}, {kLobbyLibMission, "renwu"}};
-  for (int i = 0; i < 2; ++i) {
-    text += "[pos" + std::to_string(i + 1) + "]\nIconUrl=" + icons[i][0] + "\nIconRes=image/UI/main/yunying/" +
-            icons[i][1] + "\nIconCCB=\nIconShow=" + std::to_string(i + 1) +
-            "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2030.12.31\nTime=(0:0:0-23:59:59)\n"
-            "AuxilliaryFunction=\n";
-  }
-  return text + "[Main]\nshowIcon=1,2\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
+  return lobbyscreen::OperatingTableText(1, 4,
+                                         {lobbyscreen::MakeOperatingIcon(kLobbyLibEntry, "youjian", 1),
+                                          lobbyscreen::MakeOperatingIcon(kLobbyLibMission, "renwu", 2)},
+                                         "1,2");
 }
-
-// The lobby announces the entries through the bridge when it has entered, as the client wires it.
-class LobbyLibEntries : public IActivityEntries {
-public:
-  explicit LobbyLibEntries(LMCassiaController* bridge) : m_pBridge(bridge) {}
-  void announceEntries() override { m_pBridge->notifyEntryStates(); }
-
-private:
-  LMCassiaController* m_pBridge;
-};
 
 class CassiaLibraryLobbyTest : public lobbyscreen::LobbyScreenFixture {
 protected:
@@ -83,16 +69,7 @@ protected:
     LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE);
     CRemindWareData::getInstance()->clear();
   }
-  Names names() {
-    Names out;
-    cocos2d::ui::Widget* row = control(CRecipientOperating::kRowMain);
-    cocos2d::CCArray* children = row ? row->getChildren() : nullptr;
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i)))
-        out.push_back(widget->getName());
-    }
-    return out;
-  }
+  Names names() { return lobbyscreen::ChildWidgetNames(control(CRecipientOperating::kRowMain)); }
   // Frames of the lobby, with GLib's default context pumped as the game window does, until
   // `done` holds (bounded, about 20 s).
   template <class Done>
@@ -112,7 +89,7 @@ protected:
   std::unique_ptr<lmtest::ScopedEnv> address;
   std::unique_ptr<lmtest::ScopedEnv> authority;
   LMCassiaController bridge{kLobbyLibFile};
-  LobbyLibEntries entries{&bridge};
+  cassiatest::BridgeEntries entries{&bridge};
 };
 
 // The service closes the entry at the first login and opens it at the next: the row follows it,
@@ -139,10 +116,7 @@ TEST_F(CassiaLibraryLobbyTest, TheServicesActivityStandsInTheLobbysRowAndRunsIts
   EXPECT_EQ(peer.RequestBodies().size(), 2u);
   log.clear();
   clickOn(control(CRecipientOperating::kRowMain, kLobbyLibEntry));
-  Names goes;
-  for (const std::string& line : log)
-    if (line.rfind("go ", 0) == 0) goes.push_back(line);
-  EXPECT_EQ(goes, Names{std::string("go ") + kLobbyLibEntry + " 1"});
+  EXPECT_EQ(only({"go "}), Names{std::string("go ") + kLobbyLibEntry + " 1"});
 }
 
 }  // namespace

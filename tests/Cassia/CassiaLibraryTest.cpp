@@ -31,6 +31,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/HttpPeer.h"
 #include "peers/OperationsPeer.h"
 #include "platform/Cassia/OperationsAnswer.h"
 #include "platform/Cassia/OperationsService.h"
@@ -396,6 +397,21 @@ TEST_F(CassiaLibraryTest, APagesCommandLinkRunsInTheClient) {
   ASSERT_TRUE(pumpUntil([&] { return VisibleDialog("a2", &shown); })) << "the link never reached the client";
   EXPECT_EQ(shown.address, peer.PageAddress("a2"));
   EXPECT_FALSE(VisibleDialog("a1")) << "one dialog at a time";
+}
+
+// A page leads only to https pages: its step to a plain http address is refused before any
+// request goes out, and the page stays, its script still running to a command link.
+TEST_F(CassiaLibraryTest, APageCannotLeadToAPlainHttpAddress) {
+  writeTable({{"a2", "a2_Dialog"}});
+  addCommandComponent();
+  peers::CHttpPeer plain;
+  peer.SetPage("a1", "<script>location.href = '" + plain.Base() +
+                         "/elsewhere';"
+                         "setTimeout(function () { location.href = 'llcustom@cassia_ui~a2'; }, 500);</script>");
+  ASSERT_TRUE(startAndLogIn());
+  ASSERT_EQ(toLibrary("showDialog", "a1"), 0);
+  ASSERT_TRUE(pumpUntil([&] { return VisibleDialog("a2"); })) << "the page was left";
+  EXPECT_TRUE(plain.Requests().empty());
 }
 
 }  // namespace

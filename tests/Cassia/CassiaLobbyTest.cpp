@@ -36,33 +36,16 @@ constexpr char kEntry[] = "llcustom@cassia_ui~a1";
 constexpr char kMission[] = "llcustom@mission_ui";
 constexpr char kBank[] = "llcustom@cmd_string_2_cassia~showDialog,Storagetank";
 
-std::string Section(const std::string& name, const std::string& url, const std::string& res, int show,
-                    const std::string& aux = "") {
-  return "[" + name + "]\nIconUrl=" + url + "\nIconRes=image/UI/main/yunying/" + res +
-         "\nIconCCB=\nIconShow=" + std::to_string(show) +
-         "\nDefaultShow=1\nDay=1234567\nStartDate=2016.1.1\nEndDate=2030.12.31\nTime=(0:0:0-23:59:59)\n"
-         "AuxilliaryFunction=" +
-         aux + "\n";
-}
-
 // The lobby's icons: the operations entry, the missions and, when asked for, the bean bank the
 // library reports on (it goes when no report comes within a second of the lobby's entry).
 std::string Table(bool withBank) {
-  return "[operatingVersion]\nver=1\n[operatingPosition]\nCount=" + std::string(withBank ? "3" : "2") +
-         "\nHorizonCount=4\n" + Section("pos1", kEntry, "youjian", 1) + Section("pos2", kMission, "renwu", 2) +
-         (withBank ? Section("pos3", kBank, "cunqianguan1", 3, "Storagetank") : std::string()) +
-         "[Main]\nshowIcon=" + (withBank ? "1,2,3" : "1,2") + "\n[Playing]\nshowIcon=\n[operatingLeft]\nCount=0\n";
+  std::vector<OperatingIcon> row = {MakeOperatingIcon(kEntry, "youjian", 1), MakeOperatingIcon(kMission, "renwu", 2)};
+  if (withBank) {
+    row.push_back(MakeOperatingIcon(kBank, "cunqianguan1", 3));
+    row.back().aux = "Storagetank";
+  }
+  return OperatingTableText(1, 4, row, withBank ? "1,2,3" : "1,2");
 }
-
-// The lobby and the table announce the entries through the bridge, as the client wires them.
-class BridgeEntries : public IActivityEntries {
-public:
-  explicit BridgeEntries(LMCassiaController* bridge) : m_pBridge(bridge) {}
-  void announceEntries() override { m_pBridge->notifyEntryStates(); }
-
-private:
-  LMCassiaController* m_pBridge;
-};
 
 class CassiaLobbyTest : public LobbyScreenFixture {
 protected:
@@ -82,15 +65,7 @@ protected:
     CRemindWareData::getInstance()->clear();
   }
   cocos2d::ui::Widget* row() { return control(CRecipientOperating::kRowMain); }
-  Names names() {
-    Names out;
-    cocos2d::CCArray* children = row() ? row()->getChildren() : nullptr;
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i)))
-        out.push_back(widget->getName());
-    }
-    return out;
-  }
+  Names names() { return ChildWidgetNames(row()); }
   cocos2d::ui::Widget* icon(const char* url) { return control(CRecipientOperating::kRowMain, url); }
   // The library's entry message for a1.
   int entry(int state) {
@@ -105,18 +80,13 @@ protected:
     auto* label = dynamic_cast<cocos2d::ui::Label*>(tips->getRootWidget()->getOffspringByName("Label_wenzi_tips"));
     return label ? label->getStringValue() : "<no label>";
   }
-  std::vector<std::string> goes() {
-    std::vector<std::string> out;
-    for (const std::string& line : log)
-      if (line.rfind("go ", 0) == 0) out.push_back(line);
-    return out;
-  }
+  Names goes() const { return only({"go "}); }
 
   lmtest::ScopedClock clock;
   lmtest::ScopedTimeZone zone{"UTC0"};
   cassiatest::Loopback loopback{cassiatest::kLoopback};
   LMCassiaController bridge{cassiatest::kLoopback};
-  BridgeEntries entries{&bridge};
+  cassiatest::BridgeEntries entries{&bridge};
 };
 
 // The library closed the entry before the lobby came: the lobby, once entered, hears the stored

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "Cassia/LMCassiaController.h"
+#include "Source/Scene/Main/GameSceneSeams.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -109,6 +111,16 @@ public:
   }
   std::vector<std::string> take() { return std::exchange(heard, {}); }
   std::vector<std::string> heard;
+};
+
+// The lobby and the table announce the entries through the bridge, as the client wires them.
+class BridgeEntries : public IActivityEntries {
+public:
+  explicit BridgeEntries(LMCassiaController* bridge) : m_pBridge(bridge) {}
+  void announceEntries() override { m_pBridge->notifyEntryStates(); }
+
+private:
+  LMCassiaController* m_pBridge;
 };
 
 }  // namespace cassiatest

@@ -23,6 +23,7 @@
 #include "Source/Scene/Bag/BagController.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
+#include "engine/core/base/ccMacros.h"
 #include "engine/core/base/CCObject.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "engine/ui/reader/GUIReader.h"
@@ -98,15 +99,7 @@ private:
 // the bag goes into.
 class PanelOpsScene : public LMSceneBase, public NDisplay::CProvider {
 public:
-  static PanelOpsScene* create() {
-    auto* scene = new PanelOpsScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(PanelOpsScene)
   bool init() override {
     if (!LMSceneBase::init()) return false;
     m_pRootWidget = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(kLayout);

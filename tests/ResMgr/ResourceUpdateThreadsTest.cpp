@@ -29,6 +29,7 @@
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine-changes/HttpClient.h"
+#include "engine/core/base/ccMacros.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchGroup.h"
@@ -54,15 +55,7 @@ const char* const kTable = "LMGameScene";
 // and takes the pointer through a touch group.
 class UpdateScene : public LMSceneBase, public NDisplay::CProvider {
 public:
-  static UpdateScene* create() {
-    auto* scene = new UpdateScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(UpdateScene)
   bool init() override {
     if (!LMSceneBase::init()) return false;
     cocos2d::ui::TouchGroup* group = cocos2d::ui::TouchGroup::create();

@@ -16,6 +16,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Display/OuterMain/RecipientOuterFightRank.h"
 #include "Display/OuterMain/RecipientOuterFightRecord.h"
+#include "Display/OuterMain/RankPanelParts.h"
 #include "Display/OuterMain/RecipientOuterRank.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/RankListDataManager.h"
@@ -27,6 +28,7 @@
 #include "Source/Scene/ListUIController/ScrollViewController.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/Label.h"
+#include "framework/DateTime.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
@@ -37,10 +39,14 @@ namespace {
 
 constexpr uint16_t kRankPageMsg = 16013;
 // The lists the directory holds: 50 won-games, 75 global and 12 friends' ranked places, the
-// player fifth, names "<kind>-<rank>".
+// player fifth, names "<kind>-<rank>"; the current ranking ends three days and an hour after the
+// lobby opens.
+constexpr int64_t kRankingLeft = 3 * 86400 + 3600;
+int32_t g_rankingEnd = 0;
 std::string RankPageFor(const peers::PeerPacket& request) {
   peers::RankLists lists;
   lists.uin = lobbytest::kUin;
+  lists.rankingEnd = g_rankingEnd;
   return peers::RankPage(lists, request);
 }
 
@@ -51,6 +57,7 @@ protected:
     m_bWinRoundFirstPending = WinRoundRankListAdapter::isFirstRequestPending();
     ResetLists();
     ASSERT_TRUE(LogIn());
+    g_rankingEnd = static_cast<int32_t>(DateTime::nowSeconds() + kRankingLeft);
     directory.SetReplyMaker(kRankPageMsg, &RankPageFor);
     auto records = std::make_unique<FightSvr::CRspFetchFightDuanRecord>();
     records->iResult = 0;
@@ -69,6 +76,10 @@ protected:
     LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
     outer->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrScore] = "Score %d";
     outer->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrWinCount] = "%d wins %d pts";
+    outer->m_mapStringInfo[rankpanel::kStrDaysLeft] = "%d days left";
+    outer->m_mapStringInfo[rankpanel::kStrLastDay] = "last day";
+    outer->m_mapStringInfo[rankpanel::kStrRankingOver] = "ranking over";
+    outer->m_mapStringInfo[rankpanel::kStrWinRoundRule] = "by wins this week";
     m_engine.runEmptyScene();
     m_manager->replaceScene(LMOuterMainScene::kSceneName);
     Tick(10);
@@ -162,6 +173,26 @@ TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
   ASSERT_TRUE(TickUntil([&] { return ListNames(global, "Label_name_main").rfind("26019-31", 0) == 0; }))
       << ListNames(global, "Label_name_main");
   EXPECT_NE(ListNames(global, "Label_name_main").find("26019-60"), std::string::npos);
+}
+
+// The lobby's rank panel opens on the friends' ranked list and tells how long the ranking the
+// directory's pages carry still runs by the server clock; the won-games tab tells its rule.
+TEST_F(LobbyRankRoadTest, TheRankPanelTellsTheDaysTheRankingStillRuns) {
+  auto* lobbyRank = lobbyroad::Panel<CRecipientOuterRank>();
+  ASSERT_NE(lobbyRank, nullptr);
+  auto* line = dynamic_cast<cocos2d::ui::Label*>(Control(CRecipientOuterRank::kRootName, rankpanel::kExplanation));
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return NLogic::CompetitiveScoreRankDataMgr::getInstance()->getReservedValue(2) != 0; }));
+  EXPECT_EQ(NLogic::CompetitiveScoreRankDataMgr::getInstance()->getReservedValue(2), g_rankingEnd);
+  Tick(5);
+  EXPECT_EQ(line->getStringValue(), "3 days left");
+
+  Click(Control(CRecipientOuterRank::kRootName, "Button_shengju_di"));
+  Tick(5);
+  EXPECT_EQ(line->getStringValue(), "by wins this week");
+  Click(Control(CRecipientOuterRank::kRootName, "Button_jingji_di"));
+  Tick(5);
+  EXPECT_EQ(line->getStringValue(), "3 days left");
 }
 
 TEST_F(LobbyRankRoadTest, TheRecordsComeFromTheRecordReply) {

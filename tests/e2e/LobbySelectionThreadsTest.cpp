@@ -4,16 +4,19 @@
 // engine's view, and the room's quick entry reaches the directory and the game peer; the loading
 // screen covers the lobby until the game server's answer brings the table scene. The quick
 // start does the same with the room recommended for the player's beans. The loopback world's
-// own tables, as the local-servers tool writes them, lead the same ways into its classic room.
+// own tables, as the local-servers tool writes them, lead the same ways into its classic room,
+// and its match card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/InGameUserData.h"
+#include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Source/Scene/Main/GameScene.h"
@@ -21,7 +24,13 @@
 #include "Source/Scene/SceneManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/AppQuickGameSvr/AppQuickGameMsgPara.h"
+#include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
+#include "Display/OuterMain/MatchView/LMMatchDialog.h"
+#include "Display/OuterMain/MatchView/LMMatchItem.h"
+#include "Display/OuterMain/MatchView/RecipientOuterMatchView.h"
+#include "engine/ui/Label.h"
 #include "framework/Event/EventManager.h"
+#include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "LobbyOverWorld.h"
@@ -167,11 +176,9 @@ TEST_F(LobbySelectionRoadTest, WithoutTheTablePackageARoomClickedWaitsForTheDown
 }
 
 // The loopback world's tables in the program folder (scenes, sessions, texts), read as at program
-// start in place of the configuration above: the classic mode's card lists the one classic room,
-// which the player (5,000 beans) enters by its click or by quick start.
-enum class LoopbackRoad { kRoom, kQuickStart };
-
-class LoopbackTablesRoadTest : public LobbySelectionRoadTest, public ::testing::WithParamInterface<LoopbackRoad> {
+// start in place of the configuration above: three mode cards, the classic mode listing the one
+// classic room, ranked play and the match mode listing its match sessions.
+class LoopbackTablesWorld : public LobbySelectionRoadTest {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(LobbySelectionRoadTest::SetUp());
@@ -184,7 +191,18 @@ protected:
     dir.write("Config/SessionRoomCfgNew.ini", peers::SessionTable());
     dir.write("Config/StringInfo.ini", peers::StringTable());
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
-    ASSERT_EQ(Outer()->m_SessionCfg.vecModeBtnCfg.size(), 1u) << "the session table read";
+    const SESSION_CFG& cfg = Outer()->m_SessionCfg;
+    ASSERT_EQ(cfg.vecModeBtnCfg.size(), 3u) << "the session table read: the classic, ranked and match modes";
+    std::vector<std::string> modes;
+    for (const MODE_BTN_CFG& mode : cfg.vecModeBtnCfg) modes.push_back(mode.strResource);
+    EXPECT_EQ(modes, (std::vector<std::string>{"jingdian", "jingji", "bisai"}));
+    EXPECT_FALSE(cfg.vecModeBtnCfg[0].bChooseSession);
+    EXPECT_TRUE(cfg.vecModeBtnCfg[2].bChooseSession);
+    EXPECT_EQ(cfg.vecModeBtnCfg[2].vecSessionBtnCfgIndex, (std::vector<int>{2, 3}));
+    ASSERT_EQ(cfg.vecSessionBtnCfg.size(), 4u);
+    EXPECT_EQ(cfg.vecSessionBtnCfg[1].nRoomPanelIndex, 4) << "the ranked panel";
+    EXPECT_EQ(cfg.vecSessionBtnCfg[2].nMatchId, peers::kDailyMatch);
+    EXPECT_EQ(cfg.vecSessionBtnCfg[3].nMatchId, peers::kWeekendMatch);
     ASSERT_NE(Outer()->getSceneDataBySceneID(peers::kClassicScene), nullptr) << "the scene table read";
     EXPECT_EQ(Outer()->getStringByID(8), peers::StringTexts().at(8)) << "the string table read";
   }
@@ -194,6 +212,11 @@ protected:
   }
   std::map<uint32_t, std::string> m_savedStrings;
 };
+
+// The classic card's room is entered by its click or by quick start (the player has 5,000 beans).
+enum class LoopbackRoad { kRoom, kQuickStart };
+
+class LoopbackTablesRoadTest : public LoopbackTablesWorld, public ::testing::WithParamInterface<LoopbackRoad> {};
 
 TEST_P(LoopbackTablesRoadTest, TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart) {
   const size_t recommendations = directory.CountOf(6100);
@@ -211,5 +234,127 @@ INSTANTIATE_TEST_SUITE_P(Roads, LoopbackTablesRoadTest,
                          [](const ::testing::TestParamInfo<LoopbackRoad>& road) {
                            return road.param == LoopbackRoad::kRoom ? "Room" : "QuickStart";
                          });
+
+// The loopback world's match mode: the directory answers the match list (16601) and each match's
+// series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the
+// match card's click lists the match sessions of the listed matches; the daily match's click opens the match panel with a tab for
+// each match of the mode, asks for the daily match's series and shows its series; the weekend
+// match's tab asks for that match's.
+class LoopbackMatchRoadTest : public LoopbackTablesWorld {
+protected:
+  void SetUp() override {
+    directory.SetReplyMaker(16601, peers::MatchListPara);
+    directory.SetReplyMaker(16602, peers::SeriesListPara);
+    ASSERT_NO_FATAL_FAILURE(LoopbackTablesWorld::SetUp());
+  }
+  void TearDown() override {
+    LMMatchDataManager* store = LMMatchDataManager::getInstance();
+    store->getAllMatchInfo().clear();
+    store->setAllSeriesInfo({});
+    store->setCurMatchId(0);
+    LoopbackTablesWorld::TearDown();
+  }
+  // The matches the series requests from the given one on asked for, a repeat of the one before
+  // counted once: when the match list's answer comes after the panel opened, the panel rebuilds
+  // its tabs and asks for the shown match's series again.
+  std::vector<int32_t> SeriesAsked(size_t from) {
+    std::vector<int32_t> matches;
+    const std::vector<lobbytest::SentRequest> sent = Sent(16602);
+    for (size_t i = from; i < sent.size(); ++i) {
+      const auto request = Decode<MarloOlympicSvr::CReqFetchSeriesList>(sent[i]);
+      const int32_t match = request ? request->iMatchId : -1;
+      if (matches.empty() || matches.back() != match) matches.push_back(match);
+    }
+    return matches;
+  }
+  static NDisplay::CRecipientOuterMatchView* MatchView() {
+    return lobbyroad::Panel<NDisplay::CRecipientOuterMatchView>();
+  }
+  static LMMatchDialog* MatchDialog() { return MatchView() ? MatchView()->getMatchDialog() : nullptr; }
+  // The titles of the match panel's rows, in order.
+  static std::vector<std::string> RowTitles() {
+    std::vector<std::string> titles;
+    for (LMMatchItem* item : MatchDialog()->getItems()) {
+      auto* title =
+          dynamic_cast<cocos2d::ui::Label*>(item->getRow()->getOffspringByName("Label_item_title_SelectRoom02"));
+      titles.push_back(title ? title->getStringValue() : "<no title>");
+    }
+    return titles;
+  }
+};
+
+TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchShowsItsSeries) {
+  // The session table's matches are the match list's.
+  const std::vector<peers::LobbyMatch>& matches = peers::LobbyMatches();
+  ASSERT_EQ(matches.size(), 2u);
+  EXPECT_EQ(matches[0].id, peers::kDailyMatch);
+  EXPECT_EQ(matches[1].id, peers::kWeekendMatch);
+  const size_t lists = directory.CountOf(16601);
+  const size_t series = directory.CountOf(16602);
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  Tick();
+  ASSERT_NE(Lobby(), nullptr);
+  Settle();
+  ASSERT_TRUE(lobbyroad::ModesShown());
+  ASSERT_TRUE(lobbyroad::Shown(lobbyroad::ModeButton(3))) << "the match card";
+  // The lobby's entry asks for the match list.
+  ASSERT_TRUE(TickUntil([] { return LMMatchDataManager::getInstance()->getAllMatchInfo().size() == 2u; }))
+      << "the match list";
+  const size_t listed = directory.CountOf(16601);
+  EXPECT_GT(listed, lists);
+
+  // The match card: its two match sessions listed, the match list asked for again.
+  Click(lobbyroad::ModeButton(3));
+  Settle();
+  EXPECT_TRUE(lobbyroad::SessionsShown());
+  ASSERT_NE(lobbyroad::ListedSession(0), nullptr) << "the daily match's session";
+  ASSERT_NE(lobbyroad::ListedSession(1), nullptr) << "the weekend match's session";
+  EXPECT_EQ(lobbyroad::ListedSession(0)->getUserDataInt(), 0u);
+  EXPECT_EQ(lobbyroad::ListedSession(1)->getUserDataInt(), 1u);
+  EXPECT_TRUE(TickUntil([&] { return directory.CountOf(16601) > listed; })) << "the match list asked for again";
+  EXPECT_EQ(directory.CountOf(16602), series) << "no series before a match is clicked";
+  ASSERT_NE(MatchView(), nullptr);
+  EXPECT_FALSE(lobbyroad::Shown(MatchView()->getSelectRoomPanel())) << "no match panel yet";
+
+  // The daily match: the match panel with a tab for each match, the daily one's series asked for
+  // and shown.
+  Click(lobbyroad::ListedSession(0));
+  Settle();
+  ASSERT_NE(MatchDialog(), nullptr) << "the match panel";
+  EXPECT_TRUE(lobbyroad::Shown(MatchView()->getSelectRoomPanel()));
+  std::vector<int> tabs;
+  for (const TMatchInfo& tab : MatchDialog()->getTabs()) tabs.push_back(tab.nMatchId);
+  EXPECT_EQ(tabs, (std::vector<int>{peers::kDailyMatch, peers::kWeekendMatch}));
+  ASSERT_TRUE(TickUntil([] { return !MatchDialog()->getItems().empty(); })) << "the daily match's series";
+  EXPECT_EQ(SeriesAsked(series), std::vector<int32_t>{peers::kDailyMatch});
+  EXPECT_EQ(RowTitles(), std::vector<std::string>{std::string(matches[0].title) + "第一轮"});
+  EXPECT_EQ(MatchDialog()->getItems()[0]->getSeriesId(), peers::kDailyMatch * 10 + 1);
+  EXPECT_FALSE(LoadingShown()) << "no room is entered";
+  // The row as the player reads it: the current game takes sign-ups, free, and its start twenty
+  // minutes away counts down; the series' opening an hour ago is not shown as a start time.
+  cocos2d::ui::Widget* row = MatchDialog()->getItems()[0]->getRow();
+  auto part = [row](const char* name) { return row->getOffspringByName(name); };
+  auto label = [&part](const char* name) {
+    auto* shown = dynamic_cast<cocos2d::ui::Label*>(part(name));
+    return shown ? shown->getStringValue() : std::string("<none>");
+  };
+  EXPECT_TRUE(lobbyroad::Shown(part("Btn_NoFe_SelectRoom02"))) << "free sign-up";
+  EXPECT_FALSE(lobbyroad::Shown(part("Btn_WillOpenSoon_SelectRoom02")));
+  EXPECT_FALSE(lobbyroad::Shown(part("Panel_item_Time1_SelectRoom02"))) << "no start date";
+  ASSERT_TRUE(lobbyroad::Shown(part("Panel_item_Time2_SelectRoom02"))) << "the countdown";
+  const std::string minutes = label("Label_item_time2_left_SelectRoom02");
+  EXPECT_TRUE(minutes == "20" || minutes == "19") << minutes;
+  EXPECT_EQ(label("Label_item_time2_right_SelectRoom02").size(), 2u);
+
+  // The weekend match's tab: its series asked for and shown in place of the daily match's.
+  Click(MatchDialog()->getTabWidget(1));
+  Settle();
+  ASSERT_TRUE(TickUntil([] {
+    const auto& items = MatchDialog()->getItems();
+    return !items.empty() && items[0]->getSeriesId() == peers::kWeekendMatch * 10 + 1;
+  })) << "the weekend match's series";
+  EXPECT_EQ(SeriesAsked(series), (std::vector<int32_t>{peers::kDailyMatch, peers::kWeekendMatch}));
+  EXPECT_EQ(RowTitles(), std::vector<std::string>{std::string(matches[1].title) + "第一轮"});
+}
 
 }  // namespace

@@ -4,7 +4,8 @@
 // them; the real lobby scene on the shipped layouts with its row of operating icons. The tables
 // the login downloads are saved and read by the client's own parsers at the program's start; a
 // click on the shop icon shows the served goods, each with its picture inside its cell, in the
-// bean and prop tabs, a click on the missions icon lists the player's missions, and the reward
+// bean and prop tabs, and the roles on sale in the roles tab; a click on the missions icon lists
+// the player's missions, each reward with its item's icon, and the reward
 // of the one done is taken at the service and then offered no more.
 #include <gtest/gtest.h>
 
@@ -147,6 +148,17 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
   for (const char* name : {"记牌器", "补签卡", "改名卡"}) EXPECT_TRUE(Holds(texts, name)) << name;
   EXPECT_FALSE(Holds(texts, "6万欢乐豆")) << "beans are not props";
   ExpectEachPictureInsideItsCell(props);
+
+  // The roles tab lists the roles on sale, each on a card under its name.
+  Click(Root()->getOffspringByName("Btn_Role_tab_shop"));
+  cocos2d::ui::Widget* roles = Root()->getOffspringByName("Panel_Role_Shop_Container");
+  ASSERT_NE(roles, nullptr);
+  ASSERT_TRUE(TickUntil([&] {
+    const std::vector<std::string> shown = ShownTexts(roles);
+    return std::all_of(std::begin(peers::kShopRoles), std::end(peers::kShopRoles),
+                       [&](const peers::ShopRole& role) { return Holds(shown, role.name); });
+  })) << "every role on sale is shown";
+  EXPECT_FALSE(Holds(ShownTexts(roles), "记牌器")) << "props are not roles";
 }
 
 TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce) {
@@ -168,6 +180,17 @@ TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOn
   for (const char* desc : {"完成三局经典玩法对局", "在任意场次赢得一局", "在对局中成为地主一次"})
     EXPECT_TRUE(Holds(texts, desc)) << desc;
   EXPECT_TRUE(Holds(texts, "1/3")) << "a mission under way shows its progress";
+  // Each row's reward shows its item's own icon, as the item table names it.
+  cocos2d::CCArray* rows = daily->getListView()->getItems();
+  for (unsigned i = 0; i < rows->count(); ++i) {
+    auto* row = static_cast<cocos2d::ui::Widget*>(rows->objectAtIndex(i));
+    auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(row->getOffspringByName(LMMissionSubPanel::kImgRewardIcon));
+    ASSERT_NE(icon, nullptr) << "row " << i;
+    const int item = static_cast<int>(icon->getUserDataInt());
+    EXPECT_EQ(icon->getTextureFile(), std::string(peers::kItemIconFolder) + std::to_string(item) + ".png")
+        << "row " << i;
+    EXPECT_FALSE(cocos2d::ui::isPlaceholderRenderer(icon->getVirtualRenderer())) << "row " << i << ": item " << item;
+  }
   EXPECT_EQ(panel->getMissionList(LMMissionPanel::E_MISSION_PANEL_WEEKLY).size(), 2u);
 
   // The one mission done (won a game) offers its reward; its click takes it at the service.

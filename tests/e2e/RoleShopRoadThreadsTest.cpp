@@ -90,14 +90,14 @@ TEST_F(RoleShopRoadTest, ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby)
   ASSERT_NE(lobbyAvatar, nullptr);
   ASSERT_TRUE(TickUntil([&] { return lobbyAvatar->getAvatar()->getAvatarId() == kFox; }));
 
-  // The shop frame shows the roles tab (as it announces it).
+  // The shop opened and its roles tab clicked: the tab is built inside the shop's frame.
   ShopDataManager* shop = ShopDataManager::getInstancePtr();
-  shop->m_bIsShopShown = true;
-  shop->m_nCurrShowTab = NDisplay::CRecipientRoleShop::kRoleTab;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP, nullptr);
+  Tick(3);
+  Click(Control("Panel_new_shop", "Btn_Role_tab_shop"));
+  Tick(3);
   LMFramework::LMEventParamBase tab;
   tab.nParam1 = NDisplay::CRecipientRoleShop::kRoleTab;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOP_SHOW_TAB, &tab);
-  Tick(3);
   auto* roles = lobbyroad::Panel<NDisplay::CRecipientRoleShop>();
   ASSERT_NE(roles, nullptr);
   cocos2d::ui::Widget* owlCard = roles->getItemByIndex(1);

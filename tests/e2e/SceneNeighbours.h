@@ -2,19 +2,10 @@
 // logic tells the UI goes on to the running scene, lobby or table, as in the program.
 #pragma once
 
-#include "Source/Scene/SceneBase.h"
-#include "engine/core/director/CCDirector.h"
-#include "support/RecordingFrameNeighbours.h"
+#include "support/RunningSceneNeighbours.h"
 
 namespace lobbyroad {
 
-class SceneNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene != nullptr && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
+using SceneNeighbours = lmtest::RunningSceneNeighbours;
 
 }  // namespace lobbyroad

@@ -48,6 +48,7 @@
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
+#include "peers/LoopbackTable.h"
 #include "peers/PackedPara.h"
 #include "peers/TableMessages.h"
 #include "platform/Spine/Skeleton.h"
@@ -229,7 +230,7 @@ public:
                         std::to_string(reward->nShowType) + " items " + std::to_string(reward->nItemCount) + " " +
                         std::to_string(reward->nItemID[0]) + " x" + std::to_string(reward->nItemNum[0]) + " " +
                         reward->strItemName[0]);
-    return SceneNeighbours::offerOn(nType, nEventID, pParam, sender);
+    return lobbyroad::SceneNeighbours::offerOn(nType, nEventID, pParam, sender);
   }
   std::vector<std::string> rewards;
 };
@@ -960,6 +961,40 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   EXPECT_FALSE(store()->getInGameUserData()->m_bIsEnterOKAutoSit);
 }
 
+// The first game at the game peer's own table with two bots (peers/LoopbackTable.h): the
+// sit-down's answer lists the two, and from then on both their seat panels show, with the
+// nicknames the table gave them, through the deal and into the bidding. Before the sit-down the
+// table shows neither.
+TEST_F(TableGameTest, BothOpponentsPanelsShowFromTheFirstGamesSitDown) {
+  auto owned = std::make_unique<peers::CLoopbackTable>(
+      peers::CLoopbackTable::SetupFor(kTable, static_cast<int16_t>(hand::kOwnChair), kOwnId, kOwnUin, 5000, 1));
+  peers::CLoopbackTable* table = owned.get();
+  gamePeer.HostBotTable(std::move(owned));
+  ASSERT_NO_FATAL_FAILURE(EnterFromTheLobby(kClassicRoad));
+  const char* const kPanels[3] = {nullptr, "Panel_Rightinformation", "Panel_Leftinformation"};
+  for (int view = 1; view < 3; ++view) EXPECT_FALSE(Shown(Control(kPanels[view]))) << kPanels[view];
+  ClickStart();
+  ASSERT_TRUE(RunUntil([&] { return Traced("dealt"); })) << Dump();
+  const auto expectBothShown = [&](const char* when) {
+    SCOPED_TRACE(when);
+    std::set<std::string> names;
+    for (int view = 1; view < 3; ++view) {
+      cocos2d::ui::Widget* panel = Control(kPanels[view]);
+      EXPECT_TRUE(Shown(panel)) << kPanels[view];
+      auto* name = dynamic_cast<cocos2d::ui::Label*>(In(panel, "Lab_name_playing"));
+      ASSERT_NE(name, nullptr) << kPanels[view];
+      EXPECT_TRUE(Shown(name)) << kPanels[view];
+      const LMPlayerData* seat = store()->GetPlayerDataByViewChair(static_cast<int8_t>(view));
+      EXPECT_EQ(name->getStringValue(), seat->GetNickname()) << kPanels[view];
+      names.insert(name->getStringValue());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Bot Lan", "Bot Zhu"}));
+  };
+  expectBothShown("after the deal");
+  ASSERT_TRUE(RunUntil([&] { return table->phase() != peers::CLoopbackTable::Phase::kDealing; })) << Dump();
+  expectBothShown("at the bidding");
+}
+
 // ---------------------------------------------------------------- wild tables, whole games
 
 // A seeded whole game of a wild table (one wild rank, two wild ranks) at the table: the peer
@@ -1526,7 +1561,22 @@ protected:
             {"reverse skill",
              PlayOf(NLogic::CBehaviorSkill::kMsgChangeWild),
              {P::WrapperOut(tablemsg::CarriedAll({changed, hand::WildCard(changed.stBody.stChangeWild.chWild, 0)}))}},
-            {"bid", PlayOf(6), {P::WrapperOut(tablemsg::CarriedAll(referee.opening(false)))}}};
+            {"bid", PlayOf(6), {P::WrapperOut(tablemsg::CarriedAll(AfterTheBid(referee)))}}};
+  }
+  // The server's answer to the own bid: the landlord named and the game opened; with
+  // m_reportBid the table first hears the own bid (called when the player is the landlord to
+  // be), as every seat's bid is reported, the next seat to bid after it.
+  std::vector<GameSvr::TableMsg> AfterTheBid(const seededgame::Referee& referee) const {
+    std::vector<GameSvr::TableMsg> out = referee.opening(false);
+    if (!m_reportBid) return out;
+    const int own = seededgame::Referee::ownChair();
+    GameSvr::TableMsg bid = tablemsg::MsgOf(6);
+    bid.stBody.stOrder.chCurChair = static_cast<int8_t>(own);
+    bid.stBody.stOrder.chNextChar = static_cast<int8_t>((own + 1) % 3);
+    bid.stBody.stOrder.chOrder = referee.landlord() == own ? 1 : -1;
+    bid.stBody.stOrder.chFirstChair = static_cast<int8_t>(own);
+    out.insert(out.begin(), bid);
+    return out;
   }
   // The first wild rank the bar shows.
   static int BarWild() {
@@ -1612,7 +1662,8 @@ protected:
   virtual void BoardShot() {}
   static LMCompetitiveData* ranked() { return store()->getCompetitiveData(); }
   std::unique_ptr<LMConfigMgr> m_configs;
-  bool m_reverse = false;  // the server announces the reverse skill with the deal and bids
+  bool m_reverse = false;    // the server announces the reverse skill with the deal and bids
+  bool m_reportBid = false;  // the server reports the own bid before naming the landlord
   cocos2d::ui::Widget* OnBoard(const char* name) const {
     cocos2d::ui::Layout* layout = board ? board->getResultLayout() : nullptr;
     return layout ? layout->getOffspringByName(name) : nullptr;
@@ -1761,6 +1812,69 @@ TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
   m_reverse = true;
   round()->SetOnTurnViewChair(0);
   PlayTheRankedGame(4);
+}
+
+// Two games of the run one after the other at the same table, the reverse skill announced with
+// each deal. The first game leaves its bidding and its turns in the round: the own bid reported
+// by the server, the turn where the last play left it. The board's start plays the next game
+// (the player still seated: a ready request), and its own first bidding turn offers the change
+// of the wild rank as the first game's did; the click asks the server and the bar takes the rank
+// it grants.
+TEST_F(RankedTableGameTest, TheNextGameOffersTheReverseSkillAtItsBiddingToo) {
+  m_reverse = true;
+  m_reportBid = true;
+  static const seededgame::Mode kRanked = {"ranked", 5, 2, 1};
+  m_mode = &kRanked;
+  // In this seed the last play gives the turn to the own seat.
+  seededgame::Referee first(kRanked, 7);
+  ASSERT_NO_FATAL_FAILURE(PlayToTheDecision(first));
+  ASSERT_NO_FATAL_FAILURE(EndTheGame(first));
+  ranked()->m_iFightScore2AddStar = 5000;  // the run's star is far: the board offers the next game
+  EXPECT_EQ(round()->GetLastTurnChair(), seededgame::Referee::ownChair()) << "the first game's last bidder";
+  EXPECT_EQ(round()->GetOnTurnViewChair(), 0) << "the first game ends with the own seat on turn";
+
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return board->getResultLayout() && Shown(board->getResultLayout()); })) << Dump();
+  ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Pnl_Layout")); }));
+  Click(OnBoard("Pnl_Layout"));
+  cocos2d::ui::Widget* start = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    start = In(OnBoard("Pnl_NextGame"), "Btn_Start");
+    return Shown(start);
+  })) << "the board's start of the run's next game";
+
+  // The next game: the ready request answered with its start (the deal and the skill again),
+  // then its bidding turn.
+  seededgame::Referee second(kRanked, 5);
+  using P = peers::CGamePeer;
+  std::vector<P::ScriptStep> steps = StartScript(second);
+  P::ScriptStep ready = ReadyAndStart();
+  ready.outs.push_back(steps[0].outs.back());
+  steps[0] = ready;
+  const size_t readies = gamePeer.CountOf(15810);
+  const auto changesAsked = [&] {
+    const std::vector<int32_t> types = CommandTypes();
+    return std::count(types.begin(), types.end(), NLogic::CBehaviorSkill::kMsgChangeWild);
+  };
+  const auto changes = changesAsked();
+  gamePeer.Script(steps);
+  Click(start);
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15810) == readies + 1; })) << "the ready request";
+  cocos2d::ui::Widget* skill = In(Control("Panel_dipaiLZ_playing"), "Panel_jineng");
+  ASSERT_TRUE(RunUntil([&] {
+    return CountOf("dealt") == 2 && round()->m_nCurSOSection == 4 && round()->m_cOnTurnViewChair == 0 &&
+           Shown(Control("Img_BtnJiaodizhu"));
+  })) << Dump();
+  EXPECT_TRUE(Shown(In(skill, "Img_Bubble_02"))) << "the change offered";
+  EXPECT_FALSE(Shown(In(skill, "Img_Bubble_01"))) << "no announcement that nothing can change";
+  ASSERT_TRUE(Shown(In(skill, "CBtn_change_wild")));
+  EXPECT_EQ(BarWild(), second.wildNumber()) << "the second deal's wild rank on the bar";
+  Click(In(skill, "CBtn_change_wild"));
+  const uint8_t changed = ChangedWild(second.wildNumber());
+  ASSERT_TRUE(RunUntil([&] { return round()->m_nWildNumber == changed && !Holding(); })) << Dump();
+  EXPECT_EQ(changesAsked(), changes + 1) << "one change asked";
+  EXPECT_EQ(BarWild(), changed);
+  EXPECT_FALSE(Shown(skill)) << "the skill panel goes with the answer";
 }
 
 // ---------------------------------------------------------------- the bankrupt table

@@ -5,7 +5,6 @@
 // the directory byte for byte as the codec packs it, and the won items reach the reward popup.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "Data/Sub/DataManager.h"
@@ -20,6 +19,7 @@
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "peers/PackedPara.h"
+#include "support/TreasureBoxDialog.h"
 
 namespace {
 
@@ -59,15 +59,9 @@ TEST_F(TreasurePackageRoadTest, AGrantedBoxShowsInTheLobbyAndAnOpenedOneReachesT
   auto* notice = Panel<CRecipientTreasurePackage>();
   ASSERT_NE(notice, nullptr) << "the lobby makes the notice";
 
-  Box::CNtfMRGetMissionRewardPara granted;
-  granted.nRewardCount = 1;
-  granted.astRewardInfo[0] = {};
-  granted.astRewardInfo[0].iItemID = CRecipientTreasurePackage::kDiamondPack;
-  granted.astRewardInfo[0].iItemCount = 1;
   const std::string text = "For the week's play";
-  granted.nDescLen = static_cast<int16_t>(text.size());
-  std::memcpy(granted.szDesc, text.data(), text.size());
-  granted.iRewardEventType = 2;
+  Box::CNtfMRGetMissionRewardPara granted =
+      treasurebox::GrantNotice({{CRecipientTreasurePackage::kDiamondPack, 1}}, text);
   Push(CBehaviorTreasurePackage::kNotifyRewardMsgId, granted);
   ASSERT_TRUE(TickUntil([&] { return notice->getRewardRoot() && notice->getRewardRoot()->isVisible(); }));
   auto* describe = dynamic_cast<cocos2d::ui::Label*>(notice->getRewardRoot()->getOffspringByName("Lab_Describe"));

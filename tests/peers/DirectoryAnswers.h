@@ -85,12 +85,58 @@ inline std::string SceneOnlineStuff(const std::vector<std::pair<uint32_t, uint32
   return body;
 }
 
+// A file of the store as its answers carry it, made once when the store is set up rather than
+// on every request: the file's digest (`digested` false when it cannot be taken) and the body
+// an answer holds, compressed when the file would not fit the element as it is (`fits` false
+// when it cannot be compressed or does not fit even so).
+struct ServedStuffFile {
+  uint32_t origLength = 0;
+  unsigned char digest[EVP_MAX_MD_SIZE] = {};
+  unsigned int digestLength = 0;
+  bool digested = false;
+  std::string body;
+  bool compressed = false;
+  bool fits = false;
+};
+using ServedStuff = std::map<uint16_t, ServedStuffFile>;
+
+// One file of the store as served (see ServedStuffFile).
+inline ServedStuffFile ServeStuffFile(const std::string& file) {
+  // The whole message has 32,767 bytes: a body that would not fit beside the key, the lengths
+  // and the message's own fields goes compressed.
+  constexpr size_t kBodyRoom = 32000;
+  ServedStuffFile out;
+  out.origLength = static_cast<uint32_t>(file.size());
+  out.digested = EVP_Digest(file.data(), file.size(), out.digest, &out.digestLength, EVP_md5(), nullptr) == 1;
+  out.body = file;
+  out.fits = true;
+  if (out.body.size() > kBodyRoom) {
+    uLongf size = compressBound(file.size());
+    out.body.resize(size);
+    out.fits = compress2(reinterpret_cast<Bytef*>(&out.body[0]), &size, reinterpret_cast<const Bytef*>(file.data()),
+                         file.size(), 9) == Z_OK;
+    out.body.resize(out.fits ? size : 0);
+    out.compressed = true;
+  }
+  out.fits = out.fits && out.body.size() <= kBodyRoom;
+  return out;
+}
+
+// The store's files as served, each made once.
+inline ServedStuff ServeStuff(const StuffFiles& files) {
+  ServedStuff served;
+  for (const auto& [id, file] : files) served.emplace(id, ServeStuffFile(file));
+  return served;
+}
+
 // The answer to a stuff request (10401): the element of the stuff asked for, with the file's
 // bytes when the store holds it and the digest the client sent is not the file's (compressed
 // when it would not fit the element as it is), else without a body: the copy the client has
 // is current, or there is nothing. Empty when the request does not unpack or asks for no stuff,
-// or the answer does not pack.
-inline std::string StuffPara(const PeerPacket& request, const StuffFiles& files) {
+// or the answer does not pack (a file that does not fit even compressed among them).
+// `find(stuffId)` gives the file served for the stuff, or null when the store has none.
+template <typename Find>
+std::string StuffParaOf(const PeerPacket& request, const Find& find) {
   constexpr int32_t kQueryTag = 10001;
   constexpr int32_t kAnswerTag = 10002;
   constexpr uint32_t kElementRoom = 32768;
@@ -108,32 +154,16 @@ inline std::string StuffPara(const PeerPacket& request, const StuffFiles& files)
 
   auto info = std::make_unique<AppDir::TStuffInfo>();
   info->stKey = asked->stKey;
-  const auto held = files.find(asked->stKey.wStuffID);
-  if (held != files.end()) {
-    const std::string& file = held->second;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    const bool current = EVP_Digest(file.data(), file.size(), digest, &digestLength, EVP_md5(), nullptr) == 1 &&
-                         digestLength == sizeof info->stKey.szHash &&
-                         std::memcmp(digest, asked->stKey.szHash, digestLength) == 0;
+  if (const ServedStuffFile* held = find(asked->stKey.wStuffID)) {
+    const ServedStuffFile& file = *held;
+    const bool current = file.digested && file.digestLength == sizeof info->stKey.szHash &&
+                         std::memcmp(file.digest, asked->stKey.szHash, file.digestLength) == 0;
     if (!current) {
-      std::string body = file;
-      // The whole message has 32,767 bytes: a body that would not fit beside the key, the
-      // lengths and the message's own fields goes compressed.
-      constexpr size_t kBodyRoom = 32000;
-      if (body.size() > kBodyRoom) {
-        uLongf size = compressBound(file.size());
-        body.resize(size);
-        if (compress2(reinterpret_cast<Bytef*>(&body[0]), &size, reinterpret_cast<const Bytef*>(file.data()),
-                      file.size(), 9) != Z_OK)
-          return std::string();
-        body.resize(size);
-        info->wCompress = 1;
-      }
-      if (body.size() > kBodyRoom) return std::string();
-      info->dwOrigLen = static_cast<uint32_t>(file.size());
-      info->dwBodyLen = static_cast<uint32_t>(body.size());
-      body.copy(info->szBody, body.size());
+      if (!file.fits) return std::string();
+      if (file.compressed) info->wCompress = 1;
+      info->dwOrigLen = file.origLength;
+      info->dwBodyLen = static_cast<uint32_t>(file.body.size());
+      file.body.copy(info->szBody, file.body.size());
     }
   }
   auto rsp = std::make_unique<AppDir::CRspAppDirStuffPara>();
@@ -145,6 +175,26 @@ inline std::string StuffPara(const PeerPacket& request, const StuffFiles& files)
   if (info->pack(rsp->astStuffTLV[0].szTLVBuffer, kElementRoom, &used, 1) != 0) return std::string();
   rsp->astStuffTLV[0].dwTLVLen = used;
   return PackedPara(*rsp);
+}
+
+// The answer over the store's files as served once (ServeStuff).
+inline std::string StuffPara(const PeerPacket& request, const ServedStuff& files) {
+  return StuffParaOf(request, [&files](uint16_t id) {
+    const auto held = files.find(id);
+    return held == files.end() ? nullptr : &held->second;
+  });
+}
+
+// The same answer over the files as they are: the file asked for is digested (and compressed)
+// for this request.
+inline std::string StuffPara(const PeerPacket& request, const StuffFiles& files) {
+  ServedStuffFile served;
+  return StuffParaOf(request, [&files, &served](uint16_t id) -> const ServedStuffFile* {
+    const auto held = files.find(id);
+    if (held == files.end()) return nullptr;
+    served = ServeStuffFile(held->second);
+    return &served;
+  });
 }
 
 }  // namespace peers

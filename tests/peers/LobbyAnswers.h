@@ -20,7 +20,8 @@ namespace peers {
 
 // The rank lists the directory holds: the rank id of the won-games list and of the global
 // ranked list (any other id is the friends' ranked list), the length of each, the player's
-// place in every list and the name of each other player by list and rank.
+// place in every list, the name of each other player by list and rank, and the end of the current
+// ranking in the world's seconds (0: the pages carry no reserved block, so no ranking runs).
 struct RankLists {
   static constexpr int kWinRoundId = 26004;
   static constexpr int kGlobalId = 26019;
@@ -29,13 +30,16 @@ struct RankLists {
   int globalTotal = 75;
   int rankedTotal = 12;
   int playerRank = 5;
+  int32_t rankingEnd = 0;
   std::string (*name)(int rankId, int rank) = [](int rankId, int rank) {
     return std::to_string(rankId) + "-" + std::to_string(rank);
   };
 };
 
 // The page a rank request asks for: its list, its ranks from the start (around the player: from
-// 1), values falling from 100; empty when the request does not unpack.
+// 1), values falling from 100; with a ranking end, the reserved block: the player's own value
+// (as on the page from rank 1), league and stars (none), two unused values and the end, each
+// little-endian. Empty when the request does not unpack.
 inline std::string RankPage(const RankLists& lists, const PeerPacket& request) {
   auto req = std::make_unique<MRNewKRLRank::CRequestFetchRankInfo>();
   if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
@@ -60,6 +64,13 @@ inline std::string RankPage(const RankLists& lists, const PeerPacket& request) {
     detail.iM_iValue = 100 - i;
     const std::string nick = lists.name(req->iM_iRankID, first + i);
     detail.stM_stExData.set_szM_abNick(nick.data(), std::min(nick.size(), sizeof detail.stM_stExData.szM_abNick));
+  }
+  if (lists.rankingEnd != 0) {
+    const int32_t reserved[6] = {100 - (lists.playerRank - 1), 0, 0, 0, 0, lists.rankingEnd};
+    for (size_t k = 0; k < std::size(reserved); ++k)
+      for (size_t b = 0; b < 4; ++b)
+        page->szM_abReserved[4 * k + b] = static_cast<char>((static_cast<uint32_t>(reserved[k]) >> (8 * b)) & 0xFF);
+    page->nM_shReservedLen = static_cast<int16_t>(4 * std::size(reserved));
   }
   return PackedPara(*page);
 }

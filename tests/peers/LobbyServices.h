@@ -195,6 +195,18 @@ public:
     return PackedPara(*rsp);
   }
 
+  // Takes the reward of a mission done and not rewarded yet (the web mission service's reward):
+  // true with the mission in `taken`; false for a mission not done, rewarded already or unknown.
+  bool Take(int32_t id, LobbyMission* taken) {
+    const std::vector<LobbyMission>& missions = LobbyMissions();
+    const auto mission =
+        std::find_if(missions.begin(), missions.end(), [&](const LobbyMission& m) { return m.id == id; });
+    if (mission == missions.end() || State(*mission) != kMissionRewardWaiting) return false;
+    m_rewarded.insert(mission->id);
+    *taken = *mission;
+    return true;
+  }
+
   // The mission states (7304): every mission of the player with its state and progress, the
   // asker's transparent value back.
   std::string Status(const PeerPacket& request) const {
@@ -583,7 +595,9 @@ inline std::string MatchListPara(const PeerPacket& request) {
 }
 
 // The series of a match (16602): one series a match, open all day from an hour ago, a game
-// every thirty minutes for 3 to 300 players; no series for an unknown match.
+// every thirty minutes for 3 to 300 players. Its current game starts in twenty minutes and takes
+// sign-ups (status 2), its clock counting down over the last half hour; no series for an unknown
+// match.
 inline std::string SeriesListPara(const PeerPacket& request) {
   const auto req = UnpackedRequest<MarloOlympicSvr::CReqFetchSeriesList>(request);
   if (req == nullptr) return std::string();
@@ -608,11 +622,14 @@ inline std::string SeriesListPara(const PeerPacket& request) {
     series.iMinPlayer = 3;
     series.iMaxPlayer = 300;
     series.iServerTimeStamp = now;
+    series.iStartCountdownTime = 1800;
+    series.iJoinCountdownTime = 60;
     series.stCurGame.iId = series.iId * 100 + 1;
     series.stCurGame.iSeriesId = series.iId;
     series.stCurGame.iStartTime = now + 1200;
     series.stCurGame.iEndTime = now + 3000;
     series.stCurGame.iPlayerNum = 42;
+    series.stCurGame.iStatus = 2;
     rsp->astSeriesExtraList[0].iSceneId = 0;
     rsp->nSeriesListLen = 1;
   }
@@ -656,8 +673,10 @@ inline std::string QualityReportPara(const PeerPacket& request) {
 }
 
 // Every service of this header on the directory, for the player; `configs` are the customised
-// configurations the directory holds.
-inline void AnswerLobbyServices(CDirectoryPeer& directory, const LobbyPlayer& player, const CustomConfigs& configs) {
+// configurations the directory holds. Returns the mission board, which other services of the
+// world may share.
+inline std::shared_ptr<MissionBoard> AnswerLobbyServices(CDirectoryPeer& directory, const LobbyPlayer& player,
+                                                         const CustomConfigs& configs) {
   auto missions = std::make_shared<MissionBoard>(player.uin);
   directory.SetReplyMaker(16006, [missions](const PeerPacket& request) { return missions->Fetch(request); });
   directory.SetReplyMaker(16008, [missions](const PeerPacket& request) { return missions->Reward(request); });
@@ -683,6 +702,7 @@ inline void AnswerLobbyServices(CDirectoryPeer& directory, const LobbyPlayer& pl
   directory.SetReplyMaker(16602, SeriesListPara);
   directory.SetReplyMaker(17001, BuyLimitPara);
   directory.SetReplyMaker(18187, PayLimitPara);
+  return missions;
 }
 
 }  // namespace peers

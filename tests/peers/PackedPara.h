@@ -10,13 +10,32 @@
 
 namespace peers {
 
-// The para bytes of a message class as its codec packs them, the 2-byte length included; empty
-// when it does not pack.
-inline std::string PackedPara(NOVA::CMsgPara& para) {
-  std::vector<char> buffer(32767);
-  int16_t length = static_cast<int16_t>(buffer.size());
-  if (para.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
+// How the packed bytes are wanted.
+struct PackWay {
+  // False: the body alone, the 2-byte length in front of it dropped.
+  bool withLength = true;
+  // Set: Pack's result is stored there and the bytes Pack wrote come back whatever it said (the
+  // codec tests look at both). Null: a message that does not pack gives "".
+  int* rc = nullptr;
+};
+
+// The para bytes of a message class as its codec packs them into the room of the largest
+// message (the 2-byte length included unless `way` drops it); "" when the bytes written are
+// shorter than what is asked for.
+template <class M>
+std::string PackedPara(M& msg, PackWay way = {}) {
+  std::vector<char> buffer(32768, 0);
+  int16_t length = 32767;
+  const int result = msg.Pack(buffer.data(), length);
+  if (way.rc != nullptr) {
+    *way.rc = result;
+  } else if (result != 0) {
+    return std::string();
+  }
+  const size_t size = static_cast<uint16_t>(length);
+  const size_t from = way.withLength ? 0 : 2;
+  if (size < from) return std::string();
+  return std::string(buffer.data() + from, size - from);
 }
 
 }  // namespace peers

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peers/PasswordLoginPeer.h"
+#include "platform/Base64.h"
 #include "platform/ProgramDir.h"
 #include "support/TempDir.h"
 
@@ -332,7 +333,7 @@ TEST(KeygateAnswerTest, Base64IsDecodedStrictly) {
   };
   for (const Case& c : cases) {
     std::string bytes = "unchanged";
-    EXPECT_EQ(Keygate::DecodeBase64(c.text, &bytes), c.ok) << c.text;
+    EXPECT_EQ(lm::DecodeBase64(c.text, &bytes), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(bytes, c.bytes) << c.text;
     }

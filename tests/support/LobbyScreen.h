@@ -299,4 +299,59 @@ protected:
   int draw = 1;  // what the random source answers
 };
 
+// One icon section of the lobby's operating table ("Config/YunyingNew_OL.ini"): its command,
+// its picture, its sort key and its schedule (every day, all day, 2016 to 2030 by default).
+struct OperatingIcon {
+  std::string url;
+  std::string res;
+  int iconShow = 0;
+  std::string day = "1234567";
+  std::string time = "(0:0:0-23:59:59)";
+  std::string start = "2016.1.1";
+  std::string end = "2030.12.31";
+  std::string aux;
+  int defaultShow = 1;
+};
+
+// An icon running that command with a picture the client ships ("image/UI/main/yunying/<res>").
+inline OperatingIcon MakeOperatingIcon(const char* url, const char* res, int iconShow) {
+  OperatingIcon icon;
+  icon.url = url;
+  icon.res = std::string("image/UI/main/yunying/") + res;
+  icon.iconShow = iconShow;
+  return icon;
+}
+
+inline std::string OperatingSectionText(const std::string& name, const OperatingIcon& icon) {
+  return "[" + name + "]\nIconUrl=" + icon.url + "\nIconRes=" + icon.res +
+         "\nIconCCB=\nIconShow=" + std::to_string(icon.iconShow) + "\nDefaultShow=" + std::to_string(icon.defaultShow) +
+         "\nDay=" + icon.day + "\nStartDate=" + icon.start + "\nEndDate=" + icon.end + "\nTime=" + icon.time +
+         "\nAuxilliaryFunction=" + icon.aux + "\n";
+}
+
+// The whole operating table: version, row capacity (none when negative), the row's sections
+// "pos1" ..., the lobby's and the table's position lists, the left list's sections "Leftpos1" ....
+inline std::string OperatingTableText(int ver, int horizon, const std::vector<OperatingIcon>& row,
+                                      const std::string& main, const std::vector<OperatingIcon>& left = {},
+                                      const std::string& playing = "") {
+  std::string text = "[operatingVersion]\nver=" + std::to_string(ver) +
+                     "\n[operatingPosition]\nCount=" + std::to_string(row.size()) + "\n";
+  if (horizon >= 0) text += "HorizonCount=" + std::to_string(horizon) + "\n";
+  for (size_t i = 0; i < row.size(); ++i) text += OperatingSectionText("pos" + std::to_string(i + 1), row[i]);
+  text += "[Main]\nshowIcon=" + main + "\n[Playing]\nshowIcon=" + playing + "\n";
+  text += "[operatingLeft]\nCount=" + std::to_string(left.size()) + "\n";
+  for (size_t i = 0; i < left.size(); ++i) text += OperatingSectionText("Leftpos" + std::to_string(i + 1), left[i]);
+  return text;
+}
+
+// The names of a container's child widgets in child order (none for no container).
+inline std::vector<std::string> ChildWidgetNames(cocos2d::ui::Widget* container) {
+  std::vector<std::string> out;
+  cocos2d::CCArray* children = container ? container->getChildren() : nullptr;
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i))) out.push_back(widget->getName());
+  }
+  return out;
+}
+
 }  // namespace lobbyscreen

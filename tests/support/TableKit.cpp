@@ -17,6 +17,7 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "peers/PackedPara.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
 
@@ -62,9 +63,7 @@ KitService::SentMsg Noted(NOVA::CMsg& msg, int timeout) {
   sent.service = msg.m_stHead.chFlag2;
   sent.timeoutMs = timeout;
   if (NOVA::CMsgPara* para = msg.GetPara()) {
-    std::vector<char> out(32767);
-    int16_t room = 32767;
-    if (para->Pack(out.data(), room) == 0 && room >= 2) sent.body.assign(out.data() + 2, static_cast<size_t>(room) - 2);
+    sent.body = peers::PackedPara(*para, {false});
   }
   return sent;
 }

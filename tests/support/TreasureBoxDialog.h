@@ -1,30 +1,57 @@
-// The treasure package's box dialog as the window tests meet it over the lobby and over the
-// table: the box item it names in the item table, a granted package of one box, and the checks
-// of the dialog as it is laid out and drawn over a screen's body.
+// The treasure package notice as its tests meet it over the lobby and over the table: the items
+// it names in the item table, the server's grant of a package, a granted package of one box, and
+// the checks of the box dialog as it is laid out and drawn over a screen's body.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Display/CommonRecipient/RecipientTreasurePackage.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
+#include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
 namespace treasurebox {
 
-// The box item of that id in the item table (added once a program), named and described.
+// The item of that id in the item table (added once while the table holds it), named, described
+// and of that type.
+inline void AddItem(int id, const char* name, const char* describe, int type) {
+  if (LMItemInfoConfig::getInstance()->find(static_cast<uint32_t>(id))) return;
+  auto item = std::make_unique<ItemInfo>();
+  item->m_nID = static_cast<uint32_t>(id);
+  item->m_sName = name;
+  item->m_sDescribe = describe;
+  item->m_nType = type;
+  LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+}
+
+// A box item: one the notice shows in its box dialog.
 inline void AddBoxItem(int id, const char* name, const char* describe) {
-  if (LMItemInfoConfig::getInstance()->find(id)) return;
-  auto pack = std::make_unique<ItemInfo>();
-  pack->m_nID = id;
-  pack->m_sName = name;
-  pack->m_sDescribe = describe;
-  pack->m_nType = NDisplay::CRecipientTreasurePackage::kBoxItemType;
-  LMItemInfoConfig::getInstance()->addItemInfo(std::move(pack));
+  AddItem(id, name, describe, NDisplay::CRecipientTreasurePackage::kBoxItemType);
+}
+
+// The server's grant (a granted package's notice) of those items (id, count) with its words.
+inline MRMissionTreasureRewardPara::CNtfMRGetMissionRewardPara GrantNotice(
+    const std::vector<std::pair<int, int>>& items, const std::string& words) {
+  MRMissionTreasureRewardPara::CNtfMRGetMissionRewardPara notice;
+  notice.nRewardCount = static_cast<int16_t>(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    notice.astRewardInfo[i] = {};
+    notice.astRewardInfo[i].iItemID = items[i].first;
+    notice.astRewardInfo[i].iItemCount = items[i].second;
+  }
+  notice.nDescLen = static_cast<int16_t>(words.size());
+  std::memcpy(notice.szDesc, words.data(), words.size());
+  notice.iRewardEventType = 2;
+  return notice;
 }
 
 // A granted package of one box of that item.

@@ -91,4 +91,29 @@ private:
   int m_width = 0, m_height = 0;
 };
 
+// The fixture Base drawn in a real window on the display the run has (skipped without one): the
+// window, Base's `m_window`, is made after Base's set-up and keeps its frames for Frame; Base's
+// tear-down runs only when the window was made.
+template <class Base>
+class OnDisplay : public Base {
+protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) {
+      GTEST_SKIP() << "no display";
+    }
+    Base::SetUp();
+    beforeWindow();
+    std::string error;
+    this->m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
+    ASSERT_TRUE(this->m_window) << error;
+    this->m_window->keepFramePixels(true);
+    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
+  }
+  void TearDown() override {
+    if (this->m_window) Base::TearDown();
+  }
+  // What the view needs before the window is made (a frame size of its own).
+  virtual void beforeWindow() {}
+};
+
 }  // namespace windowtest

@@ -7,13 +7,16 @@
 # lobby finds its tables (the session table's classic room suits the player for quick start, the
 # texts are there), shows the player's nickname and level, and gets its rank pages, marquee
 # notices and the day's sign-in state, the goods and mission tables, the missions and the match
-# list; no request times out but those no service replies to. A player whose game the servers
-# hold: the same login leads back into that room at the game server and, once the table's
-# package is downloaded, to its table, the player's record naming the player. In both, the
+# list; no request times out but those no service replies to, and every web request the client
+# carries over the directory is served (the mail limits, the mission state, the gifts, the login
+# check). A player whose game the servers hold: the same login leads back into that room at the
+# game server and, once the table's package is downloaded, to its table, the player's record
+# naming the player. In both, the
 # client exits 0 after its frames, reached for no address outside the loopback peers, and no
 # secret of the run (launcher keys, session, packet and web keys) reached its log or the tool's
-# output. The two runs have their own servers and program folders and go side by side: each
-# waits out its frames.
+# output. The two runs have their own servers and program folders and go side by side: the free
+# player's waits out its frames; the held game's client is asked to quit once the time-out of its
+# requests has passed since its table showed (its frames bound the run if the table never shows).
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
@@ -43,14 +46,22 @@ loopback_only() {
     fail "$1: a secret of the run reached the log"
   fi
 }
-# No request timed out: the servers answer every one, but for the two whose services send no
-# reply (the marquee request, answered by the notice, and the client's statistic report) and the
-# web requests the client carries over the directory (15502), which the loopback directory does
-# not pass on to web services (their time-out is a minute, past a run of these frames).
+# No request timed out: the servers answer every one, but for the two that the client sends with
+# a time-out and no reply to wait for (the marquee request, which the notice answers, and the
+# client's statistic report, whose replies it drops).
 no_answered_timeouts() {
   local late
-  late=$(grep -oE "shMessageId=[0-9]+,unSequenceId=[0-9]+ timeout" "$out" | grep -vE "shMessageId=(1008|14799|15502)," || true)
+  late=$(grep -oE "shMessageId=[0-9]+,unSequenceId=[0-9]+ timeout" "$out" | grep -vE "shMessageId=(1008|14799)," || true)
   [ -z "$late" ] || fail "$1: requests timed out: $(echo "$late" | tr '\n' ' ')"
+}
+# Every web request the client carried over the directory (15502) was served (result 0) under its
+# index; their time-out is a minute, past a run of these frames, so the answers are counted.
+web_requests_served() {
+  local index missing=""
+  for index in $(grep -oE "SendHttpRequestCS unSequenceID = [0-9]+,index = [0-9]+" "$out" | sed 's/.*index = //' | sort -u); do
+    grep -qE "iResultid=0,nCgiID = $index," "$out" || missing="$missing $index"
+  done
+  [ -z "$missing" ] || fail "$1: web requests not served:$missing"
 }
 servers=$2
 landlord=$3
@@ -66,7 +77,7 @@ free_pid=$!
 # working folder, as a person at a shell may: the resources linked into its program folder must
 # still be found (the table's package is among them, and without it there is no room entry).
 (cd "$(dirname "$landlord")" &&
-  LM_LOCAL_SERVERS=$servers LM_LANDLORD="./$(basename "$landlord")" "$tool" --held-game --frames 800 --headless) >"$held_out" 2>&1 &
+  LM_LOCAL_SERVERS=$servers LM_LANDLORD="./$(basename "$landlord")" "$tool" --held-game --quit-at-table --frames 800 --headless) >"$held_out" 2>&1 &
 held_pid=$!
 free_status=0
 wait "$free_pid" || free_status=$?
@@ -97,6 +108,12 @@ for missing in "cfg not exist! name=SessionRoomCfgNew" "cfg not exist! name=Stri
   ! grep -qF -- "$missing" "$out" || fail "free player: the lobby's tables fall short: $missing"
 done
 no_answered_timeouts "free player"
+# The lobby's mail limits, mission state, gifts and login check went over the directory.
+for index in 32772 32778 32780 32785 32790; do
+  grep -qE "SendHttpRequestCS unSequenceID = [0-9]+,index = $index," "$out" ||
+    fail "free player: no web request $index over the directory"
+done
+web_requests_served "free player"
 grep -qE "local-servers: [1-9][0-9]* safe-login posts, [1-9][0-9]* directory connections, [0-9]+ directory requests, 0 room logins" "$out" ||
   fail "free player: the servers saw no login, no directory connection, or a room login"
 # One login only: the login scene starts it, nothing else does.
@@ -109,11 +126,14 @@ out=$held_out
 expect "held game" "${login_lines[@]}" "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:9" "szNick = 本地玩家" \
   "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal" "local-servers: landlord exited with 0"
 grep -qE "local-servers: .* 1 room logins" "$out" || fail "held game: the game server saw no room login"
+# The client quit on the tool's request, after its table showed and its requests' time-out passed.
+expect "held game" "local-servers: the table shows; the client is asked to quit in"
 # The start finds the table's package missing (the lobby loaded beside the login looks for it);
 # the servers hold the packages back until the login begins and the directory until they are
 # asked for, so the lock query finds the package there and the held room is entered.
 expect "held game" "[checkDownloadPackageDone]: index: 2, ret: 0" "[checkDownloadPackageDone]: index: 2, ret: 1" \
   "local-servers: 3 package downloads"
 no_answered_timeouts "held game"
+web_requests_served "held game"
 loopback_only "held game"
 echo "local servers: a free player reached the lobby, a held game its table"

@@ -190,6 +190,39 @@ class Generation(unittest.TestCase):
         result = run(os.path.join(SOURCE, "resources"), "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_the_shipped_controls_say_what_they_do(self):
+        # Controls whose pictures would otherwise carry the widget's name: a button says it with
+        # its title (then its picture is bare), a picture with its label.
+        source = os.path.join(SOURCE, "resources")
+        kinds, _ = gen_resources.read_option_table(OPTIONS)
+        layouts, pictures, sheets, sounds = gen_resources.read_descriptions(source, kinds)
+        plan = gen_resources.Plan()
+        gen_resources.collect(plan, layouts, pictures, sheets, sounds,
+                              gen_resources.parse_fonts(os.path.join(source, "fonts.desc")))
+        by_path = {layout.path: layout for layout in layouts}
+        cases = [
+            # (layout, widget, the words on it, its picture)
+            ("image/UI/WebView_pc/WebView_tongyong_pc", "Btn_close", "X", "webview_close.png"),
+            ("image/UI/PersonalInfo/PersonalInfoOut", "Button_dianzan_grzl", "赞", "grzl_like.png"),
+            ("image/UI/PersonalInfo/PersonalInfoOut", "Button_beicai_grzl", "踩", "grzl_dislike.png"),
+            ("image/UI/PersonalInfo/PersonalInfoInCompetitive", "Button_dianzan_grzl", "赞", "grzl_like.png"),
+            ("image/UI/PersonalInfo/PersonalInfoInCompetitive", "Button_beicai_grzl", "踩", "grzl_dislike.png"),
+        ]
+        for layout_name, widget_name, words, picture_name in cases:
+            with self.subTest(layout=layout_name, widget=widget_name):
+                path = os.path.join(source, "layouts", layout_name + ".layout")
+                layout = by_path.get(path)
+                self.assertIsNotNone(layout, path)
+                widget = next(w for w in layout.widgets() if w.name == widget_name)
+                folder = os.path.dirname(layout_name)
+                picture = plan.pictures[folder + "/" + picture_name]
+                title = widget.options.get("text")
+                if title:
+                    self.assertEqual(title, words, "the button's title")
+                    self.assertEqual(picture.label, "", "no name drawn under the title")
+                else:
+                    self.assertEqual(picture.label, words, "what the picture shows")
+
     def test_an_effect_plays_its_outline_under_every_timeline_it_names(self):
         document = gen_resources.effect_document("fx/clock.ccbi", 2.0, (1, 2, 3), ["clock_again"])
         self.assertEqual([(q["name"], q["id"]) for q in document["sequences"]], [("clock", 0), ("clock_again", 1)])
@@ -317,6 +350,25 @@ class Generation(unittest.TestCase):
         self.assertEqual(drawn["ui/tab_5.png"], ("Tab_5", False), "named after the widget without a label")
         self.assertEqual(drawn["ui/alone.png"], ("Alone", False), "nothing over it: in the middle")
 
+    def test_a_sliders_knob_is_a_square_about_its_height_and_its_bars_take_its_size(self):
+        # The slider shows its knob at the picture's own size: drawn at the slider's size it would
+        # hide the bar. Bars and a knob of a slider without a size keep their rules.
+        layout_text = ("layout 400 300\nLayout Panel_volume size 400 300\n"
+                       "  Slider Slider_wide size 240 16 pos 200 100 touch picture bar wide_bar.png "
+                       "picture progress wide_progress.png picture ball wide_knob.png "
+                       "picture ballpressed wide_knob_down.png\n"
+                       "  Slider Slider_tall size 100 30 pos 200 200 picture ball tall_knob.png\n"
+                       "  Slider Slider_bare pos 200 250 picture ball bare_knob.png\n")
+        pictures = collected([parsed_layout("ui/volume.layout", layout_text)]).values()
+        sizes = {p.name: p.size for p in pictures}
+        self.assertEqual({p.label for p in pictures}, {""}, "no words over the bar or the knob")
+        self.assertEqual(sizes["ui/wide_bar.png"], (240, 16))
+        self.assertEqual(sizes["ui/wide_progress.png"], (240, 16))
+        self.assertEqual(sizes["ui/wide_knob.png"], (24, 24), "square, half as tall again as the bar")
+        self.assertEqual(sizes["ui/wide_knob_down.png"], (24, 24), "every state of the knob")
+        self.assertEqual(sizes["ui/tall_knob.png"], (45, 45))
+        self.assertEqual(sizes["ui/bare_knob.png"], (24, 24), "a knob of its own without a size")
+
     def test_a_listed_pictures_label_wins_over_a_widgets_name(self):
         # The same picture shown by a widget without a label and listed with one (the code loads
         # it too); a labelled widget's words and a covered picture stay as they are.
@@ -336,6 +388,40 @@ class Generation(unittest.TestCase):
         self.assertEqual(drawn["ui/matching.png"], "Matching", "what it shows, not the widget's name")
         self.assertEqual(drawn["ui/named.png"], "Mine", "the layout's own words stay")
         self.assertEqual(drawn["ui/under.png"], "", "a covered picture stays bare")
+
+    def test_a_listed_pictures_own_style_wins_over_a_widgets_kind(self):
+        # Pictures a layout shows and pictures.desc lists too: a style the list names is how the
+        # picture is drawn; a list line naming no style, or the plain box, leaves the widget's kind.
+        layout_text = ("layout 400 300\nLayout Panel_guide size 400 300\n"
+                       "  ImageView Img_ring size 145 105 pos 100 100 scale9 12 12 24 24 picture ring.png\n"
+                       "  ImageView Img_bar size 80 26 pos 300 100 picture bar.png\n"
+                       "  Button Btn_plain size 100 40 pos 100 250 touch picture plain.png\n"
+                       "  Button Btn_boxed size 100 40 pos 300 250 touch picture boxed.png\n"
+                       "  ImageView Img_bare size 60 60 pos 200 200 picture bare.png\n")
+        listed = ("picture ui/ring.png 145 105 frame\npicture ui/bar.png 80 26 bar\n"
+                  "picture ui/plain.png 100 40 label Plain\npicture ui/boxed.png 100 40 box\n")
+        with tempfile.TemporaryDirectory() as folder:
+            pictures, sheets = gen_resources.parse_pictures(write(folder, "pictures.desc", listed))
+        styles = {p.name: p.style for p in collected([parsed_layout("ui/guide.layout", layout_text)], pictures,
+                                                     sheets).values()}
+        expected = {"ui/ring.png": "frame", "ui/bar.png": "bar", "ui/plain.png": "button", "ui/boxed.png": "button",
+                    "ui/bare.png": "box"}
+        for name, style in expected.items():
+            self.assertEqual(styles[name], style, name)
+
+    def test_a_listed_frame_shown_by_an_image_is_drawn_as_a_rim(self):
+        from PIL import Image
+
+        files = {"pictures.desc": "picture ui/ring.png 145 105 frame\n",
+                 "layouts/ui/guide.layout": ("layout 400 300\nLayout Panel_guide size 400 300\n"
+                                             "  ImageView Img_ring size 145 105 pos 100 100 picture ring.png\n")}
+        with sources(files) as (source, out):
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(os.path.join(out, "ui", "ring.png")) as ring:
+                w, h = ring.size
+                self.assertEqual(ring.getpixel((w // 2, h // 2))[3], 0, "what it rings shows through the middle")
+                self.assertEqual(ring.getpixel((w // 2, 2))[3], 255, "the rim is drawn")
 
     def test_an_effect_stand_in_leaves_its_middle_clear(self):
         # A stand-in lies over titles and names: only a thin edge of its frame is coloured.

@@ -1,19 +1,22 @@
 // The project's own loopback servers for a run of the client: the HTTPS login service, the
 // directory, the game and the report server and the table's resource packages on 127.0.0.1, a
 // program folder whose server lists, package address and CA point the client at them (with the
-// client's shipped resources linked in and the lobby's tables: one classic mode and room, the
-// texts), and the client itself, started with launcher keys made up for the run. The login
-// service also serves the player's profile (nickname); the directory answers what the login asks
-// (the lock query, the player information with beans and level) and what the lobby asks (rank
-// pages, marquee notices, mail, the bag, profiles, the daily sign-in, the configuration tables
-// with the shop's goods and the mission library, missions, the match list and the lobby's other
-// services); a click on the classic mode's room or on quick start leads into the recommended
-// room, where the game server's room login seats the player under the player's nickname. The
-// report server takes the quality records. The servers are stepped until the client exits; the
-// client's exit code is this program's. tools/local-servers builds and starts it (see there for
-// the usage).
-//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login] [landlord options...]
-// (the two options of the tool may stand anywhere among the client's)
+// client's shipped resources linked in and the lobby's tables: the classic mode and its room, the
+// match mode and its matches, the texts), and the client itself, started with launcher keys made
+// up for the run. The login service also serves the player's profile (nickname); the directory
+// answers what the login asks (the lock query, the player information with beans and level) and
+// what the lobby asks (rank pages, marquee notices, mail, the bag, profiles, the daily sign-in,
+// the configuration tables with the shop's goods and the mission library, missions, the match
+// list and the lobby's other services) and the web requests it carries for the client (the mail
+// service over the mails it holds, the mission states and rewards, the login check, the gifts);
+// a click on the classic mode's room or on quick start leads into the recommended room, where the
+// game server's room login seats the player under the player's nickname; the match mode's
+// sessions lead to the match panel. The report server takes the quality records. The servers are
+// stepped until the client exits; the client's exit code is this program's. tools/local-servers
+// builds and starts it (see there for the usage).
+//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login] [--quit-at-table]
+//                    [landlord options...]
+// (the options of the tool may stand anywhere among the client's)
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby. Its start then
 // meets the table's package missing, as after a fresh install, and its lock query the package
@@ -23,18 +26,25 @@
 // --developer-login: the client starts without the launcher's keys, as a tester starts it, with
 // the developer switch in "ClientTestKeys.txt" and the player's account in "uinpw.txt": the login
 // scene logs in through the password service, which hands over the same session.
+// --quit-at-table: once the client's log shows its table, the client is asked to quit (as by a
+// quit signal) after the time-out of its requests has passed since (kQuitAfterTableMs), rather
+// than running all its frames: a request made up to the table that went unanswered has logged
+// its time-out by then. Its frames still end the run if the table never shows.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,7 +55,6 @@
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
-#include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "peers/DirectoryAnswers.h"
 #include "peers/HttpPeer.h"
 #include "peers/LobbyAnswers.h"
@@ -57,6 +66,7 @@
 #include "peers/PasswordLoginPeer.h"
 #include "peers/LoopbackTable.h"
 #include "peers/PlayerInfoAnswers.h"
+#include "peers/WebServiceAnswers.h"
 #include "peers/PeerServer.h"
 #include "support/SevenZipWriter.h"
 #include "support/KelpTableWriter.h"
@@ -67,6 +77,9 @@ constexpr int kGameId = 260;  // the client's own game id: its server list is <i
 constexpr char kPacketKey[] = "localpacketkey01";
 constexpr int kUin = 5150;
 constexpr char kNick[] = "本地玩家";  // the player's nickname, as every service gives it
+constexpr int64_t kPlayerBeans = 12000;
+constexpr int kRegisteredDaysAgo = 30;
+constexpr int32_t kDefaultAvatar = 10000000;  // "Moren", the figure every player starts with
 
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -84,7 +97,7 @@ std::string AvatarTable() {
     const char* file;
     const char* name;
   };
-  const Avatar avatars[] = {{10000000, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
+  const Avatar avatars[] = {{kDefaultAvatar, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
   const std::map<int, const char*> moments = {{5, "dazhaohu"}, {12, "xuanpai"},  {13, "chupai"},  {15, "deyi"},
                                               {16, "deyi"},    {19, "wuliao"},   {27, "shengli"}, {28, "shibai"},
                                               {29, "jineng"},  {30, "dazhaohu"}, {32, "zhanshi"}, {35, "zhanshi"},
@@ -139,16 +152,24 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
 }
 
 // The player information the login and the lobby ask for (16033, beans, avatars, the player's
-// level and the newbie-guide flag among its bits): some beans, no avatar of its own, level 12 of
-// a player registered a month ago and the guide finished, so that the login screen goes on to the
-// lobby, which shows them. Empty when it does not pack.
-std::string PlayerInfoPara(uint32_t uin) {
+// level and the newbie-guide flag among its bits): the player's beans, the default avatar as the
+// one role the player holds and wears (the shop's roles tab lists it beside the roles on sale),
+// level 12 of a player registered a month ago and the guide finished, so that the login screen
+// goes on to the lobby, which shows them. Empty when it does not pack.
+std::string PlayerInfoPara(uint32_t uin, int64_t playerBeans) {
   LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
   beans.iResult = 0;
-  beans.llBeanAmt = 12000;
+  beans.llBeanAmt = playerBeans;
   auto avatars = std::make_unique<DBAssistSvr::CRspGetAvatarInfo>();
   avatars->iResult = 0;
   avatars->dwUin = uin;
+  avatars->nAvatarCount = 1;
+  avatars->astAvatar[0].iID = kDefaultAvatar;
+  avatars->astAvatar[0].iSeqID = 1;
+  avatars->astAvatar[0].nLvl = 1;
+  avatars->iCurrentAvatarIndex = 0;
+  avatars->iCurrentAvatarID = kDefaultAvatar;
+  avatars->iCurrentAvatarSeqID = 1;
   LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag guide;
   guide.iResult = 0;
   guide.iNewbieGuideFinish = 1;
@@ -159,7 +180,7 @@ std::string PlayerInfoPara(uint32_t uin) {
   play.iGameExp = 3400;
   play.iTotalGame = 120;
   play.iWinGame = 64;
-  play.iRegTime = static_cast<int32_t>(time(nullptr) - 30 * 86400);
+  play.iRegTime = static_cast<int32_t>(time(nullptr) - kRegisteredDaysAgo * 86400);
   const auto reply = peers::BitflagReply(1 | 8 | 16 | 128,
                                          {{1, peers::TlvValue(beans)},
                                           {4, peers::TlvValue(*avatars)},
@@ -187,40 +208,6 @@ private:
       peers::MarqueePara({{"<font size='14'>欢迎来到本地牌局：这里的服务器都在本机上，祝您玩得开心</font>", 10000},
                           {"<font size='14'>本地牌局：祝您牌运亨通</font>", 10002}});
 };
-
-// The mailbox fetch's answer (11001): one system mail welcoming the player, to a fetch that asks
-// from below its id, else none; empty when the request does not unpack or the answer does not
-// pack.
-std::string MailboxPara(const peers::PeerPacket& request, uint32_t uin) {
-  constexpr int32_t kWelcomeMail = 10001;
-  auto req = std::make_unique<PostSvr::CReqFetchMsg>();
-  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
-    return std::string();
-  auto rsp = std::make_unique<PostSvr::CRspFetchMsg>();
-  rsp->iM_iResultID = 0;
-  rsp->dwM_unUin = uin;
-  if (req->iM_iBeginIndividualMsgID < kWelcomeMail) {
-    PostSvr::TMsgPara para;
-    para.nMsgType = 1000;  // a system mail
-    const std::string title = "欢迎来到本地牌局";
-    const std::string content = "这里的登录、大厅和牌桌服务都在本机上，可以放心试用大厅的每一个界面。";
-    char sent[32];
-    const time_t now = time(nullptr);
-    std::tm day{};
-    localtime_r(&now, &day);
-    std::strftime(sent, sizeof sent, "%Y-%m-%d %H:%M:%S", &day);
-    para.set_szTitle(title.data(), title.size());
-    para.set_szContent(content.data(), content.size());
-    para.set_szSendTime(sent, std::strlen(sent));
-    const std::string bytes = peers::TlvValue(para);
-    PostSvr::TMsg& mail = rsp->astM_astMsg[rsp->wM_ushMsgNum++];
-    mail.iM_iMsgID = kWelcomeMail;
-    mail.iM_iMsgServiceTag = 2600;
-    mail.iM_iMsgSubServiceType = 1;
-    if (bytes.empty() || !mail.set_szM_acMsgPara(bytes.data(), bytes.size())) return std::string();
-  }
-  return peers::PackedPara(*rsp);
-}
 
 // A player's profile (16010) as the personal-information panel shows it: the player's own
 // nickname, level, games and beans, or a made-up player of the rank lists for anybody else;
@@ -309,19 +296,36 @@ private:
   bool m_signed[32] = {};
 };
 
+// The end of this week's ranking, which runs now: the coming Monday at midnight, local time (a
+// week on when today is Monday).
+int32_t WeekRankingEnd(time_t now) {
+  std::tm end{};
+  localtime_r(&now, &end);
+  const int days = (8 - end.tm_wday) % 7;
+  end.tm_mday += days == 0 ? 7 : days;
+  end.tm_hour = 0;
+  end.tm_min = 0;
+  end.tm_sec = 0;
+  end.tm_isdst = -1;
+  return static_cast<int32_t>(mktime(&end));
+}
+
 // The operating table the program folder holds (made below), which the directory also serves.
 std::string OperatingTableWithActivity();
 
 // The lobby's other questions the directory answers: the rank pages (won games, friends' and
 // global ranked lists, the player among them) for the lobby's rank panel, the mailbox and the
-// bag (empty), the players' profiles, the daily sign-in, the configuration store and the
-// lobby's services.
-void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
+// bag (empty), the players' profiles, the daily sign-in, the configuration store, the lobby's
+// services and the web services. Returns the post box, whose beans are the player's.
+std::shared_ptr<peers::PostBox> AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::string& webKey) {
   auto signIn = std::make_shared<SignInService>();
   directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
   directory.SetReplyMaker(16080, [signIn](const peers::PeerPacket& request) { return signIn->Sign(request); });
   directory.SetReplyMaker(16010, [uin](const peers::PeerPacket& request) { return PersonalInfoPara(request, uin); });
-  directory.SetReplyMaker(11001, [uin](const peers::PeerPacket& request) { return MailboxPara(request, uin); });
+  // The post box: one system mail welcoming the player, the fetch (11001) lists it until the
+  // mail service hands its beans out.
+  auto post = peers::PostBox::Welcoming(uin, kPlayerBeans);
+  directory.SetReplyMaker(11001, [post](const peers::PeerPacket& request) { return post->Fetch(request); });
   auto items = std::make_unique<DBAssistSvr::CRspGetItemInfo>();
   items->iResult = 0;
   items->dwUin = uin;
@@ -333,14 +337,17 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
   ranks.rankedTotal = 8;
   ranks.playerRank = 3;
   ranks.name = [](int, int rank) { return "玩家" + std::to_string(rank); };
+  ranks.rankingEnd = WeekRankingEnd(time(nullptr));
   directory.SetReplyMaker(16013, [ranks](const peers::PeerPacket& request) { return peers::RankPage(ranks, request); });
   // The configuration store: the goods tables (items, the shop's goods and settings), the
   // mission library, the player levels and the classic room's online count; every other table the client asks for
-  // is current as it is.
-  const peers::StuffFiles stuff = {
-      {628, peers::ItemTable()},     {630, peers::ShopTable()},
-      {621, peers::ShopUITable()},   {136, peers::MissionLibraryTable()},
-      {608, peers::LevelExpTable()}, {35, peers::SceneOnlineStuff({{peers::kClassicScene, 1234}})}};
+  // is current as it is. Each is digested and compressed once for the run, not at each request.
+  const peers::ServedStuff stuff = peers::ServeStuff({{628, peers::ItemTable()},
+                                                      {630, peers::ShopTable()},
+                                                      {621, peers::ShopUITable()},
+                                                      {136, peers::MissionLibraryTable()},
+                                                      {608, peers::LevelExpTable()},
+                                                      {35, peers::SceneOnlineStuff({{peers::kClassicScene, 1234}})}});
   directory.SetReplyMaker(10401,
                           [stuff](const peers::PeerPacket& request) { return peers::StuffPara(request, stuff); });
   // The lobby's services (missions, relief, ranked play, matches, limits and the rest), with the
@@ -350,8 +357,19 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin) {
   player.nick = kNick;
   player.beans = 12000;
   player.level = 12;
-  peers::AnswerLobbyServices(directory, player,
-                             {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}});
+  const auto missions = peers::AnswerLobbyServices(
+      directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}});
+  // The web services the directory carries (15502): the mail service over the post box, the
+  // mission service over the mission board, the login check and the gifts of a player registered
+  // a month ago (the beginner's gift over, the download reward taken), for the run's session.
+  peers::WebPlayer web;
+  web.uin = uin;
+  web.webKey = webKey;
+  web.registered = time(nullptr) - kRegisteredDaysAgo * 86400;
+  web.downloadGiftTaken = true;
+  auto services = std::make_shared<peers::WebServices>(web, post, missions);
+  directory.SetReplyMaker(15502, [services](const peers::PeerPacket& request) { return services->Answer(request); });
+  return post;
 }
 
 // The player's profile the login fetches from the profile service: nickname and gender.
@@ -467,6 +485,29 @@ size_t PackageGets(const peers::CHttpPeer& packages) {
   return gets;
 }
 
+// The client's table has shown: the line its log gets when the table's view enters, and the time
+// after it that a run with --quit-at-table goes on (past the 8 s the client's requests wait for
+// their answers, and a few of the game server's pings).
+constexpr char kTableShownLine[] = "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal";
+constexpr int kQuitAfterTableMs = 9000;
+
+// Whether a log the client has written in the program folder (its "Log*" folders) holds `line`.
+bool ClientLogged(const std::string& dir, const char* line) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator folder(dir, error), end; !error && folder != end; folder.increment(error)) {
+    if (folder->path().filename().string().rfind("Log", 0) != 0 || !folder->is_directory(error)) continue;
+    std::error_code inner;
+    for (fs::directory_iterator file(folder->path(), inner); !inner && file != end; file.increment(inner)) {
+      if (file->path().extension() != ".log") continue;
+      std::ifstream in(file->path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.find(line) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 // The login's first request, for the service's public key, has come.
 bool LoginBegun(const peers::CLoginServicePeer& login) {
   for (const peers::HttpPeerRequest& request : login.Requests())
@@ -487,12 +528,15 @@ int main(int argc, char** argv) {
   // The tool's own options, anywhere among the client's.
   bool heldGame = false;
   bool developerLogin = false;
+  bool quitAtTable = false;
   std::vector<std::string> clientOptions;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--held-game") == 0)
       heldGame = true;
     else if (std::strcmp(argv[i], "--developer-login") == 0)
       developerLogin = true;
+    else if (std::strcmp(argv[i], "--quit-at-table") == 0)
+      quitAtTable = true;
     else
       clientOptions.push_back(argv[i]);
   }
@@ -532,15 +576,15 @@ int main(int argc, char** argv) {
   }
   game.HostBotTable(std::make_unique<peers::CLoopbackTable>(table));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
-  AnswerLobby(directory, kUin);
+  const auto post = AnswerLobby(directory, kUin, session.webKey);
   report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login);
-  const std::string playerInfo = PlayerInfoPara(kUin);
-  if (playerInfo.empty()) {
+  if (PlayerInfoPara(kUin, post->Beans()).empty()) {
     std::fprintf(stderr, "local-servers: the player information does not pack\n");
     return 1;
   }
-  directory.SetReply(16033, playerInfo);
+  // The beans as they stand (the mail service adds a mail's beans).
+  directory.SetReplyMaker(16033, [post](const peers::PeerPacket&) { return PlayerInfoPara(kUin, post->Beans()); });
 
   const std::string list = ServerList(directory.Port(), report.Port(), game.Port(), login.Base());
   const std::string gameList = "[AppInfo]\nServerNum=1\nport=" + std::to_string(game.Port()) +
@@ -562,8 +606,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot show the resources beside %s in %s\n", landlord.c_str(), dir.c_str());
     return 1;
   }
-  // The lobby's tables: one classic mode with the room the servers recommend (and hold), its
-  // session, the sign-in calendar and the texts.
+  // The lobby's tables: the classic mode with the room the servers recommend (and hold), its
+  // session, the match mode with its match sessions, the sign-in calendar and the texts.
   if ((::mkdir((dir + "Config").c_str(), 0700) != 0 && errno != EEXIST) || !WriteLobbyTables(dir)) {
     std::fprintf(stderr, "local-servers: cannot write the scene and lobby tables into %s\n", dir.c_str());
     return 1;
@@ -582,8 +626,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The operations service the program's operations library asks at the login (the launcher's
-  // key is the player's token), found through the environment the client inherits, with the
-  // authority of its certificate; and the operations table naming the activity's dialog.
+  // key is the player's token), found through the environment the client inherits (standing for
+  // the library's settings file: the library in the build tree is shared with other runs), with
+  // the authority of its certificate; and the operations table naming the activity's dialog.
   peers::COperationsPeer operations{RunKey("key-")};
   operations.SetActivities({{kOperationsActivity, kOperationsDialog, 1, 1, 0}});
   const std::string operationsCa = dir + "NOVAConfig/operations-ca.pem";
@@ -653,7 +698,25 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   bool directoryOpen = false;
+  // --quit-at-table: the log is looked at every quarter second until the table shows; the quit
+  // request goes once, kQuitAfterTableMs later.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point nextLook = Clock::now();
+  Clock::time_point quitAt = Clock::time_point::max();
+  bool quitSent = false;
   for (;;) {
+    if (quitAtTable && quitAt == Clock::time_point::max() && Clock::now() >= nextLook) {
+      nextLook = Clock::now() + std::chrono::milliseconds(250);
+      if (ClientLogged(dir, kTableShownLine)) {
+        quitAt = Clock::now() + std::chrono::milliseconds(kQuitAfterTableMs);
+        std::printf("local-servers: the table shows; the client is asked to quit in %d ms\n", kQuitAfterTableMs);
+        std::fflush(stdout);
+      }
+    }
+    if (!quitSent && Clock::now() >= quitAt) {
+      ::kill(child, SIGTERM);
+      quitSent = true;
+    }
     if (!packagesFree.load() && (LoginBegun(login) || !passwordLogin.PostedAccounts().empty()))
       packagesFree.store(true);
     if (!directoryOpen) directoryOpen = !heldGame || PackageGets(packages) >= 3;

@@ -381,8 +381,9 @@ void CRecipientPlayerInfo::onUserEnterRsp(LMFramework::LMEventParam* pParam) {
 }
 
 void CRecipientPlayerInfo::onUserListRsp(LMFramework::LMEventParam* pParam) {
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param || param->m_nResultID != 0) return;
+  // The list comes with the room's own message as its parameter, not a base parameter: only its
+  // result counts here, the seats are in the data store already.
+  if (!pParam || pParam->m_nResultID != 0) return;
   for (int i = 1; i < 3; ++i) {
     showSeatHead(i, "onUserListRsp");
     if (Widget* azurite = FindNamedWidget(m_pInfoPanelArray[i], "Panel_Azurite")) azurite->setVisible(true);

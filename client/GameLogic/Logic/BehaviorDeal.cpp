@@ -74,7 +74,12 @@ void CBehaviorDeal::onDealCardRsp(int, LMFramework::LMEventParam* pParam) {
     }
   }
   LMDataManager* store = LMDataManager::GetInstancePtr();
-  store->getRoundData()->m_nCurSOSection = kDealingSection;
+  LMRoundData* round = store->getRoundData();
+  round->m_nCurSOSection = kDealingSection;
+  // A deal opens a new bidding: nobody has bid in it yet. The round's turn members outlive the
+  // previous game, whose last bidder would otherwise read as a bid of this one (the reverse
+  // skill announced with the deal would then withhold its change at the own first turn).
+  round->SetLastTurnChair(-1);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "onDealCardRsp");
   onDealClear();
   CCardManager* cards = store->getCardManager();

@@ -4,8 +4,8 @@
 #include <zlib.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Data/Sub/CommonInfoManager.h"
@@ -21,10 +21,10 @@ namespace {
 
 constexpr const char* kHttpToCsProtocolTag = "GAME";
 
-// The CGI id of each request sent and not yet answered, by the message's sequence number.
-std::map<uint32_t, uint32_t>& Pending() {
-  static std::map<uint32_t, uint32_t> pending;
-  return pending;
+// The bridges alive, for the count of their requests still open.
+std::set<const HttpToCsProtocol*>& LiveBridges() {
+  static std::set<const HttpToCsProtocol*> bridges;
+  return bridges;
 }
 
 // Compresses at level 9 into a field of `room` bytes; false when it does not fit or fails.
@@ -42,7 +42,17 @@ void Reply(uint32_t cgiId, int success, int code, const std::string& text) {
 
 }  // namespace
 
-size_t HttpToCsProtocol::PendingCount() { return Pending().size(); }
+HttpToCsProtocol::HttpToCsProtocol() { LiveBridges().insert(this); }
+
+// A request still open when its bridge goes (the session ends) is forgotten with it: the next
+// session's sequence numbers start again and must not find this one's CGI ids.
+HttpToCsProtocol::~HttpToCsProtocol() { LiveBridges().erase(this); }
+
+size_t HttpToCsProtocol::PendingCount() {
+  size_t count = 0;
+  for (const HttpToCsProtocol* bridge : LiveBridges()) count += bridge->m_pending.size();
+  return count;
+}
 
 void HttpToCsProtocol::registerEvents() {
   NovaMsgManager::GetInstance()->registerMsgHandler(kMsgId, this);
@@ -97,7 +107,7 @@ void HttpToCsProtocol::SendHttpRequestCS(const char* pData, int32_t nLength, uin
   const int result = facade ? facade->SendMsgPara(kMsgId, 0, 0, kServiceFlag, &req, kTimeoutMs, &sequence)
                             : NovaGameService::kNoService;
   if (result == 0) {
-    Pending()[sequence] = uCgiId;
+    m_pending[sequence] = uCgiId;
   } else {
     Reply(uCgiId, 0, kNotSent, std::string());
   }
@@ -109,9 +119,9 @@ void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
   if (pMsgHead == nullptr || pMsgHead->shMsgID != kMsgId) return;
   const uint32_t sequence = pMsgHead->unSequence;
   LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "HttpToCsProtocol pMsgHead->m_iMsgSeq = %d", static_cast<int>(sequence));
-  auto pending = Pending().find(sequence);
-  const uint32_t remembered = pending == Pending().end() ? 0 : pending->second;
-  if (pending != Pending().end()) Pending().erase(pending);
+  auto pending = m_pending.find(sequence);
+  const uint32_t remembered = pending == m_pending.end() ? 0 : pending->second;
+  if (pending != m_pending.end()) m_pending.erase(pending);
   if (pMsg == nullptr) {
     LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "HttpToCsProtocol::OnRecvMsg error");
     LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "nCGIIndex=%d", static_cast<int>(remembered));

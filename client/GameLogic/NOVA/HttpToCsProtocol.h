@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "framework/Logic/Behavior.h"
@@ -22,6 +23,9 @@ public:
   // The response code of a request that never left.
   static constexpr int kNotSent = -1;
 
+  HttpToCsProtocol();
+  ~HttpToCsProtocol() override;
+
   // Registers the reply id with the message registry and subscribes it at the SDK.
   void registerEvents() override;
 
@@ -33,6 +37,10 @@ public:
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;
   void OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) override;
 
-  // Requests sent and not yet answered, over all instances.
+  // Requests sent and not yet answered, over all bridges alive.
   static size_t PendingCount();
+
+private:
+  // The CGI id of each request sent and not yet answered, by the message's sequence number.
+  std::map<uint32_t, uint32_t> m_pending;
 };

@@ -60,9 +60,14 @@ void CCClippingNode::visit() {
   CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
   if (renderer) renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
   if (m_pStencil) {
+    // The stencil lies in the clipping node's own space: it is drawn as if it were a child, so
+    // that the node's place and scale (and its parents') apply to it as to the clipped children.
+    CCNode* const home = m_pStencil->getParent();
+    m_pStencil->setParent(this);
     const size_t mark = deferred->mark();
     m_pStencil->visit();
     deferred->FlushFrom(mark);
+    m_pStencil->setParent(home);
   }
   if (renderer) renderer->useStencil();
   const size_t mark = deferred->mark();

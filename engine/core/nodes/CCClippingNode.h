@@ -1,5 +1,6 @@
 // Draws its children only where the stencil node draws (or, inverted, only where it does
-// not); with an alpha threshold below 1 the stencil's transparent pixels do not count.
+// not); with an alpha threshold below 1 the stencil's transparent pixels do not count. The
+// stencil is placed in the clipping node's own space, as its children are.
 #pragma once
 
 #include "engine/core/tree/CCNode.h"

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/core/base/CCLog.h"
+#include "engine/core/director/CCDirector.h"
 #include "engine/core/window/SdlWindow.h"
 #include "platform/Web/Automation.h"
+#include "platform/Web/WebViewNavigation.h"
 
 namespace cocos2d {
 
@@ -279,21 +281,11 @@ private:
     host->m_calls.push_back(std::move(call));
   }
 
-  // Pages and the links in them lead only to web addresses (no local files, no other schemes).
+  // Pages and the links in them lead only to web addresses (no local files, no other schemes);
+  // a page's new windows are not opened: there is one page window.
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                  gpointer) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
-      return FALSE;
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
-    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-    // A page's new windows are not opened: there is one page window.
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || !IsWebScheme(uri)) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-    return FALSE;
+    return lm::DecideWebNavigation(decision, type, &IsWebScheme);
   }
 
   // Silent: the page's alert, confirm and prompt boxes are not shown (answered as dismissed).
@@ -330,9 +322,11 @@ lm::WebHostFactory MakeGtkWebHostFactory(CSdlWindow* window) {
 }
 
 void PumpGtkWebHosts() {
-  // Bounded, so a busy page cannot hold up the game's frame. Pumped also without a page of the
-  // view's: the default context carries the work of other windows of the process too (the
-  // operations library's dialog and its messages to the client).
+  // Only while a page is open or the operations library is in use (its dialog and its messages to
+  // the client wait in the default context too); else the frame leaves GLib alone.
+  const CCDirector* director = CCDirector::sharedDirector();
+  if (LiveHosts().empty() && !(director != nullptr && director->isDrawCassia())) return;
+  // Bounded, so a busy page cannot hold up the game's frame.
   for (int i = 0; i < 200 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
   if (LiveHosts().empty()) return;
   std::vector<GtkWebHost*> hosts(LiveHosts().begin(), LiveHosts().end());

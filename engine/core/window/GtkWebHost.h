@@ -18,7 +18,8 @@ class CSdlWindow;
 // window's poll hook that pumps GTK. Hosts made without a display have no browser.
 lm::WebHostFactory MakeGtkWebHostFactory(CSdlWindow* window);
 // GTK's pending work, then the page calls that arrived, delivered outside GTK's callbacks (a
-// call may close the page and destroy its host).
+// call may close the page and destroy its host). Only while a page is open or the director says
+// the operations library is in use (isDrawCassia); else nothing of GLib's default context runs.
 void PumpGtkWebHosts();
 
 // Trusts a server certificate (PEM) for one host, as a test's loopback HTTPS peer needs.

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +25,21 @@ const char CSdlWindow::kDefaultFontFile[] = "/usr/share/fonts/truetype/wqy/wqy-m
 namespace {
 
 SDL_Window* sdlWindow(void* window) { return static_cast<SDL_Window*>(window); }
+
+// Every library loaded once the GL context exists (the GL driver's among them) stays loaded to
+// the exit. At the exit the GL dispatcher closes the driver's library it loaded itself; whether
+// that unloads it depends on the order in which the loader ends the libraries, which any module
+// loaded later may change (a module linked against the web view's libraries does). Unloaded, the
+// driver's records of the X connection would read as leaks.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) -> int {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 // SDL key codes to the Windows virtual-key codes the program expects; 0 for keys it has no use for.
 int virtualKey(SDL_Keycode key) {
@@ -103,6 +120,7 @@ std::unique_ptr<CSdlWindow> CSdlWindow::create(CCEGLView* view, std::string* err
   window->m_window = w;
   window->m_context = SDL_GL_CreateContext(w);
   if (!window->m_context) return fail(std::string("no OpenGL ES 2 context: ") + SDL_GetError());
+  KeepLoadedLibraries();
   window->m_pRenderer.reset(new CGLRenderer());
   if (!window->m_pRenderer->init()) return fail("the GL renderer cannot start");
   // Frames are paced by the run loop, not by the display.

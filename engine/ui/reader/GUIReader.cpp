@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/base/CCLog.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -45,22 +47,58 @@ const rapidjson::Value* member(const rapidjson::Value& o, const char* key) {
   auto it = o.FindMember(key);
   return it == o.MemberEnd() ? nullptr : &it->value;
 }
-double num(const rapidjson::Value& o, const char* key, double fallback = 0) {
+
+// The members of a widget's options, listed once: the readers ask each widget's options for
+// some fifty keys, most of them missing, and walking the JSON object for every key was a good
+// part of reading a layout. A key finds the first member of its name, as the object's own
+// look-up does; a value that is not an object has no members.
+class Members {
+public:
+  explicit Members(const rapidjson::Value& o) {
+    if (!o.IsObject()) return;
+    m_entries.reserve(o.MemberCount());
+    for (auto it = o.MemberBegin(); it != o.MemberEnd(); ++it)
+      m_entries.push_back(Entry{it->name.GetString(), it->name.GetStringLength(), &it->value});
+  }
+  const rapidjson::Value* find(const char* key) const {
+    const size_t length = std::strlen(key);
+    const Entry* const end = m_entries.data() + m_entries.size();
+    for (const Entry* entry = m_entries.data(); entry != end; ++entry)
+      if (entry->length == length && std::memcmp(entry->name, key, length) == 0) return entry->value;
+    return nullptr;
+  }
+
+private:
+  struct Entry {
+    const char* name;
+    size_t length;
+    const rapidjson::Value* value;
+  };
+  std::vector<Entry> m_entries;
+};
+const rapidjson::Value* member(const Members& o, const char* key) { return o.find(key); }
+
+template <typename Object>
+double num(const Object& o, const char* key, double fallback = 0) {
   const rapidjson::Value* v = member(o, key);
   return v && v->IsNumber() ? v->GetDouble() : fallback;
 }
-float numf(const rapidjson::Value& o, const char* key, float fallback = 0) {
+template <typename Object>
+float numf(const Object& o, const char* key, float fallback = 0) {
   return static_cast<float>(num(o, key, fallback));
 }
-int integer(const rapidjson::Value& o, const char* key, int fallback = 0) {
+template <typename Object>
+int integer(const Object& o, const char* key, int fallback = 0) {
   const double v = num(o, key, fallback);
   return std::fabs(v) < 2e9 ? static_cast<int>(v) : fallback;
 }
-bool flag(const rapidjson::Value& o, const char* key, bool fallback = false) {
+template <typename Object>
+bool flag(const Object& o, const char* key, bool fallback = false) {
   const rapidjson::Value* v = member(o, key);
   return v && v->IsBool() ? v->GetBool() : fallback;
 }
-std::string text(const rapidjson::Value& o, const char* key, const std::string& fallback = "") {
+template <typename Object>
+std::string text(const Object& o, const char* key, const std::string& fallback = "") {
   const rapidjson::Value* v = member(o, key);
   return v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : fallback;
 }
@@ -72,7 +110,7 @@ struct Picture {
   TextureResType type = UI_TEX_TYPE_LOCAL;
   bool empty() const { return name.empty(); }
 };
-Picture picture(const rapidjson::Value& options, const char* key, const std::string& folder) {
+Picture picture(const Members& options, const char* key, const std::string& folder) {
   Picture p;
   const rapidjson::Value* data = member(options, key);
   if (!data) return p;
@@ -82,10 +120,10 @@ Picture picture(const rapidjson::Value& options, const char* key, const std::str
   p.name = p.type == UI_TEX_TYPE_LOCAL ? folder + path : path;
   return p;
 }
-CCRect capInsets(const rapidjson::Value& o) {
+CCRect capInsets(const Members& o) {
   return CCRect(numf(o, "capInsetsX"), numf(o, "capInsetsY"), numf(o, "capInsetsWidth"), numf(o, "capInsetsHeight"));
 }
-ccColor3B color(const rapidjson::Value& o, const char* r, const char* g, const char* b, int fallback = 255) {
+ccColor3B color(const Members& o, const char* r, const char* g, const char* b, int fallback = 255) {
   auto c = [&o, fallback](const char* key) {
     const int v = integer(o, key, fallback);
     return static_cast<GLubyte>(v < 0 ? 0 : v > 255 ? 255 : v);
@@ -94,7 +132,7 @@ ccColor3B color(const rapidjson::Value& o, const char* r, const char* g, const c
 }
 
 // --- the readers, from the base class up
-bool readWidgetOptions(Widget* w, const rapidjson::Value& o) {
+bool readWidgetOptions(Widget* w, const Members& o) {
   const double width = num(o, "width"), height = num(o, "height"), x = num(o, "x"), y = num(o, "y");
   if (!sane(width) || !sane(height) || !sane(x) || !sane(y) || width < 0 || height < 0) return false;
   w->ignoreContentAdaptWithSize(flag(o, "ignoreSize", false));
@@ -146,7 +184,7 @@ bool readWidgetOptions(Widget* w, const rapidjson::Value& o) {
   return true;
 }
 
-void readLayoutOptions(Layout* l, const rapidjson::Value& o, const std::string& folder) {
+void readLayoutOptions(Layout* l, const Members& o, const std::string& folder) {
   l->setClippingEnabled(flag(o, "clipAble"));
   const int colorType = integer(o, "colorType");
   l->setBackGroundColorType(colorType == 1   ? LAYOUT_COLOR_SOLID
@@ -166,7 +204,7 @@ void readLayoutOptions(Layout* l, const rapidjson::Value& o, const std::string& 
     l->setLayoutType(type >= 0 && type <= 3 ? static_cast<LayoutType>(type) : LAYOUT_ABSOLUTE);
 }
 
-void readClassOptions(Widget* w, const rapidjson::Value& o, const std::string& folder) {
+void readClassOptions(Widget* w, const Members& o, const std::string& folder) {
   if (ListView* list = dynamic_cast<ListView*>(w)) {
     readLayoutOptions(list, o, folder);
     list->setDirection(integer(o, "direction", 1) == 2 ? SCROLLVIEW_DIR_HORIZONTAL : SCROLLVIEW_DIR_VERTICAL);
@@ -391,15 +429,16 @@ ui::Widget* GUIReader::readWidget(const rapidjson::Value& json, const std::strin
     CCLog("GUIReader: unknown widget class %s is skipped", className.c_str());
     return nullptr;
   }
-  if (!readWidgetOptions(widget, *options)) {
-    CCLog("GUIReader: widget %s of class %s has absurd sizes and is skipped", text(*options, "name").c_str(),
+  const Members optionMembers(*options);
+  if (!readWidgetOptions(widget, optionMembers)) {
+    CCLog("GUIReader: widget %s of class %s has absurd sizes and is skipped", text(optionMembers, "name").c_str(),
           className.c_str());
     return nullptr;
   }
-  readClassOptions(widget, *options, folder);
+  readClassOptions(widget, optionMembers, folder);
   if (callback != m_callbacks.end() && callback->second.object && callback->second.selector) {
     rapidjson::Document custom;
-    const std::string customText = text(*options, "customProperty");
+    const std::string customText = text(optionMembers, "customProperty");
     if (lm::JsonDepthWithin(customText.data(), customText.size(), lm::kMaxJsonDepth)) {
       custom.Parse(customText.c_str(), customText.size());
     } else {

@@ -38,6 +38,7 @@
 #include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "support/LogCapture.h"
+#include "support/WindowFrame.h"
 
 namespace {
 
@@ -658,23 +659,7 @@ namespace {
 
 // The opened centre drawn in a real window on the display the run has (skipped without one);
 // LM_WINDOW_SHOTS=<folder> keeps the frame as activity_centre.png for a person to look at.
-class ActivityPanelWindowTest : public ActivityPanelTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    ActivityPanelTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) ActivityPanelTest::TearDown();
-  }
-};
+class ActivityPanelWindowTest : public windowtest::OnDisplay<ActivityPanelTest> {};
 
 TEST_F(ActivityPanelWindowTest, TheOpenedCentreIsDrawnOverTheLobby) {
   enterLobbyWithActivities();
@@ -688,6 +673,18 @@ TEST_F(ActivityPanelWindowTest, TheOpenedCentreIsDrawnOverTheLobby) {
   if (dir && *dir) {
     EXPECT_TRUE(m_window->saveLastFrame(std::string(dir) + "/activity_centre.png"));
   }
+  // The centre's dialog stands in the middle of the panel's full-screen root (its holder's 2 x 2
+  // box keeps it within a unit).
+  cocos2d::ui::Widget* dialog = m_panel->getMainUI();
+  ASSERT_NE(dialog->getParent(), nullptr);
+  cocos2d::CCNode* root = dialog->getParent()->getParent();
+  ASSERT_NE(root, nullptr);
+  const cocos2d::CCPoint dialogMiddle =
+      dialog->convertToWorldSpace(cocos2d::CCPoint(dialog->getSize().width / 2, dialog->getSize().height / 2));
+  const cocos2d::CCPoint rootMiddle =
+      root->convertToWorldSpace(cocos2d::CCPoint(root->getContentSize().width / 2, root->getContentSize().height / 2));
+  EXPECT_NEAR(dialogMiddle.x, rootMiddle.x, 1.5f);
+  EXPECT_NEAR(dialogMiddle.y, rootMiddle.y, 1.5f);
   // The middle of the centre's panel is drawn in its own colour, not the empty scene's black.
   cocos2d::ui::Widget* mid = FindIn(m_panel->getMainUI()->root(), "Panel_mid");
   ASSERT_NE(mid, nullptr);

@@ -32,6 +32,7 @@
 #include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
+#include "support/WindowFrame.h"
 
 namespace missionuitest {
 
@@ -498,23 +499,7 @@ TEST_F(MissionActivityTest, ItemsOfRebuiltRecordsNoLongerAct) {
 
 // The mission activity drawn in a real window on the display the run has (skipped without one);
 // LM_WINDOW_SHOTS=<folder> keeps the frame as mission_activity.png for a person to look at.
-class MissionActivityWindowTest : public MissionActivityTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    MissionActivityTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) MissionActivityTest::TearDown();
-  }
-};
+class MissionActivityWindowTest : public windowtest::OnDisplay<MissionActivityTest> {};
 
 TEST_F(MissionActivityWindowTest, TheMissionsAreDrawnInTheDialog) {
   Load({MissionRecord(
@@ -524,8 +509,8 @@ TEST_F(MissionActivityWindowTest, TheMissionsAreDrawnInTheDialog) {
           R"(,{"missionID":21,"missiontype":3,"groupID":4,"count":10,"displayorder":1,"description":"step 1","rewardtype":2},)"
           R"({"missionID":22,"missiontype":3,"groupID":4,"count":20,"displayorder":2,"description":"step 2"}])")});
   Open(5);
-  // Where the panel holds the dialog: in the middle of the window.
-  ui->setPosition(cocos2d::CCPoint(720, 405));
+  // Where the panel holds the dialog: over the whole window, its middle at the window's middle.
+  CentreDialog();
   Answer({Status(11, 2, 2), Status(12, 3, 20), Status(21, 3, 12), Status(22, 2, 12)});
   step(20);
   int width = 0, height = 0;

@@ -52,7 +52,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingFrameNeighbours.h"
+#include "support/RunningSceneNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
 #include "support/ResizeNotice.h"
@@ -110,14 +110,7 @@ protected:
 };
 
 // Window/server events offered to the UI go to the running program scene.
-class PopupNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
+using PopupNeighbours = lmtest::RunningSceneNeighbours;
 
 // What the logic hears of the popups: refreshes, statistics and the finish events, in order.
 struct LogicNotes {

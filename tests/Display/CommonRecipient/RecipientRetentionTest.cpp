@@ -25,6 +25,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/WindowFrame.h"
 
 namespace retentiontest {
 namespace {
@@ -602,23 +603,7 @@ TEST(RetentionFormat, OnlyOneNumberIsFormattedFromConfiguredText) {
 
 // The shipped retention dialog drawn in a real window on the display the run has (skipped
 // without one); LM_WINDOW_SHOTS=<folder> keeps the frame as retention_dialog.png.
-class RetentionWindowTest : public RetentionTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    RetentionTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) RetentionTest::TearDown();
-  }
-};
+class RetentionWindowTest : public windowtest::OnDisplay<RetentionTest> {};
 
 TEST_F(RetentionWindowTest, TheDialogIsDrawnOverTheScene) {
   LMRetentionData::GetInstancePtr()->m_nNeedGamesForNextDayGift = 0;

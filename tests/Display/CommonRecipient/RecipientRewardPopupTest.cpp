@@ -20,6 +20,7 @@
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "support/LogCapture.h"
 #include "support/ViewInput.h"
+#include "support/WindowFrame.h"
 
 namespace popuptest {
 namespace {
@@ -493,24 +494,10 @@ TEST_F(RewardPopupTest, MissionUseNowRunsTheCommonCommandOnly) {
 
 // The shipped reward popups and explanation panel drawn in a real window on the display the run
 // has (skipped without one); LM_WINDOW_SHOTS=<folder> keeps the frames for a person to look at.
-class PopupWindowTest : public RewardPopupTest {
+class PopupWindowTest : public windowtest::OnDisplay<RewardPopupTest> {
 protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    RewardPopupTest::SetUp();
-    // The client's own design size, so that the full-screen panels fill the window.
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810);
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) RewardPopupTest::TearDown();
-  }
+  // The client's own design size, so that the full-screen panels fill the window.
+  void beforeWindow() override { cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1440, 810); }
   // The frame kept under the name, and whether the widget's middle is drawn (not black).
   bool drawn(const char* shot, cocos2d::ui::Widget* widget) {
     frames(30);

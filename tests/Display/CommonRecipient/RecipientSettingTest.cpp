@@ -26,6 +26,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/WindowFrame.h"
 
 namespace settingtest {
 namespace {
@@ -384,23 +385,7 @@ namespace {
 
 // The shipped panel drawn in a real window on the display the run has (skipped without one);
 // LM_WINDOW_SHOTS=<folder> keeps the frame as setting_panel.png for a person to look at.
-class RecipientSettingWindowTest : public SettingFixture {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    SettingFixture::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) SettingFixture::TearDown();
-  }
-};
+class RecipientSettingWindowTest : public windowtest::OnDisplay<SettingFixture> {};
 
 TEST_F(RecipientSettingWindowTest, ThePanelIsDrawnOverTheScene) {
   store("GiveCardStyle", "Style", 1);
@@ -422,6 +407,49 @@ TEST_F(RecipientSettingWindowTest, ThePanelIsDrawnOverTheScene) {
       (static_cast<size_t>(height - 1 - static_cast<int>(middle.y)) * width + static_cast<size_t>(middle.x)) * 4;
   ASSERT_LT(at + 2, pixels.size());
   EXPECT_GT(pixels[at] + pixels[at + 1] + pixels[at + 2], 30) << "the panel covers the scene";
+}
+
+// Each volume slider's knob is a small square over the bar at the stored volume: the bar shows
+// on both sides of it, and a click on the bar carries the knob (and its colour) to the click.
+TEST_F(RecipientSettingWindowTest, TheSlidersKnobSitsOnTheBarAtTheVolumeAndFollowsAClick) {
+  store("MusicVolume", "Volume", 50);
+  store("SoundVolume", "Volume", 50);
+  enter();
+  open();
+  const struct {
+    const char* panel;
+    const char* slider;
+  } sliders[] = {{kMusic, "Slider_yinyue_setting"}, {kEffect, "Slider_yinxiao_setting"}};
+  for (const auto& named : sliders) {
+    SCOPED_TRACE(named.slider);
+    auto* slider = dynamic_cast<cocos2d::ui::Slider*>(control(named.panel, named.slider));
+    ASSERT_NE(slider, nullptr);
+    const float width = slider->getSize().width, height = slider->getSize().height;
+    cocos2d::CCNode* knob = slider->getBallRenderer();
+    ASSERT_NE(knob, nullptr);
+    const cocos2d::CCRect box = knob->boundingBox();  // in the slider's space
+    EXPECT_NEAR(box.size.width, box.size.height, 1.f) << "a square";
+    EXPECT_GE(box.size.height, height);
+    EXPECT_LE(box.size.height, 2 * height) << "about the bar's height";
+    EXPECT_NEAR(box.getMidX(), 0.5f * width, 1.f) << "at the stored 50";
+    step(2);
+    auto colourAt = [&](const windowtest::Frame& frame, float fx) {
+      return frame.colourAt(slider->convertToWorldSpace(cocos2d::CCPoint(width * fx, height / 2)));
+    };
+    int knobColour = 0;
+    {
+      windowtest::Frame frame(m_window.get(), std::string("setting_") + named.slider + ".png");
+      knobColour = colourAt(frame, 0.5f);
+      EXPECT_NE(colourAt(frame, 0.15f), knobColour) << "the volume's part of the bar shows left of the knob";
+      EXPECT_NE(colourAt(frame, 0.85f), knobColour) << "the rest of the bar shows right of the knob";
+    }
+    slide(slider, 0.8f, 0.8f);
+    EXPECT_NEAR(slider->getPercent(), 80, 1);
+    step(2);
+    windowtest::Frame frame(m_window.get());
+    EXPECT_EQ(colourAt(frame, 0.8f), knobColour) << "the knob under the click";
+    EXPECT_NE(colourAt(frame, 0.5f), knobColour) << "and gone from where it was";
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +21,10 @@
 #include "Source/Scene/LoadingSprite.h"
 #include "engine/ui/ImageView.h"
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/TreasureBoxDialog.h"
 #include "support/ViewInput.h"
 
 namespace popuptest {
@@ -77,9 +78,9 @@ protected:
     strings[258] = "Refused %s%n";
     strings[262] = "Your packs wait in the bag";
     strings[263] = "opens from the bag";
-    addItem(Treasure::kDiamondPack, "Diamond pack", "Diamonds inside", 36);
-    addItem(Treasure::kMysteryPack, "Mystery pack", "Something inside", 36);
-    addItem(kBean, "Bean", "Beans to play with", 1);
+    treasurebox::AddBoxItem(Treasure::kDiamondPack, "Diamond pack", "Diamonds inside");
+    treasurebox::AddBoxItem(Treasure::kMysteryPack, "Mystery pack", "Something inside");
+    treasurebox::AddItem(kBean, "Bean", "Beans to play with", 1);
     LMOneSceneData room;
     room.unSceneID = kRoom;
     outer()->m_vecSceneData.push_back(room);
@@ -92,14 +93,6 @@ protected:
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
     PopupFixture::TearDown();
   }
-  static void addItem(int id, const char* name, const char* describe, int type) {
-    auto item = std::make_unique<ItemInfo>();
-    item->m_nID = static_cast<uint32_t>(id);
-    item->m_sName = name;
-    item->m_sDescribe = describe;
-    item->m_nType = type;
-    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
-  }
   // The player sits in a room of that play mode.
   static void playMode(int mode) {
     outer()->getSceneDataBySceneID(kRoom)->nPlayMode = mode;
@@ -107,16 +100,7 @@ protected:
   }
   // The server's bytes of a granted package (17017), through the message registry to the unit.
   void grant(const std::vector<std::pair<int, int>>& items, const std::string& text) {
-    Box::CNtfMRGetMissionRewardPara notice;
-    notice.nRewardCount = static_cast<int16_t>(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-      notice.astRewardInfo[i] = {};
-      notice.astRewardInfo[i].iItemID = items[i].first;
-      notice.astRewardInfo[i].iItemCount = items[i].second;
-    }
-    notice.nDescLen = static_cast<int16_t>(text.size());
-    std::memcpy(notice.szDesc, text.data(), text.size());
-    notice.iRewardEventType = 2;
+    Box::CNtfMRGetMissionRewardPara notice = treasurebox::GrantNotice(items, text);
     deliver(NLogic::CBehaviorTreasurePackage::kNotifyRewardMsgId, notice);
   }
   // The server's answer to an open request (17018).
@@ -133,13 +117,13 @@ protected:
   }
   template <class Msg>
   void deliver(int id, Msg& msg) {
-    std::vector<char> out(32767);
-    int16_t room = 32767;
-    ASSERT_EQ(0, msg.Pack(out.data(), room));
+    int rc = -1;
+    const std::string bytes = peers::PackedPara(msg, {true, &rc});
+    ASSERT_EQ(0, rc);
     NOVA::CMsgHead head;
     head.shMsgID = static_cast<int16_t>(id);
     NOVA::CUnknowMsgPara para;
-    para.Unpack(out.data(), room);
+    para.Unpack(bytes.data(), static_cast<int16_t>(bytes.size()));
     NovaMsgManager::GetInstance()->OnRecvMsg(0, &head, &para);
     frames(2);
   }

@@ -43,7 +43,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingFrameNeighbours.h"
+#include "support/RunningSceneNeighbours.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
@@ -133,14 +133,7 @@ private:
 };
 
 // The frame's neighbours of the running client: UI events go to the running program scene.
-class SettingNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
+using SettingNeighbours = lmtest::RunningSceneNeighbours;
 
 // Hears the local announcements the panel makes.
 class LocalEvents : public IEventHandler {

@@ -1,7 +1,8 @@
 // The opponents' figures at the table drawn in a real window on the tests' own X server, on the
-// shipped default figure: the right seat's figure faces the other way (it is drawn mirrored),
-// yet the count of its remaining cards reads as the left seat's does. LM_WINDOW_SHOTS=<folder>
-// keeps the frame as table_desk_avatars.png.
+// shipped default figure and on the shipped figure of the second skeletal kind: the right seat's
+// figure faces the other way (it is drawn mirrored), yet the count of its remaining cards reads
+// as the left seat's does. LM_WINDOW_SHOTS=<folder> keeps the frames as table_desk_avatars.png
+// and table_desk_avatars_second.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,16 +16,20 @@
 #include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
+#include "Source/Avatar/AnimDragonBones.h"
 #include "Source/Avatar/AvatarAnimBase.h"
 #include "Source/Avatar/AvatarAtDesk.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Avatar/AvatarFixture.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/extension/skeleton/CCDragonBones.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
+#include "platform/DragonBones/Armature.h"
+#include "platform/DragonBones/DragonBonesData.h"
 #include "platform/Spine/Skeleton.h"
 #include "platform/Spine/SkeletonData.h"
-#include "support/KelpTableWriter.h"
+#include "DeskFigures.h"
 #include "support/TableScreen.h"
 #include "support/WindowFrame.h"
 
@@ -47,40 +52,16 @@ long Distance(const Grid& a, const Grid& b, bool flipped) {
   return sum;
 }
 
-class DeskAvatarsWindowTest : public tablescreen::TableScreenFixture {
+class DeskAvatarsWindowTest : public avatartest::DeskFiguresWindowFixture {
 protected:
-  DeskAvatarsWindowTest() { m_bWindowed = true; }
+  DeskAvatarsWindowTest() : DeskFiguresWindowFixture(kDeskAvatar) {}
   void SetUp() override {
-    TableScreenFixture::SetUp();
+    DeskFiguresWindowFixture::SetUp();
     panels = [](NDisplay::CProvider* provider, GameSceneMode) {
       auto* avatars = new NDisplay::CRecipientAvatarAtDesk();
       avatars->setProvider(provider);
       provider->addRecipient(avatars);
     };
-    lmtest::KelpTableWriter table(32, 1);
-    table.addRecord(lmtest::RecordBytes().i32(0).i32(kDeskAvatar).i32(0));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, table.build());
-    configs = std::make_unique<LMConfigMgr>(100);
-    auto& figures = LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig;
-    figures[kDeskAvatar] = avatartest::avatarConfig(kDeskAvatar, "Moren");
-    figures[LMAvatarBase::kDefaultAvatarId] = avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
-  }
-  void TearDown() override {
-    TableScreenFixture::TearDown();
-    LMAvatarDeskManager::getInstancePtr()->onExit();
-    LMAnimationManager::getInstance()->stopAll();
-    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
-    configs.reset();
-  }
-
-  static LMPlayerData* seat(int chair) {
-    return LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(static_cast<int8_t>(chair));
-  }
-  void avatarChange(uint32_t chair) {
-    LMFramework::LMEventParamBase param;
-    param.unParam1 = chair;
-    CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_AVATAR_CHANGE, &param);
-    step();
   }
   // The bottom-card counter the seat's figure carries: a skeleton attached to the figure's.
   static CCSkeletonAnimation* counterOf(int chair, const std::string& number) {
@@ -112,6 +93,38 @@ protected:
         left = std::min(left, corner.x), right = std::max(right, corner.x);
         bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
       }
+    sampleBox(frame, left, right, bottom, top, grid);
+    return true;
+  }
+  // The second kind's counter is a child armature in the figure's "dipai_Num" slot: its number's
+  // picture is centred on the holder's bone, the number's bone and the slot's own offset, in the
+  // figure's space. The window box of the seat's number, its figure's node (for the transform) or
+  // false when a part is missing.
+  static bool secondKindNumberBox(int chair, const std::string& number, dragonBones::CCDragonBones** figure,
+                                  cocos2d::CCRect* box) {
+    LMAvatarAtDesk* avatar = LMAvatarDeskManager::getInstancePtr()->getAvatarDeskItem(chair);
+    auto* anim = avatar ? dynamic_cast<LMAnimDragonBones*>(avatar->getAvatarAnim()) : nullptr;
+    *figure = anim ? anim->getSkeletonNode() : nullptr;
+    if (!*figure) return false;
+    dragonBones::Slot* holder = (*figure)->getArmature()->getSlot("dipai_Num");
+    dragonBones::Armature* counter = holder ? holder->childArmature() : nullptr;
+    dragonBones::Slot* slot = counter ? counter->getSlot(number) : nullptr;
+    auto atlas = dragonBones::CCDBFactory::factory().getTextureAtlas("Juese02");
+    if (!slot || !slot->parent() || !atlas) return false;
+    const dragonBones::TextureData* picture = nullptr;
+    for (const dragonBones::TextureData& t : atlas->textures)
+      if (t.name == slot->data().display) picture = &t;
+    if (!picture) return false;
+    const float x = holder->parent()->globalX() + slot->parent()->globalX() + slot->data().x;
+    const float y = holder->parent()->globalY() + slot->parent()->globalY() + slot->data().y;
+    const float w = static_cast<float>(picture->width) / CC_CONTENT_SCALE_FACTOR();
+    const float h = static_cast<float>(picture->height) / CC_CONTENT_SCALE_FACTOR();
+    *box = cocos2d::CCRectApplyAffineTransform(cocos2d::CCRect(x - w / 2, y - h / 2, w, h),
+                                               (*figure)->nodeToWorldTransform());
+    return true;
+  }
+  // The colours of a box as the window shows it: its middle sampled left to right, top to bottom.
+  static void sampleBox(const windowtest::Frame& frame, float left, float right, float bottom, float top, Grid* grid) {
     for (int row = 0; row < kSamples; ++row)
       for (int col = 0; col < kSamples; ++col) {
         // The middle of the disc, where the digits are: the box's corners show what lies
@@ -119,21 +132,23 @@ protected:
         const float fx = 0.2f + 0.6f * (col + 0.5f) / kSamples, fy = 0.2f + 0.6f * (row + 0.5f) / kSamples;
         (*grid)[row][col] = frame.colourAt(cocos2d::CCPoint(left + fx * (right - left), top - fy * (top - bottom)));
       }
-    return true;
   }
-
-  std::unique_ptr<LMConfigMgr> configs;
+  // Everyone seated on the figure, both opponents holding fifteen cards, a
+  // second on.
+  void seatWithFifteenCards() {
+    runEmptyScene();
+    for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(kDeskAvatar);
+    ASSERT_NE(sitDown(0), nullptr);
+    for (uint32_t chair : {1u, 2u}) avatarChange(chair);
+    LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
+    desk->updateAvatarLeftCardCound(1, 15);
+    desk->updateAvatarLeftCardCound(2, 15);
+    steps(1.f);
+  }
 };
 
 TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureShowsItsCardCountTheRightWayRound) {
-  runEmptyScene();
-  for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(kDeskAvatar);
-  ASSERT_NE(sitDown(0), nullptr);
-  for (uint32_t chair : {1u, 2u}) avatarChange(chair);
-  LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
-  desk->updateAvatarLeftCardCound(1, 15);
-  desk->updateAvatarLeftCardCound(2, 15);
-  steps(1.f);
+  ASSERT_NO_FATAL_FAILURE(seatWithFifteenCards());
   CCSkeletonAnimation* right = counterOf(1, "DP_Num15");
   CCSkeletonAnimation* left = counterOf(2, "DP_Num15");
   ASSERT_NE(right, nullptr);
@@ -154,6 +169,31 @@ TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureShowsItsCardCountTheRightWay
   const long same = Distance(rightNumber, leftNumber, false);
   const long turnedOver = Distance(rightNumber, leftNumber, true);
   // The two seats' discs lie differently on the window's pixels: a quarter apart at least.
+  EXPECT_LT(same * 4, turnedOver * 3) << "the right seat's count is drawn mirrored (" << same << " against "
+                                      << turnedOver << ")";
+}
+
+TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureOfTheSecondKindShowsItsCardCountTheRightWayRound) {
+  LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[kDeskAvatar] = avatartest::avatarConfig(kDeskAvatar, "Juese02");
+  ASSERT_NO_FATAL_FAILURE(seatWithFifteenCards());
+  dragonBones::CCDragonBones *right = nullptr, *left = nullptr;
+  cocos2d::CCRect rightBox, leftBox;
+  ASSERT_TRUE(secondKindNumberBox(1, "DP_Num_15", &right, &rightBox));
+  ASSERT_TRUE(secondKindNumberBox(2, "DP_Num_15", &left, &leftBox));
+  // The right figure is the mirrored one: its world transform turns x over.
+  const cocos2d::CCAffineTransform turned = right->nodeToWorldTransform();
+  ASSERT_LT(turned.a * turned.d - turned.b * turned.c, 0.f);
+  const cocos2d::CCAffineTransform straight = left->nodeToWorldTransform();
+  ASSERT_GT(straight.a * straight.d - straight.b * straight.c, 0.f);
+
+  const windowtest::Frame frame(m_window.get(), "table_desk_avatars_second.png");
+  Grid rightNumber{}, leftNumber{};
+  sampleBox(frame, rightBox.getMinX(), rightBox.getMaxX(), rightBox.getMinY(), rightBox.getMaxY(), &rightNumber);
+  sampleBox(frame, leftBox.getMinX(), leftBox.getMaxX(), leftBox.getMinY(), leftBox.getMaxY(), &leftNumber);
+  const long asymmetry = Distance(leftNumber, leftNumber, true);
+  ASSERT_GT(asymmetry, 0) << "the number is drawn where its box says";
+  const long same = Distance(rightNumber, leftNumber, false);
+  const long turnedOver = Distance(rightNumber, leftNumber, true);
   EXPECT_LT(same * 4, turnedOver * 3) << "the right seat's count is drawn mirrored (" << same << " against "
                                       << turnedOver << ")";
 }

@@ -29,6 +29,7 @@
 #include "Source/Panel/CheatReportPanel.h"
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
+#include "peers/PackedPara.h"
 #include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
 
@@ -342,10 +343,10 @@ TEST_F(RecipientPersonalInfoInnerTest, TheTablesPlayerInformationUnitAsksForTheR
   rsp.set_szNick("Replied", 7);
   rsp.iTotalGame = 20;
   rsp.iWinGame = 7;
-  std::vector<char> packed(32767);
-  int16_t length = static_cast<int16_t>(packed.size());
-  ASSERT_EQ(rsp.Pack(packed.data(), length), 0);
-  kit->injectServerMsg(NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId, std::string(packed.data() + 2, length - 2));
+  int rc = -1;
+  const std::string body = peers::PackedPara(rsp, {false, &rc});
+  ASSERT_EQ(rc, 0);
+  kit->injectServerMsg(NLogic::CBehaviorPlayerInfo::kPersonalInfoMsgId, body);
   step();
   EXPECT_TRUE(unit->hasPlayerInfo(uin));
   EXPECT_EQ(text("Label_name_grzl"), "Replied");

@@ -1,11 +1,13 @@
 // The result board drawn in a real window on the tests' own X server: a won round with a
 // limited line and its tip, the opponents' cards laid open behind the blurred table, the chat
 // area of the bottom bar under the board; a lost round's board over the cards left on the
-// table; the opponents' cards laid open beside their figures. LM_WINDOW_SHOTS=<folder> keeps the
-// frames as table_result.png, table_result_lost.png and table_result_hands.png.
+// table; a lost round's board hiding the long open hand that reaches under it; the opponents'
+// cards laid open beside their figures. LM_WINDOW_SHOTS=<folder> keeps the frames as
+// table_result.png, table_result_lost.png, table_result_over_cards.png and table_result_hands.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -127,6 +129,98 @@ TEST_F(RecipientResultWindowTest, ALostBoardIsDrawnOverTheCardsLeftOnTheTable) {
     cocos2d::ui::Widget* under = control(name);
     ASSERT_NE(under, nullptr) << name;
     EXPECT_TRUE(drawnAfter(layout, under)) << "the board is drawn over " << name;
+  }
+}
+
+// A lost round where the right seat keeps a long hand: its cards, laid open, reach in under the
+// board, and the board hides them (no card shows through it); the board's title says the loss.
+TEST_F(RecipientResultWindowTest, TheBoardHidesTheOpenCardsThatReachUnderIt) {
+  runEmptyScene();
+  atTable();
+  seat(0)->m_bLord = true;
+  GameSvr::TableMsg msg = result({-720, 360, 360});
+  auto& longHand = msg.stBody.stResult.astHandCards[1];
+  longHand.iCardNum = 14;
+  for (int i = 0; i < longHand.iCardNum; ++i) longHand.acCards[i] = static_cast<uint8_t>(1 + i);
+  inject(msg);
+  toShownBoard();
+  steps(0.7f);
+  const windowtest::Frame frame(m_window.get(), "table_result_over_cards.png");
+  cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
+  ASSERT_NE(panel, nullptr);
+  cocos2d::ui::LMCardPanel* cards = cardPanel("Panel_rightGive_card");
+  ASSERT_EQ(cards->getCardChildrenCount(), 14);
+  // Where the board and the open cards meet (the cards' white faces lie beneath).
+  const cocos2d::CCRect board = drawnboxes::OwnBox(panel);
+  cocos2d::CCRect under;
+  for (int i = 0; i < cards->getCardChildrenCount(); ++i)
+    under = drawnboxes::Union(under, drawnboxes::DrawnBox(cards->getCardAt(i)));
+  const float left = std::max(board.getMinX(), under.getMinX()), right = std::min(board.getMaxX(), under.getMaxX());
+  const float bottom = std::max(board.getMinY(), under.getMinY()), top = std::min(board.getMaxY(), under.getMaxY());
+  ASSERT_TRUE(left + 20 < right && bottom + 20 < top)
+      << "the cards " << drawnboxes::Describe(under) << " reach under the board " << drawnboxes::Describe(board);
+  // The board's own colour, at a bare spot near its bottom left where only the cloth is beneath.
+  const int bare = frame.colourAt(panel, 0.02f, 0.02f);
+  // Over the cards the board keeps that colour wherever it draws nothing of its own (its texts
+  // and buttons are few there): most of the meeting area is the bare board.
+  int samples = 0, bareSamples = 0;
+  for (float x = left + 2; x < right - 2; x += 3)
+    for (float y = bottom + 2; y < top - 2; y += 3) {
+      ++samples;
+      const int colour = frame.colourAt(cocos2d::CCPoint(x, y));
+      bool near = true;
+      for (int shift : {16, 8, 0}) near = near && std::abs(((colour >> shift) & 0xff) - ((bare >> shift) & 0xff)) <= 3;
+      if (near) ++bareSamples;
+    }
+  EXPECT_GT(bareSamples * 2, samples) << "the cards show through the board: " << bareSamples << " of " << samples
+                                      << " points keep the board's colour " << std::hex << bare;
+  // The ribbon's title says the round is lost: its middle shows more than the title's own fill.
+  cocos2d::ui::Widget* lost = onBoard("Img_Lose");
+  ASSERT_TRUE(lost && lost->isVisible());
+  const int fill = frame.colourAt(lost, 0.08f, 0.5f);
+  int written = 0;
+  for (float fx = 0.3f; fx <= 0.7f; fx += 0.01f)
+    for (float fy : {0.4f, 0.5f, 0.6f}) {
+      const int colour = frame.colourAt(lost, fx, fy);
+      int apart = 0;
+      for (int shift : {16, 8, 0}) apart += std::abs(((colour >> shift) & 0xff) - ((fill >> shift) & 0xff));
+      if (apart > 90) ++written;
+    }
+  EXPECT_GT(written, 3) << "the lost title is an empty box";
+}
+
+// The role figure each board loops at its role hook, won or lost, stays inside the board and
+// clear of the board's title ribbon.
+TEST_F(RecipientResultWindowTest, TheRoleFigureStaysInsideTheBoard) {
+  constexpr int kRoleEffectTag = 1001025;
+  const struct {
+    const char* outcome;
+    int64_t scores[3];
+  } kCases[] = {{"won", {360, -720, 360}}, {"lost", {-720, 360, 360}}};
+  runEmptyScene();
+  atTable();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.outcome);
+    seat(0)->m_bLord = c.scores[0] < 0;
+    inject(result(c.scores));
+    toShownBoard();
+    steps(0.8f);  // the figure has grown to its full size
+    cocos2d::ui::Widget* hook = onBoard("Img_RoleHook");
+    ASSERT_NE(hook, nullptr);
+    cocos2d::CCNode* figure = hook->getNodeByTag(kRoleEffectTag);
+    ASSERT_NE(figure, nullptr);
+    const cocos2d::CCRect drawn = drawnboxes::DrawnBox(figure);
+    ASSERT_GT(drawn.size.width, 20.f) << drawnboxes::Describe(drawn);
+    const cocos2d::CCRect boardBox = drawnboxes::OwnBox(onBoard("Pnl_Layout"));
+    EXPECT_TRUE(drawnboxes::Inside(drawn, boardBox)) << "the figure " << drawnboxes::Describe(drawn)
+                                                     << " reaches out of the board " << drawnboxes::Describe(boardBox);
+    const cocos2d::CCRect ribbon = drawnboxes::OwnBox(onBoard("Img_RibbonOut"));
+    EXPECT_FALSE(drawnboxes::Overlap(drawn, ribbon))
+        << "the figure " << drawnboxes::Describe(drawn) << " lies over the ribbon " << drawnboxes::Describe(ribbon);
+    // The next round's board comes from the start button, as the player starts it.
+    clickOn(onBoard("Btn_Start"));
+    steps(0.5f);
+    ASSERT_FALSE(board->getResultLayout() && board->getResultLayout()->isVisible());
   }
 }
 

@@ -33,7 +33,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/Frame/GameServiceFacade.h"
 #include "framework/Frame/LMUIEventCenter.h"
-#include "support/KelpTableWriter.h"
+#include "DeskFigures.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/TableScreen.h"
 
@@ -97,13 +97,7 @@ protected:
       hands = added<NDisplay::CRecipientPlayerCards>(provider);
       replay = added<NDisplay::CRecipientReplay>(provider);
     };
-    lmtest::KelpTableWriter table(32, 1);
-    table.addRecord(lmtest::RecordBytes().i32(0).i32(kResultAvatar).i32(0));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, table.build());
-    configs = std::make_unique<LMConfigMgr>(100);
-    auto& figures = LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig;
-    figures[kResultAvatar] = avatartest::avatarConfig(kResultAvatar, "Moren");
-    figures[LMAvatarBase::kDefaultAvatarId] = avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
+    configs = avatartest::SeatFigure(m_program, kResultAvatar);
     LMOuterGameData* outer = store()->getOuterGameData();
     outer->m_mapStringInfo[184] = "Victory";
     outer->m_mapStringInfo[57] = " wins in a row";
@@ -128,10 +122,7 @@ protected:
     store()->getOuterGameData()->m_mapLevelExpData.clear();
     store()->getOuterGameData()->m_mapSoundInfo.clear();
     TableScreenFixture::TearDown();
-    LMAvatarDeskManager::getInstancePtr()->onExit();
-    LMAnimationManager::getInstance()->stopAll();
-    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
-    configs.reset();
+    avatartest::EndFigures(configs);
   }
 
   template <class Panel>

@@ -7,13 +7,10 @@
 // down); a package without a box goes to the reward popup.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Data/Sub/ItemInfoConfig.h"
 #include "Display/CommonRecipient/RecipientTreasurePackage.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "ResultBoardFixture.h"
@@ -21,6 +18,8 @@
 #include "engine/ui/ImageView.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/GameLogic/MRMissionTreasureRewardPara/MRMissionTreasureRewardPara.h"
+#include "peers/PackedPara.h"
+#include "support/TreasureBoxDialog.h"
 
 namespace treasuretable {
 namespace {
@@ -60,9 +59,8 @@ protected:
       ear->init(provider);
       provider->addRecipient(ear);
     };
-    addItem(CRecipientTreasurePackage::kDiamondPack, "Diamond pack", "Diamonds inside",
-            CRecipientTreasurePackage::kBoxItemType);
-    addItem(2001, "Bean bag", "Beans", 1);
+    treasurebox::AddBoxItem(CRecipientTreasurePackage::kDiamondPack, "Diamond pack", "Diamonds inside");
+    treasurebox::AddItem(2001, "Bean bag", "Beans", 1);
     store()->getOuterGameData()->m_mapStringInfo[CRecipientTreasurePackage::kTextBoxNote] = "opens from the bag";
   }
   void TearDown() override {
@@ -70,33 +68,14 @@ protected:
     store()->getOuterGameData()->m_mapStringInfo.erase(CRecipientTreasurePackage::kTextBoxNote);
     ResultBoardFixture::TearDown();
   }
-  static void addItem(int id, const char* name, const char* describe, int type) {
-    if (LMItemInfoConfig::getInstance()->find(static_cast<uint32_t>(id))) return;
-    auto item = std::make_unique<ItemInfo>();
-    item->m_nID = static_cast<uint32_t>(id);
-    item->m_sName = name;
-    item->m_sDescribe = describe;
-    item->m_nType = type;
-    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
-  }
   // The server's grant of those items (id, count) with its words, as the table's connection
   // delivers it.
   void grant(const std::vector<std::pair<int, int>>& items, const std::string& words) {
-    Box::CNtfMRGetMissionRewardPara ntf;
-    ntf.nRewardCount = static_cast<int16_t>(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-      ntf.astRewardInfo[i] = {};
-      ntf.astRewardInfo[i].iItemID = items[i].first;
-      ntf.astRewardInfo[i].iItemCount = items[i].second;
-    }
-    ntf.nDescLen = static_cast<int16_t>(words.size());
-    std::memcpy(ntf.szDesc, words.data(), words.size());
-    ntf.iRewardEventType = 2;
-    std::vector<char> packed(32767);
-    int16_t length = static_cast<int16_t>(packed.size());
-    ASSERT_EQ(ntf.Pack(packed.data(), length), 0);
-    kit->injectServerMsg(NLogic::CBehaviorTreasurePackage::kNotifyRewardMsgId,
-                         std::string(packed.data() + 2, static_cast<size_t>(length - 2)));
+    Box::CNtfMRGetMissionRewardPara ntf = treasurebox::GrantNotice(items, words);
+    int rc = -1;
+    const std::string body = peers::PackedPara(ntf, {false, &rc});
+    ASSERT_EQ(rc, 0);
+    kit->injectServerMsg(NLogic::CBehaviorTreasurePackage::kNotifyRewardMsgId, body);
     step(2);
   }
   cocos2d::ui::Widget* part(const char* name) {

@@ -182,19 +182,30 @@ TEST_F(LobbyAvatarWindowTest, TheLobbyAvatarAndTheRolesTabAreDrawn) {
     windowtest::Frame frame(m_window.get(), "lobby_avatar.png");
     EXPECT_TRUE(control("Panel_Role_Ranking")->isVisible());
   }
-  shop()->m_bIsShopShown = true;
-  shop()->m_nCurrShowTab = NDisplay::CRecipientRoleShop::kRoleTab;
-  LMFramework::LMEventParamBase param;
-  param.nParam1 = NDisplay::CRecipientRoleShop::kRoleTab;
-  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOP_SHOW_TAB, &param);
-  settle();
+  openRolesTabInTheShop();
   auto* roles = panel<NDisplay::CRecipientRoleShop>();
   ASSERT_NE(roles, nullptr);
   ASSERT_NE(roles->getLayout(), nullptr);
   {
     windowtest::Frame frame(m_window.get(), "role_shop.png");
     EXPECT_EQ(roles->getList()->getItems()->count(), 6u);
+    // The cards are drawn in full over the shop's frame, not faintly through it: a card's own
+    // backdrop shows in its own colour and its buy button is bright.
+    const struct {
+      cocos2d::ui::Widget* card;
+      const char* name;
+    } kCards[] = {{roles->getItemByIndex(0), "the left card"}, {roles->getItemByIndex(1), "the first listed card"}};
+    for (const auto& c : kCards) {
+      ASSERT_NE(c.card, nullptr) << c.name;
+      EXPECT_EQ(frame.colourAt(c.card, 0.02f, 0.5f), 0x282246) << c.name << "'s backdrop";
+      cocos2d::ui::Widget* buy = c.card->getOffspringByName("CBtn_Avatar_Buy");
+      ASSERT_NE(buy, nullptr) << c.name;
+      const int colour = frame.colourAt(buy, 0.05f, 0.5f);
+      EXPECT_GT((colour >> 16) + ((colour >> 8) & 0xff) + (colour & 0xff), 300) << c.name << "'s buy button";
+    }
   }
+  LMFramework::LMEventParamBase param;
+  param.nParam1 = NDisplay::CRecipientRoleShop::kRoleTab;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOP_HIDE_TAB, &param);
 }
 

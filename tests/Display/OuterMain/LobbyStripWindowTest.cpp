@@ -97,5 +97,37 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
   }
 }
 
+// The quick start's and the welfare centre's looping glows ring their own buttons: over a whole
+// loop (the glow grows from a fifth of its size, then fades), their colours show just around each
+// button and never in the band a little further out, over the buttons beside them and the
+// bottom of the window.
+TEST_F(LobbyStripWindowTest, TheStartButtonsGlowsRingTheirButtons) {
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  outer()->m_SessionCfg.nDefaultGameType = 1;
+  openFitted();
+  struct Glow {
+    const char* button;
+    int colour;  // the glow's colour in the effect descriptions
+    int around = 0, beyond = 0;
+  };
+  Glow glows[] = {{"Btn_QuickStart_main", 0xFFDC5A}, {"Btn_Fuli_Center_main", 0xFF6E5A}};
+  for (int frame = 0; frame < 20; ++frame) {  // 2 s of engine time, more than one 1.4 s loop
+    settle(6);
+    windowtest::Frame shot(m_window.get(), frame == 9 ? "lobby_start_glows.png" : "");
+    for (Glow& glow : glows) {
+      cocos2d::ui::Widget* button = control(glow.button);
+      ASSERT_NE(button, nullptr) << glow.button;
+      ASSERT_TRUE(button->isVisible()) << glow.button;
+      const int inner = shot.countNear(button, glow.colour, 40, 6.f);
+      glow.around += inner;
+      glow.beyond += shot.countNear(button, glow.colour, 40, 30.f) - inner;
+    }
+  }
+  for (const Glow& glow : glows) {
+    EXPECT_GT(glow.around, 0) << glow.button << ": the glow lights its button";
+    EXPECT_EQ(glow.beyond, 0) << glow.button << ": the glow reaches past its button";
+  }
+}
+
 }  // namespace
 }  // namespace lobbyscreen

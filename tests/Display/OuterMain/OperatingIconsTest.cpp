@@ -38,48 +38,6 @@ constexpr char kActivity[] = "llcustom@activity_ui";
 constexpr char kBank[] = "llcustom@cmd_string_2_cassia~showDialog,Storagetank";
 constexpr char kBankQuery[] = "go llcustom@cmd_string_2_cassia~queryInfo,name,Storagetank,useSvrData,1 1";
 
-// One icon section of the table.
-struct IconSpec {
-  std::string url;
-  std::string res;
-  int iconShow = 0;
-  std::string day = "1234567";
-  std::string time = "(0:0:0-23:59:59)";
-  std::string start = "2016.1.1";
-  std::string end = "2030.12.31";
-  std::string aux;
-  int defaultShow = 1;
-};
-
-std::string SectionText(const std::string& name, const IconSpec& icon) {
-  return "[" + name + "]\nIconUrl=" + icon.url + "\nIconRes=" + icon.res +
-         "\nIconCCB=\nIconShow=" + std::to_string(icon.iconShow) + "\nDefaultShow=" + std::to_string(icon.defaultShow) +
-         "\nDay=" + icon.day + "\nStartDate=" + icon.start + "\nEndDate=" + icon.end + "\nTime=" + icon.time +
-         "\nAuxilliaryFunction=" + icon.aux + "\n";
-}
-
-// The whole table: version, row capacity (none when negative), the row's sections "pos1" ...,
-// the lobby's and the table's position lists, the left list's sections.
-std::string TableText(int ver, int horizon, const std::vector<IconSpec>& row, const std::string& main,
-                      const std::vector<IconSpec>& left = {}, const std::string& playing = "") {
-  std::string text = "[operatingVersion]\nver=" + std::to_string(ver) +
-                     "\n[operatingPosition]\nCount=" + std::to_string(row.size()) + "\n";
-  if (horizon >= 0) text += "HorizonCount=" + std::to_string(horizon) + "\n";
-  for (size_t i = 0; i < row.size(); ++i) text += SectionText("pos" + std::to_string(i + 1), row[i]);
-  text += "[Main]\nshowIcon=" + main + "\n[Playing]\nshowIcon=" + playing + "\n";
-  text += "[operatingLeft]\nCount=" + std::to_string(left.size()) + "\n";
-  for (size_t i = 0; i < left.size(); ++i) text += SectionText("Leftpos" + std::to_string(i + 1), left[i]);
-  return text;
-}
-
-IconSpec Icon(const char* url, const char* res, int iconShow) {
-  IconSpec icon;
-  icon.url = url;
-  icon.res = std::string("image/UI/main/yunying/") + res;
-  icon.iconShow = iconShow;
-  return icon;
-}
-
 class OperatingIconsTest : public LobbyScreenFixture {
 protected:
   void SetUp() override {
@@ -109,16 +67,6 @@ protected:
   CRecipientOperating* operating() { return panel<CRecipientOperating>(); }
   cocos2d::ui::Widget* row() { return control(CRecipientOperating::kRowMain); }
   cocos2d::ui::Widget* column() { return control(CRecipientOperating::kColumn); }
-  // The names of a container's child widgets in child order.
-  static std::vector<std::string> names(cocos2d::ui::Widget* container) {
-    std::vector<std::string> out;
-    cocos2d::CCArray* children = container ? container->getChildren() : nullptr;
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i)))
-        out.push_back(widget->getName());
-    }
-    return out;
-  }
   std::vector<std::string> leftNames() {
     auto* list = dynamic_cast<cocos2d::ui::ListView*>(control(CRecipientOperating::kLeftList));
     std::vector<std::string> out;
@@ -163,13 +111,7 @@ protected:
     info.strParam2 = "image/UI/main/yunying/cunqianguan";
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_CASSIA_INFO_DATA, &info);
   }
-  std::vector<std::string> goes() {
-    std::vector<std::string> out;
-    for (const std::string& line : log)
-      if (line.rfind("go ", 0) == 0 || line.rfind("statistic 11500", 0) == 0 || line.rfind("statistic 29", 0) == 0)
-        out.push_back(line);
-    return out;
-  }
+  std::vector<std::string> goes() const { return only({"go ", "statistic 11500", "statistic 29"}); }
 
   lmtest::ScopedClock clock;
   lmtest::ScopedTimeZone zone{"UTC0"};
@@ -180,13 +122,15 @@ protected:
 // button opens the column, clicks run the icons' commands with their statistics, a touch inside
 // the open column keeps it open and any other touch closes it and still reaches its widget.
 TEST_F(OperatingIconsTest, TheRowHoldsThreeIconsTheMoreButtonDropsTheRestAndClicksRunTheirCommands) {
-  IconSpec unlisted = Icon("llcustom@unlisted", "huodong", 0);
-  IconSpec over = Icon("llcustom@over", "huodong", 0);
+  OperatingIcon unlisted = MakeOperatingIcon("llcustom@unlisted", "huodong", 0);
+  OperatingIcon over = MakeOperatingIcon("llcustom@over", "huodong", 0);
   over.end = "2017.1.1";
-  writeTable(TableText(3, 3,
-                       {Icon(kBag, "beibao", 30), Icon(kMission, "renwu", 10), unlisted, Icon(kMail, "youjian", 20),
-                        Icon(kShop, "shangcheng", 40), over, Icon(kActivity, "huodong", 30)},
-                       "1,2,4,5,6,7"));
+  writeTable(
+      OperatingTableText(3, 3,
+                         {MakeOperatingIcon(kBag, "beibao", 30), MakeOperatingIcon(kMission, "renwu", 10), unlisted,
+                          MakeOperatingIcon(kMail, "youjian", 20), MakeOperatingIcon(kShop, "shangcheng", 40), over,
+                          MakeOperatingIcon(kActivity, "huodong", 30)},
+                         "1,2,4,5,6,7"));
   locals.record({LM_EV_UIE_BUTTON_CLICKED});
   openLobby();
   CRecipientOperating* panel = operating();
@@ -198,18 +142,18 @@ TEST_F(OperatingIconsTest, TheRowHoldsThreeIconsTheMoreButtonDropsTheRestAndClic
   for (const NDisplay::OperatingIconItem& item : panel->getPositionInfo()) sorted.push_back(item.IconUrl);
   EXPECT_EQ(sorted, (std::vector<std::string>{"llcustom@unlisted", kMission, kMail, kBag, kActivity, kShop}));
 
-  EXPECT_EQ(names(row()), (std::vector<std::string>{kMission, kMail, kBag}));
+  EXPECT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kMission, kMail, kBag}));
   EXPECT_EQ(panel->getIconPosX(), (std::vector<int>{400, 328, 256, 184}));
   const float rowX[] = {470, 398, 326};
   for (int i = 0; i < 3; ++i) {
-    cocos2d::ui::Widget* button = icon(names(row())[static_cast<size_t>(i)].c_str());
+    cocos2d::ui::Widget* button = icon(ChildWidgetNames(row())[static_cast<size_t>(i)].c_str());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getPosition().x, rowX[i]);
     EXPECT_EQ(button->getPosition().y, 0);
     EXPECT_EQ(button->getAnchorPoint().x, 1.f);
     EXPECT_EQ(button->getAnchorPoint().y, 0.f);
   }
-  EXPECT_EQ(names(column()), (std::vector<std::string>{kActivity, kShop}));
+  EXPECT_EQ(ChildWidgetNames(column()), (std::vector<std::string>{kActivity, kShop}));
   auto* inColumn = dynamic_cast<cocos2d::ui::Widget*>(column()->getChildByName(kActivity));
   ASSERT_NE(inColumn, nullptr);
   EXPECT_EQ(inColumn->getPosition().x, 5);
@@ -260,25 +204,29 @@ TEST_F(OperatingIconsTest, TheRowHoldsThreeIconsTheMoreButtonDropsTheRestAndClic
 // Three icons or fewer stand further right, without the "more" button and the column; a table
 // without a row capacity sends every icon to the column; the position list is read loosely.
 TEST_F(OperatingIconsTest, TheRowsPlacesFollowTheCountAndTheCapacity) {
-  writeTable(
-      TableText(1, 3, {Icon(kMission, "renwu", 1), Icon(kMail, "youjian", 2), Icon(kBag, "beibao", 3)}, "1,,2, 3"));
+  writeTable(OperatingTableText(1, 3,
+                                {MakeOperatingIcon(kMission, "renwu", 1), MakeOperatingIcon(kMail, "youjian", 2),
+                                 MakeOperatingIcon(kBag, "beibao", 3)},
+                                "1,,2, 3"));
   openLobby();
-  EXPECT_EQ(names(row()), (std::vector<std::string>{kMission, kMail, kBag}));
+  EXPECT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kMission, kMail, kBag}));
   const float rowX[] = {540, 468, 396};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(icon(names(row())[static_cast<size_t>(i)].c_str())->getPosition().x, rowX[i]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(icon(ChildWidgetNames(row())[static_cast<size_t>(i)].c_str())->getPosition().x, rowX[i]);
   for (const char* name : {CRecipientOperating::kMoreDown, CRecipientOperating::kMoreUp, CRecipientOperating::kColumn,
                            CRecipientOperating::kColumnBg, CRecipientOperating::kColumnBg1})
     EXPECT_FALSE(shown(name)) << name;
 
   // The same version changes nothing; a new one without "HorizonCount" fills the column only.
-  writeTable(TableText(1, -1, {Icon(kMission, "renwu", 1)}, "1"));
+  writeTable(OperatingTableText(1, -1, {MakeOperatingIcon(kMission, "renwu", 1)}, "1"));
   tableDownloaded();
-  EXPECT_EQ(names(row()).size(), 3u);
-  writeTable(TableText(2, -1, {Icon(kMission, "renwu", 1), Icon(kMail, "youjian", 2)}, "1,2"));
+  EXPECT_EQ(ChildWidgetNames(row()).size(), 3u);
+  writeTable(OperatingTableText(
+      2, -1, {MakeOperatingIcon(kMission, "renwu", 1), MakeOperatingIcon(kMail, "youjian", 2)}, "1,2"));
   tableDownloaded();
   EXPECT_EQ(operating()->getHorizonCount(), 0);
-  EXPECT_TRUE(names(row()).empty());
-  EXPECT_EQ(names(column()), (std::vector<std::string>{kMission, kMail}));
+  EXPECT_TRUE(ChildWidgetNames(row()).empty());
+  EXPECT_EQ(ChildWidgetNames(column()), (std::vector<std::string>{kMission, kMail}));
   EXPECT_TRUE(shown(CRecipientOperating::kMoreDown));
 }
 
@@ -308,18 +256,18 @@ TEST_F(OperatingIconsTest, ASectionShowsOnlyInsideItsDaysDatesAndHours) {
       {"no days", 1, 8, 0, 0, "", "(0:0:0-23:59:59)", "2016.1.1", "2030.12.31", false},
       {"no windows", 1, 8, 0, 0, "1234567", "", "2016.1.1", "2030.12.31", false},
   };
-  writeTable(TableText(1, 3, {}, ""));
+  writeTable(OperatingTableText(1, 3, {}, ""));
   openLobby();
   int ver = 10;
   for (const Case& c : cases) {
     clock.setWallMs(lmtest::EpochSecondsInZone(0, 2026, 1, c.day0, c.h, c.m, c.sec) * 1000);
     LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
-    IconSpec spec = Icon(kMission, "renwu", 1);
-    spec.day = c.days;
-    spec.time = c.time;
-    spec.start = c.start;
-    spec.end = c.end;
-    writeTable(TableText(++ver, 3, {spec, Icon(kMail, "youjian", 2)}, "1,2"));
+    OperatingIcon mission = MakeOperatingIcon(kMission, "renwu", 1);
+    mission.day = c.days;
+    mission.time = c.time;
+    mission.start = c.start;
+    mission.end = c.end;
+    writeTable(OperatingTableText(++ver, 3, {mission, MakeOperatingIcon(kMail, "youjian", 2)}, "1,2"));
     tableDownloaded();
     EXPECT_EQ(icon(kMission) != nullptr, c.shown) << c.what;
     EXPECT_NE(icon(kMail), nullptr) << c.what;
@@ -333,8 +281,10 @@ TEST_F(OperatingIconsTest, TheReminderLightsTheIconsDotsAndTheMoreButtonStandsFo
   TRemindWareItem* mail = remind(std::string(kMail) + "_RedDot_ForYunying", 1);
   mail->bOperateShow = true;
   mail->nCount = 5;
-  writeTable(
-      TableText(1, 2, {Icon(kMail, "youjian", 1), Icon(kMission, "renwu", 2), Icon(kBag, "beibao", 3)}, "1,2,3"));
+  writeTable(OperatingTableText(1, 2,
+                                {MakeOperatingIcon(kMail, "youjian", 1), MakeOperatingIcon(kMission, "renwu", 2),
+                                 MakeOperatingIcon(kBag, "beibao", 3)},
+                                "1,2,3"));
   openLobby();
   cocos2d::ui::CustomButton* button = icon(kMail);
   ASSERT_NE(button, nullptr);
@@ -380,15 +330,17 @@ TEST_F(OperatingIconsTest, TheReminderLightsTheIconsDotsAndTheMoreButtonStandsFo
 // Other panels and the operations SDK switch icons: a request applies to the first icon with
 // its command and is used up; one for a command no icon carries waits for the next table.
 TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand) {
-  writeTable(
-      TableText(1, 4, {Icon(kMission, "renwu", 1), Icon(kMail, "youjian", 2), Icon(kMail, "youjian", 3)}, "1,2,3"));
+  writeTable(OperatingTableText(1, 4,
+                                {MakeOperatingIcon(kMission, "renwu", 1), MakeOperatingIcon(kMail, "youjian", 2),
+                                 MakeOperatingIcon(kMail, "youjian", 3)},
+                                "1,2,3"));
   openLobby();
-  ASSERT_EQ(names(row()), (std::vector<std::string>{kMission, kMail, kMail}));
+  ASSERT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kMission, kMail, kMail}));
   LMFramework::LMEventParamBase hide;
   hide.nParam1 = 0;
   hide.strParam1 = kMail;
   lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &hide);
-  EXPECT_EQ(names(row()), (std::vector<std::string>{kMission, kMail}));
+  EXPECT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kMission, kMail}));
   EXPECT_TRUE(operating()->getShowRequests().empty());
 
   // The operations SDK closes the mission icon through the same request.
@@ -396,16 +348,17 @@ TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand
   cassia.bParam1 = false;
   cassia.strParam1 = kMission;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_CASSIA_CONTROL, &cassia);
-  EXPECT_EQ(names(row()), (std::vector<std::string>{kMail}));
+  EXPECT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kMail}));
 
   // Two requests for a command not shown yet leave one, applied when the table brings it.
   hide.strParam1 = kBag;
   lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &hide);
   lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &hide);
   ASSERT_EQ(operating()->getShowRequests().size(), 1u);
-  writeTable(TableText(2, 4, {Icon(kBag, "beibao", 1), Icon(kShop, "shangcheng", 2)}, "1,2"));
+  writeTable(OperatingTableText(2, 4, {MakeOperatingIcon(kBag, "beibao", 1), MakeOperatingIcon(kShop, "shangcheng", 2)},
+                                "1,2"));
   tableDownloaded();
-  EXPECT_EQ(names(row()), (std::vector<std::string>{kShop}));
+  EXPECT_EQ(ChildWidgetNames(row()), (std::vector<std::string>{kShop}));
   EXPECT_TRUE(operating()->getShowRequests().empty());
 }
 
@@ -413,9 +366,9 @@ TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand
 // which also hands its red point to the reminder; without an answer within a second it goes.
 TEST_F(OperatingIconsTest, TheBeanBankFollowsTheOperationsAnswerOrGoesWithoutOne) {
   TRemindWareItem* point = remind(std::string(kBank) + "_RedDot_ForYunying", 1);
-  IconSpec bank = Icon(kBank, "cunqianguan1", 1);
+  OperatingIcon bank = MakeOperatingIcon(kBank, "cunqianguan1", 1);
   bank.aux = "Storagetank";
-  writeTable(TableText(1, 4, {bank, Icon(kMission, "renwu", 2)}, "1,2"));
+  writeTable(OperatingTableText(1, 4, {bank, MakeOperatingIcon(kMission, "renwu", 2)}, "1,2"));
   enterLobby();
   EXPECT_EQ(std::count(log.begin(), log.end(), kBankQuery), 1);
   ASSERT_NE(icon(kBank), nullptr);
@@ -452,7 +405,7 @@ TEST_F(OperatingIconsTest, TheBeanBankFollowsTheOperationsAnswerOrGoesWithoutOne
   EXPECT_EQ(operating()->getPositionInfo()[0].IconRes, "image/UI/main/yunying/cunqianguan1");
   // A new table asks again; after a second without an answer the icon goes, its state 0.
   log.clear();
-  writeTable(TableText(2, 4, {bank, Icon(kMission, "renwu", 2)}, "1,2"));
+  writeTable(OperatingTableText(2, 4, {bank, MakeOperatingIcon(kMission, "renwu", 2)}, "1,2"));
   tableDownloaded();
   EXPECT_EQ(std::count(log.begin(), log.end(), kBankQuery), 1);
   ASSERT_NE(icon(kBank), nullptr);
@@ -468,9 +421,9 @@ TEST_F(OperatingIconsTest, TheBeanBankFollowsTheOperationsAnswerOrGoesWithoutOne
 // copy stays or goes as the result panel says.
 TEST_F(OperatingIconsTest, BeansAddedFloatTheBanksCopyAndItsAnimationRunsWithTheResultPanel) {
   outer()->m_mapStringInfo[CRecipientOperating::kStrAddedBeans] = "+%s";
-  IconSpec bank = Icon(kBank, "cunqianguan2", 1);
+  OperatingIcon bank = MakeOperatingIcon(kBank, "cunqianguan2", 1);
   bank.aux = "Storagetank";
-  writeTable(TableText(1, 4, {bank, Icon(kMission, "renwu", 2)}, "1,2"));
+  writeTable(OperatingTableText(1, 4, {bank, MakeOperatingIcon(kMission, "renwu", 2)}, "1,2"));
   enterLobby();
   answerBank();
   LMFramework::LMEventParamBase added;
@@ -525,9 +478,9 @@ TEST_F(OperatingIconsTest, BeansAddedFloatTheBanksCopyAndItsAnimationRunsWithThe
 // nothing to hide and nothing to report; a copy that was due and could not be made (no third
 // body to float it in) is reported when the result panel is done.
 TEST_F(OperatingIconsTest, TheResultPanelsEndReportsTheBanksCopyOnlyWhenOneWasDue) {
-  IconSpec bank = Icon(kBank, "cunqianguan2", 1);
+  OperatingIcon bank = MakeOperatingIcon(kBank, "cunqianguan2", 1);
   bank.aux = "Storagetank";
-  writeTable(TableText(1, 4, {bank, Icon(kMission, "renwu", 2)}, "1,2"));
+  writeTable(OperatingTableText(1, 4, {bank, MakeOperatingIcon(kMission, "renwu", 2)}, "1,2"));
   enterLobby();
   answerBank();
   lmtest::LogCapture capture;
@@ -550,7 +503,8 @@ TEST_F(OperatingIconsTest, TheResultPanelsEndReportsTheBanksCopyOnlyWhenOneWasDu
 // The bean field's entry heads the left list while its offer is open, counting down; at zero the
 // offer is asked for once, a closed offer asks for its reward, and a click enters the field.
 TEST_F(OperatingIconsTest, TheBeanFieldEntryCountsDownAsksAgainAtZeroAndEntersTheField) {
-  writeTable(TableText(1, 4, {Icon(kMission, "renwu", 1)}, "1", {Icon(kMail, "youjian", 1), Icon(kBag, "beibao", 2)}));
+  writeTable(OperatingTableText(1, 4, {MakeOperatingIcon(kMission, "renwu", 1)}, "1",
+                                {MakeOperatingIcon(kMail, "youjian", 1), MakeOperatingIcon(kBag, "beibao", 2)}));
   locals.record({LM_EV_UI_CHECK_REQUEST_TAODOU_REWARD, LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING});
   openLobby();
   EXPECT_EQ(leftNames(), (std::vector<std::string>{"Pnl13", "Pnl14"}));
@@ -603,7 +557,8 @@ TEST_F(OperatingIconsTest, TheBeanFieldEntryCountsDownAsksAgainAtZeroAndEntersTh
 
 // The lobby's main page leaving takes the row out and closes the open column.
 TEST_F(OperatingIconsTest, TheMainPageLeavingClosesTheColumn) {
-  writeTable(TableText(1, 1, {Icon(kMission, "renwu", 1), Icon(kMail, "youjian", 2)}, "1,2"));
+  writeTable(OperatingTableText(1, 1, {MakeOperatingIcon(kMission, "renwu", 1), MakeOperatingIcon(kMail, "youjian", 2)},
+                                "1,2"));
   openLobby();
   clickOn(control(CRecipientOperating::kMoreDown));
   ASSERT_TRUE(operating()->isVertExpanded());

@@ -28,6 +28,16 @@ protected:
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
   }
   static ShopDataManager* shop() { return ShopDataManager::getInstancePtr(); }
+  // The shop opened as the player opens it, then its roles tab clicked: the tab is built into
+  // the shop's own container, inside the shop's frame.
+  void openRolesTabInTheShop() {
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP, nullptr);
+    settle(20);
+    cocos2d::ui::Widget* button = control("Btn_Role_tab_shop");
+    ASSERT_NE(button, nullptr);
+    clickOn(button);
+    settle(20);
+  }
   // An avatar on the skeleton file: every event plays `idle`, the lobby's greeting (30) and the
   // shop's selection (32) their own actions.
   static void configure(int id, const char* file, const char* idle, const char* greeting, const char* selection) {

@@ -76,7 +76,7 @@ protected:
   }
   Shop* openTab() {
     if (!lobby()) openLobby();
-    tab(LM_EV_UTE_SHOP_SHOW_TAB);
+    openRolesTabInTheShop();
     Shop* roles = panel<Shop>();
     EXPECT_NE(roles, nullptr);
     locals.take();

@@ -5,9 +5,12 @@
 // ranked_continue.png.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "RankedPanelScreen.h"
 #include "engine/ui/ListView.h"
+#include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
 namespace lobbyscreen {
@@ -69,6 +72,76 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheSessionsRoomsAndRunningSeriesAreDrawn
     EXPECT_NE(frame.colourAt(row->getOffspringByName("Img_Heart_03"), 0.2f, 0.2f), full) << "a heart spent";
     EXPECT_NE(frame.colourAt(part("Pnl_Continue", "Btn_kaishitiaozhan"), 0.5f, 0.5f), ground(frame));
   }
+}
+
+// A new player's first panel: the ranked guide's spotlight over the tier badge. The frame rings
+// the badge (its rim drawn around it, the badge seen through its middle) and the dark layer dims
+// the whole window around the frame, the tips and the hint (no bright hole elsewhere); once the
+// guide is through, the same points show undimmed.
+TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTheRest) {
+  setFlag(1, kRankedGuideKey, false);
+  openFittedRanked();
+  cocos2d::ui::Widget* target = part("Pnl_Segment", "Pnl_Select_Guid01");
+  cocos2d::ui::Widget* mask = control("Pnl_CompetitiveGuideMask");
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(mask && mask->isVisible());
+  cocos2d::ui::Widget* ring = mask->getOffspringByName("Img_Frame");
+  const cocos2d::CCRect aimed = viewinput::WorldBox(target);
+  const cocos2d::CCRect framed = viewinput::WorldBox(ring);
+  EXPECT_NEAR(framed.getMidX(), aimed.getMidX(), 1.f);
+  EXPECT_NEAR(framed.getMidY(), aimed.getMidY(), 1.f);
+  ASSERT_GT(framed.size.width, aimed.size.width);
+  // What the mask draws itself, beside the dark layer: the frame, the tips and the hint.
+  std::vector<cocos2d::CCRect> own = {framed};
+  // The player's head in the top bar is drawn over the mask; it is not the guide's business.
+  own.push_back(viewinput::WorldBox(control("Panel_top_main", "Panel_headTop_main")));
+  for (const char* name : {"Panel_Tips", "Panel_Next"}) {
+    cocos2d::CCRect box = viewinput::WorldBox(mask->getOffspringByName(name));
+    box.origin = box.origin - cocos2d::CCPoint(40.f, 40.f);  // the arrows reach past the panel
+    box.size = box.size + cocos2d::CCSize(80.f, 80.f);
+    own.push_back(box);
+  }
+  const cocos2d::CCRect screen = viewinput::WorldBox(mask);
+  std::vector<cocos2d::CCPoint> around;
+  for (float x = screen.getMinX() + 5.f; x < screen.getMaxX(); x += 20.f)
+    for (float y = screen.getMinY() + 5.f; y < screen.getMaxY(); y += 20.f) {
+      const cocos2d::CCPoint at(x, y);
+      bool mine = false;
+      for (const cocos2d::CCRect& box : own) mine = mine || box.containsPoint(at);
+      if (!mine) around.push_back(at);
+    }
+  ASSERT_GT(around.size(), 100u);
+  const windowtest::Frame masked(m_window.get(), "ranked_guide.png");
+  const int ringed = masked.colourAt(target, 0.5f, 0.5f);
+  const cocos2d::CCSize ringSize = ring->getContentSize();
+  const cocos2d::CCPoint rim = ring->convertToWorldSpace(cocos2d::CCPoint(ringSize.width * 0.5f, 2.f));
+  const int rimColour = masked.colourAt(rim);
+  // The three steps closed by clicks on the dark area, then the panel as it is.
+  for (int i = 0; i < 3; ++i) {
+    clickOn(part("Btn_huanwanfa"));
+    settle(12);
+  }
+  cocos2d::ui::Widget* left = control("Pnl_CompetitiveGuideMask");
+  ASSERT_FALSE(left && left->isVisible()) << "the guide is through";
+  const windowtest::Frame plain(m_window.get());
+  // The frame is a rim: the badge shows through its middle as it is drawn without the guide,
+  // and the rim itself is drawn around it.
+  EXPECT_EQ(plain.colourAt(target, 0.5f, 0.5f), ringed) << "the badge shows through the frame";
+  EXPECT_NE(plain.colourAt(rim), rimColour) << "the frame's rim is drawn";
+  int bright = 0;
+  for (const cocos2d::CCPoint& at : around) {
+    const int before = plain.colourAt(at);
+    const int after = masked.colourAt(at);
+    if (before < 0 || after < 0) continue;
+    const int lit = ((before >> 16) & 0xff) + ((before >> 8) & 0xff) + (before & 0xff);
+    const int dim = ((after >> 16) & 0xff) + ((after >> 8) & 0xff) + (after & 0xff);
+    if (lit > 24 && dim >= lit) {
+      ++bright;
+      ADD_FAILURE() << "undimmed at (" << at.x << ", " << at.y << ")";
+      if (bright >= 5) break;
+    }
+  }
+  EXPECT_EQ(bright, 0);
 }
 
 }  // namespace

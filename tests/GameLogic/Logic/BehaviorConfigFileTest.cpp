@@ -35,6 +35,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "platform/ProgramDir.h"
 #include "support/LogCapture.h"
+#include "support/PackedBody.h"
 #include "support/TableKit.h"
 #include "support/TempDir.h"
 
@@ -156,10 +157,7 @@ std::string ReplyBody(const std::vector<Entry>& entries) {
     info.dwCfgFlag = e.flag;
     info.iOriLen = e.oriLen;
   }
-  std::vector<char> out(32767);
-  int16_t room = 32767;
-  EXPECT_EQ(rsp->Pack(out.data(), room), 0);
-  return std::string(out.data() + 2, static_cast<size_t>(room) - 2);
+  return lmtest::PackedChecked(*rsp);
 }
 
 template <class Message>
@@ -515,10 +513,7 @@ TEST_F(ConfigFileTest, AGroupReplyIsHandedOnDuringItsDispatchOnlyWhenItSucceeded
     rsp->iRet = ret;
     rsp->iRspGroupID = 7;
     rsp->nRspGroupConfigNum = 0;
-    std::vector<char> out(32767);
-    int16_t room = 32767;
-    EXPECT_EQ(rsp->Pack(out.data(), room), 0);
-    return std::string(out.data() + 2, static_cast<size_t>(room) - 2);
+    return lmtest::PackedChecked(*rsp);
   };
   lmtest::LogCapture log;
   kit.injectServerMsg(17025, body(0));

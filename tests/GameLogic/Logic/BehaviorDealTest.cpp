@@ -144,9 +144,13 @@ TEST_F(DealTest, DealTakesSeventeenCardsInTheSceneOrder) {
     recorder.events.clear();
     hand(1, {9});
     store()->GetPlayerDataByViewChair(2)->m_bShare = true;
+    // The previous game's bidding: its last bidder and that seat's call.
+    round()->SetLastTurnChair(2);
+    store()->GetPlayerDataByViewChair(1)->m_cOrderType = 1;
     auto msg = DealBody(17, kSeventeen);
     deal.onDealCardRsp(1, &msg);
     EXPECT_EQ(round()->m_nCurSOSection, 3);
+    EXPECT_EQ(round()->GetLastTurnChair(), -1) << "nobody has bid in the new deal";
     const std::vector<int> numbers = Numbers(*cards()->GetHandCards(0));
     ASSERT_EQ(numbers.size(), 17u);
     EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + static_cast<long>(c.firstNumbers.size())),
@@ -156,6 +160,7 @@ TEST_F(DealTest, DealTakesSeventeenCardsInTheSceneOrder) {
       EXPECT_EQ(*cards()->GetHandCount(chair), 17);
       EXPECT_EQ(store()->GetPlayerDataByViewChair(chair)->m_nPlayerState, 4);
       EXPECT_FALSE(store()->GetPlayerDataByViewChair(chair)->m_bShare);
+      EXPECT_EQ(store()->GetPlayerDataByViewChair(chair)->m_cOrderType, 0);
     }
     EXPECT_EQ(recorder.events, (Calls{"100064"}));
   }

@@ -20,6 +20,7 @@
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Transaction/Fakes/CallLog.h"
+#include "peers/PackedPara.h"
 #include "support/LogCapture.h"
 #include "support/TableKit.h"
 #include "ExchangeSamples.h"
@@ -52,14 +53,6 @@ private:
     heard.push_back(line);
   }
 };
-
-// A reply's body as the SDK hands it over, without the 2-byte length.
-std::string Body(NOVA::CMsgPara& para) {
-  std::vector<char> buffer(32767);
-  int16_t length = 32767;
-  if (para.Pack(buffer.data(), length) != 0 || length < 2) return std::string();
-  return std::string(buffer.data() + 2, static_cast<size_t>(length) - 2);
-}
 
 template <class M>
 std::unique_ptr<M> ExchangeDecoded(const tablekit::KitService::SentMsg& sent) {
@@ -168,7 +161,7 @@ TEST_F(ExchangeTest, AMessengerNumberThatIsNotA32BitDecimalRefusesTheExchange) {
 TEST_F(ExchangeTest, TheExchangeReplyRefreshesItemsReportsTheMonitorAndAsksForTheLimits) {
   data()->m_strCfgTransparent = "keep";
   auto reply = exchangesamples::Accepted();
-  kit.injectServerMsg(16084, Body(*reply));
+  kit.injectServerMsg(16084, peers::PackedPara(*reply, {false}));
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"100397 r0 done"}));
   EXPECT_EQ(tap.recordDest, (std::vector<int32_t>{50000001}));
   EXPECT_EQ(kit.sdk().log.StartingWith("ReportMonitorFormat("),
@@ -183,7 +176,7 @@ TEST_F(ExchangeTest, TheExchangeReplyRefreshesItemsReportsTheMonitorAndAsksForTh
   // A refused exchange carries no record; a failed transaction its result, nothing more.
   tap.heard.clear();
   reply->nResultID = 5;
-  kit.injectServerMsg(16084, Body(*reply));
+  kit.injectServerMsg(16084, peers::PackedPara(*reply, {false}));
   kit.injectServerFailure(16084, 110);
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"100397 r5 done", "100397 r110"}));
   EXPECT_EQ(tap.recordDest.size(), 1u);
@@ -205,7 +198,7 @@ TEST_F(ExchangeTest, RecordRepliesReplaceTheRecordsWithAbsoluteIndexes) {
   EXPECT_EQ(request->iTo, 29);
 
   auto reply = exchangesamples::RecordPage();
-  kit.injectServerMsg(16085, Body(*reply));
+  kit.injectServerMsg(16085, peers::PackedPara(*reply, {false}));
   ASSERT_EQ(data()->m_vecExchangeRecord.size(), 10u);
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(data()->m_vecExchangeRecord[i]->nDataIndex, 20 + i);
@@ -218,7 +211,7 @@ TEST_F(ExchangeTest, RecordRepliesReplaceTheRecordsWithAbsoluteIndexes) {
   EXPECT_EQ(data()->m_nExchangeTo, 29);
 
   reply->nResultID = 3;
-  kit.injectServerMsg(16085, Body(*reply));
+  kit.injectServerMsg(16085, peers::PackedPara(*reply, {false}));
   kit.injectServerFailure(16085, 110);
   EXPECT_EQ(data()->m_vecExchangeRecord.size(), 10u) << "a refused page keeps the records";
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"100398 r0", "100398 r3", "100398 r110"}));
@@ -242,7 +235,7 @@ TEST_F(ExchangeTest, TheLimitsReplyKeepsEachDynamicPartAndSaysWhetherOneCame) {
   limit.Reserve[0] = 9;
   reply->astExchangeCfg[1].iExchangeID = 8;
   reply->astExchangeCfg[1].nDynamicCfgNum = 0;
-  kit.injectServerMsg(17034, Body(*reply));
+  kit.injectServerMsg(17034, peers::PackedPara(*reply, {false}));
   EXPECT_EQ(data()->m_strCfgTransparent, "next");
   ASSERT_TRUE(data()->hasExchangeLimit(7));
   EXPECT_FALSE(data()->hasExchangeLimit(8));
@@ -258,9 +251,9 @@ TEST_F(ExchangeTest, TheLimitsReplyKeepsEachDynamicPartAndSaysWhetherOneCame) {
 
   reply->nCfgNum = 1;
   reply->astExchangeCfg[0].nDynamicCfgNum = 0;
-  kit.injectServerMsg(17034, Body(*reply));
+  kit.injectServerMsg(17034, peers::PackedPara(*reply, {false}));
   reply->nResultID = 4;
-  kit.injectServerMsg(17034, Body(*reply));
+  kit.injectServerMsg(17034, peers::PackedPara(*reply, {false}));
   EXPECT_EQ(tap.heard, (std::vector<std::string>{"100589 r0 b1", "100589 r0 b0"})) << "a refused reply: nothing";
 }
 
@@ -287,8 +280,8 @@ TEST_F(ExchangeTest, ActivityExchangesPassTheirRepliesOrTheirFailure) {
 
   auto infoRsp = std::make_unique<ItemExchangeMsgPara::CFetchActivityItemExchangeInfoRsp>();
   auto actRsp = std::make_unique<ItemExchangeMsgPara::CActivityItemExchangeRsp>();
-  kit.injectServerMsg(17074, Body(*infoRsp));
-  kit.injectServerMsg(17075, Body(*actRsp));
+  kit.injectServerMsg(17074, peers::PackedPara(*infoRsp, {false}));
+  kit.injectServerMsg(17075, peers::PackedPara(*actRsp, {false}));
   kit.injectServerFailure(17074, 110);
   kit.injectServerFailure(17075, 110);
   // Failures are posted without a parameter, so that the panels stop waiting.

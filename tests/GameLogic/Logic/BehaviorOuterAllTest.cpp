@@ -27,9 +27,11 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "platform/ComponentManager.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/PackedBody.h"
 
 namespace {
 
@@ -41,10 +43,7 @@ class PackingService : public novatest::RecordingService {
 public:
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override {
     if (msg && msg->GetPara()) {
-      std::vector<char> out(32768);
-      int16_t room = 32767;
-      msg->GetPara()->Pack(out.data(), room);
-      sent.push_back(std::string(out.data() + 2, static_cast<size_t>(room) - 2));
+      sent.push_back(peers::PackedPara(*msg->GetPara(), {false}));
       services.push_back(msg->m_stHead.chFlag2);
     }
     return RecordingService::SendTransparentMsg(msg, timeout, seq);
@@ -130,10 +129,7 @@ std::string Reply(int result, int rankId, uint8_t flag, std::vector<std::pair<ui
     rsp->astM_astReward[i].iM_iCount = rewards[i].second;
   }
   rsp->nM_shReservedLen = 0;
-  std::vector<char> out(32768);
-  int16_t room = 32767;
-  EXPECT_EQ(0, rsp->Pack(out.data(), room));
-  return std::string(out.data(), static_cast<size_t>(room));
+  return lmtest::PackedChecked(*rsp, true);
 }
 
 class OuterAllTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "support/PackedBody.h"
 #include "support/TableKit.h"
 
 namespace {
@@ -50,13 +51,6 @@ private:
     seen.push_back("fail " + std::to_string(p->m_nResultID) + " rank " + std::to_string(p->nParam1));
   }
 };
-
-std::string RankListBody(Page& page) {
-  std::vector<char> out(Page::kMaxPackedSize);
-  int16_t room = 32767;
-  EXPECT_EQ(0, page.Pack(out.data(), room));
-  return std::string(out.data() + 2, static_cast<size_t>(room) - 2);
-}
 
 Page MakePage(int result, uint32_t uin, int rankId, int nodes, int reserved) {
   Page page;
@@ -122,7 +116,7 @@ TEST_F(RankListTest, RegisteredAtEveryEnterOfTheLobby) {
   EXPECT_EQ(registrations(), before + 2);
   // The lobby's unit now answers the pages.
   Page page = MakePage(0, kOwnUin, CBehaviorRankList::kWinRoundRank, 1, 0);
-  kit.injectServerMsg(16013, RankListBody(page));
+  kit.injectServerMsg(16013, lmtest::PackedChecked(page));
   EXPECT_EQ(lists, (std::vector<std::string>{"rounds page 26004/1", "rounds received"}));
   lobby.exitUnits();
 }
@@ -142,7 +136,7 @@ TEST_F(RankListTest, PagesReachTheListOfTheirRankKind) {
     SCOPED_TRACE(c.rankId);
     lists.clear();
     Page page = MakePage(0, kOwnUin, c.rankId, 2, 3);
-    kit.injectServerMsg(16013, RankListBody(page));
+    kit.injectServerMsg(16013, lmtest::PackedChecked(page));
     EXPECT_EQ(lists, c.lists);
     EXPECT_TRUE(fails.seen.empty());
     const Page& record = CBehaviorRankList::PageRecord();
@@ -158,23 +152,23 @@ TEST_F(RankListTest, FailuresAndForeignPages) {
   kit.injectServerFailure(16013, 7);
   // A failed page: its own result and rank id; the record still takes it.
   Page failed = MakePage(-3, kOwnUin, 26006, 0, 0);
-  kit.injectServerMsg(16013, RankListBody(failed));
+  kit.injectServerMsg(16013, lmtest::PackedChecked(failed));
   EXPECT_EQ(fails.seen, (std::vector<std::string>{"fail 7 rank 0", "fail -3 rank 26006"}));
   EXPECT_EQ(CBehaviorRankList::PageRecord().nM_shResultID, -3);
 
   // Another account's page changes nothing, not even the record.
   fails.seen.clear();
   Page foreign = MakePage(0, kOwnUin + 1, 26004, 4, 0);
-  kit.injectServerMsg(16013, RankListBody(foreign));
+  kit.injectServerMsg(16013, lmtest::PackedChecked(foreign));
   Page foreignFail = MakePage(5, kOwnUin + 1, 26004, 0, 0);
-  kit.injectServerMsg(16013, RankListBody(foreignFail));
+  kit.injectServerMsg(16013, lmtest::PackedChecked(foreignFail));
   EXPECT_TRUE(fails.seen.empty());
   EXPECT_TRUE(lists.empty());
   EXPECT_EQ(CBehaviorRankList::PageRecord().nM_shResultID, -3);
 
   // Other message ids are not the unit's.
   Page other = MakePage(0, kOwnUin, 26004, 1, 0);
-  kit.injectServerMsg(16014, RankListBody(other));
+  kit.injectServerMsg(16014, lmtest::PackedChecked(other));
   rankList->OnRecvMsg(0, nullptr, nullptr);
   EXPECT_TRUE(lists.empty());
   EXPECT_TRUE(fails.seen.empty());
@@ -184,7 +178,7 @@ TEST_F(RankListTest, ABodyThatDoesNotDecodeIsUsedAsFarAsItDecoded) {
   // The page announces 61 rows: the decoder stops at the count; the record is cut to its room
   // of 60 rows (all cleared, since none was read) and the list gets it.
   Page page = MakePage(0, kOwnUin, 26006, 0, 0);
-  std::string body = RankListBody(page);
+  std::string body = lmtest::PackedChecked(page);
   body[39] = 61;  // the row count's last byte
   kit.injectServerMsg(16013, body);
   const Page& record = CBehaviorRankList::PageRecord();

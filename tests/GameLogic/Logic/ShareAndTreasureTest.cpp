@@ -27,6 +27,7 @@
 #include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Transaction/GameSvrBytes.h"
+#include "support/PackedBody.h"
 #include "support/TableKit.h"
 
 namespace {
@@ -35,14 +36,6 @@ using NLogic::CBehaviorPingoShare;
 using NLogic::CBehaviorTreasurePackage;
 namespace Rti = MRReactRtiMsgPara;
 namespace Box = MRMissionTreasureRewardPara;
-
-template <class Msg>
-std::string TreasureBody(Msg& msg) {
-  std::vector<char> out(32767);
-  int16_t room = 32767;
-  EXPECT_EQ(0, msg.Pack(out.data(), room));
-  return std::string(out.data() + 2, static_cast<size_t>(room) - 2);
-}
 
 int32_t ReadBe32(const std::string& s, size_t at) {
   return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24) |
@@ -169,7 +162,7 @@ TEST_F(ShareAndTreasureTest, ShareOffersBecomeRecordsAndTellTheUI) {
   LMPingoShareData* shares = LMDataManager::GetInstancePtr()->getPingoShareData();
   for (const Case& c : kCases) {
     Rti::CNotifyShareInfo offer = ShareOffer(c.params, c.rewardDesc);
-    kit.injectServerMsg(31902, TreasureBody(offer));
+    kit.injectServerMsg(31902, lmtest::PackedChecked(offer));
     ASSERT_FALSE(tap.seen.empty());
     EXPECT_EQ(tap.seen.back(), std::string("100486 b") + (c.emission ? "1" : "0") + " n0/0");
     const LMShareInfo& info = shares->m_queShareInfo.back();
@@ -195,7 +188,7 @@ TEST_F(ShareAndTreasureTest, AnUnknownExtensionIsSkippedAndTheOfferStillDecodes)
   make<CBehaviorPingoShare>(CBehaviorPingoShare::kUnitName);
   ShareLocalTap tap{LM_EV_UI_SHARE_EMISSION};
   Rti::CNotifyShareInfo offer = ShareOffer({}, "R");
-  std::string body = TreasureBody(offer);
+  std::string body = lmtest::PackedChecked(offer);
   // The packed extension (type 0, no value) replaced by a type 7 with ten bytes.
   body.resize(body.size() - 4);
   body += gamebytes::Be16(7) + gamebytes::Be16(10) + std::string(10, '\x7f');
@@ -277,7 +270,7 @@ TEST_F(ShareAndTreasureTest, StorageTankNoticesReachTheUI) {
   Rti::CStorageTankAdd notice;
   notice.iAddNumber = 1200;
   notice.iIsFull = 1;
-  kit.injectServerMsg(31917, TreasureBody(notice));
+  kit.injectServerMsg(31917, lmtest::PackedChecked(notice));
   kit.injectServerFailure(31917, 4);
   EXPECT_EQ(tap.seen, (std::vector<std::string>{"100675 b0 n1200/1"}));
 }
@@ -305,9 +298,9 @@ TEST_F(ShareAndTreasureTest, RewardNoticesShowDroppedItemsOrThePackage) {
   EXPECT_EQ(registrations(17017), 1u);
   EXPECT_EQ(registrations(17018), 1u);
   Box::CNtfMRGetMissionRewardPara dropped = TreasureNotice(1, 3, "won");
-  kit.injectServerMsg(17017, TreasureBody(dropped));
+  kit.injectServerMsg(17017, lmtest::PackedChecked(dropped));
   Box::CNtfMRGetMissionRewardPara granted = TreasureNotice(2, 3, std::string(256, 'd'));
-  kit.injectServerMsg(17017, TreasureBody(granted));
+  kit.injectServerMsg(17017, lmtest::PackedChecked(granted));
   kit.injectServerFailure(17017, 6);
   EXPECT_EQ(sender.seen, (std::vector<std::string>{
                              "lm_mainUI 10/100400 result 0 text won 298x3 299x2 300x1",
@@ -379,7 +372,7 @@ TEST_F(ShareAndTreasureTest, OpenRepliesClearTheBagRedDotsAndAskForTheReminderCh
   // what a shorter text shows.
   ok.nDescLen = 6;
   std::memcpy(ok.szDesc, "ab\0cde", 6);
-  kit.injectServerMsg(17018, TreasureBody(ok));
+  kit.injectServerMsg(17018, lmtest::PackedChecked(ok));
   EXPECT_FALSE(bag.bOperateShow);
   EXPECT_EQ(reminders->m_vecChangedItems, (std::vector<TRemindWareItem*>{&bag}));
 
@@ -388,7 +381,7 @@ TEST_F(ShareAndTreasureTest, OpenRepliesClearTheBagRedDotsAndAskForTheReminderCh
   refused.iResultID = 12;
   refused.nRewardCount = 0;
   refused.nDescLen = 0;
-  kit.injectServerMsg(17018, TreasureBody(refused));
+  kit.injectServerMsg(17018, lmtest::PackedChecked(refused));
   kit.injectServerFailure(17018, 2);
   EXPECT_FALSE(bag.bOperateShow) << "cleared after a refusal too";
   EXPECT_EQ(sender.seen, (std::vector<std::string>{"lm_mainUI 10/100393 result 0 package[2] 9x1 3x40",

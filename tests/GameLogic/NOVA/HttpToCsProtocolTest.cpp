@@ -240,6 +240,22 @@ TEST_F(HttpToCsProtocolTest, OversizeDataIsRefusedUnsentAndTimeOutsAndStrangersF
   EXPECT_EQ(capture.records().size(), lines);
 }
 
+// A session's bridge takes its open requests with it: the time-out of a request sent by a bridge
+// that is gone names no CGI, and the count of open requests drops with the bridge.
+TEST_F(HttpToCsProtocolTest, OpenRequestsGoWithTheirBridge) {
+  ConnectBridge();
+  directory.ClearReply(HttpToCsProtocol::kMsgId);
+  auto earlier = std::make_unique<HttpToCsProtocol>();
+  earlier->SendHttpRequestCS("a=1", 3, kCgiId);
+  ASSERT_TRUE(PumpUntil([&] { return Requests().size() == 1; }));
+  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 1u);
+  earlier.reset();
+  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 0u);
+  clock.advance(HttpToCsProtocol::kTimeoutMs);
+  ASSERT_TRUE(PumpUntil([&] { return !cgi.seen.empty(); }));
+  EXPECT_EQ(cgi.seen, Calls{"0 0 123060011 "});
+}
+
 TEST(HttpToCsRoute, UrlSwitchTypeAndBridgeChooseTheRoad) {
   novatest::RecordingService sdk;
   NovaGameService facade(&sdk);

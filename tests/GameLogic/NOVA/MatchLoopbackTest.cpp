@@ -12,6 +12,7 @@
 #include "GameLogic/NOVA/NovaMatchRecords.h"
 #include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
 #include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/NOVAService/NOVAService.h"
 #include "sdk/Transaction/RoomFixture.h"
 
@@ -37,15 +38,6 @@ struct ServiceHolder {
   ForwardingService forward;
 };
 
-// The para bytes of a message class, its 2-byte length included.
-template <class M>
-std::string ParaBytes(M& message) {
-  std::vector<char> buffer(32000);
-  int16_t length = 32000;
-  if (message.Pack(buffer.data(), length) != 0) return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
-
 class MatchLoopbackTest : public roomtest::RoomFixture, public ServiceHolder, public matchtest::MatchFixture {
 protected:
   MatchLoopbackTest() : matchtest::MatchFixture(&forward) {}
@@ -66,7 +58,7 @@ TEST_F(MatchLoopbackTest, EnrolmentAndPlayerStatusTravelThroughTheGameServer) {
   answer.nMsgLen = 2;
   answer.szMsg[0] = 'o';
   answer.szMsg[1] = 'k';
-  game.SetReply(15830, ParaBytes(answer));
+  game.SetReply(15830, peers::PackedPara(answer));
   ASSERT_EQ(0, facade->EnrollMatch());
   ASSERT_TRUE(PumpUntil([&] { return channel.events.size() >= 2; }));
   const peers::PeerPacket* sent = Request(game, 15830);
@@ -85,7 +77,7 @@ TEST_F(MatchLoopbackTest, EnrolmentAndPlayerStatusTravelThroughTheGameServer) {
   notice->iMatchSessionID = 606;
   notice->stRoundInfo.nPlayerRoundStatus = 3;
   notice->stRoundInfo.wRank = 5;
-  game.Push(15834, ParaBytes(*notice));
+  game.Push(15834, peers::PackedPara(*notice));
   ASSERT_TRUE(PumpUntil([&] { return !channel.events.empty(); }));
   ASSERT_EQ((std::vector<int32_t>{SC_MATCH_MATCH_INFO}), channel.Cmds());
   EXPECT_EQ(606, channel.events[0].As<MatchInfoRecord>().iMatchSessionID);
@@ -96,7 +88,7 @@ TEST_F(MatchLoopbackTest, EnrolmentAndPlayerStatusTravelThroughTheGameServer) {
 TEST_F(MatchLoopbackTest, TheMatchListTravelsThroughTheDirectoryServer) {
   auto answer = std::make_unique<MarloOlympicSvr::CRspFetchMatchList>();
   answer->nResultID = 0;
-  directory.SetReply(16601, ParaBytes(*answer));
+  directory.SetReply(16601, peers::PackedPara(*answer));
   ASSERT_EQ(0, facade->RequestFetchMatchList(4, 5));
   ASSERT_TRUE(PumpUntil([&] { return !calls.empty(); }));
   EXPECT_EQ((matchtest::Calls{"FetchMatchList(0,answer)"}), calls);

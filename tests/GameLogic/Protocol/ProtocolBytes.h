@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "peers/PackedPara.h"
 #include "support/Bytes.h"
 #include "support/TempDir.h"
 
@@ -42,19 +43,13 @@ inline std::string Be16(int v) { return lmtest::Hex(lmtest::Bytes({(v >> 8) & 0x
 // The message body without its length prefix, packed through Pack with the whole room.
 template <class T>
 std::string Body(T& m, int* rc) {
-  std::vector<char> buf(32768, 0);
-  int16_t len = 32767;
-  *rc = m.Pack(buf.data(), len);
-  return std::string(buf.data() + 2, static_cast<size_t>(static_cast<uint16_t>(len)) - 2);
+  return peers::PackedPara(m, {false, rc});
 }
 
 // The whole packet as Pack writes it with the whole room, its 2-byte length prefix included.
 template <class T>
 std::string Packet(T& m, int* rc) {
-  std::vector<char> buf(32768, 0);
-  int16_t len = 32767;
-  *rc = m.Pack(buf.data(), len);
-  return std::string(buf.data(), static_cast<uint16_t>(len));
+  return peers::PackedPara(m, {true, rc});
 }
 
 // n zero bytes in hex.

@@ -15,6 +15,7 @@
 #include "Source/GUI/UILayerBase.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
+#include "engine/core/base/ccMacros.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/ActionManager.h"
@@ -22,7 +23,7 @@
 #include "framework/Frame/GameServiceFacade.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingFrameNeighbours.h"
+#include "support/RunningSceneNeighbours.h"
 
 namespace scenetest {
 
@@ -31,15 +32,7 @@ using Log = std::vector<std::string>;
 // A scene of the program: a UI layer with the root and its body, its hooks recorded.
 class TestScene : public LMSceneBase {
 public:
-  static TestScene* create() {
-    auto* scene = new TestScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(TestScene)
   ~TestScene() override { ++destroyed; }
   bool init() override {
     if (!LMSceneBase::init()) return false;
@@ -76,16 +69,11 @@ public:
 
 // The frame's neighbours as the running client has them for the scenes: the manager's current
 // scene updated, UI events offered to the running scene.
-class Neighbours : public lmtest::RecordingFrameNeighbours {
+class Neighbours : public lmtest::RunningSceneNeighbours {
 public:
   void updateCurrentScene(float dt) override {
     if (LMSceneManager* manager = LMSceneManager::GetInstancePtr())
       if (cocos2d::CCScene* scene = manager->getCurrentScene()) scene->update(dt);
-  }
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
   }
 };
 

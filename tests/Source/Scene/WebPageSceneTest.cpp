@@ -8,6 +8,7 @@
 #include "Source/GUI/ModalDialogListener.h"
 #include "Source/Scene/LMWebGeneralController.h"
 #include "SceneFixture.h"
+#include "engine/core/base/ccMacros.h"
 #include "engine/ui/Layout.h"
 #include "platform/Web/RecordingWebHost.h"
 #include "support/LayoutBuilder.h"
@@ -17,15 +18,7 @@ namespace {
 
 class WebPageScene : public TestScene {
 public:
-  static WebPageScene* create() {
-    auto* scene = new WebPageScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(WebPageScene)
   bool init() override {
     if (!TestScene::init()) return false;
     auto* body = cocos2d::ui::Layout::create();

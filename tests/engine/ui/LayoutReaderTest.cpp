@@ -362,6 +362,41 @@ TEST_F(LayoutReaderTest, BadFilesAndWidgetsAreLoggedAndSkipped) {
   EXPECT_EQ(GUIReader::shareReader()->widgetFromJsonFile("ui/missing.json"), nullptr);
 }
 
+// An option is found by its whole name only, a repeated one by its first value, and a value of
+// another kind leaves the option's default, on a widget and on a class's own options alike.
+TEST_F(LayoutReaderTest, OptionsAreFoundByTheirWholeNameAndARepeatedOneByItsFirstValue) {
+  struct Case {
+    const char* name;
+    const char* options;
+    int tag;
+    int zOrder;
+    bool visible;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"plain", "\"tag\":7,\"ZOrder\":2,\"visible\":false,\"text\":\"go\"", 7, 2, false, "go"},
+      {"repeated", "\"tag\":7,\"text\":\"first\",\"tag\":8,\"visible\":false,\"visible\":true,\"text\":\"second\"", 7,
+       0, false, "first"},
+      {"longer and shorter names", "\"tagged\":4,\"ta\":5,\"ZOrde\":6,\"ZOrder2\":7,\"visibl\":false,\"texts\":\"no\"",
+       0, 0, true, ""},
+      {"other kinds", "\"tag\":\"7\",\"ZOrder\":true,\"visible\":0,\"text\":9", 0, 0, true, ""},
+      {"letter case", "\"Tag\":7,\"zorder\":2,\"Visible\":false,\"Text\":\"go\"", 0, 0, true, ""},
+  };
+  for (const Case& c : kCases) {
+    const std::string json =
+        std::string("{\"widgetTree\":{\"classname\":\"Button\",\"options\":{\"width\":40,\"height\":20,") + c.options +
+        "}}}";
+    Widget* w = GUIReader::shareReader()->widgetFromJsonString(json, c.name);
+    Button* button = dynamic_cast<Button*>(w);
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(button->getTag(), c.tag) << c.name;
+    EXPECT_EQ(button->getZOrder(), c.zOrder) << c.name;
+    EXPECT_EQ(button->isVisible(), c.visible) << c.name;
+    EXPECT_EQ(button->getTitleText(), c.text) << c.name;
+    EXPECT_TRUE(button->getSize().equals(CCSize(40, 20))) << c.name;
+  }
+}
+
 // Documents nested past the reader's bound are refused, by name, before RapidJSON's recursive
 // parse (and free) can overflow the stack.
 std::vector<std::string>* g_logLines = nullptr;

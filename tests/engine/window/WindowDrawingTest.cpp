@@ -426,6 +426,36 @@ TEST_F(WindowDrawingTest, NestedClippingOfEitherKindShowsWhereBothLetThrough) {
   }
 }
 
+// A clipping node moved and scaled inside a moved parent: the stencil lies in the clipping
+// node's space as its children do, so the hole follows the node (a spotlight over a widget of a
+// fitted screen). The stencil's square 10..30 in the node lands at 120..160 (x) and 50..90 (y).
+TEST_F(WindowDrawingTest, AStencilLiesInItsClippingNodesSpace) {
+  CCScene* scene = sceneOnBlue();
+  CCNode* parent = CCNode::create();
+  parent->setPosition(ccp(60, 10));
+  CCClippingNode* clip = CCClippingNode::create(squareStencil(10, 10, 30, 30));
+  clip->setInverted(true);
+  clip->setPosition(ccp(40, 20));
+  clip->setScale(2);
+  clip->addChild(CCLayerColor::create(ccc4(255, 0, 0, 255), kWidth, kHeight));
+  parent->addChild(clip);
+  scene->addChild(parent);
+  drawFrame();
+  keepShot("clipping_moved_scaled");
+  struct Case {
+    float x, y;
+    Rgba want;
+    const char* what;
+  };
+  const Case cases[] = {
+      {140, 70, kBlue, "the hole's middle"},     {124, 54, kBlue, "inside the hole's corner"},
+      {156, 86, kBlue, "inside the far corner"}, {116, 70, kRed, "left of the hole"},
+      {164, 70, kRed, "right of the hole"},      {140, 94, kRed, "above the hole"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.x, c.y), c.want)) << c.what;
+  EXPECT_EQ(clip->getStencil()->getParent(), nullptr) << "the stencil is no child of the node";
+}
+
 // A node that hands its drawing to the deferred drawing manager, as batched nodes do.
 class DeferredLayer : public CCLayerColor {
 public:

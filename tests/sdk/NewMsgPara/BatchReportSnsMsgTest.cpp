@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 
 namespace {
 
 using AppStatus::CBatchReportSnsClientInfo;
 
+// The packed bytes, length prefix included, as unsigned bytes.
 std::vector<uint8_t> Packed(CBatchReportSnsClientInfo& msg, int* rc) {
-  std::vector<char> buffer(32768, 0);
-  int16_t length = 32767;
-  *rc = msg.Pack(buffer.data(), length);
-  return std::vector<uint8_t>(buffer.begin(), buffer.begin() + static_cast<uint16_t>(length));
+  const std::string bytes = peers::PackedPara(msg, {true, rc});
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 CBatchReportSnsClientInfo Sample() {

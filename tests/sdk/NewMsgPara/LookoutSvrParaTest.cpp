@@ -7,6 +7,7 @@
 
 #include "gen/sdk/LookoutEye/LookoutEyeMsgPara.h"
 #include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
+#include "peers/PackedPara.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -16,17 +17,6 @@ using LookoutEye::CNotifyCmdCfgMultiFile;
 using LookoutEye::CNotifyHelloMultiFile;
 using ReportMsgPara::CReqReportQuernPara;
 using ReportMsgPara::CRspReportQuernPara;
-
-constexpr int16_t kRoom = 32767;
-
-std::string LookoutPacked(NOVA::CMsgPara& para, int* rc = nullptr) {
-  std::string buffer(kRoom, '\0');
-  int16_t length = kRoom;
-  const int result = para.Pack(&buffer[0], length);
-  if (rc) *rc = result;
-  buffer.resize(static_cast<size_t>(static_cast<uint16_t>(length)));
-  return buffer;
-}
 
 TEST(LookoutSvrParaTest, HelloWireBytes) {
   auto hello = std::make_unique<CNotifyHelloMultiFile>();
@@ -52,7 +42,7 @@ TEST(LookoutSvrParaTest, HelloWireBytes) {
   hello->astM_astFileInfo[0].iM_iIndex = 3;
   for (int i = 0; i < 16; ++i) hello->astM_astFileInfo[0].szM_szConfigMD5[i] = static_cast<uint8_t>(i);
   int rc = -100;
-  const std::string bytes = LookoutPacked(*hello, &rc);
+  const std::string bytes = peers::PackedPara(*hello, {true, &rc});
   ASSERT_EQ(rc, 0);
   std::string expected = Bytes({0x00, 0x4F,                                      // total length 79
                                 0x00, 0x00, 0x00, 0x2A,                          // uin
@@ -81,45 +71,45 @@ TEST(LookoutSvrParaTest, CountAndLengthBounds) {
   for (int i = 0; i < 16; ++i) hello->astM_shClinetDetailInfo[i].nClientInfoType = 5;
   hello->nM_shClinetInfoNum = 16;
   int rc = -100;
-  LookoutPacked(*hello, &rc);
+  peers::PackedPara(*hello, {true, &rc});
   EXPECT_EQ(rc, 0);
   hello->nM_shClinetInfoNum = 17;
-  const std::string failed = LookoutPacked(*hello, &rc);
+  const std::string failed = peers::PackedPara(*hello, {true, &rc});
   EXPECT_EQ(rc, -7);
   // The count was written before it was refused: 20 bytes of fields, then 0x0011.
   ASSERT_GE(failed.size(), 24u);
   EXPECT_EQ(failed.substr(22, 2), Bytes({0x00, 0x11}));
   hello->nM_shClinetInfoNum = 0;
   hello->iM_iNum = 6;
-  LookoutPacked(*hello, &rc);
+  peers::PackedPara(*hello, {true, &rc});
   EXPECT_EQ(rc, -7);
 
   auto cmd = std::make_unique<CNotifyCmdCfgMultiFile>();
   cmd->iM_iNum = 1;
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 16384;
-  const std::string full = LookoutPacked(*cmd, &rc);
+  const std::string full = peers::PackedPara(*cmd, {true, &rc});
   EXPECT_EQ(rc, 0);
   auto back = std::make_unique<CNotifyCmdCfgMultiFile>();
   EXPECT_EQ(back->Unpack(full.data(), static_cast<int16_t>(full.size())), 0);
   EXPECT_EQ(back->astM_astCfgFileInfo[0].nM_shBufferLen, 16384);
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 16385;
-  LookoutPacked(*cmd, &rc);
+  peers::PackedPara(*cmd, {true, &rc});
   EXPECT_EQ(rc, -7);
   cmd->astM_astCfgFileInfo[0].nM_shBufferLen = 0;
   cmd->nM_shOpenIDLen = 129;
-  LookoutPacked(*cmd, &rc);
+  peers::PackedPara(*cmd, {true, &rc});
   EXPECT_EQ(rc, -7);
 
   auto req = std::make_unique<CReqReportQuernPara>();
   req->nDataLen = 30720;
-  LookoutPacked(*req, &rc);
+  peers::PackedPara(*req, {true, &rc});
   EXPECT_EQ(rc, 0);
   req->nDataLen = 30721;
-  LookoutPacked(*req, &rc);
+  peers::PackedPara(*req, {true, &rc});
   EXPECT_EQ(rc, -7);
   req->nDataLen = 0;
   req->nDeviceIDLen = 65;
-  LookoutPacked(*req, &rc);
+  peers::PackedPara(*req, {true, &rc});
   EXPECT_EQ(rc, -7);
 }
 
@@ -151,7 +141,7 @@ TEST(LookoutSvrParaTest, ReceivedBodiesByFamily) {
   auto full = std::make_unique<CNotifyCmdCfgMultiFile>();
   full->iM_iNum = -1;
   int rc = -100;
-  const std::string negative = LookoutPacked(*full, &rc);
+  const std::string negative = peers::PackedPara(*full, {true, &rc});
   EXPECT_EQ(rc, -6);
   // The same bytes received: the count is read, then refused.
   std::string received(negative);

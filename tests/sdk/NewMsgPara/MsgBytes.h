@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "peers/PackedPara.h"
 #include "support/Bytes.h"
 
 namespace msgtest {
@@ -22,10 +23,7 @@ inline std::string H(std::string_view spaced) {
 // A message class packed with its length prefix into a buffer of the largest message.
 template <class M>
 std::string Packed(M& msg, int* rc) {
-  std::vector<char> buffer(32768, 0);
-  int16_t length = 32767;
-  *rc = msg.Pack(buffer.data(), length);
-  return std::string(buffer.data(), static_cast<uint16_t>(length));
+  return peers::PackedPara(msg, {true, rc});
 }
 
 // A record packed on its own.

@@ -94,7 +94,9 @@ cocos2d::CCScene* LMLoginSceneEx::createScene() {
   return scene;
 }
 
-LMLoginSceneEx::LMLoginSceneEx() {
+LMLoginSceneEx::LMLoginSceneEx() { subscribeEvents(); }
+
+void LMLoginSceneEx::subscribeEvents() {
   subscribeEvent(kLoginEvent, this, &LMLoginSceneEx::onLoginResponse);
   subscribeEvent(LM_EV_LTU_RSP_GET_AVATAR_LIST, this, &LMLoginSceneEx::onAvatarList);
   subscribeEvent(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG, this, &LMLoginSceneEx::onNewbieGuideFlag);
@@ -182,6 +184,8 @@ void LMLoginSceneEx::showPanel(cocos2d::ui::Widget* pPanel, const char* memberNa
 }
 
 void LMLoginSceneEx::onEnter() {
+  // A scene shown again (the cached one, after the resource download) answers the login again.
+  subscribeEvents();
   onProviderEnter();
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[onEnter]: [[Login]] LoginGame entrance in!");
   for (const auto& action : m_earlyEnterActions)
@@ -496,6 +500,10 @@ void LMLoginSceneEx::onExit() {
   if (IDynamicResourceUpdate* resources = LoginSceneServices::resourceUpdate) {
     if (resources->getReceiver() == this) resources->setReceiver(nullptr);
   }
+  // The scene stays in the cache after it has handed over. Off the screen it must not act on
+  // the login's or the room entry's answers: the lobby and the table take those, and a room
+  // entered from the lobby would otherwise be replaced by a second table scene from here.
+  unRegisterAllEvents();
 }
 
 cocos2d::ui::Layout* LMLoginSceneEx::getBody(int index) {

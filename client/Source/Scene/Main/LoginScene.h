@@ -74,6 +74,8 @@ public:
   uint64_t getStartTime() const { return m_uStartTime; }
 
 private:
+  // The scene's local events, each with its handler; on construction and on every entry.
+  void subscribeEvents();
   // Local events.
   int onLoginResponse(int nEventID, LMFramework::LMEventParam* pParam);
   int onAvatarList(int nEventID, LMFramework::LMEventParam* pParam);

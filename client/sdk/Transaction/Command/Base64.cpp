@@ -1,22 +1,13 @@
-// The SDK's bounded Base64 coder.
+// The SDK's bounded Base64 coder, over the platform's.
 #include "sdk/Transaction/Command/Base64.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/Base64.h"
+
 namespace NOVA {
-
-namespace {
-
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int DecodeChar(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
-}  // namespace
 
 void Base64Encode(const unsigned char* data, int dataLen, char* out, int* outLen) {
   if (outLen == nullptr) return;
@@ -27,24 +18,14 @@ void Base64Encode(const unsigned char* data, int dataLen, char* out, int* outLen
   out[0] = '\0';
   if (data == nullptr || dataLen <= 0) return;
 
-  const int limit = capacity - 1;
-  int written = 0;
-  auto put = [&](char c) {
-    if (written < limit) out[written++] = c;
-  };
-  for (int i = 0; i < dataLen && written < limit; i += 3) {
-    const int left = dataLen - i;
-    const unsigned b0 = data[i];
-    const unsigned b1 = left > 1 ? data[i + 1] : 0;
-    const unsigned b2 = left > 2 ? data[i + 2] : 0;
-    const unsigned group = (b0 << 16) | (b1 << 8) | b2;
-    put(kAlphabet[(group >> 18) & 0x3F]);
-    put(kAlphabet[(group >> 12) & 0x3F]);
-    put(left > 1 ? kAlphabet[(group >> 6) & 0x3F] : '=');
-    put(left > 2 ? kAlphabet[group & 0x3F] : '=');
-  }
+  // Only the groups that fit are coded: three bytes give four characters.
+  const size_t limit = static_cast<size_t>(capacity) - 1;
+  const size_t needed = std::min(static_cast<size_t>(dataLen), (limit + 3) / 4 * 3);
+  const std::string text = lm::EncodeBase64(data, needed);
+  const size_t written = std::min(limit, text.size());
+  std::memcpy(out, text.data(), written);
   out[written] = '\0';
-  *outLen = written;
+  *outLen = static_cast<int>(written);
 }
 
 void Base64Decode(const char* text, int textLen, unsigned char* out, int* outLen) {
@@ -53,32 +34,10 @@ void Base64Decode(const char* text, int textLen, unsigned char* out, int* outLen
   *outLen = 0;
   if (text == nullptr || textLen <= 0 || out == nullptr || capacity <= 0) return;
 
-  const int limit = capacity - 1;
-  int written = 0;
-  unsigned group = 0;
-  int count = 0;
-  auto put = [&](unsigned byte) {
-    if (written < limit) out[written++] = static_cast<unsigned char>(byte);
-  };
-  for (int i = 0; i < textLen && written < limit; ++i) {
-    const int v = DecodeChar(text[i]);
-    if (v < 0) break;  // "=", a blank or anything else ends the text
-    group = (group << 6) | static_cast<unsigned>(v);
-    if (++count == 4) {
-      put((group >> 16) & 0xFF);
-      put((group >> 8) & 0xFF);
-      put(group & 0xFF);
-      group = 0;
-      count = 0;
-    }
-  }
-  if (count == 2) {
-    put((group >> 4) & 0xFF);
-  } else if (count == 3) {
-    put((group >> 10) & 0xFF);
-    put((group >> 2) & 0xFF);
-  }
-  *outLen = written;
+  const std::string bytes =
+      lm::DecodeBase64Prefix(text, static_cast<size_t>(textLen), static_cast<size_t>(capacity) - 1);
+  std::memcpy(out, bytes.data(), bytes.size());
+  *outLen = static_cast<int>(bytes.size());
 }
 
 }  // namespace NOVA

@@ -24,21 +24,14 @@
 #include "ShopWorld.h"
 #include "framework/Event/LMEventHandler.h"
 #include "framework/Event/Param/LMMusicParam.h"
+#include "engine/core/base/ccMacros.h"
 
 namespace shoptest {
 
 // The lobby's root: body layers 2 to 5, each the size of the window.
 class PurchaseScene : public ShopScene {
 public:
-  static PurchaseScene* create() {
-    auto* scene = new PurchaseScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(PurchaseScene)
   bool init() override {
     if (!ShopScene::init()) return false;
     for (int i = 3; i <= 5; ++i) {

@@ -13,6 +13,7 @@
 #include "PurchaseWorld.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ListView.h"
+#include "support/WindowFrame.h"
 
 namespace shoptest {
 namespace {
@@ -243,23 +244,7 @@ namespace {
 
 // The scenes tab drawn in a real window (skipped without a display); LM_WINDOW_SHOTS=<folder>
 // keeps the frame as shop_scenes.png.
-class BackGroundShopWindowTest : public BackGroundShopTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    BackGroundShopTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) BackGroundShopTest::TearDown();
-  }
-};
+class BackGroundShopWindowTest : public windowtest::OnDisplay<BackGroundShopTest> {};
 
 TEST_F(BackGroundShopWindowTest, ThePreviewAndTheStripAreDrawnInTheFrame) {
   openTab();

@@ -23,6 +23,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "platform/Web/RecordingWebHost.h"
 #include "support/LogCapture.h"
+#include "support/WindowFrame.h"
 
 namespace shoptest {
 namespace {
@@ -416,23 +417,7 @@ namespace {
 
 // The diamond tab drawn in a real window on the display the run has (skipped without one);
 // LM_WINDOW_SHOTS=<folder> keeps the frame as shop_diamonds.png for a person to look at.
-class DiamondShopWindowTest : public DiamondShopTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    DiamondShopTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) DiamondShopTest::TearDown();
-  }
-};
+class DiamondShopWindowTest : public windowtest::OnDisplay<DiamondShopTest> {};
 
 TEST_F(DiamondShopWindowTest, TheGridAndTheMissionAreDrawnInTheFrame) {
   LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;

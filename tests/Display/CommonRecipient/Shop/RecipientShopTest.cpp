@@ -10,6 +10,7 @@
 #include "ShopWorld.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/ResManager/SpriteCCB.h"
+#include "support/WindowFrame.h"
 
 namespace shoptest {
 namespace {
@@ -318,6 +319,36 @@ TEST_F(ShopWithoutLayoutTest, OpeningRegistersThePopupButShowsNothing) {
   EXPECT_EQ(bus.take(), (Lines{"100464 tab 1", "100186"})) << "no button to name";
   EXPECT_FALSE(shopData()->getShopSwitch());
   EXPECT_EQ(shopData()->getShopState(), 1);
+}
+
+// The frame's light drawn in a real window larger than the frame (skipped without a display):
+// over a whole loop (it grows from a fifth of its size, then fades) its colour shows along the
+// title row with the tabs and nowhere else, neither over the goods below the row nor over the
+// lobby above the frame. LM_WINDOW_SHOTS=<folder> keeps a frame as shop_light.png.
+class ShopLightWindowTest : public windowtest::OnDisplay<RecipientShopTest> {
+protected:
+  void beforeWindow() override { cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1200, 800); }
+};
+
+TEST_F(ShopLightWindowTest, TheLightRingsTheTitleRowOnly) {
+  enter();
+  open();
+  ASSERT_NE(light(), nullptr);
+  cocos2d::ui::Widget* frame = control("Panel_frame_shop");
+  cocos2d::ui::Widget* title = control("Panel_title_shop");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(title, nullptr);
+  constexpr int kLightColour = 0xFFE68C;  // the light's colour in the effect descriptions
+  int along = 0, elsewhere = 0;
+  for (int tenth = 0; tenth < 12; ++tenth) {  // more than the light's one-second loop
+    wait(0.1f);
+    windowtest::Frame shot(m_window.get(), tenth == 7 ? "shop_light.png" : "");
+    const int inRow = shot.countNear(title, kLightColour, 36, 6.f);
+    along += inRow;
+    elsewhere += shot.countNear(frame, kLightColour, 36, 60.f) - inRow;
+  }
+  EXPECT_GT(along, 0) << "the light shows along the title row";
+  EXPECT_EQ(elsewhere, 0) << "the light strays over the goods or above the frame";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ShopWorld.h"
 #include "Source/GUI/CustomGridView.h"
 #include "engine/core/base/CCArray.h"
+#include "support/WindowFrame.h"
 
 namespace shoptest {
 namespace {
@@ -183,23 +184,7 @@ namespace {
 
 // The frame with the bean tab drawn in a real window on the display the run has (skipped
 // without one); LM_WINDOW_SHOTS=<folder> keeps the frame as shop_beans.png for a person to look at.
-class ShopWindowTest : public ShopGoodsTabTest {
-protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no display";
-    }
-    ShopGoodsTabTest::SetUp();
-    std::string error;
-    m_window = cocos2d::CSdlWindow::create(cocos2d::CCEGLView::sharedOpenGLView(), &error);
-    ASSERT_TRUE(m_window) << error;
-    m_window->keepFramePixels(true);
-    cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
-  }
-  void TearDown() override {
-    if (m_window) ShopGoodsTabTest::TearDown();
-  }
-};
+class ShopWindowTest : public windowtest::OnDisplay<ShopGoodsTabTest> {};
 
 TEST_F(ShopWindowTest, TheFrameAndTheBeanCellsAreDrawnOverTheScene) {
   enter();

@@ -58,7 +58,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/EngineFixture.h"
 #include "support/BodyPanelScene.h"
-#include "support/RecordingFrameNeighbours.h"
+#include "support/RunningSceneNeighbours.h"
 #include "support/TempProgramDir.h"
 #include "support/ResizeNotice.h"
 #include "support/ViewInput.h"
@@ -94,14 +94,7 @@ protected:
   ShopScene() : BodyPanelScene("class ShopScene", 960, 640, "Panel_body_2") {}
 };
 
-class ShopNeighbours : public lmtest::RecordingFrameNeighbours {
-public:
-  bool offerOn(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-               const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
+using ShopNeighbours = lmtest::RunningSceneNeighbours;
 
 // The client statistics, as "type,subtype: values".
 class NotingStatistic : public LMFramework::CLogicUnit,

@@ -55,6 +55,15 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(eventId, guide < 0 ? nullptr : &param);
     settle(12);
   }
+  // The ranked mode's unlocking tips (the tips' variant with its own layout) shown.
+  void showUnlockingTips() {
+    NDisplay::CommonGuideTipsData tips;
+    tips.nGuideID = 1;
+    tips.strTitleImage = "image/UI/CompetitiveGuide/txt_xsyd_yjsjjms.png";
+    tips.strText = "new mode";
+    NDisplay::DisplayServices::guidePanels->showTips(tips, true);
+    settle(12);
+  }
   // The guide layout on show (the tips' and the pictures' share the root's name), or null.
   Widget* guide() {
     Widget* root = control("Panel_jiedujinji_BG");
@@ -168,12 +177,7 @@ TEST_F(NewbieGuidesTest, APictureGuideWithoutPicturesOffersStartAtOnce) {
 }
 
 TEST_F(NewbieGuidesTest, TheUnlockingVariantAsksBeforeItIsSkipped) {
-  NDisplay::CommonGuideTipsData tips;
-  tips.nGuideID = 1;
-  tips.strTitleImage = "image/UI/CompetitiveGuide/txt_xsyd_yjsjjms.png";
-  tips.strText = "new mode";
-  NDisplay::DisplayServices::guidePanels->showTips(tips, true);
-  settle(12);
+  showUnlockingTips();
   ASSERT_NE(guide(), nullptr);
   EXPECT_FALSE(shows("Label_text_2")) << "no second text";
   EXPECT_NE(part("Img_upguang_effect"), nullptr) << "the variant's own layout";
@@ -188,6 +192,33 @@ TEST_F(NewbieGuidesTest, TheUnlockingVariantAsksBeforeItIsSkipped) {
   settle(12);
   EXPECT_EQ(heard.take(), std::vector<std::string>{"100569 1,0"});
   EXPECT_EQ(guide(), nullptr);
+}
+
+// The unlocking variant's lights and ribbon hang on the middle line of its page, behind the
+// title, and not at a corner of their holders.
+TEST_F(NewbieGuidesTest, TheUnlockingVariantsLightsSitOnThePagesMiddleLine) {
+  showUnlockingTips();
+  ASSERT_NE(guide(), nullptr);
+  Widget* page = part("Img_guide_bg");
+  ASSERT_NE(page, nullptr);
+  const cocos2d::CCRect box = viewinput::WorldBox(page);
+  struct Case {
+    const char* holder;
+    int tag;
+  };
+  const Case cases[] = {{"Img_upguang_effect", CommonGuideTipsPanelEx::kTagTopLight},
+                        {"Img_diguang_effect", CommonGuideTipsPanelEx::kTagBackLight},
+                        {"Img_diguang_effect", CommonGuideTipsPanelEx::kTagRibbons}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.holder) + " " + std::to_string(c.tag));
+    ASSERT_NE(part(c.holder), nullptr);
+    cocos2d::CCNode* effect = part(c.holder)->getNodeByTag(c.tag);
+    ASSERT_NE(effect, nullptr);
+    const cocos2d::CCPoint at = effect->getParent()->convertToWorldSpace(effect->getPosition());
+    EXPECT_NEAR(at.x, box.getMidX(), box.size.width * 0.02f) << "off the page's middle line";
+    EXPECT_GT(at.y, box.getMidY()) << "in the page's upper half, behind the title";
+    EXPECT_LT(at.y, box.getMaxY());
+  }
 }
 
 }  // namespace

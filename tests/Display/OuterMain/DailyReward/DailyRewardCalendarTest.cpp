@@ -520,5 +520,61 @@ TEST_F(DailyRewardCalendarDrawnTest, EveryPartOfADayCellStaysInSight) {
   }
 }
 
+// Each cumulative reward's text of the days it needs, in the window's own words (longer than a
+// box is wide), stands clear of every reward box: of the box's picture, of what the box holds
+// and of a claimed box's cover; it starts over its own box, stays inside the window and is
+// drawn in sight.
+TEST_F(DailyRewardCalendarDrawnTest, TheDaysOfEachCumulativeRewardStandClearOfTheBoxes) {
+  outer()->m_mapStringInfo[Calendar::kTextTotalDays] = "再签到%d天可以领取";
+  open();
+  step(30);
+  const windowtest::Frame frame(m_window.get(), "daily_reward_totals.png");
+  struct Total {
+    int position, days;
+    bool claimed, last;
+  };
+  const Total kTotals[] = {{0, 7, true, false}, {2, 14, true, false}, {4, 28, false, true}};
+  struct Part {
+    std::string name;
+    cocos2d::CCRect box;
+  };
+  std::vector<Part> boxes;
+  for (const Total& t : kTotals) {
+    Widget* cell = totalCell(t.position);
+    Widget* picture = in(cell, t.last ? "Img_OtherAnim" : "Img_Other");
+    ASSERT_TRUE(shown(picture)) << t.days;
+    ASSERT_EQ(shown(in(in(cell, "Panel_Fore"), "Img_Already")), t.claimed) << t.days;
+    boxes.push_back({std::to_string(t.days) + " box", drawnboxes::DrawnBox(picture)});
+    std::vector<Widget*> held = {in(in(cell, "Panel_Item"), t.last ? "Img_ItemAnim" : "Img_Item"),
+                                 in(in(cell, "Panel_Item"), t.last ? "Lbl_NumNow" : "Lbl_Num"),
+                                 in(in(cell, "Panel_Item"), "Img_Already"), in(in(cell, "Panel_Fore"), "Img_Already")};
+    for (Widget* part : held)
+      if (shown(part)) boxes.push_back({std::to_string(t.days) + " " + part->getName(), drawnboxes::DrawnBox(part)});
+  }
+  const cocos2d::CCRect window = drawnboxes::OwnBox(root());
+  const int ground = frame.colourAt(totalCell(1), 0.5f, 0.05f);
+  std::vector<cocos2d::CCRect> labels;
+  for (const Total& t : kTotals) {
+    SCOPED_TRACE(t.days);
+    Widget* label = in(totalCell(t.position), "Label_Days");
+    ASSERT_TRUE(shown(label));
+    EXPECT_EQ(text(label), "再签到" + std::to_string(t.days) + "天可以领取");
+    const cocos2d::CCRect drawn = drawnboxes::DrawnBox(label);
+    EXPECT_TRUE(drawnboxes::Inside(drawn, window))
+        << "the text " << drawnboxes::Describe(drawn) << " leaves the window " << drawnboxes::Describe(window);
+    for (const Part& box : boxes)
+      EXPECT_FALSE(drawnboxes::Overlap(drawn, box.box))
+          << "the text " << drawnboxes::Describe(drawn) << " and the " << box.name << " "
+          << drawnboxes::Describe(box.box) << " overlap";
+    const cocos2d::CCRect cell = drawnboxes::OwnBox(totalCell(t.position));
+    EXPECT_GE(drawn.getMinX(), cell.getMinX() - 0.5f) << "the text starts over its own box, never before it";
+    for (const cocos2d::CCRect& other : labels) EXPECT_FALSE(drawnboxes::Overlap(drawn, other)) << "two texts overlap";
+    labels.push_back(drawn);
+    cocos2d::CCNode* glyphs = dynamic_cast<cocos2d::ui::Label*>(label)->getVirtualRenderer();
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_GT(frame.countNear(glyphs, 0, 255) - frame.countNear(glyphs, ground, 40), 20) << "the text is drawn";
+  }
+}
+
 }  // namespace
 }  // namespace lobbyscreen

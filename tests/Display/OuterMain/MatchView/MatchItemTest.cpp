@@ -113,6 +113,16 @@ TEST_F(MatchItemTest, TheStartReadsAsCountDownTodayTomorrowOrDate) {
     if (c.details == std::vector<int>{2}) {
       EXPECT_EQ(text(item->getRow(), "Label_item_time2_left_SelectRoom02"), c.upper);
       EXPECT_EQ(text(item->getRow(), "Label_item_time2_right_SelectRoom02"), c.lower);
+      // The minutes and the seconds are read apart: a shown ":" stands in the gap between them.
+      cocos2d::ui::Widget* minutes = item->getRow()->getOffspringByName("Label_item_time2_left_SelectRoom02");
+      cocos2d::ui::Widget* colon = item->getRow()->getOffspringByName("Label_item_time2_colon_SelectRoom02");
+      cocos2d::ui::Widget* seconds = item->getRow()->getOffspringByName("Label_item_time2_right_SelectRoom02");
+      ASSERT_NE(colon, nullptr);
+      EXPECT_EQ(text(item->getRow(), "Label_item_time2_colon_SelectRoom02"), ":");
+      EXPECT_TRUE(colon->isVisible() && colon->getParent() == minutes->getParent());
+      const float at = colon->getPosition().x;
+      EXPECT_GT(at, minutes->getPosition().x + minutes->getSize().width / 2);
+      EXPECT_LT(at, seconds->getPosition().x - seconds->getSize().width / 2);
     } else {
       EXPECT_EQ(upper(item), c.upper);
       EXPECT_EQ(lower(item), c.lower);

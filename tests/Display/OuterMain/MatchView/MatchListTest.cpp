@@ -8,6 +8,7 @@
 
 #include "engine/ui/LabelAtlas.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 #include "Display/OuterMain/MatchView/MatchScreen.h"
 
 namespace matchscreen {
@@ -114,12 +115,18 @@ TEST_F(MatchListTest, TabsOfTheModesMatchesShareTheStrip) {
     ASSERT_EQ(dialog()->getTabs().size(), c.tabs);
     EXPECT_TRUE(shown(panelRoot(), "Panel_Tab_SelectRoom02"));
     EXPECT_FLOAT_EQ(dialog()->getList()->getSize().height, c.listHeight);
+    // Where the player sees them: side by side on the strip, a unit from its left edge, on its
+    // bottom, two units apart.
+    const cocos2d::CCRect strip = viewinput::WorldBox(in(panelRoot(), "Img_Tab_SelectRoom02_bg"));
+    const float scale = strip.size.width / 612.f;  // the lobby as fitted to the window
     for (size_t i = 0; i < c.tabs; ++i) {
       Widget* t = tab(static_cast<int>(i));
       ASSERT_NE(t, nullptr);
       EXPECT_FLOAT_EQ(t->getSize().width, c.width);
-      EXPECT_FLOAT_EQ(t->getPositionX(), static_cast<float>(i) * (c.width + 2.f) - 305.f);
-      EXPECT_FLOAT_EQ(t->getPositionY(), -22.f);
+      const cocos2d::CCRect box = viewinput::WorldBox(t);
+      EXPECT_TRUE(viewinput::Within(box, strip)) << i;
+      EXPECT_NEAR(box.getMinX() - strip.getMinX(), (static_cast<float>(i) * (c.width + 2.f) + 1.f) * scale, 0.5f) << i;
+      EXPECT_NEAR(box.getMinY(), strip.getMinY(), 0.5f) << i;
       EXPECT_EQ(tabState(t), i == 0 ? LMMatchDialog::kTabSelected : LMMatchDialog::kTabNormal) << i;
     }
     EXPECT_EQ(requests->take(), Log{"100304 77 0"}) << "the wanted session's match is selected first";

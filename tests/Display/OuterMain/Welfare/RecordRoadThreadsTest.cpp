@@ -21,6 +21,7 @@
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/PackedPara.h"
 #include "support/BodyPanelScene.h"
 #include "support/RoadScreenWorld.h"
 
@@ -97,11 +98,10 @@ TEST_F(RecordRoadTest, MyWelfareFetchesTheFirstRecordPageFromTheServer) {
   EXPECT_EQ(req->iFrom, 0);
   EXPECT_EQ(req->iCount, 4);
   // The exact bytes: the decoded request packs again to what the peer received.
-  std::vector<char> again(32768);
-  int16_t room = 32767;
-  ASSERT_EQ(req->Pack(again.data(), room), 0);
-  EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)),
-            std::string(sent[0].para.begin(), sent[0].para.end()));
+  int rc = -1;
+  const std::string again = peers::PackedPara(*req, {true, &rc});
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(again, std::string(sent[0].para.begin(), sent[0].para.end()));
   ASSERT_NE(view()->getDuobaoPageCtrl(), nullptr);
   EXPECT_EQ(view()->getDuobaoPageCtrl()->getPageCount(), 2);
   EXPECT_EQ(view()->getDuobaoPageCtrl()->getCurPage(), 0);

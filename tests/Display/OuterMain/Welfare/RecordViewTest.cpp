@@ -19,6 +19,7 @@
 #include "GameLogic/Logic/BehaviorExchange.h"
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
+#include "support/PackedBody.h"
 #include "support/ScopedTimeZone.h"
 
 namespace welfarescreen {
@@ -83,10 +84,7 @@ protected:
       }
       auto req = std::make_unique<Req>();
       EXPECT_EQ(req->Unpack(sent.bytes.data(), static_cast<int16_t>(sent.bytes.size())), 0);
-      std::vector<char> again(32768);
-      int16_t room = 32767;
-      EXPECT_EQ(req->Pack(again.data(), room), 0);
-      EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)), sent.bytes) << "exact bytes";
+      EXPECT_EQ(lmtest::PackedChecked(*req, true), sent.bytes) << "exact bytes";
       out.push_back(std::move(req));
     }
     sdk.sent = others;

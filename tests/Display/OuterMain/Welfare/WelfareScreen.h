@@ -30,9 +30,11 @@
 #include "engine/ui/ListView.h"
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/MRDuoBaoSvrMsgPara/MRDuoBaoSvrMsgPara.h"
+#include "peers/PackedPara.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "support/PackedBody.h"
 #include "support/ViewInput.h"
 
 namespace welfarescreen {
@@ -45,10 +47,7 @@ class DrawSdk : public novatest::RecordingService {
 public:
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override {
     if (msg && msg->GetPara()) {
-      std::vector<char> out(32768);
-      int16_t room = 32767;
-      msg->GetPara()->Pack(out.data(), room);
-      sent.push_back({msg->m_stHead.shMsgID, std::string(out.data(), static_cast<size_t>(room))});
+      sent.push_back({msg->m_stHead.shMsgID, peers::PackedPara(*msg->GetPara())});
     }
     return RecordingService::SendTransparentMsg(msg, timeout, seq);
   }
@@ -208,10 +207,7 @@ protected:
       if (sent.id != msgId) continue;
       auto req = std::make_unique<Req>();
       EXPECT_EQ(req->Unpack(sent.bytes.data(), static_cast<int16_t>(sent.bytes.size())), 0);
-      std::vector<char> again(32768);
-      int16_t room = 32767;
-      EXPECT_EQ(req->Pack(again.data(), room), 0);
-      EXPECT_EQ(std::string(again.data(), static_cast<size_t>(room)), sent.bytes);
+      EXPECT_EQ(lmtest::PackedChecked(*req, true), sent.bytes);
       ++count;
     }
     sdk.sent.clear();
@@ -275,13 +271,13 @@ protected:
     deliver(NLogic::CBehaviorWelfareDuobao::kListMsgId, *rsp);
   }
   void deliver(int msgId, NOVA::CMsgPara& para) {
-    std::vector<char> out(32768);
-    int16_t room = 32767;
-    ASSERT_EQ(para.Pack(out.data(), room), 0);
+    int rc = -1;
+    const std::string bytes = peers::PackedPara(para, {true, &rc});
+    ASSERT_EQ(rc, 0);
     NOVA::CMsgHead head;
     head.shMsgID = static_cast<int16_t>(msgId);
     NOVA::CUnknowMsgPara body;
-    ASSERT_EQ(body.Unpack(out.data(), room), 0);
+    ASSERT_EQ(body.Unpack(bytes.data(), static_cast<int16_t>(bytes.size())), 0);
     NovaMsgManager::GetInstance()->OnRecvMsg(0, &head, &body);
     step();
   }

@@ -11,6 +11,7 @@
 #include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/RegionLoadingSprite.h"
 #include "Source/GUI/TimerTipsDialog.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/ui/LoadingBar.h"
 
 namespace missiontest {
@@ -180,6 +181,62 @@ TEST_F(MissionPanelTest, RowsShowTheirStateDescriptionRewardAndProgress) {
   clickOn(dimmed);
   EXPECT_TRUE(only("local").empty());
   EXPECT_TRUE(panel()->isShown());
+}
+
+// A row's reward name stands under the reward icon inside the row's picture, clear of the
+// picture's rim (a twenty-fourth of its height) and of the icon, in every list of row kind.
+TEST_F(MissionPanelTest, TheRewardNameStaysInsideItsRowUnderTheIcon) {
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  addMission(1, 11, 2, 1);
+  addMission(60, 36, 2, 3);
+  addMission(80, 20, 2, 2);
+  addMission(90, 18, 2, 1);
+  configureTabs({11, 36});
+  store()->nNewBieValidDays = 30;
+  outer()->m_un64RegisterTime = static_cast<uint64_t>(DateTime::nowSeconds() - 86400);
+  enter();
+  requestShow();
+  struct Case {
+    int tab;
+    const char* list;
+    int id;
+  };
+  const Case cases[] = {{1, "ListView_meiribizuo_renwu", 1},
+                        {5, "ListView_weekly_renwu", 60},
+                        {4, "ListView_welfare_renwu", 80},
+                        {0, "ListView_xinshou_renwu", 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_NE(tab(c.tab), nullptr);
+    clickOn(FindIn(tab(c.tab), LMMissionPanel::kTabButton));
+    cocos2d::ui::Widget* row = rowOf(c.list, c.id);
+    ASSERT_NE(row, nullptr);
+    cocos2d::ui::Widget* name = FindIn(row, "Lab_jiangping");
+    cocos2d::ui::Widget* icon = FindIn(row, "Img_jiangping_zuan");
+    cocos2d::ui::Widget* picture = FindIn(row, "Img_zhengchang_bg");
+    ASSERT_TRUE(name && icon && picture);
+    ASSERT_EQ(text(name), std::to_string(c.id * 10) + " beans");
+    // What the name draws: its one line of text, placed in the label's box by its alignment.
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(name);
+    ASSERT_NE(label, nullptr);
+    cocos2d::CCLabelFreeType* drawn = label->getVirtualRenderer();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->getStringNumLines(), 1u);
+    const cocos2d::CCSize area = drawn->getContentSize();
+    const float w = drawn->getLineWidth(0), h = drawn->getLineHeight();
+    const float x = (area.width - w) * 0.5f * static_cast<float>(drawn->getHorizontalAlignment());
+    const float y = (area.height - h) * (1.f - 0.5f * static_cast<float>(drawn->getVerticalAlignment()));
+    const cocos2d::CCPoint low = drawn->convertToWorldSpace(cocos2d::CCPoint(x, y));
+    const cocos2d::CCPoint high = drawn->convertToWorldSpace(cocos2d::CCPoint(x + w, y + h));
+    const cocos2d::CCRect box(low.x, low.y, high.x - low.x, high.y - low.y);
+    ASSERT_GT(box.size.height, 0.f) << "the name's text is drawn";
+    cocos2d::CCRect inner = viewinput::WorldBox(picture);
+    const float rim = inner.size.height / 24.f;
+    inner.origin = inner.origin + cocos2d::CCPoint(rim, rim);
+    inner.size = cocos2d::CCSize(inner.size.width - 2 * rim, inner.size.height - 2 * rim);
+    EXPECT_TRUE(viewinput::Within(box, inner)) << "the name crosses the row's rim";
+    EXPECT_LT(box.getMaxY(), viewinput::WorldBox(icon).getMinY() + 0.5f) << "the name runs into the icon";
+  }
 }
 
 TEST_F(MissionPanelTest, TabClicksSwitchTheListAndReport) {

@@ -40,6 +40,7 @@
 #include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
+#include "engine/core/base/ccMacros.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/Label.h"
@@ -132,15 +133,7 @@ inline std::string LocalLine(int nEventID, LMFramework::LMEventParam* pParam) {
 // A scene of the program whose root has the bodies the bag and the dialogs use.
 class BagScene : public LMSceneBase, public NDisplay::CProvider {
 public:
-  static BagScene* create() {
-    auto* scene = new BagScene();
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-  }
+  CREATE_FUNC(BagScene)
   bool init() override {
     if (!LMSceneBase::init()) return false;
     m_pUILayer = LMUILayerBase::create();

@@ -17,10 +17,10 @@
 #include "Source/Panel/Mission/RecipientMission.h"
 #include "Source/Scene/Mail/RecipientMail.h"
 #include "Source/Scene/SceneBase.h"
-#include "framework/Frame/FrameNeighbours.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "platform/Clock.h"
 #include "support/LobbyScreen.h"
+#include "support/RunningSceneNeighbours.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
@@ -29,25 +29,6 @@ namespace {
 
 constexpr char kLobbyOpsMission[] = "llcustom@mission_ui";
 constexpr char kLobbyOpsMail[] = "llcustom@mail_ui";
-
-// The frame's neighbours as far as the UI event centre asks them: the running scene hears what
-// no one else handled.
-class RunningSceneNeighbours : public LMFramework::IFrameNeighbours {
-public:
-  std::unique_ptr<LMFramework::IGameServiceFacade> createGameService() override { return nullptr; }
-  void updateGameSound() override {}
-  void updateCurrentScene(float) override {}
-  void tickCountDowns(float) override {}
-  void updatePopupPanels(float) override {}
-  bool offerToBackScene(int, int, LMFramework::LMEventParam*, const LMFramework::LMEventHandle&) override {
-    return false;
-  }
-  bool offerToRunningScene(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                           const LMFramework::LMEventHandle& sender) override {
-    auto* scene = dynamic_cast<LMSceneBase*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
-    return scene && scene->EventProc(nType, nEventID, pParam, sender);
-  }
-};
 
 class LobbyOperatingIconsTest : public LobbyScreenFixture {
 protected:
@@ -82,7 +63,7 @@ protected:
     return false;
   }
 
-  RunningSceneNeighbours neighbours;
+  lmtest::RunningSceneNeighbours neighbours;
   std::unique_ptr<LMFramework::LMUIEventCenter> centre;
   std::unique_ptr<LMFakeUrlHandler> commands;
 };
