@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Sub/DataManager.h"
@@ -19,6 +20,8 @@
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Source/GUI/DialogManager.h"
+#include "Source/GUI/TipsDialog.h"
 #include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/SceneManager.h"
@@ -32,6 +35,7 @@
 #include "framework/Event/EventManager.h"
 #include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
+#include "peers/PackedPara.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
@@ -238,13 +242,17 @@ INSTANTIATE_TEST_SUITE_P(Roads, LoopbackTablesRoadTest,
 // The loopback world's match mode: the directory answers the match list (16601) and each match's
 // series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the
 // match card's click lists the match sessions of the listed matches; the daily match's click opens the match panel with a tab for
-// each match of the mode, asks for the daily match's series and shows its series; the weekend
-// match's tab asks for that match's.
+// each match of the mode, asks for the daily match's series and shows its series; its free
+// sign-up sends the join (16605) the world records and answers, the row then shows the player
+// signed up; the weekend match's tab asks for that match's series, and the daily match's tab
+// again shows the sign-up the world kept.
 class LoopbackMatchRoadTest : public LoopbackTablesWorld {
 protected:
   void SetUp() override {
     directory.SetReplyMaker(16601, peers::MatchListPara);
-    directory.SetReplyMaker(16602, peers::SeriesListPara);
+    auto signUps = m_signUps;
+    directory.SetReplyMaker(16602, [signUps](const peers::PeerPacket& request) { return signUps->Series(request); });
+    directory.SetReplyMaker(16605, [signUps](const peers::PeerPacket& request) { return signUps->Join(request); });
     ASSERT_NO_FATAL_FAILURE(LoopbackTablesWorld::SetUp());
   }
   void TearDown() override {
@@ -281,9 +289,24 @@ protected:
     }
     return titles;
   }
+  static cocos2d::ui::LMDialogBase* DialogShown() {
+    LMDialogManager* dialogs = LMDialogManager::peekInstance();
+    return dialogs ? dialogs->getCurrentDialog() : nullptr;
+  }
+  // Whether the panel's first row shows the named button, and none of the row's other buttons.
+  static ::testing::AssertionResult FirstRowButton(const char* name) {
+    cocos2d::ui::Widget* row = MatchDialog()->getItems()[0]->getRow();
+    for (const char* button : LMMatchItem::kButtons) {
+      if (lobbyroad::Shown(row->getOffspringByName(button)) != (std::string(button) == name))
+        return ::testing::AssertionFailure() << button << (std::string(button) == name ? " hidden" : " shown");
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  std::shared_ptr<peers::MatchSignUps> m_signUps = std::make_shared<peers::MatchSignUps>();
 };
 
-TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchShowsItsSeries) {
+TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAFreeSignUp) {
   // The session table's matches are the match list's.
   const std::vector<peers::LobbyMatch>& matches = peers::LobbyMatches();
   ASSERT_EQ(matches.size(), 2u);
@@ -346,6 +369,33 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchShowsIt
   EXPECT_TRUE(minutes == "20" || minutes == "19") << minutes;
   EXPECT_EQ(label("Label_item_time2_right_SelectRoom02").size(), 2u);
 
+  // The free sign-up: the join for the shown game under the loading, which the world's answer
+  // takes down; the joined dialog, and the row waiting for the game to open.
+  const int32_t daily = peers::MatchSeriesId(peers::kDailyMatch);
+  const int32_t dailyGame = peers::SeriesGameId(daily);
+  const size_t joins = directory.CountOf(16605);
+  Click(part("Btn_NoFe_SelectRoom02"));
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16605) > joins; })) << "the join request";
+  const auto join = Decode<MarloOlympicSvr::CReqJoinGame>(Sent(16605).back());
+  ASSERT_NE(join, nullptr);
+  EXPECT_EQ(join->iSeriesId, daily);
+  EXPECT_EQ(join->iGameId, dailyGame);
+  EXPECT_EQ(join->iIsCheckJoinTime, 1);
+  ASSERT_TRUE(TickUntil([] {
+    return DialogShown() && DialogShown()->getDialogId() == NDisplay::CRecipientOuterMatchView::kDialogJoinSuccess;
+  })) << "the joined dialog";
+  EXPECT_EQ(directory.CountOf(16605), joins + 1) << "one join a click";
+  EXPECT_TRUE(m_signUps->Joined(dailyGame));
+  EXPECT_FALSE(LoadingShown()) << "the answer takes the loading down";
+  ASSERT_EQ(MatchDialog()->getItems().size(), 1u);
+  EXPECT_TRUE(FirstRowButton("Btn_WaittingEnter_SelectRoom02")) << "signed up";
+  const TSeriesInfo& joined = LMMatchDataManager::getInstance()->getSeriesInfoById(daily, 0);
+  EXPECT_EQ(joined.tCurGame.nIsAlreadyJoin, 1);
+  EXPECT_EQ(joined.tCurGame.nPlayerNum, peers::MatchSignUps::kOtherPlayers + 1);
+  Click(DialogShown()->getRootWidget()->getOffspringByName("Btn_Known"));
+  Tick(2);
+  EXPECT_EQ(DialogShown(), nullptr);
+
   // The weekend match's tab: its series asked for and shown in place of the daily match's.
   Click(MatchDialog()->getTabWidget(1));
   Settle();
@@ -355,6 +405,89 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchShowsIt
   })) << "the weekend match's series";
   EXPECT_EQ(SeriesAsked(series), (std::vector<int32_t>{peers::kDailyMatch, peers::kWeekendMatch}));
   EXPECT_EQ(RowTitles(), std::vector<std::string>{std::string(matches[1].title) + "第一轮"});
+  EXPECT_TRUE(FirstRowButton("Btn_NoFe_SelectRoom02")) << "the weekend game is not signed up for";
+
+  // The daily match's tab again: its series as the world now lists it, the player signed up.
+  Click(MatchDialog()->getTabWidget(0));
+  Settle();
+  ASSERT_TRUE(TickUntil([&] {
+    const auto& items = MatchDialog()->getItems();
+    return !items.empty() && items[0]->getSeriesId() == daily;
+  })) << "the daily match's series again";
+  EXPECT_TRUE(FirstRowButton("Btn_WaittingEnter_SelectRoom02")) << "still signed up";
+  EXPECT_EQ(LMMatchDataManager::getInstance()->getSeriesInfoById(daily, 0).tCurGame.nPlayerNum,
+            peers::MatchSignUps::kOtherPlayers + 1);
+}
+
+// The world's sign-up book on its own: a join takes a listed match's current game only, a second
+// join of the same game counts the player once, a refused join records nothing and says why; the
+// series list shows each game as the book holds it.
+TEST(LoopbackMatchSignUps, AJoinTakesAListedMatchsCurrentGameOnce) {
+  auto ask = [](auto& request) {
+    peers::PeerPacket packet;
+    packet.para = peers::PackedPara(request);
+    return packet;
+  };
+  auto answerOf = [](const std::string& para) {
+    peers::PeerPacket packet;
+    packet.para = para;
+    return packet;
+  };
+  peers::MatchSignUps book;
+  const int32_t daily = peers::MatchSeriesId(peers::kDailyMatch);
+  const int32_t weekend = peers::MatchSeriesId(peers::kWeekendMatch);
+  struct Case {
+    const char* what;
+    int32_t series;
+    int32_t game;
+    int16_t result;
+  };
+  const Case cases[] = {
+      {"the daily match's game", daily, peers::SeriesGameId(daily), 0},
+      {"the same game again", daily, peers::SeriesGameId(daily), 0},
+      {"an unknown series", 9991, peers::SeriesGameId(9991), peers::MatchSignUps::kNoSuchGame},
+      {"another game of a listed series", weekend, peers::SeriesGameId(weekend) + 1, peers::MatchSignUps::kNoSuchGame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto request = std::make_unique<MarloOlympicSvr::CReqJoinGame>();
+    request->iSeriesId = c.series;
+    request->iGameId = c.game;
+    request->iIsCheckJoinTime = 1;
+    const auto answer = peers::UnpackedRequest<MarloOlympicSvr::CRspJoinGame>(answerOf(book.Join(ask(*request))));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->nResultID, c.result);
+    EXPECT_EQ(answer->iSeriesId, c.series);
+    EXPECT_EQ(answer->iGameId, c.game);
+    EXPECT_EQ(answer->nTicketLen, 0) << "nothing paid";
+    EXPECT_EQ(book.Joined(c.game), c.result == 0);
+    if (c.result == 0) {
+      EXPECT_EQ(answer->stCurGame.iIsAlreadyJoin, 1);
+      EXPECT_EQ(answer->stCurGame.iId, c.game);
+      EXPECT_EQ(answer->stCurGame.iStatus, 2);
+      EXPECT_EQ(answer->stCurGame.iPlayerNum, peers::MatchSignUps::kOtherPlayers + 1);
+      EXPECT_EQ(answer->nResultStrLen, 0);
+    } else {
+      EXPECT_GT(answer->nResultStrLen, 0) << "the refusal says why";
+    }
+  }
+  EXPECT_EQ(peers::MatchSignUps().Join(peers::PeerPacket()), std::string()) << "no answer to bytes that do not unpack";
+
+  // The series list: the daily game joined with the player counted, the weekend one not.
+  for (const auto& [match, joined] :
+       std::vector<std::pair<int32_t, bool>>{{peers::kDailyMatch, true}, {peers::kWeekendMatch, false}}) {
+    SCOPED_TRACE(match);
+    auto request = std::make_unique<MarloOlympicSvr::CReqFetchSeriesList>();
+    request->iMatchId = match;
+    const auto list =
+        peers::UnpackedRequest<MarloOlympicSvr::CRspFetchSeriesList>(answerOf(book.Series(ask(*request))));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->nSeriesListLen, 1);
+    const MarloOlympicSvr::TCurGame& game = list->astSeriesList[0].stCurGame;
+    EXPECT_EQ(game.iId, peers::SeriesGameId(peers::MatchSeriesId(match)));
+    EXPECT_EQ(game.iIsAlreadyJoin, joined ? 1 : 0);
+    EXPECT_EQ(game.iPlayerNum, peers::MatchSignUps::kOtherPlayers + (joined ? 1 : 0));
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const Cost kCosts[] = {
     {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.6},
     {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.4},
     {"LobbyMakeUpRoadTest.AMissedDayIsMadeUpWithACardAtTheDirectory", 1.3},
-    {"LoopbackMatchRoadTest.TheMatchCardListsItsMatchesAndTheDailyMatchShowsItsSeries", 1.3},
+    {"LoopbackMatchRoadTest.TheMatchCardListsItsMatchesAndTheDailyMatchTakesAFreeSignUp", 1.6},
     {"LobbySignInClaimRoadTest.TodayIsSignedAtTheDirectoryAndTheRewardShows", 1.3},
     {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.3},
     {"TableGameTest.BothOpponentsPanelsShowFromTheFirstGamesSitDown", 1.3},

@@ -2,7 +2,7 @@
 // the mission service (the mission library and tabs, the player's missions, their states and
 // rewards, the mission login), the player-configuration store, the bean relief, last week's rank
 // rewards, the treasure page, the newbie checks, the customised configurations, ranked play,
-// the match list and its series, the buy and pay limits; and the report server's receipt of
+// the match list, its series and their sign-ups, the buy and pay limits; and the report server's receipt of
 // the quality records. Each answer is packed by the
 // message's own codec from the request it answers; an empty answer means the request did not
 // unpack (the directory then stays silent). AnswerLobbyServices puts them all on a directory.
@@ -594,47 +594,99 @@ inline std::string MatchListPara(const PeerPacket& request) {
   return PackedPara(*rsp);
 }
 
-// The series of a match (16602): one series a match, open all day from an hour ago, a game
-// every thirty minutes for 3 to 300 players. Its current game starts in twenty minutes and takes
-// sign-ups (status 2), its clock counting down over the last half hour; no series for an unknown
-// match.
-inline std::string SeriesListPara(const PeerPacket& request) {
-  const auto req = UnpackedRequest<MarloOlympicSvr::CReqFetchSeriesList>(request);
-  if (req == nullptr) return std::string();
-  auto rsp = std::make_unique<MarloOlympicSvr::CRspFetchSeriesList>();
-  rsp->nResultID = 0;
-  const std::vector<LobbyMatch>& matches = LobbyMatches();
-  const auto match =
-      std::find_if(matches.begin(), matches.end(), [&](const LobbyMatch& m) { return m.id == req->iMatchId; });
-  if (match != matches.end()) {
-    const int32_t now = static_cast<int32_t>(time(nullptr));
-    MarloOlympicSvr::TSeries& series = rsp->astSeriesList[0];
-    series.iId = match->id * 10 + 1;
-    series.iMatchId = match->id;
-    PutText(series.nTitleLen, series.szTitle, std::string(match->title) + "第一轮");
-    PutText(series.nTimeDescLen, series.szTimeDesc, "每30分钟一场");
-    series.iStartShowTime = now - 3600;
-    series.iEndShowTime = now + 86400;
-    series.iStartTime = now - 3600;
-    series.iEndTime = now + 86400;
-    series.chIsHot = match->type == 1 ? 1 : 0;
-    series.iInterval = 1800;
-    series.iMinPlayer = 3;
-    series.iMaxPlayer = 300;
-    series.iServerTimeStamp = now;
-    series.iStartCountdownTime = 1800;
-    series.iJoinCountdownTime = 60;
-    series.stCurGame.iId = series.iId * 100 + 1;
-    series.stCurGame.iSeriesId = series.iId;
-    series.stCurGame.iStartTime = now + 1200;
-    series.stCurGame.iEndTime = now + 3000;
-    series.stCurGame.iPlayerNum = 42;
-    series.stCurGame.iStatus = 2;
-    rsp->astSeriesExtraList[0].iSceneId = 0;
-    rsp->nSeriesListLen = 1;
+// The match's series id and its current game's id in this world: one series a match, one
+// current game a series.
+inline int32_t MatchSeriesId(int32_t match) { return match * 10 + 1; }
+inline int32_t SeriesGameId(int32_t series) { return series * 100 + 1; }
+
+// The match sign-ups of the world's player: the join requests (16605) record the current game
+// signed up for, and the series list (16602) then shows that game joined with the player
+// counted.
+class MatchSignUps {
+public:
+  // A game's players before the player signs up.
+  static constexpr int32_t kOtherPlayers = 42;
+  // A join for a series or game this world does not run.
+  static constexpr int16_t kNoSuchGame = 1;
+
+  // The join (16605): a listed match's current game takes the player (again: no second count)
+  // and answers with the game now joined, nothing paid; any other series or game is refused
+  // with the refusal's text.
+  std::string Join(const PeerPacket& request) {
+    const auto req = UnpackedRequest<MarloOlympicSvr::CReqJoinGame>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MarloOlympicSvr::CRspJoinGame>();
+    rsp->iSeriesId = req->iSeriesId;
+    rsp->iGameId = req->iGameId;
+    rsp->nTicketLen = 0;
+    const std::vector<LobbyMatch>& matches = LobbyMatches();
+    const bool listed = std::any_of(matches.begin(), matches.end(), [&](const LobbyMatch& m) {
+      return MatchSeriesId(m.id) == req->iSeriesId && SeriesGameId(req->iSeriesId) == req->iGameId;
+    });
+    if (!listed) {
+      rsp->nResultID = kNoSuchGame;
+      PutText(rsp->nResultStrLen, rsp->szResultStr, "该场比赛不存在或已结束");
+      return PackedPara(*rsp);
+    }
+    m_joined.insert(req->iGameId);
+    rsp->nResultID = 0;
+    FillGame(rsp->stCurGame, req->iSeriesId, static_cast<int32_t>(time(nullptr)));
+    return PackedPara(*rsp);
   }
-  return PackedPara(*rsp);
-}
+
+  // The series of a match (16602): one series a match, open all day from an hour ago, a game
+  // every thirty minutes for 3 to 300 players. Its current game starts in twenty minutes and
+  // takes sign-ups (status 2), its clock counting down over the last half hour, joined once the
+  // player signed up; no series for an unknown match.
+  std::string Series(const PeerPacket& request) const {
+    const auto req = UnpackedRequest<MarloOlympicSvr::CReqFetchSeriesList>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MarloOlympicSvr::CRspFetchSeriesList>();
+    rsp->nResultID = 0;
+    const std::vector<LobbyMatch>& matches = LobbyMatches();
+    const auto match =
+        std::find_if(matches.begin(), matches.end(), [&](const LobbyMatch& m) { return m.id == req->iMatchId; });
+    if (match != matches.end()) {
+      const int32_t now = static_cast<int32_t>(time(nullptr));
+      MarloOlympicSvr::TSeries& series = rsp->astSeriesList[0];
+      series.iId = MatchSeriesId(match->id);
+      series.iMatchId = match->id;
+      PutText(series.nTitleLen, series.szTitle, std::string(match->title) + "第一轮");
+      PutText(series.nTimeDescLen, series.szTimeDesc, "每30分钟一场");
+      series.iStartShowTime = now - 3600;
+      series.iEndShowTime = now + 86400;
+      series.iStartTime = now - 3600;
+      series.iEndTime = now + 86400;
+      series.chIsHot = match->type == 1 ? 1 : 0;
+      series.iInterval = 1800;
+      series.iMinPlayer = 3;
+      series.iMaxPlayer = 300;
+      series.iServerTimeStamp = now;
+      series.iStartCountdownTime = 1800;
+      series.iJoinCountdownTime = 60;
+      FillGame(series.stCurGame, series.iId, now);
+      rsp->astSeriesExtraList[0].iSceneId = 0;
+      rsp->nSeriesListLen = 1;
+    }
+    return PackedPara(*rsp);
+  }
+
+  bool Joined(int32_t game) const { return m_joined.count(game) != 0; }
+
+private:
+  void FillGame(MarloOlympicSvr::TCurGame& game, int32_t series, int32_t now) const {
+    game.iId = SeriesGameId(series);
+    game.iSeriesId = series;
+    game.iStartTime = now + 1200;
+    game.iEndTime = now + 3000;
+    game.iStatus = 2;
+    const bool joined = Joined(game.iId);
+    game.iIsAlreadyJoin = joined ? 1 : 0;
+    game.iPlayerNum = kOtherPlayers + (joined ? 1 : 0);
+  }
+
+  std::set<int32_t> m_joined;
+};
 
 // The buy limits of a mall (17001): none of the goods is limited.
 inline std::string BuyLimitPara(const PeerPacket& request) {
@@ -699,7 +751,9 @@ inline std::shared_ptr<MissionBoard> AnswerLobbyServices(CDirectoryPeer& directo
   directory.SetReplyMaker(16201, [player](const PeerPacket& request) { return FightDetailPara(request, player); });
   directory.SetReplyMaker(16212, FightRecordPara);
   directory.SetReplyMaker(16601, MatchListPara);
-  directory.SetReplyMaker(16602, SeriesListPara);
+  auto signUps = std::make_shared<MatchSignUps>();
+  directory.SetReplyMaker(16602, [signUps](const PeerPacket& request) { return signUps->Series(request); });
+  directory.SetReplyMaker(16605, [signUps](const PeerPacket& request) { return signUps->Join(request); });
   directory.SetReplyMaker(17001, BuyLimitPara);
   directory.SetReplyMaker(18187, PayLimitPara);
   return missions;

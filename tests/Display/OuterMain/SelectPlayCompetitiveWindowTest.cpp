@@ -93,8 +93,6 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTh
   ASSERT_GT(framed.size.width, aimed.size.width);
   // What the mask draws itself, beside the dark layer: the frame, the tips and the hint.
   std::vector<cocos2d::CCRect> own = {framed};
-  // The player's head in the top bar is drawn over the mask; it is not the guide's business.
-  own.push_back(viewinput::WorldBox(control("Panel_top_main", "Panel_headTop_main")));
   for (const char* name : {"Panel_Tips", "Panel_Next"}) {
     cocos2d::CCRect box = viewinput::WorldBox(mask->getOffspringByName(name));
     box.origin = box.origin - cocos2d::CCPoint(40.f, 40.f);  // the arrows reach past the panel
@@ -111,6 +109,14 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTh
       if (!mine) around.push_back(at);
     }
   ASSERT_GT(around.size(), 100u);
+  // The player's head in the top bar (its picture drawn late, at the end of the frame) lies
+  // under the mask like the rest of the lobby.
+  cocos2d::ui::Widget* head = control("Panel_top_main", "Panel_headTop_main");
+  ASSERT_NE(head, nullptr);
+  const cocos2d::CCRect headBox = viewinput::WorldBox(head);
+  ASSERT_FALSE(framed.intersectsRect(headBox)) << "the head is outside the spotlight";
+  const cocos2d::CCPoint onHead(headBox.getMidX(), headBox.getMidY());
+  around.push_back(onHead);
   const windowtest::Frame masked(m_window.get(), "ranked_guide.png");
   const int ringed = masked.colourAt(target, 0.5f, 0.5f);
   const cocos2d::CCSize ringSize = ring->getContentSize();
@@ -142,6 +148,13 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTh
     }
   }
   EXPECT_EQ(bright, 0);
+  const int headLit = plain.colourAt(onHead);
+  const int headMasked = masked.colourAt(onHead);
+  ASSERT_GE(headLit, 0);
+  ASSERT_GE(headMasked, 0);
+  const auto sum = [](int c) { return ((c >> 16) & 0xff) + ((c >> 8) & 0xff) + (c & 0xff); };
+  EXPECT_GT(sum(headLit), 24) << "the head is drawn";
+  EXPECT_LT(sum(headMasked), sum(headLit)) << "the head is dimmed";
 }
 
 }  // namespace

@@ -521,9 +521,10 @@ TEST_F(DailyRewardCalendarDrawnTest, EveryPartOfADayCellStaysInSight) {
 }
 
 // Each cumulative reward's text of the days it needs, in the window's own words (longer than a
-// box is wide), stands clear of every reward box: of the box's picture, of what the box holds
-// and of a claimed box's cover; it starts over its own box, stays inside the window and is
-// drawn in sight.
+// box is wide), stands clear of every reward box: of the box's picture, of what the box holds,
+// of a claimed box's cover and of the button of the reward today's sign-in reaches; it starts
+// over its own box, stays inside the window and is drawn in sight. That button lies over its
+// box only, and its own text stays inside it, clear of what the box holds, in sight.
 TEST_F(DailyRewardCalendarDrawnTest, TheDaysOfEachCumulativeRewardStandClearOfTheBoxes) {
   outer()->m_mapStringInfo[Calendar::kTextTotalDays] = "再签到%d天可以领取";
   open();
@@ -550,6 +551,31 @@ TEST_F(DailyRewardCalendarDrawnTest, TheDaysOfEachCumulativeRewardStandClearOfTh
                                  in(in(cell, "Panel_Item"), "Img_Already"), in(in(cell, "Panel_Fore"), "Img_Already")};
     for (Widget* part : held)
       if (shown(part)) boxes.push_back({std::to_string(t.days) + " " + part->getName(), drawnboxes::DrawnBox(part)});
+    Widget* button = in(cell, "Btn_New");
+    ASSERT_EQ(shown(button), t.last) << t.days << ": only the reward today's sign-in reaches has its button";
+    if (!t.last) continue;
+    const cocos2d::CCRect pressed = drawnboxes::DrawnBox(button);
+    boxes.push_back({std::to_string(t.days) + " button", pressed});
+    const cocos2d::CCRect box = drawnboxes::DrawnBox(picture);
+    EXPECT_TRUE(drawnboxes::Inside(pressed, box))
+        << "the button " << drawnboxes::Describe(pressed) << " leaves the box " << drawnboxes::Describe(box);
+    Widget* caption = in(button, "Lbl_ThisDays");
+    ASSERT_TRUE(shown(caption));
+    EXPECT_EQ(text(caption), std::to_string(t.days) + "天奖励");
+    const cocos2d::CCRect words = drawnboxes::DrawnBox(caption);
+    EXPECT_TRUE(drawnboxes::Inside(words, pressed))
+        << "the button's text " << drawnboxes::Describe(words) << " leaves it " << drawnboxes::Describe(pressed);
+    for (Widget* part : held) {
+      if (!shown(part)) continue;
+      const cocos2d::CCRect over = drawnboxes::DrawnBox(part);
+      EXPECT_FALSE(drawnboxes::Overlap(words, over))
+          << "the button's text " << drawnboxes::Describe(words) << " lies under the " << part->getName() << " "
+          << drawnboxes::Describe(over);
+    }
+    cocos2d::CCNode* glyphs = dynamic_cast<cocos2d::ui::Label*>(caption)->getVirtualRenderer();
+    ASSERT_NE(glyphs, nullptr);
+    const int face = frame.colourAt(button, 0.03f, 0.9f);
+    EXPECT_GT(frame.countNear(glyphs, 0, 255) - frame.countNear(glyphs, face, 40), 20) << "the button's text is drawn";
   }
   const cocos2d::CCRect window = drawnboxes::OwnBox(root());
   const int ground = frame.colourAt(totalCell(1), 0.5f, 0.05f);
