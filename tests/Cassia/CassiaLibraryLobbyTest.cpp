@@ -21,6 +21,7 @@
 #include "platform/Cassia/OperationsService.h"
 #include "platform/Clock.h"
 #include "support/LobbyScreen.h"
+#include "support/OperatingRowFixture.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
@@ -44,14 +45,10 @@ std::string LobbyLibTable() {
                                          "1,2");
 }
 
-class CassiaLibraryLobbyTest : public lobbyscreen::LobbyScreenFixture {
+class CassiaLibraryLobbyTest : public lobbyscreen::OperatingRowFixture {
 protected:
   void SetUp() override {
-    LobbyScreenFixture::SetUp();
-    CRecipientOperating::resetLastRecommendGame();
-    CRemindWareData::getInstance()->clear();
-    LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
-    LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
+    OperatingRowFixture::SetUp();
     LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_CHIRP);
     LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
     GameSceneServices::activityEntries = &entries;

@@ -21,6 +21,7 @@
 #include "Source/Scene/Main/GameSceneSeams.h"
 #include "engine/ui/Label.h"
 #include "support/LobbyScreen.h"
+#include "support/OperatingRowFixture.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
 #include "support/ViewInput.h"
@@ -47,14 +48,10 @@ std::string Table(bool withBank) {
   return OperatingTableText(1, 4, row, withBank ? "1,2,3" : "1,2");
 }
 
-class CassiaLobbyTest : public LobbyScreenFixture {
+class CassiaLobbyTest : public OperatingRowFixture {
 protected:
   void SetUp() override {
-    LobbyScreenFixture::SetUp();
-    CRecipientOperating::resetLastRecommendGame();
-    CRemindWareData::getInstance()->clear();
-    LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
-    LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
+    OperatingRowFixture::SetUp();
     LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
     GameSceneServices::activityEntries = &entries;
     ASSERT_TRUE(bridge.init());

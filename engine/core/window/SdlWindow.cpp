@@ -26,11 +26,21 @@ namespace {
 
 SDL_Window* sdlWindow(void* window) { return static_cast<SDL_Window*>(window); }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LM_EXIT_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LM_EXIT_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef LM_EXIT_LEAK_CHECK
 // Every library loaded once the GL context exists (the GL driver's among them) stays loaded to
 // the exit. At the exit the GL dispatcher closes the driver's library it loaded itself; whether
 // that unloads it depends on the order in which the loader ends the libraries, which any module
 // loaded later may change (a module linked against the web view's libraries does). Unloaded, the
-// driver's records of the X connection would read as leaks.
+// driver's records of the X connection would read as leaks at the exit's leak check, the only
+// reason for this: builds without that check leave the libraries to the loader.
 void KeepLoadedLibraries() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) -> int {
@@ -40,6 +50,9 @@ void KeepLoadedLibraries() {
       },
       nullptr);
 }
+#else
+void KeepLoadedLibraries() {}
+#endif
 
 // SDL key codes to the Windows virtual-key codes the program expects; 0 for keys it has no use for.
 int virtualKey(SDL_Keycode key) {

@@ -21,6 +21,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "support/LobbyScreen.h"
+#include "support/OperatingRowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
@@ -38,16 +39,9 @@ constexpr char kActivity[] = "llcustom@activity_ui";
 constexpr char kBank[] = "llcustom@cmd_string_2_cassia~showDialog,Storagetank";
 constexpr char kBankQuery[] = "go llcustom@cmd_string_2_cassia~queryInfo,name,Storagetank,useSvrData,1 1";
 
-class OperatingIconsTest : public LobbyScreenFixture {
+class OperatingIconsTest : public OperatingRowFixture {
 protected:
-  void SetUp() override {
-    LobbyScreenFixture::SetUp();
-    CRecipientOperating::resetLastRecommendGame();
-    CRemindWareData::getInstance()->clear();
-    LMServersTime::getInstance()->setServersTime(static_cast<int>(lm::WallMs() / 1000));
-    // In the lobby, no room chosen yet (a case run before may have entered one).
-    LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
-  }
+  void SetUp() override { OperatingRowFixture::SetUp(); }
   void TearDown() override {
     LobbyScreenFixture::TearDown();
     CRemindWareData::getInstance()->clear();
