@@ -23,6 +23,7 @@
 #include "framework/Event/EventManager.h"
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "sdk/Data/NovaDataMgr.h"
+#include "sdk/LMRunLoop.h"
 #include "support/LobbyWorld.h"
 
 namespace mail_world_test {
@@ -470,12 +471,21 @@ TEST_F(MailCgiTest, ReceivedItemsAreAppliedAndTheirMailsRemoved) {
 }
 
 TEST_F(MailCgiTest, AnswersThatRaiseNothing) {
+  NOVA::LMRunLoop* loop = NOVA::LMRunLoop::GetInstance();
   // A fetch that waits for its follow-up arms the time-out; an answer with "a" leaves it armed.
+  // Its bean item asks for the player's beans, which shows when the answer has been handled.
   auto reply = FetchReply({{10001, 5}}, 1);
   FetchAnswered(0, *reply);
   const size_t refreshes = local.Heard(100017).size();
-  AskQuiet(1, R"({"a":1,"cmd":1,"result":0,"CgiRet":0,"MsgType":1,"MaxPower":40})");
+  const size_t armed = loop->TimerCount();
+  calls.clear();
+  Ask(1,
+      R"({"a":1,"cmd":1,"result":0,"CgiRet":0,"MsgType":1,"MaxPower":40,"ItemInfo":[{"ItemID":40000001,"ItemCount":7}]})",
+      [&] { return !calls.empty(); });
+  EXPECT_EQ(calls, (Calls{"query 33"}));
+  EXPECT_EQ(loop->TimerCount(), armed);
   EXPECT_EQ(mailbox->m_nMaxPowerNum, 0);
+  EXPECT_TRUE(answers.heard.empty());
   clock.advance(5100);
   ASSERT_TRUE(RunUntil([&] { return local.Heard(100017).size() == refreshes + 1; }))
       << "\"a\" left the time-out running";
@@ -485,9 +495,10 @@ TEST_F(MailCgiTest, AnswersThatRaiseNothing) {
   AskQuiet(0, R"({"cmd":0,"result":0,"CgiRet":0})");
   EXPECT_TRUE(answers.heard.empty());
 
-  // Text that is not JSON raises nothing and ends the wait.
+  // Text that is not JSON raises nothing and ends the wait: the time-out goes with it.
   FetchAnswered(0, *reply);
-  AskQuiet(1, "<html>busy</html>");
+  const size_t waiting = loop->TimerCount();
+  Ask(1, "<html>busy</html>", [&] { return loop->TimerCount() + 1 == waiting; });
   clock.advance(6000);
   Frames(20);
   EXPECT_TRUE(answers.heard.empty());
