@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "Data/Sub/CommonInfoManager.h"
@@ -21,12 +20,6 @@ namespace {
 
 constexpr const char* kHttpToCsProtocolTag = "GAME";
 
-// The bridges alive, for the count of their requests still open.
-std::set<const HttpToCsProtocol*>& LiveBridges() {
-  static std::set<const HttpToCsProtocol*> bridges;
-  return bridges;
-}
-
 // Compresses at level 9 into a field of `room` bytes; false when it does not fit or fails.
 bool Compress(const char* data, size_t length, char* field, int16_t* used) {
   uLongf size = HttpToCsProtocol::kFieldRoom;
@@ -41,18 +34,6 @@ void Reply(uint32_t cgiId, int success, int code, const std::string& text) {
 }
 
 }  // namespace
-
-HttpToCsProtocol::HttpToCsProtocol() { LiveBridges().insert(this); }
-
-// A request still open when its bridge goes (the session ends) is forgotten with it: the next
-// session's sequence numbers start again and must not find this one's CGI ids.
-HttpToCsProtocol::~HttpToCsProtocol() { LiveBridges().erase(this); }
-
-size_t HttpToCsProtocol::PendingCount() {
-  size_t count = 0;
-  for (const HttpToCsProtocol* bridge : LiveBridges()) count += bridge->m_pending.size();
-  return count;
-}
 
 void HttpToCsProtocol::registerEvents() {
   NovaMsgManager::GetInstance()->registerMsgHandler(kMsgId, this);

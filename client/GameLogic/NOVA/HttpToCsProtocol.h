@@ -23,9 +23,6 @@ public:
   // The response code of a request that never left.
   static constexpr int kNotSent = -1;
 
-  HttpToCsProtocol();
-  ~HttpToCsProtocol() override;
-
   // Registers the reply id with the message registry and subscribes it at the SDK.
   void registerEvents() override;
 
@@ -37,10 +34,11 @@ public:
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;
   void OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) override;
 
-  // Requests sent and not yet answered, over all bridges alive.
-  static size_t PendingCount();
+  // Requests sent and not yet answered.
+  size_t PendingCount() const { return m_pending.size(); }
 
 private:
-  // The CGI id of each request sent and not yet answered, by the message's sequence number.
+  // The CGI id of each request sent and not yet answered, by the message's sequence number; kept
+  // per bridge, so what is open when the session ends goes with it.
   std::map<uint32_t, uint32_t> m_pending;
 };

@@ -190,7 +190,7 @@ TEST_F(HttpToCsProtocolTest, RequestsAndAnswersPlainAndCompressed) {
     EXPECT_EQ(c.compress ? Inflate(data.data(), req.nCGIPostParaLen) : data, "uin=1&skey=BRIDGE-SKEY");
     EXPECT_EQ(c.compress ? Inflate(sentCookie.data(), req.nCookieLen) : sentCookie, cookie);
   }
-  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 0u);
+  EXPECT_EQ(bridge.PendingCount(), 0u);
   const std::string logged = capture.allText();
   ASSERT_NE(logged.find("CGIPostParaZipBuf len"), std::string::npos);
   for (const char* secret : {"BRIDGE-ACCESS-1", "BRIDGE-PAY-4", "BRIDGE-WEBSKEY-7", "BRIDGE-SKEY"}) {
@@ -219,11 +219,11 @@ TEST_F(HttpToCsProtocolTest, OversizeDataIsRefusedUnsentAndTimeOutsAndStrangersF
   lmtest::LogCapture capture;
   facade.SendCgiRequest(kCgiId, "http://cgi.example/slow", "a=1", 2, 120, 0);
   ASSERT_TRUE(PumpUntil([&] { return Requests().size() == 2; }));
-  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 1u);
+  EXPECT_EQ(bridge.PendingCount(), 1u);
   clock.advance(HttpToCsProtocol::kTimeoutMs);
   ASSERT_TRUE(PumpUntil([&] { return !cgi.seen.empty(); }));
   EXPECT_EQ(cgi.seen, Calls{"77 0 123060011 "});
-  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 0u);
+  EXPECT_EQ(bridge.PendingCount(), 0u);
   EXPECT_TRUE(capture.contains("HttpToCsProtocol::OnRecvMsg error"));
 
   // A failure for a sequence the bridge never sent names CGI 0; other ids are not its own.
@@ -240,17 +240,18 @@ TEST_F(HttpToCsProtocolTest, OversizeDataIsRefusedUnsentAndTimeOutsAndStrangersF
   EXPECT_EQ(capture.records().size(), lines);
 }
 
-// A session's bridge takes its open requests with it: the time-out of a request sent by a bridge
-// that is gone names no CGI, and the count of open requests drops with the bridge.
+// A session's bridge takes its open requests with it (the next session's sequence numbers start
+// again and must not find its CGI ids): the time-out of a request sent by a bridge that is gone
+// names no CGI.
 TEST_F(HttpToCsProtocolTest, OpenRequestsGoWithTheirBridge) {
   ConnectBridge();
   directory.ClearReply(HttpToCsProtocol::kMsgId);
   auto earlier = std::make_unique<HttpToCsProtocol>();
   earlier->SendHttpRequestCS("a=1", 3, kCgiId);
   ASSERT_TRUE(PumpUntil([&] { return Requests().size() == 1; }));
-  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 1u);
+  EXPECT_EQ(earlier->PendingCount(), 1u);
+  EXPECT_EQ(bridge.PendingCount(), 0u) << "the session's bridge holds none of it";
   earlier.reset();
-  EXPECT_EQ(HttpToCsProtocol::PendingCount(), 0u);
   clock.advance(HttpToCsProtocol::kTimeoutMs);
   ASSERT_TRUE(PumpUntil([&] { return !cgi.seen.empty(); }));
   EXPECT_EQ(cgi.seen, Calls{"0 0 123060011 "});
