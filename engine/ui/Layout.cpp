@@ -174,6 +174,8 @@ void Layout::visit() {
     Widget::visit();
     return;
   }
+  // Covering the scene, it covers what was queued outside its clipping.
+  drawQueuedBelow();
   renderer->beginStencil(1.f, false);
   std::vector<ccVertex> area;
   render::appendQuad(&area, nodeToWorldTransform(), CCRect(0, 0, m_size.width, m_size.height), CCRect(0, 0, 1, 1),
@@ -181,9 +183,9 @@ void Layout::visit() {
   renderer->drawTriangles(nullptr, kCCBlendFuncDefault, area.data(), area.size());
   renderer->useStencil();
   CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
-  const size_t mark = deferred->mark();
+  deferred->BeginPhase();
   Widget::visit();
-  deferred->FlushFrom(mark);
+  deferred->EndPhase();
   renderer->endStencil();
 }
 

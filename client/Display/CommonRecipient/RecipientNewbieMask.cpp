@@ -25,19 +25,6 @@ namespace {
 
 const char* const kMaskArrows[] = {"Img_arrow_right", "Img_arrow_left", "Img_arrow_down", "Img_arrow_up"};
 
-// The mask covers everything the scene drew before it, the drawing handed on to the end of the
-// frame included (the heads' masked pictures): that drawing runs when the walk reaches the mask,
-// before the dark layer.
-class DeferredDrawBelow : public cocos2d::CCNode {
-public:
-  static DeferredDrawBelow* create() {
-    auto* node = new DeferredDrawBelow();
-    node->autorelease();
-    return node;
-  }
-  void draw() override { FlushDraw(); }
-};
-
 }  // namespace
 
 CRecipientNewbieMask::~CRecipientNewbieMask() { releaseMask(); }
@@ -86,7 +73,6 @@ void CRecipientNewbieMask::createMask() {
   const cocos2d::CCSize size = m_pWidget->getSize();
   m_pClipping->addChild(cocos2d::CCLayerColor::create(cocos2d::ccc4(0, 0, 0, 130), size.width, size.height));
   m_pClipping->setInverted(true);
-  m_pWidget->addNode(DeferredDrawBelow::create(), -2);
   m_pWidget->addNode(m_pClipping, -1);
 
   BindTouch(this, m_pWidget, toucheventselector(CRecipientNewbieMask::onMaskTouch));

@@ -36,7 +36,11 @@ bool CResizable::onWindowResize(LMFramework::LMEventParam* pParam) {
 }
 
 void CResizable::addFullScreenWidget(cocos2d::ui::Widget* pWidget) {
-  if (pWidget) m_setFullScreenWidgets.insert(pWidget);
+  if (!pWidget) return;
+  m_setFullScreenWidgets.insert(pWidget);
+  // Laid over the whole body, the widget (a popup with its backdrop) covers what the scene drew
+  // before it, the pictures whose drawing runs late (the heads) included.
+  pWidget->setCoversScene(true);
 }
 
 void CResizable::removeFullScreenWidget(cocos2d::ui::Widget* pWidget) { m_setFullScreenWidgets.erase(pWidget); }

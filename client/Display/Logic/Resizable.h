@@ -29,7 +29,8 @@ public:
   // Called by the manager on every resize: onResize; false.
   virtual bool onWindowResize(LMFramework::LMEventParam* pParam);
 
-  // Null and widgets already kept are ignored. Widgets are not retained.
+  // Null and widgets already kept are ignored. Widgets are not retained. A full-screen widget
+  // covers the scene: deferred drawing queued before it is drawn under it.
   void addFullScreenWidget(cocos2d::ui::Widget* pWidget);
   void removeFullScreenWidget(cocos2d::ui::Widget* pWidget);
   // Forgets every widget (they are not retained: the scene that holds them is going).

@@ -2,7 +2,10 @@
 // manager during the walk, and the flush at the end of the frame runs it in order of
 // global z-order (ties in the order handed in). Work handed in during a flush runs at once.
 // Work handed in under a clipping node runs when the clipping node's children are done, inside
-// its clipping, in the same order among itself.
+// its clipping, in the same order among itself: each clipping opens a phase of its own.
+// A node that covers the scene (a pop-up's backdrop, CCNode::setCoversScene) draws over what
+// the walk queued before it: that work, at the node's global z-order or below, runs before the
+// node is drawn (FlushBelow); work at a higher global z-order stays queued and is drawn over it.
 #pragma once
 
 #include <functional>
@@ -24,11 +27,15 @@ public:
   void CacheNode(CCNode* node);
   // Runs everything queued, once, and empties the queue.
   void FlushDraw();
-  // The queue's length now, and running (in order of global z-order) only what was queued
-  // since: what a clipping node's children queue is drawn inside its clipping.
-  size_t mark() const { return m_items.size(); }
-  void FlushFrom(size_t mark);
+  // A clipping's phase: what is handed in from BeginPhase to the matching EndPhase runs at
+  // EndPhase (in order of global z-order), inside the clipping. Phases nest.
+  void BeginPhase();
+  void EndPhase();
+  // Runs, of what the innermost open phase queued (everything outside any phase), the work at
+  // that global z-order or below, in order; the rest stays queued in the order handed in.
+  void FlushBelow(float globalZOrder);
   size_t pendingCount() const { return m_items.size(); }
+  size_t openPhases() const { return m_phaseStarts.size(); }
 
 private:
   struct Item {
@@ -36,7 +43,14 @@ private:
     std::function<void()> draw;
   };
 
+  // Runs the items in order of global z-order (stable).
+  void run(std::vector<Item> items);
+  // Runs what was queued from `start` on and drops it from the queue.
+  void flushFrom(size_t start);
+
   std::vector<Item> m_items;
+  // Where each open phase's work starts in the queue, outermost first.
+  std::vector<size_t> m_phaseStarts;
   bool m_bFlushing = false;
 };
 

@@ -58,21 +58,23 @@ void CCClippingNode::visit() {
   // Deferred drawing of the stencil and the children runs in its own phase, so it marks the
   // stencil or shows inside the clipping as drawing at once would.
   CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
+  // Covering the scene, it covers what was queued outside its clipping.
+  drawQueuedBelow();
   if (renderer) renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
   if (m_pStencil) {
     // The stencil lies in the clipping node's own space: it is drawn as if it were a child, so
     // that the node's place and scale (and its parents') apply to it as to the clipped children.
     CCNode* const home = m_pStencil->getParent();
     m_pStencil->setParent(this);
-    const size_t mark = deferred->mark();
+    deferred->BeginPhase();
     m_pStencil->visit();
-    deferred->FlushFrom(mark);
+    deferred->EndPhase();
     m_pStencil->setParent(home);
   }
   if (renderer) renderer->useStencil();
-  const size_t mark = deferred->mark();
+  deferred->BeginPhase();
   CCNode::visit();
-  deferred->FlushFrom(mark);
+  deferred->EndPhase();
   if (renderer) renderer->endStencil();
 }
 

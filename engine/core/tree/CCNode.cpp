@@ -377,6 +377,7 @@ void CCNode::cleanup() {
 
 void CCNode::visit() {
   if (!m_bVisible) return;
+  drawQueuedBelow();
   if (!m_pChildren || m_pChildren->count() == 0) {
     draw();
     return;
@@ -455,6 +456,10 @@ void CCNode::setShaderProgram(CCGLProgram* program) {
 }
 
 void CCNode::FlushDraw() { CCBatchNodeMgr::GetInstance()->FlushDraw(); }
+
+void CCNode::drawQueuedBelow() {
+  if (m_bCoversScene) CCBatchNodeMgr::GetInstance()->FlushBelow(m_fGlobalZOrder);
+}
 
 CCCamera* CCNode::getCamera() {
   if (!m_pCamera) m_pCamera = new CCCamera();

@@ -73,6 +73,11 @@ public:
   virtual void setGlobalZOrder(float globalZOrder) { m_fGlobalZOrder = globalZOrder; }
   void setGlobalZOrderRecursively(float globalZOrder);
   float getGlobalZOrder() const { return m_fGlobalZOrder; }
+  // A node that covers the scene drawn before it (a pop-up's backdrop): the deferred drawing
+  // the walk queued before it, at its global z-order or below and under the same clipping,
+  // runs before the node is drawn instead of over it at the frame's end. Off by default.
+  void setCoversScene(bool covers) { m_bCoversScene = covers; }
+  bool coversScene() const { return m_bCoversScene; }
   unsigned int getOrderOfArrival() const { return m_uOrderOfArrival; }
   virtual void setTag(int tag) { m_nTag = tag; }
   int getTag() const { return m_nTag; }
@@ -184,6 +189,9 @@ protected:
   void attachChild(CCNode* child, int zOrder, int tag);
   // Runs the drawing deferred so far (before reading back what was drawn).
   void FlushDraw();
+  // For a node that covers the scene, runs the deferred drawing below it (first in its walk,
+  // before a clipping opens).
+  void drawQueuedBelow();
 
   CCArray* m_pChildren = nullptr;
   CCNode* m_pParent = nullptr;
@@ -195,6 +203,7 @@ protected:
   CCObject* m_pUserObject = nullptr;
   unsigned int m_uUserDataInt = 0;
   float m_fGlobalZOrder = 0.f;
+  bool m_bCoversScene = false;
 
   CCPoint m_obPosition;
   CCPoint m_obAnchorPoint;
